@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+// The one place that decides which Python interpreter Nuvrel runs. Every
+// executor, bridge, console and command asks here; the answer is found once
+// per process and cached, and never depends on the working folder.
+class PythonResolver
+{
+public:
+    // The interpreter to run: an absolute path when one was found, otherwise
+    // the first bare name from the search order (the run then fails visibly).
+    static QString interpreter();
+
+    // Candidates in search order, before any existence check.
+    static QStringList candidates();
+
+    // Forget the cached answer (tests and the settings dialog after a change).
+    static void reset();
+
+private:
+    static QString resolve();
+};

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# Set up, build, run and test Nuvrel on Debian 12.
+#   scripts/dev.sh build   install missing packages, configure, build
+#   scripts/dev.sh run     build, then start the GUI
+#   scripts/dev.sh test    build, then run every test through CTest
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="${NUVREL_BUILD_DIR:-$ROOT/build}"
+JOBS="${NUVREL_JOBS:-$(nproc)}"
+
+PACKAGES=(
+  build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev libgl-dev
+  libeigen3-dev libopenblas-dev
+  libantlr4-runtime-dev antlr4 default-jre-headless
+  libgtest-dev libgmock-dev libbenchmark-dev
+  python3 python3-numpy python3-scipy python3-matplotlib python3-sympy
+  xvfb xauth fonts-noto-cjk
+)
+
+die() { echo "dev.sh: $*" >&2; exit 1; }
+
+install_packages() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "dev.sh: installing ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update -qq || die "apt-get update failed"
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+    >/tmp/nuvrel-apt.log 2>&1 || { tail -20 /tmp/nuvrel-apt.log >&2; die "package installation failed"; }
+}
+
+build() {
+  install_packages
+  if [ ! -f "$BUILD/build.ninja" ]; then
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null \
+      || die "configuring failed (cmake -S $ROOT -B $BUILD)"
+  fi
+  cmake --build "$BUILD" -j "$JOBS" || die "build failed"
+}
+
+run_gui() {
+  build
+  if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+    echo "No display found. Start Nuvrel under a virtual display:"
+    echo "  xvfb-run -a $BUILD/nuvrel"
+    echo "or without a window:"
+    echo "  $BUILD/nuvrel --headless"
+    exit 0
+  fi
+  exec "$BUILD/nuvrel" "$@"
+}
+
+run_tests() {
+  build
+  QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" \
+    || die "tests failed"
+}
+
+case "${1:-build}" in
+  build) build ;;
+  run) shift; run_gui "$@" ;;
+  test) run_tests ;;
+  *) die "unknown action '$1' (build, run or test)" ;;
+esac

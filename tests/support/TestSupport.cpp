@@ -1,0 +1,42 @@
+#include "TestSupport.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace nvrtest {
+
+QString nuvrelBinary()
+{
+    return qEnvironmentVariable("NUVREL_BINARY");
+}
+
+QString dataDir()
+{
+    return qEnvironmentVariable("NUVREL_TEST_DATA");
+}
+
+ProcessOutput runNuvrel(const QStringList& args, const QByteArray& input, int timeoutMs)
+{
+    ProcessOutput result;
+    QProcess proc;
+    proc.start(nuvrelBinary(), args);
+    if (!proc.waitForStarted(timeoutMs)) {
+        result.err = QStringLiteral("could not start %1").arg(nuvrelBinary());
+        return result;
+    }
+    if (!input.isEmpty())
+        proc.write(input);
+    proc.closeWriteChannel();
+    if (!proc.waitForFinished(timeoutMs)) {
+        proc.kill();
+        proc.waitForFinished();
+        result.err = QStringLiteral("timed out");
+        return result;
+    }
+    result.exitCode = proc.exitStatus() == QProcess::NormalExit ? proc.exitCode() : -1;
+    result.out = QString::fromUtf8(proc.readAllStandardOutput());
+    result.err = QString::fromUtf8(proc.readAllStandardError());
+    return result;
+}
+
+} // namespace nvrtest
