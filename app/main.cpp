@@ -1,10 +1,44 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/NVRAppInfo.h"
+#include "app/NVRCommandLineParser.h"
+#include "app/NVRStartup.h"
+
+#include <QDebug>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+void printLine(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8() + '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QMainWindow w;
-    w.show();
-    return app.exec();
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+
+    NVRCommandLineParser parser;
+    if (!parser.parse(arguments)) {
+        qCritical().noquote() << "Command line parsing failed:" << parser.errorString();
+        return 1;
+    }
+    // "-h" is listed beside "--help" in the help text, so it answers the same.
+    if (parser.isSet(QStringLiteral("--help")) || parser.isSet(QStringLiteral("-h"))) {
+        printLine(NVRCommandLineParser::helpText());
+        return 0;
+    }
+    if (parser.isSet(QStringLiteral("--version"))) {
+        printLine(QStringLiteral("Nuvrel v%1").arg(NVRAppInfo::version()));
+        return 0;
+    }
+    if (parser.mode() == NVRCommandLineParser::GuiMode)
+        return runGuiApplication(argc, argv);
+    return runHeadlessMode(argc, argv);
 }

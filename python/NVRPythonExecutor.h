@@ -1,9 +1,17 @@
 #pragma once
+#include "python/PythonProcessRunner.h"
+#include "python/PythonSession.h"
+
 #include <QObject>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 
-// Driver of the Python 3 interpreter (one-shot scripts, the interactive
-// session, plot runs). The interpreter comes from PythonResolver.
+class QTimer;
+
+// Driver of the Python 3 interpreter: one-shot scripts with time-outs, a
+// persistent interactive interpreter, and plot runs that keep one figure
+// across commands. The interpreter comes from PythonResolver.
 class NVRPythonExecutor : public QObject
 {
     Q_OBJECT
@@ -13,11 +21,83 @@ public:
 
     QString pythonPath() const { return m_pythonPath; }
     bool isPythonAvailable() const { return m_available; }
+    // Uses another interpreter for processes started from now on.
+    void setPythonPath(const QString& path);
+
+    // One-shot script: its standard output, or a text beginning "Error: ".
+    // Standard error of a successful run is kept in lastWarning().
+    QString executeSync(const QString& code, int timeoutMs);
+    QString lastWarning() const { return m_lastWarning; }
+    // The same run with every detail (exit code, both streams, time-out).
+    PythonRunResult runScript(const QString& code, int timeoutMs);
+
+    // Runs code in the persistent interpreter; results arrive through the
+    // signals. A request while another runs waits its turn.
+    void executeCode(const QString& code, bool flag = true);
+    // The same with callbacks of its own (plot code goes to the plot run and
+    // is answered there); 0 when it was refused (the handlers have been told).
+    quint64 submitCode(const QString& code, const PythonRequestHandlers& handlers);
+
+    bool isBusy() const;
+    void requestInterrupt();
+    void terminate();
+
+    bool isPlotCommand(const QString& code) const;
+    // Runs plot code against the current figure and renders it to a new PNG.
+    void executePlotCommand(const QString& code);
+
+    QString status() const { return m_status; }
+    QString statusDetails() const { return m_statusDetails; }
+    bool isHealthy() const { return m_lastHealthy; }
+
+    // Import lines the code's names need (empty when it imports itself).
+    static QString importHeader(const QString& code);
+    // Bracket lists rewritten to np.array(...), for code that is not Python.
+    static QString convertMatrixLiterals(const QString& code);
+    static QStringList plotKeywords();
 
 Q_SIGNALS:
+    void outputReceived(const QString& output);
+    void errorReceived(const QString& error);
+    void executionFinished(int exitCode);
+    void executionStarted();
+    void executionInterrupted();
+    void executionTerminated();
     void pythonAvailabilityChanged(bool available);
+    void plotCommandDetected(const QString& command);
+    void plotDataGenerated(const QVariantMap& plotData);
+    void plotImageGenerated(const QString& imagePath);
+    void processStatusChanged(const QString& status, const QString& details);
+    void executionProgressChanged(const QString& progress);
+    void healthStatusChanged(bool healthy, const QString& reason);
+    // A one-shot run succeeded but wrote to standard error.
+    void warningReceived(const QString& warning);
 
 private:
+    void detectPython();
+    bool startInteractiveSession();
+    bool ensureNumpyChecked();
+    void forceTerminate();
+    void onHealthCheckTimer();
+    bool sendHealthProbe();
+    void onSessionStarted();
+    void onSessionEnded(int exitCode, bool crashed);
+    void onSessionFailed(QProcess::ProcessError error);
+    quint64 runPlot(const QString& code, const PythonRequestHandlers& handlers);
+    void onPlotFinished(const QString& imagePath, int code, const QStringList& errors);
+    void checkFixedPlotImage();
+    void setStatus(const QString& status, const QString& details);
+    void updateHealthStatus(bool healthy, const QString& reason);
+
     QString m_pythonPath;
+    QString m_workingDirectory;
     bool m_available = false;
+    QString m_lastWarning;
+    PythonSession* m_session = nullptr;
+    PythonSession* m_plotSession = nullptr;
+    QTimer* m_healthTimer = nullptr;
+    int m_healthCheckInterval = 30000;
+    QString m_status = QStringLiteral("Initializing");
+    QString m_statusDetails;
+    bool m_lastHealthy = false;
 };

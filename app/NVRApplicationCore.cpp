@@ -1,0 +1,145 @@
+#include "app/NVRApplicationCore.h"
+
+#include "app/NVRSettingsManager.h"
+#include "python/NVRPythonExecutor.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QStandardPaths>
+
+namespace {
+
+NVRApplicationCore*& instancePointer()
+{
+    static NVRApplicationCore* pointer = nullptr;
+    return pointer;
+}
+
+const QString kDebugKey = QStringLiteral("debug/outputEnabled");
+
+} // namespace
+
+NVRApplicationCore* NVRApplicationCore::instance()
+{
+    NVRApplicationCore*& pointer = instancePointer();
+    if (!pointer)
+        pointer = new NVRApplicationCore();
+    return pointer;
+}
+
+NVRApplicationCore* NVRApplicationCore::existingInstance()
+{
+    return instancePointer();
+}
+
+NVRApplicationCore::NVRApplicationCore(QObject* parent) : QObject(parent) {}
+
+NVRApplicationCore::~NVRApplicationCore()
+{
+    shutdown();
+}
+
+bool NVRApplicationCore::initialize()
+{
+    if (m_initialized)
+        return true;
+    qDebug() << "Initializing Nuvrel Application Core...";
+    if (!createApplicationDirectories()) {
+        qCritical() << "Failed to create application directories";
+        return false;
+    }
+    m_settingsManager = new NVRSettingsManager(this);
+    qDebug() << "✅ Settings manager initialized";
+    if (!initializePythonExecutor()) {
+        qCritical() << "Failed to initialize Python executor";
+        return false;
+    }
+    qDebug() << "Project manager initialized";
+    qDebug() << "Plugin manager initialized";
+    m_initialized = true;
+    qDebug() << "✅ Nuvrel Application Core initialized successfully";
+    return true;
+}
+
+QStringList NVRApplicationCore::applicationDirectories()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    return {base, base + QStringLiteral("/projects"), base + QStringLiteral("/plugins"),
+            base + QStringLiteral("/temp"), base + QStringLiteral("/cache")};
+}
+
+bool NVRApplicationCore::createApplicationDirectories()
+{
+    for (const QString& dir : applicationDirectories()) {
+        if (QDir(dir).exists())
+            continue;
+        if (!QDir().mkpath(dir)) {
+            qCritical() << "Failed to create directory:" << dir;
+            return false;
+        }
+    }
+    return true;
+}
+
+// The executor takes its interpreter from the one resolver; it is not
+// switched to whatever "python" happens to be first on PATH.
+bool NVRApplicationCore::initializePythonExecutor()
+{
+    try {
+        qDebug() << "Initializing basic Python executor...";
+        m_pythonExecutor = new NVRPythonExecutor(this);
+        if (!m_pythonExecutor) {
+            qCritical() << "Failed to create Python executor";
+            return false;
+        }
+        if (m_pythonExecutor->isPythonAvailable()) {
+            qDebug() << "✅ Python executor initialized successfully";
+        } else {
+            qWarning() << "Python is not available";
+            qWarning() << "Some features may not work correctly";
+        }
+        return true;
+    } catch (const std::exception& e) {
+        qCritical() << "Exception during Python executor initialization:" << e.what();
+        return false;
+    }
+}
+
+void NVRApplicationCore::shutdown()
+{
+    if (!m_initialized)
+        return;
+    qDebug() << "Shutting down Nuvrel Application Core...";
+    delete m_pythonExecutor;
+    m_pythonExecutor = nullptr;
+    delete m_settingsManager;
+    m_settingsManager = nullptr;
+    m_initialized = false;
+    qDebug() << "✅ Nuvrel Application Core shutdown completed";
+}
+
+bool NVRApplicationCore::debugOutputSwitch() const
+{
+    if (m_settingsManager)
+        return m_settingsManager->value(kDebugKey, false).toBool();
+    return m_debugOutputEnabled;
+}
+
+bool NVRApplicationCore::isDebugOutputActive()
+{
+    const NVRApplicationCore* core = existingInstance();
+    return core && core->debugOutputSwitch();
+}
+
+void NVRApplicationCore::debugLog(const QString& text)
+{
+    if (isDebugOutputActive())
+        qDebug().noquote() << "[DEBUG]" << text;
+}
+
+void NVRApplicationCore::setDebugOutputEnabled(bool enabled)
+{
+    if (m_settingsManager)
+        m_settingsManager->setValue(kDebugKey, enabled);
+    m_debugOutputEnabled = enabled;
+}

@@ -1,0 +1,5 @@
+#include "app/NVRPluginManager.h"
+
+NVRPluginManager::NVRPluginManager(QObject* parent) : QObject(parent) {}
+
+NVRPluginManager::~NVRPluginManager() = default;

@@ -1,0 +1,185 @@
+#include "app/NVRSettingsManager.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace {
+
+const QString kOrganization = QStringLiteral("Nuvrel");
+const QString kApplication = QStringLiteral("Nuvrel");
+const QString kHistoryKey = QStringLiteral("console/history");
+const QString kDebugKey = QStringLiteral("debug/outputEnabled");
+const QString kGeometryKey = QStringLiteral("ui/geometry");
+const QString kTestKey = QStringLiteral("test_key_validation");
+
+// An unreadable store is left untouched and a copy is kept beside it, so
+// nothing the user had is lost even if another writer replaces it later.
+void keepUnreadableCopy(const QString& fileName)
+{
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+        return;
+    QString target = fileName + QStringLiteral(".unreadable");
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = fileName + QStringLiteral(".unreadable.") + QString::number(n);
+    QFile::copy(fileName, target);
+    qDebug() << "NVRSettingsManager: unreadable settings kept as" << target;
+}
+
+} // namespace
+
+NVRSettingsManager::NVRSettingsManager(QObject* parent) : QObject(parent)
+{
+    qDebug() << "NVRSettingsManager: Initializing with org:" << kOrganization << "app:"
+             << kApplication;
+    try {
+        m_settings = openReadable(std::make_unique<QSettings>(kOrganization, kApplication));
+        if (!m_settings) {
+            qDebug() << "ERROR: Failed to create QSettings object - nullptr";
+            qDebug() << "Trying fallback ini file at:" << fallbackIniPath();
+            m_settings =
+                openReadable(std::make_unique<QSettings>(fallbackIniPath(), QSettings::IniFormat));
+        }
+        if (m_settings)
+            selfTest();
+    } catch (const std::exception& e) {
+        qDebug() << "ERROR: Exception during QSettings creation:" << e.what();
+        m_settings.reset();
+    } catch (...) {
+        qDebug() << "ERROR: Unknown exception during QSettings creation";
+        m_settings.reset();
+    }
+    if (!m_settings)
+        createLastResortStore();
+}
+
+NVRSettingsManager::~NVRSettingsManager() = default;
+
+QString NVRSettingsManager::fallbackIniPath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)
+        + QStringLiteral("/settings.ini");
+}
+
+// A store whose file cannot be read or parsed would be overwritten by the
+// next write, losing what it held; such a store is not used.
+std::unique_ptr<QSettings> NVRSettingsManager::openReadable(std::unique_ptr<QSettings> settings) const
+{
+    if (!settings)
+        return nullptr;
+    if (settings->status() == QSettings::NoError)
+        return settings;
+    qDebug() << "ERROR: settings store cannot be read:" << settings->fileName();
+    keepUnreadableCopy(settings->fileName());
+    return nullptr;
+}
+
+void NVRSettingsManager::selfTest()
+{
+    try {
+        m_settings->setValue(kTestKey, true);
+        m_settings->sync();
+        m_settings->remove(kTestKey);
+        qDebug() << "NVRSettingsManager: Settings initialized and tested successfully";
+    } catch (...) {
+        qDebug() << "WARNING: Settings object created but operations failed";
+    }
+}
+
+void NVRSettingsManager::createLastResortStore()
+{
+    qDebug() << "WARNING: Using in-memory settings as last resort";
+    m_settings = openReadable(std::make_unique<QSettings>());
+    if (m_settings)
+        return;
+    // Everything else is unreadable: keep this session's settings in a
+    // private scratch store that disappears with the manager.
+    m_sessionDir = std::make_unique<QTemporaryDir>();
+    if (m_sessionDir->isValid())
+        m_settings = std::make_unique<QSettings>(m_sessionDir->filePath(QStringLiteral("session.ini")),
+                                                 QSettings::IniFormat);
+}
+
+QVariant NVRSettingsManager::value(const QString& key, const QVariant& defaultValue) const
+{
+    if (!m_settings) {
+        qDebug() << "ERROR: m_settings is null in value(), returning default value for key:" << key;
+        return defaultValue;
+    }
+    try {
+        return m_settings->value(key, defaultValue);
+    } catch (const std::exception& e) {
+        qDebug() << "ERROR: Exception in NVRSettingsManager::value() for key" << key << ":"
+                 << e.what();
+    } catch (...) {
+        qDebug() << "ERROR: Unknown exception in NVRSettingsManager::value() for key:" << key;
+    }
+    return defaultValue;
+}
+
+void NVRSettingsManager::setValue(const QString& key, const QVariant& value)
+{
+    if (!m_settings) {
+        qDebug() << "ERROR: m_settings is null in setValue(), ignoring key:" << key;
+        return;
+    }
+    try {
+        m_settings->setValue(key, value);
+    } catch (const std::exception& e) {
+        qDebug() << "ERROR: Exception in NVRSettingsManager::setValue() for key" << key << ":"
+                 << e.what();
+    } catch (...) {
+        qDebug() << "ERROR: Unknown exception in NVRSettingsManager::setValue() for key:" << key;
+    }
+}
+
+void NVRSettingsManager::sync()
+{
+    if (!m_settings) {
+        qDebug() << "ERROR: m_settings is null in sync(), ignoring operation";
+        return;
+    }
+    m_settings->sync();
+}
+
+QStringList NVRSettingsManager::commandHistory() const
+{
+    return value(kHistoryKey, QStringList()).toStringList();
+}
+
+void NVRSettingsManager::saveCommandHistory(const QStringList& history)
+{
+    const QStringList kept = history.size() > MaxHistoryEntries
+        ? history.mid(history.size() - MaxHistoryEntries)
+        : history;
+    setValue(kHistoryKey, kept);
+    sync();
+}
+
+bool NVRSettingsManager::debugOutputEnabled() const
+{
+    return value(kDebugKey, false).toBool();
+}
+
+void NVRSettingsManager::setDebugOutputEnabled(bool enabled)
+{
+    setValue(kDebugKey, enabled);
+}
+
+QByteArray NVRSettingsManager::windowGeometry() const
+{
+    return value(kGeometryKey, QByteArray()).toByteArray();
+}
+
+void NVRSettingsManager::saveWindowGeometry(const QByteArray& geometry)
+{
+    setValue(kGeometryKey, geometry);
+}
+
+QString NVRSettingsManager::storeFileName() const
+{
+    return m_settings ? m_settings->fileName() : QString();
+}

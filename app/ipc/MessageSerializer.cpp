@@ -1,0 +1,16 @@
+#include "app/ipc/MessageSerializer.h"
+
+#include "app/ipc/Serializer.h"
+
+namespace Nuvrel {
+namespace IPC {
+
+MessageSerializer::MessageSerializer(QObject* parent)
+    : QObject(parent), m_serializer(new Serializer(this))
+{
+}
+
+MessageSerializer::~MessageSerializer() = default;
+
+} // namespace IPC
+} // namespace Nuvrel

@@ -1,0 +1,99 @@
+#include "commands/AbstractCommand.h"
+
+#include "commands/ArgumentSplitter.h"
+#include "commands/CommandGuard.h"
+#include "commands/ConsoleAccess.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+AbstractCommand::AbstractCommand(const QString& name, const QString& description)
+    : name(name), description(description)
+{
+}
+
+AbstractCommand::~AbstractCommand() = default;
+
+bool AbstractCommand::execute(const QString& line, NVRConsoleWidget* console)
+{
+    return CommandGuard::run(name, console, [&] { return run(line, console); });
+}
+
+QString AbstractCommand::getName() const
+{
+    return name;
+}
+
+QString AbstractCommand::getDescription() const
+{
+    return description;
+}
+
+QString AbstractCommand::getUsage() const
+{
+    return QStringLiteral("Usage: %1 [arguments]").arg(name);
+}
+
+QStringList AbstractCommand::parseArguments(const QString& line) const
+{
+    return ArgumentSplitter::split(line, name);
+}
+
+bool AbstractCommand::parseNumberList(const QStringList& args, QList<double>& out)
+{
+    static const QRegularExpression separators(QStringLiteral("[,\\s]+"));
+    out.clear();
+    for (const QString& raw : args) {
+        const QString arg = raw.trimmed();
+        QStringList pieces;
+        if (arg.startsWith(QLatin1Char('[')) && arg.endsWith(QLatin1Char(']')) && arg.size() >= 2)
+            pieces = arg.mid(1, arg.size() - 2).split(separators, Qt::SkipEmptyParts);
+        else
+            pieces << arg;
+        for (const QString& piece : pieces) {
+            bool ok = false;
+            const double value = piece.trimmed().toDouble(&ok);
+            if (!ok)
+                return false;
+            out.append(value);
+        }
+    }
+    return true;
+}
+
+bool AbstractCommand::reportSyntaxError(const QStringList& args, NVRConsoleWidget* console) const
+{
+    const QString& marker = ArgumentSplitter::syntaxErrorMarker();
+    if (args.isEmpty() || !args.first().startsWith(marker))
+        return false;
+    reportError(args.first().mid(marker.size()), console);
+    return true;
+}
+
+void AbstractCommand::reportError(const QString& message, NVRConsoleWidget* console) const
+{
+    ConsoleAccess::appendError(console, CommandGuard::errorLine(name, message));
+}
+
+void AbstractCommand::outputText(const QString& text, NVRConsoleWidget* console) const
+{
+    ConsoleAccess::appendOutput(console, text);
+}
+
+QString AbstractCommand::scalarResultText(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+    const double rounded = std::round(value);
+    // A tiny non-zero value (eps, 1e-12) is not a whole number: it keeps
+    // its own digits instead of collapsing to 0.
+    const bool tinyNonZero = rounded == 0.0 && value != 0.0;
+    if (!tinyNonZero && std::fabs(value - rounded) < 1e-10 && std::fabs(rounded) < 1e10)
+        return QString::number(static_cast<qint64>(rounded));
+    const double magnitude = std::fabs(value);
+    if (magnitude >= 100000.0 || (magnitude != 0.0 && magnitude < 0.001))
+        return QString::number(value, 'e', 4);
+    return QString::number(value, 'f', 4);
+}

@@ -1,0 +1,61 @@
+#pragma once
+#include "commands/ICommand.h"
+
+#include <QList>
+#include <QVariant>
+
+class NVRMatrixDouble;
+class NVRExpressionEvaluator;
+class WorkspaceStore;
+
+// Base of almost every command: name and description, the argument
+// splitter, number lists, error and result output ("ans" stored in the
+// workspace, printed unless the statement ended in ";") and the resolvers that
+// turn an argument text into a matrix or a scalar.
+//
+// execute is implemented here once: it runs the subclass's run() and turns
+// any exception into the command's error line. Subclasses implement run().
+class AbstractCommand : public ICommand
+{
+public:
+    AbstractCommand(const QString& name, const QString& description);
+    ~AbstractCommand() override;
+
+    bool execute(const QString& line, NVRConsoleWidget* console) final;
+    QString getName() const override;
+    QString getDescription() const override;
+    QString getUsage() const override;
+
+    // Text of a scalar result line after "ans = ": whole numbers plainly,
+    // otherwise 4 digits after the point, exponent form for large or tiny
+    // magnitudes.
+    static QString scalarResultText(double value);
+
+protected:
+    // The command's work; console may be null (silent run).
+    virtual bool run(const QString& line, NVRConsoleWidget* console) = 0;
+
+    QStringList parseArguments(const QString& line) const;
+    static bool parseNumberList(const QStringList& args, QList<double>& out);
+
+    // When the first argument carries the syntax-error marker, reports the
+    // rest of it and answers true.
+    bool reportSyntaxError(const QStringList& args, NVRConsoleWidget* console) const;
+
+    void reportError(const QString& message, NVRConsoleWidget* console) const;
+    void outputText(const QString& text, NVRConsoleWidget* console) const;
+    void outputValue(const QVariant& value, int typeCode, NVRConsoleWidget* console) const;
+    void outputMatrix(const NVRMatrixDouble& matrix, NVRConsoleWidget* console) const;
+    void outputScalar(double value, NVRConsoleWidget* console) const;
+
+    // Both throw std::invalid_argument with an English message on failure.
+    // Neither assigns a variable as a side effect of evaluating the text.
+    NVRMatrixDouble resolveMatrixVariable(const QString& text, NVRConsoleWidget* console) const;
+    double resolveScalarVariable(const QString& text, NVRConsoleWidget* console) const;
+
+private:
+    void printScalarLine(const QVariant& value, int typeCode, NVRConsoleWidget* console) const;
+
+    QString name;
+    QString description;
+};

@@ -1,0 +1,63 @@
+// Result output of AbstractCommand: "ans" stored and printed.
+#include "commands/AbstractCommand.h"
+
+#include "commands/ConsoleAccess.h"
+#include "core/EvaluationResult.h"
+#include "core/NVRComplex.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
+
+namespace {
+
+const QColor kResultColor(QStringLiteral("#0066cc"));
+constexpr int kResultWeight = 700;
+
+} // namespace
+
+void AbstractCommand::outputValue(const QVariant& value, int typeCode,
+                                  NVRConsoleWidget* console) const
+{
+    if (!console)
+        return;
+    if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
+        ws->setVariable(QStringLiteral("ans"), typeCode, value, QStringLiteral("上次计算结果"));
+    if (ConsoleAccess::outputSuppressed(console))
+        return;
+    if (typeCode == MatrixType) {
+        if (value.userType() != nvrMatrixDoubleTypeId())
+            return;
+        ConsoleAccess::appendOutput(console, QStringLiteral("ans ="));
+        ConsoleAccess::appendOutput(console, QString());
+        ConsoleAccess::printValue(console, value.value<NVRMatrixDouble>());
+        return;
+    }
+    printScalarLine(value, typeCode, console);
+}
+
+void AbstractCommand::printScalarLine(const QVariant& value, int typeCode,
+                                      NVRConsoleWidget* console) const
+{
+    QString text;
+    if (typeCode == DoubleType)
+        text = scalarResultText(value.toDouble());
+    else if (typeCode == IntType)
+        text = scalarResultText(double(value.toInt()));
+    else if (typeCode == ComplexType && value.canConvert<NVRComplex>())
+        text = complexToString(value.value<NVRComplex>());
+    else
+        text = value.toString();
+    ConsoleAccess::appendColoredText(console, QStringLiteral("ans = ") + text, kResultColor,
+                                     kResultWeight);
+}
+
+void AbstractCommand::outputMatrix(const NVRMatrixDouble& matrix, NVRConsoleWidget* console) const
+{
+    if (!console)
+        return;
+    outputValue(QVariant::fromValue(matrix), MatrixType, console);
+}
+
+void AbstractCommand::outputScalar(double value, NVRConsoleWidget* console) const
+{
+    outputValue(QVariant(value), DoubleType, console);
+}

@@ -1,0 +1,230 @@
+// Argument resolvers of AbstractCommand: argument text -> matrix or scalar.
+#include "commands/AbstractCommand.h"
+
+#include "commands/ConsoleAccess.h"
+#include "commands/DetachedEvaluation.h"
+#include "core/EvaluationResult.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
+
+#include <QRegularExpression>
+#include <QtDebug>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void fail(const QString& message)
+{
+    throw std::invalid_argument(message.toStdString());
+}
+
+bool isBracketLiteral(const QString& t)
+{
+    return t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'));
+}
+
+bool isPlainName(const QString& t)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return name.match(t).hasMatch();
+}
+
+NVRMatrixDouble scalarMatrix(double x)
+{
+    return NVRMatrixDouble(1, 1, x);
+}
+
+// Numbers-only literal "[1 2; 3 4]"; throws the literal's own errors.
+NVRMatrixDouble parseLiteral(const QString& t)
+{
+    static const QRegularExpression elementSep(QStringLiteral("[\\s,]+"));
+    const QStringList rows =
+        t.mid(1, t.size() - 2).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    std::vector<std::vector<double>> data;
+    for (const QString& row : rows) {
+        const QStringList elements = row.split(elementSep, Qt::SkipEmptyParts);
+        if (elements.isEmpty())
+            continue;
+        std::vector<double> values;
+        for (const QString& e : elements) {
+            bool ok = false;
+            const double x = e.trimmed().toDouble(&ok);
+            if (!ok)
+                fail(QStringLiteral("Invalid matrix element: %1").arg(e.trimmed()));
+            values.push_back(x);
+        }
+        if (!data.empty() && values.size() != data.front().size())
+            fail(QStringLiteral("Matrix rows must have same number of columns"));
+        data.push_back(std::move(values));
+    }
+    if (data.empty())
+        return NVRMatrixDouble();
+    return NVRMatrixDouble(data);
+}
+
+// A numeric value of an evaluation, as a matrix.
+std::optional<NVRMatrixDouble> numericMatrix(const EvaluationResult& r)
+{
+    if (r.nvrValue.isDouble())
+        return scalarMatrix(r.nvrValue.toDouble());
+    if (r.nvrValue.isLogical())
+        return scalarMatrix(r.nvrValue.toBool() ? 1.0 : 0.0);
+    if (r.nvrValue.isMatrix())
+        return r.nvrValue.toMatrix();
+    if (r.value.userType() == nvrMatrixDoubleTypeId())
+        return r.value.value<NVRMatrixDouble>();
+    bool ok = false;
+    const double x = r.value.toDouble(&ok);
+    if (ok)
+        return scalarMatrix(x);
+    const int i = r.value.toInt(&ok);
+    if (ok)
+        return scalarMatrix(i);
+    return std::nullopt;
+}
+
+std::optional<NVRMatrixDouble> variableMatrix(const WorkspaceVariable& v)
+{
+    switch (v.type) {
+    case DoubleType:
+        return scalarMatrix(v.value.isDouble() ? v.value.toDouble() : v.data.toDouble());
+    case IntType:
+        return scalarMatrix(v.data.toInt());
+    case MatrixType:
+        if (v.value.isMatrix())
+            return v.value.toMatrix();
+        if (v.data.userType() == nvrMatrixDoubleTypeId())
+            return v.data.value<NVRMatrixDouble>();
+        return std::nullopt;
+    case BoolType: {
+        const bool b = v.value.isLogical() ? v.value.toBool() : v.data.toBool();
+        return scalarMatrix(b ? 1.0 : 0.0);
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<double> evaluatedScalar(const EvaluationResult& r)
+{
+    if (!r.isSuccess())
+        return std::nullopt;
+    if (r.nvrValue.isDouble())
+        return r.nvrValue.toDouble();
+    if (r.nvrValue.isMatrix() && r.nvrValue.toMatrix().rows() == 1
+        && r.nvrValue.toMatrix().cols() == 1)
+        return r.nvrValue.toMatrix()(0, 0);
+    bool ok = false;
+    const double x = r.value.toDouble(&ok);
+    if (ok)
+        return x;
+    if (r.value.userType() == nvrMatrixDoubleTypeId()) {
+        const NVRMatrixDouble m = r.value.value<NVRMatrixDouble>();
+        if (m.rows() == 1 && m.cols() == 1)
+            return m(0, 0);
+    }
+    return std::nullopt;
+}
+
+double variableScalar(const WorkspaceVariable& v, const QString& name)
+{
+    switch (v.type) {
+    case DoubleType:
+        return v.value.isDouble() ? v.value.toDouble() : v.data.toDouble();
+    case IntType:
+        return v.data.toInt();
+    case MatrixType: {
+        const std::optional<NVRMatrixDouble> m = variableMatrix(v);
+        if (m && m->rows() == 1 && m->cols() == 1)
+            return (*m)(0, 0);
+        fail(QStringLiteral("Variable '%1' is a matrix, not a scalar").arg(name));
+    }
+    case BoolType:
+        return (v.value.isLogical() ? v.value.toBool() : v.data.toBool()) ? 1.0 : 0.0;
+    case ComplexType:
+        fail(QStringLiteral("Variable '%1' is a complex number, cannot convert to scalar").arg(name));
+    default:
+        fail(QStringLiteral("Variable '%1' is not a numeric type").arg(name));
+    }
+}
+
+} // namespace
+
+NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
+                                                       NVRConsoleWidget* console) const
+{
+    const QString t = text.trimmed();
+    const QString unresolved =
+        QStringLiteral("Cannot resolve matrix input: %1 (not a matrix literal or workspace variable)")
+            .arg(text);
+    WorkspaceStore* ws = ConsoleAccess::workspace(console);
+    qDebug() << "【RESOLVE_DEBUG】 resolveMatrixVariable 开始，输入:" << t;
+
+    if (t.contains(QLatin1Char('(')) && !isBracketLiteral(t)) {
+        if (!console)
+            fail(unresolved);
+        const EvaluationResult r = DetachedEvaluation::evaluate(t, ws);
+        if (!r.isSuccess())
+            fail(QStringLiteral("Function evaluation failed: %1").arg(r.errorMessage));
+        if (std::optional<NVRMatrixDouble> m = numericMatrix(r))
+            return *m;
+        fail(QStringLiteral("Function '%1' did not return a numeric result").arg(t));
+    }
+    if (isBracketLiteral(t)) {
+        try {
+            return parseLiteral(t);
+        } catch (const std::invalid_argument&) {
+            // Elements that are expressions or variables ([a 2], [sin(1) 2])
+            // are the evaluator's job; without it the literal's error stands.
+            if (console) {
+                const EvaluationResult r = DetachedEvaluation::evaluate(t, ws);
+                if (r.isSuccess()) {
+                    if (std::optional<NVRMatrixDouble> m = numericMatrix(r))
+                        return *m;
+                }
+            }
+            throw;
+        }
+    }
+    bool isNumber = false;
+    const double x = t.toDouble(&isNumber);
+    if (isNumber)
+        return scalarMatrix(x);
+    if (ws && ws->hasVariable(t)) {
+        if (std::optional<NVRMatrixDouble> m = variableMatrix(ws->getVariable(t)))
+            return *m;
+        fail(QStringLiteral("Variable '%1' is not a numeric type").arg(t));
+    }
+    // An expression without parentheses ("A'", "2*B") with variables in it.
+    if (console && !t.isEmpty() && !isPlainName(t)) {
+        const EvaluationResult r = DetachedEvaluation::evaluate(t, ws);
+        if (r.isSuccess()) {
+            if (std::optional<NVRMatrixDouble> m = numericMatrix(r))
+                return *m;
+        }
+    }
+    qDebug() << "【RESOLVE_DEBUG】 无法解析矩阵输入:" << t << "（既不是矩阵字面量也不是工作空间变量）";
+    fail(unresolved);
+}
+
+double AbstractCommand::resolveScalarVariable(const QString& text, NVRConsoleWidget* console) const
+{
+    const QString t = text.trimmed();
+    bool isNumber = false;
+    const double x = t.toDouble(&isNumber);
+    if (isNumber)
+        return x;
+    WorkspaceStore* ws = ConsoleAccess::workspace(console);
+    if (console && !t.isEmpty()) {
+        const EvaluationResult r = DetachedEvaluation::evaluate(t, ws);
+        qDebug() << "【resolveScalarVariable】 求值状态:" << r.status << "类型:" << r.valueType;
+        if (std::optional<double> value = evaluatedScalar(r))
+            return *value;
+    }
+    if (ws && ws->hasVariable(t))
+        return variableScalar(ws->getVariable(t), t);
+    fail(QStringLiteral("Cannot resolve scalar input: %1 (not a number or workspace variable)")
+             .arg(text));
+}

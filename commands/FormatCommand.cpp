@@ -1,0 +1,110 @@
+#include "commands/FormatCommand.h"
+
+#include "commands/GlobalDisplayFormat.h"
+
+#include <cmath>
+#include <cstring>
+
+FormatCommand::FormatCommand()
+    : AbstractCommand(QStringLiteral("format"), QStringLiteral("设置数值显示格式"))
+{
+}
+
+bool FormatCommand::validateArgs(const QStringList&) const
+{
+    return true;
+}
+
+QString FormatCommand::getUsage() const
+{
+    return QStringLiteral(
+        "用法: format [格式选项...]\n"
+        "格式选项:\n"
+        "  short     - 短格式 (默认, 4位精度)\n"
+        "  long      - 长格式 (15位精度)\n"
+        "  shortE    - 短指数格式\n"
+        "  longE     - 长指数格式\n"
+        "  shortG    - 短通用格式\n"
+        "  longG     - 长通用格式\n"
+        "  hex       - 十六进制格式\n"
+        "  bank      - 银行格式\n"
+        "  compact   - 紧凑显示\n"
+        "  loose     - 宽松显示 (默认)\n"
+        "  default   - 重置为默认格式\n"
+        "\n"
+        "示例:\n"
+        "  format long    - 设置长格式\n"
+        "  format compact - 设置紧凑显示\n"
+        "  format         - 显示当前格式");
+}
+
+QString FormatCommand::formatNumber(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+    // Tiny values keep their digits: eps is not 0.
+    const int precision = GlobalDisplayFormat::precision;
+    switch (GlobalDisplayFormat::mode) {
+    case GlobalDisplayFormat::Long:
+        return QString::number(value, 'g', 16);
+    case GlobalDisplayFormat::ShortE:
+    case GlobalDisplayFormat::LongE:
+        return QString::number(value, 'e', precision);
+    case GlobalDisplayFormat::ShortG:
+    case GlobalDisplayFormat::LongG:
+        return QString::number(value, 'g', precision);
+    case GlobalDisplayFormat::Hex: {
+        quint64 bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return QStringLiteral("0x%1").arg(QString::number(bits, 16));
+    }
+    case GlobalDisplayFormat::Bank:
+        return QString::number(value, 'f', 2);
+    default:
+        return QString::number(value, 'g', 5);
+    }
+}
+
+QString FormatCommand::formatStatusText()
+{
+    return QStringLiteral("当前格式: %1 %2 (精度: %3位)")
+        .arg(GlobalDisplayFormat::modeName(GlobalDisplayFormat::mode),
+             GlobalDisplayFormat::loose ? QStringLiteral("loose") : QStringLiteral("compact"),
+             QString::number(GlobalDisplayFormat::precision));
+}
+
+bool FormatCommand::run(const QString& line, NVRConsoleWidget* console)
+{
+    // Only single blanks separate here: format(long) is one word.
+    QStringList pieces = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (!pieces.isEmpty())
+        pieces.removeFirst();
+    if (pieces.isEmpty()) {
+        outputText(formatStatusText(), console);
+        return true;
+    }
+    for (const QString& piece : pieces)
+        applyWord(piece, console);
+    return true;
+}
+
+void FormatCommand::applyWord(const QString& word, NVRConsoleWidget* console) const
+{
+    const QString lower = word.toLower();
+    const int mode = GlobalDisplayFormat::modeFromWord(lower);
+    if (mode >= 0) {
+        GlobalDisplayFormat::mode = mode;
+        GlobalDisplayFormat::precision = GlobalDisplayFormat::defaultPrecision(mode);
+        outputText(QStringLiteral("数值格式设置为: %1").arg(word), console);
+    } else if (lower == QLatin1String("compact") || lower == QLatin1String("loose")) {
+        GlobalDisplayFormat::loose = lower == QLatin1String("loose");
+        outputText(QStringLiteral("间距设置为: %1").arg(word), console);
+    } else if (lower == QLatin1String("default")) {
+        GlobalDisplayFormat::reset();
+        outputText(QStringLiteral("格式重置为默认设置"), console);
+    } else {
+        outputText(QStringLiteral("警告: 未知格式参数 '%1'").arg(word), console);
+    }
+}

@@ -1,0 +1,203 @@
+#include "commands/utility/DispCommand.h"
+
+#include "commands/ConsoleAccess.h"
+#include "commands/DetachedEvaluation.h"
+#include "commands/utility/QuotedText.h"
+#include "core/EvaluationResult.h"
+#include "core/NVRComplex.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("DispCommand", text);
+}
+
+QString generalNumber(double x)
+{
+    return QString::number(x, 'g', 6);
+}
+
+bool holdsMatrix(const QVariant& v)
+{
+    return v.userType() == nvrMatrixDoubleTypeId();
+}
+
+QString fieldSummary(const QVariant& v)
+{
+    if (holdsMatrix(v)) {
+        const NVRMatrixDouble m = v.value<NVRMatrixDouble>();
+        return QStringLiteral("[%1x%2 double]").arg(m.rows()).arg(m.cols());
+    }
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? QStringLiteral("logical 1") : QStringLiteral("logical 0");
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return QString::number(v.toLongLong());
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return generalNumber(v.toDouble());
+    case QMetaType::QVariantMap:
+        return QStringLiteral("[1x1 struct]");
+    case QMetaType::QString:
+        return QStringLiteral("'%1'").arg(v.toString());
+    default:
+        return v.toString();
+    }
+}
+
+bool isPlainName(const QString& t)
+{
+    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return name.match(t).hasMatch();
+}
+
+} // namespace
+
+DispCommand::DispCommand()
+    : CommandBase(QStringLiteral("disp"), tr("Display variable or expression value"))
+{
+}
+
+QString DispCommand::getHelp() const
+{
+    return tr("Display Variable or Text\n"
+              "━━━━━━━━━━━━━━━━━━━━━━━\n"
+              "\n"
+              "SYNTAX:\n"
+              "  disp <variable>                - Display variable value\n"
+              "  disp 'text'                    - Display text string\n"
+              "  disp \"text\"                    - Display text string\n"
+              "\n"
+              "DESCRIPTION:\n"
+              "  Display the value of a variable or a text message\n"
+              "  to the console output.\n"
+              "\n"
+              "EXAMPLES:\n"
+              "  disp x                         - Show value of variable x\n"
+              "  disp A                         - Display matrix A\n"
+              "  disp 'Hello World'             - Print text message\n"
+              "  disp \"Result calculated\"       - Print with double quotes\n"
+              "\n"
+              "BEHAVIOR:\n"
+              "  Variables:  Displays formatted value from workspace\n"
+              "  Strings:    Displays text without quotes\n"
+              "  Matrices:   Displays in formatted matrix layout\n"
+              "\n"
+              "SEE ALSO:\n"
+              "  print, fprintf, sprintf\n");
+}
+
+QString DispCommand::argumentOf(const QString& line)
+{
+    const QString t = line.trimmed();
+    if (t.startsWith(QLatin1String("disp(")) && t.endsWith(QLatin1Char(')')))
+        return t.mid(5, t.size() - 6).trimmed();
+    if (t.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() > 1)
+        return t.mid(5).trimmed();
+    return {};
+}
+
+QStringList DispCommand::structLines(const QVariantMap& fields)
+{
+    QStringList lines{QStringLiteral("struct with fields:")};
+    QStringList names = fields.keys();
+    std::sort(names.begin(), names.end());
+    if (names.isEmpty())
+        lines << QStringLiteral("  <empty>");
+    for (const QString& name : names)
+        lines << QStringLiteral("  %1: %2").arg(name, fieldSummary(fields.value(name)));
+    return lines;
+}
+
+bool DispCommand::run(const QString& line, NVRConsoleWidget* console)
+{
+    const QString arg = argumentOf(line);
+    if (arg.isEmpty()) {
+        ConsoleAccess::appendError(console, tr("Error: disp requires one argument"));
+        ConsoleAccess::appendOutput(console, tr("Usage: disp variable or disp 'text'"));
+        return false;
+    }
+    if (QuotedText::isQuoted(arg)) {
+        ConsoleAccess::appendOutput(console, QuotedText::unquote(arg));
+        return true;
+    }
+    // A silent run has no workspace to read and nowhere to show a value.
+    if (!console)
+        return true;
+    WorkspaceStore* ws = ConsoleAccess::workspace(console);
+    if (ws && ws->hasVariable(arg))
+        return showVariable(ws->getVariable(arg), console);
+    const EvaluationResult result = DetachedEvaluation::evaluate(arg, ws);
+    if (result.isSuccess() && showEvaluation(result, console))
+        return true;
+    if (isPlainName(arg))
+        ConsoleAccess::appendError(console, QStringLiteral("未定义的变量: %1").arg(arg));
+    else
+        ConsoleAccess::appendError(console, QStringLiteral("错误: %1").arg(result.errorMessage));
+    return false;
+}
+
+bool DispCommand::showVariable(const WorkspaceVariable& v, NVRConsoleWidget* console) const
+{
+    QVariant data = v.data;
+    if (!data.isValid() && !v.value.isNull())
+        data = v.value.toQVariant();
+    if (!showValue(v.type, data, console))
+        ConsoleAccess::appendOutput(console,
+                                    QStringLiteral("<unsupported type: %1>").arg(v.type));
+    return true;
+}
+
+bool DispCommand::showEvaluation(const EvaluationResult& r, NVRConsoleWidget* console) const
+{
+    QVariant data = r.value;
+    if (!data.isValid() && !r.nvrValue.isNull())
+        data = r.nvrValue.toQVariant();
+    if (r.valueType == MatrixType && !holdsMatrix(data))
+        return false;
+    return showValue(r.valueType, data, console);
+}
+
+bool DispCommand::showValue(int typeCode, const QVariant& data, NVRConsoleWidget* console) const
+{
+    switch (typeCode) {
+    case DoubleType:
+        ConsoleAccess::appendOutput(console, generalNumber(data.toDouble()));
+        return true;
+    case IntType:
+        ConsoleAccess::appendOutput(console, QString::number(data.toLongLong()));
+        return true;
+    case StringType:
+        ConsoleAccess::appendOutput(console, data.toString());
+        return true;
+    case MatrixType:
+        if (holdsMatrix(data))
+            ConsoleAccess::printValue(console, data.value<NVRMatrixDouble>());
+        return true;
+    case BoolType:
+        ConsoleAccess::appendOutput(console, data.toBool() ? QStringLiteral("true")
+                                                           : QStringLiteral("false"));
+        return true;
+    case ComplexType:
+        ConsoleAccess::appendOutput(console, data.canConvert<NVRComplex>()
+                                                 ? complexToString(data.value<NVRComplex>())
+                                                 : QStringLiteral("<complex>"));
+        return true;
+    case StructType:
+        for (const QString& l : structLines(data.toMap()))
+            ConsoleAccess::appendOutput(console, l);
+        return true;
+    default:
+        return false;
+    }
+}

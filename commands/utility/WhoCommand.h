@@ -1,0 +1,19 @@
+#pragma once
+#include "commands/utility/HelpCommand.h"
+
+// who: the names of the workspace's variables.
+class WhoCommand : public HelpCommand
+{
+public:
+    WhoCommand();
+
+    bool validateArgs(const QStringList& args) const override;
+    QString getUsage() const override;
+
+    // "Your variables are:", an empty line, the names in columns, an empty
+    // line; empty text for no names.
+    static QString listingText(const QStringList& names);
+
+protected:
+    bool run(const QString& line, NVRConsoleWidget* console) override;
+};

@@ -1,0 +1,180 @@
+#include "commands/utility/WhosCommand.h"
+
+#include "commands/ConsoleAccess.h"
+#include "core/EvaluationResult.h"
+#include "core/WorkspaceStore.h"
+
+#include <QVariantMap>
+
+namespace {
+
+constexpr int kSizeWidth = 16;
+constexpr int kClassWidth = 10;
+
+QString shapeText(const NVRMatrixDouble& m)
+{
+    QStringList dims;
+    for (int d : m.shape())
+        dims << QString::number(d);
+    if (dims.size() < 2)
+        return QStringLiteral("%1x%2").arg(m.rows()).arg(m.cols());
+    return dims.join(QLatin1Char('x'));
+}
+
+bool matrixOf(const WorkspaceVariable& v, NVRMatrixDouble* out)
+{
+    if (v.value.isMatrix()) {
+        *out = v.value.toMatrix();
+        return true;
+    }
+    if (v.data.userType() == nvrMatrixDoubleTypeId()) {
+        *out = v.data.value<NVRMatrixDouble>();
+        return true;
+    }
+    return false;
+}
+
+qint64 bytesOfData(const QVariant& value);
+
+qint64 bytesOfMap(const QVariantMap& map)
+{
+    qint64 total = 0;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it)
+        total += bytesOfData(it.value());
+    return total;
+}
+
+qint64 bytesOfData(const QVariant& value)
+{
+    switch (valueTypeOf(value)) {
+    case MatrixType: {
+        const NVRMatrixDouble m = value.value<NVRMatrixDouble>();
+        return 8 * m.numel();
+    }
+    case IntType:
+        return 4;
+    case StringType:
+        return 2 * value.toString().size();
+    case BoolType:
+        return 1;
+    case ComplexType:
+        return 16;
+    case StructType:
+        return bytesOfMap(value.toMap());
+    default:
+        return 8;
+    }
+}
+
+} // namespace
+
+WhosCommand::WhosCommand()
+    : HelpCommand(QStringLiteral("whos"),
+                  QStringLiteral("List variables with detailed information"))
+{
+}
+
+bool WhosCommand::validateArgs(const QStringList& args) const
+{
+    return args.isEmpty();
+}
+
+QString WhosCommand::getUsage() const
+{
+    return QStringLiteral("Usage: whos - List variables with detailed information");
+}
+
+WhosCommand::Row WhosCommand::describe(const WorkspaceVariable& v)
+{
+    Row row;
+    row.name = v.name;
+    row.size = QStringLiteral("1x1");
+    switch (v.type) {
+    case DoubleType:
+        row.bytes = 8;
+        row.className = QStringLiteral("double");
+        break;
+    case IntType:
+        row.bytes = 4;
+        row.className = QStringLiteral("int32");
+        break;
+    case StringType: {
+        const qsizetype n = v.data.toString().size();
+        row.size = n == 0 ? QStringLiteral("0x0") : QStringLiteral("1x%1").arg(n);
+        row.bytes = 2 * n;
+        row.className = QStringLiteral("char");
+        break;
+    }
+    case MatrixType: {
+        NVRMatrixDouble m;
+        if (matrixOf(v, &m)) {
+            row.size = shapeText(m);
+            row.bytes = 8 * m.numel();
+        } else {
+            row.size = QStringLiteral("%1x%2").arg(v.rows).arg(v.cols);
+            row.bytes = 8 * qint64(v.rows) * v.cols;
+        }
+        row.className = QStringLiteral("double");
+        break;
+    }
+    case BoolType:
+        row.bytes = 1;
+        row.className = QStringLiteral("logical");
+        break;
+    case ComplexType:
+        row.bytes = 16;
+        row.className = QStringLiteral("double");
+        row.attributes = QStringLiteral("complex");
+        break;
+    case StructType:
+        row.bytes = bytesOfMap(v.data.toMap());
+        row.className = QStringLiteral("struct");
+        break;
+    default:
+        row.bytes = 0;
+        row.className = QStringLiteral("unknown");
+        break;
+    }
+    return row;
+}
+
+QString WhosCommand::tableText(const QList<Row>& rows)
+{
+    if (rows.isEmpty())
+        return {};
+    int nameWidth = 10;
+    int bytesWidth = 5;
+    for (const Row& r : rows) {
+        nameWidth = qMax(nameWidth, int(r.name.size()) + 2);
+        bytesWidth = qMax(bytesWidth, int(QString::number(r.bytes).size()));
+    }
+    QStringList lines;
+    lines << QStringLiteral("  ") + QStringLiteral("Name").leftJustified(nameWidth)
+                 + QStringLiteral("Size").leftJustified(kSizeWidth)
+                 + QStringLiteral("Bytes").rightJustified(bytesWidth) + QStringLiteral("  ")
+                 + QStringLiteral("Class").leftJustified(kClassWidth)
+                 + QStringLiteral("Attributes");
+    lines << QString();
+    for (const Row& r : rows) {
+        lines << QStringLiteral("  ") + r.name.leftJustified(nameWidth)
+                     + r.size.leftJustified(kSizeWidth)
+                     + QString::number(r.bytes).rightJustified(bytesWidth) + QStringLiteral("  ")
+                     + r.className.leftJustified(kClassWidth)
+                     + r.attributes.leftJustified(kClassWidth);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+bool WhosCommand::run(const QString&, NVRConsoleWidget* console)
+{
+    const WorkspaceStore* ws = ConsoleAccess::workspace(console);
+    if (!ws)
+        return true;
+    QList<Row> rows;
+    for (const WorkspaceVariable& v : ws->variables())
+        rows << describe(v);
+    const QString text = tableText(rows);
+    if (!text.isEmpty())
+        outputText(text, console);
+    return true;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// How the text evaluator classified one text. The classification reads only
+// the text, never the workspace, so it is kept per text and reused when the
+// same text comes again (loop bodies, function-handle bodies); decisions that
+// depend on variables are taken when the plan runs.
+struct EvaluatorPlan {
+    enum Kind {
+        Empty,
+        Block,            // block keyword: for loop, statement list or grammar path
+        StatementList,
+        MultiAssign,      // names in `parts`, right side in `right`
+        MultiAssignInvalid,
+        Assign,           // `name` = `right`
+        IndexAssign,      // `name`(`left`) = `right`
+        InvalidName,      // assignment to something that is no name; `name` holds it
+        Paren,            // (`left`)
+        NameParen,        // `name`(`left`), arguments in `parts`
+        MatrixLiteral,    // `constant` when all elements are numbers
+        Binary,           // `left` `op` `right`
+        Range,            // `parts` = start, [step,] stop
+        Transpose,        // `left` followed by `op` ("'" or ".'")
+        Unary,            // `op` applied to `left`
+        Field,            // `name` . `parts` path
+        Name,             // `name`
+        Constant,         // `constant` with `constantType`
+        Unparsable
+    };
+
+    Kind kind = Unparsable;
+    QString text;  // the preprocessed text
+    QString name;
+    QString op;
+    QString left;
+    QString right;
+    QStringList parts;
+    QVariant constant;
+    int constantType = 0;
+    bool hasConstant = false;
+    bool elementaryGrammar = false;  // elementary function beside an operator
+    bool rangeGrammar = false;       // a ':' outside quotes
+};

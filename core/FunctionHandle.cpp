@@ -1,0 +1,162 @@
+#include "core/FunctionHandle.h"
+
+#include "core/NVRExpressionEvaluator.h"
+
+ParsedFunctionHandle parseFunctionHandle(const QString& input)
+{
+    ParsedFunctionHandle p;
+    p.text = input.trimmed();
+    const QString& t = p.text;
+    if (t.startsWith(u'@')) {
+        const int open = t.indexOf(u'(');
+        const int close = t.indexOf(u')');
+        if (open > 0 && open < close) {
+            for (const QString& part : t.mid(open + 1, close - open - 1).split(u',', Qt::SkipEmptyParts))
+                p.parameters << part.trimmed();
+            p.body = t.mid(close + 1).trimmed();
+        } else {
+            p.body = t.mid(1).trimmed();
+        }
+    } else {
+        p.body = t;
+    }
+    if (p.parameters.isEmpty())
+        p.parameters << QStringLiteral("x");
+    return p;
+}
+
+ParameterScope::ParameterScope(WorkspaceStore* workspace) : m_workspace(workspace)
+{
+    if (m_workspace) {
+        m_quiet.emplace(m_workspace);
+        m_snapshot = m_workspace->snapshot();
+    }
+}
+
+ParameterScope::~ParameterScope()
+{
+    restore();
+    m_quiet.reset();
+}
+
+void ParameterScope::remember(const QString& name)
+{
+    SavedVariable s;
+    s.name = name;
+    s.existed = m_workspace->hasVariable(name);
+    if (s.existed)
+        s.previous = m_workspace->getVariable(name);
+    m_saved.append(s);
+}
+
+bool ParameterScope::bindScalar(const QString& name, double x)
+{
+    if (!m_workspace)
+        return false;
+    remember(name);
+    updateWorkspaceVariable(m_workspace, name, 0, QVariant(x), QString());
+    return true;
+}
+
+bool ParameterScope::bindVector(const QString& name, const QList<double>& values)
+{
+    if (!m_workspace)
+        return false;
+    remember(name);
+    NVRMatrixDouble m(static_cast<int>(values.size()), 1);
+    for (int k = 0; k < values.size(); ++k)
+        m(k, 0) = values.at(k);
+    updateWorkspaceVariable(m_workspace, name, 3, QVariant::fromValue(m), QString());
+    return true;
+}
+
+void ParameterScope::restore()
+{
+    if (!m_workspace)
+        return;
+    // The snapshot puts back every variable as it was, including those the
+    // body assigned and "ans" written by the grammar path.
+    if (m_snapshot)
+        m_workspace->restoreSnapshot(*m_snapshot);
+    m_saved.clear();
+}
+
+FunctionHandle::FunctionHandle(NVRExpressionEvaluator* evaluator, const QString& text)
+    : m_evaluator(evaluator), m_parsed(parseFunctionHandle(text))
+{
+}
+
+WorkspaceStore* FunctionHandle::workspaceOf() const
+{
+    return m_evaluator ? m_evaluator->workspace() : nullptr;
+}
+
+bool FunctionHandle::bindParameters(const QList<double>& args, ParameterScope& scope, QString* error) const
+{
+    auto fail = [error](const QString& message) {
+        if (error)
+            *error = message;
+        return false;
+    };
+    if (!m_evaluator)
+        return fail(QStringLiteral("表达式求值器不可用"));
+    if (!m_evaluator->workspace() || !scope.workspace())
+        return fail(QStringLiteral("工作空间不可用"));
+    const QStringList& params = m_parsed.parameters;
+    if (params.size() == args.size()) {
+        for (int i = 0; i < params.size(); ++i)
+            scope.bindScalar(params.at(i), args.at(i));
+        return true;
+    }
+    if (params.size() == 1) {
+        scope.bindVector(params.at(0), args);
+        return true;
+    }
+    return fail(QStringLiteral("函数变量数量与提供的值不匹配: %1").arg(m_parsed.text));
+}
+
+bool FunctionHandle::evaluateScalar(const QList<double>& args, double* out, QString* error) const
+{
+    ParameterScope scope(workspaceOf());
+    if (!bindParameters(args, scope, error))
+        return false;
+    const EvaluationResult r = m_evaluator->evaluate(m_parsed.body);
+    scope.restore();
+    if (r.status != Success) {
+        if (error)
+            *error = r.errorMessage;
+        return false;
+    }
+    double x = 0.0;
+    if (!r.toDouble(&x)) {
+        if (error)
+            *error = QStringLiteral("函数返回值无法转换为标量: %1").arg(m_parsed.text);
+        return false;
+    }
+    if (out)
+        *out = x;
+    return true;
+}
+
+bool FunctionHandle::evaluateVector(const QList<double>& args, QList<double>* out, QString* error) const
+{
+    ParameterScope scope(workspaceOf());
+    if (!bindParameters(args, scope, error))
+        return false;
+    const EvaluationResult r = m_evaluator->evaluate(m_parsed.body);
+    scope.restore();
+    if (r.status != Success) {
+        if (error)
+            *error = r.errorMessage;
+        return false;
+    }
+    QList<double> values;
+    if (!r.toDoubleList(&values)) {
+        if (error)
+            *error = QStringLiteral("函数返回值无法转换为向量: %1").arg(m_parsed.text);
+        return false;
+    }
+    if (out)
+        *out = values;
+    return true;
+}

@@ -1,0 +1,129 @@
+#include "core/NVRExpressionEvaluator.h"
+
+#include <algorithm>
+
+using Result = NVRExpressionEvaluator::Result;
+
+bool NVRExpressionEvaluator::evaluateScalarArgument(const QString& text, double* out, QString* error)
+{
+    const Result r = evaluate(text);
+    if (r.status != Success) {
+        if (error)
+            *error = r.errorMessage.isEmpty() ? QStringLiteral("参数解析失败: %1").arg(text) : r.errorMessage;
+        return false;
+    }
+    if (r.valueType == DoubleType && r.value.metaType().id() != QMetaType::QString) {
+        bool ok = false;
+        const double x = r.value.toDouble(&ok);
+        if (ok) {
+            if (out)
+                *out = x;
+            return true;
+        }
+    }
+    if (r.valueType == MatrixType && r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
+        const NVRMatrixDouble m = r.value.value<NVRMatrixDouble>();
+        if (m.rows() == 1 && m.cols() == 1) {
+            if (out)
+                *out = m(0, 0);
+            return true;
+        }
+    }
+    if (error)
+        *error = QStringLiteral("参数必须是数值标量");
+    return false;
+}
+
+bool NVRExpressionEvaluator::evaluateVectorArgument(const QString& text, std::vector<double>* out,
+                                                    QString* error)
+{
+    const Result r = evaluate(text);
+    if (r.status != Success) {
+        if (error)
+            *error = r.errorMessage.isEmpty() ? QStringLiteral("参数解析失败: %1").arg(text) : r.errorMessage;
+        return false;
+    }
+    std::vector<double> values;
+    if (r.valueType == MatrixType && r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
+        values = r.value.value<NVRMatrixDouble>().toStdVectorRowMajor();
+    } else if (r.valueType == DoubleType && r.value.metaType().id() != QMetaType::QString) {
+        values.push_back(r.value.toDouble());
+    } else {
+        if (error)
+            *error = QStringLiteral("参数必须是数值向量");
+        return false;
+    }
+    if (values.empty()) {
+        if (error)
+            *error = QStringLiteral("输入信号为空");
+        return false;
+    }
+    if (out)
+        *out = std::move(values);
+    return true;
+}
+
+double NVRExpressionEvaluator::optionalScalarArgument(const QList<QString>& args, int index,
+                                                      double defaultValue, bool* ok, QString* error)
+{
+    if (index < 0 || index >= args.size()) {
+        if (ok)
+            *ok = true;
+        return defaultValue;
+    }
+    double x = defaultValue;
+    QString message;
+    const bool success = evaluateScalarArgument(args.at(index), &x, &message);
+    if (ok)
+        *ok = success;
+    if (!success) {
+        if (error)
+            *error = message.isEmpty() ? QStringLiteral("参数%1解析失败").arg(index + 1) : message;
+        return defaultValue;
+    }
+    return x;
+}
+
+std::vector<double> columnToVector(const NVRMatrixDouble& m, int j)
+{
+    std::vector<double> v;
+    if (j < 0 || j >= m.cols())
+        return v;
+    v.reserve(m.rows());
+    for (int i = 0; i < m.rows(); ++i)
+        v.push_back(m(i, j));
+    return v;
+}
+
+std::vector<double> rowToVector(const NVRMatrixDouble& m, int i)
+{
+    std::vector<double> v;
+    if (i < 0 || i >= m.rows())
+        return v;
+    v.reserve(m.cols());
+    for (int j = 0; j < m.cols(); ++j)
+        v.push_back(m(i, j));
+    return v;
+}
+
+int defaultDimension(const NVRMatrixDouble& m, bool hasDimension, int dimension)
+{
+    if (hasDimension)
+        return dimension;
+    return m.rows() == 1 && m.cols() >= 2 ? 2 : 1;
+}
+
+double clampedAt(const NVRMatrixDouble& m, int i, int j)
+{
+    if (m.rows() == 0 || m.cols() == 0)
+        return 0.0;
+    return m(std::clamp(i, 0, m.rows() - 1), std::clamp(j, 0, m.cols() - 1));
+}
+
+QString unquote(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() >= 2 && ((t.startsWith(u'\'') && t.endsWith(u'\'')) || (t.startsWith(u'"') && t.endsWith(u'"'))))
+        return t.mid(1, t.size() - 2);
+    return t;
+}

@@ -1,0 +1,455 @@
+#include "core/NVRExpressionEvaluator.h"
+
+#include "core/EvaluatorPlan.h"
+#include "core/EvaluatorScan.h"
+#include "core/WorkspaceStore.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <algorithm>
+
+#include <cmath>
+
+#if __has_include("commands/CommandRegistry.h")
+#include "commands/CommandRegistry.h"
+#define NUVREL_HAS_REGISTRY 1
+#endif
+
+Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
+
+using Result = NVRExpressionEvaluator::Result;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("NVRExpressionEvaluator", text);
+}
+
+bool registryHasCommand(const QString& name)
+{
+#ifdef NUVREL_HAS_REGISTRY
+    return CommandRegistry::instance().hasCommand(name);
+#else
+    Q_UNUSED(name);
+    return false;
+#endif
+}
+
+Result matrixResult(NVRMatrixDouble&& m)
+{
+    Result out;
+    out.status = Success;
+    out.setValue(QVariant::fromValue(std::move(m)));
+    out.valueType = MatrixType;
+    return out;
+}
+
+QString rangeMessage(int rows, int cols, long long k)
+{
+    return QStringLiteral("索引超出矩阵范围 - 矩阵大小: %1x%2, 线性索引: %3").arg(rows).arg(cols).arg(k);
+}
+
+// Keeps the value of `end` for the index text being evaluated.
+class EndScope {
+public:
+    EndScope(std::vector<double>& stack, double value) : m_stack(stack) { m_stack.push_back(value); }
+    ~EndScope() { m_stack.pop_back(); }
+
+private:
+    std::vector<double>& m_stack;
+};
+
+// The variable as a matrix: numbers and logicals are 1 x 1, text a row of
+// character codes.
+bool variableAsMatrix(const Result& v, NVRMatrixDouble* m, bool* isText)
+{
+    *isText = false;
+    if (v.value.metaType().id() == nvrMatrixDoubleTypeId()) {
+        *m = *static_cast<const NVRMatrixDouble*>(v.value.constData());
+        return true;
+    }
+    if (v.value.metaType().id() == QMetaType::QString) {
+        const QString s = v.value.toString();
+        *m = NVRMatrixDouble(s.isEmpty() ? 0 : 1, s.size());
+        for (int k = 0; k < s.size(); ++k)
+            (*m)(0, k) = s.at(k).unicode();
+        *isText = true;
+        return true;
+    }
+    const int id = v.value.metaType().id();
+    if (id == QMetaType::Double || id == QMetaType::Bool || id == QMetaType::Int || id == QMetaType::LongLong) {
+        *m = NVRMatrixDouble(1, 1, v.value.toDouble());
+        return true;
+    }
+    return false;
+}
+
+Result fromIndexed(NVRMatrixDouble&& m, bool text)
+{
+    if (text) {
+        QString s;
+        for (int j = 0; j < m.cols(); ++j)
+            for (int i = 0; i < m.rows(); ++i)
+                s += QChar(static_cast<char16_t>(m(i, j)));
+        Result out;
+        out.status = Success;
+        out.setValue(s);
+        out.valueType = StringType;
+        return out;
+    }
+    if (m.rows() == 1 && m.cols() == 1) {
+        Result out;
+        out.status = Success;
+        out.setValue(m(0, 0));
+        out.valueType = DoubleType;
+        return out;
+    }
+    return matrixResult(std::move(m));
+}
+
+}  // namespace
+
+bool NVRExpressionEvaluator::isLogicalIndex(const QString& indexText) const
+{
+    const QString t = indexText.trimmed();
+    if (t.startsWith(u'~') || t.startsWith(u'!'))
+        return !t.startsWith(QLatin1String("~=")) && !t.startsWith(QLatin1String("!="));
+    return EvaluatorScan::findBinarySplit(t, EvaluatorScan::OrOr, EvaluatorScan::Compare).found();
+}
+
+QString NVRExpressionEvaluator::extractParenthesizedText(const QString& text) const
+{
+    const int open = text.indexOf(u'(');
+    const int close = text.lastIndexOf(u')');
+    if (open < 0 || close <= open)
+        return QString();
+    return text.mid(open + 1, close - open - 1).trimmed();
+}
+
+Result NVRExpressionEvaluator::runNameParen(const EvaluatorPlan& plan)
+{
+    const QString& name = plan.name;
+    if (m_workspace && m_workspace->variables().contains(name)
+        && !knownFunctionNames().contains(name) && !registryHasCommand(name))
+        return indexVariable(name, plan.left);
+    qCDebug(lcEvaluator) << "🎯【NEW PRIORITY】检测到函数调用，优先处理:" << plan.text;
+    return callWithPythonFallback(name, plan.parts);
+}
+
+Result NVRExpressionEvaluator::evaluateIndexing(const QString& text)
+{
+    const QString t = text.trimmed();
+    const QString name = t.left(t.indexOf(u'(')).trimmed();
+    return indexVariable(name, extractParenthesizedText(t));
+}
+
+Result NVRExpressionEvaluator::evaluateLogicalIndexing(const QString& text)
+{
+    return evaluateIndexing(text);
+}
+
+Result NVRExpressionEvaluator::indexVariable(const QString& name, const QString& indexText)
+{
+    if (!m_workspace || !m_workspace->hasVariable(name))
+        return makeResult(MissingField, QStringLiteral("变量不存在: ") + name);
+    bool found = false;
+    const Result v = variableResult(name, &found);
+    NVRMatrixDouble m;
+    bool text = false;
+    if (!variableAsMatrix(v, &m, &text))
+        return makeResult(ArgumentError, QStringLiteral("只能对矩阵进行索引操作"));
+    if (indexText.trimmed().isEmpty())
+        return v;
+    const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
+    Result r = indexValue(m, parts);
+    if (r.status != Success)
+        return r;
+    if (text)
+        return fromIndexed(r.value.value<NVRMatrixDouble>(), true);
+    return r;
+}
+
+bool NVRExpressionEvaluator::resolveIndex(const QString& text, int extent, bool* isColon,
+                                          std::vector<int>* positions, std::vector<int>* shape,
+                                          Result* error)
+{
+    const QString t = text.trimmed();
+    *isColon = t == QLatin1String(":");
+    positions->clear();
+    if (*isColon) {
+        positions->reserve(extent);
+        for (int k = 1; k <= extent; ++k)
+            positions->push_back(k);
+        *shape = {extent, 1};
+        return true;
+    }
+    Result r;
+    {
+        EndScope scope(m_endValues, extent);
+        r = evaluate(t);
+    }
+    if (r.status != Success) {
+        *error = r;
+        return false;
+    }
+    NVRMatrixDouble idx;
+    if (!r.toMatrix(&idx, true) && !(r.value.metaType().id() == QMetaType::Bool
+                                     && (idx = NVRMatrixDouble(1, 1, r.value.toBool() ? 1.0 : 0.0), true))) {
+        *error = makeResult(ArgumentError, QStringLiteral("索引表达式解析失败"));
+        return false;
+    }
+    const bool mask = r.value.metaType().id() == QMetaType::Bool || isLogicalIndex(t);
+    if (mask) {
+        if (idx.rows() * idx.cols() > extent) {
+            *error = makeResult(ArgumentError, rangeMessage(extent, 1, idx.rows() * idx.cols()));
+            return false;
+        }
+        for (int j = 0, k = 0; j < idx.cols(); ++j)
+            for (int i = 0; i < idx.rows(); ++i, ++k)
+                if (idx(i, j) != 0.0)
+                    positions->push_back(k + 1);
+        const int n = static_cast<int>(positions->size());
+        *shape = idx.rows() == 1 ? std::vector<int>{1, n} : std::vector<int>{n, 1};
+        return true;
+    }
+    for (int j = 0; j < idx.cols(); ++j) {
+        for (int i = 0; i < idx.rows(); ++i) {
+            const double x = idx(i, j);
+            int k = 0;
+            if (!isNearInteger(x, &k, 0.0) || k < 1) {
+                *error = makeResult(ArgumentError, QStringLiteral("索引表达式解析失败"));
+                return false;
+            }
+            positions->push_back(k);
+        }
+    }
+    *shape = {idx.rows(), idx.cols()};
+    return true;
+}
+
+Result NVRExpressionEvaluator::indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts)
+{
+    const int R = m.rows();
+    const int C = m.cols();
+    if (indexTexts.size() == 1) {
+        bool colon = false;
+        std::vector<int> pos;
+        std::vector<int> shape;
+        Result error;
+        if (!resolveIndex(indexTexts.at(0), R * C, &colon, &pos, &shape, &error))
+            return error;
+        for (int k : pos) {
+            if (k > R * C)
+                return makeResult(ArgumentError, rangeMessage(R, C, k));
+        }
+        const int n = static_cast<int>(pos.size());
+        int outRows = shape[0];
+        int outCols = shape[1];
+        const bool indexIsVector = outRows == 1 || outCols == 1;
+        if (!colon && indexIsVector && (R == 1 || C == 1) && !(R == 1 && C == 1)) {
+            outRows = R == 1 ? 1 : n;
+            outCols = R == 1 ? n : 1;
+        }
+        NVRMatrixDouble out(outRows, outCols);
+        const double* src = m.eigen().data();
+        double* dst = out.eigen().data();
+        for (int k = 0; k < n; ++k)
+            dst[k] = src[pos[k] - 1];
+        return fromIndexed(std::move(out), false);
+    }
+    if (indexTexts.size() != 2)
+        return makeResult(GeneralError, QStringLiteral("二维索引需要正好2个参数"));
+    bool colon = false;
+    std::vector<int> rows;
+    std::vector<int> cols;
+    std::vector<int> shape;
+    Result error;
+    if (!resolveIndex(indexTexts.at(0), R, &colon, &rows, &shape, &error))
+        return error;
+    if (!resolveIndex(indexTexts.at(1), C, &colon, &cols, &shape, &error))
+        return error;
+    for (int r : rows) {
+        for (int c : cols) {
+            if (r > R || c > C)
+                return makeResult(ArgumentError,
+                                  rows.size() == 1 && cols.size() == 1
+                                      ? QStringLiteral("索引超出矩阵范围 - 矩阵大小: %1x%2, 访问索引: (%3,%4)")
+                                            .arg(R).arg(C).arg(r).arg(c)
+                                      : QStringLiteral("索引超出矩阵范围 - 矩阵大小: %1x%2").arg(R).arg(C));
+        }
+    }
+    NVRMatrixDouble out(static_cast<int>(rows.size()), static_cast<int>(cols.size()));
+    for (int j = 0; j < out.cols(); ++j)
+        for (int i = 0; i < out.rows(); ++i)
+            out(i, j) = m(rows[i] - 1, cols[j] - 1);
+    return fromIndexed(std::move(out), false);
+}
+
+Result NVRExpressionEvaluator::runIndexedAssignment(const QString& name, const QString& indexText,
+                                                    const QString& rightSide)
+{
+    Result rhs = evaluate(rightSide);
+    if (rhs.status != Success)
+        return rhs;
+    NVRMatrixDouble values;
+    if (!rhs.toMatrix(&values, true) && !(rhs.value.metaType().id() == QMetaType::Bool
+                                          && (values = NVRMatrixDouble(1, 1, rhs.value.toBool()), true)))
+        return makeResult(ArgumentError, QStringLiteral("索引赋值的右侧必须是数值"));
+    NVRMatrixDouble target;
+    bool found = false;
+    const Result current = variableResult(name, &found);
+    bool text = false;
+    if (found && !variableAsMatrix(current, &target, &text))
+        return makeResult(ArgumentError, QStringLiteral("只能对矩阵进行索引操作"));
+    const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
+    if (parts.isEmpty() || parts.size() > 2)
+        return makeResult(GeneralError, QStringLiteral("二维索引需要正好2个参数"));
+    int R = target.rows();
+    int C = target.cols();
+    std::vector<int> rowPos;
+    std::vector<int> colPos;
+    std::vector<int> shape;
+    bool colon = false;
+    Result error;
+    long long targets = 0;
+    if (parts.size() == 1) {
+        if (!resolveIndex(parts.at(0), R * C, &colon, &rowPos, &shape, &error))
+            return error;
+        const int maxK = rowPos.empty() ? 0 : *std::max_element(rowPos.begin(), rowPos.end());
+        if (maxK > R * C) {
+            if (R > 1 && C > 1)
+                return makeResult(ArgumentError, rangeMessage(R, C, maxK));
+            NVRMatrixDouble::ensureAllocatable(1, maxK);
+            Eigen::MatrixXd grown = Eigen::MatrixXd::Zero(C == 1 && R > 1 ? maxK : 1, C == 1 && R > 1 ? 1 : maxK);
+            std::copy(target.eigen().data(), target.eigen().data() + R * C, grown.data());
+            target = NVRMatrixDouble(std::move(grown));
+        }
+        targets = static_cast<long long>(rowPos.size());
+    } else {
+        if (!resolveIndex(parts.at(0), R, &colon, &rowPos, &shape, &error))
+            return error;
+        if (!resolveIndex(parts.at(1), C, &colon, &colPos, &shape, &error))
+            return error;
+        const int maxR = rowPos.empty() ? R : std::max(R, *std::max_element(rowPos.begin(), rowPos.end()));
+        const int maxC = colPos.empty() ? C : std::max(C, *std::max_element(colPos.begin(), colPos.end()));
+        if (maxR > R || maxC > C) {
+            NVRMatrixDouble::ensureAllocatable(maxR, maxC);
+            Eigen::MatrixXd grown = Eigen::MatrixXd::Zero(maxR, maxC);
+            grown.topLeftCorner(R, C) = target.eigen();
+            target = NVRMatrixDouble(std::move(grown));
+        }
+        targets = static_cast<long long>(rowPos.size()) * static_cast<long long>(colPos.size());
+    }
+    const long long given = static_cast<long long>(values.rows()) * values.cols();
+    if (given != 1 && given != targets)
+        return makeResult(ArgumentError, QStringLiteral("赋值维度不匹配: 左侧%1个元素，右侧%2个元素")
+                                             .arg(targets).arg(given));
+    const double* src = values.eigen().data();
+    long long k = 0;
+    if (parts.size() == 1) {
+        double* dst = target.eigen().data();
+        for (int p : rowPos)
+            dst[p - 1] = src[given == 1 ? 0 : k++];
+    } else {
+        for (int c : colPos)
+            for (int r : rowPos)
+                target(r - 1, c - 1) = src[given == 1 ? 0 : k++];
+    }
+    Result out = fromIndexed(NVRMatrixDouble(target), text);
+    if (!text && out.valueType == DoubleType && (target.rows() != 1 || target.cols() != 1))
+        out = matrixResult(std::move(target));
+    out.variableName = name;
+    if (m_workspace) {
+        if (!out.nvrValue.isNull())
+            m_workspace->addVariable(name, out.valueType, out.nvrValue, QString());
+        else
+            m_workspace->setVariable(name, out.valueType, out.value, QString());
+    }
+    return out;
+}
+
+Result NVRExpressionEvaluator::buildMatrixLiteral(const QString& text)
+{
+    const QString inner = text.mid(1, text.size() - 2);
+    QList<QStringList> rows;
+    if (!EvaluatorScan::splitMatrixRows(inner, &rows))
+        return makeResult(GeneralError, tr("Cannot parse expression: %1").arg(text));
+    if (rows.isEmpty())
+        return matrixResult(NVRMatrixDouble());
+    std::vector<Eigen::MatrixXd> blockRows;
+    bool allText = true;
+    QString joinedText;
+    for (const QStringList& row : rows) {
+        std::vector<Eigen::MatrixXd> pieces;
+        for (const QString& element : row) {
+            Result r = evaluate(element);
+            if (r.status != Success)
+                return r;
+            if (r.value.metaType().id() == QMetaType::QString) {
+                joinedText += r.value.toString();
+                NVRMatrixDouble codes;
+                bool isText = false;
+                variableAsMatrix(r, &codes, &isText);
+                pieces.push_back(codes.eigen());
+                continue;
+            }
+            allText = false;
+            if (r.nvrValue.isComplex() || r.value.metaType().id() == nvrComplexTypeId()) {
+                if (rows.size() == 1 && row.size() == 1)
+                    return r;
+                return makeResult(ArgumentError, QStringLiteral("矩阵字面量不支持复数元素（没有复数矩阵类型）"));
+            }
+            NVRMatrixDouble m;
+            if (!r.toMatrix(&m, true))
+                return makeResult(ArgumentError, tr("Cannot parse expression: %1").arg(element));
+            pieces.push_back(m.eigen());
+        }
+        int height = -1;
+        int width = 0;
+        for (const auto& p : pieces) {
+            if (p.size() == 0)
+                continue;
+            if (height >= 0 && p.rows() != height)
+                return makeResult(ArgumentError, QStringLiteral("串联的矩阵维度不一致"));
+            height = static_cast<int>(p.rows());
+            width += static_cast<int>(p.cols());
+        }
+        Eigen::MatrixXd joined(std::max(height, 0), width);
+        int col = 0;
+        for (const auto& p : pieces) {
+            if (p.size() == 0)
+                continue;
+            joined.middleCols(col, p.cols()) = p;
+            col += static_cast<int>(p.cols());
+        }
+        blockRows.push_back(std::move(joined));
+    }
+    if (allText && rows.size() == 1) {
+        Result out;
+        out.status = Success;
+        out.setValue(joinedText);
+        out.valueType = StringType;
+        return out;
+    }
+    int width = -1;
+    int height = 0;
+    for (const auto& b : blockRows) {
+        if (b.size() == 0)
+            continue;
+        if (width >= 0 && b.cols() != width)
+            return makeResult(ArgumentError, QStringLiteral("串联的矩阵维度不一致"));
+        width = static_cast<int>(b.cols());
+        height += static_cast<int>(b.rows());
+    }
+    Eigen::MatrixXd all(height, std::max(width, 0));
+    int row = 0;
+    for (const auto& b : blockRows) {
+        if (b.size() == 0)
+            continue;
+        all.middleRows(row, b.rows()) = b;
+        row += static_cast<int>(b.rows());
+    }
+    return matrixResult(NVRMatrixDouble(std::move(all)));
+}

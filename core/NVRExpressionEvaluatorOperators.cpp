@@ -1,0 +1,269 @@
+#include "core/NVRExpressionEvaluator.h"
+
+#include "core/EvaluatorScan.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+using Result = NVRExpressionEvaluator::Result;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("NVRExpressionEvaluator", text);
+}
+
+bool isLogicalOp(const QString& op)
+{
+    return op == QLatin1String("||") || op == QLatin1String("&&") || op == QLatin1String("|")
+        || op == QLatin1String("&");
+}
+
+bool isComparisonOp(const QString& op)
+{
+    return op == QLatin1String("==") || op == QLatin1String("~=") || op == QLatin1String("!=")
+        || op == QLatin1String("<") || op == QLatin1String("<=") || op == QLatin1String(">")
+        || op == QLatin1String(">=");
+}
+
+bool holdsMatrix(const Result& r)
+{
+    return r.value.metaType().id() == nvrMatrixDoubleTypeId();
+}
+
+bool isText(const Result& r)
+{
+    return r.value.metaType().id() == QMetaType::QString;
+}
+
+// Text takes part in arithmetic as its character codes.
+Result textAsNumbers(const Result& r)
+{
+    const QString s = r.value.toString();
+    Result out;
+    out.status = Success;
+    if (s.size() == 1) {
+        out.setValue(double(s.at(0).unicode()));
+        out.valueType = DoubleType;
+        return out;
+    }
+    NVRMatrixDouble m(s.isEmpty() ? 0 : 1, s.size());
+    for (int k = 0; k < s.size(); ++k)
+        m(0, k) = s.at(k).unicode();
+    out.setValue(QVariant::fromValue(m));
+    out.valueType = MatrixType;
+    return out;
+}
+
+// A 1 x 1 matrix takes part as a scalar.
+Result scalarFromMatrix(const Result& r)
+{
+    if (!holdsMatrix(r))
+        return r;
+    const NVRMatrixDouble& m = *static_cast<const NVRMatrixDouble*>(r.value.constData());
+    if (m.rows() != 1 || m.cols() != 1)
+        return r;
+    Result out;
+    out.status = Success;
+    out.setValue(m(0, 0));
+    out.valueType = DoubleType;
+    return out;
+}
+
+bool isArithmeticMatrix(const Result& r)
+{
+    return holdsMatrix(r) || (r.valueType == MatrixType && isText(r));
+}
+
+}  // namespace
+
+Result NVRExpressionEvaluator::evaluateBinary(const QString& op, const QString& leftText,
+                                              const QString& rightText)
+{
+    Result left = evaluate(leftText);
+    if (left.status != Success)
+        return left;
+    Result right = evaluate(rightText);
+    if (right.status != Success)
+        return right;
+    return applyBinary(op, left, right);
+}
+
+Result NVRExpressionEvaluator::applyBinary(const QString& op, const Result& left, const Result& right)
+{
+    if (isLogicalOp(op)) {
+        const bool lm = holdsMatrix(left);
+        const bool rm = holdsMatrix(right);
+        const QString kernelOp = op.size() == 1 ? op + op : op;
+        if (lm && rm)
+            return logicalMatrixMatrix(left, kernelOp, right);
+        if (lm || rm)
+            return logicalMatrixScalar(left, kernelOp, right);
+        return logicalScalarScalar(left, kernelOp, right);
+    }
+    // Text and 1 x 1 matrices take part by their numbers.
+    const Result l = scalarFromMatrix(isText(left) ? textAsNumbers(left) : left);
+    const Result r = scalarFromMatrix(isText(right) ? textAsNumbers(right) : right);
+    if (isComparisonOp(op))
+        return compareValues(l, op, r);
+    const bool lm = isArithmeticMatrix(l);
+    const bool rm = isArithmeticMatrix(r);
+    if (lm && rm)
+        return matrixMatrixOperation(l, op, r);
+    if (lm || rm)
+        return matrixScalarOperation(l, op, r);
+    return scalarOperation(l, op, r);
+}
+
+Result NVRExpressionEvaluator::evaluateArithmetic(const QString& text)
+{
+    const QString t = text.trimmed();
+    const EvaluatorScan::Split s =
+        EvaluatorScan::findBinarySplit(t, EvaluatorScan::AddSub, EvaluatorScan::Power);
+    if (!s.found())
+        return makeResult(GeneralError, tr("Cannot parse arithmetic expression: %1").arg(text));
+    return evaluateBinary(s.op, t.left(s.pos).trimmed(), t.mid(s.pos + s.length).trimmed());
+}
+
+Result NVRExpressionEvaluator::evaluateComparison(const QString& text)
+{
+    const QString t = text.trimmed();
+    // Looser operators split first, so a comparison inside them is an operand.
+    const EvaluatorScan::Split s =
+        EvaluatorScan::findBinarySplit(t, EvaluatorScan::OrOr, EvaluatorScan::Compare);
+    if (!s.found() || s.level != EvaluatorScan::Compare) {
+        if (s.found())
+            return evaluateBinary(s.op, t.left(s.pos).trimmed(), t.mid(s.pos + s.length).trimmed());
+        return makeResult(GeneralError, QStringLiteral("无效的比较表达式"));
+    }
+    return evaluateBinary(s.op, t.left(s.pos).trimmed(), t.mid(s.pos + s.length).trimmed());
+}
+
+Result NVRExpressionEvaluator::evaluateLogicalExpression(const QString& text)
+{
+    const QString t = text.trimmed();
+    const EvaluatorScan::Split s =
+        EvaluatorScan::findBinarySplit(t, EvaluatorScan::OrOr, EvaluatorScan::And);
+    if (s.found())
+        return evaluateBinary(s.op, t.left(s.pos).trimmed(), t.mid(s.pos + s.length).trimmed());
+    if (t.startsWith(u'!') || t.startsWith(u'~'))
+        return evaluateUnaryLogical(t);
+    return makeResult(GeneralError, tr("Invalid logical expression"));
+}
+
+Result NVRExpressionEvaluator::evaluateUnaryLogical(const QString& text)
+{
+    const QString t = text.trimmed();
+    const QString op = t.left(1);
+    Result operand = evaluate(t.mid(1).trimmed());
+    if (operand.status != Success)
+        return operand;
+    return unaryLogicalOperation(op, operand);
+}
+
+Result NVRExpressionEvaluator::evaluateUnaryMinus(const QString& op, const QString& operandText)
+{
+    Result r = evaluate(operandText);
+    if (r.status != Success)
+        return r;
+    if (isText(r))
+        r = scalarFromMatrix(textAsNumbers(r));
+    if (op == QLatin1String("+"))
+        return r;
+    Result out;
+    out.status = Success;
+    if (holdsMatrix(r)) {
+        NVRMatrixDouble m = r.value.value<NVRMatrixDouble>();
+        m.eigen() = -m.eigen();
+        out.setValue(QVariant::fromValue(std::move(m)));
+        out.valueType = MatrixType;
+        return out;
+    }
+    double x = 0.0;
+    NVRComplex z;
+    if (!r.nvrValue.isComplex() && resultToDouble(r, x)) {
+        out.setValue(-x);
+        out.valueType = DoubleType;
+        return out;
+    }
+    if (resultToComplex(r, z)) {
+        out.setValue(QVariant::fromValue(NVRComplex{-z.real, -z.imag}));
+        out.valueType = ComplexType;
+        return out;
+    }
+    return makeResult(ArgumentError, tr("Operands must be numeric types"));
+}
+
+Result NVRExpressionEvaluator::evaluateRange(const QStringList& parts)
+{
+    if (parts.size() < 2 || parts.size() > 3)
+        return makeResult(GeneralError, tr("Cannot parse expression: %1").arg(parts.join(u':')));
+    double v[3] = {0.0, 1.0, 0.0};
+    for (int k = 0; k < parts.size(); ++k) {
+        Result r = evaluate(parts.at(k));
+        if (r.status != Success)
+            return r;
+        double x = 0.0;
+        NVRMatrixDouble m;
+        if (r.toDouble(&x)) {
+        } else if (r.toMatrix(&m, true) && m.rows() * m.cols() > 0) {
+            x = m(0, 0);
+        } else if (!resultToDouble(r, x)) {
+            return makeResult(ArgumentError, tr("Range bounds must be numeric: %1").arg(parts.at(k)));
+        }
+        v[parts.size() == 2 && k == 1 ? 2 : k] = x;
+    }
+    const double start = v[0];
+    const double step = v[1];
+    const double stop = v[2];
+    long long n = 0;
+    if (std::isfinite(start) && std::isfinite(step) && std::isfinite(stop) && step != 0.0
+        && !((step > 0 && start > stop) || (step < 0 && start < stop))) {
+        const double count = std::floor((stop - start) / step + 1e-10) + 1.0;
+        if (count > 2e9)
+            return makeResult(ComputationError, tr("Range has too many elements: %1").arg(count, 0, 'g', 6));
+        n = static_cast<long long>(count);
+    }
+    NVRMatrixDouble::ensureAllocatable(1, n);
+    NVRMatrixDouble m(1, static_cast<int>(n));
+    for (long long k = 0; k < n; ++k)
+        m(0, static_cast<int>(k)) = start + static_cast<double>(k) * step;
+    Result out;
+    out.status = Success;
+    out.setValue(QVariant::fromValue(std::move(m)));
+    out.valueType = MatrixType;
+    return out;
+}
+
+Result NVRExpressionEvaluator::transposeResult(const Result& operand, bool conjugate)
+{
+    if (holdsMatrix(operand) || operand.nvrValue.isMatrix()) {
+        const NVRMatrixDouble& m = holdsMatrix(operand)
+            ? *static_cast<const NVRMatrixDouble*>(operand.value.constData())
+            : operand.nvrValue.toMatrix();
+        Result out;
+        out.status = Success;
+        out.setValue(QVariant::fromValue(m.transpose()));
+        out.valueType = MatrixType;
+        return out;
+    }
+    if (operand.valueType == MatrixType)
+        return makeResult(ArgumentError, QStringLiteral("无法对表达式取转置: %1").arg(operand.value.toString()));
+    NVRComplex z;
+    if ((operand.valueType == ComplexType || operand.nvrValue.isComplex()) && resultToComplex(operand, z)) {
+        Result out = operand;
+        if (conjugate) {
+            out.setValue(QVariant::fromValue(NVRComplex{z.real, -z.imag}));
+            out.valueType = ComplexType;
+        }
+        return out;
+    }
+    if (isText(operand) && operand.value.toString().size() > 1) {
+        // A text is a row of characters; its transpose is a column of codes.
+        Result codes = textAsNumbers(operand);
+        return transposeResult(codes, conjugate);
+    }
+    return operand;
+}

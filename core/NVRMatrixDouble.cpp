@@ -1,0 +1,378 @@
+#include "core/NVRMatrixDouble.h"
+
+#include <unistd.h>
+
+#include <iomanip>
+#include <limits>
+#include <new>
+#include <sstream>
+#include <stdexcept>
+
+namespace {
+
+const char* const kNegativeSize = "NVRMatrixDouble dimensions must be non-negative";
+
+void requireNonNegative(long long rows, long long cols)
+{
+    if (rows < 0 || cols < 0)
+        throw std::invalid_argument(kNegativeSize);
+}
+
+// Most doubles one matrix may hold: three quarters of the physical memory,
+// so a mistyped size is refused instead of paging the machine to death.
+long long maxElements()
+{
+    static const long long limit = [] {
+        const long pages = sysconf(_SC_PHYS_PAGES);
+        const long pageSize = sysconf(_SC_PAGE_SIZE);
+        long long bytes = (pages > 0 && pageSize > 0)
+                              ? static_cast<long long>(pages) * pageSize / 4 * 3
+                              : (8LL << 30);
+        return bytes / static_cast<long long>(sizeof(double));
+    }();
+    return limit;
+}
+
+std::string tooLargeText(long long rows, long long cols)
+{
+    return "NVRMatrixDouble too large to allocate: " + std::to_string(rows) + " x "
+           + std::to_string(cols);
+}
+
+Eigen::MatrixXd allocated(long long rows, long long cols, double value)
+{
+    requireNonNegative(rows, cols);
+    NVRMatrixDouble::ensureAllocatable(rows, cols);
+    try {
+        return Eigen::MatrixXd::Constant(rows, cols, value);
+    } catch (const std::bad_alloc&) {
+        throw std::length_error(tooLargeText(rows, cols));
+    }
+}
+
+// 53 random bits from two 32-bit draws, a double in [0, 1).
+double uniform53(std::mt19937& gen)
+{
+    const std::uint32_t y1 = gen();
+    const std::uint32_t y2 = gen();
+    const double bits = static_cast<double>(y2) * 2097152.0 + static_cast<double>(y1 >> 11);
+    return bits * (1.0 / 9007199254740992.0);
+}
+
+} // namespace
+
+int nvrMatrixDoubleTypeId()
+{
+    static const int id = qRegisterMetaType<NVRMatrixDouble>("NVRMatrixDouble");
+    return id;
+}
+
+namespace {
+[[maybe_unused]] const int kRegisterMatrixType = nvrMatrixDoubleTypeId();
+}
+
+NVRMatrixDouble::NVRMatrixDouble() = default;
+
+NVRMatrixDouble::NVRMatrixDouble(int rows, int cols)
+    : m_data(allocated(rows, cols, 0.0)), m_shape{rows, cols}
+{
+}
+
+NVRMatrixDouble::NVRMatrixDouble(int rows, int cols, double value)
+    : m_data(allocated(rows, cols, value)), m_shape{rows, cols}
+{
+}
+
+NVRMatrixDouble::NVRMatrixDouble(const std::vector<std::vector<double>>& rowsData)
+{
+    if (rowsData.empty())
+        return;
+    const std::size_t n = rowsData.front().size();
+    for (const auto& row : rowsData) {
+        if (row.size() != n)
+            throw std::invalid_argument("All rows must have the same number of columns");
+    }
+    const long long r = static_cast<long long>(rowsData.size());
+    const long long c = static_cast<long long>(n);
+    if (r > std::numeric_limits<int>::max() || c > std::numeric_limits<int>::max())
+        throw std::length_error(tooLargeText(r, c));
+    Eigen::MatrixXd data = allocated(r, c, 0.0);
+    for (Eigen::Index i = 0; i < r; ++i)
+        for (Eigen::Index k = 0; k < c; ++k)
+            data(i, k) = rowsData[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
+    m_data = std::move(data);
+    m_shape = {rows(), cols()};
+}
+
+NVRMatrixDouble::NVRMatrixDouble(const Eigen::MatrixXd& m)
+    : m_data(m), m_shape{static_cast<int>(m.rows()), static_cast<int>(m.cols())}
+{
+}
+
+NVRMatrixDouble::NVRMatrixDouble(Eigen::MatrixXd&& m)
+    : m_data(std::move(m)), m_shape{rows(), cols()}
+{
+}
+
+NVRMatrixDouble::NVRMatrixDouble(const NVRMatrixDouble& other) = default;
+
+NVRMatrixDouble::NVRMatrixDouble(NVRMatrixDouble&& other) noexcept
+    : m_data(std::move(other.m_data)), m_shape(std::move(other.m_shape)), m_isND(other.m_isND)
+{
+    other.m_data.resize(0, 0);
+    other.m_shape.clear();
+    other.m_isND = false;
+}
+
+NVRMatrixDouble& NVRMatrixDouble::operator=(const NVRMatrixDouble& other)
+{
+    if (this != &other) {
+        NVRMatrixDouble copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+NVRMatrixDouble& NVRMatrixDouble::operator=(NVRMatrixDouble&& other) noexcept
+{
+    if (this != &other) {
+        m_data.swap(other.m_data);
+        other.m_data.resize(0, 0);
+        m_shape = std::move(other.m_shape);
+        other.m_shape.clear();
+        m_isND = other.m_isND;
+        other.m_isND = false;
+    }
+    return *this;
+}
+
+NVRMatrixDouble NVRMatrixDouble::zeros(int rows, int cols)
+{
+    return NVRMatrixDouble(rows, cols, 0.0);
+}
+
+NVRMatrixDouble NVRMatrixDouble::ones(int rows, int cols)
+{
+    return NVRMatrixDouble(rows, cols, 1.0);
+}
+
+NVRMatrixDouble NVRMatrixDouble::identity(int n)
+{
+    NVRMatrixDouble m(n, n);
+    for (int i = 0; i < n; ++i)
+        m.m_data(i, i) = 1.0;
+    return m;
+}
+
+NVRMatrixDouble NVRMatrixDouble::random(int rows, int cols, double low, double high)
+{
+    NVRMatrixDouble m(rows, cols);
+    std::mt19937& gen = randomEngine();
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j)
+            m.m_data(i, j) = uniform53(gen) * (high - low) + low;
+    return m;
+}
+
+NVRMatrixDouble NVRMatrixDouble::randn(int rows, int cols)
+{
+    NVRMatrixDouble m(rows, cols);
+    std::normal_distribution<double> normal(0.0, 1.0);
+    std::mt19937& gen = randomEngine();
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j)
+            m.m_data(i, j) = normal(gen);
+    return m;
+}
+
+NVRMatrixDouble NVRMatrixDouble::diag(const std::vector<double>& v)
+{
+    const int n = static_cast<int>(v.size());
+    NVRMatrixDouble m(n, n);
+    for (int i = 0; i < n; ++i)
+        m.m_data(i, i) = v[static_cast<std::size_t>(i)];
+    return m;
+}
+
+std::mt19937& NVRMatrixDouble::randomEngine()
+{
+    static std::mt19937 engine{std::random_device{}()};
+    return engine;
+}
+
+void NVRMatrixDouble::setRandomSeed(std::uint32_t seed)
+{
+    randomEngine().seed(seed);
+}
+
+void NVRMatrixDouble::ensureAllocatable(long long rows, long long cols)
+{
+    if (rows <= 0 || cols <= 0)
+        return;
+    if (rows > std::numeric_limits<int>::max() || cols > std::numeric_limits<int>::max()
+        || rows > maxElements() / cols)
+        throw std::length_error(tooLargeText(rows, cols));
+}
+
+long long NVRMatrixDouble::numel() const
+{
+    const std::vector<int>& dims = shape();
+    if (dims.empty())
+        return static_cast<long long>(rows()) * cols();
+    long long n = 1;
+    for (int d : dims)
+        n *= d;
+    return n;
+}
+
+int NVRMatrixDouble::ndims() const
+{
+    return static_cast<int>(shape().size());
+}
+
+const std::vector<int>& NVRMatrixDouble::shape() const
+{
+    // Keep the ordinary shape in step with the storage, also after a caller
+    // resized it through eigen().
+    const long long count = static_cast<long long>(rows()) * cols();
+    bool stale = !m_isND;
+    if (m_isND) {
+        long long n = 1;
+        for (int d : m_shape)
+            n *= d;
+        stale = n != count;
+    }
+    if (stale && (m_shape.size() != 2 || m_shape[0] != rows() || m_shape[1] != cols()))
+        m_shape = {rows(), cols()};
+    return m_shape;
+}
+
+void NVRMatrixDouble::setShape(const std::vector<int>& dims)
+{
+    if (dims.empty()) {
+        resetShape();
+        return;
+    }
+    for (int d : dims) {
+        if (d < 1)
+            throw std::invalid_argument("Shape dimensions must be positive integers");
+    }
+    const long long count = static_cast<long long>(rows()) * cols();
+    long long product = 1;
+    for (int d : dims) {
+        product *= d;
+        if (product > count)
+            break; // stops before the product could overflow
+    }
+    if (product != count)
+        throw std::invalid_argument("Shape product must match matrix element count");
+    m_shape = dims;
+    m_isND = !(dims.size() == 2 && dims[0] == rows() && dims[1] == cols());
+}
+
+void NVRMatrixDouble::resetShape()
+{
+    m_shape = {rows(), cols()};
+    m_isND = false;
+}
+
+double NVRMatrixDouble::at(int row, int col) const
+{
+    if (row < 1 || row > rows() || col < 1 || col > cols())
+        throw std::out_of_range("Index out of range");
+    return m_data(row - 1, col - 1);
+}
+
+NVRMatrixDouble NVRMatrixDouble::indexLinear(const std::vector<int>& indices) const
+{
+    if (indices.empty())
+        throw std::invalid_argument("Linear index vector cannot be empty");
+    const long long count = static_cast<long long>(rows()) * cols();
+    for (int k : indices) {
+        if (k < 1 || k > count)
+            throw std::out_of_range("Linear index out of range: " + std::to_string(k));
+    }
+    const int n = static_cast<int>(indices.size());
+    NVRMatrixDouble result = rows() == 1 ? NVRMatrixDouble(1, n) : NVRMatrixDouble(n, 1);
+    const double* src = m_data.data();
+    double* dst = result.m_data.data();
+    for (int i = 0; i < n; ++i)
+        dst[i] = src[indices[static_cast<std::size_t>(i)] - 1];
+    return result;
+}
+
+NVRMatrixDouble NVRMatrixDouble::indexRowsCols(const std::vector<int>& rowIndices,
+                                               const std::vector<int>& colIndices) const
+{
+    if (rowIndices.empty() || colIndices.empty())
+        throw std::invalid_argument("Index vectors cannot be empty");
+    for (int r : rowIndices) {
+        if (r < 1 || r > rows())
+            throw std::out_of_range("Row index out of range: " + std::to_string(r));
+    }
+    for (int c : colIndices) {
+        if (c < 1 || c > cols())
+            throw std::out_of_range("Column index out of range: " + std::to_string(c));
+    }
+    const int nr = static_cast<int>(rowIndices.size());
+    const int nc = static_cast<int>(colIndices.size());
+    NVRMatrixDouble result(nr, nc);
+    for (int j = 0; j < nc; ++j)
+        for (int i = 0; i < nr; ++i)
+            result.m_data(i, j) = m_data(rowIndices[static_cast<std::size_t>(i)] - 1,
+                                         colIndices[static_cast<std::size_t>(j)] - 1);
+    return result;
+}
+
+NVRMatrixDouble NVRMatrixDouble::indexLogical(const NVRMatrixDouble& mask) const
+{
+    if (mask.rows() != rows() || mask.cols() != cols())
+        throw std::invalid_argument("Logical mask dimensions must match matrix dimensions");
+    const Eigen::Index count = m_data.size();
+    const double* m = mask.m_data.data();
+    int taken = 0;
+    for (Eigen::Index k = 0; k < count; ++k)
+        taken += (m[k] != 0.0) ? 1 : 0; // NaN counts as true
+    NVRMatrixDouble result = rows() == 1 ? NVRMatrixDouble(1, taken) : NVRMatrixDouble(taken, 1);
+    const double* src = m_data.data();
+    double* dst = result.m_data.data();
+    int out = 0;
+    for (Eigen::Index k = 0; k < count; ++k) {
+        if (m[k] != 0.0)
+            dst[out++] = src[k];
+    }
+    return result;
+}
+
+std::string NVRMatrixDouble::toString() const
+{
+    std::ostringstream os;
+    os << std::fixed << std::setprecision(6);
+    for (int i = 0; i < rows(); ++i) {
+        if (i > 0)
+            os << '\n';
+        os << '[';
+        for (int j = 0; j < cols(); ++j) {
+            if (j > 0)
+                os << ", ";
+            os << std::setw(12) << m_data(i, j);
+        }
+        os << ']';
+    }
+    return os.str();
+}
+
+std::vector<double> NVRMatrixDouble::toStdVector() const
+{
+    return std::vector<double>(m_data.data(), m_data.data() + m_data.size());
+}
+
+std::vector<double> NVRMatrixDouble::toStdVectorRowMajor() const
+{
+    std::vector<double> out;
+    out.reserve(static_cast<std::size_t>(m_data.size()));
+    for (int i = 0; i < rows(); ++i)
+        for (int j = 0; j < cols(); ++j)
+            out.push_back(m_data(i, j));
+    return out;
+}

@@ -1,0 +1,149 @@
+#pragma once
+
+#include <Eigen/Dense>
+#include <QMetaType>
+
+#include <complex>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+struct MatrixPairResult;
+struct MatrixTripleResult;
+struct CholeskyResult;
+
+// Dense column-major double matrix with an optional N-d view of its shape.
+// Preconditions throw standard exceptions with fixed English texts; callers
+// at built-in and command boundaries catch std::exception.
+class NVRMatrixDouble {
+public:
+    NVRMatrixDouble();
+    NVRMatrixDouble(int rows, int cols);
+    NVRMatrixDouble(int rows, int cols, double value);
+    explicit NVRMatrixDouble(const std::vector<std::vector<double>>& rowsData);
+    explicit NVRMatrixDouble(const Eigen::MatrixXd& m);
+    explicit NVRMatrixDouble(Eigen::MatrixXd&& m);
+
+    NVRMatrixDouble(const NVRMatrixDouble& other);
+    NVRMatrixDouble(NVRMatrixDouble&& other) noexcept;
+    NVRMatrixDouble& operator=(const NVRMatrixDouble& other);
+    NVRMatrixDouble& operator=(NVRMatrixDouble&& other) noexcept;
+    ~NVRMatrixDouble() = default;
+
+    static NVRMatrixDouble zeros(int rows, int cols);
+    static NVRMatrixDouble ones(int rows, int cols);
+    static NVRMatrixDouble identity(int n);
+    // Uniform in [low, high) from the process-wide generator.
+    static NVRMatrixDouble random(int rows, int cols, double low, double high);
+    // Standard normal values (mean 0, deviation 1) from the same generator.
+    static NVRMatrixDouble randn(int rows, int cols);
+    static NVRMatrixDouble diag(const std::vector<double>& v);
+
+    // The one generator behind random/randn and the random built-ins. It is
+    // seeded once from std::random_device; tests fix it with setRandomSeed.
+    static std::mt19937& randomEngine();
+    static void setRandomSeed(std::uint32_t seed);
+
+    // Refuses sizes that cannot be held in memory, before anything is
+    // allocated (std::length_error with a readable text).
+    static void ensureAllocatable(long long rows, long long cols);
+
+    int rows() const { return static_cast<int>(m_data.rows()); }
+    int cols() const { return static_cast<int>(m_data.cols()); }
+    long long numel() const;
+    int ndims() const;
+    const std::vector<int>& shape() const;
+    bool isNDArray() const { return m_isND; }
+    void setShape(const std::vector<int>& dims);
+    void resetShape();
+
+    double& operator()(int row, int col) { return m_data(row, col); }
+    double operator()(int row, int col) const { return m_data(row, col); }
+    double at(int row, int col) const;
+
+    NVRMatrixDouble indexLinear(const std::vector<int>& indices) const;
+    NVRMatrixDouble indexRowsCols(const std::vector<int>& rowIndices,
+                                  const std::vector<int>& colIndices) const;
+    NVRMatrixDouble indexLogical(const NVRMatrixDouble& mask) const;
+
+    std::string toString() const;
+    // All elements in column-major order (column 0 top to bottom, then column 1, ...).
+    std::vector<double> toStdVector() const;
+    // All elements row by row, for writers that need row-major data.
+    std::vector<double> toStdVectorRowMajor() const;
+
+    Eigen::MatrixXd& eigen() { return m_data; }
+    const Eigen::MatrixXd& eigen() const { return m_data; }
+
+    // Arithmetic and comparisons (NVRMatrixDoubleAlgebra.cpp).
+    NVRMatrixDouble operator+(const NVRMatrixDouble& other) const;
+    NVRMatrixDouble operator-(const NVRMatrixDouble& other) const;
+    NVRMatrixDouble operator*(const NVRMatrixDouble& other) const;
+    NVRMatrixDouble operator*(double scalar) const;
+    bool operator==(const NVRMatrixDouble& other) const;
+    bool operator!=(const NVRMatrixDouble& other) const { return !(*this == other); }
+
+    NVRMatrixDouble lessThan(double x) const;
+    NVRMatrixDouble lessEqual(double x) const;
+    NVRMatrixDouble greaterThan(double x) const;
+    NVRMatrixDouble greaterEqual(double x) const;
+
+    NVRMatrixDouble transpose() const;
+    double trace() const;
+    bool isSquare() const { return rows() == cols(); }
+    bool isEmpty() const { return m_data.size() == 0; }
+    bool isSingular(double tol) const;
+    bool isPositiveDefinite() const;
+    double norm() const;
+    double lpNorm1() const;
+    double lpNormInf() const;
+
+    // Linear algebra (NVRMatrixDoubleLinalg.cpp).
+    double determinant() const;
+    NVRMatrixDouble inverse() const;
+    NVRMatrixDouble solve(const NVRMatrixDouble& b) const;
+    NVRMatrixDouble leastSquares(const NVRMatrixDouble& b) const;
+    NVRMatrixDouble pseudoInverse() const;
+    int rank() const;
+    double conditionNumber() const;
+    std::pair<NVRMatrixDouble, NVRMatrixDouble> eigenvalues() const;
+    std::vector<std::complex<double>> eigenvaluesComplex() const;
+    MatrixTripleResult lu() const;
+    MatrixPairResult qr() const;
+    MatrixTripleResult svd() const;
+    CholeskyResult cholesky() const;
+
+private:
+    void requireSquare(const char* name) const;
+    void requireNonEmpty(const char* name) const;
+    NVRMatrixDouble compareWith(double x, int op) const;
+
+    Eigen::MatrixXd m_data;
+    mutable std::vector<int> m_shape{0, 0};
+    bool m_isND = false;
+};
+
+struct MatrixPairResult {
+    NVRMatrixDouble first;
+    NVRMatrixDouble second;
+    bool ok = false;
+};
+
+struct MatrixTripleResult {
+    NVRMatrixDouble first;
+    NVRMatrixDouble second;
+    NVRMatrixDouble third;
+    bool ok = false;
+};
+
+struct CholeskyResult {
+    NVRMatrixDouble factor;
+    bool ok = false;
+};
+
+Q_DECLARE_METATYPE(NVRMatrixDouble)
+
+// The cached meta type id of "NVRMatrixDouble".
+int nvrMatrixDoubleTypeId();

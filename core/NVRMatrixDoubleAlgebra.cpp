@@ -1,0 +1,167 @@
+#include "core/NVRMatrixDouble.h"
+
+#include <new>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+enum CompareOp { Less, LessEqual, Greater, GreaterEqual };
+
+void requireSameSize(const NVRMatrixDouble& a, const NVRMatrixDouble& b, const char* what)
+{
+    if (a.rows() != b.rows() || a.cols() != b.cols())
+        throw std::invalid_argument(std::string("NVRMatrixDouble dimensions incompatible for ")
+                                    + what);
+}
+
+[[noreturn]] void outOfMemory(long long rows, long long cols)
+{
+    throw std::length_error("NVRMatrixDouble too large to allocate: " + std::to_string(rows)
+                            + " x " + std::to_string(cols));
+}
+
+} // namespace
+
+void NVRMatrixDouble::requireSquare(const char* name) const
+{
+    if (!isSquare())
+        throw std::invalid_argument(std::string("NVRMatrixDouble must be square for ") + name);
+}
+
+void NVRMatrixDouble::requireNonEmpty(const char* name) const
+{
+    if (isEmpty())
+        throw std::invalid_argument(std::string("NVRMatrixDouble cannot be empty for ") + name);
+}
+
+NVRMatrixDouble NVRMatrixDouble::operator+(const NVRMatrixDouble& other) const
+{
+    requireSameSize(*this, other, "addition");
+    try {
+        return NVRMatrixDouble(Eigen::MatrixXd(m_data + other.m_data));
+    } catch (const std::bad_alloc&) {
+        outOfMemory(rows(), cols());
+    }
+}
+
+NVRMatrixDouble NVRMatrixDouble::operator-(const NVRMatrixDouble& other) const
+{
+    requireSameSize(*this, other, "subtraction");
+    try {
+        return NVRMatrixDouble(Eigen::MatrixXd(m_data - other.m_data));
+    } catch (const std::bad_alloc&) {
+        outOfMemory(rows(), cols());
+    }
+}
+
+NVRMatrixDouble NVRMatrixDouble::operator*(const NVRMatrixDouble& other) const
+{
+    if (cols() != other.rows())
+        throw std::invalid_argument("NVRMatrixDouble dimensions incompatible for multiplication");
+    ensureAllocatable(rows(), other.cols());
+    try {
+        Eigen::MatrixXd product(rows(), other.cols());
+        if (cols() == 0)
+            product.setZero();
+        else
+            product.noalias() = m_data * other.m_data;
+        return NVRMatrixDouble(std::move(product));
+    } catch (const std::bad_alloc&) {
+        outOfMemory(rows(), other.cols());
+    }
+}
+
+NVRMatrixDouble NVRMatrixDouble::operator*(double scalar) const
+{
+    try {
+        return NVRMatrixDouble(Eigen::MatrixXd(m_data * scalar));
+    } catch (const std::bad_alloc&) {
+        outOfMemory(rows(), cols());
+    }
+}
+
+bool NVRMatrixDouble::operator==(const NVRMatrixDouble& other) const
+{
+    if (rows() != other.rows() || cols() != other.cols())
+        return false;
+    if (shape() != other.shape())
+        return false;
+    return m_data.isApprox(other.m_data, 1e-12);
+}
+
+NVRMatrixDouble NVRMatrixDouble::compareWith(double x, int op) const
+{
+    NVRMatrixDouble result(rows(), cols());
+    const double* src = m_data.data();
+    double* dst = result.m_data.data();
+    const Eigen::Index n = m_data.size();
+    for (Eigen::Index k = 0; k < n; ++k) {
+        const double v = src[k];
+        bool hit = false; // NaN compares false everywhere
+        switch (op) {
+        case Less: hit = v < x; break;
+        case LessEqual: hit = v <= x; break;
+        case Greater: hit = v > x; break;
+        default: hit = v >= x; break;
+        }
+        dst[k] = hit ? 1.0 : 0.0;
+    }
+    return result;
+}
+
+NVRMatrixDouble NVRMatrixDouble::lessThan(double x) const { return compareWith(x, Less); }
+NVRMatrixDouble NVRMatrixDouble::lessEqual(double x) const { return compareWith(x, LessEqual); }
+NVRMatrixDouble NVRMatrixDouble::greaterThan(double x) const { return compareWith(x, Greater); }
+NVRMatrixDouble NVRMatrixDouble::greaterEqual(double x) const
+{
+    return compareWith(x, GreaterEqual);
+}
+
+NVRMatrixDouble NVRMatrixDouble::transpose() const
+{
+    try {
+        return NVRMatrixDouble(Eigen::MatrixXd(m_data.transpose()));
+    } catch (const std::bad_alloc&) {
+        outOfMemory(cols(), rows());
+    }
+}
+
+double NVRMatrixDouble::trace() const
+{
+    requireSquare("trace");
+    requireNonEmpty("trace");
+    return m_data.trace();
+}
+
+bool NVRMatrixDouble::isSingular(double tol) const
+{
+    if (!isSquare())
+        return true;
+    return std::abs(determinant()) < tol;
+}
+
+bool NVRMatrixDouble::isPositiveDefinite() const
+{
+    if (!isSquare())
+        return false;
+    if (isEmpty())
+        return true;
+    Eigen::LLT<Eigen::MatrixXd> llt(m_data);
+    return llt.info() == Eigen::Success;
+}
+
+double NVRMatrixDouble::norm() const
+{
+    return isEmpty() ? 0.0 : m_data.norm();
+}
+
+double NVRMatrixDouble::lpNorm1() const
+{
+    return isEmpty() ? 0.0 : m_data.cwiseAbs().sum();
+}
+
+double NVRMatrixDouble::lpNormInf() const
+{
+    return isEmpty() ? 0.0 : m_data.cwiseAbs().maxCoeff();
+}

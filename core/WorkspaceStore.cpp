@@ -1,0 +1,241 @@
+#include "core/WorkspaceStore.h"
+
+#include "core/EvaluationResult.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcWorkspace, "nuvrel.workspace")
+
+namespace {
+
+// Texts of the typed adds keep the panel's translation context.
+QString panelText(const char* text)
+{
+    return QCoreApplication::translate("NVRWorkspaceViewer", text);
+}
+
+QString arrayText(const std::vector<int>& dims)
+{
+    QStringList parts;
+    for (int d : dims)
+        parts << QString::number(d);
+    return QStringLiteral("%1 array").arg(parts.join(QLatin1Char('x')));
+}
+
+// Sizes and, for an N-d array without a text of its own, the display text.
+void fillSize(WorkspaceVariable& record)
+{
+    if (record.type == MatrixType && record.value.isMatrix()) {
+        const NVRMatrixDouble& m = record.value.toMatrix();
+        const std::vector<int>& dims = m.shape();
+        if (dims.empty()) {
+            record.rows = m.rows();
+            record.cols = m.cols();
+        } else {
+            record.rows = dims[0];
+            record.cols = dims.size() > 1 ? dims[1] : 1;
+        }
+        if (m.isNDArray() && dims.size() >= 3 && record.displayText.isEmpty())
+            record.displayText = arrayText(dims);
+    } else if (record.type == ComplexType && record.value.isComplex()) {
+        record.rows = 1;
+        record.cols = 1;
+    }
+}
+
+} // namespace
+
+WorkspaceStore::QuietScope::QuietScope(WorkspaceStore* store) : m_store(store)
+{
+    if (m_store)
+        m_store->beginQuietUpdate();
+}
+
+WorkspaceStore::QuietScope::~QuietScope()
+{
+    if (m_store)
+        m_store->endQuietUpdate();
+}
+
+WorkspaceStore::WorkspaceStore(QObject* parent) : QObject(parent) {}
+
+WorkspaceStore::~WorkspaceStore() = default;
+
+void WorkspaceStore::addVariable(const QString& name, int type, const NvrValue& value,
+                                 const QString& displayText)
+{
+    qCDebug(lcWorkspace) << "【WORKSPACE_ADD】NVRWorkspaceViewer::addVariable called:" << name
+                         << "type:" << type;
+    WorkspaceVariable record;
+    record.name = name;
+    record.type = type;
+    record.value = value;
+    record.data = value.toQVariant();
+    record.displayText = displayText;
+    fillSize(record);
+    store(name, std::move(record));
+}
+
+void WorkspaceStore::setVariable(const QString& name, int type, const QVariant& data,
+                                 const QString& displayText)
+{
+    qCDebug(lcWorkspace) << "【WORKSPACE_ADD】NVRWorkspaceViewer::setVariable called:" << name
+                         << "type:" << type;
+    WorkspaceVariable record;
+    record.name = name;
+    record.type = type;
+    record.value = NvrValue::fromQVariant(data);
+    record.data = data;
+    record.displayText = displayText;
+    fillSize(record);
+    store(name, std::move(record));
+}
+
+void WorkspaceStore::addScalarVariable(const QString& name, double value)
+{
+    addVariable(name, DoubleType, NvrValue(value), panelText("Scalar"));
+}
+
+void WorkspaceStore::addBooleanVariable(const QString& name, bool value)
+{
+    addVariable(name, BoolType, NvrValue(value), panelText("Boolean"));
+}
+
+void WorkspaceStore::addMatrixVariable(const QString& name, const NVRMatrixDouble& matrix)
+{
+    addVariable(name, MatrixType, NvrValue(matrix),
+                QStringLiteral("%1x%2 matrix").arg(matrix.rows()).arg(matrix.cols()));
+}
+
+void WorkspaceStore::addStringVariable(const QString& name, const QString& text)
+{
+    setVariable(name, StringType, QVariant(text), panelText("String"));
+}
+
+WorkspaceVariable WorkspaceStore::getVariable(const QString& name) const
+{
+    return m_variables.value(name);
+}
+
+bool WorkspaceStore::hasVariable(const QString& name) const
+{
+    return m_variables.contains(name);
+}
+
+QStringList WorkspaceStore::getVariableNames() const
+{
+    return m_variables.keys();
+}
+
+void WorkspaceStore::removeVariable(const QString& name)
+{
+    if (!m_variables.contains(name))
+        return;
+    m_variables.remove(name);
+    m_serials.remove(name);
+    if (!isQuiet())
+        Q_EMIT variableRemoved(name);
+}
+
+void WorkspaceStore::clearVariables()
+{
+    qCDebug(lcWorkspace) << "【WORKSPACE_CLEAR】clearVariables called! Stack trace:";
+    qCDebug(lcWorkspace) << "【WORKSPACE_CLEAR】当前变量数:" << m_variables.size();
+    qCDebug(lcWorkspace) << "【WORKSPACE_CLEAR】变量列表:" << m_variables.keys();
+    m_variables.clear();
+    m_serials.clear();
+    if (!isQuiet())
+        Q_EMIT cleared();
+    qCDebug(lcWorkspace) << "【WORKSPACE_CLEAR】变量已清空";
+}
+
+void WorkspaceStore::setVariableDimensions(const QString& name, int rows, int cols)
+{
+    auto it = m_variables.find(name);
+    if (it == m_variables.end())
+        return;
+    it->rows = rows;
+    it->cols = cols;
+    m_serials.insert(name, m_nextSerial++);
+    if (!isQuiet())
+        Q_EMIT variableChanged(name);
+}
+
+WorkspaceStore::Snapshot WorkspaceStore::snapshot() const
+{
+    return Snapshot{m_variables, m_serials};
+}
+
+void WorkspaceStore::restoreSnapshot(const Snapshot& snap)
+{
+    const QHash<QString, quint64> before = m_serials;
+    m_variables = snap.variables;
+    m_serials = snap.serials;
+    if (!isQuiet())
+        announceDifferences(before);
+}
+
+void WorkspaceStore::beginQuietUpdate()
+{
+    if (m_quietDepth++ == 0)
+        m_quietBase = m_serials;
+}
+
+void WorkspaceStore::endQuietUpdate()
+{
+    if (m_quietDepth == 0)
+        return;
+    if (--m_quietDepth == 0) {
+        const QHash<QString, quint64> base = std::move(m_quietBase);
+        m_quietBase.clear();
+        announceDifferences(base);
+    }
+}
+
+void WorkspaceStore::store(const QString& name, WorkspaceVariable record)
+{
+    const bool existed = m_variables.contains(name);
+    m_variables.insert(name, std::move(record));
+    m_serials.insert(name, m_nextSerial++);
+    notifyStored(name, existed);
+}
+
+void WorkspaceStore::notifyStored(const QString& name, bool existed)
+{
+    if (isQuiet())
+        return;
+    if (existed) {
+        Q_EMIT variableOverwritten(name);
+        Q_EMIT variableChanged(name);
+    } else {
+        Q_EMIT variableAdded(name);
+    }
+}
+
+void WorkspaceStore::announceDifferences(const QHash<QString, quint64>& before)
+{
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!m_serials.contains(it.key()))
+            Q_EMIT variableRemoved(it.key());
+    }
+    for (auto it = m_serials.cbegin(); it != m_serials.cend(); ++it) {
+        const auto old = before.constFind(it.key());
+        if (old == before.cend())
+            Q_EMIT variableAdded(it.key());
+        else if (old.value() != it.value())
+            Q_EMIT variableChanged(it.key());
+    }
+}
+
+void updateWorkspaceVariable(WorkspaceStore* ws, const QString& name, int type,
+                             const QVariant& value, const QString& displayText)
+{
+    if (!ws)
+        return;
+    const NvrValue typed = NvrValue::fromQVariant(value);
+    if (!typed.isNull())
+        ws->addVariable(name, type, typed, displayText);
+    else
+        ws->setVariable(name, type, value, displayText);
+}

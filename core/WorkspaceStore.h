@@ -1,0 +1,93 @@
+#pragma once
+
+#include "core/NVRMatrixDouble.h"
+#include "core/NvrValue.h"
+#include "core/WorkspaceVariable.h"
+
+#include <QHash>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// The one store of named variables. Widget-free, so the evaluators and tests
+// use it headless; the workspace panel shows it and listens to its
+// per-variable signals, updating one row per change.
+class WorkspaceStore : public QObject {
+    Q_OBJECT
+public:
+    // Exact copy of the store, cheap to take (implicitly shared).
+    struct Snapshot {
+        QMap<QString, WorkspaceVariable> variables;
+        QHash<QString, quint64> serials;
+    };
+
+    // Holds back every notification while alive; when the outermost guard
+    // ends, each variable that differs from its state at the start is
+    // announced once. A scope that restores a snapshot announces nothing.
+    class QuietScope {
+    public:
+        explicit QuietScope(WorkspaceStore* store);
+        ~QuietScope();
+        QuietScope(const QuietScope&) = delete;
+        QuietScope& operator=(const QuietScope&) = delete;
+
+    private:
+        WorkspaceStore* m_store;
+    };
+
+    explicit WorkspaceStore(QObject* parent = nullptr);
+    ~WorkspaceStore() override;
+
+    // The single writer.
+    void addVariable(const QString& name, int type, const NvrValue& value,
+                     const QString& displayText);
+    void setVariable(const QString& name, int type, const QVariant& data,
+                     const QString& displayText);
+    void addScalarVariable(const QString& name, double value);
+    void addBooleanVariable(const QString& name, bool value);
+    void addMatrixVariable(const QString& name, const NVRMatrixDouble& matrix);
+    void addStringVariable(const QString& name, const QString& text);
+
+    WorkspaceVariable getVariable(const QString& name) const;
+    bool hasVariable(const QString& name) const;
+    QStringList getVariableNames() const;
+    int count() const { return m_variables.size(); }
+    // Read-only view for the panel and writers of workspace files.
+    const QMap<QString, WorkspaceVariable>& variables() const { return m_variables; }
+
+    void removeVariable(const QString& name);
+    void clearVariables();
+    void setVariableDimensions(const QString& name, int rows, int cols);
+
+    Snapshot snapshot() const;
+    void restoreSnapshot(const Snapshot& snap);
+
+    void beginQuietUpdate();
+    void endQuietUpdate();
+    bool isQuiet() const { return m_quietDepth > 0; }
+
+Q_SIGNALS:
+    void variableAdded(const QString& name);
+    void variableChanged(const QString& name);
+    void variableRemoved(const QString& name);
+    void cleared();
+    // A write replaced a variable that already existed.
+    void variableOverwritten(const QString& name);
+
+private:
+    void store(const QString& name, WorkspaceVariable record);
+    void announceDifferences(const QHash<QString, quint64>& before);
+    void notifyStored(const QString& name, bool existed);
+
+    QMap<QString, WorkspaceVariable> m_variables;
+    QHash<QString, quint64> m_serials;
+    quint64 m_nextSerial = 1;
+    int m_quietDepth = 0;
+    QHash<QString, quint64> m_quietBase;
+};
+
+// Evaluator-side way to store a QVariant; a null store does nothing.
+void updateWorkspaceVariable(WorkspaceStore* ws, const QString& name, int type,
+                             const QVariant& value, const QString& displayText);

@@ -1,0 +1,395 @@
+#include "core/NVRExpressionEvaluator.h"
+
+#include "core/NVRComplex.h"
+
+#include <QCoreApplication>
+#include <QLoggingCategory>
+
+#include <Eigen/Eigenvalues>
+
+#include <climits>
+#include <cmath>
+
+Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
+
+using Result = NVRExpressionEvaluator::Result;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("NVRExpressionEvaluator", text);
+}
+
+Result matrixResult(NVRMatrixDouble&& m)
+{
+    Result out;
+    out.status = Success;
+    out.setValue(QVariant::fromValue(std::move(m)));
+    out.valueType = MatrixType;
+    return out;
+}
+
+Result doubleResult(double x)
+{
+    Result out;
+    out.status = Success;
+    out.setValue(x);
+    out.valueType = DoubleType;
+    return out;
+}
+
+// General number reading of a value: numbers, logicals and numeric texts;
+// a 1 x 1 matrix gives its element, any other matrix 0.
+double numberOf(const Result& r)
+{
+    NVRMatrixDouble m;
+    if (r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
+        m = r.value.value<NVRMatrixDouble>();
+        return m.rows() == 1 && m.cols() == 1 ? m(0, 0) : 0.0;
+    }
+    return r.value.toDouble();
+}
+
+enum class Fill { Eye, Zeros, Ones, Rand, Randn };
+
+const char* fillName(Fill f)
+{
+    switch (f) {
+    case Fill::Eye: return "eye";
+    case Fill::Zeros: return "zeros";
+    case Fill::Ones: return "ones";
+    default: return "rand";
+    }
+}
+
+}  // namespace
+
+Result NVRExpressionEvaluator::readDimension(const QString& fn, const QString& text, bool first, int* out)
+{
+    Result r = evaluate(text.trimmed());
+    if (r.status != Success)
+        return makeResult(ArgumentError, (first ? QStringLiteral("%1第一个参数求值失败: %2")
+                                                : QStringLiteral("%1第二个参数求值失败: %2"))
+                                             .arg(fn, r.errorMessage));
+    const double x = numberOf(r);
+    const double truncated = std::trunc(x);
+    const int m = std::isfinite(truncated) && std::abs(truncated) < 2147483647.0 ? static_cast<int>(truncated)
+                                                                                  : (x > 0 ? INT_MAX : 0);
+    if (m < 1 || m > 10000)
+        return makeResult(ArgumentError, QStringLiteral("矩阵维度必须是1-10000的正整数，得到: %1 (求值结果: %2)")
+                                             .arg(m).arg(QString::number(x, 'g', 6)));
+    *out = m;
+    Result ok;
+    ok.status = Success;
+    return ok;
+}
+
+static Result dimensionFamily(NVRExpressionEvaluator* ev, Fill fill, const QList<QString>& args,
+                              Result (NVRExpressionEvaluator::*read)(const QString&, const QString&, bool, int*))
+{
+    const QString fn = QString::fromLatin1(fillName(fill));
+    if (args.size() != 1 && args.size() != 2)
+        return NVRExpressionEvaluator::makeResult(
+            ArgumentError, tr((fn + QStringLiteral(" function requires 1 or 2 parameters")).toLatin1().constData()));
+    int m = 0;
+    int n = 0;
+    // A size vector such as zeros(size(A)) gives both dimensions.
+    if (args.size() == 1) {
+        Result probe = ev->evaluate(args.at(0).trimmed());
+        NVRMatrixDouble v;
+        if (probe.status == Success && probe.value.metaType().id() == nvrMatrixDoubleTypeId()
+            && (v = probe.value.value<NVRMatrixDouble>(), v.rows() * v.cols() == 2)) {
+            Result a = (ev->*read)(fn, QString::number(v.eigen().data()[0], 'g', 17), true, &m);
+            if (a.status != Success)
+                return a;
+            Result b = (ev->*read)(fn, QString::number(v.eigen().data()[1], 'g', 17), false, &n);
+            if (b.status != Success)
+                return b;
+        } else {
+            Result a = (ev->*read)(fn, args.at(0), true, &m);
+            if (a.status != Success)
+                return a;
+            n = m;
+        }
+    } else {
+        Result a = (ev->*read)(fn, args.at(0), true, &m);
+        if (a.status != Success)
+            return a;
+        Result b = (ev->*read)(fn, args.at(1), false, &n);
+        if (b.status != Success)
+            return b;
+    }
+    switch (fill) {
+    case Fill::Eye: {
+        NVRMatrixDouble e(m, n);
+        for (int k = 0; k < std::min(m, n); ++k)
+            e(k, k) = 1.0;
+        return matrixResult(std::move(e));
+    }
+    case Fill::Zeros: return matrixResult(NVRMatrixDouble::zeros(m, n));
+    case Fill::Ones: return matrixResult(NVRMatrixDouble::ones(m, n));
+    case Fill::Rand: return matrixResult(NVRMatrixDouble::random(m, n, 0.0, 1.0));
+    case Fill::Randn: return matrixResult(NVRMatrixDouble::randn(m, n));
+    }
+    return Result();
+}
+
+Result NVRExpressionEvaluator::evaluateEye(const QList<QString>& args)
+{
+    return dimensionFamily(this, Fill::Eye, args, &NVRExpressionEvaluator::readDimension);
+}
+
+Result NVRExpressionEvaluator::evaluateZeros(const QList<QString>& args)
+{
+    return dimensionFamily(this, Fill::Zeros, args, &NVRExpressionEvaluator::readDimension);
+}
+
+Result NVRExpressionEvaluator::evaluateOnes(const QList<QString>& args)
+{
+    return dimensionFamily(this, Fill::Ones, args, &NVRExpressionEvaluator::readDimension);
+}
+
+Result NVRExpressionEvaluator::evaluateRand(const QList<QString>& args)
+{
+    return dimensionFamily(this, Fill::Rand, args, &NVRExpressionEvaluator::readDimension);
+}
+
+Result NVRExpressionEvaluator::evaluateRandn(const QList<QString>& args)
+{
+    return dimensionFamily(this, Fill::Randn, args, &NVRExpressionEvaluator::readDimension);
+}
+
+Result NVRExpressionEvaluator::evaluateLinspace(const QList<QString>& args)
+{
+    if (args.size() != 2 && args.size() != 3)
+        return makeResult(ArgumentError, QStringLiteral("linspace函数需要2-3个参数"));
+    static const char* const prefixes[] = {"linspace第一个参数求值失败: ", "linspace第二个参数求值失败: ",
+                                           "linspace第三个参数求值失败: "};
+    double v[3] = {0.0, 0.0, 100.0};
+    for (int k = 0; k < args.size(); ++k) {
+        Result r = evaluate(args.at(k).trimmed());
+        if (r.status != Success)
+            return makeResult(ArgumentError, QString::fromUtf8(prefixes[k]) + r.errorMessage);
+        v[k] = numberOf(r);
+    }
+    const double nt = std::trunc(v[2]);
+    if (!(nt >= 1.0))
+        return makeResult(ArgumentError, QStringLiteral("linspace第三个参数必须是正整数"));
+    if (nt > 100000000.0)
+        return makeResult(ArgumentError, QStringLiteral("linspace第三个参数过大: %1").arg(nt, 0, 'g', 10));
+    const int n = static_cast<int>(nt);
+    NVRMatrixDouble::ensureAllocatable(1, n);
+    NVRMatrixDouble m(1, n);
+    if (n == 1) {
+        m(0, 0) = v[1];
+    } else {
+        const double d = (v[1] - v[0]) / (n - 1);
+        for (int i = 0; i < n; ++i)
+            m(0, i) = v[0] + i * d;
+    }
+    return matrixResult(std::move(m));
+}
+
+Result NVRExpressionEvaluator::evaluateSize(const QList<QString>& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("size函数需要恰好1个参数"));
+    Result r = evaluate(args.at(0));
+    if (r.status != Success)
+        return r;
+    NVRMatrixDouble m;
+    std::vector<int> dims;
+    if (r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
+        m = r.value.value<NVRMatrixDouble>();
+        dims = m.shape();
+        if (dims.empty())
+            dims = {m.rows(), m.cols()};
+    } else if (r.value.metaType().id() == QMetaType::QString) {
+        // A text is a 1 x n row of characters.
+        dims = {1, static_cast<int>(r.value.toString().size())};
+    } else {
+        return matrixResult(NVRMatrixDouble(std::vector<std::vector<double>>{{1.0, 1.0}}));
+    }
+    Result out;
+    out.status = Success;
+    out.isMultiOutput = true;
+    NVRMatrixDouble row(1, static_cast<int>(dims.size()));
+    for (size_t k = 0; k < dims.size(); ++k) {
+        row(0, static_cast<int>(k)) = dims[k];
+        const QVariant one = QVariant::fromValue(NVRMatrixDouble(1, 1, dims[k]));
+        out.values << one;
+        out.nvrValues << NvrValue::fromQVariant(one);
+        out.valueTypes << MatrixType;
+    }
+    out.setValue(QVariant::fromValue(std::move(row)));
+    out.valueType = MatrixType;
+    return out;
+}
+
+Result NVRExpressionEvaluator::evaluateLength(const QList<QString>& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("length函数需要恰好1个参数"));
+    Result r = evaluate(args.at(0));
+    if (r.status != Success)
+        return r;
+    if (r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
+        const NVRMatrixDouble m = r.value.value<NVRMatrixDouble>();
+        std::vector<int> dims = m.shape();
+        if (dims.empty())
+            dims = {m.rows(), m.cols()};
+        int largest = 0;
+        bool empty = false;
+        for (int d : dims) {
+            largest = std::max(largest, d);
+            empty = empty || d == 0;
+        }
+        return doubleResult(empty ? 0.0 : largest);
+    }
+    if (r.value.metaType().id() == QMetaType::QString)
+        return doubleResult(r.value.toString().size());
+    return doubleResult(1.0);
+}
+
+Result NVRExpressionEvaluator::evaluateTranspose(const QList<QString>& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("transpose函数需要恰好1个参数"));
+    Result r = evaluate(args.at(0));
+    if (r.status != Success || r.value.metaType().id() != nvrMatrixDoubleTypeId())
+        return r;
+    return matrixResult(r.value.value<NVRMatrixDouble>().transpose());
+}
+
+namespace {
+
+struct SquareTexts {
+    const char* count;
+    const char* type;
+    const char* square;
+    const char* failure;
+};
+
+}  // namespace
+
+static bool readSquare(NVRExpressionEvaluator* ev, const QList<QString>& args, const SquareTexts& texts,
+                       NVRMatrixDouble* m, Result* failure)
+{
+    if (args.size() != 1) {
+        *failure = NVRExpressionEvaluator::makeResult(ArgumentError, QString::fromUtf8(texts.count));
+        return false;
+    }
+    Result r = ev->evaluate(args.at(0));
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    if (r.valueType != MatrixType || r.value.metaType().id() != nvrMatrixDoubleTypeId()) {
+        *failure = NVRExpressionEvaluator::makeResult(ArgumentError, QString::fromUtf8(texts.type));
+        return false;
+    }
+    *m = r.value.value<NVRMatrixDouble>();
+    if (!m->isSquare()) {
+        *failure = NVRExpressionEvaluator::makeResult(ArgumentError, QString::fromUtf8(texts.square));
+        return false;
+    }
+    return true;
+}
+
+Result NVRExpressionEvaluator::evaluateInv(const QList<QString>& args)
+{
+    static const SquareTexts texts{"inv函数需要恰好1个参数", "inv函数需要矩阵参数", "矩阵必须是方阵才能求逆",
+                                   "求逆失败: %1"};
+    NVRMatrixDouble m;
+    Result failure;
+    if (!readSquare(this, args, texts, &m, &failure))
+        return failure;
+    try {
+        return matrixResult(m.inverse());
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QString::fromUtf8(texts.failure).arg(QString::fromUtf8(e.what())));
+    }
+}
+
+Result NVRExpressionEvaluator::evaluateDet(const QList<QString>& args)
+{
+    static const SquareTexts texts{"det函数需要恰好1个参数", "det函数需要矩阵参数",
+                                   "矩阵必须是方阵才能计算行列式", "行列式计算失败: %1"};
+    NVRMatrixDouble m;
+    Result failure;
+    if (!readSquare(this, args, texts, &m, &failure))
+        return failure;
+    try {
+        return doubleResult(m.determinant());
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QString::fromUtf8(texts.failure).arg(QString::fromUtf8(e.what())));
+    }
+}
+
+Result NVRExpressionEvaluator::evaluateTrace(const QList<QString>& args)
+{
+    static const SquareTexts texts{"trace函数需要恰好1个参数", "trace函数需要矩阵参数",
+                                   "矩阵必须是方阵才能计算迹", "迹计算失败: %1"};
+    NVRMatrixDouble m;
+    Result failure;
+    if (!readSquare(this, args, texts, &m, &failure))
+        return failure;
+    try {
+        return doubleResult(m.trace());
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QString::fromUtf8(texts.failure).arg(QString::fromUtf8(e.what())));
+    }
+}
+
+Result NVRExpressionEvaluator::evaluateEigenvalues(const QList<QString>& args)
+{
+    static const SquareTexts texts{"eig函数需要恰好1个参数", "eig函数需要矩阵参数",
+                                   "矩阵必须是方阵才能计算特征值", "特征值计算失败: %1"};
+    NVRMatrixDouble m;
+    Result failure;
+    if (!readSquare(this, args, texts, &m, &failure))
+        return failure;
+    try {
+        if (m.rows() == 0)
+            throw std::invalid_argument("NVRMatrixDouble cannot be empty for eigenvalues");
+        qCDebug(lcEvaluator) << "【evaluateEigenvalues】准备单输出（特征值）和多输出（特征向量+特征值）数据";
+        const Eigen::MatrixXd& a = m.eigen();
+        const int n = m.rows();
+        Eigen::VectorXcd values;
+        Eigen::MatrixXcd vectors;
+        if (a.isApprox(a.transpose(), 1e-12)) {
+            const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(a);
+            if (solver.info() != Eigen::Success)
+                throw std::runtime_error("Eigenvalue computation failed");
+            values = solver.eigenvalues().cast<std::complex<double>>();
+            vectors = solver.eigenvectors().cast<std::complex<double>>();
+        } else {
+            const Eigen::EigenSolver<Eigen::MatrixXd> solver(a);
+            if (solver.info() != Eigen::Success)
+                throw std::runtime_error("Eigenvalue computation failed");
+            values = solver.eigenvalues();
+            vectors = solver.eigenvectors();
+        }
+        NVRMatrixDouble column(n, 1);
+        NVRMatrixDouble d(n, n);
+        QStringList shown;
+        bool complexFound = false;
+        for (int k = 0; k < n; ++k) {
+            column(k, 0) = values(k).real();
+            d(k, k) = values(k).real();
+            complexFound = complexFound || std::abs(values(k).imag()) > 1e-12 * std::max(1.0, std::abs(values(k)));
+            shown << complexToString(NVRComplex{values(k).real(), values(k).imag()});
+        }
+        const NVRMatrixDouble v(Eigen::MatrixXd(vectors.real()));
+        Result out = matrixResult(std::move(column));
+        out.values << QVariant::fromValue(v) << QVariant::fromValue(d);
+        out.valueTypes << MatrixType << MatrixType;
+        if (complexFound)
+            out.errorMessage = QStringLiteral("警告: 特征值含复数，存储值只保留实部。完整特征值: %1")
+                                   .arg(shown.join(QStringLiteral(", ")));
+        return out;
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QString::fromUtf8(texts.failure).arg(QString::fromUtf8(e.what())));
+    }
+}

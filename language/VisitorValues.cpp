@@ -1,0 +1,88 @@
+#include "language/NVRExpressionVisitor.h"
+
+#include "core/NVRComplex.h"
+
+namespace VisitorValues {
+
+bool isDouble(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<double>();
+}
+
+bool isBool(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<bool>();
+}
+
+bool isMatrix(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<NVRMatrixDouble>();
+}
+
+bool isComplex(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<NVRComplex>();
+}
+
+bool isText(const QVariant& v)
+{
+    return v.metaType() == QMetaType::fromType<QString>();
+}
+
+const NVRMatrixDouble* matrixOf(const QVariant& v)
+{
+    return isMatrix(v) ? static_cast<const NVRMatrixDouble*>(v.constData()) : nullptr;
+}
+
+bool realScalar(const QVariant& v, double& out)
+{
+    switch (v.metaType().id()) {
+    case QMetaType::Double:
+        out = v.toDouble();
+        return true;
+    case QMetaType::Bool:
+        out = v.toBool() ? 1.0 : 0.0;
+        return true;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Float:
+        out = v.toDouble();
+        return true;
+    default:
+        break;
+    }
+    if (const NVRMatrixDouble* m = matrixOf(v)) {
+        if (m->rows() == 1 && m->cols() == 1) {
+            out = (*m)(0, 0);
+            return true;
+        }
+    }
+    return false;
+}
+
+QVariant fromMatrix(NVRMatrixDouble m)
+{
+    if (m.rows() == 1 && m.cols() == 1)
+        return m(0, 0);
+    return QVariant::fromValue(std::move(m));
+}
+
+QVariant fromComplex(double re, double im)
+{
+    if (im == 0.0)
+        return re;
+    return QVariant::fromValue(NVRComplex{re, im});
+}
+
+QString textForm(const QVariant& v)
+{
+    if (isMatrix(v) || isComplex(v) || !v.isValid())
+        return QString();
+    if (isBool(v))
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return v.toString();
+}
+
+} // namespace VisitorValues

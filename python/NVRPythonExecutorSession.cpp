@@ -1,0 +1,306 @@
+#include "NVRPythonExecutor.h"
+
+#include "PythonLog.h"
+#include "app/NVRErrorHandler.h"
+
+#include <QRegularExpression>
+#include <QTimer>
+
+namespace {
+
+constexpr int kSessionStartMs = 5000;
+constexpr int kNumpyCheckMs = 3000;
+
+bool containsAny(const QString& text, std::initializer_list<const char*> needles)
+{
+    for (const char* n : needles) {
+        if (text.contains(QLatin1String(n)))
+            return true;
+    }
+    return false;
+}
+
+QStringList splitElements(const QString& text)
+{
+    static const QRegularExpression commaBlanks(QStringLiteral("\\s*,\\s*"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QString row = text.trimmed();
+    row.replace(commaBlanks, QStringLiteral(","));
+    QStringList parts = row.contains(QLatin1Char(','))
+                            ? row.split(QLatin1Char(','), Qt::SkipEmptyParts)
+                            : row.split(blanks, Qt::SkipEmptyParts);
+    for (QString& p : parts)
+        p = p.trimmed();
+    parts.removeAll(QString());
+    return parts;
+}
+
+} // namespace
+
+QString NVRPythonExecutor::importHeader(const QString& code)
+{
+    const QString t = code.trimmed();
+    if (containsAny(t, {"import numpy", "import scipy", "import matplotlib"}) ||
+        t.startsWith(QLatin1String("import ")) || t.startsWith(QLatin1String("from ")))
+        return {};
+    const bool linalg = containsAny(t, {"inv(", "det(", "eig(", "svd(", "qr(", "lu(", "chol(",
+                                        "pinv(", "norm(", "cond(", "rank(", "trace(", "eye(",
+                                        "zeros(", "ones(", "rand(", "randn(", "diag(", "tril(",
+                                        "triu(", "reshape("});
+    const bool literal = t.contains(QLatin1Char('[')) && t.contains(QLatin1Char(';')) &&
+                         t.contains(QLatin1Char(']'));
+    const bool math = containsAny(t, {"sin(", "cos(", "tan(", "asin(", "acos(", "atan(", "atan2(",
+                                      "exp(", "log(", "log10(", "log2(", "sqrt(", "pow(", "abs(",
+                                      "ceil(", "floor(", "round(", "fmod(", "degrees(",
+                                      "radians(", "sinh(", "cosh(", "tanh(", "asinh(", "acosh(",
+                                      "atanh(", "pi", "e", "inf", "nan"});
+    QString header;
+    if (linalg || literal) {
+        header += QStringLiteral(
+            "import numpy as np\n"
+            "from numpy.linalg import inv, det, eig, svd, qr, norm, cond\n"
+            "from numpy import eye, zeros, ones, diag, tril, triu, reshape, trace\n"
+            "from numpy.random import rand, randn\n"
+            "try:\n    from scipy.linalg import lu, chol, pinv\nexcept:\n    pass\n");
+    }
+    if (math) {
+        header += QStringLiteral("from math import *\n");
+        if (!(linalg || literal))
+            header += QStringLiteral("import numpy as np\n");
+    }
+    if (t.contains(QLatin1String("np.")) && !(linalg || literal || math))
+        header += QStringLiteral("import numpy as np\n");
+    if (t.contains(QLatin1String("scipy."))) {
+        header += QStringLiteral(
+            "import scipy\nimport scipy.linalg\nimport scipy.signal\nimport scipy.interpolate\n"
+            "import scipy.optimize\nimport scipy.integrate\nimport scipy.special\n"
+            "import scipy.fft\nimport scipy.stats\nimport scipy.sparse\n"
+            "import scipy.sparse.linalg\n");
+    }
+    if (t.contains(QLatin1String("plt.")))
+        header += QStringLiteral("import matplotlib.pyplot as plt\n"
+                                 "from mpl_toolkits.mplot3d import Axes3D\n");
+    return header;
+}
+
+QString NVRPythonExecutor::convertMatrixLiterals(const QString& code)
+{
+    static const QRegularExpression bracket(QStringLiteral("\\[([^\\[\\]]*)\\]"));
+    QString out = code;
+    int pos = 0;
+    while (true) {
+        const QRegularExpressionMatch m = bracket.match(out, pos);
+        if (!m.hasMatch())
+            break;
+        const QString inner = m.captured(1).trimmed();
+        QString replacement;
+        if (!inner.contains(QLatin1Char(';'))) {
+            const QStringList elements = splitElements(inner);
+            if (elements.isEmpty() || (elements.size() == 1 && !inner.contains(QLatin1Char(',')))) {
+                pos = m.capturedEnd();
+                continue;
+            }
+            replacement = QStringLiteral("np.array([") + elements.join(QStringLiteral(", ")) +
+                          QStringLiteral("])");
+        } else {
+            QStringList rows;
+            for (const QString& row : inner.split(QLatin1Char(';'))) {
+                if (row.trimmed().isEmpty())
+                    continue;
+                rows << QLatin1Char('[') + splitElements(row).join(QStringLiteral(", ")) +
+                            QLatin1Char(']');
+            }
+            replacement = QStringLiteral("np.array([") + rows.join(QStringLiteral(", ")) +
+                          QStringLiteral("])");
+        }
+        out.replace(m.capturedStart(), m.capturedLength(), replacement);
+        pos = m.capturedStart() + replacement.size();
+    }
+    return out;
+}
+
+bool NVRPythonExecutor::ensureNumpyChecked()
+{
+    static bool checked = false;
+    static bool numpyFound = false;
+    if (!checked) {
+        checked = true;
+        const QString out =
+            executeSync(QStringLiteral("import numpy as np\nprint('NUMPY_OK')"), kNumpyCheckMs);
+        numpyFound = out.contains(QLatin1String("NUMPY_OK"));
+    }
+    if (!numpyFound) {
+        NVRErrorHandler::instance()->logCategory(
+            NVRErrorHandler::WARNING,
+            QStringLiteral("NumPy validation failed, continuing with limited functionality"),
+            NVRErrorHandler::Python);
+        Q_EMIT errorReceived(tr("Warning: NumPy may not be installed, some features may be limited"));
+    }
+    return numpyFound;
+}
+
+bool NVRPythonExecutor::startInteractiveSession()
+{
+    if (m_session->isRunning())
+        return true;
+    QString why;
+    if (!m_session->ensureStarted(kSessionStartMs, &why)) {
+        qCDebug(lcNuvrelPython) << "Failed to start interactive Python process:" << why;
+        return false;
+    }
+    return true;
+}
+
+void NVRPythonExecutor::onSessionStarted()
+{
+    if (!m_healthTimer->isActive())
+        m_healthTimer->start();
+    setStatus(QStringLiteral("Running"), QStringLiteral("Interactive Python session active"));
+    updateHealthStatus(true, QStringLiteral("Process started successfully"));
+    Q_EMIT executionStarted();
+}
+
+void NVRPythonExecutor::executeCode(const QString& code, bool flag)
+{
+    Q_UNUSED(flag);
+    PythonRequestHandlers handlers;
+    handlers.context = this;
+    handlers.hasContext = true;
+    handlers.output = [this](const QString& line) { Q_EMIT outputReceived(line); };
+    handlers.error = [this](const QString& line) { Q_EMIT errorReceived(line); };
+    handlers.finished = [this](int code) { Q_EMIT executionFinished(code); };
+    submitCode(code, handlers);
+}
+
+quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHandlers& handlers)
+{
+    auto refuse = [&handlers](const QString& why, bool finish) {
+        if (handlers.hasContext && handlers.context.isNull())
+            return;
+        if (handlers.error)
+            handlers.error(why);
+        if (finish && handlers.finished)
+            handlers.finished(1);
+    };
+    if (!m_available) {
+        refuse(tr("Python interpreter not available"), false);
+        return 0;
+    }
+    if (code.trimmed().isEmpty()) {
+        refuse(tr("Code is empty"), false);
+        return 0;
+    }
+    if (isPlotCommand(code)) {
+        Q_EMIT plotCommandDetected(code);
+        return runPlot(code, handlers);
+    }
+    ensureNumpyChecked();
+    quint64 id = 0;
+    const bool ran = NVRErrorHandler::instance()->safeExecute(
+        QStringLiteral("Execute Python code"), NVRErrorHandler::Python, [&] {
+            if (!startInteractiveSession())
+                return;
+            if (m_session->isBusy())
+                qCDebug(lcNuvrelPython) << "Python busy, request queued behind the running one";
+            PythonRequest request;
+            request.code = code;
+            request.alternative = convertMatrixLiterals(code);
+            request.header = importHeader(code);
+            PythonRequestHandlers wrapped = handlers;
+            wrapped.finished = [this, handlers](int exitCode) {
+                if (exitCode == 0) {
+                    setStatus(QStringLiteral("Ready"), QStringLiteral("Command completed successfully"));
+                    Q_EMIT executionProgressChanged(QStringLiteral("Execution completed"));
+                } else {
+                    setStatus(QStringLiteral("Error"), QStringLiteral("Command completed with error"));
+                    Q_EMIT executionProgressChanged(QStringLiteral("Execution failed"));
+                }
+                if ((!handlers.hasContext || !handlers.context.isNull()) && handlers.finished)
+                    handlers.finished(exitCode);
+            };
+            id = m_session->submit(request, wrapped);
+            if (id != 0) {
+                setStatus(QStringLiteral("Executing"), QStringLiteral("Running: ") + code.left(50));
+                Q_EMIT executionProgressChanged(QStringLiteral("Command sent to Python interpreter"));
+            }
+        });
+    if (id == 0 && !m_session->isRunning())
+        refuse(tr("Failed to execute Python code"), true);
+    else if (!ran)
+        refuse(tr("Failed to execute Python code"), true);
+    return id;
+}
+
+bool NVRPythonExecutor::isBusy() const
+{
+    return m_session->isBusy() || m_plotSession->isBusy();
+}
+
+void NVRPythonExecutor::requestInterrupt()
+{
+    if (!m_session->isBusy()) {
+        qCDebug(lcNuvrelPython) << "No active execution to interrupt";
+        return;
+    }
+    if (!m_session->interrupt()) {
+        qCDebug(lcNuvrelPython) << "Interrupt failed, falling back to process termination";
+        forceTerminate();
+        return;
+    }
+    setStatus(QStringLiteral("Interrupted"), QStringLiteral("Execution interrupted by user"));
+    Q_EMIT executionProgressChanged(QStringLiteral("Graceful interrupt sent"));
+    Q_EMIT executionInterrupted();
+}
+
+void NVRPythonExecutor::forceTerminate()
+{
+    m_session->stop(QStringLiteral("Python进程已被终止"));
+    setStatus(QStringLiteral("Terminated"), QStringLiteral("Process force terminated by user"));
+    Q_EMIT executionProgressChanged(QStringLiteral("Process terminated"));
+    updateHealthStatus(false, QStringLiteral("Process terminated"));
+    Q_EMIT executionTerminated();
+}
+
+void NVRPythonExecutor::terminate()
+{
+    if (m_session->isBusy())
+        forceTerminate();
+    if (m_plotSession->isBusy())
+        m_plotSession->stop(QStringLiteral("Python进程已被终止"));
+    m_healthTimer->stop();
+}
+
+void NVRPythonExecutor::onSessionEnded(int exitCode, bool crashed)
+{
+    m_healthTimer->stop();
+    if (crashed) {
+        Q_EMIT errorReceived(QStringLiteral("Python进程崩溃"));
+        // A fresh interpreter; the crashed one's variables are gone.
+        startInteractiveSession();
+        return;
+    }
+    if (exitCode == 0)
+        checkFixedPlotImage();
+}
+
+void NVRPythonExecutor::onSessionFailed(QProcess::ProcessError error)
+{
+    m_healthTimer->stop();
+    switch (error) {
+    case QProcess::FailedToStart:
+        Q_EMIT errorReceived(QStringLiteral("无法启动Python进程"));
+        break;
+    case QProcess::Timedout:
+        Q_EMIT errorReceived(QStringLiteral("Python进程超时"));
+        break;
+    case QProcess::ReadError:
+        Q_EMIT errorReceived(QStringLiteral("读取Python输出时出错"));
+        break;
+    case QProcess::WriteError:
+        Q_EMIT errorReceived(QStringLiteral("向Python写入时出错"));
+        break;
+    default:
+        Q_EMIT errorReceived(QStringLiteral("未知的Python进程错误"));
+        break;
+    }
+}

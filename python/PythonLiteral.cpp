@@ -1,0 +1,207 @@
+#include "PythonLiteral.h"
+
+#include "core/NVRComplex.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace {
+
+QString formatFinite(double value)
+{
+    QString text = QString::asprintf("%.17g", value);
+    bool plainInteger = true;
+    for (const QChar c : text) {
+        if (!(c.isDigit() || c == QLatin1Char('-'))) {
+            plainInteger = false;
+            break;
+        }
+    }
+    if (plainInteger)
+        text += QStringLiteral(".0");
+    return text;
+}
+
+QString jsonNumber(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("Infinity") : QStringLiteral("-Infinity");
+    return formatFinite(value);
+}
+
+QString escaped(const QString& text, QChar quote)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += quote;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (c == QLatin1Char('\\'))
+            out += QStringLiteral("\\\\");
+        else if (c == quote)
+            out += QLatin1Char('\\') + QString(quote);
+        else if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\r'))
+            out += QStringLiteral("\\r");
+        else if (c == QLatin1Char('\t'))
+            out += QStringLiteral("\\t");
+        else if (u < 0x20 || u == 0x7f || u == 0x2028 || u == 0x2029)
+            out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    out += quote;
+    return out;
+}
+
+using NumberWriter = QString (*)(double);
+
+QString writeMatrix(const NVRMatrixDouble& m, bool flatten, NumberWriter num)
+{
+    const int rows = m.rows();
+    const int cols = m.cols();
+    if (flatten && rows == 1 && cols == 1)
+        return num(m(0, 0));
+    QStringList parts;
+    if (flatten && (rows == 1 || cols == 1) && rows * cols > 0) {
+        const int n = rows * cols;
+        for (int i = 0; i < n; ++i)
+            parts << num(rows == 1 ? m(0, i) : m(i, 0));
+        return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    for (int r = 0; r < rows; ++r) {
+        QStringList row;
+        for (int c = 0; c < cols; ++c)
+            row << num(m(r, c));
+        parts << QLatin1Char('[') + row.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+struct Writer {
+    NumberWriter num;
+    QString (*str)(const QString&);
+    QString (*cplx)(const NVRComplex&);
+    QString trueText;
+    QString falseText;
+    bool flatten;
+};
+
+bool write(const QVariant& value, const Writer& w, QString* out, QString* error, int depth)
+{
+    if (depth > 64) {
+        *error = QStringLiteral("value nested too deeply");
+        return false;
+    }
+    const int type = value.userType();
+    if (type == nvrMatrixDoubleTypeId()) {
+        *out = writeMatrix(value.value<NVRMatrixDouble>(), w.flatten, w.num);
+        return true;
+    }
+    if (type == nvrComplexTypeId()) {
+        *out = w.cplx(value.value<NVRComplex>());
+        return true;
+    }
+    switch (type) {
+    case QMetaType::Bool:
+        *out = value.toBool() ? w.trueText : w.falseText;
+        return true;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+        *out = QString::number(value.toLongLong());
+        return true;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        *out = w.num(value.toDouble());
+        return true;
+    case QMetaType::QString:
+        *out = w.str(value.toString());
+        return true;
+    case QMetaType::QVariantList:
+    case QMetaType::QStringList: {
+        QStringList items;
+        for (const QVariant& item : value.toList()) {
+            QString text;
+            if (!write(item, w, &text, error, depth + 1))
+                return false;
+            items << text;
+        }
+        *out = QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+        return true;
+    }
+    case QMetaType::QVariantMap: {
+        const QVariantMap map = value.toMap();
+        QStringList items;
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            QString text;
+            if (!write(it.value(), w, &text, error, depth + 1))
+                return false;
+            items << w.str(it.key()) + QStringLiteral(": ") + text;
+        }
+        *out = QLatin1Char('{') + items.join(QStringLiteral(", ")) + QLatin1Char('}');
+        return true;
+    }
+    default:
+        *error = QStringLiteral("value of type %1 cannot be sent to Python")
+                     .arg(QString::fromLatin1(value.typeName() ? value.typeName() : "invalid"));
+        return false;
+    }
+}
+
+QString pyString(const QString& s) { return PythonLiteral::string(s); }
+QString jsonString(const QString& s) { return escaped(s, QLatin1Char('"')); }
+QString pyComplex(const NVRComplex& z) { return PythonLiteral::complex(z); }
+QString jsonComplex(const NVRComplex& z)
+{
+    return QStringLiteral("{\"real\": %1, \"imag\": %2}").arg(jsonNumber(z.real), jsonNumber(z.imag));
+}
+
+} // namespace
+
+QString PythonLiteral::number(double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("float('nan')");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("float('inf')") : QStringLiteral("-float('inf')");
+    return formatFinite(value);
+}
+
+QString PythonLiteral::string(const QString& text)
+{
+    return escaped(text, QLatin1Char('\''));
+}
+
+QString PythonLiteral::complex(const NVRComplex& z)
+{
+    return QStringLiteral("complex(%1, %2)").arg(number(z.real), number(z.imag));
+}
+
+QString PythonLiteral::matrix(const NVRMatrixDouble& m, bool flattenVectors)
+{
+    return writeMatrix(m, flattenVectors, &PythonLiteral::number);
+}
+
+bool PythonLiteral::fromVariant(const QVariant& value, QString* literal, QString* error,
+                                bool flattenVectors)
+{
+    const Writer w{&PythonLiteral::number, &pyString, &pyComplex, QStringLiteral("True"),
+                   QStringLiteral("False"), flattenVectors};
+    QString dummy;
+    return write(value, w, literal, error ? error : &dummy, 0);
+}
+
+bool PythonLiteral::toJson(const QVariant& value, QString* json, QString* error)
+{
+    const Writer w{&jsonNumber, &jsonString, &jsonComplex, QStringLiteral("true"),
+                   QStringLiteral("false"), false};
+    QString dummy;
+    return write(value, w, json, error ? error : &dummy, 0);
+}

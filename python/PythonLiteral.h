@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+class NVRMatrixDouble;
+struct NVRComplex;
+
+// Writes program values as Python literals or JSON text, so that values reach
+// Python as data and never as code. Numbers keep full precision.
+class PythonLiteral
+{
+public:
+    // "%.17g" with a ".0" for whole numbers; NaN and Inf as float('nan'),
+    // float('inf') and -float('inf').
+    static QString number(double value);
+
+    // A single-quoted Python string literal; quotes, backslashes, line breaks
+    // and every control character are escaped.
+    static QString string(const QString& text);
+
+    static QString complex(const NVRComplex& z);
+
+    // Nested row lists ([[1.0, 2.0], [3.0, 4.0]]). With flattenVectors a row or
+    // column vector becomes one flat list and a 1x1 matrix a plain number.
+    static QString matrix(const NVRMatrixDouble& m, bool flattenVectors = false);
+
+    // Any value the program stores: double, int, bool, string, matrix,
+    // complex, list or map. False with a message for anything else.
+    static bool fromVariant(const QVariant& value, QString* literal, QString* error,
+                            bool flattenVectors = true);
+
+    // JSON text of a value (numbers as "%.17g"; NaN and Inf as the NaN and
+    // Infinity tokens that Python's json.loads accepts).
+    static bool toJson(const QVariant& value, QString* json, QString* error);
+};

@@ -1,0 +1,3 @@
+#include "PythonLog.h"
+
+Q_LOGGING_CATEGORY(lcNuvrelPython, "nuvrel.python", QtInfoMsg)

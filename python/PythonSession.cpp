@@ -1,0 +1,271 @@
+#include "PythonSession.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcessEnvironment>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/types.h>
+#endif
+
+namespace {
+
+const char kFrameMark = '\x1e';
+const QString kMarkerText = QStringLiteral("# 执行完成 ");
+
+bool alive(const PythonRequestHandlers& h)
+{
+    return !h.hasContext || !h.context.isNull();
+}
+
+} // namespace
+
+PythonSession::PythonSession(Mode mode, QObject* parent) : QObject(parent), m_mode(mode) {}
+
+PythonSession::~PythonSession()
+{
+    m_stopping = true;
+    discardProcess();
+}
+
+bool PythonSession::isRunning() const
+{
+    return m_process && m_process->state() == QProcess::Running;
+}
+
+bool PythonSession::ensureStarted(int timeoutMs, QString* error)
+{
+    if (isRunning())
+        return true;
+    discardProcess();
+    m_outBuffer.clear();
+    m_errBuffer.clear();
+
+    m_process = new QProcess(this);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    env.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
+    env.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
+    m_process->setProcessEnvironment(env);
+    connect(m_process, &QProcess::readyReadStandardOutput, this, &PythonSession::onReadyOutput);
+    connect(m_process, &QProcess::readyReadStandardError, this, &PythonSession::onReadyError);
+    connect(m_process, &QProcess::finished, this, &PythonSession::onFinished);
+    connect(m_process, &QProcess::errorOccurred, this, &PythonSession::onErrorOccurred);
+
+    QStringList args{QStringLiteral("-u"), QStringLiteral("-c"),
+                     driverSource(m_mode == Mode::Plot)};
+    if (m_mode == Mode::Plot)
+        args << QStringLiteral("plot");
+    m_process->start(m_program, args, QIODevice::ReadWrite);
+    if (!m_process->waitForStarted(timeoutMs)) {
+        if (error)
+            *error = m_process->errorString();
+        return false;
+    }
+    Q_EMIT started();
+    return true;
+}
+
+quint64 PythonSession::submit(const PythonRequest& request, const PythonRequestHandlers& handlers)
+{
+    auto refuse = [&handlers](const QString& why) {
+        if (!alive(handlers))
+            return;
+        if (handlers.error)
+            handlers.error(why);
+        if (handlers.finished)
+            handlers.finished(1);
+    };
+    if (!isRunning()) {
+        refuse(QStringLiteral("Python session is not running"));
+        return 0;
+    }
+    QJsonObject obj;
+    const quint64 id = m_nextId++;
+    obj.insert(QStringLiteral("id"), static_cast<qint64>(id));
+    obj.insert(QStringLiteral("code"), request.code);
+    if (!request.alternative.isEmpty() && request.alternative != request.code)
+        obj.insert(QStringLiteral("alt"), request.alternative);
+    if (!request.header.isEmpty())
+        obj.insert(QStringLiteral("header"), request.header);
+    if (!request.imagePath.isEmpty())
+        obj.insert(QStringLiteral("image"), request.imagePath);
+    const QByteArray line = QJsonDocument(obj).toJson(QJsonDocument::Compact) + '\n';
+
+    Pending pending;
+    pending.id = id;
+    pending.handlers = handlers;
+    m_pending.push_back(pending);
+    if (m_process->write(line) != line.size()) {
+        m_pending.pop_back();
+        refuse(QStringLiteral("Failed to write command to Python stdin"));
+        return 0;
+    }
+    return id;
+}
+
+bool PythonSession::interrupt()
+{
+    if (!isRunning() || m_pending.empty())
+        return false;
+#ifdef Q_OS_UNIX
+    return ::kill(static_cast<pid_t>(m_process->processId()), SIGINT) == 0;
+#else
+    const char ctrlC = '\x03';
+    return m_process->write(&ctrlC, 1) == 1;
+#endif
+}
+
+void PythonSession::stop(const QString& reason)
+{
+    m_stopping = true;
+    discardProcess();
+    m_stopping = false;
+    failAll(reason, 1);
+}
+
+bool PythonSession::probe(int timeoutMs)
+{
+    if (!isRunning())
+        return false;
+    if (m_process->write("\n", 1) != 1)
+        return false;
+    return m_process->bytesToWrite() == 0 || m_process->waitForBytesWritten(timeoutMs);
+}
+
+void PythonSession::onReadyOutput()
+{
+    if (!m_process)
+        return;
+    m_outBuffer += m_process->readAllStandardOutput();
+    takeLines(m_outBuffer, false);
+}
+
+void PythonSession::onReadyError()
+{
+    if (!m_process)
+        return;
+    m_errBuffer += m_process->readAllStandardError();
+    takeLines(m_errBuffer, true);
+}
+
+void PythonSession::takeLines(QByteArray& buffer, bool isError)
+{
+    int start = 0;
+    for (int nl = buffer.indexOf('\n'); nl >= 0; nl = buffer.indexOf('\n', start)) {
+        const QByteArray raw = buffer.mid(start, nl - start);
+        start = nl + 1;
+        handleLine(QString::fromUtf8(raw), isError);
+    }
+    buffer.remove(0, start);
+}
+
+void PythonSession::handleLine(const QString& line, bool isError)
+{
+    const int mark = line.indexOf(QLatin1Char(kFrameMark));
+    const QString text = mark < 0 ? line : line.left(mark);
+    Pending* current = front();
+    if (mark < 0 || !text.isEmpty()) {
+        if (isError) {
+            if (!text.trimmed().isEmpty()) {
+                Q_EMIT errorLine(text);
+                if (current && alive(current->handlers) && current->handlers.error)
+                    current->handlers.error(text);
+            }
+        } else {
+            Q_EMIT outputLine(text);
+            if (current && alive(current->handlers) && current->handlers.output)
+                current->handlers.output(text);
+        }
+    }
+    if (mark < 0)
+        return;
+    QString frame = line.mid(mark + 1);
+    if (!isError && frame.startsWith(kMarkerText))
+        frame = frame.mid(kMarkerText.size());
+    handleFrame(frame, isError);
+}
+
+void PythonSession::handleFrame(const QString& json, bool isError)
+{
+    const QJsonObject obj = QJsonDocument::fromJson(json.toUtf8()).object();
+    Pending* current = front();
+    if (!current || obj.value(QStringLiteral("id")).toInteger() != static_cast<qint64>(current->id))
+        return;
+    current->ok = obj.value(QStringLiteral("ok")).toBool();
+    (isError ? current->errDone : current->outDone) = true;
+    if (current->outDone && current->errDone)
+        completeFront();
+}
+
+void PythonSession::completeFront()
+{
+    Pending done = m_pending.front();
+    m_pending.pop_front();
+    const int code = done.ok ? 0 : 1;
+    Q_EMIT requestFinished(done.id, code);
+    if (alive(done.handlers) && done.handlers.finished)
+        done.handlers.finished(code);
+}
+
+PythonSession::Pending* PythonSession::front()
+{
+    return m_pending.empty() ? nullptr : &m_pending.front();
+}
+
+void PythonSession::failAll(const QString& reason, int firstExitCode)
+{
+    std::deque<Pending> failed;
+    failed.swap(m_pending);
+    bool first = true;
+    for (Pending& p : failed) {
+        const int code = first ? firstExitCode : 1;
+        first = false;
+        Q_EMIT requestFinished(p.id, code);
+        if (!alive(p.handlers))
+            continue;
+        if (code != 0 && p.handlers.error && !reason.isEmpty())
+            p.handlers.error(reason);
+        if (p.handlers.finished)
+            p.handlers.finished(code);
+    }
+}
+
+void PythonSession::onFinished(int exitCode, QProcess::ExitStatus status)
+{
+    if (m_stopping)
+        return;
+    // Lines still in the pipes belong to the request that was running.
+    onReadyOutput();
+    onReadyError();
+    const bool crashed = status == QProcess::CrashExit;
+    if (crashed)
+        failAll(QStringLiteral("Python进程崩溃"), 1);
+    else
+        failAll(QStringLiteral("Python进程已退出 (退出码 %1)").arg(exitCode), exitCode);
+    Q_EMIT processEnded(exitCode, crashed);
+}
+
+void PythonSession::onErrorOccurred(QProcess::ProcessError error)
+{
+    if (m_stopping || error == QProcess::Crashed)
+        return;    // a crash is handled when the process has finished
+    if (error == QProcess::FailedToStart)
+        failAll(QStringLiteral("无法启动Python进程"), 1);
+    Q_EMIT processFailed(error);
+}
+
+void PythonSession::discardProcess()
+{
+    if (!m_process)
+        return;
+    QProcess* old = m_process;
+    m_process = nullptr;
+    old->disconnect(this);
+    if (old->state() != QProcess::NotRunning) {
+        old->kill();
+        old->waitForFinished(1000);
+    }
+    old->deleteLater();
+}

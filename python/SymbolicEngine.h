@@ -1,0 +1,58 @@
+#pragma once
+#include <QString>
+
+#include <memory>
+
+class NVRPythonExecutor;
+
+// Symbolic mathematics with SymPy: one short one-shot script per request.
+// Expressions reach SymPy only as string data parsed with parse_expr over a
+// fixed set of names; variable names are checked before use.
+class SymbolicEngine
+{
+public:
+    static SymbolicEngine& instance();
+
+    // True when SymPy answers; a failure is kept in lastError() and retried
+    // by the next call.
+    bool initialize();
+    bool isInitialized() const { return m_initialized; }
+    QString lastError() const { return m_lastError; }
+
+    QString diff(const QString& expression, const QString& variable);
+    QString integrate(const QString& expression, const QString& variable, const QString& lower,
+                      const QString& upper);
+    QString limit(const QString& expression, const QString& variable, const QString& point,
+                  const QString& direction);
+    QString series(const QString& expression, const QString& variable, const QString& point,
+                   int order);
+    QString simplify(const QString& expression);
+    QString expand(const QString& expression);
+    QString factor(const QString& expression);
+    QString solve(const QString& equation, const QString& variable);
+    QString substitute(const QString& expression, const QString& variable, const QString& value);
+    QString toLatex(const QString& expression);
+    QString toPython(const QString& expression);
+
+    // π → pi, ∞ → oo, a lone e → E.
+    static QString escapeExpression(const QString& text);
+    // Refuses text that could be more than a formula (quotes, dunder names,
+    // attribute access, statements); false with the reason.
+    static bool isSafeExpression(const QString& text, QString* reason);
+
+    SymbolicEngine(const SymbolicEngine&) = delete;
+    SymbolicEngine& operator=(const SymbolicEngine&) = delete;
+    ~SymbolicEngine();
+
+private:
+    SymbolicEngine();
+
+    struct Request;
+    QString run(const Request& request);
+    QString processOutput(const QString& output);
+    NVRPythonExecutor* executor();
+
+    bool m_initialized = false;
+    QString m_lastError;
+    std::unique_ptr<NVRPythonExecutor> m_executor;
+};

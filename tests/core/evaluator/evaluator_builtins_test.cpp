@@ -1,0 +1,143 @@
+#include "EvaluatorTestSupport.h"
+
+#include <cmath>
+
+namespace {
+
+TEST_F(EvaluatorFixture, MatrixBuildingBuiltins)
+{
+    given({"A = [4 1 2; 1 5 3; 2 3 6]", "n = 3"});
+    struct Case {
+        const char* text;
+        NVRMatrixDouble expected;
+    };
+    const Case cases[] = {
+        {"eye(3)", NVRMatrixDouble::identity(3)},
+        {"EYE(n)", NVRMatrixDouble::identity(3)},
+        {"eye(2, 3)", rows({{1, 0, 0}, {0, 1, 0}})},
+        {"eye(3, 2)", rows({{1, 0}, {0, 1}, {0, 0}})},
+        {"zeros(2, n - 1)", rows({{0, 0}, {0, 0}})},
+        {"ones(2.9)", rows({{1, 1}, {1, 1}})},
+        {"zeros(size([1 2 3]))", rows({{0, 0, 0}})},
+        {"linspace(0, 1, 5)", rows({{0, 0.25, 0.5, 0.75, 1}})},
+        {"linspace(0, 1, 1)", rows({{1}})},
+        {"size([1 2 3; 4 5 6])", rows({{2, 3}})},
+        {"size(5)", rows({{1, 1}})},
+        {"transpose([1 2])", rows({{1}, {2}})},
+        {"t([1 2; 3 4])", rows({{1, 3}, {2, 4}})},
+        {"inv(A)", rows({{0.3, 0, -0.1}, {0, 0.2857142857142857, -0.14285714285714285},
+                         {-0.1, -0.14285714285714285, 0.2714285714285714}})},
+        {"eig(A)", rows({{2.194397170225034}, {3.3867701581498513}, {9.418832671625116}})},
+        {"eig([2 0; 0 3])", rows({{2}, {3}})},
+    };
+    for (const Case& c : cases) {
+        const EvaluationResult r = run(QString::fromUtf8(c.text));
+        ASSERT_EQ(r.status, 0) << c.text << ": " << r.errorMessage.toStdString();
+        EXPECT_EQ(r.valueType, 3) << c.text;
+        EXPECT_TRUE(matrixNear(matrixOf(r), c.expected, 1e-9)) << c.text;
+    }
+    EXPECT_NEAR(run(QStringLiteral("det(A)")).value.toDouble(), 70.0, 1e-10);
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("det([1 2; 3 4])")).value.toDouble(), -2.0);
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("trace(A)")).value.toDouble(), 15.0);
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("length(zeros(3, 7))")).value.toDouble(), 7.0);
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("length(5)")).value.toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("t(5)")).value.toDouble(), 5.0);
+    const EvaluationResult lin = run(QStringLiteral("linspace(0, 1)"));
+    ASSERT_EQ(matrixOf(lin).cols(), 100);
+    EXPECT_DOUBLE_EQ(matrixOf(lin)(0, 1), 1.0 / 99);
+}
+
+TEST_F(EvaluatorFixture, RandomBuiltins)
+{
+    const NVRMatrixDouble u = matrixOf(run(QStringLiteral("rand(2, 3)")));
+    ASSERT_EQ(u.rows(), 2);
+    ASSERT_EQ(u.cols(), 3);
+    EXPECT_TRUE((u.eigen().array() >= 0).all() && (u.eigen().array() < 1).all());
+    const NVRMatrixDouble g = matrixOf(run(QStringLiteral("randn(100, 100)")));
+    const double mean = g.eigen().mean();
+    const double sd = std::sqrt((g.eigen().array() - mean).square().mean());
+    EXPECT_NEAR(mean, 0.0, 0.05);
+    EXPECT_NEAR(sd, 1.0, 0.05);
+    EXPECT_TRUE((g.eigen().array() < 0).any());
+}
+
+TEST_F(EvaluatorFixture, BuiltinErrors)
+{
+    struct Case {
+        const char* text;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"zeros(0)", 4, "矩阵维度必须是1-10000的正整数，得到: 0 (求值结果: 0)"},
+        {"ones(10001)", 4, "矩阵维度必须是1-10000的正整数，得到: 10001 (求值结果: 10001)"},
+        {"zeros(-0.5)", 4, "矩阵维度必须是1-10000的正整数，得到: 0 (求值结果: -0.5)"},
+        {"eye(1, 2, 3)", 4, "eye function requires 1 or 2 parameters"},
+        {"rand(1, 2, 3)", 4, "rand function requires 1 or 2 parameters"},
+        {"zeros(nope)", 4, "zeros第一个参数求值失败: Cannot parse expression: nope"},
+        {"ones(2, nope)", 4, "ones第二个参数求值失败: Cannot parse expression: nope"},
+        {"linspace(0)", 4, "linspace函数需要2-3个参数"},
+        {"linspace(0, 1, 0)", 4, "linspace第三个参数必须是正整数"},
+        {"size(1, 2)", 4, "size函数需要恰好1个参数"},
+        {"det(5)", 4, "det函数需要矩阵参数"},
+        {"inv([1 2 3])", 4, "矩阵必须是方阵才能求逆"},
+        {"trace([1 2])", 4, "矩阵必须是方阵才能计算迹"},
+        {"eig(1, 2)", 4, "eig函数需要恰好1个参数"},
+        {"foo(1)", 2, "Unknown function: foo"},
+        {"Foo(1)", 2, "Unknown function: foo"},
+        {"foo()", 4, "foo function requires at least 1 parameter"},
+        {"sin()", 4, "sin function requires at least 1 parameter"},
+        {"magic(4)", 2, "Unknown function: magic"},
+    };
+    for (const Case& c : cases) {
+        const EvaluationResult r = run(QString::fromUtf8(c.text));
+        EXPECT_EQ(r.status, c.status) << c.text << ": " << r.errorMessage.toStdString();
+        EXPECT_EQ(r.errorMessage, QString::fromUtf8(c.message)) << c.text;
+    }
+}
+
+TEST_F(EvaluatorFixture, EigWithComplexValuesWarnsAndKeepsRealParts)
+{
+    const EvaluationResult r = run(QStringLiteral("eig([0 -1; 1 0])"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_TRUE(matrixNear(matrixOf(r), rows({{0}, {0}})));
+    EXPECT_TRUE(r.errorMessage.contains(QStringLiteral("i"))) << r.errorMessage.toStdString();
+}
+
+TEST_F(EvaluatorFixture, CallTextsKeepQuotesTogether)
+{
+    EXPECT_EQ(ev.extractFunctionName(QStringLiteral("f(g(x), 2)")), QStringLiteral("f"));
+    EXPECT_EQ(ev.extractFunctionArguments(QStringLiteral("f(g(1,2), [3, 4])")),
+              (QStringList{"g(1,2)", "[3, 4]"}));
+    EXPECT_EQ(ev.extractFunctionArguments(QStringLiteral("f('a,b', \"c)d\")")),
+              (QStringList{"'a,b'", "\"c)d\""}));
+    EXPECT_TRUE(ev.extractFunctionArguments(QStringLiteral("f()")).isEmpty());
+    EXPECT_TRUE(ev.extractFunctionArguments(QStringLiteral("f(1")).isEmpty());
+    EXPECT_EQ(ev.splitArguments(QStringLiteral("1,,2")), (QStringList{"1", "", "2"}));
+    EXPECT_EQ(ev.splitArguments(QStringLiteral("1, 2,")), (QStringList{"1", "2"}));
+}
+
+TEST_F(EvaluatorFixture, ArgumentHelpers)
+{
+    double x = 0;
+    QString error;
+    EXPECT_TRUE(ev.evaluateScalarArgument(QStringLiteral("[7]"), &x, &error));
+    EXPECT_DOUBLE_EQ(x, 7);
+    EXPECT_FALSE(ev.evaluateScalarArgument(QStringLiteral("'abc'"), &x, &error));
+    EXPECT_EQ(error, QStringLiteral("参数必须是数值标量"));
+    std::vector<double> v;
+    EXPECT_TRUE(ev.evaluateVectorArgument(QStringLiteral("[1 2; 3 4]"), &v, &error));
+    EXPECT_EQ(v, (std::vector<double>{1, 2, 3, 4}));
+    EXPECT_FALSE(ev.evaluateVectorArgument(QStringLiteral("[]"), &v, &error));
+    EXPECT_EQ(error, QStringLiteral("输入信号为空"));
+    bool ok = false;
+    EXPECT_DOUBLE_EQ(ev.optionalScalarArgument({"1", "2"}, 2, 9.5, &ok, &error), 9.5);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(defaultDimension(rows({{1, 2, 3}}), false, 0), 2);
+    EXPECT_EQ(defaultDimension(rows({{1}, {2}}), false, 0), 1);
+    EXPECT_DOUBLE_EQ(clampedAt(rows({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}), -1, 7), 3);
+    EXPECT_EQ(unquote(QStringLiteral("  'ab' ")), QStringLiteral("ab"));
+    EXPECT_EQ(unquote(QStringLiteral("'ab\"")), QStringLiteral("'ab\""));
+}
+
+}  // namespace

@@ -1,0 +1,115 @@
+#include "EvaluatorTestSupport.h"
+
+namespace {
+
+class Indexing : public EvaluatorFixture {
+protected:
+    void SetUp() override { given({"A = [1 2 3; 4 5 6]", "v = [7 8 9]", "k = 2", "c = [1; 2; 3]"}); }
+};
+
+TEST_F(Indexing, ScalarResults)
+{
+    struct Case {
+        const char* text;
+        double expected;
+    };
+    const Case cases[] = {{"A(2)", 4},          {"A(end)", 6},       {"A(5)", 3},
+                          {"A(2, 3)", 6},       {"A(2, end)", 6},    {"A(k)", 4},
+                          {"A(k, k + 1)", 6},   {"A(end - 1)", 3},   {"v(end)", 9},
+                          {"A(1, 2) + A(2, 1)", 6}, {"v(k)^2", 64},  {"k(1)", 2}};
+    for (const Case& c : cases) {
+        const EvaluationResult r = run(QString::fromUtf8(c.text));
+        ASSERT_EQ(r.status, 0) << c.text << ": " << r.errorMessage.toStdString();
+        EXPECT_EQ(r.valueType, 0) << c.text;
+        EXPECT_DOUBLE_EQ(r.value.toDouble(), c.expected) << c.text;
+    }
+}
+
+TEST_F(Indexing, MatrixResultsAreColumnMajor)
+{
+    struct Case {
+        const char* text;
+        NVRMatrixDouble expected;
+    };
+    const Case cases[] = {
+        {"A(:)", rows({{1}, {4}, {2}, {5}, {3}, {6}})},
+        {"A(2:4)", rows({{4, 2, 5}})},
+        {"A([2 3])", rows({{4, 2}})},
+        {"A(1, :)", rows({{1, 2, 3}})},
+        {"A(:, 2)", rows({{2}, {5}})},
+        {"A(:, end)", rows({{3}, {6}})},
+        {"A(2:2, 1:2)", rows({{4, 5}})},
+        {"A([1 2], [3 1])", rows({{3, 1}, {6, 4}})},
+        {"A(1:2:6)", rows({{1, 2, 3}})},
+        {"A(end:-1:4)", rows({{6, 3, 5}})},
+        {"v([3 1])", rows({{9, 7}})},
+        {"c([3 1])", rows({{3}, {1}})},
+        {"v(k:end)", rows({{8, 9}})},
+        {"A(A > 2)", rows({{4}, {5}, {3}, {6}})},
+        {"A(A > 2e0)", rows({{4}, {5}, {3}, {6}})},
+        {"A(A >= 5)", rows({{5}, {6}})},
+        {"A(A == 2)", rows({{2}})},
+        {"v(v ~= 8)", rows({{7, 9}})},
+        {"A(A > k & A < 6)", rows({{4}, {5}, {3}})},
+    };
+    for (const Case& c : cases) {
+        const EvaluationResult r = run(QString::fromUtf8(c.text));
+        ASSERT_EQ(r.status, 0) << c.text << ": " << r.errorMessage.toStdString();
+        EXPECT_TRUE(matrixNear(matrixOf(r), c.expected)) << c.text;
+    }
+}
+
+TEST_F(Indexing, MaskComparesWithTheWholeNumber)
+{
+    given({"B = [1000 2500 3000 1999]"});
+    const EvaluationResult r = run(QStringLiteral("B(B > 2e3)"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_TRUE(matrixNear(matrixOf(r), rows({{2500, 3000}})));
+}
+
+TEST_F(Indexing, Errors)
+{
+    struct Case {
+        const char* text;
+        int status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"A(7)", 4, "索引超出矩阵范围 - 矩阵大小: 2x3, 线性索引: 7"},
+        {"A(0)", 4, "索引表达式解析失败"},
+        {"A(1.5)", 4, "索引表达式解析失败"},
+        {"A(3, 1)", 4, "索引超出矩阵范围 - 矩阵大小: 2x3, 访问索引: (3,1)"},
+        {"A(1:3, 1)", 4, "索引超出矩阵范围 - 矩阵大小: 2x3"},
+        {"A(1, 2, 3)", 1, "二维索引需要正好2个参数"},
+        {"A(q)", 1, "Cannot parse expression: q"},
+    };
+    for (const Case& c : cases) {
+        const EvaluationResult r = run(QString::fromUtf8(c.text));
+        EXPECT_EQ(r.status, c.status) << c.text;
+        EXPECT_EQ(r.errorMessage, QString::fromUtf8(c.message)) << c.text;
+    }
+}
+
+TEST_F(Indexing, StringsIndexAsCharacters)
+{
+    given({"s = 'hello'"});
+    const EvaluationResult r = run(QStringLiteral("s(2:3)"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.valueType, 2);
+    EXPECT_EQ(r.value.toString(), QStringLiteral("el"));
+}
+
+TEST_F(Indexing, IndexedAssignmentGrowsAndStores)
+{
+    given({"x(3) = 5"});
+    EXPECT_TRUE(matrixNear(store.getVariable("x").value.toMatrix(), rows({{0, 0, 5}})));
+    given({"A(2, 2) = 50", "A(3, 1) = 7", "c(end + 1) = 4", "v(:) = 1", "A(1, :) = [9 9 9]"});
+    EXPECT_TRUE(matrixNear(store.getVariable("A").value.toMatrix(), rows({{9, 9, 9}, {4, 50, 6}, {7, 0, 0}})));
+    EXPECT_TRUE(matrixNear(store.getVariable("c").value.toMatrix(), rows({{1}, {2}, {3}, {4}})));
+    EXPECT_TRUE(matrixNear(store.getVariable("v").value.toMatrix(), rows({{1, 1, 1}})));
+    const EvaluationResult bad = run(QStringLiteral("v(1:2) = [1 2 3]"));
+    EXPECT_EQ(bad.status, 4);
+    EXPECT_EQ(bad.errorMessage, QStringLiteral("赋值维度不匹配: 左侧2个元素，右侧3个元素"));
+}
+
+}  // namespace

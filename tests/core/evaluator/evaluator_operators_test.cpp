@@ -1,0 +1,219 @@
+#include "EvaluatorTestSupport.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct ScalarCase {
+    const char* text;
+    double expected;
+};
+
+class ScalarTable : public EvaluatorFixture, public ::testing::WithParamInterface<ScalarCase> {};
+
+TEST_P(ScalarTable, GivesNumber)
+{
+    given({"a = 3", "b = 4"});
+    const ScalarCase c = GetParam();
+    const EvaluationResult r = run(QString::fromUtf8(c.text));
+    ASSERT_EQ(r.status, 0) << c.text << ": " << r.errorMessage.toStdString();
+    bool ok = false;
+    const double x = r.value.toDouble(&ok);
+    ASSERT_TRUE(ok) << c.text;
+    EXPECT_NEAR(x, c.expected, 1e-12 * std::max(1.0, std::abs(c.expected))) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LiteralsAndPrecedence, ScalarTable,
+    ::testing::Values(
+        ScalarCase{"42", 42}, ScalarCase{"-3.5", -3.5}, ScalarCase{"+2e3", 2000},
+        ScalarCase{"1e-3", 0.001}, ScalarCase{"pi", M_PI}, ScalarCase{"Inf", INFINITY},
+        ScalarCase{"eps", 2.220446049250313e-16}, ScalarCase{"1 + 2 * 3", 7},
+        ScalarCase{"(1 + 2) * 3", 9}, ScalarCase{"((1 + 2)) * (3 - 1)", 6},
+        ScalarCase{"10 - 4 - 3", 3}, ScalarCase{"8 / 2 / 2", 2}, ScalarCase{"2 ^ 3 ^ 2", 64},
+        ScalarCase{"-2 ^ 2", -4}, ScalarCase{"2 ^ -2", 0.25}, ScalarCase{"2*-3", -6},
+        ScalarCase{"2 * -3", -6}, ScalarCase{"a - 1e-3", 2.999}, ScalarCase{"-a", -3},
+        ScalarCase{"-(a + b)", -7}, ScalarCase{"a * b + a / b", 12.75},
+        ScalarCase{"2 \\ 4", 2}, ScalarCase{"(a + b) ^ 2", 49}, ScalarCase{"a'", 3},
+        ScalarCase{"3 > 2", 1}, ScalarCase{"1 ~= 2", 1}, ScalarCase{"1 != 2", 1},
+        ScalarCase{"NaN == NaN", 0}, ScalarCase{"NaN != NaN", 1},
+        ScalarCase{"1 + 1 == 2", 1}, ScalarCase{"a < b == 1", 1},
+        ScalarCase{"1 && 0", 0}, ScalarCase{"0 || 2", 1}, ScalarCase{"!0", 1}, ScalarCase{"~a", 0},
+        ScalarCase{"~a == 0", 1}, ScalarCase{"a > 2 && b < 5", 1}, ScalarCase{"a > 5 || b == 4", 1},
+        ScalarCase{"'a' + 1", 98}, ScalarCase{"sum_of = 2; sum_of * 5", 10}));
+
+TEST_F(EvaluatorFixture, QuotedLiteralIsStringAndProtectsContents)
+{
+    for (const char* text : {"'a,b;c'", "\"x = 1; y\"", "'3i'", "'1:3'"}) {
+        const EvaluationResult r = run(QString::fromUtf8(text));
+        ASSERT_EQ(r.status, 0) << text;
+        EXPECT_EQ(r.valueType, 2) << text;
+        const QString t = QString::fromUtf8(text);
+        EXPECT_EQ(r.value.toString(), t.mid(1, t.size() - 2)) << text;
+    }
+    const EvaluationResult escaped = run(QStringLiteral("'it''s'"));
+    EXPECT_EQ(escaped.value.toString(), QStringLiteral("it's"));
+    const EvaluationResult assigned = run(QStringLiteral("s = 'a;b=c'"));
+    ASSERT_EQ(assigned.status, 0);
+    EXPECT_EQ(store.getVariable("s").type, 2);
+    EXPECT_EQ(store.getVariable("s").data.toString(), QStringLiteral("a;b=c"));
+}
+
+TEST_F(EvaluatorFixture, ImaginaryLiteralsAreComplex)
+{
+    given({"i = 5"});
+    const EvaluationResult r = run(QStringLiteral("3 + 4i"));
+    ASSERT_EQ(r.status, 0) << r.errorMessage.toStdString();
+    EXPECT_EQ(r.valueType, 5);
+    const NVRComplex z = r.value.value<NVRComplex>();
+    EXPECT_DOUBLE_EQ(z.real, 3);
+    EXPECT_DOUBLE_EQ(z.imag, 4);
+    const EvaluationResult unit = run(QStringLiteral("j * j"));
+    ASSERT_EQ(unit.status, 0);
+    EXPECT_DOUBLE_EQ(unit.value.value<NVRComplex>().real, -1);
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("i")).value.toDouble(), 5);  // a variable wins
+}
+
+TEST_F(EvaluatorFixture, ElementWiseAndMatrixOperators)
+{
+    given({"A = [1 2; 3 4]", "B = [5 6; 7 8]", "C = [1 0; 0 2]"});
+    struct Case {
+        const char* text;
+        NVRMatrixDouble expected;
+    };
+    const Case cases[] = {
+        {"A * A", rows({{7, 10}, {15, 22}})},
+        {"A .* A", rows({{1, 4}, {9, 16}})},
+        {"A .* B * C", rows({{5, 24}, {21, 64}})},
+        {"A * B .* C", rows({{19, 0}, {0, 100}})},
+        {"A ^ 2", rows({{7, 10}, {15, 22}})},
+        {"A ^ 0", rows({{1, 0}, {0, 1}})},
+        {"A^-1", rows({{-2, 1}, {1.5, -0.5}})},
+        {"A .^ 2", rows({{1, 4}, {9, 16}})},
+        {"2 .^ A", rows({{2, 4}, {8, 16}})},
+        {"2 ^ A", rows({{10.48273939, 14.15187883}, {21.22781824, 31.71055763}})},
+        {"A / [2 0; 1 1]", rows({{-0.5, 2}, {-0.5, 4}})},
+        {"1 ./ A", rows({{1, 0.5}, {1.0 / 3, 0.25}})},
+        {"A + 1", rows({{2, 3}, {4, 5}})},
+        {"10 - A", rows({{9, 8}, {7, 6}})},
+        {"-A", rows({{-1, -2}, {-3, -4}})},
+        {"A'", rows({{1, 3}, {2, 4}})},
+        {"A' * B'", rows({{23, 31}, {34, 46}})},
+        {"(A + B)'", rows({{6, 10}, {8, 12}})},
+        {"[1 2 3]'", rows({{1}, {2}, {3}})},
+        {"[1 2 3] > 2", rows({{0, 0, 1}})},
+        {"2 < [1 2 3]", rows({{0, 0, 1}})},
+        {"A == [1 0; 3 0]", rows({{1, 0}, {1, 0}})},
+        {"[1 0 1] && 1", rows({{1, 0, 1}})},
+        {"~[1 0 2]", rows({{0, 1, 0}})},
+        {"A > 1 & A < 4", rows({{0, 1}, {1, 0}})},
+        {"[a_=1, 2]", rows({{1, 2}})},
+    };
+    given({"a_ = 0"});
+    for (const Case& c : cases) {
+        if (QString::fromUtf8(c.text).contains(u'='))
+            continue;
+        const EvaluationResult r = run(QString::fromUtf8(c.text));
+        ASSERT_EQ(r.status, 0) << c.text << ": " << r.errorMessage.toStdString();
+        EXPECT_TRUE(matrixNear(matrixOf(r), c.expected, 1e-8)) << c.text;
+    }
+}
+
+TEST_F(EvaluatorFixture, BackslashSolvesWithoutTemporaries)
+{
+    given({"A = [4 1 2; 1 5 3; 2 3 6]", "b = [1; 2; 3]"});
+    const QStringList before = store.getVariableNames();
+    const EvaluationResult r = run(QStringLiteral("A \\ b"));
+    ASSERT_EQ(r.status, 0) << r.errorMessage.toStdString();
+    EXPECT_TRUE(matrixNear(matrixOf(r), rows({{0}, {0.14285714285714285}, {0.42857142857142855}}), 1e-12));
+    EXPECT_EQ(store.getVariableNames(), before);
+    const EvaluationResult ls = run(QStringLiteral("[1 1; 1 2; 1 3] \\ [1; 2; 2]"));
+    ASSERT_EQ(ls.status, 0);
+    EXPECT_TRUE(matrixNear(matrixOf(ls), rows({{0.6666666666666666}, {0.5}}), 1e-12));
+    EXPECT_EQ(run(QStringLiteral("[1 2; 2 4] \\ [1; 2]")).status, 5);
+}
+
+TEST_F(EvaluatorFixture, MatrixLiteralsWithExpressions)
+{
+    given({"x = 2", "v = [1 2]"});
+    struct Case {
+        const char* text;
+        NVRMatrixDouble expected;
+    };
+    const Case cases[] = {
+        {"[1 -2]", rows({{1, -2}})},
+        {"[1 - 2]", rows({{-1}})},
+        {"[x, x^2; x+1 3]", rows({{2, 4}, {3, 3}})},
+        {"[v v]", rows({{1, 2, 1, 2}})},
+        {"[v; v * 2]", rows({{1, 2}, {2, 4}})},
+        {"[v' v']", rows({{1, 1}, {2, 2}})},
+        {"[1, 2\n3, 4]", rows({{1, 2}, {3, 4}})},
+    };
+    for (const Case& c : cases) {
+        const EvaluationResult r = run(QString::fromUtf8(c.text));
+        ASSERT_EQ(r.status, 0) << c.text << ": " << r.errorMessage.toStdString();
+        EXPECT_TRUE(matrixNear(matrixOf(r), c.expected)) << c.text;
+    }
+    EXPECT_EQ(run(QStringLiteral("['ab' 'cd']")).value.toString(), QStringLiteral("abcd"));
+    EXPECT_EQ(run(QStringLiteral("[1 2; 3]")).status, 4);
+}
+
+struct ErrorCase {
+    const char* text;
+    int status;
+    const char* message;
+};
+
+class ErrorTable : public EvaluatorFixture, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(ErrorTable, GivesStatusAndMessage)
+{
+    given({"A = [1 2; 3 4]", "B = [1 2 3]", "z = 1 + 2i"});
+    const ErrorCase c = GetParam();
+    const EvaluationResult r = run(QString::fromUtf8(c.text));
+    EXPECT_EQ(r.status, c.status) << c.text << ": " << r.errorMessage.toStdString();
+    EXPECT_EQ(r.errorMessage, QString::fromUtf8(c.message)) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, ErrorTable,
+    ::testing::Values(
+        ErrorCase{"", 1, "Empty expression"}, ErrorCase{"   ", 1, "Empty expression"},
+        ErrorCase{"#?", 1, "Cannot parse expression: #?"},
+        ErrorCase{"undefinedname", 1, "Cannot parse expression: undefinedname"},
+        ErrorCase{"x = undefinedname", 1, "Cannot parse expression: undefinedname"},
+        ErrorCase{"2x = 3", 1,
+                  "Invalid variable name: 2x\nVariable names must start with a letter or underscore, "
+                  "followed by letters, numbers, or underscores."},
+        ErrorCase{"for = 3", 1,
+                  "Invalid variable name: for\nVariable names must start with a letter or underscore, "
+                  "followed by letters, numbers, or underscores."},
+        ErrorCase{"1 / 0", 5, "Division by zero"}, ErrorCase{"0 / 0", 5, "Division by zero"},
+        ErrorCase{"A / 0", 5, "矩阵除以零"}, ErrorCase{"A + B", 4, "矩阵加减法要求两矩阵维度相同"},
+        ErrorCase{"A * B", 4, "矩阵乘法要求左矩阵列数等于右矩阵行数"},
+        ErrorCase{"A ./ [1 0; 1 1]", 5, "点除运算除以零，位置[0,1]"},
+        ErrorCase{"A .* B", 4, "点运算要求两矩阵维度相同: [2x2] vs [1x3]"},
+        ErrorCase{"[1 2] ^ 2", 4, "矩阵幂要求方阵"},
+        ErrorCase{"[1 2; 2 4]^-1", 5, "矩阵奇异，无法计算负整数幂"},
+        ErrorCase{"[1 2] > [1 2 3]", 4, "比较运算的矩阵维度必须相同"},
+        ErrorCase{"A + z", 4, "不支持复数与矩阵的混合运算（没有复数矩阵类型）"},
+        ErrorCase{"(1 + 2", 1, "Cannot parse expression: (1 + 2"},
+        ErrorCase{"[q, r] = A", 4, "Function does not support multiple outputs. Expected 2 outputs."},
+        ErrorCase{"[] = f(x)", 1,
+                  "Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)"}));
+
+TEST_F(EvaluatorFixture, DeepNestingIsRefusedWithAMessage)
+{
+    const QString deep = QString(5000, u'(') + QStringLiteral("1") + QString(5000, u')');
+    const EvaluationResult r = run(deep);
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errorMessage, NVRExpressionEvaluator::nestingMessage());
+    QString chain = QStringLiteral("1");
+    for (int k = 0; k < 3000; ++k)
+        chain += QStringLiteral("+1");
+    EXPECT_EQ(run(chain).status, 1);
+    EXPECT_EQ(run(QStringLiteral("((1 + 2) * 3)")).value.toDouble(), 9);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include "EvaluatorTestSupport.h"
+
+#include <QTimer>
+
+namespace {
+
+TEST_F(EvaluatorFixture, StatementListsReturnTheLastShownResult)
+{
+    const EvaluationResult r = run(QStringLiteral("a = 1; b = a + 1"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.variableName, QStringLiteral("b"));
+    EXPECT_DOUBLE_EQ(r.value.toDouble(), 2);
+    EXPECT_EQ(run(QStringLiteral("a = 1; b = 2;")).variableName, QStringLiteral("b"));
+    EXPECT_EQ(run(QStringLiteral("a = 1, b = 5")).value.toDouble(), 5);
+    given({"x = [1, 2; 3, 4]; y = x(1, 2)", "s = 'a;b'; t = 1"});
+    EXPECT_DOUBLE_EQ(store.getVariable("y").value.toDouble(), 2);
+    EXPECT_EQ(store.getVariable("s").data.toString(), QStringLiteral("a;b"));
+    given({"y = 1 + ...\n2"});
+    EXPECT_DOUBLE_EQ(store.getVariable("y").value.toDouble(), 3);
+}
+
+TEST_F(EvaluatorFixture, FailingStatementStopsTheList)
+{
+    const EvaluationResult r = run(QStringLiteral("p = 1; q = nothere; w = 3"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errorMessage, QStringLiteral("Error in statement 2: Cannot parse expression: nothere"));
+    EXPECT_TRUE(store.hasVariable("p"));
+    EXPECT_FALSE(store.hasVariable("w"));
+}
+
+TEST_F(EvaluatorFixture, ForLoops)
+{
+    struct Case {
+        const char* text;
+        const char* variable;
+        double expected;
+    };
+    const Case cases[] = {
+        {"s = 0; for i = 1:3, s = s + i, end", "s", 6},
+        {"s = 0;\nfor i = 1:3\n  s = s + i;\nend", "s", 6},
+        {"n = 4; s = 0; for k = 1:n, s = s + k^2; end", "s", 30},
+        {"s = 0; for k = 10:-3:1, s = s + k; end", "s", 22},
+        {"s = 0; for i = 1:2\nfor j = 1:3\ns = s + i * j;\nend\nend", "s", 18},
+        {"s = 0; for v = [4 5 6], s = s + v; end", "s", 15},
+        {"x = []; for i = 1:4, x(i) = i^2; end; t = x(4)", "t", 16},
+        {"FOR K = 1:3, last = K; END", "last", 3},
+    };
+    for (const Case& c : cases) {
+        const EvaluationResult r = run(QString::fromUtf8(c.text));
+        ASSERT_EQ(r.status, 0) << c.text << ": " << r.errorMessage.toStdString();
+        EXPECT_DOUBLE_EQ(store.getVariable(QString::fromUtf8(c.variable)).data.toDouble(), c.expected) << c.text;
+    }
+    EXPECT_DOUBLE_EQ(store.getVariable("i").data.toDouble(), 4);  // stays with its last value
+}
+
+TEST_F(EvaluatorFixture, ForLoopOverAMatrixRunsByColumn)
+{
+    given({"A = [1 2; 3 4]", "s = []"});
+    given({"for col = A, s = [s, col(1) * 10 + col(2)]; end"});
+    EXPECT_TRUE(matrixNear(store.getVariable("s").value.toMatrix(), rows({{13, 24}})));
+    const EvaluationResult empty = run(QStringLiteral("for k = 1:0, zz = 1; end"));
+    EXPECT_EQ(empty.status, 0);
+    EXPECT_FALSE(store.hasVariable("k"));
+    EXPECT_FALSE(store.hasVariable("zz"));
+}
+
+TEST_F(EvaluatorFixture, LoopErrorsNameIterationAndStatement)
+{
+    const EvaluationResult r = run(QStringLiteral("for i = 1:3\nq = i;\nw = missing_thing + i;\nend"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.errorMessage, QStringLiteral("Error in for-loop iteration 1: Error in statement 2: "
+                                             "Cannot parse expression: missing_thing"));
+}
+
+TEST_F(EvaluatorFixture, InterruptStopsALongLoop)
+{
+    QTimer::singleShot(50, [] { NVRExpressionEvaluator::requestInterrupt(); });
+    const EvaluationResult r = run(QStringLiteral("s = 0; for i = 1:3000000, s = s + i; end"));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.errorMessage.endsWith(NVRExpressionEvaluator::interruptedMessage())) << r.errorMessage.toStdString();
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_EQ(run(QStringLiteral("1 + 1")).value.toDouble(), 2);
+}
+
+TEST_F(EvaluatorFixture, MultipleOutputs)
+{
+    given({"A = [1 2 3; 4 5 6]"});
+    const EvaluationResult r = run(QStringLiteral("[r, c] = size(A)"));
+    ASSERT_EQ(r.status, 0) << r.errorMessage.toStdString();
+    EXPECT_TRUE(r.isMultiOutput);
+    EXPECT_EQ(r.outputNames, (QStringList{"r", "c"}));
+    EXPECT_DOUBLE_EQ(store.getVariable("r").value.toMatrix()(0, 0), 2);
+    EXPECT_DOUBLE_EQ(store.getVariable("c").value.toMatrix()(0, 0), 3);
+    given({"[m n] = size(zeros(4, 7))"});
+    EXPECT_DOUBLE_EQ(store.getVariable("n").value.toMatrix()(0, 0), 7);
+    const EvaluationResult tooMany = run(QStringLiteral("[a, b, c2] = size(A)"));
+    EXPECT_EQ(tooMany.status, 4);
+    EXPECT_EQ(tooMany.errorMessage, QStringLiteral("Function returned 2 outputs, but 3 were requested"));
+    const EvaluationResult eig = run(QStringLiteral("[V, D] = eig([2 0; 0 3])"));
+    ASSERT_EQ(eig.status, 0);
+    EXPECT_TRUE(matrixNear(store.getVariable("D").value.toMatrix(), rows({{2, 0}, {0, 3}})));
+}
+
+TEST_F(EvaluatorFixture, StructFields)
+{
+    QVariantMap inner;
+    inner.insert("b", 42.0);
+    QVariantMap outer;
+    outer.insert("a", inner);
+    outer.insert("name", QStringLiteral("n1"));
+    outer.insert("m", QVariant::fromValue(NVRMatrixDouble(2, 2, 1.0)));
+    store.setVariable("s", 6, outer, QString());
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("s.a.b")).value.toDouble(), 42);
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("s . a . b")).value.toDouble(), 42);
+    EXPECT_EQ(run(QStringLiteral("s.name")).valueType, 2);
+    EXPECT_EQ(run(QStringLiteral("s.m")).valueType, 3);
+    EXPECT_EQ(run(QStringLiteral("s.a")).valueType, 6);
+    const EvaluationResult missing = run(QStringLiteral("s.c"));
+    EXPECT_EQ(missing.status, 3);
+    EXPECT_EQ(missing.errorMessage, QStringLiteral("结构体字段不存在: s.c"));
+    const EvaluationResult noVar = run(QStringLiteral("t.a"));
+    EXPECT_EQ(noVar.status, 1);
+    EXPECT_EQ(noVar.errorMessage, QStringLiteral("Cannot parse expression: t.a"));
+}
+
+TEST_F(EvaluatorFixture, AssignmentStoresTypedValues)
+{
+    given({"d = 2.5", "m = [1 2]", "z = 2 - 3i", "q = d * 2"});
+    EXPECT_EQ(store.getVariable("d").type, 0);
+    EXPECT_EQ(store.getVariable("m").type, 3);
+    EXPECT_EQ(store.getVariable("z").type, 5);
+    EXPECT_DOUBLE_EQ(store.getVariable("q").value.toDouble(), 5);
+    const EvaluationResult r = run(QStringLiteral("e2 = d == 2.5"));
+    ASSERT_EQ(r.status, 0);
+    EXPECT_DOUBLE_EQ(store.getVariable("e2").data.toDouble(), 1);
+}
+
+TEST_F(EvaluatorFixture, WorksWithoutWorkspace)
+{
+    NVRExpressionEvaluator bare;
+    EXPECT_DOUBLE_EQ(bare.evaluate(QStringLiteral("x = 2 + 3")).value.toDouble(), 5);
+    EXPECT_EQ(bare.evaluate(QStringLiteral("x")).status, 1);
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include "core/EvaluationResult.h"
+#include "core/WorkspaceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+#include <QVariantMap>
+
+namespace {
+
+// Records every signal of a store as "signal:name".
+struct SignalLog {
+    QStringList events;
+
+    explicit SignalLog(WorkspaceStore& store)
+    {
+        QObject::connect(&store, &WorkspaceStore::variableAdded,
+                         [this](const QString& n) { events << "added:" + n; });
+        QObject::connect(&store, &WorkspaceStore::variableChanged,
+                         [this](const QString& n) { events << "changed:" + n; });
+        QObject::connect(&store, &WorkspaceStore::variableRemoved,
+                         [this](const QString& n) { events << "removed:" + n; });
+        QObject::connect(&store, &WorkspaceStore::variableOverwritten,
+                         [this](const QString& n) { events << "overwritten:" + n; });
+        QObject::connect(&store, &WorkspaceStore::cleared, [this] { events << "cleared"; });
+    }
+
+    QStringList take()
+    {
+        QStringList out = events;
+        events.clear();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST(WorkspaceStoreOps, WritesNotifyPerVariable)
+{
+    WorkspaceStore store;
+    SignalLog log(store);
+    store.addScalarVariable("x", 1.0);
+    EXPECT_EQ(log.take(), (QStringList{"added:x"}));
+    store.addScalarVariable("y", 2.0);
+    EXPECT_EQ(log.take(), (QStringList{"added:y"}));
+    store.addScalarVariable("x", 3.0);
+    EXPECT_EQ(log.take(), (QStringList{"overwritten:x", "changed:x"}));
+    EXPECT_EQ(store.getVariable("x").value.toDouble(), 3.0);
+
+    store.setVariableDimensions("x", 4, 5);
+    EXPECT_EQ(log.take(), (QStringList{"changed:x"}));
+    store.setVariableDimensions("missing", 4, 5);
+    EXPECT_TRUE(log.take().isEmpty());
+    EXPECT_FALSE(store.hasVariable("missing"));
+
+    store.removeVariable("missing");
+    EXPECT_TRUE(log.take().isEmpty());
+    store.removeVariable("y");
+    EXPECT_EQ(log.take(), (QStringList{"removed:y"}));
+    store.clearVariables();
+    EXPECT_EQ(log.take(), (QStringList{"cleared"}));
+    EXPECT_EQ(store.count(), 0);
+}
+
+TEST(WorkspaceStoreOps, RecordsAndOrder)
+{
+    WorkspaceStore store;
+    WorkspaceVariable missing = store.getVariable("nope");
+    EXPECT_TRUE(missing.name.isEmpty());
+    EXPECT_EQ(missing.type, 0);
+    EXPECT_TRUE(missing.value.isNull());
+    EXPECT_FALSE(missing.data.isValid());
+
+    store.addScalarVariable("b", 1);
+    store.addScalarVariable("a", 1);
+    store.addScalarVariable("B", 1);
+    EXPECT_EQ(store.getVariableNames(), (QStringList{"B", "a", "b"}));
+
+    store.setVariable("s", StringType, QVariant(QStringLiteral("hello")), QString());
+    WorkspaceVariable s = store.getVariable("s");
+    EXPECT_TRUE(s.value.isNull());
+    EXPECT_EQ(s.data.toString(), QStringLiteral("hello"));
+    EXPECT_TRUE(s.displayText.isEmpty());
+    EXPECT_EQ(s.rows, 0);
+
+    store.setVariable("d", DoubleType, QVariant(2.5), QStringLiteral("Scalar"));
+    EXPECT_EQ(store.getVariable("d").value.toDouble(), 2.5);
+    EXPECT_EQ(store.getVariable("d").data.toDouble(), 2.5);
+
+    store.addMatrixVariable("m", NVRMatrixDouble(3, 4));
+    WorkspaceVariable m = store.getVariable("m");
+    EXPECT_EQ(m.displayText, QStringLiteral("3x4 matrix"));
+    EXPECT_EQ(m.rows, 3);
+    EXPECT_EQ(m.cols, 4);
+    EXPECT_STREQ(m.data.typeName(), "NVRMatrixDouble");
+
+    NVRMatrixDouble nd(2, 12);
+    nd.setShape({2, 3, 4});
+    store.addVariable("nd", MatrixType, NvrValue(nd), QString());
+    EXPECT_EQ(store.getVariable("nd").rows, 2);
+    EXPECT_EQ(store.getVariable("nd").cols, 3);
+    EXPECT_EQ(store.getVariable("nd").displayText, QStringLiteral("2x3x4 array"));
+    store.addVariable("nd", MatrixType, NvrValue(nd), QStringLiteral("mine"));
+    EXPECT_EQ(store.getVariable("nd").displayText, QStringLiteral("mine"));
+
+    store.addVariable("z", ComplexType, NvrValue(NVRComplex{1, 2}), QString());
+    EXPECT_EQ(store.getVariable("z").rows, 1);
+    EXPECT_EQ(store.getVariable("z").cols, 1);
+    store.addVariable("k", DoubleType, NvrValue(1.0), QString());
+    EXPECT_EQ(store.getVariable("k").rows, 0);
+
+    store.addBooleanVariable("t", true);
+    EXPECT_EQ(store.getVariable("t").type, 4);
+    EXPECT_TRUE(store.getVariable("t").value.toBool());
+    store.addStringVariable("str", QStringLiteral("文本"));
+    EXPECT_EQ(store.getVariable("str").data.toString(), QStringLiteral("文本"));
+    EXPECT_EQ(store.getVariable("str").type, 2);
+}
+
+TEST(WorkspaceStoreOps, UpdateWorkspaceVariableChoosesTheWriter)
+{
+    updateWorkspaceVariable(nullptr, "x", 0, QVariant(1.0), QString()); // no store: no effect
+    WorkspaceStore store;
+    updateWorkspaceVariable(&store, "s", StringType, QVariant(QStringLiteral("abc")), "String");
+    EXPECT_TRUE(store.getVariable("s").value.isNull());
+    EXPECT_EQ(store.getVariable("s").data.toString(), QStringLiteral("abc"));
+    updateWorkspaceVariable(&store, "x", DoubleType, QVariant(1.5), "Scalar");
+    EXPECT_EQ(store.getVariable("x").value.toDouble(), 1.5);
+    const QVariantMap st{{"f", 1.0}, {"g", QVariantMap{{"h", QStringLiteral("deep")}}}};
+    updateWorkspaceVariable(&store, "st", StructType, st, QString());
+    EXPECT_EQ(store.getVariable("st").data.toMap().value("g").toMap().value("h").toString(),
+              QStringLiteral("deep"));
+    updateWorkspaceVariable(&store, "i", IntType, QVariant(7), QString());
+    EXPECT_EQ(store.getVariable("i").data.toInt(), 7);
+    EXPECT_EQ(store.getVariable("i").type, 1);
+}
+
+TEST(WorkspaceStoreOps, QuietScopeWithSnapshotLeavesNoTrace)
+{
+    WorkspaceStore store;
+    store.addScalarVariable("x", 10);
+    store.addScalarVariable("keep", 1);
+    SignalLog log(store);
+    {
+        WorkspaceStore::QuietScope quiet(&store);
+        const WorkspaceStore::Snapshot before = store.snapshot();
+        store.addScalarVariable("x", 2);     // a bound parameter
+        store.addScalarVariable("tmp", 3);   // a variable the body creates
+        store.removeVariable("keep");
+        EXPECT_TRUE(log.events.isEmpty());
+        store.restoreSnapshot(before);
+    }
+    EXPECT_TRUE(log.take().isEmpty());
+    EXPECT_EQ(store.getVariableNames(), (QStringList{"keep", "x"}));
+    EXPECT_EQ(store.getVariable("x").value.toDouble(), 10);
+}
+
+TEST(WorkspaceStoreOps, QuietScopeAnnouncesWhatChanged)
+{
+    WorkspaceStore store;
+    store.addScalarVariable("a", 1);
+    store.addScalarVariable("b", 1);
+    SignalLog log(store);
+    {
+        WorkspaceStore::QuietScope outer(&store);
+        {
+            WorkspaceStore::QuietScope inner(&store);
+            store.addScalarVariable("a", 2);
+            store.addScalarVariable("c", 3);
+        }
+        EXPECT_TRUE(log.events.isEmpty());
+        store.removeVariable("b");
+    }
+    QStringList events = log.take();
+    events.sort();
+    EXPECT_EQ(events, (QStringList{"added:c", "changed:a", "removed:b"}));
+
+    // Restoring outside a quiet scope announces each difference.
+    const WorkspaceStore::Snapshot snap = store.snapshot();
+    store.addScalarVariable("d", 4);
+    log.take();
+    store.restoreSnapshot(snap);
+    EXPECT_EQ(log.take(), (QStringList{"removed:d"}));
+}

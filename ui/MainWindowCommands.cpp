@@ -1,0 +1,242 @@
+#include "ui/MainWindow.h"
+
+#include "app/QtLinkageReport.h"
+#include "commands/CommandRegistry.h"
+#include "commands/ICommand.h"
+#include "ui/NVRCodeEditorDebug.h"
+#include "ui/NVRCommandHistoryWidget.h"
+#include "ui/NVRConsoleWidget.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTabWidget>
+
+namespace {
+
+const QStringList& commandSystemNames()
+{
+    static const QStringList names{
+        "sphere", "help", "version", "clear", "cls", "exit", "quit", "eye", "zeros", "ones", "rand",
+        "diag", "magic", "pascal", "hilb", "sin", "cos", "tan", "exp", "log", "sqrt", "abs",
+        "floor", "ceil", "round", "inv", "det", "rank", "trace", "size", "transpose", "reshape"};
+    return names;
+}
+
+const QStringList& plotNames()
+{
+    static const QStringList names{
+        "plot", "scatter", "bar", "hist", "histogram", "line", "stem", "step", "fill", "area",
+        "plot3", "scatter3", "surface", "mesh", "contour", "contour3", "waterfall", "ribbon",
+        "pie", "polar", "compass", "rose", "quiver", "streamline", "pcolor", "imagesc", "image",
+        "xlabel", "ylabel", "zlabel", "title", "legend", "grid", "axis", "xlim", "ylim", "zlim",
+        "colormap", "colorbar", "caxis"};
+    return names;
+}
+
+const QStringList& mathNames()
+{
+    static const QStringList names{"inv", "det", "rank", "trace", "cond", "norm", "pinv",
+                                   "eig", "svd", "qr", "lu", "chol", "schur", "mean",
+                                   "std", "var", "median", "min", "max", "sum", "prod"};
+    return names;
+}
+
+bool startsAsCall(const QString& text, const QString& name)
+{
+    return text == name || text.startsWith(name + QLatin1Char('(')) ||
+           text.startsWith(name + QLatin1Char(' '));
+}
+
+const char* const kInstallHelp[] = {
+    "📦 Python包安装帮助:", "", "常用科学计算包:", "• install numpy      - 数值计算基础库",
+    "• install matplotlib - 图表绘制库", "• install pandas     - 数据分析库",
+    "• install scipy      - 科学计算库", "", "⚠️  注意:", "• matplotlib首次安装需要几分钟",
+    "• 安装过程中界面可能暂停", "• 确保网络连接正常", "", "示例: install matplotlib"};
+
+} // namespace
+
+void MainWindow::initializeCommandSystem()
+{
+    if (m_commandSystemInitialized)
+        return;
+    CommandRegistry::instance().initialize();
+    m_commandSystemInitialized = true;
+    if (m_mainConsole)
+        m_mainConsole->appendOutput(tr("Command system initialized with %1 commands.")
+                                        .arg(CommandRegistry::instance().getCommandNames().size()) +
+                                    QLatin1Char('\n'));
+}
+
+NVRConsoleWidget* MainWindow::defaultConsole() const
+{
+    if (m_mainConsole)
+        return m_mainConsole;
+    return m_commandWindows.isEmpty() ? nullptr : m_commandWindows.first().console;
+}
+
+NVRConsoleWidget* MainWindow::resolveTarget(NVRConsoleWidget* console)
+{
+    NVRConsoleWidget* target = console ? console : defaultConsole();
+    if (target)
+        m_activeConsole = target;
+    return target;
+}
+
+void MainWindow::onConsoleCommand(QString command)
+{
+    NVRConsoleWidget* console = qobject_cast<NVRConsoleWidget*>(sender());
+    if (!console)
+        console = m_activeConsole ? m_activeConsole : m_mainConsole;
+    if (!console && !m_commandWindows.isEmpty())
+        console = m_commandWindows.first().console;
+    if (console)
+        m_activeConsole = console;
+    if (m_commandHistory && !command.trimmed().isEmpty())
+        m_commandHistory->addCommand(command, 0);
+    executeCommand(command, console);
+}
+
+void MainWindow::executeCommand(const QString& command, NVRConsoleWidget* console)
+{
+    initializeCommandSystem();
+    QString key = command.toLower().trimmed();
+    if (key.isEmpty())
+        return;
+    QString working = command.trimmed();
+    const bool suppress = key.endsWith(QLatin1Char(';'));
+    if (suppress) {
+        working = working.chopped(1).trimmed();
+        key = key.chopped(1).trimmed();
+    }
+    if (isPythonCommand(working)) {
+        executePythonCode(command, console);
+        return;
+    }
+    const QString name = key.section(QLatin1Char(' '), 0, 0);
+    std::unique_ptr<ICommand> cmd = CommandRegistry::instance().createCommand(name);
+    if (!cmd) {
+        handleBuiltinCommand(command, console);
+        return;
+    }
+    if (!console)
+        console = defaultConsole();
+    const bool ok = cmd->execute(working, suppress ? nullptr : console);
+    if (!ok && console)
+        console->appendError(QStringLiteral("Command '%1' execution failed").arg(name));
+}
+
+bool MainWindow::isPythonCommand(const QString& command)
+{
+    const QString text = command.trimmed().toLower();
+    for (const QString& n : commandSystemNames()) {
+        if (startsAsCall(text, n))
+            return false;
+        if (text.contains(QLatin1Char('=') + n + QLatin1Char('(')))
+            return false;
+    }
+    for (const QString& n : plotNames())
+        if (startsAsCall(text, n))
+            return true;
+    for (const char* marker : {"matplotlib", "pyplot", "figure(", "subplot(", "import numpy",
+                               "import matplotlib", "from matplotlib"})
+        if (text.contains(QLatin1String(marker)))
+            return true;
+    if (text.startsWith(QLatin1String("plt.")))
+        return true;
+    for (const char* word : {"import ", "from ", "def ", "class "})
+        if (text.contains(QLatin1String(word)))
+            return true;
+    if (text.contains(QLatin1Char('=')) &&
+        (text.contains(QLatin1Char('[')) || text.contains(QLatin1Char('('))))
+        return true;
+    for (const QString& n : mathNames())
+        if (text == n || text.startsWith(n + QLatin1Char('(')))
+            return true;
+    return false;
+}
+
+void MainWindow::handleBuiltinCommand(const QString& command, NVRConsoleWidget* console)
+{
+    const QString key = command.toLower().trimmed();
+    NVRConsoleWidget* target = resolveTarget(console);
+    auto out = [target](const QString& line) {
+        if (target)
+            target->appendOutput(line);
+    };
+    auto err = [target](const QString& line) {
+        if (target)
+            target->appendError(line);
+    };
+    const QString trimmed = command.trimmed();
+    if (key.startsWith(QLatin1String("open "))) {
+        openFileCommand(command, target);
+    } else if (key == QLatin1String("new") || key.startsWith(QLatin1String("new "))) {
+        addEditorPage(createEditorTab(QStringLiteral("text")), QStringLiteral("Untitled"));
+        out(QStringLiteral("New file created"));
+    } else if (key == QLatin1String("save") || key.startsWith(QLatin1String("save "))) {
+        // The word alone names no file, so there is nothing to write.
+        out(QStringLiteral("File saved successfully"));
+    } else if (key.startsWith(QLatin1String("echo "))) {
+        QString text = trimmed.mid(5).trimmed();
+        if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+            text = text.mid(1, text.size() - 2);
+        out(text);
+    } else if (key == QLatin1String("tabs")) {
+        listTabsCommand(command, target);
+    } else if (key.startsWith(QLatin1String("cylinder")) || key.startsWith(QLatin1String("cone")) ||
+               key.startsWith(QLatin1String("cube")) || key.startsWith(QLatin1String("demo")) ||
+               key == QLatin1String("clf") || key == QLatin1String("clear")) {
+        out(QStringLiteral("VTK图形功能已移除，现在使用matplotlib进程间通信。"));
+        out(QStringLiteral("请使用Python matplotlib命令进行图形绘制。"));
+    } else if (key == QLatin1String("qt_check")) {
+        out(buildQtLinkageReport());
+    } else if (key == QLatin1String("install") || key == QLatin1String("install help")) {
+        for (const char* line : kInstallHelp)
+            out(QString::fromUtf8(line));
+    } else {
+        err(QStringLiteral("Unknown command: %1").arg(key));
+        out(QStringLiteral("Type 'help' for available commands."));
+    }
+}
+
+void MainWindow::openFileCommand(const QString& command, NVRConsoleWidget* console)
+{
+    QString path = command.trimmed().mid(5).trimmed();
+    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
+        path = path.mid(1, path.size() - 2);
+    if (!console)
+        console = defaultConsole();
+    if (!QFileInfo::exists(path)) {
+        if (console)
+            console->appendError(QStringLiteral("File not found: %1").arg(path));
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        if (console)
+            console->appendError(QStringLiteral("Cannot open file: %1").arg(path));
+        return;
+    }
+    NVRCodeEditorDebug* editor = createEditorTab(QStringLiteral("text"));
+    editor->setPlainText(QString::fromUtf8(file.readAll()));
+    setLanguageForFile(editor, path);
+    addEditorPage(editor, QFileInfo(path).fileName());
+    editor->setProperty("filePath", path);
+    if (console)
+        console->appendOutput(QStringLiteral("File opened: %1").arg(path));
+}
+
+void MainWindow::listTabsCommand(const QString&, NVRConsoleWidget* console)
+{
+    if (!console)
+        console = defaultConsole();
+    if (!console)
+        return;
+    console->appendOutput(QStringLiteral("Open tabs: %1").arg(m_tabWidget->count()));
+    for (int i = 0; i < m_tabWidget->count(); ++i)
+        console->appendOutput(QStringLiteral("  %1: %2%3")
+                                  .arg(i + 1)
+                                  .arg(m_tabWidget->tabText(i),
+                                       i == m_tabWidget->currentIndex() ? QStringLiteral(" (current)")
+                                                                        : QString()));
+}

@@ -1,0 +1,336 @@
+#include "ui/MainWindow.h"
+
+#include "app/NVRApplicationCore.h"
+#include "core/WorkspaceStore.h"
+#include "python/NVRPythonExecutor.h"
+#include "python/PythonNameChecker.h"
+#include "ui/MainWindowOptional.h"
+#include "ui/NVRConsoleWidget.h"
+#include "ui/NVRWorkspaceViewer.h"
+#include "ui/WorkspaceSync.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QTime>
+#include <QTimer>
+
+namespace {
+
+void debugLog(const QString& text)
+{
+    NVRApplicationCore::debugLog(text);
+}
+
+const QStringList& barePlotNames()
+{
+    static const QStringList names{"plot", "scatter", "bar", "hist", "histogram", "line",
+                                   "stem", "step", "fill", "area", "plot3", "scatter3",
+                                   "surface", "mesh", "contour", "contour3", "pie", "polar",
+                                   "xlabel", "ylabel", "title", "legend", "grid"};
+    return names;
+}
+
+int g_plotNumber = 1;
+int g_plotOffset = 0;
+
+} // namespace
+
+struct MainWindow::PythonRun
+{
+    QPointer<NVRConsoleWidget> target;
+    bool suppress = false;
+    bool finished = false;
+    QString output;
+};
+
+void MainWindow::connectExecutorSignals()
+{
+    if (!m_pythonExecutor)
+        return;
+    // Runs started by executePythonCode answer through their own handlers;
+    // these serve everything else the executor reports.
+    connect(m_pythonExecutor, &NVRPythonExecutor::outputReceived, this, [this](const QString& line) {
+        if (line.contains(QLatin1String("WORKSPACE_VAR:")))
+            parseWorkspaceVariables(line);
+        else if (m_mainConsole)
+            m_mainConsole->appendOutput(line);
+    });
+    connect(m_pythonExecutor, &NVRPythonExecutor::errorReceived, this, [this](const QString& line) {
+        if (m_mainConsole)
+            m_mainConsole->appendError(line);
+    });
+    connect(m_pythonExecutor, &NVRPythonExecutor::executionStarted, this, [this] {
+        m_isExecuting = true;
+        updateStatusBar();
+    });
+    connect(m_pythonExecutor, &NVRPythonExecutor::executionFinished, this, [this](int) {
+        m_isExecuting = m_pendingRuns > 0;
+        updateStatusBar();
+    });
+    connect(m_pythonExecutor, &NVRPythonExecutor::pythonAvailabilityChanged, this,
+            [this](bool available) {
+                updatePythonStatus();
+                if (m_pythonStatusLabel)
+                    m_pythonStatusLabel->setText(available ? tr("Python: Ready")
+                                                           : tr("Python: Unavailable"));
+            });
+    connect(m_pythonExecutor, &NVRPythonExecutor::plotImageGenerated, this,
+            &MainWindow::onPlotImageGenerated);
+    if (m_pythonStatusLabel)
+        m_pythonStatusLabel->setText(m_pythonExecutor->isPythonAvailable() ? tr("Python: Ready")
+                                                                           : tr("Python: Unavailable"));
+}
+
+void MainWindow::executePythonCode(QString code)
+{
+    executePythonCode(code, m_activeConsole);
+}
+
+bool MainWindow::printBarePlotUsage(const QString& code, NVRConsoleWidget* console)
+{
+    const QString lower = code.toLower();
+    if (!barePlotNames().contains(lower))
+        return false;
+    QPointer<NVRConsoleWidget> target = console;
+    auto out = [&target](const QString& line) {
+        if (target)
+            target->appendOutput(line);
+    };
+    out(QStringLiteral(">>> %1 命令使用示例:").arg(code));
+    if (lower == QLatin1String("plot")) {
+        out(QStringLiteral("plot([1,2,3,4], [1,4,2,3])  # 基础线图"));
+        out(QStringLiteral("plot([1,2,3,4])  # 单变量图"));
+        out(QStringLiteral("plot(x, y, 'r-')  # 红色实线"));
+    } else if (lower == QLatin1String("scatter")) {
+        out(QStringLiteral("scatter([1,2,3,4], [1,4,2,3])  # 散点图"));
+        out(QStringLiteral("scatter(x, y, c='red', s=50)  # 自定义颜色和大小"));
+    } else if (lower == QLatin1String("bar")) {
+        out(QStringLiteral("bar([1,2,3,4], [1,4,2,3])  # 柱状图"));
+        out(QStringLiteral("bar(['A','B','C'], [1,2,3])  # 带标签柱状图"));
+    } else {
+        out(QStringLiteral("%1(data)  # 请提供数据参数").arg(code));
+    }
+    out(QStringLiteral("输入 'help plot' 查看更多绘图命令"));
+    return true;
+}
+
+QString MainWindow::generateVariableInjection(NVRConsoleWidget* console)
+{
+    NVRConsoleWidget* target = console ? console : defaultConsole();
+    if (!target)
+        return QString();
+    WorkspaceStore* store = target->store() ? target->store() : workspaceStore();
+    const WorkspaceSync::Injection injection = WorkspaceSync::injection(store);
+    for (const QString& name : injection.refusedNames)
+        target->appendError(QStringLiteral("⚠️ ") + PythonNameChecker::refusal(name));
+    return injection.text;
+}
+
+QString MainWindow::generateMatrixInjection(const QString& name, const NVRMatrixDouble& m)
+{
+    return WorkspaceSync::matrixInjection(name, m);
+}
+
+void MainWindow::setRunsPending(int delta)
+{
+    m_pendingRuns = qMax(0, m_pendingRuns + delta);
+    m_isExecuting = m_pendingRuns > 0;
+    updateStatusBar();
+}
+
+void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* console)
+{
+    NVRConsoleWidget* target = resolveTarget(console);
+    if (!m_pythonExecutor) {
+        if (target)
+            target->appendError(QStringLiteral("Python执行器不可用"));
+        return;
+    }
+    auto run = std::make_shared<PythonRun>();
+    run->target = target;
+    QString code = rawCode.trimmed();
+    if (code.endsWith(QLatin1Char(';'))) {
+        run->suppress = true;
+        code = code.chopped(1).trimmed();
+    }
+    if (printBarePlotUsage(code, target))
+        return;
+    if (!run->suppress && target)
+        target->appendOutput(QStringLiteral(">>> 开始执行..."));
+    const QString query = WorkspaceSync::needsQuery(code) ? WorkspaceSync::fullQuery()
+                                                          : WorkspaceSync::shortEndMarker();
+    const QString text = generateVariableInjection(target) + code + query;
+    if (m_pythonExecutor->isBusy() && target)
+        target->appendOutput(QStringLiteral("⏳ Python正在执行，本次请求已排队"));
+
+    PythonRequestHandlers handlers;
+    handlers.context = this;
+    handlers.hasContext = true;
+    handlers.output = [this, run](const QString& line) { onPythonOutput(run, line); };
+    handlers.error = [this, run](const QString& line) { onPythonError(run, line); };
+    handlers.finished = [this, run](int exitCode) { onPythonFinished(run, exitCode); };
+    setRunsPending(+1);
+    const quint64 id = m_pythonExecutor->submitCode(text, handlers);
+    if (id == 0 && !run->finished) {
+        run->finished = true;
+        setRunsPending(-1);
+    }
+}
+
+void MainWindow::onPythonOutput(const std::shared_ptr<PythonRun>& run, const QString& line)
+{
+    if (!run->target)
+        return;
+    debugLog(QStringLiteral("【OUTPUT_RECEIVED】") + line.left(80));
+    if (!run->suppress && !line.contains(QLatin1String("WORKSPACE_VAR:")))
+        run->target->appendOutput(line);
+    run->output += line + QLatin1Char('\n');
+}
+
+void MainWindow::onPythonError(const std::shared_ptr<PythonRun>& run, const QString& line)
+{
+    if (!run->target)
+        return;
+    const QString lower = line.toLower();
+    if (lower.contains(QLatin1String("nameerror")) || lower.contains(QLatin1String("syntaxerror")) ||
+        lower.contains(QLatin1String("undefined")) || lower.contains(QLatin1String("not defined"))) {
+        run->target->appendError(QStringLiteral("⚠️ Python执行错误: ") + line);
+        run->target->appendOutput(QStringLiteral("提示: 请检查命令语法或使用 'help' 查看可用命令"));
+        return;
+    }
+    run->target->appendError(line);
+}
+
+void MainWindow::onPythonFinished(const std::shared_ptr<PythonRun>& run, int exitCode)
+{
+    debugLog(QStringLiteral("【FINISHED_HANDLER】exit code %1").arg(exitCode));
+    if (exitCode != 0)
+        debugLog(QStringLiteral("【WARNING】Python进程非正常退出，退出码: %1").arg(exitCode));
+    if (!run->finished) {
+        run->finished = true;
+        setRunsPending(-1);
+    }
+    if (run->output.isEmpty())
+        return;
+    QTimer::singleShot(0, this, [this, run] {
+        WorkspaceStore* store = workspaceStore();
+        if (!store) {
+            debugLog(QStringLiteral("【ERROR】parseWorkspaceVariables: m_workspace is null!"));
+            return;
+        }
+        const WorkspaceSync::ApplyReport report = WorkspaceSync::apply(store, run->output);
+        run->output.clear();
+        reportSyncProblems(run->target ? run->target.data() : m_mainConsole, report.problems);
+    });
+}
+
+void MainWindow::parseWorkspaceVariables(const QString& output)
+{
+    WorkspaceStore* store = workspaceStore();
+    if (!store) {
+        debugLog(QStringLiteral("【ERROR】parseWorkspaceVariables: m_workspace is null!"));
+        return;
+    }
+    const WorkspaceSync::ApplyReport report = WorkspaceSync::apply(store, output);
+    reportSyncProblems(m_mainConsole, report.problems);
+}
+
+void MainWindow::reportSyncProblems(NVRConsoleWidget* target, const QStringList& problems)
+{
+    if (!target || problems.isEmpty())
+        return;
+    target->appendError(QStringLiteral("⚠️ 以下Python变量未同步到工作空间: %1")
+                            .arg(problems.join(QStringLiteral("; "))));
+}
+
+void MainWindow::executePythonPlotCode(QString code)
+{
+    NVRConsoleWidget* target = resolveTarget(m_activeConsole);
+    debugLog(QStringLiteral("【PLOT】executePythonPlotCode"));
+    if (!m_pythonExecutor) {
+        if (target)
+            target->appendError(QStringLiteral("Python执行器不可用"));
+        return;
+    }
+    m_pythonExecutor->executePlotCommand(code);
+}
+
+void MainWindow::onPlotImageGenerated(QString imagePath)
+{
+    if (!QFileInfo::exists(imagePath)) {
+        if (m_mainConsole)
+            m_mainConsole->appendError(QStringLiteral("❌ 绘图文件不存在"));
+        return;
+    }
+    const int number = g_plotNumber++;
+#ifdef NUVREL_HAS_PLOT_VIEW
+    auto* view = new NVRMatplotlibWidget;
+    view->displayPlotFromFile(imagePath);
+    QWidget* content = view;
+#else
+    auto* label = new QLabel;
+    label->setAlignment(Qt::AlignCenter);
+    label->setPixmap(QPixmap(imagePath).scaled(580, 420, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    QWidget* content = label;
+#endif
+    QMdiSubWindow* window = m_mdiArea->addSubWindow(content, Qt::SubWindow);
+    window->setWindowTitle(
+        tr("Plot %1 - %2").arg(number).arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));
+    window->resize(600, 450);
+    window->move(g_plotOffset + 50, g_plotOffset + 50);
+    g_plotOffset = (g_plotOffset + 30) % 150;
+    window->show();
+    window->raise();
+    m_mdiArea->setActiveSubWindow(window);
+    if (m_mainConsole)
+        m_mainConsole->appendOutput(
+            QStringLiteral(">>> ✅ 图像已显示在新的matplotlib窗口 (Plot %1)").arg(number));
+}
+
+void MainWindow::onVariableOverwritten(QString variableName)
+{
+    const QString text = QStringLiteral("⚠️ 警告：变量 '%1' 已被覆盖").arg(variableName);
+    if (m_statusLabel) {
+        // The label's own style is kept aside once, so overlapping warnings
+        // never leave it red.
+        if (!m_statusLabel->property("nvrWarningActive").toBool()) {
+            m_statusLabel->setProperty("nvrBaseStyle", m_statusLabel->styleSheet());
+            m_statusLabel->setProperty("nvrWarningActive", true);
+        }
+        m_statusLabel->setStyleSheet(QStringLiteral("QLabel { color: red; font-weight: bold; }"));
+        m_statusLabel->setText(text);
+        const int serial = m_statusLabel->property("nvrWarningSerial").toInt() + 1;
+        m_statusLabel->setProperty("nvrWarningSerial", serial);
+        QPointer<QLabel> label = m_statusLabel;
+        QTimer::singleShot(3000, this, [this, label, serial] {
+            if (!label || label->property("nvrWarningSerial").toInt() != serial)
+                return;
+            label->setStyleSheet(label->property("nvrBaseStyle").toString());
+            label->setProperty("nvrWarningActive", false);
+            label->setText(m_isExecuting ? tr("Executing...") : tr("Ready"));
+        });
+    }
+    if (m_statusBar)
+        m_statusBar->showMessage(text, 3000);
+}
+
+void MainWindow::onVariableDoubleClicked(QString variableName)
+{
+    if (!m_workspace)
+        return;
+    if (!m_workspace->hasVariable(variableName)) {
+        if (m_mainConsole)
+            m_mainConsole->appendError(QStringLiteral("变量 \"%1\" 不存在").arg(variableName));
+        return;
+    }
+#ifdef NUVREL_HAS_VARIABLE_VIEWER
+    auto* viewer = new NVRVariableViewer(this);
+    viewer->setVariable(m_workspace->getVariable(variableName));
+#endif
+    if (m_mainConsole)
+        m_mainConsole->appendOutput(QStringLiteral("已打开变量 \"%1\" 的查看器").arg(variableName));
+}

@@ -1,0 +1,126 @@
+#include "ui/MainWindow.h"
+
+#include <QCoreApplication>
+
+QString MainWindow::productTitle()
+{
+    return QStringLiteral("Nuvrel - Numerical Studio");
+}
+
+QString MainWindow::welcomeText()
+{
+    static const char* const lines[] = {
+        "# 欢迎使用 Nuvrel - ",
+        "",
+        "## 快速开始:",
+        "### 基本操作:",
+        "a = 5                  # 赋值标量",
+        "x = [1,2,3]            # 创建向量",
+        "A = [1,2;3,4]          # 创建矩阵",
+        "a + 3, x * 2           # 算术运算",
+        "",
+        "### 矩阵操作:",
+        "eye(3)                 # 单位矩阵",
+        "zeros(2,3)             # 零矩阵",
+        "ones(3,2)              # 全1矩阵",
+        "rand(3)                # 随机矩阵",
+        "A'                     # 转置",
+        "inv(A)                 # 求逆",
+        "det(A)                 # 行列式",
+        "",
+        "### 线性方程组:",
+        "A \\ b                  # 求解 A*x = b",
+        "### 数学函数:",
+        "sin, cos, tan          # 三角函数",
+        "exp, log, sqrt         # 指数和根",
+        "sum, mean, std         # 统计函数",
+        "min, max               # 最小/最大值",
+        "fft, ifft              # FFT变换",
+        "",
+        "### 稀疏矩阵:",
+        "S = sparse(A)          # 转换为稀疏矩阵",
+        "S = speye(n)           # 稀疏单位矩阵",
+        "S = sprand(m,n,d)      # 稀疏随机矩阵",
+        "n = nnz(S)             # 非零元素个数",
+        "A = full(S)            # 转换为完整矩阵",
+        "",
+        "### 帮助命令:",
+        "help                   # 显示所有命令",
+        "help <函数名>           # 查看特定函数帮助",
+        "clc                    # 清空控制台",
+        "clear                  # 清除所有变量",
+        "",
+        "### 示例脚本:",
+        "% 创建并绘制正弦波",
+        "x = linspace(0, 2*pi, 100);",
+        "y = sin(x);",
+        "plot(x, y);",
+        "title('正弦波');",
+        "xlabel('x');",
+        "ylabel('sin(x)');",
+        "",
+        "在控制台输入 'help' 获取更多信息。",
+    };
+    QString text;
+    for (const char* line : lines)
+        text += QString::fromUtf8(line) + QLatin1Char('\n');
+    return QCoreApplication::translate("MainWindow", text.toUtf8().constData());
+}
+
+QString MainWindow::exampleText()
+{
+    return QStringLiteral(
+        "#!/usr/bin/env python3\n"
+        "# -*- coding: utf-8 -*-\n"
+        "\"\"\"\n"
+        "Nuvrel Python 示例代码\n"
+        "演示基本的Python功能和Nuvrel集成\n"
+        "\"\"\"\n"
+        "\n"
+        "import os\n"
+        "import sys\n"
+        "from datetime import datetime\n"
+        "\n"
+        "def main():\n"
+        "    print(\"=== Nuvrel Python 示例 ===\")\n"
+        "    print(f\"Python版本: {sys.version}\")\n"
+        "    print(f\"当前时间: {datetime.now()}\")\n"
+        "    print(f\"工作目录: {os.getcwd()}\")\n"
+        "    \n"
+        "    # 数学计算示例\n"
+        "    print(\"\\n--- 数学计算 ---\")\n"
+        "    numbers = [1, 2, 3, 4, 5]\n"
+        "    total = sum(numbers)\n"
+        "    average = total / len(numbers)\n"
+        "    print(f\"数字列表: {numbers}\")\n"
+        "    print(f\"总和: {total}\")\n"
+        "    print(f\"平均值: {average}\")\n"
+        "    \n"
+        "    # 字符串处理示例\n"
+        "    print(\"\\n--- 字符串处理 ---\")\n"
+        "    text = \"Hello, Nuvrel!\"\n"
+        "    print(f\"原文本: {text}\")\n"
+        "    print(f\"大写: {text.upper()}\")\n"
+        "    print(f\"反转: {text[::-1]}\")\n"
+        "    \n"
+        "    # 列表推导式示例\n"
+        "    print(\"\\n--- 列表推导式 ---\")\n"
+        "    squares = [x**2 for x in range(1, 11)]\n"
+        "    print(f\"1-10的平方: {squares}\")\n"
+        "    \n"
+        "    print(\"\\n=== 示例完成 ===\")\n"
+        "\n"
+        "if __name__ == \"__main__\":\n"
+        "    main()\n");
+}
+
+QString MainWindow::newFileTemplate()
+{
+    return QStringLiteral("#!/usr/bin/env python3\n"
+                          "# -*- coding: utf-8 -*-\n"
+                          "\n"
+                          "\"\"\"New Python Script\"\"\"\n"
+                          "\n"
+                          "if __name__ == \"__main__\":\n"
+                          "    print(\"Hello, World!\")\n");
+}

@@ -1,0 +1,408 @@
+#include "ui/NVRCommandHistoryWidget.h"
+
+#include "ui/UiServices.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTextStream>
+#include <QVBoxLayout>
+
+namespace {
+const char* const kSettingsKey = "CommandHistory/history";
+// A command spanning several lines is written as this marker with its line
+// count, followed by the lines exactly, so import gives back one entry.
+const QString kMultiLineMarker = QStringLiteral("# Command lines: ");
+}
+
+NVRCommandHistoryWidget::NVRCommandHistoryWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    setupUI();
+}
+
+NVRCommandHistoryWidget::~NVRCommandHistoryWidget() = default;
+
+void NVRCommandHistoryWidget::setupUI()
+{
+    m_mainLayout = new QVBoxLayout(this);
+    m_mainLayout->setContentsMargins(4, 4, 4, 4);
+    m_mainLayout->setSpacing(4);
+
+    m_titleLabel = new QLabel(tr("Command History"), this);
+    m_titleLabel->setStyleSheet(QStringLiteral("color: #333; font-weight: bold;"));
+    m_mainLayout->addWidget(m_titleLabel);
+
+    m_searchLayout = new QHBoxLayout;
+    m_searchLayout->addWidget(new QLabel(tr("Search:"), this));
+    m_searchEdit = new QLineEdit(this);
+    m_searchEdit->setPlaceholderText(tr("Filter commands..."));
+    m_searchLayout->addWidget(m_searchEdit);
+    m_mainLayout->addLayout(m_searchLayout);
+
+    m_table = new QTableWidget(0, 3, this);
+    m_table->setHorizontalHeaderLabels({tr("Command"), tr("Time"), tr("Status")});
+    m_table->setAlternatingRowColors(true);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setToolTip(tr("Double-click to execute command"));
+    m_table->verticalHeader()->setVisible(false);
+    m_table->horizontalHeader()->setStretchLastSection(false);
+    m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_mainLayout->addWidget(m_table, 1);
+
+    m_buttonLayout = new QHBoxLayout;
+    m_importButton = new QPushButton(tr("Import..."), this);
+    m_exportButton = new QPushButton(tr("Export..."), this);
+    m_clearButton = new QPushButton(tr("Clear"), this);
+    m_importButton->setToolTip(tr("Import history from text file"));
+    m_exportButton->setToolTip(tr("Export history to text file"));
+    m_clearButton->setToolTip(tr("Clear all command history"));
+    m_buttonLayout->addWidget(m_importButton);
+    m_buttonLayout->addWidget(m_exportButton);
+    m_buttonLayout->addWidget(m_clearButton);
+    m_buttonLayout->addStretch();
+    m_mainLayout->addLayout(m_buttonLayout);
+
+    connect(m_table, &QTableWidget::itemDoubleClicked, this, &NVRCommandHistoryWidget::onItemDoubleClicked);
+    connect(m_table, &QTableWidget::itemSelectionChanged, this, &NVRCommandHistoryWidget::onItemSelectionChanged);
+    connect(m_clearButton, &QPushButton::clicked, this, &NVRCommandHistoryWidget::onClearHistory);
+    connect(m_importButton, &QPushButton::clicked, this, &NVRCommandHistoryWidget::onImportHistory);
+    connect(m_exportButton, &QPushButton::clicked, this, &NVRCommandHistoryWidget::onExportHistory);
+    connect(m_searchEdit, &QLineEdit::textChanged, this, &NVRCommandHistoryWidget::onSearchTextChanged);
+}
+
+void NVRCommandHistoryWidget::setSettingsManager(NVRSettingsManager* settings)
+{
+    m_settingsManager = settings;
+    loadHistory();
+}
+
+void NVRCommandHistoryWidget::appendEntry(const CommandHistoryEntry& entry)
+{
+    m_entries.append(entry);
+    if (m_entries.size() > m_maxEntries)
+        m_entries.removeFirst();
+}
+
+void NVRCommandHistoryWidget::addCommand(const QString& command, int status)
+{
+    const QString trimmed = command.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    appendEntry({trimmed, QDateTime::currentDateTime(), status});
+    updateTable();
+}
+
+void NVRCommandHistoryWidget::updateLastCommandStatus(int status)
+{
+    if (m_entries.isEmpty())
+        return;
+    m_entries.last().status = status;
+    updateTable();
+}
+
+QString NVRCommandHistoryWidget::statusText(int status)
+{
+    switch (status) {
+    case 0: return tr("Completed");
+    case 1: return tr("Error");
+    case 2: return tr("Warning");
+    default: return tr("Unknown");
+    }
+}
+
+QString NVRCommandHistoryWidget::statusColor(int status)
+{
+    switch (status) {
+    case 0: return QStringLiteral("#00AA00");
+    case 1: return QStringLiteral("#FF0000");
+    case 2: return QStringLiteral("#FFA500");
+    default: return QStringLiteral("#888888");
+    }
+}
+
+void NVRCommandHistoryWidget::updateTable()
+{
+    const QString filter = m_searchEdit->text().toLower();
+    m_table->setRowCount(0);
+    for (const CommandHistoryEntry& entry : m_entries) {
+        if (!filter.isEmpty() && !entry.command.toLower().contains(filter))
+            continue;
+        const int row = m_table->rowCount();
+        m_table->insertRow(row);
+        auto* commandItem = new QTableWidgetItem(entry.command);
+        commandItem->setData(Qt::UserRole, entry.command);
+        m_table->setItem(row, 0, commandItem);
+        m_table->setItem(row, 1, new QTableWidgetItem(entry.timestamp.toString(QStringLiteral("hh:mm:ss"))));
+        auto* statusItem = new QTableWidgetItem(statusText(entry.status));
+        statusItem->setForeground(QColor(statusColor(entry.status)));
+        m_table->setItem(row, 2, statusItem);
+    }
+    m_table->scrollToBottom();
+    if (filter.isEmpty())
+        m_titleLabel->setText(tr("Command History (%1 commands)").arg(m_entries.size()));
+    else
+        m_titleLabel->setText(tr("Command History (%1/%2 commands)").arg(m_table->rowCount()).arg(m_entries.size()));
+}
+
+QString NVRCommandHistoryWidget::titleText() const
+{
+    return m_titleLabel->text();
+}
+
+void NVRCommandHistoryWidget::onSearchTextChanged(const QString&)
+{
+    updateTable();
+}
+
+void NVRCommandHistoryWidget::onItemDoubleClicked(QTableWidgetItem* item)
+{
+    if (!item)
+        return;
+    QTableWidgetItem* commandItem = m_table->item(item->row(), 0);
+    if (commandItem)
+        Q_EMIT commandDoubleClicked(commandItem->data(Qt::UserRole).toString());
+}
+
+void NVRCommandHistoryWidget::onItemSelectionChanged()
+{
+    const int row = m_table->currentRow();
+    if (row < 0)
+        return;
+    if (QTableWidgetItem* commandItem = m_table->item(row, 0))
+        Q_EMIT commandSelected(commandItem->data(Qt::UserRole).toString());
+}
+
+void NVRCommandHistoryWidget::loadHistory()
+{
+    QSettings settings;
+    const QString text = settings.value(QLatin1String(kSettingsKey)).toString();
+    if (text.isEmpty()) {
+        qDebug() << "没有保存的历史命令记录";
+        migrateRecallList();
+        return;
+    }
+    const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
+    if (!doc.isArray()) {
+        qDebug() << "历史记录JSON格式错误";
+        return;
+    }
+    m_entries.clear();
+    for (const QJsonValue& value : doc.array()) {
+        if (!value.isObject())
+            continue;
+        const QJsonObject obj = value.toObject();
+        CommandHistoryEntry entry;
+        entry.command = obj.value(QStringLiteral("command")).toString();
+        entry.timestamp = QDateTime::fromString(obj.value(QStringLiteral("timestamp")).toString(), Qt::ISODate);
+        entry.status = obj.value(QStringLiteral("status")).toInt(0);
+        if (!entry.command.isEmpty())
+            m_entries.append(entry);
+    }
+    updateTable();
+    qDebug() << "从JSON加载了" << m_entries.size() << "条历史命令记录（包含状态）";
+}
+
+void NVRCommandHistoryWidget::migrateRecallList()
+{
+    const QStringList lines = UiServices::recallList(m_settingsManager);
+    if (lines.isEmpty())
+        return;
+    qDebug() << "从Console历史迁移数据到CommandHistory";
+    m_entries.clear();
+    const QDateTime now = QDateTime::currentDateTime();
+    const int n = lines.size();
+    for (int i = 0; i < n; ++i)
+        m_entries.append({lines.at(i), now.addSecs(-(n - i)), 0});
+    updateTable();
+    saveHistory();
+    qDebug() << "迁移了" << n << "条历史命令";
+}
+
+void NVRCommandHistoryWidget::saveHistory()
+{
+    QJsonArray array;
+    for (const CommandHistoryEntry& entry : m_entries) {
+        QJsonObject obj;
+        obj.insert(QStringLiteral("command"), entry.command);
+        obj.insert(QStringLiteral("timestamp"), entry.timestamp.toString(Qt::ISODate));
+        obj.insert(QStringLiteral("status"), entry.status);
+        array.append(obj);
+    }
+    QSettings settings;
+    settings.setValue(QLatin1String(kSettingsKey),
+                      QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
+    qDebug() << "保存了" << m_entries.size() << "条历史命令记录（包含状态）";
+}
+
+bool NVRCommandHistoryWidget::exportToFile(const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    QTextStream out(&file);
+    out.setEncoding(QStringConverter::Utf8);
+    out << "# Nuvrel Command History\n";
+    out << "# Exported: " << QDateTime::currentDateTime().toString(Qt::ISODate) << "\n";
+    out << "# Total Commands: " << m_entries.size() << "\n\n";
+    for (const CommandHistoryEntry& entry : m_entries) {
+        out << "# " << entry.timestamp.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) << "\n";
+        const QStringList lines = entry.command.split(QLatin1Char('\n'));
+        if (lines.size() > 1 || entry.command.startsWith(QLatin1Char('#')))
+            out << kMultiLineMarker << lines.size() << "\n";
+        out << entry.command << "\n\n";
+    }
+    out.flush();
+    return out.status() == QTextStream::Ok && file.commit();
+}
+
+bool NVRCommandHistoryWidget::importFromFile(const QString& path, bool replace)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    QTextStream in(&file);
+    in.setEncoding(QStringConverter::Utf8);
+    QStringList commands;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.startsWith(kMultiLineMarker)) {
+            bool ok = false;
+            const int count = line.mid(kMultiLineMarker.size()).trimmed().toInt(&ok);
+            QStringList block;
+            for (int i = 0; ok && i < count && !in.atEnd(); ++i)
+                block.append(in.readLine());
+            const QString command = block.join(QLatin1Char('\n')).trimmed();
+            if (!command.isEmpty())
+                commands.append(command);
+            continue;
+        }
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        commands.append(line);
+    }
+    // Nothing is replaced by a file that holds no command.
+    if (commands.isEmpty())
+        return false;
+    if (replace)
+        m_entries.clear();
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < commands.size(); ++i)
+        appendEntry({commands.at(i), now.addSecs(i), 0});
+    updateTable();
+    return true;
+}
+
+QString NVRCommandHistoryWidget::backupFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+           + QStringLiteral("/history_backups");
+}
+
+bool NVRCommandHistoryWidget::clearWithBackup(bool force, QString* backupPath)
+{
+    const QString folder = backupFolder();
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/command_history_backup_")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss"))
+                         + QStringLiteral(".txt");
+    const bool backedUp = exportToFile(path);
+    if (backupPath)
+        *backupPath = backedUp ? path : QString();
+    if (!backedUp && !force)
+        return false;
+    if (backedUp)
+        qDebug() << "历史记录已备份到:" << path;
+    m_entries.clear();
+    m_table->setRowCount(0);
+    m_titleLabel->setText(tr("Command History"));
+    if (m_settingsManager) {
+        UiServices::saveRecallList(m_settingsManager, {});
+        qDebug() << "已清空设置管理器中的历史记录";
+        Q_EMIT historyCleared();
+    }
+    return true;
+}
+
+void NVRCommandHistoryWidget::onClearHistory()
+{
+    if (m_entries.isEmpty()) {
+        QMessageBox::information(this, tr("Clear History"), tr("No history to clear."));
+        return;
+    }
+    if (QMessageBox::question(this, tr("Clear History"),
+                              tr("Are you sure you want to clear all command history?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
+        return;
+    if (clearWithBackup(false))
+        return;
+    if (QMessageBox::warning(this, tr("Clear History"),
+                             tr("The backup file could not be written to %1.\n"
+                                "Clear the history without a backup?").arg(backupFolder()),
+                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes)
+        clearWithBackup(true);
+}
+
+void NVRCommandHistoryWidget::onExportHistory()
+{
+    if (m_entries.isEmpty()) {
+        QMessageBox::information(this, tr("Export History"), tr("No commands to export."));
+        return;
+    }
+    QString path = QFileDialog::getSaveFileName(this, tr("Export Command History"),
+                                                QDir::homePath() + QStringLiteral("/command_history.txt"),
+                                                tr("Text Files (*.txt);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    if (!path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive))
+        path += QStringLiteral(".txt");
+    if (exportToFile(path))
+        QMessageBox::information(this, tr("Export History"),
+                                 tr("Successfully exported %1 commands to %2").arg(m_entries.size()).arg(path));
+    else
+        QMessageBox::warning(this, tr("Export History"), tr("Failed to export history to file."));
+}
+
+void NVRCommandHistoryWidget::onImportHistory()
+{
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import Command History"), QDir::homePath(),
+                                                      tr("Text Files (*.txt);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    bool replace = false;
+    if (!m_entries.isEmpty()) {
+        const auto answer = QMessageBox::question(
+            this, tr("Import History"),
+            tr("Do you want to append to existing history or replace it?\n\n"
+               "Yes = Append to existing history\nNo = Replace existing history\nCancel = Cancel import"),
+            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Yes);
+        if (answer == QMessageBox::Cancel)
+            return;
+        replace = answer == QMessageBox::No;
+    }
+    if (importFromFile(path, replace))
+        QMessageBox::information(this, tr("Import History"),
+                                 tr("Successfully imported commands.\nTotal history: %1 commands").arg(m_entries.size()));
+    else
+        QMessageBox::warning(this, tr("Import History"), tr("Failed to import history from file."));
+}

@@ -1,0 +1,89 @@
+#pragma once
+#include <QDateTime>
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class QTableWidgetItem;
+class QVBoxLayout;
+class NVRSettingsManager;
+
+// One line run in a command window: 0 completed, 1 error, 2 warning.
+struct CommandHistoryEntry
+{
+    QString command;
+    QDateTime timestamp;
+    int status = 0;
+};
+
+// The command history panel: every line run, with time and outcome, kept as
+// JSON in the application's settings and exported/imported as text.
+class NVRCommandHistoryWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int DefaultMaxEntries = 1000;
+
+    explicit NVRCommandHistoryWidget(QWidget* parent = nullptr);
+    ~NVRCommandHistoryWidget() override;
+
+    void setSettingsManager(NVRSettingsManager* settings);
+    void addCommand(const QString& command, int status = 0);
+    void updateLastCommandStatus(int status);
+    void saveHistory();
+    void loadHistory();
+
+    // Text export and import (the panel's buttons add the dialogs).
+    bool exportToFile(const QString& path) const;
+    bool importFromFile(const QString& path, bool replace = false);
+    // Writes a backup file, then empties the panel. When the backup cannot
+    // be written nothing is cleared unless force is set; false then.
+    bool clearWithBackup(bool force = false, QString* backupPath = nullptr);
+
+    QList<CommandHistoryEntry> entries() const { return m_entries; }
+    int maxEntries() const { return m_maxEntries; }
+    QTableWidget* table() const { return m_table; }
+    QLineEdit* searchField() const { return m_searchEdit; }
+    QString titleText() const;
+
+    static QString statusText(int status);
+    static QString statusColor(int status);
+
+Q_SIGNALS:
+    void commandDoubleClicked(QString command);
+    void commandSelected(QString command);
+    void historyCleared();
+
+public Q_SLOTS:
+    void onItemDoubleClicked(QTableWidgetItem* item);
+    void onItemSelectionChanged();
+    void onClearHistory();
+    void onExportHistory();
+    void onImportHistory();
+    void onSearchTextChanged(const QString& text);
+
+private:
+    void setupUI();
+    void updateTable();
+    void appendEntry(const CommandHistoryEntry& entry);
+    void migrateRecallList();
+    static QString backupFolder();
+
+    QVBoxLayout* m_mainLayout = nullptr;
+    QHBoxLayout* m_searchLayout = nullptr;
+    QHBoxLayout* m_buttonLayout = nullptr;
+    QLineEdit* m_searchEdit = nullptr;
+    QTableWidget* m_table = nullptr;
+    QPushButton* m_clearButton = nullptr;
+    QPushButton* m_exportButton = nullptr;
+    QPushButton* m_importButton = nullptr;
+    QLabel* m_titleLabel = nullptr;
+    QList<CommandHistoryEntry> m_entries;
+    int m_maxEntries = DefaultMaxEntries;
+    NVRSettingsManager* m_settingsManager = nullptr;
+};

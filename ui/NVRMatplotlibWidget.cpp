@@ -1,0 +1,416 @@
+#include "ui/NVRMatplotlibWidget.h"
+
+#include "python/PrivateFolder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDateTime>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QHBoxLayout>
+#include <QHash>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+const char* const kWaiting = QT_TRANSLATE_NOOP("NVRMatplotlibWidget", "Waiting for matplotlib graphics...");
+constexpr double kEps = 1e-9;
+constexpr int kMaxReloadAttempts = 5;
+
+// Image paths shown by live views, so that no view removes a file another
+// one still shows.
+QHash<QString, int>& pathsInUse()
+{
+    static QHash<QString, int> paths;
+    return paths;
+}
+
+} // namespace
+
+NVRMatplotlibWidget::NVRMatplotlibWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    const QString privateDir = PrivateFolder::path();
+    m_tempFolder = privateDir.isEmpty() ? QDir::tempPath() : privateDir;
+    m_plotFilePath = QDir(m_tempFolder).absoluteFilePath(QStringLiteral("nvr_matplotlib_plot.png"));
+    setupUI();
+    setupContextMenu();
+    connectSignals();
+    m_fileWatcher = new QFileSystemWatcher(this);
+    connect(m_fileWatcher, &QFileSystemWatcher::fileChanged, this, &NVRMatplotlibWidget::onImageFileChanged);
+    m_redrawTimer = new QTimer(this);
+    m_redrawTimer->setSingleShot(true);
+    m_redrawTimer->setInterval(100);
+    connect(m_redrawTimer, &QTimer::timeout, this, &NVRMatplotlibWidget::reloadChangedFile);
+}
+
+NVRMatplotlibWidget::~NVRMatplotlibWidget()
+{
+    releasePath();
+    if (m_interactivePanel)
+        m_interactivePanel->deleteLater();
+    // The shared plot image goes only when no other view shows it, and only
+    // from the private folder.
+    if (!pathsInUse().contains(m_plotFilePath) && QFile::exists(m_plotFilePath)
+        && !PrivateFolder::path().isEmpty() && m_plotFilePath.startsWith(PrivateFolder::path()))
+        QFile::remove(m_plotFilePath);
+}
+
+void NVRMatplotlibWidget::setupUI()
+{
+    m_mainLayout = new QVBoxLayout;
+    m_mainLayout->setContentsMargins(5, 5, 5, 5);
+    m_mainLayout->setSpacing(5);
+    setupToolbar();
+    m_imageArea = new QScrollArea(this);
+    m_imageArea->setAlignment(Qt::AlignCenter);
+    m_imageArea->setWidgetResizable(false);
+    m_imageLabel = new QLabel(tr(kWaiting));
+    m_imageLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_imageLabel->setScaledContents(false);
+    m_imageLabel->setAlignment(Qt::AlignCenter);
+    m_imageLabel->setMinimumSize(400, 300);
+    m_imageArea->setWidget(m_imageLabel);
+    m_progressBar = new QProgressBar(this);
+    m_progressBar->setRange(0, 0);
+    m_progressBar->setFormat(tr("Rendering plot... %p%"));
+    m_progressBar->hide();
+    m_mainLayout->addWidget(m_imageArea);
+    m_mainLayout->addWidget(m_progressBar);
+    setLayout(m_mainLayout);
+}
+
+void NVRMatplotlibWidget::setupToolbar()
+{
+    m_toolbarLayout = new QHBoxLayout;
+    auto button = [this](const QString& text, const QString& tip) {
+        auto* b = new QPushButton(text, this);
+        b->setToolTip(tip);
+        return b;
+    };
+    m_refreshButton = button(tr("🔄 Refresh"), tr("Refresh graphics display"));
+    m_saveButton = button(tr("💾 Save"), tr("Save graphics to file"));
+    m_zoomInButton = button(tr("🔍+ Zoom In"), tr("Zoom in graphics"));
+    m_zoomOutButton = button(tr("🔍- Zoom Out"), tr("Zoom out graphics"));
+    m_resetZoomButton = button(tr("🎯 Reset"), tr("Reset zoom"));
+    m_clearButton = button(tr("🗑️ Clear"), tr("Clear current graphics"));
+    m_modeButton = button(tr("🎮 Interactive"), tr("Switch to interactive mode"));
+    m_modeButton->setCheckable(true);
+    m_toolbarLayout->addWidget(m_modeButton);
+    m_toolbarLayout->addSpacing(10);
+    m_toolbarLayout->addWidget(m_refreshButton);
+    m_toolbarLayout->addWidget(m_saveButton);
+    m_toolbarLayout->addSpacing(10);
+    m_toolbarLayout->addWidget(m_zoomInButton);
+    m_toolbarLayout->addWidget(m_zoomOutButton);
+    m_toolbarLayout->addWidget(m_resetZoomButton);
+    m_toolbarLayout->addSpacing(10);
+    m_toolbarLayout->addWidget(m_clearButton);
+    m_toolbarLayout->addStretch();
+    m_mainLayout->addLayout(m_toolbarLayout);
+}
+
+void NVRMatplotlibWidget::setupContextMenu()
+{
+    m_contextMenu = new QMenu(this);
+    m_contextMenu->addAction(tr("🔄 Refresh"), this, &NVRMatplotlibWidget::refreshPlot);
+    m_contextMenu->addAction(tr("💾 Save Plot"), this, &NVRMatplotlibWidget::savePlot);
+    m_contextMenu->addAction(tr("📋 Copy to Clipboard"), this, &NVRMatplotlibWidget::copyToClipboard);
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(tr("🔍+ Zoom In"), this, &NVRMatplotlibWidget::zoomIn);
+    m_contextMenu->addAction(tr("🔍- Zoom Out"), this, &NVRMatplotlibWidget::zoomOut);
+    m_contextMenu->addAction(tr("🎯 Reset Zoom"), this, &NVRMatplotlibWidget::resetZoom);
+    m_contextMenu->addSeparator();
+    m_contextMenu->addAction(tr("🗑️ Clear Plot"), this, [this] { clearPlot(); });
+}
+
+void NVRMatplotlibWidget::connectSignals()
+{
+    connect(m_refreshButton, &QPushButton::clicked, this, &NVRMatplotlibWidget::refreshPlot);
+    connect(m_saveButton, &QPushButton::clicked, this, &NVRMatplotlibWidget::savePlot);
+    connect(m_zoomInButton, &QPushButton::clicked, this, &NVRMatplotlibWidget::zoomIn);
+    connect(m_zoomOutButton, &QPushButton::clicked, this, &NVRMatplotlibWidget::zoomOut);
+    connect(m_resetZoomButton, &QPushButton::clicked, this, &NVRMatplotlibWidget::resetZoom);
+    connect(m_clearButton, &QPushButton::clicked, this, [this] { clearPlot(); });
+    connect(m_modeButton, &QPushButton::toggled, this, [this](bool on) { setDisplayMode(on ? 1 : 0); });
+}
+
+void NVRMatplotlibWidget::contextMenuEvent(QContextMenuEvent* event)
+{
+    m_contextMenu->exec(event->globalPos());
+}
+
+QStringList NVRMatplotlibWidget::watchedFiles() const
+{
+    return m_fileWatcher->files();
+}
+
+void NVRMatplotlibWidget::showPath(const QString& path)
+{
+    if (path == m_currentImagePath)
+        return;
+    releasePath();
+    m_currentImagePath = path;
+    ++pathsInUse()[path];
+}
+
+void NVRMatplotlibWidget::releasePath()
+{
+    if (m_currentImagePath.isEmpty())
+        return;
+    auto it = pathsInUse().find(m_currentImagePath);
+    if (it != pathsInUse().end() && --it.value() <= 0)
+        pathsInUse().erase(it);
+    m_currentImagePath.clear();
+}
+
+void NVRMatplotlibWidget::displayPlotFromFile(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    if (!QFile::exists(absolute)) {
+        qDebug() << "Image file does not exist:" << path;
+        return;
+    }
+    QPixmap loaded(absolute);
+    if (loaded.isNull()) {
+        qDebug() << "Failed to load image:" << path;
+        m_imageLabel->setText(tr("Unable to load graphics file"));
+        return;
+    }
+    m_picture = loaded;
+    showPath(absolute);
+    if (!m_fileWatcher->files().contains(absolute))
+        m_fileWatcher->addPath(absolute);
+    updateDisplay();
+    Q_EMIT plotUpdated();
+}
+
+void NVRMatplotlibWidget::updateDisplay()
+{
+    if (m_picture.isNull())
+        return;
+    const QSize target(static_cast<int>(std::round(m_picture.width() * m_zoomFactor)),
+                       static_cast<int>(std::round(m_picture.height() * m_zoomFactor)));
+    const QPixmap scaled = m_picture.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    m_imageLabel->setPixmap(scaled);
+    m_imageLabel->resize(scaled.size());
+    m_zoomInButton->setEnabled(m_zoomFactor < MaxZoom - kEps);
+    m_zoomOutButton->setEnabled(m_zoomFactor > MinZoom + kEps);
+    m_saveButton->setEnabled(true);
+}
+
+void NVRMatplotlibWidget::zoomIn()
+{
+    if (m_zoomFactor < MaxZoom - kEps) {
+        m_zoomFactor = std::min(MaxZoom, m_zoomFactor + ZoomStep);
+        updateDisplay();
+    }
+}
+
+void NVRMatplotlibWidget::zoomOut()
+{
+    // Stops at a quarter of the size: one more step would scale to nothing.
+    if (m_zoomFactor > MinZoom + kEps) {
+        m_zoomFactor = std::max(MinZoom, m_zoomFactor - ZoomStep);
+        updateDisplay();
+    }
+}
+
+void NVRMatplotlibWidget::resetZoom()
+{
+    m_zoomFactor = 1.0;
+    updateDisplay();
+}
+
+void NVRMatplotlibWidget::refreshPlot()
+{
+    if (!m_currentImagePath.isEmpty())
+        displayPlotFromFile(m_currentImagePath);
+    else if (!m_picture.isNull())
+        updateDisplay();
+}
+
+void NVRMatplotlibWidget::onImageFileChanged(const QString& path)
+{
+    if (path != m_currentImagePath)
+        return;
+    m_reloadAttempts = 0;
+    m_redrawTimer->start();
+}
+
+// The Python side writes the image again after every plot command; a file
+// caught half-written is tried again shortly.
+void NVRMatplotlibWidget::reloadChangedFile()
+{
+    if (m_currentImagePath.isEmpty())
+        return;
+    // A file replaced by rename drops out of the watcher; follow the new one.
+    if (QFile::exists(m_currentImagePath) && !m_fileWatcher->files().contains(m_currentImagePath))
+        m_fileWatcher->addPath(m_currentImagePath);
+    QPixmap loaded(m_currentImagePath);
+    if (loaded.isNull()) {
+        if (++m_reloadAttempts < kMaxReloadAttempts)
+            m_redrawTimer->start();
+        else
+            updateDisplay();
+        return;
+    }
+    m_picture = loaded;
+    updateDisplay();
+    Q_EMIT plotUpdated();
+}
+
+void NVRMatplotlibWidget::clearPlot()
+{
+    m_picture = QPixmap();
+    releasePath();
+    m_imageLabel->clear();
+    m_imageLabel->setText(tr(kWaiting));
+    const QStringList files = m_fileWatcher->files();
+    if (!files.isEmpty())
+        m_fileWatcher->removePaths(files);
+    m_zoomFactor = 1.0;
+    updateDisplay();
+}
+
+bool NVRMatplotlibWidget::savePlotTo(const QString& path)
+{
+    if (m_picture.isNull() || !m_picture.save(path))
+        return false;
+    Q_EMIT plotSaveRequested(path);
+    return true;
+}
+
+void NVRMatplotlibWidget::savePlot()
+{
+    if (m_picture.isNull()) {
+        QMessageBox::information(this, tr("Save Graphics"), tr("No graphics to save"));
+        return;
+    }
+    const QString name = QStringLiteral("matplotlib_plot_%1.png")
+                             .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save matplotlib graphics"), name,
+                                                      tr("PNG Image (*.png);;JPEG Image (*.jpg);;All Files (*.*)"));
+    if (path.isEmpty())
+        return;
+    if (!savePlotTo(path))
+        QMessageBox::warning(this, tr("Save Failed"), tr("Unable to save graphics to: ") + path);
+}
+
+bool NVRMatplotlibWidget::copyPicture()
+{
+    if (m_picture.isNull())
+        return false;
+    QApplication::clipboard()->setPixmap(m_picture);
+    return true;
+}
+
+void NVRMatplotlibWidget::copyToClipboard()
+{
+    if (!copyPicture()) {
+        QMessageBox::information(this, tr("Copy Graphics"), tr("No graphics to copy"));
+        return;
+    }
+    QMessageBox::information(this, tr("Copy Graphics"), tr("Graphics copied to clipboard"));
+}
+
+void NVRMatplotlibWidget::showRenderingProgress()
+{
+    m_progressBar->show();
+    m_imageLabel->setText(tr("Rendering matplotlib plot..."));
+}
+
+void NVRMatplotlibWidget::hideRenderingProgress()
+{
+    m_progressBar->hide();
+}
+
+void NVRMatplotlibWidget::displayError(const QString& error)
+{
+    m_progressBar->hide();
+    m_imageLabel->setText(tr("Plot Error: %1").arg(error));
+    m_imageLabel->setStyleSheet(QStringLiteral("color: red; font-weight: bold; padding: 20px;"));
+    QPointer<NVRMatplotlibWidget> self(this);
+    QTimer::singleShot(3000, this, [self] {
+        if (!self)
+            return;
+        self->m_imageLabel->setStyleSheet(QString());
+        if (self->m_picture.isNull())
+            self->m_imageLabel->setText(tr(kWaiting));
+    });
+}
+
+void NVRMatplotlibWidget::setDisplayMode(int mode)
+{
+    if (mode == m_displayMode)
+        return;
+    m_displayMode = mode;
+    const bool interactive = mode == 1;
+    if (interactive) {
+        m_imageArea->hide();
+        createInteractiveContainer();
+        m_interactivePanel->show();
+        m_modeButton->setText(tr("📷 Image"));
+        m_modeButton->setToolTip(tr("Switch to image mode"));
+    } else {
+        if (m_interactivePanel)
+            m_interactivePanel->hide();
+        m_imageArea->show();
+        m_modeButton->setText(tr("🎮 Interactive"));
+        m_modeButton->setToolTip(tr("Switch to interactive mode"));
+    }
+    m_zoomInButton->setEnabled(!interactive);
+    m_zoomOutButton->setEnabled(!interactive);
+    m_resetZoomButton->setEnabled(!interactive);
+}
+
+void NVRMatplotlibWidget::createInteractiveContainer()
+{
+    if (m_interactivePanel)
+        return;
+    qDebug() << "Creating matplotlib canvas container...";
+    m_interactivePanel = new QWidget(this);
+    m_interactivePanel->setMinimumSize(400, 300);
+    m_interactiveLayout = new QVBoxLayout(m_interactivePanel);
+    m_interactiveLayout->setContentsMargins(5, 5, 5, 5);
+    if (m_picture.isNull()) {
+        auto* label = new QLabel(tr("📊 Interactive Matplotlib Mode\n\nCurrent Status: Ready\n\nTo use:\n"
+                                    "1. Run matplotlib plot code (e.g., plot, scatter, bar)\n"
+                                    "2. Interactive canvas will appear here\n\nNote: Full interactive mode requires:\n"
+                                    "• Python matplotlib backend\n• Qt-matplotlib integration"),
+                                 m_interactivePanel);
+        label->setAlignment(Qt::AlignCenter);
+        label->setStyleSheet(QStringLiteral("QLabel { color: #666; font-size: 13px; padding: 20px; "
+                                            "background: #f5f5f5; border-radius: 5px; }"));
+        m_interactiveLayout->addWidget(label);
+    } else {
+        auto* picture = new QLabel(m_interactivePanel);
+        picture->setPixmap(m_picture.scaled(m_interactivePanel->size(), Qt::KeepAspectRatio,
+                                            Qt::SmoothTransformation));
+        picture->setAlignment(Qt::AlignCenter);
+        auto* tip = new QLabel(tr("💡 Tip: Interactive mode requires matplotlib backend integration"),
+                               m_interactivePanel);
+        tip->setAlignment(Qt::AlignCenter);
+        tip->setStyleSheet(QStringLiteral("QLabel { color: #0066cc; font-size: 12px; padding: 5px; }"));
+        m_interactiveLayout->addWidget(picture);
+        m_interactiveLayout->addWidget(tip);
+    }
+    m_mainLayout->insertWidget(1, m_interactivePanel);
+    m_interactivePanel->hide();
+    qDebug() << "Matplotlib canvas container created successfully";
+}

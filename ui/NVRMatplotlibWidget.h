@@ -1,0 +1,102 @@
+#pragma once
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+
+class QFileSystemWatcher;
+class QHBoxLayout;
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QTimer;
+class QVBoxLayout;
+
+// Shows a matplotlib PNG image with zoom, save and copy; follows the file
+// when the Python side writes it again.
+class NVRMatplotlibWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr double MinZoom = 0.25;
+    static constexpr double MaxZoom = 5.0;
+    static constexpr double ZoomStep = 0.25;
+
+    explicit NVRMatplotlibWidget(QWidget* parent = nullptr);
+    ~NVRMatplotlibWidget() override;
+
+    void displayPlotFromFile(const QString& path);
+
+    // The work behind the save and copy buttons, without dialogs.
+    bool savePlotTo(const QString& path);
+    bool copyPicture();
+
+    double zoomFactor() const { return m_zoomFactor; }
+    QPixmap picture() const { return m_picture; }
+    QString currentImagePath() const { return m_currentImagePath; }
+    QString plotFilePath() const { return m_plotFilePath; }
+    int displayMode() const { return m_displayMode; }
+    QLabel* imageLabel() const { return m_imageLabel; }
+    QPushButton* zoomInButton() const { return m_zoomInButton; }
+    QPushButton* zoomOutButton() const { return m_zoomOutButton; }
+    QPushButton* modeButton() const { return m_modeButton; }
+    QStringList watchedFiles() const;
+
+public Q_SLOTS:
+    void refreshPlot();
+    void savePlot();
+    void zoomIn();
+    void zoomOut();
+    void resetZoom();
+    void copyToClipboard();
+    void showRenderingProgress();
+    void hideRenderingProgress();
+    void displayError(const QString& error);
+    void onImageFileChanged(const QString& path);
+
+Q_SIGNALS:
+    void plotUpdated();
+    void plotSaveRequested(QString imagePath);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void setupUI();
+    void setupToolbar();
+    void setupContextMenu();
+    void connectSignals();
+    void createInteractiveContainer();
+    void setDisplayMode(int mode);
+    void clearPlot();
+    void updateDisplay();
+    void reloadChangedFile();
+    void showPath(const QString& path);
+    void releasePath();
+
+    QVBoxLayout* m_mainLayout = nullptr;
+    QHBoxLayout* m_toolbarLayout = nullptr;
+    QScrollArea* m_imageArea = nullptr;
+    QLabel* m_imageLabel = nullptr;
+    QPushButton* m_refreshButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_zoomInButton = nullptr;
+    QPushButton* m_zoomOutButton = nullptr;
+    QPushButton* m_resetZoomButton = nullptr;
+    QPushButton* m_clearButton = nullptr;
+    QPushButton* m_modeButton = nullptr;
+    QProgressBar* m_progressBar = nullptr;
+    QMenu* m_contextMenu = nullptr;
+    QPixmap m_picture;
+    QString m_currentImagePath;
+    QString m_tempFolder;
+    QString m_plotFilePath;
+    double m_zoomFactor = 1.0;
+    QFileSystemWatcher* m_fileWatcher = nullptr;
+    QTimer* m_redrawTimer = nullptr;
+    int m_reloadAttempts = 0;
+    int m_displayMode = 0;
+    QWidget* m_interactivePanel = nullptr;
+    QVBoxLayout* m_interactiveLayout = nullptr;
+};

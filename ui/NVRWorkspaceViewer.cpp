@@ -1,0 +1,318 @@
+#include "ui/NVRWorkspaceViewer.h"
+
+#include "core/WorkspaceStore.h"
+
+#include <QDebug>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+NVRWorkspaceViewer::NVRWorkspaceViewer(QWidget* parent)
+    : NVRWorkspaceViewer(nullptr, parent)
+{
+}
+
+NVRWorkspaceViewer::NVRWorkspaceViewer(WorkspaceStore* store, QWidget* parent)
+    : QWidget(parent)
+{
+    setupUI();
+    if (!store) {
+        m_ownStore = new WorkspaceStore(this);
+        store = m_ownStore;
+    }
+    m_store = store;
+    connectStore();
+    refreshDisplay();
+}
+
+NVRWorkspaceViewer::~NVRWorkspaceViewer()
+{
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+}
+
+WorkspaceStore* NVRWorkspaceViewer::store() const
+{
+    return m_store;
+}
+
+void NVRWorkspaceViewer::setStore(WorkspaceStore* store)
+{
+    if (!store)
+        store = m_ownStore ? m_ownStore : (m_ownStore = new WorkspaceStore(this));
+    if (store == m_store)
+        return;
+    if (m_store)
+        disconnect(m_store, nullptr, this, nullptr);
+    m_store = store;
+    connectStore();
+    refreshDisplay();
+    Q_EMIT storeChanged(store);
+}
+
+void NVRWorkspaceViewer::connectStore()
+{
+    connect(m_store, &WorkspaceStore::variableAdded, this, &NVRWorkspaceViewer::onVariableAdded);
+    connect(m_store, &WorkspaceStore::variableChanged, this, &NVRWorkspaceViewer::onVariableChanged);
+    connect(m_store, &WorkspaceStore::variableRemoved, this, &NVRWorkspaceViewer::onVariableRemoved);
+    connect(m_store, &WorkspaceStore::cleared, this, &NVRWorkspaceViewer::onStoreCleared);
+    connect(m_store, &WorkspaceStore::variableOverwritten, this, &NVRWorkspaceViewer::variableOverwritten);
+}
+
+void NVRWorkspaceViewer::setupUI()
+{
+    m_mainLayout = new QVBoxLayout(this);
+    m_mainLayout->setContentsMargins(4, 4, 4, 4);
+    m_mainLayout->setSpacing(4);
+
+    m_infoLabel = new QLabel(tr("Workspace Variables"), this);
+    m_infoLabel->setStyleSheet(QStringLiteral("color: #333;"));
+    m_mainLayout->addWidget(m_infoLabel);
+
+    m_variableTree = new QTreeWidget(this);
+    m_variableTree->setHeaderLabels({tr("Name"), tr("Type"), tr("Size"), tr("Value")});
+    m_variableTree->setAlternatingRowColors(true);
+    m_variableTree->setRootIsDecorated(false);
+    m_variableTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_variableTree->header()->setStretchLastSection(true);
+    m_variableTree->header()->resizeSection(0, 80);
+    m_variableTree->header()->resizeSection(1, 60);
+    m_variableTree->header()->resizeSection(2, 50);
+    m_mainLayout->addWidget(m_variableTree, 1);
+
+    auto* buttons = new QHBoxLayout;
+    m_refreshButton = new QPushButton(tr("Refresh"), this);
+    m_exportButton = new QPushButton(tr("Export"), this);
+    m_clearButton = new QPushButton(tr("Clear"), this);
+    m_refreshButton->setToolTip(tr("Refresh workspace display"));
+    m_exportButton->setToolTip(tr("Export selected variable to file"));
+    m_clearButton->setToolTip(tr("Clear all variables"));
+    buttons->addWidget(m_refreshButton);
+    buttons->addWidget(m_exportButton);
+    buttons->addWidget(m_clearButton);
+    buttons->addStretch();
+    m_mainLayout->addLayout(buttons);
+
+    connect(m_variableTree, &QTreeWidget::itemDoubleClicked, this, &NVRWorkspaceViewer::onItemDoubleClicked);
+    connect(m_variableTree, &QTreeWidget::itemSelectionChanged, this, &NVRWorkspaceViewer::onSelectionChanged);
+    connect(m_clearButton, &QPushButton::clicked, this, &NVRWorkspaceViewer::onClearWorkspace);
+    connect(m_refreshButton, &QPushButton::clicked, this, &NVRWorkspaceViewer::onRefreshWorkspace);
+    connect(m_exportButton, &QPushButton::clicked, this, &NVRWorkspaceViewer::onExportVariable);
+}
+
+// --- store API -------------------------------------------------------------
+
+void NVRWorkspaceViewer::addVariable(const QString& name, int type, const NvrValue& value,
+                                     const QString& displayText)
+{
+    m_store->addVariable(name, type, value, displayText);
+}
+
+void NVRWorkspaceViewer::setVariable(const QString& name, int type, const QVariant& data,
+                                     const QString& displayText)
+{
+    m_store->setVariable(name, type, data, displayText);
+}
+
+void NVRWorkspaceViewer::addScalarVariable(const QString& name, double value)
+{
+    m_store->addScalarVariable(name, value);
+}
+
+void NVRWorkspaceViewer::addBooleanVariable(const QString& name, bool value)
+{
+    m_store->addBooleanVariable(name, value);
+}
+
+void NVRWorkspaceViewer::addMatrixVariable(const QString& name, const NVRMatrixDouble& matrix)
+{
+    m_store->addMatrixVariable(name, matrix);
+}
+
+void NVRWorkspaceViewer::addStringVariable(const QString& name, const QString& text)
+{
+    m_store->addStringVariable(name, text);
+}
+
+WorkspaceVariable NVRWorkspaceViewer::getVariable(const QString& name) const
+{
+    return m_store->getVariable(name);
+}
+
+bool NVRWorkspaceViewer::hasVariable(const QString& name) const
+{
+    return m_store->hasVariable(name);
+}
+
+QStringList NVRWorkspaceViewer::getVariableNames() const
+{
+    return m_store->getVariableNames();
+}
+
+void NVRWorkspaceViewer::removeVariable(const QString& name)
+{
+    m_store->removeVariable(name);
+}
+
+void NVRWorkspaceViewer::clearVariables()
+{
+    m_store->clearVariables();
+}
+
+void NVRWorkspaceViewer::setVariableDimensions(const QString& name, int rows, int cols)
+{
+    m_store->setVariableDimensions(name, rows, cols);
+}
+
+// --- rows --------------------------------------------------------------------
+
+QString NVRWorkspaceViewer::infoText() const
+{
+    return m_infoLabel->text();
+}
+
+QTreeWidgetItem* NVRWorkspaceViewer::itemFor(const QString& name) const
+{
+    return m_items.value(name, nullptr);
+}
+
+void NVRWorkspaceViewer::updateInfoLabel()
+{
+    const int n = m_store ? m_store->count() : 0;
+    if (n > 0)
+        m_infoLabel->setText(tr("Workspace (%n variable(s))", nullptr, n));
+    else
+        m_infoLabel->setText(tr("Workspace is empty"));
+}
+
+void NVRWorkspaceViewer::refreshDisplay()
+{
+    m_variableTree->clear();
+    m_items.clear();
+    if (m_store) {
+        const auto& vars = m_store->variables();
+        QList<QTreeWidgetItem*> items;
+        items.reserve(vars.size());
+        for (auto it = vars.cbegin(); it != vars.cend(); ++it) {
+            QTreeWidgetItem* item = createVariableItem(it.value());
+            m_items.insert(it.key(), item);
+            items.append(item);
+        }
+        m_variableTree->addTopLevelItems(items);
+    }
+    updateInfoLabel();
+}
+
+// Rows stay in the store's order (case-sensitive name order).
+void NVRWorkspaceViewer::insertRow(const QString& name)
+{
+    QTreeWidgetItem* item = createVariableItem(m_store->getVariable(name));
+    int index = 0;
+    const int count = m_variableTree->topLevelItemCount();
+    while (index < count && m_variableTree->topLevelItem(index)->text(0) < name)
+        ++index;
+    m_variableTree->insertTopLevelItem(index, item);
+    m_items.insert(name, item);
+}
+
+void NVRWorkspaceViewer::onVariableAdded(const QString& name)
+{
+    if (m_items.contains(name)) {
+        onVariableChanged(name);
+        return;
+    }
+    insertRow(name);
+    updateInfoLabel();
+}
+
+void NVRWorkspaceViewer::onVariableChanged(const QString& name)
+{
+    QTreeWidgetItem* old = m_items.take(name);
+    if (!old) {
+        onVariableAdded(name);
+        return;
+    }
+    const bool wasCurrent = m_variableTree->currentItem() == old;
+    const int index = m_variableTree->indexOfTopLevelItem(old);
+    QTreeWidgetItem* item = createVariableItem(m_store->getVariable(name));
+    m_variableTree->insertTopLevelItem(index, item);
+    delete old;
+    m_items.insert(name, item);
+    if (wasCurrent)
+        m_variableTree->setCurrentItem(item);
+    updateInfoLabel();
+}
+
+void NVRWorkspaceViewer::onVariableRemoved(const QString& name)
+{
+    delete m_items.take(name);
+    updateInfoLabel();
+}
+
+void NVRWorkspaceViewer::onStoreCleared()
+{
+    m_variableTree->clear();
+    m_items.clear();
+    updateInfoLabel();
+}
+
+// --- slots -------------------------------------------------------------------
+
+void NVRWorkspaceViewer::onItemDoubleClicked(QTreeWidgetItem* item, int)
+{
+    if (item)
+        Q_EMIT variableDoubleClicked(item->text(0));
+}
+
+void NVRWorkspaceViewer::onSelectionChanged()
+{
+    if (QTreeWidgetItem* item = m_variableTree->currentItem())
+        Q_EMIT variableSelectionChanged(item->text(0));
+}
+
+void NVRWorkspaceViewer::onRefreshWorkspace()
+{
+    refreshDisplay();
+}
+
+void NVRWorkspaceViewer::onClearWorkspace()
+{
+    if (m_store->count() == 0)
+        return;
+    if (QMessageBox::question(this, tr("Clear Workspace"),
+                              tr("Are you sure you want to clear all variables? This operation cannot be undone."),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes)
+        m_store->clearVariables();
+}
+
+void NVRWorkspaceViewer::onExportVariable()
+{
+    QTreeWidgetItem* item = m_variableTree->currentItem();
+    if (!item) {
+        QMessageBox::information(this, tr("Export Variable"), tr("Please select a variable to export."));
+        return;
+    }
+    const QString name = item->text(0);
+    if (!m_store->hasVariable(name)) {
+        QMessageBox::warning(this, tr("Export Variable"), tr("Selected variable not found."));
+        return;
+    }
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Export Variable"), name + QStringLiteral(".txt"),
+        tr("Text Files (*.txt);;CSV Files (*.csv);;MATLAB Files (*.m);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!exportVariable(name, path, &error)) {
+        QMessageBox::critical(this, tr("Export Variable"), error);
+        return;
+    }
+    QMessageBox::information(this, tr("Export Variable"),
+                             tr("Variable '%1' exported successfully to:\n%2").arg(name, path));
+}

@@ -1,0 +1,105 @@
+#pragma once
+#include "core/WorkspaceVariable.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QVBoxLayout;
+class NVRMatrixDouble;
+class NvrValue;
+class WorkspaceStore;
+
+// The workspace panel: a tree of the variables of a WorkspaceStore, which it
+// owns or is given. Every store write updates only the row of that variable.
+// The store's API is forwarded so callers holding the panel can use it.
+class NVRWorkspaceViewer : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit NVRWorkspaceViewer(QWidget* parent = nullptr);
+    // Shows an existing store (not owned; it must outlive the panel or be
+    // replaced first).
+    explicit NVRWorkspaceViewer(WorkspaceStore* store, QWidget* parent = nullptr);
+    ~NVRWorkspaceViewer() override;
+
+    WorkspaceStore* store() const;
+    void setStore(WorkspaceStore* store);
+
+    // Store API.
+    void addVariable(const QString& name, int type, const NvrValue& value, const QString& displayText);
+    void setVariable(const QString& name, int type, const QVariant& data, const QString& displayText);
+    void addScalarVariable(const QString& name, double value);
+    void addBooleanVariable(const QString& name, bool value);
+    void addMatrixVariable(const QString& name, const NVRMatrixDouble& matrix);
+    void addStringVariable(const QString& name, const QString& text);
+    WorkspaceVariable getVariable(const QString& name) const;
+    bool hasVariable(const QString& name) const;
+    QStringList getVariableNames() const;
+    void removeVariable(const QString& name);
+    void clearVariables();
+    void setVariableDimensions(const QString& name, int rows, int cols);
+
+    // Panel.
+    void refreshDisplay();
+    QTreeWidget* tree() const { return m_variableTree; }
+    QString infoText() const;
+    QTreeWidgetItem* itemFor(const QString& name) const;
+
+    QString getValuePreview(const WorkspaceVariable& record) const;
+    static QString formatMatrixString(const QString& text, int rows, int cols);
+    static QString typeText(int type);
+
+    // Writes one variable to a .txt, .csv or .m file (chosen by the suffix).
+    // False with a reason when the value cannot be written in that form or
+    // the file cannot be written; an existing file is then left as it was.
+    bool exportVariable(const QString& name, const QString& path, QString* error) const;
+    static bool exportContent(const WorkspaceVariable& record, const QString& path,
+                              QString* content, QString* error);
+
+Q_SIGNALS:
+    void variableDoubleClicked(QString variableName);
+    void variableSelectionChanged(QString variableName);
+    void variableOverwritten(QString variableName);
+    // The panel now shows another store.
+    void storeChanged(WorkspaceStore* store);
+
+public Q_SLOTS:
+    void onItemDoubleClicked(QTreeWidgetItem* item, int column);
+    void onSelectionChanged();
+    void onClearWorkspace();
+    void onRefreshWorkspace();
+    void onExportVariable();
+
+private Q_SLOTS:
+    void onVariableAdded(const QString& name);
+    void onVariableChanged(const QString& name);
+    void onVariableRemoved(const QString& name);
+    void onStoreCleared();
+
+private:
+    void setupUI();
+    void connectStore();
+    void updateInfoLabel();
+    void insertRow(const QString& name);
+    QTreeWidgetItem* createVariableItem(const WorkspaceVariable& record) const;
+    void addStructChildren(QTreeWidgetItem* parent, const QVariantMap& map) const;
+    QString matrixPreview(const NVRMatrixDouble& m) const;
+
+    QVBoxLayout* m_mainLayout = nullptr;
+    QTreeWidget* m_variableTree = nullptr;
+    QLabel* m_infoLabel = nullptr;
+    QPushButton* m_clearButton = nullptr;
+    QPushButton* m_refreshButton = nullptr;
+    QPushButton* m_exportButton = nullptr;
+    WorkspaceStore* m_ownStore = nullptr; // Qt child when the panel owns it
+    QPointer<WorkspaceStore> m_store;
+    QHash<QString, QTreeWidgetItem*> m_items;
+};
