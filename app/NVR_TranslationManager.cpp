@@ -78,7 +78,11 @@ NVR_TranslationManager::Language NVR_TranslationManager::languageFromCode(const 
 
 NVR_TranslationManager::Language NVR_TranslationManager::systemLanguage()
 {
-    const QString name = QLocale::system().name();
+    return languageForLocaleName(QLocale::system().name());
+}
+
+NVR_TranslationManager::Language NVR_TranslationManager::languageForLocaleName(const QString& name)
+{
     const Language whole = languageFromCode(name);
     if (whole != English)
         return whole;

@@ -32,6 +32,8 @@ public:
     static QString languageCode(Language language);
     static Language languageFromCode(const QString& code);
     static Language systemLanguage();
+    // A locale name such as "zh_TW": whole, else the part before "_".
+    static Language languageForLocaleName(const QString& name);
     static QString languageName(Language language);
 
     Language currentLanguage() const { return m_currentLanguage; }

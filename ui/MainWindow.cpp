@@ -224,9 +224,10 @@ QWidget* MainWindow::createPythonConsoleWidget()
 
 void MainWindow::applyDefaultLayout()
 {
+    // Split first: splitting a tabbed dock would pull it out of its group.
+    splitDockWidget(m_historyDock, m_commandWindowDock, Qt::Horizontal);
     tabifyDockWidget(m_commandWindowDock, m_pythonConsoleDock);
     m_commandWindowDock->raise();
-    splitDockWidget(m_historyDock, m_commandWindowDock, Qt::Horizontal);
 }
 
 void MainWindow::setupGraphicsWindow()

@@ -481,11 +481,11 @@ void MainWindow::onResetLayout()
         m_pythonConsoleDock->show();
         m_pythonConsoleDock->setWindowIcon(QIcon(QStringLiteral(":/icons/python.svg")));
         addDockWidget(Qt::BottomDockWidgetArea, m_pythonConsoleDock);
-        if (m_commandWindowDock)
-            tabifyDockWidget(m_commandWindowDock, m_pythonConsoleDock);
     }
     if (m_historyDock && m_commandWindowDock)
         splitDockWidget(m_historyDock, m_commandWindowDock, Qt::Horizontal);
+    if (m_pythonConsoleDock && m_commandWindowDock)
+        tabifyDockWidget(m_commandWindowDock, m_pythonConsoleDock);
     if (m_graphicsSubWindow) {
         m_graphicsSubWindow->hide();
         m_graphicsSubWindow->resize(500, 400);

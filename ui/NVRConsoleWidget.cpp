@@ -1,58 +1,148 @@
 #include "ui/NVRConsoleWidget.h"
 
+#include "core/WorkspaceStore.h"
 #include "ui/ConsoleLineEdit.h"
 #include "ui/ConsoleOutputEdit.h"
 #include "ui/NVRCommandHistoryWidget.h"
+#include "ui/NVRConsoleWidgetEngines.h"
 #include "ui/NVRWorkspaceViewer.h"
+#include "ui/UiServices.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTextCursor>
 #include <QVBoxLayout>
 
-struct NVRConsoleWidget::Engines
-{
-};
+namespace {
+const QColor kErrorColor(0xcc, 0x00, 0x00);
+}
 
 NVRConsoleWidget::NVRConsoleWidget(QWidget* parent)
     : QWidget(parent)
     , m_engines(std::make_unique<Engines>())
 {
-    buildLayout();
-    showWelcome();
+    setupUI();
+    showWelcomeMessage();
 }
 
-NVRConsoleWidget::~NVRConsoleWidget() = default;
+NVRConsoleWidget::~NVRConsoleWidget()
+{
+    if (m_evaluating)
+        qApp->removeEventFilter(this);
+}
 
-void NVRConsoleWidget::buildLayout()
+void NVRConsoleWidget::setupUI()
 {
     m_mainLayout = new QVBoxLayout(this);
+    m_mainLayout->setContentsMargins(0, 0, 0, 0);
+    m_mainLayout->setSpacing(0);
+
     m_outputContainer = new QWidget(this);
     auto* outLayout = new QVBoxLayout(m_outputContainer);
+    outLayout->setContentsMargins(4, 4, 4, 4);
+    outLayout->setSpacing(0);
     m_output = new ConsoleOutputEdit(m_outputContainer);
     m_output->document()->setMaximumBlockCount(m_maxLines);
+    m_output->setStyleSheet(QStringLiteral(
+        "QPlainTextEdit {    background-color: #ffffff;    color: #000000;    border: 1px solid #e0e0e0;"
+        "    selection-background-color: #3399ff;    selection-color: #ffffff;    padding: 8px;}"));
     outLayout->addWidget(m_output);
+
     m_inputBar = new QWidget(this);
+    m_inputBar->setFixedHeight(60);
+    m_inputBar->setStyleSheet(QStringLiteral(
+        "QWidget {    background-color: #f8f9fa;    border-top: 2px solid #e0e0e0;}"));
     m_inputLayout = new QHBoxLayout(m_inputBar);
+    m_inputLayout->setContentsMargins(8, 8, 8, 8);
+    m_inputLayout->setSpacing(8);
     m_promptLabel = new QLabel(m_prompt, m_inputBar);
+    m_promptLabel->setStyleSheet(QStringLiteral("QLabel {    color: #0066cc;    background-color: transparent;}"));
+    m_promptLabel->setFixedWidth(40);
     m_input = new ConsoleLineEdit(m_inputBar);
-    m_inputLayout->addWidget(m_promptLabel);
-    m_inputLayout->addWidget(m_input);
+    m_input->setStyleSheet(QStringLiteral(
+        "QLineEdit {    background-color: #ffffff;    color: #000000;    border: 2px solid #cccccc;"
+        "    padding: 10px 12px;    border-radius: 6px;}QLineEdit:focus {    border: 2px solid #3399ff;"
+        "    background-color: #ffffff;    outline: none;}QLineEdit:hover {    border: 2px solid #99ccff;}"));
+    m_input->setPlaceholderText(
+        tr("Enter command or expression (e.g.: a=5, plot([1,2,3]), help) - Use ↑↓ to navigate history"));
+    m_inputLayout->addWidget(m_promptLabel, 0);
+    m_inputLayout->addWidget(m_input, 1);
     m_mainLayout->addWidget(m_outputContainer, 1);
-    m_mainLayout->addWidget(m_inputBar);
+    m_mainLayout->addWidget(m_inputBar, 0);
+
     connect(m_input, &ConsoleLineEdit::commandSubmitted, this, &NVRConsoleWidget::onCommandEntered);
     connect(m_input, &ConsoleLineEdit::interruptRequested, this, &NVRConsoleWidget::onInterruptRequested);
     connect(m_output, &QPlainTextEdit::textChanged, this, &NVRConsoleWidget::onOutputTextChanged);
+
+    if (NVRSettingsManager* settings = UiServices::settingsManager()) {
+        m_input->setSettingsManager(settings);
+        const QStringList saved = UiServices::recallList(settings);
+        if (!saved.isEmpty())
+            m_input->setHistory(saved);
+    }
+
+    auto* selectAll = new QShortcut(QKeySequence::SelectAll, this);
+    selectAll->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(selectAll, &QShortcut::activated, this, &NVRConsoleWidget::onSelectAllShortcut);
+    m_input->setFocus();
 }
 
-void NVRConsoleWidget::showWelcome() {}
+void NVRConsoleWidget::onSelectAllShortcut()
+{
+    if (m_output->hasFocus()) {
+        m_output->selectAll();
+        UiServices::debugLog(QStringLiteral("全局快捷键: 选择输出区域所有文本"));
+    } else if (m_input->hasFocus()) {
+        m_input->selectAll();
+        UiServices::debugLog(QStringLiteral("全局快捷键: 选择输入区域所有文本"));
+    } else {
+        m_output->selectAll();
+    }
+}
 
-void NVRConsoleWidget::setWorkspace(NVRWorkspaceViewer* workspace) { m_workspace = workspace; }
-NVRWorkspaceViewer* NVRConsoleWidget::workspace() const { return m_workspace; }
-WorkspaceStore* NVRConsoleWidget::store() const { return nullptr; }
-void NVRConsoleWidget::setHistoryWidget(NVRCommandHistoryWidget* history) { m_historyWidget = history; }
-NVRCommandHistoryWidget* NVRConsoleWidget::historyWidget() const { return m_historyWidget; }
+// --- setters ---------------------------------------------------------------
+
+void NVRConsoleWidget::setWorkspace(NVRWorkspaceViewer* workspace)
+{
+    if (m_workspace)
+        disconnect(m_workspace, nullptr, this, nullptr);
+    m_workspace = workspace;
+    m_engines->evaluator->setWorkspace(store());
+    if (!workspace)
+        return;
+    connect(workspace, &NVRWorkspaceViewer::storeChanged, this,
+            [this](WorkspaceStore* s) { m_engines->evaluator->setWorkspace(s); });
+    connect(workspace, &QObject::destroyed, this, [this] { m_engines->evaluator->setWorkspace(nullptr); });
+}
+
+NVRWorkspaceViewer* NVRConsoleWidget::workspace() const
+{
+    return m_workspace;
+}
+
+WorkspaceStore* NVRConsoleWidget::store() const
+{
+    return m_workspace ? m_workspace->store() : nullptr;
+}
+
+void NVRConsoleWidget::setHistoryWidget(NVRCommandHistoryWidget* history)
+{
+    m_historyWidget = history;
+}
+
+NVRCommandHistoryWidget* NVRConsoleWidget::historyWidget() const
+{
+    return m_historyWidget;
+}
+
+NVRExpressionEvaluator* NVRConsoleWidget::evaluator() const
+{
+    return m_engines->evaluator.get();
+}
 
 void NVRConsoleWidget::setPrompt(const QString& prompt)
 {
@@ -68,11 +158,28 @@ void NVRConsoleWidget::setMaxLines(int maxLines)
         m_output->document()->setMaximumBlockCount(maxLines);
 }
 
-void NVRConsoleWidget::setAutoScroll(bool enabled) { m_autoScroll = enabled; }
+void NVRConsoleWidget::setAutoScroll(bool enabled)
+{
+    m_autoScroll = enabled;
+}
+
+// --- output ----------------------------------------------------------------
+
+// Every output operation adds exactly one paragraph with its own format; the
+// empty line the banner leaves open is used by the first one.
+QTextCursor NVRConsoleWidget::paragraphCursor()
+{
+    QTextCursor cursor(m_output->document());
+    cursor.movePosition(QTextCursor::End);
+    if (!m_bannerOpen && !m_output->document()->isEmpty())
+        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
+    m_bannerOpen = false;
+    return cursor;
+}
 
 void NVRConsoleWidget::appendOutput(const QString& text)
 {
-    m_output->appendPlainText(text);
+    paragraphCursor().insertText(text, QTextCharFormat());
     ++m_lineCount;
     m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
     Q_EMIT outputAppended(text);
@@ -80,59 +187,155 @@ void NVRConsoleWidget::appendOutput(const QString& text)
 
 void NVRConsoleWidget::appendColoredText(const QString& text, const QColor& color, int fontWeight)
 {
-    QTextCursor cursor = m_output->textCursor();
-    cursor.movePosition(QTextCursor::End);
     QTextCharFormat format;
     format.setForeground(QBrush(color));
     format.setFontWeight(fontWeight);
-    cursor.insertText(text + QLatin1Char('\n'), format);
+    paragraphCursor().insertText(text, format);
     m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
 }
 
 void NVRConsoleWidget::appendError(const QString& text)
 {
-    appendColoredText(text, QColor(QStringLiteral("#cc0000")), 700);
+    appendColoredText(text, kErrorColor, 700);
+    if (m_historyWidget)
+        m_historyWidget->updateLastCommandStatus(1);
 }
-
-void NVRConsoleWidget::printValue(const NVRMatrixDouble&) {}
 
 void NVRConsoleWidget::clearOutput()
 {
     m_output->clear();
+    m_bannerOpen = false;
     m_lineCount = 0;
-    showWelcome();
+    showWelcomeMessage();
 }
 
-void NVRConsoleWidget::executeScriptLines(const QString&) {}
-void NVRConsoleWidget::submitLine(const QString&) {}
-QString NVRConsoleWidget::formatNumber(double value) const { return QString::number(value, 'g', 5); }
-QString NVRConsoleWidget::formatMatrixInline(const NVRMatrixDouble&) const { return {}; }
-QString NVRConsoleWidget::outputText() const { return m_output->toPlainText(); }
-NVRExpressionEvaluator* NVRConsoleWidget::evaluator() const { return nullptr; }
-QString NVRConsoleWidget::helpText() { return {}; }
-QString NVRConsoleWidget::welcomeText() { return {}; }
-void NVRConsoleWidget::onCommandEntered() {}
-void NVRConsoleWidget::onOutputTextChanged() {}
-void NVRConsoleWidget::onInterruptRequested() {}
-void NVRConsoleWidget::routeLine(const QString&) {}
-void NVRConsoleWidget::executeCommand(const QString&) {}
-bool NVRConsoleWidget::isRegisteredCommand(const QString&) { return false; }
-void NVRConsoleWidget::handleExpressionResult(const EvaluationResult&) {}
-
-OutputSuppressionGuard::OutputSuppressionGuard(NVRConsoleWidget* console, bool value)
-    : m_console(console)
+QString NVRConsoleWidget::outputText() const
 {
-    if (!console)
+    return m_output->toPlainText();
+}
+
+void NVRConsoleWidget::onOutputTextChanged()
+{
+    if (m_lineCount <= m_maxLines)
         return;
-    m_saved = console->suppressOutput;
-    if (value != m_saved) {
-        console->suppressOutput = value;
-        m_changed = true;
-    }
+    QTextCursor cursor(m_output->document());
+    cursor.movePosition(QTextCursor::Start);
+    cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, m_lineCount - m_maxLines + 50);
+    // Removing text changes the document again; the counter is already
+    // below the limit by then.
+    m_lineCount = m_maxLines - 50;
+    cursor.removeSelectedText();
 }
 
-OutputSuppressionGuard::~OutputSuppressionGuard()
+// --- interrupt ---------------------------------------------------------------
+
+void NVRConsoleWidget::onInterruptRequested()
 {
-    if (m_console && m_changed)
-        m_console->suppressOutput = m_saved;
+    if (m_evaluating)
+        NVRExpressionEvaluator::requestInterrupt();
+    appendColoredText(QStringLiteral("^C"), QColor(QStringLiteral("#ff6600")), 700);
+    appendColoredText(QStringLiteral("命令已中断"), QColor(QStringLiteral("#666666")), 400);
+    m_input->clear();
+    m_input->setFocus(Qt::OtherFocusReason);
+}
+
+// While a line runs the input is disabled; Ctrl+C anywhere in the window
+// still reaches the running evaluation.
+bool NVRConsoleWidget::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_evaluating && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_C && (key->modifiers() & Qt::ControlModifier)) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && (widget == this || isAncestorOf(widget) || widget == window())) {
+                onInterruptRequested();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void NVRConsoleWidget::setEvaluating(bool on)
+{
+    if (on == m_evaluating)
+        return;
+    m_evaluating = on;
+    m_input->setEnabled(!on);
+    if (on)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+    Q_EMIT busyChanged(on);
+}
+
+// --- help and banner ---------------------------------------------------------
+
+void NVRConsoleWidget::showHelp()
+{
+    appendColoredText(tr("Nuvrel 命令窗口帮助"), QColor(QStringLiteral("#0066cc")), 700);
+    static const char* const lines[] = {
+        "",
+        "💡 基本语法:",
+        "   • 变量赋值: a = 5, x = [1,2,3]",
+        "   • 函数调用: y = sin(x), z = eig(A)",
+        "   • 多返回值: [U,S,V] = svd(A)",
+        "   • 矩阵创建: A = [1,2;3,4], B = zeros(3,3)",
+        "   • 算术运算: c = a + b, D = A * B",
+        "",
+        "🔧 支持的函数类别:",
+        "   • 线性代数: eig, svd, qr, lu, det, inv, pinv, rank",
+        "   • 统计分析: mean, std, var, median, min, max, sum",
+        "   • 信号处理: fft, ifft, conv, filter, butter, welch",
+        "   • 优化求解: minimize, fsolve, curvefit, linprog",
+        "   • 数值积分: quad, trapz, ode45, dblquad",
+        "   • 插值拟合: interp1, interp2, spline, griddata",
+        "",
+        "📋 示例:",
+        "   A = [1,2;3,4]              % 创建2x2矩阵",
+        "   [U,S,V] = svd(A)           % 奇异值分解",
+        "   b = A * [1;2]              % 矩阵乘法",
+        "   x = linspace(0,2*pi,100)   % 创建向量",
+        "   y = sin(x)                 % 函数计算",
+        "",
+        "⚡ 内置命令:",
+        "   help, ?     - 显示此帮助",
+        "   clear, cls  - 清空控制台",
+        "   version     - 版本信息",
+        "   exit, quit  - 退出程序",
+        "",
+    };
+    for (const char* line : lines)
+        appendOutput(QString::fromUtf8(line));
+}
+
+void NVRConsoleWidget::showWelcomeMessage()
+{
+    QTextCursor cursor(m_output->document());
+    cursor.movePosition(QTextCursor::End);
+    auto insert = [&cursor](const QString& text, const QColor& color, int weight, bool italic) {
+        QTextCharFormat format;
+        format.setForeground(QBrush(color));
+        format.setFontWeight(weight);
+        format.setFontItalic(italic);
+        cursor.insertText(text, format);
+    };
+    const QColor black(QStringLiteral("#000000"));
+    insert(tr("Nuvrel Console v1.0.0\n"), QColor(QStringLiteral("#0066cc")), 700, false);
+    insert(tr("欢迎使用 Nuvrel 数值计算环境\n"), QColor(QStringLiteral("#666666")), 400, true);
+    insert(QStringLiteral("\n"), black, 400, false);
+    const QString quickStart[] = {
+        tr("💡 Quick Start:\n"),
+        tr("   • Variable assignment: a = 5, x = [1,2,3]\n"),
+        tr("   • Arithmetic operations: a + 3, x * 2\n"),
+        tr("   • Plotting commands: plot([1,2,3,4], [1,4,2,3])\n"),
+        tr("   • Matrix operations: eye(3), zeros(2,3)\n"),
+        tr("   • Solve equation: A=rand(3), b=rand(3,1), A\\b \n"),
+        tr("   • View help: help\n"),
+    };
+    for (const QString& line : quickStart)
+        insert(line, black, 400, false);
+    insert(QStringLiteral("\n"), black, 400, false);
+    m_bannerOpen = true;
+    m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
 }

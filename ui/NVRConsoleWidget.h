@@ -1,6 +1,8 @@
 #pragma once
 #include <QColor>
 #include <QMap>
+#include <QSet>
+#include <QVariant>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -8,6 +10,7 @@
 #include <memory>
 
 class QHBoxLayout;
+class QTextCursor;
 class QLabel;
 class QVBoxLayout;
 class ConsoleLineEdit;
@@ -16,6 +19,7 @@ class NVRMatrixDouble;
 class NVRWorkspaceViewer;
 class NVRCommandHistoryWidget;
 class NVRExpressionEvaluator;
+class NvrValue;
 class WorkspaceStore;
 struct EvaluationResult;
 
@@ -49,13 +53,19 @@ public:
     void printValue(const NVRMatrixDouble& matrix);
     void clearOutput();
 
-    // Runs a block of lines as if typed one after the other (no echo).
-    void executeScriptLines(const QString& text);
-    // Routes one line exactly as a submitted line is routed (echo included).
+    // Runs a whole script text through the grammar evaluator.
+    void executeScriptLines(const QString& script);
+    // Puts the line into the input and submits it, as typing and Return do.
     void submitLine(const QString& line);
+    // The first router of one statement (also used for generated lines).
+    void executeCommand(const QString& line);
 
     QString formatNumber(double value) const;
     QString formatMatrixInline(const NVRMatrixDouble& matrix) const;
+    QString formatValue(const NvrValue& typed, const QVariant& value, int type) const;
+
+    void showHelp();
+    void showWelcomeMessage();
 
     int lineCount() const { return m_lineCount; }
     bool isEvaluating() const { return m_evaluating; }
@@ -64,8 +74,8 @@ public:
     ConsoleLineEdit* inputLine() const { return m_input; }
     NVRExpressionEvaluator* evaluator() const;
 
-    static QString helpText();
-    static QString welcomeText();
+    // Splits a line at commas outside quotes and brackets.
+    static QStringList splitTopLevelCommas(const QString& line);
 
     // True while a line ending in ";" runs; result printers stay silent.
     bool suppressOutput = false;
@@ -75,20 +85,50 @@ Q_SIGNALS:
     void outputAppended(QString text);
     // A Python route asks the owner (main window) to run code.
     void pythonCodeRequested(QString code);
+    // An evaluation started or ended (the input is disabled meanwhile).
+    void busyChanged(bool busy);
 
 public Q_SLOTS:
     void onCommandEntered();
     void onOutputTextChanged();
     void onInterruptRequested();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
-    friend class NVRConsoleRouter;
-    void buildLayout();
-    void showWelcome();
-    void routeLine(const QString& line);
-    void executeCommand(const QString& part);
+    enum class CommandRun { NotCreated, Succeeded, Failed };
+
+    void setupUI();
+    QTextCursor paragraphCursor();
+    void onSelectAllShortcut();
+    void setEvaluating(bool on);
+    void runLine(const QString& text);
+    void executeMatlabCommand(const QString& line);
+    void routeInvalidLine(const QString& line, const QString& parseError);
     bool isRegisteredCommand(const QString& name);
+    CommandRun runCommand(const QString& name, const QString& line);
+    void recordUse(const QString& name, int route);
+    bool isIndexingLine(const QString& line) const;
+
+    void executeAssignment(const QString& line);
+    bool assignFunctionCall(const QString& name, const QString& rightSide, const QString& function,
+                            const QStringList& arguments);
+    void executeMultiOutputAssignment(const QString& line);
+    void executeFunctionCall(const QString& line);
+    void executeMatrixLiteral(const QString& line);
+    bool executeMatrixAssignment(const QString& literal, const QString& name);
+    void evaluateArithmetic(const QString& line);
+    bool executeSciPyFunction(const QString& functionName, const QStringList& arguments,
+                              const QString& outputName);
+    bool copyAnsInto(const QString& name, quint64 ansSerialBefore);
+    quint64 ansSerial() const;
+    void printStoredAns(bool withHeader);
+
     void handleExpressionResult(const EvaluationResult& result);
+    void printResultLine(const QString& text);
+    void storeResult(const QString& name, int type, const QVariant& value, const QString& display,
+                     const NVRMatrixDouble* matrix, bool sizeEmpty);
 
     QVBoxLayout* m_mainLayout = nullptr;
     QWidget* m_outputContainer = nullptr;
@@ -102,12 +142,16 @@ private:
     int m_maxLines = 1000;
     bool m_autoScroll = true;
     bool m_evaluating = false;
+    bool m_bannerOpen = false;
     QPointer<NVRWorkspaceViewer> m_workspace;
     QPointer<NVRCommandHistoryWidget> m_historyWidget;
     // Text evaluator, line classifier and translator, owned.
     struct Engines;
     std::unique_ptr<Engines> m_engines;
     QMap<QString, bool> m_commandCache;
+    // Command lines that already failed during the current typed line.
+    QSet<QString> m_failedCommands;
+    int m_commandDepth = 0;
 };
 
 // Sets the console's suppressOutput for the length of a scope and restores

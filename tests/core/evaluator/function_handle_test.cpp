@@ -2,7 +2,6 @@
 
 #include "core/FunctionHandle.h"
 
-#include <QSignalSpy>
 
 namespace {
 
@@ -29,9 +28,12 @@ TEST(FunctionHandleParse, SplitsParametersAndBody)
 TEST_F(EvaluatorFixture, HandleCallLeavesWorkspaceExactlyAsBefore)
 {
     given({"x = 7", "k = 3"});
-    QSignalSpy overwritten(&store, &WorkspaceStore::variableOverwritten);
-    QSignalSpy changed(&store, &WorkspaceStore::variableChanged);
-    QSignalSpy added(&store, &WorkspaceStore::variableAdded);
+    int overwritten = 0;
+    int changed = 0;
+    int added = 0;
+    QObject::connect(&store, &WorkspaceStore::variableOverwritten, [&] { ++overwritten; });
+    QObject::connect(&store, &WorkspaceStore::variableChanged, [&] { ++changed; });
+    QObject::connect(&store, &WorkspaceStore::variableAdded, [&] { ++added; });
     const QStringList before = store.getVariableNames();
     FunctionHandle f(&ev, QStringLiteral("@(x) x^2 + k"));
     double y = 0;
@@ -44,9 +46,9 @@ TEST_F(EvaluatorFixture, HandleCallLeavesWorkspaceExactlyAsBefore)
     EXPECT_EQ(store.getVariableNames(), before);
     EXPECT_DOUBLE_EQ(store.getVariable("x").value.toDouble(), 7);
     EXPECT_EQ(store.getVariable("x").type, 0);
-    EXPECT_EQ(overwritten.count(), 0);
-    EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(added.count(), 0);
+    EXPECT_EQ(overwritten, 0);
+    EXPECT_EQ(changed, 0);
+    EXPECT_EQ(added, 0);
 }
 
 TEST_F(EvaluatorFixture, HandleBindingRules)

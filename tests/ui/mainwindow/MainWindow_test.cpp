@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -399,4 +400,30 @@ TEST_F(MainWindowTest, ClosingTheEditorSubWindowKeepsTheTabs)
     EXPECT_EQ(tabs->count(), 2);
     EXPECT_EQ(tabs->tabText(1), QStringLiteral("Untitled.py"));
     EXPECT_TRUE(tabs->isVisible());
+}
+
+TEST_F(MainWindowTest, AutoSaveWritesOnlyToEachDocumentsOwnPath)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("kept.m"));
+    MainWindow& w = make();
+    NVRCodeEditorDebug* withFile = w.createEditorTab(QStringLiteral("matlab"));
+    w.tabWidget()->addTab(withFile, QStringLiteral("kept.m"));
+    withFile->setProperty("filePath", path);
+    withFile->setPlainText(QStringLiteral("a = 1;"));
+    NVRCodeEditorDebug* untitled = w.createEditorTab(QStringLiteral("python"));
+    w.tabWidget()->addTab(untitled, QStringLiteral("Untitled.py"));
+    untitled->setPlainText(QStringLiteral("x = 1"));
+    const QString stray = QDir::current().filePath(QStringLiteral("Untitled.py"));
+    ASSERT_FALSE(QFile::exists(stray));
+
+    ASSERT_NE(w.autoSaveTimer(), nullptr);
+    w.autoSaveTimer()->start(10);
+    ASSERT_TRUE(waitUntil([&] { return QFile::exists(path); }, 5000));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("a = 1;"));
+    EXPECT_FALSE(withFile->document()->isModified());
+    EXPECT_TRUE(untitled->document()->isModified());
+    EXPECT_FALSE(QFile::exists(stray));
 }

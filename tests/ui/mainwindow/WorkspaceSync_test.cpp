@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QSignalSpy>
 
 #include <cmath>
 #include <limits>
@@ -139,7 +138,8 @@ TEST(WorkspaceSync, ApplyNeverReplacesNativeValuesWithText)
     const NVRMatrixDouble native = matrix(3, 3, {1, 2, 3, 4, 5, 6, 7, 8, 10});
     store.addMatrixVariable(QStringLiteral("A"), native);
     store.addScalarVariable(QStringLiteral("x"), 2.0);
-    QSignalSpy overwritten(&store, &WorkspaceStore::variableOverwritten);
+    int overwritten = 0;
+    QObject::connect(&store, &WorkspaceStore::variableOverwritten, [&overwritten] { ++overwritten; });
 
     const WorkspaceSync::ApplyReport report = WorkspaceSync::apply(
         &store, QStringLiteral("noise\nWORKSPACE_VAR:A:matrix:3x3:[3x3 matrix]\n"
@@ -151,7 +151,7 @@ TEST(WorkspaceSync, ApplyNeverReplacesNativeValuesWithText)
     EXPECT_TRUE(report.problems.first().startsWith(QStringLiteral("A:")));
     EXPECT_EQ(store.getVariable(QStringLiteral("A")).data.value<NVRMatrixDouble>()(2, 2), 10.0);
     EXPECT_EQ(store.getVariable(QStringLiteral("y")).data.toDouble(), 0.1 + 0.2);
-    EXPECT_EQ(overwritten.count(), 0); // an unchanged x is not written again
+    EXPECT_EQ(overwritten, 0); // an unchanged x is not written again
 }
 
 TEST(WorkspaceSync, QueryRoundTripThroughInterpreter)
