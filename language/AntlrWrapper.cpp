@@ -8,8 +8,7 @@
 
 #include "core/WorkspaceStore.h"
 
-#include "MatlabExprLexer.h"
-#include "MatlabExprParser.h"
+#include "language/AntlrRuntime.h"
 
 #include <QRegularExpression>
 

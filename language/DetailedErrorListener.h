@@ -1,6 +1,6 @@
 #pragma once
 
-#include <antlr4-runtime.h>
+#include "language/AntlrRuntime.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 
-#include "MatlabExprBaseVisitor.h"
+#include "language/AntlrRuntime.h"
 
 #include <QElapsedTimer>
 #include <QHash>

@@ -1,5 +1,7 @@
 #include "ui/ConsoleLineEdit.h"
 
+#include "ui/UiServices.h"
+
 #include <QKeyEvent>
 
 ConsoleLineEdit::ConsoleLineEdit(QWidget* parent)
@@ -34,7 +36,8 @@ void ConsoleLineEdit::setSettingsManager(NVRSettingsManager* settings)
 
 void ConsoleLineEdit::saveHistory()
 {
-    // Wired to the settings manager once it is available.
+    if (m_settingsManager)
+        UiServices::saveRecallList(m_settingsManager, m_history);
 }
 
 bool ConsoleLineEdit::handleControlKey(QKeyEvent* event)

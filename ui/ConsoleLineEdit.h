@@ -17,6 +17,8 @@ public:
 
     void addHistoryEntry(const QString& line);
     void setHistory(const QStringList& history);
+    // Same as setHistory (the main window empties the list through it).
+    void addToHistory(const QStringList& history) { setHistory(history); }
     QStringList history() const { return m_history; }
     int historyIndex() const { return m_historyIndex; }
     void setSettingsManager(NVRSettingsManager* settings);

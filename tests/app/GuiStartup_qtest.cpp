@@ -90,6 +90,7 @@ void GuiStartupTest::startsShowsMainWindowAndShutsDownCleanly()
         env.insert(name, dir);
     }
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("QT_LOGGING_RULES", "default.debug=true");
     env.insert(kChildVariable, "1");
 
     QProcess child;
@@ -107,8 +108,9 @@ void GuiStartupTest::startsShowsMainWindowAndShutsDownCleanly()
     QVERIFY(out.contains("ICON_SET"));
 
     // Start-up order as seen through the message handler's pattern.
-    const QStringList order = {"] [debug] Using system default font",
-                               "] [debug] Current language:",
+    // The first two come before the handler and its pattern are installed.
+    const QStringList order = {"Using system default font",
+                               "Current language:",
                                "] [debug] === Nuvrel starting ===",
                                "] [debug] Initializing Nuvrel Application Core...",
                                "] [debug] Nuvrel started successfully",

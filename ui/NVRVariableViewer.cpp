@@ -1,0 +1,403 @@
+#include "ui/NVRVariableViewer.h"
+
+#include "core/NVRMatrixDouble.h"
+#include "ui/VariantValues.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTableWidget>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+NVRVariableViewer::NVRVariableViewer(QWidget* parent)
+    : QDialog(parent)
+{
+    setupUI();
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+}
+
+NVRVariableViewer::~NVRVariableViewer() = default;
+
+void NVRVariableViewer::setupUI()
+{
+    setWindowTitle(tr("Variable Viewer - Nuvrel"));
+    setMinimumSize(600, 400);
+    resize(800, 600);
+    m_mainLayout = new QVBoxLayout(this);
+    m_mainLayout->setContentsMargins(8, 8, 8, 8);
+    m_mainLayout->setSpacing(8);
+    m_splitter = new QSplitter(Qt::Vertical, this);
+
+    m_infoGroup = new QGroupBox(tr("Variable Information"), m_splitter);
+    m_infoGroup->setMaximumHeight(120);
+    auto* grid = new QGridLayout(m_infoGroup);
+    m_nameLabel = new QLabel(QStringLiteral("-"), m_infoGroup);
+    m_nameLabel->setStyleSheet(QStringLiteral("color: #0066cc;"));
+    m_typeLabel = new QLabel(QStringLiteral("-"), m_infoGroup);
+    m_sizeLabel = new QLabel(QStringLiteral("-"), m_infoGroup);
+    m_memoryLabel = new QLabel(QStringLiteral("-"), m_infoGroup);
+    m_formatCombo = new QComboBox(m_infoGroup);
+    m_formatCombo->addItems({tr("Short"), tr("Long"), tr("Short E"), tr("Long E"), tr("Bank"), tr("Hex")});
+    grid->addWidget(new QLabel(tr("Name:"), m_infoGroup), 0, 0);
+    grid->addWidget(m_nameLabel, 0, 1);
+    grid->addWidget(new QLabel(tr("Type:"), m_infoGroup), 0, 2);
+    grid->addWidget(m_typeLabel, 0, 3);
+    grid->addWidget(new QLabel(tr("Size:"), m_infoGroup), 1, 0);
+    grid->addWidget(m_sizeLabel, 1, 1);
+    grid->addWidget(new QLabel(tr("Memory:"), m_infoGroup), 1, 2);
+    grid->addWidget(m_memoryLabel, 1, 3);
+    grid->addWidget(new QLabel(tr("Format:"), m_infoGroup), 2, 0);
+    grid->addWidget(m_formatCombo, 2, 1, 1, 2);
+    grid->setColumnStretch(4, 1);
+
+    m_dataGroup = new QGroupBox(tr("Data Content"), m_splitter);
+    auto* dataLayout = new QVBoxLayout(m_dataGroup);
+    m_table = new QTableWidget(m_dataGroup);
+    m_table->setAlternatingRowColors(true);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    m_table->setStyleSheet(QStringLiteral(
+        "QTableWidget {    gridline-color: #d0d0d0;    background-color: #ffffff;"
+        "    alternate-background-color: #f8f8f8;}QTableWidget::item {    padding: 4px 8px;    border: none;}"
+        "QTableWidget::item:selected {    background-color: #3399ff;    color: white;}"
+        "QHeaderView::section {    background-color: #e8e8e8;    border: 1px solid #c0c0c0;"
+        "    padding: 4px 8px;    font-weight: bold;}"));
+    m_textView = new QTextEdit(m_dataGroup);
+    m_textView->setReadOnly(true);
+    m_textView->hide();
+    m_noticeLabel = new QLabel(m_dataGroup);
+    m_noticeLabel->setStyleSheet(QStringLiteral("color: #cc6600;"));
+    m_noticeLabel->hide();
+    dataLayout->addWidget(m_table);
+    dataLayout->addWidget(m_textView);
+    dataLayout->addWidget(m_noticeLabel);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 1);
+    m_mainLayout->addWidget(m_splitter);
+
+    auto* buttons = new QHBoxLayout;
+    m_exportButton = new QPushButton(tr("Export Data"), this);
+    m_exportButton->setToolTip(tr("Export to CSV file or copy to clipboard"));
+    m_refreshButton = new QPushButton(tr("Refresh"), this);
+    m_refreshButton->setToolTip(tr("Refresh display"));
+    m_closeButton = new QPushButton(tr("Close"), this);
+    buttons->addWidget(m_exportButton);
+    buttons->addWidget(m_refreshButton);
+    buttons->addStretch();
+    buttons->addWidget(m_closeButton);
+    m_mainLayout->addLayout(buttons);
+
+    connect(m_formatCombo, &QComboBox::currentIndexChanged, this,
+            [this](int index) { setDisplayFormat(static_cast<DisplayFormat>(index)); });
+    connect(m_table, &QTableWidget::cellChanged, this, &NVRVariableViewer::onCellChanged);
+    connect(m_exportButton, &QPushButton::clicked, this, &NVRVariableViewer::onExportData);
+    connect(m_refreshButton, &QPushButton::clicked, this, &NVRVariableViewer::onRefreshView);
+    connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
+}
+
+QString NVRVariableViewer::typeText() const { return m_typeLabel->text(); }
+QString NVRVariableViewer::sizeText() const { return m_sizeLabel->text(); }
+QString NVRVariableViewer::memoryText() const { return m_memoryLabel->text(); }
+QString NVRVariableViewer::noticeText() const { return m_noticeLabel->isHidden() ? QString() : m_noticeLabel->text(); }
+
+static QString kilobytes(long long rows, long long cols)
+{
+    return QStringLiteral("%1 KB").arg(QString::number(static_cast<double>(rows * cols * 8) / 1024.0, 'f', 1));
+}
+
+void NVRVariableViewer::setVariable(const WorkspaceVariable& variable)
+{
+    m_variable = variable;
+    setWindowTitle(tr("Variable Viewer - %1").arg(variable.name));
+    m_nameLabel->setText(variable.name);
+    static const char* const types[] = {"double", "int32", "char", "double matrix", "logical", "complex", "struct"};
+    m_typeLabel->setText(variable.type >= 0 && variable.type <= 6 ? QString::fromLatin1(types[variable.type])
+                                                                  : QStringLiteral("unknown"));
+    QString size;
+    QString memory;
+    NVRMatrixDouble m;
+    switch (variable.type) {
+    case 0: case 1: case 4:
+        size = QStringLiteral("1×1");
+        memory = QStringLiteral("8 bytes");
+        break;
+    case 2: {
+        const QString text = variable.data.toString();
+        size = QStringLiteral("1×%1").arg(text.size());
+        memory = QStringLiteral("%1 bytes").arg(text.toUtf8().size());
+        break;
+    }
+    case 3:
+        if (VariantValues::toMatrix(variable.data, &m)) {
+            size = QStringLiteral("%1×%2").arg(m.rows()).arg(m.cols());
+            memory = kilobytes(m.rows(), m.cols());
+        } else {
+            size = QStringLiteral("%1×%2").arg(variable.rows).arg(variable.cols);
+            memory = kilobytes(variable.rows, variable.cols);
+        }
+        break;
+    case 5:
+        size = QStringLiteral("1×1");
+        memory = QStringLiteral("16 bytes");
+        break;
+    case 6: {
+        const int n = variable.data.toMap().size();
+        size = n < 1 ? QStringLiteral("0 fields")
+                     : QStringLiteral("%1 field%2").arg(n).arg(n >= 2 ? QStringLiteral("s") : QString());
+        memory = QStringLiteral("-");
+        break;
+    }
+    default:
+        break;
+    }
+    m_sizeLabel->setText(size);
+    m_memoryLabel->setText(memory);
+    updateDisplay();
+    show();
+    raise();
+    activateWindow();
+}
+
+void NVRVariableViewer::setDisplayFormat(DisplayFormat format)
+{
+    m_format = format;
+    updateDisplay();
+}
+
+void NVRVariableViewer::onRefreshView()
+{
+    updateDisplay();
+}
+
+// The viewer shows a copy; an edited cell goes back to its value and the
+// user is told so.
+void NVRVariableViewer::onCellChanged(int row, int column)
+{
+    if (m_filling)
+        return;
+    qDebug() << "Cell editing functionality not implemented yet";
+    QTableWidgetItem* item = m_table->item(row, column);
+    if (!item)
+        return;
+    m_filling = true;
+    item->setText(item->data(Qt::UserRole).toString());
+    m_filling = false;
+    m_noticeLabel->setText(tr("Edits are not kept: this viewer shows a copy of '%1'. "
+                              "Change the variable in the command window.").arg(m_variable.name));
+    m_noticeLabel->show();
+}
+
+void NVRVariableViewer::showText(const QString& text)
+{
+    m_table->hide();
+    m_textView->show();
+    m_textView->setPlainText(text);
+}
+
+void NVRVariableViewer::showTable(int rows, int cols)
+{
+    m_textView->hide();
+    m_table->show();
+    m_table->setRowCount(rows);
+    m_table->setColumnCount(cols);
+}
+
+void NVRVariableViewer::setCell(int row, int col, const QString& text, Qt::Alignment alignment)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setData(Qt::UserRole, text);
+    item->setTextAlignment(alignment);
+    m_table->setItem(row, col, item);
+}
+
+void NVRVariableViewer::fitColumns(int minWidth, int maxWidth)
+{
+    m_table->resizeColumnsToContents();
+    for (int c = 0; c < m_table->columnCount(); ++c)
+        m_table->setColumnWidth(c, std::clamp(m_table->columnWidth(c), minWidth, maxWidth));
+}
+
+void NVRVariableViewer::updateDisplay()
+{
+    m_filling = true;
+    m_table->clear();
+    m_table->setRowCount(0);
+    m_table->setColumnCount(0);
+    m_textView->clear();
+    m_noticeLabel->hide();
+    NVRMatrixDouble m;
+    switch (m_variable.type) {
+    case 2:
+        showText(m_variable.data.toString());
+        break;
+    case 3:
+        if (VariantValues::toMatrix(m_variable.data, &m))
+            displayMatrix(m);
+        else
+            displayStringMatrix(m_variable.data.toString(), m_variable.rows, m_variable.cols);
+        break;
+    case 6: {
+        const QVariantMap map = m_variable.data.toMap();
+        QString text = QStringLiteral("struct (%1 fields)\n\n").arg(map.size());
+        formatStruct(map, text, 0, 8);
+        showText(text);
+        break;
+    }
+    case 0: case 1: case 4: case 5:
+        displayScalar();
+        break;
+    default:
+        break;
+    }
+    m_filling = false;
+}
+
+void NVRVariableViewer::displayScalar()
+{
+    showTable(1, 1);
+    m_table->setHorizontalHeaderLabels({QStringLiteral("1")});
+    m_table->setVerticalHeaderLabels({QStringLiteral("1")});
+    QString text;
+    switch (m_variable.type) {
+    case 0: text = formatValue(m_variable.data.toDouble()); break;
+    case 1: text = QString::number(m_variable.data.toLongLong()); break;
+    case 4: text = m_variable.data.toBool() ? QStringLiteral("true") : QStringLiteral("false"); break;
+    case 5: text = QStringLiteral("<complex>"); break;
+    default: text = m_variable.data.toString(); break;
+    }
+    setCell(0, 0, text, Qt::AlignCenter);
+    m_table->resizeColumnToContents(0);
+}
+
+void NVRVariableViewer::displayMatrix(const NVRMatrixDouble& m)
+{
+    const int r = m.rows();
+    const int c = m.cols();
+    if (r == 0 || c == 0) {
+        showText(tr("Empty matrix %1×%2\n\n").arg(r).arg(c) + tr("This matrix has no elements to display."));
+        return;
+    }
+    if ((r == 1 || c == 1) && static_cast<long long>(r) * c <= 10000) {
+        QString text = tr("Vector %1×%2:\n\n").arg(r).arg(c);
+        if (c != 1) {
+            for (int i = 0; i < c; ++i) {
+                if (i > 0 && i % 5 == 0)
+                    text += QLatin1Char('\n');
+                text += QStringLiteral("  (%1) %2\t").arg(i + 1).arg(formatValue(m(0, i)));
+            }
+            text += QLatin1Char('\n');
+        } else {
+            for (int i = 0; i < r; ++i)
+                text += QStringLiteral("  (%1)  %2\n").arg(i + 1, 4).arg(formatValue(m(i, 0)));
+        }
+        showText(text);
+        return;
+    }
+    if (r > MaxTableRows || c > MaxTableCols) {
+        double mn = m(0, 0), mx = m(0, 0), sum = 0.0;
+        for (int j = 0; j < c; ++j)
+            for (int i = 0; i < r; ++i) {
+                const double x = m(i, j);
+                if (!(mn < x))
+                    mn = x;
+                if (x > mx)
+                    mx = x;
+                sum += x;
+            }
+        QString text = tr("Matrix too large to display completely (%1×%2)\n\n").arg(r).arg(c);
+        text += tr("Matrix Statistics:\n");
+        text += QStringLiteral("  %1: %2\n").arg(tr("Min"), formatValue(mn));
+        text += QStringLiteral("  %1: %2\n").arg(tr("Max"), formatValue(mx));
+        text += QStringLiteral("  %1: %2\n").arg(tr("Mean"), formatValue(sum / (static_cast<double>(r) * c)));
+        text += QStringLiteral("  %1: %2\n\n").arg(tr("Sum"), formatValue(sum));
+        const int pr = std::min(r, 50);
+        const int pc = std::min(c, 50);
+        text += tr("Matrix Preview (showing first %1×%2):\n").arg(pr).arg(pc);
+        for (int i = 0; i < pr; ++i) {
+            for (int j = 0; j < pc; ++j)
+                text += formatValue(m(i, j)) + QLatin1Char('\t');
+            if (c > 50)
+                text += QStringLiteral("...");
+            text += QLatin1Char('\n');
+        }
+        if (r > 50)
+            text += QStringLiteral("...\n");
+        showText(text);
+        return;
+    }
+    showTable(r, c);
+    QStringList rowHeaders, colHeaders;
+    for (int i = 1; i <= r; ++i)
+        rowHeaders << QString::number(i);
+    for (int j = 1; j <= c; ++j)
+        colHeaders << QString::number(j);
+    m_table->setVerticalHeaderLabels(rowHeaders);
+    m_table->setHorizontalHeaderLabels(colHeaders);
+    for (int i = 0; i < r; ++i)
+        for (int j = 0; j < c; ++j)
+            setCell(i, j, formatValue(m(i, j)), Qt::AlignRight | Qt::AlignVCenter);
+    fitColumns(80, 150);
+}
+
+void NVRVariableViewer::displayStringMatrix(const QString& text, int rows, int cols)
+{
+    qDebug() << "======== displayStringMatrix START ========";
+    qDebug() << "Input string:" << text << "String length:" << text.size() << "Expected size:" << rows << "x"
+             << cols;
+    if (rows >= 1 && rows <= 20 && cols >= 1 && cols <= 20) {
+        const QList<QStringList> cells = parseMatrixString(text, rows, cols);
+        showTable(rows, cols);
+        QStringList rowHeaders, colHeaders;
+        for (int i = 1; i <= rows; ++i)
+            rowHeaders << QString::number(i);
+        for (int j = 1; j <= cols; ++j)
+            colHeaders << QString::number(j);
+        m_table->setVerticalHeaderLabels(rowHeaders);
+        m_table->setHorizontalHeaderLabels(colHeaders);
+        for (int i = 0; i < rows; ++i)
+            for (int j = 0; j < cols; ++j)
+                setCell(i, j, cells.value(i).value(j), Qt::AlignCenter);
+        fitColumns(60, 120);
+        qDebug() << "displayStringMatrix: Successfully displayed" << rows << "x" << cols << "matrix in table";
+        return;
+    }
+    QString out = tr("Matrix/Array Data (%1×%2)\n\n").arg(rows).arg(cols);
+    if (rows > 20 || cols > 20)
+        out += tr("Note: Matrix too large for table display.\n");
+    else
+        out += tr("Note: This variable was created in Python.\n") + tr("Unable to parse matrix data for table display.\n");
+    out += tr("\nRaw Data Preview:\n");
+    out += text.size() > 500 ? text.left(500) + QStringLiteral("...") : text;
+    showText(out);
+}
+
+void NVRVariableViewer::onExportData()
+{
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export Variable Data"),
+                                                      QStringLiteral("%1.csv").arg(m_variable.name),
+                                                      tr("CSV Files (*.csv);;Text Files (*.txt);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    bool complete = false;
+    QString error;
+    if (!exportDataTo(path, &complete, &error)) {
+        QMessageBox::critical(this, tr("Export Error"), error);
+        return;
+    }
+    if (complete)
+        QMessageBox::information(this, tr("Export Successful"), tr("Variable data exported to:\n%1").arg(path));
+    else
+        QMessageBox::warning(this, tr("Export Warning"), tr("Data exported but may be incomplete."));
+}

@@ -1,0 +1,91 @@
+#pragma once
+#include "core/WorkspaceVariable.h"
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <QVariantMap>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QSplitter;
+class QTableWidget;
+class QTextEdit;
+class QVBoxLayout;
+class NVRMatrixDouble;
+
+// A dialog showing one workspace variable (a copy) as a table or as text, in
+// a display format of its own.
+class NVRVariableViewer : public QDialog
+{
+    Q_OBJECT
+public:
+    enum DisplayFormat { Short = 0, Long = 1, ShortE = 2, LongE = 3, Bank = 4, Hex = 5, Compact = 6 };
+    Q_ENUM(DisplayFormat)
+
+    static constexpr int MaxTableRows = 1000;
+    static constexpr int MaxTableCols = 100;
+
+    explicit NVRVariableViewer(QWidget* parent = nullptr);
+    ~NVRVariableViewer() override;
+
+    void setVariable(const WorkspaceVariable& variable);
+    WorkspaceVariable variable() const { return m_variable; }
+    DisplayFormat displayFormat() const { return m_format; }
+
+    QString formatValue(double x) const;
+    static QList<QStringList> parseMatrixString(const QString& text, int rows, int cols);
+    void formatStruct(const QVariantMap& map, QString& text, int level, int maxDepth) const;
+
+    // Writes the shown content to a file; false with a reason when the file
+    // cannot be written. complete is false when the value has no file form.
+    bool exportDataTo(const QString& path, bool* complete, QString* error) const;
+
+    QTableWidget* table() const { return m_table; }
+    QTextEdit* textView() const { return m_textView; }
+    QString typeText() const;
+    QString sizeText() const;
+    QString memoryText() const;
+    QString noticeText() const;
+
+Q_SIGNALS:
+    void variableModified(QString name, QVariant newValue);
+
+public Q_SLOTS:
+    void setDisplayFormat(NVRVariableViewer::DisplayFormat format);
+    void onCellChanged(int row, int column);
+    void onExportData();
+    void onRefreshView();
+
+private:
+    void setupUI();
+    void updateDisplay();
+    void showText(const QString& text);
+    void showTable(int rows, int cols);
+    void setCell(int row, int col, const QString& text, Qt::Alignment alignment);
+    void fitColumns(int minWidth, int maxWidth);
+    void displayScalar();
+    void displayMatrix(const NVRMatrixDouble& m);
+    void displayStringMatrix(const QString& text, int rows, int cols);
+
+    QVBoxLayout* m_mainLayout = nullptr;
+    QSplitter* m_splitter = nullptr;
+    QGroupBox* m_infoGroup = nullptr;
+    QLabel* m_nameLabel = nullptr;
+    QLabel* m_typeLabel = nullptr;
+    QLabel* m_sizeLabel = nullptr;
+    QLabel* m_memoryLabel = nullptr;
+    QComboBox* m_formatCombo = nullptr;
+    QGroupBox* m_dataGroup = nullptr;
+    QTableWidget* m_table = nullptr;
+    QTextEdit* m_textView = nullptr;
+    QLabel* m_noticeLabel = nullptr;
+    QPushButton* m_exportButton = nullptr;
+    QPushButton* m_refreshButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
+    WorkspaceVariable m_variable;
+    DisplayFormat m_format = Short;
+    bool m_filling = false;
+};
