@@ -151,7 +151,7 @@ Result NVRExpressionEvaluator::evaluate(const QString& text)
         return makeResult(GeneralError, nestingMessage());
     DepthGuard guard;
     try {
-        const PlanPtr plan = planFor(text);
+        const PlanPtr plan = planFor(text, m_endValues.empty());
         return runPlan(*plan);
     } catch (const std::bad_alloc&) {
         return makeResult(ComputationError, tr("Out of memory"));
@@ -160,19 +160,22 @@ Result NVRExpressionEvaluator::evaluate(const QString& text)
     }
 }
 
-NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::planFor(const QString& text)
+NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::planFor(const QString& text, bool allowBlock)
 {
-    auto it = m_planCache.constFind(text);
+    // Inside an index `end` is a value, not a block keyword; those plans are
+    // kept under a marked key.
+    const QString key = allowBlock ? text : QChar(1) + text;
+    auto it = m_planCache.constFind(key);
     if (it != m_planCache.constEnd())
         return it.value();
-    PlanPtr plan = buildPlan(text);
+    PlanPtr plan = buildPlan(text, allowBlock);
     if (m_planCache.size() >= 4096)
         m_planCache.clear();
-    m_planCache.insert(text, plan);
+    m_planCache.insert(key, plan);
     return plan;
 }
 
-NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::buildPlan(const QString& raw) const
+NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::buildPlan(const QString& raw, bool allowBlock) const
 {
     using namespace EvaluatorScan;
     auto plan = std::make_shared<EvaluatorPlan>();
@@ -185,7 +188,7 @@ NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::buildPlan(const QString&
     static const QStringList blockWords = {QStringLiteral("for"), QStringLiteral("while"),
                                            QStringLiteral("if"), QStringLiteral("elseif"),
                                            QStringLiteral("else"), QStringLiteral("end")};
-    if (hasTopLevelWord(t, blockWords)) {
+    if (allowBlock && hasTopLevelWord(t, blockWords)) {
         plan->kind = EvaluatorPlan::Block;
         return plan;
     }
@@ -250,7 +253,12 @@ NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::buildPlan(const QString&
         }
         return plan;
     }
-    const Split split = findBinarySplit(t);
+    // Prefix signs bind looser than powers: -2 ^ 2 is -(2 ^ 2).
+    const QChar lead = t.at(0);
+    const bool prefixed = lead == u'-' || lead == u'+' || lead == u'~' || lead == u'!';
+    Split split = findBinarySplit(t, OrOr, MulDiv);
+    if (!split.found() && !prefixed)
+        split = findBinarySplit(t, Power, Power);
     if (split.found() && split.level == Colon) {
         plan->kind = EvaluatorPlan::Range;
         const std::vector<int> colons = topLevelColons(t);

@@ -158,8 +158,8 @@ private:
     using BuiltinMethod = Result (NVRExpressionEvaluator::*)(const QList<QString>&);
 
     // Routing (NVRExpressionEvaluator.cpp).
-    PlanPtr planFor(const QString& text);
-    PlanPtr buildPlan(const QString& text) const;
+    PlanPtr planFor(const QString& text, bool allowBlock = true);
+    PlanPtr buildPlan(const QString& text, bool allowBlock) const;
     Result runPlan(const EvaluatorPlan& plan);
     Result runSingle(const EvaluatorPlan& plan);
     Result runBlock(const EvaluatorPlan& plan);

@@ -341,7 +341,8 @@ QVariant NVRExpressionEvaluator::parseLiteral(const QString& text) const
     if (t.at(0).isDigit() && !t.contains(u',') && spacedNumbers.match(t).hasMatch())
         return QVariant();
     if (t.startsWith(u'[') && t.endsWith(u']')) {
-        const QString inner = t.mid(1, t.size() - 2).trimmed();
+        QString inner = t.mid(1, t.size() - 2).trimmed();
+        inner.replace(u'\n', u';');
         if (!inner.isEmpty()) {
             static const QRegularExpression sep(QStringLiteral("[\\s,]+"));
             const QStringList rowTexts = inner.split(u';', Qt::SkipEmptyParts);

@@ -104,6 +104,11 @@ NVRMatrixDouble::NVRMatrixDouble(const std::vector<std::vector<double>>& rowsDat
     m_shape = {rows(), cols()};
 }
 
+NVRMatrixDouble::NVRMatrixDouble(std::initializer_list<std::initializer_list<double>> rowsData)
+    : NVRMatrixDouble(std::vector<std::vector<double>>(rowsData.begin(), rowsData.end()))
+{
+}
+
 NVRMatrixDouble::NVRMatrixDouble(const Eigen::MatrixXd& m)
     : m_data(m), m_shape{static_cast<int>(m.rows()), static_cast<int>(m.cols())}
 {

@@ -5,6 +5,7 @@
 
 #include <complex>
 #include <cstdint>
+#include <initializer_list>
 #include <random>
 #include <string>
 #include <utility>
@@ -23,6 +24,8 @@ public:
     NVRMatrixDouble(int rows, int cols);
     NVRMatrixDouble(int rows, int cols, double value);
     explicit NVRMatrixDouble(const std::vector<std::vector<double>>& rowsData);
+    // Literal rows, NVRMatrixDouble({{1, 2}, {3, 4}}); same rules as above.
+    NVRMatrixDouble(std::initializer_list<std::initializer_list<double>> rowsData);
     explicit NVRMatrixDouble(const Eigen::MatrixXd& m);
     explicit NVRMatrixDouble(Eigen::MatrixXd&& m);
 

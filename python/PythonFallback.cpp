@@ -1,9 +1,243 @@
 #include "PythonFallback.h"
 
-EvaluationResult PythonFallback::call(NVRExpressionEvaluator* evaluator, const QString& name,
-                                      const QStringList& args)
+#include "PythonFunctionBridge.h"
+#include "PythonLog.h"
+#include "core/NVRComplex.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <QSet>
+
+#include <memory>
+
+namespace {
+
+PythonFunctionBridge& processBridge()
 {
-    Q_UNUSED(evaluator);
-    Q_UNUSED(args);
-    return makeResult(Unsupported, QStringLiteral("Unknown function: %1").arg(name));
+    static PythonFunctionBridge bridge;
+    return bridge;
+}
+
+NVRExpressionEvaluator& literalEvaluator()
+{
+    static NVRExpressionEvaluator evaluator(nullptr);
+    return evaluator;
+}
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.userType()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void addOutput(EvaluationResult& r, const NVRMatrixDouble& m)
+{
+    const QVariant v = QVariant::fromValue(m);
+    r.values << v;
+    r.nvrValues << NvrValue(m);
+    r.valueTypes << MatrixType;
+}
+
+NVRMatrixDouble matrixOf(const QVariantMap& map, const char* key)
+{
+    return PythonFallback::variantToMatrix(map.value(QString::fromLatin1(key)).toList());
+}
+
+EvaluationResult matrixResult(const NVRMatrixDouble& m, const QString& message)
+{
+    EvaluationResult r = makeResult(Success, message);
+    r.setValue(QVariant::fromValue(m));
+    r.valueType = MatrixType;
+    return r;
+}
+
+} // namespace
+
+bool PythonFallback::isPythonFunction(const QString& name)
+{
+    static const QSet<QString> names{
+        "qr", "svd", "chol", "lu", "fft", "ifft", "fft2", "ifft2", "fftn", "ifftn", "fftw", "dct",
+        "idct", "dct2", "idct2", "dst", "idst", "del2", "divergence", "curl", "laplacian", "conv",
+        "filter", "interp", "upsample", "downsample", "resample1", "upfirdn", "intfilt", "czt",
+        "goertzel", "dftmtx", "rectpuls", "tripuls", "gauspuls", "pulstran", "sawtooth", "square",
+        "diric", "corrcoef", "cov", "hist", "plot", "scatter", "bar"};
+    return names.contains(name);
+}
+
+EvaluationResult PythonFallback::call(NVRExpressionEvaluator* evaluator, const QString& name,
+                                      const QStringList& args, int requestedOutputs)
+{
+    if (!isPythonFunction(name))
+        return makeResult(Unsupported, QStringLiteral("Unknown function: %1").arg(name));
+    if (!PythonFunctionBridge::hasScript(name))
+        return makeResult(ComputationError, QStringLiteral("Python执行失败: %1")
+                                                .arg(QStringLiteral("不支持的函数: %1").arg(name)));
+    const int needed = PythonFunctionBridge::minimumArguments(name);
+    if (args.size() < needed)
+        return makeResult(ArgumentError, QStringLiteral("%1函数需要至少%2个参数").arg(name).arg(needed));
+
+    QVariantList values;
+    QString error;
+    NVRExpressionEvaluator* eval = evaluator ? evaluator : &literalEvaluator();
+    if (!PythonFunctionBridge::evaluateArguments(eval, args, &values, &error))
+        return makeResult(ArgumentError, QStringLiteral("%1: %2").arg(name, error));
+
+    bool column = false;
+    if (!values.isEmpty() && values.first().userType() == nvrMatrixDoubleTypeId()) {
+        const NVRMatrixDouble first = values.first().value<NVRMatrixDouble>();
+        column = first.cols() == 1 && first.rows() > 1;
+    }
+    qCDebug(lcNuvrelPython) << "Python fallback for:" << name;
+    PythonFunctionBridge& bridge = processBridge();
+    bridge.debugOutput = true;
+    const PythonCallResult reply = bridge.callWithValues(name, values);
+    return convertPythonResult(reply.success, reply.error, reply.result, name, column,
+                               requestedOutputs);
+}
+
+EvaluationResult PythonFallback::convertPythonResult(bool success, const QString& error,
+                                                     const QVariant& result, const QString& name,
+                                                     bool columnVectors, int requestedOutputs)
+{
+    if (!success)
+        return makeResult(ComputationError, QStringLiteral("Python执行失败: %1").arg(error));
+    if (name == QLatin1String("qr") || name == QLatin1String("svd") || name == QLatin1String("lu"))
+        return convertDecompositionResult(result, name, requestedOutputs);
+    if (name == QLatin1String("fft") || name == QLatin1String("ifft"))
+        return convertComplexResult(result, columnVectors);
+    if (name == QLatin1String("plot") || name == QLatin1String("scatter") || name == QLatin1String("bar")) {
+        const QString path = result.toMap().value(QStringLiteral("image_path")).toString();
+        EvaluationResult r = makeResult(Success, QStringLiteral("绘图完成，图片保存至: %1").arg(path));
+        r.setValue(path);
+        r.valueType = StringType;
+        return r;
+    }
+    if (name == QLatin1String("chol") && result.userType() == QMetaType::QVariantList)
+        // numpy gives the lower factor; the language's chol is the upper one.
+        return matrixResult(variantToMatrix(result.toList()).transpose(), QString());
+    const QVariantMap map = result.toMap();
+    if (result.userType() == QMetaType::QVariantMap && map.contains(QStringLiteral("real")) &&
+        map.contains(QStringLiteral("imag")))
+        return convertComplexResult(result, columnVectors);
+    if (name == QLatin1String("hist") && map.contains(QStringLiteral("counts")))
+        return matrixResult(variantToMatrix(map.value(QStringLiteral("counts")).toList()), QString());
+    return convertGenericResult(result, columnVectors);
+}
+
+EvaluationResult PythonFallback::convertDecompositionResult(const QVariant& result,
+                                                            const QString& name, int requestedOutputs)
+{
+    const QVariantMap map = result.toMap();
+    EvaluationResult r;
+    if (name == QLatin1String("qr")) {
+        r = matrixResult(matrixOf(map, "Q"), QStringLiteral("QR分解完成，Q矩阵已返回"));
+        addOutput(r, matrixOf(map, "Q"));
+        addOutput(r, matrixOf(map, "R"));
+    } else if (name == QLatin1String("svd")) {
+        const NVRMatrixDouble u = matrixOf(map, "U");
+        const NVRMatrixDouble vt = matrixOf(map, "Vt");
+        const NVRMatrixDouble s =
+            PythonFallback::variantToMatrix(map.value(QStringLiteral("S")).toList(), true);
+        NVRMatrixDouble sigma(u.cols(), vt.rows(), 0.0);
+        for (int i = 0; i < s.rows() && i < sigma.rows() && i < sigma.cols(); ++i)
+            sigma(i, i) = s(i, 0);
+        r = matrixResult(u, QStringLiteral("SVD分解完成，U矩阵已返回"));
+        addOutput(r, u);
+        addOutput(r, sigma);
+        addOutput(r, vt.transpose());
+    } else {
+        // scipy factors A = P*L*U; the language's P satisfies P*A = L*U.
+        const NVRMatrixDouble p = matrixOf(map, "P");
+        const NVRMatrixDouble l = matrixOf(map, "L");
+        const NVRMatrixDouble u = matrixOf(map, "U");
+        r = matrixResult(l, QStringLiteral("LU分解完成，L矩阵已返回"));
+        if (requestedOutputs == 2 && p.rows() == l.rows() && !p.isEmpty()) {
+            addOutput(r, p * l);
+            addOutput(r, u);
+        } else {
+            addOutput(r, l);
+            addOutput(r, u);
+            addOutput(r, p.transpose());
+        }
+    }
+    r.isMultiOutput = true;
+    return r;
+}
+
+EvaluationResult PythonFallback::convertComplexResult(const QVariant& result, bool columnVectors)
+{
+    const QVariantMap map = result.toMap();
+    const QVariant re = map.value(QStringLiteral("real"));
+    const QVariant im = map.value(QStringLiteral("imag"));
+    const QVariantList reList = re.toList();
+    const QVariantList imList = im.toList();
+    const bool scalarPair = isNumber(re) && isNumber(im);
+    const bool onePair = reList.size() == 1 && imList.size() == 1 && isNumber(reList.first()) &&
+                         isNumber(imList.first());
+    if (scalarPair || onePair) {
+        const NVRComplex z{scalarPair ? re.toDouble() : reList.first().toDouble(),
+                           scalarPair ? im.toDouble() : imList.first().toDouble()};
+        EvaluationResult r = makeResult(Success, QStringLiteral("复数结果已转换"));
+        r.setValue(QVariant::fromValue(z));
+        r.valueType = ComplexType;
+        return r;
+    }
+    // No complex matrix in the value model: keep the real part, and say so.
+    qCWarning(lcNuvrelPython) << "imaginary part dropped from a complex matrix result";
+    return matrixResult(variantToMatrix(reList, columnVectors),
+                        QStringLiteral("复数结果已转换，返回实部"));
+}
+
+EvaluationResult PythonFallback::convertGenericResult(const QVariant& result, bool columnVectors)
+{
+    EvaluationResult r = makeResult(Success, QString());
+    if (result.userType() == QMetaType::QVariantList) {
+        r.setValue(QVariant::fromValue(variantToMatrix(result.toList(), columnVectors)));
+        r.valueType = MatrixType;
+    } else if (isNumber(result)) {
+        r.setValue(result.toDouble());
+        r.valueType = DoubleType;
+    } else if (result.userType() == QMetaType::Bool) {
+        r.setValue(result.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+        r.valueType = StringType;
+    } else {
+        r.setValue(result.userType() == QMetaType::QString ? result.toString() : QString());
+        r.valueType = StringType;
+    }
+    return r;
+}
+
+NVRMatrixDouble PythonFallback::variantToMatrix(const QVariantList& list, bool columnVectors)
+{
+    if (list.isEmpty())
+        return NVRMatrixDouble(0, 0);
+    if (list.first().userType() == QMetaType::QVariantList) {
+        const int rows = list.size();
+        const int cols = list.first().toList().size();
+        NVRMatrixDouble m(rows, cols, 0.0);
+        for (int i = 0; i < rows; ++i) {
+            const QVariantList row = list.at(i).toList();
+            for (int j = 0; j < cols && j < row.size(); ++j)
+                m(i, j) = row.at(j).toDouble();
+        }
+        return m;
+    }
+    const int n = list.size();
+    NVRMatrixDouble m = columnVectors ? NVRMatrixDouble(n, 1, 0.0) : NVRMatrixDouble(1, n, 0.0);
+    for (int i = 0; i < n; ++i) {
+        if (columnVectors)
+            m(i, 0) = list.at(i).toDouble();
+        else
+            m(0, i) = list.at(i).toDouble();
+    }
+    return m;
 }

@@ -16,7 +16,7 @@ TEST_F(Indexing, ScalarResults)
     const Case cases[] = {{"A(2)", 4},          {"A(end)", 6},       {"A(5)", 3},
                           {"A(2, 3)", 6},       {"A(2, end)", 6},    {"A(k)", 4},
                           {"A(k, k + 1)", 6},   {"A(end - 1)", 3},   {"v(end)", 9},
-                          {"A(1, 2) + A(2, 1)", 6}, {"v(k)^2", 64},  {"k(1)", 2}};
+                          {"A(1, 2) + A(2, 1)", 6}, {"v(k)^2", 64},  {"k(1)", 2}, {"A(A == 2)", 2}};
     for (const Case& c : cases) {
         const EvaluationResult r = run(QString::fromUtf8(c.text));
         ASSERT_EQ(r.status, 0) << c.text << ": " << r.errorMessage.toStdString();
@@ -48,7 +48,6 @@ TEST_F(Indexing, MatrixResultsAreColumnMajor)
         {"A(A > 2)", rows({{4}, {5}, {3}, {6}})},
         {"A(A > 2e0)", rows({{4}, {5}, {3}, {6}})},
         {"A(A >= 5)", rows({{5}, {6}})},
-        {"A(A == 2)", rows({{2}})},
         {"v(v ~= 8)", rows({{7, 9}})},
         {"A(A > k & A < 6)", rows({{4}, {5}, {3}})},
     };

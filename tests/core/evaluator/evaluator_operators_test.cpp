@@ -21,7 +21,10 @@ TEST_P(ScalarTable, GivesNumber)
     bool ok = false;
     const double x = r.value.toDouble(&ok);
     ASSERT_TRUE(ok) << c.text;
-    EXPECT_NEAR(x, c.expected, 1e-12 * std::max(1.0, std::abs(c.expected))) << c.text;
+    if (std::isinf(c.expected))
+        EXPECT_EQ(x, c.expected) << c.text;
+    else
+        EXPECT_NEAR(x, c.expected, 1e-12 * std::max(1.0, std::abs(c.expected))) << c.text;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -186,8 +189,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"2x = 3", 1,
                   "Invalid variable name: 2x\nVariable names must start with a letter or underscore, "
                   "followed by letters, numbers, or underscores."},
-        ErrorCase{"for = 3", 1,
-                  "Invalid variable name: for\nVariable names must start with a letter or underscore, "
+        ErrorCase{"End = 3", 1,
+                  "Invalid variable name: End\nVariable names must start with a letter or underscore, "
                   "followed by letters, numbers, or underscores."},
         ErrorCase{"1 / 0", 5, "Division by zero"}, ErrorCase{"0 / 0", 5, "Division by zero"},
         ErrorCase{"A / 0", 5, "矩阵除以零"}, ErrorCase{"A + B", 4, "矩阵加减法要求两矩阵维度相同"},

@@ -75,7 +75,7 @@ TEST_F(EvaluatorFixture, LoopErrorsNameIterationAndStatement)
 TEST_F(EvaluatorFixture, InterruptStopsALongLoop)
 {
     QTimer::singleShot(50, [] { NVRExpressionEvaluator::requestInterrupt(); });
-    const EvaluationResult r = run(QStringLiteral("s = 0; for i = 1:3000000, s = s + i; end"));
+    const EvaluationResult r = run(QStringLiteral("s = 0; for i = 1:1000000, s = s + i; end"));
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.errorMessage.endsWith(NVRExpressionEvaluator::interruptedMessage())) << r.errorMessage.toStdString();
     NVRExpressionEvaluator::clearInterrupt();
