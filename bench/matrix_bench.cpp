@@ -4,13 +4,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 namespace {
 
-// Well-conditioned test matrix: normal entries plus n on the diagonal.
+// Well-conditioned test matrix with a determinant that stays finite:
+// normal entries scaled by 1/sqrt(n), plus 2 on the diagonal.
 NVRMatrixDouble testMatrix(int n, unsigned seed)
 {
     NVRMatrixDouble::setRandomSeed(seed);
-    return NVRMatrixDouble::randn(n, n) + NVRMatrixDouble::identity(n) * double(n);
+    return NVRMatrixDouble::randn(n, n) * (1.0 / std::sqrt(double(n)))
+           + NVRMatrixDouble::identity(n) * 2.0;
 }
 
 void BM_MatMul(benchmark::State& state)

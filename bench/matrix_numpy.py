@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Runs matrix_bench and times the same operations with numpy in this run.
 
-Usage: /usr/bin/python3 bench/matrix_numpy.py [path/to/matrix_bench]
+Usage: /usr/bin/python3 bench/matrix_numpy.py [--threads N] [path/to/matrix_bench]
 Prints, per operation and size, both times and the ratio Nuvrel / numpy.
+--threads sets OPENBLAS_NUM_THREADS for both sides, so a busy machine
+still compares like with like.
 """
 import json
 import os
@@ -10,7 +12,12 @@ import subprocess
 import sys
 import timeit
 
-import numpy as np
+if "--threads" in sys.argv:
+    _i = sys.argv.index("--threads")
+    os.environ["OPENBLAS_NUM_THREADS"] = sys.argv[_i + 1]
+    del sys.argv[_i:_i + 2]
+
+import numpy as np  # noqa: E402  (after the thread setting on purpose)
 
 SIZES = (100, 500, 1000)
 
@@ -23,7 +30,7 @@ def default_binary():
 
 def test_matrix(n, seed):
     rng = np.random.default_rng(seed)
-    return rng.standard_normal((n, n)) + n * np.eye(n)
+    return rng.standard_normal((n, n)) / np.sqrt(n) + 2.0 * np.eye(n)
 
 
 def numpy_operations(n):
@@ -62,6 +69,7 @@ def nuvrel_times(binary):
 def main():
     binary = sys.argv[1] if len(sys.argv) > 1 else default_binary()
     ours = nuvrel_times(binary)
+    print(f"OpenBLAS threads: {os.environ.get('OPENBLAS_NUM_THREADS', 'default')}")
     print(f"{'operation':<10}{'n':>6}{'Nuvrel ms':>12}{'numpy ms':>12}{'ratio':>8}")
     for n in SIZES:
         for op, fn in numpy_operations(n).items():

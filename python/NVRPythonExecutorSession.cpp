@@ -163,6 +163,12 @@ void NVRPythonExecutor::onSessionStarted()
 void NVRPythonExecutor::executeCode(const QString& code, bool flag)
 {
     Q_UNUSED(flag);
+    // Plot code reports through the plot signals only, no executionFinished.
+    if (m_available && !code.trimmed().isEmpty() && isPlotCommand(code)) {
+        Q_EMIT plotCommandDetected(code);
+        executePlotCommand(code);
+        return;
+    }
     PythonRequestHandlers handlers;
     handlers.context = this;
     handlers.hasContext = true;

@@ -162,7 +162,7 @@ void MainWindow::setupDockWidgets()
 
     m_historyDock = new QDockWidget(tr("Command History"), this);
     m_historyDock->setObjectName(QStringLiteral("CommandHistoryDock"));
-    m_historyDock->setWindowIcon(QIcon(QStringLiteral(":/icons/history.svg")));
+    m_historyDock->setWindowIcon(resourceIcon(QStringLiteral(":/icons/history.svg")));
     m_commandHistory = new NVRCommandHistoryWidget;
     m_historyDock->setWidget(m_commandHistory);
     addDockWidget(Qt::BottomDockWidgetArea, m_historyDock);
@@ -178,7 +178,7 @@ void MainWindow::setupDockWidgets()
 
     m_pythonConsoleDock = new QDockWidget(tr("Python Console"), this);
     m_pythonConsoleDock->setObjectName(QStringLiteral("PythonConsoleDock"));
-    m_pythonConsoleDock->setWindowIcon(QIcon(QStringLiteral(":/icons/python.svg")));
+    m_pythonConsoleDock->setWindowIcon(resourceIcon(QStringLiteral(":/icons/python.svg")));
     m_pythonConsoleDock->setWidget(createPythonConsoleWidget());
     connect(m_pythonConsoleDock, &QDockWidget::visibilityChanged, this,
             &MainWindow::updateViewActions);
@@ -255,7 +255,7 @@ CommandWindowInfo* MainWindow::createCommandWindow(const QString& title, bool is
         objectName = QStringLiteral("CommandWindowDock_%1").arg(++m_commandWindowCounter);
     auto* dock = new QDockWidget(title, this);
     dock->setObjectName(objectName);
-    dock->setWindowIcon(QIcon(QStringLiteral(":/icons/matlab.svg")));
+    dock->setWindowIcon(resourceIcon(QStringLiteral(":/icons/matlab.svg")));
     auto* console = new NVRConsoleWidget;
     dock->setWidget(console);
     connect(dock, &QDockWidget::visibilityChanged, this, &MainWindow::updateViewActions);

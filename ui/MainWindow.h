@@ -12,6 +12,7 @@ class QActionGroup;
 class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
+class QIcon;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
@@ -253,6 +254,8 @@ private:
     static QString exampleText();
     static QString newFileTemplate();
     static QString productTitle();
+    // An icon from the resources; an empty icon when the picture is not there.
+    static QIcon resourceIcon(const QString& path);
 
     QMdiArea* m_mdiArea = nullptr;
     QTabWidget* m_tabWidget = nullptr;

@@ -30,7 +30,7 @@ QAction* MainWindow::addMenuAction(QMenu* menu, const QString& text, const QKeyS
     if (!key.isEmpty())
         action->setShortcut(key);
     if (!icon.isEmpty())
-        action->setIcon(QIcon(icon));
+        action->setIcon(resourceIcon(icon));
     connect(action, &QAction::triggered, this, slot);
     return action;
 }
@@ -75,7 +75,7 @@ void MainWindow::createFileMenu()
     addMenuAction(m_fileMenu, tr("Export Workspace as &MAT..."), {}, {},
                   &MainWindow::onExportWorkspaceAsMAT);
     m_fileMenu->addSeparator();
-    QAction* exit = m_fileMenu->addAction(QIcon(QStringLiteral(":/icons/close.svg")), tr("E&xit"));
+    QAction* exit = m_fileMenu->addAction(resourceIcon(QStringLiteral(":/icons/close.svg")), tr("E&xit"));
     exit->setShortcut(QKeySequence::Quit);
     connect(exit, &QAction::triggered, this, &QWidget::close);
 }
@@ -147,7 +147,7 @@ void MainWindow::createToolsMenu()
     addMenuAction(m_toolsMenu, tr("&Plugin Manager"), {}, {}, &MainWindow::onPluginManager);
     addMenuAction(m_toolsMenu, tr("Package &Manager"), {}, {}, &MainWindow::onPackageManager);
     m_toolsMenu->addSeparator();
-    m_languageMenu = m_toolsMenu->addMenu(QIcon(QStringLiteral(":/icons/language.svg")), tr("&Language"));
+    m_languageMenu = m_toolsMenu->addMenu(resourceIcon(QStringLiteral(":/icons/language.svg")), tr("&Language"));
     NVR_TranslationManager::instance();
     m_languageGroup = new QActionGroup(this);
     m_languageGroup->setExclusive(true);
@@ -469,17 +469,17 @@ void MainWindow::onResetLayout()
     }
     if (m_historyDock) {
         m_historyDock->show();
-        m_historyDock->setWindowIcon(QIcon(QStringLiteral(":/icons/history.svg")));
+        m_historyDock->setWindowIcon(resourceIcon(QStringLiteral(":/icons/history.svg")));
         addDockWidget(Qt::BottomDockWidgetArea, m_historyDock);
     }
     if (m_commandWindowDock) {
         m_commandWindowDock->show();
-        m_commandWindowDock->setWindowIcon(QIcon(QStringLiteral(":/icons/matlab.svg")));
+        m_commandWindowDock->setWindowIcon(resourceIcon(QStringLiteral(":/icons/matlab.svg")));
         addDockWidget(Qt::BottomDockWidgetArea, m_commandWindowDock);
     }
     if (m_pythonConsoleDock) {
         m_pythonConsoleDock->show();
-        m_pythonConsoleDock->setWindowIcon(QIcon(QStringLiteral(":/icons/python.svg")));
+        m_pythonConsoleDock->setWindowIcon(resourceIcon(QStringLiteral(":/icons/python.svg")));
         addDockWidget(Qt::BottomDockWidgetArea, m_pythonConsoleDock);
     }
     if (m_historyDock && m_commandWindowDock)

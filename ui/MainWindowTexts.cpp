@@ -1,10 +1,17 @@
 #include "ui/MainWindow.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QIcon>
 
 QString MainWindow::productTitle()
 {
     return QStringLiteral("Nuvrel - Numerical Studio");
+}
+
+QIcon MainWindow::resourceIcon(const QString& path)
+{
+    return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
 QString MainWindow::welcomeText()

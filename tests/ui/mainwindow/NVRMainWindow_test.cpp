@@ -57,7 +57,7 @@ TEST(NVRMainWindow, FailedSaveKeepsTheTabModified)
     QTemporaryDir dir;
     NVRMainWindow w;
     QTextEdit* page = w.newFile();
-    page->setPlainText(QStringLiteral("x = 1"));
+    page->insertPlainText(QStringLiteral("x = 1"));
     mwtest::MessageBoxAnswerer ok(QMessageBox::Ok);
     EXPECT_FALSE(w.saveAs(dir.filePath(QStringLiteral("missing/x.py"))));
     EXPECT_EQ(ok.answered(), 1);

@@ -129,7 +129,9 @@ TEST(WorkspaceFile, MalformedVariablesAreSkippedOneByOne)
     ASSERT_TRUE(WorkspaceFile::fromJson(json, &contents, &error));
     EXPECT_EQ(contents.variables.size(), 2);
     EXPECT_EQ(contents.skipped.size(), 5);
-    const NVRMatrixDouble ok = contents.variables.first().value.value<NVRMatrixDouble>();
+    ASSERT_EQ(contents.variables[1].name, QStringLiteral("ok"));
+    const NVRMatrixDouble ok = contents.variables[1].value.value<NVRMatrixDouble>();
+    ASSERT_EQ(ok.cols(), 2);
     EXPECT_TRUE(std::isnan(ok(0, 0)));
     EXPECT_EQ(ok(0, 1), -kInf);
 }

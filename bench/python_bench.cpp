@@ -1,0 +1,78 @@
+#include "python/PythonFallback.h"
+#include "python/PythonFunctionBridge.h"
+#include "python/PythonProcessRunner.h"
+#include "python/PythonResolver.h"
+#include "python/SymbolicEngine.h"
+
+#include "core/NVRExpressionEvaluator.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+NVRMatrixDouble samples(int n)
+{
+    NVRMatrixDouble m(1, n);
+    for (int i = 0; i < n; ++i)
+        m(0, i) = std::sin(0.01 * i) + 0.001 * i;
+    return m;
+}
+
+// One fallback call: fft of 1024 samples, evaluated, sent, computed, read back.
+void BM_FallbackFft1024(benchmark::State& state)
+{
+    PythonFunctionBridge bridge;
+    const QVariantList args{QVariant::fromValue(samples(1024))};
+    for (auto _ : state) {
+        const PythonCallResult r = bridge.callWithValues(QStringLiteral("fft"), args);
+        if (!r.success)
+            state.SkipWithError(r.error.toStdString().c_str());
+        benchmark::DoNotOptimize(PythonFallback::convertPythonResult(r.success, r.error, r.result,
+                                                                     QStringLiteral("fft")));
+    }
+    state.SetLabel("ms per call");
+}
+BENCHMARK(BM_FallbackFft1024)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SymbolicDiff(benchmark::State& state)
+{
+    SymbolicEngine& engine = SymbolicEngine::instance();
+    engine.initialize();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.diff(QStringLiteral("x**3*sin(x)"), QStringLiteral("x")));
+}
+BENCHMARK(BM_SymbolicDiff)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Where the time goes: bare interpreter start, numpy import, sympy import.
+void runPython(benchmark::State& state, const char* code)
+{
+    for (auto _ : state) {
+        const PythonRunResult r = PythonProcessRunner::run(
+            PythonResolver::interpreter(), {QStringLiteral("-c"), QString::fromUtf8(code)}, 5000, 30000);
+        if (!r.succeeded())
+            state.SkipWithError(r.error.toStdString().c_str());
+    }
+}
+void BM_InterpreterStart(benchmark::State& s) { runPython(s, "pass"); }
+void BM_ImportNumpy(benchmark::State& s) { runPython(s, "import numpy"); }
+void BM_ImportSympy(benchmark::State& s) { runPython(s, "import sympy"); }
+BENCHMARK(BM_InterpreterStart)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ImportNumpy)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ImportSympy)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qputenv("NUVREL_PYTHON", "/usr/bin/python3");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,67 @@
+#include "python/MatlabToPythonTranslator.h"
+
+#include <gtest/gtest.h>
+
+TEST(MatlabToPythonTranslator, MapHas122Entries)
+{
+    MatlabToPythonTranslator tr;
+    EXPECT_EQ(tr.functionMap().size(), 122);
+    EXPECT_EQ(tr.functionMap().value(QStringLiteral("rank")), QStringLiteral("scipy.linalg.matrix_rank"));
+    EXPECT_EQ(tr.functionMap().value(QStringLiteral("length")), QStringLiteral("len"));
+    EXPECT_EQ(tr.functionMap().value(QStringLiteral("imagesc")), QStringLiteral("plt.imshow"));
+}
+
+TEST(MatlabToPythonTranslator, TranslatesLines)
+{
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"sin(x)", "np.sin(x)"},
+        {"SQRT( a , b )", "np.sqrt(a, b)"},
+        {"zeros(3)", "np.zeros(3)"},
+        {"zeros(2,3)", "np.zeros((2, 3))"},
+        {"ones(2,3,4)", "np.ones(2, 3, 4)"},
+        {"eye(2,3)", "np.eye(2, 3)"},
+        {"rand(3)", "np.random.rand(3, 3)"},
+        {"randn(2,3)", "np.random.randn(2, 3)"},
+        {"zeros()", "np.zeros()"},
+        {"plot(x, y, -r)", "plt.plot(x, y, '-r')"},
+        {"plot x y", "plt.plot(x, y)"},
+        {"figure", "plt.figure()"},
+        {"surf(X, Y, Z)", "plt.plot_surface(X, Y, Z)"},
+        {"[1 2; 3 4]", "np.array([[1, 2], [3, 4]])"},
+        {"[1, 2, 3]", "np.array([1, 2, 3])"},
+        {"[]", "np.array([])"},
+        {"A = [1 2; 3 4]", "A = np.array([[1, 2], [3, 4]])"},
+        {"y=sin(x)", "y = np.sin(x)"},
+        {"y = foo(x)", "y = foo(x)"},
+        {"foo(1)", "foo(1)"},
+        // Every call of the line is translated, also inside arguments.
+        {"sin(x) + cos(x)", "np.sin(x) + np.cos(x)"},
+        {"zeros(size(A,1), 2)", "np.zeros((np.shape(A, 1), 2))"},
+        {"y = sqrt(abs(x))", "y = np.sqrt(np.absolute(x))"},
+        {"s = sum([1 2 3])", "s = np.sum(np.array([1, 2, 3]))"},
+        // Comparisons are not assignments.
+        {"x == 1", "x == 1"},
+        {"b = x >= 1", "b = x >= 1"},
+        {"plot(x, '', -1)", "plt.plot(x, '', '-1')"},
+        {"title('a, b')", "plt.title('a, b')"},
+        {"disp('sin(x)')", "disp('sin(x)')"},
+    };
+    MatlabToPythonTranslator tr;
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(tr.translate(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+    EXPECT_EQ(tr.translate(QStringLiteral("  foo(1)  ")), QStringLiteral("  foo(1)  "));
+}
+
+TEST(MatlabToPythonTranslator, RequiredImports)
+{
+    MatlabToPythonTranslator tr;
+    EXPECT_EQ(tr.requiredImports(QStringLiteral("np.sin(x)")), QStringList{QStringLiteral("import numpy as np")});
+    EXPECT_EQ(tr.requiredImports(QStringLiteral("np.sin(x); plt.plot(x)")),
+              (QStringList{QStringLiteral("import numpy as np"), QStringLiteral("import matplotlib.pyplot as plt"),
+                           QStringLiteral("from mpl_toolkits.mplot3d import Axes3D")}));
+    const QStringList sc = tr.requiredImports(QStringLiteral("scipy.fft.fft(x)"));
+    ASSERT_EQ(sc.size(), 11);
+    EXPECT_EQ(sc.first(), QStringLiteral("import scipy"));
+    EXPECT_EQ(sc.last(), QStringLiteral("import scipy.sparse.linalg"));
+    EXPECT_TRUE(tr.requiredImports(QStringLiteral("x + 1")).isEmpty());
+}

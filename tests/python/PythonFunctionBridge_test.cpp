@@ -1,0 +1,207 @@
+#include "python/PythonFallback.h"
+#include "python/PythonFunctionBridge.h"
+
+#include "core/NVRComplex.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
+#include "tests/python/PythonTestWait.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QProcess>
+
+namespace {
+
+// numpy's answer for an expression printed as JSON.
+QJsonArray numpyJson(const QString& expression)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), QStringLiteral("import numpy as np, json\nprint(json.dumps(%1))").arg(expression)});
+    p.waitForFinished(20000);
+    return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+}
+
+class PythonBridgeTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { pytest::requireSystemPython(); }
+};
+
+NVRMatrixDouble rowOf(const std::vector<double>& v)
+{
+    NVRMatrixDouble m(1, static_cast<int>(v.size()));
+    for (size_t i = 0; i < v.size(); ++i)
+        m(0, static_cast<int>(i)) = v[i];
+    return m;
+}
+
+} // namespace
+
+TEST_F(PythonBridgeTest, FftOfAWorkspaceVariableMatchesNumpy)
+{
+    std::vector<double> samples;
+    for (int i = 0; i < 16; ++i)
+        samples.push_back(std::sin(0.7 * i) + 0.25 * i);
+    WorkspaceStore ws;
+    NVRExpressionEvaluator evaluator(&ws);
+    updateWorkspaceVariable(&ws, QStringLiteral("x"), 3, QVariant::fromValue(rowOf(samples)), QString());
+
+    PythonFunctionBridge bridge;
+    bridge.setEvaluator(&evaluator);
+    const PythonCallResult reply = bridge.callFunction(QStringLiteral("fft"), {QStringLiteral("x")});
+    ASSERT_TRUE(reply.success) << reply.error.toStdString();
+    const QVariantMap map = reply.result.toMap();
+    const QVariantList re = map.value(QStringLiteral("real")).toList();
+    const QVariantList im = map.value(QStringLiteral("imag")).toList();
+
+    QStringList lit;
+    for (double v : samples)
+        lit << QString::number(v, 'g', 17);
+    const QString arr = QStringLiteral("np.fft.fft([%1])").arg(lit.join(QLatin1Char(',')));
+    const QJsonArray nre = numpyJson(arr + QStringLiteral(".real.tolist()"));
+    const QJsonArray nim = numpyJson(arr + QStringLiteral(".imag.tolist()"));
+    ASSERT_EQ(re.size(), 16);
+    ASSERT_EQ(nre.size(), 16);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_NEAR(re.at(i).toDouble(), nre.at(i).toDouble(), 1e-12) << i;
+        EXPECT_NEAR(im.at(i).toDouble(), nim.at(i).toDouble(), 1e-12) << i;
+    }
+}
+
+TEST_F(PythonBridgeTest, SignalFunctionsThroughTheFallback)
+{
+    NVRExpressionEvaluator evaluator(nullptr);
+    const EvaluationResult conv = PythonFallback::call(&evaluator, QStringLiteral("conv"),
+                                                       {QStringLiteral("[1,2,3]"), QStringLiteral("[1,1]")});
+    ASSERT_EQ(conv.status, Success) << conv.errorMessage.toStdString();
+    const NVRMatrixDouble c = conv.value.value<NVRMatrixDouble>();
+    ASSERT_EQ(c.rows(), 1);
+    ASSERT_EQ(c.cols(), 4);
+    EXPECT_EQ(c(0, 0), 1);
+    EXPECT_EQ(c(0, 1), 3);
+    EXPECT_EQ(c(0, 2), 5);
+    EXPECT_EQ(c(0, 3), 3);
+
+    const EvaluationResult up = PythonFallback::call(&evaluator, QStringLiteral("upsample"),
+                                                     {QStringLiteral("[1;2]"), QStringLiteral("2")});
+    ASSERT_EQ(up.status, Success) << up.errorMessage.toStdString();
+    EXPECT_EQ(up.errorMessage, QStringLiteral("复数结果已转换，返回实部"));
+    const NVRMatrixDouble u = up.value.value<NVRMatrixDouble>();
+    ASSERT_EQ(u.rows(), 4);
+    EXPECT_EQ(u(2, 0), 2);
+
+    const EvaluationResult rect = PythonFallback::call(&evaluator, QStringLiteral("rectpuls"),
+                                                       {QStringLiteral("[-0.5, 0, 0.5, 1]")});
+    ASSERT_EQ(rect.status, Success);
+    const NVRMatrixDouble r = rect.value.value<NVRMatrixDouble>();
+    EXPECT_EQ(r(0, 0), 0.5);
+    EXPECT_EQ(r(0, 1), 1.0);
+    EXPECT_EQ(r(0, 3), 0.0);
+
+    // A scalar complex result stays complex.
+    const EvaluationResult g = PythonFallback::call(&evaluator, QStringLiteral("goertzel"),
+                                                    {QStringLiteral("[1, 2, 3, 4]"), QStringLiteral("2")});
+    ASSERT_EQ(g.status, Success) << g.errorMessage.toStdString();
+    ASSERT_EQ(g.valueType, ComplexType);
+    EXPECT_NEAR(g.value.value<NVRComplex>().real, -2.0, 1e-12);
+    EXPECT_NEAR(g.value.value<NVRComplex>().imag, 2.0, 1e-12);
+
+    const EvaluationResult phase = PythonFallback::call(
+        &evaluator, QStringLiteral("upsample"), {QStringLiteral("[1, 2]"), QStringLiteral("3"), QStringLiteral("3")});
+    EXPECT_EQ(phase.status, ComputationError);
+    EXPECT_TRUE(phase.errorMessage.contains(QStringLiteral("Phase must satisfy"))) << phase.errorMessage.toStdString();
+}
+
+TEST_F(PythonBridgeTest, ArgumentAndNameErrors)
+{
+    NVRExpressionEvaluator evaluator(nullptr);
+    EXPECT_EQ(PythonFallback::call(&evaluator, QStringLiteral("fft"), {}).status, ArgumentError);
+    EXPECT_EQ(PythonFallback::call(&evaluator, QStringLiteral("conv"), {QStringLiteral("[1 2]")}).status,
+              ArgumentError);
+    const EvaluationResult unknown = PythonFallback::call(&evaluator, QStringLiteral("interp"),
+                                                          {QStringLiteral("no_such_var"), QStringLiteral("2")});
+    EXPECT_EQ(unknown.status, ArgumentError);
+    const EvaluationResult filter = PythonFallback::call(
+        &evaluator, QStringLiteral("filter"), {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("[1,2]")});
+    EXPECT_EQ(filter.status, ComputationError);
+    EXPECT_EQ(filter.errorMessage, QStringLiteral("Python执行失败: 不支持的函数: filter"));
+    EXPECT_EQ(PythonFallback::call(&evaluator, QStringLiteral("Conv"), {QStringLiteral("1")}).status, Unsupported);
+    EXPECT_FALSE(PythonFallback::isPythonFunction(QStringLiteral("fftshift")));
+}
+
+TEST_F(PythonBridgeTest, DecompositionsFillEveryOutput)
+{
+    NVRExpressionEvaluator evaluator(nullptr);
+    const QString a = QStringLiteral("[4 3; 6 3]");
+    const NVRMatrixDouble A = evaluator.evaluate(a).value.value<NVRMatrixDouble>();
+
+    const EvaluationResult qr = PythonFallback::call(&evaluator, QStringLiteral("qr"), {a});
+    ASSERT_EQ(qr.status, Success) << qr.errorMessage.toStdString();
+    ASSERT_EQ(qr.values.size(), 2);
+    EXPECT_TRUE(qr.isMultiOutput);
+    const NVRMatrixDouble q = qr.values.at(0).value<NVRMatrixDouble>();
+    const NVRMatrixDouble r = qr.values.at(1).value<NVRMatrixDouble>();
+    EXPECT_LT(((q * r) - A).eigen().norm(), 1e-12);
+    EXPECT_NEAR(r(1, 0), 0.0, 1e-15);
+
+    const EvaluationResult svd = PythonFallback::call(&evaluator, QStringLiteral("svd"), {a});
+    ASSERT_EQ(svd.values.size(), 3);
+    const NVRMatrixDouble U = svd.values.at(0).value<NVRMatrixDouble>();
+    const NVRMatrixDouble S = svd.values.at(1).value<NVRMatrixDouble>();
+    const NVRMatrixDouble V = svd.values.at(2).value<NVRMatrixDouble>();
+    EXPECT_LT(((U * S * V.transpose()) - A).eigen().norm(), 1e-12);
+    EXPECT_GE(S(0, 0), S(1, 1));
+
+    const EvaluationResult lu3 = PythonFallback::call(&evaluator, QStringLiteral("lu"), {a});
+    ASSERT_EQ(lu3.values.size(), 3);
+    const NVRMatrixDouble L = lu3.values.at(0).value<NVRMatrixDouble>();
+    const NVRMatrixDouble Uu = lu3.values.at(1).value<NVRMatrixDouble>();
+    const NVRMatrixDouble P = lu3.values.at(2).value<NVRMatrixDouble>();
+    EXPECT_LT(((P * A) - (L * Uu)).eigen().norm(), 1e-12);
+    const EvaluationResult lu2 = PythonFallback::call(&evaluator, QStringLiteral("lu"), {a}, 2);
+    ASSERT_EQ(lu2.values.size(), 2);
+    EXPECT_LT(((lu2.values.at(0).value<NVRMatrixDouble>() * lu2.values.at(1).value<NVRMatrixDouble>()) - A)
+                  .eigen()
+                  .norm(),
+              1e-12);
+}
+
+TEST_F(PythonBridgeTest, InjectionTextsAreNeverRunAsCode)
+{
+    const QString marker = QDir::tempPath() + QStringLiteral("/nuvrel_bridge_pwned");
+    QFile::remove(marker);
+    NVRExpressionEvaluator evaluator(nullptr);
+    const QStringList attacks{
+        QStringLiteral("__import__('os').system('touch %1')").arg(marker),
+        QStringLiteral("[1,2]) ; __import__('os').system('touch %1'); (").arg(marker)};
+    for (const QString& a : attacks) {
+        const EvaluationResult r = PythonFallback::call(&evaluator, QStringLiteral("fft"), {a});
+        EXPECT_NE(r.status, Success) << a.toStdString();
+    }
+    // A string with quotes and a line break is plain data for the script.
+    PythonFunctionBridge bridge;
+    const PythonCallResult reply = bridge.callWithValues(
+        QStringLiteral("pulstran"),
+        {QVariant::fromValue(rowOf({0, 1})), QVariant::fromValue(rowOf({0})),
+         QStringLiteral("x'); __import__('os').system('touch %1')\n#").arg(marker)});
+    EXPECT_FALSE(reply.success);
+    EXPECT_TRUE(reply.error.contains(QStringLiteral("Unsupported pulse template"))) << reply.error.toStdString();
+    EXPECT_FALSE(QFile::exists(marker));
+}
+
+TEST_F(PythonBridgeTest, NonFiniteNumbersCrossBothWays)
+{
+    PythonFunctionBridge bridge;
+    const PythonCallResult reply =
+        bridge.callWithValues(QStringLiteral("conv"), {QVariant::fromValue(rowOf({1, std::nan("")})),
+                                                       QVariant::fromValue(rowOf({1}))});
+    ASSERT_TRUE(reply.success) << reply.error.toStdString();
+    const QVariantList list = reply.result.toList();
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list.at(0).toDouble(), 1.0);
+    EXPECT_TRUE(std::isnan(list.at(1).toDouble()));
+}
