@@ -29,6 +29,23 @@ void keepUnreadableCopy(const QString& fileName)
     qDebug() << "NVRSettingsManager: unreadable settings kept as" << target;
 }
 
+// Qt keeps parsed settings files in a process-wide cache and reports a parse
+// error only on the first read, so the file itself is checked on a private
+// copy that no cache knows.
+bool fileParses(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return true;
+    if (!info.isFile() || !info.isReadable())
+        return false;
+    QTemporaryDir probeDir;
+    const QString probe = probeDir.filePath(QStringLiteral("probe.ini"));
+    if (!probeDir.isValid() || !QFile::copy(fileName, probe))
+        return true;
+    return QSettings(probe, QSettings::IniFormat).status() == QSettings::NoError;
+}
+
 } // namespace
 
 NVRSettingsManager::NVRSettingsManager(QObject* parent) : QObject(parent)
@@ -70,7 +87,7 @@ std::unique_ptr<QSettings> NVRSettingsManager::openReadable(std::unique_ptr<QSet
 {
     if (!settings)
         return nullptr;
-    if (settings->status() == QSettings::NoError)
+    if (settings->status() == QSettings::NoError && fileParses(settings->fileName()))
         return settings;
     qDebug() << "ERROR: settings store cannot be read:" << settings->fileName();
     keepUnreadableCopy(settings->fileName());

@@ -28,7 +28,7 @@ const QSet<QString>& keywords()
 
 bool PythonNameChecker::isIdentifier(const QString& name)
 {
-    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]{0,62}$"));
+    static const QRegularExpression pattern(QStringLiteral("\\A[A-Za-z_][A-Za-z0-9_]{0,62}\\z"));
     if (!pattern.match(name).hasMatch())
         return false;
     if (name.startsWith(QLatin1String("__")))

@@ -165,7 +165,7 @@ void PythonSession::handleLine(const QString& line, bool isError)
 {
     const int mark = line.indexOf(QLatin1Char(kFrameMark));
     const QString text = mark < 0 ? line : line.left(mark);
-    Pending* current = front();
+    Pending* current = currentFor(isError);
     if (mark < 0 || !text.isEmpty()) {
         if (isError) {
             if (!text.trimmed().isEmpty()) {
@@ -190,12 +190,16 @@ void PythonSession::handleLine(const QString& line, bool isError)
 void PythonSession::handleFrame(const QString& json, bool isError)
 {
     const QJsonObject obj = QJsonDocument::fromJson(json.toUtf8()).object();
-    Pending* current = front();
-    if (!current || obj.value(QStringLiteral("id")).toInteger() != static_cast<qint64>(current->id))
-        return;
-    current->ok = obj.value(QStringLiteral("ok")).toBool();
-    (isError ? current->errDone : current->outDone) = true;
-    if (current->outDone && current->errDone)
+    const qint64 id = obj.value(QStringLiteral("id")).toInteger();
+    for (Pending& p : m_pending) {
+        if (static_cast<qint64>(p.id) != id)
+            continue;
+        p.ok = obj.value(QStringLiteral("ok")).toBool();
+        (isError ? p.errDone : p.outDone) = true;
+        break;
+    }
+    // Both streams of a request have ended once both frames are in.
+    while (!m_pending.empty() && m_pending.front().outDone && m_pending.front().errDone)
         completeFront();
 }
 
@@ -209,9 +213,15 @@ void PythonSession::completeFront()
         done.handlers.finished(code);
 }
 
-PythonSession::Pending* PythonSession::front()
+PythonSession::Pending* PythonSession::currentFor(bool isError)
 {
-    return m_pending.empty() ? nullptr : &m_pending.front();
+    // Lines of a stream belong to the oldest request whose frame on that
+    // stream has not come yet.
+    for (Pending& p : m_pending) {
+        if (!(isError ? p.errDone : p.outDone))
+            return &p;
+    }
+    return nullptr;
 }
 
 void PythonSession::failAll(const QString& reason, int firstExitCode)

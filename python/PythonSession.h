@@ -90,7 +90,7 @@ private:
     void completeFront();
     void failAll(const QString& reason, int firstExitCode);
     void discardProcess();
-    Pending* front();
+    Pending* currentFor(bool isError);
 
     Mode m_mode;
     QString m_program;

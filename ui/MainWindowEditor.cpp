@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QMimeData>
@@ -88,8 +89,12 @@ void MainWindow::addEditorPage(NVRCodeEditor* editor, const QString& title)
     m_tabWidget->addTab(editor, title);
     m_tabWidget->setCurrentWidget(editor);
     // The editor area may have been closed (hidden); a new page shows it.
-    if (m_editorSubWindow && m_editorSubWindow->isHidden())
+    if (m_editorSubWindow && (m_editorSubWindow->isHidden() || m_tabWidget->isHidden())) {
+        if (!m_mdiArea->subWindowList().contains(m_editorSubWindow))
+            m_mdiArea->addSubWindow(m_editorSubWindow);
+        m_tabWidget->show();
         m_editorSubWindow->showMaximized();
+    }
 }
 
 void MainWindow::onNewFile()

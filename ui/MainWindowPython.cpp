@@ -283,7 +283,8 @@ void MainWindow::onPlotImageGenerated(QString imagePath)
     window->resize(600, 450);
     window->move(g_plotOffset + 50, g_plotOffset + 50);
     g_plotOffset = (g_plotOffset + 30) % 150;
-    window->show();
+    // Shown at its own size and place even over a maximized editor.
+    window->showNormal();
     window->raise();
     m_mdiArea->setActiveSubWindow(window);
     if (m_mainConsole)

@@ -1,3 +1,5 @@
+#include "tests/app/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>

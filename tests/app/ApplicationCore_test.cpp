@@ -2,6 +2,8 @@
 #include "app/NVRSettingsManager.h"
 #include "python/NVRPythonExecutor.h"
 
+#include "tests/app/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>

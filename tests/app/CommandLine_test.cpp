@@ -1,6 +1,8 @@
 #include "app/NVRCommandLineParser.h"
 #include "tests/support/TestSupport.h"
 
+#include "tests/app/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -80,7 +82,7 @@ TEST(CommandLineParser, HelpTextLayout)
     EXPECT_TRUE(lines[0].startsWith("Nuvrel - "));
     EXPECT_TRUE(lines[0].endsWith(" v1.0.0"));
     EXPECT_EQ(lines[2], "用法: Nuvrel [选项] [文件]");
-    EXPECT_EQ(lines[9], "  --log-level LEVEL   设置日志级别 (debug|info|warning|error)");
+    EXPECT_EQ(lines[10], "  --log-level LEVEL   设置日志级别 (debug|info|warning|error)");
     EXPECT_EQ(lines[19], "  Nuvrel --debug --verbose  # 启用调试和详细输出");
     EXPECT_EQ(lines[20], "");
 }

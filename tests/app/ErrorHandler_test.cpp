@@ -1,5 +1,7 @@
 #include "app/NVRErrorHandler.h"
 
+#include "tests/app/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -1,6 +1,8 @@
 #include "app/NVRErrorHandler.h"
 #include "app/NVRErrorRecovery.h"
 
+#include "tests/app/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>

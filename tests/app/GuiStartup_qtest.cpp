@@ -37,19 +37,21 @@ void probeChild()
             auto* clock = new QElapsedTimer;
             clock->start();
             QObject::connect(timer, &QTimer::timeout, [timer, clock] {
-                bool windowSeen = false;
-                bool splashShown = false;
+                static bool splashReported = false;
+                MainWindow* shown = nullptr;
+                bool splashUp = false;
                 for (QWidget* w : QApplication::topLevelWidgets()) {
-                    if (auto* window = qobject_cast<MainWindow*>(w); window && window->isVisible()) {
-                        windowSeen = true;
-                        say("WINDOW_TITLE " + window->windowTitle().toUtf8());
-                    }
+                    if (auto* window = qobject_cast<MainWindow*>(w); window && window->isVisible())
+                        shown = window;
                     if (qobject_cast<QSplashScreen*>(w))
-                        splashShown = true;
+                        splashUp = true;
                 }
-                if (splashShown)
+                if (splashUp && !splashReported) {
+                    splashReported = true;
                     say("SPLASH_SHOWN");
-                if (windowSeen && !splashShown) {
+                }
+                if (shown && !splashUp) {
+                    say("WINDOW_TITLE " + shown->windowTitle().toUtf8());
                     say(QApplication::windowIcon().isNull() ? "ICON_NULL" : "ICON_SET");
                     say("MAIN_WINDOW_SEEN");
                     timer->stop();

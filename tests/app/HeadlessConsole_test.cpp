@@ -2,6 +2,8 @@
 #include "app/NVRConsoleInterface.h"
 #include "tests/support/TestSupport.h"
 
+#include "tests/app/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QBuffer>

@@ -2,6 +2,8 @@
 #include "app/ipc/MessageSerializer.h"
 #include "app/ipc/Serializer.h"
 
+#include "tests/app/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,6 +1,8 @@
 #include "app/NVRDefaultFonts.h"
 #include "app/NVRSettingsManager.h"
 
+#include "tests/app/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -1,5 +1,7 @@
 #include "app/NVR_TranslationManager.h"
 
+#include "tests/app/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <QLocale>

@@ -100,12 +100,12 @@ TEST_F(PythonExecutorTest, SessionKeepsStateAndFramesEachRequest)
     auto a = run(ex, QStringLiteral("x = 5"));
     EXPECT_EQ(a->finished, 0);
     auto b = run(ex, QStringLiteral("print(x * 2)"));
-    EXPECT_EQ(b->out, QStringList{QStringLiteral("20")});
+    EXPECT_EQ(b->out, QStringList{QStringLiteral("10")});
     EXPECT_EQ(b->finished, 0);
 
     // Quotes, backslashes and line breaks arrive unchanged.
     auto c = run(ex, QStringLiteral("s = 'a\\\\b \"q\" \\'x\\''\nprint(s)\nprint(len(s))"));
-    EXPECT_EQ(c->out, (QStringList{QStringLiteral("a\\b \"q\" 'x'"), QStringLiteral("10")}));
+    EXPECT_EQ(c->out, (QStringList{QStringLiteral("a\\b \"q\" 'x'"), QStringLiteral("11")}));
 
     // A bare expression prints like the interactive prompt does.
     auto d = run(ex, QStringLiteral("x + 1"));

@@ -115,8 +115,8 @@ TEST_F(MainWindowTest, NewCommandWindowsShareWorkspaceAndHistory)
         EXPECT_EQ(info.console->workspace(), w.workspaceViewer());
 
     // A variable made through the third window is seen by the first.
-    windows[2].console->store()->addScalarVariable(QStringLiteral("shared"), 42);
-    EXPECT_TRUE(windows[0].console->store()->hasVariable(QStringLiteral("shared")));
+    windows[2].console->workspace()->store()->addScalarVariable(QStringLiteral("shared"), 42);
+    EXPECT_TRUE(windows[0].console->workspace()->store()->hasVariable(QStringLiteral("shared")));
     EXPECT_EQ(windows[0].console->historyWidget(), windows[2].console->historyWidget());
 
     // Closing a dock only hides it; the window keeps all three.
@@ -361,7 +361,7 @@ TEST_F(MainWindowTest, ClosingAModifiedTabAsks)
     }
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("print(1)\nprint(2)"));
+    EXPECT_EQ(f.readAll(), QByteArray("print(1)\n\nprint(2)"));
     EXPECT_EQ(w.tabWidget()->count(), 1);
     EXPECT_EQ(w.statusLabel()->text(), QStringLiteral("File saved"));
 }

@@ -1,0 +1,169 @@
+#include "LanguageTestHelpers.h"
+
+#include "core/NVRExpressionEvaluator.h"
+
+#include <gtest/gtest.h>
+
+using langtest::Session;
+
+namespace {
+
+TEST(ControlFlow, ForOverRangeSums)
+{
+    Session s;
+    ASSERT_TRUE(s.run(QStringLiteral("s = 0; for i = 1:100, s = s + i; end"))) << s.error.toStdString();
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("s")), 5050.0);
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("i")), 100.0);
+    // A loop has no value: nothing stale comes back as the result.
+    EXPECT_FALSE(s.value.isValid());
+}
+
+TEST(ControlFlow, MultiLineBlocksAndComments)
+{
+    Session s;
+    const QString program = QStringLiteral(
+        "total = 0 % running sum\n"
+        "for k = 1:2:9\n"
+        "    total = total + k;\n"
+        "end\n"
+        "if total > 20\n"
+        "    big = 1\n"
+        "elseif total > 10\n"
+        "    big = 2\n"
+        "else\n"
+        "    big = 3\n"
+        "end\n");
+    ASSERT_TRUE(s.run(program)) << s.error.toStdString();
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("total")), 25.0);
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("big")), 1.0);
+}
+
+TEST(ControlFlow, WhileAndElseifChain)
+{
+    Session s;
+    ASSERT_TRUE(s.run(QStringLiteral("n = 0; while n < 7\n n = n + 2;\nend"))) << s.error.toStdString();
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("n")), 8.0);
+
+    ASSERT_TRUE(s.run(QStringLiteral("x = 5; if x < 0, r = -1; elseif x == 5, r = 5; elseif x > 0, r = 1; else, r = 0; end")))
+        << s.error.toStdString();
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("r")), 5.0);
+}
+
+TEST(ControlFlow, ForVariants)
+{
+    Session s;
+    // A single number counts up to it.
+    ASSERT_TRUE(s.run(QStringLiteral("c = 0; for k = 3, c = c + k; end")));
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("c")), 6.0);
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("k")), 3.0);
+    // Over a matrix the loop takes its columns.
+    ASSERT_TRUE(s.run(QStringLiteral("c = 0; for v = [1, 2; 3, 4], c = c + v(1) * v(2); end")));
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("c")), 1 * 3 + 2 * 4);
+    ASSERT_TRUE(s.run(QStringLiteral("c = 0; for v = [5, 6, 7], c = c + v; end")));
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("c")), 18.0);
+    // No iterations leave the variable unassigned.
+    ASSERT_TRUE(s.run(QStringLiteral("for q = 5:1, z = 1; end; w = 2")));
+    EXPECT_FALSE(s.store.hasVariable(QStringLiteral("q")));
+    EXPECT_FALSE(s.store.hasVariable(QStringLiteral("z")));
+    // The loop variable may be changed in the body without changing the passes.
+    ASSERT_TRUE(s.run(QStringLiteral("p = 0; for m = 1:3, m = 10; p = p + 1; end")));
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("p")), 3.0);
+}
+
+TEST(ControlFlow, ConditionTruth)
+{
+    Session s;
+    ASSERT_TRUE(s.run(QStringLiteral("if [1, 2] > 0, a = 1; else, a = 0; end")));
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("a")), 1.0);
+    ASSERT_TRUE(s.run(QStringLiteral("if [1, 0], a = 1; else, a = 0; end")));
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("a")), 0.0);
+    ASSERT_TRUE(s.run(QStringLiteral("if [], a = 1; else, a = 0; end")));
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("a")), 0.0);
+    ASSERT_TRUE(s.run(QStringLiteral("if 2 + 3*i, a = 1; else, a = 0; end")));
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("a")), 0.0);
+}
+
+TEST(ControlFlow, WhileCapIsReported)
+{
+    Session s;
+    EXPECT_FALSE(s.run(QStringLiteral("n = 0; while 1, n = n + 1; end")));
+    EXPECT_EQ(s.error, QStringLiteral("while loop stopped: reached the maximum of 10000 iterations"));
+    EXPECT_FALSE(s.store.hasVariable(QStringLiteral("n")));
+    // Exactly the cap without the condition still holding is fine.
+    ASSERT_TRUE(s.run(QStringLiteral("n = 0; while n < 10000, n = n + 1; end")));
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("n")), 10000.0);
+}
+
+TEST(ControlFlow, InterruptStopsLoop)
+{
+    Session s;
+    NVRExpressionEvaluator::requestInterrupt();
+    const bool ok = s.run(QStringLiteral("s = 0; for i = 1:1000000, s = s + i; end"));
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(s.error, NVRExpressionEvaluator::interruptedMessage());
+    EXPECT_FALSE(s.store.hasVariable(QStringLiteral("s")));
+}
+
+TEST(Workspace, WriteBackRules)
+{
+    Session s;
+    ASSERT_TRUE(s.run(QStringLiteral("x = 5")));
+    EXPECT_DOUBLE_EQ(s.value.toDouble(), 5.0);
+    EXPECT_EQ(s.store.getVariable(QStringLiteral("x")).type, 0);
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("ans")), 5.0);
+
+    ASSERT_TRUE(s.run(QStringLiteral("ans = 5; 7")));
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("ans")), 5.0);
+    EXPECT_DOUBLE_EQ(s.value.toDouble(), 5.0);
+
+    ASSERT_TRUE(s.run(QStringLiteral("b = true")));
+    EXPECT_EQ(s.store.getVariable(QStringLiteral("b")).type, 4);
+    ASSERT_TRUE(s.run(QStringLiteral("r = 1:4")));
+    EXPECT_EQ(s.store.getVariable(QStringLiteral("r")).type, 3);
+    EXPECT_EQ(s.store.getVariable(QStringLiteral("r")).value.toMatrix().cols(), 4);
+}
+
+TEST(Workspace, ReadsAndShadowing)
+{
+    Session s;
+    s.store.addScalarVariable(QStringLiteral("x"), 1.0);
+    s.store.addMatrixVariable(QStringLiteral("A"), langtest::matrix({{1, 2}, {3, 4}}));
+    s.store.addStringVariable(QStringLiteral("f"), QStringLiteral("cos"));
+    ASSERT_TRUE(s.run(QStringLiteral("x = 2; y = x")));
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("y")), 2.0);
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("x")), 2.0);
+    ASSERT_TRUE(s.run(QStringLiteral("A(2, 1) + f(0)")));
+    EXPECT_DOUBLE_EQ(s.value.toDouble(), 4.0);
+    ASSERT_TRUE(s.run(QStringLiteral("i = 3; i + j")));
+    ASSERT_TRUE(langtest::isComplex(s.value));
+    EXPECT_DOUBLE_EQ(s.value.value<NVRComplex>().real, 3.0);
+}
+
+TEST(Workspace, FailedProgramWritesNothing)
+{
+    Session s;
+    s.store.addScalarVariable(QStringLiteral("keep"), 1.0);
+    EXPECT_FALSE(s.run(QStringLiteral("a = 1; b = nosuchfn(2); c = 3")));
+    EXPECT_EQ(s.error, QStringLiteral("Unknown function: nosuchfn"));
+    EXPECT_EQ(s.store.getVariableNames(), QStringList{QStringLiteral("keep")});
+    // The last error of the run is the one reported.
+    EXPECT_FALSE(s.run(QStringLiteral("u1; u2")));
+    EXPECT_EQ(s.error, QStringLiteral("Undefined function or variable 'u2'"));
+    EXPECT_FALSE(s.run(QStringLiteral("u1; 3")));
+    EXPECT_EQ(s.error, QStringLiteral("Undefined function or variable 'u1'"));
+    EXPECT_EQ(s.store.getVariableNames(), QStringList{QStringLiteral("keep")});
+}
+
+TEST(Workspace, NoWorkspaceStillGivesValue)
+{
+    NVRMatlabEvaluator evaluator;
+    QVariant value;
+    QString error;
+    ASSERT_TRUE(evaluator.evaluate(QStringLiteral("[1, 2] * 2"), value, error));
+    ASSERT_TRUE(langtest::isMatrix(value));
+    EXPECT_DOUBLE_EQ(value.value<NVRMatrixDouble>()(0, 1), 4.0);
+}
+
+
+} // namespace

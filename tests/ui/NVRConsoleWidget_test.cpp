@@ -1,0 +1,316 @@
+#include "ConsoleTestSupport.h"
+
+#include "core/NVRExpressionEvaluator.h"
+#include "core/WorkspaceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTest>
+#include <QTimer>
+
+using uitest::Session;
+
+namespace {
+
+const QColor kBlue(0x00, 0x66, 0xcc);
+const QColor kRed(0xcc, 0x00, 0x00);
+
+double scalar(WorkspaceStore* ws, const QString& name)
+{
+    return ws->getVariable(name).data.toDouble();
+}
+
+} // namespace
+
+TEST(ConsoleWidget, NewWindowShowsBannerAndCountsNothing)
+{
+    NVRConsoleWidget console;
+    EXPECT_TRUE(console.outputText().startsWith(QStringLiteral("Nuvrel Console v1.0.0")));
+    EXPECT_EQ(console.lineCount(), 0);
+    EXPECT_EQ(console.prompt(), QStringLiteral(">> "));
+    EXPECT_EQ(console.maxLines(), 1000);
+    console.clearOutput();
+    EXPECT_TRUE(console.outputText().startsWith(QStringLiteral("Nuvrel Console v1.0.0")));
+    EXPECT_EQ(console.lineCount(), 0);
+}
+
+TEST(ConsoleWidget, AssignmentIsEchoedStoredAndPrintedInBlue)
+{
+    Session s;
+    s.type(QStringLiteral("x = 5"));
+    const auto echo = s.find(QStringLiteral(">> x = 5"));
+    ASSERT_TRUE(echo);
+    EXPECT_EQ(echo->color, QColor(Qt::black));
+    const auto result = s.find(QStringLiteral("x = 5"));
+    ASSERT_TRUE(result) << s.output().toStdString();
+    EXPECT_EQ(result->color, kBlue);
+    EXPECT_EQ(result->weight, 700);
+    ASSERT_TRUE(s.workspace->hasVariable(QStringLiteral("x")));
+    EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("x")), 5.0);
+    EXPECT_EQ(s.workspace->getVariable(QStringLiteral("x")).displayText, QStringLiteral("变量赋值"));
+    ASSERT_EQ(s.history->entries().size(), 1);
+    EXPECT_EQ(s.history->entries().first().command, QStringLiteral("x = 5"));
+    EXPECT_EQ(s.history->entries().first().status, 0);
+    EXPECT_TRUE(s.console->inputLine()->text().isEmpty());
+    EXPECT_TRUE(s.console->inputLine()->isEnabled());
+}
+
+TEST(ConsoleWidget, TrailingSemicolonStoresSilently)
+{
+    Session s;
+    s.type(QStringLiteral("a = 7;"));
+    EXPECT_TRUE(s.workspace->hasVariable(QStringLiteral("a")));
+    EXPECT_FALSE(s.find(QStringLiteral("a = 7")));
+    EXPECT_TRUE(s.find(QStringLiteral(">> a = 7;")));
+    EXPECT_FALSE(s.console->suppressOutput);
+    EXPECT_EQ(s.history->entries().first().command, QStringLiteral("a = 7"));
+}
+
+TEST(ConsoleWidget, CommasSplitOnlyOutsideQuotesAndBrackets)
+{
+    struct Case {
+        const char* line;
+        QStringList parts;
+    };
+    const Case cases[] = {
+        {"a = 1, b = 2", {"a = 1", "b = 2"}},
+        {"x = max([1,2]), y = 3", {"x = max([1,2])", "y = 3"}},
+        {"f(1,2)", {"f(1,2)"}},
+        {"s = 'a,b', t = 2", {"s = 'a,b'", "t = 2"}},
+        {"s = \"x,y\"", {"s = \"x,y\""}},
+        {"b = A', c = 1", {"b = A'", "c = 1"}},
+        {"c = {1,2}, d = 3", {"c = {1,2}", "d = 3"}},
+        {" , a = 1 ,, ", {"a = 1"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NVRConsoleWidget::splitTopLevelCommas(QString::fromUtf8(c.line)), c.parts) << c.line;
+}
+
+TEST(ConsoleWidget, CommaLineRunsEachPartAndRecallsTheWholeLine)
+{
+    Session s;
+    s.type(QStringLiteral("a = 1, b = 2"));
+    EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("a")), 1.0);
+    EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("b")), 2.0);
+    EXPECT_EQ(s.console->inputLine()->history(), QStringList{QStringLiteral("a = 1, b = 2")});
+    ASSERT_EQ(s.history->entries().size(), 2);
+    EXPECT_EQ(s.history->entries().at(1).command, QStringLiteral("b = 2"));
+}
+
+TEST(ConsoleWidget, MatrixResultPrintsRowsInTwelveCharacterFields)
+{
+    Session s;
+    s.type(QStringLiteral("[1 2; 3 4]"));
+    const auto header = s.find(QStringLiteral("ans ="));
+    ASSERT_TRUE(header) << s.output().toStdString();
+    EXPECT_EQ(header->color, kBlue);
+    EXPECT_TRUE(s.find(QStringLiteral("    ") + QStringLiteral("1").rightJustified(12) + QStringLiteral("  ")
+                       + QStringLiteral("2").rightJustified(12)));
+    EXPECT_TRUE(s.find(QStringLiteral("    ") + QStringLiteral("3").rightJustified(12) + QStringLiteral("  ")
+                       + QStringLiteral("4").rightJustified(12)));
+    const WorkspaceVariable ans = s.workspace->getVariable(QStringLiteral("ans"));
+    EXPECT_EQ(ans.type, 3);
+    EXPECT_EQ(ans.rows, 2);
+    EXPECT_EQ(ans.cols, 2);
+    EXPECT_EQ(ans.displayText, QStringLiteral("上次计算结果"));
+}
+
+TEST(ConsoleWidget, MatrixLiteralAssignmentStoresTheMatrixItShows)
+{
+    Session s;
+    s.type(QStringLiteral("A = [1 2 3; 4 5 6]"));
+    const WorkspaceVariable a = s.workspace->getVariable(QStringLiteral("A"));
+    ASSERT_EQ(a.type, 3);
+    ASSERT_TRUE(a.value.isMatrix());
+    const NVRMatrixDouble& m = a.value.toMatrix();
+    ASSERT_EQ(m.rows(), 2);
+    ASSERT_EQ(m.cols(), 3);
+    EXPECT_DOUBLE_EQ(m(1, 2), 6.0);
+    EXPECT_TRUE(s.find(QStringLiteral("A =")));
+    s.type(QStringLiteral("v = [1 2 3]"));
+    const auto inlineRow = s.find(QStringLiteral("v = [1  2  3]"));
+    ASSERT_TRUE(inlineRow) << s.output().toStdString();
+    EXPECT_EQ(inlineRow->color, kBlue);
+}
+
+TEST(ConsoleWidget, LongFormatWidensMatrixFields)
+{
+    Session s;
+    GlobalDisplayFormat::mode = GlobalDisplayFormat::Long;
+    NVRMatrixDouble m(2, 2, 1.0);
+    s.console->printValue(m);
+    GlobalDisplayFormat::reset();
+    EXPECT_TRUE(s.find(QStringLiteral("    ") + QStringLiteral("1").rightJustified(20) + QStringLiteral("  ")
+                       + QStringLiteral("1").rightJustified(20)));
+}
+
+TEST(ConsoleWidget, PrintValueSummarisesLargeAndNdArrays)
+{
+    Session s;
+    s.console->printValue(NVRMatrixDouble(11, 2, 0.0));
+    EXPECT_TRUE(s.find(QStringLiteral("    <11x2 矩阵>")));
+    NVRMatrixDouble nd(2, 12, 0.0);
+    nd.setShape({2, 3, 4});
+    s.console->printValue(nd);
+    EXPECT_TRUE(s.find(QStringLiteral("    <2x3x4 array>")));
+    const int before = s.console->lineCount();
+    s.console->printValue(NVRMatrixDouble(1, 1, 2.5));
+    EXPECT_TRUE(s.find(QStringLiteral("    2.5")));
+    EXPECT_EQ(s.console->lineCount(), before + 1);
+}
+
+TEST(ConsoleWidget, ErrorIsRedAndMarksTheHistoryEntry)
+{
+    Session s;
+    s.type(QStringLiteral("y = no_such_name + 1"));
+    bool sawRed = false;
+    for (const auto& line : s.lines())
+        sawRed = sawRed || (line.color == kRed && line.weight == 700 && !line.text.isEmpty());
+    EXPECT_TRUE(sawRed) << s.output().toStdString();
+    EXPECT_FALSE(s.workspace->hasVariable(QStringLiteral("y")));
+    ASSERT_FALSE(s.history->entries().isEmpty());
+    EXPECT_EQ(s.history->entries().last().status, 1);
+    s.type(QStringLiteral("z = 2"));
+    EXPECT_EQ(s.history->entries().last().status, 0);
+}
+
+TEST(ConsoleWidget, AFailedCommandIsRunOnce)
+{
+    Session s;
+    s.type(QStringLiteral("disp nosuchvar"));
+    EXPECT_EQ(s.count(QStringLiteral("未定义的变量: nosuchvar")), 1) << s.output().toStdString();
+    EXPECT_EQ(s.history->entries().last().status, 1);
+}
+
+TEST(ConsoleWidget, StaleAnsIsNeverCopiedIntoAName)
+{
+    Session s;
+    s.type(QStringLiteral("42"));
+    ASSERT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("ans")), 42.0);
+    s.type(QStringLiteral("y = disp(5)"));
+    if (s.workspace->hasVariable(QStringLiteral("y")))
+        EXPECT_NE(s.workspace->getVariable(QStringLiteral("y")).data.toDouble(), 42.0);
+}
+
+TEST(ConsoleWidget, BareExpressionWithoutWorkspaceWarnsAndPrints)
+{
+    NVRConsoleWidget console;
+    console.submitLine(QStringLiteral("[1 2; 3 4]"));
+    EXPECT_TRUE(console.outputText().contains(QStringLiteral("[调试] 警告: 工作区指针为空，无法保存ans变量")));
+}
+
+TEST(ConsoleWidget, RecallListKeepsDistinctLinesAndBrowses)
+{
+    NVRConsoleWidget console;
+    ConsoleLineEdit* input = console.inputLine();
+    QTest::keyClick(input, Qt::Key_Up);
+    EXPECT_TRUE(input->text().isEmpty());
+    input->addHistoryEntry(QStringLiteral("a = 1"));
+    input->addHistoryEntry(QStringLiteral("a = 1"));
+    EXPECT_EQ(input->history().size(), 1);
+    QTest::keyClick(input, Qt::Key_Up);
+    EXPECT_EQ(input->text(), QStringLiteral("a = 1"));
+    QTest::keyClick(input, Qt::Key_Down);
+    EXPECT_TRUE(input->text().isEmpty());
+    for (int i = 0; i < 101; ++i)
+        input->addHistoryEntry(QStringLiteral("line %1").arg(i));
+    EXPECT_EQ(input->history().size(), 100);
+    EXPECT_EQ(input->history().first(), QStringLiteral("line 1"));
+}
+
+TEST(ConsoleWidget, ControlCCopiesWithSelectionAndInterruptsWithout)
+{
+    Session s;
+    ConsoleLineEdit* input = s.console->inputLine();
+    input->setText(QStringLiteral("abc"));
+    input->selectAll();
+    QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_FALSE(s.find(QStringLiteral("^C")));
+    input->deselect();
+    QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
+    const auto caret = s.find(QStringLiteral("^C"));
+    ASSERT_TRUE(caret);
+    EXPECT_EQ(caret->color, QColor(QStringLiteral("#ff6600")));
+    EXPECT_TRUE(s.find(QStringLiteral("命令已中断")));
+    EXPECT_TRUE(input->text().isEmpty());
+}
+
+TEST(ConsoleWidget, ControlCStopsARunningLoop)
+{
+    Session s;
+    bool inputWasDisabled = false;
+    QTimer::singleShot(300, [&] {
+        inputWasDisabled = !s.console->inputLine()->isEnabled();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+        QApplication::sendEvent(s.console->outputEdit(), &press);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    s.type(QStringLiteral("s = 0; for i = 1:100000000; s = s + i; end"));
+    EXPECT_LT(timer.elapsed(), 20000);
+    EXPECT_TRUE(inputWasDisabled);
+    EXPECT_TRUE(s.find(QStringLiteral("^C"))) << s.output().toStdString();
+    EXPECT_TRUE(s.output().contains(NVRExpressionEvaluator::interruptedMessage())) << s.output().toStdString();
+    EXPECT_TRUE(s.console->inputLine()->isEnabled());
+    EXPECT_FALSE(NVRExpressionEvaluator::isInterruptRequested());
+    s.type(QStringLiteral("k = 3"));
+    EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("k")), 3.0);
+}
+
+TEST(ConsoleWidget, CountedLinesBeyondTheLimitTrimTheTop)
+{
+    NVRConsoleWidget console;
+    for (int i = 0; i < 1000; ++i)
+        console.appendOutput(QStringLiteral("line %1").arg(i));
+    EXPECT_EQ(console.lineCount(), 1000);
+    console.appendColoredText(QStringLiteral("coloured"), Qt::blue, 400);
+    console.appendError(QStringLiteral("error"));
+    EXPECT_EQ(console.lineCount(), 1000);
+    console.appendOutput(QStringLiteral("line 1000"));
+    EXPECT_EQ(console.lineCount(), 950);
+}
+
+TEST(ConsoleWidget, SuppressionGuardRestoresOnlyWhatItChanged)
+{
+    NVRConsoleWidget console;
+    {
+        OutputSuppressionGuard guard(&console, true);
+        EXPECT_TRUE(console.suppressOutput);
+    }
+    EXPECT_FALSE(console.suppressOutput);
+    console.suppressOutput = true;
+    {
+        OutputSuppressionGuard guard(&console, true);
+        console.suppressOutput = false;
+    }
+    EXPECT_FALSE(console.suppressOutput);
+    OutputSuppressionGuard nullGuard(nullptr, true);
+}
+
+TEST(ConsoleWidget, HelpAddsTwentyNineCountedLines)
+{
+    NVRConsoleWidget console;
+    console.showHelp();
+    EXPECT_EQ(console.lineCount(), 29);
+    EXPECT_TRUE(console.outputText().contains(QStringLiteral("   help, ?     - 显示此帮助")));
+}
+
+TEST(ConsoleWidget, ClsClearsTheOutput)
+{
+    Session s;
+    s.type(QStringLiteral("x = 1"));
+    s.type(QStringLiteral("cls"));
+    EXPECT_FALSE(s.output().contains(QStringLiteral(">> x = 1")));
+    EXPECT_TRUE(s.output().startsWith(QStringLiteral("Nuvrel Console v1.0.0")));
+}
+
+TEST(ConsoleWidget, PythonRouteWithoutMainWindowSaysSo)
+{
+    Session s;
+    s.type(QStringLiteral("zlabel('z')"));
+    const bool reported = s.output().contains(QStringLiteral("无法调用Python执行方法"))
+                          || s.output().contains(QStringLiteral("Unknown function: zlabel"));
+    EXPECT_TRUE(reported) << s.output().toStdString();
+}

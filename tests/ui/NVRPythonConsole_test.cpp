@@ -1,0 +1,148 @@
+#include "ui/NVRPythonConsole.h"
+
+#include "python/NVRPythonExecutor.h"
+#include "python/PythonResolver.h"
+#include "ui/PythonLineEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+void typeLine(PythonLineEdit* input, const QString& text)
+{
+    input->setText(text);
+    QTest::keyClick(input, Qt::Key_Return);
+}
+
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < ms)
+        QTest::qWait(20);
+    return done();
+}
+
+// The console runs against the system interpreter.
+struct RealPython {
+    RealPython()
+    {
+        qputenv("NUVREL_PYTHON", "/usr/bin/python3");
+        PythonResolver::reset();
+    }
+};
+
+} // namespace
+
+TEST(PythonConsole, ContinuationRules)
+{
+    struct Case {
+        const char* line;
+        bool continues;
+    };
+    const Case cases[] = {
+        {"for i in range(3):", true},
+        {"if x:   ", true},
+        {"x = (1,", true},
+        {"d = {}", false},
+        {"s = 'abc\\\\'", true},
+        {"s = 'it\\'s'", false},
+        {"print('(')", false},
+        {"", false},
+        {"# comment (", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PythonLineEdit::needsContinuation(QString::fromUtf8(c.line)), c.continues) << c.line;
+}
+
+TEST(PythonConsole, BlockModeCollectsLinesUntilAnEmptyOne)
+{
+    NVRPythonConsole console;
+    PythonLineEdit* input = console.inputLine();
+    QSignalSpy submitted(input, &PythonLineEdit::commandSubmitted);
+    typeLine(input, QStringLiteral("for i in range(3):"));
+    EXPECT_TRUE(input->isMultiLineMode());
+    EXPECT_EQ(console.promptText(), QStringLiteral("... "));
+    QTest::keyClick(input, Qt::Key_Up);
+    EXPECT_TRUE(input->text().isEmpty());
+    typeLine(input, QStringLiteral("    print(i)"));
+    EXPECT_EQ(submitted.size(), 0);
+    typeLine(input, QString());
+    ASSERT_EQ(submitted.size(), 1);
+    EXPECT_EQ(submitted.first().first().toString(), QStringLiteral("for i in range(3):\n    print(i)\n\n"));
+    EXPECT_FALSE(input->isMultiLineMode());
+    EXPECT_EQ(console.promptText(), QStringLiteral(">>> "));
+    EXPECT_TRUE(input->history().isEmpty());
+    EXPECT_TRUE(console.outputText().contains(QStringLiteral("In [1]: for i in range(3):")));
+}
+
+TEST(PythonConsole, RecallListOfSingleLines)
+{
+    NVRPythonConsole console;
+    PythonLineEdit* input = console.inputLine();
+    typeLine(input, QStringLiteral("a = 1"));
+    typeLine(input, QStringLiteral("a = 1"));
+    typeLine(input, QStringLiteral("   "));
+    typeLine(input, QStringLiteral("b = 2"));
+    EXPECT_EQ(input->history(), (QStringList{QStringLiteral("a = 1"), QStringLiteral("b = 2")}));
+    QTest::keyClick(input, Qt::Key_Up);
+    EXPECT_EQ(input->text(), QStringLiteral("b = 2"));
+    QTest::keyClick(input, Qt::Key_Up);
+    EXPECT_EQ(input->text(), QStringLiteral("a = 1"));
+    QTest::keyClick(input, Qt::Key_Down);
+    QTest::keyClick(input, Qt::Key_Down);
+    EXPECT_TRUE(input->text().isEmpty());
+    for (int i = 0; i < 101; ++i)
+        input->addToHistory(QStringLiteral("l%1").arg(i));
+    EXPECT_EQ(input->history().size(), 100);
+}
+
+TEST(PythonConsole, WithoutExecutorSubmissionsSaySo)
+{
+    NVRPythonConsole console;
+    typeLine(console.inputLine(), QStringLiteral("1 + 1"));
+    typeLine(console.inputLine(), QStringLiteral("2 + 2"));
+    const QString out = console.outputText();
+    EXPECT_EQ(out.count(QStringLiteral("Python executor not available")), 2);
+    EXPECT_TRUE(out.contains(QStringLiteral("In [1]: 2 + 2")));
+    EXPECT_EQ(console.executionCounter(), 1);
+}
+
+TEST(PythonConsole, RunsCodeRefusesWhileBusyAndInterruptsEveryRun)
+{
+    RealPython python;
+    NVRPythonExecutor executor;
+    if (!executor.isPythonAvailable())
+        GTEST_SKIP() << "no Python interpreter";
+    NVRPythonConsole console;
+    console.setPythonExecutor(&executor);
+    console.setPythonExecutor(&executor);
+    PythonLineEdit* input = console.inputLine();
+
+    typeLine(input, QStringLiteral("print(6 * 7)"));
+    ASSERT_TRUE(waitFor([&] { return !console.isBusy(); }, 30000));
+    EXPECT_EQ(console.outputText().count(QStringLiteral("\n42\n")), 1) << console.outputText().toStdString();
+    EXPECT_EQ(console.executionCounter(), 2);
+
+    for (int run = 0; run < 2; ++run) {
+        typeLine(input, QStringLiteral("import time; time.sleep(20)"));
+        EXPECT_TRUE(console.isBusy());
+        typeLine(input, QStringLiteral("print('second')"));
+        EXPECT_TRUE(console.outputText().contains(
+            QStringLiteral("Python is already executing. Press Ctrl+C to interrupt.")));
+        QTest::qWait(300);
+        QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_FALSE(console.isBusy());
+        EXPECT_EQ(console.outputText().count(QStringLiteral("KeyboardInterrupt")), run + 1)
+            << console.outputText().toStdString();
+        QTest::qWait(500);
+    }
+    typeLine(input, QStringLiteral("print('after')"));
+    EXPECT_TRUE(waitFor([&] { return console.outputText().contains(QStringLiteral("\nafter\n")); }, 30000))
+        << console.outputText().toStdString();
+    EXPECT_FALSE(console.outputText().contains(QStringLiteral("\nsecond\n")));
+}

@@ -1,0 +1,200 @@
+#include "ui/NVRVariableViewer.h"
+
+#include "core/NVRComplex.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+WorkspaceVariable record(const QString& name, int type, const QVariant& data)
+{
+    WorkspaceVariable v;
+    v.name = name;
+    v.type = type;
+    v.data = data;
+    v.value = NvrValue::fromQVariant(data);
+    return v;
+}
+
+WorkspaceVariable matrixRecord(const NVRMatrixDouble& m)
+{
+    WorkspaceVariable v = record(QStringLiteral("M"), 3, QVariant::fromValue(m));
+    v.rows = m.rows();
+    v.cols = m.cols();
+    return v;
+}
+
+NVRMatrixDouble sequence(int rows, int cols)
+{
+    NVRMatrixDouble m(rows, cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            m(r, c) = r * cols + c + 1;
+    return m;
+}
+
+// Viewers delete themselves on close; tests own them instead.
+struct Viewer {
+    NVRVariableViewer* v = new NVRVariableViewer;
+    Viewer() { v->setAttribute(Qt::WA_DeleteOnClose, false); }
+    ~Viewer() { delete v; }
+    NVRVariableViewer* operator->() { return v; }
+};
+
+} // namespace
+
+TEST(VariableViewer, NumberFormats)
+{
+    Viewer w;
+    struct Case {
+        NVRVariableViewer::DisplayFormat format;
+        double x;
+        const char* text;
+    };
+    const Case cases[] = {
+        {NVRVariableViewer::Short, M_PI, "3.1416"},
+        {NVRVariableViewer::Long, M_PI, "3.14159265358979"},
+        {NVRVariableViewer::ShortE, M_PI, "3.1416e+00"},
+        {NVRVariableViewer::LongE, M_PI, "3.14159265358979e+00"},
+        {NVRVariableViewer::Bank, 2.345, "2.35"},
+        {NVRVariableViewer::Hex, 255.9, "0xff"},
+        {NVRVariableViewer::Hex, -1.0, "0xffffffffffffffff"},
+        {NVRVariableViewer::Hex, 1e30, "0x7fffffffffffffff"},
+        {NVRVariableViewer::Compact, 1e-12, "0"},
+        {NVRVariableViewer::Short, -std::numeric_limits<double>::infinity(), "-Inf"},
+    };
+    for (const Case& c : cases) {
+        w->setDisplayFormat(c.format);
+        EXPECT_EQ(w->formatValue(c.x), QString::fromLatin1(c.text)) << c.text;
+    }
+    for (int f = 0; f <= 6; ++f) {
+        w->setDisplayFormat(static_cast<NVRVariableViewer::DisplayFormat>(f));
+        EXPECT_EQ(w->formatValue(std::nan("")), QStringLiteral("NaN"));
+    }
+}
+
+TEST(VariableViewer, SmallMatrixIsATableAndFollowsTheFormat)
+{
+    Viewer w;
+    w->setVariable(matrixRecord(sequence(2, 3)));
+    EXPECT_EQ(w->typeText(), QStringLiteral("double matrix"));
+    EXPECT_EQ(w->sizeText(), QStringLiteral("2×3"));
+    EXPECT_EQ(w->memoryText(), QStringLiteral("0.0 KB"));
+    ASSERT_FALSE(w->table()->isHidden());
+    ASSERT_EQ(w->table()->rowCount(), 2);
+    ASSERT_EQ(w->table()->columnCount(), 3);
+    EXPECT_EQ(w->table()->item(1, 2)->text(), QStringLiteral("6"));
+    w->setDisplayFormat(NVRVariableViewer::Bank);
+    EXPECT_EQ(w->table()->item(1, 2)->text(), QStringLiteral("6.00"));
+    EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("Variable Viewer - M")));
+}
+
+TEST(VariableViewer, VectorsAreListedAsText)
+{
+    Viewer w;
+    w->setVariable(matrixRecord(sequence(1, 12)));
+    ASSERT_FALSE(w->textView()->isHidden());
+    const QStringList lines = w->textView()->toPlainText().split(QLatin1Char('\n'));
+    EXPECT_EQ(lines.at(0), QStringLiteral("Vector 1×12:"));
+    EXPECT_TRUE(lines.at(2).startsWith(QStringLiteral("  (1) 1\t")));
+    EXPECT_TRUE(lines.at(3).startsWith(QStringLiteral("  (6) 6\t")));
+    EXPECT_TRUE(lines.at(4).startsWith(QStringLiteral("  (11) 11\t")));
+    w->setVariable(matrixRecord(sequence(1, 1)));
+    EXPECT_TRUE(w->textView()->toPlainText().contains(QStringLiteral("  (   1)  1")));
+}
+
+TEST(VariableViewer, LargeMatricesShowStatistics)
+{
+    Viewer w;
+    NVRMatrixDouble m = sequence(1001, 2);
+    m(0, 0) = -5.0;
+    w->setVariable(matrixRecord(m));
+    const QString text = w->textView()->toPlainText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Matrix too large to display completely (1001×2)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  Min: -5\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  Max: 2002\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Matrix Preview (showing first 50×2):")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("...\n")) || text.endsWith(QStringLiteral("...")));
+    w->setVariable(matrixRecord(sequence(1000, 100)));
+    EXPECT_FALSE(w->table()->isHidden());
+    EXPECT_EQ(w->table()->rowCount(), 1000);
+    w->setVariable(matrixRecord(NVRMatrixDouble(0, 3)));
+    EXPECT_TRUE(w->textView()->toPlainText().startsWith(QStringLiteral("Empty matrix 0×3")));
+}
+
+TEST(VariableViewer, ScalarsStringsStructsAndComplex)
+{
+    Viewer w;
+    w->setVariable(record(QStringLiteral("s"), 2, QStringLiteral("héllo")));
+    EXPECT_EQ(w->sizeText(), QStringLiteral("1×5"));
+    EXPECT_EQ(w->memoryText(), QStringLiteral("6 bytes"));
+    EXPECT_EQ(w->textView()->toPlainText(), QStringLiteral("héllo"));
+
+    w->setVariable(record(QStringLiteral("z"), 5, QVariant::fromValue(NVRComplex{1, 2})));
+    EXPECT_EQ(w->table()->item(0, 0)->text(), QStringLiteral("<complex>"));
+    EXPECT_EQ(w->memoryText(), QStringLiteral("16 bytes"));
+
+    w->setVariable(record(QStringLiteral("one"), 6, QVariantMap{{QStringLiteral("a"), 1.0}}));
+    EXPECT_EQ(w->sizeText(), QStringLiteral("1 field"));
+    QVariantMap nested{{QStringLiteral("leaf"), 1.0}};
+    for (int i = 0; i < 10; ++i)
+        nested = QVariantMap{{QStringLiteral("n"), nested}};
+    w->setVariable(record(QStringLiteral("deep"), 6, nested));
+    const QString text = w->textView()->toPlainText();
+    EXPECT_TRUE(text.contains(QString(18, QLatin1Char(' ')) + QStringLiteral("... (max depth reached)")));
+    EXPECT_FALSE(text.contains(QStringLiteral("leaf")));
+}
+
+TEST(VariableViewer, TextMatricesAreParsed)
+{
+    const auto numpy = NVRVariableViewer::parseMatrixString(QStringLiteral("[[1. 2. 3.]\n [4. 5. 6.5]]"), 2, 3);
+    EXPECT_EQ(numpy.at(0), (QStringList{"1", "2", "3"}));
+    EXPECT_EQ(numpy.at(1), (QStringList{"4", "5", "6.5"}));
+    const auto flat = NVRVariableViewer::parseMatrixString(QStringLiteral("[1 2; 3 4]"), 2, 2);
+    EXPECT_EQ(flat.at(0), (QStringList{"1", "2;"}));
+    EXPECT_EQ(flat.at(1), (QStringList{"3", "4"}));
+    const auto shortText = NVRVariableViewer::parseMatrixString(QStringLiteral("1 2 3"), 2, 2);
+    EXPECT_EQ(shortText.at(1), (QStringList{"3", ""}));
+}
+
+TEST(VariableViewer, AnEditThatCannotBeKeptSaysSo)
+{
+    Viewer w;
+    WorkspaceVariable v = matrixRecord(sequence(2, 2));
+    w->setVariable(v);
+    EXPECT_TRUE(w->noticeText().isEmpty());
+    w->table()->item(0, 0)->setText(QStringLiteral("99"));
+    EXPECT_EQ(w->table()->item(0, 0)->text(), QStringLiteral("1"));
+    EXPECT_FALSE(w->noticeText().isEmpty());
+    EXPECT_DOUBLE_EQ(w->variable().data.value<NVRMatrixDouble>()(0, 0), 1.0);
+}
+
+TEST(VariableViewer, ExportFollowsTheFormatAndReportsIncompleteData)
+{
+    QTemporaryDir dir;
+    Viewer w;
+    w->setVariable(matrixRecord(sequence(2, 2)));
+    w->setDisplayFormat(NVRVariableViewer::Bank);
+    bool complete = false;
+    QString error;
+    const QString csv = dir.filePath(QStringLiteral("m.csv"));
+    ASSERT_TRUE(w->exportDataTo(csv, &complete, &error));
+    EXPECT_TRUE(complete);
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("1.00,2.00\n3.00,4.00\n"));
+
+    w->setVariable(record(QStringLiteral("st"), 6, QVariantMap{{QStringLiteral("a"), 1.0}}));
+    ASSERT_TRUE(w->exportDataTo(dir.filePath(QStringLiteral("st.csv")), &complete, &error));
+    EXPECT_FALSE(complete);
+    EXPECT_FALSE(w->exportDataTo(QStringLiteral("/nonexistent-folder/a.csv"), &complete, &error));
+}

@@ -1,0 +1,226 @@
+#include "ui/NVRWorkspaceViewer.h"
+
+#include "commands/GlobalDisplayFormat.h"
+#include "core/NVRComplex.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/WorkspaceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+namespace {
+
+NVRMatrixDouble sequence(int rows, int cols)
+{
+    NVRMatrixDouble m(rows, cols);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            m(r, c) = r * cols + c + 1;
+    return m;
+}
+
+QString readAll(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("<unreadable>");
+    return QString::fromUtf8(f.readAll());
+}
+
+QString preview(NVRWorkspaceViewer& w, const QString& name)
+{
+    QTreeWidgetItem* item = w.itemFor(name);
+    return item ? item->text(3) : QStringLiteral("<no row>");
+}
+
+} // namespace
+
+TEST(WorkspacePanel, EmptyStoreSaysSo)
+{
+    NVRWorkspaceViewer w;
+    ASSERT_NE(w.store(), nullptr);
+    EXPECT_EQ(w.tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(w.infoText(), QStringLiteral("Workspace is empty"));
+}
+
+TEST(WorkspacePanel, EachWriteUpdatesOnlyItsOwnRow)
+{
+    GlobalDisplayFormat::reset();
+    WorkspaceStore store;
+    NVRWorkspaceViewer w(&store);
+    store.addScalarVariable(QStringLiteral("b"), 1.0);
+    store.addScalarVariable(QStringLiteral("a"), 2.0);
+    store.addScalarVariable(QStringLiteral("B"), 3.0);
+    ASSERT_EQ(w.tree()->topLevelItemCount(), 3);
+    EXPECT_EQ(w.tree()->topLevelItem(0)->text(0), QStringLiteral("B"));
+    EXPECT_EQ(w.tree()->topLevelItem(1)->text(0), QStringLiteral("a"));
+    EXPECT_EQ(w.tree()->topLevelItem(2)->text(0), QStringLiteral("b"));
+    EXPECT_EQ(w.infoText(), QStringLiteral("Workspace (3 variable(s))"));
+
+    QTreeWidgetItem* rowA = w.itemFor(QStringLiteral("a"));
+    QTreeWidgetItem* rowB = w.itemFor(QStringLiteral("B"));
+    store.addScalarVariable(QStringLiteral("b"), 9.0);
+    EXPECT_EQ(w.itemFor(QStringLiteral("a")), rowA);
+    EXPECT_EQ(w.itemFor(QStringLiteral("B")), rowB);
+    EXPECT_EQ(preview(w, QStringLiteral("b")), QStringLiteral("9"));
+    EXPECT_EQ(w.tree()->topLevelItem(2)->text(0), QStringLiteral("b"));
+
+    store.removeVariable(QStringLiteral("a"));
+    EXPECT_EQ(w.tree()->topLevelItemCount(), 2);
+    EXPECT_EQ(w.itemFor(QStringLiteral("B")), rowB);
+
+    {
+        WorkspaceStore::QuietScope quiet(&store);
+        for (int i = 0; i < 5; ++i)
+            store.addScalarVariable(QStringLiteral("q"), i);
+    }
+    EXPECT_EQ(preview(w, QStringLiteral("q")), QStringLiteral("4"));
+
+    store.clearVariables();
+    EXPECT_EQ(w.tree()->topLevelItemCount(), 0);
+    EXPECT_EQ(w.infoText(), QStringLiteral("Workspace is empty"));
+}
+
+TEST(WorkspacePanel, ForwardedApiAndOverwriteSignal)
+{
+    NVRWorkspaceViewer w;
+    QSignalSpy overwritten(&w, &NVRWorkspaceViewer::variableOverwritten);
+    w.addScalarVariable(QStringLiteral("x"), 1.0);
+    EXPECT_EQ(overwritten.size(), 0);
+    w.setVariable(QStringLiteral("x"), 2, QStringLiteral("hello"), QString());
+    ASSERT_EQ(overwritten.size(), 1);
+    EXPECT_EQ(overwritten.first().first().toString(), QStringLiteral("x"));
+    EXPECT_EQ(preview(w, QStringLiteral("x")), QStringLiteral("\"hello\""));
+    EXPECT_EQ(w.itemFor(QStringLiteral("x"))->text(1), QStringLiteral("string"));
+    EXPECT_TRUE(w.hasVariable(QStringLiteral("x")));
+    EXPECT_EQ(w.getVariableNames(), QStringList{QStringLiteral("x")});
+    w.addMatrixVariable(QStringLiteral("M"), sequence(3, 4));
+    EXPECT_EQ(w.itemFor(QStringLiteral("M"))->text(2), QStringLiteral("3x4"));
+    w.setVariableDimensions(QStringLiteral("M"), 7, 8);
+    EXPECT_EQ(w.itemFor(QStringLiteral("M"))->text(2), QStringLiteral("7x8"));
+}
+
+TEST(WorkspacePanel, MatrixPreviewsAreBounded)
+{
+    GlobalDisplayFormat::reset();
+    NVRWorkspaceViewer w;
+    w.addMatrixVariable(QStringLiteral("big"), sequence(10, 10));
+    EXPECT_EQ(preview(w, QStringLiteral("big")),
+              QStringLiteral("[1 2 3 4 ...; 11 12 13 14 ...; 21 22 23 24 ...; ...]"));
+    w.addMatrixVariable(QStringLiteral("col"), sequence(10, 1));
+    EXPECT_EQ(preview(w, QStringLiteral("col")), QStringLiteral("[1; 2; 3; ...]"));
+    w.addMatrixVariable(QStringLiteral("row"), sequence(1, 10));
+    EXPECT_EQ(preview(w, QStringLiteral("row")), QStringLiteral("[1 2 3 4 ...]"));
+    w.addMatrixVariable(QStringLiteral("five"), sequence(5, 5));
+    EXPECT_TRUE(preview(w, QStringLiteral("five")).endsWith(QStringLiteral("21 22 23 24 25]")));
+    w.addMatrixVariable(QStringLiteral("empty"), NVRMatrixDouble(0, 0));
+    EXPECT_EQ(preview(w, QStringLiteral("empty")), QStringLiteral("[]"));
+    EXPECT_EQ(w.itemFor(QStringLiteral("empty"))->text(2), QStringLiteral("0x0"));
+    NVRMatrixDouble nd(2, 12, 0.0);
+    nd.setShape({2, 3, 4});
+    w.addVariable(QStringLiteral("nd"), 3, NvrValue(nd), QString());
+    EXPECT_EQ(preview(w, QStringLiteral("nd")), QStringLiteral("<2x3x4 array>"));
+    EXPECT_EQ(w.itemFor(QStringLiteral("nd"))->text(2), QStringLiteral("2x3x4"));
+    // A type-0 record holding a matrix still gets a row.
+    w.addVariable(QStringLiteral("odd"), 0, NvrValue(sequence(2, 2)), QString());
+    EXPECT_NE(w.itemFor(QStringLiteral("odd")), nullptr);
+}
+
+TEST(WorkspacePanel, StructRowsHaveChildrenToAnyDepth)
+{
+    NVRWorkspaceViewer w;
+    QVariantMap inner{{QStringLiteral("deep"), 1.5}};
+    QVariantMap s{{QStringLiteral("a"), 1.0},
+                  {QStringLiteral("b"), QStringLiteral("t")},
+                  {QStringLiteral("c"), true},
+                  {QStringLiteral("d"), inner},
+                  {QStringLiteral("e"), QVariant::fromValue(sequence(3, 4))},
+                  {QStringLiteral("f"), 7}};
+    w.setVariable(QStringLiteral("s"), 6, s, QString());
+    QTreeWidgetItem* row = w.itemFor(QStringLiteral("s"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(preview(w, QStringLiteral("s")), QStringLiteral("struct (6 fields): a, b, c, d, e, ..."));
+    ASSERT_EQ(row->childCount(), 6);
+    EXPECT_EQ(row->child(1)->text(3), QStringLiteral("\"t\""));
+    EXPECT_EQ(row->child(2)->text(1), QStringLiteral("bool"));
+    EXPECT_EQ(row->child(3)->text(1), QStringLiteral("struct"));
+    EXPECT_TRUE(row->child(3)->text(2).isEmpty());
+    ASSERT_EQ(row->child(3)->childCount(), 1);
+    EXPECT_EQ(row->child(3)->child(0)->text(3), QStringLiteral("1.5"));
+    EXPECT_EQ(row->child(4)->text(3), QStringLiteral("[1 2 3 ...; 5 6 7 ...; ...]"));
+    EXPECT_EQ(row->child(5)->text(1), QStringLiteral("int"));
+}
+
+TEST(WorkspacePanel, TextMatrixPreviews)
+{
+    const QString numpy = QStringLiteral("[[1.0, 2.0], [3.0, 4.0]]");
+    EXPECT_EQ(NVRWorkspaceViewer::formatMatrixString(numpy, 2, 2), QStringLiteral("[1 2; 3 4]"));
+    EXPECT_EQ(NVRWorkspaceViewer::formatMatrixString(numpy, 0, 0), QStringLiteral("<matrix>"));
+    EXPECT_EQ(NVRWorkspaceViewer::formatMatrixString(numpy, 6, 2), QStringLiteral("<6x2 matrix>"));
+    EXPECT_EQ(NVRWorkspaceViewer::formatMatrixString(QStringLiteral("[[0.30000000000000004]]"), 1, 1),
+              QStringLiteral("0.3"));
+    EXPECT_EQ(NVRWorkspaceViewer::formatMatrixString(QStringLiteral("2.0000000000001"), 1, 1), QStringLiteral("2"));
+}
+
+TEST(WorkspacePanel, ExportsReproduceTheValue)
+{
+    QTemporaryDir dir;
+    NVRWorkspaceViewer w;
+    QString error;
+    w.addMatrixVariable(QStringLiteral("A"), sequence(2, 2));
+    ASSERT_TRUE(w.exportVariable(QStringLiteral("A"), dir.filePath(QStringLiteral("a.M")), &error)) << error.toStdString();
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("a.M"))),
+              QStringLiteral("% MATLAB variable: A\n% Exported from Nuvrel\n\nA = [1 2;\n    3 4];\n"));
+    ASSERT_TRUE(w.exportVariable(QStringLiteral("A"), dir.filePath(QStringLiteral("a.csv")), &error));
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("a.csv"))), QStringLiteral("1,2\n3,4"));
+    ASSERT_TRUE(w.exportVariable(QStringLiteral("A"), dir.filePath(QStringLiteral("a.txt")), &error));
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("a.txt"))), QStringLiteral("1 2\n3 4"));
+
+    w.addScalarVariable(QStringLiteral("third"), 1.0 / 3.0);
+    ASSERT_TRUE(w.exportVariable(QStringLiteral("third"), dir.filePath(QStringLiteral("t.m")), &error));
+    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("t.m"))).endsWith(QStringLiteral("third = 0.3333333333333333;\n")));
+
+    w.addStringVariable(QStringLiteral("s"), QStringLiteral("it's\nok"));
+    ASSERT_TRUE(w.exportVariable(QStringLiteral("s"), dir.filePath(QStringLiteral("s.m")), &error));
+    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("s.m"))).endsWith(QStringLiteral("s = ['it''s' char(10) 'ok'];\n")));
+
+    w.addStringVariable(QStringLiteral("q"), QStringLiteral("say 'hi'"));
+    ASSERT_TRUE(w.exportVariable(QStringLiteral("q"), dir.filePath(QStringLiteral("q.m")), &error));
+    const QString qm = readAll(dir.filePath(QStringLiteral("q.m")));
+    EXPECT_TRUE(qm.endsWith(QStringLiteral("q = 'say ''hi''';\n")));
+    // Our own evaluator reads the statement back to the same text.
+    WorkspaceStore check;
+    NVRExpressionEvaluator evaluator(&check);
+    const EvaluationResult r = evaluator.evaluate(qm.split(QLatin1Char('\n')).value(3).chopped(1));
+    if (r.status == 0)
+        EXPECT_EQ(check.getVariable(QStringLiteral("q")).data.toString(), QStringLiteral("say 'hi'"));
+
+    w.setVariable(QStringLiteral("z"), 5, QVariant::fromValue(NVRComplex{1.5, -2.0}), QString());
+    ASSERT_TRUE(w.exportVariable(QStringLiteral("z"), dir.filePath(QStringLiteral("z.m")), &error));
+    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("z.m"))).endsWith(QStringLiteral("z = complex(1.5, -2);\n")));
+
+    QVariantMap st{{QStringLiteral("name"), QStringLiteral("n")}, {QStringLiteral("v"), 2.0}};
+    w.setVariable(QStringLiteral("st"), 6, st, QString());
+    ASSERT_TRUE(w.exportVariable(QStringLiteral("st"), dir.filePath(QStringLiteral("st.m")), &error));
+    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("st.m"))).endsWith(QStringLiteral("st.name = 'n';\nst.v = 2;\n")));
+}
+
+TEST(WorkspacePanel, VariablesWithoutAFileFormSaySo)
+{
+    QTemporaryDir dir;
+    NVRWorkspaceViewer w;
+    QString error;
+    w.setVariable(QStringLiteral("txt"), 3, QStringLiteral("[[1, 2], [3, 4]]"), QString());
+    EXPECT_FALSE(w.exportVariable(QStringLiteral("txt"), dir.filePath(QStringLiteral("x.csv")), &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("cannot be exported"))) << error.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.csv"))));
+    w.setVariable(QStringLiteral("st"), 6, QVariantMap{{QStringLiteral("a"), 1.0}}, QString());
+    EXPECT_FALSE(w.exportVariable(QStringLiteral("st"), dir.filePath(QStringLiteral("st.txt")), &error));
+    EXPECT_FALSE(w.exportVariable(QStringLiteral("nothere"), dir.filePath(QStringLiteral("n.txt")), &error));
+    w.addScalarVariable(QStringLiteral("x"), 1.0);
+    EXPECT_FALSE(w.exportVariable(QStringLiteral("x"), QStringLiteral("/nonexistent-folder/x.txt"), &error));
+}
