@@ -102,6 +102,10 @@ quint64 PythonSession::submit(const PythonRequest& request, const PythonRequestH
         refuse(QStringLiteral("Failed to write command to Python stdin"));
         return 0;
     }
+    // Written now, so that an interrupt sent right after finds the code
+    // running; a slow pipe only delays this, the bytes stay queued.
+    if (m_process->bytesToWrite() > 0)
+        m_process->waitForBytesWritten(1000);
     return id;
 }
 

@@ -13,11 +13,13 @@ import sys, json, traceback, signal
 
 def _nvr_main():
     plot_mode = len(sys.argv) > 1 and sys.argv[1] == 'plot'
-    state = {'running': False}
+    state = {'running': False, 'busy': False, 'pending': False}
 
     def on_interrupt(signum, frame):
         if state['running']:
             raise KeyboardInterrupt
+        if state['busy']:
+            state['pending'] = True
 
     signal.signal(signal.SIGINT, on_interrupt)
     ns = {'__name__': '__main__', '__builtins__': __builtins__}
@@ -81,12 +83,16 @@ def _nvr_main():
             continue
         rid = req.get('id', 0)
         ok = False
+        state['busy'] = True
+        state['pending'] = False
         try:
             compiled = compile_code(req.get('code', ''), req.get('alt'))
             if req.get('header'):
                 add_missing(req['header'])
             state['running'] = True
             try:
+                if state['pending']:
+                    raise KeyboardInterrupt
                 exec(compiled, ns)
             finally:
                 state['running'] = False
@@ -101,6 +107,7 @@ def _nvr_main():
                 print('Plot execution error: %s' % exc, file=sys.stderr)
             else:
                 show_error(exc)
+        state['busy'] = False
         report(rid, ok)
 
 )PY";

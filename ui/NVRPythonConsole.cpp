@@ -225,3 +225,8 @@ void NVRPythonConsole::appendText(const QString& text, const QColor& color, int 
         m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
     Q_EMIT outputAppended(text);
 }
+
+NVRPythonExecutor* NVRPythonConsole::pythonExecutor() const
+{
+    return m_executor;
+}

@@ -21,7 +21,7 @@ public:
     ~NVRPythonConsole() override;
 
     void setPythonExecutor(NVRPythonExecutor* executor);
-    NVRPythonExecutor* pythonExecutor() const { return m_executor; }
+    NVRPythonExecutor* pythonExecutor() const;
 
     bool isBusy() const { return m_busy; }
     int executionCounter() const { return m_executionCounter; }

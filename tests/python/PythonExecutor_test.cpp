@@ -158,8 +158,7 @@ TEST_F(PythonExecutorTest, InterruptStopsTheRunningCode)
     run(ex, QStringLiteral("kept = 7"));
     auto c = std::make_shared<Collected>();
     ex.submitCode(QStringLiteral("import time\nfor i in range(600):\n    time.sleep(0.05)"), collect(c));
-    QThread::msleep(300);
-    QCoreApplication::processEvents();
+    pytest::waitUntil([] { return false; }, 300);
     ex.requestInterrupt();
     ASSERT_TRUE(pytest::waitUntil([c] { return c->calls > 0; }, 10000));
     EXPECT_EQ(c->finished, 1);

@@ -186,7 +186,7 @@ TEST_F(PythonBridgeTest, InjectionTextsAreNeverRunAsCode)
     PythonFunctionBridge bridge;
     const PythonCallResult reply = bridge.callWithValues(
         QStringLiteral("pulstran"),
-        {QVariant::fromValue(rowOf({0, 1})), QVariant::fromValue(rowOf({0})),
+        {QVariant::fromValue(rowOf({0, 1})), QVariant::fromValue(rowOf({0, 0.5})),
          QStringLiteral("x'); __import__('os').system('touch %1')\n#").arg(marker)});
     EXPECT_FALSE(reply.success);
     EXPECT_TRUE(reply.error.contains(QStringLiteral("Unsupported pulse template"))) << reply.error.toStdString();

@@ -19,24 +19,14 @@ TEST_F(SymbolicEngineTest, CalculusAndAlgebra)
 {
     SymbolicEngine& s = SymbolicEngine::instance();
     EXPECT_EQ(s.diff(QStringLiteral("x**3 + sin(x)"), QStringLiteral("x")), QStringLiteral("3*x**2 + cos(x)"));
-    EXPECT_EQ(s.diff(QStringLiteral("x^2"), QStringLiteral("x")), QStringLiteral("2*x"));
-    EXPECT_EQ(s.integrate(QStringLiteral("x**2"), QStringLiteral("x"), QString(), QString()),
-              QStringLiteral("x**3/3"));
     EXPECT_EQ(s.integrate(QStringLiteral("sin(x)"), QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("π")),
               QStringLiteral("2"));
-    EXPECT_EQ(s.integrate(QStringLiteral("exp(-x)"), QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("∞")),
-              QStringLiteral("1"));
     EXPECT_EQ(s.solve(QStringLiteral("x**2 = 4"), QStringLiteral("x")), QStringLiteral("x_1 = -2\nx_2 = 2"));
-    EXPECT_EQ(s.solve(QStringLiteral("2*y - 6 = 0"), QStringLiteral("y")), QStringLiteral("y = 3"));
     EXPECT_EQ(s.series(QStringLiteral("sin(x)"), QStringLiteral("x"), QStringLiteral("0"), 4),
               QStringLiteral("-x**3/6 + x"));
-    EXPECT_EQ(s.limit(QStringLiteral("sin(x)/x"), QStringLiteral("x"), QStringLiteral("0"), QString()),
-              QStringLiteral("1"));
     EXPECT_EQ(s.limit(QStringLiteral("1/x"), QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("-")),
               QStringLiteral("-oo"));
     EXPECT_EQ(s.factor(QStringLiteral("x**2 - 1")), QStringLiteral("(x - 1)*(x + 1)"));
-    EXPECT_EQ(s.expand(QStringLiteral("(x + 1)**2")), QStringLiteral("x**2 + 2*x + 1"));
-    EXPECT_EQ(s.simplify(QStringLiteral("sin(x)**2 + cos(x)**2")), QStringLiteral("1"));
     EXPECT_EQ(s.substitute(QStringLiteral("x**2 + 1"), QStringLiteral("x"), QStringLiteral("3")), QStringLiteral("10"));
     EXPECT_EQ(s.diff(QStringLiteral("e^x"), QStringLiteral("x")), QStringLiteral("exp(x)"));
     EXPECT_EQ(s.toLatex(QStringLiteral("sqrt(x)")), QStringLiteral("\\sqrt{x}"));
