@@ -7,6 +7,7 @@
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cmath>
 #include <limits>
@@ -153,10 +154,11 @@ bool NVRExpressionVisitor::checkInterrupt()
     if (m_stopped)
         return true;
     // Keep the window responsive (and Ctrl+C deliverable) in long runs.
-    if ((++m_interruptTick & 1023u) == 0 && m_sinceEvents.elapsed() >= 100
-        && QCoreApplication::instance()) {
-        QCoreApplication::processEvents();
+    if ((++m_interruptTick & 1023u) == 0 && m_sinceEvents.elapsed() >= 100) {
         m_sinceEvents.restart();
+        QCoreApplication* app = QCoreApplication::instance();
+        if (app && QThread::currentThread() == app->thread())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     if (NVRExpressionEvaluator::isInterruptRequested()) {
         m_stopped = true;

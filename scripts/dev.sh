@@ -38,7 +38,7 @@ install_packages() {
 build() {
   install_packages
   if [ ! -f "$BUILD/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null \
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null \
       || die "configuring failed (cmake -S $ROOT -B $BUILD)"
   fi
   cmake --build "$BUILD" -j "$JOBS" || die "build failed"

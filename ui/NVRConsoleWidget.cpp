@@ -179,8 +179,9 @@ QTextCursor NVRConsoleWidget::paragraphCursor()
 
 void NVRConsoleWidget::appendOutput(const QString& text)
 {
-    paragraphCursor().insertText(text, QTextCharFormat());
+    // Counted first: the limit check runs on the document's change signal.
     ++m_lineCount;
+    paragraphCursor().insertText(text, QTextCharFormat());
     m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
     Q_EMIT outputAppended(text);
 }
@@ -338,4 +339,24 @@ void NVRConsoleWidget::showWelcomeMessage()
     insert(QStringLiteral("\n"), black, 400, false);
     m_bannerOpen = true;
     m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
+}
+
+// --- OutputSuppressionGuard --------------------------------------------------
+
+OutputSuppressionGuard::OutputSuppressionGuard(NVRConsoleWidget* console, bool value)
+    : m_console(console)
+{
+    if (!console)
+        return;
+    m_saved = console->suppressOutput;
+    if (value != m_saved) {
+        console->suppressOutput = value;
+        m_changed = true;
+    }
+}
+
+OutputSuppressionGuard::~OutputSuppressionGuard()
+{
+    if (m_console && m_changed)
+        m_console->suppressOutput = m_saved;
 }

@@ -373,7 +373,13 @@ bool NVRConsoleWidget::executeSciPyFunction(const QString& functionName, const Q
         bindings << placeholder + QStringLiteral(" = ") + literal;
     }
     const QString call = functionName + QLatin1Char('(') + placeholders.join(QStringLiteral(", ")) + QLatin1Char(')');
-    const QString translated = m_engines->translator->translate(call);
+    QString translated = m_engines->translator->translate(call);
+    // The translator may quote bare names meant as plot labels; the
+    // placeholders are our own names and always stand for the values.
+    for (const QString& p : placeholders) {
+        translated.replace(QLatin1Char('\'') + p + QLatin1Char('\''), p);
+        translated.replace(QLatin1Char('"') + p + QLatin1Char('"'), p);
+    }
     UiServices::debugLog(QStringLiteral("【CONSOLE】translation: %1").arg(translated));
     if (translated == call)
         return false;

@@ -203,7 +203,7 @@ QString NVRWorkspaceViewer::formatMatrixString(const QString& text, int rows, in
         || !trimmed.endsWith(QLatin1String("]]")))
         return QStringLiteral("<%1x%2 matrix>").arg(rows).arg(cols);
     const QString inside = trimmed.mid(1, trimmed.size() - 2).trimmed();
-    static const QRegularExpression rowSplit(QStringLiteral("\\]\\s*\\["));
+    static const QRegularExpression rowSplit(QStringLiteral("\\]\\s*,?\\s*\\["));
     const QStringList rowTexts = inside.split(rowSplit);
     QStringList out;
     const int showRows = std::min({rows, static_cast<int>(rowTexts.size()), 2});

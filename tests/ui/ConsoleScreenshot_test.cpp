@@ -1,10 +1,11 @@
 #include "ConsoleTestSupport.h"
 
+#include "UiTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QPixmap>
-#include <QTest>
 
 // A picture of the command window after a short session, for looking at by
 // eye; written only when NUVREL_SCREENSHOT_DIR names a folder.
@@ -21,7 +22,7 @@ TEST(ConsoleScreenshot, ShortSession)
     s.type(QStringLiteral("A = [1 2 3; 4 5 6; 7 8 10]"));
     s.type(QStringLiteral("v = [0.5 1.5 2.5], n = 3"));
     s.type(QStringLiteral("y = undefined_thing + 1"));
-    QTest::qWait(50);
+    uitest::wait(50);
     const QPixmap shot = s.console->grab();
     ASSERT_FALSE(shot.isNull());
     QDir().mkpath(dir);

@@ -1,12 +1,13 @@
 #include "ui/NVRCommandHistoryWidget.h"
 
+#include "UiTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
-#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -78,14 +79,14 @@ TEST(CommandHistory, DoubleClickAndSelectionReportTheCommand)
 {
     NVRCommandHistoryWidget w;
     w.addCommand(QStringLiteral("x = 1"), 0);
-    QSignalSpy doubleClicked(&w, &NVRCommandHistoryWidget::commandDoubleClicked);
-    QSignalSpy selected(&w, &NVRCommandHistoryWidget::commandSelected);
+    uitest::Recorder doubleClicked(&w, &NVRCommandHistoryWidget::commandDoubleClicked);
+    uitest::Recorder selected(&w, &NVRCommandHistoryWidget::commandSelected);
     w.onItemDoubleClicked(w.table()->item(0, 2));
     ASSERT_EQ(doubleClicked.size(), 1);
-    EXPECT_EQ(doubleClicked.first().first().toString(), QStringLiteral("x = 1"));
+    EXPECT_EQ(doubleClicked.values.first().toString(), QStringLiteral("x = 1"));
     w.table()->setCurrentCell(0, 0);
     ASSERT_GE(selected.size(), 1);
-    EXPECT_EQ(selected.last().first().toString(), QStringLiteral("x = 1"));
+    EXPECT_EQ(selected.values.last().toString(), QStringLiteral("x = 1"));
 }
 
 TEST(CommandHistory, ExportImportRoundTripsMultiLineEntries)
@@ -179,7 +180,7 @@ TEST(CommandHistory, ClearWritesABackupFirst)
     NVRCommandHistoryWidget w;
     w.addCommand(QStringLiteral("line one"), 0);
     w.addCommand(QStringLiteral("line\ntwo"), 1);
-    QSignalSpy cleared(&w, &NVRCommandHistoryWidget::historyCleared);
+    uitest::Recorder cleared(&w, &NVRCommandHistoryWidget::historyCleared);
     QString backup;
     ASSERT_TRUE(w.clearWithBackup(false, &backup));
     EXPECT_TRUE(w.entries().isEmpty());

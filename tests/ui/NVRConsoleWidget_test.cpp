@@ -3,11 +3,12 @@
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
+#include "UiTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QKeyEvent>
-#include <QTest>
 #include <QTimer>
 
 using uitest::Session;
@@ -179,6 +180,8 @@ TEST(ConsoleWidget, ErrorIsRedAndMarksTheHistoryEntry)
 TEST(ConsoleWidget, AFailedCommandIsRunOnce)
 {
     Session s;
+    if (!CommandRegistry::instance().hasCommand(QStringLiteral("disp")))
+        GTEST_SKIP() << "disp is not registered in this build";
     s.type(QStringLiteral("disp nosuchvar"));
     EXPECT_EQ(s.count(QStringLiteral("未定义的变量: nosuchvar")), 1) << s.output().toStdString();
     EXPECT_EQ(s.history->entries().last().status, 1);
@@ -187,6 +190,8 @@ TEST(ConsoleWidget, AFailedCommandIsRunOnce)
 TEST(ConsoleWidget, StaleAnsIsNeverCopiedIntoAName)
 {
     Session s;
+    if (!CommandRegistry::instance().hasCommand(QStringLiteral("disp")))
+        GTEST_SKIP() << "disp is not registered in this build";
     s.type(QStringLiteral("42"));
     ASSERT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("ans")), 42.0);
     s.type(QStringLiteral("y = disp(5)"));
@@ -205,14 +210,14 @@ TEST(ConsoleWidget, RecallListKeepsDistinctLinesAndBrowses)
 {
     NVRConsoleWidget console;
     ConsoleLineEdit* input = console.inputLine();
-    QTest::keyClick(input, Qt::Key_Up);
+    uitest::keyClick(input, Qt::Key_Up);
     EXPECT_TRUE(input->text().isEmpty());
     input->addHistoryEntry(QStringLiteral("a = 1"));
     input->addHistoryEntry(QStringLiteral("a = 1"));
     EXPECT_EQ(input->history().size(), 1);
-    QTest::keyClick(input, Qt::Key_Up);
+    uitest::keyClick(input, Qt::Key_Up);
     EXPECT_EQ(input->text(), QStringLiteral("a = 1"));
-    QTest::keyClick(input, Qt::Key_Down);
+    uitest::keyClick(input, Qt::Key_Down);
     EXPECT_TRUE(input->text().isEmpty());
     for (int i = 0; i < 101; ++i)
         input->addHistoryEntry(QStringLiteral("line %1").arg(i));
@@ -226,10 +231,10 @@ TEST(ConsoleWidget, ControlCCopiesWithSelectionAndInterruptsWithout)
     ConsoleLineEdit* input = s.console->inputLine();
     input->setText(QStringLiteral("abc"));
     input->selectAll();
-    QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
+    uitest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
     EXPECT_FALSE(s.find(QStringLiteral("^C")));
     input->deselect();
-    QTest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
+    uitest::keyClick(input, Qt::Key_C, Qt::ControlModifier);
     const auto caret = s.find(QStringLiteral("^C"));
     ASSERT_TRUE(caret);
     EXPECT_EQ(caret->color, QColor(QStringLiteral("#ff6600")));
@@ -337,7 +342,7 @@ TEST(ConsoleWidget, PythonRouteSendsArgumentsAsData)
     s.workspace->addMatrixVariable(QStringLiteral("C"), NVRMatrixDouble(std::vector<std::vector<double>>{{1, 2}, {3, 4}}));
     s.type(QStringLiteral("imagesc(C)"));
     s.type(QStringLiteral("zlabel('it''s __import__(\"os\")')"));
-    QTest::qWait(20);
+    uitest::wait(20);
     ASSERT_GE(window.received.size(), 1) << s.output().toStdString();
     const QString& code = window.received.first();
     EXPECT_TRUE(code.contains(QStringLiteral("_nvr_arg0 = [[1.0, 2.0], [3.0, 4.0]]"))) << code.toStdString();

@@ -1,5 +1,7 @@
 #include "ui/NVRMatplotlibWidget.h"
 
+#include "UiTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -7,9 +9,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTest>
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST(PlotView, MissingAndUnreadableFilesChangeNothingVisible)
 {
     QTemporaryDir dir;
     NVRMatplotlibWidget view;
-    QSignalSpy updated(&view, &NVRMatplotlibWidget::plotUpdated);
+    uitest::Recorder updated(&view, &NVRMatplotlibWidget::plotUpdated);
     view.displayPlotFromFile(dir.filePath(QStringLiteral("missing.png")));
     EXPECT_EQ(view.imageLabel()->text(), QStringLiteral("Waiting for matplotlib graphics..."));
     const QString junk = dir.filePath(QStringLiteral("junk.png"));
@@ -73,8 +73,8 @@ TEST(PlotView, ShowsTheNewImageWhenTheFileChanges)
     NVRMatplotlibWidget view;
     view.displayPlotFromFile(path);
     ASSERT_EQ(view.picture().size(), QSize(40, 30));
-    QSignalSpy updated(&view, &NVRMatplotlibWidget::plotUpdated);
-    QTest::qWait(50);
+    uitest::Recorder updated(&view, &NVRMatplotlibWidget::plotUpdated);
+    uitest::wait(50);
     writePng(path, 64, 48, Qt::green);
     EXPECT_TRUE(updated.wait(5000));
     EXPECT_EQ(view.picture().size(), QSize(64, 48));
@@ -91,7 +91,7 @@ TEST(PlotView, SaveWritesTheUnzoomedPictureAndClearForgetsEverything)
     EXPECT_FALSE(view.copyPicture());
     view.displayPlotFromFile(path);
     view.zoomIn();
-    QSignalSpy saved(&view, &NVRMatplotlibWidget::plotSaveRequested);
+    uitest::Recorder saved(&view, &NVRMatplotlibWidget::plotSaveRequested);
     const QString out = dir.filePath(QStringLiteral("out.png"));
     ASSERT_TRUE(view.savePlotTo(out));
     EXPECT_EQ(saved.size(), 1);
@@ -133,6 +133,6 @@ TEST(PlotView, ErrorTextGivesWayAfterThreeSeconds)
     NVRMatplotlibWidget view;
     view.displayError(QStringLiteral("boom"));
     EXPECT_EQ(view.imageLabel()->text(), QStringLiteral("Plot Error: boom"));
-    QTest::qWait(3200);
+    uitest::wait(3200);
     EXPECT_EQ(view.imageLabel()->text(), QStringLiteral("Waiting for matplotlib graphics..."));
 }

@@ -5,10 +5,11 @@
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
+#include "UiTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -88,12 +89,12 @@ TEST(WorkspacePanel, EachWriteUpdatesOnlyItsOwnRow)
 TEST(WorkspacePanel, ForwardedApiAndOverwriteSignal)
 {
     NVRWorkspaceViewer w;
-    QSignalSpy overwritten(&w, &NVRWorkspaceViewer::variableOverwritten);
+    uitest::Recorder overwritten(&w, &NVRWorkspaceViewer::variableOverwritten);
     w.addScalarVariable(QStringLiteral("x"), 1.0);
     EXPECT_EQ(overwritten.size(), 0);
     w.setVariable(QStringLiteral("x"), 2, QStringLiteral("hello"), QString());
     ASSERT_EQ(overwritten.size(), 1);
-    EXPECT_EQ(overwritten.first().first().toString(), QStringLiteral("x"));
+    EXPECT_EQ(overwritten.values.first().toString(), QStringLiteral("x"));
     EXPECT_EQ(preview(w, QStringLiteral("x")), QStringLiteral("\"hello\""));
     EXPECT_EQ(w.itemFor(QStringLiteral("x"))->text(1), QStringLiteral("string"));
     EXPECT_TRUE(w.hasVariable(QStringLiteral("x")));
