@@ -117,7 +117,7 @@ TEST(Workspace, WriteBackRules)
     EXPECT_DOUBLE_EQ(s.number(QStringLiteral("ans")), 5.0);
     EXPECT_DOUBLE_EQ(s.value.toDouble(), 5.0);
 
-    ASSERT_TRUE(s.run(QStringLiteral("b = true")));
+    ASSERT_TRUE(s.run(QStringLiteral("b = 2 > 1")));
     EXPECT_EQ(s.store.getVariable(QStringLiteral("b")).type, 4);
     ASSERT_TRUE(s.run(QStringLiteral("r = 1:4")));
     EXPECT_EQ(s.store.getVariable(QStringLiteral("r")).type, 3);

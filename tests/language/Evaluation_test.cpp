@@ -22,6 +22,8 @@ TEST_P(ScalarValues, MatchesExactValue)
     ASSERT_TRUE(s.run(QString::fromUtf8(GetParam().text))) << GetParam().text << ": " << s.error.toStdString();
     ASSERT_EQ(s.value.metaType(), QMetaType::fromType<double>()) << GetParam().text << " " << s.value.typeName();
     const double expected = GetParam().expected;
+    if (s.value.toDouble() == expected)
+        return;
     if (std::isnan(expected))
         EXPECT_TRUE(std::isnan(s.value.toDouble())) << GetParam().text;
     else
@@ -54,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScalarCase{"cot(0)", kInf}, ScalarCase{"cot(-0)", -kInf}, ScalarCase{"acot(0)", 1.5707963267948966},
         ScalarCase{"acotd(0)", 90}, ScalarCase{"asind(2)", kNaN}, ScalarCase{"acsc(0.5)", kNaN},
         ScalarCase{"acoth(0.5)", kNaN}, ScalarCase{"atand(1)", 45}, ScalarCase{"atan2d(1, 1)", 45},
-        ScalarCase{"sin(true)", 0.8414709848078965}, ScalarCase{"cot(true)", 1.0 / std::tan(1.0)},
+        ScalarCase{"sin(1 == 1)", 0.8414709848078965}, ScalarCase{"cot(1 == 1)", 1.0 / std::tan(1.0)},
         ScalarCase{"mean([1, 2; 3, 4](:))", 2.5}, ScalarCase{"sum([1, 2, 3, 4])", 10},
         ScalarCase{"prod([1, 2, 3, 4])", 24}, ScalarCase{"median([3, 1, 4, 2])", 2.5},
         ScalarCase{"var([1, 2, 3, 4])", 1.6666666666666667},

@@ -63,8 +63,9 @@ TEST(GrammarTokens, VocabularyNumbers)
     antlr4::ANTLRInputStream input("");
     MatlabExprLexer lexer(&input);
     EXPECT_EQ(lexer.getGrammarFileName(), "MatlabExpr.g4");
-    EXPECT_EQ(lexer.getVocabulary().getDisplayName(21), "'\\''");
-    EXPECT_EQ(lexer.getVocabulary().getDisplayName(36), "'\\\\'");
+    EXPECT_EQ(lexer.getVocabulary().getDisplayName(21), "'''");
+    EXPECT_EQ(lexer.getVocabulary().getDisplayName(36), "'\\'");
+    EXPECT_EQ(lexer.getVocabulary().getDisplayName(27), "'for'");
     EXPECT_EQ(lexer.getVocabulary().getDisplayName(39), "ID");
 }
 

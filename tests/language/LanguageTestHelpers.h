@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <ostream>
 #include <vector>
 
 namespace langtest {
@@ -48,3 +49,9 @@ inline bool isComplex(const QVariant& v)
 }
 
 } // namespace langtest
+
+// Readable QString values in assertion messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}

@@ -7,12 +7,14 @@ namespace nvrtest {
 
 QString nuvrelBinary()
 {
-    return qEnvironmentVariable("NUVREL_BINARY");
+    const QString fromEnv = qEnvironmentVariable("NUVREL_BINARY");
+    return fromEnv.isEmpty() ? QStringLiteral(NUVREL_BINARY_PATH) : fromEnv;
 }
 
 QString dataDir()
 {
-    return qEnvironmentVariable("NUVREL_TEST_DATA");
+    const QString fromEnv = qEnvironmentVariable("NUVREL_TEST_DATA");
+    return fromEnv.isEmpty() ? QStringLiteral(NUVREL_TEST_DATA_DIR) : fromEnv;
 }
 
 ProcessOutput runNuvrel(const QStringList& args, const QByteArray& input, int timeoutMs)
