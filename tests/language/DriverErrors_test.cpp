@@ -35,8 +35,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"", "Expression is empty after preprocessing"},
         ErrorCase{"  % just a comment", "Expression is empty after preprocessing"},
         ErrorCase{"a @ b", "Lexer error: Line 1:2 - token recognition error at: '@'"},
-        ErrorCase{"x = [1 2]", "Parse error: Line 1:7 - mismatched input '2' expecting {';', ']', ','}"},
-        ErrorCase{"12 ...\n34", "Parse error: Line 1:3 - extraneous input '34' expecting <EOF>"},
+        ErrorCase{"x = [1 2]", "Parse error: Line 1:7 - mismatched input '2' expecting ']'"},
+        ErrorCase{"12 ...\n34", "Parse error: Line 1:3 - mismatched input '34' expecting <EOF>"},
         ErrorCase{"inv([1, 2, 3])", "Error: NVRMatrixDouble must be square for inverse"}));
 
 INSTANTIATE_TEST_SUITE_P(
