@@ -1,3 +1,4 @@
+#include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QCoreApplication>
@@ -16,26 +17,7 @@ QString tr(const char* text)
     return QCoreApplication::translate("NVRExpressionEvaluator", text);
 }
 
-Result matrixResult(NVRMatrixDouble&& m)
-{
-    Result out;
-    out.status = Success;
-    out.setValue(QVariant::fromValue(std::move(m)));
-    out.valueType = MatrixType;
-    return out;
-}
 
-Result doubleResult(double x, bool typed = true)
-{
-    Result out;
-    out.status = Success;
-    if (typed)
-        out.setValue(x);
-    else
-        out.value = x;
-    out.valueType = DoubleType;
-    return out;
-}
 
 Result complexResult(std::complex<double> z)
 {

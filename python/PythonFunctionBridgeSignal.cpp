@@ -331,7 +331,7 @@ QString PythonFunctionBridge::generatePulstranBody(int argc)
         "        raise ValueError(f'Unsupported pulse template: {fun_spec}')",
         "    if d.ndim == 1:", "        delays = d.astype(float)", "        gains = np.ones_like(delays)",
         "    elif d.ndim >= 2:", "        delays = d[:, 0].astype(float)", "        gains = d[:, 1].astype(float)",
-        "    else:", "        raise ValueError('Invalid delay specification for pulstran')",
+        "    else:", "        raise ValueError('Invalid delay argument for pulstran')",
         "    output = np.zeros_like(t, dtype=float)", "    for delay, gain in zip(delays, gains):",
         "        shifted = (t - delay) / fs", "        output += gain * _select_pulse(shifted)",
         "    return output.tolist()"});

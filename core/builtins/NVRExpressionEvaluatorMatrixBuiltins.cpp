@@ -1,3 +1,4 @@
+#include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include "core/NVRComplex.h"
@@ -21,23 +22,7 @@ QString tr(const char* text)
     return QCoreApplication::translate("NVRExpressionEvaluator", text);
 }
 
-Result matrixResult(NVRMatrixDouble&& m)
-{
-    Result out;
-    out.status = Success;
-    out.setValue(QVariant::fromValue(std::move(m)));
-    out.valueType = MatrixType;
-    return out;
-}
 
-Result doubleResult(double x)
-{
-    Result out;
-    out.status = Success;
-    out.setValue(x);
-    out.valueType = DoubleType;
-    return out;
-}
 
 // General number reading of a value: numbers, logicals and numeric texts;
 // a 1 x 1 matrix gives its element, any other matrix 0.
