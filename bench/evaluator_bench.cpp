@@ -76,7 +76,7 @@ void BM_CountingLoop(benchmark::State& state)
 BENCHMARK(BM_AssignArithmetic);
 BENCHMARK(BM_IndexElement);
 BENCHMARK(BM_ElementaryFunction);
-BENCHMARK(BM_CountingLoop)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CountingLoop)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {

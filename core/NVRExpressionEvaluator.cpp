@@ -405,6 +405,7 @@ Result NVRExpressionEvaluator::runAssignment(const EvaluatorPlan& plan)
     Result out;
     out.status = Success;
     out.variableName = plan.name;
+    out.errorMessage = r.errorMessage;  // a success keeps its warning
     out.value = std::move(r.value);
     out.nvrValue = std::move(r.nvrValue);
     out.valueType = r.valueType;
@@ -434,6 +435,7 @@ Result NVRExpressionEvaluator::runMultiAssignment(const EvaluatorPlan& plan)
     Result out;
     out.status = Success;
     out.isMultiOutput = true;
+    out.errorMessage = r.errorMessage;
     out.outputNames = plan.parts;
     for (int i = 0; i < n; ++i) {
         const int type = i < r.valueTypes.size() ? r.valueTypes.at(i) : typeOfFieldValue(r.values.at(i));

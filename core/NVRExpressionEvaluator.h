@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/EvaluationResult.h"
+#include "core/LoopProgram.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -182,6 +183,13 @@ private:
     Result matrixPower(const NVRMatrixDouble& m, double p);
     Result scalarMatrixPower(double s, const NVRMatrixDouble& m);
 
+    // Compiled loop bodies (NVRExpressionEvaluatorCompiledLoop.cpp).
+    int runCompiledPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values,
+                          int count, Result* stop);
+    std::shared_ptr<const LoopProgram> compiledBody(const QString& body);
+    bool bindLoopNames(const LoopProgram& program, const QString& variable, LoopProgram::State* state);
+    void storeLoopNames(const LoopProgram& program, LoopProgram::State* state);
+
     // Indexing and matrix literals (NVRExpressionEvaluatorIndexing.cpp).
     Result indexVariable(const QString& name, const QString& indexText);
     Result indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts);
@@ -203,6 +211,7 @@ private:
     QHash<QString, PlanPtr> m_planCache;
     QHash<QString, QStringList> m_splitCache;
     QHash<QString, QList<bool>> m_suppressCache;
+    QHash<QString, std::shared_ptr<const LoopProgram>> m_loopCache;
     std::vector<double> m_endValues;  // innermost value of `end` inside index texts
     int m_depth = 0;
 };

@@ -399,7 +399,16 @@ bool NVRExpressionEvaluator::tryEvaluateForLoop(const QString& text, Result& res
     const bool hasBody = !body.trimmed().isEmpty();
     const int rows = values.rows();
     const int passes = values.cols();
-    for (int p = 0; p < passes && rows > 0; ++p) {
+    // All passes but the last may run compiled; the last runs the general way
+    // and gives the loop its result.
+    // An empty body leaves only the loop variable at its last value.
+    int first = hasBody ? 0 : std::max(0, passes - 1);
+    if (hasBody && rows == 1 && passes > 1) {
+        first = runCompiledPasses(variable, body, values, passes - 1, &result);
+        if (first < 0)
+            return true;
+    }
+    for (int p = first; p < passes && rows > 0; ++p) {
         if (checkInterrupt(&result))
             return true;
         if (m_workspace) {

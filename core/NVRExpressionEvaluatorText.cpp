@@ -65,9 +65,9 @@ QString NVRExpressionEvaluator::preprocessInput(const QString& text) const
 {
     static const QRegularExpression prompt(QStringLiteral("^(?:>>|>|\\.\\.\\.)\\s*"));
     static const QRegularExpression numberUnit(
-        QStringLiteral("(\\b\\d+(?:\\.\\d+)?(?:[eE][+\\-]?\\d+)?)\\s+([ijIJ])\\b"));
-    static const QRegularExpression bracketUnit(QStringLiteral("([\\)\\]\\}])\\s*([ijIJ])\\b"));
-    static const QRegularExpression unitParen(QStringLiteral("(?<![A-Za-z0-9_.])([ijIJ])\\s*\\("));
+        QStringLiteral("(\\b\\d+(?:\\.\\d+)?(?:[eE][+\\-]?\\d+)?)[ \\t]+([ijIJ])\\b"));
+    static const QRegularExpression bracketUnit(QStringLiteral("([\\)\\]\\}])[ \\t]*([ijIJ])\\b"));
+    static const QRegularExpression unitParen(QStringLiteral("(?<![A-Za-z0-9_.])([ijIJ])[ \\t]*\\("));
     QString t = text.trimmed();
     if (t.startsWith(u'>') || t.startsWith(QLatin1String("...")))
         t.remove(prompt);
@@ -79,6 +79,8 @@ QString NVRExpressionEvaluator::preprocessInput(const QString& text) const
         }
     }
     if (hasUnit) {
+        // A number followed by the unit on the same line stays one imaginary
+        // literal; a line break between them separates two statements.
         // A number directly followed by the unit stays one imaginary literal
         // (so a variable named i cannot change it); only text outside quotes
         // is rewritten.

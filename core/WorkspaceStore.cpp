@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
-Q_LOGGING_CATEGORY(lcWorkspace, "nuvrel.workspace")
+Q_LOGGING_CATEGORY(lcWorkspace, "nuvrel.workspace", QtInfoMsg)
 
 namespace {
 

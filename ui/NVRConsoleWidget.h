@@ -126,6 +126,7 @@ private:
     void printStoredAns(bool withHeader);
 
     void handleExpressionResult(const EvaluationResult& result);
+    void printResultWarning(const EvaluationResult& result);
     void printResultLine(const QString& text);
     void storeResult(const QString& name, int type, const QVariant& value, const QString& display,
                      const NVRMatrixDouble* matrix, bool sizeEmpty);

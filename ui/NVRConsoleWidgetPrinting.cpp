@@ -13,6 +13,7 @@
 namespace {
 
 const QColor kResultColor(0x00, 0x66, 0xcc);
+const QColor kWarningColor(0xcc, 0x66, 0x00);
 
 QString joinShape(const std::vector<int>& shape)
 {
@@ -154,6 +155,7 @@ void NVRConsoleWidget::handleExpressionResult(const EvaluationResult& r)
                 printValue(m);
             }
         }
+        printResultWarning(r);
         return;
     }
 
@@ -175,8 +177,10 @@ void NVRConsoleWidget::handleExpressionResult(const EvaluationResult& r)
     } else {
         storeResult(name, r.valueType, r.value, QStringLiteral("变量赋值"), hasMatrix ? &m : nullptr, false);
     }
-    if (quiet)
+    if (quiet) {
+        printResultWarning(r);
         return;
+    }
     if (r.valueType != MatrixType) {
         printResultLine(QStringLiteral("%1 = %2").arg(name, formatValue(r.nvrValue, r.value, r.valueType)));
     } else if (!hasMatrix) {
@@ -187,4 +191,13 @@ void NVRConsoleWidget::handleExpressionResult(const EvaluationResult& r)
     } else {
         printResultLine(QStringLiteral("%1 = %2").arg(name, formatMatrixInline(m)));
     }
+    printResultWarning(r);
+}
+
+// A successful result may carry a warning (an imaginary part dropped from a
+// stored value, say); it is shown even when the line's output is suppressed.
+void NVRConsoleWidget::printResultWarning(const EvaluationResult& r)
+{
+    if (r.status == Success && !r.errorMessage.isEmpty())
+        appendColoredText(r.errorMessage, kWarningColor, 400);
 }

@@ -84,6 +84,10 @@ TEST(ConsoleWidget, CommasSplitOnlyOutsideQuotesAndBrackets)
         {"b = A', c = 1", {"b = A'", "c = 1"}},
         {"c = {1,2}, d = 3", {"c = {1,2}", "d = 3"}},
         {" , a = 1 ,, ", {"a = 1"}},
+        {"for i = 1:3, s = s + i; end, t = 1", {"for i = 1:3, s = s + i; end", "t = 1"}},
+        {"if a, b = 1, else, b = 2, end", {"if a, b = 1, else, b = 2, end"}},
+        {"x = 1; for k = 1:2, for j = 1:2, y = j; end, end", {"x = 1; for k = 1:2, for j = 1:2, y = j; end, end"}},
+        {"format = 1, endx = 2", {"format = 1", "endx = 2"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(NVRConsoleWidget::splitTopLevelCommas(QString::fromUtf8(c.line)), c.parts) << c.line;
@@ -253,7 +257,7 @@ TEST(ConsoleWidget, ControlCStopsARunningLoop)
     });
     QElapsedTimer timer;
     timer.start();
-    s.type(QStringLiteral("s = 0; for i = 1:5000000; s = s + i; end"));
+    s.type(QStringLiteral("s = 0; for i = 1:100000; for j = 1:100000; s = s + i; end; end"));
     EXPECT_LT(timer.elapsed(), 20000);
     EXPECT_TRUE(inputWasDisabled);
     EXPECT_TRUE(s.find(QStringLiteral("^C"))) << s.output().toStdString();
@@ -354,3 +358,38 @@ TEST(ConsoleWidget, PythonRouteSendsArgumentsAsData)
 }
 
 #include "NVRConsoleWidget_test.moc"
+
+TEST(ConsoleWidget, BlockOnOneLineIsNotCutAtItsCommas)
+{
+    Session s;
+    s.type(QStringLiteral("s = 0; for i = 1:5, s = s + i; end"));
+    EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("s")), 15.0) << s.output().toStdString();
+    s.type(QStringLiteral("if s > 10, w = 4; else, w = 5; end"));
+    EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("w")), 4.0) << s.output().toStdString();
+    s.type(QStringLiteral("for k = 1:3, t = k * 2; end, u = t + 1"));
+    EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("u")), 7.0) << s.output().toStdString();
+}
+
+// A stored value that lost its imaginary parts says so, even when the line's
+// output is suppressed.
+TEST(ConsoleWidget, ComplexEigenvaluesAreShownInFullBesideTheRealPartsStored)
+{
+    Session s;
+    for (const char* line : {"e = eig([0 1; -1 0]);", "[V, D] = eig([0 2; -2 0])"}) {
+        s.type(QString::fromUtf8(line));
+        const QList<Session::Line> lines = s.lines();
+        ASSERT_FALSE(lines.isEmpty());
+        const auto warning = std::find_if(lines.rbegin(), lines.rend(), [](const Session::Line& l) {
+            return l.text.startsWith(QStringLiteral("警告: 特征值含复数"));
+        });
+        ASSERT_NE(warning, lines.rend()) << line << "\n" << s.output().toStdString();
+        EXPECT_EQ(warning->color, QColor(0xcc, 0x66, 0x00));
+    }
+    EXPECT_TRUE(s.output().contains(QStringLiteral("完整特征值: i, -i")));
+    EXPECT_TRUE(s.output().contains(QStringLiteral("完整特征值: 2i, -2i"))) << s.output().toStdString();
+    const WorkspaceVariable e = s.workspace->store()->getVariable(QStringLiteral("e"));
+    ASSERT_TRUE(e.value.isMatrix());
+    EXPECT_EQ(e.value.toMatrix().rows(), 2);
+    s.type(QStringLiteral("r = eig([2 0; 0 3])"));
+    EXPECT_FALSE(s.output().contains(QStringLiteral("完整特征值: 2, 3")));
+}

@@ -36,6 +36,9 @@ TEST_F(EvaluatorFixture, ForLoops)
         double expected;
     };
     const Case cases[] = {
+        // A number ending one line and i or j starting the next are two statements.
+        {"s = 0; for i = 1:8\ni = i * 2; s = s + i\nend", "s", 72},
+        {"z = 2\nj = z(1)\nq = j + 1", "q", 3},
         {"s = 0; for i = 1:3, s = s + i, end", "s", 6},
         {"s = 0;\nfor i = 1:3\n  s = s + i;\nend", "s", 6},
         {"n = 4; s = 0; for k = 1:n, s = s + k^2; end", "s", 30},
@@ -75,7 +78,8 @@ TEST_F(EvaluatorFixture, LoopErrorsNameIterationAndStatement)
 TEST_F(EvaluatorFixture, InterruptStopsALongLoop)
 {
     QTimer::singleShot(50, [] { NVRExpressionEvaluator::requestInterrupt(); });
-    const EvaluationResult r = run(QStringLiteral("s = 0; for i = 1:1000000, s = s + i; end"));
+    const EvaluationResult r =
+        run(QStringLiteral("s = 0; for i = 1:100000, for j = 1:100000, s = s + i; end, end"));
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.errorMessage.endsWith(NVRExpressionEvaluator::interruptedMessage())) << r.errorMessage.toStdString();
     NVRExpressionEvaluator::clearInterrupt();

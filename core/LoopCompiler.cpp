@@ -1,0 +1,425 @@
+#include "core/LoopCompiler.h"
+
+#include <cstdlib>
+
+using Op = LoopProgram::Op;
+
+namespace {
+
+// Nesting of parentheses and prefixes a compiled expression may have; deeper
+// texts go the general way, which reports its own limit.
+constexpr int kMaxDepth = 64;
+
+const char* const kOperators[] = {"==", "~=", "!=", "<=", ">=", "&&", "||", ".*", "./", ".\\",
+                                  ".^", ".'", "+",  "-",  "*",  "/",  "\\", "^",  "<",  ">",
+                                  "&",  "|",  "~",  "!",  "(",  ")",  ",",  "=",  "'"};
+
+bool isKeyword(const QString& word)
+{
+    static const QStringList words = {
+        QStringLiteral("for"),      QStringLiteral("parfor"),    QStringLiteral("while"),
+        QStringLiteral("if"),       QStringLiteral("elseif"),    QStringLiteral("else"),
+        QStringLiteral("switch"),   QStringLiteral("case"),      QStringLiteral("otherwise"),
+        QStringLiteral("try"),      QStringLiteral("catch"),     QStringLiteral("end"),
+        QStringLiteral("function"), QStringLiteral("return"),    QStringLiteral("break"),
+        QStringLiteral("continue"), QStringLiteral("global"),    QStringLiteral("persistent")};
+    return words.contains(word);
+}
+
+bool isNameStart(QChar c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+}
+
+bool isNameChar(QChar c)
+{
+    return isNameStart(c) || (c >= u'0' && c <= u'9');
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+}  // namespace
+
+std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QStringList& statements)
+{
+    auto program = std::make_shared<LoopProgram>();
+    LoopCompiler compiler(*program);
+    for (const QString& s : statements) {
+        if (!compiler.statement(s))
+            return nullptr;
+    }
+    if (program->isEmpty())
+        return nullptr;
+    return program;
+}
+
+bool LoopCompiler::statement(const QString& text)
+{
+    if (!tokenize(text) || m_tokens.size() < 3 || m_tokens[0].kind != Token::Name)
+        return false;
+    const QString target = m_tokens[0].text;
+    if (isKeyword(target))
+        return false;
+    m_pos = 1;
+    LoopProgram::Statement s;
+    bool matrix = false;
+    if (accept("(")) {
+        matrix = true;
+        s.target = m_program.slotFor(target, true);
+        if (s.target < 0 || !subscripts(s.target, &s.row, &s.column))
+            return false;
+        m_program.markRead(s.target, true);
+    }
+    if (!accept("="))
+        return false;
+    s.expression = orOr();
+    if (s.expression < 0 || peek().kind != Token::Stop)
+        return false;
+    if (!matrix) {
+        s.target = m_program.slotFor(target, false);
+        if (s.target < 0)
+            return false;
+    }
+    m_program.markAssigned(s.target, matrix);
+    m_program.addStatement(s);
+    return true;
+}
+
+bool LoopCompiler::tokenize(const QString& text)
+{
+    m_tokens.clear();
+    m_pos = 0;
+    const int n = text.size();
+    int i = 0;
+    while (i < n) {
+        const QChar c = text.at(i);
+        if (c == u' ' || c == u'\t') {
+            ++i;
+            continue;
+        }
+        if (isDigit(c) || (c == u'.' && i + 1 < n && isDigit(text.at(i + 1)))) {
+            if (!readNumber(text, &i))
+                return false;
+            continue;
+        }
+        if (isNameStart(c)) {
+            int end = i;
+            while (end < n && isNameChar(text.at(end)))
+                ++end;
+            Token t;
+            t.kind = Token::Name;
+            t.text = text.mid(i, end - i);
+            m_tokens.push_back(t);
+            i = end;
+            continue;
+        }
+        bool matched = false;
+        for (const char* op : kOperators) {
+            const QLatin1String o(op);
+            if (QStringView(text).mid(i).startsWith(o)) {
+                Token t;
+                t.kind = Token::Operator;
+                t.text = o;
+                m_tokens.push_back(t);
+                i += o.size();
+                matched = true;
+                break;
+            }
+        }
+        if (!matched)
+            return false;
+    }
+    m_tokens.push_back(Token());
+    return true;
+}
+
+// Digits, an optional fraction and exponent; a letter right after the number
+// (3i, 2e) is not ours.
+bool LoopCompiler::readNumber(const QString& text, int* pos)
+{
+    const int n = text.size();
+    int i = *pos;
+    while (i < n && isDigit(text.at(i)))
+        ++i;
+    if (i < n && text.at(i) == u'.') {
+        const QChar next = i + 1 < n ? text.at(i + 1) : QChar();
+        if (next != u'*' && next != u'/' && next != u'\\' && next != u'^' && next != u'\'') {
+            ++i;
+            while (i < n && isDigit(text.at(i)))
+                ++i;
+        }
+    }
+    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
+        int k = i + 1;
+        if (k < n && (text.at(k) == u'+' || text.at(k) == u'-'))
+            ++k;
+        if (k >= n || !isDigit(text.at(k)))
+            return false;
+        while (k < n && isDigit(text.at(k)))
+            ++k;
+        i = k;
+    }
+    if (i < n && (isNameChar(text.at(i)) || text.at(i) == u'.'))
+        return false;
+    Token t;
+    t.kind = Token::Number;
+    t.text = text.mid(*pos, i - *pos);
+    bool ok = false;
+    t.value = t.text.toDouble(&ok);
+    if (!ok)
+        return false;
+    m_tokens.push_back(t);
+    *pos = i;
+    return true;
+}
+
+bool LoopCompiler::isOperator(const char* op) const
+{
+    const Token& t = peek();
+    return t.kind == Token::Operator && t.text == QLatin1String(op);
+}
+
+bool LoopCompiler::accept(const char* op)
+{
+    if (!isOperator(op))
+        return false;
+    ++m_pos;
+    return true;
+}
+
+bool LoopCompiler::acceptAny(std::initializer_list<const char*> ops, QString* which)
+{
+    for (const char* op : ops) {
+        if (accept(op)) {
+            *which = QLatin1String(op);
+            return true;
+        }
+    }
+    return false;
+}
+
+int LoopCompiler::binary(Op op, int a, int b)
+{
+    if (a < 0 || b < 0)
+        return -1;
+    LoopProgram::Node n;
+    n.op = op;
+    n.a = a;
+    n.b = b;
+    return m_program.addNode(n);
+}
+
+int LoopCompiler::unary(Op op, int a)
+{
+    if (a < 0)
+        return -1;
+    LoopProgram::Node n;
+    n.op = op;
+    n.a = a;
+    return m_program.addNode(n);
+}
+
+int LoopCompiler::orOr()
+{
+    int left = andAnd();
+    while (left >= 0 && accept("||"))
+        left = binary(Op::Or, left, andAnd());
+    return left;
+}
+
+int LoopCompiler::andAnd()
+{
+    int left = elementOr();
+    while (left >= 0 && accept("&&"))
+        left = binary(Op::And, left, elementOr());
+    return left;
+}
+
+int LoopCompiler::elementOr()
+{
+    int left = elementAnd();
+    while (left >= 0 && accept("|"))
+        left = binary(Op::Or, left, elementAnd());
+    return left;
+}
+
+int LoopCompiler::elementAnd()
+{
+    int left = comparison();
+    while (left >= 0 && accept("&"))
+        left = binary(Op::And, left, comparison());
+    return left;
+}
+
+int LoopCompiler::comparison()
+{
+    int left = additive();
+    QString op;
+    while (left >= 0 && acceptAny({"==", "~=", "!=", "<=", ">=", "<", ">"}, &op)) {
+        const Op code = op == QLatin1String("==") ? Op::Equal
+            : op == QLatin1String("<=")           ? Op::LessEqual
+            : op == QLatin1String(">=")           ? Op::GreaterEqual
+            : op == QLatin1String("<")            ? Op::Less
+            : op == QLatin1String(">")            ? Op::Greater
+                                                  : Op::NotEqual;
+        left = binary(code, left, additive());
+    }
+    return left;
+}
+
+int LoopCompiler::additive()
+{
+    int left = multiplicative();
+    QString op;
+    while (left >= 0 && acceptAny({"+", "-"}, &op))
+        left = binary(op == QLatin1String("+") ? Op::Add : Op::Subtract, left, multiplicative());
+    return left;
+}
+
+int LoopCompiler::multiplicative()
+{
+    int left = prefixed();
+    QString op;
+    while (left >= 0 && acceptAny({".*", "./", ".\\", "*", "/", "\\"}, &op)) {
+        const Op code = op.endsWith(u'*') ? Op::Multiply : op.endsWith(u'/') ? Op::Divide : Op::LeftDivide;
+        left = binary(code, left, prefixed());
+    }
+    return left;
+}
+
+// A sign or negation binds looser than a power: -2^2 is -(2^2).
+int LoopCompiler::prefixed()
+{
+    if (++m_depth > kMaxDepth)
+        return -1;
+    QString op;
+    int result;
+    if (acceptAny({"-", "+", "~", "!"}, &op)) {
+        const int operand = prefixed();
+        result = op == QLatin1String("+") ? operand
+            : op == QLatin1String("-")    ? unary(Op::Negate, operand)
+                                          : unary(Op::Not, operand);
+    } else {
+        result = power();
+    }
+    --m_depth;
+    return result;
+}
+
+int LoopCompiler::power()
+{
+    int left = primary();
+    QString op;
+    while (left >= 0 && acceptAny({".^", "^"}, &op))
+        left = binary(Op::Power, left, powerOperand());
+    return left;
+}
+
+// The exponent may carry its own sign: 2^-1.
+int LoopCompiler::powerOperand()
+{
+    if (++m_depth > kMaxDepth)
+        return -1;
+    QString op;
+    int result;
+    if (acceptAny({"-", "+", "~", "!"}, &op)) {
+        const int operand = powerOperand();
+        result = op == QLatin1String("+") ? operand
+            : op == QLatin1String("-")    ? unary(Op::Negate, operand)
+                                          : unary(Op::Not, operand);
+    } else {
+        result = primary();
+    }
+    --m_depth;
+    return result;
+}
+
+int LoopCompiler::primary()
+{
+    const Token t = peek();
+    int result = -1;
+    if (t.kind == Token::Number) {
+        ++m_pos;
+        LoopProgram::Node n;
+        n.op = Op::Constant;
+        n.value = t.value;
+        result = m_program.addNode(n);
+    } else if (t.kind == Token::Name) {
+        ++m_pos;
+        result = nameReference(t.text);
+    } else if (accept("(")) {
+        if (++m_depth > kMaxDepth)
+            return -1;
+        result = orOr();
+        --m_depth;
+        if (!accept(")"))
+            return -1;
+    }
+    // A transpose after an operand is left to the general evaluator.
+    if (result >= 0 && (isOperator("'") || isOperator(".'")))
+        return -1;
+    return result;
+}
+
+int LoopCompiler::nameReference(const QString& name)
+{
+    LoopProgram::Node n;
+    if (name == QLatin1String("end")) {
+        if (m_end.empty())
+            return -1;
+        const EndContext& c = m_end.back();
+        n.op = Op::EndIndex;
+        n.slot = c.slot;
+        n.dimension = c.count == 1 ? -1 : c.position;
+        return m_program.addNode(n);
+    }
+    if (isKeyword(name))
+        return -1;
+    if (!isOperator("(")) {
+        n.op = Op::Scalar;
+        n.slot = m_program.slotFor(name, false);
+        if (n.slot < 0)
+            return -1;
+        m_program.markRead(n.slot, false);
+        return m_program.addNode(n);
+    }
+    ++m_pos;
+    n.op = Op::Element;
+    n.slot = m_program.slotFor(name, true);
+    if (n.slot < 0 || !subscripts(n.slot, &n.a, &n.b))
+        return -1;
+    m_program.markRead(n.slot, true);
+    return m_program.addNode(n);
+}
+
+// One or two subscripts after an opening parenthesis, up to the closing one.
+bool LoopCompiler::subscripts(int slot, int* row, int* column)
+{
+    int count = 1;
+    for (size_t k = m_pos, depth = 0; k < m_tokens.size(); ++k) {
+        const Token& t = m_tokens[k];
+        if (t.kind != Token::Operator)
+            continue;
+        if (t.text == QLatin1String("("))
+            ++depth;
+        else if (t.text == QLatin1String(")") && depth-- == 0)
+            break;
+        else if (t.text == QLatin1String(",") && depth == 0)
+            ++count;
+    }
+    if (count > 2 || ++m_depth > kMaxDepth)
+        return false;
+    m_end.push_back({slot, 0, count});
+    *row = orOr();
+    *column = -1;
+    if (*row >= 0 && count == 2 && accept(",")) {
+        m_end.back().position = 1;
+        *column = orOr();
+    }
+    m_end.pop_back();
+    --m_depth;
+    return *row >= 0 && (count == 1 || *column >= 0) && accept(")");
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "core/LoopProgram.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+// Turns the statements of a loop body into a LoopProgram when every one is
+// an assignment of real scalar arithmetic: numbers, names, elements of
+// matrices (with `end` inside the subscripts), parentheses, the arithmetic,
+// comparison and logical operators. Anything else (calls, strings, blocks,
+// ranges, transposes, comments) leaves the body to the general evaluator.
+class LoopCompiler {
+public:
+    static std::shared_ptr<const LoopProgram> compile(const QStringList& statements);
+
+private:
+    struct Token {
+        enum Kind { Number, Name, Operator, Stop };
+        Kind kind = Stop;
+        QString text;
+        double value = 0.0;
+    };
+    struct EndContext {
+        int slot;
+        int position;
+        int count;
+    };
+
+    explicit LoopCompiler(LoopProgram& program) : m_program(program) {}
+
+    bool statement(const QString& text);
+    bool tokenize(const QString& text);
+    bool readNumber(const QString& text, int* pos);
+
+    const Token& peek() const { return m_tokens[m_pos]; }
+    bool isOperator(const char* op) const;
+    bool accept(const char* op);
+    bool acceptAny(std::initializer_list<const char*> ops, QString* which);
+
+    int binary(LoopProgram::Op op, int a, int b);
+    int unary(LoopProgram::Op op, int a);
+    int orOr();
+    int andAnd();
+    int elementOr();
+    int elementAnd();
+    int comparison();
+    int additive();
+    int multiplicative();
+    int prefixed();
+    int power();
+    int powerOperand();
+    int primary();
+    int nameReference(const QString& name);
+    bool subscripts(int slot, int* row, int* column);
+
+    LoopProgram& m_program;
+    std::vector<Token> m_tokens;
+    std::vector<EndContext> m_end;
+    size_t m_pos = 0;
+    int m_depth = 0;
+};

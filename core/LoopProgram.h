@@ -1,0 +1,104 @@
+#pragma once
+
+#include "core/NVRMatrixDouble.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+// A loop body reduced to real scalar arithmetic on named slots: assignments
+// of scalars and of single elements of real matrices. A pass either runs
+// whole or, when a value leaves the real-scalar world (division by zero, a
+// complex power, an index outside the matrix), it is undone and reported, so
+// the caller can run that pass again the general way and get the general
+// way's result or error.
+class LoopProgram {
+public:
+    enum class Op : std::uint8_t {
+        Constant,   // value
+        Scalar,     // scalar slot
+        Element,    // matrix slot (a) or (a, b)
+        EndIndex,   // extent of matrix slot in `dimension` (-1: element count)
+        Negate,
+        Not,
+        Add,
+        Subtract,
+        Multiply,
+        Divide,
+        LeftDivide,
+        Power,
+        Less,
+        LessEqual,
+        Greater,
+        GreaterEqual,
+        Equal,
+        NotEqual,
+        And,
+        Or
+    };
+
+    struct Node {
+        Op op = Op::Constant;
+        int a = -1;
+        int b = -1;
+        int slot = -1;
+        int dimension = -1;
+        double value = 0.0;
+    };
+
+    // `target` is a scalar slot, or a matrix slot when `row` >= 0 (then
+    // `column` is the second subscript or -1 for a linear index).
+    struct Statement {
+        int target = -1;
+        int expression = -1;
+        int row = -1;
+        int column = -1;
+    };
+
+    struct Name {
+        QString name;
+        bool matrix = false;
+        bool assigned = false;
+        bool readBeforeWritten = false;
+    };
+
+    // Values of one run of the loop.
+    struct State {
+        std::vector<double> scalars;
+        std::vector<NVRMatrixDouble> matrices;
+        std::vector<char> matrixChanged;
+        std::vector<std::pair<double*, double>> undo;
+        bool failed = false;
+    };
+
+    int addNode(const Node& node);
+    void addStatement(const Statement& statement);
+    // Slot of a name, created on first use; -1 when the name is already used
+    // the other way (scalar vs matrix).
+    int slotFor(const QString& name, bool matrix);
+    void markRead(int slot, bool matrix);
+    void markAssigned(int slot, bool matrix);
+
+    const std::vector<Name>& scalarNames() const { return m_scalars; }
+    const std::vector<Name>& matrixNames() const { return m_matrices; }
+    int scalarSlot(const QString& name) const;
+    bool isEmpty() const { return m_statements.empty(); }
+
+    // Runs the body once; false when a value left the real-scalar world, in
+    // which case every change of the pass has been undone.
+    bool runPass(State& state) const;
+
+private:
+    double eval(int index, State& state) const;
+    double element(const Node& node, State& state) const;
+    double* elementAddress(const Statement& s, State& state) const;
+    bool offset(const NVRMatrixDouble& m, double row, double column, bool linear, long long* out) const;
+    static void rollback(State& state);
+
+    std::vector<Node> m_nodes;
+    std::vector<Statement> m_statements;
+    std::vector<Name> m_scalars;
+    std::vector<Name> m_matrices;
+};

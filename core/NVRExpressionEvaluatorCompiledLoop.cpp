@@ -1,0 +1,127 @@
+// Loop bodies of plain scalar arithmetic run compiled: the statements are
+// parsed once, the names are bound to the workspace once per loop, and the
+// passes work on local values that go back to the workspace at the end.
+#include "core/NVRExpressionEvaluator.h"
+
+#include "core/LoopCompiler.h"
+#include "core/WorkspaceStore.h"
+
+namespace {
+
+// Names that stand for a fixed number when no variable has them; their
+// value is taken from the general evaluator so both ways agree.
+bool isConstantName(const QString& name)
+{
+    static const QStringList names = {QStringLiteral("pi"),  QStringLiteral("Inf"),
+                                      QStringLiteral("inf"), QStringLiteral("NaN"),
+                                      QStringLiteral("nan"), QStringLiteral("eps")};
+    return names.contains(name);
+}
+
+bool isRealScalar(const WorkspaceVariable& v)
+{
+    return v.type == DoubleType && v.value.isDouble();
+}
+
+bool isRealMatrix(const WorkspaceVariable& v)
+{
+    if (v.type != MatrixType || !v.value.isMatrix())
+        return false;
+    const NVRMatrixDouble& m = v.value.toMatrix();
+    // A 1 x 1 result of an element assignment is stored as a scalar.
+    return !m.isNDArray() && m.numel() >= 2;
+}
+
+}  // namespace
+
+std::shared_ptr<const LoopProgram> NVRExpressionEvaluator::compiledBody(const QString& body)
+{
+    auto cached = m_loopCache.constFind(body);
+    if (cached != m_loopCache.constEnd())
+        return cached.value();
+    QList<bool> suppress;
+    std::shared_ptr<const LoopProgram> program = LoopCompiler::compile(splitStatements(body, suppress));
+    if (m_loopCache.size() >= 256)
+        m_loopCache.clear();
+    m_loopCache.insert(body, program);
+    return program;
+}
+
+bool NVRExpressionEvaluator::bindLoopNames(const LoopProgram& program, const QString& variable,
+                                           LoopProgram::State* state)
+{
+    const auto& vars = m_workspace->variables();
+    state->scalars.assign(program.scalarNames().size(), 0.0);
+    for (size_t k = 0; k < program.scalarNames().size(); ++k) {
+        const LoopProgram::Name& n = program.scalarNames()[k];
+        if (n.name == variable || !n.readBeforeWritten)
+            continue;
+        auto it = vars.constFind(n.name);
+        if (it != vars.constEnd()) {
+            if (!isRealScalar(it.value()))
+                return false;
+            state->scalars[k] = it.value().value.toDouble(0.0);
+            continue;
+        }
+        if (n.assigned || !isConstantName(n.name))
+            return false;
+        const Result r = evaluate(n.name);
+        if (r.status != Success || r.valueType != DoubleType || !r.value.canConvert<double>())
+            return false;
+        state->scalars[k] = r.value.toDouble();
+    }
+    state->matrices.clear();
+    for (const LoopProgram::Name& n : program.matrixNames()) {
+        auto it = vars.constFind(n.name);
+        if (n.name == variable || it == vars.constEnd() || !isRealMatrix(it.value()))
+            return false;
+        state->matrices.push_back(it.value().value.toMatrix());
+    }
+    state->matrixChanged.assign(state->matrices.size(), 0);
+    return true;
+}
+
+void NVRExpressionEvaluator::storeLoopNames(const LoopProgram& program, LoopProgram::State* state)
+{
+    for (size_t k = 0; k < program.scalarNames().size(); ++k) {
+        const LoopProgram::Name& n = program.scalarNames()[k];
+        if (n.assigned)
+            m_workspace->addVariable(n.name, DoubleType, NvrValue(state->scalars[k]), QString());
+    }
+    for (size_t k = 0; k < program.matrixNames().size(); ++k) {
+        if (state->matrixChanged[k])
+            m_workspace->addVariable(program.matrixNames()[k].name, MatrixType,
+                                     NvrValue(std::move(state->matrices[k])), QString());
+    }
+}
+
+int NVRExpressionEvaluator::runCompiledPasses(const QString& variable, const QString& body,
+                                              const NVRMatrixDouble& values, int count, Result* stop)
+{
+    const std::shared_ptr<const LoopProgram> program = compiledBody(body);
+    LoopProgram::State state;
+    if (!program || !m_workspace || !bindLoopNames(*program, variable, &state))
+        return 0;
+    const int loopSlot = program->scalarSlot(variable);
+    int p = 0;
+    bool interrupted = false;
+    for (; p < count; ++p) {
+        // The flag is cheap; the clock behind the event turns is read less often.
+        const bool due = (p & 1023) == 0;
+        if ((due || isInterruptRequested()) && checkInterrupt(stop)) {
+            interrupted = true;
+            break;
+        }
+        if (loopSlot >= 0)
+            state.scalars[static_cast<size_t>(loopSlot)] = values(0, p);
+        if (!program->runPass(state))
+            break;
+    }
+    if (p > 0) {
+        const bool bodySetsVariable = loopSlot >= 0 && program->scalarNames()[static_cast<size_t>(loopSlot)].assigned;
+        if (!bodySetsVariable)
+            m_workspace->addVariable(variable, DoubleType, NvrValue(values(0, p - 1)), QString());
+        storeLoopNames(*program, &state);
+    }
+    return interrupted ? -1 : p;
+}
