@@ -293,20 +293,7 @@ int LoopCompiler::multiplicative()
 // A sign or negation binds looser than a power: -2^2 is -(2^2).
 int LoopCompiler::prefixed()
 {
-    if (++m_depth > kMaxDepth)
-        return -1;
-    QString op;
-    int result;
-    if (acceptAny({"-", "+", "~", "!"}, &op)) {
-        const int operand = prefixed();
-        result = op == QLatin1String("+") ? operand
-            : op == QLatin1String("-")    ? unary(Op::Negate, operand)
-                                          : unary(Op::Not, operand);
-    } else {
-        result = power();
-    }
-    --m_depth;
-    return result;
+    return signedOperand(false);
 }
 
 int LoopCompiler::power()
@@ -314,24 +301,24 @@ int LoopCompiler::power()
     int left = primary();
     QString op;
     while (left >= 0 && acceptAny({".^", "^"}, &op))
-        left = binary(Op::Power, left, powerOperand());
+        left = binary(Op::Power, left, signedOperand(true));
     return left;
 }
 
-// The exponent may carry its own sign: 2^-1.
-int LoopCompiler::powerOperand()
+// Signs before an operand; an exponent may carry its own: 2^-1.
+int LoopCompiler::signedOperand(bool exponent)
 {
     if (++m_depth > kMaxDepth)
         return -1;
     QString op;
     int result;
     if (acceptAny({"-", "+", "~", "!"}, &op)) {
-        const int operand = powerOperand();
+        const int operand = signedOperand(exponent);
         result = op == QLatin1String("+") ? operand
             : op == QLatin1String("-")    ? unary(Op::Negate, operand)
                                           : unary(Op::Not, operand);
     } else {
-        result = primary();
+        result = exponent ? primary() : power();
     }
     --m_depth;
     return result;

@@ -51,7 +51,7 @@ private:
     int multiplicative();
     int prefixed();
     int power();
-    int powerOperand();
+    int signedOperand(bool exponent);
     int primary();
     int nameReference(const QString& name);
     bool subscripts(int slot, int* row, int* column);
