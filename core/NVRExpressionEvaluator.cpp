@@ -46,11 +46,6 @@ namespace {
 std::atomic<bool> g_interrupt{false};
 thread_local int t_depth = 0;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("NVRExpressionEvaluator", text);
-}
-
 // Keeps the nesting depth of evaluate() and clears a stale interrupt when an
 // outermost evaluation starts.
 class DepthGuard {
@@ -107,6 +102,11 @@ bool NVRExpressionEvaluator::hasGrammarEvaluator() const
 #else
     return false;
 #endif
+}
+
+QString NVRExpressionEvaluator::tr(const char* text)
+{
+    return QCoreApplication::translate("NVRExpressionEvaluator", text);
 }
 
 Result NVRExpressionEvaluator::makeResult(int status, const QString& message)

@@ -50,6 +50,8 @@ public:
     Result evaluate(const QString& text);
 
     static Result makeResult(int status, const QString& message);
+    // The evaluator's texts in the user's language.
+    static QString tr(const char* text);
 
     // Interrupt flag shared by every evaluator of the process.
     static void requestInterrupt();

@@ -2,7 +2,6 @@
 
 #include "core/EvaluatorScan.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
@@ -16,11 +15,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
 using Result = NVRExpressionEvaluator::Result;
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("NVRExpressionEvaluator", text);
-}
 
 // Every built-in name in table order; the first entry of a name decides.
 const char* const kBuiltinNames =

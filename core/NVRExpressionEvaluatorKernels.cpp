@@ -1,7 +1,6 @@
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
-#include <QCoreApplication>
 
 #include <unsupported/Eigen/MatrixFunctions>
 
@@ -11,11 +10,6 @@
 using Result = NVRExpressionEvaluator::Result;
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("NVRExpressionEvaluator", text);
-}
 
 
 

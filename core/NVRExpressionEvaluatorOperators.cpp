@@ -2,18 +2,12 @@
 
 #include "core/EvaluatorScan.h"
 
-#include <QCoreApplication>
 
 #include <cmath>
 
 using Result = NVRExpressionEvaluator::Result;
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("NVRExpressionEvaluator", text);
-}
 
 bool isLogicalOp(const QString& op)
 {

@@ -4,7 +4,6 @@
 #include "core/EvaluatorScan.h"
 #include "core/WorkspaceStore.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
@@ -16,11 +15,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
 using Result = NVRExpressionEvaluator::Result;
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("NVRExpressionEvaluator", text);
-}
 
 const QStringList& blockOpeners()
 {

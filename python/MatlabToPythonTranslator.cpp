@@ -2,6 +2,8 @@
 
 #include "PythonLiteral.h"
 
+#include "core/EvaluatorScan.h"
+
 #include <QRegularExpression>
 
 namespace {
@@ -9,109 +11,19 @@ namespace {
 bool isIdentStart(QChar c) { return c.isLetter() || c == QLatin1Char('_'); }
 bool isIdentChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
 
-// A quote opens a string unless it follows a value (then it is a transpose).
-bool quoteOpensString(const QString& text, int i)
-{
-    if (text.at(i) == QLatin1Char('"'))
-        return true;
-    int j = i - 1;
-    if (j < 0)
-        return true;
-    const QChar p = text.at(j);
-    return !(isIdentChar(p) || p == QLatin1Char(')') || p == QLatin1Char(']') ||
-             p == QLatin1Char('}') || p == QLatin1Char('\'') || p == QLatin1Char('.'));
-}
-
-// Index just past the string starting at i ('' and "" escape their quote).
+// Index just past the literal opened at i (the end of an unclosed one).
 int skipString(const QString& text, int i)
 {
-    const QChar q = text.at(i);
-    int j = i + 1;
-    while (j < text.size()) {
-        if (text.at(j) == q) {
-            if (j + 1 < text.size() && text.at(j + 1) == q) {
-                j += 2;
-                continue;
-            }
-            return j + 1;
-        }
-        ++j;
-    }
-    return j;
+    const int end = EvaluatorScan::stringEnd(text, i);
+    return end < 0 ? text.size() : end + 1;
 }
 
-// Index of the bracket closing the one at `open`, or -1.
-int matchingClose(const QString& text, int open)
-{
-    int depth = 0;
-    for (int i = open; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if ((c == QLatin1Char('\'') || c == QLatin1Char('"')) && quoteOpensString(text, i)) {
-            i = skipString(text, i) - 1;
-            continue;
-        }
-        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
-            ++depth;
-        else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}')) {
-            if (--depth == 0)
-                return i;
-        }
-    }
-    return -1;
-}
+using EvaluatorScan::matchingClose;
+using EvaluatorScan::quoteOpensString;
 
 QStringList splitTopLevel(const QString& text, QChar sep)
 {
-    QStringList parts;
-    int depth = 0;
-    int start = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if ((c == QLatin1Char('\'') || c == QLatin1Char('"')) && quoteOpensString(text, i)) {
-            i = skipString(text, i) - 1;
-            continue;
-        }
-        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
-            ++depth;
-        else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
-            --depth;
-        else if (c == sep && depth == 0) {
-            parts << text.mid(start, i - start).trimmed();
-            start = i + 1;
-        }
-    }
-    parts << text.mid(start).trimmed();
-    return parts;
-}
-
-// Position of the assignment "=" (not ==, <=, >=, ~=, !=) outside brackets
-// and quotes, or -1.
-int assignmentPos(const QString& text)
-{
-    int depth = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if ((c == QLatin1Char('\'') || c == QLatin1Char('"')) && quoteOpensString(text, i)) {
-            i = skipString(text, i) - 1;
-            continue;
-        }
-        if (c == QLatin1Char('(') || c == QLatin1Char('[') || c == QLatin1Char('{'))
-            ++depth;
-        else if (c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}'))
-            --depth;
-        else if (c == QLatin1Char('=') && depth == 0) {
-            const QChar prev = i > 0 ? text.at(i - 1) : QChar();
-            const QChar next = i + 1 < text.size() ? text.at(i + 1) : QChar();
-            if (next == QLatin1Char('=')) {
-                ++i;
-                continue;
-            }
-            if (QStringLiteral("<>~!=").contains(prev) && !prev.isNull())
-                continue;
-            return i;
-        }
-    }
-    return -1;
+    return EvaluatorScan::splitTopLevel(text, sep, false);
 }
 
 bool isWholeBracketGroup(const QString& t)
@@ -176,7 +88,7 @@ void MatlabToPythonTranslator::initFunctionMap()
 QString MatlabToPythonTranslator::translate(const QString& matlabCode) const
 {
     const QString t = matlabCode.trimmed();
-    const int eq = assignmentPos(t);
+    const int eq = EvaluatorScan::topLevelAssignPos(t);
     if (eq > 0)
         return translateAssignment(t.left(eq).trimmed(), t.mid(eq + 1).trimmed());
 

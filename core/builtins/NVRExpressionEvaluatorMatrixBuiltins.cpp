@@ -3,7 +3,6 @@
 
 #include "core/NVRComplex.h"
 
-#include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <Eigen/Eigenvalues>
@@ -16,11 +15,6 @@ Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
 using Result = NVRExpressionEvaluator::Result;
 
 namespace {
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("NVRExpressionEvaluator", text);
-}
 
 
 
@@ -76,7 +70,7 @@ static Result dimensionFamily(NVRExpressionEvaluator* ev, Fill fill, const QList
     const QString fn = QString::fromLatin1(fillName(fill));
     if (args.size() != 1 && args.size() != 2)
         return NVRExpressionEvaluator::makeResult(
-            ArgumentError, tr((fn + QStringLiteral(" function requires 1 or 2 parameters")).toLatin1().constData()));
+            ArgumentError, NVRExpressionEvaluator::tr((fn + QStringLiteral(" function requires 1 or 2 parameters")).toLatin1().constData()));
     int m = 0;
     int n = 0;
     // A size vector such as zeros(size(A)) gives both dimensions.
