@@ -1,6 +1,6 @@
 #include "core/LoopCompiler.h"
 
-#include <cstdlib>
+#include <QHash>
 
 using Op = LoopProgram::Op;
 
@@ -190,7 +190,7 @@ bool LoopCompiler::accept(const char* op)
     return true;
 }
 
-bool LoopCompiler::acceptAny(std::initializer_list<const char*> ops, QString* which)
+bool LoopCompiler::acceptAny(const std::vector<const char*>& ops, QString* which)
 {
     for (const char* op : ops) {
         if (accept(op)) {
@@ -224,70 +224,40 @@ int LoopCompiler::unary(Op op, int a)
 
 int LoopCompiler::orOr()
 {
-    int left = andAnd();
-    while (left >= 0 && accept("||"))
-        left = binary(Op::Or, left, andAnd());
-    return left;
+    return binaryLevel(0);
 }
 
-int LoopCompiler::andAnd()
+// Left-associative binary operators, loosest level first; below the last
+// level come the prefixed operands.
+int LoopCompiler::binaryLevel(size_t level)
 {
-    int left = elementOr();
-    while (left >= 0 && accept("&&"))
-        left = binary(Op::And, left, elementOr());
-    return left;
-}
-
-int LoopCompiler::elementOr()
-{
-    int left = elementAnd();
-    while (left >= 0 && accept("|"))
-        left = binary(Op::Or, left, elementAnd());
-    return left;
-}
-
-int LoopCompiler::elementAnd()
-{
-    int left = comparison();
-    while (left >= 0 && accept("&"))
-        left = binary(Op::And, left, comparison());
-    return left;
-}
-
-int LoopCompiler::comparison()
-{
-    int left = additive();
+    static const std::vector<std::vector<const char*>> levels = {
+        {"||"}, {"&&"}, {"|"}, {"&"}, {"==", "~=", "!=", "<=", ">=", "<", ">"}, {"+", "-"},
+        {".*", "./", ".\\", "*", "/", "\\"}};
+    if (level == levels.size())
+        return prefixed();
+    int left = binaryLevel(level + 1);
     QString op;
-    while (left >= 0 && acceptAny({"==", "~=", "!=", "<=", ">=", "<", ">"}, &op)) {
-        const Op code = op == QLatin1String("==") ? Op::Equal
-            : op == QLatin1String("<=")           ? Op::LessEqual
-            : op == QLatin1String(">=")           ? Op::GreaterEqual
-            : op == QLatin1String("<")            ? Op::Less
-            : op == QLatin1String(">")            ? Op::Greater
-                                                  : Op::NotEqual;
-        left = binary(code, left, additive());
-    }
+    while (left >= 0 && acceptAny(levels[level], &op))
+        left = binary(operatorCode(op), left, binaryLevel(level + 1));
     return left;
 }
 
-int LoopCompiler::additive()
+Op LoopCompiler::operatorCode(const QString& op)
 {
-    int left = multiplicative();
-    QString op;
-    while (left >= 0 && acceptAny({"+", "-"}, &op))
-        left = binary(op == QLatin1String("+") ? Op::Add : Op::Subtract, left, multiplicative());
-    return left;
-}
-
-int LoopCompiler::multiplicative()
-{
-    int left = prefixed();
-    QString op;
-    while (left >= 0 && acceptAny({".*", "./", ".\\", "*", "/", "\\"}, &op)) {
-        const Op code = op.endsWith(u'*') ? Op::Multiply : op.endsWith(u'/') ? Op::Divide : Op::LeftDivide;
-        left = binary(code, left, prefixed());
-    }
-    return left;
+    static const QHash<QString, Op> codes = {
+        {QStringLiteral("||"), Op::Or},           {QStringLiteral("|"), Op::Or},
+        {QStringLiteral("&&"), Op::And},          {QStringLiteral("&"), Op::And},
+        {QStringLiteral("=="), Op::Equal},        {QStringLiteral("~="), Op::NotEqual},
+        {QStringLiteral("!="), Op::NotEqual},     {QStringLiteral("<="), Op::LessEqual},
+        {QStringLiteral(">="), Op::GreaterEqual}, {QStringLiteral("<"), Op::Less},
+        {QStringLiteral(">"), Op::Greater},       {QStringLiteral("+"), Op::Add},
+        {QStringLiteral("-"), Op::Subtract},      {QStringLiteral(".*"), Op::Multiply},
+        {QStringLiteral("*"), Op::Multiply},      {QStringLiteral("./"), Op::Divide},
+        {QStringLiteral("/"), Op::Divide},        {QStringLiteral(".\\"), Op::LeftDivide},
+        {QStringLiteral("\\"), Op::LeftDivide},  {QStringLiteral(".^"), Op::Power},
+        {QStringLiteral("^"), Op::Power}};
+    return codes.value(op, Op::Constant);
 }
 
 // A sign or negation binds looser than a power: -2^2 is -(2^2).

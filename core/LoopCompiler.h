@@ -38,17 +38,13 @@ private:
     const Token& peek() const { return m_tokens[m_pos]; }
     bool isOperator(const char* op) const;
     bool accept(const char* op);
-    bool acceptAny(std::initializer_list<const char*> ops, QString* which);
+    bool acceptAny(const std::vector<const char*>& ops, QString* which);
 
     int binary(LoopProgram::Op op, int a, int b);
     int unary(LoopProgram::Op op, int a);
+    static LoopProgram::Op operatorCode(const QString& op);
     int orOr();
-    int andAnd();
-    int elementOr();
-    int elementAnd();
-    int comparison();
-    int additive();
-    int multiplicative();
+    int binaryLevel(size_t level);
     int prefixed();
     int power();
     int signedOperand(bool exponent);
