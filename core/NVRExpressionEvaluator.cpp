@@ -179,7 +179,7 @@ NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::buildPlan(const QString&
 {
     using namespace EvaluatorScan;
     auto plan = std::make_shared<EvaluatorPlan>();
-    const QString t = preprocessInput(raw);
+    QString t = preprocessInput(raw);
     plan->text = t;
     if (t.isEmpty()) {
         plan->kind = EvaluatorPlan::Empty;
@@ -193,9 +193,15 @@ NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::buildPlan(const QString&
         return plan;
     }
     QList<bool> suppress;
-    if (splitStatements(t, suppress).size() >= 2) {
+    const QStringList statements = splitStatements(t, suppress);
+    if (statements.size() >= 2) {
         plan->kind = EvaluatorPlan::StatementList;
         return plan;
+    }
+    // A lone statement drops the separator that ends it: "x = 5;" is x = 5.
+    if (statements.size() == 1 && statements.first() != t) {
+        t = statements.first();
+        plan->text = t;
     }
     if (isMultiOutputAssignment(t)) {
         const MultiOutputParts parts = parseMultiOutputAssignment(t);

@@ -85,8 +85,10 @@ bool combine(bool a, const QString& op, bool b)
 // Largest imaginary part relative to the size of the result.
 bool essentiallyReal(const Eigen::MatrixXcd& c)
 {
+    if (c.size() == 0)
+        return true;
     const double scale = std::max(1.0, c.cwiseAbs().maxCoeff());
-    return c.size() == 0 || c.imag().cwiseAbs().maxCoeff() <= 1e-10 * scale;
+    return c.imag().cwiseAbs().maxCoeff() <= 1e-10 * scale;
 }
 
 bool isComplexOperand(const Result& r)

@@ -216,7 +216,7 @@ Result NVRExpressionEvaluator::evaluateRange(const QStringList& parts)
     if (std::isfinite(start) && std::isfinite(step) && std::isfinite(stop) && step != 0.0
         && !((step > 0 && start > stop) || (step < 0 && start < stop))) {
         const double count = std::floor((stop - start) / step + 1e-10) + 1.0;
-        if (count > 2e9)
+        if (count > NVRMatrixDouble::kMaxRangeElements)
             return makeResult(ComputationError, tr("Range has too many elements: %1").arg(count, 0, 'g', 6));
         n = static_cast<long long>(count);
     }

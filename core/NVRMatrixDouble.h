@@ -52,6 +52,10 @@ public:
     // Refuses sizes that cannot be held in memory, before anything is
     // allocated (std::length_error with a readable text).
     static void ensureAllocatable(long long rows, long long cols);
+    // Most elements a range (a:b, a:s:b) may hold; a result travels through
+    // several copies on its way to the workspace, so ranges stay far below
+    // what memory could hold.
+    static constexpr double kMaxRangeElements = 1e7;
 
     int rows() const { return static_cast<int>(m_data.rows()); }
     int cols() const { return static_cast<int>(m_data.cols()); }

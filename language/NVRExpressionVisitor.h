@@ -33,7 +33,7 @@ class NVRExpressionVisitor : public MatlabExprBaseVisitor {
 public:
     static constexpr int kMaxWhileIterations = 10000;
     // Elements a range may hold when it is built as a value.
-    static constexpr double kMaxRangeElements = 1e7;
+    static constexpr double kMaxRangeElements = NVRMatrixDouble::kMaxRangeElements;
     // Iterations of one `for` loop over a range.
     static constexpr double kMaxLoopIterations = 1e9;
 

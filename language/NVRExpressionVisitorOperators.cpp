@@ -9,6 +9,14 @@ using namespace VisitorValues;
 
 namespace {
 
+// An imaginary part that is more than rounding; an empty matrix has none.
+bool hasImaginaryPart(const Eigen::MatrixXcd& r)
+{
+    if (r.size() == 0)
+        return false;
+    return r.imag().cwiseAbs().maxCoeff() > 1e-10 * std::max(1.0, r.real().cwiseAbs().maxCoeff());
+}
+
 using Complex = std::complex<double>;
 
 constexpr double kZeroTolerance = 1e-12;
@@ -347,7 +355,7 @@ QVariant NVRExpressionVisitor::matrixPower(const NVRMatrixDouble& m, double p)
     }
     const Eigen::MatrixXcd z = m.eigen().cast<std::complex<double>>();
     const Eigen::MatrixXcd r = z.pow(p);
-    if (r.imag().cwiseAbs().maxCoeff() > 1e-10 * std::max(1.0, r.real().cwiseAbs().maxCoeff())) {
+    if (hasImaginaryPart(r)) {
         setError(kComplexMatrix);
         return QVariant();
     }
@@ -364,7 +372,7 @@ QVariant NVRExpressionVisitor::scalarToMatrixPower(double s, const NVRMatrixDoub
     const Eigen::MatrixXcd exponent = std::log(Complex(s, 0.0)) * m.eigen().cast<Complex>();
     const Eigen::MatrixXcd r = exponent.exp();
     if (!r.allFinite()
-        || r.imag().cwiseAbs().maxCoeff() > 1e-10 * std::max(1.0, r.real().cwiseAbs().maxCoeff())) {
+        || hasImaginaryPart(r)) {
         setError(kComplexMatrix);
         return QVariant();
     }

@@ -202,6 +202,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"[1 2] > [1 2 3]", 4, "比较运算的矩阵维度必须相同"},
         ErrorCase{"A + z", 4, "不支持复数与矩阵的混合运算（没有复数矩阵类型）"},
         ErrorCase{"(1 + 2", 1, "Cannot parse expression: (1 + 2"},
+        ErrorCase{"x = 1:1e9", 5, "Range has too many elements: 1e+09"},
+        ErrorCase{"r = 0:0.5:1e8", 5, "Range has too many elements: 2e+08"},
         ErrorCase{"[q, r] = A", 4, "Function does not support multiple outputs. Expected 2 outputs."},
         ErrorCase{"[] = f(x)", 1,
                   "Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)"}));
@@ -217,6 +219,16 @@ TEST_F(EvaluatorFixture, DeepNestingIsRefusedWithAMessage)
         chain += QStringLiteral("+1");
     EXPECT_EQ(run(chain).status, 1);
     EXPECT_EQ(run(QStringLiteral("((1 + 2) * 3)")).value.toDouble(), 9);
+}
+
+// Powers with an empty operand give an empty result, never a crash.
+TEST_F(EvaluatorFixture, PowersOfEmptyOperands)
+{
+    for (const char* text : {"2.5 ^ \"\"", "2 ^ []", "[] ^ 0.5", "[] ^ 2"}) {
+        const EvaluationResult r = run(QString::fromUtf8(text));
+        EXPECT_EQ(r.status, 0) << text << ": " << r.errorMessage.toStdString();
+        EXPECT_EQ(matrixOf(r).rows() * matrixOf(r).cols(), 0) << text;
+    }
 }
 
 }  // namespace

@@ -147,3 +147,29 @@ TEST_F(EvaluatorFixture, WorksWithoutWorkspace)
 }
 
 }  // namespace
+
+// The separator that ends a single statement is not part of it.
+TEST_F(EvaluatorFixture, LoneStatementDropsItsSeparator)
+{
+    struct Case {
+        const char* text;
+        const char* variable;
+        double expected;
+    };
+    const Case cases[] = {
+        {"x = 5;", "x", 5},
+        {"w = [1 2];", "w", 1},
+        {"q = 2 * 3,", "q", 6},
+        {"m = [4 5; 6 7]; ", "m", 4},
+    };
+    for (const Case& c : cases) {
+        const EvaluationResult r = run(QString::fromUtf8(c.text));
+        ASSERT_EQ(r.status, 0) << c.text << ": " << r.errorMessage.toStdString();
+        const WorkspaceVariable v = store.getVariable(QString::fromUtf8(c.variable));
+        const double first = v.value.isMatrix() ? v.value.toMatrix()(0, 0) : v.value.toDouble();
+        EXPECT_DOUBLE_EQ(first, c.expected) << c.text;
+    }
+    const EvaluationResult text = run(QStringLiteral("s = 'a;b';"));
+    ASSERT_EQ(text.status, 0);
+    EXPECT_EQ(store.getVariable("s").data.toString(), QStringLiteral("a;b"));
+}
