@@ -1,9 +1,6 @@
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
-
-#include <unsupported/Eigen/MatrixFunctions>
-
 #include <cmath>
 #include <complex>
 
@@ -228,9 +225,7 @@ Result NVRExpressionEvaluator::matrixPower(const NVRMatrixDouble& M, double p)
         }
         return matrixResult(NVRMatrixDouble(std::move(P)));
     }
-    const Eigen::MatrixXcd c = M.eigen().cast<std::complex<double>>();
-    Eigen::MatrixPower<Eigen::MatrixXcd> power(c);
-    const Eigen::MatrixXcd result = power(p);
+    const Eigen::MatrixXcd result = M.complexPower(p);
     if (!essentiallyReal(result))
         return makeResult(ComputationError, tr("Matrix power has a complex result; complex matrices are not supported"));
     return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(result.real())));
@@ -240,9 +235,7 @@ Result NVRExpressionEvaluator::scalarMatrixPower(double s, const NVRMatrixDouble
 {
     if (!M.isSquare())
         return makeResult(ArgumentError, QStringLiteral("矩阵幂要求方阵"));
-    const std::complex<double> logS = std::log(std::complex<double>(s, 0.0));
-    const Eigen::MatrixXcd c = M.eigen().cast<std::complex<double>>() * logS;
-    const Eigen::MatrixXcd result = c.exp();
+    const Eigen::MatrixXcd result = M.complexScalarPower(s);
     if (!essentiallyReal(result))
         return makeResult(ComputationError, tr("Matrix power has a complex result; complex matrices are not supported"));
     return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(result.real())));

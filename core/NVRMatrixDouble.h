@@ -122,6 +122,12 @@ public:
     MatrixTripleResult svd() const;
     CholeskyResult cholesky() const;
 
+    // Matrix functions with complex results (NVRMatrixDoubleFunctions.cpp);
+    // square matrices only, an empty matrix gives an empty result.
+    // A^p for a real p through the Schur form; s^A as expm(log(s) A).
+    Eigen::MatrixXcd complexPower(double p) const;
+    Eigen::MatrixXcd complexScalarPower(double s) const;
+
 private:
     void requireSquare(const char* name) const;
     void requireNonEmpty(const char* name) const;

@@ -1,7 +1,5 @@
 #include "language/NVRExpressionVisitor.h"
 
-#include <unsupported/Eigen/MatrixFunctions>
-
 #include <cmath>
 #include <complex>
 
@@ -353,8 +351,7 @@ QVariant NVRExpressionVisitor::matrixPower(const NVRMatrixDouble& m, double p)
         }
         return QVariant::fromValue(NVRMatrixDouble(std::move(result)));
     }
-    const Eigen::MatrixXcd z = m.eigen().cast<std::complex<double>>();
-    const Eigen::MatrixXcd r = z.pow(p);
+    const Eigen::MatrixXcd r = m.complexPower(p);
     if (hasImaginaryPart(r)) {
         setError(kComplexMatrix);
         return QVariant();
@@ -369,8 +366,7 @@ QVariant NVRExpressionVisitor::scalarToMatrixPower(double s, const NVRMatrixDoub
         return QVariant();
     }
     // s ^ A = expm(log(s) * A).
-    const Eigen::MatrixXcd exponent = std::log(Complex(s, 0.0)) * m.eigen().cast<Complex>();
-    const Eigen::MatrixXcd r = exponent.exp();
+    const Eigen::MatrixXcd r = m.complexScalarPower(s);
     if (!r.allFinite()
         || hasImaginaryPart(r)) {
         setError(kComplexMatrix);
