@@ -117,6 +117,9 @@ public:
     double conditionNumber() const;
     std::pair<NVRMatrixDouble, NVRMatrixDouble> eigenvalues() const;
     std::vector<std::complex<double>> eigenvaluesComplex() const;
+    // Eigenvalues and eigenvectors in full; a symmetric matrix goes through
+    // the symmetric solver (real values in ascending order).
+    void complexEigen(Eigen::VectorXcd* values, Eigen::MatrixXcd* vectors) const;
     MatrixTripleResult lu() const;
     MatrixPairResult qr() const;
     MatrixTripleResult svd() const;

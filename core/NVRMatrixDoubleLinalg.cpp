@@ -195,6 +195,25 @@ std::vector<std::complex<double>> NVRMatrixDouble::eigenvaluesComplex() const
     return std::vector<std::complex<double>>(values.data(), values.data() + values.size());
 }
 
+void NVRMatrixDouble::complexEigen(Eigen::VectorXcd* values, Eigen::MatrixXcd* vectors) const
+{
+    requireSquare("eig");
+    requireNonEmpty("eig");
+    if (m_data.isApprox(m_data.transpose(), 1e-12)) {
+        const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(m_data);
+        if (solver.info() != Eigen::Success)
+            throw std::runtime_error("Eigenvalue computation failed");
+        *values = solver.eigenvalues().cast<std::complex<double>>();
+        *vectors = solver.eigenvectors().cast<std::complex<double>>();
+        return;
+    }
+    const Eigen::EigenSolver<Eigen::MatrixXd> solver(m_data);
+    if (solver.info() != Eigen::Success)
+        throw std::runtime_error("Eigenvalue computation failed");
+    *values = solver.eigenvalues();
+    *vectors = solver.eigenvectors();
+}
+
 MatrixTripleResult NVRMatrixDouble::lu() const
 {
     requireSquare("LU decomposition");

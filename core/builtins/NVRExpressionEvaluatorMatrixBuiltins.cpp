@@ -333,23 +333,10 @@ Result NVRExpressionEvaluator::evaluateEigenvalues(const QList<QString>& args)
         if (m.rows() == 0)
             throw std::invalid_argument("NVRMatrixDouble cannot be empty for eigenvalues");
         qCDebug(lcEvaluator) << "【evaluateEigenvalues】准备单输出（特征值）和多输出（特征向量+特征值）数据";
-        const Eigen::MatrixXd& a = m.eigen();
         const int n = m.rows();
         Eigen::VectorXcd values;
         Eigen::MatrixXcd vectors;
-        if (a.isApprox(a.transpose(), 1e-12)) {
-            const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(a);
-            if (solver.info() != Eigen::Success)
-                throw std::runtime_error("Eigenvalue computation failed");
-            values = solver.eigenvalues().cast<std::complex<double>>();
-            vectors = solver.eigenvectors().cast<std::complex<double>>();
-        } else {
-            const Eigen::EigenSolver<Eigen::MatrixXd> solver(a);
-            if (solver.info() != Eigen::Success)
-                throw std::runtime_error("Eigenvalue computation failed");
-            values = solver.eigenvalues();
-            vectors = solver.eigenvectors();
-        }
+        m.complexEigen(&values, &vectors);
         NVRMatrixDouble column(n, 1);
         NVRMatrixDouble d(n, n);
         QStringList shown;
