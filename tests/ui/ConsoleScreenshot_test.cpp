@@ -22,6 +22,8 @@ TEST(ConsoleScreenshot, ShortSession)
     s.type(QStringLiteral("A = [1 2 3; 4 5 6; 7 8 10]"));
     s.type(QStringLiteral("v = [0.5 1.5 2.5], n = 3"));
     s.type(QStringLiteral("y = undefined_thing + 1"));
+    s.type(QStringLiteral("s = 0; for i = 1:100000, s = s + i; end"));
+    s.type(QStringLiteral("e = eig([0 1; -1 0]);"));
     uitest::wait(50);
     const QPixmap shot = s.console->grab();
     ASSERT_FALSE(shot.isNull());
