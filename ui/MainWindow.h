@@ -242,6 +242,7 @@ private:
 
     // Editor.
     NVRCodeEditor* currentEditor() const;
+    void withCurrentEditor(void (NVRCodeEditor::*edit)());
     void updateWindowTitle();
     bool saveEditorAs(NVRCodeEditor* editor);
     void addEditorPage(NVRCodeEditor* editor, const QString& title);

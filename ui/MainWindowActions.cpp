@@ -305,35 +305,18 @@ void MainWindow::updateStatusBar()
     updatePythonStatus();
 }
 
-void MainWindow::onUndo()
+// Edit actions apply to the editor tab in front, when there is one.
+void MainWindow::withCurrentEditor(void (NVRCodeEditor::*edit)())
 {
     if (NVRCodeEditor* e = currentEditor())
-        e->undo();
+        (e->*edit)();
 }
 
-void MainWindow::onRedo()
-{
-    if (NVRCodeEditor* e = currentEditor())
-        e->redo();
-}
-
-void MainWindow::onCut()
-{
-    if (NVRCodeEditor* e = currentEditor())
-        e->cut();
-}
-
-void MainWindow::onPaste()
-{
-    if (NVRCodeEditor* e = currentEditor())
-        e->paste();
-}
-
-void MainWindow::onSelectAll()
-{
-    if (NVRCodeEditor* e = currentEditor())
-        e->selectAll();
-}
+void MainWindow::onUndo() { withCurrentEditor(&NVRCodeEditor::undo); }
+void MainWindow::onRedo() { withCurrentEditor(&NVRCodeEditor::redo); }
+void MainWindow::onCut() { withCurrentEditor(&NVRCodeEditor::cut); }
+void MainWindow::onPaste() { withCurrentEditor(&NVRCodeEditor::paste); }
+void MainWindow::onSelectAll() { withCurrentEditor(&NVRCodeEditor::selectAll); }
 
 void MainWindow::onFind()
 {
