@@ -159,9 +159,14 @@ void NVRConsoleWidget::handleExpressionResult(const EvaluationResult& r)
         return;
     }
 
+    const bool bare = r.variableName.isEmpty();
+    // A block that computed no value (a while loop, say) leaves ans alone.
+    if (bare && !r.value.isValid() && r.nvrValue.isNull()) {
+        printResultWarning(r);
+        return;
+    }
     NVRMatrixDouble m;
     const bool hasMatrix = resultMatrix(r.nvrValue, r.value, &m);
-    const bool bare = r.variableName.isEmpty();
     const QString name = bare ? QStringLiteral("ans") : r.variableName;
     if (bare) {
         qDebug() << "[Console] Expression result, saving to 'ans'";

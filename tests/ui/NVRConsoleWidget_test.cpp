@@ -393,3 +393,16 @@ TEST(ConsoleWidget, ComplexEigenvaluesAreShownInFullBesideTheRealPartsStored)
     s.type(QStringLiteral("r = eig([2 0; 0 3])"));
     EXPECT_FALSE(s.output().contains(QStringLiteral("完整特征值: 2, 3")));
 }
+
+// A block that computes no value prints nothing and stores no empty ans.
+TEST(ConsoleWidget, ValuelessBlockLeavesAnsAlone)
+{
+    Session s;
+    s.type(QStringLiteral("n = 0; while n < 50, n = n + 1; end"));
+    EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("n")), 50.0);
+    EXPECT_FALSE(s.workspace->store()->hasVariable(QStringLiteral("ans"))) << s.output().toStdString();
+    EXPECT_EQ(s.count(QStringLiteral("ans = ")), 0);
+    s.type(QStringLiteral("n + 1"));
+    s.type(QStringLiteral("k = 0; while k < 3, k = k + 1; end"));
+    EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("ans")), 51.0);
+}
