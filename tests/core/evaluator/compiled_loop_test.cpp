@@ -148,6 +148,13 @@ TEST(CompiledLoop, ErrorInALaterPassNamesItsIteration)
     EXPECT_EQ(o.last.errorMessage, QStringLiteral("Error in for-loop iteration 5: Error in statement 1: Division by zero"));
     EXPECT_DOUBLE_EQ(scalarOf(o, "s"), -1.0 / 4 - 1.0 / 3 - 1.0 / 2 - 1.0);
     EXPECT_EQ(scalarOf(o, "i"), 5.0);
+    // The failing pass is undone and run again the general way, so an element
+    // written before the failing statement of that pass stays written.
+    const Outcome partial = runWhole({{"x = zeros(1, 5)"}, "i", "1:5", "x(i) = i; y = 1 / (i - 3);"});
+    EXPECT_EQ(partial.last.errorMessage,
+              QStringLiteral("Error in for-loop iteration 3: Error in statement 2: Division by zero"));
+    EXPECT_TRUE(matrixNear(partial.variables.value("x").value.toMatrix(), NVRMatrixDouble({{1, 2, 3, 0, 0}})));
+    EXPECT_DOUBLE_EQ(scalarOf(partial, "y"), -1.0);
     const Outcome undefined = runWhole({{}, "i", "1:3", "w = missing_thing + i"});
     EXPECT_EQ(undefined.last.status, 1);
     EXPECT_EQ(undefined.last.errorMessage,
