@@ -28,7 +28,8 @@ protected:
 
 TEST_F(DispPrintTest, DispTextInEveryQuotingForm)
 {
-    for (const QString& line : {"disp('hello world')", "disp 'hello world'", "disp \"hello world\""}) {
+    for (const char* text : {"disp('hello world')", "disp 'hello world'", "disp \"hello world\""}) {
+        const QString line = QString::fromUtf8(text);
         EXPECT_TRUE(disp(line)) << line.toStdString();
         EXPECT_EQ(out(), "hello world") << line.toStdString();
     }

@@ -61,7 +61,8 @@ TEST_F(UtilityTest, HelpOverview)
 TEST_F(UtilityTest, HelpOnOneCommandInEveryForm)
 {
     const QString expected = "FORMAT - 设置数值显示格式\n用法: format [格式选项...]\n";
-    for (const QString& line : {"help format", "help FORMAT", "help(format)", "help 'format'"}) {
+    for (const char* text : {"help format", "help FORMAT", "help(format)", "help 'format'"}) {
+        const QString line = QString::fromUtf8(text);
         EXPECT_TRUE(run("help", line)) << line.toStdString();
         EXPECT_TRUE(f.since().contains(expected)) << line.toStdString();
     }

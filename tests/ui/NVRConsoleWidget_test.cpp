@@ -199,8 +199,9 @@ TEST(ConsoleWidget, StaleAnsIsNeverCopiedIntoAName)
     s.type(QStringLiteral("42"));
     ASSERT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("ans")), 42.0);
     s.type(QStringLiteral("y = disp(5)"));
-    if (s.workspace->hasVariable(QStringLiteral("y")))
+    if (s.workspace->hasVariable(QStringLiteral("y"))) {
         EXPECT_NE(s.workspace->getVariable(QStringLiteral("y")).data.toDouble(), 42.0);
+    }
 }
 
 TEST(ConsoleWidget, BareExpressionWithoutWorkspaceWarnsAndPrints)

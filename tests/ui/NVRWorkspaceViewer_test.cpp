@@ -197,8 +197,8 @@ TEST(WorkspacePanel, ExportsReproduceTheValue)
     WorkspaceStore check;
     NVRExpressionEvaluator evaluator(&check);
     const EvaluationResult r = evaluator.evaluate(qm.split(QLatin1Char('\n')).value(3).chopped(1));
-    if (r.status == 0)
-        EXPECT_EQ(check.getVariable(QStringLiteral("q")).data.toString(), QStringLiteral("say 'hi'"));
+    ASSERT_EQ(r.status, 0) << r.errorMessage.toStdString();
+    EXPECT_EQ(check.getVariable(QStringLiteral("q")).data.toString(), QStringLiteral("say 'hi'"));
 
     w.setVariable(QStringLiteral("z"), 5, QVariant::fromValue(NVRComplex{1.5, -2.0}), QString());
     ASSERT_TRUE(w.exportVariable(QStringLiteral("z"), dir.filePath(QStringLiteral("z.m")), &error));
