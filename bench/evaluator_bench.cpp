@@ -71,11 +71,27 @@ void BM_CountingLoop(benchmark::State& state)
     state.counters["ratio_vs_python"] = python > 0 && runs > 0 ? (seconds / runs) / python : 0.0;
 }
 
+// Element writes and reads inside a loop (a preallocated row).
+void BM_ElementLoop(benchmark::State& state)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QStringLiteral("x = zeros(1, 10000)"));
+    const QString loop = QStringLiteral("for i = 2:10000, x(i) = x(i - 1) + i ^ 2; end");
+    int status = 0;
+    for (auto _ : state) {
+        status = ev.evaluate(loop).status;
+        benchmark::DoNotOptimize(status);
+    }
+    state.counters["status"] = status;
+}
+
 }  // namespace
 
 BENCHMARK(BM_AssignArithmetic);
 BENCHMARK(BM_IndexElement);
 BENCHMARK(BM_ElementaryFunction);
+BENCHMARK(BM_ElementLoop)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CountingLoop)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
