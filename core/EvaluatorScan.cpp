@@ -60,6 +60,20 @@ bool isIdentChar(QChar c)
     return c == u'_' || (c.unicode() < 128 && c.isLetterOrNumber());
 }
 
+bool isReservedWord(const QString& word)
+{
+    static const QStringList words = {
+        QStringLiteral("if"), QStringLiteral("else"), QStringLiteral("elseif"),
+        QStringLiteral("end"), QStringLiteral("for"), QStringLiteral("while"),
+        QStringLiteral("do"), QStringLiteral("break"), QStringLiteral("continue"),
+        QStringLiteral("function"), QStringLiteral("return"), QStringLiteral("switch"),
+        QStringLiteral("case"), QStringLiteral("otherwise"), QStringLiteral("try"),
+        QStringLiteral("catch"), QStringLiteral("global"), QStringLiteral("persistent"),
+        QStringLiteral("classdef"), QStringLiteral("properties"), QStringLiteral("methods"),
+        QStringLiteral("events")};
+    return words.contains(word.toLower());
+}
+
 bool isIdentifier(const QString& text)
 {
     if (text.isEmpty() || text.at(0).isDigit())

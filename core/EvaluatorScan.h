@@ -34,6 +34,8 @@ struct Split {
 
 bool isIdentChar(QChar c);
 bool isIdentifier(const QString& text);
+// A keyword of the language in any letter case; never a variable name.
+bool isReservedWord(const QString& word);
 // A quote at i opens a text literal (otherwise it is a transpose).
 bool quoteOpensString(const QString& t, int i);
 // Position of the quote closing the literal opened at i, or -1.

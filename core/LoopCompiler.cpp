@@ -1,5 +1,7 @@
 #include "core/LoopCompiler.h"
 
+#include "core/EvaluatorScan.h"
+
 #include <QHash>
 
 using Op = LoopProgram::Op;
@@ -13,18 +15,6 @@ constexpr int kMaxDepth = 64;
 const char* const kOperators[] = {"==", "~=", "!=", "<=", ">=", "&&", "||", ".*", "./", ".\\",
                                   ".^", ".'", "+",  "-",  "*",  "/",  "\\", "^",  "<",  ">",
                                   "&",  "|",  "~",  "!",  "(",  ")",  ",",  "=",  "'"};
-
-bool isKeyword(const QString& word)
-{
-    static const QStringList words = {
-        QStringLiteral("for"),      QStringLiteral("parfor"),    QStringLiteral("while"),
-        QStringLiteral("if"),       QStringLiteral("elseif"),    QStringLiteral("else"),
-        QStringLiteral("switch"),   QStringLiteral("case"),      QStringLiteral("otherwise"),
-        QStringLiteral("try"),      QStringLiteral("catch"),     QStringLiteral("end"),
-        QStringLiteral("function"), QStringLiteral("return"),    QStringLiteral("break"),
-        QStringLiteral("continue"), QStringLiteral("global"),    QStringLiteral("persistent")};
-    return words.contains(word);
-}
 
 bool isNameStart(QChar c)
 {
@@ -61,7 +51,7 @@ bool LoopCompiler::statement(const QString& text)
     if (!tokenize(text) || m_tokens.size() < 3 || m_tokens[0].kind != Token::Name)
         return false;
     const QString target = m_tokens[0].text;
-    if (isKeyword(target))
+    if (EvaluatorScan::isReservedWord(target))
         return false;
     m_pos = 1;
     LoopProgram::Statement s;
@@ -333,7 +323,7 @@ int LoopCompiler::nameReference(const QString& name)
         n.dimension = c.count == 1 ? -1 : c.position;
         return m_program.addNode(n);
     }
-    if (isKeyword(name))
+    if (EvaluatorScan::isReservedWord(name))
         return -1;
     if (!isOperator("(")) {
         n.op = Op::Scalar;

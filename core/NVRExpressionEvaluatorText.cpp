@@ -13,20 +13,6 @@ using Result = NVRExpressionEvaluator::Result;
 
 namespace {
 
-const QStringList& reservedWords()
-{
-    static const QStringList words = {
-        QStringLiteral("if"), QStringLiteral("else"), QStringLiteral("elseif"),
-        QStringLiteral("end"), QStringLiteral("for"), QStringLiteral("while"),
-        QStringLiteral("do"), QStringLiteral("break"), QStringLiteral("continue"),
-        QStringLiteral("function"), QStringLiteral("return"), QStringLiteral("switch"),
-        QStringLiteral("case"), QStringLiteral("otherwise"), QStringLiteral("try"),
-        QStringLiteral("catch"), QStringLiteral("global"), QStringLiteral("persistent"),
-        QStringLiteral("classdef"), QStringLiteral("properties"), QStringLiteral("methods"),
-        QStringLiteral("events")};
-    return words;
-}
-
 bool readNumber(const QString& text, double* out)
 {
     bool ok = false;
@@ -236,7 +222,7 @@ NVRExpressionEvaluator::AssignmentParts NVRExpressionEvaluator::splitAssignment(
 
 bool NVRExpressionEvaluator::isValidVariableName(const QString& name) const
 {
-    return EvaluatorScan::isIdentifier(name) && !reservedWords().contains(name.toLower());
+    return EvaluatorScan::isIdentifier(name) && !EvaluatorScan::isReservedWord(name);
 }
 
 bool NVRExpressionEvaluator::isMultiOutputAssignment(const QString& text) const

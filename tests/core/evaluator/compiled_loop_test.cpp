@@ -113,6 +113,8 @@ TEST(CompiledLoop, AgreesWithTheGeneralWayPassByPass)
         {{"M = [16 2 3 13; 5 11 10 8; 9 7 6 12; 4 14 15 1]"}, "i", "1:4", "d = M(i, i) + M(5 - i, i)"},
         {{"v = [4 5 6]"}, "i", "1:3", "q = v(i + 0.5)"},
         {{"s = 1"}, "i", "[3 1 2]", "s = s * 10 + i"},
+        {{}, "i", "1:3", "Else = i"},
+        {{}, "i", "1:3", "q = i; r = END + q"},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.body);
