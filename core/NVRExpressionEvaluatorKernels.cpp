@@ -350,11 +350,7 @@ Result NVRExpressionEvaluator::compareMatrices(const Result& left, const QString
     for (int j = 0; j < A->cols(); ++j)
         for (int i = 0; i < A->rows(); ++i)
             out(i, j) = compare((*A)(i, j), op, (*B)(i, j)) ? 1.0 : 0.0;
-    Result r;
-    r.status = Success;
-    r.value = QVariant::fromValue(std::move(out));
-    r.valueType = MatrixType;
-    return r;
+    return matrixResult(std::move(out));
 }
 
 Result NVRExpressionEvaluator::compareMatrixScalar(const Result& left, const QString& op, const Result& right)
@@ -367,11 +363,7 @@ Result NVRExpressionEvaluator::compareMatrixScalar(const Result& left, const QSt
     for (int j = 0; j < M.cols(); ++j)
         for (int i = 0; i < M.rows(); ++i)
             out(i, j) = (matrixLeft ? compare(M(i, j), op, s) : compare(s, op, M(i, j))) ? 1.0 : 0.0;
-    Result r;
-    r.status = Success;
-    r.value = QVariant::fromValue(std::move(out));
-    r.valueType = MatrixType;
-    return r;
+    return matrixResult(std::move(out));
 }
 
 Result NVRExpressionEvaluator::logicalScalarScalar(const Result& left, const QString& op, const Result& right)
@@ -390,11 +382,7 @@ Result NVRExpressionEvaluator::logicalMatrixScalar(const Result& left, const QSt
     for (int j = 0; j < M->cols(); ++j)
         for (int i = 0; i < M->rows(); ++i)
             out(i, j) = combine(truthOf((*M)(i, j)), op, t) ? 1.0 : 0.0;
-    Result r;
-    r.status = Success;
-    r.value = QVariant::fromValue(std::move(out));
-    r.valueType = MatrixType;
-    return r;
+    return matrixResult(std::move(out));
 }
 
 Result NVRExpressionEvaluator::logicalMatrixMatrix(const Result& left, const QString& op, const Result& right)
@@ -411,11 +399,7 @@ Result NVRExpressionEvaluator::logicalMatrixMatrix(const Result& left, const QSt
     for (int j = 0; j < A->cols(); ++j)
         for (int i = 0; i < A->rows(); ++i)
             out(i, j) = combine(truthOf((*A)(i, j)), op, truthOf((*B)(i, j))) ? 1.0 : 0.0;
-    Result r;
-    r.status = Success;
-    r.value = QVariant::fromValue(std::move(out));
-    r.valueType = MatrixType;
-    return r;
+    return matrixResult(std::move(out));
 }
 
 Result NVRExpressionEvaluator::unaryLogicalOperation(const QString& op, const Result& operand)

@@ -243,6 +243,7 @@ private:
     // Editor.
     NVRCodeEditor* currentEditor() const;
     void withCurrentEditor(void (NVRCodeEditor::*edit)());
+    void showFindDialog(int tab);
     void updateWindowTitle();
     bool saveEditorAs(NVRCodeEditor* editor);
     void addEditorPage(NVRCodeEditor* editor, const QString& title);

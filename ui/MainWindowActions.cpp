@@ -318,25 +318,11 @@ void MainWindow::onCut() { withCurrentEditor(&NVRCodeEditor::cut); }
 void MainWindow::onPaste() { withCurrentEditor(&NVRCodeEditor::paste); }
 void MainWindow::onSelectAll() { withCurrentEditor(&NVRCodeEditor::selectAll); }
 
-void MainWindow::onFind()
-{
-    NVRCodeEditor* editor = currentEditor();
-    if (!editor) {
-        if (m_mainConsole)
-            m_mainConsole->appendError(QStringLiteral("No active editor"));
-        return;
-    }
-#ifdef NUVREL_HAS_FIND_DIALOG
-    if (m_findDialog) {
-        m_findDialog->setEditor(editor);
-        m_findDialog->showWithEditor(0);
-    }
-#else
-    m_statusBar->showMessage(tr("Find and replace is not available in this build"), 3000);
-#endif
-}
+void MainWindow::onFind() { showFindDialog(0); }
+void MainWindow::onReplace() { showFindDialog(1); }
 
-void MainWindow::onReplace()
+// The find dialog on the given tab (0 find, 1 replace) for the editor in front.
+void MainWindow::showFindDialog(int tab)
 {
     NVRCodeEditor* editor = currentEditor();
     if (!editor) {
@@ -347,9 +333,10 @@ void MainWindow::onReplace()
 #ifdef NUVREL_HAS_FIND_DIALOG
     if (m_findDialog) {
         m_findDialog->setEditor(editor);
-        m_findDialog->showWithEditor(1);
+        m_findDialog->showWithEditor(tab);
     }
 #else
+    Q_UNUSED(tab);
     m_statusBar->showMessage(tr("Find and replace is not available in this build"), 3000);
 #endif
 }

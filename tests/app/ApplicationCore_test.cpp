@@ -4,28 +4,14 @@
 
 #include "tests/app/QtPrinters.h"
 
+#include "MessageCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-struct MessageCapture {
-    static QStringList& lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        lines() << message;
-    }
-    QtMessageHandler previous;
-    MessageCapture() : previous(qInstallMessageHandler(&MessageCapture::handler)) { lines().clear(); }
-    ~MessageCapture() { qInstallMessageHandler(previous); }
-    int count(const QString& text) const { return lines().filter(text).size(); }
-};
 
 class ApplicationCoreTest : public ::testing::Test
 {

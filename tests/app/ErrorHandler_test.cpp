@@ -2,6 +2,8 @@
 
 #include "tests/app/QtPrinters.h"
 
+#include "MessageCapture.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -21,22 +23,6 @@ QStringList readLines(const QString& path)
     return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
 }
 
-// Captures what the handler echoes to Qt's logging.
-struct EchoCapture {
-    static QStringList& lines()
-    {
-        static QStringList captured;
-        return captured;
-    }
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& message)
-    {
-        lines() << message;
-    }
-    QtMessageHandler previous;
-    EchoCapture() : previous(qInstallMessageHandler(&EchoCapture::handler)) { lines().clear(); }
-    ~EchoCapture() { qInstallMessageHandler(previous); }
-};
-
 class ErrorHandlerTest : public ::testing::Test
 {
 protected:
@@ -55,7 +41,7 @@ protected:
 
     QTemporaryDir dir;
     NVRErrorHandler* handler = nullptr;
-    EchoCapture capture;
+    MessageCapture capture;
 };
 
 TEST_F(ErrorHandlerTest, LineFormat)
@@ -84,9 +70,9 @@ TEST_F(ErrorHandlerTest, LineFormat)
     EXPECT_TRUE(lines[6].endsWith("] [UNKNOWN ] [X         ] odd level"));
 
     // The echo carries the same line, quoted by Qt's debug stream.
-    ASSERT_FALSE(EchoCapture::lines().isEmpty());
-    EXPECT_TRUE(EchoCapture::lines().last().startsWith("\"["));
-    EXPECT_TRUE(EchoCapture::lines().last().endsWith("odd level\""));
+    ASSERT_FALSE(MessageCapture::lines().isEmpty());
+    EXPECT_TRUE(MessageCapture::lines().last().startsWith("\"["));
+    EXPECT_TRUE(MessageCapture::lines().last().endsWith("odd level\""));
 
     NVRErrorHandler::shutdown();
     const QStringList closed = readLines(path);
@@ -98,8 +84,8 @@ TEST_F(ErrorHandlerTest, EchoOnlyBeforeInitialize)
     handler->info("only echoed", "System");
     EXPECT_TRUE(logFiles().isEmpty());
     EXPECT_FALSE(handler->isFileLoggingEnabled());
-    ASSERT_EQ(EchoCapture::lines().size(), 1);
-    EXPECT_TRUE(EchoCapture::lines().first().contains("[INFO    ] [System    ] only echoed"));
+    ASSERT_EQ(MessageCapture::lines().size(), 1);
+    EXPECT_TRUE(MessageCapture::lines().first().contains("[INFO    ] [System    ] only echoed"));
 }
 
 TEST_F(ErrorHandlerTest, InitializeFailsOnUnusableFolder)
@@ -110,7 +96,7 @@ TEST_F(ErrorHandlerTest, InitializeFailsOnUnusableFolder)
     EXPECT_FALSE(handler->initialize(dir.filePath("not_a_folder/logs")));
     EXPECT_FALSE(handler->isFileLoggingEnabled());
     handler->info("still echoed", "System");
-    EXPECT_TRUE(EchoCapture::lines().last().contains("still echoed"));
+    EXPECT_TRUE(MessageCapture::lines().last().contains("still echoed"));
 }
 
 TEST_F(ErrorHandlerTest, TwoRotationsInARow)
