@@ -115,18 +115,27 @@ bool FunctionHandle::bindParameters(const QList<double>& args, ParameterScope& s
     return fail(QStringLiteral("函数变量数量与提供的值不匹配: %1").arg(m_parsed.text));
 }
 
-bool FunctionHandle::evaluateScalar(const QList<double>& args, double* out, QString* error) const
+// Binds the arguments, evaluates the body and restores the workspace;
+// false (with the body's message) when binding or evaluation fails.
+bool FunctionHandle::runBody(const QList<double>& args, EvaluationResult* r, QString* error) const
 {
     ParameterScope scope(workspaceOf());
     if (!bindParameters(args, scope, error))
         return false;
-    const EvaluationResult r = m_evaluator->evaluate(m_parsed.body);
+    *r = m_evaluator->evaluate(m_parsed.body);
     scope.restore();
-    if (r.status != Success) {
-        if (error)
-            *error = r.errorMessage;
+    if (r->status == Success)
+        return true;
+    if (error)
+        *error = r->errorMessage;
+    return false;
+}
+
+bool FunctionHandle::evaluateScalar(const QList<double>& args, double* out, QString* error) const
+{
+    EvaluationResult r;
+    if (!runBody(args, &r, error))
         return false;
-    }
     double x = 0.0;
     if (!r.toDouble(&x)) {
         if (error)
@@ -140,16 +149,9 @@ bool FunctionHandle::evaluateScalar(const QList<double>& args, double* out, QStr
 
 bool FunctionHandle::evaluateVector(const QList<double>& args, QList<double>* out, QString* error) const
 {
-    ParameterScope scope(workspaceOf());
-    if (!bindParameters(args, scope, error))
+    EvaluationResult r;
+    if (!runBody(args, &r, error))
         return false;
-    const EvaluationResult r = m_evaluator->evaluate(m_parsed.body);
-    scope.restore();
-    if (r.status != Success) {
-        if (error)
-            *error = r.errorMessage;
-        return false;
-    }
     QList<double> values;
     if (!r.toDoubleList(&values)) {
         if (error)

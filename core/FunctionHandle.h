@@ -9,6 +9,7 @@
 
 #include <optional>
 
+struct EvaluationResult;
 class NVRExpressionEvaluator;
 
 // A handle text split into its parameter names and body.
@@ -62,6 +63,7 @@ public:
     NVRExpressionEvaluator* evaluator() const { return m_evaluator; }
 
     bool bindParameters(const QList<double>& args, ParameterScope& scope, QString* error) const;
+    bool runBody(const QList<double>& args, EvaluationResult* result, QString* error) const;
     bool evaluateScalar(const QList<double>& args, double* out, QString* error) const;
     bool evaluateVector(const QList<double>& args, QList<double>* out, QString* error) const;
 

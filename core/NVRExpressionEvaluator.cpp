@@ -350,15 +350,10 @@ Result NVRExpressionEvaluator::runPlan(const EvaluatorPlan& plan)
     }
 }
 
+// One statement; empty texts, blocks and lists were routed by runPlan.
 Result NVRExpressionEvaluator::runSingle(const EvaluatorPlan& plan)
 {
     switch (plan.kind) {
-    case EvaluatorPlan::Empty:
-        return makeResult(GeneralError, tr("Empty expression"));
-    case EvaluatorPlan::Block:
-        return runBlock(plan);
-    case EvaluatorPlan::StatementList:
-        return evaluateMultipleStatements(plan.text);
     case EvaluatorPlan::MultiAssign:
         return runMultiAssignment(plan);
     case EvaluatorPlan::MultiAssignInvalid:

@@ -22,21 +22,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-void debugLog(const QString& text)
-{
-    NVRApplicationCore::debugLog(text);
-}
-
-QSettings userSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nuvrel"),
-                     QStringLiteral("Settings"));
-}
-
-} // namespace
-
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     m_pythonExecutor = new NVRPythonExecutor(this);
@@ -105,12 +90,12 @@ void MainWindow::setupWindowIcon()
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addFile(path, QSize(size, size), QIcon::Normal, QIcon::Off);
-    debugLog(QStringLiteral("Window icon path: %1").arg(path));
+    NVRApplicationCore::debugLog(QStringLiteral("Window icon path: %1").arg(path));
     QStringList sizes;
     for (const QSize& s : icon.availableSizes())
         sizes << QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
-    debugLog(QStringLiteral("Window icon loaded. Available sizes: %1").arg(sizes.join(QLatin1Char(' '))));
-    debugLog(QStringLiteral("Window icon is null: %1").arg(icon.isNull() ? 1 : 0));
+    NVRApplicationCore::debugLog(QStringLiteral("Window icon loaded. Available sizes: %1").arg(sizes.join(QLatin1Char(' '))));
+    NVRApplicationCore::debugLog(QStringLiteral("Window icon is null: %1").arg(icon.isNull() ? 1 : 0));
     setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
 }
@@ -199,12 +184,12 @@ void MainWindow::setupDockWidgets()
     const bool saved = app.contains(QStringLiteral("MainWindow/state")) &&
                        app.value(QStringLiteral("MainWindow/layoutVersion"), 0).toInt() == 2;
     if (saved) {
-        debugLog(QStringLiteral("【LAYOUT】Saved layout detected, will be restored by restoreState()"));
-        debugLog(QStringLiteral("【LAYOUT】Skipping splitDockWidget to avoid overriding saved layout"));
+        NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】Saved layout detected, will be restored by restoreState()"));
+        NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】Skipping splitDockWidget to avoid overriding saved layout"));
     } else {
-        debugLog(QStringLiteral("【LAYOUT】No saved layout found, setting up default layout"));
+        NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】No saved layout found, setting up default layout"));
         applyDefaultLayout();
-        debugLog(QStringLiteral("【LAYOUT】Default layout applied (first run)"));
+        NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】Default layout applied (first run)"));
     }
     updateViewActions();
 }
@@ -265,7 +250,7 @@ CommandWindowInfo* MainWindow::createCommandWindow(const QString& title, bool is
     CommandWindowInfo* entry = &m_commandWindows.last();
     connectConsoleWidget(entry);
 
-    QSettings settings = userSettings();
+    QSettings settings = MainWindow::userSettings();
     console->setPrompt(settings.value(QStringLiteral("Console/Prompt"), QStringLiteral(">> ")).toString());
     console->setMaxLines(settings.value(QStringLiteral("Console/MaxLines"), 1000).toInt());
     console->setAutoScroll(settings.value(QStringLiteral("Console/AutoScroll"), true).toBool());
@@ -354,7 +339,7 @@ void MainWindow::clearRecallLists()
         if (!line)
             continue;
         line->setHistory(QStringList());
-        debugLog(QStringLiteral("已清空Console输入框的历史记录"));
+        NVRApplicationCore::debugLog(QStringLiteral("已清空Console输入框的历史记录"));
     }
 }
 
@@ -368,7 +353,7 @@ void MainWindow::setupConnections()
     if (m_pythonConsole) {
         connect(m_pythonConsole, &NVRPythonConsole::pythonCommandEntered, this,
                 [](const QString& command) {
-                    debugLog(QStringLiteral("Python console executed: ") + command);
+                    NVRApplicationCore::debugLog(QStringLiteral("Python console executed: ") + command);
                 });
         m_pythonConsole->setPythonExecutor(m_pythonConsoleExecutor);
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <QList>
 #include <QMainWindow>
+#include <QSettings>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -243,6 +244,8 @@ private:
     // Editor.
     NVRCodeEditor* currentEditor() const;
     void withCurrentEditor(void (NVRCodeEditor::*edit)());
+    // The per-user settings file of the window layout and preferences.
+    static QSettings userSettings();
     void showFindDialog(int tab);
     void updateWindowTitle();
     bool saveEditorAs(NVRCodeEditor* editor);

@@ -23,11 +23,6 @@
 
 namespace {
 
-void debugLog(const QString& text)
-{
-    NVRApplicationCore::debugLog(text);
-}
-
 QString documentsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -215,24 +210,24 @@ bool MainWindow::closeEditorTab(int index)
 
 void MainWindow::onRunFile()
 {
-    debugLog(QStringLiteral("【RUN_FILE】onRunFile called"));
+    NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】onRunFile called"));
     NVRCodeEditor* editor = currentEditor();
     if (!editor) {
-        debugLog(QStringLiteral("【RUN_FILE】No active editor"));
+        NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】No active editor"));
         if (m_mainConsole)
             m_mainConsole->appendError(QStringLiteral("没有活动的编辑器"));
         return;
     }
     const QString code = editor->toPlainText();
     const QString mode = editor->language();
-    debugLog(QStringLiteral("【RUN_FILE】Language mode: %1 Code length: %2").arg(mode).arg(code.size()));
+    NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】Language mode: %1 Code length: %2").arg(mode).arg(code.size()));
     if (code.trimmed().isEmpty()) {
-        debugLog(QStringLiteral("【RUN_FILE】Code is empty"));
+        NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】Code is empty"));
         if (m_mainConsole)
             m_mainConsole->appendError(QStringLiteral("文件为空，无法执行"));
         return;
     }
-    debugLog(QStringLiteral("【RUN_FILE】Calling onCodeExecutionRequested"));
+    NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】Calling onCodeExecutionRequested"));
     onCodeExecutionRequested(code, mode);
 }
 
@@ -256,25 +251,25 @@ void MainWindow::onRunSelection()
 
 void MainWindow::onCodeExecutionRequested(QString code, QString mode)
 {
-    debugLog(QStringLiteral("【CODE_EXEC】onCodeExecutionRequested called, mode: %1").arg(mode));
+    NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】onCodeExecutionRequested called, mode: %1").arg(mode));
     if (!m_pythonExecutor) {
-        debugLog(QStringLiteral("【CODE_EXEC】Python executor not available"));
+        NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】Python executor not available"));
         if (m_mainConsole)
             m_mainConsole->appendError(QStringLiteral("Python执行器不可用"));
         return;
     }
     if (mode == QLatin1String("matlab")) {
-        debugLog(QStringLiteral("【CODE_EXEC】MATLAB mode, executing through console"));
+        NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】MATLAB mode, executing through console"));
         if (m_mainConsole)
             m_mainConsole->executeScriptLines(code);
         return;
     }
     if (mode == QLatin1String("python") || mode.isEmpty()) {
-        debugLog(QStringLiteral("【CODE_EXEC】Python mode, calling executePythonCode"));
+        NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】Python mode, calling executePythonCode"));
         executePythonCode(code);
         return;
     }
-    debugLog(QStringLiteral("【CODE_EXEC】Unsupported mode: %1").arg(mode));
+    NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】Unsupported mode: %1").arg(mode));
     if (m_mainConsole)
         m_mainConsole->appendError(QStringLiteral("不支持的语言模式: %1").arg(mode));
 }

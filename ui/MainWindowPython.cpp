@@ -20,11 +20,6 @@
 
 namespace {
 
-void debugLog(const QString& text)
-{
-    NVRApplicationCore::debugLog(text);
-}
-
 const QStringList& barePlotNames()
 {
     static const QStringList names{"plot", "scatter", "bar", "hist", "histogram", "line",
@@ -185,7 +180,7 @@ void MainWindow::onPythonOutput(const std::shared_ptr<PythonRun>& run, const QSt
 {
     if (!run->target)
         return;
-    debugLog(QStringLiteral("【OUTPUT_RECEIVED】") + line.left(80));
+    NVRApplicationCore::debugLog(QStringLiteral("【OUTPUT_RECEIVED】") + line.left(80));
     if (!run->suppress && !line.contains(QLatin1String("WORKSPACE_VAR:")))
         run->target->appendOutput(line);
     run->output += line + QLatin1Char('\n');
@@ -207,9 +202,9 @@ void MainWindow::onPythonError(const std::shared_ptr<PythonRun>& run, const QStr
 
 void MainWindow::onPythonFinished(const std::shared_ptr<PythonRun>& run, int exitCode)
 {
-    debugLog(QStringLiteral("【FINISHED_HANDLER】exit code %1").arg(exitCode));
+    NVRApplicationCore::debugLog(QStringLiteral("【FINISHED_HANDLER】exit code %1").arg(exitCode));
     if (exitCode != 0)
-        debugLog(QStringLiteral("【WARNING】Python进程非正常退出，退出码: %1").arg(exitCode));
+        NVRApplicationCore::debugLog(QStringLiteral("【WARNING】Python进程非正常退出，退出码: %1").arg(exitCode));
     if (!run->finished) {
         run->finished = true;
         setRunsPending(-1);
@@ -219,7 +214,7 @@ void MainWindow::onPythonFinished(const std::shared_ptr<PythonRun>& run, int exi
     QTimer::singleShot(0, this, [this, run] {
         WorkspaceStore* store = workspaceStore();
         if (!store) {
-            debugLog(QStringLiteral("【ERROR】parseWorkspaceVariables: m_workspace is null!"));
+            NVRApplicationCore::debugLog(QStringLiteral("【ERROR】parseWorkspaceVariables: m_workspace is null!"));
             return;
         }
         const WorkspaceSync::ApplyReport report = WorkspaceSync::apply(store, run->output);
@@ -232,7 +227,7 @@ void MainWindow::parseWorkspaceVariables(const QString& output)
 {
     WorkspaceStore* store = workspaceStore();
     if (!store) {
-        debugLog(QStringLiteral("【ERROR】parseWorkspaceVariables: m_workspace is null!"));
+        NVRApplicationCore::debugLog(QStringLiteral("【ERROR】parseWorkspaceVariables: m_workspace is null!"));
         return;
     }
     const WorkspaceSync::ApplyReport report = WorkspaceSync::apply(store, output);
@@ -250,7 +245,7 @@ void MainWindow::reportSyncProblems(NVRConsoleWidget* target, const QStringList&
 void MainWindow::executePythonPlotCode(QString code)
 {
     NVRConsoleWidget* target = resolveTarget(m_activeConsole);
-    debugLog(QStringLiteral("【PLOT】executePythonPlotCode"));
+    NVRApplicationCore::debugLog(QStringLiteral("【PLOT】executePythonPlotCode"));
     if (!m_pythonExecutor) {
         if (target)
             target->appendError(QStringLiteral("Python执行器不可用"));

@@ -22,17 +22,6 @@
 
 namespace {
 
-void debugLog(const QString& text)
-{
-    NVRApplicationCore::debugLog(text);
-}
-
-QSettings userSettings()
-{
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nuvrel"),
-                     QStringLiteral("Settings"));
-}
-
 QSettings applicationSettings()
 {
     return QSettings(QStringLiteral("Nuvrel"), QStringLiteral("Application"));
@@ -46,35 +35,35 @@ void MainWindow::loadSettings()
 {
     QSettings settings = applicationSettings();
     const int version = settings.value(QStringLiteral("MainWindow/layoutVersion"), 0).toInt();
-    debugLog(QStringLiteral("【LAYOUT】loadSettings() called"));
-    debugLog(QStringLiteral("【LAYOUT】Saved version: %1 , Current version: %2").arg(version).arg(kLayoutVersion));
+    NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】loadSettings() called"));
+    NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】Saved version: %1 , Current version: %2").arg(version).arg(kLayoutVersion));
     const QByteArray geometry = settings.value(QStringLiteral("MainWindow/geometry")).toByteArray();
-    debugLog(QStringLiteral("【LAYOUT】Geometry data size: %1").arg(geometry.size()));
+    NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】Geometry data size: %1").arg(geometry.size()));
     if (!geometry.isEmpty())
         restoreGeometry(geometry);
     if (version == kLayoutVersion) {
         const QByteArray state = settings.value(QStringLiteral("MainWindow/state")).toByteArray();
-        debugLog(QStringLiteral("【LAYOUT】State data size: %1").arg(state.size()));
+        NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】State data size: %1").arg(state.size()));
         if (state.isEmpty()) {
-            debugLog(QStringLiteral("【LAYOUT】✗ No state data found, using default layout"));
+            NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】✗ No state data found, using default layout"));
             m_layoutRestored = false;
         } else {
-            debugLog(QStringLiteral("【LAYOUT】Restoring layout..."));
+            NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】Restoring layout..."));
             m_layoutRestored = restoreState(state, 0);
-            debugLog(m_layoutRestored
+            NVRApplicationCore::debugLog(m_layoutRestored
                          ? QStringLiteral("【LAYOUT】✓ Layout restored successfully (version 2 )")
                          : QStringLiteral("【LAYOUT】✗ restoreState() failed! Using default layout"));
         }
     } else {
         m_layoutRestored = false;
-        debugLog(QStringLiteral("【LAYOUT】✗ Version mismatch, using new default layout"));
+        NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】✗ Version mismatch, using new default layout"));
         settings.setValue(QStringLiteral("MainWindow/layoutVersion"), kLayoutVersion);
     }
-    debugLog(QStringLiteral("【LAYOUT】m_layoutRestored = %1").arg(m_layoutRestored));
+    NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】m_layoutRestored = %1").arg(m_layoutRestored));
     if (m_layoutRestored) {
-        debugLog(QStringLiteral("【LAYOUT】Layout restored - using saved visibility settings"));
+        NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】Layout restored - using saved visibility settings"));
     } else {
-        debugLog(QStringLiteral("【LAYOUT】First run - setting default visibility"));
+        NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】First run - setting default visibility"));
         for (QDockWidget* dock : {m_historyDock, m_commandWindowDock})
             if (dock)
                 dock->show();
@@ -89,7 +78,7 @@ void MainWindow::loadSettings()
 
 void MainWindow::applySettings()
 {
-    QSettings settings = userSettings();
+    QSettings settings = MainWindow::userSettings();
     const QString prompt = settings.value(QStringLiteral("Console/Prompt"), QStringLiteral(">> ")).toString();
     const int maxLines = settings.value(QStringLiteral("Console/MaxLines"), 1000).toInt();
     const bool autoScroll = settings.value(QStringLiteral("Console/AutoScroll"), true).toBool();
@@ -162,7 +151,7 @@ void MainWindow::autoSaveEditors()
         if (path.isEmpty())
             continue;
         if (!editor->saveToFile(path))
-            debugLog(QStringLiteral("【AUTOSAVE】%1: %2").arg(path, editor->lastSaveError()));
+            NVRApplicationCore::debugLog(QStringLiteral("【AUTOSAVE】%1: %2").arg(path, editor->lastSaveError()));
     }
 }
 
@@ -174,14 +163,14 @@ void MainWindow::saveSettings()
     settings.setValue(QStringLiteral("MainWindow/layoutVersion"), kLayoutVersion);
     settings.setValue(QStringLiteral("MainWindow/geometry"), geometry);
     settings.setValue(QStringLiteral("MainWindow/state"), state);
-    debugLog(QStringLiteral("【SETTINGS】正在保存窗口布局设置..."));
-    debugLog(QStringLiteral("【SETTINGS】几何数据大小: %1 字节").arg(geometry.size()));
-    debugLog(QStringLiteral("【SETTINGS】状态数据大小: %1 字节").arg(state.size()));
-    debugLog(QStringLiteral("【SETTINGS】布局版本: %1").arg(kLayoutVersion));
-    debugLog(QStringLiteral("【SETTINGS】保存路径: %1").arg(settings.fileName()));
+    NVRApplicationCore::debugLog(QStringLiteral("【SETTINGS】正在保存窗口布局设置..."));
+    NVRApplicationCore::debugLog(QStringLiteral("【SETTINGS】几何数据大小: %1 字节").arg(geometry.size()));
+    NVRApplicationCore::debugLog(QStringLiteral("【SETTINGS】状态数据大小: %1 字节").arg(state.size()));
+    NVRApplicationCore::debugLog(QStringLiteral("【SETTINGS】布局版本: %1").arg(kLayoutVersion));
+    NVRApplicationCore::debugLog(QStringLiteral("【SETTINGS】保存路径: %1").arg(settings.fileName()));
     settings.setValue(QStringLiteral("MainWindow/recentFiles"), m_recentFiles);
     settings.sync();
-    debugLog(QStringLiteral("【SETTINGS】设置已同步"));
+    NVRApplicationCore::debugLog(QStringLiteral("【SETTINGS】设置已同步"));
     if (m_commandHistory)
         m_commandHistory->saveHistory();
 }
@@ -227,14 +216,14 @@ bool MainWindow::confirmCloseModifiedEditors()
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    debugLog(QStringLiteral("【CLOSE】closeEvent 被调用"));
+    NVRApplicationCore::debugLog(QStringLiteral("【CLOSE】closeEvent 被调用"));
     if (!confirmCloseModifiedEditors()) {
         event->ignore();
         return;
     }
     m_settingsSaved = false;
     saveSettingsOnce();
-    debugLog(QStringLiteral("【CLOSE】saveSettings 调用完成"));
+    NVRApplicationCore::debugLog(QStringLiteral("【CLOSE】saveSettings 调用完成"));
     event->accept();
 }
 
@@ -250,7 +239,7 @@ void MainWindow::onSettings()
     static bool remembered = false;
     static int lastTheme = 0;
     static int lastLanguage = 0;
-    QSettings settings = userSettings();
+    QSettings settings = MainWindow::userSettings();
     const int theme = settings.value(QStringLiteral("UI/Theme"), 0).toInt();
     const int language = settings.value(QStringLiteral("UI/Language"), 0).toInt();
     if (!remembered) {
@@ -272,28 +261,34 @@ void MainWindow::onSettings()
 void MainWindow::onChangeLanguage(QString langCode)
 {
     NVR_TranslationManager* translations = NVR_TranslationManager::instance();
-    debugLog(QStringLiteral("=== LANGUAGE SWITCH DEBUG START ==="));
-    debugLog(QStringLiteral("Attempting to change language to: %1").arg(langCode));
-    debugLog(QStringLiteral("Current language before switch: %1").arg(translations->currentLanguageName()));
+    NVRApplicationCore::debugLog(QStringLiteral("=== LANGUAGE SWITCH DEBUG START ==="));
+    NVRApplicationCore::debugLog(QStringLiteral("Attempting to change language to: %1").arg(langCode));
+    NVRApplicationCore::debugLog(QStringLiteral("Current language before switch: %1").arg(translations->currentLanguageName()));
     if (translations->isCurrentLanguage(langCode)) {
         translations->saveLanguagePreference();
-        debugLog(QStringLiteral("Language change successful, current language: %1")
+        NVRApplicationCore::debugLog(QStringLiteral("Language change successful, current language: %1")
                      .arg(translations->currentLanguageName()));
         inform(tr("Language Changed"),
                tr("The language has been changed. Some parts of the interface will update "
                   "immediately, but a restart may be required for all changes to take effect."));
         updateWindowTitle();
         Q_EMIT translations->translationUpdateRequired();
-        debugLog(QStringLiteral("=== LANGUAGE SWITCH DEBUG SUCCESS ==="));
+        NVRApplicationCore::debugLog(QStringLiteral("=== LANGUAGE SWITCH DEBUG SUCCESS ==="));
         return;
     }
     qWarning().noquote() << "Language change failed for:" << langCode;
-    debugLog(QStringLiteral("Current language remains: %1").arg(translations->currentLanguageName()));
-    debugLog(QStringLiteral("=== LANGUAGE SWITCH DEBUG FAILED ==="));
+    NVRApplicationCore::debugLog(QStringLiteral("Current language remains: %1").arg(translations->currentLanguageName()));
+    NVRApplicationCore::debugLog(QStringLiteral("=== LANGUAGE SWITCH DEBUG FAILED ==="));
     warn(tr("Language Change Failed"),
          tr("Failed to change the language to %1.\n\nPossible reasons:\n• Translation file (.qm) is "
             "missing\n• Translation file is corrupted\n• Insufficient permissions\n\nIn development "
             "mode, .qm files need to be compiled from .ts files.\nThe interface will continue using "
             "English.")
              .arg(langCode));
+}
+
+QSettings MainWindow::userSettings()
+{
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nuvrel"),
+                     QStringLiteral("Settings"));
 }
