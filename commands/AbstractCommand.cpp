@@ -14,7 +14,7 @@ AbstractCommand::AbstractCommand(const QString& name, const QString& description
 
 AbstractCommand::~AbstractCommand() = default;
 
-bool AbstractCommand::execute(const QString& line, NVRConsoleWidget* console)
+bool AbstractCommand::execute(const QString& line, ConsoleOutput* console)
 {
     return CommandGuard::run(name, console, [&] { return run(line, console); });
 }
@@ -61,7 +61,7 @@ bool AbstractCommand::parseNumberList(const QStringList& args, QList<double>& ou
     return true;
 }
 
-bool AbstractCommand::reportSyntaxError(const QStringList& args, NVRConsoleWidget* console) const
+bool AbstractCommand::reportSyntaxError(const QStringList& args, ConsoleOutput* console) const
 {
     const QString& marker = ArgumentSplitter::syntaxErrorMarker();
     if (args.isEmpty() || !args.first().startsWith(marker))
@@ -70,12 +70,12 @@ bool AbstractCommand::reportSyntaxError(const QStringList& args, NVRConsoleWidge
     return true;
 }
 
-void AbstractCommand::reportError(const QString& message, NVRConsoleWidget* console) const
+void AbstractCommand::reportError(const QString& message, ConsoleOutput* console) const
 {
     ConsoleAccess::appendError(console, CommandGuard::errorLine(name, message));
 }
 
-void AbstractCommand::outputText(const QString& text, NVRConsoleWidget* console) const
+void AbstractCommand::outputText(const QString& text, ConsoleOutput* console) const
 {
     ConsoleAccess::appendOutput(console, text);
 }

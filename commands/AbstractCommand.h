@@ -21,7 +21,7 @@ public:
     AbstractCommand(const QString& name, const QString& description);
     ~AbstractCommand() override;
 
-    bool execute(const QString& line, NVRConsoleWidget* console) final;
+    bool execute(const QString& line, ConsoleOutput* console) final;
     QString getName() const override;
     QString getDescription() const override;
     QString getUsage() const override;
@@ -33,28 +33,28 @@ public:
 
 protected:
     // The command's work; console may be null (silent run).
-    virtual bool run(const QString& line, NVRConsoleWidget* console) = 0;
+    virtual bool run(const QString& line, ConsoleOutput* console) = 0;
 
     QStringList parseArguments(const QString& line) const;
     static bool parseNumberList(const QStringList& args, QList<double>& out);
 
     // When the first argument carries the syntax-error marker, reports the
     // rest of it and answers true.
-    bool reportSyntaxError(const QStringList& args, NVRConsoleWidget* console) const;
+    bool reportSyntaxError(const QStringList& args, ConsoleOutput* console) const;
 
-    void reportError(const QString& message, NVRConsoleWidget* console) const;
-    void outputText(const QString& text, NVRConsoleWidget* console) const;
-    void outputValue(const QVariant& value, int typeCode, NVRConsoleWidget* console) const;
-    void outputMatrix(const NVRMatrixDouble& matrix, NVRConsoleWidget* console) const;
-    void outputScalar(double value, NVRConsoleWidget* console) const;
+    void reportError(const QString& message, ConsoleOutput* console) const;
+    void outputText(const QString& text, ConsoleOutput* console) const;
+    void outputValue(const QVariant& value, int typeCode, ConsoleOutput* console) const;
+    void outputMatrix(const NVRMatrixDouble& matrix, ConsoleOutput* console) const;
+    void outputScalar(double value, ConsoleOutput* console) const;
 
     // Both throw std::invalid_argument with an English message on failure.
     // Neither assigns a variable as a side effect of evaluating the text.
-    NVRMatrixDouble resolveMatrixVariable(const QString& text, NVRConsoleWidget* console) const;
-    double resolveScalarVariable(const QString& text, NVRConsoleWidget* console) const;
+    NVRMatrixDouble resolveMatrixVariable(const QString& text, ConsoleOutput* console) const;
+    double resolveScalarVariable(const QString& text, ConsoleOutput* console) const;
 
 private:
-    void printScalarLine(const QVariant& value, int typeCode, NVRConsoleWidget* console) const;
+    void printScalarLine(const QVariant& value, int typeCode, ConsoleOutput* console) const;
 
     QString name;
     QString description;

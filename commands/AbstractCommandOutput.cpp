@@ -15,7 +15,7 @@ constexpr int kResultWeight = 700;
 } // namespace
 
 void AbstractCommand::outputValue(const QVariant& value, int typeCode,
-                                  NVRConsoleWidget* console) const
+                                  ConsoleOutput* console) const
 {
     if (!console)
         return;
@@ -35,7 +35,7 @@ void AbstractCommand::outputValue(const QVariant& value, int typeCode,
 }
 
 void AbstractCommand::printScalarLine(const QVariant& value, int typeCode,
-                                      NVRConsoleWidget* console) const
+                                      ConsoleOutput* console) const
 {
     QString text;
     if (typeCode == DoubleType)
@@ -50,14 +50,14 @@ void AbstractCommand::printScalarLine(const QVariant& value, int typeCode,
                                      kResultWeight);
 }
 
-void AbstractCommand::outputMatrix(const NVRMatrixDouble& matrix, NVRConsoleWidget* console) const
+void AbstractCommand::outputMatrix(const NVRMatrixDouble& matrix, ConsoleOutput* console) const
 {
     if (!console)
         return;
     outputValue(QVariant::fromValue(matrix), MatrixType, console);
 }
 
-void AbstractCommand::outputScalar(double value, NVRConsoleWidget* console) const
+void AbstractCommand::outputScalar(double value, ConsoleOutput* console) const
 {
     outputValue(QVariant(value), DoubleType, console);
 }

@@ -153,7 +153,7 @@ double variableScalar(const WorkspaceVariable& v, const QString& name)
 } // namespace
 
 NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
-                                                       NVRConsoleWidget* console) const
+                                                       ConsoleOutput* console) const
 {
     const QString t = text.trimmed();
     const QString unresolved =
@@ -209,7 +209,7 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
     fail(unresolved);
 }
 
-double AbstractCommand::resolveScalarVariable(const QString& text, NVRConsoleWidget* console) const
+double AbstractCommand::resolveScalarVariable(const QString& text, ConsoleOutput* console) const
 {
     const QString t = text.trimmed();
     bool isNumber = false;

@@ -9,7 +9,7 @@ CommandBase::CommandBase(const QString& name, const QString& description)
 
 CommandBase::~CommandBase() = default;
 
-bool CommandBase::execute(const QString& line, NVRConsoleWidget* console)
+bool CommandBase::execute(const QString& line, ConsoleOutput* console)
 {
     return CommandGuard::run(name, console, [&] { return run(line, console); });
 }

@@ -10,7 +10,7 @@ public:
     CommandBase(const QString& name, const QString& description);
     ~CommandBase() override;
 
-    bool execute(const QString& line, NVRConsoleWidget* console) final;
+    bool execute(const QString& line, ConsoleOutput* console) final;
     QString getName() const override;
     QString getDescription() const override;
     bool validateArgs(const QStringList& args) const override;
@@ -19,7 +19,7 @@ public:
 
 protected:
     // The command's work; console may be null (silent run).
-    virtual bool run(const QString& line, NVRConsoleWidget* console) = 0;
+    virtual bool run(const QString& line, ConsoleOutput* console) = 0;
 
 private:
     QString name;

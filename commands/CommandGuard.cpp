@@ -10,7 +10,7 @@ QString CommandGuard::errorLine(const QString& commandName, const QString& messa
     return QStringLiteral("Error in %1: %2").arg(commandName, message);
 }
 
-bool CommandGuard::run(const QString& commandName, NVRConsoleWidget* console,
+bool CommandGuard::run(const QString& commandName, ConsoleOutput* console,
                        const std::function<bool()>& body)
 {
     QString message;

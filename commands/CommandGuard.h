@@ -2,7 +2,7 @@
 #include <QString>
 #include <functional>
 
-class NVRConsoleWidget;
+class ConsoleOutput;
 
 // Keeps exceptions inside a command: whatever the body throws (a matrix
 // size error, a failed allocation) becomes the command's error line and a
@@ -13,6 +13,6 @@ public:
     // "Error in <name>: <message>", both placed in one pass.
     static QString errorLine(const QString& commandName, const QString& message);
 
-    static bool run(const QString& commandName, NVRConsoleWidget* console,
+    static bool run(const QString& commandName, ConsoleOutput* console,
                     const std::function<bool()>& body);
 };

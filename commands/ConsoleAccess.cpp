@@ -1,49 +1,49 @@
 #include "commands/ConsoleAccess.h"
 
-#include "ui/NVRConsoleWidget.h"
+#include "commands/ConsoleOutput.h"
 
-void ConsoleAccess::appendOutput(NVRConsoleWidget* console, const QString& text)
+void ConsoleAccess::appendOutput(ConsoleOutput* console, const QString& text)
 {
     if (console)
         console->appendOutput(text);
 }
 
-void ConsoleAccess::appendError(NVRConsoleWidget* console, const QString& text)
+void ConsoleAccess::appendError(ConsoleOutput* console, const QString& text)
 {
     if (console)
         console->appendError(text);
 }
 
-void ConsoleAccess::appendColoredText(NVRConsoleWidget* console, const QString& text,
+void ConsoleAccess::appendColoredText(ConsoleOutput* console, const QString& text,
                                       const QColor& color, int weight)
 {
     if (console)
         console->appendColoredText(text, color, weight);
 }
 
-void ConsoleAccess::printValue(NVRConsoleWidget* console, const NVRMatrixDouble& matrix)
+void ConsoleAccess::printValue(ConsoleOutput* console, const NVRMatrixDouble& matrix)
 {
     if (console)
         console->printValue(matrix);
 }
 
-void ConsoleAccess::clearOutput(NVRConsoleWidget* console)
+void ConsoleAccess::clearOutput(ConsoleOutput* console)
 {
     if (console)
         console->clearOutput();
 }
 
-WorkspaceStore* ConsoleAccess::workspace(NVRConsoleWidget* console)
+WorkspaceStore* ConsoleAccess::workspace(ConsoleOutput* console)
 {
     return console ? console->store() : nullptr;
 }
 
-NVRExpressionEvaluator* ConsoleAccess::evaluator(NVRConsoleWidget* console)
+NVRExpressionEvaluator* ConsoleAccess::evaluator(ConsoleOutput* console)
 {
     return console ? console->evaluator() : nullptr;
 }
 
-bool ConsoleAccess::outputSuppressed(NVRConsoleWidget* console)
+bool ConsoleAccess::outputSuppressed(ConsoleOutput* console)
 {
-    return console && console->suppressOutput;
+    return console && console->outputSuppressed();
 }

@@ -75,7 +75,7 @@ QString FormatCommand::formatStatusText()
              QString::number(GlobalDisplayFormat::precision));
 }
 
-bool FormatCommand::run(const QString& line, NVRConsoleWidget* console)
+bool FormatCommand::run(const QString& line, ConsoleOutput* console)
 {
     // Only single blanks separate here: format(long) is one word.
     QStringList pieces = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -90,7 +90,7 @@ bool FormatCommand::run(const QString& line, NVRConsoleWidget* console)
     return true;
 }
 
-void FormatCommand::applyWord(const QString& word, NVRConsoleWidget* console) const
+void FormatCommand::applyWord(const QString& word, ConsoleOutput* console) const
 {
     const QString lower = word.toLower();
     const int mode = GlobalDisplayFormat::modeFromWord(lower);

@@ -17,8 +17,8 @@ public:
     static QString formatStatusText();
 
 protected:
-    bool run(const QString& line, NVRConsoleWidget* console) override;
+    bool run(const QString& line, ConsoleOutput* console) override;
 
 private:
-    void applyWord(const QString& word, NVRConsoleWidget* console) const;
+    void applyWord(const QString& word, ConsoleOutput* console) const;
 };

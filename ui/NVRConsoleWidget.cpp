@@ -340,23 +340,3 @@ void NVRConsoleWidget::showWelcomeMessage()
     m_bannerOpen = true;
     m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
 }
-
-// --- OutputSuppressionGuard --------------------------------------------------
-
-OutputSuppressionGuard::OutputSuppressionGuard(NVRConsoleWidget* console, bool value)
-    : m_console(console)
-{
-    if (!console)
-        return;
-    m_saved = console->suppressOutput;
-    if (value != m_saved) {
-        console->suppressOutput = value;
-        m_changed = true;
-    }
-}
-
-OutputSuppressionGuard::~OutputSuppressionGuard()
-{
-    if (m_console && m_changed)
-        m_console->suppressOutput = m_saved;
-}

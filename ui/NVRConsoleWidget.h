@@ -1,4 +1,7 @@
 #pragma once
+#include "commands/ConsoleOutput.h"
+#include "commands/OutputSuppressionGuard.h"
+
 #include <QColor>
 #include <QMap>
 #include <QSet>
@@ -26,7 +29,7 @@ struct EvaluationResult;
 // The command window: MATLAB-language lines typed into the input line are
 // routed to commands, the evaluators or Python; every command prints through
 // the output operations below.
-class NVRConsoleWidget : public QWidget
+class NVRConsoleWidget : public QWidget, public ConsoleOutput
 {
     Q_OBJECT
 public:
@@ -36,7 +39,7 @@ public:
     void setWorkspace(NVRWorkspaceViewer* workspace);
     NVRWorkspaceViewer* workspace() const;
     // The variable store behind the panel; null until a workspace is set.
-    WorkspaceStore* store() const;
+    WorkspaceStore* store() const override;
     void setHistoryWidget(NVRCommandHistoryWidget* history);
     NVRCommandHistoryWidget* historyWidget() const;
     void setPrompt(const QString& prompt);
@@ -47,11 +50,10 @@ public:
     bool autoScroll() const { return m_autoScroll; }
 
     // Output operations. None of them looks at suppressOutput: callers do.
-    void appendOutput(const QString& text);
-    void appendError(const QString& text);
-    void appendColoredText(const QString& text, const QColor& color, int fontWeight = 400);
-    void printValue(const NVRMatrixDouble& matrix);
-    void clearOutput();
+    void appendOutput(const QString& text) override;
+    void appendError(const QString& text) override;
+    void appendColoredText(const QString& text, const QColor& color, int fontWeight = 400) override;
+    void clearOutput() override;
 
     // Runs a whole script text through the grammar evaluator.
     void executeScriptLines(const QString& script);
@@ -72,7 +74,9 @@ public:
     QString outputText() const;
     ConsoleOutputEdit* outputEdit() const { return m_output; }
     ConsoleLineEdit* inputLine() const { return m_input; }
-    NVRExpressionEvaluator* evaluator() const;
+    NVRExpressionEvaluator* evaluator() const override;
+    bool outputSuppressed() const override { return suppressOutput; }
+    void setOutputSuppressed(bool suppressed) override { suppressOutput = suppressed; }
 
     // Splits a line at commas outside quotes and brackets.
     static QStringList splitTopLevelCommas(const QString& line);
@@ -153,20 +157,4 @@ private:
     // Command lines that already failed during the current typed line.
     QSet<QString> m_failedCommands;
     int m_commandDepth = 0;
-};
-
-// Sets the console's suppressOutput for the length of a scope and restores
-// it afterwards; a null console is allowed and does nothing.
-class OutputSuppressionGuard
-{
-public:
-    OutputSuppressionGuard(NVRConsoleWidget* console, bool value);
-    ~OutputSuppressionGuard();
-    OutputSuppressionGuard(const OutputSuppressionGuard&) = delete;
-    OutputSuppressionGuard& operator=(const OutputSuppressionGuard&) = delete;
-
-private:
-    QPointer<NVRConsoleWidget> m_console;
-    bool m_saved = false;
-    bool m_changed = false;
 };

@@ -2,7 +2,6 @@
 #include "ui/NVRConsoleWidget.h"
 
 #include "commands/FormatCommand.h"
-#include "commands/GlobalDisplayFormat.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRComplex.h"
 #include "core/WorkspaceStore.h"
@@ -14,14 +13,6 @@ namespace {
 
 const QColor kResultColor(0x00, 0x66, 0xcc);
 const QColor kWarningColor(0xcc, 0x66, 0x00);
-
-QString joinShape(const std::vector<int>& shape)
-{
-    QStringList parts;
-    for (int d : shape)
-        parts << QString::number(d);
-    return parts.join(QLatin1Char('x'));
-}
 
 // The matrix a result stands for: its typed matrix, or its value when that
 // holds one.
@@ -39,30 +30,6 @@ bool resultMatrix(const NvrValue& typed, const QVariant& value, NVRMatrixDouble*
 QString NVRConsoleWidget::formatNumber(double value) const
 {
     return FormatCommand::formatNumber(value);
-}
-
-void NVRConsoleWidget::printValue(const NVRMatrixDouble& m)
-{
-    if (m.isNDArray() && m.shape().size() > 2) {
-        appendOutput(QStringLiteral("    <%1 array>").arg(joinShape(m.shape())));
-        return;
-    }
-    if (m.rows() == 1 && m.cols() == 1) {
-        appendOutput(QStringLiteral("    %1").arg(formatNumber(m(0, 0))));
-        return;
-    }
-    if (m.rows() > 10 || m.cols() > 10) {
-        appendOutput(QStringLiteral("    <%1x%2 矩阵>").arg(m.rows()).arg(m.cols()));
-        return;
-    }
-    const int width = GlobalDisplayFormat::mode == GlobalDisplayFormat::Long ? 20 : 12;
-    for (int r = 0; r < m.rows(); ++r) {
-        QStringList fields;
-        for (int c = 0; c < m.cols(); ++c)
-            fields << formatNumber(m(r, c)).rightJustified(width, QLatin1Char(' '));
-        appendOutput(QStringLiteral("    ") + fields.join(QStringLiteral("  ")));
-    }
-    appendOutput(QString());
 }
 
 QString NVRConsoleWidget::formatMatrixInline(const NVRMatrixDouble& m) const

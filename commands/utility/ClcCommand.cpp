@@ -17,7 +17,7 @@ QString ClcCommand::getUsage() const
     return QStringLiteral("Usage: clc - Clear command window");
 }
 
-bool ClcCommand::run(const QString&, NVRConsoleWidget* console)
+bool ClcCommand::run(const QString&, ConsoleOutput* console)
 {
     ConsoleAccess::clearOutput(console);
     ConsoleAccess::appendOutput(console, QStringLiteral("Command window cleared."));

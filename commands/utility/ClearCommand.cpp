@@ -17,7 +17,7 @@ QString ClearCommand::getUsage() const
     return QStringLiteral("Usage: clear - Clear console output");
 }
 
-bool ClearCommand::run(const QString&, NVRConsoleWidget* console)
+bool ClearCommand::run(const QString&, ConsoleOutput* console)
 {
     ConsoleAccess::clearOutput(console);
     ConsoleAccess::appendOutput(console, QStringLiteral("Console cleared."));

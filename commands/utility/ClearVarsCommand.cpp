@@ -20,7 +20,7 @@ QString ClearVarsCommand::getUsage() const
     return QStringLiteral("Usage: clearvars [var1 var2 ...] - Clear variables (all if no arguments)");
 }
 
-bool ClearVarsCommand::run(const QString& line, NVRConsoleWidget* console)
+bool ClearVarsCommand::run(const QString& line, ConsoleOutput* console)
 {
     try {
         const QStringList args = parseArguments(line);

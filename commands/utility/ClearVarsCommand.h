@@ -11,5 +11,5 @@ public:
     QString getUsage() const override;
 
 protected:
-    bool run(const QString& line, NVRConsoleWidget* console) override;
+    bool run(const QString& line, ConsoleOutput* console) override;
 };

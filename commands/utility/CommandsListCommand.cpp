@@ -52,7 +52,7 @@ QString CommandsListCommand::categoryListText()
         "Use 'help [command]' for detailed information about any command.");
 }
 
-bool CommandsListCommand::run(const QString& line, NVRConsoleWidget* console)
+bool CommandsListCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = parseArguments(line);
     if (!validateArgs(args)) {

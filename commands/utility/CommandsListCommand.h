@@ -13,5 +13,5 @@ public:
     static QString categoryListText();
 
 protected:
-    bool run(const QString& line, NVRConsoleWidget* console) override;
+    bool run(const QString& line, ConsoleOutput* console) override;
 };

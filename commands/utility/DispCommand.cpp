@@ -119,7 +119,7 @@ QStringList DispCommand::structLines(const QVariantMap& fields)
     return lines;
 }
 
-bool DispCommand::run(const QString& line, NVRConsoleWidget* console)
+bool DispCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QString arg = argumentOf(line);
     if (arg.isEmpty()) {
@@ -147,7 +147,7 @@ bool DispCommand::run(const QString& line, NVRConsoleWidget* console)
     return false;
 }
 
-bool DispCommand::showVariable(const WorkspaceVariable& v, NVRConsoleWidget* console) const
+bool DispCommand::showVariable(const WorkspaceVariable& v, ConsoleOutput* console) const
 {
     QVariant data = v.data;
     if (!data.isValid() && !v.value.isNull())
@@ -158,7 +158,7 @@ bool DispCommand::showVariable(const WorkspaceVariable& v, NVRConsoleWidget* con
     return true;
 }
 
-bool DispCommand::showEvaluation(const EvaluationResult& r, NVRConsoleWidget* console) const
+bool DispCommand::showEvaluation(const EvaluationResult& r, ConsoleOutput* console) const
 {
     QVariant data = r.value;
     if (!data.isValid() && !r.nvrValue.isNull())
@@ -168,7 +168,7 @@ bool DispCommand::showEvaluation(const EvaluationResult& r, NVRConsoleWidget* co
     return showValue(r.valueType, data, console);
 }
 
-bool DispCommand::showValue(int typeCode, const QVariant& data, NVRConsoleWidget* console) const
+bool DispCommand::showValue(int typeCode, const QVariant& data, ConsoleOutput* console) const
 {
     switch (typeCode) {
     case DoubleType:

@@ -21,12 +21,12 @@ public:
     static QString argumentOf(const QString& line);
 
 protected:
-    bool run(const QString& line, NVRConsoleWidget* console) override;
+    bool run(const QString& line, ConsoleOutput* console) override;
 
 private:
     // False when the value has no display of its own here.
-    bool showValue(int typeCode, const QVariant& data, NVRConsoleWidget* console) const;
-    bool showVariable(const WorkspaceVariable& variable, NVRConsoleWidget* console) const;
-    bool showEvaluation(const EvaluationResult& result, NVRConsoleWidget* console) const;
-    bool showPythonGlobal(const QString& name, NVRConsoleWidget* console) const;
+    bool showValue(int typeCode, const QVariant& data, ConsoleOutput* console) const;
+    bool showVariable(const WorkspaceVariable& variable, ConsoleOutput* console) const;
+    bool showEvaluation(const EvaluationResult& result, ConsoleOutput* console) const;
+    bool showPythonGlobal(const QString& name, ConsoleOutput* console) const;
 };

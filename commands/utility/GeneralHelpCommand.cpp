@@ -84,7 +84,7 @@ QString GeneralHelpCommand::overviewText()
                "\nFor more information, type 'help [category]' or 'help [command]'");
 }
 
-bool GeneralHelpCommand::run(const QString& line, NVRConsoleWidget* console)
+bool GeneralHelpCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = parseArguments(line);
     if (!validateArgs(args)) {
@@ -103,7 +103,7 @@ bool GeneralHelpCommand::run(const QString& line, NVRConsoleWidget* console)
     return true;
 }
 
-void GeneralHelpCommand::categoryHelp(const QString& category, NVRConsoleWidget* console) const
+void GeneralHelpCommand::categoryHelp(const QString& category, ConsoleOutput* console) const
 {
     const Category* c = findCategory(category);
     if (!c)
@@ -118,7 +118,7 @@ void GeneralHelpCommand::categoryHelp(const QString& category, NVRConsoleWidget*
                console);
 }
 
-bool GeneralHelpCommand::commandHelp(const QString& word, NVRConsoleWidget* console) const
+bool GeneralHelpCommand::commandHelp(const QString& word, ConsoleOutput* console) const
 {
     const std::unique_ptr<ICommand> command = CommandRegistry::instance().createCommand(word);
     if (!command) {

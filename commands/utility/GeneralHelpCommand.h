@@ -17,10 +17,10 @@ public:
     static QString categoryOf(const QString& word);
 
 protected:
-    bool run(const QString& line, NVRConsoleWidget* console) override;
+    bool run(const QString& line, ConsoleOutput* console) override;
 
 private:
-    void categoryHelp(const QString& category, NVRConsoleWidget* console) const;
+    void categoryHelp(const QString& category, ConsoleOutput* console) const;
     // False when the word names no command.
-    bool commandHelp(const QString& word, NVRConsoleWidget* console) const;
+    bool commandHelp(const QString& word, ConsoleOutput* console) const;
 };

@@ -132,7 +132,7 @@ QString PrintCommand::script(const QString& literal)
         .arg(literal);
 }
 
-bool PrintCommand::evaluateArgument(const QString& arg, NVRConsoleWidget* console,
+bool PrintCommand::evaluateArgument(const QString& arg, ConsoleOutput* console,
                                     QString* literal) const
 {
     if (QuotedText::isQuoted(arg)) {
@@ -152,7 +152,7 @@ bool PrintCommand::evaluateArgument(const QString& arg, NVRConsoleWidget* consol
     return true;
 }
 
-bool PrintCommand::run(const QString& line, NVRConsoleWidget* console)
+bool PrintCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QString t = line.trimmed();
     if (t.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() <= 1) {

@@ -19,8 +19,8 @@ public:
     static QString script(const QString& literal);
 
 protected:
-    bool run(const QString& line, NVRConsoleWidget* console) override;
+    bool run(const QString& line, ConsoleOutput* console) override;
 
 private:
-    bool evaluateArgument(const QString& arg, NVRConsoleWidget* console, QString* literal) const;
+    bool evaluateArgument(const QString& arg, ConsoleOutput* console, QString* literal) const;
 };

@@ -78,7 +78,7 @@ QString VersionCommand::versionText()
     return lines.join(QLatin1Char('\n'));
 }
 
-bool VersionCommand::run(const QString&, NVRConsoleWidget* console)
+bool VersionCommand::run(const QString&, ConsoleOutput* console)
 {
     // Extra words after the name are ignored.
     outputText(versionText(), console);

@@ -17,5 +17,5 @@ public:
     static QString pythonVersion();
 
 protected:
-    bool run(const QString& line, NVRConsoleWidget* console) override;
+    bool run(const QString& line, ConsoleOutput* console) override;
 };

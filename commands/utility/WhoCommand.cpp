@@ -51,7 +51,7 @@ QString WhoCommand::listingText(const QStringList& names)
            + QStringLiteral("\n");
 }
 
-bool WhoCommand::run(const QString&, NVRConsoleWidget* console)
+bool WhoCommand::run(const QString&, ConsoleOutput* console)
 {
     const WorkspaceStore* ws = ConsoleAccess::workspace(console);
     const QString text = ws ? listingText(ws->getVariableNames()) : QString();

@@ -15,5 +15,5 @@ public:
     static QString listingText(const QStringList& names);
 
 protected:
-    bool run(const QString& line, NVRConsoleWidget* console) override;
+    bool run(const QString& line, ConsoleOutput* console) override;
 };

@@ -165,7 +165,7 @@ QString WhosCommand::tableText(const QList<Row>& rows)
     return lines.join(QLatin1Char('\n'));
 }
 
-bool WhosCommand::run(const QString&, NVRConsoleWidget* console)
+bool WhosCommand::run(const QString&, ConsoleOutput* console)
 {
     const WorkspaceStore* ws = ConsoleAccess::workspace(console);
     if (!ws)

@@ -24,5 +24,5 @@ public:
     static QString tableText(const QList<Row>& rows);
 
 protected:
-    bool run(const QString& line, NVRConsoleWidget* console) override;
+    bool run(const QString& line, ConsoleOutput* console) override;
 };

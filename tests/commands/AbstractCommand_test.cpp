@@ -123,17 +123,17 @@ TEST(AbstractCommandErrors, NoExceptionLeavesExecute)
 {
     ConsoleFixture f;
     CommandProbe probe;
-    probe.body = [](const QString&, NVRConsoleWidget*) -> bool {
+    probe.body = [](const QString&, ConsoleOutput*) -> bool {
         throw std::runtime_error("Matrix dimensions must agree");
     };
     EXPECT_FALSE(probe.execute("eye 1", f.console.get()));
     EXPECT_TRUE(f.since().contains("Error in eye: Matrix dimensions must agree"));
 
-    probe.body = [](const QString&, NVRConsoleWidget*) -> bool { throw std::bad_alloc(); };
+    probe.body = [](const QString&, ConsoleOutput*) -> bool { throw std::bad_alloc(); };
     EXPECT_FALSE(probe.execute("eye 1", f.console.get()));
     EXPECT_TRUE(f.since().contains("Error in eye: Out of memory"));
 
-    probe.body = [](const QString&, NVRConsoleWidget*) -> bool { throw 42; };
+    probe.body = [](const QString&, ConsoleOutput*) -> bool { throw 42; };
     EXPECT_FALSE(probe.execute("eye 1", nullptr));
 }
 
@@ -152,7 +152,7 @@ public:
     QString getHelp() const override { return QStringLiteral("long help"); }
 
 protected:
-    bool run(const QString&, NVRConsoleWidget*) override { throw std::length_error("too long"); }
+    bool run(const QString&, ConsoleOutput*) override { throw std::length_error("too long"); }
 };
 
 TEST(CommandBaseTest, AcceptsEveryListAndUsageIsHelp)

@@ -31,10 +31,10 @@ public:
     using AbstractCommand::resolveMatrixVariable;
     using AbstractCommand::resolveScalarVariable;
 
-    std::function<bool(const QString&, NVRConsoleWidget*)> body;
+    std::function<bool(const QString&, ConsoleOutput*)> body;
 
 protected:
-    bool run(const QString& line, NVRConsoleWidget* console) override
+    bool run(const QString& line, ConsoleOutput* console) override
     {
         return body ? body(line, console) : true;
     }
