@@ -1,14 +1,17 @@
 #include "ui/NVRConsoleWidget.h"
 
+#include "commands/session/ConsoleSession.h"
+#include "commands/session/ResultPrinter.h"
+#include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 #include "ui/ConsoleLineEdit.h"
 #include "ui/ConsoleOutputEdit.h"
 #include "ui/NVRCommandHistoryWidget.h"
-#include "ui/NVRConsoleWidgetEngines.h"
 #include "ui/NVRWorkspaceViewer.h"
 #include "ui/UiServices.h"
 
 #include <QApplication>
+#include <QDebug>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,12 +21,27 @@
 #include <QVBoxLayout>
 
 namespace {
+
 const QColor kErrorColor(0xcc, 0x00, 0x00);
-}
+
+// Keeps the input disabled while a line or script runs.
+class EvaluatingScope
+{
+public:
+    explicit EvaluatingScope(std::function<void(bool)> set) : m_set(std::move(set)) { m_set(true); }
+    ~EvaluatingScope() { m_set(false); }
+    EvaluatingScope(const EvaluatingScope&) = delete;
+    EvaluatingScope& operator=(const EvaluatingScope&) = delete;
+
+private:
+    std::function<void(bool)> m_set;
+};
+
+} // namespace
 
 NVRConsoleWidget::NVRConsoleWidget(QWidget* parent)
     : QWidget(parent)
-    , m_engines(std::make_unique<Engines>())
+    , m_session(std::make_unique<ConsoleSession>(this))
 {
     setupUI();
     showWelcomeMessage();
@@ -111,12 +129,12 @@ void NVRConsoleWidget::setWorkspace(NVRWorkspaceViewer* workspace)
     if (m_workspace)
         disconnect(m_workspace, nullptr, this, nullptr);
     m_workspace = workspace;
-    m_engines->evaluator->setWorkspace(store());
+    m_session->setWorkspace(workspace ? workspace->store() : nullptr);
     if (!workspace)
         return;
     connect(workspace, &NVRWorkspaceViewer::storeChanged, this,
-            [this](WorkspaceStore* s) { m_engines->evaluator->setWorkspace(s); });
-    connect(workspace, &QObject::destroyed, this, [this] { m_engines->evaluator->setWorkspace(nullptr); });
+            [this](WorkspaceStore* s) { m_session->setWorkspace(s); });
+    connect(workspace, &QObject::destroyed, this, [this] { m_session->setWorkspace(nullptr); });
 }
 
 NVRWorkspaceViewer* NVRConsoleWidget::workspace() const
@@ -126,7 +144,7 @@ NVRWorkspaceViewer* NVRConsoleWidget::workspace() const
 
 WorkspaceStore* NVRConsoleWidget::store() const
 {
-    return m_workspace ? m_workspace->store() : nullptr;
+    return m_session->store();
 }
 
 void NVRConsoleWidget::setHistoryWidget(NVRCommandHistoryWidget* history)
@@ -141,7 +159,17 @@ NVRCommandHistoryWidget* NVRConsoleWidget::historyWidget() const
 
 NVRExpressionEvaluator* NVRConsoleWidget::evaluator() const
 {
-    return m_engines->evaluator.get();
+    return m_session->evaluator();
+}
+
+bool NVRConsoleWidget::outputSuppressed() const
+{
+    return m_session->outputSuppressed();
+}
+
+void NVRConsoleWidget::setOutputSuppressed(bool suppressed)
+{
+    m_session->setOutputSuppressed(suppressed);
 }
 
 void NVRConsoleWidget::setPrompt(const QString& prompt)
@@ -226,6 +254,105 @@ void NVRConsoleWidget::onOutputTextChanged()
     // below the limit by then.
     m_lineCount = m_maxLines - 50;
     cursor.removeSelectedText();
+}
+
+// --- typed lines -----------------------------------------------------------
+
+void NVRConsoleWidget::submitLine(const QString& line)
+{
+    m_input->setText(line);
+    onCommandEntered();
+}
+
+void NVRConsoleWidget::onCommandEntered()
+{
+    const QString text = m_input->text().trimmed();
+    if (text.isEmpty() || m_evaluating)
+        return;
+    appendColoredText(m_prompt + text, QColor(QStringLiteral("#000000")), 400);
+    m_input->addHistoryEntry(text);
+    {
+        EvaluatingScope running([this](bool on) { setEvaluating(on); });
+        m_session->runTypedLine(text);
+    }
+    appendOutput(QString());
+    m_input->clear();
+    m_input->setFocus(Qt::OtherFocusReason);
+}
+
+void NVRConsoleWidget::executeCommand(const QString& line)
+{
+    m_session->executeCommand(line);
+}
+
+void NVRConsoleWidget::executeScriptLines(const QString& script)
+{
+    if (script.trimmed().isEmpty())
+        return;
+    if (m_evaluating) {
+        appendError(tr("A command is still running; press Ctrl+C to interrupt it first."));
+        return;
+    }
+    EvaluatingScope running([this](bool on) { setEvaluating(on); });
+    m_session->runScript(script);
+}
+
+QStringList NVRConsoleWidget::splitTopLevelCommas(const QString& line)
+{
+    return ConsoleSession::splitTopLevelCommas(line);
+}
+
+QString NVRConsoleWidget::formatNumber(double value) const
+{
+    return ResultPrinter::formatNumber(value);
+}
+
+QString NVRConsoleWidget::formatMatrixInline(const NVRMatrixDouble& matrix) const
+{
+    return ResultPrinter::formatMatrixInline(matrix);
+}
+
+QString NVRConsoleWidget::formatValue(const NvrValue& typed, const QVariant& value, int type) const
+{
+    return ResultPrinter::formatValue(typed, value, type);
+}
+
+void NVRConsoleWidget::statementStarted(const QString& statement)
+{
+    if (!m_historyWidget)
+        return;
+    qDebug() << "【CONSOLE】executeCommand 添加命令到历史记录:" << statement;
+    m_historyWidget->addCommand(statement, 0);
+}
+
+void NVRConsoleWidget::statementFailed()
+{
+    if (m_historyWidget)
+        m_historyWidget->updateLastCommandStatus(1);
+}
+
+// The main window runs the code later on the event loop; a window of its
+// own (a floating dock) has no such slot.
+bool NVRConsoleWidget::requestPython(const QString& code)
+{
+    QWidget* top = window();
+    if (!top) {
+        appendError(QStringLiteral("无法获取主窗口对象"));
+        return false;
+    }
+    try {
+        if (!QMetaObject::invokeMethod(top, "executePythonCode", Qt::QueuedConnection, Q_ARG(QString, code))) {
+            appendError(QStringLiteral("无法调用Python执行方法"));
+            return false;
+        }
+    } catch (const std::exception& e) {
+        appendError(QStringLiteral("Python代码执行失败: %1").arg(QString::fromUtf8(e.what())));
+        return false;
+    } catch (...) {
+        appendError(QStringLiteral("Python代码执行时发生未知错误"));
+        return false;
+    }
+    return true;
 }
 
 // --- interrupt ---------------------------------------------------------------

@@ -1,14 +1,13 @@
 #pragma once
-#include "commands/ConsoleOutput.h"
 #include "commands/OutputSuppressionGuard.h"
+#include "commands/session/ConsoleDisplay.h"
 
 #include <QColor>
 #include <QMap>
-#include <QSet>
-#include <QVariant>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <QWidget>
 #include <memory>
 
@@ -18,18 +17,18 @@ class QLabel;
 class QVBoxLayout;
 class ConsoleLineEdit;
 class ConsoleOutputEdit;
+class ConsoleSession;
 class NVRMatrixDouble;
 class NVRWorkspaceViewer;
 class NVRCommandHistoryWidget;
 class NVRExpressionEvaluator;
 class NvrValue;
 class WorkspaceStore;
-struct EvaluationResult;
 
-// The command window: MATLAB-language lines typed into the input line are
-// routed to commands, the evaluators or Python; every command prints through
-// the output operations below.
-class NVRConsoleWidget : public QWidget, public ConsoleOutput
+// The command window: shows the output, takes typed lines and hands them to
+// its console session, which routes them to commands, the evaluators or
+// Python. Every command prints through the output operations below.
+class NVRConsoleWidget : public QWidget, public ConsoleDisplay
 {
     Q_OBJECT
 public:
@@ -49,7 +48,7 @@ public:
     void setAutoScroll(bool enabled);
     bool autoScroll() const { return m_autoScroll; }
 
-    // Output operations. None of them looks at suppressOutput: callers do.
+    // Output operations. None of them looks at outputSuppressed(): callers do.
     void appendOutput(const QString& text) override;
     void appendError(const QString& text) override;
     void appendColoredText(const QString& text, const QColor& color, int fontWeight = 400) override;
@@ -66,23 +65,28 @@ public:
     QString formatMatrixInline(const NVRMatrixDouble& matrix) const;
     QString formatValue(const NvrValue& typed, const QVariant& value, int type) const;
 
-    void showHelp();
+    void showHelp() override;
     void showWelcomeMessage();
 
-    int lineCount() const { return m_lineCount; }
+    int lineCount() const override { return m_lineCount; }
     bool isEvaluating() const { return m_evaluating; }
     QString outputText() const;
     ConsoleOutputEdit* outputEdit() const { return m_output; }
     ConsoleLineEdit* inputLine() const { return m_input; }
     NVRExpressionEvaluator* evaluator() const override;
-    bool outputSuppressed() const override { return suppressOutput; }
-    void setOutputSuppressed(bool suppressed) override { suppressOutput = suppressed; }
+    ConsoleSession* session() const { return m_session.get(); }
+
+    // True while a line ending in ";" runs; result printers stay silent.
+    bool outputSuppressed() const override;
+    void setOutputSuppressed(bool suppressed) override;
 
     // Splits a line at commas outside quotes and brackets.
     static QStringList splitTopLevelCommas(const QString& line);
 
-    // True while a line ending in ";" runs; result printers stay silent.
-    bool suppressOutput = false;
+    // ConsoleDisplay: the history panel and the main window's Python slot.
+    void statementStarted(const QString& statement) override;
+    void statementFailed() override;
+    bool requestPython(const QString& code) override;
 
 Q_SIGNALS:
     void commandEntered(QString command);
@@ -101,39 +105,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class CommandRun { NotCreated, Succeeded, Failed };
-
     void setupUI();
     QTextCursor paragraphCursor();
     void onSelectAllShortcut();
     void setEvaluating(bool on);
-    void runLine(const QString& text);
-    void executeMatlabCommand(const QString& line);
-    void routeInvalidLine(const QString& line, const QString& parseError);
-    bool isRegisteredCommand(const QString& name);
-    CommandRun runCommand(const QString& name, const QString& line);
-    void recordUse(const QString& name, int route);
-    bool isIndexingLine(const QString& line) const;
-
-    void executeAssignment(const QString& line);
-    bool assignFunctionCall(const QString& name, const QString& rightSide, const QString& function,
-                            const QStringList& arguments);
-    void executeMultiOutputAssignment(const QString& line);
-    void executeFunctionCall(const QString& line);
-    void executeMatrixLiteral(const QString& line);
-    bool executeMatrixAssignment(const QString& literal, const QString& name);
-    void evaluateArithmetic(const QString& line);
-    bool executeSciPyFunction(const QString& functionName, const QStringList& arguments,
-                              const QString& outputName);
-    bool copyAnsInto(const QString& name, quint64 ansSerialBefore);
-    quint64 ansSerial() const;
-    void printStoredAns(bool withHeader);
-
-    void handleExpressionResult(const EvaluationResult& result);
-    void printResultWarning(const EvaluationResult& result);
-    void printResultLine(const QString& text);
-    void storeResult(const QString& name, int type, const QVariant& value, const QString& display,
-                     const NVRMatrixDouble* matrix, bool sizeEmpty);
 
     QVBoxLayout* m_mainLayout = nullptr;
     QWidget* m_outputContainer = nullptr;
@@ -150,11 +125,5 @@ private:
     bool m_bannerOpen = false;
     QPointer<NVRWorkspaceViewer> m_workspace;
     QPointer<NVRCommandHistoryWidget> m_historyWidget;
-    // Text evaluator, line classifier and translator, owned.
-    struct Engines;
-    std::unique_ptr<Engines> m_engines;
-    QMap<QString, bool> m_commandCache;
-    // Command lines that already failed during the current typed line.
-    QSet<QString> m_failedCommands;
-    int m_commandDepth = 0;
+    std::unique_ptr<ConsoleSession> m_session;
 };

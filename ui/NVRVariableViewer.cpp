@@ -1,7 +1,7 @@
 #include "ui/NVRVariableViewer.h"
 
 #include "core/NVRMatrixDouble.h"
-#include "ui/VariantValues.h"
+#include "core/VariantValues.h"
 
 #include <QComboBox>
 #include <QDebug>

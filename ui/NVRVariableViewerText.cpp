@@ -3,7 +3,7 @@
 #include "ui/NVRVariableViewer.h"
 
 #include "core/NVRMatrixDouble.h"
-#include "ui/VariantValues.h"
+#include "core/VariantValues.h"
 
 #include <QDebug>
 #include <QRegularExpression>

@@ -4,7 +4,7 @@
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
-#include "ui/VariantValues.h"
+#include "core/VariantValues.h"
 
 #include <QFileInfo>
 #include <QLocale>

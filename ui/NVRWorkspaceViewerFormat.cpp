@@ -5,7 +5,7 @@
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/NvrValue.h"
-#include "ui/VariantValues.h"
+#include "core/VariantValues.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -65,7 +65,7 @@ TEST(ConsoleWidget, TrailingSemicolonStoresSilently)
     EXPECT_TRUE(s.workspace->hasVariable(QStringLiteral("a")));
     EXPECT_FALSE(s.find(QStringLiteral("a = 7")));
     EXPECT_TRUE(s.find(QStringLiteral(">> a = 7;")));
-    EXPECT_FALSE(s.console->suppressOutput);
+    EXPECT_FALSE(s.console->outputSuppressed());
     EXPECT_EQ(s.history->entries().first().command, QStringLiteral("a = 7"));
 }
 
@@ -287,15 +287,15 @@ TEST(ConsoleWidget, SuppressionGuardRestoresOnlyWhatItChanged)
     NVRConsoleWidget console;
     {
         OutputSuppressionGuard guard(&console, true);
-        EXPECT_TRUE(console.suppressOutput);
+        EXPECT_TRUE(console.outputSuppressed());
     }
-    EXPECT_FALSE(console.suppressOutput);
-    console.suppressOutput = true;
+    EXPECT_FALSE(console.outputSuppressed());
+    console.setOutputSuppressed(true);
     {
         OutputSuppressionGuard guard(&console, true);
-        console.suppressOutput = false;
+        console.setOutputSuppressed(false);
     }
-    EXPECT_FALSE(console.suppressOutput);
+    EXPECT_FALSE(console.outputSuppressed());
     OutputSuppressionGuard nullGuard(nullptr, true);
 }
 

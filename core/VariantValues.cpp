@@ -1,4 +1,4 @@
-#include "ui/VariantValues.h"
+#include "core/VariantValues.h"
 
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"

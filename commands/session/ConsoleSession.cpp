@@ -1,0 +1,404 @@
+#include "commands/session/ConsoleSession.h"
+
+#include "app/CommandUsageStats.h"
+#include "commands/CommandRegistry.h"
+#include "commands/OutputSuppressionGuard.h"
+#include "commands/session/ConsoleDisplay.h"
+#include "commands/session/ResultPrinter.h"
+#include "commands/session/StatementPaths.h"
+#include "commands/session/TypedLineSplitter.h"
+#include "core/EvaluatorScan.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "language/MatlabSyntaxParser.h"
+#include "python/MatlabToPythonTranslator.h"
+
+#include <QDebug>
+#include <QRegularExpression>
+
+// The evaluator objects each session owns.
+struct ConsoleSession::Engines
+{
+    NVRExpressionEvaluator evaluator{nullptr};
+    MatlabSyntaxParser syntaxParser;
+    MatlabToPythonTranslator translator;
+};
+
+namespace {
+
+// The command name of a statement: the text before its first '(' when that
+// comes before any blank, else the text before the first blank.
+QString commandNameOf(const QString& text)
+{
+    const int p = text.indexOf(QLatin1Char('('));
+    const int b = text.indexOf(QLatin1Char(' '));
+    if (p >= 1 && (b < 0 || p < b))
+        return text.left(p);
+    if (b < 1)
+        return text;
+    return text.left(b);
+}
+
+bool hasCallSyntax(const QString& text)
+{
+    return text.indexOf(QLatin1Char('(')) >= 1 && text.contains(QLatin1Char(')'));
+}
+
+// name(args) with nothing after the closing parenthesis, or a command word.
+bool isWholeCommandLine(const QString& rightSide, const QString& name)
+{
+    if (!rightSide.startsWith(name + QLatin1Char('(')))
+        return true;
+    const int close = EvaluatorScan::matchingClose(rightSide, name.size());
+    if (close < 0)
+        return true;
+    return rightSide.mid(close + 1).trimmed().isEmpty();
+}
+
+bool isIndexingLine(const QString& line)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^[a-zA-Z_][a-zA-Z0-9_]*\\s*\\([^)]*[:>\\[<0-9][^)]*\\)$"));
+    return pattern.match(line.trimmed()).hasMatch();
+}
+
+class DepthScope
+{
+public:
+    explicit DepthScope(int& depth) : m_depth(depth) { ++m_depth; }
+    ~DepthScope() { --m_depth; }
+    DepthScope(const DepthScope&) = delete;
+    DepthScope& operator=(const DepthScope&) = delete;
+
+private:
+    int& m_depth;
+};
+
+class InterruptScope
+{
+public:
+    InterruptScope() { NVRExpressionEvaluator::clearInterrupt(); }
+    ~InterruptScope() { NVRExpressionEvaluator::clearInterrupt(); }
+    InterruptScope(const InterruptScope&) = delete;
+    InterruptScope& operator=(const InterruptScope&) = delete;
+};
+
+} // namespace
+
+ConsoleSession::ConsoleSession(ConsoleDisplay* display)
+    : m_display(display)
+    , m_engines(std::make_unique<Engines>())
+    , m_printer(std::make_unique<ResultPrinter>(this))
+    , m_paths(std::make_unique<StatementPaths>(*this))
+{
+}
+
+ConsoleSession::~ConsoleSession() = default;
+
+void ConsoleSession::setWorkspace(WorkspaceStore* store)
+{
+    m_store = store;
+    m_engines->evaluator.setWorkspace(store);
+}
+
+// --- ConsoleOutput -------------------------------------------------------------
+
+void ConsoleSession::appendOutput(const QString& text)
+{
+    m_display->appendOutput(text);
+}
+
+void ConsoleSession::appendColoredText(const QString& text, const QColor& color, int fontWeight)
+{
+    m_display->appendColoredText(text, color, fontWeight);
+}
+
+void ConsoleSession::appendError(const QString& text)
+{
+    m_display->appendError(text);
+}
+
+void ConsoleSession::clearOutput()
+{
+    m_display->clearOutput();
+}
+
+void ConsoleSession::printValue(const NVRMatrixDouble& matrix)
+{
+    m_display->printValue(matrix);
+}
+
+WorkspaceStore* ConsoleSession::store() const
+{
+    return m_store;
+}
+
+NVRExpressionEvaluator* ConsoleSession::evaluator() const
+{
+    return &m_engines->evaluator;
+}
+
+bool ConsoleSession::outputSuppressed() const
+{
+    return m_suppressOutput;
+}
+
+void ConsoleSession::setOutputSuppressed(bool suppressed)
+{
+    m_suppressOutput = suppressed;
+}
+
+MatlabSyntaxParser& ConsoleSession::classifier() const
+{
+    return m_engines->syntaxParser;
+}
+
+MatlabToPythonTranslator* ConsoleSession::translator() const
+{
+    return &m_engines->translator;
+}
+
+ResultPrinter& ConsoleSession::printer() const
+{
+    return *m_printer;
+}
+
+// --- routing -------------------------------------------------------------------
+
+QStringList ConsoleSession::splitTopLevelCommas(const QString& line)
+{
+    return TypedLineSplitter::split(line);
+}
+
+void ConsoleSession::runTypedLine(const QString& text)
+{
+    InterruptScope interrupt;
+    const QStringList parts = text.contains(QLatin1Char(',')) ? splitTopLevelCommas(text) : QStringList();
+    if (parts.size() < 2) {
+        executeCommand(text);
+        return;
+    }
+    for (const QString& part : parts) {
+        if (NVRExpressionEvaluator::isInterruptRequested())
+            break;
+        executeCommand(part);
+    }
+}
+
+bool ConsoleSession::isRegisteredCommand(const QString& name)
+{
+    auto it = m_commandCache.constFind(name);
+    if (it != m_commandCache.constEnd())
+        return it.value();
+    const bool known = CommandRegistry::instance().hasCommand(name);
+    m_commandCache.insert(name, known);
+    return known;
+}
+
+void ConsoleSession::recordUse(const QString& name, UsageRoute route)
+{
+    CommandUsageStats::instance().record(name, static_cast<int>(route), true);
+}
+
+ConsoleSession::CommandRun ConsoleSession::runCommand(const QString& name, const QString& line)
+{
+    const QString key = name + QLatin1Char('\n') + line;
+    if (m_failedCommands.contains(key))
+        return CommandRun::Failed;
+    std::unique_ptr<ICommand> command = CommandRegistry::instance().createCommand(name);
+    if (!command)
+        return CommandRun::NotCreated;
+    if (command->execute(line, this))
+        return CommandRun::Succeeded;
+    m_failedCommands.insert(key);
+    return CommandRun::Failed;
+}
+
+void ConsoleSession::reportFailedRun(CommandRun run)
+{
+    if (run == CommandRun::Failed)
+        m_display->statementFailed();
+}
+
+void ConsoleSession::executeCommand(const QString& line)
+{
+    QString trimmed = line.trimmed();
+    bool suppress = false;
+    if (!trimmed.isEmpty() && trimmed.endsWith(QLatin1Char(';'))) {
+        trimmed.chop(1);
+        trimmed = trimmed.trimmed();
+        suppress = true;
+    }
+    OutputSuppressionGuard guard(this, suppress);
+    if (m_commandDepth == 0)
+        m_failedCommands.clear();
+    DepthScope depth(m_commandDepth);
+
+    if (m_display->lineCount() > 0)
+        appendOutput(QString());
+    if (!trimmed.isEmpty())
+        m_display->statementStarted(trimmed);
+    try {
+        if (!runPlainCommand(trimmed))
+            executeMatlabCommand(trimmed);
+    } catch (const std::exception& e) {
+        appendError(QStringLiteral("Command execution error: %1").arg(QString::fromUtf8(e.what())));
+    } catch (...) {
+        appendError(QStringLiteral("Unknown error occurred during command execution"));
+    }
+}
+
+// A statement that is a registered command as a whole (eye(3), disp hello),
+// not an assignment. True when the command took it.
+bool ConsoleSession::runPlainCommand(const QString& trimmed)
+{
+    const bool isAssignment = trimmed.contains(QLatin1Char('=')) && !trimmed.contains(QLatin1String("=="));
+    if (isAssignment)
+        return false;
+    const QString name = commandNameOf(trimmed);
+    if (!isRegisteredCommand(name) || !isWholeCommandLine(trimmed, name))
+        return false;
+    const CommandRun run = runCommand(name, trimmed);
+    reportFailedRun(run);
+    return run != CommandRun::NotCreated;
+}
+
+void ConsoleSession::executeMatlabCommand(const QString& line)
+{
+    qDebug() << "【CONSOLE】=== executeMatlabCommand 开始 ===";
+    qDebug() << "【CONSOLE】输入命令:" << line;
+    try {
+        static const QRegularExpression ops(QStringLiteral("[+\\-*/^]"));
+        const bool hasOperator = line.contains(ops);
+        const QString name = commandNameOf(line);
+        if (isRegisteredCommand(name) && !hasOperator && !hasCallSyntax(line)) {
+            recordUse(name, UsageRoute::Command);
+            const CommandRun run = runCommand(name, line);
+            reportFailedRun(run);
+            if (run != CommandRun::NotCreated)
+                return;
+        }
+    } catch (const std::exception& e) {
+        appendError(QStringLiteral("MATLAB command execution error: %1").arg(QString::fromUtf8(e.what())));
+        return;
+    } catch (...) {
+        appendError(QStringLiteral("Unknown error occurred during MATLAB command execution"));
+        return;
+    }
+
+    if (isIndexingLine(line)) {
+        qDebug() << "Index pattern detected, routing to expression evaluator:" << line;
+        const EvaluationResult r = m_engines->evaluator.evaluate(line);
+        if (r.status == Success) {
+            m_printer->handleExpressionResult(r);
+            return;
+        }
+        qDebug() << "【CONSOLE】index status:" << r.status << r.errorMessage;
+    }
+    dispatchClassified(line);
+}
+
+void ConsoleSession::dispatchClassified(const QString& line)
+{
+    ParseResult parsed;
+    try {
+        parsed = m_engines->syntaxParser.parse(line);
+    } catch (const std::exception& e) {
+        appendError(QStringLiteral("MATLAB syntax parsing error: %1").arg(QString::fromUtf8(e.what())));
+        return;
+    } catch (...) {
+        appendError(QStringLiteral("Unknown error occurred during MATLAB syntax parsing"));
+        return;
+    }
+    if (!parsed.valid) {
+        routeInvalidLine(line, parsed.errorMessage);
+        return;
+    }
+    switch (parsed.kind) {
+    case ParseResult::Assignment: m_paths->executeAssignment(line); break;
+    case ParseResult::MultiAssignment: m_paths->executeMultiOutputAssignment(line); break;
+    case ParseResult::FunctionCall: m_paths->executeFunctionCall(line); break;
+    case ParseResult::MatrixLiteral: m_paths->executeMatrixLiteral(line); break;
+    case ParseResult::Expression: m_paths->evaluateArithmetic(line); break;
+    case ParseResult::Transpose: {
+        const QString commandLine = m_engines->syntaxParser.toCommandLine(parsed);
+        const QString op = QStringLiteral("'");
+        if (!commandLine.isEmpty() && CommandRegistry::instance().hasCommand(op)
+            && runCommand(op, commandLine) == CommandRun::Succeeded)
+            break;
+        appendError(tr("Failed to execute transpose operation"));
+        break;
+    }
+    default:
+        appendError(tr("Unsupported expression type"));
+    }
+}
+
+void ConsoleSession::routeInvalidLine(const QString& line, const QString& parseError)
+{
+    const QString lower = line.trimmed().toLower();
+    if (lower == QLatin1String("help")) {
+        m_display->showHelp();
+        return;
+    }
+    if (lower == QLatin1String("clear") || lower == QLatin1String("cls")) {
+        clearOutput();
+        return;
+    }
+    if (lower == QLatin1String("version")) {
+        appendOutput(tr("Nuvrel v1.0.0 - 桌面数值计算环境"));
+        appendOutput(tr("© Nuvrel 开发者"));
+        return;
+    }
+    if (lower == QLatin1String("exit") || lower == QLatin1String("quit")) {
+        appendOutput(tr("Exiting..."));
+        QCoreApplication::quit();
+        return;
+    }
+    const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (words.size() > 1 && isRegisteredCommand(words.first())) {
+        recordUse(words.first(), UsageRoute::Command);
+        const CommandRun run = runCommand(words.first(), line);
+        reportFailedRun(run);
+        if (run != CommandRun::NotCreated)
+            return;
+    }
+    recordUse(words.value(0), UsageRoute::TextEvaluator);
+    qDebug() << "【CONSOLE】调用表达式求值器:" << line;
+    const EvaluationResult r = m_engines->evaluator.evaluate(line);
+    qDebug() << "【CONSOLE】求值结果 - status:" << r.status << r.variableName;
+    if (r.status == Success) {
+        qDebug() << "【CONSOLE】求值成功，调用 handleExpressionResult";
+        m_printer->handleExpressionResult(r);
+        return;
+    }
+    qDebug() << "【CONSOLE】求值失败:" << r.errorMessage;
+    if (NVRExpressionEvaluator::isInterruptRequested()) {
+        appendError(r.errorMessage);
+        return;
+    }
+    const QString name = commandNameOf(line);
+    if (isRegisteredCommand(name) && !hasCallSyntax(line)) {
+        recordUse(name, UsageRoute::Command);
+        if (runCommand(name, line) != CommandRun::NotCreated)
+            return;
+    }
+    appendError(tr("Syntax error: ") + (parseError.isEmpty() ? line : parseError));
+    appendOutput(tr("提示: 输入 'help' 查看语法帮助"));
+}
+
+void ConsoleSession::runScript(const QString& script)
+{
+    const QString trimmed = script.trimmed();
+    if (trimmed.isEmpty())
+        return;
+    m_display->statementStarted(trimmed);
+    appendOutput(QStringLiteral("====执行历史命令=========="));
+    appendOutput(QStringLiteral(">> ") + script);
+    appendOutput(QString());
+    {
+        InterruptScope interrupt;
+        m_paths->runScriptText(script);
+    }
+    appendOutput(QStringLiteral("====历史脚本执行完成 =========="));
+    appendOutput(QString());
+}

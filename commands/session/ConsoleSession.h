@@ -1,0 +1,94 @@
+#pragma once
+#include "commands/ConsoleOutput.h"
+
+#include <QCoreApplication>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class ConsoleDisplay;
+class MatlabSyntaxParser;
+class MatlabToPythonTranslator;
+class ResultPrinter;
+class StatementPaths;
+struct EvaluationResult;
+
+// The road of a typed line, without any widget: the split at top-level
+// commas, the trailing ";", registered commands, the line classifier, the
+// text evaluator and grammar path, result storing and printing, and the
+// Python route as a request to the display's owner. The command window
+// drives one; tests and script runs use it headless with a sink.
+//
+// Commands run by the session get the session itself as their console:
+// printing goes to the display, while the workspace, the text evaluator and
+// the output-suppressed flag are the session's own.
+class ConsoleSession : public ConsoleOutput
+{
+    Q_DECLARE_TR_FUNCTIONS(ConsoleSession)
+public:
+    // Codes the usage counters record for a routed statement.
+    enum class UsageRoute { Command = 0, TextEvaluator = 3 };
+    enum class CommandRun { NotCreated, Succeeded, Failed };
+
+    explicit ConsoleSession(ConsoleDisplay* display);
+    ~ConsoleSession() override;
+    ConsoleSession(const ConsoleSession&) = delete;
+    ConsoleSession& operator=(const ConsoleSession&) = delete;
+
+    // The variable store results go to; null keeps results unstored.
+    void setWorkspace(WorkspaceStore* store);
+
+    // A typed line (already trimmed and echoed): each top-level comma part
+    // runs as a statement, until an interrupt stops the list.
+    void runTypedLine(const QString& text);
+    // The first router of one statement; also runs generated lines.
+    void executeCommand(const QString& line);
+    // A whole script through the grammar evaluator, between frame lines.
+    void runScript(const QString& script);
+
+    // Splits a line at commas outside quotes, brackets and one-line blocks.
+    static QStringList splitTopLevelCommas(const QString& line);
+
+    // ConsoleOutput: printing goes to the display.
+    void appendOutput(const QString& text) override;
+    void appendColoredText(const QString& text, const QColor& color, int fontWeight = 400) override;
+    void appendError(const QString& text) override;
+    void clearOutput() override;
+    void printValue(const NVRMatrixDouble& matrix) override;
+    WorkspaceStore* store() const override;
+    NVRExpressionEvaluator* evaluator() const override;
+    bool outputSuppressed() const override;
+    void setOutputSuppressed(bool suppressed) override;
+
+    // For the execution paths.
+    ConsoleDisplay* display() const { return m_display; }
+    MatlabSyntaxParser& classifier() const;
+    MatlabToPythonTranslator* translator() const;
+    ResultPrinter& printer() const;
+    // A registered command on a statement; a command that already failed on
+    // this text during the current typed line is not run again.
+    CommandRun runCommand(const QString& name, const QString& line);
+    bool isRegisteredCommand(const QString& name);
+
+private:
+    void executeMatlabCommand(const QString& line);
+    bool runPlainCommand(const QString& line);
+    void dispatchClassified(const QString& line);
+    void routeInvalidLine(const QString& line, const QString& parseError);
+    void recordUse(const QString& name, UsageRoute route);
+    void reportFailedRun(CommandRun run);
+
+    ConsoleDisplay* m_display;
+    WorkspaceStore* m_store = nullptr;
+    bool m_suppressOutput = false;
+    struct Engines;
+    std::unique_ptr<Engines> m_engines;
+    std::unique_ptr<ResultPrinter> m_printer;
+    std::unique_ptr<StatementPaths> m_paths;
+    QMap<QString, bool> m_commandCache;
+    // Command lines that already failed during the current typed line.
+    QSet<QString> m_failedCommands;
+    int m_commandDepth = 0;
+};

@@ -1,0 +1,183 @@
+#include "commands/session/ResultPrinter.h"
+
+#include "commands/ConsoleOutput.h"
+#include "commands/FormatCommand.h"
+#include "core/EvaluationResult.h"
+#include "core/NVRComplex.h"
+#include "core/VariantValues.h"
+#include "core/WorkspaceStore.h"
+
+#include <QDebug>
+
+namespace {
+
+const QColor kResultColor(0x00, 0x66, 0xcc);
+const QColor kWarningColor(0xcc, 0x66, 0x00);
+
+// The matrix a result stands for: its typed matrix, or its value when that
+// holds one.
+bool resultMatrix(const NvrValue& typed, const QVariant& value, NVRMatrixDouble* out)
+{
+    if (typed.isMatrix()) {
+        *out = typed.toMatrix();
+        return true;
+    }
+    return VariantValues::toMatrix(value, out);
+}
+
+} // namespace
+
+ResultPrinter::ResultPrinter(ConsoleOutput* console) : m_console(console) {}
+
+QString ResultPrinter::formatNumber(double value)
+{
+    return FormatCommand::formatNumber(value);
+}
+
+QString ResultPrinter::formatMatrixInline(const NVRMatrixDouble& m)
+{
+    if (m.cols() == 1 && m.rows() == 1)
+        return formatNumber(m(0, 0));
+    QStringList elems;
+    for (int c = 0; c < m.cols(); ++c)
+        elems << formatNumber(m(0, c));
+    return QLatin1Char('[') + elems.join(QStringLiteral("  ")) + QLatin1Char(']');
+}
+
+QString ResultPrinter::formatValue(const NvrValue& typed, const QVariant& value, int type)
+{
+    switch (type) {
+    case DoubleType: {
+        if (typed.isDouble() || typed.isLogical())
+            return formatNumber(typed.toDouble(0.0));
+        if (typed.isMatrix() && typed.toMatrix().rows() == 1 && typed.toMatrix().cols() == 1)
+            return formatNumber(typed.toMatrix()(0, 0));
+        if (const auto x = VariantValues::toDouble(value))
+            return formatNumber(*x);
+        NVRMatrixDouble m;
+        if (resultMatrix(typed, value, &m))
+            return m.rows() == 1 ? formatMatrixInline(m) : QStringLiteral("<%1x%2 矩阵>").arg(m.rows()).arg(m.cols());
+        return value.toString();
+    }
+    case IntType:
+        return QString::number(value.toLongLong());
+    case StringType:
+        return QStringLiteral("\"%1\"").arg(value.toString());
+    case BoolType:
+        if (typed.isLogical() || typed.isDouble())
+            return typed.toBool(false) ? QStringLiteral("true") : QStringLiteral("false");
+        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case ComplexType: {
+        if (typed.isComplex())
+            return complexToString(typed.toComplex());
+        NVRComplex z;
+        if (VariantValues::toComplex(value, &z))
+            return complexToString(z);
+        return value.toString();
+    }
+    default:
+        return value.toString();
+    }
+}
+
+void ResultPrinter::printLine(const QString& text)
+{
+    if (!m_console->outputSuppressed())
+        m_console->appendColoredText(text, kResultColor, 700);
+}
+
+void ResultPrinter::store(const QString& name, int type, const QVariant& value, const QString& display,
+                          const NVRMatrixDouble* matrix, bool sizeEmpty)
+{
+    WorkspaceStore* ws = m_console->store();
+    if (!ws)
+        return;
+    updateWorkspaceVariable(ws, name, type, value, display);
+    if (type == MatrixType && matrix && (sizeEmpty || !matrix->isEmpty()))
+        ws->setVariableDimensions(name, matrix->rows(), matrix->cols());
+}
+
+void ResultPrinter::handleMultiOutput(const EvaluationResult& r)
+{
+    const bool quiet = m_console->outputSuppressed();
+    for (int i = 0; i < r.outputNames.size(); ++i) {
+        const QString name = r.outputNames.at(i);
+        const QVariant value = r.values.value(i);
+        const int type = r.valueTypes.value(i, valueTypeOf(value));
+        const NvrValue typed = i < r.nvrValues.size() ? r.nvrValues.at(i) : NvrValue::fromQVariant(value);
+        NVRMatrixDouble m;
+        const bool hasMatrix = resultMatrix(typed, value, &m);
+        store(name, type, value, QStringLiteral("多输出赋值"), hasMatrix ? &m : nullptr, false);
+        if (quiet)
+            continue;
+        if (type == MatrixType && hasMatrix && (m.rows() != 1 || m.isNDArray())) {
+            // The name line of an output is plain, with an empty line after it.
+            m_console->appendOutput(QStringLiteral("%1 =").arg(name));
+            m_console->appendOutput(QString());
+            m_console->printValue(m);
+        } else {
+            printNamed(name, type, typed, value, hasMatrix ? &m : nullptr);
+        }
+    }
+    printWarning(r);
+}
+
+// "name = value" of one result; a multi-row matrix goes below its name line.
+void ResultPrinter::printNamed(const QString& name, int type, const NvrValue& typed, const QVariant& value,
+                               const NVRMatrixDouble* m)
+{
+    if (type != MatrixType) {
+        printLine(QStringLiteral("%1 = %2").arg(name, formatValue(typed, value, type)));
+    } else if (!m) {
+        printLine(QStringLiteral("%1 = <矩阵>").arg(name));
+    } else if (m->rows() != 1 || m->isNDArray()) {
+        printLine(QStringLiteral("%1 =").arg(name));
+        m_console->printValue(*m);
+    } else {
+        printLine(QStringLiteral("%1 = %2").arg(name, formatMatrixInline(*m)));
+    }
+}
+
+void ResultPrinter::handleExpressionResult(const EvaluationResult& r)
+{
+    if (r.isMultiOutput && !r.outputNames.isEmpty()) {
+        handleMultiOutput(r);
+        return;
+    }
+    const bool quiet = m_console->outputSuppressed();
+    const bool bare = r.variableName.isEmpty();
+    // A block that computed no value (a while loop, say) leaves ans alone.
+    if (bare && !r.value.isValid() && r.nvrValue.isNull()) {
+        printWarning(r);
+        return;
+    }
+    NVRMatrixDouble m;
+    const bool hasMatrix = resultMatrix(r.nvrValue, r.value, &m);
+    const QString name = bare ? QStringLiteral("ans") : r.variableName;
+    WorkspaceStore* ws = m_console->store();
+    if (bare) {
+        qDebug() << "[Console] Expression result, saving to 'ans'";
+        qDebug() << "[Console] Workspace pointer:" << ws;
+        qDebug() << "[Console] Result type:" << r.valueType;
+        if (ws) {
+            store(name, r.valueType, r.value, QStringLiteral("上次计算结果"), hasMatrix ? &m : nullptr, true);
+            qDebug() << "[Console] Variable 'ans' added to workspace";
+        } else {
+            qDebug() << "[Console] WARNING: Workspace is null!";
+            m_console->appendOutput(QStringLiteral("[调试] 警告: 工作区指针为空，无法保存ans变量"));
+        }
+    } else {
+        store(name, r.valueType, r.value, QStringLiteral("变量赋值"), hasMatrix ? &m : nullptr, false);
+    }
+    if (!quiet)
+        printNamed(name, r.valueType, r.nvrValue, r.value, hasMatrix ? &m : nullptr);
+    printWarning(r);
+}
+
+// A successful result may carry a warning (an imaginary part dropped from a
+// stored value, say); it is shown even when the line's output is suppressed.
+void ResultPrinter::printWarning(const EvaluationResult& r)
+{
+    if (r.status == Success && !r.errorMessage.isEmpty())
+        m_console->appendColoredText(r.errorMessage, kWarningColor, 400);
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+#include <QVariant>
+
+class ConsoleOutput;
+class NVRMatrixDouble;
+class NvrValue;
+struct EvaluationResult;
+
+// Stores what an evaluation computed in the console's workspace and prints
+// it: under its own name, as "ans" for a bare expression, or every output of
+// a multiple assignment. Results print in blue bold unless the statement
+// ended in ";"; storing happens either way.
+class ResultPrinter
+{
+public:
+    explicit ResultPrinter(ConsoleOutput* console);
+
+    void handleExpressionResult(const EvaluationResult& result);
+
+    // Every number shown goes through the process-wide display format.
+    static QString formatNumber(double value);
+    // One-row matrix on one line: "[1  2  3]", a single element bare.
+    static QString formatMatrixInline(const NVRMatrixDouble& matrix);
+    // Text of a non-matrix value of the given type code; never throws.
+    static QString formatValue(const NvrValue& typed, const QVariant& value, int type);
+
+private:
+    void handleMultiOutput(const EvaluationResult& result);
+    void printWarning(const EvaluationResult& result);
+    void printLine(const QString& text);
+    void printNamed(const QString& name, int type, const NvrValue& typed, const QVariant& value,
+                    const NVRMatrixDouble* matrix);
+    void store(const QString& name, int type, const QVariant& value, const QString& display,
+               const NVRMatrixDouble* matrix, bool sizeEmpty);
+
+    ConsoleOutput* m_console;
+};

@@ -1,0 +1,42 @@
+#pragma once
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class ConsoleSession;
+class NVRMatrixDouble;
+
+// The execution paths of a classified statement: assignment, multiple
+// assignment, function call, matrix literal and expression, each trying the
+// evaluators first and then, in a fixed order, registered commands and the
+// Python route; and the grammar run of a whole script. Everything prints
+// through the session.
+class StatementPaths
+{
+    Q_DECLARE_TR_FUNCTIONS(StatementPaths)
+public:
+    explicit StatementPaths(ConsoleSession& session);
+
+    void executeAssignment(const QString& line);
+    void executeMultiOutputAssignment(const QString& line);
+    void executeFunctionCall(const QString& line);
+    void executeMatrixLiteral(const QString& line);
+    void evaluateArithmetic(const QString& line);
+    // The grammar evaluation of a script and the "ans" it leaves.
+    void runScriptText(const QString& script);
+
+    // The Python route of a function call: the call, with its arguments
+    // evaluated here and sent as data, translated and handed to the display's
+    // owner. True when the code was taken.
+    bool executeSciPyFunction(const QString& functionName, const QStringList& arguments,
+                              const QString& outputName);
+
+private:
+    bool assignFunctionCall(const QString& name, const QString& rightSide, const QString& function,
+                            const QStringList& arguments);
+    bool executeMatrixAssignment(const QString& literal, const QString& name);
+    bool copyAnsInto(const QString& name, quint64 ansSerialBefore);
+    quint64 ansSerial() const;
+
+    ConsoleSession& m_session;
+};

@@ -1,0 +1,273 @@
+// The console session without any widget: typed lines go through the same
+// road as in the command window and land in a capturing display.
+#include "commands/CommandRegistry.h"
+#include "commands/GlobalDisplayFormat.h"
+#include "commands/session/ConsoleDisplay.h"
+#include "commands/session/ConsoleSession.h"
+#include "core/EvaluationResult.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace {
+
+const QColor kBlue(0x00, 0x66, 0xcc);
+
+// Keeps every line with its colour, counts plain lines like the window does
+// and records what the session reports.
+class CaptureDisplay : public ConsoleDisplay
+{
+public:
+    struct Line {
+        QString text;
+        QColor color;
+        int weight = 400;
+        bool error = false;
+    };
+
+    void appendOutput(const QString& text) override
+    {
+        lines << Line{text, QColor(Qt::black), 400, false};
+        ++counted;
+    }
+    void appendColoredText(const QString& text, const QColor& color, int fontWeight) override
+    {
+        lines << Line{text, color, fontWeight, false};
+    }
+    void appendError(const QString& text) override { lines << Line{text, QColor(0xcc, 0, 0), 700, true}; }
+    void clearOutput() override
+    {
+        lines.clear();
+        counted = 0;
+        ++clears;
+    }
+    int lineCount() const override { return counted; }
+    void statementStarted(const QString& statement) override { started << statement; }
+    void statementFailed() override { ++failures; }
+    bool requestPython(const QString& code) override
+    {
+        python << code;
+        return acceptPython;
+    }
+
+    QStringList texts() const
+    {
+        QStringList out;
+        for (const Line& l : lines)
+            out << l.text;
+        return out;
+    }
+    QString all() const { return texts().join(QLatin1Char('\n')); }
+    std::optional<Line> find(const QString& text) const
+    {
+        for (const Line& l : lines)
+            if (l.text == text)
+                return l;
+        return std::nullopt;
+    }
+    bool hasError() const
+    {
+        for (const Line& l : lines)
+            if (l.error)
+                return true;
+        return false;
+    }
+
+    QList<Line> lines;
+    int counted = 0;
+    int clears = 0;
+    QStringList started;
+    int failures = 0;
+    QStringList python;
+    bool acceptPython = true;
+};
+
+struct Headless {
+    CaptureDisplay display;
+    WorkspaceStore store;
+    ConsoleSession session{&display};
+
+    Headless()
+    {
+        CommandRegistry::instance().initialize();
+        GlobalDisplayFormat::reset();
+        session.setWorkspace(&store);
+    }
+    void type(const char* line) { session.runTypedLine(QString::fromUtf8(line)); }
+    double value(const char* name) const { return store.getVariable(QString::fromUtf8(name)).data.toDouble(); }
+};
+
+} // namespace
+
+TEST(ConsoleSession, AssignmentAloneIsStoredAndPrintedInBlue)
+{
+    Headless h;
+    h.type("x = 5");
+    const auto line = h.display.find(QStringLiteral("x = 5"));
+    ASSERT_TRUE(line) << h.display.all().toStdString();
+    EXPECT_EQ(line->color, kBlue);
+    EXPECT_EQ(line->weight, 700);
+    EXPECT_FALSE(h.display.hasError());
+    EXPECT_DOUBLE_EQ(h.value("x"), 5.0);
+    EXPECT_EQ(h.store.getVariable(QStringLiteral("x")).displayText, QStringLiteral("变量赋值"));
+    EXPECT_EQ(h.display.started, QStringList{QStringLiteral("x = 5")});
+}
+
+TEST(ConsoleSession, TrailingSemicolonStoresSilentlyAndRestoresTheFlag)
+{
+    Headless h;
+    h.type("a = 7;");
+    EXPECT_DOUBLE_EQ(h.value("a"), 7.0);
+    EXPECT_FALSE(h.display.find(QStringLiteral("a = 7")));
+    EXPECT_FALSE(h.session.outputSuppressed());
+    EXPECT_EQ(h.display.started, QStringList{QStringLiteral("a = 7")});
+}
+
+TEST(ConsoleSession, BareExpressionWritesAns)
+{
+    Headless h;
+    h.type("1 + 2");
+    EXPECT_TRUE(h.display.all().contains(QStringLiteral("ans = 3"))) << h.display.all().toStdString();
+    EXPECT_DOUBLE_EQ(h.value("ans"), 3.0);
+    EXPECT_EQ(h.store.getVariable(QStringLiteral("ans")).displayText, QStringLiteral("上次计算结果"));
+}
+
+// The same statements give the same workspace whether typed one by one or
+// in a comma list; every part of the list is its own history entry.
+TEST(ConsoleSession, CommaListRunsEachPartAsTypedAlone)
+{
+    Headless alone;
+    alone.type("a = 1");
+    alone.type("b = a + 2");
+    Headless list;
+    list.type("a = 1, b = a + 2");
+    EXPECT_DOUBLE_EQ(list.value("a"), 1.0);
+    EXPECT_DOUBLE_EQ(list.value("b"), 3.0);
+    EXPECT_DOUBLE_EQ(alone.value("b"), list.value("b"));
+    EXPECT_EQ(list.display.started, (QStringList{QStringLiteral("a = 1"), QStringLiteral("b = a + 2")}));
+    EXPECT_TRUE(list.display.find(QStringLiteral("a = 1")));
+    EXPECT_TRUE(list.display.find(QStringLiteral("b = 3")));
+}
+
+TEST(ConsoleSession, SuppressionHoldsForItsOwnPartOfAList)
+{
+    Headless h;
+    h.type("a = 1;, b = 2");
+    EXPECT_DOUBLE_EQ(h.value("a"), 1.0);
+    EXPECT_FALSE(h.display.find(QStringLiteral("a = 1")));
+    EXPECT_TRUE(h.display.find(QStringLiteral("b = 2"))) << h.display.all().toStdString();
+}
+
+TEST(ConsoleSession, BlockOnOneLineRunsAsOneStatement)
+{
+    Headless h;
+    h.type("s = 0; for i = 1:4, s = s + i; end");
+    EXPECT_DOUBLE_EQ(h.value("s"), 10.0) << h.display.all().toStdString();
+    EXPECT_EQ(h.display.started.size(), 1);
+    h.type("for k = 1:3, t = k * 2; end, u = t + 1");
+    EXPECT_DOUBLE_EQ(h.value("u"), 7.0) << h.display.all().toStdString();
+    h.type("if s > 5, w = 1; else, w = 2; end");
+    EXPECT_DOUBLE_EQ(h.value("w"), 1.0) << h.display.all().toStdString();
+}
+
+TEST(ConsoleSession, MatrixResultPrintsItsRows)
+{
+    Headless h;
+    h.type("M = [1 2; 3 4]");
+    EXPECT_TRUE(h.display.find(QStringLiteral("M =")));
+    EXPECT_TRUE(h.display.find(QStringLiteral("    ") + QStringLiteral("1").rightJustified(12) + QStringLiteral("  ")
+                               + QStringLiteral("2").rightJustified(12)))
+        << h.display.all().toStdString();
+    const WorkspaceVariable m = h.store.getVariable(QStringLiteral("M"));
+    EXPECT_EQ(m.type, 3);
+    EXPECT_EQ(m.rows, 2);
+    EXPECT_EQ(m.cols, 2);
+    h.type("v = [1 2 3]");
+    EXPECT_TRUE(h.display.find(QStringLiteral("v = [1  2  3]"))) << h.display.all().toStdString();
+}
+
+TEST(ConsoleSession, LaterStatementsGetABlankLineBeforeTheirResults)
+{
+    Headless h;
+    h.type("x = 1");
+    EXPECT_EQ(h.display.texts().first(), QStringLiteral("x = 1"));
+    h.display.appendOutput(QString());
+    h.type("y = 2");
+    const QStringList texts = h.display.texts();
+    ASSERT_GE(texts.size(), 3);
+    EXPECT_EQ(texts.mid(texts.size() - 2), (QStringList{QString(), QStringLiteral("y = 2")}));
+}
+
+TEST(ConsoleSession, FailedStatementPrintsAnErrorAndStoresNothing)
+{
+    Headless h;
+    h.type("y = no_such_name + 1");
+    EXPECT_TRUE(h.display.hasError()) << h.display.all().toStdString();
+    EXPECT_FALSE(h.store.hasVariable(QStringLiteral("y")));
+    h.type("[1 2; 3]");
+    EXPECT_TRUE(h.display.hasError());
+}
+
+TEST(ConsoleSession, CommandsRunWithTheSessionAsTheirConsole)
+{
+    Headless h;
+    if (!CommandRegistry::instance().hasCommand(QStringLiteral("disp")))
+        GTEST_SKIP() << "disp is not registered in this build";
+    h.type("q = 42");
+    h.type("disp(q)");
+    EXPECT_TRUE(h.display.find(QStringLiteral("42"))) << h.display.all().toStdString();
+    h.type("disp nosuchvar");
+    EXPECT_EQ(h.display.failures, 1) << h.display.all().toStdString();
+}
+
+TEST(ConsoleSession, WithoutWorkspaceABareResultWarnsAndPrints)
+{
+    CaptureDisplay display;
+    ConsoleSession session(&display);
+    session.runTypedLine(QStringLiteral("[1 2; 3 4]"));
+    EXPECT_TRUE(display.find(QStringLiteral("[调试] 警告: 工作区指针为空，无法保存ans变量"))) << display.all().toStdString();
+    EXPECT_TRUE(display.find(QStringLiteral("ans =")));
+}
+
+TEST(ConsoleSession, PythonRouteIsARequestToTheOwner)
+{
+    Headless h;
+    h.store.setVariable(QStringLiteral("C"), MatrixType,
+                        QVariant::fromValue(NVRMatrixDouble(std::vector<std::vector<double>>{{1, 2}, {3, 4}})),
+                        QStringLiteral("2×2"));
+    h.type("imagesc(C)");
+    ASSERT_EQ(h.display.python.size(), 1) << h.display.all().toStdString();
+    EXPECT_TRUE(h.display.python.first().contains(QStringLiteral("_nvr_arg0 = [[1.0, 2.0], [3.0, 4.0]]")))
+        << h.display.python.first().toStdString();
+    EXPECT_TRUE(h.display.python.first().contains(QStringLiteral("ans = plt.imshow(_nvr_arg0)")));
+    EXPECT_FALSE(h.display.hasError());
+
+    h.display.acceptPython = false;
+    h.type("imagesc(C)");
+    EXPECT_TRUE(h.display.find(QStringLiteral("Unknown function: imagesc"))) << h.display.all().toStdString();
+}
+
+TEST(ConsoleSession, ScriptRunsBetweenFrameLines)
+{
+    Headless h;
+    h.session.runScript(QStringLiteral("a = 2;\nb = a * 3;\nb + 1"));
+    EXPECT_DOUBLE_EQ(h.value("b"), 6.0) << h.display.all().toStdString();
+    const QStringList texts = h.display.texts();
+    ASSERT_FALSE(texts.isEmpty());
+    EXPECT_EQ(texts.first(), QStringLiteral("====执行历史命令=========="));
+    EXPECT_TRUE(texts.contains(QStringLiteral("====历史脚本执行完成 ==========")));
+    EXPECT_TRUE(h.display.all().contains(QStringLiteral("ans = 7"))) << h.display.all().toStdString();
+    EXPECT_EQ(h.display.started.size(), 1);
+}
+
+TEST(ConsoleSession, ClsClearsTheDisplay)
+{
+    Headless h;
+    h.type("x = 1");
+    h.type("cls");
+    EXPECT_EQ(h.display.clears, 1);
+    EXPECT_FALSE(h.display.find(QStringLiteral("x = 1")));
+}
