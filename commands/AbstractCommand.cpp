@@ -8,35 +8,20 @@
 #include <cmath>
 
 AbstractCommand::AbstractCommand(const QString& name, const QString& description)
-    : name(name), description(description)
+    : GuardedCommand(name, description)
 {
 }
 
 AbstractCommand::~AbstractCommand() = default;
 
-bool AbstractCommand::execute(const QString& line, ConsoleOutput* console)
-{
-    return CommandGuard::run(name, console, [&] { return run(line, console); });
-}
-
-QString AbstractCommand::getName() const
-{
-    return name;
-}
-
-QString AbstractCommand::getDescription() const
-{
-    return description;
-}
-
 QString AbstractCommand::getUsage() const
 {
-    return QStringLiteral("Usage: %1 [arguments]").arg(name);
+    return QStringLiteral("Usage: %1 [arguments]").arg(commandName());
 }
 
 QStringList AbstractCommand::parseArguments(const QString& line) const
 {
-    return ArgumentSplitter::split(line, name);
+    return ArgumentSplitter::split(line, commandName());
 }
 
 bool AbstractCommand::parseNumberList(const QStringList& args, QList<double>& out)
@@ -72,7 +57,7 @@ bool AbstractCommand::reportSyntaxError(const QStringList& args, ConsoleOutput* 
 
 void AbstractCommand::reportError(const QString& message, ConsoleOutput* console) const
 {
-    ConsoleAccess::appendError(console, CommandGuard::errorLine(name, message));
+    ConsoleAccess::appendError(console, CommandGuard::errorLine(commandName(), message));
 }
 
 void AbstractCommand::outputText(const QString& text, ConsoleOutput* console) const

@@ -1,5 +1,5 @@
 #pragma once
-#include "commands/ICommand.h"
+#include "commands/GuardedCommand.h"
 
 #include <QList>
 #include <QVariant>
@@ -13,17 +13,13 @@ class WorkspaceStore;
 // workspace, printed unless the statement ended in ";") and the resolvers that
 // turn an argument text into a matrix or a scalar.
 //
-// execute is implemented here once: it runs the subclass's run() and turns
-// any exception into the command's error line. Subclasses implement run().
-class AbstractCommand : public ICommand
+// Subclasses implement run() (see GuardedCommand) and validateArgs.
+class AbstractCommand : public GuardedCommand
 {
 public:
     AbstractCommand(const QString& name, const QString& description);
     ~AbstractCommand() override;
 
-    bool execute(const QString& line, ConsoleOutput* console) final;
-    QString getName() const override;
-    QString getDescription() const override;
     QString getUsage() const override;
 
     // Text of a scalar result line after "ans = ": whole numbers plainly,
@@ -32,9 +28,6 @@ public:
     static QString scalarResultText(double value);
 
 protected:
-    // The command's work; console may be null (silent run).
-    virtual bool run(const QString& line, ConsoleOutput* console) = 0;
-
     QStringList parseArguments(const QString& line) const;
     static bool parseNumberList(const QStringList& args, QList<double>& out);
 
@@ -55,7 +48,4 @@ protected:
 
 private:
     void printScalarLine(const QVariant& value, int typeCode, ConsoleOutput* console) const;
-
-    QString name;
-    QString description;
 };
