@@ -4,6 +4,7 @@
 #include "commands/ConsoleAccess.h"
 #include "commands/DetachedEvaluation.h"
 #include "core/EvaluationResult.h"
+#include "core/EvaluatorScan.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
@@ -23,12 +24,6 @@ namespace {
 bool isBracketLiteral(const QString& t)
 {
     return t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'));
-}
-
-bool isPlainName(const QString& t)
-{
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return name.match(t).hasMatch();
 }
 
 NVRMatrixDouble scalarMatrix(double x)
@@ -198,7 +193,7 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
         fail(QStringLiteral("Variable '%1' is not a numeric type").arg(t));
     }
     // An expression without parentheses ("A'", "2*B") with variables in it.
-    if (console && !t.isEmpty() && !isPlainName(t)) {
+    if (console && !t.isEmpty() && !EvaluatorScan::isIdentifier(t)) {
         const EvaluationResult r = DetachedEvaluation::evaluate(t, ws);
         if (r.isSuccess()) {
             if (std::optional<NVRMatrixDouble> m = numericMatrix(r))

@@ -1,5 +1,6 @@
 #include "language/MatlabSyntaxParser.h"
 
+#include "core/EvaluatorScan.h"
 #include "language/QuoteTracker.h"
 
 #include <QDebug>
@@ -91,7 +92,6 @@ MatlabSyntaxParser::MatlabSyntaxParser()
     , m_functionCall(QStringLiteral("^\\s*([a-zA-Z_][a-zA-Z0-9_]*)\\s*\\(\\s*(.*)\\s*\\)\\s*$"))
     , m_commandSyntax(QStringLiteral("^\\s*([a-zA-Z_][a-zA-Z0-9_]*)\\s+(.+)\\s*$"))
     , m_matrixLiteral(QStringLiteral("^\\s*\\[\\s*(.+)\\s*\\]\\s*$"))
-    , m_identifier(QStringLiteral("^[a-zA-Z_][a-zA-Z0-9_]*$"))
 {
 }
 
@@ -102,15 +102,7 @@ bool MatlabSyntaxParser::isPlotFunction(const QString& name)
 
 bool MatlabSyntaxParser::isValidIdentifier(const QString& text)
 {
-    if (text.isEmpty())
-        return false;
-    if (!text.at(0).isLetter() && text.at(0) != QLatin1Char('_'))
-        return false;
-    for (QChar c : text) {
-        if (!c.isLetterOrNumber() && c != QLatin1Char('_'))
-            return false;
-    }
-    return true;
+    return EvaluatorScan::isIdentifier(text);
 }
 
 QStringList MatlabSyntaxParser::splitArguments(const QString& text)
@@ -158,7 +150,7 @@ QStringList MatlabSyntaxParser::splitMatrixRow(const QString& row)
     return elements;
 }
 
-int MatlabSyntaxParser::classify(const QString& line) const
+ParseResult::Kind MatlabSyntaxParser::classify(const QString& line) const
 {
     if (m_multiAssignment.match(line).hasMatch())
         return ParseResult::MultiAssignment;
@@ -172,10 +164,10 @@ int MatlabSyntaxParser::classify(const QString& line) const
                                                           : ParseResult::Expression;
     if (line.size() > 1 && line.endsWith(QLatin1Char('\''))) {
         const QString operand = line.left(line.size() - 1).trimmed();
-        if (m_identifier.match(operand).hasMatch() || m_matrixLiteral.match(operand).hasMatch())
+        if (EvaluatorScan::isIdentifier(operand) || m_matrixLiteral.match(operand).hasMatch())
             return ParseResult::Transpose;
     }
-    if (m_identifier.match(line).hasMatch())
+    if (EvaluatorScan::isIdentifier(line))
         return ParseResult::Identifier;
     return ParseResult::Expression;
 }
@@ -186,7 +178,7 @@ ParseResult MatlabSyntaxParser::parse(const QString& input) const
     if (line.isEmpty())
         return ParseResult::invalid(QStringLiteral("空表达式"));
 
-    const int kind = classify(line);
+    const ParseResult::Kind kind = classify(line);
     qCDebug(lcSyntaxParser) << "[MatlabSyntaxParser] 输入:" << line << ", 类型:" << kind;
 
     switch (kind) {

@@ -16,6 +16,7 @@ public:
     QString toCommandLine(const ParseResult& result) const;
 
     static bool isPlotFunction(const QString& name);
+    // A variable name: ASCII letter or "_" first, then letters, digits, "_".
     static bool isValidIdentifier(const QString& text);
     // Splits at commas outside brackets and quotes; empty middle parts stay.
     static QStringList splitArguments(const QString& text);
@@ -23,7 +24,7 @@ public:
     static QStringList splitMatrixRow(const QString& row);
 
 private:
-    int classify(const QString& line) const;
+    ParseResult::Kind classify(const QString& line) const;
     ParseResult parseAssignment(const QString& line) const;
     ParseResult parseMultiAssignment(const QString& line) const;
     ParseResult parseFunctionCall(const QString& line) const;
@@ -34,5 +35,4 @@ private:
     QRegularExpression m_functionCall;
     QRegularExpression m_commandSyntax;
     QRegularExpression m_matrixLiteral;
-    QRegularExpression m_identifier;
 };
