@@ -19,7 +19,7 @@ struct ParseResult {
         Invalid = 8
     };
 
-    int kind = Invalid;
+    Kind kind = Invalid;
     QString text;
     QStringList outputs;
     QString expression;

@@ -13,12 +13,16 @@ class QTableWidgetItem;
 class QVBoxLayout;
 class NVRSettingsManager;
 
-// One line run in a command window: 0 completed, 1 error, 2 warning.
+// Outcome codes of a history entry as stored; other values read back from
+// the settings mean "unknown", so entries keep a plain int.
+enum CommandStatus : int { CommandCompleted = 0, CommandError = 1, CommandWarning = 2 };
+
+// One line run in a command window.
 struct CommandHistoryEntry
 {
     QString command;
     QDateTime timestamp;
-    int status = 0;
+    int status = CommandCompleted;
 };
 
 // The command history panel: every line run, with time and outcome, kept as
@@ -33,7 +37,7 @@ public:
     ~NVRCommandHistoryWidget() override;
 
     void setSettingsManager(NVRSettingsManager* settings);
-    void addCommand(const QString& command, int status = 0);
+    void addCommand(const QString& command, int status = CommandCompleted);
     void updateLastCommandStatus(int status);
     void saveHistory();
     void loadHistory();

@@ -227,7 +227,7 @@ void NVRConsoleWidget::appendError(const QString& text)
 {
     appendColoredText(text, kErrorColor, 700);
     if (m_historyWidget)
-        m_historyWidget->updateLastCommandStatus(1);
+        m_historyWidget->updateLastCommandStatus(CommandError);
 }
 
 void NVRConsoleWidget::clearOutput()
@@ -322,13 +322,13 @@ void NVRConsoleWidget::statementStarted(const QString& statement)
     if (!m_historyWidget)
         return;
     qDebug() << "【CONSOLE】executeCommand 添加命令到历史记录:" << statement;
-    m_historyWidget->addCommand(statement, 0);
+    m_historyWidget->addCommand(statement, CommandCompleted);
 }
 
 void NVRConsoleWidget::statementFailed()
 {
     if (m_historyWidget)
-        m_historyWidget->updateLastCommandStatus(1);
+        m_historyWidget->updateLastCommandStatus(CommandError);
 }
 
 // The main window runs the code later on the event loop; a window of its
