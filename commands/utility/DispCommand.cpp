@@ -4,12 +4,12 @@
 #include "commands/DetachedEvaluation.h"
 #include "commands/utility/QuotedText.h"
 #include "core/EvaluationResult.h"
+#include "core/EvaluatorScan.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace {
@@ -53,12 +53,6 @@ QString fieldSummary(const QVariant& v)
     default:
         return v.toString();
     }
-}
-
-bool isPlainName(const QString& t)
-{
-    static const QRegularExpression name(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    return name.match(t).hasMatch();
 }
 
 } // namespace
@@ -140,7 +134,7 @@ bool DispCommand::run(const QString& line, ConsoleOutput* console)
     const EvaluationResult result = DetachedEvaluation::evaluate(arg, ws);
     if (result.isSuccess() && showEvaluation(result, console))
         return true;
-    if (isPlainName(arg))
+    if (EvaluatorScan::isIdentifier(arg))
         ConsoleAccess::appendError(console, QStringLiteral("未定义的变量: %1").arg(arg));
     else
         ConsoleAccess::appendError(console, QStringLiteral("错误: %1").arg(result.errorMessage));
