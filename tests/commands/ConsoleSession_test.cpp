@@ -132,7 +132,7 @@ TEST(ConsoleSession, BareExpressionWritesAns)
     h.type("1 + 2");
     EXPECT_TRUE(h.display.all().contains(QStringLiteral("ans = 3"))) << h.display.all().toStdString();
     EXPECT_DOUBLE_EQ(h.value("ans"), 3.0);
-    EXPECT_EQ(h.store.getVariable(QStringLiteral("ans")).displayText, QStringLiteral("上次计算结果"));
+    EXPECT_EQ(h.store.getVariable(QStringLiteral("ans")).type, DoubleType);
 }
 
 // The same statements give the same workspace whether typed one by one or
@@ -207,8 +207,14 @@ TEST(ConsoleSession, FailedStatementPrintsAnErrorAndStoresNothing)
     h.type("y = no_such_name + 1");
     EXPECT_TRUE(h.display.hasError()) << h.display.all().toStdString();
     EXPECT_FALSE(h.store.hasVariable(QStringLiteral("y")));
-    h.type("[1 2; 3]");
-    EXPECT_TRUE(h.display.hasError());
+
+    Headless rows;
+    rows.type("[1 2; 3]");
+    bool syntaxError = false;
+    for (const CaptureDisplay::Line& l : rows.display.lines)
+        syntaxError = syntaxError || (l.error && l.text.startsWith(QStringLiteral("Syntax error: ")));
+    EXPECT_TRUE(syntaxError) << rows.display.all().toStdString();
+    EXPECT_FALSE(rows.store.hasVariable(QStringLiteral("ans")));
 }
 
 TEST(ConsoleSession, CommandsRunWithTheSessionAsTheirConsole)
