@@ -1,0 +1,581 @@
+#include "debug/NVRDebugger.h"
+
+#include "debug/BreakpointBook.h"
+#include "debug/DebugMessageStream.h"
+#include "debug/DebugProtocol.h"
+#include "debug/DebuggerScript.h"
+#include "python/PythonNameChecker.h"
+#include "python/PythonResolver.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <QTimer>
+
+#include <utility>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
+namespace {
+
+constexpr int kWatchdogMs = 5000;
+constexpr int kStartTimeoutMs = 5000;
+constexpr int kListDelayMs = 500;
+constexpr int kRestartDelayMs = 1000;
+constexpr int kWriteTimeoutMs = 1000;
+
+bool comesFromDebugger(const QString& line)
+{
+    return line.contains(QLatin1String("bdb.py")) || line.contains(QLatin1String("pdb.py"))
+           || line.contains(QLatin1String("nvr_simple_debugger.py"));
+}
+
+} // namespace
+
+NVRDebugger::NVRDebugger(QObject* parent)
+    : QObject(parent),
+      m_workingDirectory(QDir::currentPath()),
+      m_breakpoints(std::make_unique<BreakpointBook>()),
+      m_stream(std::make_unique<DebugMessageStream>()),
+      m_watchdog(new QTimer(this))
+{
+    qRegisterMetaType<NVRDebugger::DebugState>("NVRDebugger::DebugState");
+    qRegisterMetaType<NVRDebugger::Breakpoint>("NVRDebugger::Breakpoint");
+    qRegisterMetaType<NVRDebugger::Variable>("NVRDebugger::Variable");
+    qRegisterMetaType<NVRDebugger::StackFrame>("NVRDebugger::StackFrame");
+    qRegisterMetaType<QList<NVRDebugger::Variable>>("QList<NVRDebugger::Variable>");
+    qRegisterMetaType<QList<NVRDebugger::StackFrame>>("QList<NVRDebugger::StackFrame>");
+    qDebug() << "调试器: 初始化完成，Python路径:" << interpreterPath();
+    m_watchdog->setInterval(kWatchdogMs);
+    connect(m_watchdog, &QTimer::timeout, this, &NVRDebugger::checkProcess);
+    setupProcess();
+}
+
+NVRDebugger::~NVRDebugger()
+{
+    if (isActive(m_state))
+        stopDebugging();
+    cleanup();
+}
+
+QString NVRDebugger::interpreterPath() const
+{
+    return PythonResolver::interpreter();
+}
+
+void NVRDebugger::setState(DebugState state)
+{
+    if (state == m_state)
+        return;
+    const DebugState old = m_state;
+    m_state = state;
+    qDebug() << "调试器: 状态变化" << int(old) << "->" << int(state);
+    emit stateChanged(state, old);
+}
+
+void NVRDebugger::setupProcess()
+{
+    if (m_process)
+        cleanup();
+    m_process = new QProcess(this);
+    m_process->setWorkingDirectory(m_workingDirectory);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
+    env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
+    m_process->setProcessEnvironment(env);
+    connect(m_process, &QProcess::finished, this, &NVRDebugger::onDebugProcessFinished);
+    connect(m_process, &QProcess::errorOccurred, this, &NVRDebugger::onDebugProcessError);
+    connect(m_process, &QProcess::started, this, &NVRDebugger::onDebugProcessStarted);
+    connect(m_process, &QProcess::readyReadStandardOutput, this,
+            &NVRDebugger::onStandardOutputReady);
+    connect(m_process, &QProcess::readyReadStandardError, this, &NVRDebugger::onStandardErrorReady);
+}
+
+void NVRDebugger::cleanup()
+{
+    m_watchdog->stop();
+    if (m_process) {
+        QProcess* process = m_process;
+        m_process = nullptr;
+        process->disconnect(this);
+        if (process->state() != QProcess::NotRunning) {
+            process->kill();
+            process->waitForFinished(1000);
+        }
+        process->deleteLater();
+    }
+    m_callStack.clear();
+    m_variables.clear();
+    m_stream->clear();
+    m_errorTail.clear();
+    m_errorDecoder.resetState();
+}
+
+// Every session ends here once: state Stopped, process released, one
+// debuggingStopped however many routes report the end.
+void NVRDebugger::finishSession()
+{
+    setState(Stopped);
+    cleanup();
+    if (!m_stopAnnounced) {
+        m_stopAnnounced = true;
+        emit debuggingStopped();
+    }
+}
+
+void NVRDebugger::startDebugging(const QString& scriptPath, const QStringList& arguments)
+{
+    if (isActive(m_state)) {
+        qDebug() << "调试器: 检测到重复启动，先停止当前调试会话";
+        stopDebugging();
+        QThread::msleep(100);
+    }
+    setState(NotStarted);
+    if (!QFileInfo(scriptPath).isFile()) {
+        emit debuggerError(QStringLiteral("脚本文件不存在: %1").arg(scriptPath));
+        return;
+    }
+    m_scriptPath = scriptPath;
+    m_scriptArguments = arguments;
+
+    const QString debuggerScript = DebuggerScript::path();
+    m_pdbMode = debuggerScript.isEmpty();
+    QStringList processArguments;
+    if (!m_pdbMode) {
+        qDebug() << "调试器: 使用调试器脚本:" << debuggerScript;
+        processArguments << debuggerScript;
+    } else {
+        qWarning() << "调试器: 找不到调试器脚本，使用Python内置pdb";
+        processArguments << QStringLiteral("-m") << QStringLiteral("pdb");
+    }
+    processArguments << scriptPath << arguments;
+
+    setState(Starting);
+    setupProcess();   // a process left from an ended session is released first
+    m_stopAnnounced = false;
+    m_starting = true;
+    m_process->start(interpreterPath(), processArguments, QIODevice::ReadWrite);
+    const bool started = m_process->waitForStarted(kStartTimeoutMs);
+    m_starting = false;
+    if (!started) {
+        const QString reason = m_process ? m_process->errorString() : QString();
+        m_stopAnnounced = true;
+        cleanup();
+        setState(NotStarted);
+        emit debuggerError(QStringLiteral("调试器启动失败: ") + reason);
+        return;
+    }
+    qDebug() << "调试器: 已启动调试进程，PID:" << m_process->processId();
+    replayBreakpoints();
+    emit debuggingStarted();
+}
+
+void NVRDebugger::stopDebugging()
+{
+    if (!isActive(m_state))
+        return;
+    qDebug() << "调试器: 停止调试";
+    setState(Stopping);
+    sendCommand(QStringLiteral("quit"));
+    // The finished handler may run inside any of these waits and release
+    // the process; the guard notices.
+    QPointer<QProcess> process = m_process;
+    if (process && process->state() != QProcess::NotRunning && !process->waitForFinished(2000)
+        && process && m_process == process) {
+        qDebug() << "调试器: 进程未正常退出，尝试terminate";
+        process->terminate();
+        if (!process->waitForFinished(1000) && process && m_process == process) {
+            qWarning() << "调试器: 进程未响应terminate，强制kill";
+            process->kill();
+            process->waitForFinished(500);
+        }
+    }
+    finishSession();
+}
+
+void NVRDebugger::restartDebugging()
+{
+    if (!isActive(m_state))
+        return;
+    const QString script = m_scriptPath;
+    const QStringList arguments = m_scriptArguments;
+    stopDebugging();
+    QTimer::singleShot(kRestartDelayMs, this,
+                       [this, script, arguments] { startDebugging(script, arguments); });
+}
+
+void NVRDebugger::continueExecution()
+{
+    if (m_state != Paused)
+        return;
+    qDebug() << "调试器: 继续执行";
+    setState(Running);
+    sendCommand(QStringLiteral("continue"));
+    emit executionContinued();
+}
+
+// The script really stops: the debugger script halts at the next line it
+// runs, pdb on an interrupt. The state follows its "paused" answer.
+void NVRDebugger::pauseExecution()
+{
+    if (m_state != Running)
+        return;
+    qDebug() << "调试器: 暂停执行";
+    if (!m_pdbMode) {
+        sendCommand(QStringLiteral("pause"));
+        return;
+    }
+#ifdef Q_OS_UNIX
+    if (m_process && m_process->processId() > 0)
+        ::kill(pid_t(m_process->processId()), SIGINT);
+#endif
+}
+
+void NVRDebugger::stepOver()
+{
+    if (m_state != Paused) {
+        qDebug() << "调试器: 无法单步跳过，当前状态:" << int(m_state);
+        return;
+    }
+    qDebug() << "调试器: 单步跳过 (F10)";
+    setState(SteppingOver);
+    sendCommand(QStringLiteral("next"));
+}
+
+void NVRDebugger::stepInto()
+{
+    if (m_state != Paused) {
+        qDebug() << "调试器: 无法单步进入，当前状态:" << int(m_state);
+        return;
+    }
+    qDebug() << "调试器: 单步进入 (F11)";
+    setState(SteppingInto);
+    sendCommand(QStringLiteral("step"));
+}
+
+void NVRDebugger::stepOut()
+{
+    if (m_state != Paused)
+        return;
+    qDebug() << "调试器: 单步跳出";
+    setState(SteppingOut);
+    sendCommand(QStringLiteral("return"));
+}
+
+void NVRDebugger::refuse(const QString& what)
+{
+    qWarning() << "调试器: 已拒绝" << what;
+    emit debuggerError(QStringLiteral("调试器: %1不能包含换行符").arg(what));
+}
+
+void NVRDebugger::evaluateExpression(const QString& expression)
+{
+    if (m_state != Paused)
+        return;
+    if (DebugProtocol::containsLineBreak(expression)) {
+        refuse(QStringLiteral("表达式"));
+        return;
+    }
+    sendCommand(QStringLiteral("eval ") + expression);
+}
+
+void NVRDebugger::setVariableValue(const QString& name, const QString& value)
+{
+    if (m_state != Paused)
+        return;
+    if (!PythonNameChecker::isIdentifier(name)) {
+        emit debuggerError(PythonNameChecker::refusal(name));
+        return;
+    }
+    if (DebugProtocol::containsLineBreak(value)) {
+        refuse(QStringLiteral("变量值"));
+        return;
+    }
+    sendCommand(QStringLiteral("!%1 = %2").arg(name, value));
+}
+
+bool NVRDebugger::sendCommand(const QString& command, const QJsonObject& parameters)
+{
+    if (!m_process || m_process->state() != QProcess::Running) {
+        qWarning() << "调试器: 无法发送命令，进程未运行";
+        return false;
+    }
+    QString line = command;
+    if (!parameters.isEmpty())
+        line += QLatin1Char(' ')
+                + QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact));
+    qDebug() << "调试器: 发送命令:" << command;
+    m_process->write(line.toUtf8() + '\n');
+    m_process->waitForBytesWritten(kWriteTimeoutMs);
+    return true;
+}
+
+void NVRDebugger::onDebugProcessStarted()
+{
+    qDebug() << "调试器: 进程已启动";
+    setState(Running);
+    if (!m_watchdog->isActive())
+        m_watchdog->start();
+    QTimer::singleShot(kListDelayMs, this, [this] {
+        if (m_process && m_process->state() == QProcess::Running)
+            sendCommand(QStringLiteral("list"));
+    });
+}
+
+void NVRDebugger::checkProcess()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        return;
+    qWarning() << "调试器: 进程异常终止";
+    finishSession();
+}
+
+void NVRDebugger::onDebugProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
+{
+    qDebug() << "调试器: 进程结束，退出码:" << exitCode;
+    onStandardOutputReady();
+    onStandardErrorReady();
+    flushStreams();
+    if (exitStatus == QProcess::CrashExit)
+        emit debuggerError(QStringLiteral("调试器进程崩溃"));
+    finishSession();
+}
+
+void NVRDebugger::onDebugProcessError(QProcess::ProcessError error)
+{
+    // A failed start is reported by the start itself, a crash by the
+    // finished handler: each failure gives one message.
+    if (error == QProcess::Crashed || (error == QProcess::FailedToStart && m_starting))
+        return;
+    QString text;
+    switch (error) {
+    case QProcess::FailedToStart: text = QStringLiteral("调试器启动失败"); break;
+    case QProcess::Timedout: text = QStringLiteral("调试器响应超时"); break;
+    default: text = QStringLiteral("调试器错误"); break;
+    }
+    qWarning() << "调试器: 进程错误 -" << text;
+    emit debuggerError(text);
+    if (!m_process || m_process->state() == QProcess::NotRunning)
+        finishSession();
+}
+
+// --- breakpoints ---------------------------------------------------------
+
+QList<NVRDebugger::Breakpoint> NVRDebugger::getBreakpoints() const
+{
+    return m_breakpoints->all();
+}
+
+int NVRDebugger::addBreakpoint(const QString& filePath, int line)
+{
+    return addConditionalBreakpoint(filePath, line, QString());
+}
+
+// The condition travels as a JSON string, never as command text.
+int NVRDebugger::addConditionalBreakpoint(const QString& filePath, int line, const QString& condition)
+{
+    if (DebugProtocol::containsLineBreak(filePath)) {
+        refuse(QStringLiteral("断点路径"));
+        return -1;
+    }
+    if (DebugProtocol::containsLineBreak(condition)) {
+        refuse(QStringLiteral("断点条件"));
+        return -1;
+    }
+    const Breakpoint b = m_breakpoints->add(filePath, line, condition);
+    qDebug() << "调试器: 添加断点" << b.filePath << line;
+    if (isActive(m_state))
+        sendBreak(b);
+    emit breakpointAdded(b);
+    return b.id;
+}
+
+void NVRDebugger::sendBreak(const Breakpoint& b)
+{
+    QJsonObject options;
+    if (!b.condition.isEmpty())
+        options.insert(QStringLiteral("condition"), b.condition);
+    sendCommand(QStringLiteral("break %1:%2").arg(b.filePath).arg(b.line), options);
+}
+
+void NVRDebugger::replayBreakpoints()
+{
+    for (const Breakpoint& b : m_breakpoints->all()) {
+        if (b.enabled)
+            sendBreak(b);
+    }
+}
+
+// "clear" removes every breakpoint at a line; the others there come back.
+void NVRDebugger::resendLocation(const QString& filePath, int line)
+{
+    sendCommand(QStringLiteral("clear %1:%2").arg(filePath).arg(line));
+    for (const Breakpoint& b : m_breakpoints->enabledAt(filePath, line))
+        sendBreak(b);
+}
+
+void NVRDebugger::removeBreakpoint(int breakpointId)
+{
+    if (!m_breakpoints->contains(breakpointId))
+        return;
+    const Breakpoint b = m_breakpoints->take(breakpointId);
+    qDebug() << "调试器: 移除断点" << b.filePath << b.line;
+    if (isActive(m_state))
+        resendLocation(b.filePath, b.line);
+    emit breakpointRemoved(breakpointId);
+}
+
+void NVRDebugger::removeBreakpointAt(const QString& filePath, int line)
+{
+    const int id = m_breakpoints->findAt(filePath, line);
+    if (id > 0)
+        removeBreakpoint(id);
+}
+
+void NVRDebugger::clearAllBreakpoints()
+{
+    for (int id : m_breakpoints->ids())
+        removeBreakpoint(id);
+}
+
+// A disabled breakpoint is withdrawn from the running script too.
+void NVRDebugger::setBreakpointEnabled(int breakpointId, bool enabled)
+{
+    if (!m_breakpoints->contains(breakpointId))
+        return;
+    m_breakpoints->setEnabled(breakpointId, enabled);
+    if (!isActive(m_state))
+        return;
+    for (const Breakpoint& b : m_breakpoints->all()) {
+        if (b.id == breakpointId)
+            resendLocation(b.filePath, b.line);
+    }
+}
+
+// --- output and messages -------------------------------------------------
+
+void NVRDebugger::onStandardOutputReady()
+{
+    if (!m_process)
+        return;
+    for (const DebugMessageStream::Piece& piece : m_stream->feed(m_process->readAllStandardOutput())) {
+        if (piece.isMessage)
+            handleDebuggerMessage(piece.text);
+        else
+            handleOutputText(piece.text);
+    }
+}
+
+// Plain pdb only shows its prompt; the prompt means the script stands still.
+void NVRDebugger::handleOutputText(const QString& text)
+{
+    QString output = text;
+    if (m_pdbMode && output.contains(QLatin1String("(Pdb)"))) {
+        output.remove(QStringLiteral("(Pdb) ")).remove(QStringLiteral("(Pdb)"));
+        if (m_state == Starting || m_state == Running) {
+            setState(Paused);
+            emit executionPaused(QStringLiteral("breakpoint"), 0, m_scriptPath);
+        }
+    }
+    if (!output.isEmpty())
+        emit outputReceived(output, QStringLiteral("stdout"));
+}
+
+void NVRDebugger::onStandardErrorReady()
+{
+    if (!m_process)
+        return;
+    m_errorTail += m_errorDecoder(m_process->readAllStandardError());
+    const qsizetype cut = m_errorTail.lastIndexOf(QLatin1Char('\n'));
+    if (cut < 0)
+        return;
+    const QString complete = m_errorTail.left(cut + 1);
+    m_errorTail.remove(0, cut + 1);
+    emitErrorLines(complete);
+}
+
+// Lines that come from the debugger's own modules are not the script's.
+void NVRDebugger::emitErrorLines(const QString& text)
+{
+    QStringList kept;
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+        if (!comesFromDebugger(line))
+            kept << line;
+    }
+    const QString result = kept.join(QLatin1Char('\n'));
+    if (!result.trimmed().isEmpty())
+        emit errorReceived(result);
+}
+
+void NVRDebugger::flushStreams()
+{
+    const QString rest = m_stream->finish();
+    if (!rest.isEmpty())
+        handleOutputText(rest);
+    if (!m_errorTail.isEmpty())
+        emitErrorLines(std::exchange(m_errorTail, QString()));
+}
+
+void NVRDebugger::handleDebuggerMessage(const QString& message)
+{
+    QJsonObject object;
+    QString error;
+    if (!DebugProtocol::parseMessage(message, &object, &error)) {
+        qWarning() << "调试器: 消息解析错误" << error;
+        return;
+    }
+    processDebugProtocol(object);
+}
+
+void NVRDebugger::processDebugProtocol(const QJsonObject& message)
+{
+    const QString type = DebugProtocol::text(message, "type");
+    const QJsonObject data = message.value(QStringLiteral("data")).toObject();
+    qDebug() << "调试器: 收到消息类型:" << type;
+    if (type == QLatin1String("paused")) {
+        setState(Paused);
+        emit executionPaused(DebugProtocol::text(data, "reason"), DebugProtocol::number(data, "line"),
+                             DebugProtocol::text(data, "file"));
+    } else if (type == QLatin1String("running")) {
+        setState(Running);
+        emit executionContinued();
+    } else if (type == QLatin1String("stepping")) {
+        const QString how = DebugProtocol::text(data, "type");
+        if (how == QLatin1String("over"))
+            setState(SteppingOver);
+        else if (how == QLatin1String("into"))
+            setState(SteppingInto);
+    } else if (type == QLatin1String("variables")) {
+        m_variables = DebugProtocol::readVariables(data);
+        emit variablesUpdated(m_variables.values());
+    } else if (type == QLatin1String("stack")) {
+        m_callStack = DebugProtocol::readStack(data);
+        emit stackTraceUpdated(m_callStack);
+    } else if (type == QLatin1String("breakpoint_set")) {
+        const int id = m_breakpoints->verify(DebugProtocol::text(data, "file"),
+                                             DebugProtocol::number(data, "line"));
+        if (id > 0)
+            emit breakpointVerified(id, true);
+    } else if (type == QLatin1String("evaluated")) {
+        emit expressionEvaluated(DebugProtocol::text(data, "expression"),
+                                 DebugProtocol::text(data, "result"), DebugProtocol::text(data, "type"));
+    } else if (type == QLatin1String("exception")) {
+        emit exceptionOccurred(DebugProtocol::text(data, "type"), DebugProtocol::text(data, "message"),
+                               DebugProtocol::number(data, "line"));
+    } else if (type == QLatin1String("error")) {
+        emit debuggerError(DebugProtocol::text(data, "msg"));
+    } else if (type == QLatin1String("terminated")) {
+        // The process ends by itself right after; its handler releases it.
+        setState(Stopped);
+        if (!m_stopAnnounced) {
+            m_stopAnnounced = true;
+            emit debuggingStopped();
+        }
+    }
+}
