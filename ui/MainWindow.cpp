@@ -2,24 +2,39 @@
 
 #include "app/NVRApplicationCore.h"
 #include "python/NVRPythonExecutor.h"
-#include "ui/ConsoleLineEdit.h"
+#include "ui/CommandRoute.h"
+#include "ui/CommandWindows.h"
+#include "ui/DockLayout.h"
+#include "ui/EditorTabsController.h"
+#include "ui/MainWindowActions.h"
 #include "ui/MainWindowOptional.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/NVRCodeEditorDebug.h"
 #include "ui/NVRCommandHistoryWidget.h"
 #include "ui/NVRConsoleWidget.h"
 #include "ui/NVRWorkspaceViewer.h"
+#include "ui/WindowSettings.h"
+#include "ui/WorkspaceFilesController.h"
 
-#include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QProgressBar>
 #include <QSettings>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
@@ -29,7 +44,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 #ifdef NUVREL_HAS_FIND_DIALOG
     m_findDialog = new NVRFindReplaceDialog(this);
 #endif
+    m_actions = new MainWindowActions(this);
+    m_commandWindows = new CommandWindows(this);
+    connect(m_commandWindows, &CommandWindows::removed, this, &MainWindow::onCommandWindowDestroyed);
+    m_settings = new WindowSettings(this);
     setupUI();
+    createCollaborators();
     initializeCommandSystem();
     setupConnections();
     loadSettings();
@@ -37,42 +57,41 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     updateWindowTitle();
     updatePythonStatus();
     // Saved while the application core still exists, once per run.
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::saveSettingsOnce);
+    connect(qApp, &QCoreApplication::aboutToQuit, m_settings, &WindowSettings::saveOnce);
 }
 
 MainWindow::~MainWindow()
 {
-    saveSettingsOnce();
+    m_settings->saveOnce();
     m_tearingDown = true;
-    for (const QMetaObject::Connection& c : std::as_const(m_removalConnections))
-        disconnect(c);
-    m_removalConnections.clear();
-    // Children are deleted after this body; none of their last signals may
-    // reach members that are already gone.
-    for (QObject* sender : std::initializer_list<QObject*>{
-             m_pythonExecutor, m_pythonConsoleExecutor, m_workspace, m_commandHistory,
-             m_tabWidget, m_mdiArea, m_autoSaveTimer})
-        if (sender)
-            sender->disconnect(this);
-    for (const CommandWindowInfo& info : std::as_const(m_commandWindows)) {
-        if (info.console)
-            info.console->disconnect(this);
-        if (info.dock)
-            info.dock->disconnect(this);
-    }
-    if (m_tabWidget) {
-        for (int i = 0; i < m_tabWidget->count(); ++i)
-            if (QWidget* page = m_tabWidget->widget(i))
-                page->disconnect(this);
-    }
+    cutLateSignals();
+}
+
+// Children are deleted after the destructor's body; none of their last
+// signals may reach the window or a collaborator that is already gone.
+void MainWindow::cutLateSignals()
+{
+    const QList<QObject*> receivers{this, m_editorTabs, m_workspaceFiles, m_commandRoute,
+                                    m_actions, m_dockLayout, m_settings, m_commandWindows};
+    QList<QObject*> senders{m_pythonExecutor, m_pythonConsoleExecutor, m_workspace, m_commandHistory,
+                            m_tabWidget, m_mdiArea, autoSaveTimer()};
+    for (const CommandWindowInfo& info : m_commandWindows->entries())
+        senders << info.console << info.dock;
+    for (int i = 0; m_tabWidget && i < m_tabWidget->count(); ++i)
+        senders << m_tabWidget->widget(i);
     for (QDockWidget* dock : findChildren<QDockWidget*>())
-        dock->disconnect(this);
-    m_commandWindows.clear();
+        senders << dock;
+    senders << receivers;
+    for (QObject* sender : std::as_const(senders))
+        for (QObject* receiver : receivers)
+            if (sender && receiver && sender != receiver)
+                sender->disconnect(receiver);
+    m_commandWindows->stopTracking();
 }
 
 void MainWindow::setupUI()
 {
-    setWindowTitle(productTitle() + tr("(Beta Trial)"));
+    setWindowTitle(MainWindowTexts::productTitle() + tr("(Beta Trial)"));
     setupWindowIcon();
     setMinimumSize(800, 600);
     resize(1200, 800);
@@ -85,17 +104,7 @@ void MainWindow::setupUI()
 
 void MainWindow::setupWindowIcon()
 {
-    const QString path = QCoreApplication::applicationDirPath() +
-                         QStringLiteral("/resources/icons/app_icon.png");
-    QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(path, QSize(size, size), QIcon::Normal, QIcon::Off);
-    NVRApplicationCore::debugLog(QStringLiteral("Window icon path: %1").arg(path));
-    QStringList sizes;
-    for (const QSize& s : icon.availableSizes())
-        sizes << QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
-    NVRApplicationCore::debugLog(QStringLiteral("Window icon loaded. Available sizes: %1").arg(sizes.join(QLatin1Char(' '))));
-    NVRApplicationCore::debugLog(QStringLiteral("Window icon is null: %1").arg(icon.isNull() ? 1 : 0));
+    const QIcon icon = MainWindowTexts::windowIcon();
     setWindowIcon(icon);
     QApplication::setWindowIcon(icon);
 }
@@ -112,8 +121,17 @@ void MainWindow::setupCentralWidget()
     m_tabWidget->setUsesScrollButtons(true);
     m_tabWidget->setElideMode(Qt::ElideRight);
 
+    EditorTabsController::Hooks hooks;
+    hooks.mainConsole = [this] { return m_mainConsole; };
+    hooks.hasPythonExecutor = [this] { return m_pythonExecutor != nullptr; };
+    hooks.runPython = [this](const QString& code) { executePythonCode(code); };
+    hooks.warn = [this](const QString& title, const QString& text) { warn(title, text); };
+    m_editorTabs = new EditorTabsController(this, m_tabWidget, m_mdiArea, hooks);
+    connect(m_editorTabs, &EditorTabsController::editorStateChanged, this, &MainWindow::updatePythonStatus);
+    connect(m_editorTabs, &EditorTabsController::fileOpened, this, &MainWindow::updateStatusBar);
+
     NVRCodeEditorDebug* welcome = createEditorTab(QStringLiteral("text"));
-    welcome->setPlainText(welcomeText());
+    welcome->setPlainText(MainWindowTexts::welcomeText());
     welcome->setReadOnly(true);
     m_tabWidget->addTab(welcome, tr("Welcome"));
 
@@ -122,6 +140,7 @@ void MainWindow::setupCentralWidget()
     keepSubWindowOnClose(m_editorSubWindow);
     m_editorSubWindow->resize(800, 600);
     m_editorSubWindow->showMaximized();
+    m_editorTabs->setEditorSubWindow(m_editorSubWindow);
     setCentralWidget(m_mdiArea);
 }
 
@@ -147,7 +166,7 @@ void MainWindow::setupDockWidgets()
 
     m_historyDock = new QDockWidget(tr("Command History"), this);
     m_historyDock->setObjectName(QStringLiteral("CommandHistoryDock"));
-    m_historyDock->setWindowIcon(resourceIcon(QStringLiteral(":/icons/history.svg")));
+    m_historyDock->setWindowIcon(MainWindowTexts::resourceIcon(QStringLiteral(":/icons/history.svg")));
     m_commandHistory = new NVRCommandHistoryWidget;
     m_historyDock->setWidget(m_commandHistory);
     addDockWidget(Qt::BottomDockWidgetArea, m_historyDock);
@@ -163,7 +182,7 @@ void MainWindow::setupDockWidgets()
 
     m_pythonConsoleDock = new QDockWidget(tr("Python Console"), this);
     m_pythonConsoleDock->setObjectName(QStringLiteral("PythonConsoleDock"));
-    m_pythonConsoleDock->setWindowIcon(resourceIcon(QStringLiteral(":/icons/python.svg")));
+    m_pythonConsoleDock->setWindowIcon(MainWindowTexts::resourceIcon(QStringLiteral(":/icons/python.svg")));
     m_pythonConsoleDock->setWidget(createPythonConsoleWidget());
     connect(m_pythonConsoleDock, &QDockWidget::visibilityChanged, this,
             &MainWindow::updateViewActions);
@@ -180,15 +199,20 @@ void MainWindow::setupDockWidgets()
     m_commandWindowDock->show();
     m_pythonConsoleDock->hide();
 
-    QSettings app(QStringLiteral("Nuvrel"), QStringLiteral("Application"));
-    const bool saved = app.contains(QStringLiteral("MainWindow/state")) &&
-                       app.value(QStringLiteral("MainWindow/layoutVersion"), 0).toInt() == 2;
-    if (saved) {
+    DockLayout::Docks docks;
+    docks.workspace = m_workspaceDock;
+    docks.history = m_historyDock;
+    docks.pythonConsole = m_pythonConsoleDock;
+    docks.commandWindow = [this] { return m_commandWindowDock; };
+    docks.mdiArea = m_mdiArea;
+    docks.graphics = m_graphicsSubWindow;
+    m_dockLayout = new DockLayout(this, docks);
+    if (WindowSettings::hasSavedLayout()) {
         NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】Saved layout detected, will be restored by restoreState()"));
         NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】Skipping splitDockWidget to avoid overriding saved layout"));
     } else {
         NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】No saved layout found, setting up default layout"));
-        applyDefaultLayout();
+        m_dockLayout->applyDefault();
         NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】Default layout applied (first run)"));
     }
     updateViewActions();
@@ -205,14 +229,6 @@ QWidget* MainWindow::createPythonConsoleWidget()
     placeholder->setAlignment(Qt::AlignCenter);
     return placeholder;
 #endif
-}
-
-void MainWindow::applyDefaultLayout()
-{
-    // Split first: splitting a tabbed dock would pull it out of its group.
-    splitDockWidget(m_historyDock, m_commandWindowDock, Qt::Horizontal);
-    tabifyDockWidget(m_commandWindowDock, m_pythonConsoleDock);
-    m_commandWindowDock->raise();
 }
 
 void MainWindow::setupGraphicsWindow()
@@ -233,42 +249,73 @@ void MainWindow::setupGraphicsWindow()
     updateViewActions();
 }
 
+void MainWindow::createCollaborators()
+{
+    WorkspaceFilesController::Hooks files;
+    files.mainConsole = [this] { return m_mainConsole; };
+    files.runsPending = [this](int delta) { setRunsPending(delta); };
+    files.warn = [this](const QString& title, const QString& text) { warn(title, text); };
+    files.inform = [this](const QString& title, const QString& text) { inform(title, text); };
+    m_workspaceFiles = new WorkspaceFilesController(this, m_workspace, m_pythonExecutor, files);
+    m_workspaceFiles->setStatusBar(m_statusBar);
+
+    CommandRoute::Hooks route;
+    route.mainConsole = [this] { return m_mainConsole; };
+    route.defaultConsole = [this] { return defaultConsole(); };
+    route.resolveTarget = [this](NVRConsoleWidget* console) { return resolveTarget(console); };
+    route.runPython = [this](const QString& code, NVRConsoleWidget* console) {
+        executePythonCode(code, console);
+    };
+    m_commandRoute = new CommandRoute(this, m_editorTabs, route);
+
+    WindowSettings::Parts parts;
+    parts.consoles = [this] { return allConsoles(); };
+    parts.firstRunDocks = [this] { return QList<QDockWidget*>{m_historyDock, m_commandWindowDock}; };
+    parts.toolBars = m_actions->switchableToolBars();
+    parts.statusBar = m_statusBar;
+    parts.workspaceDock = m_workspaceDock;
+    parts.editors = m_editorTabs;
+    parts.history = m_commandHistory;
+    parts.updateWindowTitle = [this] { updateWindowTitle(); };
+    parts.warn = files.warn;
+    parts.inform = files.inform;
+    m_settings->setParts(parts);
+}
+
+// The main command window first, then every command window (the main one
+// again): settings reach each window at least once.
+QList<NVRConsoleWidget*> MainWindow::allConsoles() const
+{
+    QList<NVRConsoleWidget*> consoles;
+    if (m_mainConsole)
+        consoles << m_mainConsole;
+    for (const CommandWindowInfo& info : m_commandWindows->entries())
+        if (info.console)
+            consoles << info.console;
+    return consoles;
+}
+
+QList<CommandWindowInfo> MainWindow::commandWindows() const
+{
+    return m_commandWindows->entries();
+}
+
 CommandWindowInfo* MainWindow::createCommandWindow(const QString& title, bool isMain,
                                                    QString objectName)
 {
-    if (objectName.isEmpty())
-        objectName = QStringLiteral("CommandWindowDock_%1").arg(++m_commandWindowCounter);
-    auto* dock = new QDockWidget(title, this);
-    dock->setObjectName(objectName);
-    dock->setWindowIcon(resourceIcon(QStringLiteral(":/icons/matlab.svg")));
-    auto* console = new NVRConsoleWidget;
-    dock->setWidget(console);
-    connect(dock, &QDockWidget::visibilityChanged, this, &MainWindow::updateViewActions);
-    addDockWidget(Qt::BottomDockWidgetArea, dock);
-
-    m_commandWindows.append(CommandWindowInfo{objectName, dock, console});
-    CommandWindowInfo* entry = &m_commandWindows.last();
+    CommandWindowInfo* entry = m_commandWindows->create(title, objectName);
+    connect(entry->dock, &QDockWidget::visibilityChanged, this, &MainWindow::updateViewActions);
     connectConsoleWidget(entry);
-
-    QSettings settings = MainWindow::userSettings();
-    console->setPrompt(settings.value(QStringLiteral("Console/Prompt"), QStringLiteral(">> ")).toString());
-    console->setMaxLines(settings.value(QStringLiteral("Console/MaxLines"), 1000).toInt());
-    console->setAutoScroll(settings.value(QStringLiteral("Console/AutoScroll"), true).toBool());
-
-    auto removal = [this, console, dock] { onCommandWindowDestroyed(console, dock); };
-    m_removalConnections << connect(dock, &QObject::destroyed, this, removal);
-    m_removalConnections << connect(console, &QObject::destroyed, this, removal);
-
     if (isMain) {
-        m_commandWindowDock = dock;
-        m_mainConsole = console;
+        m_commandWindowDock = entry->dock;
+        m_mainConsole = entry->console;
     }
     if (!m_activeConsole)
-        m_activeConsole = console;
+        m_activeConsole = entry->console;
     return entry;
 }
 
-void MainWindow::connectConsoleWidget(CommandWindowInfo* entry)
+void MainWindow::connectConsoleWidget(const CommandWindowInfo* entry)
 {
     if (!entry || !entry->console)
         return;
@@ -290,32 +337,23 @@ void MainWindow::onConsolePythonCode(QString code)
     executePythonCode(code, console);
 }
 
+// The main and active command windows pass to the first one left.
 void MainWindow::onCommandWindowDestroyed(QObject* console, QObject* dock)
 {
     if (m_tearingDown)
         return;
-    bool mainGone = false;
-    if (console == m_mainConsole) {
+    const bool mainGone = console == m_mainConsole;
+    if (mainGone)
         m_mainConsole = nullptr;
-        mainGone = true;
-    }
     if (dock == m_commandWindowDock)
         m_commandWindowDock = nullptr;
     if (console == m_activeConsole)
         m_activeConsole = nullptr;
-    for (int i = 0; i < m_commandWindows.size(); ++i) {
-        if (m_commandWindows[i].console == console) {
-            m_commandWindows.removeAt(i);
-            break;
-        }
-    }
     if (!m_activeConsole)
-        m_activeConsole = m_mainConsole ? m_mainConsole
-                                        : (m_commandWindows.isEmpty() ? nullptr
-                                                                      : m_commandWindows.first().console);
-    if (mainGone && !m_commandWindows.isEmpty()) {
-        m_mainConsole = m_commandWindows.first().console;
-        m_commandWindowDock = m_commandWindows.first().dock;
+        m_activeConsole = m_mainConsole ? m_mainConsole : m_commandWindows->firstConsole();
+    if (mainGone && m_commandWindows->count() > 0) {
+        m_mainConsole = m_commandWindows->firstConsole();
+        m_commandWindowDock = m_commandWindows->firstDock();
     }
 }
 
@@ -328,27 +366,15 @@ void MainWindow::replayHistoryCommand(const QString& command)
 
 void MainWindow::clearRecallLists()
 {
-    QList<NVRConsoleWidget*> consoles;
-    if (m_mainConsole)
-        consoles << m_mainConsole;
-    for (const CommandWindowInfo& info : std::as_const(m_commandWindows))
-        if (info.console && info.console != m_mainConsole)
-            consoles << info.console;
-    for (NVRConsoleWidget* console : consoles) {
-        auto* line = console->findChild<ConsoleLineEdit*>();
-        if (!line)
-            continue;
-        line->setHistory(QStringList());
-        NVRApplicationCore::debugLog(QStringLiteral("已清空Console输入框的历史记录"));
-    }
+    m_commandWindows->clearRecallLists();
 }
 
 void MainWindow::setupConnections()
 {
     connect(m_tabWidget, &QTabWidget::currentChanged, this, &MainWindow::onTabChanged);
     connect(m_tabWidget, &QTabWidget::tabCloseRequested, this, &MainWindow::onTabCloseRequested);
-    for (int i = 0; i < m_commandWindows.size(); ++i)
-        connectConsoleWidget(&m_commandWindows[i]);
+    for (const CommandWindowInfo& info : m_commandWindows->entries())
+        connectConsoleWidget(&info);
 #ifdef NUVREL_HAS_PYTHON_CONSOLE
     if (m_pythonConsole) {
         connect(m_pythonConsole, &NVRPythonConsole::pythonCommandEntered, this,
@@ -363,7 +389,7 @@ void MainWindow::setupConnections()
 
 void MainWindow::onNewCommandWindow()
 {
-    const QString title = tr("Command Window %1").arg(m_commandWindows.size() + 1);
+    const QString title = tr("Command Window %1").arg(m_commandWindows->count() + 1);
     CommandWindowInfo* entry = createCommandWindow(title, false, QString());
     if (!entry || !entry->dock || !entry->console)
         return;
@@ -378,29 +404,29 @@ void MainWindow::onNewCommandWindow()
     updateViewActions();
 }
 
-void MainWindow::onShowConsoleWindow()
-{
-    for (QDockWidget* dock : {m_commandWindowDock, m_pythonConsoleDock}) {
-        if (dock) {
-            dock->show();
-            dock->raise();
-        }
-    }
-    updateViewActions();
-}
+void MainWindow::onShowConsoleWindow() { changeLayout(&DockLayout::showConsoles); }
 
 void MainWindow::updateViewActions()
 {
-    if (m_tearingDown)
+    if (m_tearingDown || !m_actions)
         return;
-    auto mark = [this](QAction* action, QWidget* target) {
-        if (action && target)
-            action->setChecked(target->isVisibleTo(this));
-    };
-    mark(m_toggleWorkspaceAction, m_workspaceDock);
-    mark(m_toggleGraphicsAction, m_graphicsSubWindow.data());
-    mark(m_toggleCommandConsoleAction, m_commandWindowDock);
-    mark(m_togglePythonConsoleAction, m_pythonConsoleDock);
+    m_actions->updateViewChecks(m_workspaceDock, m_graphicsSubWindow.data(), m_commandWindowDock,
+                                m_pythonConsoleDock);
+}
+
+NVRConsoleWidget* MainWindow::defaultConsole() const
+{
+    if (m_mainConsole)
+        return m_mainConsole;
+    return m_commandWindows->firstConsole();
+}
+
+NVRConsoleWidget* MainWindow::resolveTarget(NVRConsoleWidget* console)
+{
+    NVRConsoleWidget* target = console ? console : defaultConsole();
+    if (target)
+        m_activeConsole = target;
+    return target;
 }
 
 WorkspaceStore* MainWindow::workspaceStore() const
@@ -408,7 +434,395 @@ WorkspaceStore* MainWindow::workspaceStore() const
     return m_workspace ? m_workspace->store() : nullptr;
 }
 
+QTimer* MainWindow::autoSaveTimer() const
+{
+    return m_editorTabs ? m_editorTabs->autoSaveTimer() : nullptr;
+}
+
+bool MainWindow::layoutRestored() const
+{
+    return m_settings->layoutRestored();
+}
+
 void MainWindow::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+}
+
+// --- Menus, tool bars and status bar. ---
+
+void MainWindow::createMenus()
+{
+    m_actions->createMenus();
+}
+
+void MainWindow::createToolBars()
+{
+    m_actions->createToolBars();
+}
+
+void MainWindow::createStatusBar()
+{
+    m_actions->createStatusBar();
+    m_statusBar = m_actions->statusBar();
+    m_statusLabel = m_actions->statusLabel();
+    m_pythonStatusLabel = m_actions->pythonStatusLabel();
+    m_progressBar = m_actions->progressBar();
+    m_editorTabs->setStatusLabel(m_statusLabel);
+}
+
+void MainWindow::updatePythonStatus()
+{
+    if (m_tearingDown)
+        return;
+    NVRCodeEditor* editor = currentEditor();
+    MainWindowActions::RunState state;
+    state.pythonAvailable = m_pythonExecutor && m_pythonExecutor->isPythonAvailable();
+    state.executing = m_isExecuting;
+    state.editorHasText = editor && !editor->toPlainText().trimmed().isEmpty();
+    state.editorHasSelection = editor && editor->textCursor().hasSelection();
+    m_actions->updateRunActions(state);
+}
+
+void MainWindow::updateStatusBar()
+{
+    if (m_tearingDown)
+        return;
+    if (m_statusLabel)
+        m_statusLabel->setText(m_isExecuting ? tr("Executing...") : tr("Ready"));
+    if (m_progressBar)
+        m_progressBar->setVisible(m_isExecuting);
+    updatePythonStatus();
+}
+
+void MainWindow::onExamples()
+{
+    NVRCodeEditorDebug* editor = createEditorTab(QStringLiteral("python"));
+    editor->setPlainText(MainWindowTexts::exampleText());
+    m_editorTabs->addPage(editor, QStringLiteral("示例.py"));
+    updatePythonStatus();
+    if (m_mainConsole)
+        m_mainConsole->appendOutput(tr("Python sample code created, click the run button to execute!"));
+}
+
+// --- Edit actions apply to the editor page in front, when there is one. ---
+
+NVRCodeEditor* MainWindow::currentEditor() const
+{
+    return m_editorTabs ? m_editorTabs->currentEditor() : nullptr;
+}
+
+void MainWindow::withCurrentEditor(void (NVRCodeEditor::*edit)())
+{
+    if (NVRCodeEditor* e = currentEditor())
+        (e->*edit)();
+}
+
+void MainWindow::onUndo() { withCurrentEditor(&NVRCodeEditor::undo); }
+void MainWindow::onRedo() { withCurrentEditor(&NVRCodeEditor::redo); }
+void MainWindow::onCut() { withCurrentEditor(&NVRCodeEditor::cut); }
+void MainWindow::onPaste() { withCurrentEditor(&NVRCodeEditor::paste); }
+void MainWindow::onSelectAll() { withCurrentEditor(&NVRCodeEditor::selectAll); }
+
+void MainWindow::onFind() { showFindDialog(0); }
+void MainWindow::onReplace() { showFindDialog(1); }
+
+// The find dialog on the given tab (0 find, 1 replace) for the editor in front.
+void MainWindow::showFindDialog(int tab)
+{
+    NVRCodeEditor* editor = currentEditor();
+    if (!editor) {
+        if (m_mainConsole)
+            m_mainConsole->appendError(QStringLiteral("No active editor"));
+        return;
+    }
+#ifdef NUVREL_HAS_FIND_DIALOG
+    if (m_findDialog) {
+        m_findDialog->setEditor(editor);
+        m_findDialog->showWithEditor(tab);
+    }
+#else
+    Q_UNUSED(tab);
+    m_statusBar->showMessage(tr("Find and replace is not available in this build"), 3000);
+#endif
+}
+
+// --- Run actions. ---
+
+void MainWindow::onStopExecution()
+{
+    if (m_pythonExecutor && m_pythonExecutor->isBusy())
+        m_pythonExecutor->terminate();
+}
+
+void MainWindow::onRestartKernel()
+{
+    if (!m_pythonExecutor)
+        return;
+    m_pythonExecutor->terminate();
+    if (m_mainConsole)
+        m_mainConsole->appendOutput(QStringLiteral(">>> Python kernel restarted"));
+}
+
+void MainWindow::onClearConsole()
+{
+    if (m_mainConsole)
+        m_mainConsole->clearOutput();
+}
+
+void MainWindow::onStartDebugging()
+{
+    if (m_mainConsole)
+        m_mainConsole->appendError(QStringLiteral("Python调试功能已禁用"));
+}
+
+// --- View and window actions. ---
+
+// A change of the dock layout, then the View check marks follow it.
+void MainWindow::changeLayout(void (DockLayout::*change)())
+{
+    (m_dockLayout->*change)();
+    updateViewActions();
+}
+
+void MainWindow::onToggleWorkspace() { changeLayout(&DockLayout::toggleWorkspace); }
+void MainWindow::onToggleMatlabConsole() { changeLayout(&DockLayout::toggleCommandWindow); }
+void MainWindow::onTogglePythonConsole() { changeLayout(&DockLayout::togglePythonConsole); }
+void MainWindow::onToggleConsole() { changeLayout(&DockLayout::toggleConsoles); }
+void MainWindow::onToggleGraphicsViewer() { changeLayout(&DockLayout::toggleGraphics); }
+void MainWindow::onShowGraphicsWindow() { changeLayout(&DockLayout::showGraphics); }
+void MainWindow::onShowMatplotlibWindow() {}
+
+void MainWindow::onResetLayout()
+{
+    m_dockLayout->reset();
+    if (m_mainConsole) {
+        m_mainConsole->setFocus(Qt::OtherFocusReason);
+        m_mainConsole->appendOutput(QStringLiteral("布局已重置 - MDI子窗口已重新排列"));
+    }
+    updateViewActions();
+}
+
+void MainWindow::onCascadeWindows()
+{
+    m_mdiArea->cascadeSubWindows();
+}
+
+void MainWindow::onTileWindows()
+{
+    m_mdiArea->tileSubWindows();
+}
+
+void MainWindow::onCloseAllSubWindows()
+{
+    m_mdiArea->closeAllSubWindows();
+    updateViewActions();
+}
+
+void MainWindow::onPluginManager() { m_actions->showPluginManager(); }
+void MainWindow::onPackageManager() { m_actions->showPackageManager(); }
+void MainWindow::onAbout() { m_actions->showAbout(); }
+
+void MainWindow::onCloseFile() {}
+void MainWindow::onGoToLine() {}
+void MainWindow::onStopDebugging() {}
+void MainWindow::onToggleBreakpoint() {}
+void MainWindow::onStepOver() {}
+void MainWindow::onStepInto() {}
+void MainWindow::onStepOut() {}
+void MainWindow::onContinueExecution() {}
+void MainWindow::onToggleDebugPanel() {}
+void MainWindow::onToggleProjectExplorer() {}
+void MainWindow::onFullScreen() {}
+void MainWindow::onHelp() {}
+void MainWindow::onCheckUpdates() {}
+void MainWindow::onChangeLanguage() {}
+void MainWindow::onApplicationStateChanged() {}
+void MainWindow::onExecutionStateChanged() {}
+void MainWindow::onProjectOpened(QString) {}
+void MainWindow::onProjectClosed() {}
+void MainWindow::onProjectModified() {}
+
+void MainWindow::warn(const QString& title, const QString& text)
+{
+    QMessageBox::warning(this, title, text);
+}
+
+void MainWindow::inform(const QString& title, const QString& text)
+{
+    QMessageBox::information(this, title, text);
+}
+
+// --- Editor pages (EditorTabsController). ---
+
+NVRCodeEditorDebug* MainWindow::createEditorTab(const QString& language)
+{
+    return m_editorTabs->createEditor(language);
+}
+
+QString MainWindow::languageForFile(const QString& path)
+{
+    return EditorTabsController::languageForFile(path);
+}
+
+void MainWindow::setLanguageForFile(NVRCodeEditor* editor, const QString& path)
+{
+    EditorTabsController::setLanguageForFile(editor, path);
+}
+
+NVRCodeEditorDebug* MainWindow::openFileInTab(const QString& path, bool forceMatlab)
+{
+    return m_editorTabs->openFile(path, forceMatlab);
+}
+
+bool MainWindow::saveEditorTo(NVRCodeEditor* editor, const QString& path, bool rename)
+{
+    return m_editorTabs->saveTo(editor, path, rename);
+}
+
+bool MainWindow::closeEditorTab(int index)
+{
+    return m_editorTabs->closePage(index);
+}
+
+void MainWindow::onNewFile()
+{
+    NVRCodeEditorDebug* editor = createEditorTab(QStringLiteral("python"));
+    editor->setPlainText(MainWindowTexts::newFileTemplate());
+    m_editorTabs->addPage(editor, tr("Untitled.py"));
+    updateStatusBar();
+}
+
+void MainWindow::onOpenFile() { m_editorTabs->openWithDialog(); }
+void MainWindow::onOpenMatlabScript() { m_editorTabs->openMatlabScriptWithDialog(); }
+void MainWindow::onSaveFile() { m_editorTabs->saveCurrent(); }
+void MainWindow::onSaveAsFile() { m_editorTabs->saveCurrentAs(); }
+void MainWindow::onTabCloseRequested(int index) { closeEditorTab(index); }
+void MainWindow::onRunFile() { m_editorTabs->runCurrentFile(); }
+void MainWindow::onRunSelection() { m_editorTabs->runCurrentSelection(); }
+
+void MainWindow::onCodeExecutionRequested(QString code, QString mode)
+{
+    m_editorTabs->runCode(code, mode);
+}
+
+void MainWindow::onTabChanged(int)
+{
+    updateWindowTitle();
+    updatePythonStatus();
+}
+
+void MainWindow::updateWindowTitle()
+{
+    if (m_tearingDown)
+        return;
+    QString title = MainWindowTexts::productTitle() + tr("(Beta版)");
+    if (!m_currentFile.isEmpty())
+        title += QStringLiteral(" - ") + QFileInfo(m_currentFile).baseName();
+    setWindowTitle(title);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    QStringList paths;
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    Q_UNUSED(paths);
+}
+
+// --- Command route (CommandRoute). ---
+
+void MainWindow::initializeCommandSystem()
+{
+    m_commandRoute->initializeCommandSystem();
+}
+
+void MainWindow::onConsoleCommand(QString command)
+{
+    NVRConsoleWidget* console = qobject_cast<NVRConsoleWidget*>(sender());
+    if (!console)
+        console = m_activeConsole ? m_activeConsole : m_mainConsole;
+    if (!console)
+        console = m_commandWindows->firstConsole();
+    if (console)
+        m_activeConsole = console;
+    if (m_commandHistory && !command.trimmed().isEmpty())
+        m_commandHistory->addCommand(command, 0);
+    executeCommand(command, console);
+}
+
+void MainWindow::executeCommand(const QString& command, NVRConsoleWidget* console)
+{
+    m_commandRoute->execute(command, console);
+}
+
+bool MainWindow::isPythonCommand(const QString& command)
+{
+    return CommandRoute::isPythonCommand(command);
+}
+
+void MainWindow::handleBuiltinCommand(const QString& command, NVRConsoleWidget* console)
+{
+    m_commandRoute->handleBuiltinCommand(command, console);
+}
+
+void MainWindow::openFileCommand(const QString& command, NVRConsoleWidget* console)
+{
+    m_commandRoute->openFileCommand(command, console);
+}
+
+void MainWindow::listTabsCommand(const QString& command, NVRConsoleWidget* console)
+{
+    m_commandRoute->listTabsCommand(command, console);
+}
+
+// --- Workspace files (WorkspaceFilesController). ---
+
+bool MainWindow::saveWorkspaceToFile(const QString& path) { return m_workspaceFiles->saveToFile(path); }
+
+bool MainWindow::loadWorkspaceFromFile(const QString& path, bool clearFirst)
+{
+    return m_workspaceFiles->loadFromFile(path, clearFirst);
+}
+
+bool MainWindow::exportWorkspaceToMat(const QString& path) { return m_workspaceFiles->exportToMat(path); }
+
+void MainWindow::onSaveWorkspace() { m_workspaceFiles->saveWithDialog(); }
+void MainWindow::onLoadWorkspace() { m_workspaceFiles->loadWithDialog(); }
+void MainWindow::onExportWorkspaceAsMAT() { m_workspaceFiles->exportMatWithDialog(); }
+void MainWindow::onImportMatrix() { m_workspaceFiles->importMatrixWithDialog(); }
+void MainWindow::onNewProject() { m_workspaceFiles->reportProjectsDisabled(); }
+void MainWindow::onOpenProject() { onNewProject(); }
+void MainWindow::onSaveProject() { onNewProject(); }
+void MainWindow::onCloseProject() { onNewProject(); }
+void MainWindow::onRunProjectScript(QString) { onNewProject(); }
+void MainWindow::onEditProjectScript(QString) { onNewProject(); }
+void MainWindow::onLoadProjectDataFile(QString) { onNewProject(); }
+
+// --- Settings (WindowSettings). ---
+
+void MainWindow::loadSettings() { m_settings->load(); }
+void MainWindow::applySettings() { m_settings->apply(); }
+void MainWindow::saveSettings() { m_settings->save(); }
+void MainWindow::onSettings() { m_settings->runSettingsDialog(); }
+void MainWindow::onChangeLanguage(QString langCode) { m_settings->changeLanguage(langCode); }
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    NVRApplicationCore::debugLog(QStringLiteral("【CLOSE】closeEvent 被调用"));
+    if (!m_editorTabs->confirmCloseModified()) {
+        event->ignore();
+        return;
+    }
+    m_settings->allowSaveAgain();
+    m_settings->saveOnce();
+    NVRApplicationCore::debugLog(QStringLiteral("【CLOSE】saveSettings 调用完成"));
+    event->accept();
 }

@@ -1,15 +1,14 @@
 #pragma once
+#include "ui/CommandWindows.h"
+
 #include <QList>
 #include <QMainWindow>
-#include <QSettings>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
-class QAction;
-class QActionGroup;
 class QDockWidget;
 class QDragEnterEvent;
 class QDropEvent;
@@ -17,13 +16,14 @@ class QIcon;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
-class QMenu;
-class QMenuBar;
 class QProgressBar;
 class QStatusBar;
 class QTabWidget;
 class QTimer;
-class QToolBar;
+class CommandRoute;
+class DockLayout;
+class EditorTabsController;
+class MainWindowActions;
 class NVRCodeEditor;
 class NVRCodeEditorDebug;
 class NVRCommandHistoryWidget;
@@ -33,20 +33,17 @@ class NVRMatrixDouble;
 class NVRPythonConsole;
 class NVRPythonExecutor;
 class NVRWorkspaceViewer;
+class WindowSettings;
+class WorkspaceFilesController;
 class WorkspaceStore;
-
-// One command window of the main window: its dock and console.
-struct CommandWindowInfo
-{
-    QString objectName;
-    QDockWidget* dock = nullptr;
-    NVRConsoleWidget* console = nullptr;
-};
 
 // The application's main window: editor tabs and plot windows in an MDI area,
 // docks for the workspace, the command history, the command windows and the
 // Python console; menus, tool bars and status bar; the routes that run
-// command text and Python code with workspace synchronisation.
+// command text and Python code with workspace synchronisation. The window
+// owns the docks and the command windows and wires its collaborators (all
+// children of the window): editor tabs, workspace files, the command route,
+// menus and actions, dock layout and settings.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -83,7 +80,7 @@ public:
     void applySettings();
 
     // Read access for the application and tests.
-    QList<CommandWindowInfo> commandWindows() const { return m_commandWindows; }
+    QList<CommandWindowInfo> commandWindows() const;
     NVRConsoleWidget* mainConsole() const { return m_mainConsole; }
     NVRConsoleWidget* activeConsole() const { return m_activeConsole; }
     NVRWorkspaceViewer* workspaceViewer() const { return m_workspace; }
@@ -92,9 +89,9 @@ public:
     QMdiArea* mdiArea() const { return m_mdiArea; }
     NVRPythonExecutor* pythonExecutor() const { return m_pythonExecutor; }
     bool isExecuting() const { return m_isExecuting; }
-    bool layoutRestored() const { return m_layoutRestored; }
+    bool layoutRestored() const;
     QLabel* statusLabel() const { return m_statusLabel; }
-    QTimer* autoSaveTimer() const { return m_autoSaveTimer; }
+    QTimer* autoSaveTimer() const;
 
 public Q_SLOTS:
     void executePythonCode(QString code);
@@ -182,6 +179,7 @@ private Q_SLOTS:
     void onConsolePythonCode(QString code);
 
 private:
+    friend class MainWindowActions; // connects the menu and tool-bar actions to the slots
     struct PythonRun;
 
     // Construction.
@@ -190,39 +188,29 @@ private:
     void setupCentralWidget();
     void setupDockWidgets();
     void setupGraphicsWindow();
-    void applyDefaultLayout();
+    void createCollaborators();
     CommandWindowInfo* createCommandWindow(const QString& title, bool isMain,
                                            QString objectName);
-    void connectConsoleWidget(CommandWindowInfo* entry);
+    void connectConsoleWidget(const CommandWindowInfo* entry);
     void onCommandWindowDestroyed(QObject* console, QObject* dock);
     void setupConnections();
     void connectExecutorSignals();
     void updateViewActions();
+    void changeLayout(void (DockLayout::*change)());
     void replayHistoryCommand(const QString& command);
     void clearRecallLists();
     QWidget* createPythonConsoleWidget();
     void keepSubWindowOnClose(QMdiSubWindow* window);
+    QList<NVRConsoleWidget*> allConsoles() const;
+    void cutLateSignals();
 
     // Menus, tool bars, status bar.
     void createMenus();
-    void createFileMenu();
-    void createEditMenu();
-    void createRunMenu();
-    void createViewMenu();
-    void createToolsMenu();
     void createToolBars();
     void createStatusBar();
     void updatePythonStatus();
     void updateStatusBar();
     void onExamples();
-    QAction* addMenuAction(QMenu* menu, const QString& text, const QKeySequence& key,
-                           const QString& icon, void (MainWindow::*slot)());
-    QAction* addToolAction(QToolBar* bar, const QString& text, void (MainWindow::*slot)());
-
-    // Settings.
-    void autoSaveEditors();
-    void saveSettingsOnce();
-    bool confirmCloseModifiedEditors();
 
     // Command route.
     void initializeCommandSystem();
@@ -244,27 +232,15 @@ private:
     // Editor.
     NVRCodeEditor* currentEditor() const;
     void withCurrentEditor(void (NVRCodeEditor::*edit)());
-    // The per-user settings file of the window layout and preferences.
-    static QSettings userSettings();
     void showFindDialog(int tab);
     void updateWindowTitle();
-    bool saveEditorAs(NVRCodeEditor* editor);
-    void addEditorPage(NVRCodeEditor* editor, const QString& title);
 
     // Messages that stay quiet when nobody can answer them.
     void warn(const QString& title, const QString& text);
     void inform(const QString& title, const QString& text);
 
-    static QString welcomeText();
-    static QString exampleText();
-    static QString newFileTemplate();
-    static QString productTitle();
-    // An icon from the resources; an empty icon when the picture is not there.
-    static QIcon resourceIcon(const QString& path);
-
     QMdiArea* m_mdiArea = nullptr;
     QTabWidget* m_tabWidget = nullptr;
-    QTimer* m_autoSaveTimer = nullptr;
     QPointer<QMdiSubWindow> m_editorSubWindow;
     QPointer<QMdiSubWindow> m_graphicsSubWindow;
     QDockWidget* m_workspaceDock = nullptr;
@@ -275,50 +251,28 @@ private:
     NVRConsoleWidget* m_mainConsole = nullptr;
     NVRPythonConsole* m_pythonConsole = nullptr;
     NVRCommandHistoryWidget* m_commandHistory = nullptr;
-    QList<CommandWindowInfo> m_commandWindows;
+    CommandWindows* m_commandWindows = nullptr;
     NVRConsoleWidget* m_activeConsole = nullptr;
-    int m_commandWindowCounter = 0;
     QWidget* m_graphicsWidget = nullptr;
     NVRPythonExecutor* m_pythonExecutor = nullptr;
     NVRPythonExecutor* m_pythonConsoleExecutor = nullptr;
     NVRFindReplaceDialog* m_findDialog = nullptr;
 
-    QMenuBar* m_menuBar = nullptr;
-    QMenu* m_fileMenu = nullptr;
-    QMenu* m_editMenu = nullptr;
-    QMenu* m_runMenu = nullptr;
-    QMenu* m_viewMenu = nullptr;
-    QMenu* m_toolsMenu = nullptr;
-    QMenu* m_helpMenu = nullptr;
-    QMenu* m_languageMenu = nullptr;
-    QActionGroup* m_languageGroup = nullptr;
-    QToolBar* m_fileToolBar = nullptr;
-    QToolBar* m_editToolBar = nullptr;
-    QToolBar* m_runToolBar = nullptr;
-    QToolBar* m_viewToolBar = nullptr;
-    QAction* m_runFileAction = nullptr;
-    QAction* m_runSelectionAction = nullptr;
-    QAction* m_stopAction = nullptr;
-    QAction* m_restartAction = nullptr;
-    QAction* m_toggleWorkspaceAction = nullptr;
-    QAction* m_toggleGraphicsAction = nullptr;
-    QAction* m_toggleCommandConsoleAction = nullptr;
-    QAction* m_togglePythonConsoleAction = nullptr;
-    QAction* m_newCommandWindowAction = nullptr;
+    EditorTabsController* m_editorTabs = nullptr;
+    WorkspaceFilesController* m_workspaceFiles = nullptr;
+    CommandRoute* m_commandRoute = nullptr;
+    MainWindowActions* m_actions = nullptr;
+    DockLayout* m_dockLayout = nullptr;
+    WindowSettings* m_settings = nullptr;
+
+    // Made by m_actions; the window's own routes write to them.
     QStatusBar* m_statusBar = nullptr;
     QLabel* m_statusLabel = nullptr;
-    QLabel* m_positionLabel = nullptr;
-    QLabel* m_encodingLabel = nullptr;
     QLabel* m_pythonStatusLabel = nullptr;
     QProgressBar* m_progressBar = nullptr;
 
-    bool m_commandSystemInitialized = false;
     bool m_isExecuting = false;
-    bool m_layoutRestored = false;
-    bool m_settingsSaved = false;
     bool m_tearingDown = false;
     int m_pendingRuns = 0;
-    QList<QMetaObject::Connection> m_removalConnections;
     QString m_currentFile;
-    QStringList m_recentFiles;
 };

@@ -1,20 +1,39 @@
-#include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
+
+#include "app/NVRApplicationCore.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QIcon>
+#include <QStringList>
 
-QString MainWindow::productTitle()
+QString MainWindowTexts::productTitle()
 {
     return QStringLiteral("Nuvrel - Numerical Studio");
 }
 
-QIcon MainWindow::resourceIcon(const QString& path)
+QIcon MainWindowTexts::resourceIcon(const QString& path)
 {
     return QFile::exists(path) ? QIcon(path) : QIcon();
 }
 
-QString MainWindow::welcomeText()
+QIcon MainWindowTexts::windowIcon()
+{
+    const QString path = QCoreApplication::applicationDirPath() +
+                         QStringLiteral("/resources/icons/app_icon.png");
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(path, QSize(size, size), QIcon::Normal, QIcon::Off);
+    NVRApplicationCore::debugLog(QStringLiteral("Window icon path: %1").arg(path));
+    QStringList sizes;
+    for (const QSize& s : icon.availableSizes())
+        sizes << QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
+    NVRApplicationCore::debugLog(QStringLiteral("Window icon loaded. Available sizes: %1").arg(sizes.join(QLatin1Char(' '))));
+    NVRApplicationCore::debugLog(QStringLiteral("Window icon is null: %1").arg(icon.isNull() ? 1 : 0));
+    return icon;
+}
+
+QString MainWindowTexts::welcomeText()
 {
     static const char* const lines[] = {
         "# 欢迎使用 Nuvrel - ",
@@ -74,7 +93,7 @@ QString MainWindow::welcomeText()
     return QCoreApplication::translate("MainWindow", text.toUtf8().constData());
 }
 
-QString MainWindow::exampleText()
+QString MainWindowTexts::exampleText()
 {
     return QStringLiteral(
         "#!/usr/bin/env python3\n"
@@ -121,7 +140,7 @@ QString MainWindow::exampleText()
         "    main()\n");
 }
 
-QString MainWindow::newFileTemplate()
+QString MainWindowTexts::newFileTemplate()
 {
     return QStringLiteral("#!/usr/bin/env python3\n"
                           "# -*- coding: utf-8 -*-\n"

@@ -1,10 +1,10 @@
-#include "ui/MainWindow.h"
+#include "ui/CommandRoute.h"
 
 #include "app/QtLinkageReport.h"
 #include "commands/CommandRegistry.h"
 #include "commands/ICommand.h"
+#include "ui/EditorTabsController.h"
 #include "ui/NVRCodeEditorDebug.h"
-#include "ui/NVRCommandHistoryWidget.h"
 #include "ui/NVRConsoleWidget.h"
 
 #include <QFile>
@@ -47,6 +47,21 @@ bool startsAsCall(const QString& text, const QString& name)
            text.startsWith(name + QLatin1Char(' '));
 }
 
+// One pair of enclosing double quotes removed, when both are there.
+QString unquoted(QString text)
+{
+    if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
+        text = text.mid(1, text.size() - 2);
+    return text;
+}
+
+bool isGraphicsWord(const QString& key)
+{
+    return key.startsWith(QLatin1String("cylinder")) || key.startsWith(QLatin1String("cone")) ||
+           key.startsWith(QLatin1String("cube")) || key.startsWith(QLatin1String("demo")) ||
+           key == QLatin1String("clf") || key == QLatin1String("clear");
+}
+
 const char* const kInstallHelp[] = {
     "📦 Python包安装帮助:", "", "常用科学计算包:", "• install numpy      - 数值计算基础库",
     "• install matplotlib - 图表绘制库", "• install pandas     - 数据分析库",
@@ -55,48 +70,24 @@ const char* const kInstallHelp[] = {
 
 } // namespace
 
-void MainWindow::initializeCommandSystem()
+CommandRoute::CommandRoute(QObject* parent, EditorTabsController* editors, Hooks hooks)
+    : QObject(parent), m_editors(editors), m_hooks(std::move(hooks))
 {
-    if (m_commandSystemInitialized)
+}
+
+void CommandRoute::initializeCommandSystem()
+{
+    if (m_initialized)
         return;
     CommandRegistry::instance().initialize();
-    m_commandSystemInitialized = true;
-    if (m_mainConsole)
-        m_mainConsole->appendOutput(tr("Command system initialized with %1 commands.")
-                                        .arg(CommandRegistry::instance().getCommandNames().size()) +
-                                    QLatin1Char('\n'));
+    m_initialized = true;
+    if (NVRConsoleWidget* console = m_hooks.mainConsole())
+        console->appendOutput(tr("Command system initialized with %1 commands.")
+                                  .arg(CommandRegistry::instance().getCommandNames().size()) +
+                              QLatin1Char('\n'));
 }
 
-NVRConsoleWidget* MainWindow::defaultConsole() const
-{
-    if (m_mainConsole)
-        return m_mainConsole;
-    return m_commandWindows.isEmpty() ? nullptr : m_commandWindows.first().console;
-}
-
-NVRConsoleWidget* MainWindow::resolveTarget(NVRConsoleWidget* console)
-{
-    NVRConsoleWidget* target = console ? console : defaultConsole();
-    if (target)
-        m_activeConsole = target;
-    return target;
-}
-
-void MainWindow::onConsoleCommand(QString command)
-{
-    NVRConsoleWidget* console = qobject_cast<NVRConsoleWidget*>(sender());
-    if (!console)
-        console = m_activeConsole ? m_activeConsole : m_mainConsole;
-    if (!console && !m_commandWindows.isEmpty())
-        console = m_commandWindows.first().console;
-    if (console)
-        m_activeConsole = console;
-    if (m_commandHistory && !command.trimmed().isEmpty())
-        m_commandHistory->addCommand(command, 0);
-    executeCommand(command, console);
-}
-
-void MainWindow::executeCommand(const QString& command, NVRConsoleWidget* console)
+void CommandRoute::execute(const QString& command, NVRConsoleWidget* console)
 {
     initializeCommandSystem();
     QString key = command.toLower().trimmed();
@@ -109,7 +100,7 @@ void MainWindow::executeCommand(const QString& command, NVRConsoleWidget* consol
         key = key.chopped(1).trimmed();
     }
     if (isPythonCommand(working)) {
-        executePythonCode(command, console);
+        m_hooks.runPython(command, console);
         return;
     }
     const QString name = key.section(QLatin1Char(' '), 0, 0);
@@ -118,14 +109,13 @@ void MainWindow::executeCommand(const QString& command, NVRConsoleWidget* consol
         handleBuiltinCommand(command, console);
         return;
     }
-    if (!console)
-        console = defaultConsole();
+    console = orDefault(console);
     const bool ok = cmd->execute(working, suppress ? nullptr : console);
     if (!ok && console)
         console->appendError(QStringLiteral("Command '%1' execution failed").arg(name));
 }
 
-bool MainWindow::isPythonCommand(const QString& command)
+bool CommandRoute::isPythonCommand(const QString& command)
 {
     const QString text = command.trimmed().toLower();
     for (const QString& n : commandSystemNames()) {
@@ -155,37 +145,27 @@ bool MainWindow::isPythonCommand(const QString& command)
     return false;
 }
 
-void MainWindow::handleBuiltinCommand(const QString& command, NVRConsoleWidget* console)
+void CommandRoute::handleBuiltinCommand(const QString& command, NVRConsoleWidget* console)
 {
     const QString key = command.toLower().trimmed();
-    NVRConsoleWidget* target = resolveTarget(console);
+    NVRConsoleWidget* target = m_hooks.resolveTarget(console);
     auto out = [target](const QString& line) {
         if (target)
             target->appendOutput(line);
     };
-    auto err = [target](const QString& line) {
-        if (target)
-            target->appendError(line);
-    };
-    const QString trimmed = command.trimmed();
     if (key.startsWith(QLatin1String("open "))) {
         openFileCommand(command, target);
     } else if (key == QLatin1String("new") || key.startsWith(QLatin1String("new "))) {
-        addEditorPage(createEditorTab(QStringLiteral("text")), QStringLiteral("Untitled"));
+        m_editors->addPage(m_editors->createEditor(QStringLiteral("text")), QStringLiteral("Untitled"));
         out(QStringLiteral("New file created"));
     } else if (key == QLatin1String("save") || key.startsWith(QLatin1String("save "))) {
         // The word alone names no file, so there is nothing to write.
         out(QStringLiteral("File saved successfully"));
     } else if (key.startsWith(QLatin1String("echo "))) {
-        QString text = trimmed.mid(5).trimmed();
-        if (text.size() >= 2 && text.startsWith(QLatin1Char('"')) && text.endsWith(QLatin1Char('"')))
-            text = text.mid(1, text.size() - 2);
-        out(text);
+        out(unquoted(command.trimmed().mid(5).trimmed()));
     } else if (key == QLatin1String("tabs")) {
         listTabsCommand(command, target);
-    } else if (key.startsWith(QLatin1String("cylinder")) || key.startsWith(QLatin1String("cone")) ||
-               key.startsWith(QLatin1String("cube")) || key.startsWith(QLatin1String("demo")) ||
-               key == QLatin1String("clf") || key == QLatin1String("clear")) {
+    } else if (isGraphicsWord(key)) {
         out(QStringLiteral("VTK图形功能已移除，现在使用matplotlib进程间通信。"));
         out(QStringLiteral("请使用Python matplotlib命令进行图形绘制。"));
     } else if (key == QLatin1String("qt_check")) {
@@ -194,18 +174,16 @@ void MainWindow::handleBuiltinCommand(const QString& command, NVRConsoleWidget* 
         for (const char* line : kInstallHelp)
             out(QString::fromUtf8(line));
     } else {
-        err(QStringLiteral("Unknown command: %1").arg(key));
+        if (target)
+            target->appendError(QStringLiteral("Unknown command: %1").arg(key));
         out(QStringLiteral("Type 'help' for available commands."));
     }
 }
 
-void MainWindow::openFileCommand(const QString& command, NVRConsoleWidget* console)
+void CommandRoute::openFileCommand(const QString& command, NVRConsoleWidget* console)
 {
-    QString path = command.trimmed().mid(5).trimmed();
-    if (path.size() >= 2 && path.startsWith(QLatin1Char('"')) && path.endsWith(QLatin1Char('"')))
-        path = path.mid(1, path.size() - 2);
-    if (!console)
-        console = defaultConsole();
+    const QString path = unquoted(command.trimmed().mid(5).trimmed());
+    console = orDefault(console);
     if (!QFileInfo::exists(path)) {
         if (console)
             console->appendError(QStringLiteral("File not found: %1").arg(path));
@@ -217,26 +195,26 @@ void MainWindow::openFileCommand(const QString& command, NVRConsoleWidget* conso
             console->appendError(QStringLiteral("Cannot open file: %1").arg(path));
         return;
     }
-    NVRCodeEditorDebug* editor = createEditorTab(QStringLiteral("text"));
+    NVRCodeEditorDebug* editor = m_editors->createEditor(QStringLiteral("text"));
     editor->setPlainText(QString::fromUtf8(file.readAll()));
-    setLanguageForFile(editor, path);
-    addEditorPage(editor, QFileInfo(path).fileName());
+    EditorTabsController::setLanguageForFile(editor, path);
+    m_editors->addPage(editor, QFileInfo(path).fileName());
     editor->setProperty("filePath", path);
     if (console)
         console->appendOutput(QStringLiteral("File opened: %1").arg(path));
 }
 
-void MainWindow::listTabsCommand(const QString&, NVRConsoleWidget* console)
+void CommandRoute::listTabsCommand(const QString&, NVRConsoleWidget* console)
 {
-    if (!console)
-        console = defaultConsole();
+    console = orDefault(console);
     if (!console)
         return;
-    console->appendOutput(QStringLiteral("Open tabs: %1").arg(m_tabWidget->count()));
-    for (int i = 0; i < m_tabWidget->count(); ++i)
+    const QTabWidget* tabs = m_editors->tabWidget();
+    console->appendOutput(QStringLiteral("Open tabs: %1").arg(tabs->count()));
+    for (int i = 0; i < tabs->count(); ++i)
         console->appendOutput(QStringLiteral("  %1: %2%3")
                                   .arg(i + 1)
-                                  .arg(m_tabWidget->tabText(i),
-                                       i == m_tabWidget->currentIndex() ? QStringLiteral(" (current)")
-                                                                        : QString()));
+                                  .arg(tabs->tabText(i),
+                                       i == tabs->currentIndex() ? QStringLiteral(" (current)")
+                                                                 : QString()));
 }

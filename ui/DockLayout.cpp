@@ -1,0 +1,123 @@
+#include "ui/DockLayout.h"
+
+#include "ui/MainWindowTexts.h"
+
+#include <QDockWidget>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+DockLayout::DockLayout(QMainWindow* window, const Docks& docks)
+    : QObject(window), m_window(window), m_workspace(docks.workspace), m_history(docks.history),
+      m_pythonConsole(docks.pythonConsole), m_commandWindow(docks.commandWindow),
+      m_mdiArea(docks.mdiArea), m_graphics(docks.graphics)
+{
+}
+
+void DockLayout::applyDefault()
+{
+    QDockWidget* command = m_commandWindow();
+    // Split first: splitting a tabbed dock would pull it out of its group.
+    m_window->splitDockWidget(m_history, command, Qt::Horizontal);
+    m_window->tabifyDockWidget(command, m_pythonConsole);
+    command->raise();
+}
+
+void DockLayout::reset()
+{
+    QDockWidget* command = m_commandWindow();
+    if (m_workspace) {
+        m_workspace->show();
+        m_window->addDockWidget(Qt::LeftDockWidgetArea, m_workspace);
+    }
+    const struct { QDockWidget* dock; const char* icon; } bottom[] = {
+        {m_history, ":/icons/history.svg"},
+        {command, ":/icons/matlab.svg"},
+        {m_pythonConsole, ":/icons/python.svg"},
+    };
+    for (const auto& entry : bottom) {
+        if (!entry.dock)
+            continue;
+        entry.dock->show();
+        entry.dock->setWindowIcon(MainWindowTexts::resourceIcon(QString::fromLatin1(entry.icon)));
+        m_window->addDockWidget(Qt::BottomDockWidgetArea, entry.dock);
+    }
+    if (m_history && command)
+        m_window->splitDockWidget(m_history, command, Qt::Horizontal);
+    if (m_pythonConsole && command)
+        m_window->tabifyDockWidget(command, m_pythonConsole);
+    resetGraphicsWindow();
+    m_mdiArea->cascadeSubWindows();
+}
+
+void DockLayout::resetGraphicsWindow()
+{
+    if (!m_graphics)
+        return;
+    m_graphics->hide();
+    m_graphics->resize(500, 400);
+    m_graphics->move(150, 200);
+}
+
+void DockLayout::toggleWorkspace()
+{
+    if (m_workspace)
+        m_workspace->setVisible(m_workspace->isHidden());
+}
+
+void DockLayout::toggleCommandWindow()
+{
+    QDockWidget* command = m_commandWindow();
+    if (!command)
+        return;
+    const bool show = command->isHidden();
+    command->setVisible(show);
+    if (show)
+        command->raise();
+}
+
+void DockLayout::togglePythonConsole()
+{
+    if (m_pythonConsole)
+        m_pythonConsole->setVisible(m_pythonConsole->isHidden());
+}
+
+void DockLayout::toggleConsoles()
+{
+    QDockWidget* command = m_commandWindow();
+    if (!command || !m_pythonConsole)
+        return;
+    const bool anyShown = !command->isHidden() || !m_pythonConsole->isHidden();
+    command->setVisible(!anyShown);
+    m_pythonConsole->setVisible(!anyShown);
+}
+
+void DockLayout::toggleGraphics()
+{
+    if (!m_graphics)
+        return;
+    if (m_graphics->isHidden())
+        showGraphics();
+    else
+        m_graphics->hide();
+}
+
+void DockLayout::showGraphics()
+{
+    if (!m_graphics)
+        return;
+    m_graphics->show();
+    m_graphics->raise();
+    m_mdiArea->setActiveSubWindow(m_graphics);
+}
+
+void DockLayout::showConsoles()
+{
+    for (QDockWidget* dock : {m_commandWindow(), m_pythonConsole.data()}) {
+        if (dock) {
+            dock->show();
+            dock->raise();
+        }
+    }
+}

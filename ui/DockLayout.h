@@ -1,0 +1,56 @@
+#pragma once
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QDockWidget;
+class QMainWindow;
+class QMdiArea;
+class QMdiSubWindow;
+
+// Arrangement and visibility of the main window's docks and of its graphics
+// sub-window: the default layout, the reset, and the View toggles.
+class DockLayout : public QObject
+{
+    Q_OBJECT
+public:
+    struct Docks
+    {
+        QDockWidget* workspace = nullptr;
+        QDockWidget* history = nullptr;
+        QDockWidget* pythonConsole = nullptr;
+        // The main command window's dock changes when that window is closed.
+        std::function<QDockWidget*()> commandWindow;
+        QMdiArea* mdiArea = nullptr;
+        QMdiSubWindow* graphics = nullptr;
+    };
+
+    DockLayout(QMainWindow* window, const Docks& docks);
+
+    // History and command window side by side along the bottom, the Python
+    // console behind the command window.
+    void applyDefault();
+    // Every dock shown in its default place, the graphics window hidden.
+    void reset();
+
+    void toggleWorkspace();
+    void toggleCommandWindow();
+    void togglePythonConsole();
+    // Both consoles hidden when either is shown, else both shown.
+    void toggleConsoles();
+    void toggleGraphics();
+    void showGraphics();
+    void showConsoles();
+
+private:
+    void resetGraphicsWindow();
+
+    QMainWindow* m_window;
+    QPointer<QDockWidget> m_workspace;
+    QPointer<QDockWidget> m_history;
+    QPointer<QDockWidget> m_pythonConsole;
+    std::function<QDockWidget*()> m_commandWindow;
+    QPointer<QMdiArea> m_mdiArea;
+    QPointer<QMdiSubWindow> m_graphics;
+};

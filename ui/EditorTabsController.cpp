@@ -1,0 +1,349 @@
+#include "ui/EditorTabsController.h"
+
+#include "app/NVRApplicationCore.h"
+#include "ui/NVRCodeEditorDebug.h"
+#include "ui/NVRConsoleWidget.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace {
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString filePathOf(const NVRCodeEditor* editor)
+{
+    return editor->property("filePath").toString();
+}
+
+bool hasUnsavedEdits(const NVRCodeEditor* editor)
+{
+    return editor && !editor->isReadOnly() && editor->document()->isModified();
+}
+
+} // namespace
+
+EditorTabsController::EditorTabsController(QWidget* window, QTabWidget* tabs, QMdiArea* mdiArea,
+                                           Hooks hooks)
+    : QObject(window), m_window(window), m_tabs(tabs), m_mdiArea(mdiArea), m_hooks(std::move(hooks))
+{
+}
+
+void EditorTabsController::configure(NVRCodeEditor* editor, const QSettings& settings)
+{
+    QFont font(settings.value(QStringLiteral("Editor/Font"), QStringLiteral("Consolas")).toString(),
+               settings.value(QStringLiteral("Editor/FontSize"), 10).toInt());
+    font.setStyleHint(QFont::Monospace);
+    editor->setFont(font);
+    editor->setShowLineNumbers(settings.value(QStringLiteral("Editor/ShowLineNumbers"), true).toBool());
+    editor->setHighlightCurrentLine(
+        settings.value(QStringLiteral("Editor/HighlightCurrentLine"), true).toBool());
+    const bool wrap = settings.value(QStringLiteral("Editor/WordWrap"), false).toBool();
+    editor->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    editor->setWordWrapMode(wrap ? QTextOption::WordWrap : QTextOption::NoWrap);
+    const int tabWidth = settings.value(QStringLiteral("Editor/TabWidth"), 4).toInt();
+    editor->setTabStopDistance(tabWidth * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
+}
+
+NVRCodeEditorDebug* EditorTabsController::createEditor(const QString& language)
+{
+    auto* editor = new NVRCodeEditorDebug;
+    editor->setLanguage(language);
+    configure(editor, QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nuvrel"),
+                                QStringLiteral("Settings")));
+    connect(editor, &NVRCodeEditor::codeExecutionRequested, this, &EditorTabsController::runCode);
+    connect(editor, &QPlainTextEdit::textChanged, this, &EditorTabsController::editorStateChanged);
+    connect(editor, &QPlainTextEdit::selectionChanged, this, &EditorTabsController::editorStateChanged);
+    connect(editor, &QPlainTextEdit::cursorPositionChanged, this,
+            &EditorTabsController::editorStateChanged);
+    return editor;
+}
+
+void EditorTabsController::applyEditorSettings(const QSettings& settings)
+{
+    for (int i = 0; m_tabs && i < m_tabs->count(); ++i)
+        if (auto* editor = qobject_cast<NVRCodeEditor*>(m_tabs->widget(i)))
+            configure(editor, settings);
+}
+
+QString EditorTabsController::languageForFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("py"))
+        return QStringLiteral("python");
+    if (suffix == QLatin1String("m") || suffix == QLatin1String("lm"))
+        return QStringLiteral("matlab");
+    static const QStringList cpp{"cpp", "cc", "cxx", "c++", "h", "hpp", "hxx", "c"};
+    if (cpp.contains(suffix))
+        return QStringLiteral("cpp");
+    return QStringLiteral("text");
+}
+
+void EditorTabsController::setLanguageForFile(NVRCodeEditor* editor, const QString& path)
+{
+    if (editor)
+        editor->setLanguage(languageForFile(path));
+}
+
+NVRCodeEditor* EditorTabsController::currentEditor() const
+{
+    return m_tabs ? qobject_cast<NVRCodeEditor*>(m_tabs->currentWidget()) : nullptr;
+}
+
+void EditorTabsController::addPage(NVRCodeEditor* editor, const QString& title)
+{
+    m_tabs->addTab(editor, title);
+    m_tabs->setCurrentWidget(editor);
+    // The editor area may have been closed (hidden); a new page shows it.
+    if (m_editorSubWindow && (m_editorSubWindow->isHidden() || m_tabs->isHidden())) {
+        if (!m_mdiArea->subWindowList().contains(m_editorSubWindow))
+            m_mdiArea->addSubWindow(m_editorSubWindow);
+        m_tabs->show();
+        m_editorSubWindow->showMaximized();
+    }
+}
+
+NVRCodeEditorDebug* EditorTabsController::openFile(const QString& path, bool forceMatlab)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        m_hooks.warn(tr("Error"),
+                     (forceMatlab ? tr("Cannot open MATLAB script file: ") : tr("Cannot open file: ")) + path);
+        return nullptr;
+    }
+    NVRCodeEditorDebug* editor = createEditor(QStringLiteral("text"));
+    editor->setPlainText(QString::fromUtf8(file.readAll()));
+    if (forceMatlab)
+        editor->setLanguage(QStringLiteral("matlab"));
+    else
+        setLanguageForFile(editor, path);
+    addPage(editor, QFileInfo(path).fileName());
+    editor->setProperty("filePath", path);
+    Q_EMIT fileOpened();
+    return editor;
+}
+
+void EditorTabsController::openWithDialog()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        m_window, QStringLiteral("打开文件"), documentsFolder(),
+        QStringLiteral("MATLAB脚本 (*.m);;Python文件 (*.py);;文本文件 (*.txt);;所有文件 (*.*)"));
+    if (!path.isEmpty())
+        openFile(path, false);
+}
+
+void EditorTabsController::openMatlabScriptWithDialog()
+{
+    const QString path = QFileDialog::getOpenFileName(m_window, tr("Open MATLAB Script"), documentsFolder(),
+                                                      tr("MATLAB Scripts (*.m *.lm);;All Files (*.*)"));
+    if (!path.isEmpty())
+        openFile(path, true);
+}
+
+// "File saved" is shown only after the file has been committed; a failed
+// write says so and leaves the page modified, with its old name and path.
+bool EditorTabsController::saveTo(NVRCodeEditor* editor, const QString& path, bool rename)
+{
+    if (!editor->saveToFile(path)) {
+        m_hooks.warn(tr("Error"), tr("Cannot save file: ") + path + QStringLiteral("\n") + editor->lastSaveError());
+        return false;
+    }
+    if (rename) {
+        const int index = m_tabs->indexOf(editor);
+        if (index >= 0)
+            m_tabs->setTabText(index, QFileInfo(path).fileName());
+        editor->setProperty("filePath", path);
+        setLanguageForFile(editor, path);
+    }
+    if (m_statusLabel)
+        m_statusLabel->setText(tr("File saved"));
+    return true;
+}
+
+bool EditorTabsController::saveAs(NVRCodeEditor* editor)
+{
+    const QString path = QFileDialog::getSaveFileName(
+        m_window, QStringLiteral("另存为"), documentsFolder(),
+        QStringLiteral("MATLAB脚本 (*.m);;Python文件 (*.py);;文本文件 (*.txt);;C++文件 (*.cpp);;"
+                       "头文件 (*.h);;所有文件 (*.*)"));
+    if (path.isEmpty())
+        return false;
+    return saveTo(editor, path, true);
+}
+
+// A page without a file of its own asks for a name first.
+bool EditorTabsController::saveToOwnFile(NVRCodeEditor* editor)
+{
+    const QString path = filePathOf(editor);
+    return path.isEmpty() ? saveAs(editor) : saveTo(editor, path, false);
+}
+
+void EditorTabsController::saveCurrent()
+{
+    if (NVRCodeEditor* editor = currentEditor())
+        saveToOwnFile(editor);
+}
+
+void EditorTabsController::saveCurrentAs()
+{
+    if (NVRCodeEditor* editor = currentEditor())
+        saveAs(editor);
+}
+
+bool EditorTabsController::closePage(int index)
+{
+    auto* editor = qobject_cast<NVRCodeEditor*>(m_tabs->widget(index));
+    if (hasUnsavedEdits(editor)) {
+        const auto answer = QMessageBox::question(
+            m_window, tr("Unsaved Changes"),
+            tr("\"%1\" has unsaved changes. Save them before closing?").arg(m_tabs->tabText(index)),
+            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        if (answer == QMessageBox::Cancel)
+            return false;
+        if (answer == QMessageBox::Save && !saveToOwnFile(editor))
+            return false;
+    }
+    QWidget* page = m_tabs->widget(index);
+    m_tabs->removeTab(index);
+    if (page)
+        page->deleteLater();
+    return true;
+}
+
+// Asks once for all modified pages: Save (each to its own file, or through a
+// save dialog), Discard, or Cancel.
+bool EditorTabsController::confirmCloseModified()
+{
+    QList<NVRCodeEditor*> modified;
+    for (int i = 0; m_tabs && i < m_tabs->count(); ++i) {
+        auto* editor = qobject_cast<NVRCodeEditor*>(m_tabs->widget(i));
+        if (hasUnsavedEdits(editor))
+            modified << editor;
+    }
+    if (modified.isEmpty())
+        return true;
+    const auto answer = QMessageBox::question(
+        m_window, tr("Unsaved Changes"),
+        tr("%n editor page(s) have unsaved changes. Save them before closing?", nullptr,
+           int(modified.size())),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Cancel)
+        return false;
+    if (answer == QMessageBox::Discard)
+        return true;
+    for (NVRCodeEditor* editor : modified) {
+        m_tabs->setCurrentWidget(editor);
+        if (!saveToOwnFile(editor))
+            return false;
+    }
+    return true;
+}
+
+void EditorTabsController::setAutoSave(bool enabled, int minutes)
+{
+    if (!m_autoSaveTimer) {
+        m_autoSaveTimer = new QTimer(m_window);
+        connect(m_autoSaveTimer, &QTimer::timeout, this, &EditorTabsController::autoSave);
+    }
+    if (enabled && minutes > 0)
+        m_autoSaveTimer->start(minutes * 60000);
+    else
+        m_autoSaveTimer->stop();
+}
+
+// Only documents that have a file of their own are written, to that file;
+// pages without one are left for the user to save.
+void EditorTabsController::autoSave()
+{
+    for (int i = 0; m_tabs && i < m_tabs->count(); ++i) {
+        auto* editor = qobject_cast<NVRCodeEditor*>(m_tabs->widget(i));
+        if (!hasUnsavedEdits(editor))
+            continue;
+        const QString path = filePathOf(editor);
+        if (path.isEmpty())
+            continue;
+        if (!editor->saveToFile(path))
+            NVRApplicationCore::debugLog(QStringLiteral("【AUTOSAVE】%1: %2").arg(path, editor->lastSaveError()));
+    }
+}
+
+void EditorTabsController::reportToMainConsole(const QString& error) const
+{
+    if (NVRConsoleWidget* console = m_hooks.mainConsole())
+        console->appendError(error);
+}
+
+void EditorTabsController::runCurrentFile()
+{
+    NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】onRunFile called"));
+    NVRCodeEditor* editor = currentEditor();
+    if (!editor) {
+        NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】No active editor"));
+        reportToMainConsole(QStringLiteral("没有活动的编辑器"));
+        return;
+    }
+    const QString code = editor->toPlainText();
+    const QString mode = editor->language();
+    NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】Language mode: %1 Code length: %2").arg(mode).arg(code.size()));
+    if (code.trimmed().isEmpty()) {
+        NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】Code is empty"));
+        reportToMainConsole(QStringLiteral("文件为空，无法执行"));
+        return;
+    }
+    NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】Calling onCodeExecutionRequested"));
+    runCode(code, mode);
+}
+
+void EditorTabsController::runCurrentSelection()
+{
+    NVRCodeEditor* editor = currentEditor();
+    if (!editor) {
+        reportToMainConsole(QStringLiteral("没有活动的编辑器"));
+        return;
+    }
+    QString code = editor->textCursor().selectedText();
+    if (code.trimmed().isEmpty()) {
+        reportToMainConsole(QStringLiteral("没有选中代码，无法执行"));
+        return;
+    }
+    code.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    runCode(code, editor->language());
+}
+
+// MATLAB text runs as a script in the main command window, Python text
+// through the window's Python route.
+void EditorTabsController::runCode(const QString& code, const QString& mode)
+{
+    NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】onCodeExecutionRequested called, mode: %1").arg(mode));
+    if (!m_hooks.hasPythonExecutor()) {
+        NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】Python executor not available"));
+        reportToMainConsole(QStringLiteral("Python执行器不可用"));
+        return;
+    }
+    if (mode == QLatin1String("matlab")) {
+        NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】MATLAB mode, executing through console"));
+        if (NVRConsoleWidget* console = m_hooks.mainConsole())
+            console->executeScriptLines(code);
+        return;
+    }
+    if (mode == QLatin1String("python") || mode.isEmpty()) {
+        NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】Python mode, calling executePythonCode"));
+        m_hooks.runPython(code);
+        return;
+    }
+    NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】Unsupported mode: %1").arg(mode));
+    reportToMainConsole(QStringLiteral("不支持的语言模式: %1").arg(mode));
+}
