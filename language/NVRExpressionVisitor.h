@@ -1,23 +1,21 @@
 #pragma once
 
-#include "language/EvalNode.h"
+#include "language/AntlrRuntime.h"
+#include "language/EvalStatus.h"
+#include "language/FunctionCallEvaluator.h"
+#include "language/OperatorEvaluator.h"
+#include "language/TreeEvaluator.h"
+#include "language/TreeLowering.h"
+#include "language/ValueIndexer.h"
+#include "language/VariableSlots.h"
+#include "language/VisitorValues.h"
 
 #include "core/NVRComplex.h"
-#include "core/NVRMatrixDouble.h"
 
-#include "language/AntlrRuntime.h"
-
-#include <QElapsedTimer>
-#include <QHash>
 #include <QMap>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
-
-#include <cstdint>
-#include <memory>
-#include <unordered_map>
-#include <vector>
 
 class WorkspaceStore;
 
@@ -29,13 +27,16 @@ class WorkspaceStore;
 // Values are QVariants holding a double, a bool, an NVRMatrixDouble, an
 // NVRComplex or a QString; the invalid QVariant is "no value". Ranges are
 // 1 x n matrices.
+//
+// The visitor is the facade of the tree evaluator: each visit lowers its
+// context once (TreeLowering) and evaluates the lowered tree (TreeEvaluator),
+// which leaves operators, function calls and indexing to their own
+// evaluators. All of them share the run's variables and status.
 class NVRExpressionVisitor : public MatlabExprBaseVisitor {
 public:
-    static constexpr int kMaxWhileIterations = 10000;
-    // Elements a range may hold when it is built as a value.
-    static constexpr double kMaxRangeElements = NVRMatrixDouble::kMaxRangeElements;
-    // Iterations of one `for` loop over a range.
-    static constexpr double kMaxLoopIterations = 1e9;
+    static constexpr int kMaxWhileIterations = TreeEvaluator::kMaxWhileIterations;
+    static constexpr double kMaxRangeElements = TreeEvaluator::kMaxRangeElements;
+    static constexpr double kMaxLoopIterations = TreeEvaluator::kMaxLoopIterations;
 
     explicit NVRExpressionVisitor(WorkspaceStore* workspace);
     ~NVRExpressionVisitor() override;
@@ -64,8 +65,8 @@ public:
     antlrcpp::Any visitPrimaryExpr(MatlabExprParser::PrimaryExprContext* ctx) override;
 
     // Empty unless the evaluation failed; the text of the last error.
-    const QString& errorText() const { return m_errorText; }
-    bool interrupted() const { return m_stopped; }
+    const QString& errorText() const { return m_status.errorText(); }
+    bool interrupted() const { return m_status.stopped(); }
 
     // Stores a valid, non-null value as "ans", then every variable of the run.
     void syncToWorkspace(const QVariant& value);
@@ -84,98 +85,14 @@ public:
     static int typeCodeOf(const QVariant& value);
 
 private:
-    enum class SlotState : std::uint8_t { Unset, Local, FromWorkspace };
-
-    // Lowering (NVRExpressionVisitorLowering.cpp).
-    const EvalNode& lowered(antlr4::ParserRuleContext* ctx);
-    std::unique_ptr<EvalNode> lower(antlr4::ParserRuleContext* ctx);
-    std::unique_ptr<EvalNode> lowerStatementList(MatlabExprParser::StatementListContext* ctx);
-    std::unique_ptr<EvalNode> lowerStatement(MatlabExprParser::StatementContext* ctx);
-    std::unique_ptr<EvalNode> lowerAssignment(MatlabExprParser::AssignmentContext* ctx);
-    std::unique_ptr<EvalNode> lowerFor(MatlabExprParser::ForStatementContext* ctx);
-    std::unique_ptr<EvalNode> lowerWhile(MatlabExprParser::WhileStatementContext* ctx);
-    std::unique_ptr<EvalNode> lowerIf(MatlabExprParser::IfStatementContext* ctx);
-    std::unique_ptr<EvalNode> lowerExpression(MatlabExprParser::ExpressionContext* ctx);
-    std::unique_ptr<EvalNode> lowerChain(antlr4::ParserRuleContext* ctx, EvalOp fixedOp);
-    std::unique_ptr<EvalNode> lowerUnary(MatlabExprParser::UnaryExprContext* ctx);
-    std::unique_ptr<EvalNode> lowerPostfix(MatlabExprParser::PostfixExprContext* ctx);
-    EvalNode::Step lowerStep(MatlabExprParser::PostfixOpContext* ctx);
-    std::unique_ptr<EvalNode> lowerPrimary(MatlabExprParser::PrimaryExprContext* ctx);
-    std::unique_ptr<EvalNode> lowerMatrixLiteral(MatlabExprParser::MatrixLiteralContext* ctx);
-    int slotFor(const QString& name);
-
-    // Evaluation (NVRExpressionVisitor.cpp).
-    QVariant eval(const EvalNode& node);
-    QVariant evalStatementList(const EvalNode& node);
-    QVariant evalAssign(const EvalNode& node);
-    QVariant evalFor(const EvalNode& node);
-    bool runForBody(const EvalNode& node, const QVariant& element);
-    QVariant evalWhile(const EvalNode& node);
-    QVariant evalIf(const EvalNode& node);
-    QVariant evalChain(const EvalNode& node);
-    QVariant evalName(const EvalNode& node);
-    bool lookupName(const EvalNode& node, QVariant& out);
-    QVariant workspaceValue(const QString& name) const;
-    QVariant evalPostfix(const EvalNode& node);
-    QVariantList evalArguments(const EvalNode::Step& step);
-    QVariant applyStep(const QVariant& value, const EvalNode::Step& step, const QVariantList& args);
-    QVariant evalMatrixLiteral(const EvalNode& node);
-    QVariant evalRange(const EvalNode& node);
-    bool rangeBounds(const EvalNode& node, double& start, double& step, double& end);
-    static double rangeCount(double start, double step, double end);
-    static double rangeElement(double start, double step, double end, long long k, long long count);
-    bool checkInterrupt();
-    void setError(const QString& text);
-
-    // Operators (NVRExpressionVisitorOperators.cpp).
-    QVariant binary(EvalOp op, const QVariant& left, const QVariant& right);
-    QVariant unary(EvalOp op, const QVariant& operand);
-    QVariant scalarBinary(EvalOp op, double a, double b);
-    QVariant complexBinary(EvalOp op, const QVariant& left, const QVariant& right);
-    QVariant matrixScalar(EvalOp op, const NVRMatrixDouble& a, double s, bool matrixOnLeft);
-    QVariant matrixMatrix(EvalOp op, const NVRMatrixDouble& a, const NVRMatrixDouble& b);
-    QVariant matrixPower(const NVRMatrixDouble& a, double p);
-    QVariant scalarToMatrixPower(double s, const NVRMatrixDouble& a);
-    QVariant leftDivide(const NVRMatrixDouble& a, const NVRMatrixDouble& b);
-    QVariant unsupported(const QVariant& left, EvalOp op, const QVariant& right);
-
-    // Indexing (NVRExpressionVisitorIndexing.cpp).
-    QVariant transposeValue(const QVariant& value);
-    QVariant indexValue(const QVariant& value, const QVariantList& args);
-    bool indexList(const QVariant& arg, int extent, std::vector<int>& out);
-
-    // Functions (NVRExpressionVisitorFunctions.cpp).
-    QVariant callElementwise(const QString& name, const QVariant& arg, bool& handled);
-    QVariant callAtan2d(const QVariantList& args);
-    QVariant callConstructor(const QString& name, const QVariantList& args, bool& handled);
-    QVariant callReduction(const QString& name, const QVariant& arg, bool& handled);
-    bool sizeArguments(const QString& name, const QVariantList& args, int& rows, int& cols);
+    QVariant evaluate(antlr4::ParserRuleContext* ctx);
 
     WorkspaceStore* m_workspace = nullptr;
-    QString m_errorText;
-    bool m_stopped = false;
-
-    QHash<QString, int> m_slotIndex;
-    std::vector<QString> m_slotNames;
-    std::vector<QVariant> m_slotValues;
-    std::vector<SlotState> m_slotStates;
-
-    std::unordered_map<const antlr4::ParserRuleContext*, std::unique_ptr<EvalNode>> m_lowered;
-    QElapsedTimer m_sinceEvents;
-    unsigned m_interruptTick = 0;
+    EvalStatus m_status;
+    VariableSlots m_slots;
+    TreeLowering m_lowering;
+    ValueIndexer m_indexer;
+    OperatorEvaluator m_operators;
+    FunctionCallEvaluator m_functions;
+    TreeEvaluator m_evaluator;
 };
-
-// Value helpers shared by the parts of the tree evaluator.
-namespace VisitorValues {
-bool isDouble(const QVariant& v);
-bool isBool(const QVariant& v);
-bool isMatrix(const QVariant& v);
-bool isComplex(const QVariant& v);
-bool isText(const QVariant& v);
-const NVRMatrixDouble* matrixOf(const QVariant& v);
-// A number, logical or integer, or a 1 x 1 matrix.
-bool realScalar(const QVariant& v, double& out);
-QVariant fromMatrix(NVRMatrixDouble m);
-QVariant fromComplex(double re, double im);
-QString textForm(const QVariant& v);
-}

@@ -1,6 +1,4 @@
-#include "language/NVRExpressionVisitor.h"
-
-#include "core/NVRComplex.h"
+#include "language/VisitorValues.h"
 
 namespace VisitorValues {
 
@@ -60,6 +58,50 @@ bool realScalar(const QVariant& v, double& out)
         }
     }
     return false;
+}
+
+bool asNumber(const QVariant& value, double& out)
+{
+    if (!value.isValid() || isMatrix(value) || isComplex(value))
+        return false;
+    if (realScalar(value, out))
+        return true;
+    if (!isText(value))
+        return false;
+    bool ok = false;
+    out = value.toString().trimmed().toDouble(&ok);
+    return ok;
+}
+
+bool asComplex(const QVariant& value, NVRComplex& out)
+{
+    if (isComplex(value)) {
+        out = value.value<NVRComplex>();
+        return true;
+    }
+    double x = 0;
+    if (!asNumber(value, x))
+        return false;
+    out = NVRComplex{x, 0.0};
+    return true;
+}
+
+bool isTrue(const QVariant& value)
+{
+    if (isBool(value))
+        return value.toBool();
+    if (isDouble(value))
+        return value.toDouble() != 0.0;
+    if (const NVRMatrixDouble* m = matrixOf(value)) {
+        if (m->isEmpty())
+            return false;
+        return (m->eigen().array() != 0.0).all();
+    }
+    if (isComplex(value) || !value.isValid())
+        return false;
+    bool ok = false;
+    const double x = value.toDouble(&ok);
+    return ok && x != 0.0;
 }
 
 QVariant fromMatrix(NVRMatrixDouble m)

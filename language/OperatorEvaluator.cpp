@@ -1,0 +1,413 @@
+#include "language/OperatorEvaluator.h"
+
+#include "language/EvalStatus.h"
+#include "language/ValueIndexer.h"
+#include "language/VisitorValues.h"
+
+#include <cmath>
+#include <complex>
+
+using namespace VisitorValues;
+
+namespace {
+
+// An imaginary part that is more than rounding; an empty matrix has none.
+bool hasImaginaryPart(const Eigen::MatrixXcd& r)
+{
+    if (r.size() == 0)
+        return false;
+    return r.imag().cwiseAbs().maxCoeff() > 1e-10 * std::max(1.0, r.real().cwiseAbs().maxCoeff());
+}
+
+using Complex = std::complex<double>;
+
+constexpr double kZeroTolerance = 1e-12;
+
+bool isZero(const Complex& z)
+{
+    return std::hypot(z.real(), z.imag()) < kZeroTolerance;
+}
+
+bool isInteger(double x)
+{
+    return std::isfinite(x) && std::floor(x) == x;
+}
+
+QString sizeText(const NVRMatrixDouble& m)
+{
+    return QStringLiteral("[%1x%2]").arg(m.rows()).arg(m.cols());
+}
+
+bool isComparison(EvalOp op)
+{
+    return op == EvalOp::Eq || op == EvalOp::Ne || op == EvalOp::Lt || op == EvalOp::Le
+        || op == EvalOp::Gt || op == EvalOp::Ge;
+}
+
+bool compare(EvalOp op, double a, double b)
+{
+    switch (op) {
+    case EvalOp::Eq: return a == b;
+    case EvalOp::Ne: return !(a == b);
+    case EvalOp::Lt: return a < b;
+    case EvalOp::Le: return a <= b;
+    case EvalOp::Gt: return a > b;
+    case EvalOp::Ge: return a >= b;
+    default: return false;
+    }
+}
+
+// Element-wise arithmetic shared by matrix-scalar and matrix-matrix forms.
+bool elementwise(EvalOp op, double a, double b, double& out)
+{
+    switch (op) {
+    case EvalOp::Add: out = a + b; return true;
+    case EvalOp::Sub: out = a - b; return true;
+    case EvalOp::Mul:
+    case EvalOp::ElemMul: out = a * b; return true;
+    case EvalOp::Div:
+    case EvalOp::ElemDiv: out = a / b; return true;
+    case EvalOp::LeftDiv:
+    case EvalOp::ElemLeftDiv: out = b / a; return true;
+    case EvalOp::Pow:
+    case EvalOp::ElemPow: out = std::pow(a, b); return true;
+    default:
+        if (isComparison(op)) {
+            out = compare(op, a, b) ? 1.0 : 0.0;
+            return true;
+        }
+        return false;
+    }
+}
+
+bool complexPower(EvalOp op, double a, double b)
+{
+    return (op == EvalOp::Pow || op == EvalOp::ElemPow) && a < 0 && !isInteger(b);
+}
+
+const QString kComplexMatrix = QStringLiteral("Result is complex; complex matrices are not supported");
+
+} // namespace
+
+QVariant OperatorEvaluator::binary(const QVariant& left, const QString& op, const QVariant& right)
+{
+    const EvalOp code = evalOpFromText(op);
+    if (code == EvalOp::Unknown || code == EvalOp::Not) {
+        m_status.fail(QStringLiteral("Unsupported operation: %1 %2 %3").arg(textForm(left), op, textForm(right)));
+        return QVariant();
+    }
+    return binary(code, left, right);
+}
+
+QVariant OperatorEvaluator::unary(const QString& op, const QVariant& operand)
+{
+    const EvalOp code = op == QLatin1String("-") ? EvalOp::Sub
+                      : op == QLatin1String("+") ? EvalOp::Add
+                      : op == QLatin1String("~") ? EvalOp::Not
+                                                 : EvalOp::Unknown;
+    return unary(code, operand);
+}
+
+QVariant OperatorEvaluator::unsupported(const QVariant& left, EvalOp op, const QVariant& right)
+{
+    m_status.fail(QStringLiteral("Unsupported operation: %1 %2 %3")
+                 .arg(textForm(left), evalOpText(op), textForm(right)));
+    return QVariant();
+}
+
+QVariant OperatorEvaluator::binary(EvalOp op, const QVariant& left, const QVariant& right)
+{
+    if (isDouble(left) && isDouble(right))
+        return scalarBinary(op, left.toDouble(), right.toDouble());
+    // An operand that failed has reported its error already.
+    if (!left.isValid() || !right.isValid())
+        return QVariant();
+
+    double a = 0, b = 0;
+    const bool leftScalar = realScalar(left, a);
+    const bool rightScalar = realScalar(right, b);
+    if (leftScalar && rightScalar)
+        return scalarBinary(op, a, b);
+
+    const NVRMatrixDouble* ma = matrixOf(left);
+    const NVRMatrixDouble* mb = matrixOf(right);
+    if (ma && rightScalar)
+        return matrixScalar(op, *ma, b, true);
+    if (leftScalar && mb)
+        return matrixScalar(op, *mb, a, false);
+    if (ma && mb)
+        return matrixMatrix(op, *ma, *mb);
+    if (!ma && !mb) {
+        NVRComplex z1, z2;
+        if (asComplex(left, z1) && asComplex(right, z2))
+            return complexBinary(op, left, right);
+    }
+    return unsupported(left, op, right);
+}
+
+QVariant OperatorEvaluator::scalarBinary(EvalOp op, double a, double b)
+{
+    switch (op) {
+    case EvalOp::Add: return a + b;
+    case EvalOp::Sub: return a - b;
+    case EvalOp::Mul:
+    case EvalOp::ElemMul: return a * b;
+    case EvalOp::Div:
+    case EvalOp::ElemDiv: return a / b;
+    case EvalOp::LeftDiv:
+    case EvalOp::ElemLeftDiv: return b / a;
+    case EvalOp::Pow:
+    case EvalOp::ElemPow:
+        if (complexPower(op, a, b)) {
+            const Complex z = std::pow(Complex(a, 0.0), Complex(b, 0.0));
+            return fromComplex(z.real(), z.imag());
+        }
+        return std::pow(a, b);
+    case EvalOp::And: return a != 0.0 && b != 0.0;
+    case EvalOp::Or: return a != 0.0 || b != 0.0;
+    default:
+        if (isComparison(op))
+            return compare(op, a, b);
+        return unsupported(a, op, b);
+    }
+}
+
+QVariant OperatorEvaluator::complexBinary(EvalOp op, const QVariant& left, const QVariant& right)
+{
+    NVRComplex c1, c2;
+    asComplex(left, c1);
+    asComplex(right, c2);
+    const Complex z1(c1.real, c1.imag);
+    const Complex z2(c2.real, c2.imag);
+    Complex r;
+    switch (op) {
+    case EvalOp::Add: r = z1 + z2; break;
+    case EvalOp::Sub: r = z1 - z2; break;
+    case EvalOp::Mul:
+    case EvalOp::ElemMul: r = z1 * z2; break;
+    case EvalOp::Pow:
+    case EvalOp::ElemPow:
+        if (z1 == Complex(0, 0))
+            r = z2 == Complex(0, 0) ? Complex(1, 0) : Complex(0, 0);
+        else
+            r = std::pow(z1, z2);
+        break;
+    case EvalOp::Div:
+    case EvalOp::ElemDiv:
+        if (isZero(z2)) {
+            m_status.fail(QStringLiteral("Division by zero"));
+            return QVariant();
+        }
+        r = z1 / z2;
+        break;
+    case EvalOp::LeftDiv:
+    case EvalOp::ElemLeftDiv:
+        if (isZero(z1)) {
+            m_status.fail(QStringLiteral("Division by zero"));
+            return QVariant();
+        }
+        r = z2 / z1;
+        break;
+    case EvalOp::Eq: return z1 == z2;
+    case EvalOp::Ne: return !(z1 == z2);
+    case EvalOp::Or: return !(isZero(z1) && isZero(z2));
+    case EvalOp::And: return !(isZero(z1) || isZero(z2));
+    default:
+        m_status.fail(QStringLiteral("Unsupported complex operation: %1").arg(evalOpText(op)));
+        return QVariant();
+    }
+    return fromComplex(r.real(), r.imag());
+}
+
+QVariant OperatorEvaluator::matrixScalar(EvalOp op, const NVRMatrixDouble& m, double s, bool matrixOnLeft)
+{
+    if (op == EvalOp::And || op == EvalOp::Or)
+        return matrixOnLeft ? unsupported(QVariant::fromValue(m), op, s)
+                            : unsupported(s, op, QVariant::fromValue(m));
+    if (op == EvalOp::Pow)
+        return matrixOnLeft ? matrixPower(m, s) : scalarToMatrixPower(s, m);
+    if (matrixOnLeft && op == EvalOp::LeftDiv)
+        return leftDivide(m, NVRMatrixDouble(1, 1, s));
+    if (!matrixOnLeft && op == EvalOp::Div) {
+        m_status.fail(QStringLiteral("Matrix dimensions must agree for division: [1x1] / %1").arg(sizeText(m)));
+        return QVariant();
+    }
+    const Eigen::MatrixXd& a = m.eigen();
+    Eigen::MatrixXd out(a.rows(), a.cols());
+    for (Eigen::Index j = 0; j < a.cols(); ++j) {
+        for (Eigen::Index i = 0; i < a.rows(); ++i) {
+            const double x = matrixOnLeft ? a(i, j) : s;
+            const double y = matrixOnLeft ? s : a(i, j);
+            if (complexPower(op, x, y)) {
+                m_status.fail(kComplexMatrix);
+                return QVariant();
+            }
+            elementwise(op, x, y, out(i, j));
+        }
+    }
+    return QVariant::fromValue(NVRMatrixDouble(std::move(out)));
+}
+
+QVariant OperatorEvaluator::matrixMatrix(EvalOp op, const NVRMatrixDouble& a, const NVRMatrixDouble& b)
+{
+    switch (op) {
+    case EvalOp::Mul:
+        if (a.cols() != b.rows()) {
+            m_status.fail(QStringLiteral("Inner matrix dimensions must agree for matrix multiplication: "
+                                    "[%1x%2] * [%3x%4]")
+                         .arg(a.rows()).arg(a.cols()).arg(b.rows()).arg(b.cols()));
+            return QVariant();
+        }
+        NVRMatrixDouble::ensureAllocatable(a.rows(), b.cols());
+        return fromMatrix(NVRMatrixDouble(Eigen::MatrixXd(a.eigen() * b.eigen())));
+    case EvalOp::LeftDiv:
+        return leftDivide(a, b);
+    case EvalOp::Div: {
+        // A / B solves X * B = A, i.e. (B' \ A')'.
+        if (a.cols() != b.cols()) {
+            m_status.fail(QStringLiteral("Matrix dimensions must agree for division: %1 / %2")
+                         .arg(sizeText(a), sizeText(b)));
+            return QVariant();
+        }
+        const QVariant t = leftDivide(b.transpose(), a.transpose());
+        return t.isValid() ? m_indexer.transpose(t) : QVariant();
+    }
+    case EvalOp::Pow:
+    case EvalOp::And:
+    case EvalOp::Or:
+        return unsupported(QVariant::fromValue(a), op, QVariant::fromValue(b));
+    default:
+        break;
+    }
+    if (a.rows() != b.rows() || a.cols() != b.cols()) {
+        m_status.fail(QStringLiteral("Matrix dimensions must agree for element-wise operations: "
+                                "[%1x%2] vs [%3x%4]")
+                     .arg(a.rows()).arg(a.cols()).arg(b.rows()).arg(b.cols()));
+        return QVariant();
+    }
+    Eigen::MatrixXd out(a.rows(), a.cols());
+    for (Eigen::Index j = 0; j < out.cols(); ++j) {
+        for (Eigen::Index i = 0; i < out.rows(); ++i) {
+            if (complexPower(op, a.eigen()(i, j), b.eigen()(i, j))) {
+                m_status.fail(kComplexMatrix);
+                return QVariant();
+            }
+            if (!elementwise(op, a.eigen()(i, j), b.eigen()(i, j), out(i, j)))
+                return unsupported(QVariant::fromValue(a), op, QVariant::fromValue(b));
+        }
+    }
+    return QVariant::fromValue(NVRMatrixDouble(std::move(out)));
+}
+
+QVariant OperatorEvaluator::matrixPower(const NVRMatrixDouble& m, double p)
+{
+    if (!m.isSquare()) {
+        m_status.fail(QStringLiteral("Matrix must be square for matrix power: %1").arg(sizeText(m)));
+        return QVariant();
+    }
+    const Eigen::Index n = m.rows();
+    if (isInteger(p) && std::abs(p) <= 1e15) {
+        Eigen::MatrixXd base = m.eigen();
+        if (p < 0) {
+            Eigen::FullPivLU<Eigen::MatrixXd> lu(base);
+            if (!lu.isInvertible()) {
+                m_status.fail(QStringLiteral("Matrix is singular to working precision"));
+                return QVariant();
+            }
+            base = lu.inverse();
+        }
+        // Exponentiation by squaring.
+        auto k = static_cast<unsigned long long>(std::abs(p));
+        Eigen::MatrixXd result = Eigen::MatrixXd::Identity(n, n);
+        while (k > 0) {
+            if (k & 1ULL)
+                result = result * base;
+            k >>= 1;
+            if (k > 0)
+                base = base * base;
+        }
+        return QVariant::fromValue(NVRMatrixDouble(std::move(result)));
+    }
+    const Eigen::MatrixXcd r = m.complexPower(p);
+    if (hasImaginaryPart(r)) {
+        m_status.fail(kComplexMatrix);
+        return QVariant();
+    }
+    return QVariant::fromValue(NVRMatrixDouble(Eigen::MatrixXd(r.real())));
+}
+
+QVariant OperatorEvaluator::scalarToMatrixPower(double s, const NVRMatrixDouble& m)
+{
+    if (!m.isSquare()) {
+        m_status.fail(QStringLiteral("Matrix must be square for matrix power: %1").arg(sizeText(m)));
+        return QVariant();
+    }
+    // s ^ A = expm(log(s) * A).
+    const Eigen::MatrixXcd r = m.complexScalarPower(s);
+    if (!r.allFinite()
+        || hasImaginaryPart(r)) {
+        m_status.fail(kComplexMatrix);
+        return QVariant();
+    }
+    return QVariant::fromValue(NVRMatrixDouble(Eigen::MatrixXd(r.real())));
+}
+
+QVariant OperatorEvaluator::leftDivide(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
+{
+    if (a.rows() != b.rows()) {
+        m_status.fail(QStringLiteral("Matrix dimensions must agree for left division: %1 \\ %2")
+                     .arg(sizeText(a), sizeText(b)));
+        return QVariant();
+    }
+    if (a.isEmpty() || b.isEmpty())
+        return QVariant::fromValue(NVRMatrixDouble::zeros(a.cols(), b.cols()));
+    Eigen::MatrixXd x;
+    if (a.isSquare()) {
+        Eigen::FullPivLU<Eigen::MatrixXd> lu(a.eigen());
+        if (!lu.isInvertible()) {
+            m_status.fail(QStringLiteral("Matrix is singular to working precision"));
+            return QVariant();
+        }
+        x = Eigen::PartialPivLU<Eigen::MatrixXd>(a.eigen()).solve(b.eigen());
+    } else {
+        // Least-squares solution of an over- or under-determined system.
+        x = a.eigen().colPivHouseholderQr().solve(b.eigen());
+    }
+    return fromMatrix(NVRMatrixDouble(std::move(x)));
+}
+
+QVariant OperatorEvaluator::unary(EvalOp op, const QVariant& x)
+{
+    if (!x.isValid())
+        return QVariant();
+    double v = 0;
+    if (realScalar(x, v)) {
+        if (op == EvalOp::Sub)
+            return -v;
+        if (op == EvalOp::Add)
+            return v;
+        if (op == EvalOp::Not)
+            return v == 0.0 ? 1.0 : 0.0;
+    } else if (isComplex(x)) {
+        const NVRComplex z = x.value<NVRComplex>();
+        if (op == EvalOp::Sub)
+            return QVariant::fromValue(NVRComplex{-z.real, -z.imag});
+        if (op == EvalOp::Add)
+            return x;
+        if (op == EvalOp::Not)
+            return isZero(Complex(z.real, z.imag)) ? 1.0 : 0.0;
+    } else if (const NVRMatrixDouble* m = matrixOf(x)) {
+        if (op == EvalOp::Sub)
+            return QVariant::fromValue(NVRMatrixDouble(Eigen::MatrixXd(-m->eigen())));
+        if (op == EvalOp::Add)
+            return x;
+        if (op == EvalOp::Not)
+            return QVariant::fromValue(
+                NVRMatrixDouble(Eigen::MatrixXd((m->eigen().array() == 0.0).cast<double>())));
+    }
+    const QString text = op == EvalOp::Sub ? QStringLiteral("-")
+                       : op == EvalOp::Add ? QStringLiteral("+")
+                                           : QStringLiteral("~");
+    m_status.fail(QStringLiteral("Unsupported unary operation: %1 %2").arg(text, textForm(x)));
+    return QVariant();
+}

@@ -1,0 +1,392 @@
+#include "language/TreeEvaluator.h"
+
+#include "language/EvalStatus.h"
+#include "language/FunctionCallEvaluator.h"
+#include "language/LanguageLog.h"
+#include "language/OperatorEvaluator.h"
+#include "language/ValueIndexer.h"
+#include "language/VariableSlots.h"
+#include "language/VisitorValues.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace VisitorValues;
+
+void TreeEvaluator::fail(const QString& text)
+{
+    m_parts.status.fail(text);
+}
+
+QVariant TreeEvaluator::eval(const EvalNode& node)
+{
+    switch (node.kind) {
+    case EvalNode::Kind::Constant:
+        return node.constant;
+    case EvalNode::Kind::Name:
+        return evalName(node);
+    case EvalNode::Kind::Colon:
+        return QStringLiteral(":");
+    case EvalNode::Kind::MatrixLiteral:
+        return evalMatrixLiteral(node);
+    case EvalNode::Kind::Unary: {
+        const QVariant operand = eval(*node.children.front());
+        return m_parts.operators.unary(node.op, operand);
+    }
+    case EvalNode::Kind::Chain:
+        return evalChain(node);
+    case EvalNode::Kind::Range:
+        return evalRange(node);
+    case EvalNode::Kind::Postfix:
+        return evalPostfix(node);
+    case EvalNode::Kind::StatementList:
+        return evalStatementList(node);
+    case EvalNode::Kind::Assign:
+        return evalAssign(node);
+    case EvalNode::Kind::BadAssign:
+        fail(QStringLiteral("No variable name in assignment"));
+        return QVariant();
+    case EvalNode::Kind::For:
+        return evalFor(node);
+    case EvalNode::Kind::While:
+        return evalWhile(node);
+    case EvalNode::Kind::If:
+        return evalIf(node);
+    }
+    return QVariant();
+}
+
+QVariant TreeEvaluator::evalStatementList(const EvalNode& node)
+{
+    QVariant value;
+    for (const auto& statement : node.children) {
+        if (m_parts.status.checkInterrupt())
+            return QVariant();
+        value = eval(*statement);
+    }
+    return value;
+}
+
+QVariant TreeEvaluator::evalAssign(const EvalNode& node)
+{
+    QVariant value = eval(*node.children.front());
+    qCDebug(lcLanguage) << "[visitAssignment]" << node.name << "=" << value;
+    m_parts.variables.assign(node.slot, value);
+    return value;
+}
+
+bool TreeEvaluator::runForBody(const EvalNode& node, const QVariant& element)
+{
+    m_parts.variables.assign(node.slot, element);
+    eval(*node.children[1]);
+    return !m_parts.status.checkInterrupt();
+}
+
+QVariant TreeEvaluator::evalFor(const EvalNode& node)
+{
+    const EvalNode& rangeNode = *node.children[0];
+    if (rangeNode.kind == EvalNode::Kind::Range)
+        return forOverRange(node);
+    const QVariant value = eval(rangeNode);
+    qCDebug(lcLanguage) << "[visitForStatement] Range value type:" << value.typeName();
+    return forOverValue(node, value);
+}
+
+// Walks the range without building it.
+QVariant TreeEvaluator::forOverRange(const EvalNode& node)
+{
+    double start = 0, step = 1, end = 0;
+    if (!rangeBounds(*node.children[0], start, step, end)) {
+        fail(QStringLiteral("Invalid range expression in for loop"));
+        return QVariant();
+    }
+    const double count = rangeCount(start, step, end);
+    if (count > kMaxLoopIterations) {
+        fail(QStringLiteral("Range too large: %1 iterations exceed the limit of %2")
+                 .arg(count, 0, 'g', 6)
+                 .arg(kMaxLoopIterations, 0, 'g', 6));
+        return QVariant();
+    }
+    const auto n = static_cast<long long>(count);
+    for (long long k = 0; k < n; ++k) {
+        if (!runForBody(node, rangeElement(start, step, end, k, n)))
+            break;
+    }
+    return QVariant();
+}
+
+// One pass per column of a matrix (a row vector gives its elements); a
+// single number counts 1, 2, ... up to it.
+QVariant TreeEvaluator::forOverValue(const EvalNode& node, const QVariant& value)
+{
+    const QString invalidRange = QStringLiteral("Invalid range expression in for loop");
+    if (const NVRMatrixDouble* m = matrixOf(value)) {
+        const NVRMatrixDouble columns = *m;
+        for (int j = 0; j < columns.cols(); ++j) {
+            const QVariant element = columns.rows() == 1
+                ? QVariant(columns(0, j))
+                : QVariant::fromValue(NVRMatrixDouble(Eigen::MatrixXd(columns.eigen().col(j))));
+            if (!runForBody(node, element))
+                break;
+        }
+        return QVariant();
+    }
+    double n = 0;
+    if (value.isValid() && !isComplex(value) && !isText(value) && realScalar(value, n)) {
+        if (std::isinf(n) || n > kMaxLoopIterations) {
+            fail(invalidRange);
+            return QVariant();
+        }
+        for (double counter = 1.0; n >= counter; counter += 1.0) {
+            if (!runForBody(node, counter))
+                break;
+        }
+        return QVariant();
+    }
+    fail(invalidRange);
+    return QVariant();
+}
+
+QVariant TreeEvaluator::evalWhile(const EvalNode& node)
+{
+    int iterations = 0;
+    while (!m_parts.status.checkInterrupt()) {
+        if (!isTrue(eval(*node.children[0])))
+            break;
+        if (iterations == kMaxWhileIterations) {
+            fail(QStringLiteral("while loop stopped: reached the maximum of %1 iterations")
+                         .arg(kMaxWhileIterations));
+            break;
+        }
+        eval(*node.children[1]);
+        ++iterations;
+    }
+    return QVariant();
+}
+
+QVariant TreeEvaluator::evalIf(const EvalNode& node)
+{
+    const size_t pairs = (node.children.size() - (node.hasElse ? 1 : 0)) / 2;
+    for (size_t k = 0; k < pairs; ++k) {
+        if (isTrue(eval(*node.children[2 * k])))
+            return eval(*node.children[2 * k + 1]);
+    }
+    if (node.hasElse)
+        return eval(*node.children.back());
+    return QVariant();
+}
+
+QVariant TreeEvaluator::evalChain(const EvalNode& node)
+{
+    QVariant running = eval(*node.children.front());
+    for (size_t i = 1; i < node.children.size(); ++i) {
+        const QVariant right = eval(*node.children[i]);
+        running = m_parts.operators.binary(node.ops[i - 1], running, right);
+    }
+    return running;
+}
+
+bool TreeEvaluator::lookupName(const EvalNode& node, QVariant& out)
+{
+    return m_parts.variables.lookup(node.slot, node.name, out);
+}
+
+QVariant TreeEvaluator::evalName(const EvalNode& node)
+{
+    QVariant value;
+    if (lookupName(node, value))
+        return value;
+    fail(QStringLiteral("Undefined function or variable '%1'").arg(node.name));
+    return QVariant();
+}
+
+QVariantList TreeEvaluator::evalArguments(const EvalNode::Step& step)
+{
+    QVariantList values;
+    values.reserve(static_cast<int>(step.args.size()));
+    for (const auto& arg : step.args)
+        values << eval(*arg);
+    return values;
+}
+
+QVariant TreeEvaluator::evalPostfix(const EvalNode& node)
+{
+    const EvalNode& primary = *node.children.front();
+    QVariant current;
+    size_t first = 0;
+    if (primary.kind == EvalNode::Kind::Name && !lookupName(primary, current)) {
+        // A name that is no variable followed by an argument list is a call.
+        current = m_parts.functions.call(primary.name, evalArguments(node.steps.front()));
+        first = 1;
+    } else if (primary.kind != EvalNode::Kind::Name) {
+        current = eval(primary);
+    }
+    for (size_t i = first; i < node.steps.size(); ++i) {
+        const QVariantList args = evalArguments(node.steps[i]);
+        current = applyStep(current, node.steps[i], args);
+    }
+    return current;
+}
+
+QVariant TreeEvaluator::applyStep(const QVariant& value, const EvalNode::Step& step,
+                                         const QVariantList& args)
+{
+    if (!value.isValid())
+        return QVariant();
+    for (const QVariant& arg : args) {
+        if (!arg.isValid())
+            return QVariant();
+    }
+    if (isText(value) && value.toString() != QLatin1String(":"))
+        return m_parts.functions.call(value.toString(), args);
+    switch (step.kind) {
+    case EvalNode::Step::Kind::Transpose:
+        return m_parts.indexer.transpose(value);
+    case EvalNode::Step::Kind::Paren:
+        return m_parts.indexer.index(value, args);
+    case EvalNode::Step::Kind::Brace:
+        fail(QStringLiteral("Brace indexing is not supported for variables of this type."));
+        return QVariant();
+    case EvalNode::Step::Kind::Field:
+        fail(QStringLiteral("Dot indexing is not supported for variables of this type."));
+        return QVariant();
+    }
+    return QVariant();
+}
+
+QVariant TreeEvaluator::evalMatrixLiteral(const EvalNode& node)
+{
+    std::vector<Eigen::MatrixXd> rowBlocks;
+    size_t index = 0;
+    for (int length : node.rowLengths) {
+        std::vector<Eigen::MatrixXd> parts;
+        for (int k = 0; k < length; ++k) {
+            const QVariant v = eval(*node.children[index++]);
+            double x = 0;
+            if (!v.isValid())
+                return QVariant();
+            if (const NVRMatrixDouble* m = matrixOf(v)) {
+                if (!m->isEmpty())
+                    parts.push_back(m->eigen());
+            } else if (!isText(v) && !isComplex(v) && realScalar(v, x)) {
+                parts.push_back(Eigen::MatrixXd::Constant(1, 1, x));
+            } else {
+                fail(isComplex(v)
+                             ? QStringLiteral("Complex values cannot be stored in a matrix")
+                             : QStringLiteral("Matrix elements must be numeric: %1").arg(textForm(v)));
+                return QVariant();
+            }
+        }
+        if (parts.empty())
+            continue;
+        const Eigen::Index height = parts.front().rows();
+        Eigen::Index width = 0;
+        for (const auto& part : parts) {
+            if (part.rows() != height) {
+                fail(QStringLiteral("Dimensions of arrays being concatenated are not consistent."));
+                return QVariant();
+            }
+            width += part.cols();
+        }
+        Eigen::MatrixXd row(height, width);
+        Eigen::Index column = 0;
+        for (const auto& part : parts) {
+            row.middleCols(column, part.cols()) = part;
+            column += part.cols();
+        }
+        rowBlocks.push_back(std::move(row));
+    }
+    if (rowBlocks.empty())
+        return QVariant::fromValue(NVRMatrixDouble());
+    const Eigen::Index width = rowBlocks.front().cols();
+    Eigen::Index height = 0;
+    for (const auto& block : rowBlocks) {
+        if (block.cols() != width) {
+            fail(QStringLiteral("Dimensions of arrays being concatenated are not consistent."));
+            return QVariant();
+        }
+        height += block.rows();
+    }
+    NVRMatrixDouble::ensureAllocatable(height, width);
+    Eigen::MatrixXd result(height, width);
+    Eigen::Index rowStart = 0;
+    for (const auto& block : rowBlocks) {
+        result.middleRows(rowStart, block.rows()) = block;
+        rowStart += block.rows();
+    }
+    return fromMatrix(NVRMatrixDouble(std::move(result)));
+}
+
+// --- Ranges. ---
+
+double TreeEvaluator::rangeCount(double start, double step, double end)
+{
+    const double q = (end - start) / step;
+    if (std::isnan(q))
+        return 0;
+    // Tolerance so that 0:0.1:0.3 keeps its last element.
+    const double tol = 3.0 * std::numeric_limits<double>::epsilon()
+        * std::max(std::abs(start), std::abs(end)) / std::abs(step);
+    if (q + tol < 0)
+        return 0;
+    return std::floor(q + tol) + 1.0;
+}
+
+double TreeEvaluator::rangeElement(double start, double step, double end, long long k,
+                                          long long count)
+{
+    double v = start + static_cast<double>(k) * step;
+    if (k == count - 1 && ((step > 0 && v > end) || (step < 0 && v < end)))
+        v = end;
+    return v;
+}
+
+bool TreeEvaluator::rangeBounds(const EvalNode& node, double& start, double& step, double& end)
+{
+    const bool threeParts = node.children.size() == 3;
+    QVariant values[3];
+    for (size_t i = 0; i < node.children.size(); ++i)
+        values[i] = eval(*node.children[i]);
+    double parts[3] = {0, 1, 0};
+    for (size_t i = 0; i < node.children.size(); ++i) {
+        if (!values[i].isValid())
+            return false;
+        if (isComplex(values[i]) || !realScalar(values[i], parts[i])) {
+            if (!isText(values[i]) || !asNumber(values[i], parts[i])) {
+                fail(QStringLiteral("Range bounds must be real scalars: %1")
+                             .arg(textForm(values[i])));
+                return false;
+            }
+        }
+    }
+    start = parts[0];
+    step = threeParts ? parts[1] : 1.0;
+    end = threeParts ? parts[2] : parts[1];
+    qCDebug(lcLanguage) << "[visitExpression] Range: start=" << start << ", step=" << step
+                        << ", end=" << end;
+    if (step == 0 || std::isnan(step)) {
+        fail(QStringLiteral("Step in range expression cannot be zero"));
+        return false;
+    }
+    return true;
+}
+
+QVariant TreeEvaluator::evalRange(const EvalNode& node)
+{
+    double start = 0, step = 1, end = 0;
+    if (!rangeBounds(node, start, step, end))
+        return QVariant();
+    const double count = rangeCount(start, step, end);
+    if (count > kMaxRangeElements) {
+        fail(QStringLiteral("Range too large: %1 elements exceed the limit of %2")
+                     .arg(count, 0, 'g', 6)
+                     .arg(kMaxRangeElements, 0, 'g', 6));
+        return QVariant();
+    }
+    const auto n = static_cast<long long>(count);
+    NVRMatrixDouble row(1, static_cast<int>(n));
+    for (long long k = 0; k < n; ++k)
+        row(0, static_cast<int>(k)) = rangeElement(start, step, end, k, n);
+    return QVariant::fromValue(std::move(row));
+}
+

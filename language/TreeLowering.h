@@ -1,0 +1,43 @@
+#pragma once
+
+#include "language/AntlrRuntime.h"
+#include "language/EvalNode.h"
+
+#include <memory>
+#include <unordered_map>
+
+class VariableSlots;
+
+// Lowers parse trees of the grammar into the compact evaluation tree, once
+// per context: loops then evaluate their bodies without going through the
+// generated contexts again. Names get their variable slots here.
+class TreeLowering
+{
+public:
+    explicit TreeLowering(VariableSlots& variables) : m_slots(variables) {}
+    TreeLowering(const TreeLowering&) = delete;
+    TreeLowering& operator=(const TreeLowering&) = delete;
+
+    // The lowered form of a context, kept for the lifetime of this object.
+    const EvalNode& lowered(antlr4::ParserRuleContext* ctx);
+    // The argument list (or field, or transpose) of one postfix operator.
+    EvalNode::Step lowerStep(MatlabExprParser::PostfixOpContext* ctx);
+
+private:
+    std::unique_ptr<EvalNode> lower(antlr4::ParserRuleContext* ctx);
+    std::unique_ptr<EvalNode> lowerStatementList(MatlabExprParser::StatementListContext* ctx);
+    std::unique_ptr<EvalNode> lowerStatement(MatlabExprParser::StatementContext* ctx);
+    std::unique_ptr<EvalNode> lowerAssignment(MatlabExprParser::AssignmentContext* ctx);
+    std::unique_ptr<EvalNode> lowerFor(MatlabExprParser::ForStatementContext* ctx);
+    std::unique_ptr<EvalNode> lowerWhile(MatlabExprParser::WhileStatementContext* ctx);
+    std::unique_ptr<EvalNode> lowerIf(MatlabExprParser::IfStatementContext* ctx);
+    std::unique_ptr<EvalNode> lowerExpression(MatlabExprParser::ExpressionContext* ctx);
+    std::unique_ptr<EvalNode> lowerChain(antlr4::ParserRuleContext* ctx, EvalOp fixedOp);
+    std::unique_ptr<EvalNode> lowerUnary(MatlabExprParser::UnaryExprContext* ctx);
+    std::unique_ptr<EvalNode> lowerPostfix(MatlabExprParser::PostfixExprContext* ctx);
+    std::unique_ptr<EvalNode> lowerPrimary(MatlabExprParser::PrimaryExprContext* ctx);
+    std::unique_ptr<EvalNode> lowerMatrixLiteral(MatlabExprParser::MatrixLiteralContext* ctx);
+
+    VariableSlots& m_slots;
+    std::unordered_map<const antlr4::ParserRuleContext*, std::unique_ptr<EvalNode>> m_lowered;
+};
