@@ -1,3 +1,4 @@
+#include "python/PythonChannel.h"
 #include "python/PythonFallback.h"
 #include "python/PythonFunctionBridge.h"
 #include "python/PythonProcessRunner.h"
@@ -38,6 +39,19 @@ void BM_FallbackFft1024(benchmark::State& state)
     state.SetLabel("ms per call");
 }
 BENCHMARK(BM_FallbackFft1024)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One small exchange on the warm shared interpreter: the protocol's own cost.
+void BM_ChannelRoundTrip(benchmark::State& state)
+{
+    const QString data = QStringLiteral("{\"name\": \"conv\", \"args\": [[1, 2], [1]]}");
+    for (auto _ : state) {
+        const PythonExchangeResult r =
+            PythonChannel::shared().call(QStringLiteral("bridge"), data, 5000, 30000);
+        if (!r.ok)
+            state.SkipWithError(r.message.toStdString().c_str());
+    }
+}
+BENCHMARK(BM_ChannelRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 void BM_SymbolicDiff(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 #include "MatlabToPythonTranslator.h"
 
 #include "PythonLiteral.h"
+#include "PythonSource.h"
 
 #include "core/EvaluatorScan.h"
 
@@ -257,20 +258,18 @@ QString MatlabToPythonTranslator::translateMatrixLiteral(const QString& text) co
 
 QStringList MatlabToPythonTranslator::requiredImports(const QString& pythonCode) const
 {
+    // The same import lines the executor adds (resources/python/headers).
+    const auto header = [](const char* name) {
+        return PythonSource::text(QStringLiteral("headers/") + QLatin1String(name))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    };
     QStringList lines;
     if (pythonCode.contains(QLatin1String("np.")))
-        lines << QStringLiteral("import numpy as np");
-    if (pythonCode.contains(QLatin1String("scipy."))) {
-        lines << QStringLiteral("import scipy") << QStringLiteral("import scipy.linalg")
-              << QStringLiteral("import scipy.signal") << QStringLiteral("import scipy.interpolate")
-              << QStringLiteral("import scipy.optimize") << QStringLiteral("import scipy.integrate")
-              << QStringLiteral("import scipy.special") << QStringLiteral("import scipy.fft")
-              << QStringLiteral("import scipy.stats") << QStringLiteral("import scipy.sparse")
-              << QStringLiteral("import scipy.sparse.linalg");
-    }
+        lines << header("numpy");
+    if (pythonCode.contains(QLatin1String("scipy.")))
+        lines << header("scipy");
     if (pythonCode.contains(QLatin1String("plt.")))
-        lines << QStringLiteral("import matplotlib.pyplot as plt")
-              << QStringLiteral("from mpl_toolkits.mplot3d import Axes3D");
+        lines << header("pyplot");
     lines.removeDuplicates();
     return lines;
 }

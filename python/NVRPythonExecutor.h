@@ -36,7 +36,12 @@ public:
     void executeCode(const QString& code, bool flag = true);
     // The same with callbacks of its own (plot code goes to the plot run and
     // is answered there); 0 when it was refused (the handlers have been told).
-    quint64 submitCode(const QString& code, const PythonRequestHandlers& handlers);
+    // workspaceJson (WorkspaceSync's records) is set in the interpreter
+    // before the code; with query the reply's result lists its variables.
+    // Code sent with the workspace is routed like text that follows other
+    // lines: only matplotlib imports and plt. lines make it plot code.
+    quint64 submitCode(const QString& code, const PythonRequestHandlers& handlers,
+                       const QString& workspaceJson = QString(), bool query = false);
 
     bool isBusy() const;
     void requestInterrupt();
@@ -83,7 +88,7 @@ private:
     void onSessionStarted();
     void onSessionEnded(int exitCode, bool crashed);
     void onSessionFailed(QProcess::ProcessError error);
-    quint64 runPlot(const QString& code, const PythonRequestHandlers& handlers);
+    quint64 runPlot(const PythonRequest& request, const PythonRequestHandlers& handlers);
     void onPlotFinished(const QString& imagePath, int code, const QStringList& errors);
     void checkFixedPlotImage();
     void setStatus(const QString& status, const QString& details);

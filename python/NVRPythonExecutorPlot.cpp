@@ -72,11 +72,15 @@ bool NVRPythonExecutor::isPlotCommand(const QString& code) const
 
 void NVRPythonExecutor::executePlotCommand(const QString& code)
 {
-    runPlot(code, PythonRequestHandlers());
+    PythonRequest request;
+    request.code = code;
+    runPlot(request, PythonRequestHandlers());
 }
 
-quint64 NVRPythonExecutor::runPlot(const QString& code, const PythonRequestHandlers& handlers)
+quint64 NVRPythonExecutor::runPlot(const PythonRequest& plotRequest,
+                                   const PythonRequestHandlers& handlers)
 {
+    const QString& code = plotRequest.code;
     auto refuse = [this, &handlers](const QString& why) {
         Q_EMIT errorReceived(why);
         if (handlers.hasContext && handlers.context.isNull())
@@ -110,8 +114,7 @@ quint64 NVRPythonExecutor::runPlot(const QString& code, const PythonRequestHandl
         if ((!handlers.hasContext || !handlers.context.isNull()) && handlers.finished)
             handlers.finished(exitCode == 0 && QFileInfo::exists(imagePath) ? 0 : 1);
     };
-    PythonRequest request;
-    request.code = code;
+    PythonRequest request = plotRequest;
     request.imagePath = imagePath;
     return m_plotSession->submit(request, plotHandlers);
 }

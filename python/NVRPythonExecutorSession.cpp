@@ -1,6 +1,7 @@
 #include "NVRPythonExecutor.h"
 
 #include "PythonLog.h"
+#include "PythonSource.h"
 #include "app/NVRErrorHandler.h"
 
 #include <QRegularExpression>
@@ -54,32 +55,24 @@ QString NVRPythonExecutor::importHeader(const QString& code)
                                       "ceil(", "floor(", "round(", "fmod(", "degrees(",
                                       "radians(", "sinh(", "cosh(", "tanh(", "asinh(", "acosh(",
                                       "atanh(", "pi", "e", "inf", "nan"});
-    QString header;
-    if (linalg || literal) {
-        header += QStringLiteral(
-            "import numpy as np\n"
-            "from numpy.linalg import inv, det, eig, svd, qr, norm, cond\n"
-            "from numpy import eye, zeros, ones, diag, tril, triu, reshape, trace\n"
-            "from numpy.random import rand, randn\n"
-            "try:\n    from scipy.linalg import lu, chol, pinv\nexcept:\n    pass\n");
-    }
+    // The import lines themselves are resources/python/headers/*.py.
+    QStringList parts;
+    if (linalg || literal)
+        parts << QStringLiteral("linalg");
     if (math) {
-        header += QStringLiteral("from math import *\n");
+        parts << QStringLiteral("math");
         if (!(linalg || literal))
-            header += QStringLiteral("import numpy as np\n");
+            parts << QStringLiteral("numpy");
     }
     if (t.contains(QLatin1String("np.")) && !(linalg || literal || math))
-        header += QStringLiteral("import numpy as np\n");
-    if (t.contains(QLatin1String("scipy."))) {
-        header += QStringLiteral(
-            "import scipy\nimport scipy.linalg\nimport scipy.signal\nimport scipy.interpolate\n"
-            "import scipy.optimize\nimport scipy.integrate\nimport scipy.special\n"
-            "import scipy.fft\nimport scipy.stats\nimport scipy.sparse\n"
-            "import scipy.sparse.linalg\n");
-    }
+        parts << QStringLiteral("numpy");
+    if (t.contains(QLatin1String("scipy.")))
+        parts << QStringLiteral("scipy");
     if (t.contains(QLatin1String("plt.")))
-        header += QStringLiteral("import matplotlib.pyplot as plt\n"
-                                 "from mpl_toolkits.mplot3d import Axes3D\n");
+        parts << QStringLiteral("pyplot");
+    QString header;
+    for (const QString& part : parts)
+        header += PythonSource::text(QStringLiteral("headers/") + part);
     return header;
 }
 
@@ -126,7 +119,7 @@ bool NVRPythonExecutor::ensureNumpyChecked()
     if (!checked) {
         checked = true;
         const QString out =
-            executeSync(QStringLiteral("import numpy as np\nprint('NUMPY_OK')"), kNumpyCheckMs);
+            executeSync(PythonSource::text(QStringLiteral("numpy_check")), kNumpyCheckMs);
         numpyFound = out.contains(QLatin1String("NUMPY_OK"));
     }
     if (!numpyFound) {
@@ -178,7 +171,8 @@ void NVRPythonExecutor::executeCode(const QString& code, bool flag)
     submitCode(code, handlers);
 }
 
-quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHandlers& handlers)
+quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHandlers& handlers,
+                                      const QString& workspaceJson, bool query)
 {
     auto refuse = [&handlers](const QString& why, bool finish) {
         if (handlers.hasContext && handlers.context.isNull())
@@ -196,10 +190,15 @@ quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHa
         refuse(tr("Code is empty"), false);
         return 0;
     }
-    if (isPlotCommand(code)) {
+    const bool withWorkspace = !workspaceJson.isEmpty() || query;
+    PythonRequest request;
+    request.code = code;
+    request.workspace = workspaceJson;
+    if (isPlotCommand(withWorkspace ? QStringLiteral("#\n") + code : code)) {
         Q_EMIT plotCommandDetected(code);
-        return runPlot(code, handlers);
+        return runPlot(request, handlers);
     }
+    request.query = query;
     ensureNumpyChecked();
     quint64 id = 0;
     const bool ran = NVRErrorHandler::instance()->safeExecute(
@@ -208,8 +207,6 @@ quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHa
                 return;
             if (m_session->isBusy())
                 qCDebug(lcNuvrelPython) << "Python busy, request queued behind the running one";
-            PythonRequest request;
-            request.code = code;
             request.alternative = convertMatrixLiterals(code);
             request.header = importHeader(code);
             PythonRequestHandlers wrapped = handlers;

@@ -1,26 +1,18 @@
 #include "PythonFunctionBridge.h"
 
 #include "PrivateFolder.h"
+#include "PythonChannel.h"
 #include "PythonLiteral.h"
 #include "PythonLog.h"
-#include "PythonProcessRunner.h"
-#include "PythonResolver.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QElapsedTimer>
-#include <QFile>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
-
-#include <cmath>
 
 namespace {
 
 constexpr int kStartTimeoutMs = 5000;
 constexpr int kFinishTimeoutMs = 30000;
-
-QString A(int i) { return QStringLiteral("_args[%1]").arg(i - 1); }
 
 const QSet<QString>& linalgNames()
 {
@@ -48,103 +40,6 @@ const QSet<QString>& statsNames()
 {
     static const QSet<QString> names{"corrcoef", "cov", "hist"};
     return names;
-}
-
-QString scriptHeader(const QString& name, const QString& body)
-{
-    QString h = QStringLiteral("#!/usr/bin/env python3\n# Auto-generated Python code for function: ") +
-                name + QStringLiteral("\nimport sys\nimport json\nimport math\nimport numpy as np\n");
-    // Only the SciPy modules the body uses: each one costs start-up time.
-    if (body.contains(QLatin1String("sp_fft.")))
-        h += QStringLiteral("import scipy.fft as sp_fft\n");
-    if (body.contains(QLatin1String("sp_ndimage.")))
-        h += QStringLiteral("import scipy.ndimage as sp_ndimage\n");
-    if (body.contains(QLatin1String("sp_signal.")))
-        h += QStringLiteral("import scipy.signal as sp_signal\n");
-    h += QStringLiteral("import traceback\nfrom datetime import datetime\n\n");
-    return h;
-}
-
-QString mainBlock(const QString& name)
-{
-    const QString n = PythonLiteral::string(name);
-    return QStringLiteral(
-               "\n"
-               "def _clean(v):\n"
-               "    if isinstance(v, dict):\n"
-               "        return {str(k): _clean(x) for k, x in v.items()}\n"
-               "    if isinstance(v, (list, tuple)):\n"
-               "        return [_clean(x) for x in v]\n"
-               "    if isinstance(v, np.ndarray):\n"
-               "        return _clean(v.tolist())\n"
-               "    if isinstance(v, np.generic):\n"
-               "        return _clean(v.item())\n"
-               "    if isinstance(v, complex):\n"
-               "        return {'real': _clean(v.real), 'imag': _clean(v.imag)}\n"
-               "    if isinstance(v, float) and not math.isfinite(v):\n"
-               "        return {'__nvr_float__': repr(v)}\n"
-               "    return v\n"
-               "\n"
-               "def main():\n"
-               "    try:\n"
-               "        result = compute_function()\n"
-               "        output = {\n"
-               "            'success': True,\n"
-               "            'result': _clean(result),\n"
-               "            'timestamp': datetime.now().isoformat(),\n"
-               "            'function': %1\n"
-               "        }\n"
-               "        print('RESULT_JSON_START')\n"
-               "        print(json.dumps(output, indent=2, default=str, allow_nan=False))\n"
-               "        print('RESULT_JSON_END')\n"
-               "    except Exception as e:\n"
-               "        error_output = {\n"
-               "            'success': False,\n"
-               "            'error': str(e),\n"
-               "            'traceback': traceback.format_exc(),\n"
-               "            'function': %1\n"
-               "        }\n"
-               "        print('ERROR_JSON_START')\n"
-               "        print(json.dumps(error_output, indent=2))\n"
-               "        print('ERROR_JSON_END')\n"
-               "        sys.exit(1)\n"
-               "\n"
-               "if __name__ == '__main__':\n"
-               "    main()\n")
-        .arg(n);
-}
-
-QString between(const QString& text, const QString& start, const QString& end)
-{
-    const int s = text.indexOf(start);
-    const int e = text.indexOf(end);
-    if (s < 0 || e < 0 || e < s)
-        return {};
-    return text.mid(s + start.size(), e - s - start.size()).trimmed();
-}
-
-// Non-finite numbers travel as {"__nvr_float__": "nan"} because JSON has none.
-QVariant restoreFloats(const QVariant& v)
-{
-    if (v.userType() == QMetaType::QVariantList) {
-        QVariantList list = v.toList();
-        for (QVariant& item : list)
-            item = restoreFloats(item);
-        return list;
-    }
-    if (v.userType() == QMetaType::QVariantMap) {
-        QVariantMap map = v.toMap();
-        if (map.size() == 1 && map.contains(QStringLiteral("__nvr_float__"))) {
-            const QString t = map.value(QStringLiteral("__nvr_float__")).toString();
-            if (t == QLatin1String("nan"))
-                return std::nan("");
-            return t.startsWith(QLatin1Char('-')) ? -INFINITY : INFINITY;
-        }
-        for (auto it = map.begin(); it != map.end(); ++it)
-            it.value() = restoreFloats(it.value());
-        return map;
-    }
-    return v;
 }
 
 } // namespace
@@ -187,105 +82,37 @@ bool PythonFunctionBridge::evaluateArguments(NVRExpressionEvaluator* evaluator,
     return true;
 }
 
-QString PythonFunctionBridge::generateScript(const QString& name, const QVariantList& values)
+bool PythonFunctionBridge::requestData(const QString& name, const QVariantList& values,
+                                       QString* json)
 {
     const int argc = values.size();
     if (!hasScript(name) || argc < minimumArguments(name))
-        return {};
-    QString body;
-    if (linalgNames().contains(name))
-        body = generateLinalgBody(name, argc);
-    else if (signalNames().contains(name))
-        body = generateSignalBody(name, argc);
-    else if (plotNames().contains(name))
-        body = generatePlotBody(name, argc);
-    else
-        body = generateStatsBody(name, argc);
-    if (body.isEmpty())
-        return {};
+        return false;
+    // The decompositions take exactly one matrix.
+    if (linalgNames().contains(name) && argc != 1)
+        return false;
     // Matrices keep their two dimensions for the decompositions; elsewhere a
     // vector is a flat list as the numpy routines expect.
     const bool flatten = !linalgNames().contains(name);
-    QStringList literals;
+    QStringList args;
     for (const QVariant& v : values) {
-        QString literal;
-        if (!PythonLiteral::fromVariant(v, &literal, nullptr, flatten))
-            return {};
-        literals << literal;
+        QString item;
+        if (!PythonLiteral::toJson(v, &item, nullptr, flatten))
+            return false;
+        args << item;
     }
-    QString data = QStringLiteral("_args = [") + literals.join(QStringLiteral(", ")) +
-                   QStringLiteral("]\n");
+    QString nameJson;
+    PythonLiteral::toJson(name, &nameJson, nullptr);
+    *json = QStringLiteral("{\"name\": %1, \"args\": [%2]").arg(nameJson, args.join(QStringLiteral(", ")));
     if (plotNames().contains(name)) {
-        data += QStringLiteral("_image_path = ") +
-                PythonLiteral::string(PrivateFolder::uniqueFile(QStringLiteral("nvr_plot"),
-                                                                QStringLiteral(".png"))) +
-                QLatin1Char('\n');
+        QString path;
+        PythonLiteral::toJson(PrivateFolder::uniqueFile(QStringLiteral("nvr_plot"),
+                                                        QStringLiteral(".png")),
+                              &path, nullptr);
+        *json += QStringLiteral(", \"image\": ") + path;
     }
-    return scriptHeader(name, body) + data + QLatin1Char('\n') + body + mainBlock(name);
-}
-
-QString PythonFunctionBridge::generateLinalgBody(const QString& name, int argc)
-{
-    if (argc != 1)
-        return {};
-    QString b = QStringLiteral("def compute_function():\n    matrix = np.array(%1, dtype=float)\n"
-                               "    if matrix.ndim < 2:\n        matrix = matrix.reshape(1, -1)\n")
-                    .arg(A(1));
-    if (name == QLatin1String("qr"))
-        b += QStringLiteral("    Q, R = np.linalg.qr(matrix, mode='complete')\n"
-                            "    return {'Q': Q.tolist(), 'R': R.tolist()}\n");
-    else if (name == QLatin1String("svd"))
-        b += QStringLiteral("    U, S, Vt = np.linalg.svd(matrix)\n"
-                            "    return {'U': U.tolist(), 'S': S.tolist(), 'Vt': Vt.tolist()}\n");
-    else if (name == QLatin1String("chol"))
-        b += QStringLiteral("    L = np.linalg.cholesky(matrix)\n    return L.tolist()\n");
-    else
-        b += QStringLiteral("    import scipy.linalg\n    P, L, U = scipy.linalg.lu(matrix)\n"
-                            "    return {'P': P.tolist(), 'L': L.tolist(), 'U': U.tolist()}\n");
-    return b;
-}
-
-QString PythonFunctionBridge::generateStatsBody(const QString& name, int argc)
-{
-    if (argc < 1)
-        return {};
-    QString b = QStringLiteral("def compute_function():\n    data = np.array(%1)\n").arg(A(1));
-    if (name == QLatin1String("corrcoef"))
-        b += QStringLiteral("    result = np.corrcoef(data)\n    return result.tolist()\n");
-    else if (name == QLatin1String("cov"))
-        b += QStringLiteral("    result = np.cov(data)\n    return result.tolist()\n");
-    else
-        b += QStringLiteral("    counts, bins = np.histogram(data)\n"
-                            "    return {'counts': counts.tolist(), 'bins': bins.tolist()}\n");
-    return b;
-}
-
-QString PythonFunctionBridge::generatePlotBody(const QString& name, int argc)
-{
-    QString b = QStringLiteral("import matplotlib\nmatplotlib.use('Agg')\n"
-                               "import matplotlib.pyplot as plt\n\n"
-                               "def compute_function():\n");
-    if (name == QLatin1String("plot") && argc >= 1) {
-        b += QStringLiteral("    data = np.array(%1)\n").arg(A(1));
-        if (argc >= 2)
-            b += QStringLiteral("    y_data = np.array(%1)\n    plt.plot(data, y_data)\n").arg(A(2));
-        else
-            b += QStringLiteral("    plt.plot(data)\n");
-    } else if (name == QLatin1String("scatter") && argc >= 2) {
-        b += QStringLiteral("    x_data = np.array(%1)\n    y_data = np.array(%2)\n"
-                            "    plt.scatter(x_data, y_data)\n")
-                 .arg(A(1), A(2));
-    } else if (name == QLatin1String("bar") && argc >= 1) {
-        b += QStringLiteral("    data = np.array(%1)\n").arg(A(1));
-        if (argc >= 2)
-            b += QStringLiteral("    plt.bar(data, np.array(%1))\n").arg(A(2));
-        else
-            b += QStringLiteral("    plt.bar(np.arange(1, data.size + 1), data.ravel())\n");
-    }
-    b += QStringLiteral("    plt.savefig(_image_path, dpi=150, bbox_inches='tight')\n"
-                        "    plt.close()\n"
-                        "    return {'image_path': _image_path, 'type': 'plot'}\n");
-    return b;
+    *json += QLatin1Char('}');
+    return true;
 }
 
 PythonCallResult PythonFunctionBridge::callFunction(const QString& name, const QStringList& arguments,
@@ -314,82 +141,32 @@ PythonCallResult PythonFunctionBridge::callWithValues(const QString& name, const
     QElapsedTimer clock;
     clock.start();
     try {
-        const QString script = generateScript(name, values);
-        if (script.isEmpty()) {
+        QString data;
+        if (!requestData(name, values, &data)) {
             reply.error = QStringLiteral("不支持的函数: %1").arg(name);
             return reply;
         }
-        const QString path = PrivateFolder::uniqueFile(QStringLiteral("nvr_temp"), QStringLiteral(".py"));
-        QFile file(path);
-        const QByteArray bytes = script.toUtf8();
-        if (path.isEmpty() || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-            file.write(bytes) != bytes.size()) {
-            reply.error = QStringLiteral("无法创建临时Python文件");
-            return reply;
-        }
-        file.close();
-        reply.scriptPath = path;
         if (debugOutput)
-            qCDebug(lcNuvrelPython).noquote() << "Generated Python file:" << path << "\nPython code:"
-                                              << script;
-        const PythonCallResult run = runScript(path);
-        QFile::remove(path);
-        reply.success = run.success;
+            qCDebug(lcNuvrelPython).noquote() << "Python bridge request:" << data.left(2000);
+        const PythonExchangeResult run =
+            PythonChannel::shared().call(QStringLiteral("bridge"), data, kStartTimeoutMs,
+                                         kFinishTimeoutMs);
         reply.output = run.output;
-        reply.error = run.error;
-        reply.result = run.result;
+        if (!run.started)
+            reply.error = QStringLiteral("无法启动Python进程");
+        else if (run.timedOut)
+            reply.error = QStringLiteral("Python执行超时");
+        else if (!run.ok)
+            reply.error = run.message;
+        else {
+            reply.success = true;
+            reply.error = run.errorOutput;
+            reply.result = run.result;
+        }
     } catch (const std::exception& e) {
         reply.success = false;
         reply.error = QStringLiteral("执行异常: %1").arg(QString::fromUtf8(e.what()));
     }
     reply.executionTime = static_cast<int>(clock.elapsed());
     return reply;
-}
-
-PythonCallResult PythonFunctionBridge::runScript(const QString& scriptPath)
-{
-    PythonCallResult reply;
-    const PythonRunResult run = PythonProcessRunner::run(PythonResolver::interpreter(), {scriptPath},
-                                                         kStartTimeoutMs, kFinishTimeoutMs);
-    if (!run.started) {
-        reply.error = QStringLiteral("无法启动Python进程");
-        return reply;
-    }
-    if (run.timedOut) {
-        reply.error = QStringLiteral("Python执行超时");
-        return reply;
-    }
-    if (run.outputTooLarge) {
-        reply.error = QStringLiteral("Python输出过大");
-        return reply;
-    }
-    reply.output = run.output;
-    reply.error = run.error;
-    if (!run.succeeded()) {
-        // The script's own error report names the Python exception.
-        const QString block = between(run.output, QStringLiteral("ERROR_JSON_START"),
-                                      QStringLiteral("ERROR_JSON_END"));
-        const QString message =
-            QJsonDocument::fromJson(block.toUtf8()).object().value(QStringLiteral("error")).toString();
-        if (reply.error.trimmed().isEmpty())
-            reply.error = message.isEmpty() ? QStringLiteral("Python exited with code %1").arg(run.exitCode)
-                                            : message;
-        return reply;
-    }
-    reply.result = parseResult(run.output);
-    reply.success = true;
-    return reply;
-}
-
-QVariant PythonFunctionBridge::parseResult(const QString& output)
-{
-    const QString block = between(output, QStringLiteral("RESULT_JSON_START"),
-                                  QStringLiteral("RESULT_JSON_END"));
-    if (block.isEmpty())
-        return {};
-    QJsonParseError parseError;
-    const QJsonDocument doc = QJsonDocument::fromJson(block.toUtf8(), &parseError);
-    if (parseError.error != QJsonParseError::NoError || !doc.isObject())
-        return {};
-    return restoreFloats(doc.object().value(QStringLiteral("result")).toVariant());
 }

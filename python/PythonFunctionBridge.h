@@ -13,14 +13,14 @@ struct PythonCallResult {
     QString output;           // standard output
     QString error;            // failure text, or standard error of a success
     QVariant result;          // "result" of the reported JSON document
-    QString scriptPath;
+    QString scriptPath;       // always empty: no script file is written
     int executionTime = 0;    // milliseconds
 };
 
-// Answers one function call in Python through a generated one-shot script.
-// Arguments are evaluated natively first and reach the script as data
-// literals; the reply comes back as JSON between RESULT_JSON_START and
-// RESULT_JSON_END, complex results split into "real" and "imag".
+// Answers one function call in Python: the "bridge" exchange of the shared
+// interpreter (resources/python/bridge.py). Arguments are evaluated natively
+// first and reach Python as JSON data; the reply is the exchange's JSON
+// result, complex results split into "real" and "imag".
 class PythonFunctionBridge
 {
 public:
@@ -44,22 +44,13 @@ public:
     // Whether the name has a script, and how many arguments it needs.
     static bool hasScript(const QString& name);
     static int minimumArguments(const QString& name);
-    // The script for a call with these values; empty when there is none.
-    static QString generateScript(const QString& name, const QVariantList& values);
-    static QVariant parseResult(const QString& output);
+    // The exchange's data for a call with these values (JSON text); false
+    // when the name has no Python form for this many arguments.
+    static bool requestData(const QString& name, const QVariantList& values, QString* json);
 
     bool debugOutput = false;
 
 private:
-    static QString generateLinalgBody(const QString& name, int argc);
-    static QString generateStatsBody(const QString& name, int argc);
-    static QString generatePlotBody(const QString& name, int argc);
-    static QString generateSignalBody(const QString& name, int argc);
-    static QString generateTransformBody(const QString& name, int argc);
-    static QString generateRateBody(const QString& name, int argc);
-    static QString generatePulseBody(const QString& name, int argc);
-    static QString generatePulstranBody(int argc);
-    PythonCallResult runScript(const QString& scriptPath);
 
     std::unique_ptr<NVRExpressionEvaluator> m_ownEvaluator;
     NVRExpressionEvaluator* m_evaluator = nullptr;

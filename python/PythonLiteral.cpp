@@ -198,10 +198,11 @@ bool PythonLiteral::fromVariant(const QVariant& value, QString* literal, QString
     return write(value, w, literal, error ? error : &dummy, 0);
 }
 
-bool PythonLiteral::toJson(const QVariant& value, QString* json, QString* error)
+bool PythonLiteral::toJson(const QVariant& value, QString* json, QString* error,
+                          bool flattenVectors)
 {
     const Writer w{&jsonNumber, &jsonString, &jsonComplex, QStringLiteral("true"),
-                   QStringLiteral("false"), false};
+                   QStringLiteral("false"), flattenVectors};
     QString dummy;
     return write(value, w, json, error ? error : &dummy, 0);
 }

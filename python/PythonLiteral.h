@@ -30,6 +30,8 @@ public:
                             bool flattenVectors = true);
 
     // JSON text of a value (numbers as "%.17g"; NaN and Inf as the NaN and
-    // Infinity tokens that Python's json.loads accepts).
-    static bool toJson(const QVariant& value, QString* json, QString* error);
+    // Infinity tokens that Python's json.loads accepts; complex numbers as
+    // {"real": .., "imag": ..}). flattenVectors as for fromVariant.
+    static bool toJson(const QVariant& value, QString* json, QString* error,
+                       bool flattenVectors = false);
 };

@@ -1,5 +1,9 @@
 #include "PythonSession.h"
 
+#include "PythonLog.h"
+#include "PythonSource.h"
+
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcessEnvironment>
@@ -13,10 +17,27 @@ namespace {
 
 const char kFrameMark = '\x1e';
 const QString kMarkerText = QStringLiteral("# 执行完成 ");
+constexpr int kWaitSliceMs = 20;
 
 bool alive(const PythonRequestHandlers& h)
 {
     return !h.hasContext || !h.context.isNull();
+}
+
+// Appends `"key":json` to a compact JSON object text. A request is one
+// line: line breaks between JSON tokens become blanks (inside strings they
+// are escaped already).
+void splice(QByteArray& object, const char* key, QString json)
+{
+    json.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    object.chop(1);
+    if (!object.endsWith('{'))
+        object += ',';
+    object += '"';
+    object += key;
+    object += "\":";
+    object += json.toUtf8();
+    object += '}';
 }
 
 } // namespace
@@ -34,6 +55,15 @@ bool PythonSession::isRunning() const
     return m_process && m_process->state() == QProcess::Running;
 }
 
+bool PythonSession::isPending(quint64 id) const
+{
+    for (const Pending& p : m_pending) {
+        if (p.id == id)
+            return true;
+    }
+    return false;
+}
+
 bool PythonSession::ensureStarted(int timeoutMs, QString* error)
 {
     if (isRunning())
@@ -41,6 +71,7 @@ bool PythonSession::ensureStarted(int timeoutMs, QString* error)
     discardProcess();
     m_outBuffer.clear();
     m_errBuffer.clear();
+    m_loadedModules.clear();
 
     m_process = new QProcess(this);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -53,10 +84,14 @@ bool PythonSession::ensureStarted(int timeoutMs, QString* error)
     connect(m_process, &QProcess::finished, this, &PythonSession::onFinished);
     connect(m_process, &QProcess::errorOccurred, this, &PythonSession::onErrorOccurred);
 
-    QStringList args{QStringLiteral("-u"), QStringLiteral("-c"),
-                     driverSource(m_mode == Mode::Plot)};
+    QStringList args{QStringLiteral("-u")};
+    if (m_driverScript.isEmpty())
+        args << QStringLiteral("-c") << PythonSource::text(QStringLiteral("session_driver"));
+    else
+        args << m_driverScript;
+    // The plot set-up reaches the driver as data, which runs it once.
     if (m_mode == Mode::Plot)
-        args << QStringLiteral("plot");
+        args << QStringLiteral("plot") << PythonSource::text(QStringLiteral("plot_setup"));
     m_process->start(m_program, args, QIODevice::ReadWrite);
     if (!m_process->waitForStarted(timeoutMs)) {
         if (error)
@@ -67,6 +102,46 @@ bool PythonSession::ensureStarted(int timeoutMs, QString* error)
     return true;
 }
 
+QByteArray PythonSession::requestLine(quint64 id, const PythonRequest& request,
+                                      QStringList* modulesSent)
+{
+    QJsonObject obj;
+    obj.insert(QStringLiteral("id"), static_cast<qint64>(id));
+    QStringList needed;
+    if (!request.exchange.isEmpty()) {
+        obj.insert(QStringLiteral("exchange"), request.exchange);
+        needed << request.exchange;
+    } else {
+        obj.insert(QStringLiteral("code"), request.code);
+        if (!request.alternative.isEmpty() && request.alternative != request.code)
+            obj.insert(QStringLiteral("alt"), request.alternative);
+        if (!request.header.isEmpty())
+            obj.insert(QStringLiteral("header"), request.header);
+        if (!request.imagePath.isEmpty())
+            obj.insert(QStringLiteral("image"), request.imagePath);
+        if (request.query)
+            obj.insert(QStringLiteral("query"), true);
+        if (request.query || !request.workspace.isEmpty())
+            needed << QStringLiteral("workspace");
+    }
+    QJsonObject modules;
+    for (const QString& name : needed) {
+        if (m_loadedModules.contains(name))
+            continue;
+        modules.insert(name, PythonSource::text(name));
+        m_loadedModules.insert(name);
+        *modulesSent << name;
+    }
+    if (!modules.isEmpty())
+        obj.insert(QStringLiteral("modules"), modules);
+    QByteArray line = QJsonDocument(obj).toJson(QJsonDocument::Compact);
+    if (!request.exchange.isEmpty())
+        splice(line, "data", request.data.isEmpty() ? QStringLiteral("null") : request.data);
+    else if (!request.workspace.isEmpty())
+        splice(line, "workspace", request.workspace);
+    return line + '\n';
+}
+
 quint64 PythonSession::submit(const PythonRequest& request, const PythonRequestHandlers& handlers)
 {
     auto refuse = [&handlers](const QString& why) {
@@ -74,6 +149,8 @@ quint64 PythonSession::submit(const PythonRequest& request, const PythonRequestH
             return;
         if (handlers.error)
             handlers.error(why);
+        if (handlers.done)
+            handlers.done(PythonReply{1, QJsonValue(), why});
         if (handlers.finished)
             handlers.finished(1);
     };
@@ -81,23 +158,15 @@ quint64 PythonSession::submit(const PythonRequest& request, const PythonRequestH
         refuse(QStringLiteral("Python session is not running"));
         return 0;
     }
-    QJsonObject obj;
-    const quint64 id = m_nextId++;
-    obj.insert(QStringLiteral("id"), static_cast<qint64>(id));
-    obj.insert(QStringLiteral("code"), request.code);
-    if (!request.alternative.isEmpty() && request.alternative != request.code)
-        obj.insert(QStringLiteral("alt"), request.alternative);
-    if (!request.header.isEmpty())
-        obj.insert(QStringLiteral("header"), request.header);
-    if (!request.imagePath.isEmpty())
-        obj.insert(QStringLiteral("image"), request.imagePath);
-    const QByteArray line = QJsonDocument(obj).toJson(QJsonDocument::Compact) + '\n';
-
     Pending pending;
-    pending.id = id;
+    pending.id = m_nextId++;
     pending.handlers = handlers;
+    const QByteArray line = requestLine(pending.id, request, &pending.modulesSent);
+    qCDebug(lcNuvrelPython).noquote() << "request" << QString::fromUtf8(line.left(300));
     m_pending.push_back(pending);
     if (m_process->write(line) != line.size()) {
+        for (const QString& name : pending.modulesSent)
+            m_loadedModules.remove(name);
         m_pending.pop_back();
         refuse(QStringLiteral("Failed to write command to Python stdin"));
         return 0;
@@ -106,7 +175,29 @@ quint64 PythonSession::submit(const PythonRequest& request, const PythonRequestH
     // running; a slow pipe only delays this, the bytes stay queued.
     if (m_process->bytesToWrite() > 0)
         m_process->waitForBytesWritten(1000);
-    return id;
+    return pending.id;
+}
+
+bool PythonSession::waitFor(quint64 id, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (isPending(id)) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0)
+            return false;
+        if (!isRunning()) {
+            // Died between two reads: what it wrote belongs to the request.
+            if (m_process) {
+                onReadyOutput();
+                onReadyError();
+            }
+            failAll(QStringLiteral("Python进程已退出"), 1);
+            break;
+        }
+        m_process->waitForReadyRead(static_cast<int>(qMin<qint64>(left, kWaitSliceMs)));
+    }
+    return true;
 }
 
 bool PythonSession::interrupt()
@@ -156,6 +247,7 @@ void PythonSession::onReadyError()
 
 void PythonSession::takeLines(QByteArray& buffer, bool isError)
 {
+    // The tail after the last line feed waits for the rest of its line.
     int start = 0;
     for (int nl = buffer.indexOf('\n'); nl >= 0; nl = buffer.indexOf('\n', start)) {
         const QByteArray raw = buffer.mid(start, nl - start);
@@ -174,8 +266,11 @@ void PythonSession::handleLine(const QString& line, bool isError)
         if (isError) {
             if (!text.trimmed().isEmpty()) {
                 Q_EMIT errorLine(text);
-                if (current && alive(current->handlers) && current->handlers.error)
-                    current->handlers.error(text);
+                if (current) {
+                    current->lastError = text.trimmed();
+                    if (alive(current->handlers) && current->handlers.error)
+                        current->handlers.error(text);
+                }
             }
         } else {
             Q_EMIT outputLine(text);
@@ -193,15 +288,36 @@ void PythonSession::handleLine(const QString& line, bool isError)
 
 void PythonSession::handleFrame(const QString& json, bool isError)
 {
-    const QJsonObject obj = QJsonDocument::fromJson(json.toUtf8()).object();
-    const qint64 id = obj.value(QStringLiteral("id")).toInteger();
-    for (Pending& p : m_pending) {
-        if (static_cast<qint64>(p.id) != id)
-            continue;
-        p.ok = obj.value(QStringLiteral("ok")).toBool();
-        (isError ? p.errDone : p.outDone) = true;
-        break;
+    QJsonParseError parseError;
+    const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &parseError);
+    const QJsonObject obj = doc.object();
+    const QJsonValue idValue = obj.value(QStringLiteral("id"));
+    Pending* target = nullptr;
+    if (parseError.error == QJsonParseError::NoError && doc.isObject() && idValue.isDouble()) {
+        for (Pending& p : m_pending) {
+            if (static_cast<qint64>(p.id) == idValue.toInteger())
+                target = &p;
+        }
+        if (!target) {
+            qCDebug(lcNuvrelPython) << "frame for no pending request:" << json.left(80);
+            return;
+        }
+        // Standard output's frame carries the answer; the other only ends its stream.
+        if (!isError) {
+            target->ok = obj.value(QStringLiteral("ok")).toBool();
+            target->reply.result = obj.value(QStringLiteral("result"));
+            if (!target->broken)
+                target->reply.message = obj.value(QStringLiteral("error")).toString();
+        }
+    } else {
+        // A frame that cannot be read ends the request of its stream as a failure.
+        target = currentFor(isError);
+        if (!target)
+            return;
+        target->broken = true;
+        target->reply.message = QStringLiteral("Python返回了无法解析的结果帧");
     }
+    (isError ? target->errDone : target->outDone) = true;
     // Both streams of a request have ended once both frames are in.
     while (!m_pending.empty() && m_pending.front().outDone && m_pending.front().errDone)
         completeFront();
@@ -211,10 +327,26 @@ void PythonSession::completeFront()
 {
     Pending done = m_pending.front();
     m_pending.pop_front();
-    const int code = done.ok ? 0 : 1;
-    Q_EMIT requestFinished(done.id, code);
-    if (alive(done.handlers) && done.handlers.finished)
-        done.handlers.finished(code);
+    finish(done, done.ok && !done.broken ? 0 : 1);
+}
+
+void PythonSession::finish(Pending& done, int exitCode)
+{
+    done.reply.exitCode = exitCode;
+    if (exitCode != 0) {
+        for (const QString& name : done.modulesSent)
+            m_loadedModules.remove(name);
+        if (done.reply.message.isEmpty())
+            done.reply.message = done.lastError.isEmpty() ? QStringLiteral("Python执行失败")
+                                                          : done.lastError;
+    }
+    Q_EMIT requestFinished(done.id, exitCode);
+    if (!alive(done.handlers))
+        return;
+    if (done.handlers.done)
+        done.handlers.done(done.reply);
+    if (done.handlers.finished)
+        done.handlers.finished(exitCode);
 }
 
 PythonSession::Pending* PythonSession::currentFor(bool isError)
@@ -236,13 +368,12 @@ void PythonSession::failAll(const QString& reason, int firstExitCode)
     for (Pending& p : failed) {
         const int code = first ? firstExitCode : 1;
         first = false;
-        Q_EMIT requestFinished(p.id, code);
-        if (!alive(p.handlers))
-            continue;
-        if (code != 0 && p.handlers.error && !reason.isEmpty())
-            p.handlers.error(reason);
-        if (p.handlers.finished)
-            p.handlers.finished(code);
+        if (code != 0 && !reason.isEmpty()) {
+            p.reply.message = reason;
+            if (alive(p.handlers) && p.handlers.error)
+                p.handlers.error(reason);
+        }
+        finish(p, code);
     }
 }
 

@@ -1,27 +1,46 @@
 #pragma once
+#include <QJsonValue>
 #include <QObject>
 #include <QPointer>
 #include <QProcess>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
 
-// One piece of code for the persistent interpreter.
+// One request for the persistent interpreter: code to run in its namespace,
+// or a named exchange answered by one of our Python modules.
 struct PythonRequest {
+    // Code requests.
     QString code;
     QString alternative;   // tried only when code does not compile as Python
     QString header;        // import lines; names it defines never overwrite the user's
     QString imagePath;     // plot sessions save the current figure here
+    QString workspace;     // JSON of variables set before the code runs
+    bool query = false;    // the reply's result lists the namespace's variables
+
+    // Exchange requests: resources/python/<exchange>.py answers handle(data, ns).
+    QString exchange;
+    QString data;          // JSON text (PythonLiteral::toJson), never code
 };
 
-// Callbacks of one request. `finished` is called exactly once (0 success,
-// 1 failure); the others only before it. Nothing is called once the context
-// object is gone.
+// The one answer to a request.
+struct PythonReply {
+    int exitCode = 1;      // 0 success
+    QJsonValue result;     // what the exchange (or the workspace query) returned
+    QString message;       // why it failed: exception text, crash, time-out, refusal
+};
+
+// Callbacks of one request. `done` and then `finished` are called exactly
+// once; `output` and `error` only before them. Nothing is called once the
+// context object is gone.
 struct PythonRequestHandlers {
     std::function<void(const QString&)> output;
     std::function<void(const QString&)> error;
     std::function<void(int)> finished;
+    std::function<void(const PythonReply&)> done;
     QPointer<QObject> context;
     bool hasContext = false;
 };
@@ -40,16 +59,24 @@ public:
 
     void setProgram(const QString& program) { m_program = program; }
     QString program() const { return m_program; }
+    // Runs this script instead of our driver (protocol tests).
+    void setDriverScript(const QString& path) { m_driverScript = path; }
 
     // Starts the interpreter when it is not running; false with a reason.
     bool ensureStarted(int timeoutMs, QString* error = nullptr);
     bool isRunning() const;
     bool isBusy() const { return !m_pending.empty(); }
     int pendingCount() const { return static_cast<int>(m_pending.size()); }
+    bool isPending(quint64 id) const;
 
     // Sends the request; 0 when it could not be sent (the handlers have then
     // been told why).
     quint64 submit(const PythonRequest& request, const PythonRequestHandlers& handlers);
+
+    // Blocks until the request has been answered (true) or the time is up
+    // (false; the request is still pending). Reads the child meanwhile
+    // without running the event loop.
+    bool waitFor(quint64 id, int timeoutMs);
 
     // SIGINT to the child while a request runs (Linux); false when idle.
     bool interrupt();
@@ -59,8 +86,6 @@ public:
 
     // Writes nothing but a blank line: proves the input still accepts bytes.
     bool probe(int timeoutMs);
-
-    static QString driverSource(bool plotMode);
 
 Q_SIGNALS:
     void started();
@@ -75,11 +100,16 @@ private:
     struct Pending {
         quint64 id = 0;
         PythonRequestHandlers handlers;
+        QStringList modulesSent;
         bool outDone = false;
         bool errDone = false;
         bool ok = false;
+        bool broken = false;   // a frame that could not be read
+        PythonReply reply;
+        QString lastError;
     };
 
+    QByteArray requestLine(quint64 id, const PythonRequest& request, QStringList* modulesSent);
     void onReadyOutput();
     void onReadyError();
     void onFinished(int exitCode, QProcess::ExitStatus status);
@@ -88,16 +118,19 @@ private:
     void handleLine(const QString& line, bool isError);
     void handleFrame(const QString& json, bool isError);
     void completeFront();
+    void finish(Pending& done, int exitCode);
     void failAll(const QString& reason, int firstExitCode);
     void discardProcess();
     Pending* currentFor(bool isError);
 
     Mode m_mode;
     QString m_program;
+    QString m_driverScript;
     QProcess* m_process = nullptr;
     QByteArray m_outBuffer;
     QByteArray m_errBuffer;
     std::deque<Pending> m_pending;
+    QSet<QString> m_loadedModules;
     quint64 m_nextId = 1;
     bool m_stopping = false;
 };

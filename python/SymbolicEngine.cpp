@@ -1,7 +1,6 @@
 #include "SymbolicEngine.h"
 
-#include "NVRPythonExecutor.h"
-#include "PythonLiteral.h"
+#include "PythonChannel.h"
 #include "PythonNameChecker.h"
 
 #include <QJsonDocument>
@@ -12,92 +11,6 @@
 namespace {
 
 constexpr int kTimeoutMs = 10000;
-
-const char* const kPreamble = R"PY(
-from sympy import *
-import numpy as np
-from sympy.printing.str import sstr
-
-# 预定义常用符号
-x, y, z, t = symbols('x y z t')
-a, b, c, d = symbols('a b c d')
-n, m, k = symbols('n m k', integer=True)
-
-# 预定义常用函数
-E = exp(1)  # 自然常数e
-)PY";
-
-// Parses every text of the request with parse_expr over SymPy's own names
-// only (no builtins); names it does not know become symbols.
-const char* const kOperations = R"PY(
-import json
-from sympy.parsing.sympy_parser import parse_expr, standard_transformations, convert_xor
-_req = json.loads(%1)
-_g = {}
-exec('from sympy import *', _g)
-_g['__builtins__'] = {}
-_g['E'] = E
-_locals = {'x': x, 'y': y, 'z': z, 't': t, 'a': a, 'b': b, 'c': c, 'd': d,
-           'n': n, 'm': m, 'k': k, 'E': E}
-_name = _req.get('var') or ''
-_var = None
-if _name:
-    _var = Symbol(_name)
-    _locals[_name] = _var
-
-def _p(text):
-    return parse_expr(text, local_dict=dict(_locals), global_dict=_g,
-                      transformations=standard_transformations + (convert_xor,))
-
-try:
-    _op = _req['op']
-    if _op == 'solve':
-        if 'rhs' in _req:
-            _lhs = _p(_req['lhs'])
-            eq = _lhs if _req['rhs'].strip() == '0' else Eq(_lhs, _p(_req['rhs']))
-        else:
-            eq = _p(_req['expr'])
-        solutions = solve(eq, _var)
-        result = solutions if isinstance(solutions, list) else [solutions]
-        if len(result) == 1:
-            print(f"{_name} = {result[0]}")
-        else:
-            for i, sol in enumerate(result):
-                print(f"{_name}_{i+1} = {sol}")
-    else:
-        expr = _p(_req['expr'])
-        if _op == 'diff':
-            result = diff(expr, _var)
-        elif _op == 'integrate':
-            if _req.get('lower') and _req.get('upper'):
-                result = integrate(expr, (_var, _p(_req['lower']), _p(_req['upper'])))
-            else:
-                result = integrate(expr, _var)
-        elif _op == 'limit':
-            if _req.get('dir'):
-                result = limit(expr, _var, _p(_req['point']), dir=_req['dir'])
-            else:
-                result = limit(expr, _var, _p(_req['point']))
-        elif _op == 'series':
-            result = series(expr, _var, _p(_req['point']), n=int(_req['order'])).removeO()
-        elif _op == 'simplify':
-            result = simplify(expr)
-        elif _op == 'expand':
-            result = expand(expr)
-        elif _op == 'factor':
-            result = factor(expr)
-        elif _op == 'subs':
-            result = expr.subs(_var, _p(_req['value']))
-        if _op == 'latex':
-            print(latex(expr))
-        elif _op == 'python':
-            from sympy.printing.python import python
-            print(python(expr))
-        else:
-            print(sstr(result))
-except Exception as e:
-    print(f"Error: {e}")
-)PY";
 
 } // namespace
 
@@ -116,20 +29,35 @@ SymbolicEngine& SymbolicEngine::instance()
 SymbolicEngine::SymbolicEngine() = default;
 SymbolicEngine::~SymbolicEngine() = default;
 
-NVRPythonExecutor* SymbolicEngine::executor()
+PythonChannel* SymbolicEngine::channel()
 {
-    if (!m_executor)
-        m_executor = std::make_unique<NVRPythonExecutor>(nullptr);
-    return m_executor.get();
+    if (!m_channel) {
+        m_channel = std::make_unique<PythonChannel>();
+        m_channel->setTimeoutMessage(QStringLiteral("Python execution timeout"));
+    }
+    return m_channel.get();
+}
+
+QString SymbolicEngine::exchange(const QVariantMap& fields)
+{
+    const QString json = QString::fromUtf8(
+        QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact));
+    const PythonExchangeResult r =
+        channel()->call(QStringLiteral("symbolic"), json, kTimeoutMs, kTimeoutMs);
+    if (!r.started)
+        return QStringLiteral("Error: Python interpreter not available");
+    if (r.timedOut)
+        return QStringLiteral("Error: Python execution timeout");
+    if (!r.ok)
+        return QStringLiteral("Error: ") + r.message;
+    return r.result.toString();
 }
 
 bool SymbolicEngine::initialize()
 {
     if (m_initialized)
         return true;
-    const QString script = QString::fromUtf8(kPreamble) +
-                           QStringLiteral("\nprint('SymPy initialized successfully')");
-    const QString out = executor()->executeSync(script, kTimeoutMs);
+    const QString out = exchange({{QStringLiteral("op"), QStringLiteral("init")}});
     if (out.startsWith(QLatin1String("Error: Python interpreter not available"))) {
         m_lastError = QStringLiteral("Python解释器不可用，请检查Python安装");
         return false;
@@ -192,25 +120,7 @@ QString SymbolicEngine::run(const Request& request)
         }
         fields.insert(key, escaped);
     }
-    const QString json = QString::fromUtf8(
-        QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact));
-    const QString script = QString::fromUtf8(kPreamble) +
-                           QString::fromUtf8(kOperations).arg(PythonLiteral::string(json));
-    const PythonRunResult runResult = executor()->runScript(script, kTimeoutMs);
-    QString output;
-    if (!executor()->isPythonAvailable())
-        output = QStringLiteral("Error: Python interpreter not available");
-    else if (!runResult.started)
-        output = QStringLiteral("Error: Failed to start Python process");
-    else if (runResult.timedOut)
-        output = QStringLiteral("Error: Python execution timeout");
-    else if (!runResult.succeeded())
-        output = QStringLiteral("Error: ") + (runResult.error.trimmed().isEmpty()
-                                                  ? QStringLiteral("Python exited with code %1")
-                                                        .arg(runResult.exitCode)
-                                                  : runResult.error);
-    else
-        output = runResult.output;   // warnings on standard error keep the result
+    const QString output = exchange(fields);
     if (output.startsWith(QLatin1String("Error: Python interpreter not available")))
         m_lastError = QStringLiteral("Python解释器不可用，请检查Python安装");
     if (request.raw)

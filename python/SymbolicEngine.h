@@ -1,13 +1,15 @@
 #pragma once
 #include <QString>
+#include <QVariantMap>
 
 #include <memory>
 
-class NVRPythonExecutor;
+class PythonChannel;
 
-// Symbolic mathematics with SymPy: one short one-shot script per request.
-// Expressions reach SymPy only as string data parsed with parse_expr over a
-// fixed set of names; variable names are checked before use.
+// Symbolic mathematics with SymPy: the "symbolic" exchange of a private
+// interpreter (resources/python/symbolic.py). Expressions reach SymPy only as
+// string data parsed with parse_expr over a fixed set of names; variable
+// names are checked before use.
 class SymbolicEngine
 {
 public:
@@ -50,9 +52,11 @@ private:
     struct Request;
     QString run(const Request& request);
     QString processOutput(const QString& output);
-    NVRPythonExecutor* executor();
+    PythonChannel* channel();
+    // The exchange's text, or "Error: " and the reason.
+    QString exchange(const QVariantMap& fields);
 
     bool m_initialized = false;
     QString m_lastError;
-    std::unique_ptr<NVRPythonExecutor> m_executor;
+    std::unique_ptr<PythonChannel> m_channel;
 };

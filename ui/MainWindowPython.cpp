@@ -3,6 +3,7 @@
 #include "app/NVRApplicationCore.h"
 #include "core/WorkspaceStore.h"
 #include "python/NVRPythonExecutor.h"
+#include "python/PythonChannel.h"
 #include "python/PythonNameChecker.h"
 #include "ui/MainWindowOptional.h"
 #include "ui/NVRConsoleWidget.h"
@@ -39,7 +40,7 @@ struct MainWindow::PythonRun
     QPointer<NVRConsoleWidget> target;
     bool suppress = false;
     bool finished = false;
-    QString output;
+    QVariant variables;   // the reply's "WORKSPACE_VAR" records
 };
 
 void MainWindow::connectExecutorSignals()
@@ -156,9 +157,8 @@ void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* con
         return;
     if (!run->suppress && target)
         target->appendOutput(QStringLiteral(">>> 开始执行..."));
-    const QString query = WorkspaceSync::needsQuery(code) ? WorkspaceSync::fullQuery()
-                                                          : WorkspaceSync::shortEndMarker();
-    const QString text = generateVariableInjection(target) + code + query;
+    const bool query = WorkspaceSync::needsQuery(code);
+    const QString injection = generateVariableInjection(target);
     if (m_pythonExecutor->isBusy() && target)
         target->appendOutput(QStringLiteral("⏳ Python正在执行，本次请求已排队"));
 
@@ -167,9 +167,14 @@ void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* con
     handlers.hasContext = true;
     handlers.output = [this, run](const QString& line) { onPythonOutput(run, line); };
     handlers.error = [this, run](const QString& line) { onPythonError(run, line); };
+    handlers.done = [run](const PythonReply& reply) {
+        if (reply.exitCode == 0 && reply.result.isObject())
+            run->variables = PythonChannel::toVariant(reply.result);
+    };
     handlers.finished = [this, run](int exitCode) { onPythonFinished(run, exitCode); };
     setRunsPending(+1);
-    const quint64 id = m_pythonExecutor->submitCode(text, handlers);
+    const quint64 id = m_pythonExecutor->submitCode(
+        code, handlers, injection.isEmpty() ? QStringLiteral("[]") : injection, query);
     if (id == 0 && !run->finished) {
         run->finished = true;
         setRunsPending(-1);
@@ -183,7 +188,6 @@ void MainWindow::onPythonOutput(const std::shared_ptr<PythonRun>& run, const QSt
     NVRApplicationCore::debugLog(QStringLiteral("【OUTPUT_RECEIVED】") + line.left(80));
     if (!run->suppress && !line.contains(QLatin1String("WORKSPACE_VAR:")))
         run->target->appendOutput(line);
-    run->output += line + QLatin1Char('\n');
 }
 
 void MainWindow::onPythonError(const std::shared_ptr<PythonRun>& run, const QString& line)
@@ -209,7 +213,7 @@ void MainWindow::onPythonFinished(const std::shared_ptr<PythonRun>& run, int exi
         run->finished = true;
         setRunsPending(-1);
     }
-    if (run->output.isEmpty())
+    if (!run->variables.isValid())
         return;
     QTimer::singleShot(0, this, [this, run] {
         WorkspaceStore* store = workspaceStore();
@@ -217,8 +221,8 @@ void MainWindow::onPythonFinished(const std::shared_ptr<PythonRun>& run, int exi
             NVRApplicationCore::debugLog(QStringLiteral("【ERROR】parseWorkspaceVariables: m_workspace is null!"));
             return;
         }
-        const WorkspaceSync::ApplyReport report = WorkspaceSync::apply(store, run->output);
-        run->output.clear();
+        const WorkspaceSync::ApplyReport report = WorkspaceSync::applyRecords(store, run->variables);
+        run->variables.clear();
         reportSyncProblems(run->target ? run->target.data() : m_mainConsole, report.problems);
     });
 }

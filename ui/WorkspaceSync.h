@@ -8,26 +8,25 @@ class NVRMatrixDouble;
 class WorkspaceStore;
 
 // The two directions of workspace synchronisation with the persistent Python
-// interpreter: variables go in as data (checked names, escaped strings, full
-// precision numbers, matrices as arrays), and "WORKSPACE_VAR:" lines come
-// back and are parsed strictly.
+// interpreter (resources/python/workspace.py): variables go in as JSON data
+// (checked names, full precision numbers, matrices as nested lists), and the
+// "WORKSPACE_VAR" records of the reply come back and are read strictly. The
+// older "WORKSPACE_VAR:" text lines are read with the same rules.
 class WorkspaceSync
 {
 public:
     struct Injection {
-        QString text;
+        QString text;             // JSON list of {"name", "type", "value"[, "rows", "cols"]}
         QStringList refusedNames; // names that cannot be Python identifiers
     };
 
-    // Banner, numpy import, one assignment per variable, closing comment.
+    // One record per variable the interpreter can hold.
     static Injection injection(const WorkspaceStore* store);
-    // The lines of one matrix; the name must already have been checked.
+    // The record of one matrix; the name must already have been checked.
     static QString matrixInjection(const QString& name, const NVRMatrixDouble& m);
 
     // An assignment ("[^=!<>]=[^=]") or an import needs the workspace query.
     static bool needsQuery(const QString& code);
-    static QString fullQuery();
-    static QString shortEndMarker();
 
     // One "WORKSPACE_VAR:" line read back. value holds a double, bool,
     // NVRComplex or NVRMatrixDouble.
@@ -50,11 +49,14 @@ public:
     // does not parse is reported and never touches the stored variable.
     static ApplyReport apply(WorkspaceStore* store, const QString& output);
 
-    // Strict reader of a nested list of numbers ("[[1.0, nan], [3.0, -inf]]",
-    // a flat list, or one number). Rows must have equal lengths.
-    static bool parseNumberList(const QString& text, NVRMatrixDouble* out, QString* problem);
-    static bool parseNumber(const QString& text, double* out);
+    // One record of the query's reply ({"name", "type", "size", "value"}).
+    static bool readRecord(const QVariant& record, Variable* out, QString* problem);
+    // The query's reply ({"WORKSPACE_VAR": [records]}) into the store, with
+    // the same rules as apply().
+    static ApplyReport applyRecords(WorkspaceStore* store, const QVariant& reply);
 
 private:
     static bool sameValue(const WorkspaceStore* store, const Variable& v);
+    static void store(WorkspaceStore* store, const Variable& v, ApplyReport* report);
+    static bool checkMatrixSize(Variable* v, NVRMatrixDouble m, QString* problem);
 };

@@ -1,11 +1,13 @@
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
+#include "python/PythonChannel.h"
+#include "python/PythonSession.h"
 #include "ui/WorkspaceSync.h"
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
+#include <memory>
 
 #include <cmath>
 #include <limits>
@@ -15,14 +17,30 @@ namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 
-// Runs a script in the system interpreter and returns its standard output.
-QString runPython(const QString& script)
+struct SessionRun {
+    QString output;
+    PythonReply reply;
+};
+
+// Runs code in a fresh interpreter session of the system interpreter, with
+// the workspace records set first and, when asked, the query's reply.
+SessionRun runInSession(const QString& code, const QString& workspace, bool query = false)
 {
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script});
-    EXPECT_TRUE(p.waitForFinished(30000));
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
+    PythonSession session(PythonSession::Mode::Interactive);
+    session.setProgram(QStringLiteral("/usr/bin/python3"));
+    EXPECT_TRUE(session.ensureStarted(10000));
+    auto run = std::make_shared<SessionRun>();
+    PythonRequestHandlers h;
+    h.output = [run](const QString& line) { run->output += line + QLatin1Char('\n'); };
+    h.done = [run](const PythonReply& r) { run->reply = r; };
+    PythonRequest request;
+    request.code = code;
+    request.workspace = workspace;
+    request.query = query;
+    const quint64 id = session.submit(request, h);
+    EXPECT_TRUE(session.waitFor(id, 30000));
+    EXPECT_EQ(run->reply.exitCode, 0) << run->reply.message.toStdString();
+    return *run;
 }
 
 NVRMatrixDouble matrix(int rows, int cols, std::initializer_list<double> rowMajor)
@@ -49,22 +67,22 @@ TEST(WorkspaceSync, InjectionWritesValuesAsData)
     store.addScalarVariable(QStringLiteral("__import__"), 1);
 
     const WorkspaceSync::Injection inj = WorkspaceSync::injection(&store);
-    EXPECT_TRUE(inj.text.startsWith(QStringLiteral("# 🔧")));
-    EXPECT_TRUE(inj.text.contains(QStringLiteral("\nimport numpy as np\n")));
-    EXPECT_TRUE(inj.text.contains(QStringLiteral("\nb = True\n")));
-    EXPECT_TRUE(inj.text.contains(QStringLiteral("M = np.array([[1.0, 2.0], [3.0, 4.0]], dtype=float)\n")));
-    EXPECT_TRUE(inj.text.contains(QStringLiteral("\nn = 7\n")));
-    EXPECT_TRUE(inj.text.contains(QStringLiteral("\nx = 0.33333333333333331\n")));
-    EXPECT_TRUE(inj.text.endsWith(QStringLiteral("# 🔧 变量注入完成\n\n")));
+    EXPECT_TRUE(inj.text.startsWith(QLatin1Char('[')));
+    EXPECT_TRUE(inj.text.contains(QStringLiteral("{\"name\": \"b\", \"type\": \"bool\", \"value\": true}")));
+    EXPECT_TRUE(inj.text.contains(QStringLiteral(
+        "{\"name\": \"M\", \"type\": \"matrix\", \"rows\": 2, \"cols\": 2, \"value\": [[1.0, 2.0], [3.0, 4.0]]}")));
+    EXPECT_TRUE(inj.text.contains(QStringLiteral("{\"name\": \"n\", \"type\": \"int\", \"value\": 7}")));
+    EXPECT_TRUE(inj.text.contains(QStringLiteral("{\"name\": \"x\", \"type\": \"double\", \"value\": 0.33333333333333331}")));
     EXPECT_EQ(inj.refusedNames, (QStringList{QStringLiteral("__import__"), QStringLiteral("bad name")}));
     EXPECT_FALSE(inj.text.contains(QStringLiteral("bad name")));
 
     // The interpreter reads every value back exactly, the hostile string
     // included, and nothing in it runs.
-    const QString out = runPython(inj.text + QStringLiteral(
-        "import json\nprint(json.dumps({'s': s, 'x': x.hex(), 'M': M.tolist(), 'n': n, 'b': b,"
-        " 'os': 'os' in globals()}))\n"));
-    EXPECT_TRUE(out.contains(QStringLiteral("\"s\": \"it's \\\\ \\\"q\\\"\\nx'); import os #\"")));
+    const QString out = runInSession(
+        QStringLiteral("import json\nprint(json.dumps({'s': s, 'x': x.hex(), 'M': M.tolist(), 'n': n, 'b': b,"
+                       " 'os': 'os' in globals()}))"),
+        inj.text).output;
+    EXPECT_TRUE(out.contains(QStringLiteral("\"s\": \"it's \\\\ \\\"q\\\"\\nx'); import os #\""))) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("\"x\": \"0x1.5555555555555p-2\"")));
     EXPECT_TRUE(out.contains(QStringLiteral("\"M\": [[1.0, 2.0], [3.0, 4.0]]")));
     EXPECT_TRUE(out.contains(QStringLiteral("\"os\": false")));
@@ -77,8 +95,9 @@ TEST(WorkspaceSync, NonFiniteAndEmptyValuesInject)
     store.addScalarVariable(QStringLiteral("c"), -kInf);
     store.addMatrixVariable(QStringLiteral("E"), NVRMatrixDouble(0, 3));
     store.addMatrixVariable(QStringLiteral("V"), matrix(1, 3, {kInf, 0.1, kNaN}));
-    const QString out = runPython(WorkspaceSync::injection(&store).text +
-                                  QStringLiteral("print(a != a, c, E.shape, V.shape, V.tolist())\n"));
+    const QString out = runInSession(QStringLiteral("print(a != a, c, E.shape, V.shape, V.tolist())"),
+                                     WorkspaceSync::injection(&store).text)
+                            .output;
     EXPECT_EQ(out.trimmed(), QStringLiteral("True -inf (0, 3) (1, 3) [[inf, 0.1, nan]]"));
 }
 
@@ -158,13 +177,14 @@ TEST(WorkspaceSync, QueryRoundTripThroughInterpreter)
 {
     WorkspaceStore store;
     store.addMatrixVariable(QStringLiteral("M"), matrix(2, 3, {1, 2, 3, 4, 5, kNaN}));
-    const QString code = WorkspaceSync::injection(&store).text +
-                         QStringLiteral("import numpy as np\nN = M.T * 2\nv = np.arange(3.0)\n"
-                                        "k = 3\nflag = True\nz = 1+2j\nw = np.zeros((2,2,2))\n"
-                                        "r = 1/3\nname = 'text'\n") +
-                         WorkspaceSync::fullQuery();
-    const QString out = runPython(code);
-    const WorkspaceSync::ApplyReport report = WorkspaceSync::apply(&store, out);
+    const SessionRun run = runInSession(
+        QStringLiteral("import numpy as np\nN = M.T * 2\nv = np.arange(3.0)\n"
+                       "k = 3\nflag = True\nz = 1+2j\nw = np.zeros((2,2,2))\n"
+                       "r = 1/3\nname = 'text'\n"),
+        WorkspaceSync::injection(&store).text, true);
+    EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
+    const WorkspaceSync::ApplyReport report =
+        WorkspaceSync::applyRecords(&store, PythonChannel::toVariant(run.reply.result));
     EXPECT_EQ(report.problems.size(), 1) << report.problems.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(report.problems.value(0).startsWith(QStringLiteral("w:")));
     const NVRMatrixDouble n = store.getVariable(QStringLiteral("N")).data.value<NVRMatrixDouble>();
@@ -182,4 +202,47 @@ TEST(WorkspaceSync, QueryRoundTripThroughInterpreter)
     EXPECT_FALSE(store.hasVariable(QStringLiteral("name")));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("np")));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("pi")));
+}
+
+TEST(WorkspaceSync, RecordsAreReadStrictly)
+{
+    const auto record = [](const char* name, const char* type, const char* size, const QVariant& value) {
+        return QVariant(QVariantMap{{"name", name}, {"type", type}, {"size", size}, {"value", value}});
+    };
+    WorkspaceSync::Variable v;
+    QString problem;
+    EXPECT_TRUE(WorkspaceSync::readRecord(record("x", "double", "1x1", 0.1), &v, &problem));
+    EXPECT_EQ(v.value.toDouble(), 0.1);
+    EXPECT_TRUE(WorkspaceSync::readRecord(record("z", "complex", "1x1", QVariantList{1.5, -2}), &v, &problem));
+    EXPECT_EQ(v.value.value<NVRComplex>().imag, -2.0);
+    EXPECT_TRUE(WorkspaceSync::readRecord(
+        record("A", "matrix", "2x1", QVariantList{QVariantList{1.0}, QVariantList{kNaN}}), &v, &problem));
+    EXPECT_TRUE(std::isnan(v.value.value<NVRMatrixDouble>()(1, 0)));
+    EXPECT_TRUE(WorkspaceSync::readRecord(record("E", "matrix", "0x3", QVariantList{}), &v, &problem));
+    EXPECT_EQ(v.value.value<NVRMatrixDouble>().cols(), 3);
+
+    struct Bad { const char* why; QVariant record; };
+    const Bad bad[] = {
+        {"text for a number", record("x", "double", "1x1", "(1+2j)")},
+        {"text for a matrix", record("A", "matrix", "3x3", "[3x3 matrix]")},
+        {"ragged rows", record("A", "matrix", "2x2", QVariantList{QVariantList{1, 2}, QVariantList{3}})},
+        {"size disagrees", record("A", "matrix", "1x3", QVariantList{QVariantList{1, 2}})},
+        {"string in a matrix", record("A", "matrix", "1x1", QVariantList{QVariantList{"1"}})},
+        {"bool as a number", record("x", "double", "1x1", true)},
+        {"number as a logical", record("t", "logical", "1x1", 1)},
+        {"unsupported kind", record("w", "unsupported", "2x2x2", "f")},
+        {"bad name", record("import os", "double", "1x1", 1.0)},
+        {"missing value", QVariantMap{{"name", "x"}, {"type", "double"}, {"size", "1x1"}}},
+        {"not a record", QVariant(QStringLiteral("WORKSPACE_VAR:x:double:1x1:5"))},
+    };
+    for (const Bad& b : bad) {
+        problem.clear();
+        EXPECT_FALSE(WorkspaceSync::readRecord(b.record, &v, &problem)) << b.why;
+        EXPECT_FALSE(problem.isEmpty()) << b.why;
+    }
+
+    WorkspaceStore store;
+    const WorkspaceSync::ApplyReport none = WorkspaceSync::applyRecords(&store, QVariant(QStringLiteral("x")));
+    EXPECT_EQ(none.problems.size(), 1);
+    EXPECT_EQ(none.stored, 0);
 }

@@ -1,0 +1,95 @@
+#include "PythonChannel.h"
+
+#include "PythonResolver.h"
+
+#include <QElapsedTimer>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace {
+
+QVariant restoreFloats(const QVariant& v)
+{
+    if (v.userType() == QMetaType::QVariantList) {
+        QVariantList list = v.toList();
+        for (QVariant& item : list)
+            item = restoreFloats(item);
+        return list;
+    }
+    if (v.userType() == QMetaType::QVariantMap) {
+        QVariantMap map = v.toMap();
+        if (map.size() == 1 && map.contains(QStringLiteral("__nvr_float__"))) {
+            const QString t = map.value(QStringLiteral("__nvr_float__")).toString();
+            if (t == QLatin1String("nan"))
+                return std::numeric_limits<double>::quiet_NaN();
+            return t.startsWith(QLatin1Char('-')) ? -std::numeric_limits<double>::infinity()
+                                                  : std::numeric_limits<double>::infinity();
+        }
+        for (auto it = map.begin(); it != map.end(); ++it)
+            it.value() = restoreFloats(it.value());
+        return map;
+    }
+    return v;
+}
+
+} // namespace
+
+PythonChannel::PythonChannel(QObject* parent)
+    : QObject(parent), m_session(new PythonSession(PythonSession::Mode::Interactive, this))
+{
+    m_session->setProgram(PythonResolver::interpreter());
+}
+
+PythonChannel& PythonChannel::shared()
+{
+    // Never destroyed: the child ends when our end of its input closes.
+    static PythonChannel* channel = new PythonChannel;
+    return *channel;
+}
+
+QVariant PythonChannel::toVariant(const QJsonValue& value)
+{
+    return restoreFloats(value.toVariant());
+}
+
+PythonExchangeResult PythonChannel::call(const QString& exchange, const QString& dataJson,
+                                         int startTimeoutMs, int timeoutMs)
+{
+    PythonExchangeResult result;
+    QElapsedTimer clock;
+    clock.start();
+    m_session->setProgram(PythonResolver::interpreter());
+    if (!m_session->ensureStarted(startTimeoutMs, &result.message)) {
+        m_session->stop(QString());
+        result.elapsedMs = clock.elapsed();
+        return result;
+    }
+    auto reply = std::make_shared<PythonReply>();
+    auto output = std::make_shared<QStringList>();
+    auto errors = std::make_shared<QStringList>();
+    PythonRequestHandlers handlers;
+    handlers.output = [output](const QString& line) { *output << line; };
+    handlers.error = [errors](const QString& line) { *errors << line; };
+    handlers.done = [reply](const PythonReply& r) { *reply = r; };
+    PythonRequest request;
+    request.exchange = exchange;
+    request.data = dataJson;
+    const quint64 id = m_session->submit(request, handlers);
+    result.started = id != 0;
+    if (id != 0 && !m_session->waitFor(id, timeoutMs)) {
+        result.timedOut = true;
+        m_session->stop(m_timeoutMessage);
+        errors->removeAll(m_timeoutMessage);
+    }
+    result.ok = reply->exitCode == 0;
+    result.result = toVariant(reply->result);
+    result.message = reply->message;
+    if (!output->isEmpty())
+        result.output = output->join(QLatin1Char('\n')) + QLatin1Char('\n');
+    if (!errors->isEmpty())
+        result.errorOutput = errors->join(QLatin1Char('\n')) + QLatin1Char('\n');
+    result.elapsedMs = clock.elapsed();
+    return result;
+}

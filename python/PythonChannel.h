@@ -1,0 +1,47 @@
+#pragma once
+#include "python/PythonSession.h"
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+// Outcome of one exchange.
+struct PythonExchangeResult {
+    bool started = false;     // an interpreter was running and took the request
+    bool timedOut = false;    // the interpreter was killed after the time-out
+    bool ok = false;          // the exchange returned a result
+    QVariant result;          // its JSON result; non-finite numbers restored
+    QString message;          // why it failed (exception text, crash, time-out)
+    QString output;           // what it printed on standard output
+    QString errorOutput;      // what it wrote on standard error
+    qint64 elapsedMs = 0;
+};
+
+// Synchronous exchanges with one persistent interpreter of our own (not the
+// user's): the caller names an exchange (resources/python/<name>.py, whose
+// handle(data, ns) answers) and hands its data as JSON; the call returns the
+// one result. A time-out kills the interpreter; the next call starts a fresh
+// one. Runs on the calling thread without the event loop.
+class PythonChannel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit PythonChannel(QObject* parent = nullptr);
+
+    // The interpreter shared by the function bridge and the fallback.
+    static PythonChannel& shared();
+
+    PythonExchangeResult call(const QString& exchange, const QString& dataJson,
+                              int startTimeoutMs, int timeoutMs);
+
+    // The message of a killed exchange.
+    void setTimeoutMessage(const QString& message) { m_timeoutMessage = message; }
+    PythonSession* session() const { return m_session; }
+
+    // JSON to QVariant, with {"__nvr_float__": "nan"} back to a double.
+    static QVariant toVariant(const QJsonValue& value);
+
+private:
+    PythonSession* m_session = nullptr;
+    QString m_timeoutMessage = QStringLiteral("Python执行超时");
+};

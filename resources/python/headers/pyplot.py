@@ -1,0 +1,2 @@
+import matplotlib.pyplot as plt
+from mpl_toolkits.mplot3d import Axes3D

@@ -1,0 +1,11 @@
+import scipy
+import scipy.linalg
+import scipy.signal
+import scipy.interpolate
+import scipy.optimize
+import scipy.integrate
+import scipy.special
+import scipy.fft
+import scipy.stats
+import scipy.sparse
+import scipy.sparse.linalg

@@ -1,0 +1,2 @@
+import numpy as np
+print('NUMPY_OK')

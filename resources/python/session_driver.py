@@ -1,0 +1,179 @@
+# The child's side of the session protocol. One JSON request per input line;
+# each is answered, once its work is done, by a frame line on both output
+# streams: "\x1e" and a JSON object {"id", "ok", "result"?, "error"?}.
+# Standard output's frame also carries the end-of-command marker text.
+#
+# A request either runs code in one persistent namespace (user code, plot
+# code) or names an exchange: a module of ours whose handle(data, ns) gets the
+# request's data and returns the result. Module sources arrive as data in the
+# request ("modules": {name: source}) the first time they are needed.
+# SIGINT interrupts only running work.
+import sys, json, math, traceback, signal
+
+FRAME = '\x1e'
+END_MARK = '# \u6267\u884c\u5b8c\u6210 '
+
+
+def clean(value):
+    # JSON has no NaN or Inf and no complex numbers.
+    if isinstance(value, dict):
+        return {str(k): clean(v) for k, v in value.items()}
+    if isinstance(value, (list, tuple)):
+        return [clean(v) for v in value]
+    if hasattr(value, 'tolist') and hasattr(value, 'dtype'):
+        return clean(value.tolist())
+    if isinstance(value, complex):
+        return {'real': clean(value.real), 'imag': clean(value.imag)}
+    if isinstance(value, float) and not math.isfinite(value):
+        return {'__nvr_float__': repr(value)}
+    return value
+
+
+def main():
+    plot_mode = len(sys.argv) > 1 and sys.argv[1] == 'plot'
+    state = {'running': False, 'busy': False, 'pending': False}
+
+    def on_interrupt(signum, frame):
+        if state['running']:
+            raise KeyboardInterrupt
+        if state['busy']:
+            state['pending'] = True
+
+    signal.signal(signal.SIGINT, on_interrupt)
+    ns = {'__name__': '__main__', '__builtins__': __builtins__}
+    modules = {}
+    out = sys.__stdout__
+    err = sys.__stderr__
+
+    def report(rid, ok, result=None, error=None):
+        for stream in (sys.stdout, sys.stderr):
+            try:
+                stream.flush()
+            except Exception:
+                pass
+        reply = {'id': rid, 'ok': ok}
+        if result is not None:
+            reply['result'] = clean(result)
+        if error is not None:
+            reply['error'] = error
+        try:
+            frame = json.dumps(reply, allow_nan=False)
+        except (TypeError, ValueError) as e:
+            frame = json.dumps({'id': rid, 'ok': False,
+                                'error': 'result cannot be sent: %s' % e})
+        out.write(FRAME + END_MARK + frame + '\n')
+        out.flush()
+        err.write(FRAME + json.dumps({'id': rid, 'ok': ok}) + '\n')
+        err.flush()
+
+    def show_error(exc):
+        tb = exc.__traceback__
+        while tb is not None and tb.tb_frame.f_code.co_filename != '<nuvrel>':
+            tb = tb.tb_next
+        traceback.print_exception(type(exc), exc, tb)
+
+    def compile_code(code, alt):
+        single = '\n' not in code.strip('\n')
+        modes = ('single', 'exec') if single else ('exec',)
+        first = None
+        for text in ((code, alt) if alt else (code,)):
+            for mode in modes:
+                try:
+                    return compile(text, '<nuvrel>', mode)
+                except SyntaxError as e:
+                    if first is None:
+                        first = e
+        raise first
+
+    def add_missing(header):
+        scratch = {}
+        exec(header, scratch)
+        for key, value in scratch.items():
+            if not key.startswith('__') and key not in ns:
+                ns[key] = value
+
+    def load(sources):
+        for name, source in (sources or {}).items():
+            module = {'__name__': 'nuvrel_' + name}
+            exec(compile(source, '<%s.py>' % name, 'exec'), module)
+            modules[name] = module
+
+    def module(name):
+        if name not in modules:
+            raise LookupError('unknown exchange: %s' % name)
+        return modules[name]
+
+    def run_code(req):
+        compiled = compile_code(req.get('code', ''), req.get('alt'))
+        if req.get('header'):
+            add_missing(req['header'])
+        if 'workspace' in req:
+            module('workspace')['inject'](ns, req['workspace'])
+        state['running'] = True
+        try:
+            if state['pending']:
+                raise KeyboardInterrupt
+            exec(compiled, ns)
+        finally:
+            state['running'] = False
+        if plot_mode and req.get('image'):
+            ns['plt'].savefig(req['image'], dpi=100, bbox_inches='tight')
+            print('Plot saved to: ' + req['image'])
+        if req.get('query'):
+            return module('workspace')['query'](ns)
+        return None
+
+    def run_exchange(req):
+        handler = module(req['exchange'])['handle']
+        state['running'] = True
+        try:
+            if state['pending']:
+                raise KeyboardInterrupt
+            return handler(req.get('data'), ns)
+        finally:
+            state['running'] = False
+
+    if plot_mode and len(sys.argv) > 2:
+        exec(sys.argv[2], ns)
+
+    while True:
+        try:
+            line = sys.stdin.readline()
+        except KeyboardInterrupt:
+            continue
+        if not line:
+            break
+        line = line.strip()
+        if not line:
+            continue
+        try:
+            req = json.loads(line)
+        except ValueError:
+            continue
+        if not isinstance(req, dict):
+            continue
+        rid = req.get('id', 0)
+        state['busy'] = True
+        state['pending'] = False
+        ok, result, error = False, None, None
+        try:
+            load(req.get('modules'))
+            if 'exchange' in req:
+                result = run_exchange(req)
+            else:
+                result = run_code(req)
+            ok = True
+        except SystemExit:
+            raise
+        except BaseException as exc:
+            if 'exchange' in req:
+                error = str(exc) or type(exc).__name__
+            elif plot_mode:
+                print('Plot execution error: %s' % exc, file=sys.stderr)
+            else:
+                show_error(exc)
+        state['busy'] = False
+        report(rid, ok, result, error)
+
+
+main()

@@ -1,0 +1,80 @@
+# Workspace synchronisation with the user's interpreter. inject() sets the
+# program's variables (sent as JSON data) before a run; query() answers the
+# "WORKSPACE_VAR" exchange after it: one record per variable the program can
+# hold, values as numbers and nested lists (never display text).
+import builtins as _builtins
+import math as _math
+
+_SKIP = set(dir(_builtins)) | {'np', 'numpy', 'os', 'pickle', 'tempfile', 'sys', 'math',
+                               'matplotlib', 'types', 'builtins', 'plt', 'scipy'}
+
+
+def inject(ns, variables):
+    import numpy as np
+    ns.setdefault('np', np)
+    for item in variables:
+        name, kind, value = item['name'], item['type'], item['value']
+        if kind == 'matrix':
+            ns[name] = np.array(value, dtype=float).reshape(item['rows'], item['cols'])
+        elif kind == 'int':
+            ns[name] = int(value)
+        elif kind == 'bool':
+            ns[name] = bool(value)
+        elif kind == 'string':
+            ns[name] = str(value)
+        else:
+            ns[name] = float(value)
+
+
+def _record(name, kind, size, value):
+    return {'name': name, 'type': kind, 'size': size, 'value': value}
+
+
+def _array_record(name, value):
+    kind = getattr(value.dtype, 'kind', '')
+    shape = tuple(value.shape)
+    size = 'x'.join(str(d) for d in shape) if shape else '1x1'
+    if len(shape) == 0:
+        if kind == 'b':
+            return _record(name, 'logical', size, bool(value))
+        if kind in 'iuf':
+            return _record(name, 'double', size, float(value))
+        if kind == 'c':
+            return _record(name, 'complex', size, [float(value.real), float(value.imag)])
+        return _record(name, 'unsupported', size, kind)
+    if kind not in 'biuf' or len(shape) > 2:
+        return _record(name, 'unsupported', size, kind)
+    if len(shape) == 1:
+        return _record(name, 'matrix', '%dx1' % shape[0], [[float(x)] for x in value])
+    return _record(name, 'matrix', size, [[float(x) for x in row] for row in value])
+
+
+def _variable_record(name, value):
+    kind = type(value)
+    if kind is bool:
+        return _record(name, 'logical', '1x1', value)
+    if kind is int or kind is float:
+        return _record(name, 'double', '1x1', float(value))
+    if kind is complex:
+        return _record(name, 'complex', '1x1', [value.real, value.imag])
+    if hasattr(value, 'dtype') and hasattr(value, 'shape'):
+        return _array_record(name, value)
+    return None
+
+
+def query(ns):
+    records = []
+    for name, value in list(ns.items()):
+        if name.startswith('_') or name in _SKIP:
+            continue
+        if name in ('pi', 'e', 'inf', 'nan', 'tau') and value is getattr(_math, name, None):
+            continue
+        if callable(value) or isinstance(value, type(_math)):
+            continue
+        try:
+            record = _variable_record(name, value)
+        except (OverflowError, TypeError, ValueError) as e:
+            record = _record(name, 'unsupported', '1x1', str(e))
+        if record is not None:
+            records.append(record)
+    return {'WORKSPACE_VAR': records}

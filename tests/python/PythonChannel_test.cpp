@@ -1,0 +1,197 @@
+#include "python/PythonChannel.h"
+
+#include "tests/python/PythonTestWait.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+
+#include <memory>
+
+// The program's side of the frame protocol against a scripted child
+// (tests/python/fake_child.py): every run ends in exactly one result with a
+// message, whatever the child does.
+namespace {
+
+QString fakeChild()
+{
+    return QStringLiteral(NUVREL_SOURCE_DIR "/tests/python/fake_child.py");
+}
+
+QString data(const QVariantMap& fields)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact));
+}
+
+class PythonChannelTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { pytest::requireSystemPython(); }
+    void SetUp() override { channel.session()->setDriverScript(fakeChild()); }
+
+    PythonExchangeResult call(const QVariantMap& fields, int timeoutMs = 10000)
+    {
+        return channel.call(QStringLiteral("fake"), data(fields), 5000, timeoutMs);
+    }
+
+    PythonChannel channel;
+};
+
+struct Counted {
+    int done = 0;
+    int finished = 0;
+    PythonReply reply;
+};
+
+PythonRequestHandlers counting(const std::shared_ptr<Counted>& c)
+{
+    PythonRequestHandlers h;
+    h.done = [c](const PythonReply& r) {
+        ++c->done;
+        c->reply = r;
+    };
+    h.finished = [c](int) { ++c->finished; };
+    return h;
+}
+
+PythonRequest fakeRequest(const QVariantMap& fields)
+{
+    PythonRequest r;
+    r.exchange = QStringLiteral("fake");
+    r.data = data(fields);
+    return r;
+}
+
+} // namespace
+
+TEST_F(PythonChannelTest, ReplyCarriesResultOutputAndErrors)
+{
+    const PythonExchangeResult r = call({{"lines", QStringList{"one", "two"}},
+                                         {"errors", QStringList{"warned"}},
+                                         {"result", QVariantMap{{"x", 1.5}, {"s", "中文"}}}});
+    ASSERT_TRUE(r.started);
+    EXPECT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.output, QStringLiteral("one\ntwo\n"));
+    EXPECT_EQ(r.errorOutput, QStringLiteral("warned\n"));
+    EXPECT_EQ(r.result.toMap().value(QStringLiteral("x")).toDouble(), 1.5);
+    EXPECT_EQ(r.result.toMap().value(QStringLiteral("s")).toString(), QStringLiteral("中文"));
+}
+
+TEST_F(PythonChannelTest, LineBreaksInTheDataStayOneRequest)
+{
+    const PythonExchangeResult r =
+        channel.call(QStringLiteral("fake"), QStringLiteral("{\"result\":\n [1,\r\n 2]}"), 5000, 10000);
+    EXPECT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.result.toList().size(), 2);
+}
+
+TEST_F(PythonChannelTest, FailureCarriesTheExchangesMessage)
+{
+    const PythonExchangeResult r = call({{"ok", false}, {"error", "bad input"}});
+    EXPECT_TRUE(r.started);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, QStringLiteral("bad input"));
+}
+
+TEST_F(PythonChannelTest, FrameSplitAcrossReadsIsReassembled)
+{
+    const PythonExchangeResult r = call({{"do", "split"}, {"result", "whole"}});
+    EXPECT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.result.toString(), QStringLiteral("whole"));
+    EXPECT_TRUE(r.output.isEmpty()) << r.output.toStdString();
+}
+
+TEST_F(PythonChannelTest, GarbageLinesAreOutputAndStrayFramesAreIgnored)
+{
+    const PythonExchangeResult r = call({{"do", "garbage"}, {"result", 7}});
+    EXPECT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.result.toInt(), 7);
+    EXPECT_TRUE(r.output.contains(QStringLiteral("no frame here é")));
+    // A frame-looking JSON line without the frame mark is only output.
+    EXPECT_TRUE(r.output.contains(QStringLiteral("\"ok\": true}")));
+}
+
+TEST_F(PythonChannelTest, UnreadableFrameFailsItsRequestOnly)
+{
+    const PythonExchangeResult bad = call({{"do", "badframe"}});
+    EXPECT_FALSE(bad.ok);
+    EXPECT_EQ(bad.message, QStringLiteral("Python返回了无法解析的结果帧"));
+    const PythonExchangeResult next = call({{"result", "fine"}});
+    EXPECT_TRUE(next.ok);
+    EXPECT_EQ(next.result.toString(), QStringLiteral("fine"));
+}
+
+TEST_F(PythonChannelTest, TimeOutKillsTheChildAndTheNextCallRecovers)
+{
+    channel.setTimeoutMessage(QStringLiteral("too slow"));
+    const PythonExchangeResult hung = call({{"do", "hang"}}, 400);
+    EXPECT_TRUE(hung.timedOut);
+    EXPECT_FALSE(hung.ok);
+    EXPECT_EQ(hung.message, QStringLiteral("too slow"));
+    EXPECT_FALSE(channel.session()->isRunning());
+    EXPECT_FALSE(channel.session()->isBusy());
+    const PythonExchangeResult next = call({{"result", "back"}});
+    EXPECT_TRUE(next.ok) << next.message.toStdString();
+    EXPECT_EQ(next.result.toString(), QStringLiteral("back"));
+}
+
+TEST_F(PythonChannelTest, CrashMidFrameIsReportedAndTheNextCallRecovers)
+{
+    const PythonExchangeResult crashed = call({{"do", "crash"}, {"lines", QStringList{"before"}}});
+    EXPECT_FALSE(crashed.ok);
+    EXPECT_FALSE(crashed.timedOut);
+    EXPECT_EQ(crashed.message, QStringLiteral("Python进程崩溃"));
+    EXPECT_EQ(crashed.output, QStringLiteral("before\n"));
+    const PythonExchangeResult next = call({{"result", 1}});
+    EXPECT_TRUE(next.ok) << next.message.toStdString();
+}
+
+TEST_F(PythonChannelTest, EveryQueuedRequestEndsExactlyOnce)
+{
+    PythonSession* session = channel.session();
+    ASSERT_TRUE(session->ensureStarted(5000));
+    const QList<QVariantMap> script{{{"result", 1}},
+                                    {{"do", "badframe"}},
+                                    {{"do", "garbage"}, {"result", 3}},
+                                    {{"do", "crash"}},
+                                    {{"result", 5}}};
+    QList<std::shared_ptr<Counted>> counts;
+    QList<quint64> ids;
+    for (const QVariantMap& fields : script) {
+        counts << std::make_shared<Counted>();
+        ids << session->submit(fakeRequest(fields), counting(counts.last()));
+    }
+    EXPECT_EQ(session->pendingCount(), 5);
+    ASSERT_TRUE(session->waitFor(ids.last(), 10000));
+    for (const auto& c : counts) {
+        EXPECT_EQ(c->done, 1);
+        EXPECT_EQ(c->finished, 1);
+    }
+    EXPECT_EQ(counts[0]->reply.exitCode, 0);
+    EXPECT_EQ(counts[1]->reply.exitCode, 1);
+    EXPECT_EQ(counts[2]->reply.exitCode, 0);
+    EXPECT_EQ(counts[3]->reply.message, QStringLiteral("Python进程崩溃"));
+    // Requests behind the crash fail visibly, never silently.
+    EXPECT_EQ(counts[4]->reply.exitCode, 1);
+    EXPECT_FALSE(counts[4]->reply.message.isEmpty());
+    EXPECT_FALSE(session->isBusy());
+}
+
+TEST_F(PythonChannelTest, RealDriverAnswersAFailingExchangeAndStaysUp)
+{
+    PythonChannel real;
+    const PythonExchangeResult bad =
+        real.call(QStringLiteral("bridge"), QStringLiteral("{\"name\": \"nope\", \"args\": []}"), 5000, 30000);
+    ASSERT_TRUE(bad.started);
+    EXPECT_FALSE(bad.ok);
+    EXPECT_EQ(bad.message, QStringLiteral("不支持的函数: nope"));
+    const PythonExchangeResult good = real.call(
+        QStringLiteral("bridge"), QStringLiteral("{\"name\": \"conv\", \"args\": [[1, NaN], [1]]}"), 5000, 30000);
+    ASSERT_TRUE(good.ok) << good.message.toStdString();
+    const QVariantList values = good.result.toList();
+    ASSERT_EQ(values.size(), 2);
+    EXPECT_EQ(values.at(0).toDouble(), 1.0);
+    EXPECT_TRUE(std::isnan(values.at(1).toDouble()));
+}
