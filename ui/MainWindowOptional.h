@@ -13,18 +13,12 @@
 #include "ui/NVRMatplotlibWidget.h"
 #define NUVREL_HAS_PLOT_VIEW 1
 #endif
-#if __has_include("ui/NVRFindReplaceDialog.h")
-#include "ui/NVRFindReplaceDialog.h"
+#include "ui/dialogs/NVRFindReplaceDialog.h"
 #define NUVREL_HAS_FIND_DIALOG 1
-#endif
-#if __has_include("ui/NVRSettingsDialog.h")
-#include "ui/NVRSettingsDialog.h"
+#include "ui/dialogs/NVRSettingsDialog.h"
 #define NUVREL_HAS_SETTINGS_DIALOG 1
-#endif
-#if __has_include("ui/NVRPackageManagerDialog.h")
-#include "ui/NVRPackageManagerDialog.h"
+#include "ui/dialogs/NVRPackageManagerDialog.h"
 #define NUVREL_HAS_PACKAGE_DIALOG 1
-#endif
 #if __has_include("commands/io/NVRImportMatrixDialog.h")
 #include "commands/io/NVRImportMatrixDialog.h"
 #define NUVREL_HAS_IMPORT_DIALOG 1
