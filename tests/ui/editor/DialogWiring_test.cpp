@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMap>
+#include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -107,12 +108,19 @@ TEST_F(DialogWiringTest, EveryShortcutIsBoundOnce)
 {
     QMap<QString, QStringList> owners;
     for (QAction* action : window->findChildren<QAction*>()) {
-        // An editor's own keys act only while that editor has the focus.
-        if (action->shortcutContext() == Qt::WidgetShortcut)
+        // Keys of one widget (an editor, an MDI sub-window's menu) act only
+        // while that widget has the focus.
+        if (action->shortcutContext() == Qt::WidgetShortcut
+            || action->shortcutContext() == Qt::WidgetWithChildrenShortcut)
+            continue;
+        // Qt's own menus of the MDI sub-windows answer only while open.
+        if (action->parent() && qobject_cast<QMdiSubWindow*>(action->parent()->parent()))
             continue;
         for (const QKeySequence& key : action->shortcuts())
             if (!key.isEmpty())
-                owners[key.toString()] << action->text();
+                owners[key.toString()] << action->text() + QStringLiteral(" (")
+                        + QString::fromLatin1(action->parent()->metaObject()->className())
+                        + QStringLiteral(")");
     }
     for (auto it = owners.cbegin(); it != owners.cend(); ++it)
         EXPECT_EQ(it.value().size(), 1) << it.key().toStdString() << ": "
