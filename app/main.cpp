@@ -1,5 +1,6 @@
 #include "app/NVRAppInfo.h"
 #include "app/NVRCommandLineParser.h"
+#include "app/NVRHooks.h"
 #include "app/NVRStartup.h"
 
 #include <QDebug>
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
         printLine(QStringLiteral("Nuvrel v%1").arg(NVRAppInfo::version()));
         return 0;
     }
+    NVRHooks::installAll();
     if (parser.mode() == NVRCommandLineParser::GuiMode)
         return runGuiApplication(argc, argv);
     return runHeadlessMode(argc, argv);

@@ -1,5 +1,6 @@
 // Latency of typed statements and of a counting loop, with the same loop
 // timed in CPython in the same run; the ratio is reported as a counter.
+#include "app/NVRHooks.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
@@ -97,6 +98,7 @@ BENCHMARK(BM_CountingLoop)->Unit(benchmark::kMillisecond)->Iterations(20);
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    NVRHooks::installAll();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,5 +1,6 @@
 #include "core/NVRExpressionEvaluator.h"
 
+#include "core/EvaluatorHooks.h"
 #include "core/EvaluatorPlan.h"
 #include "core/EvaluatorScan.h"
 #include "core/NvrValue.h"
@@ -13,33 +14,9 @@
 
 #include <atomic>
 
-#if __has_include("language/NVRMatlabEvaluator.h")
-#include "language/NVRMatlabEvaluator.h"
-#define NUVREL_HAS_GRAMMAR 1
-#endif
-
 Q_LOGGING_CATEGORY(lcEvaluator, "nuvrel.evaluator", QtInfoMsg)
 
 using Result = NVRExpressionEvaluator::Result;
-
-// Owns the grammar evaluator when the grammar front end is part of the build.
-struct GrammarBridge {
-#ifdef NUVREL_HAS_GRAMMAR
-    NVRMatlabEvaluator evaluator;
-    void setWorkspace(WorkspaceStore* ws) { evaluator.setWorkspace(ws); }
-    bool evaluate(const QString& text, QVariant& value, QString& error)
-    {
-        return evaluator.evaluate(text, value, error);
-    }
-#else
-    void setWorkspace(WorkspaceStore*) {}
-    bool evaluate(const QString&, QVariant&, QString& error)
-    {
-        error = QStringLiteral("ANTLR evaluator not initialized");
-        return false;
-    }
-#endif
-};
 
 namespace {
 
@@ -77,9 +54,10 @@ int typeOfFieldValue(const QVariant& v)
 }  // namespace
 
 NVRExpressionEvaluator::NVRExpressionEvaluator(WorkspaceStore* workspace)
-    : m_workspace(workspace), m_grammar(std::make_unique<GrammarBridge>())
+    : m_workspace(workspace), m_grammar(EvaluatorHooks::createGrammarPath())
 {
-    m_grammar->setWorkspace(workspace);
+    if (m_grammar)
+        m_grammar->setWorkspace(workspace);
 }
 
 NVRExpressionEvaluator::~NVRExpressionEvaluator() = default;
@@ -87,21 +65,22 @@ NVRExpressionEvaluator::~NVRExpressionEvaluator() = default;
 void NVRExpressionEvaluator::setWorkspace(WorkspaceStore* workspace)
 {
     m_workspace = workspace;
-    m_grammar->setWorkspace(workspace);
+    if (m_grammar)
+        m_grammar->setWorkspace(workspace);
 }
 
 bool NVRExpressionEvaluator::runGrammar(const QString& text, QVariant& value, QString& error)
 {
+    if (!m_grammar) {
+        error = tr("ANTLR evaluator not initialized");
+        return false;
+    }
     return m_grammar->evaluate(text, value, error);
 }
 
 bool NVRExpressionEvaluator::hasGrammarEvaluator() const
 {
-#ifdef NUVREL_HAS_GRAMMAR
     return m_grammar != nullptr;
-#else
-    return false;
-#endif
 }
 
 QString NVRExpressionEvaluator::tr(const char* text)

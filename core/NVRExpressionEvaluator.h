@@ -16,7 +16,7 @@
 
 class WorkspaceStore;
 struct EvaluatorPlan;
-struct GrammarBridge;
+class GrammarPath;
 
 // The text evaluator: classifies one statement by textual tests, computes it
 // against the workspace and answers with a Result. Built-ins are methods
@@ -209,7 +209,7 @@ private:
     Result readDimension(const QString& fn, const QString& text, bool first, int* out);
 
     WorkspaceStore* m_workspace = nullptr;
-    std::unique_ptr<GrammarBridge> m_grammar;
+    std::unique_ptr<GrammarPath> m_grammar;
     QHash<QString, PlanPtr> m_planCache;
     QHash<QString, QStringList> m_splitCache;
     QHash<QString, QList<bool>> m_suppressCache;

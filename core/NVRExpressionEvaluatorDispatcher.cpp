@@ -1,14 +1,10 @@
 #include "core/NVRExpressionEvaluator.h"
 
+#include "core/EvaluatorHooks.h"
 #include "core/EvaluatorScan.h"
 
 #include <QLoggingCategory>
 #include <QRegularExpression>
-
-#if __has_include("python/PythonFallback.h")
-#include "python/PythonFallback.h"
-#define NUVREL_HAS_PYTHON_FALLBACK 1
-#endif
 
 Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
 
@@ -148,14 +144,10 @@ Result NVRExpressionEvaluator::routeToSignalLibrary(const QString& name, const Q
 Result NVRExpressionEvaluator::callWithPythonFallback(const QString& name, const QList<QString>& args)
 {
     Result r = evaluateFunction(name, args);
-    if (r.status != Unsupported || !isPythonFunction(name))
+    if (r.status != Unsupported || !isPythonFunction(name) || !EvaluatorHooks::hasPythonFallback())
         return r;
-#ifdef NUVREL_HAS_PYTHON_FALLBACK
     qCDebug(lcEvaluator) << "🐍 尝试Python fallback for:" << name;
-    return PythonFallback::call(this, name, args);
-#else
-    return r;
-#endif
+    return EvaluatorHooks::callPythonFallback(this, name, args);
 }
 
 QString NVRExpressionEvaluator::extractFunctionName(const QString& text) const

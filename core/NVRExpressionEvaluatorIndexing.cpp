@@ -1,5 +1,6 @@
 #include "core/NVRExpressionEvaluator.h"
 
+#include "core/EvaluatorHooks.h"
 #include "core/EvaluatorPlan.h"
 #include "core/EvaluatorScan.h"
 #include "core/WorkspaceStore.h"
@@ -10,26 +11,11 @@
 
 #include <cmath>
 
-#if __has_include("commands/CommandRegistry.h")
-#include "commands/CommandRegistry.h"
-#define NUVREL_HAS_REGISTRY 1
-#endif
-
 Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
 
 using Result = NVRExpressionEvaluator::Result;
 
 namespace {
-
-bool registryHasCommand(const QString& name)
-{
-#ifdef NUVREL_HAS_REGISTRY
-    return CommandRegistry::instance().hasCommand(name);
-#else
-    Q_UNUSED(name);
-    return false;
-#endif
-}
 
 Result matrixResult(NVRMatrixDouble&& m)
 {
@@ -126,7 +112,7 @@ Result NVRExpressionEvaluator::runNameParen(const EvaluatorPlan& plan)
 {
     const QString& name = plan.name;
     if (m_workspace && m_workspace->variables().contains(name)
-        && !knownFunctionNames().contains(name) && !registryHasCommand(name))
+        && !knownFunctionNames().contains(name) && !EvaluatorHooks::isCommandName(name))
         return indexVariable(name, plan.left);
     qCDebug(lcEvaluator) << "🎯【NEW PRIORITY】检测到函数调用，优先处理:" << plan.text;
     return callWithPythonFallback(name, plan.parts);

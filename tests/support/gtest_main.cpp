@@ -1,3 +1,5 @@
+#include "app/NVRHooks.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -36,6 +38,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Nuvrel"));
     QApplication::setApplicationName(QStringLiteral("NuvrelTests"));
+    NVRHooks::installAll();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,10 @@
+#include "commands/CommandHooks.h"
+
+#include "commands/CommandRegistry.h"
+#include "core/EvaluatorHooks.h"
+
+void CommandHooks::install()
+{
+    EvaluatorHooks::setCommandNameCheck(
+        [](const QString& name) { return CommandRegistry::instance().hasCommand(name); });
+}

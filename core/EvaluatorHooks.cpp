@@ -1,0 +1,46 @@
+#include "core/EvaluatorHooks.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+// Installed once at start-up, before any evaluation; read-only afterwards.
+struct Hooks {
+    EvaluatorHooks::GrammarFactory grammar;
+    EvaluatorHooks::PythonFallback python;
+    EvaluatorHooks::CommandNameCheck command;
+};
+
+Hooks& hooks()
+{
+    static Hooks h;
+    return h;
+}
+
+}  // namespace
+
+void EvaluatorHooks::setGrammarFactory(GrammarFactory factory) { hooks().grammar = std::move(factory); }
+void EvaluatorHooks::setPythonFallback(PythonFallback fallback) { hooks().python = std::move(fallback); }
+void EvaluatorHooks::setCommandNameCheck(CommandNameCheck check) { hooks().command = std::move(check); }
+
+std::unique_ptr<GrammarPath> EvaluatorHooks::createGrammarPath()
+{
+    return hooks().grammar ? hooks().grammar() : nullptr;
+}
+
+bool EvaluatorHooks::hasPythonFallback() { return static_cast<bool>(hooks().python); }
+
+EvaluationResult EvaluatorHooks::callPythonFallback(NVRExpressionEvaluator* evaluator, const QString& name,
+                                                    const QList<QString>& args)
+{
+    if (!hooks().python)
+        return makeResult(Unsupported, QCoreApplication::translate("NVRExpressionEvaluator",
+                                                                   "Unknown function: %1")
+                                           .arg(name.toLower()));
+    return hooks().python(evaluator, name, args);
+}
+
+bool EvaluatorHooks::isCommandName(const QString& name)
+{
+    return hooks().command && hooks().command(name);
+}

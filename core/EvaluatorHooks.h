@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+#include "core/GrammarPath.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class NVRExpressionEvaluator;
+
+// The text evaluator's ways up to higher layers. Each layer installs its
+// hook once at start-up (and in the test mains); an uninstalled hook leaves
+// the evaluator working without that layer.
+class EvaluatorHooks {
+public:
+    using GrammarFactory = std::function<std::unique_ptr<GrammarPath>()>;
+    // Answers a call the built-ins reported as unsupported (status 2).
+    using PythonFallback = std::function<EvaluationResult(
+        NVRExpressionEvaluator* evaluator, const QString& name, const QList<QString>& args)>;
+    // Whether a word names a registered command.
+    using CommandNameCheck = std::function<bool(const QString& name)>;
+
+    static void setGrammarFactory(GrammarFactory factory);
+    static void setPythonFallback(PythonFallback fallback);
+    static void setCommandNameCheck(CommandNameCheck check);
+
+    // Null when no grammar front end was installed.
+    static std::unique_ptr<GrammarPath> createGrammarPath();
+    static bool hasPythonFallback();
+    // Status 2 "Unknown function" when no fallback was installed.
+    static EvaluationResult callPythonFallback(NVRExpressionEvaluator* evaluator, const QString& name,
+                                               const QList<QString>& args);
+    static bool isCommandName(const QString& name);
+};
