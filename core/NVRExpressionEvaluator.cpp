@@ -526,9 +526,8 @@ Result NVRExpressionEvaluator::runName(const EvaluatorPlan& plan)
     const QVariant literal = parseLiteral(name);
     if (literal.isValid())
         return successWith(literal, DoubleType);
-    const auto& table = builtinTable();
-    auto it = table.constFind(lower);
-    if (it != table.constEnd() && it.value())
+    const BuiltinTable::Entry* entry = BuiltinTable::instance().find(lower);
+    if (entry && entry->function)
         return callWithPythonFallback(name, {});
     return makeResult(GeneralError, tr("Cannot parse expression: %1").arg(plan.text));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/BuiltinTable.h"
 #include "core/EvaluationResult.h"
 #include "core/LoopProgram.h"
 #include "core/NVRComplex.h"
@@ -19,8 +20,9 @@ struct EvaluatorPlan;
 class GrammarPath;
 
 // The text evaluator: classifies one statement by textual tests, computes it
-// against the workspace and answers with a Result. Built-ins are methods
-// that receive their argument texts unevaluated.
+// against the workspace and answers with a Result. Built-ins live in
+// families outside the class (builtins/) and receive their argument texts
+// unevaluated through the dispatcher's name table.
 //
 // Callers: construct with the workspace (or set it later), call evaluate().
 // A long evaluation checks the process-wide interrupt flag between
@@ -131,24 +133,15 @@ public:
     Result callWithPythonFallback(const QString& name, const QList<QString>& args);
     static bool isPythonFunction(const QString& name);
     static const QStringList& pythonFunctionNames();
-    static const QStringList& builtinFunctionNames();
     Result routeToSignalLibrary(const QString& name, const QList<QString>& args);
     bool hasGrammarEvaluator() const;
 
-    // Matrix-building built-ins.
-    Result evaluateEye(const QList<QString>& args);
-    Result evaluateZeros(const QList<QString>& args);
-    Result evaluateOnes(const QList<QString>& args);
-    Result evaluateRand(const QList<QString>& args);
-    Result evaluateRandn(const QList<QString>& args);
-    Result evaluateLinspace(const QList<QString>& args);
-    Result evaluateSize(const QList<QString>& args);
-    Result evaluateLength(const QList<QString>& args);
-    Result evaluateTranspose(const QList<QString>& args);
-    Result evaluateInv(const QList<QString>& args);
-    Result evaluateDet(const QList<QString>& args);
-    Result evaluateTrace(const QList<QString>& args);
-    Result evaluateEigenvalues(const QList<QString>& args);
+    // Built-in families enter their functions here at start-up (before any
+    // evaluation). name: a name of the dispatcher's table or of the
+    // element-wise fallback, any letter case; false for any other name.
+    static bool registerBuiltin(const QString& name, BuiltinTable::Function function);
+    // The library that answers the signal-processing names of the table.
+    static void registerSignalLibrary(BuiltinTable::SignalFunction library);
 
     // Argument helpers of built-ins.
     bool evaluateScalarArgument(const QString& text, double* out, QString* error);
@@ -158,7 +151,6 @@ public:
 
 private:
     using PlanPtr = std::shared_ptr<const EvaluatorPlan>;
-    using BuiltinMethod = Result (NVRExpressionEvaluator::*)(const QList<QString>&);
 
     // Routing (NVRExpressionEvaluator.cpp).
     PlanPtr planFor(const QString& text, bool allowBlock = true);
@@ -202,11 +194,7 @@ private:
     Result buildMatrixLiteral(const QString& text);
 
     // Dispatcher (NVRExpressionEvaluatorDispatcher.cpp).
-    static const QHash<QString, BuiltinMethod>& builtinTable();
-    Result unsupportedFunction(const QString& name, const QList<QString>& args);
-
-    // Shared readers.
-    Result readDimension(const QString& fn, const QString& text, bool first, int* out);
+    Result unsupportedFunction(const QString& name);
 
     WorkspaceStore* m_workspace = nullptr;
     std::unique_ptr<GrammarPath> m_grammar;

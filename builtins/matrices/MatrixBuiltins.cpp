@@ -1,7 +1,9 @@
-#include "core/EvaluatorResults.h"
-#include "core/NVRExpressionEvaluator.h"
+#include "builtins/matrices/MatrixBuiltins.h"
 
+#include "core/BuiltinTable.h"
+#include "core/EvaluatorResults.h"
 #include "core/NVRComplex.h"
+#include "core/NVRExpressionEvaluator.h"
 
 #include <QLoggingCategory>
 
@@ -12,11 +14,10 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
 
-using Result = NVRExpressionEvaluator::Result;
+using Result = MatrixBuiltins::Result;
+using Args = MatrixBuiltins::Args;
 
 namespace {
-
-
 
 // General number reading of a value: numbers, logicals and numeric texts;
 // a 1 x 1 matrix gives its element, any other matrix 0.
@@ -42,11 +43,10 @@ const char* fillName(Fill f)
     }
 }
 
-}  // namespace
-
-Result NVRExpressionEvaluator::readDimension(const QString& fn, const QString& text, bool first, int* out)
+// One dimension argument: evaluated, truncated toward zero, 1 to 10000.
+Result readDimension(NVRExpressionEvaluator& ev, const QString& fn, const QString& text, bool first, int* out)
 {
-    Result r = evaluate(text.trimmed());
+    Result r = ev.evaluate(text.trimmed());
     if (r.status != Success)
         return makeResult(ArgumentError, (first ? QStringLiteral("%1第一个参数求值失败: %2")
                                                 : QStringLiteral("%1第二个参数求值失败: %2"))
@@ -64,38 +64,39 @@ Result NVRExpressionEvaluator::readDimension(const QString& fn, const QString& t
     return ok;
 }
 
-static Result dimensionFamily(NVRExpressionEvaluator* ev, Fill fill, const QList<QString>& args,
-                              Result (NVRExpressionEvaluator::*read)(const QString&, const QString&, bool, int*))
+Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& args)
 {
     const QString fn = QString::fromLatin1(fillName(fill));
     if (args.size() != 1 && args.size() != 2)
-        return NVRExpressionEvaluator::makeResult(
-            ArgumentError, NVRExpressionEvaluator::tr((fn + QStringLiteral(" function requires 1 or 2 parameters")).toLatin1().constData()));
+        return makeResult(ArgumentError, NVRExpressionEvaluator::tr(
+                                             (fn + QStringLiteral(" function requires 1 or 2 parameters"))
+                                                 .toLatin1()
+                                                 .constData()));
     int m = 0;
     int n = 0;
     // A size vector such as zeros(size(A)) gives both dimensions.
     if (args.size() == 1) {
-        Result probe = ev->evaluate(args.at(0).trimmed());
+        Result probe = ev.evaluate(args.at(0).trimmed());
         NVRMatrixDouble v;
         if (probe.status == Success && probe.value.metaType().id() == nvrMatrixDoubleTypeId()
             && (v = probe.value.value<NVRMatrixDouble>(), v.rows() * v.cols() == 2)) {
-            Result a = (ev->*read)(fn, QString::number(v.eigen().data()[0], 'g', 17), true, &m);
+            Result a = readDimension(ev, fn, QString::number(v.eigen().data()[0], 'g', 17), true, &m);
             if (a.status != Success)
                 return a;
-            Result b = (ev->*read)(fn, QString::number(v.eigen().data()[1], 'g', 17), false, &n);
+            Result b = readDimension(ev, fn, QString::number(v.eigen().data()[1], 'g', 17), false, &n);
             if (b.status != Success)
                 return b;
         } else {
-            Result a = (ev->*read)(fn, args.at(0), true, &m);
+            Result a = readDimension(ev, fn, args.at(0), true, &m);
             if (a.status != Success)
                 return a;
             n = m;
         }
     } else {
-        Result a = (ev->*read)(fn, args.at(0), true, &m);
+        Result a = readDimension(ev, fn, args.at(0), true, &m);
         if (a.status != Success)
             return a;
-        Result b = (ev->*read)(fn, args.at(1), false, &n);
+        Result b = readDimension(ev, fn, args.at(1), false, &n);
         if (b.status != Success)
             return b;
     }
@@ -114,32 +115,92 @@ static Result dimensionFamily(NVRExpressionEvaluator* ev, Fill fill, const QList
     return Result();
 }
 
-Result NVRExpressionEvaluator::evaluateEye(const QList<QString>& args)
+struct SquareTexts {
+    const char* count;
+    const char* type;
+    const char* square;
+    const char* failure;
+};
+
+// The one argument of the square family, evaluated: a square matrix.
+bool readSquare(NVRExpressionEvaluator& ev, const Args& args, const SquareTexts& texts, NVRMatrixDouble* m,
+                Result* failure)
 {
-    return dimensionFamily(this, Fill::Eye, args, &NVRExpressionEvaluator::readDimension);
+    if (args.size() != 1) {
+        *failure = makeResult(ArgumentError, QString::fromUtf8(texts.count));
+        return false;
+    }
+    Result r = ev.evaluate(args.at(0));
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    if (r.valueType != MatrixType || r.value.metaType().id() != nvrMatrixDoubleTypeId()) {
+        *failure = makeResult(ArgumentError, QString::fromUtf8(texts.type));
+        return false;
+    }
+    *m = r.value.value<NVRMatrixDouble>();
+    if (!m->isSquare()) {
+        *failure = makeResult(ArgumentError, QString::fromUtf8(texts.square));
+        return false;
+    }
+    return true;
 }
 
-Result NVRExpressionEvaluator::evaluateZeros(const QList<QString>& args)
+Result squareFailure(const SquareTexts& texts, const std::exception& e)
 {
-    return dimensionFamily(this, Fill::Zeros, args, &NVRExpressionEvaluator::readDimension);
+    return makeResult(ComputationError, QString::fromUtf8(texts.failure).arg(QString::fromUtf8(e.what())));
 }
 
-Result NVRExpressionEvaluator::evaluateOnes(const QList<QString>& args)
+}  // namespace
+
+void MatrixBuiltins::registerAll()
 {
-    return dimensionFamily(this, Fill::Ones, args, &NVRExpressionEvaluator::readDimension);
+    const auto add = [](const char* name, BuiltinTable::Function fn) {
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn));
+    };
+    add("eye", &evaluateEye);
+    add("zeros", &evaluateZeros);
+    add("ones", &evaluateOnes);
+    add("rand", &evaluateRand);
+    add("randn", &evaluateRandn);
+    add("linspace", &evaluateLinspace);
+    add("size", &evaluateSize);
+    add("length", &evaluateLength);
+    add("transpose", &evaluateTranspose);
+    add("t", &evaluateTranspose);
+    add("inv", &evaluateInv);
+    add("det", &evaluateDet);
+    add("trace", &evaluateTrace);
+    add("eig", &evaluateEigenvalues);
 }
 
-Result NVRExpressionEvaluator::evaluateRand(const QList<QString>& args)
+Result MatrixBuiltins::evaluateEye(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return dimensionFamily(this, Fill::Rand, args, &NVRExpressionEvaluator::readDimension);
+    return dimensionFamily(ev, Fill::Eye, args);
 }
 
-Result NVRExpressionEvaluator::evaluateRandn(const QList<QString>& args)
+Result MatrixBuiltins::evaluateZeros(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return dimensionFamily(this, Fill::Randn, args, &NVRExpressionEvaluator::readDimension);
+    return dimensionFamily(ev, Fill::Zeros, args);
 }
 
-Result NVRExpressionEvaluator::evaluateLinspace(const QList<QString>& args)
+Result MatrixBuiltins::evaluateOnes(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return dimensionFamily(ev, Fill::Ones, args);
+}
+
+Result MatrixBuiltins::evaluateRand(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return dimensionFamily(ev, Fill::Rand, args);
+}
+
+Result MatrixBuiltins::evaluateRandn(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return dimensionFamily(ev, Fill::Randn, args);
+}
+
+Result MatrixBuiltins::evaluateLinspace(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2 && args.size() != 3)
         return makeResult(ArgumentError, QStringLiteral("linspace函数需要2-3个参数"));
@@ -147,7 +208,7 @@ Result NVRExpressionEvaluator::evaluateLinspace(const QList<QString>& args)
                                            "linspace第三个参数求值失败: "};
     double v[3] = {0.0, 0.0, 100.0};
     for (int k = 0; k < args.size(); ++k) {
-        Result r = evaluate(args.at(k).trimmed());
+        Result r = ev.evaluate(args.at(k).trimmed());
         if (r.status != Success)
             return makeResult(ArgumentError, QString::fromUtf8(prefixes[k]) + r.errorMessage);
         v[k] = numberOf(r);
@@ -170,11 +231,11 @@ Result NVRExpressionEvaluator::evaluateLinspace(const QList<QString>& args)
     return matrixResult(std::move(m));
 }
 
-Result NVRExpressionEvaluator::evaluateSize(const QList<QString>& args)
+Result MatrixBuiltins::evaluateSize(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QStringLiteral("size函数需要恰好1个参数"));
-    Result r = evaluate(args.at(0));
+    Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
     NVRMatrixDouble m;
@@ -206,11 +267,11 @@ Result NVRExpressionEvaluator::evaluateSize(const QList<QString>& args)
     return out;
 }
 
-Result NVRExpressionEvaluator::evaluateLength(const QList<QString>& args)
+Result MatrixBuiltins::evaluateLength(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QStringLiteral("length函数需要恰好1个参数"));
-    Result r = evaluate(args.at(0));
+    Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
     if (r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
@@ -231,103 +292,68 @@ Result NVRExpressionEvaluator::evaluateLength(const QList<QString>& args)
     return doubleResult(1.0);
 }
 
-Result NVRExpressionEvaluator::evaluateTranspose(const QList<QString>& args)
+Result MatrixBuiltins::evaluateTranspose(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QStringLiteral("transpose函数需要恰好1个参数"));
-    Result r = evaluate(args.at(0));
+    Result r = ev.evaluate(args.at(0));
     if (r.status != Success || r.value.metaType().id() != nvrMatrixDoubleTypeId())
         return r;
     return matrixResult(r.value.value<NVRMatrixDouble>().transpose());
 }
 
-namespace {
-
-struct SquareTexts {
-    const char* count;
-    const char* type;
-    const char* square;
-    const char* failure;
-};
-
-}  // namespace
-
-static bool readSquare(NVRExpressionEvaluator* ev, const QList<QString>& args, const SquareTexts& texts,
-                       NVRMatrixDouble* m, Result* failure)
-{
-    if (args.size() != 1) {
-        *failure = NVRExpressionEvaluator::makeResult(ArgumentError, QString::fromUtf8(texts.count));
-        return false;
-    }
-    Result r = ev->evaluate(args.at(0));
-    if (r.status != Success) {
-        *failure = r;
-        return false;
-    }
-    if (r.valueType != MatrixType || r.value.metaType().id() != nvrMatrixDoubleTypeId()) {
-        *failure = NVRExpressionEvaluator::makeResult(ArgumentError, QString::fromUtf8(texts.type));
-        return false;
-    }
-    *m = r.value.value<NVRMatrixDouble>();
-    if (!m->isSquare()) {
-        *failure = NVRExpressionEvaluator::makeResult(ArgumentError, QString::fromUtf8(texts.square));
-        return false;
-    }
-    return true;
-}
-
-Result NVRExpressionEvaluator::evaluateInv(const QList<QString>& args)
+Result MatrixBuiltins::evaluateInv(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const SquareTexts texts{"inv函数需要恰好1个参数", "inv函数需要矩阵参数", "矩阵必须是方阵才能求逆",
                                    "求逆失败: %1"};
     NVRMatrixDouble m;
     Result failure;
-    if (!readSquare(this, args, texts, &m, &failure))
+    if (!readSquare(ev, args, texts, &m, &failure))
         return failure;
     try {
         return matrixResult(m.inverse());
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QString::fromUtf8(texts.failure).arg(QString::fromUtf8(e.what())));
+        return squareFailure(texts, e);
     }
 }
 
-Result NVRExpressionEvaluator::evaluateDet(const QList<QString>& args)
+Result MatrixBuiltins::evaluateDet(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const SquareTexts texts{"det函数需要恰好1个参数", "det函数需要矩阵参数",
                                    "矩阵必须是方阵才能计算行列式", "行列式计算失败: %1"};
     NVRMatrixDouble m;
     Result failure;
-    if (!readSquare(this, args, texts, &m, &failure))
+    if (!readSquare(ev, args, texts, &m, &failure))
         return failure;
     try {
         return doubleResult(m.determinant());
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QString::fromUtf8(texts.failure).arg(QString::fromUtf8(e.what())));
+        return squareFailure(texts, e);
     }
 }
 
-Result NVRExpressionEvaluator::evaluateTrace(const QList<QString>& args)
+Result MatrixBuiltins::evaluateTrace(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const SquareTexts texts{"trace函数需要恰好1个参数", "trace函数需要矩阵参数",
                                    "矩阵必须是方阵才能计算迹", "迹计算失败: %1"};
     NVRMatrixDouble m;
     Result failure;
-    if (!readSquare(this, args, texts, &m, &failure))
+    if (!readSquare(ev, args, texts, &m, &failure))
         return failure;
     try {
         return doubleResult(m.trace());
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QString::fromUtf8(texts.failure).arg(QString::fromUtf8(e.what())));
+        return squareFailure(texts, e);
     }
 }
 
-Result NVRExpressionEvaluator::evaluateEigenvalues(const QList<QString>& args)
+Result MatrixBuiltins::evaluateEigenvalues(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const SquareTexts texts{"eig函数需要恰好1个参数", "eig函数需要矩阵参数",
                                    "矩阵必须是方阵才能计算特征值", "特征值计算失败: %1"};
     NVRMatrixDouble m;
     Result failure;
-    if (!readSquare(this, args, texts, &m, &failure))
+    if (!readSquare(ev, args, texts, &m, &failure))
         return failure;
     try {
         if (m.rows() == 0)
@@ -356,6 +382,6 @@ Result NVRExpressionEvaluator::evaluateEigenvalues(const QList<QString>& args)
                                    .arg(shown.join(QStringLiteral(", ")));
         return out;
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QString::fromUtf8(texts.failure).arg(QString::fromUtf8(e.what())));
+        return squareFailure(texts, e);
     }
 }

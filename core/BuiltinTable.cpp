@@ -1,0 +1,109 @@
+#include "core/BuiltinTable.h"
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
+
+namespace {
+
+// Every built-in name in table order; the first entry of a name decides.
+const char* const kBuiltinNames =
+    "eye zeros ones rand randn linspace size length transpose t inv det trace eig reshape repmat "
+    "kron fliplr flipud rot90 qr svd chol lu hess asin acos atan atan2 sinh cosh tanh find sub2ind "
+    "ind2sub ismember ismembertol setxor intersect unique uniquetol sort fft ifft fft2 ifft2 "
+    "fftshift ifftshift fftn ifftn fftw dct idct dct2 idct2 dst idst del2 divergence curl "
+    "laplacian pwelch cpsd mscohere tfestimate tfe pmtm pburg pyulear pcov pmcov rooteig pmusic "
+    "peig corrmtx convmtx convmtx2 conv filter hamming blackman quad trapz diff gradient cumsum "
+    "cumprod cummax cummin integral mean std var median mode min max sum prod movmedian movstd "
+    "movvar movmax movmin movmad movprod bounds rescale smoothdata fillmissing rmmissing corrcoef "
+    "cov hist quantile prctile mod rem norm dot cross subspace rank cond pinv polyeig condeig "
+    "spsolve spcg spbicg spchol diag tril triu bandwidth isbanded istril istriu isdiag numel ndims "
+    "normalize horzcat vertcat cat squeeze permute ipermute circshift isnan isinf isfinite isempty "
+    "isequal any all blkdiag double logical int32 char string strcat strcmp tic toc pi e inf nan "
+    "logspace magic pascal hilb invhilb hankel toeplitz vander hadamard wilkinson gallery rosser "
+    "compan expm logm sqrtm funm schur ldl eigs svds normest condest issymmetric isposdef "
+    "ishermitian disp sprintf num2str colon clear who whos exist class isa randi randperm "
+    "accumarray findgroups splitapply flip isscalar isvector ismatrix isreal isnumeric isrow "
+    "iscolumn issorted issortedrows meshgrid shiftdim repelem xor power realsqrt nthroot pow2 "
+    "expm1 strcmpi strncmp strfind strrep strtrim upper lower interp1 polyfit polyval polyvalm "
+    "residue mldivide \\ lyap sylvester linprog fminbnd fminsearch fminunc fmincon fzero fsolve "
+    "lsqcurvefit lsqnonlin lsqlin lsqnonneg lsqminnorm quadprog intlinprog fgoalattain fminimax "
+    "fseminf optimset optimget sparse nnz spdensity speye sprand sprandn full nonzeros interp2 "
+    "smooth findpeaks fprintf str2num str2double input deblank strjust datetime duration "
+    "calendarduration years months days hours minutes seconds now clock date datestr datenum "
+    "datevec cputime timeit pause";
+
+const char* const kSignalNames =
+    "fft ifft fft2 ifft2 fftshift ifftshift fftn ifftn fftw dct idct dct2 idct2 dst idst del2 "
+    "divergence curl laplacian conv filter hamming blackman";
+
+const char* const kFallbackNames =
+    "sin cos exp log sqrt tan abs ceil floor round fix sign log10 log2 reallog log1p realpow";
+
+}  // namespace
+
+BuiltinTable& BuiltinTable::instance()
+{
+    static BuiltinTable table;
+    return table;
+}
+
+BuiltinTable::BuiltinTable()
+{
+    for (const QString& name : names())
+        m_entries.insert(name, Entry());
+    for (const QString& name : signalNames())
+        m_entries[name].signal = true;
+}
+
+bool BuiltinTable::add(const QString& name, Function function)
+{
+    const QString lower = name.toLower();
+    if (!function) {
+        qCWarning(lcEvaluator) << "Built-in registered without a function:" << name;
+        return false;
+    }
+    auto it = m_entries.find(lower);
+    if (it != m_entries.end()) {
+        it->function = std::move(function);
+        return true;
+    }
+    if (fallbackNames().contains(lower)) {
+        m_fallback.insert(lower, std::move(function));
+        return true;
+    }
+    qCWarning(lcEvaluator) << "Built-in name outside the name table:" << name;
+    return false;
+}
+
+void BuiltinTable::setSignalLibrary(SignalFunction library) { m_signal = std::move(library); }
+
+const BuiltinTable::Entry* BuiltinTable::find(const QString& lowerName) const
+{
+    auto it = m_entries.constFind(lowerName);
+    return it == m_entries.constEnd() ? nullptr : &it.value();
+}
+
+const BuiltinTable::Function* BuiltinTable::findFallback(const QString& lowerName) const
+{
+    auto it = m_fallback.constFind(lowerName);
+    return it == m_fallback.constEnd() ? nullptr : &it.value();
+}
+
+const QStringList& BuiltinTable::names()
+{
+    static const QStringList list = QString::fromLatin1(kBuiltinNames).split(u' ');
+    return list;
+}
+
+const QStringList& BuiltinTable::signalNames()
+{
+    static const QStringList list = QString::fromLatin1(kSignalNames).split(u' ');
+    return list;
+}
+
+const QStringList& BuiltinTable::fallbackNames()
+{
+    static const QStringList list = QString::fromLatin1(kFallbackNames).split(u' ');
+    return list;
+}

@@ -1,0 +1,57 @@
+#include "EvaluatorTestSupport.h"
+
+#include "core/BuiltinTable.h"
+
+namespace {
+
+struct DispatchCase {
+    const char* name;
+    QList<QString> args;
+    int status;
+    const char* message;
+};
+
+class BuiltinDispatch : public EvaluatorFixture, public ::testing::WithParamInterface<DispatchCase> {};
+
+TEST_P(BuiltinDispatch, AnswersByRegistration)
+{
+    const DispatchCase& c = GetParam();
+    const EvaluationResult r = ev.evaluateFunction(QString::fromLatin1(c.name), c.args);
+    EXPECT_EQ(r.status, c.status) << r.errorMessage.toStdString();
+    EXPECT_EQ(r.errorMessage, QString::fromUtf8(c.message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NameTable, BuiltinDispatch,
+    ::testing::Values(DispatchCase{"eye", {"2"}, Success, ""},
+                      DispatchCase{"Zeros", {"1", "2"}, Success, ""},
+                      DispatchCase{"t", {"[1 2]"}, Success, ""},
+                      DispatchCase{"reshape", {"[1 2]", "2", "1"}, Unsupported, "Unknown function: reshape"},
+                      DispatchCase{"HILB", {"3"}, Unsupported, "Unknown function: hilb"},
+                      DispatchCase{"nosuch", {"1"}, Unsupported, "Unknown function: nosuch"},
+                      DispatchCase{"nosuch", {}, ArgumentError, "nosuch function requires at least 1 parameter"}),
+    [](const ::testing::TestParamInfo<DispatchCase>& info) {
+        return std::string(info.param.name) + "_" + std::to_string(info.param.args.size()) + "args";
+    });
+
+TEST(BuiltinTable, FamiliesFillListedNamesOnly)
+{
+    const BuiltinTable& table = BuiltinTable::instance();
+    ASSERT_NE(table.find(QStringLiteral("eig")), nullptr);
+    EXPECT_TRUE(static_cast<bool>(table.find(QStringLiteral("eig"))->function));
+    ASSERT_NE(table.find(QStringLiteral("magic")), nullptr);
+    EXPECT_FALSE(static_cast<bool>(table.find(QStringLiteral("magic"))->function));
+    EXPECT_TRUE(table.find(QStringLiteral("fft"))->signal);
+    EXPECT_EQ(table.find(QStringLiteral("nosuch")), nullptr);
+    EXPECT_EQ(BuiltinTable::names().size(), 300);
+
+    const BuiltinTable::Function fn = [](NVRExpressionEvaluator&, const QList<QString>&) {
+        return makeResult(Success, QString());
+    };
+    EXPECT_FALSE(NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nosuch"), fn));
+    EXPECT_EQ(table.find(QStringLiteral("nosuch")), nullptr);
+    EXPECT_FALSE(NVRExpressionEvaluator::registerBuiltin(QStringLiteral("magic"), BuiltinTable::Function()));
+    EXPECT_FALSE(static_cast<bool>(table.find(QStringLiteral("magic"))->function));
+}
+
+}  // namespace
