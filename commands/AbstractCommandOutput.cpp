@@ -20,7 +20,8 @@ void AbstractCommand::outputValue(const QVariant& value, int typeCode,
     if (!console)
         return;
     if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
-        ws->setVariable(QStringLiteral("ans"), typeCode, value, QStringLiteral("上次计算结果"));
+        ws->setVariable(QStringLiteral("ans"), static_cast<ValueType>(typeCode), value,
+                        QStringLiteral("上次计算结果"));
     if (ConsoleAccess::outputSuppressed(console))
         return;
     if (typeCode == MatrixType) {

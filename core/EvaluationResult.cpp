@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-int valueTypeOf(const QVariant& v)
+ValueType valueTypeOf(const QVariant& v)
 {
     const int id = v.metaType().id();
     if (id == nvrMatrixDoubleTypeId())
@@ -290,7 +290,7 @@ bool EvaluationResult::toSizeVector(std::vector<int>* out, QString* error) const
     return true;
 }
 
-EvaluationResult makeResult(int status, const QString& message)
+EvaluationResult makeResult(ResultStatus status, const QString& message)
 {
     EvaluationResult result;
     result.status = status;

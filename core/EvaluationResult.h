@@ -1,39 +1,18 @@
 #pragma once
 
 #include "core/NvrValue.h"
+#include "core/ResultCodes.h"
 
 #include <QList>
 #include <QString>
 #include <QVariant>
 
-#include <cstdint>
 #include <optional>
 #include <vector>
 
-// Outcome codes of every evaluation and built-in.
-enum ResultStatus : std::int32_t {
-    Success = 0,
-    GeneralError = 1,    // also the status of a Result nobody finished
-    Unsupported = 2,     // retried through the Python fallback
-    MissingField = 3,
-    ArgumentError = 4,
-    ComputationError = 5
-};
-
-// Labels of a result's value and of a workspace variable (not NvrValue kinds).
-enum ValueType : std::int32_t {
-    DoubleType = 0,
-    IntType = 1,
-    StringType = 2,
-    MatrixType = 3,
-    BoolType = 4,
-    ComplexType = 5,
-    StructType = 6
-};
-
 // The ValueType label of a QVariant: matrix 3, double 0, integers 1, bool 4,
 // text 2, map 6, complex 5, anything else 2.
-int valueTypeOf(const QVariant& v);
+ValueType valueTypeOf(const QVariant& v);
 
 // A number the value stands for: a number, a 1 x 1 matrix, a one-element list
 // (looked into again) or a trimmed numeric text; empty otherwise.
@@ -43,16 +22,16 @@ std::optional<double> toOptionalDouble(const QVariant& v);
 bool isNearInteger(double x, int* out, double tolerance = 1e-9);
 
 struct EvaluationResult {
-    std::int32_t status = GeneralError;
+    ResultStatus status = GeneralError;
     QString errorMessage;
     QString variableName;
     QVariant value;
     NvrValue nvrValue;
-    std::int32_t valueType = DoubleType;
+    ValueType valueType = DoubleType;
     QList<QString> outputNames;
     QList<QVariant> values;
     QList<NvrValue> nvrValues;
-    QList<int> valueTypes;
+    QList<ValueType> valueTypes;
     bool isMultiOutput = false;
 
     EvaluationResult() = default;
@@ -81,4 +60,4 @@ private:
 };
 
 // A fresh Result with the given status and message.
-EvaluationResult makeResult(int status, const QString& message);
+EvaluationResult makeResult(ResultStatus status, const QString& message);

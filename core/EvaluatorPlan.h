@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/ResultCodes.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -39,7 +41,7 @@ struct EvaluatorPlan {
     QString right;
     QStringList parts;
     QVariant constant;
-    int constantType = 0;
+    ValueType constantType = DoubleType;
     bool hasConstant = false;
     bool elementaryGrammar = false;  // elementary function beside an operator
     bool rangeGrammar = false;       // a ':' outside quotes

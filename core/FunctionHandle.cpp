@@ -54,7 +54,7 @@ bool ParameterScope::bindScalar(const QString& name, double x)
     if (!m_workspace)
         return false;
     remember(name);
-    updateWorkspaceVariable(m_workspace, name, 0, QVariant(x), QString());
+    updateWorkspaceVariable(m_workspace, name, DoubleType, QVariant(x), QString());
     return true;
 }
 
@@ -66,7 +66,7 @@ bool ParameterScope::bindVector(const QString& name, const QList<double>& values
     NVRMatrixDouble m(static_cast<int>(values.size()), 1);
     for (int k = 0; k < values.size(); ++k)
         m(k, 0) = values.at(k);
-    updateWorkspaceVariable(m_workspace, name, 3, QVariant::fromValue(m), QString());
+    updateWorkspaceVariable(m_workspace, name, MatrixType, QVariant::fromValue(m), QString());
     return true;
 }
 

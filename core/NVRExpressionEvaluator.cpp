@@ -35,7 +35,7 @@ public:
     ~DepthGuard() { --t_depth; }
 };
 
-Result successWith(const QVariant& v, int type)
+Result successWith(const QVariant& v, ValueType type)
 {
     Result r;
     r.status = Success;
@@ -44,7 +44,7 @@ Result successWith(const QVariant& v, int type)
     return r;
 }
 
-int typeOfFieldValue(const QVariant& v)
+ValueType typeOfFieldValue(const QVariant& v)
 {
     if (v.metaType().id() == nvrMatrixDoubleTypeId())
         return MatrixType;
@@ -88,7 +88,7 @@ QString NVRExpressionEvaluator::tr(const char* text)
     return QCoreApplication::translate("NVRExpressionEvaluator", text);
 }
 
-Result NVRExpressionEvaluator::makeResult(int status, const QString& message)
+Result NVRExpressionEvaluator::makeResult(ResultStatus status, const QString& message)
 {
     return ::makeResult(status, message);
 }
@@ -418,7 +418,7 @@ Result NVRExpressionEvaluator::runMultiAssignment(const EvaluatorPlan& plan)
     out.errorMessage = r.errorMessage;
     out.outputNames = plan.parts;
     for (int i = 0; i < n; ++i) {
-        const int type = i < r.valueTypes.size() ? r.valueTypes.at(i) : typeOfFieldValue(r.values.at(i));
+        const ValueType type = i < r.valueTypes.size() ? r.valueTypes.at(i) : typeOfFieldValue(r.values.at(i));
         updateWorkspaceVariable(m_workspace, plan.parts.at(i), type, r.values.at(i), QString());
         out.values << r.values.at(i);
         out.valueTypes << type;

@@ -51,7 +51,7 @@ public:
 
     Result evaluate(const QString& text);
 
-    static Result makeResult(int status, const QString& message);
+    static Result makeResult(ResultStatus status, const QString& message);
     // The evaluator's texts in the user's language.
     static QString tr(const char* text);
 

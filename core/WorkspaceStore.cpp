@@ -62,7 +62,7 @@ WorkspaceStore::WorkspaceStore(QObject* parent) : QObject(parent) {}
 
 WorkspaceStore::~WorkspaceStore() = default;
 
-void WorkspaceStore::addVariable(const QString& name, int type, const NvrValue& value,
+void WorkspaceStore::addVariable(const QString& name, ValueType type, const NvrValue& value,
                                  const QString& displayText)
 {
     qCDebug(lcWorkspace) << "【WORKSPACE_ADD】NVRWorkspaceViewer::addVariable called:" << name
@@ -77,7 +77,7 @@ void WorkspaceStore::addVariable(const QString& name, int type, const NvrValue& 
     store(name, std::move(record));
 }
 
-void WorkspaceStore::setVariable(const QString& name, int type, const QVariant& data,
+void WorkspaceStore::setVariable(const QString& name, ValueType type, const QVariant& data,
                                  const QString& displayText)
 {
     qCDebug(lcWorkspace) << "【WORKSPACE_ADD】NVRWorkspaceViewer::setVariable called:" << name
@@ -228,7 +228,7 @@ void WorkspaceStore::announceDifferences(const QHash<QString, quint64>& before)
     }
 }
 
-void updateWorkspaceVariable(WorkspaceStore* ws, const QString& name, int type,
+void updateWorkspaceVariable(WorkspaceStore* ws, const QString& name, ValueType type,
                              const QVariant& value, const QString& displayText)
 {
     if (!ws)

@@ -41,9 +41,9 @@ public:
     ~WorkspaceStore() override;
 
     // The single writer.
-    void addVariable(const QString& name, int type, const NvrValue& value,
+    void addVariable(const QString& name, ValueType type, const NvrValue& value,
                      const QString& displayText);
-    void setVariable(const QString& name, int type, const QVariant& data,
+    void setVariable(const QString& name, ValueType type, const QVariant& data,
                      const QString& displayText);
     void addScalarVariable(const QString& name, double value);
     void addBooleanVariable(const QString& name, bool value);
@@ -89,5 +89,5 @@ private:
 };
 
 // Evaluator-side way to store a QVariant; a null store does nothing.
-void updateWorkspaceVariable(WorkspaceStore* ws, const QString& name, int type,
+void updateWorkspaceVariable(WorkspaceStore* ws, const QString& name, ValueType type,
                              const QVariant& value, const QString& displayText);

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "core/NvrValue.h"
+#include "core/ResultCodes.h"
 
 #include <QString>
 #include <QVariant>
 
 #include <cstdint>
 
-// One stored variable. `type` is the ValueType code as the writer passed it;
+// One stored variable. `type` is the label the writer passed;
 // `data` is the only carrier of strings, integers and structs.
 struct WorkspaceVariable {
     QString name;
-    std::int32_t type = 0;
+    ValueType type = DoubleType;
     NvrValue value;
     QVariant data;
     QString displayText;

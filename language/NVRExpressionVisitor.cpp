@@ -175,7 +175,7 @@ bool NVRExpressionVisitor::isTrue(const QVariant& value)
 
 // --- Type codes and the write-back. ---
 
-int NVRExpressionVisitor::typeCodeOf(const QVariant& value)
+ValueType NVRExpressionVisitor::typeCodeOf(const QVariant& value)
 {
     if (!value.isValid())
         return DoubleType;

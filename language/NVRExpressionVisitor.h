@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/ResultCodes.h"
 #include "language/AntlrRuntime.h"
 #include "language/EvalStatus.h"
 #include "language/FunctionCallEvaluator.h"
@@ -82,7 +83,7 @@ public:
     // non-empty matrices whose elements are all non-zero.
     static bool isTrue(const QVariant& value);
     // Workspace type code a value is stored under.
-    static int typeCodeOf(const QVariant& value);
+    static ValueType typeCodeOf(const QVariant& value);
 
 private:
     QVariant evaluate(antlr4::ParserRuleContext* ctx);

@@ -107,13 +107,13 @@ void NVRWorkspaceViewer::setupUI()
 
 // --- store API -------------------------------------------------------------
 
-void NVRWorkspaceViewer::addVariable(const QString& name, int type, const NvrValue& value,
+void NVRWorkspaceViewer::addVariable(const QString& name, ValueType type, const NvrValue& value,
                                      const QString& displayText)
 {
     m_store->addVariable(name, type, value, displayText);
 }
 
-void NVRWorkspaceViewer::setVariable(const QString& name, int type, const QVariant& data,
+void NVRWorkspaceViewer::setVariable(const QString& name, ValueType type, const QVariant& data,
                                      const QString& displayText)
 {
     m_store->setVariable(name, type, data, displayText);

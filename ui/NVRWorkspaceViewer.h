@@ -34,8 +34,8 @@ public:
     void setStore(WorkspaceStore* store);
 
     // Store API.
-    void addVariable(const QString& name, int type, const NvrValue& value, const QString& displayText);
-    void setVariable(const QString& name, int type, const QVariant& data, const QString& displayText);
+    void addVariable(const QString& name, ValueType type, const NvrValue& value, const QString& displayText);
+    void setVariable(const QString& name, ValueType type, const QVariant& data, const QString& displayText);
     void addScalarVariable(const QString& name, double value);
     void addBooleanVariable(const QString& name, bool value);
     void addMatrixVariable(const QString& name, const NVRMatrixDouble& matrix);

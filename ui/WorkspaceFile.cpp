@@ -245,7 +245,7 @@ int WorkspaceFile::store(WorkspaceStore* store, const Contents& contents, bool c
             store->addScalarVariable(v.name, v.value.toDouble());
             break;
         case 1:
-            store->setVariable(v.name, 1, QVariant(v.value.toInt()), QString());
+            store->setVariable(v.name, IntType, QVariant(v.value.toInt()), QString());
             break;
         case 2:
             store->addStringVariable(v.name, v.value.toString());

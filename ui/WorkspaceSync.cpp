@@ -311,7 +311,7 @@ void WorkspaceSync::store(WorkspaceStore* store, const Variable& v, ApplyReport*
     else if (v.type == 3)
         store->addMatrixVariable(v.name, v.value.value<NVRMatrixDouble>());
     else
-        store->setVariable(v.name, 5, v.value, complexToString(v.value.value<NVRComplex>()));
+        store->setVariable(v.name, ComplexType, v.value, complexToString(v.value.value<NVRComplex>()));
     ++report->stored;
 }
 

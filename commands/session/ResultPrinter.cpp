@@ -86,7 +86,7 @@ void ResultPrinter::printLine(const QString& text)
         m_console->appendColoredText(text, kResultColor, 700);
 }
 
-void ResultPrinter::store(const QString& name, int type, const QVariant& value, const QString& display,
+void ResultPrinter::store(const QString& name, ValueType type, const QVariant& value, const QString& display,
                           const NVRMatrixDouble* matrix, bool sizeEmpty)
 {
     WorkspaceStore* ws = m_console->store();
@@ -103,7 +103,7 @@ void ResultPrinter::handleMultiOutput(const EvaluationResult& r)
     for (int i = 0; i < r.outputNames.size(); ++i) {
         const QString name = r.outputNames.at(i);
         const QVariant value = r.values.value(i);
-        const int type = r.valueTypes.value(i, valueTypeOf(value));
+        const ValueType type = r.valueTypes.value(i, valueTypeOf(value));
         const NvrValue typed = i < r.nvrValues.size() ? r.nvrValues.at(i) : NvrValue::fromQVariant(value);
         NVRMatrixDouble m;
         const bool hasMatrix = resultMatrix(typed, value, &m);

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/ResultCodes.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -31,7 +33,7 @@ private:
     void printLine(const QString& text);
     void printNamed(const QString& name, int type, const NvrValue& typed, const QVariant& value,
                     const NVRMatrixDouble* matrix);
-    void store(const QString& name, int type, const QVariant& value, const QString& display,
+    void store(const QString& name, ValueType type, const QVariant& value, const QString& display,
                const NVRMatrixDouble* matrix, bool sizeEmpty);
 
     ConsoleOutput* m_console;

@@ -48,7 +48,7 @@ TEST_F(PythonBridgeTest, FftOfAWorkspaceVariableMatchesNumpy)
         samples.push_back(std::sin(0.7 * i) + 0.25 * i);
     WorkspaceStore ws;
     NVRExpressionEvaluator evaluator(&ws);
-    updateWorkspaceVariable(&ws, QStringLiteral("x"), 3, QVariant::fromValue(rowOf(samples)), QString());
+    updateWorkspaceVariable(&ws, QStringLiteral("x"), MatrixType, QVariant::fromValue(rowOf(samples)), QString());
 
     PythonFunctionBridge bridge;
     bridge.setEvaluator(&evaluator);

@@ -15,7 +15,7 @@
 
 namespace {
 
-WorkspaceVariable record(const QString& name, int type, const QVariant& data)
+WorkspaceVariable record(const QString& name, ValueType type, const QVariant& data)
 {
     WorkspaceVariable v;
     v.name = name;
@@ -27,7 +27,7 @@ WorkspaceVariable record(const QString& name, int type, const QVariant& data)
 
 WorkspaceVariable matrixRecord(const NVRMatrixDouble& m)
 {
-    WorkspaceVariable v = record(QStringLiteral("M"), 3, QVariant::fromValue(m));
+    WorkspaceVariable v = record(QStringLiteral("M"), MatrixType, QVariant::fromValue(m));
     v.rows = m.rows();
     v.cols = m.cols();
     return v;
@@ -134,21 +134,21 @@ TEST(VariableViewer, LargeMatricesShowStatistics)
 TEST(VariableViewer, ScalarsStringsStructsAndComplex)
 {
     Viewer w;
-    w->setVariable(record(QStringLiteral("s"), 2, QStringLiteral("héllo")));
+    w->setVariable(record(QStringLiteral("s"), StringType, QStringLiteral("héllo")));
     EXPECT_EQ(w->sizeText(), QStringLiteral("1×5"));
     EXPECT_EQ(w->memoryText(), QStringLiteral("6 bytes"));
     EXPECT_EQ(w->textView()->toPlainText(), QStringLiteral("héllo"));
 
-    w->setVariable(record(QStringLiteral("z"), 5, QVariant::fromValue(NVRComplex{1, 2})));
+    w->setVariable(record(QStringLiteral("z"), ComplexType, QVariant::fromValue(NVRComplex{1, 2})));
     EXPECT_EQ(w->table()->item(0, 0)->text(), QStringLiteral("<complex>"));
     EXPECT_EQ(w->memoryText(), QStringLiteral("16 bytes"));
 
-    w->setVariable(record(QStringLiteral("one"), 6, QVariantMap{{QStringLiteral("a"), 1.0}}));
+    w->setVariable(record(QStringLiteral("one"), StructType, QVariantMap{{QStringLiteral("a"), 1.0}}));
     EXPECT_EQ(w->sizeText(), QStringLiteral("1 field"));
     QVariantMap nested{{QStringLiteral("leaf"), 1.0}};
     for (int i = 0; i < 10; ++i)
         nested = QVariantMap{{QStringLiteral("n"), nested}};
-    w->setVariable(record(QStringLiteral("deep"), 6, nested));
+    w->setVariable(record(QStringLiteral("deep"), StructType, nested));
     const QString text = w->textView()->toPlainText();
     EXPECT_TRUE(text.contains(QString(18, QLatin1Char(' ')) + QStringLiteral("... (max depth reached)")));
     EXPECT_FALSE(text.contains(QStringLiteral("leaf")));
@@ -193,7 +193,7 @@ TEST(VariableViewer, ExportFollowsTheFormatAndReportsIncompleteData)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(f.readAll()), QStringLiteral("1.00,2.00\n3.00,4.00\n"));
 
-    w->setVariable(record(QStringLiteral("st"), 6, QVariantMap{{QStringLiteral("a"), 1.0}}));
+    w->setVariable(record(QStringLiteral("st"), StructType, QVariantMap{{QStringLiteral("a"), 1.0}}));
     ASSERT_TRUE(w->exportDataTo(dir.filePath(QStringLiteral("st.csv")), &complete, &error));
     EXPECT_FALSE(complete);
     EXPECT_FALSE(w->exportDataTo(QStringLiteral("/nonexistent-folder/a.csv"), &complete, &error));

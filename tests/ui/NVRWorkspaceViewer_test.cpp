@@ -92,7 +92,7 @@ TEST(WorkspacePanel, ForwardedApiAndOverwriteSignal)
     uitest::Recorder overwritten(&w, &NVRWorkspaceViewer::variableOverwritten);
     w.addScalarVariable(QStringLiteral("x"), 1.0);
     EXPECT_EQ(overwritten.size(), 0);
-    w.setVariable(QStringLiteral("x"), 2, QStringLiteral("hello"), QString());
+    w.setVariable(QStringLiteral("x"), StringType, QStringLiteral("hello"), QString());
     ASSERT_EQ(overwritten.size(), 1);
     EXPECT_EQ(overwritten.values.first().toString(), QStringLiteral("x"));
     EXPECT_EQ(preview(w, QStringLiteral("x")), QStringLiteral("\"hello\""));
@@ -123,11 +123,11 @@ TEST(WorkspacePanel, MatrixPreviewsAreBounded)
     EXPECT_EQ(w.itemFor(QStringLiteral("empty"))->text(2), QStringLiteral("0x0"));
     NVRMatrixDouble nd(2, 12, 0.0);
     nd.setShape({2, 3, 4});
-    w.addVariable(QStringLiteral("nd"), 3, NvrValue(nd), QString());
+    w.addVariable(QStringLiteral("nd"), MatrixType, NvrValue(nd), QString());
     EXPECT_EQ(preview(w, QStringLiteral("nd")), QStringLiteral("<2x3x4 array>"));
     EXPECT_EQ(w.itemFor(QStringLiteral("nd"))->text(2), QStringLiteral("2x3x4"));
     // A type-0 record holding a matrix still gets a row.
-    w.addVariable(QStringLiteral("odd"), 0, NvrValue(sequence(2, 2)), QString());
+    w.addVariable(QStringLiteral("odd"), DoubleType, NvrValue(sequence(2, 2)), QString());
     EXPECT_NE(w.itemFor(QStringLiteral("odd")), nullptr);
 }
 
@@ -141,7 +141,7 @@ TEST(WorkspacePanel, StructRowsHaveChildrenToAnyDepth)
                   {QStringLiteral("d"), inner},
                   {QStringLiteral("e"), QVariant::fromValue(sequence(3, 4))},
                   {QStringLiteral("f"), 7}};
-    w.setVariable(QStringLiteral("s"), 6, s, QString());
+    w.setVariable(QStringLiteral("s"), StructType, s, QString());
     QTreeWidgetItem* row = w.itemFor(QStringLiteral("s"));
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(preview(w, QStringLiteral("s")), QStringLiteral("struct (6 fields): a, b, c, d, e, ..."));
@@ -200,12 +200,12 @@ TEST(WorkspacePanel, ExportsReproduceTheValue)
     ASSERT_EQ(r.status, 0) << r.errorMessage.toStdString();
     EXPECT_EQ(check.getVariable(QStringLiteral("q")).data.toString(), QStringLiteral("say 'hi'"));
 
-    w.setVariable(QStringLiteral("z"), 5, QVariant::fromValue(NVRComplex{1.5, -2.0}), QString());
+    w.setVariable(QStringLiteral("z"), ComplexType, QVariant::fromValue(NVRComplex{1.5, -2.0}), QString());
     ASSERT_TRUE(w.exportVariable(QStringLiteral("z"), dir.filePath(QStringLiteral("z.m")), &error));
     EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("z.m"))).endsWith(QStringLiteral("z = complex(1.5, -2);\n")));
 
     QVariantMap st{{QStringLiteral("name"), QStringLiteral("n")}, {QStringLiteral("v"), 2.0}};
-    w.setVariable(QStringLiteral("st"), 6, st, QString());
+    w.setVariable(QStringLiteral("st"), StructType, st, QString());
     ASSERT_TRUE(w.exportVariable(QStringLiteral("st"), dir.filePath(QStringLiteral("st.m")), &error));
     EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("st.m"))).endsWith(QStringLiteral("st.name = 'n';\nst.v = 2;\n")));
 }
@@ -215,11 +215,11 @@ TEST(WorkspacePanel, VariablesWithoutAFileFormSaySo)
     QTemporaryDir dir;
     NVRWorkspaceViewer w;
     QString error;
-    w.setVariable(QStringLiteral("txt"), 3, QStringLiteral("[[1, 2], [3, 4]]"), QString());
+    w.setVariable(QStringLiteral("txt"), MatrixType, QStringLiteral("[[1, 2], [3, 4]]"), QString());
     EXPECT_FALSE(w.exportVariable(QStringLiteral("txt"), dir.filePath(QStringLiteral("x.csv")), &error));
     EXPECT_TRUE(error.contains(QStringLiteral("cannot be exported"))) << error.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("x.csv"))));
-    w.setVariable(QStringLiteral("st"), 6, QVariantMap{{QStringLiteral("a"), 1.0}}, QString());
+    w.setVariable(QStringLiteral("st"), StructType, QVariantMap{{QStringLiteral("a"), 1.0}}, QString());
     EXPECT_FALSE(w.exportVariable(QStringLiteral("st"), dir.filePath(QStringLiteral("st.txt")), &error));
     EXPECT_FALSE(w.exportVariable(QStringLiteral("nothere"), dir.filePath(QStringLiteral("n.txt")), &error));
     w.addScalarVariable(QStringLiteral("x"), 1.0);

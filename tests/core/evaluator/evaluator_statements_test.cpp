@@ -113,7 +113,7 @@ TEST_F(EvaluatorFixture, StructFields)
     outer.insert("a", inner);
     outer.insert("name", QStringLiteral("n1"));
     outer.insert("m", QVariant::fromValue(NVRMatrixDouble(2, 2, 1.0)));
-    store.setVariable("s", 6, outer, QString());
+    store.setVariable("s", StructType, outer, QString());
     EXPECT_DOUBLE_EQ(run(QStringLiteral("s.a.b")).value.toDouble(), 42);
     EXPECT_DOUBLE_EQ(run(QStringLiteral("s . a . b")).value.toDouble(), 42);
     EXPECT_EQ(run(QStringLiteral("s.name")).valueType, 2);

@@ -27,7 +27,7 @@ std::string thrownText(F&& f)
     return "(no exception)";
 }
 
-EvaluationResult resultOf(const QVariant& v, int type)
+EvaluationResult resultOf(const QVariant& v, ValueType type)
 {
     EvaluationResult r = makeResult(Success, QString());
     r.setValue(v);
@@ -149,7 +149,7 @@ TEST(EvaluationResults, FreshMadeCopiedMoved)
     EXPECT_TRUE(r.nvrValue.isMatrix());
 
     r.values << QVariant(1.0) << QVariant(2.0);
-    r.valueTypes << 0 << 0;
+    r.valueTypes << DoubleType << DoubleType;
     r.outputNames << "a" << "b";
     r.nvrValues << NvrValue(1.0) << NvrValue(2.0);
     EvaluationResult copy = r;
@@ -183,37 +183,37 @@ TEST(EvaluationResults, ValueTypeLabels)
 TEST(EvaluationResults, ArgumentReaders)
 {
     double x = 0;
-    EXPECT_TRUE(resultOf(QVariant(2.5), 0).toDouble(&x));
+    EXPECT_TRUE(resultOf(QVariant(2.5), DoubleType).toDouble(&x));
     EXPECT_EQ(x, 2.5);
-    EXPECT_TRUE(resultOf(matrixVariant(NVRMatrixDouble(1, 1, 4.0)), 3).toDouble(&x));
+    EXPECT_TRUE(resultOf(matrixVariant(NVRMatrixDouble(1, 1, 4.0)), MatrixType).toDouble(&x));
     EXPECT_EQ(x, 4);
-    EXPECT_FALSE(resultOf(QVariant(true), 4).toDouble(&x));
-    EXPECT_FALSE(resultOf(matrixVariant(NVRMatrixDouble(1, 2)), 3).toDouble(&x));
+    EXPECT_FALSE(resultOf(QVariant(true), BoolType).toDouble(&x));
+    EXPECT_FALSE(resultOf(matrixVariant(NVRMatrixDouble(1, 2)), MatrixType).toDouble(&x));
 
     QList<double> list{99};
-    EXPECT_FALSE(resultOf(matrixVariant(NVRMatrixDouble(2, 2)), 3).toDoubleList(&list));
+    EXPECT_FALSE(resultOf(matrixVariant(NVRMatrixDouble(2, 2)), MatrixType).toDoubleList(&list));
     EXPECT_TRUE(list.isEmpty());
-    EXPECT_TRUE(resultOf(matrixVariant(NVRMatrixDouble(0, 3)), 3).toDoubleList(&list));
+    EXPECT_TRUE(resultOf(matrixVariant(NVRMatrixDouble(0, 3)), MatrixType).toDoubleList(&list));
     EXPECT_TRUE(list.isEmpty());
-    EXPECT_TRUE(resultOf(matrixVariant(NVRMatrixDouble({{1}, {2}, {3}})), 3).toDoubleList(&list));
+    EXPECT_TRUE(resultOf(matrixVariant(NVRMatrixDouble({{1}, {2}, {3}})), MatrixType).toDoubleList(&list));
     EXPECT_EQ(list, (QList<double>{1, 2, 3}));
 
     NVRMatrixDouble m;
-    EXPECT_TRUE(resultOf(QVariant(true), 4).toMatrix(&m, true));
+    EXPECT_TRUE(resultOf(QVariant(true), BoolType).toMatrix(&m, true));
     EXPECT_EQ(m(0, 0), 1);
-    EXPECT_FALSE(resultOf(QVariant(true), 4).toMatrix(&m, false));
-    EXPECT_TRUE(resultOf(QVariant(3), 1).toMatrixOrScalar(&m));
+    EXPECT_FALSE(resultOf(QVariant(true), BoolType).toMatrix(&m, false));
+    EXPECT_TRUE(resultOf(QVariant(3), IntType).toMatrixOrScalar(&m));
     EXPECT_EQ(m(0, 0), 3);
-    EXPECT_FALSE(resultOf(QVariant(QStringLiteral("3")), 2).toMatrixOrScalar(&m));
+    EXPECT_FALSE(resultOf(QVariant(QStringLiteral("3")), StringType).toMatrixOrScalar(&m));
 
     std::vector<int> ints;
     QString error;
-    EXPECT_TRUE(resultOf(QVariant(2.0), 0).toIntegerVector(&ints, 3, "n", &error, false, true));
+    EXPECT_TRUE(resultOf(QVariant(2.0), DoubleType).toIntegerVector(&ints, 3, "n", &error, false, true));
     EXPECT_EQ(ints, (std::vector<int>{2, 2, 2}));
-    EXPECT_FALSE(resultOf(QVariant(2.0), 0).toIntegerVector(&ints, 3, "n", &error, false, false));
+    EXPECT_FALSE(resultOf(QVariant(2.0), DoubleType).toIntegerVector(&ints, 3, "n", &error, false, false));
     EXPECT_EQ(error, QStringLiteral("n的元素个数必须为3"));
     EXPECT_TRUE(
-        resultOf(QVariant(2.0000000001), 0).toIntegerVector(&ints, 1, "n", &error, false, false));
+        resultOf(QVariant(2.0000000001), DoubleType).toIntegerVector(&ints, 1, "n", &error, false, false));
     EXPECT_EQ(ints, (std::vector<int>{2}));
     const struct {
         double value;
@@ -226,14 +226,14 @@ TEST(EvaluationResults, ArgumentReaders)
                {1e12, false, "n必须是整数"}};
     for (const auto& c : bad) {
         EXPECT_FALSE(
-            resultOf(QVariant(c.value), 0).toIntegerVector(&ints, 1, "n", &error, c.positive, false));
+            resultOf(QVariant(c.value), DoubleType).toIntegerVector(&ints, 1, "n", &error, c.positive, false));
         EXPECT_EQ(error, QString::fromUtf8(c.text));
         EXPECT_TRUE(ints.empty());
     }
-    EXPECT_FALSE(resultOf(matrixVariant(NVRMatrixDouble(0, 0)), 3).toSizeVector(&ints, &error));
+    EXPECT_FALSE(resultOf(matrixVariant(NVRMatrixDouble(0, 0)), MatrixType).toSizeVector(&ints, &error));
     EXPECT_EQ(error, QStringLiteral("尺寸参数不能为空"));
     EXPECT_TRUE(
-        resultOf(matrixVariant(NVRMatrixDouble({{2, 3}, {4, 5}})), 3).toSizeVector(&ints, &error));
+        resultOf(matrixVariant(NVRMatrixDouble({{2, 3}, {4, 5}})), MatrixType).toSizeVector(&ints, &error));
     EXPECT_EQ(ints, (std::vector<int>{2, 4, 3, 5}));
 
     EXPECT_EQ(toOptionalDouble(QVariantList{QVariant(QStringLiteral(" 3.5 "))}), 3.5);

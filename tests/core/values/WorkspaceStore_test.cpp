@@ -119,7 +119,7 @@ TEST(WorkspaceStoreOps, RecordsAndOrder)
 
 TEST(WorkspaceStoreOps, UpdateWorkspaceVariableChoosesTheWriter)
 {
-    updateWorkspaceVariable(nullptr, "x", 0, QVariant(1.0), QString()); // no store: no effect
+    updateWorkspaceVariable(nullptr, "x", DoubleType, QVariant(1.0), QString()); // no store: no effect
     WorkspaceStore store;
     updateWorkspaceVariable(&store, "s", StringType, QVariant(QStringLiteral("abc")), "String");
     EXPECT_TRUE(store.getVariable("s").value.isNull());

@@ -25,7 +25,7 @@ void fillSample(WorkspaceStore* store)
     store->addScalarVariable(QStringLiteral("third"), 1.0 / 3.0);
     store->addScalarVariable(QStringLiteral("nanValue"), kNaN);
     store->addScalarVariable(QStringLiteral("negInf"), -kInf);
-    store->setVariable(QStringLiteral("count"), 1, 7, QStringLiteral("7"));
+    store->setVariable(QStringLiteral("count"), IntType, 7, QStringLiteral("7"));
     store->addStringVariable(QStringLiteral("text"), kHostile);
     store->addBooleanVariable(QStringLiteral("flag"), true);
     NVRMatrixDouble m(2, 3);
@@ -33,7 +33,7 @@ void fillSample(WorkspaceStore* store)
     for (int i = 0; i < 6; ++i)
         m(i / 3, i % 3) = values[i];
     store->addMatrixVariable(QStringLiteral("M"), m);
-    store->setVariable(QStringLiteral("z"), 5, QVariant::fromValue(NVRComplex{1, 2}), QStringLiteral("1+2i"));
+    store->setVariable(QStringLiteral("z"), ComplexType, QVariant::fromValue(NVRComplex{1, 2}), QStringLiteral("1+2i"));
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -58,9 +58,9 @@ NVRMatrixDouble matrix(int rows, int cols, std::initializer_list<double> rowMajo
 TEST(WorkspaceSync, InjectionWritesValuesAsData)
 {
     WorkspaceStore store;
-    store.setVariable(QStringLiteral("b"), 4, true, QString());
+    store.setVariable(QStringLiteral("b"), BoolType, true, QString());
     store.addMatrixVariable(QStringLiteral("M"), matrix(2, 2, {1, 2, 3, 4}));
-    store.setVariable(QStringLiteral("n"), 1, 7, QString());
+    store.setVariable(QStringLiteral("n"), IntType, 7, QString());
     store.addStringVariable(QStringLiteral("s"), QStringLiteral("it's \\ \"q\"\nx'); import os #"));
     store.addScalarVariable(QStringLiteral("x"), 1.0 / 3.0);
     store.addScalarVariable(QStringLiteral("bad name"), 1);
