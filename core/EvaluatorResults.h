@@ -27,3 +27,22 @@ inline EvaluationResult doubleResult(double x, bool typed = true)
     out.valueType = DoubleType;
     return out;
 }
+
+// The matrix a Result holds, in its QVariant or its typed value; null for
+// any other value.
+inline const NVRMatrixDouble* heldMatrix(const EvaluationResult& r)
+{
+    if (r.value.metaType().id() == nvrMatrixDoubleTypeId())
+        return static_cast<const NVRMatrixDouble*>(r.value.constData());
+    if (r.nvrValue.isMatrix())
+        return &r.nvrValue.toMatrix();
+    return nullptr;
+}
+
+// The number a Result's QVariant converts to; 0 when it converts to none.
+inline double heldNumber(const EvaluationResult& r)
+{
+    bool ok = false;
+    const double x = r.value.toDouble(&ok);
+    return ok ? x : 0.0;
+}

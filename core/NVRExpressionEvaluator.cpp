@@ -2,14 +2,19 @@
 
 #include "core/EvaluatorHooks.h"
 #include "core/EvaluatorPlan.h"
-#include "core/EvaluatorScan.h"
+#include "core/EvaluatorText.h"
+#include "core/IndexingEngine.h"
+#include "core/LiteralReader.h"
 #include "core/NvrValue.h"
+#include "core/TextOperators.h"
+#include "core/PlanBuilder.h"
+#include "core/StatementRunner.h"
+#include "core/StatementSplitter.h"
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QRegularExpression>
 #include <QThread>
 
 #include <atomic>
@@ -54,7 +59,11 @@ ValueType typeOfFieldValue(const QVariant& v)
 }  // namespace
 
 NVRExpressionEvaluator::NVRExpressionEvaluator(WorkspaceStore* workspace)
-    : m_workspace(workspace), m_grammar(EvaluatorHooks::createGrammarPath())
+    : m_workspace(workspace),
+      m_grammar(EvaluatorHooks::createGrammarPath()),
+      m_operators(std::make_unique<TextOperators>(*this)),
+      m_indexing(std::make_unique<IndexingEngine>(*this)),
+      m_statements(std::make_unique<StatementRunner>(*this))
 {
     if (m_grammar)
         m_grammar->setWorkspace(workspace);
@@ -130,7 +139,7 @@ Result NVRExpressionEvaluator::evaluate(const QString& text)
         return makeResult(GeneralError, nestingMessage());
     DepthGuard guard;
     try {
-        const PlanPtr plan = planFor(text, m_endValues.empty());
+        const PlanPtr plan = planFor(text, !m_indexing->insideIndex());
         return runPlan(*plan);
     } catch (const std::bad_alloc&) {
         return makeResult(ComputationError, tr("Out of memory"));
@@ -147,169 +156,10 @@ NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::planFor(const QString& t
     auto it = m_planCache.constFind(key);
     if (it != m_planCache.constEnd())
         return it.value();
-    PlanPtr plan = buildPlan(text, allowBlock);
+    PlanPtr plan = PlanBuilder::build(text, allowBlock);
     if (m_planCache.size() >= 4096)
         m_planCache.clear();
     m_planCache.insert(key, plan);
-    return plan;
-}
-
-NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::buildPlan(const QString& raw, bool allowBlock) const
-{
-    using namespace EvaluatorScan;
-    auto plan = std::make_shared<EvaluatorPlan>();
-    QString t = preprocessInput(raw);
-    plan->text = t;
-    if (t.isEmpty()) {
-        plan->kind = EvaluatorPlan::Empty;
-        return plan;
-    }
-    static const QStringList blockWords = {QStringLiteral("for"), QStringLiteral("while"),
-                                           QStringLiteral("if"), QStringLiteral("elseif"),
-                                           QStringLiteral("else"), QStringLiteral("end")};
-    if (allowBlock && hasTopLevelWord(t, blockWords)) {
-        plan->kind = EvaluatorPlan::Block;
-        return plan;
-    }
-    QList<bool> suppress;
-    const QStringList statements = splitStatements(t, suppress);
-    if (statements.size() >= 2) {
-        plan->kind = EvaluatorPlan::StatementList;
-        return plan;
-    }
-    // A lone statement drops the separator that ends it: "x = 5;" is x = 5.
-    if (statements.size() == 1 && statements.first() != t) {
-        t = statements.first();
-        plan->text = t;
-    }
-    if (isMultiOutputAssignment(t)) {
-        const MultiOutputParts parts = parseMultiOutputAssignment(t);
-        plan->kind = parts.names.isEmpty() ? EvaluatorPlan::MultiAssignInvalid
-                                           : EvaluatorPlan::MultiAssign;
-        plan->parts = parts.names;
-        plan->right = parts.rightSide;
-        return plan;
-    }
-    if (isAssignment(t)) {
-        const int eq = topLevelAssignPos(t);
-        const QString lhs = t.left(eq).trimmed();
-        plan->right = t.mid(eq + 1).trimmed();
-        const int paren = lhs.indexOf(u'(');
-        if (isValidVariableName(lhs)) {
-            plan->kind = EvaluatorPlan::Assign;
-            plan->name = lhs;
-        } else if (paren > 0 && isValidVariableName(lhs.left(paren).trimmed())
-                   && matchingClose(lhs, paren) == lhs.size() - 1) {
-            plan->kind = EvaluatorPlan::IndexAssign;
-            plan->name = lhs.left(paren).trimmed();
-            plan->left = lhs.mid(paren + 1, lhs.size() - paren - 2).trimmed();
-        } else {
-            plan->kind = EvaluatorPlan::InvalidName;
-            plan->name = lhs;
-        }
-        return plan;
-    }
-    // Expression routes.
-    static const QRegularExpression elementary(QStringLiteral("sin|cos|tan|sqrt|abs|exp|log"));
-    if (isWrapped(t, u'(')) {
-        plan->kind = EvaluatorPlan::Paren;
-        plan->left = t.mid(1, t.size() - 2).trimmed();
-        return plan;
-    }
-    const int paren = t.indexOf(u'(');
-    if (paren > 0 && isIdentifier(t.left(paren).trimmed()) && matchingClose(t, paren) == t.size() - 1) {
-        plan->kind = EvaluatorPlan::NameParen;
-        plan->name = t.left(paren).trimmed();
-        plan->left = t.mid(paren + 1, t.size() - paren - 2).trimmed();
-        plan->parts = splitArguments(plan->left);
-        return plan;
-    }
-    plan->elementaryGrammar = elementary.match(t).hasMatch()
-        && (hasCharOutsideQuotes(t, u'*') || hasCharOutsideQuotes(t, u'+')
-            || hasCharOutsideQuotes(t, u'-') || hasCharOutsideQuotes(t, u'/'));
-    plan->rangeGrammar = hasCharOutsideQuotes(t, u':');
-    if (isWrapped(t, u'[')) {
-        plan->kind = EvaluatorPlan::MatrixLiteral;
-        const QVariant v = parseLiteral(t);
-        if (v.isValid()) {
-            plan->hasConstant = true;
-            plan->constant = v;
-            plan->constantType = v.metaType().id() == nvrMatrixDoubleTypeId() ? MatrixType : DoubleType;
-        }
-        return plan;
-    }
-    // Prefix signs bind looser than powers: -2 ^ 2 is -(2 ^ 2).
-    const QChar lead = t.at(0);
-    const bool prefixed = lead == u'-' || lead == u'+' || lead == u'~' || lead == u'!';
-    Split split = findBinarySplit(t, OrOr, MulDiv);
-    if (!split.found() && !prefixed)
-        split = findBinarySplit(t, Power, Power);
-    if (split.found() && split.level == Colon) {
-        plan->kind = EvaluatorPlan::Range;
-        const std::vector<int> colons = topLevelColons(t);
-        int start = 0;
-        for (int c : colons) {
-            plan->parts << t.mid(start, c - start).trimmed();
-            start = c + 1;
-        }
-        plan->parts << t.mid(start).trimmed();
-        return plan;
-    }
-    if (split.found()) {
-        plan->kind = EvaluatorPlan::Binary;
-        plan->op = split.op;
-        plan->left = t.left(split.pos).trimmed();
-        plan->right = t.mid(split.pos + split.length).trimmed();
-        return plan;
-    }
-    const QChar first = t.at(0);
-    if (first == u'-' || first == u'+' || first == u'~' || first == u'!') {
-        const QVariant number = parseLiteral(t);
-        if (number.isValid() && number.metaType().id() == QMetaType::Double) {
-            plan->kind = EvaluatorPlan::Constant;
-            plan->constant = number;
-            plan->hasConstant = true;
-            return plan;
-        }
-        plan->kind = EvaluatorPlan::Unary;
-        plan->op = QString(first);
-        plan->left = t.mid(1).trimmed();
-        return plan;
-    }
-    bool dotForm = false;
-    if (endsWithTranspose(t, &dotForm)) {
-        plan->kind = EvaluatorPlan::Transpose;
-        plan->op = dotForm ? QStringLiteral(".'") : QStringLiteral("'");
-        plan->left = t.left(t.size() - plan->op.size()).trimmed();
-        if (!plan->left.isEmpty())
-            return plan;
-    }
-    static const QRegularExpression field(QStringLiteral(
-        "^\\s*([A-Za-z_][A-Za-z0-9_]*)\\s*\\.\\s*([A-Za-z_][A-Za-z0-9_]*(?:\\s*\\.\\s*[A-Za-z_][A-Za-z0-9_]*)*)\\s*$"));
-    const QRegularExpressionMatch fm = field.match(t);
-    if (fm.hasMatch()) {
-        plan->kind = EvaluatorPlan::Field;
-        plan->name = fm.captured(1);
-        for (const QString& part : fm.captured(2).split(u'.'))
-            plan->parts << part.trimmed();
-        return plan;
-    }
-    if (isIdentifier(t)) {
-        plan->kind = EvaluatorPlan::Name;
-        plan->name = t;
-        return plan;
-    }
-    const QVariant v = parseLiteral(t);
-    if (v.isValid()) {
-        plan->kind = EvaluatorPlan::Constant;
-        plan->constant = v;
-        plan->hasConstant = true;
-        plan->constantType = valueTypeOf(v);
-        if (v.metaType().id() == QMetaType::Bool)
-            plan->constantType = DoubleType;
-        return plan;
-    }
-    plan->kind = EvaluatorPlan::Unparsable;
     return plan;
 }
 
@@ -323,7 +173,7 @@ Result NVRExpressionEvaluator::runPlan(const EvaluatorPlan& plan)
         return runBlock(plan);
     case EvaluatorPlan::StatementList:
         qCDebug(lcEvaluator) << "  -> Has multiple statements";
-        return evaluateMultipleStatements(plan.text);
+        return m_statements->evaluateMultipleStatements(plan.text);
     default:
         return runSingle(plan);
     }
@@ -342,7 +192,7 @@ Result NVRExpressionEvaluator::runSingle(const EvaluatorPlan& plan)
     case EvaluatorPlan::Assign:
         return runAssignment(plan);
     case EvaluatorPlan::IndexAssign:
-        return runIndexedAssignment(plan.name, plan.left, plan.right);
+        return m_indexing->runIndexedAssignment(plan.name, plan.left, plan.right);
     case EvaluatorPlan::InvalidName:
         return makeResult(GeneralError,
                           tr("Invalid variable name: %1\nVariable names must start with a letter or "
@@ -359,13 +209,13 @@ Result NVRExpressionEvaluator::runBlock(const EvaluatorPlan& plan)
     qCDebug(lcEvaluator) << "  -> Contains control flow keywords, using ANTLR evaluator";
     if (t.startsWith(QLatin1String("for"), Qt::CaseInsensitive)) {
         Result r;
-        if (tryEvaluateForLoop(t, r))
+        if (m_statements->tryEvaluateForLoop(t, r))
             return r;
     }
     QList<bool> suppress;
-    if (splitStatements(t, suppress).size() >= 2) {
+    if (StatementSplitter::splitStatements(t, suppress).size() >= 2) {
         qCDebug(lcEvaluator) << "  -> Contains multiple statements with control flow";
-        return evaluateMultipleStatements(t);
+        return m_statements->evaluateMultipleStatements(t);
     }
     if (!hasGrammarEvaluator())
         return makeResult(GeneralError, tr("ANTLR evaluator not available"));
@@ -429,7 +279,7 @@ Result NVRExpressionEvaluator::runMultiAssignment(const EvaluatorPlan& plan)
 
 Result NVRExpressionEvaluator::runExpression(const EvaluatorPlan& plan)
 {
-    const bool grammarAllowed = m_endValues.empty() && hasGrammarEvaluator();
+    const bool grammarAllowed = !m_indexing->insideIndex() && hasGrammarEvaluator();
     if (grammarAllowed && plan.elementaryGrammar && plan.kind != EvaluatorPlan::NameParen) {
         qCDebug(lcEvaluator) << "【EVAL】Using ANTLR for complex math expression:" << plan.text;
         Result r = evaluateWithAntlr(plan.text);
@@ -456,21 +306,7 @@ Result NVRExpressionEvaluator::runExpression(const EvaluatorPlan& plan)
     case EvaluatorPlan::MatrixLiteral:
         if (plan.hasConstant)
             return successWith(plan.constant, plan.constantType);
-        return buildMatrixLiteral(plan.text);
-    case EvaluatorPlan::Binary:
-        return evaluateBinary(plan.op, plan.left, plan.right);
-    case EvaluatorPlan::Range:
-        return evaluateRange(plan.parts);
-    case EvaluatorPlan::Transpose: {
-        Result r = evaluate(plan.left);
-        if (r.status != Success)
-            return r;
-        return transposeResult(r, plan.op == QLatin1String("'"));
-    }
-    case EvaluatorPlan::Unary:
-        if (plan.op == QLatin1String("~") || plan.op == QLatin1String("!"))
-            return evaluateUnaryLogical(plan.text);
-        return evaluateUnaryMinus(plan.op, plan.left);
+        return m_indexing->buildMatrixLiteral(plan.text);
     case EvaluatorPlan::Field: {
         bool handled = false;
         Result r = runFieldAccess(plan, &handled);
@@ -483,9 +319,41 @@ Result NVRExpressionEvaluator::runExpression(const EvaluatorPlan& plan)
     case EvaluatorPlan::Constant:
         return successWith(plan.constant, plan.constantType);
     default:
-        break;
+        return runOperator(plan);
     }
     return makeResult(GeneralError, tr("Cannot parse expression: %1").arg(plan.text));
+}
+
+Result NVRExpressionEvaluator::runOperator(const EvaluatorPlan& plan)
+{
+    switch (plan.kind) {
+    case EvaluatorPlan::Binary:
+        return m_operators->evaluateBinary(plan.op, plan.left, plan.right);
+    case EvaluatorPlan::Range:
+        return m_operators->evaluateRange(plan.parts);
+    case EvaluatorPlan::Transpose: {
+        Result r = evaluate(plan.left);
+        if (r.status != Success)
+            return r;
+        return TextOperators::transposeResult(r, plan.op == QLatin1String("'"));
+    }
+    case EvaluatorPlan::Unary:
+        if (plan.op == QLatin1String("~") || plan.op == QLatin1String("!"))
+            return m_operators->evaluateUnaryLogical(plan.text);
+        return m_operators->evaluateUnaryMinus(plan.op, plan.left);
+    default:
+        return makeResult(GeneralError, tr("Cannot parse expression: %1").arg(plan.text));
+    }
+}
+
+Result NVRExpressionEvaluator::runNameParen(const EvaluatorPlan& plan)
+{
+    const QString& name = plan.name;
+    if (m_workspace && m_workspace->variables().contains(name)
+        && !EvaluatorText::knownFunctionNames().contains(name) && !EvaluatorHooks::isCommandName(name))
+        return m_indexing->indexVariable(name, plan.left);
+    qCDebug(lcEvaluator) << "🎯【NEW PRIORITY】检测到函数调用，优先处理:" << plan.text;
+    return callWithPythonFallback(name, plan.parts);
 }
 
 Result NVRExpressionEvaluator::variableResult(const QString& name, bool* found) const
@@ -518,12 +386,12 @@ Result NVRExpressionEvaluator::runName(const EvaluatorPlan& plan)
     Result r = variableResult(name, &found);
     if (found)
         return r;
-    if (name == QLatin1String("end") && !m_endValues.empty())
-        return successWith(m_endValues.back(), DoubleType);
+    if (name == QLatin1String("end") && m_indexing->insideIndex())
+        return successWith(m_indexing->endValue(), DoubleType);
     const QString lower = name.toLower();
     if (lower == QLatin1String("i") || lower == QLatin1String("j"))
         return successWith(QVariant::fromValue(NVRComplex{0.0, 1.0}), ComplexType);
-    const QVariant literal = parseLiteral(name);
+    const QVariant literal = LiteralReader::parseLiteral(name);
     if (literal.isValid())
         return successWith(literal, DoubleType);
     const BuiltinTable::Entry* entry = BuiltinTable::instance().find(lower);

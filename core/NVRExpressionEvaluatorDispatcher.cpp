@@ -1,10 +1,9 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include "core/EvaluatorHooks.h"
-#include "core/EvaluatorScan.h"
+#include "core/EvaluatorText.h"
 
 #include <QLoggingCategory>
-#include <QRegularExpression>
 
 Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
 
@@ -93,32 +92,19 @@ Result NVRExpressionEvaluator::callWithPythonFallback(const QString& name, const
     return EvaluatorHooks::callPythonFallback(this, name, args);
 }
 
-QString NVRExpressionEvaluator::extractFunctionName(const QString& text) const
+QString NVRExpressionEvaluator::extractFunctionName(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("(\\w+)\\s*\\("));
-    const QRegularExpressionMatch m = re.match(text);
-    return m.hasMatch() ? m.captured(1) : QString();
+    return EvaluatorText::extractFunctionName(text);
 }
 
-QList<QString> NVRExpressionEvaluator::extractFunctionArguments(const QString& text) const
+QList<QString> NVRExpressionEvaluator::extractFunctionArguments(const QString& text)
 {
-    static const QRegularExpression re(QStringLiteral("(\\w+)\\s*\\("));
-    const QRegularExpressionMatch m = re.match(text);
-    if (!m.hasMatch())
-        return {};
-    const int open = m.capturedEnd() - 1;
-    const int close = EvaluatorScan::matchingClose(text, open);
-    if (close < 0)
-        return {};
-    const QString inner = text.mid(open + 1, close - open - 1);
-    if (inner.trimmed().isEmpty())
-        return {};
-    return splitArguments(inner);
+    return EvaluatorText::extractFunctionArguments(text);
 }
 
-QList<QString> NVRExpressionEvaluator::parseFunctionArguments(const QString& text) const
+QStringList NVRExpressionEvaluator::splitArguments(const QString& text)
 {
-    return extractFunctionArguments(text);
+    return EvaluatorText::splitArguments(text);
 }
 
 Result NVRExpressionEvaluator::evaluateWithAntlr(const QString& text)

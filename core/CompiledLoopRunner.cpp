@@ -1,9 +1,11 @@
 // Loop bodies of plain scalar arithmetic run compiled: the statements are
 // parsed once, the names are bound to the workspace once per loop, and the
 // passes work on local values that go back to the workspace at the end.
-#include "core/NVRExpressionEvaluator.h"
+#include "core/CompiledLoopRunner.h"
 
 #include "core/LoopCompiler.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/StatementSplitter.h"
 #include "core/WorkspaceStore.h"
 
 namespace {
@@ -34,23 +36,25 @@ bool isRealMatrix(const WorkspaceVariable& v)
 
 }  // namespace
 
-std::shared_ptr<const LoopProgram> NVRExpressionEvaluator::compiledBody(const QString& body)
+CompiledLoopRunner::CompiledLoopRunner(NVRExpressionEvaluator& evaluator) : m_ev(evaluator) {}
+
+std::shared_ptr<const LoopProgram> CompiledLoopRunner::compiledBody(const QString& body)
 {
     auto cached = m_loopCache.constFind(body);
     if (cached != m_loopCache.constEnd())
         return cached.value();
     QList<bool> suppress;
-    std::shared_ptr<const LoopProgram> program = LoopCompiler::compile(splitStatements(body, suppress));
+    std::shared_ptr<const LoopProgram> program = LoopCompiler::compile(StatementSplitter::splitStatements(body, suppress));
     if (m_loopCache.size() >= 256)
         m_loopCache.clear();
     m_loopCache.insert(body, program);
     return program;
 }
 
-bool NVRExpressionEvaluator::bindLoopNames(const LoopProgram& program, const QString& variable,
+bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString& variable,
                                            LoopProgram::State* state)
 {
-    const auto& vars = m_workspace->variables();
+    const auto& vars = m_ev.workspace()->variables();
     state->scalars.assign(program.scalarNames().size(), 0.0);
     for (size_t k = 0; k < program.scalarNames().size(); ++k) {
         const LoopProgram::Name& n = program.scalarNames()[k];
@@ -65,7 +69,7 @@ bool NVRExpressionEvaluator::bindLoopNames(const LoopProgram& program, const QSt
         }
         if (n.assigned || !isConstantName(n.name))
             return false;
-        const Result r = evaluate(n.name);
+        const EvaluationResult r = m_ev.evaluate(n.name);
         if (r.status != Success || r.valueType != DoubleType || !r.value.canConvert<double>())
             return false;
         state->scalars[k] = r.value.toDouble();
@@ -81,26 +85,26 @@ bool NVRExpressionEvaluator::bindLoopNames(const LoopProgram& program, const QSt
     return true;
 }
 
-void NVRExpressionEvaluator::storeLoopNames(const LoopProgram& program, LoopProgram::State* state)
+void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram::State* state)
 {
     for (size_t k = 0; k < program.scalarNames().size(); ++k) {
         const LoopProgram::Name& n = program.scalarNames()[k];
         if (n.assigned)
-            m_workspace->addVariable(n.name, DoubleType, NvrValue(state->scalars[k]), QString());
+            m_ev.workspace()->addVariable(n.name, DoubleType, NvrValue(state->scalars[k]), QString());
     }
     for (size_t k = 0; k < program.matrixNames().size(); ++k) {
         if (state->matrixChanged[k])
-            m_workspace->addVariable(program.matrixNames()[k].name, MatrixType,
+            m_ev.workspace()->addVariable(program.matrixNames()[k].name, MatrixType,
                                      NvrValue(std::move(state->matrices[k])), QString());
     }
 }
 
-int NVRExpressionEvaluator::runCompiledPasses(const QString& variable, const QString& body,
-                                              const NVRMatrixDouble& values, int count, Result* stop)
+int CompiledLoopRunner::runCompiledPasses(const QString& variable, const QString& body,
+                                              const NVRMatrixDouble& values, int count, EvaluationResult* stop)
 {
     const std::shared_ptr<const LoopProgram> program = compiledBody(body);
     LoopProgram::State state;
-    if (!program || !m_workspace || !bindLoopNames(*program, variable, &state))
+    if (!program || !m_ev.workspace() || !bindLoopNames(*program, variable, &state))
         return 0;
     const int loopSlot = program->scalarSlot(variable);
     int p = 0;
@@ -108,7 +112,7 @@ int NVRExpressionEvaluator::runCompiledPasses(const QString& variable, const QSt
     for (; p < count; ++p) {
         // The flag is cheap; the clock behind the event turns is read less often.
         const bool due = (p & 1023) == 0;
-        if ((due || isInterruptRequested()) && checkInterrupt(stop)) {
+        if ((due || NVRExpressionEvaluator::isInterruptRequested()) && m_ev.checkInterrupt(stop)) {
             interrupted = true;
             break;
         }
@@ -120,7 +124,7 @@ int NVRExpressionEvaluator::runCompiledPasses(const QString& variable, const QSt
     if (p > 0) {
         const bool bodySetsVariable = loopSlot >= 0 && program->scalarNames()[static_cast<size_t>(loopSlot)].assigned;
         if (!bodySetsVariable)
-            m_workspace->addVariable(variable, DoubleType, NvrValue(values(0, p - 1)), QString());
+            m_ev.workspace()->addVariable(variable, DoubleType, NvrValue(values(0, p - 1)), QString());
         storeLoopNames(*program, &state);
     }
     return interrupted ? -1 : p;

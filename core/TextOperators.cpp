@@ -1,11 +1,16 @@
-#include "core/NVRExpressionEvaluator.h"
+#include "core/TextOperators.h"
 
 #include "core/EvaluatorScan.h"
-
+#include "core/LiteralReader.h"
+#include "core/LogicalKernels.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/OperatorKernels.h"
 
 #include <cmath>
 
-using Result = NVRExpressionEvaluator::Result;
+using Result = EvaluationResult;
+
+TextOperators::TextOperators(NVRExpressionEvaluator& evaluator) : m_ev(evaluator) {}
 
 namespace {
 
@@ -73,55 +78,55 @@ bool isArithmeticMatrix(const Result& r)
 
 }  // namespace
 
-Result NVRExpressionEvaluator::evaluateBinary(const QString& op, const QString& leftText,
+Result TextOperators::evaluateBinary(const QString& op, const QString& leftText,
                                               const QString& rightText)
 {
-    Result left = evaluate(leftText);
+    Result left = m_ev.evaluate(leftText);
     if (left.status != Success)
         return left;
-    Result right = evaluate(rightText);
+    Result right = m_ev.evaluate(rightText);
     if (right.status != Success)
         return right;
     return applyBinary(op, left, right);
 }
 
-Result NVRExpressionEvaluator::applyBinary(const QString& op, const Result& left, const Result& right)
+Result TextOperators::applyBinary(const QString& op, const Result& left, const Result& right)
 {
     if (isLogicalOp(op)) {
         const bool lm = holdsMatrix(left);
         const bool rm = holdsMatrix(right);
         const QString kernelOp = op.size() == 1 ? op + op : op;
         if (lm && rm)
-            return logicalMatrixMatrix(left, kernelOp, right);
+            return LogicalKernels::logicalMatrixMatrix(left, kernelOp, right);
         if (lm || rm)
-            return logicalMatrixScalar(left, kernelOp, right);
-        return logicalScalarScalar(left, kernelOp, right);
+            return LogicalKernels::logicalMatrixScalar(left, kernelOp, right);
+        return LogicalKernels::logicalScalarScalar(left, kernelOp, right);
     }
     // Text and 1 x 1 matrices take part by their numbers.
     const Result l = scalarFromMatrix(isText(left) ? textAsNumbers(left) : left);
     const Result r = scalarFromMatrix(isText(right) ? textAsNumbers(right) : right);
     if (isComparisonOp(op))
-        return compareValues(l, op, r);
+        return LogicalKernels::compareValues(l, op, r);
     const bool lm = isArithmeticMatrix(l);
     const bool rm = isArithmeticMatrix(r);
     if (lm && rm)
-        return matrixMatrixOperation(l, op, r);
+        return OperatorKernels::matrixMatrixOperation(l, op, r);
     if (lm || rm)
-        return matrixScalarOperation(l, op, r);
-    return scalarOperation(l, op, r);
+        return OperatorKernels::matrixScalarOperation(l, op, r);
+    return OperatorKernels::scalarOperation(l, op, r);
 }
 
-Result NVRExpressionEvaluator::evaluateArithmetic(const QString& text)
+Result TextOperators::evaluateArithmetic(const QString& text)
 {
     const QString t = text.trimmed();
     const EvaluatorScan::Split s =
         EvaluatorScan::findBinarySplit(t, EvaluatorScan::AddSub, EvaluatorScan::Power);
     if (!s.found())
-        return makeResult(GeneralError, tr("Cannot parse arithmetic expression: %1").arg(text));
+        return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse arithmetic expression: %1").arg(text));
     return evaluateBinary(s.op, t.left(s.pos).trimmed(), t.mid(s.pos + s.length).trimmed());
 }
 
-Result NVRExpressionEvaluator::evaluateComparison(const QString& text)
+Result TextOperators::evaluateComparison(const QString& text)
 {
     const QString t = text.trimmed();
     // Looser operators split first, so a comparison inside them is an operand.
@@ -135,7 +140,7 @@ Result NVRExpressionEvaluator::evaluateComparison(const QString& text)
     return evaluateBinary(s.op, t.left(s.pos).trimmed(), t.mid(s.pos + s.length).trimmed());
 }
 
-Result NVRExpressionEvaluator::evaluateLogicalExpression(const QString& text)
+Result TextOperators::evaluateLogicalExpression(const QString& text)
 {
     const QString t = text.trimmed();
     const EvaluatorScan::Split s =
@@ -144,22 +149,22 @@ Result NVRExpressionEvaluator::evaluateLogicalExpression(const QString& text)
         return evaluateBinary(s.op, t.left(s.pos).trimmed(), t.mid(s.pos + s.length).trimmed());
     if (t.startsWith(u'!') || t.startsWith(u'~'))
         return evaluateUnaryLogical(t);
-    return makeResult(GeneralError, tr("Invalid logical expression"));
+    return makeResult(GeneralError, NVRExpressionEvaluator::tr("Invalid logical expression"));
 }
 
-Result NVRExpressionEvaluator::evaluateUnaryLogical(const QString& text)
+Result TextOperators::evaluateUnaryLogical(const QString& text)
 {
     const QString t = text.trimmed();
     const QString op = t.left(1);
-    Result operand = evaluate(t.mid(1).trimmed());
+    Result operand = m_ev.evaluate(t.mid(1).trimmed());
     if (operand.status != Success)
         return operand;
-    return unaryLogicalOperation(op, operand);
+    return LogicalKernels::unaryLogicalOperation(op, operand);
 }
 
-Result NVRExpressionEvaluator::evaluateUnaryMinus(const QString& op, const QString& operandText)
+Result TextOperators::evaluateUnaryMinus(const QString& op, const QString& operandText)
 {
-    Result r = evaluate(operandText);
+    Result r = m_ev.evaluate(operandText);
     if (r.status != Success)
         return r;
     if (isText(r))
@@ -177,26 +182,26 @@ Result NVRExpressionEvaluator::evaluateUnaryMinus(const QString& op, const QStri
     }
     double x = 0.0;
     NVRComplex z;
-    if (!r.nvrValue.isComplex() && resultToDouble(r, x)) {
+    if (!r.nvrValue.isComplex() && LiteralReader::resultToDouble(r, x)) {
         out.setValue(-x);
         out.valueType = DoubleType;
         return out;
     }
-    if (resultToComplex(r, z)) {
+    if (LiteralReader::resultToComplex(r, z)) {
         out.setValue(QVariant::fromValue(NVRComplex{-z.real, -z.imag}));
         out.valueType = ComplexType;
         return out;
     }
-    return makeResult(ArgumentError, tr("Operands must be numeric types"));
+    return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Operands must be numeric types"));
 }
 
-Result NVRExpressionEvaluator::evaluateRange(const QStringList& parts)
+Result TextOperators::evaluateRange(const QStringList& parts)
 {
     if (parts.size() < 2 || parts.size() > 3)
-        return makeResult(GeneralError, tr("Cannot parse expression: %1").arg(parts.join(u':')));
+        return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(parts.join(u':')));
     double v[3] = {0.0, 1.0, 0.0};
     for (int k = 0; k < parts.size(); ++k) {
-        Result r = evaluate(parts.at(k));
+        Result r = m_ev.evaluate(parts.at(k));
         if (r.status != Success)
             return r;
         double x = 0.0;
@@ -204,8 +209,8 @@ Result NVRExpressionEvaluator::evaluateRange(const QStringList& parts)
         if (r.toDouble(&x)) {
         } else if (r.toMatrix(&m, true) && m.rows() * m.cols() > 0) {
             x = m(0, 0);
-        } else if (!resultToDouble(r, x)) {
-            return makeResult(ArgumentError, tr("Range bounds must be numeric: %1").arg(parts.at(k)));
+        } else if (!LiteralReader::resultToDouble(r, x)) {
+            return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Range bounds must be numeric: %1").arg(parts.at(k)));
         }
         v[parts.size() == 2 && k == 1 ? 2 : k] = x;
     }
@@ -217,7 +222,7 @@ Result NVRExpressionEvaluator::evaluateRange(const QStringList& parts)
         && !((step > 0 && start > stop) || (step < 0 && start < stop))) {
         const double count = std::floor((stop - start) / step + 1e-10) + 1.0;
         if (count > NVRMatrixDouble::kMaxRangeElements)
-            return makeResult(ComputationError, tr("Range has too many elements: %1").arg(count, 0, 'g', 6));
+            return makeResult(ComputationError, NVRExpressionEvaluator::tr("Range has too many elements: %1").arg(count, 0, 'g', 6));
         n = static_cast<long long>(count);
     }
     NVRMatrixDouble::ensureAllocatable(1, n);
@@ -231,7 +236,7 @@ Result NVRExpressionEvaluator::evaluateRange(const QStringList& parts)
     return out;
 }
 
-Result NVRExpressionEvaluator::transposeResult(const Result& operand, bool conjugate)
+Result TextOperators::transposeResult(const Result& operand, bool conjugate)
 {
     if (holdsMatrix(operand) || operand.nvrValue.isMatrix()) {
         const NVRMatrixDouble& m = holdsMatrix(operand)
@@ -246,7 +251,7 @@ Result NVRExpressionEvaluator::transposeResult(const Result& operand, bool conju
     if (operand.valueType == MatrixType)
         return makeResult(ArgumentError, QStringLiteral("无法对表达式取转置: %1").arg(operand.value.toString()));
     NVRComplex z;
-    if ((operand.valueType == ComplexType || operand.nvrValue.isComplex()) && resultToComplex(operand, z)) {
+    if ((operand.valueType == ComplexType || operand.nvrValue.isComplex()) && LiteralReader::resultToComplex(operand, z)) {
         Result out = operand;
         if (conjugate) {
             out.setValue(QVariant::fromValue(NVRComplex{z.real, -z.imag}));
@@ -260,4 +265,23 @@ Result NVRExpressionEvaluator::transposeResult(const Result& operand, bool conju
         return transposeResult(codes, conjugate);
     }
     return operand;
+}
+
+bool TextOperators::evaluatePostfixTranspose(const QString& text, Result& result)
+{
+    const QString t = text.trimmed();
+    bool dotForm = false;
+    if (t.size() < 2 || t.startsWith(u'\'') || t.startsWith(u'"')
+        || !EvaluatorScan::endsWithTranspose(t, &dotForm))
+        return false;
+    const QString operand = t.left(t.size() - (dotForm ? 2 : 1)).trimmed();
+    if (operand.isEmpty())
+        return false;
+    Result r = m_ev.evaluate(operand);
+    if (r.status != Success) {
+        result = r;
+        return true;
+    }
+    result = transposeResult(r, !dotForm);
+    return true;
 }

@@ -1,30 +1,17 @@
-#include "core/NVRExpressionEvaluator.h"
+#include "core/IndexingEngine.h"
 
-#include "core/EvaluatorHooks.h"
-#include "core/EvaluatorPlan.h"
+#include "core/EvaluatorResults.h"
 #include "core/EvaluatorScan.h"
+#include "core/EvaluatorText.h"
+#include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
-#include <QLoggingCategory>
-
 #include <algorithm>
-
 #include <cmath>
 
-Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
-
-using Result = NVRExpressionEvaluator::Result;
+using Result = EvaluationResult;
 
 namespace {
-
-Result matrixResult(NVRMatrixDouble&& m)
-{
-    Result out;
-    out.status = Success;
-    out.setValue(QVariant::fromValue(std::move(m)));
-    out.valueType = MatrixType;
-    return out;
-}
 
 QString rangeMessage(int rows, int cols, long long k)
 {
@@ -91,51 +78,21 @@ Result fromIndexed(NVRMatrixDouble&& m, bool text)
 
 }  // namespace
 
-bool NVRExpressionEvaluator::isLogicalIndex(const QString& indexText) const
-{
-    const QString t = indexText.trimmed();
-    if (t.startsWith(u'~') || t.startsWith(u'!'))
-        return !t.startsWith(QLatin1String("~=")) && !t.startsWith(QLatin1String("!="));
-    return EvaluatorScan::findBinarySplit(t, EvaluatorScan::OrOr, EvaluatorScan::Compare).found();
-}
+IndexingEngine::IndexingEngine(NVRExpressionEvaluator& evaluator) : m_ev(evaluator) {}
 
-QString NVRExpressionEvaluator::extractParenthesizedText(const QString& text) const
-{
-    const int open = text.indexOf(u'(');
-    const int close = text.lastIndexOf(u')');
-    if (open < 0 || close <= open)
-        return QString();
-    return text.mid(open + 1, close - open - 1).trimmed();
-}
-
-Result NVRExpressionEvaluator::runNameParen(const EvaluatorPlan& plan)
-{
-    const QString& name = plan.name;
-    if (m_workspace && m_workspace->variables().contains(name)
-        && !knownFunctionNames().contains(name) && !EvaluatorHooks::isCommandName(name))
-        return indexVariable(name, plan.left);
-    qCDebug(lcEvaluator) << "🎯【NEW PRIORITY】检测到函数调用，优先处理:" << plan.text;
-    return callWithPythonFallback(name, plan.parts);
-}
-
-Result NVRExpressionEvaluator::evaluateIndexing(const QString& text)
+Result IndexingEngine::evaluateIndexing(const QString& text)
 {
     const QString t = text.trimmed();
     const QString name = t.left(t.indexOf(u'(')).trimmed();
-    return indexVariable(name, extractParenthesizedText(t));
+    return indexVariable(name, EvaluatorText::extractParenthesizedText(t));
 }
 
-Result NVRExpressionEvaluator::evaluateLogicalIndexing(const QString& text)
+Result IndexingEngine::indexVariable(const QString& name, const QString& indexText)
 {
-    return evaluateIndexing(text);
-}
-
-Result NVRExpressionEvaluator::indexVariable(const QString& name, const QString& indexText)
-{
-    if (!m_workspace || !m_workspace->hasVariable(name))
+    if (!m_ev.workspace() || !m_ev.workspace()->hasVariable(name))
         return makeResult(MissingField, QStringLiteral("变量不存在: ") + name);
     bool found = false;
-    const Result v = variableResult(name, &found);
+    const Result v = m_ev.variableResult(name, &found);
     NVRMatrixDouble m;
     bool text = false;
     if (!variableAsMatrix(v, &m, &text))
@@ -151,9 +108,8 @@ Result NVRExpressionEvaluator::indexVariable(const QString& name, const QString&
     return r;
 }
 
-bool NVRExpressionEvaluator::resolveIndex(const QString& text, int extent, bool* isColon,
-                                          std::vector<int>* positions, std::vector<int>* shape,
-                                          Result* error)
+bool IndexingEngine::resolveIndex(const QString& text, int extent, bool* isColon,
+                                  std::vector<int>* positions, std::vector<int>* shape, Result* error)
 {
     const QString t = text.trimmed();
     *isColon = t == QLatin1String(":");
@@ -168,7 +124,7 @@ bool NVRExpressionEvaluator::resolveIndex(const QString& text, int extent, bool*
     Result r;
     {
         EndScope scope(m_endValues, extent);
-        r = evaluate(t);
+        r = m_ev.evaluate(t);
     }
     if (r.status != Success) {
         *error = r;
@@ -180,7 +136,7 @@ bool NVRExpressionEvaluator::resolveIndex(const QString& text, int extent, bool*
         *error = makeResult(ArgumentError, QStringLiteral("索引表达式解析失败"));
         return false;
     }
-    const bool mask = r.value.metaType().id() == QMetaType::Bool || isLogicalIndex(t);
+    const bool mask = r.value.metaType().id() == QMetaType::Bool || EvaluatorText::isLogicalIndex(t);
     if (mask) {
         if (idx.rows() * idx.cols() > extent) {
             *error = makeResult(ArgumentError, rangeMessage(extent, 1, idx.rows() * idx.cols()));
@@ -209,7 +165,7 @@ bool NVRExpressionEvaluator::resolveIndex(const QString& text, int extent, bool*
     return true;
 }
 
-Result NVRExpressionEvaluator::indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts)
+Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts)
 {
     const int R = m.rows();
     const int C = m.cols();
@@ -267,10 +223,10 @@ Result NVRExpressionEvaluator::indexValue(const NVRMatrixDouble& m, const QStrin
     return fromIndexed(std::move(out), false);
 }
 
-Result NVRExpressionEvaluator::runIndexedAssignment(const QString& name, const QString& indexText,
+Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& indexText,
                                                     const QString& rightSide)
 {
-    Result rhs = evaluate(rightSide);
+    Result rhs = m_ev.evaluate(rightSide);
     if (rhs.status != Success)
         return rhs;
     NVRMatrixDouble values;
@@ -279,7 +235,7 @@ Result NVRExpressionEvaluator::runIndexedAssignment(const QString& name, const Q
         return makeResult(ArgumentError, QStringLiteral("索引赋值的右侧必须是数值"));
     NVRMatrixDouble target;
     bool found = false;
-    const Result current = variableResult(name, &found);
+    const Result current = m_ev.variableResult(name, &found);
     bool text = false;
     if (found && !variableAsMatrix(current, &target, &text))
         return makeResult(ArgumentError, QStringLiteral("只能对矩阵进行索引操作"));
@@ -341,21 +297,21 @@ Result NVRExpressionEvaluator::runIndexedAssignment(const QString& name, const Q
     if (!text && out.valueType == DoubleType && (target.rows() != 1 || target.cols() != 1))
         out = matrixResult(std::move(target));
     out.variableName = name;
-    if (m_workspace) {
+    if (m_ev.workspace()) {
         if (!out.nvrValue.isNull())
-            m_workspace->addVariable(name, out.valueType, out.nvrValue, QString());
+            m_ev.workspace()->addVariable(name, out.valueType, out.nvrValue, QString());
         else
-            m_workspace->setVariable(name, out.valueType, out.value, QString());
+            m_ev.workspace()->setVariable(name, out.valueType, out.value, QString());
     }
     return out;
 }
 
-Result NVRExpressionEvaluator::buildMatrixLiteral(const QString& text)
+Result IndexingEngine::buildMatrixLiteral(const QString& text)
 {
     const QString inner = text.mid(1, text.size() - 2);
     QList<QStringList> rows;
     if (!EvaluatorScan::splitMatrixRows(inner, &rows))
-        return makeResult(GeneralError, tr("Cannot parse expression: %1").arg(text));
+        return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(text));
     if (rows.isEmpty())
         return matrixResult(NVRMatrixDouble());
     std::vector<Eigen::MatrixXd> blockRows;
@@ -364,7 +320,7 @@ Result NVRExpressionEvaluator::buildMatrixLiteral(const QString& text)
     for (const QStringList& row : rows) {
         std::vector<Eigen::MatrixXd> pieces;
         for (const QString& element : row) {
-            Result r = evaluate(element);
+            Result r = m_ev.evaluate(element);
             if (r.status != Success)
                 return r;
             if (r.value.metaType().id() == QMetaType::QString) {
@@ -383,7 +339,7 @@ Result NVRExpressionEvaluator::buildMatrixLiteral(const QString& text)
             }
             NVRMatrixDouble m;
             if (!r.toMatrix(&m, true))
-                return makeResult(ArgumentError, tr("Cannot parse expression: %1").arg(element));
+                return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(element));
             pieces.push_back(m.eigen());
         }
         int height = -1;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class NVRExpressionEvaluator;
+
+// Indexing of workspace variables (reads and indexed assignment, linear,
+// two-dimensional and logical), the value of `end` inside an index, and
+// matrix literals built from evaluated elements.
+class IndexingEngine {
+public:
+    using Result = EvaluationResult;
+
+    explicit IndexingEngine(NVRExpressionEvaluator& evaluator);
+
+    // name(index…) as a whole text.
+    Result evaluateIndexing(const QString& text);
+    Result indexVariable(const QString& name, const QString& indexText);
+    // name(index…) = right side; stores the grown or changed variable.
+    Result runIndexedAssignment(const QString& name, const QString& indexText, const QString& rightSide);
+    // "[…]" whose elements are expressions.
+    Result buildMatrixLiteral(const QString& text);
+
+    // Whether an index text is being evaluated, and the value `end` has there.
+    bool insideIndex() const { return !m_endValues.empty(); }
+    double endValue() const { return m_endValues.back(); }
+
+private:
+    Result indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts);
+    bool resolveIndex(const QString& text, int extent, bool* isColon, std::vector<int>* positions,
+                      std::vector<int>* shape, Result* error);
+
+    NVRExpressionEvaluator& m_ev;
+    std::vector<double> m_endValues;  // innermost value of `end` inside index texts
+};

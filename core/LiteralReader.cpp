@@ -1,0 +1,164 @@
+#include "core/LiteralReader.h"
+
+#include "core/EvaluatorScan.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+bool LiteralReader::readNumber(const QString& text, double* out)
+{
+    bool ok = false;
+    const double v = QLocale::c().toDouble(text, &ok);
+    if (ok)
+        *out = v;
+    return ok;
+}
+
+NVRMatrixDouble LiteralReader::matrixFromText(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.startsWith(QLatin1String("[[")) && t.endsWith(QLatin1String("]]")))
+        t = t.mid(2, t.size() - 4);
+    static const QRegularExpression rowSep(QStringLiteral("\\]\\s*\\[|\\n"));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    QStringList rows;
+    for (QString part : t.split(rowSep)) {
+        part = part.trimmed();
+        if (part.startsWith(u'['))
+            part.remove(0, 1);
+        if (part.endsWith(u']'))
+            part.chop(1);
+        part = part.trimmed();
+        if (!part.isEmpty())
+            rows << part;
+    }
+    if (rows.isEmpty())
+        return NVRMatrixDouble(1, 1, 0.0);
+    const int cols = rows.first().split(blanks, Qt::SkipEmptyParts).size();
+    if (cols == 0)
+        return NVRMatrixDouble(1, 1, 0.0);
+    NVRMatrixDouble m(rows.size(), cols);
+    for (int i = 0; i < rows.size(); ++i) {
+        const QStringList fields = rows.at(i).split(blanks, Qt::SkipEmptyParts);
+        for (int j = 0; j < cols && j < fields.size(); ++j) {
+            double v = 0.0;
+            m(i, j) = readNumber(fields.at(j), &v) ? v : 0.0;
+        }
+    }
+    return m;
+}
+
+bool LiteralReader::resultToDouble(const EvaluationResult& result, double& x)
+{
+    if (result.nvrValue.isDouble()) {
+        x = result.nvrValue.toDouble();
+        return true;
+    }
+    if (result.nvrValue.isLogical()) {
+        x = result.nvrValue.toBool() ? 1.0 : 0.0;
+        return true;
+    }
+    const int id = result.value.metaType().id();
+    if (id == QMetaType::Bool) {
+        x = result.value.toBool() ? 1.0 : 0.0;
+        return true;
+    }
+    if (id == QMetaType::Int || id == QMetaType::LongLong || id == QMetaType::Double
+        || id == QMetaType::Float || id == QMetaType::UInt || id == QMetaType::ULongLong) {
+        x = result.value.toDouble();
+        return true;
+    }
+    return false;
+}
+
+bool LiteralReader::resultToComplex(const EvaluationResult& result, NVRComplex& z)
+{
+    if (result.nvrValue.isComplex()) {
+        z = result.nvrValue.toComplex();
+        return true;
+    }
+    if (result.value.metaType().id() == nvrComplexTypeId()) {
+        z = result.value.value<NVRComplex>();
+        return true;
+    }
+    double x = 0.0;
+    if (resultToDouble(result, x)) {
+        z = NVRComplex{x, 0.0};
+        return true;
+    }
+    return false;
+}
+
+QVariant LiteralReader::parseLiteral(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return QVariant();
+    static const QRegularExpression spacedNumbers(QStringLiteral("^\\s*\\d+(\\.\\d+)?\\s+\\d+"));
+    if (t.at(0).isDigit() && !t.contains(u',') && spacedNumbers.match(t).hasMatch())
+        return QVariant();
+    if (t.startsWith(u'[') && t.endsWith(u']')) {
+        QString inner = t.mid(1, t.size() - 2).trimmed();
+        inner.replace(u'\n', u';');
+        if (!inner.isEmpty()) {
+            static const QRegularExpression sep(QStringLiteral("[\\s,]+"));
+            const QStringList rowTexts = inner.split(u';', Qt::SkipEmptyParts);
+            std::vector<std::vector<double>> rows;
+            for (const QString& rowText : rowTexts) {
+                if (rowText.trimmed().isEmpty())
+                    continue;
+                std::vector<double> row;
+                for (const QString& part : rowText.trimmed().split(sep, Qt::SkipEmptyParts)) {
+                    double v = 0.0;
+                    if (!readNumber(part.trimmed(), &v))
+                        return QVariant();
+                    row.push_back(v);
+                }
+                if (!rows.empty() && row.size() != rows.front().size())
+                    return QVariant();
+                rows.push_back(std::move(row));
+            }
+            if (rows.empty())
+                return QVariant();
+            return QVariant::fromValue(NVRMatrixDouble(rows));
+        }
+    }
+    const QString lower = t.toLower();
+    if (lower == QLatin1String("pi"))
+        return 3.141592653589793;
+    if (lower == QLatin1String("e"))
+        return 2.718281828459045;
+    if (lower == QLatin1String("inf"))
+        return std::numeric_limits<double>::infinity();
+    if (lower == QLatin1String("nan"))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (lower == QLatin1String("eps"))
+        return std::ldexp(1.0, -52);
+    double v = 0.0;
+    const QChar lastChar = lower.at(lower.size() - 1);
+    if (lower.size() > 1 && (lastChar == u'i' || lastChar == u'j') && lower.at(0) != u'i'
+        && readNumber(t.left(t.size() - 1), &v) && !t.at(t.size() - 2).isSpace())
+        return QVariant::fromValue(NVRComplex{0.0, v});
+    if (readNumber(t, &v))
+        return v;
+    if (lower == QLatin1String("true"))
+        return true;
+    if (lower == QLatin1String("false"))
+        return false;
+    const QChar q = t.at(0);
+    if ((q == u'"' || q == u'\'') && t.endsWith(q)) {
+        if (t.size() == 1)
+            return QString();
+        const int end = EvaluatorScan::stringEnd(t, 0);
+        if (end != t.size() - 1)
+            return QVariant();
+        QString s = t.mid(1, t.size() - 2);
+        s.replace(QString(2, q), QString(q));
+        return s;
+    }
+    return QVariant();
+}

@@ -1,0 +1,162 @@
+#include "core/PlanBuilder.h"
+
+#include "core/EvaluatorScan.h"
+#include "core/EvaluatorText.h"
+#include "core/LiteralReader.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/StatementSplitter.h"
+
+#include <QRegularExpression>
+
+std::shared_ptr<const EvaluatorPlan> PlanBuilder::build(const QString& raw, bool allowBlock)
+{
+    using namespace EvaluatorScan;
+    auto plan = std::make_shared<EvaluatorPlan>();
+    QString t = EvaluatorText::preprocessInput(raw);
+    plan->text = t;
+    if (t.isEmpty()) {
+        plan->kind = EvaluatorPlan::Empty;
+        return plan;
+    }
+    static const QStringList blockWords = {QStringLiteral("for"), QStringLiteral("while"),
+                                           QStringLiteral("if"), QStringLiteral("elseif"),
+                                           QStringLiteral("else"), QStringLiteral("end")};
+    if (allowBlock && hasTopLevelWord(t, blockWords)) {
+        plan->kind = EvaluatorPlan::Block;
+        return plan;
+    }
+    QList<bool> suppress;
+    const QStringList statements = StatementSplitter::splitStatements(t, suppress);
+    if (statements.size() >= 2) {
+        plan->kind = EvaluatorPlan::StatementList;
+        return plan;
+    }
+    // A lone statement drops the separator that ends it: "x = 5;" is x = 5.
+    if (statements.size() == 1 && statements.first() != t) {
+        t = statements.first();
+        plan->text = t;
+    }
+    if (EvaluatorText::isMultiOutputAssignment(t)) {
+        const EvaluatorText::MultiOutputParts parts = EvaluatorText::parseMultiOutputAssignment(t);
+        plan->kind = parts.names.isEmpty() ? EvaluatorPlan::MultiAssignInvalid
+                                           : EvaluatorPlan::MultiAssign;
+        plan->parts = parts.names;
+        plan->right = parts.rightSide;
+        return plan;
+    }
+    if (EvaluatorText::isAssignment(t)) {
+        const int eq = topLevelAssignPos(t);
+        const QString lhs = t.left(eq).trimmed();
+        plan->right = t.mid(eq + 1).trimmed();
+        const int paren = lhs.indexOf(u'(');
+        if (EvaluatorText::isValidVariableName(lhs)) {
+            plan->kind = EvaluatorPlan::Assign;
+            plan->name = lhs;
+        } else if (paren > 0 && EvaluatorText::isValidVariableName(lhs.left(paren).trimmed())
+                   && matchingClose(lhs, paren) == lhs.size() - 1) {
+            plan->kind = EvaluatorPlan::IndexAssign;
+            plan->name = lhs.left(paren).trimmed();
+            plan->left = lhs.mid(paren + 1, lhs.size() - paren - 2).trimmed();
+        } else {
+            plan->kind = EvaluatorPlan::InvalidName;
+            plan->name = lhs;
+        }
+        return plan;
+    }
+    // Expression routes.
+    static const QRegularExpression elementary(QStringLiteral("sin|cos|tan|sqrt|abs|exp|log"));
+    if (isWrapped(t, u'(')) {
+        plan->kind = EvaluatorPlan::Paren;
+        plan->left = t.mid(1, t.size() - 2).trimmed();
+        return plan;
+    }
+    const int paren = t.indexOf(u'(');
+    if (paren > 0 && isIdentifier(t.left(paren).trimmed()) && matchingClose(t, paren) == t.size() - 1) {
+        plan->kind = EvaluatorPlan::NameParen;
+        plan->name = t.left(paren).trimmed();
+        plan->left = t.mid(paren + 1, t.size() - paren - 2).trimmed();
+        plan->parts = EvaluatorText::splitArguments(plan->left);
+        return plan;
+    }
+    plan->elementaryGrammar = elementary.match(t).hasMatch()
+        && (hasCharOutsideQuotes(t, u'*') || hasCharOutsideQuotes(t, u'+')
+            || hasCharOutsideQuotes(t, u'-') || hasCharOutsideQuotes(t, u'/'));
+    plan->rangeGrammar = hasCharOutsideQuotes(t, u':');
+    if (isWrapped(t, u'[')) {
+        plan->kind = EvaluatorPlan::MatrixLiteral;
+        const QVariant v = LiteralReader::parseLiteral(t);
+        if (v.isValid()) {
+            plan->hasConstant = true;
+            plan->constant = v;
+            plan->constantType = v.metaType().id() == nvrMatrixDoubleTypeId() ? MatrixType : DoubleType;
+        }
+        return plan;
+    }
+    // Prefix signs bind looser than powers: -2 ^ 2 is -(2 ^ 2).
+    const QChar lead = t.at(0);
+    const bool prefixed = lead == u'-' || lead == u'+' || lead == u'~' || lead == u'!';
+    Split split = findBinarySplit(t, OrOr, MulDiv);
+    if (!split.found() && !prefixed)
+        split = findBinarySplit(t, Power, Power);
+    if (split.found() && split.level == Colon) {
+        plan->kind = EvaluatorPlan::Range;
+        const std::vector<int> colons = topLevelColons(t);
+        int start = 0;
+        for (int c : colons) {
+            plan->parts << t.mid(start, c - start).trimmed();
+            start = c + 1;
+        }
+        plan->parts << t.mid(start).trimmed();
+        return plan;
+    }
+    if (split.found()) {
+        plan->kind = EvaluatorPlan::Binary;
+        plan->op = split.op;
+        plan->left = t.left(split.pos).trimmed();
+        plan->right = t.mid(split.pos + split.length).trimmed();
+        return plan;
+    }
+    const QChar first = t.at(0);
+    if (first == u'-' || first == u'+' || first == u'~' || first == u'!') {
+        const QVariant number = LiteralReader::parseLiteral(t);
+        if (number.isValid() && number.metaType().id() == QMetaType::Double) {
+            plan->kind = EvaluatorPlan::Constant;
+            plan->constant = number;
+            plan->hasConstant = true;
+            return plan;
+        }
+        plan->kind = EvaluatorPlan::Unary;
+        plan->op = QString(first);
+        plan->left = t.mid(1).trimmed();
+        return plan;
+    }
+    bool dotForm = false;
+    if (endsWithTranspose(t, &dotForm)) {
+        plan->kind = EvaluatorPlan::Transpose;
+        plan->op = dotForm ? QStringLiteral(".'") : QStringLiteral("'");
+        plan->left = t.left(t.size() - plan->op.size()).trimmed();
+        if (!plan->left.isEmpty())
+            return plan;
+    }
+    if (EvaluatorText::splitFieldPath(t, &plan->name, &plan->parts)) {
+        plan->kind = EvaluatorPlan::Field;
+        return plan;
+    }
+    if (isIdentifier(t)) {
+        plan->kind = EvaluatorPlan::Name;
+        plan->name = t;
+        return plan;
+    }
+    const QVariant v = LiteralReader::parseLiteral(t);
+    if (v.isValid()) {
+        plan->kind = EvaluatorPlan::Constant;
+        plan->constant = v;
+        plan->hasConstant = true;
+        plan->constantType = valueTypeOf(v);
+        if (v.metaType().id() == QMetaType::Bool)
+            plan->constantType = DoubleType;
+        return plan;
+    }
+    plan->kind = EvaluatorPlan::Unparsable;
+    return plan;
+}

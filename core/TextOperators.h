@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+
+#include <QString>
+#include <QStringList>
+
+class NVRExpressionEvaluator;
+
+// Operators of the text evaluator: evaluates the operand texts with the
+// evaluator and applies the kernels (OperatorKernels, LogicalKernels),
+// ranges, unary signs and the postfix transpose.
+class TextOperators {
+public:
+    using Result = EvaluationResult;
+
+    explicit TextOperators(NVRExpressionEvaluator& evaluator);
+
+    Result evaluateBinary(const QString& op, const QString& leftText, const QString& rightText);
+    static Result applyBinary(const QString& op, const Result& left, const Result& right);
+    Result evaluateArithmetic(const QString& text);
+    Result evaluateComparison(const QString& text);
+    Result evaluateLogicalExpression(const QString& text);
+    Result evaluateUnaryLogical(const QString& text);
+    Result evaluateUnaryMinus(const QString& op, const QString& operandText);
+    // start:stop or start:step:stop.
+    Result evaluateRange(const QStringList& parts);
+    static Result transposeResult(const Result& operand, bool conjugate);
+    // A text ending in a transpose quote; false leaves it to other routes.
+    bool evaluatePostfixTranspose(const QString& text, Result& result);
+
+private:
+    NVRExpressionEvaluator& m_ev;
+};
