@@ -1,6 +1,6 @@
 #include "app/NVRApplicationCore.h"
 
-#include "app/NVRSettingsManager.h"
+#include "base/NVRSettingsManager.h"
 #include "python/NVRPythonExecutor.h"
 
 #include <QDebug>

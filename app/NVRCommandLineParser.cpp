@@ -1,6 +1,6 @@
 #include "app/NVRCommandLineParser.h"
 
-#include "app/NVRAppInfo.h"
+#include "base/NVRAppInfo.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "app/NVRConsoleInterface.h"
 
-#include "app/NVRAppInfo.h"
+#include "base/NVRAppInfo.h"
 
 #include <QFile>
 #include <QRegularExpression>

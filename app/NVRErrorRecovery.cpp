@@ -1,7 +1,7 @@
 #include "app/NVRErrorRecovery.h"
 
 #include "app/NVRApplicationCore.h"
-#include "app/NVRErrorHandler.h"
+#include "base/NVRErrorHandler.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,14 +1,45 @@
-#include "app/NVRHooks.h"
-
+#include "app/NVRApplicationCore.h"
 #include "builtins/RegisterBuiltins.h"
 #include "commands/CommandHooks.h"
 #include "language/LanguageHooks.h"
 #include "python/PythonHooks.h"
+#include "base/DebugLog.h"
+#include "base/NVRErrorHandler.h"
+#include "base/NVRSettingsManager.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QThread>
 
 void NVRHooks::installAll()
 {
+    installApplicationServices();
     registerBuiltins();
     LanguageHooks::install();
     PythonHooks::install();
     CommandHooks::install();
 }
+
+// The debug switch, the settings store and the fatal-error dialog belong to
+// the application core and the GUI; base reaches them through these hooks.
+void NVRHooks::installApplicationServices()
+{
+    DebugLog::install(&NVRApplicationCore::isDebugOutputActive, [](bool enabled) {
+        if (NVRApplicationCore* core = NVRApplicationCore::existingInstance())
+            core->setDebugOutputEnabled(enabled);
+    });
+    NVRSettingsManager::installCurrentAccessor([]() -> NVRSettingsManager* {
+        NVRApplicationCore* core = NVRApplicationCore::existingInstance();
+        return core ? core->settingsManager() : nullptr;
+    });
+    NVRErrorHandler::installFatalNotifier([](const QString& message) {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!qobject_cast<QApplication*>(app) || QThread::currentThread() != app->thread())
+            return;
+        QMessageBox::critical(
+            nullptr, QCoreApplication::translate("NVRErrorHandler", "Fatal Error"),
+            QCoreApplication::translate("NVRErrorHandler",
+                                        "A fatal error occurred: %1\n\nThe application will now exit.")
+                .arg(message),
+            QMessageBox::Ok);
+    });

@@ -1,9 +1,13 @@
 #pragma once
 
 // Installs every hook through which a lower layer reaches a higher one.
-// Called once at start-up and by the test and benchmark mains, before any
-// evaluator is created.
-class NVRHooks {
+// Runs once before anything evaluates: at application start-up and in every
+// test and benchmark main. Installing again is harmless.
+class NVRHooks
+{
 public:
     static void installAll();
+
+private:
+    static void installApplicationServices();
 };

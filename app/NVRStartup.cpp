@@ -1,11 +1,11 @@
 #include "app/NVRStartup.h"
 
-#include "app/NVRAppInfo.h"
+#include "base/NVRAppInfo.h"
 #include "app/NVRApplicationCore.h"
 #include "app/NVRConsoleInterface.h"
-#include "app/NVRErrorHandler.h"
+#include "base/NVRErrorHandler.h"
 #include "app/NVRErrorRecovery.h"
-#include "app/NVR_TranslationManager.h"
+#include "base/NVR_TranslationManager.h"
 #include "ui/MainWindow.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/NVRAppInfo.h"
+#include "base/NVRAppInfo.h"
 #include "app/NVRCommandLineParser.h"
 #include "app/NVRHooks.h"
 #include "app/NVRStartup.h"
@@ -21,6 +21,7 @@ void printLine(const QString& text)
 
 int main(int argc, char** argv)
 {
+    NVRHooks::installAll();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);

@@ -1,10 +1,10 @@
 #include "language/LanguageLog.h"
 
-#include "app/NVRApplicationCore.h"
+#include "base/DebugLog.h"
 
 Q_LOGGING_CATEGORY(lcLanguage, "nuvrel.language", QtWarningMsg)
 
 bool LanguageLog::debugOutputActive()
 {
-    return lcLanguage().isDebugEnabled() || NVRApplicationCore::isDebugOutputActive();
+    return lcLanguage().isDebugEnabled() || DebugLog::isActive();
 }

@@ -2,7 +2,7 @@
 
 #include "PythonLog.h"
 #include "PythonSource.h"
-#include "app/NVRErrorHandler.h"
+#include "base/NVRErrorHandler.h"
 
 #include <QRegularExpression>
 #include <QTimer>

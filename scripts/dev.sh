@@ -2,7 +2,7 @@
 # Set up, build, run and test Nuvrel on Debian 12.
 #   scripts/dev.sh build   install missing packages, configure, build
 #   scripts/dev.sh run     build, then start the GUI
-#   scripts/dev.sh test    build, then run every test through CTest
+#   scripts/dev.sh test    check the layers, build, then run every test through CTest
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -56,7 +56,13 @@ run_gui() {
   exec "$BUILD/nuvrel" "$@"
 }
 
+check_layers() {
+  /usr/bin/python3 "$ROOT/scripts/check_layers.py" "$ROOT" || die "layer check failed"
+}
+
 run_tests() {
+  install_packages
+  check_layers
   build
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS" \
     || die "tests failed"

@@ -1,6 +1,6 @@
 #include "ui/CommandRoute.h"
 
-#include "app/QtLinkageReport.h"
+#include "base/QtLinkageReport.h"
 #include "commands/CommandRegistry.h"
 #include "commands/ICommand.h"
 #include "ui/EditorTabsController.h"

@@ -1,6 +1,6 @@
 #include "ui/CommandWindows.h"
 
-#include "app/NVRApplicationCore.h"
+#include "base/DebugLog.h"
 #include "ui/ConsoleLineEdit.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/NVRConsoleWidget.h"
@@ -63,7 +63,7 @@ void CommandWindows::clearRecallLists() const
         if (!line)
             continue;
         line->setHistory(QStringList());
-        NVRApplicationCore::debugLog(QStringLiteral("已清空Console输入框的历史记录"));
+        DebugLog::write(QStringLiteral("已清空Console输入框的历史记录"));
     }
 }
 

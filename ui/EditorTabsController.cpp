@@ -1,6 +1,6 @@
 #include "ui/EditorTabsController.h"
 
-#include "app/NVRApplicationCore.h"
+#include "base/DebugLog.h"
 #include "ui/NVRCodeEditorDebug.h"
 #include "ui/NVRConsoleWidget.h"
 
@@ -276,7 +276,7 @@ void EditorTabsController::autoSave()
         if (path.isEmpty())
             continue;
         if (!editor->saveToFile(path))
-            NVRApplicationCore::debugLog(QStringLiteral("【AUTOSAVE】%1: %2").arg(path, editor->lastSaveError()));
+            DebugLog::write(QStringLiteral("【AUTOSAVE】%1: %2").arg(path, editor->lastSaveError()));
     }
 }
 
@@ -288,22 +288,22 @@ void EditorTabsController::reportToMainConsole(const QString& error) const
 
 void EditorTabsController::runCurrentFile()
 {
-    NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】onRunFile called"));
+    DebugLog::write(QStringLiteral("【RUN_FILE】onRunFile called"));
     NVRCodeEditor* editor = currentEditor();
     if (!editor) {
-        NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】No active editor"));
+        DebugLog::write(QStringLiteral("【RUN_FILE】No active editor"));
         reportToMainConsole(QStringLiteral("没有活动的编辑器"));
         return;
     }
     const QString code = editor->toPlainText();
     const QString mode = editor->language();
-    NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】Language mode: %1 Code length: %2").arg(mode).arg(code.size()));
+    DebugLog::write(QStringLiteral("【RUN_FILE】Language mode: %1 Code length: %2").arg(mode).arg(code.size()));
     if (code.trimmed().isEmpty()) {
-        NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】Code is empty"));
+        DebugLog::write(QStringLiteral("【RUN_FILE】Code is empty"));
         reportToMainConsole(QStringLiteral("文件为空，无法执行"));
         return;
     }
-    NVRApplicationCore::debugLog(QStringLiteral("【RUN_FILE】Calling onCodeExecutionRequested"));
+    DebugLog::write(QStringLiteral("【RUN_FILE】Calling onCodeExecutionRequested"));
     runCode(code, mode);
 }
 
@@ -327,23 +327,23 @@ void EditorTabsController::runCurrentSelection()
 // through the window's Python route.
 void EditorTabsController::runCode(const QString& code, const QString& mode)
 {
-    NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】onCodeExecutionRequested called, mode: %1").arg(mode));
+    DebugLog::write(QStringLiteral("【CODE_EXEC】onCodeExecutionRequested called, mode: %1").arg(mode));
     if (!m_hooks.hasPythonExecutor()) {
-        NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】Python executor not available"));
+        DebugLog::write(QStringLiteral("【CODE_EXEC】Python executor not available"));
         reportToMainConsole(QStringLiteral("Python执行器不可用"));
         return;
     }
     if (mode == QLatin1String("matlab")) {
-        NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】MATLAB mode, executing through console"));
+        DebugLog::write(QStringLiteral("【CODE_EXEC】MATLAB mode, executing through console"));
         if (NVRConsoleWidget* console = m_hooks.mainConsole())
             console->executeScriptLines(code);
         return;
     }
     if (mode == QLatin1String("python") || mode.isEmpty()) {
-        NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】Python mode, calling executePythonCode"));
+        DebugLog::write(QStringLiteral("【CODE_EXEC】Python mode, calling executePythonCode"));
         m_hooks.runPython(code);
         return;
     }
-    NVRApplicationCore::debugLog(QStringLiteral("【CODE_EXEC】Unsupported mode: %1").arg(mode));
+    DebugLog::write(QStringLiteral("【CODE_EXEC】Unsupported mode: %1").arg(mode));
     reportToMainConsole(QStringLiteral("不支持的语言模式: %1").arg(mode));
 }

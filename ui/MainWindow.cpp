@@ -1,6 +1,7 @@
 #include "ui/MainWindow.h"
 
-#include "app/NVRApplicationCore.h"
+#include "base/DebugLog.h"
+#include "base/NVRSettingsManager.h"
 #include "python/NVRPythonExecutor.h"
 #include "ui/CommandRoute.h"
 #include "ui/CommandWindows.h"
@@ -170,10 +171,8 @@ void MainWindow::setupDockWidgets()
     m_commandHistory = new NVRCommandHistoryWidget;
     m_historyDock->setWidget(m_commandHistory);
     addDockWidget(Qt::BottomDockWidgetArea, m_historyDock);
-    if (NVRApplicationCore* core = NVRApplicationCore::existingInstance()) {
-        if (core->settingsManager())
-            m_commandHistory->setSettingsManager(core->settingsManager());
-    }
+    if (NVRSettingsManager* settings = NVRSettingsManager::current())
+        m_commandHistory->setSettingsManager(settings);
 
     CommandWindowInfo* main =
         createCommandWindow(tr("Command Window"), true, QStringLiteral("CommandWindowDock"));
@@ -208,12 +207,12 @@ void MainWindow::setupDockWidgets()
     docks.graphics = m_graphicsSubWindow;
     m_dockLayout = new DockLayout(this, docks);
     if (WindowSettings::hasSavedLayout()) {
-        NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】Saved layout detected, will be restored by restoreState()"));
-        NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】Skipping splitDockWidget to avoid overriding saved layout"));
+        DebugLog::write(QStringLiteral("【LAYOUT】Saved layout detected, will be restored by restoreState()"));
+        DebugLog::write(QStringLiteral("【LAYOUT】Skipping splitDockWidget to avoid overriding saved layout"));
     } else {
-        NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】No saved layout found, setting up default layout"));
+        DebugLog::write(QStringLiteral("【LAYOUT】No saved layout found, setting up default layout"));
         m_dockLayout->applyDefault();
-        NVRApplicationCore::debugLog(QStringLiteral("【LAYOUT】Default layout applied (first run)"));
+        DebugLog::write(QStringLiteral("【LAYOUT】Default layout applied (first run)"));
     }
     updateViewActions();
 }
@@ -379,7 +378,7 @@ void MainWindow::setupConnections()
     if (m_pythonConsole) {
         connect(m_pythonConsole, &NVRPythonConsole::pythonCommandEntered, this,
                 [](const QString& command) {
-                    NVRApplicationCore::debugLog(QStringLiteral("Python console executed: ") + command);
+                    DebugLog::write(QStringLiteral("Python console executed: ") + command);
                 });
         m_pythonConsole->setPythonExecutor(m_pythonConsoleExecutor);
     }
@@ -816,13 +815,13 @@ void MainWindow::onChangeLanguage(QString langCode) { m_settings->changeLanguage
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    NVRApplicationCore::debugLog(QStringLiteral("【CLOSE】closeEvent 被调用"));
+    DebugLog::write(QStringLiteral("【CLOSE】closeEvent 被调用"));
     if (!m_editorTabs->confirmCloseModified()) {
         event->ignore();
         return;
     }
     m_settings->allowSaveAgain();
     m_settings->saveOnce();
-    NVRApplicationCore::debugLog(QStringLiteral("【CLOSE】saveSettings 调用完成"));
+    DebugLog::write(QStringLiteral("【CLOSE】saveSettings 调用完成"));
     event->accept();
 }

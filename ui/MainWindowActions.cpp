@@ -1,6 +1,6 @@
 #include "ui/MainWindowActions.h"
 
-#include "app/NVR_TranslationManager.h"
+#include "base/NVR_TranslationManager.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowOptional.h"
 #include "ui/MainWindowTexts.h"

@@ -1,6 +1,6 @@
 #include "ui/MainWindow.h"
 
-#include "app/NVRApplicationCore.h"
+#include "base/DebugLog.h"
 #include "core/WorkspaceStore.h"
 #include "python/NVRPythonExecutor.h"
 #include "python/PythonChannel.h"
@@ -185,7 +185,7 @@ void MainWindow::onPythonOutput(const std::shared_ptr<PythonRun>& run, const QSt
 {
     if (!run->target)
         return;
-    NVRApplicationCore::debugLog(QStringLiteral("【OUTPUT_RECEIVED】") + line.left(80));
+    DebugLog::write(QStringLiteral("【OUTPUT_RECEIVED】") + line.left(80));
     if (!run->suppress && !line.contains(QLatin1String("WORKSPACE_VAR:")))
         run->target->appendOutput(line);
 }
@@ -206,9 +206,9 @@ void MainWindow::onPythonError(const std::shared_ptr<PythonRun>& run, const QStr
 
 void MainWindow::onPythonFinished(const std::shared_ptr<PythonRun>& run, int exitCode)
 {
-    NVRApplicationCore::debugLog(QStringLiteral("【FINISHED_HANDLER】exit code %1").arg(exitCode));
+    DebugLog::write(QStringLiteral("【FINISHED_HANDLER】exit code %1").arg(exitCode));
     if (exitCode != 0)
-        NVRApplicationCore::debugLog(QStringLiteral("【WARNING】Python进程非正常退出，退出码: %1").arg(exitCode));
+        DebugLog::write(QStringLiteral("【WARNING】Python进程非正常退出，退出码: %1").arg(exitCode));
     if (!run->finished) {
         run->finished = true;
         setRunsPending(-1);
@@ -218,7 +218,7 @@ void MainWindow::onPythonFinished(const std::shared_ptr<PythonRun>& run, int exi
     QTimer::singleShot(0, this, [this, run] {
         WorkspaceStore* store = workspaceStore();
         if (!store) {
-            NVRApplicationCore::debugLog(QStringLiteral("【ERROR】parseWorkspaceVariables: m_workspace is null!"));
+            DebugLog::write(QStringLiteral("【ERROR】parseWorkspaceVariables: m_workspace is null!"));
             return;
         }
         const WorkspaceSync::ApplyReport report = WorkspaceSync::applyRecords(store, run->variables);
@@ -231,7 +231,7 @@ void MainWindow::parseWorkspaceVariables(const QString& output)
 {
     WorkspaceStore* store = workspaceStore();
     if (!store) {
-        NVRApplicationCore::debugLog(QStringLiteral("【ERROR】parseWorkspaceVariables: m_workspace is null!"));
+        DebugLog::write(QStringLiteral("【ERROR】parseWorkspaceVariables: m_workspace is null!"));
         return;
     }
     const WorkspaceSync::ApplyReport report = WorkspaceSync::apply(store, output);
@@ -249,7 +249,7 @@ void MainWindow::reportSyncProblems(NVRConsoleWidget* target, const QStringList&
 void MainWindow::executePythonPlotCode(QString code)
 {
     NVRConsoleWidget* target = resolveTarget(m_activeConsole);
-    NVRApplicationCore::debugLog(QStringLiteral("【PLOT】executePythonPlotCode"));
+    DebugLog::write(QStringLiteral("【PLOT】executePythonPlotCode"));
     if (!m_pythonExecutor) {
         if (target)
             target->appendError(QStringLiteral("Python执行器不可用"));

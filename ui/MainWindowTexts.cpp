@@ -1,6 +1,6 @@
 #include "ui/MainWindowTexts.h"
 
-#include "app/NVRApplicationCore.h"
+#include "base/DebugLog.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -24,12 +24,12 @@ QIcon MainWindowTexts::windowIcon()
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         icon.addFile(path, QSize(size, size), QIcon::Normal, QIcon::Off);
-    NVRApplicationCore::debugLog(QStringLiteral("Window icon path: %1").arg(path));
+    DebugLog::write(QStringLiteral("Window icon path: %1").arg(path));
     QStringList sizes;
     for (const QSize& s : icon.availableSizes())
         sizes << QStringLiteral("%1x%2").arg(s.width()).arg(s.height());
-    NVRApplicationCore::debugLog(QStringLiteral("Window icon loaded. Available sizes: %1").arg(sizes.join(QLatin1Char(' '))));
-    NVRApplicationCore::debugLog(QStringLiteral("Window icon is null: %1").arg(icon.isNull() ? 1 : 0));
+    DebugLog::write(QStringLiteral("Window icon loaded. Available sizes: %1").arg(sizes.join(QLatin1Char(' '))));
+    DebugLog::write(QStringLiteral("Window icon is null: %1").arg(icon.isNull() ? 1 : 0));
     return icon;
 }
 

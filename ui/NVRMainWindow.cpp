@@ -1,7 +1,6 @@
 #include "ui/NVRMainWindow.h"
 
-#include "app/NVRApplicationCore.h"
-#include "app/NVRSettingsManager.h"
+#include "base/NVRSettingsManager.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -21,12 +20,6 @@ namespace {
 
 const char* const kFilter = "MATLAB Files (*.m);;Python Files (*.py);;All Files (*)";
 
-NVRSettingsManager* settingsManager()
-{
-    NVRApplicationCore* core = NVRApplicationCore::existingInstance();
-    return core ? core->settingsManager() : nullptr;
-}
-
 } // namespace
 
 NVRMainWindow::NVRMainWindow(QWidget* parent) : QMainWindow(parent)
@@ -42,7 +35,7 @@ NVRMainWindow::NVRMainWindow(QWidget* parent) : QMainWindow(parent)
     m_tabWidget->addTab(welcome, QStringLiteral("Welcome"));
     createMenus();
     createStatusBar();
-    if (NVRSettingsManager* settings = settingsManager()) {
+    if (NVRSettingsManager* settings = NVRSettingsManager::current()) {
         const QByteArray geometry = settings->windowGeometry();
         if (!geometry.isEmpty())
             restoreGeometry(geometry);
@@ -200,7 +193,7 @@ void NVRMainWindow::about()
 
 void NVRMainWindow::storeGeometry()
 {
-    if (NVRSettingsManager* settings = settingsManager()) {
+    if (NVRSettingsManager* settings = NVRSettingsManager::current()) {
         settings->saveWindowGeometry(saveGeometry());
         settings->sync();
     }

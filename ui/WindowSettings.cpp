@@ -1,7 +1,7 @@
 #include "ui/WindowSettings.h"
 
-#include "app/NVRApplicationCore.h"
-#include "app/NVR_TranslationManager.h"
+#include "base/DebugLog.h"
+#include "base/NVR_TranslationManager.h"
 #include "ui/EditorTabsController.h"
 #include "ui/MainWindowOptional.h"
 #include "ui/NVRCommandHistoryWidget.h"
@@ -23,7 +23,7 @@ QSettings applicationSettings()
 
 void log(const QString& line)
 {
-    NVRApplicationCore::debugLog(line);
+    DebugLog::write(line);
 }
 
 } // namespace
@@ -58,8 +58,7 @@ void WindowSettings::load()
     settings.beginGroup(QStringLiteral("Advanced"));
     const bool debugMode = settings.value(QStringLiteral("debugMode"), false).toBool();
     settings.endGroup();
-    if (NVRApplicationCore* core = NVRApplicationCore::existingInstance())
-        core->setDebugOutputEnabled(debugMode);
+    DebugLog::setEnabled(debugMode);
 }
 
 // A layout of another version is not restored; the default one stays.

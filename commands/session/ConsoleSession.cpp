@@ -1,6 +1,6 @@
 #include "commands/session/ConsoleSession.h"
 
-#include "app/CommandUsageStats.h"
+#include "base/CommandUsageStats.h"
 #include "commands/CommandRegistry.h"
 #include "commands/OutputSuppressionGuard.h"
 #include "commands/session/ConsoleDisplay.h"
@@ -196,7 +196,7 @@ bool ConsoleSession::isRegisteredCommand(const QString& name)
 
 void ConsoleSession::recordUse(const QString& name, UsageRoute route)
 {
-    CommandUsageStats::instance().record(name, static_cast<int>(route), true);
+    CommandUsageStats::instance().record(name, route, true);
 }
 
 ConsoleSession::CommandRun ConsoleSession::runCommand(const QString& name, const QString& line)

@@ -9,6 +9,7 @@
 #include <memory>
 
 class ConsoleDisplay;
+enum class UsageRoute : int;
 class MatlabSyntaxParser;
 class MatlabToPythonTranslator;
 class ResultPrinter;
@@ -29,7 +30,7 @@ class ConsoleSession : public ConsoleOutput
     Q_DECLARE_TR_FUNCTIONS(ConsoleSession)
 public:
     // Codes the usage counters record for a routed statement.
-    enum class UsageRoute { Command = 0, TextEvaluator = 3 };
+    using UsageRoute = ::UsageRoute;
     enum class CommandRun { NotCreated, Succeeded, Failed };
 
     explicit ConsoleSession(ConsoleDisplay* display);

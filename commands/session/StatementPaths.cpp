@@ -1,7 +1,7 @@
 // Execution paths of a classified statement and the Python route.
 #include "commands/session/StatementPaths.h"
 
-#include "app/NVRApplicationCore.h"
+#include "base/DebugLog.h"
 #include "commands/CommandRegistry.h"
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
@@ -336,7 +336,7 @@ void StatementPaths::runScriptText(const QString& script)
 bool StatementPaths::executeSciPyFunction(const QString& functionName, const QStringList& arguments,
                                             const QString& outputName)
 {
-    NVRApplicationCore::debugLog(QStringLiteral("【CONSOLE】Python route: %1 %2 -> %3")
+    DebugLog::write(QStringLiteral("【CONSOLE】Python route: %1 %2 -> %3")
                              .arg(functionName, arguments.join(QStringLiteral(", ")), outputName));
     if (!m_session.translator() || !PythonNameChecker::isIdentifier(functionName)
         || !PythonNameChecker::isIdentifier(outputName))
@@ -365,7 +365,7 @@ bool StatementPaths::executeSciPyFunction(const QString& functionName, const QSt
         translated.replace(QLatin1Char('\'') + p + QLatin1Char('\''), p);
         translated.replace(QLatin1Char('"') + p + QLatin1Char('"'), p);
     }
-    NVRApplicationCore::debugLog(QStringLiteral("【CONSOLE】translation: %1").arg(translated));
+    DebugLog::write(QStringLiteral("【CONSOLE】translation: %1").arg(translated));
     if (translated == call)
         return false;
     QStringList lines = bindings;
@@ -379,6 +379,6 @@ bool StatementPaths::executeSciPyFunction(const QString& functionName, const QSt
         code = imports.join(QLatin1Char('\n')) + QLatin1Char('\n') + code;
     if (!m_session.display()->requestPython(code))
         return false;
-    NVRApplicationCore::debugLog(QStringLiteral("【CONSOLE】queued Python code:\n%1").arg(code));
+    DebugLog::write(QStringLiteral("【CONSOLE】queued Python code:\n%1").arg(code));
     return true;
 }

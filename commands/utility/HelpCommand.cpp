@@ -1,6 +1,6 @@
 #include "commands/utility/HelpCommand.h"
 
-#include "app/NVRAppInfo.h"
+#include "base/NVRAppInfo.h"
 
 QString HelpCommand::formatCommandList(const QStringList& names)
 {

@@ -1,5 +1,5 @@
 #include "app/NVRApplicationCore.h"
-#include "app/NVRSettingsManager.h"
+#include "base/NVRSettingsManager.h"
 #include "python/NVRPythonExecutor.h"
 
 #include "tests/app/QtPrinters.h"

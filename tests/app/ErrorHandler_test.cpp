@@ -1,4 +1,4 @@
-#include "app/NVRErrorHandler.h"
+#include "base/NVRErrorHandler.h"
 
 #include "tests/app/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "app/NVRErrorHandler.h"
+#include "base/NVRErrorHandler.h"
 #include "app/NVRErrorRecovery.h"
 
 #include "tests/app/QtPrinters.h"

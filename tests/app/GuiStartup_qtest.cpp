@@ -1,5 +1,6 @@
 // Runs the GUI start-up offscreen in a child copy of this executable that has
 // a private home, then checks what the run left behind.
+#include "app/NVRHooks.h"
 #include "app/NVRStartup.h"
 #include "ui/MainWindow.h"
 
@@ -141,6 +142,7 @@ void GuiStartupTest::startsShowsMainWindowAndShutsDownCleanly()
 
 int main(int argc, char** argv)
 {
+    NVRHooks::installAll();
     if (qEnvironmentVariableIsSet(kChildVariable))
         return runGuiApplication(argc, argv);
     QCoreApplication app(argc, argv);

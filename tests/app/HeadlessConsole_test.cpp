@@ -1,4 +1,4 @@
-#include "app/CommandUsageStats.h"
+#include "base/CommandUsageStats.h"
 #include "app/NVRConsoleInterface.h"
 #include "tests/support/TestSupport.h"
 
@@ -145,18 +145,21 @@ TEST(HeadlessConsole, UnknownCommandGoesToStandardErrorAndEndOfInputEnds)
 TEST(CommandUsageStats, CountsPerRouteAndCommand)
 {
     CommandUsageStats& stats = CommandUsageStats::instance();
-    const int route0 = stats.routeCount(0);
-    const int success0 = stats.successCount(0);
-    const int route3 = stats.routeCount(3);
-    stats.record("zz_usage_probe", 0, true);
-    stats.record("zz_usage_probe", 0, false);
-    stats.record("zz_usage_probe", 3, true);
-    EXPECT_EQ(stats.routeCount(0), route0 + 2);
-    EXPECT_EQ(stats.successCount(0), success0 + 1);
-    EXPECT_EQ(stats.routeCount(3), route3 + 1);
-    EXPECT_EQ(stats.commandCount("zz_usage_probe", 0), 2);
-    EXPECT_EQ(stats.commandCount("zz_usage_probe", 3), 1);
-    EXPECT_EQ(stats.commandCount("zz_usage_probe", 4), 0);
+    const int route0 = stats.routeCount(UsageRoute::Command);
+    const int success0 = stats.successCount(UsageRoute::Command);
+    const int route3 = stats.routeCount(UsageRoute::TextEvaluator);
+    stats.record("zz_usage_probe", UsageRoute::Command, true);
+    stats.record("zz_usage_probe", UsageRoute::Command, false);
+    stats.record("zz_usage_probe", UsageRoute::TextEvaluator, true);
+    EXPECT_EQ(stats.routeCount(UsageRoute::Command), route0 + 2);
+    EXPECT_EQ(stats.successCount(UsageRoute::Command), success0 + 1);
+    EXPECT_EQ(stats.routeCount(UsageRoute::TextEvaluator), route3 + 1);
+    EXPECT_EQ(stats.commandCount("zz_usage_probe", UsageRoute::Command), 2);
+    EXPECT_EQ(stats.commandCount("zz_usage_probe", UsageRoute::TextEvaluator), 1);
+    EXPECT_EQ(stats.commandCount("zz_usage_probe", UsageRoute::Python), 0);
+    EXPECT_EQ(int(UsageRoute::Command), 0);
+    EXPECT_EQ(int(UsageRoute::TextEvaluator), 3);
+    EXPECT_EQ(int(UsageRoute::Python), 4);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "app/NVRPluginManager.h"
-#include "app/ipc/MessageSerializer.h"
-#include "app/ipc/Serializer.h"
+#include "base/ipc/MessageSerializer.h"
+#include "base/ipc/Serializer.h"
 
 #include "tests/app/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "app/QtLinkageReport.h"
+#include "base/QtLinkageReport.h"
 
 #include "tests/app/QtPrinters.h"
 

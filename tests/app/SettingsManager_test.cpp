@@ -1,5 +1,5 @@
-#include "app/NVRDefaultFonts.h"
-#include "app/NVRSettingsManager.h"
+#include "base/NVRDefaultFonts.h"
+#include "base/NVRSettingsManager.h"
 
 #include "tests/app/QtPrinters.h"
 

@@ -1,4 +1,4 @@
-#include "app/NVR_TranslationManager.h"
+#include "base/NVR_TranslationManager.h"
 
 #include "tests/app/QtPrinters.h"
 

@@ -1,6 +1,7 @@
 #include "LanguageTestHelpers.h"
 
 #include "language/AntlrWrapper.h"
+#include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"a @ b", "Lexer error: Line 1:2 - token recognition error at: '@'"},
         ErrorCase{"x = [1 2]", "Parse error: Line 1:7 - mismatched input '2' expecting ']'"},
         ErrorCase{"12 ...\n34", "Parse error: Line 1:3 - mismatched input '34' expecting <EOF>"},
-        ErrorCase{"inv([1, 2, 3])", "Error: NVRMatrixDouble must be square for inverse"}));
+        ErrorCase{"inv([1, 2, 3])", "Error: NVRMatrixDouble must be square for inverse"}),
+    nvrtest::namedBy(&ErrorCase::text));
 
 INSTANTIATE_TEST_SUITE_P(
     Evaluator, ExactErrors,
@@ -74,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"ones(2, 3) ^ 2", "Matrix must be square for matrix power: [2x3]"},
         ErrorCase{"x = [1, i]", "Complex values cannot be stored in a matrix"},
         ErrorCase{"[1, 2; 3]", "Dimensions of arrays being concatenated are not consistent."},
-        ErrorCase{"ones(2){1}", "Brace indexing is not supported for variables of this type."}));
+        ErrorCase{"ones(2){1}", "Brace indexing is not supported for variables of this type."}),
+    nvrtest::namedBy(&ErrorCase::text));
 
 TEST(DriverErrors, ParseErrorsStartWithPrefix)
 {
@@ -124,7 +127,8 @@ INSTANTIATE_TEST_SUITE_P(
         PreprocessCase{"for i = 1:3, s = i; end", "for i = 1:3; s = i; end"},
         PreprocessCase{"f(a, b), [1, 2]", "f(a, b); [1, 2]"},
         PreprocessCase{"t = 'x, y', u = a'", "t = 'x, y'; u = a'"},
-        PreprocessCase{"endValue = 1\nz = 2", "endValue = 1;z = 2"}));
+        PreprocessCase{"endValue = 1\nz = 2", "endValue = 1;z = 2"}),
+    nvrtest::namedBy(&PreprocessCase::in));
 
 TEST(Preprocess, ControlFlowKeyword)
 {

@@ -1,4 +1,5 @@
 #include "LanguageTestHelpers.h"
+#include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScalarCase{"1/0", kInf}, ScalarCase{"1./0", kInf}, ScalarCase{"0/0", kNaN},
         ScalarCase{"~0", 1}, ScalarCase{"~5", 0}, ScalarCase{"'5' + 1", 6},
         ScalarCase{"1e5 + .5", 100000.5}, ScalarCase{"i * i", -1}, ScalarCase{"(1 < 2) + 1", 2},
-        ScalarCase{"-(1 < 2)", -1}, ScalarCase{"x = 3; y = x * 2", 6}));
+        ScalarCase{"-(1 < 2)", -1}, ScalarCase{"x = 3; y = x * 2", 6}),
+    nvrtest::namedBy(&ScalarCase::text));
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, ScalarValues,
@@ -62,12 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
         ScalarCase{"var([1, 2, 3, 4])", 1.6666666666666667},
         ScalarCase{"std([1, 2, 3, 4])", 1.2909944487358056}, ScalarCase{"mean(5)", 5},
         ScalarCase{"std(7)", 0}, ScalarCase{"median([])", kNaN}, ScalarCase{"mean([])", kNaN},
-        ScalarCase{"sum([])", 0}, ScalarCase{"det([4, -2; 1, 1])", 6}, ScalarCase{"inv(4)", 0.25}));
+        ScalarCase{"sum([])", 0}, ScalarCase{"det([4, -2; 1, 1])", 6}, ScalarCase{"inv(4)", 0.25}),
+    nvrtest::namedBy(&ScalarCase::text));
 
 INSTANTIATE_TEST_SUITE_P(
     Indexing, ScalarValues,
     ::testing::Values(
-        ScalarCase{"A = [1, 2, 3; 4, 5, 6]; A(2, 3)", 6}, ScalarCase{"A = [1, 2, 3; 4, 5, 6]; A(4)", 5}));
+        ScalarCase{"A = [1, 2, 3; 4, 5, 6]; A(2, 3)", 6}, ScalarCase{"A = [1, 2, 3; 4, 5, 6]; A(4)", 5}),
+    nvrtest::namedBy(&ScalarCase::text));
 
 struct LogicalCase {
     const char* text;
@@ -92,7 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         LogicalCase{"0/0 == 0/0", false}, LogicalCase{"0/0 ~= 0/0", true}, LogicalCase{"1 < 2 < 3", true},
         LogicalCase{"(1 < 2) == 1", true}, LogicalCase{"1 && 1e-13", true}, LogicalCase{"0 || 0/0", true},
         LogicalCase{"0/0 && 1", true}, LogicalCase{"0 && 1", false}, LogicalCase{"i == i", true},
-        LogicalCase{"2 >= 2 && 3 <= 2", false}));
+        LogicalCase{"2 >= 2 && 3 <= 2", false}),
+    nvrtest::namedBy(&LogicalCase::text));
 
 struct MatrixCase {
     const char* text;
@@ -128,7 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatrixCase{"[[1; 2], [3; 4]]", {{1, 3}, {2, 4}}, 0}, MatrixCase{"[]", {}, 0},
         MatrixCase{"1:3", {{1, 2, 3}}, 0}, MatrixCase{"3:-1:1", {{3, 2, 1}}, 0},
         MatrixCase{"0:0.1:0.3", {{0, 0.1, 0.2, 0.3}}, 1e-15}, MatrixCase{"[1, 2]'", {{1}, {2}}, 0},
-        MatrixCase{"x = 2; [x, x^2; 1:2]", {{2, 4}, {1, 2}}, 0}));
+        MatrixCase{"x = 2; [x, x^2; 1:2]", {{2, 4}, {1, 2}}, 0}),
+    nvrtest::namedBy(&MatrixCase::text));
 
 // Oracles: numpy.linalg.matrix_power, numpy.linalg.solve / lstsq, scipy.linalg.expm and
 // scipy.linalg.fractional_matrix_power on A = [[4, -2], [1, 1]].
@@ -149,7 +155,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatrixCase{"A = [1, 2; 3, 4]; A(2, :)", {{3, 4}}, 0},
         MatrixCase{"A = [1, 2; 3, 4]; A(:)", {{1}, {3}, {2}, {4}}, 0},
         MatrixCase{"A = [1, 2; 3, 4]; A(:, [2, 1])", {{2, 1}, {4, 3}}, 0},
-        MatrixCase{"v = 10:10:50; v(2:3)", {{20, 30}}, 0}));
+        MatrixCase{"v = 10:10:50; v(2:3)", {{20, 30}}, 0}),
+    nvrtest::namedBy(&MatrixCase::text));
 
 INSTANTIATE_TEST_SUITE_P(
     ElementWise, MatrixValues,
@@ -172,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatrixCase{"zeros(2)", {{0, 0}, {0, 0}}, 0},
         MatrixCase{"eye(2, 3)", {{1, 0, 0}, {0, 1, 0}}, 0},
         MatrixCase{"inv([4, -2; 1, 1])", {{1.0 / 6, 2.0 / 6}, {-1.0 / 6, 4.0 / 6}}, 1e-15},
-        MatrixCase{"atan2d([1, -1], [1, 1])", {{45, -45}}, 1e-12}));
+        MatrixCase{"atan2d([1, -1], [1, 1])", {{45, -45}}, 1e-12}),
+    nvrtest::namedBy(&MatrixCase::text));
 
 TEST(Evaluation, ComplexResults)
 {

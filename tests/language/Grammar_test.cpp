@@ -1,5 +1,6 @@
 #include "language/AntlrRuntime.h"
 #include "language/AntlrWrapper.h"
+#include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -122,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(
         GrammarCase{"while k < 3\n k = k + 1\nend", true},
         GrammarCase{"if a\n b\nelseif c\n d\nelse\n e\nend", true},
         GrammarCase{"if a else if b end end", true}, GrammarCase{"x{1}.f(2)'", true},
-        GrammarCase{"a\r\nb", true}));
+        GrammarCase{"a\r\nb", true}),
+    nvrtest::namedBy(&GrammarCase::text));
 
 INSTANTIATE_TEST_SUITE_P(
     Rejected, GrammarTable,
@@ -134,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         GrammarCase{"x = a'*b'", false}, GrammarCase{"'it''s'", false}, GrammarCase{"5.;", false},
         GrammarCase{"3i", false}, GrammarCase{"1x", false}, GrammarCase{"a...b", false},
         GrammarCase{"x = [1\n2]", false}, GrammarCase{"if a else if b end", false},
-        GrammarCase{"a\rb", false}, GrammarCase{"x = \"abc", false}, GrammarCase{"a & b", false}));
+        GrammarCase{"a\rb", false}, GrammarCase{"x = \"abc", false}, GrammarCase{"a & b", false}),
+    nvrtest::namedBy(&GrammarCase::text));
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "language/MatlabSyntaxParser.h"
+#include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"y = x'", ParseResult::Assignment, ""},
         KindCase{"a(2) = 5", ParseResult::Expression, ""},
         KindCase{"hold on", ParseResult::Expression, ""},
-        KindCase{"1 + 2", ParseResult::Expression, ""}));
+        KindCase{"1 + 2", ParseResult::Expression, ""}),
+    nvrtest::namedBy(&KindCase::line));
 
 TEST(Classifier, AssignmentFields)
 {
@@ -128,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InvalidCase{"", "空表达式"}, InvalidCase{"   ", "空表达式"},
                       InvalidCase{"x", "未知的表达式类型: x"},
                       InvalidCase{"[1 2; 3]", "矩阵所有行的列数必须相同"},
-                      InvalidCase{"[ ; ]", "矩阵不能为空"}, InvalidCase{"[ ]", "矩阵不能为空"}));
+                      InvalidCase{"[ ; ]", "矩阵不能为空"}, InvalidCase{"[ ]", "矩阵不能为空"}),
+    nvrtest::namedBy(&InvalidCase::line));
 
 TEST(Classifier, Helpers)
 {

@@ -35,6 +35,7 @@ int main(int argc, char** argv)
     if (home.isValid())
         isolateHome(home);
     QStandardPaths::setTestModeEnabled(true);
+    NVRHooks::installAll();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Nuvrel"));
     QApplication::setApplicationName(QStringLiteral("NuvrelTests"));

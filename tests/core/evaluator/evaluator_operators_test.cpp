@@ -1,4 +1,5 @@
 #include "EvaluatorTestSupport.h"
+#include "tests/support/ParamNames.h"
 
 #include <cmath>
 #include <limits>
@@ -44,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         ScalarCase{"1 + 1 == 2", 1}, ScalarCase{"a < b == 1", 1},
         ScalarCase{"1 && 0", 0}, ScalarCase{"0 || 2", 1}, ScalarCase{"!0", 1}, ScalarCase{"~a", 0},
         ScalarCase{"~a == 0", 1}, ScalarCase{"a > 2 && b < 5", 1}, ScalarCase{"a > 5 || b == 4", 1},
-        ScalarCase{"'a' + 1", 98}, ScalarCase{"sum_of = 2; sum_of * 5", 10}));
+        ScalarCase{"'a' + 1", 98}, ScalarCase{"sum_of = 2; sum_of * 5", 10}),
+    nvrtest::namedBy(&ScalarCase::text));
 
 TEST_F(EvaluatorFixture, QuotedLiteralIsStringAndProtectsContents)
 {
@@ -206,7 +208,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"r = 0:0.5:1e8", 5, "Range has too many elements: 2e+08"},
         ErrorCase{"[q, r] = A", 4, "Function does not support multiple outputs. Expected 2 outputs."},
         ErrorCase{"[] = f(x)", 1,
-                  "Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)"}));
+                  "Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)"}),
+    nvrtest::namedBy(&ErrorCase::text));
 
 TEST_F(EvaluatorFixture, DeepNestingIsRefusedWithAMessage)
 {

@@ -1,6 +1,6 @@
-#include "app/ipc/MessageSerializer.h"
+#include "base/ipc/MessageSerializer.h"
 
-#include "app/ipc/Serializer.h"
+#include "base/ipc/Serializer.h"
 
 namespace Nuvrel {
 namespace IPC {

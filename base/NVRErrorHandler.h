@@ -17,6 +17,9 @@ public:
     enum LogLevel { DEBUG = 0, INFO = 1, WARNING = 2, ERROR = 3, CRITICAL = 4, FATAL = 5 };
     enum ErrorCategory { Python = 0, FileIO = 1, IPC = 2, Matrix = 3, UI = 4, Memory = 5, System = 6 };
     using RecoveryHandler = std::function<void(const QString&)>;
+    // Tells the user about a fatal message before the application exits
+    // (a dialog in the GUI, installed by the application at start-up).
+    using FatalNotifier = std::function<void(const QString&)>;
 
     static constexpr qint64 DefaultRotationThreshold = 10485760;
 
@@ -31,6 +34,8 @@ public:
     void info(const QString& message, const QString& categoryText = QString());
     void warning(const QString& message, const QString& categoryText = QString());
     void logCategory(LogLevel level, const QString& message, ErrorCategory category);
+
+    static void installFatalNotifier(FatalNotifier notifier);
 
     static QString categoryName(int category);
     static QString levelName(int level);

@@ -3,17 +3,20 @@
 #include <QMutex>
 #include <QString>
 
+// Where the command window sent a line; the values are the counters' keys.
+enum class UsageRoute : int { Command = 0, TextEvaluator = 3, Python = 4 };
+
 // Process-wide use counters fed by the command window's routing.
 class CommandUsageStats
 {
 public:
     static CommandUsageStats& instance();
 
-    void record(const QString& commandName, int route, bool success);
+    void record(const QString& commandName, UsageRoute route, bool success);
 
-    int routeCount(int route) const;
-    int successCount(int route) const;
-    int commandCount(const QString& commandName, int route) const;
+    int routeCount(UsageRoute route) const;
+    int successCount(UsageRoute route) const;
+    int commandCount(const QString& commandName, UsageRoute route) const;
 
 private:
     CommandUsageStats() = default;

@@ -1,4 +1,4 @@
-#include "app/ipc/Serializer.h"
+#include "base/ipc/Serializer.h"
 
 namespace Nuvrel {
 namespace IPC {

@@ -1,15 +1,12 @@
-#include "app/NVRErrorHandler.h"
+#include "base/NVRErrorHandler.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QMutex>
 #include <QStandardPaths>
-#include <QThread>
 
 namespace {
 
@@ -23,6 +20,12 @@ NVRErrorHandler*& instancePointer()
 {
     static NVRErrorHandler* pointer = nullptr;
     return pointer;
+}
+
+NVRErrorHandler::FatalNotifier& fatalNotifier()
+{
+    static NVRErrorHandler::FatalNotifier notifier;
+    return notifier;
 }
 
 QString nowText()
@@ -198,15 +201,14 @@ void NVRErrorHandler::handleFatal(const QString& message)
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
-    if (qobject_cast<QApplication*>(app) && QThread::currentThread() == app->thread()) {
-        QMessageBox::critical(
-            nullptr, QCoreApplication::translate("NVRErrorHandler", "Fatal Error"),
-            QCoreApplication::translate("NVRErrorHandler",
-                                        "A fatal error occurred: %1\n\nThe application will now exit.")
-                .arg(message),
-            QMessageBox::Ok);
-    }
+    if (const FatalNotifier& notify = fatalNotifier())
+        notify(message);
     QCoreApplication::exit(-1);
+}
+
+void NVRErrorHandler::installFatalNotifier(FatalNotifier notifier)
+{
+    fatalNotifier() = std::move(notifier);
 }
 
 // A second rotation in the same second must not collide with the first

@@ -1,4 +1,4 @@
-#include "app/NVRDefaultFonts.h"
+#include "base/NVRDefaultFonts.h"
 
 #include <QGuiApplication>
 

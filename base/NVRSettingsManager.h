@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 
 class QTemporaryDir;
@@ -16,6 +17,8 @@ class NVRSettingsManager : public QObject
     Q_OBJECT
 public:
     static constexpr int MaxHistoryEntries = 500;
+
+    using CurrentAccessor = std::function<NVRSettingsManager*()>;
 
     explicit NVRSettingsManager(QObject* parent = nullptr);
     ~NVRSettingsManager() override;
@@ -38,6 +41,11 @@ public:
 
     // Where the ini fallback lives when the native store cannot be read.
     static QString fallbackIniPath();
+
+    // The application's settings store (null before the application core
+    // made one); the core installs the accessor at start-up.
+    static NVRSettingsManager* current();
+    static void installCurrentAccessor(CurrentAccessor accessor);
 
 private:
     std::unique_ptr<QSettings> openReadable(std::unique_ptr<QSettings> settings) const;

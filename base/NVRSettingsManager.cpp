@@ -1,4 +1,4 @@
-#include "app/NVRSettingsManager.h"
+#include "base/NVRSettingsManager.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -199,4 +199,25 @@ void NVRSettingsManager::saveWindowGeometry(const QByteArray& geometry)
 QString NVRSettingsManager::storeFileName() const
 {
     return m_settings ? m_settings->fileName() : QString();
+}
+
+namespace {
+
+NVRSettingsManager::CurrentAccessor& currentAccessor()
+{
+    static NVRSettingsManager::CurrentAccessor accessor;
+    return accessor;
+}
+
+} // namespace
+
+NVRSettingsManager* NVRSettingsManager::current()
+{
+    const CurrentAccessor& accessor = currentAccessor();
+    return accessor ? accessor() : nullptr;
+}
+
+void NVRSettingsManager::installCurrentAccessor(CurrentAccessor accessor)
+{
+    currentAccessor() = std::move(accessor);
 }

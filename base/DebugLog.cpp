@@ -1,0 +1,43 @@
+#include "base/DebugLog.h"
+
+#include <QDebug>
+
+namespace {
+
+DebugLog::ActivePredicate& activePredicate()
+{
+    static DebugLog::ActivePredicate predicate;
+    return predicate;
+}
+
+DebugLog::SwitchSetter& switchSetter()
+{
+    static DebugLog::SwitchSetter setter;
+    return setter;
+}
+
+} // namespace
+
+void DebugLog::write(const QString& text)
+{
+    if (isActive())
+        qDebug().noquote() << "[DEBUG]" << text;
+}
+
+bool DebugLog::isActive()
+{
+    const ActivePredicate& predicate = activePredicate();
+    return predicate && predicate();
+}
+
+void DebugLog::setEnabled(bool enabled)
+{
+    if (const SwitchSetter& setter = switchSetter())
+        setter(enabled);
+}
+
+void DebugLog::install(ActivePredicate isActive, SwitchSetter setEnabled)
+{
+    activePredicate() = std::move(isActive);
+    switchSetter() = std::move(setEnabled);
+}
