@@ -1,3 +1,5 @@
+#include "app/NVRHooks.h"
+
 #include "app/NVRApplicationCore.h"
 #include "builtins/RegisterBuiltins.h"
 #include "commands/CommandHooks.h"

@@ -1,3 +1,4 @@
+#include "app/NVRHooks.h"
 #include "app/NVRApplicationCore.h"
 
 #include <benchmark/benchmark.h>
@@ -22,6 +23,7 @@ BENCHMARK(BM_ApplicationCoreInitializeShutdown)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    NVRHooks::installAll();
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Nuvrel"));

@@ -97,6 +97,7 @@ BENCHMARK(BM_CountingLoop)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {
+    NVRHooks::installAll();
     QCoreApplication app(argc, argv);
     NVRHooks::installAll();
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 // The grammar path against CPython on the same summation loop. The Python
 // figure is measured once per run with /usr/bin/python3 and reported beside
 // the native one as a ratio.
+#include "app/NVRHooks.h"
 #include "language/NVRMatlabEvaluator.h"
 
 #include "core/WorkspaceStore.h"
@@ -80,6 +81,7 @@ BENCHMARK(BM_GrammarShortStatement)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    NVRHooks::installAll();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

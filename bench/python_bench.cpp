@@ -1,3 +1,4 @@
+#include "app/NVRHooks.h"
 #include "python/PythonChannel.h"
 #include "python/PythonFallback.h"
 #include "python/PythonFunctionBridge.h"
@@ -83,6 +84,7 @@ BENCHMARK(BM_ImportSympy)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 int main(int argc, char** argv)
 {
+    NVRHooks::installAll();
     QCoreApplication app(argc, argv);
     qputenv("NUVREL_PYTHON", "/usr/bin/python3");
     benchmark::Initialize(&argc, argv);

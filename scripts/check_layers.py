@@ -14,23 +14,14 @@ LAYERS = [
     ("builtins",),
     ("language",),
     ("python",),
-    ("commands", "debug", "projects"),
-    ("ui",),
+    ("commands",),
+    ("ui", "debug", "projects"),
     ("app",),
 ]
 LEVEL = {folder: level for level, folders in enumerate(LAYERS) for folder in folders}
 
-# Upward edges that are still being removed: (including file, included header).
-# Each entry is a known debt; remove it together with the edge.
-ALLOWED = {
-    # The evaluator still finds the grammar path, the command registry and
-    # the Python fallback by probing; they move behind hooks.
-    ("core/NVRExpressionEvaluator.cpp", "language/NVRMatlabEvaluator.h"),
-    ("core/NVRExpressionEvaluatorIndexing.cpp", "commands/CommandRegistry.h"),
-    ("core/NVRExpressionEvaluatorDispatcher.cpp", "python/PythonFallback.h"),
-    # Commands still print through the command window widget.
-    ("commands/ConsoleAccess.cpp", "ui/NVRConsoleWidget.h"),
-}
+# Known upward edges that are allowed: (including file, included header).
+ALLOWED = set()
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')

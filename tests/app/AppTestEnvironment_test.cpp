@@ -1,4 +1,4 @@
-#include "tests/app/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

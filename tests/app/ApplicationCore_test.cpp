@@ -2,9 +2,9 @@
 #include "base/NVRSettingsManager.h"
 #include "python/NVRPythonExecutor.h"
 
-#include "tests/app/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
-#include "MessageCapture.h"
+#include "tests/support/MessageCapture.h"
 
 #include <gtest/gtest.h>
 

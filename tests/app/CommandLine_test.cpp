@@ -1,7 +1,7 @@
 #include "app/NVRCommandLineParser.h"
 #include "tests/support/TestSupport.h"
 
-#include "tests/app/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

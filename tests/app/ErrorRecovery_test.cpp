@@ -1,7 +1,7 @@
 #include "base/NVRErrorHandler.h"
 #include "app/NVRErrorRecovery.h"
 
-#include "tests/app/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "app/NVRConsoleInterface.h"
 #include "tests/support/TestSupport.h"
 
-#include "tests/app/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

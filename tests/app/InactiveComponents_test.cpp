@@ -2,7 +2,7 @@
 #include "base/ipc/MessageSerializer.h"
 #include "base/ipc/Serializer.h"
 
-#include "tests/app/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "debug/NVRDebugger.h"
 
-#include "tests/app/MessageCapture.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/debug/DebuggerTestSupport.h"
 
 using dbgtest::Recorder;

@@ -1,6 +1,6 @@
 #include "projects/NVRProjectManager.h"
 
-#include "tests/app/MessageCapture.h"
+#include "tests/support/MessageCapture.h"
 #include "tests/projects/ProjectTestSupport.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "base/NVRDefaultFonts.h"
 #include "base/NVRSettingsManager.h"
 
-#include "tests/app/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "base/NVRErrorHandler.h"
 
-#include "tests/app/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
-#include "MessageCapture.h"
+#include "tests/support/MessageCapture.h"
 
 #include <gtest/gtest.h>
 

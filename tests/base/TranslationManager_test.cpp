@@ -1,6 +1,6 @@
 #include "base/NVR_TranslationManager.h"
 
-#include "tests/app/QtPrinters.h"
+#include "tests/support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
