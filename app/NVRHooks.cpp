@@ -45,3 +45,4 @@ void NVRHooks::installApplicationServices()
                 .arg(message),
             QMessageBox::Ok);
     });
+}

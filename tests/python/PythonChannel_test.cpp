@@ -16,7 +16,7 @@ namespace {
 
 QString fakeChild()
 {
-    return QStringLiteral(NUVREL_SOURCE_DIR "/tests/python/fake_child.py");
+    return QStringLiteral(NUVREL_TESTS_DIR "/python/fake_child.py");
 }
 
 QString data(const QVariantMap& fields)
