@@ -1,7 +1,7 @@
 #include "ui/dialogs/NVRPreferencesDialog.h"
 
-#include "app/NVRApplicationCore.h"
-#include "app/NVRDefaultFonts.h"
+#include "base/DebugLog.h"
+#include "base/NVRDefaultFonts.h"
 #include "python/PythonResolver.h"
 #include "ui/dialogs/PreferencesPages.h"
 
@@ -282,7 +282,7 @@ bool NVRPreferencesDialog::validateSettings()
 void NVRPreferencesDialog::applySettings()
 {
     defaultFonts().applyFontSize(m_pages->globalFontSizeSpin->value());
-    NVRApplicationCore::instance()->setDebugOutputEnabled(m_pages->debugModeCheck->isChecked());
+    DebugLog::setEnabled(m_pages->debugModeCheck->isChecked());
     Q_EMIT settingsChanged();
 }
 
