@@ -26,9 +26,10 @@ void NVRHooks::installAll()
 // the application core and the GUI; base reaches them through these hooks.
 void NVRHooks::installApplicationServices()
 {
+    // The switch lives in the core; turning it on before start-up finishes
+    // still has to stick, so the core is made on demand.
     DebugLog::install(&NVRApplicationCore::isDebugOutputActive, [](bool enabled) {
-        if (NVRApplicationCore* core = NVRApplicationCore::existingInstance())
-            core->setDebugOutputEnabled(enabled);
+        NVRApplicationCore::instance()->setDebugOutputEnabled(enabled);
     });
     NVRSettingsManager::installCurrentAccessor([]() -> NVRSettingsManager* {
         NVRApplicationCore* core = NVRApplicationCore::existingInstance();
