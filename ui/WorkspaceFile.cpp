@@ -3,6 +3,7 @@
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 #include "python/PythonLiteral.h"
+#include "python/PythonSource.h"
 #include "python/PythonNameChecker.h"
 
 #include <QFile>
@@ -264,8 +265,7 @@ int WorkspaceFile::store(WorkspaceStore* store, const Contents& contents, bool c
 QString WorkspaceFile::matExportScript(const WorkspaceStore* store, const QString& path,
                                        int* exported, QStringList* refused)
 {
-    QString s = QStringLiteral("try:\n    import scipy.io\n    import numpy as np\n"
-                               "    user_vars = {}\n");
+    QString entries;
     int count = 0;
     const QStringList names = store ? store->getVariableNames() : QStringList();
     for (const QString& name : names) {
@@ -303,17 +303,15 @@ QString WorkspaceFile::matExportScript(const WorkspaceStore* store, const QStrin
                 *refused << name;
             continue;
         }
-        s += QStringLiteral("    user_vars[%1] = %2\n").arg(PythonLiteral::string(name), literal);
+        entries += QStringLiteral("    user_vars[%1] = %2\n").arg(PythonLiteral::string(name), literal);
         ++count;
     }
-    s += QStringLiteral("    _nvr_mat_path = %1\n").arg(PythonLiteral::string(path));
-    s += QStringLiteral("    scipy.io.savemat(_nvr_mat_path, user_vars)\n"
-                        "    print('✅ Exported %d variables to %s' % (len(user_vars), _nvr_mat_path))\n"
-                        "except ImportError:\n"
-                        "    print('❌ Error: scipy not available. Install it with: pip install scipy')\n"
-                        "except Exception as e:\n"
-                        "    print('❌ Error exporting to MAT format: %s' % e)\n");
+    QString program = PythonSource::text(QStringLiteral("mat_export"));
+    // The path first: its escaped literal holds no line break, so it can never
+    // look like the entries' placeholder, while entries may hold any text.
+    program.replace(QStringLiteral("__NVR_PATH__"), PythonLiteral::string(path));
+    program.replace(QStringLiteral("__NVR_ENTRIES__\n"), entries);
     if (exported)
         *exported = count;
-    return s;
+    return program;
 }

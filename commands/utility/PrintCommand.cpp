@@ -8,6 +8,7 @@
 #include "core/NVRMatrixDouble.h"
 #include "python/NVRPythonExecutor.h"
 #include "python/PythonLiteral.h"
+#include "python/PythonSource.h"
 
 #include <QCoreApplication>
 #include <cmath>
@@ -128,8 +129,8 @@ bool PrintCommand::pythonLiteral(const EvaluationResult& r, QString* literal)
 
 QString PrintCommand::script(const QString& literal)
 {
-    return QStringLiteral("\ntry:\n    print(%1)\nexcept Exception as e:\n    print(f\"错误: {e}\")\n")
-        .arg(literal);
+    QString program = PythonSource::text(QStringLiteral("print_value"));
+    return program.replace(QStringLiteral("__NVR_VALUE__"), literal);
 }
 
 bool PrintCommand::evaluateArgument(const QString& arg, ConsoleOutput* console,
