@@ -1,8 +1,26 @@
 #include "builtins/RegisterBuiltins.h"
 
+#include "builtins/elementary/ConversionBuiltins.h"
+#include "builtins/elementary/ElementaryBinaryBuiltins.h"
+#include "builtins/elementary/ElementaryBuiltins.h"
+#include "builtins/matrices/ArrangementBuiltins.h"
 #include "builtins/matrices/MatrixBuiltins.h"
+#include "builtins/matrices/RandomBuiltins.h"
+#include "builtins/matrices/RangeBuiltins.h"
+#include "builtins/matrices/SparseBuiltins.h"
+#include "builtins/matrices/StructuredMatrixBuiltins.h"
+#include "builtins/matrices/VectorMatrixBuiltins.h"
 
 void registerBuiltins()
 {
     MatrixBuiltins::registerAll();
+    ElementaryBuiltins::registerAll();
+    ElementaryBinaryBuiltins::registerAll();
+    ConversionBuiltins::registerAll();
+    StructuredMatrixBuiltins::registerAll();
+    VectorMatrixBuiltins::registerAll();
+    RangeBuiltins::registerAll();
+    ArrangementBuiltins::registerAll();
+    RandomBuiltins::registerAll();
+    SparseBuiltins::registerAll();
 }

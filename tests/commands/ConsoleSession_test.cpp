@@ -277,3 +277,25 @@ TEST(ConsoleSession, ClsClearsTheDisplay)
     EXPECT_EQ(h.display.clears, 1);
     EXPECT_FALSE(h.display.find(QStringLiteral("x = 1")));
 }
+
+// Elementary built-ins answer typed alone, in a list, inside an expression
+// and inside a block.
+TEST(ConsoleSession, ElementaryBuiltinsAnswerOnEveryRoute)
+{
+    Headless h;
+    h.type("sin(1)");
+    EXPECT_NEAR(h.value("ans"), 0.8414709848078965, 1e-15) << h.display.all().toStdString();
+    EXPECT_FALSE(h.display.hasError()) << h.display.all().toStdString();
+    h.type("a = mod(-7, 3), b = rem(-7, 3)");
+    EXPECT_DOUBLE_EQ(h.value("a"), 2.0) << h.display.all().toStdString();
+    EXPECT_DOUBLE_EQ(h.value("b"), -1.0);
+    h.type("c = sqrt(2) + 1");
+    EXPECT_NEAR(h.value("c"), 2.414213562373095, 1e-15) << h.display.all().toStdString();
+    h.type("s = 0; for k = 1:3, s = s + abs(-k); end");
+    EXPECT_DOUBLE_EQ(h.value("s"), 6.0) << h.display.all().toStdString();
+    h.type("M = magic(4);");
+    EXPECT_EQ(h.store.getVariable(QStringLiteral("M")).rows, 4);
+    h.type("sqrt(-1, 2)");
+    EXPECT_TRUE(h.display.find(QStringLiteral("sqrt函数需要1个参数")) || h.display.all().contains(QStringLiteral("sqrt函数需要1个参数")))
+        << h.display.all().toStdString();
+}

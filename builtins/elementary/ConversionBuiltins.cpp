@@ -1,0 +1,181 @@
+#include "builtins/elementary/ConversionBuiltins.h"
+
+#include "builtins/elementary/NumericOperand.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+
+using Result = ConversionBuiltins::Result;
+using Args = ConversionBuiltins::Args;
+
+namespace {
+
+const char* const kUnsupported = "不支持的类型转换";
+const QString kNanToLogical = QStringLiteral("NaN不能转换为逻辑值");
+
+struct ConversionRow {
+    const char* arity;
+    const char* type;
+    const char* catchText;
+    bool acceptsText;
+    // Element value; false refuses the whole call with the NaN message.
+    bool (*f)(double x, double* out);
+};
+
+bool isNan(double x, double* out) { *out = std::isnan(x) ? 1.0 : 0.0; return true; }
+bool isInf(double x, double* out) { *out = std::isinf(x) ? 1.0 : 0.0; return true; }
+bool isFinite(double x, double* out) { *out = std::isfinite(x) ? 1.0 : 0.0; return true; }
+bool logicalOf(double x, double* out)
+{
+    if (std::isnan(x))
+        return false;
+    *out = x != 0.0 ? 1.0 : 0.0;
+    return true;
+}
+bool int32Of(double x, double* out) { *out = ConversionBuiltins::toInt32(x); return true; }
+
+Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow& row)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, NVRExpressionEvaluator::tr(row.arity));
+    Result r = ev.evaluate(args.at(0));
+    if (r.status != Success)
+        return r;
+    try {
+        NumericOperand x;
+        const bool isText = r.value.metaType().id() == QMetaType::QString;
+        if ((isText && !row.acceptsText) || !NumericOperand::read(r, &x))
+            return makeResult(ArgumentError, NVRExpressionEvaluator::tr(row.type));
+        const NVRMatrixDouble& m = x.values();
+        NVRMatrixDouble z(m.rows(), m.cols());
+        for (int j = 0; j < m.cols(); ++j) {
+            for (int i = 0; i < m.rows(); ++i) {
+                if (!row.f(m(i, j), &z(i, j)))
+                    return makeResult(ArgumentError, kNanToLogical);
+            }
+        }
+        if (!x.isMatrixForm())
+            return doubleResult(z(0, 0));
+        return matrixResult(std::move(z));
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QString::fromUtf8(row.catchText).arg(QString::fromUtf8(e.what())));
+    }
+}
+
+}  // namespace
+
+double ConversionBuiltins::toInt32(double x)
+{
+    if (std::isnan(x))
+        return 0.0;
+    const double r = std::round(x);
+    if (r > 2147483647.0)
+        return 2147483647.0;
+    if (r < -2147483648.0)
+        return -2147483648.0;
+    return r;
+}
+
+Result ConversionBuiltins::evaluateIsnan(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const ConversionRow row{"isnan函数需要1个参数", "isnan函数需要数值参数", "Isnan计算错误: %1", true, isNan};
+    return convert(ev, args, row);
+}
+
+Result ConversionBuiltins::evaluateIsinf(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const ConversionRow row{"isinf函数需要1个参数", "isinf函数需要数值参数", "Isinf计算错误: %1", true, isInf};
+    return convert(ev, args, row);
+}
+
+Result ConversionBuiltins::evaluateIsfinite(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const ConversionRow row{"isfinite函数需要1个参数", "isfinite函数需要数值参数", "Isfinite计算错误: %1", true,
+                                   isFinite};
+    return convert(ev, args, row);
+}
+
+// A text is not a truth value: logical('a') is refused as in the language.
+Result ConversionBuiltins::evaluateLogical(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const ConversionRow row{"logical函数需要1个参数", kUnsupported, "Logical转换错误: %1", false, logicalOf};
+    return convert(ev, args, row);
+}
+
+Result ConversionBuiltins::evaluateInt32(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const ConversionRow row{"int32函数需要1个参数", kUnsupported, "Int32转换错误: %1", true, int32Of};
+    return convert(ev, args, row);
+}
+
+Result ConversionBuiltins::evaluateDouble(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, NVRExpressionEvaluator::tr("double函数需要1个参数"));
+    Result r = ev.evaluate(args.at(0));
+    if (r.status != Success)
+        return r;
+    const bool isText = r.value.metaType().id() == QMetaType::QString;
+    if (!isText && (r.valueType == DoubleType || r.valueType == MatrixType) && r.value.metaType().id() != QMetaType::Bool)
+        return r;
+    NumericOperand x;
+    if (!NumericOperand::read(r, &x))
+        return makeResult(ArgumentError, NVRExpressionEvaluator::tr(kUnsupported));
+    // A text gives its character codes, a logical or an integer its number.
+    if (!x.isMatrixForm())
+        return doubleResult(x.values()(0, 0));
+    return matrixResult(NVRMatrixDouble(x.values().eigen()));
+}
+
+Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("xor函数需要2个参数"));
+    Result ra = ev.evaluate(args.at(0));
+    if (ra.status != Success)
+        return ra;
+    Result rb = ev.evaluate(args.at(1));
+    if (rb.status != Success)
+        return rb;
+    NumericOperand a;
+    NumericOperand b;
+    if (!NumericOperand::read(ra, &a) || !NumericOperand::read(rb, &b))
+        return makeResult(ArgumentError, QString::fromUtf8(kUnsupported));
+    int rows = 0;
+    int cols = 0;
+    if (!NumericOperand::pairSize(a, b, &rows, &cols))
+        return makeResult(ArgumentError, QStringLiteral("矩阵维度不匹配"));
+    try {
+        NVRMatrixDouble z(rows, cols);
+        for (int j = 0; j < cols; ++j) {
+            for (int i = 0; i < rows; ++i) {
+                const double x = a.at(i, j);
+                const double y = b.at(i, j);
+                if (std::isnan(x) || std::isnan(y))
+                    return makeResult(ArgumentError, kNanToLogical);
+                z(i, j) = (x != 0.0) != (y != 0.0) ? 1.0 : 0.0;
+            }
+        }
+        if (a.isMatrixForm() || b.isMatrixForm())
+            return matrixResult(std::move(z));
+        Result out;
+        out.status = Success;
+        out.setValue(QVariant(z(0, 0) != 0.0));
+        out.valueType = BoolType;
+        return out;
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QStringLiteral("逻辑异或运算错误: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void ConversionBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isnan"), &evaluateIsnan);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isinf"), &evaluateIsinf);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isfinite"), &evaluateIsfinite);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("logical"), &evaluateLogical);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("int32"), &evaluateInt32);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("double"), &evaluateDouble);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("xor"), &evaluateXor);
+}

@@ -1,0 +1,234 @@
+#include "builtins/elementary/ElementaryBinaryBuiltins.h"
+
+#include "builtins/elementary/NumericOperand.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRComplex.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+#include <complex>
+#include <functional>
+
+using Result = ElementaryBinaryBuiltins::Result;
+using Args = ElementaryBinaryBuiltins::Args;
+
+namespace {
+
+// An element value, or a refusal of the whole call (no partial result).
+using ElementFunction = std::function<bool(double a, double b, double* out)>;
+
+struct BinaryTexts {
+    const char* arity;
+    const char* type;
+    const char* refused;  // status 5 when the element function refuses
+    const char* catchText;
+    bool translated;
+};
+
+const QString kSizeMismatch = QStringLiteral("矩阵维度不匹配");
+
+QString text(const char* utf8, bool translated)
+{
+    return translated ? NVRExpressionEvaluator::tr(utf8) : QString::fromUtf8(utf8);
+}
+
+bool isOddInteger(double n)
+{
+    return std::isfinite(n) && n == std::trunc(n) && std::fmod(n, 2.0) != 0.0;
+}
+
+// Both operands read; a failed evaluation is returned as it came, the
+// first operand's failure first.
+bool readOperands(NVRExpressionEvaluator& ev, const Args& args, const BinaryTexts& texts,
+                  NumericOperand* a, NumericOperand* b, Result* failure)
+{
+    if (args.size() != 2) {
+        *failure = makeResult(ArgumentError, text(texts.arity, texts.translated));
+        return false;
+    }
+    const Result ra = ev.evaluate(args.at(0));
+    if (ra.status != Success) {
+        *failure = ra;
+        return false;
+    }
+    const Result rb = ev.evaluate(args.at(1));
+    if (rb.status != Success) {
+        *failure = rb;
+        return false;
+    }
+    if (!NumericOperand::read(ra, a) || !NumericOperand::read(rb, b)) {
+        *failure = makeResult(ArgumentError, text(texts.type, texts.translated));
+        return false;
+    }
+    return true;
+}
+
+Result combine(const NumericOperand& a, const NumericOperand& b, const BinaryTexts& texts,
+               const ElementFunction& f)
+{
+    int rows = 0;
+    int cols = 0;
+    if (!NumericOperand::pairSize(a, b, &rows, &cols))
+        return makeResult(ArgumentError, kSizeMismatch);
+    NVRMatrixDouble z(rows, cols);
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < cols; ++j) {
+            if (!f(a.at(i, j), b.at(i, j), &z(i, j)))
+                return makeResult(ComputationError, text(texts.refused, texts.translated));
+        }
+    }
+    if (!a.isMatrixForm() && !b.isMatrixForm())
+        return doubleResult(z(0, 0));
+    return matrixResult(std::move(z));
+}
+
+Result binaryFamily(NVRExpressionEvaluator& ev, const Args& args, const BinaryTexts& texts,
+                    const ElementFunction& f)
+{
+    NumericOperand a;
+    NumericOperand b;
+    Result failure;
+    if (!readOperands(ev, args, texts, &a, &b, &failure))
+        return failure;
+    try {
+        return combine(a, b, texts, f);
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QString::fromUtf8(texts.catchText).arg(QString::fromUtf8(e.what())));
+    }
+}
+
+ElementFunction total(double (*f)(double, double))
+{
+    return [f](double a, double b, double* out) {
+        *out = f(a, b);
+        return true;
+    };
+}
+
+}  // namespace
+
+double ElementaryBinaryBuiltins::mod(double a, double b)
+{
+    if (b == 0.0)
+        return a;
+    const double r = std::fmod(a, b);
+    // The result takes the sign of the divisor.
+    if (r != 0.0 && (r < 0.0) != (b < 0.0))
+        return r + b;
+    return r == 0.0 ? 0.0 : r;
+}
+
+double ElementaryBinaryBuiltins::rem(double a, double b)
+{
+    return std::fmod(a, b);
+}
+
+double ElementaryBinaryBuiltins::nthroot(double x, double n)
+{
+    double y = x < 0 ? -std::pow(-x, 1.0 / n) : std::pow(x, 1.0 / n);
+    // One Newton step makes exact roots exact (nthroot(27, 3) is 3).
+    if (y != 0.0 && std::isfinite(y) && std::isfinite(n) && n != 0.0) {
+        const double correction = (std::pow(y, n) - x) / (n * std::pow(y, n - 1.0));
+        if (std::isfinite(correction))
+            y -= correction;
+    }
+    return y;
+}
+
+Result ElementaryBinaryBuiltins::evaluateMod(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const BinaryTexts texts{"mod函数需要2个参数", "mod函数需要数值参数", "", "Mod计算错误: %1", true};
+    return binaryFamily(ev, args, texts, total(&ElementaryBinaryBuiltins::mod));
+}
+
+Result ElementaryBinaryBuiltins::evaluateRem(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const BinaryTexts texts{"rem函数需要2个参数", "rem函数需要数值参数", "", "Rem计算错误: %1", true};
+    return binaryFamily(ev, args, texts, total(&ElementaryBinaryBuiltins::rem));
+}
+
+Result ElementaryBinaryBuiltins::evaluateAtan2(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const BinaryTexts texts{"atan2函数需要2个参数", "atan2参数必须是数值", "", "atan2计算错误: %1", false};
+    return binaryFamily(ev, args, texts, total([](double y, double x) { return std::atan2(y, x); }));
+}
+
+Result ElementaryBinaryBuiltins::evaluatePower(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const BinaryTexts texts{"power函数需要2个参数: power(base, exponent)", "power函数需要数值参数",
+                                   "幂运算计算错误: 结果为复数矩阵", "幂运算计算错误: %1", false};
+    NumericOperand a;
+    NumericOperand b;
+    Result failure;
+    if (!readOperands(ev, args, texts, &a, &b, &failure))
+        return failure;
+    // A negative base with a fractional exponent is complex; a single
+    // complex value is kept, a complex matrix is refused.
+    if (!a.isMatrixForm() && !b.isMatrixForm()) {
+        const double x = a.values()(0, 0);
+        const double p = b.values()(0, 0);
+        if (x < 0 && std::isfinite(p) && p != std::trunc(p)) {
+            const std::complex<double> z = std::pow(std::complex<double>(x, 0.0), p);
+            Result out;
+            out.status = Success;
+            out.setValue(QVariant::fromValue(NVRComplex{z.real(), z.imag()}));
+            out.valueType = ComplexType;
+            return out;
+        }
+    }
+    try {
+        return combine(a, b, texts, [](double x, double p, double* out) {
+            *out = std::pow(x, p);
+            return !(x < 0 && std::isfinite(p) && p != std::trunc(p));
+        });
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QString::fromUtf8(texts.catchText).arg(QString::fromUtf8(e.what())));
+    }
+}
+
+Result ElementaryBinaryBuiltins::evaluateRealpow(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const BinaryTexts texts{"realpow函数需要两个参数", "realpow函数参数类型不支持",
+                                   "realpow: 负数不能进行实数幂运算", "Realpow计算错误: %1", false};
+    NumericOperand a;
+    NumericOperand b;
+    Result failure;
+    if (!readOperands(ev, args, texts, &a, &b, &failure)) {
+        // The evaluation's own message is not passed on.
+        if (args.size() == 2 && failure.errorMessage != QString::fromUtf8(texts.type))
+            return makeResult(ArgumentError, QStringLiteral("realpow参数解析失败"));
+        return failure;
+    }
+    // Only a result that would be complex is refused: realpow(-2, 2) is 4.
+    try {
+        return combine(a, b, texts, [](double x, double p, double* out) {
+            *out = std::pow(x, p);
+            return !(x < 0 && std::isfinite(p) && p != std::trunc(p));
+        });
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QString::fromUtf8(texts.catchText).arg(QString::fromUtf8(e.what())));
+    }
+}
+
+Result ElementaryBinaryBuiltins::evaluateNthroot(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const BinaryTexts texts{"nthroot函数需要2个参数: nthroot(X, N)", "nthroot函数需要数值参数",
+                                   "偶数根不支持负数", "nthroot计算错误: %1", false};
+    return binaryFamily(ev, args, texts, [](double x, double n, double* out) {
+        // A real root of a negative number exists only for odd integer N.
+        if (x < 0 && !isOddInteger(n))
+            return false;
+        *out = nthroot(x, n);
+        return true;
+    });
+}
+
+void ElementaryBinaryBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("mod"), &evaluateMod);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rem"), &evaluateRem);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("power"), &evaluatePower);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("realpow"), &evaluateRealpow);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nthroot"), &evaluateNthroot);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("atan2"), &evaluateAtan2);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+
+#include <QList>
+#include <QString>
+
+class NVRExpressionEvaluator;
+
+// Elementary math of two operands: mod, rem, power, realpow, nthroot and
+// atan2. Operands pair element by element, a single value spreading over
+// the other operand; other unequal sizes are an argument error.
+class ElementaryBinaryBuiltins {
+public:
+    using Result = EvaluationResult;
+    using Args = QList<QString>;
+
+    static Result evaluateMod(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateRem(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluatePower(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateRealpow(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateNthroot(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateAtan2(NVRExpressionEvaluator& ev, const Args& args);
+
+    // The standard values, also used by tests.
+    static double mod(double a, double b);
+    static double rem(double a, double b);
+    static double nthroot(double x, double n);
+
+    static void registerAll();
+};

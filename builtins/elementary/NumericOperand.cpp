@@ -1,0 +1,47 @@
+#include "builtins/elementary/NumericOperand.h"
+
+#include "core/EvaluatorResults.h"
+
+bool NumericOperand::read(const EvaluationResult& r, NumericOperand* out)
+{
+    if (const NVRMatrixDouble* m = heldMatrix(r)) {
+        out->m_values = NVRMatrixDouble(m->eigen());
+        out->m_matrixForm = true;
+        return true;
+    }
+    const int id = r.value.metaType().id();
+    if (id == QMetaType::QString) {
+        // A char array: one code per character, in a row.
+        const QString text = r.value.toString();
+        out->m_values = NVRMatrixDouble(text.isEmpty() ? 0 : 1, text.size());
+        for (int k = 0; k < text.size(); ++k)
+            out->m_values(0, k) = text.at(k).unicode();
+        out->m_matrixForm = text.size() != 1;
+        return true;
+    }
+    if (r.valueType == ComplexType || r.valueType == StructType || !r.value.isValid())
+        return false;
+    bool ok = false;
+    const double x = r.value.toDouble(&ok);
+    if (!ok)
+        return false;
+    out->m_values = NVRMatrixDouble(1, 1);
+    out->m_values(0, 0) = x;
+    out->m_matrixForm = false;
+    return true;
+}
+
+bool NumericOperand::pairSize(const NumericOperand& a, const NumericOperand& b, int* rows, int* cols)
+{
+    if (a.isSingle()) {
+        *rows = b.rows();
+        *cols = b.cols();
+        return true;
+    }
+    if (b.isSingle() || (a.rows() == b.rows() && a.cols() == b.cols())) {
+        *rows = a.rows();
+        *cols = a.cols();
+        return true;
+    }
+    return false;
+}

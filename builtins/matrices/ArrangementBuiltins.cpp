@@ -1,0 +1,400 @@
+#include "builtins/matrices/ArrangementBuiltins.h"
+
+#include "builtins/matrices/MatrixArguments.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <climits>
+#include <cmath>
+#include <optional>
+#include <vector>
+
+using Result = ArrangementBuiltins::Result;
+using Args = ArrangementBuiltins::Args;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return NVRExpressionEvaluator::tr(text);
+}
+
+Result caught(const char* catchText, const std::exception& e)
+{
+    return makeResult(ComputationError, QString::fromUtf8(catchText).arg(QString::fromUtf8(e.what())));
+}
+
+// A matrix result that also fills the typed value.
+Result typedMatrix(NVRMatrixDouble&& m)
+{
+    return matrixResult(std::move(m));
+}
+
+// The integers of an evaluated argument (any count); *failure on refusal.
+bool readIntegers(NVRExpressionEvaluator& ev, const QString& text, const QString& name, bool positive,
+                  std::vector<int>* out, Result* failure)
+{
+    const Result r = ev.evaluate(text);
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    QString error;
+    if (!r.toIntegerVector(out, 0, name, &error, positive, false)) {
+        *failure = makeResult(ArgumentError, error);
+        return false;
+    }
+    return true;
+}
+
+// Signed shift counts (circshift); the integers of any sign.
+bool readShifts(NVRExpressionEvaluator& ev, const QString& text, std::vector<long long>* out, Result* failure)
+{
+    const Result r = ev.evaluate(text);
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    QList<double> list;
+    if (!r.toDoubleList(&list) || list.isEmpty() || list.size() > 2) {
+        *failure = makeResult(ArgumentError, tr("circshift函数的移位参数需要1或2个元素"));
+        return false;
+    }
+    for (double x : list) {
+        if (!std::isfinite(x) || x != std::trunc(x) || std::abs(x) > 9.0e15) {
+            *failure = makeResult(ArgumentError, tr("circshift函数的移位参数必须是整数"));
+            return false;
+        }
+        out->push_back(static_cast<long long>(x));
+    }
+    return true;
+}
+
+// A 2-D order: [1 2] keeps, [2 1] transposes; trailing dimensions beyond
+// the second must stay in place.
+bool readOrder(const std::vector<int>& order, bool* transpose)
+{
+    if (order.size() < 2)
+        return false;
+    for (std::size_t k = 2; k < order.size(); ++k)
+        if (order[k] != int(k) + 1)
+            return false;
+    if (order[0] == 1 && order[1] == 2)
+        *transpose = false;
+    else if (order[0] == 2 && order[1] == 1)
+        *transpose = true;
+    else
+        return false;
+    return true;
+}
+
+NVRMatrixDouble transposed(const NVRMatrixDouble& a)
+{
+    return NVRMatrixDouble(Eigen::MatrixXd(a.eigen().transpose()));
+}
+
+Result reorder(NVRExpressionEvaluator& ev, const Args& args, const char* arity, const char* type,
+               const char* badOrder)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, tr(arity));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!MatrixArguments::readMatrix(ev, args.at(0), tr(type), &a, &failure))
+        return failure;
+    std::vector<int> order;
+    if (!readIntegers(ev, args.at(1), QStringLiteral("排列向量"), true, &order, &failure))
+        return failure;
+    bool transpose = false;
+    if (!readOrder(order, &transpose))
+        return makeResult(ArgumentError, tr(badOrder));
+    return typedMatrix(transpose ? transposed(a) : std::move(a));
+}
+
+long long wrap(long long k, long long n)
+{
+    return n == 0 ? 0 : ((k % n) + n) % n;
+}
+
+}  // namespace
+
+Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 2)
+        return makeResult(ArgumentError, QStringLiteral("reshape函数至少需要2个参数: reshape(A, new_shape)"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!MatrixArguments::readMatrix(ev, args.at(0), QStringLiteral("reshape第一个参数必须是矩阵"), &a, &failure))
+        return failure;
+    std::vector<int> sizes;
+    if (args.size() == 2) {
+        if (!readIntegers(ev, args.at(1), QStringLiteral("尺寸"), false, &sizes, &failure))
+            return failure;
+    } else {
+        for (int k = 1; k < args.size(); ++k) {
+            std::vector<int> one;
+            if (!readIntegers(ev, args.at(k), QStringLiteral("reshape维度"), true, &one, &failure))
+                return failure;
+            if (one.size() != 1)
+                return makeResult(ArgumentError, QStringLiteral("reshape维度必须包含1个元素"));
+            sizes.push_back(one.front());
+        }
+    }
+    if (sizes.empty())
+        return makeResult(ArgumentError, QStringLiteral("reshape尺寸参数不能为空"));
+    long long product = 1;
+    for (int s : sizes) {
+        if (s < 1)
+            return makeResult(ArgumentError, QStringLiteral("reshape维度必须是正整数"));
+        product *= s;
+        if (product > a.numel())
+            break;
+    }
+    if (product != a.numel() || a.numel() == 0)
+        return makeResult(ArgumentError, QStringLiteral("reshape前后元素总数必须相同"));
+    try {
+        const int rows = sizes.front();
+        const int cols = static_cast<int>(a.numel() / rows);
+        Eigen::MatrixXd flat = a.eigen();
+        NVRMatrixDouble out(Eigen::MatrixXd(Eigen::Map<Eigen::MatrixXd>(flat.data(), rows, cols)));
+        if (sizes.size() == 1)
+            sizes.push_back(cols);
+        out.setShape(sizes);
+        return typedMatrix(std::move(out));
+    } catch (const std::exception& e) {
+        return caught("reshape失败: %1", e);
+    }
+}
+
+// repmat(A, n), repmat(A, m, n) or repmat(A, [m n]).
+Result ArrangementBuiltins::evaluateRepmat(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2 && args.size() != 3)
+        return makeResult(ArgumentError, QStringLiteral("repmat函数需要3个参数: repmat(A, m, n)"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!MatrixArguments::readMatrix(ev, args.at(0), QStringLiteral("repmat函数需要数值参数"), &a, &failure))
+        return failure;
+    std::vector<int> m;
+    if (!readIntegers(ev, args.at(1), QStringLiteral("repmat的行重复次数"), false, &m, &failure))
+        return failure;
+    if (m.empty() || m.size() > 2 || (args.size() == 3 && m.size() != 1))
+        return makeResult(ArgumentError, QStringLiteral("repmat的行重复次数必须是正整数"));
+    int n = m.size() == 2 ? m[1] : m[0];
+    if (args.size() == 3) {
+        std::vector<int> cols;
+        if (!readIntegers(ev, args.at(2), QStringLiteral("repmat的列重复次数"), false, &cols, &failure))
+            return failure;
+        if (cols.size() != 1)
+            return makeResult(ArgumentError, QStringLiteral("repmat的列重复次数必须是正整数"));
+        n = cols[0];
+    }
+    if (!MatrixArguments::checkSize(double(a.rows()) * m[0], double(a.cols()) * n, &failure))
+        return failure;
+    return typedMatrix(NVRMatrixDouble(Eigen::MatrixXd(a.eigen().replicate(m[0], n))));
+}
+
+Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2 && args.size() != 3)
+        return makeResult(ArgumentError, QStringLiteral("repelem函数需要2或3个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!MatrixArguments::readMatrix(ev, args.at(0), QStringLiteral("repelem仅支持数值输入"), &a, &failure))
+        return failure;
+    std::vector<int> rowCounts(std::size_t(a.rows()), 1);
+    std::vector<int> colCounts(std::size_t(a.cols()), 1);
+    // One count list repeats the elements of a row along it, otherwise rows.
+    auto readCounts = [&](const QString& text, const QString& name, std::vector<int>* counts) {
+        std::vector<int> read;
+        if (!readIntegers(ev, text, name, false, &read, &failure))
+            return false;
+        if (read.size() == 1)
+            read.assign(counts->size(), read.front());
+        if (read.size() != counts->size()) {
+            failure = makeResult(ArgumentError,
+                                 QStringLiteral("%1的元素个数必须为%2").arg(name).arg(counts->size()));
+            return false;
+        }
+        *counts = std::move(read);
+        return true;
+    };
+    if (args.size() == 2) {
+        std::vector<int>* target = a.rows() == 1 ? &colCounts : &rowCounts;
+        if (!readCounts(args.at(1), QStringLiteral("重复次数"), target))
+            return failure;
+    } else if (!readCounts(args.at(1), QStringLiteral("行重复次数"), &rowCounts)
+               || !readCounts(args.at(2), QStringLiteral("列重复次数"), &colCounts)) {
+        return failure;
+    }
+    double rows = 0;
+    double cols = 0;
+    for (int c : rowCounts)
+        rows += c;
+    for (int c : colCounts)
+        cols += c;
+    if (!MatrixArguments::checkSize(rows, cols, &failure))
+        return failure;
+    NVRMatrixDouble out(static_cast<int>(rows), static_cast<int>(cols));
+    int r0 = 0;
+    for (int i = 0; i < a.rows(); ++i) {
+        int c0 = 0;
+        for (int j = 0; j < a.cols(); ++j) {
+            for (int p = 0; p < rowCounts[std::size_t(i)]; ++p)
+                for (int q = 0; q < colCounts[std::size_t(j)]; ++q)
+                    out(r0 + p, c0 + q) = a(i, j);
+            c0 += colCounts[std::size_t(j)];
+        }
+        r0 += rowCounts[std::size_t(i)];
+    }
+    return typedMatrix(std::move(out));
+}
+
+Result ArrangementBuiltins::evaluatePermute(NVRExpressionEvaluator& ev, const Args& args)
+{
+    try {
+        return reorder(ev, args, "permute函数需要2个参数", "permute函数需要矩阵参数", "permute函数的排列向量元素必须是1或2");
+    } catch (const std::exception& e) {
+        return caught("Permute计算错误: %1", e);
+    }
+}
+
+// In two dimensions every order is its own inverse.
+Result ArrangementBuiltins::evaluateIpermute(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return reorder(ev, args, "ipermute函数需要2个参数", "ipermute函数需要矩阵参数", "二维逆置换向量必须是[1 2]或[2 1]");
+}
+
+// circshift(A, k) shifts along the first dimension that is not 1;
+// circshift(A, [r c]) shifts both; circshift(A, k, dim) the given one.
+Result ArrangementBuiltins::evaluateCircshift(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2 && args.size() != 3)
+        return makeResult(ArgumentError, tr("circshift函数需要2个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!MatrixArguments::readMatrix(ev, args.at(0), tr("circshift函数需要矩阵参数"), &a, &failure))
+        return failure;
+    std::vector<long long> shifts;
+    if (!readShifts(ev, args.at(1), &shifts, &failure))
+        return failure;
+    long long r = 0;
+    long long c = 0;
+    if (args.size() == 3) {
+        if (shifts.size() != 1)
+            return makeResult(ArgumentError, tr("circshift函数的移位参数需要1或2个元素"));
+        int dim = 0;
+        if (!MatrixArguments::readInteger(ev, args.at(2), 1, INT_MAX, QStringLiteral("维度参数必须是正整数"), &dim,
+                                          &failure))
+            return failure;
+        if (dim == 1)
+            r = shifts[0];
+        else if (dim == 2)
+            c = shifts[0];
+    } else if (shifts.size() == 2) {
+        r = shifts[0];
+        c = shifts[1];
+    } else {
+        (a.rows() == 1 ? c : r) = shifts[0];
+    }
+    try {
+        const long long m = a.rows();
+        const long long n = a.cols();
+        NVRMatrixDouble out(a.rows(), a.cols());
+        for (long long j = 0; j < n; ++j)
+            for (long long i = 0; i < m; ++i)
+                out(int(wrap(i + r, m)), int(wrap(j + c, n))) = a(int(i), int(j));
+        return matrixResult(std::move(out));
+    } catch (const std::exception& e) {
+        return caught("Circshift计算错误: %1", e);
+    }
+}
+
+Result ArrangementBuiltins::evaluateShiftdim(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr("shiftdim函数需要1-2个参数"));
+    Result x = ev.evaluate(args.at(0));
+    if (x.status != Success)
+        return x;
+    int shift = -1;
+    if (args.size() == 2) {
+        const Result n = ev.evaluate(args.at(1));
+        if (n.status != Success)
+            return n;
+        const std::optional<double> v = toOptionalDouble(n.value);
+        int k = 0;
+        if (!v || !isNearInteger(*v, &k))
+            return makeResult(ArgumentError, tr("移位数量必须是整数"));
+        if (k < 0)
+            return makeResult(ArgumentError, tr("当前仅支持非负移位"));
+        shift = k;
+    }
+    const NVRMatrixDouble* m = heldMatrix(x);
+    Result out;
+    out.status = Success;
+    out.valueType = m ? MatrixType : x.valueType;
+    double count = 0;
+    if (!m) {
+        out.setValue(x.value);
+    } else if (shift >= 0) {
+        const bool flip = shift % 2 == 1 && m->rows() > 0 && m->cols() > 0;
+        out.setValue(QVariant::fromValue(flip ? transposed(*m) : NVRMatrixDouble(m->eigen())));
+        return out;
+    } else {
+        // Leading singleton dimensions are removed: a row becomes a column.
+        const bool row = m->rows() == 1 && m->cols() > 1;
+        count = row ? 1 : 0;
+        out.setValue(QVariant::fromValue(row ? transposed(*m) : NVRMatrixDouble(m->eigen())));
+    }
+    if (shift < 0) {
+        out.isMultiOutput = true;
+        out.values = {out.value, count};
+        out.nvrValues = {out.nvrValue, NvrValue::fromQVariant(count)};
+        out.valueTypes = {out.valueType, DoubleType};
+    }
+    return out;
+}
+
+// Singleton dimensions of an N-d shape are removed; a two-dimensional
+// matrix is unchanged.
+Result ArrangementBuiltins::evaluateSqueeze(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, tr("squeeze函数需要1个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!MatrixArguments::readMatrix(ev, args.at(0), tr("squeeze函数需要矩阵参数"), &a, &failure))
+        return failure;
+    try {
+        std::vector<int> dims;
+        for (int d : a.shape())
+            if (d != 1)
+                dims.push_back(d);
+        if (a.shape().size() <= 2 || dims.size() >= a.shape().size())
+            return matrixResult(std::move(a));
+        while (dims.size() < 2)
+            dims.push_back(1);
+        const int rows = dims.front();
+        const int cols = static_cast<int>(a.numel() / std::max(rows, 1));
+        Eigen::MatrixXd flat = a.eigen();
+        NVRMatrixDouble out(Eigen::MatrixXd(Eigen::Map<Eigen::MatrixXd>(flat.data(), rows, cols)));
+        if (dims.size() > 2)
+            out.setShape(dims);
+        return matrixResult(std::move(out));
+    } catch (const std::exception& e) {
+        return caught("Squeeze计算错误: %1", e);
+    }
+}
+
+void ArrangementBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("reshape"), &evaluateReshape);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("repmat"), &evaluateRepmat);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("repelem"), &evaluateRepelem);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("permute"), &evaluatePermute);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("ipermute"), &evaluateIpermute);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("circshift"), &evaluateCircshift);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("shiftdim"), &evaluateShiftdim);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("squeeze"), &evaluateSqueeze);
+}

@@ -1,0 +1,74 @@
+#include "builtins/matrices/MatrixArguments.h"
+
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+
+bool MatrixArguments::readInteger(NVRExpressionEvaluator& ev, const QString& text, int lo, int hi,
+                                  const QString& message, int* out, EvaluationResult* failure)
+{
+    const EvaluationResult r = ev.evaluate(text);
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    double x = 0.0;
+    int n = 0;
+    if (!r.toDouble(&x) || !isNearInteger(x, &n, 0.0) || n < lo || n > hi) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    *out = n;
+    return true;
+}
+
+bool MatrixArguments::readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                                 std::vector<double>* out, EvaluationResult* failure)
+{
+    const EvaluationResult r = ev.evaluate(text);
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    QList<double> list;
+    if (r.valueType == StringType || !r.toDoubleList(&list)) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    out->assign(list.begin(), list.end());
+    return true;
+}
+
+bool MatrixArguments::readMatrix(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                                 NVRMatrixDouble* out, EvaluationResult* failure)
+{
+    const EvaluationResult r = ev.evaluate(text);
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    if (r.value.metaType().id() == QMetaType::Bool) {
+        *out = NVRMatrixDouble(1, 1, r.value.toBool() ? 1.0 : 0.0);
+        return true;
+    }
+    if (r.valueType == StringType || r.value.metaType().id() == QMetaType::QString || !r.toMatrixOrScalar(out)) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    return true;
+}
+
+QString MatrixArguments::sizeMessage()
+{
+    return QStringLiteral("矩阵尺寸过大，无法分配内存");
+}
+
+bool MatrixArguments::checkSize(double rows, double cols, EvaluationResult* failure)
+{
+    if (rows < 0 || cols < 0 || rows > 2147483647.0 || cols > 2147483647.0 || rows * cols > kMaxElements) {
+        *failure = makeResult(ComputationError, sizeMessage());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <QString>
+
+#include <vector>
+
+class NVRExpressionEvaluator;
+
+// Argument readers shared by the matrix-building families: each evaluates
+// its text (numbers, variables and expressions alike); a failed evaluation
+// is handed back unchanged in *failure.
+class MatrixArguments {
+public:
+    // Largest element count a built-in allocates.
+    static constexpr double kMaxElements = 1e8;
+
+    // An integer from lo to hi; otherwise *failure holds `message` (status 4).
+    static bool readInteger(NVRExpressionEvaluator& ev, const QString& text, int lo, int hi,
+                            const QString& message, int* out, EvaluationResult* failure);
+    // A row, a column, a number or an empty matrix, in order.
+    static bool readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                           std::vector<double>* out, EvaluationResult* failure);
+    // A matrix or a number (as 1 x 1).
+    static bool readMatrix(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                           NVRMatrixDouble* out, EvaluationResult* failure);
+    // rows x cols is allocatable; otherwise *failure holds the size message.
+    static bool checkSize(double rows, double cols, EvaluationResult* failure);
+    static QString sizeMessage();
+};

@@ -1,0 +1,197 @@
+#include "builtins/matrices/RandomBuiltins.h"
+
+#include "builtins/matrices/MatrixArguments.h"
+#include "builtins/matrices/RandomSource.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <climits>
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+using Result = RandomBuiltins::Result;
+using Args = RandomBuiltins::Args;
+
+namespace {
+
+Result caught(const char* catchText, const std::exception& e)
+{
+    return makeResult(ComputationError, QString::fromUtf8(catchText).arg(QString::fromUtf8(e.what())));
+}
+
+bool wholeNumber(double x, long long* out)
+{
+    const double r = std::round(x);
+    if (!std::isfinite(x) || std::abs(x - r) > 1e-9 || std::abs(r) > 9.0e15)
+        return false;
+    *out = static_cast<long long>(r);
+    return true;
+}
+
+// randi's range: imax, or [imin imax].
+bool readRange(const Result& r, long long* low, long long* high, Result* failure)
+{
+    QList<double> list;
+    if (const NVRMatrixDouble* m = heldMatrix(r)) {
+        for (double x : m->toStdVector())
+            list.append(x);
+    } else if (const std::optional<double> x = toOptionalDouble(r.value)) {
+        list.append(*x);
+    }
+    if (list.isEmpty()) {
+        *failure = makeResult(ArgumentError, QStringLiteral("范围参数必须是数值"));
+        return false;
+    }
+    if (list.size() > 2) {
+        *failure = makeResult(ArgumentError, QStringLiteral("范围参数格式应为max或[min, max]"));
+        return false;
+    }
+    *low = 1;
+    if (list.size() == 1 && !wholeNumber(list[0], high)) {
+        *failure = makeResult(ArgumentError, QStringLiteral("最大值必须是整数"));
+        return false;
+    }
+    if (list.size() == 2 && (!wholeNumber(list[0], low) || !wholeNumber(list[1], high))) {
+        *failure = makeResult(ArgumentError, QStringLiteral("范围参数必须是整数"));
+        return false;
+    }
+    if (*high < *low) {
+        *failure = makeResult(ArgumentError, QStringLiteral("最小值不能大于最大值"));
+        return false;
+    }
+    return true;
+}
+
+// sprand/sprandn: m, n and a density in [0, 1].
+Result densityMatrix(NVRExpressionEvaluator& ev, const Args& args, bool normal)
+{
+    const QString name = normal ? QStringLiteral("sprandn") : QStringLiteral("sprand");
+    if (args.size() != 3)
+        return makeResult(ArgumentError, QStringLiteral("%1函数需要3个参数: %1(m,n,density)").arg(name));
+    const QString typeText = QStringLiteral("%1参数必须是数值").arg(name);
+    double values[3] = {0, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+        const Result r = ev.evaluate(args.at(k));
+        if (r.status != Success || !r.toDouble(&values[k]))
+            return makeResult(ArgumentError, typeText);
+    }
+    long long m = 0;
+    long long n = 0;
+    if (!wholeNumber(values[0], &m) || !wholeNumber(values[1], &n) || m < 1 || n < 1)
+        return makeResult(ArgumentError, QStringLiteral("矩阵维度必须为正数"));
+    const double d = values[2];
+    if (d < 0 || d > 1)
+        return makeResult(ArgumentError, QStringLiteral("密度必须在[0,1]范围内"));
+    Result failure;
+    if (!MatrixArguments::checkSize(double(m), double(n), &failure))
+        return failure;
+    try {
+        NVRMatrixDouble out(static_cast<int>(m), static_cast<int>(n));
+        for (int i = 0; i < out.rows(); ++i)
+            for (int j = 0; j < out.cols(); ++j)
+                if (d > RandomSource::uniform())
+                    out(i, j) = normal ? RandomSource::normal() : RandomSource::uniform();
+        return matrixResult(std::move(out));
+    } catch (const std::exception& e) {
+        return caught(normal ? "Sprandn计算错误: %1" : "Sprand计算错误: %1", e);
+    }
+}
+
+}  // namespace
+
+Result RandomBuiltins::evaluateRandi(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, QStringLiteral("randi函数至少需要1个参数"));
+    const Result range = ev.evaluate(args.at(0));
+    if (range.status != Success)
+        return range;
+    long long low = 1;
+    long long high = 1;
+    Result failure;
+    if (!readRange(range, &low, &high, &failure))
+        return failure;
+    std::vector<int> sizes;
+    for (int k = 1; k < args.size(); ++k) {
+        const Result r = ev.evaluate(args.at(k));
+        if (r.status != Success)
+            return r;
+        std::vector<int> part;
+        QString error;
+        if (!r.toIntegerVector(&part, 0, QStringLiteral("尺寸参数%1").arg(k), &error, false, false))
+            return makeResult(ArgumentError, error);
+        sizes.insert(sizes.end(), part.begin(), part.end());
+    }
+    double rows = 1;
+    double cols = 1;
+    if (sizes.size() == 1) {
+        rows = cols = sizes[0];
+    } else if (sizes.size() >= 2) {
+        rows = sizes[0];
+        cols = 1;
+        for (std::size_t k = 1; k < sizes.size(); ++k)
+            cols *= sizes[k];
+    }
+    if (!MatrixArguments::checkSize(rows, cols, &failure))
+        return failure;
+    try {
+        NVRMatrixDouble out(static_cast<int>(rows), static_cast<int>(cols));
+        for (int j = 0; j < out.cols(); ++j)
+            for (int i = 0; i < out.rows(); ++i)
+                out(i, j) = static_cast<double>(RandomSource::integer(low, high));
+        if (out.rows() == 1 && out.cols() == 1 && sizes.size() <= 2)
+            return doubleResult(out(0, 0));
+        if (sizes.size() > 2 && out.rows() * out.cols() > 0)
+            out.setShape(sizes);
+        return matrixResult(std::move(out));
+    } catch (const std::exception& e) {
+        return caught("随机整数生成错误: %1", e);
+    }
+}
+
+Result RandomBuiltins::evaluateRandperm(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("randperm函数需要1-2个参数"));
+    int n = 0;
+    Result failure;
+    if (!MatrixArguments::readInteger(ev, args.at(0), 0, int(MatrixArguments::kMaxElements),
+                                      QStringLiteral("n必须是正整数"), &n, &failure))
+        return failure;
+    int k = n;
+    if (args.size() == 2
+        && !MatrixArguments::readInteger(ev, args.at(1), 0, n, QStringLiteral("k必须是正整数且不超过n"), &k, &failure))
+        return failure;
+    try {
+        std::vector<double> p(static_cast<std::size_t>(n));
+        std::iota(p.begin(), p.end(), 1.0);
+        // Fisher-Yates, only as far as the k entries returned.
+        for (int i = 0; i < k; ++i)
+            std::swap(p[std::size_t(i)], p[std::size_t(RandomSource::integer(i, n - 1))]);
+        NVRMatrixDouble out(1, k);
+        for (int i = 0; i < k; ++i)
+            out(0, i) = p[std::size_t(i)];
+        return matrixResult(std::move(out));
+    } catch (const std::exception& e) {
+        return caught("随机排列生成错误: %1", e);
+    }
+}
+
+Result RandomBuiltins::evaluateSprand(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return densityMatrix(ev, args, false);
+}
+
+Result RandomBuiltins::evaluateSprandn(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return densityMatrix(ev, args, true);
+}
+
+void RandomBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("randi"), &evaluateRandi);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("randperm"), &evaluateRandperm);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sprand"), &evaluateSprand);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sprandn"), &evaluateSprandn);
+}

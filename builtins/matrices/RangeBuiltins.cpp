@@ -1,0 +1,262 @@
+#include "builtins/matrices/RangeBuiltins.h"
+
+#include "builtins/matrices/MatrixArguments.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/WorkspaceStore.h"
+
+#include <climits>
+#include <cmath>
+#include <vector>
+
+using Result = RangeBuiltins::Result;
+using Args = RangeBuiltins::Args;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return NVRExpressionEvaluator::tr(text);
+}
+
+Result caught(const char* catchText, const std::exception& e)
+{
+    return makeResult(ComputationError, QString::fromUtf8(catchText).arg(QString::fromUtf8(e.what())));
+}
+
+bool readNumber(NVRExpressionEvaluator& ev, const QString& text, const QString& message, double* out,
+                Result* failure)
+{
+    const Result r = ev.evaluate(text);
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    if (r.valueType == StringType || !r.toDouble(out)) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    return true;
+}
+
+// The blocks of horzcat/vertcat; empty blocks take no part, as in the
+// language.
+Result concatenate(NVRExpressionEvaluator& ev, const Args& args, bool vertical)
+{
+    const char* countText = vertical ? "vertcat函数需要至少2个参数" : "horzcat函数需要至少2个参数";
+    if (args.isEmpty())
+        return makeResult(ArgumentError, tr(countText));
+    const QString typeText = tr(vertical ? "vertcat函数需要数值参数" : "horzcat函数需要数值参数");
+    std::vector<NVRMatrixDouble> blocks;
+    Result failure;
+    for (const QString& text : args) {
+        NVRMatrixDouble b;
+        if (!MatrixArguments::readMatrix(ev, text, typeText, &b, &failure))
+            return failure;
+        if (b.rows() * static_cast<double>(b.cols()) > 0)
+            blocks.push_back(std::move(b));
+    }
+    if (blocks.empty())
+        return matrixResult(NVRMatrixDouble());
+    double total = 0;
+    for (const NVRMatrixDouble& b : blocks) {
+        const int shared = vertical ? b.cols() : b.rows();
+        if (shared != (vertical ? blocks.front().cols() : blocks.front().rows()))
+            return makeResult(ArgumentError, tr(vertical ? "vertcat函数的矩阵列数必须相同" : "horzcat函数的矩阵行数必须相同"));
+        total += vertical ? b.rows() : b.cols();
+    }
+    const double rows = vertical ? total : blocks.front().rows();
+    const double cols = vertical ? blocks.front().cols() : total;
+    if (!MatrixArguments::checkSize(rows, cols, &failure))
+        return failure;
+    try {
+        Eigen::MatrixXd out(static_cast<Eigen::Index>(rows), static_cast<Eigen::Index>(cols));
+        Eigen::Index at = 0;
+        for (const NVRMatrixDouble& b : blocks) {
+            if (vertical)
+                out.middleRows(at, b.rows()) = b.eigen();
+            else
+                out.middleCols(at, b.cols()) = b.eigen();
+            at += vertical ? b.rows() : b.cols();
+        }
+        return matrixResult(NVRMatrixDouble(std::move(out)));
+    } catch (const std::exception& e) {
+        return caught(vertical ? "Vertcat计算错误: %1" : "Horzcat计算错误: %1", e);
+    }
+}
+
+// A grid axis: a row or a column (or one number).
+bool readAxis(NVRExpressionEvaluator& ev, const QString& text, const QString& message, std::vector<double>* out,
+              Result* failure)
+{
+    return MatrixArguments::readVector(ev, text, message, out, failure);
+}
+
+}  // namespace
+
+bool RangeBuiltins::range(double start, double step, double stop, double limit, NVRMatrixDouble* out)
+{
+    if (!std::isfinite(start) || !std::isfinite(step) || !std::isfinite(stop))
+        return false;
+    const double span = (stop - start) / step;
+    if (span < 0) {
+        *out = NVRMatrixDouble(1, 0);
+        return true;
+    }
+    // A tolerance of a few ulps lets 0:0.1:0.3 end at 0.3.
+    const double tol = 2.220446049250313e-16 * std::max(std::abs(start), std::abs(stop)) / std::abs(step);
+    const double count = std::floor(span + std::max(tol, 1e-10)) + 1;
+    if (count > limit)
+        return false;
+    const int n = static_cast<int>(count);
+    NVRMatrixDouble r(1, n);
+    const double last = start + (n - 1) * step;
+    const bool endsAtStop = std::abs(last - stop) <= std::max(tol, 1e-10) * std::abs(step);
+    for (int k = 0; k < n; ++k) {
+        // The second half counts back from the end so the end is exact.
+        if (endsAtStop && 2 * k >= n)
+            r(0, k) = stop - (n - 1 - k) * step;
+        else
+            r(0, k) = start + k * step;
+    }
+    *out = std::move(r);
+    return true;
+}
+
+Result RangeBuiltins::evaluateColon(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2 && args.size() != 3)
+        return makeResult(ArgumentError, QStringLiteral("冒号操作符需要2-3个参数: start:end 或 start:step:end"));
+    double start = 0;
+    double step = 1;
+    double stop = 0;
+    Result failure;
+    if (!readNumber(ev, args.at(0), QStringLiteral("起始值必须是数值"), &start, &failure))
+        return failure;
+    if (args.size() == 3 && !readNumber(ev, args.at(1), QStringLiteral("步长必须是数值"), &step, &failure))
+        return failure;
+    if (!readNumber(ev, args.last(), QStringLiteral("结束值必须是数值"), &stop, &failure))
+        return failure;
+    if (step == 0)
+        return makeResult(ArgumentError, QStringLiteral("步长不能为零"));
+    NVRMatrixDouble r;
+    if (!range(start, step, stop, MatrixArguments::kMaxElements, &r))
+        return makeResult(ArgumentError, MatrixArguments::sizeMessage());
+    return matrixResult(std::move(r));
+}
+
+Result RangeBuiltins::evaluateLogspace(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2 && args.size() != 3)
+        return makeResult(ArgumentError, tr("logspace函数需要2或3个参数"));
+    const QString message = tr("logspace函数参数错误");
+    double a = 0;
+    double b = 0;
+    int n = 50;
+    Result failure;
+    if (!readNumber(ev, args.at(0), message, &a, &failure) || !readNumber(ev, args.at(1), message, &b, &failure))
+        return failure;
+    if (args.size() == 3 && !MatrixArguments::readInteger(ev, args.at(2), 0, INT_MAX, message, &n, &failure))
+        return failure;
+    if (n > 10000)
+        return makeResult(ArgumentError, tr("向量尺寸太大，最大支持10000个元素"));
+    // An end point of pi means the interval [10^a, pi].
+    if (b == M_PI)
+        b = std::log10(M_PI);
+    NVRMatrixDouble r(1, n);
+    for (int i = 0; i < n; ++i)
+        r(0, i) = std::pow(10.0, i == n - 1 ? b : a + (b - a) * i / (n - 1));
+    return matrixResult(std::move(r));
+}
+
+// X is the result; X and Y are also left in the workspace.
+Result RangeBuiltins::evaluateMeshgrid(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("meshgrid函数需要2个参数: meshgrid(x, y)"));
+    std::vector<double> x;
+    std::vector<double> y;
+    Result failure;
+    if (!readAxis(ev, args.at(0), QStringLiteral("x必须是向量"), &x, &failure))
+        return failure;
+    if (args.size() == 1)
+        y = x;
+    else if (!readAxis(ev, args.at(1), QStringLiteral("y必须是向量"), &y, &failure))
+        return failure;
+    if (!MatrixArguments::checkSize(double(y.size()), 2.0 * double(x.size()), &failure))
+        return failure;
+    try {
+        NVRMatrixDouble gx(int(y.size()), int(x.size()));
+        NVRMatrixDouble gy(int(y.size()), int(x.size()));
+        for (int i = 0; i < gx.rows(); ++i) {
+            for (int j = 0; j < gx.cols(); ++j) {
+                gx(i, j) = x[std::size_t(j)];
+                gy(i, j) = y[std::size_t(i)];
+            }
+        }
+        if (WorkspaceStore* ws = ev.workspace()) {
+            ws->setVariable(QStringLiteral("X"), MatrixType, QVariant::fromValue(gx), QString());
+            ws->setVariable(QStringLiteral("Y"), MatrixType, QVariant::fromValue(gy), QString());
+        }
+        return matrixResult(std::move(gx));
+    } catch (const std::exception& e) {
+        return caught("meshgrid计算错误: %1", e);
+    }
+}
+
+Result RangeBuiltins::evaluateKron(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("kron函数需要2个参数"));
+    NVRMatrixDouble a;
+    NVRMatrixDouble b;
+    Result failure;
+    const QString message = QStringLiteral("kron函数需要数值参数");
+    if (!MatrixArguments::readMatrix(ev, args.at(0), message, &a, &failure)
+        || !MatrixArguments::readMatrix(ev, args.at(1), message, &b, &failure))
+        return failure;
+    if (!MatrixArguments::checkSize(double(a.rows()) * b.rows(), double(a.cols()) * b.cols(), &failure))
+        return failure;
+    try {
+        Eigen::MatrixXd k(a.rows() * b.rows(), a.cols() * b.cols());
+        for (int i = 0; i < a.rows(); ++i)
+            for (int j = 0; j < a.cols(); ++j)
+                k.block(i * b.rows(), j * b.cols(), b.rows(), b.cols()) = a(i, j) * b.eigen();
+        return matrixResult(NVRMatrixDouble(std::move(k)));
+    } catch (const std::exception& e) {
+        return caught("kron计算错误: %1", e);
+    }
+}
+
+Result RangeBuiltins::evaluateHorzcat(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return concatenate(ev, args, false);
+}
+
+Result RangeBuiltins::evaluateVertcat(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return concatenate(ev, args, true);
+}
+
+Result RangeBuiltins::evaluateCat(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 2)
+        return makeResult(ArgumentError, tr("cat函数需要至少3个参数"));
+    int dim = 0;
+    Result failure;
+    if (!MatrixArguments::readInteger(ev, args.at(0), 1, 2, tr("cat函数的第一个参数必须是1或2"), &dim, &failure))
+        return failure;
+    const Args rest = args.mid(1);
+    return dim == 1 ? evaluateVertcat(ev, rest) : evaluateHorzcat(ev, rest);
+}
+
+void RangeBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("colon"), &evaluateColon);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("logspace"), &evaluateLogspace);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("meshgrid"), &evaluateMeshgrid);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("kron"), &evaluateKron);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("horzcat"), &evaluateHorzcat);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("vertcat"), &evaluateVertcat);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cat"), &evaluateCat);
+}

@@ -1,0 +1,173 @@
+#include "builtins/matrices/SparseBuiltins.h"
+
+#include "builtins/matrices/MatrixArguments.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <vector>
+
+using Result = SparseBuiltins::Result;
+using Args = SparseBuiltins::Args;
+
+namespace {
+
+const QString kSubscriptText = QStringLiteral("sparse的下标必须是正整数");
+
+// Subscripts of sparse(i, j, v): positive integers, 0-based on return.
+bool readSubscripts(const std::vector<double>& in, std::vector<int>* out, Result* failure)
+{
+    for (double x : in) {
+        int k = 0;
+        if (!isNearInteger(x, &k, 0.0) || k < 1) {
+            *failure = makeResult(ArgumentError, kSubscriptText);
+            return false;
+        }
+        out->push_back(k - 1);
+    }
+    return true;
+}
+
+// A single value spreads over the length of the others.
+void spread(std::vector<double>* list, std::size_t n)
+{
+    if (list->size() == 1 && n > 1)
+        list->assign(n, list->front());
+}
+
+Result fromTriples(NVRExpressionEvaluator& ev, const Args& args)
+{
+    const QString message = QStringLiteral("sparse函数需要数值参数");
+    std::vector<double> lists[3];
+    Result failure;
+    for (int k = 0; k < 3; ++k)
+        if (!MatrixArguments::readVector(ev, args.at(k), message, &lists[k], &failure))
+            return failure;
+    const std::size_t n = std::max({lists[0].size(), lists[1].size(), lists[2].size()});
+    for (std::vector<double>& l : lists)
+        spread(&l, n);
+    if (lists[0].size() != lists[2].size() || lists[1].size() != lists[2].size())
+        return makeResult(ArgumentError, QStringLiteral("i、j、s的长度必须相同"));
+    std::vector<int> rowsOf;
+    std::vector<int> colsOf;
+    if (!readSubscripts(lists[0], &rowsOf, &failure) || !readSubscripts(lists[1], &colsOf, &failure))
+        return failure;
+    int rows = 0;
+    int cols = 0;
+    for (std::size_t k = 0; k < rowsOf.size(); ++k) {
+        rows = std::max(rows, rowsOf[k] + 1);
+        cols = std::max(cols, colsOf[k] + 1);
+    }
+    if (args.size() >= 5) {
+        int m = 0;
+        int nCols = 0;
+        const QString sizeText = QStringLiteral("sparse的尺寸参数必须是非负整数");
+        if (!MatrixArguments::readInteger(ev, args.at(3), 0, INT_MAX, sizeText, &m, &failure)
+            || !MatrixArguments::readInteger(ev, args.at(4), 0, INT_MAX, sizeText, &nCols, &failure))
+            return failure;
+        if (m < rows || nCols < cols)
+            return makeResult(ArgumentError, QStringLiteral("sparse的下标超出指定尺寸"));
+        rows = m;
+        cols = nCols;
+    }
+    if (!MatrixArguments::checkSize(rows, cols, &failure))
+        return failure;
+    NVRMatrixDouble out(rows, cols);
+    // Values at the same subscripts add up.
+    for (std::size_t k = 0; k < rowsOf.size(); ++k)
+        out(rowsOf[k], colsOf[k]) += lists[2][k];
+    return matrixResult(std::move(out));
+}
+
+}  // namespace
+
+// sparse(A), sparse(m, n) (all zeros), sparse(i, j, v[, m, n]).
+Result SparseBuiltins::evaluateSparse(NVRExpressionEvaluator& ev, const Args& args)
+{
+    try {
+        Result failure;
+        if (args.size() == 1) {
+            NVRMatrixDouble a;
+            if (!MatrixArguments::readMatrix(ev, args.at(0), QStringLiteral("sparse(A): A 必须是矩阵"), &a, &failure))
+                return failure;
+            return matrixResult(std::move(a));
+        }
+        if (args.size() == 2) {
+            int m = 0;
+            int n = 0;
+            const QString sizeText = QStringLiteral("sparse的尺寸参数必须是非负整数");
+            if (!MatrixArguments::readInteger(ev, args.at(0), 0, INT_MAX, sizeText, &m, &failure)
+                || !MatrixArguments::readInteger(ev, args.at(1), 0, INT_MAX, sizeText, &n, &failure)
+                || !MatrixArguments::checkSize(m, n, &failure))
+                return failure;
+            return matrixResult(NVRMatrixDouble(m, n));
+        }
+        if (args.size() == 3 || args.size() == 5)
+            return fromTriples(ev, args);
+        return makeResult(ArgumentError,
+                          QStringLiteral("sparse函数需要1个参数 sparse(A) 或至少3个参数 sparse(i,j,v[,m,n])"));
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QStringLiteral("sparse矩阵创建错误: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+Result SparseBuiltins::evaluateSpeye(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("speye函数需要1或2个参数"));
+    const QString message = QStringLiteral("矩阵维度必须为正数");
+    int rows = 0;
+    Result failure;
+    if (!MatrixArguments::readInteger(ev, args.at(0), 0, INT_MAX, message, &rows, &failure))
+        return failure;
+    int cols = rows;
+    if (args.size() == 2 && !MatrixArguments::readInteger(ev, args.at(1), 0, INT_MAX, message, &cols, &failure))
+        return failure;
+    if (!MatrixArguments::checkSize(rows, cols, &failure))
+        return failure;
+    NVRMatrixDouble out(rows, cols);
+    for (int p = 0; p < std::min(rows, cols); ++p)
+        out(p, p) = 1.0;
+    return matrixResult(std::move(out));
+}
+
+Result SparseBuiltins::evaluateSpdensity(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("spdensity函数需要1个参数"));
+    const Result r = ev.evaluate(args.at(0));
+    if (r.status != Success)
+        return r;
+    const NVRMatrixDouble* m = heldMatrix(r);
+    if (!m)
+        return doubleResult(1.0);
+    const double count = static_cast<double>(m->rows()) * m->cols();
+    if (count == 0)
+        return doubleResult(0.0);
+    const double nonZero = static_cast<double>((m->eigen().array() != 0.0).count());
+    return doubleResult(nonZero / count);
+}
+
+Result SparseBuiltins::evaluateFull(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("full函数需要1个参数"));
+    const Result r = ev.evaluate(args.at(0));
+    if (r.status != Success)
+        return makeResult(ArgumentError, QStringLiteral("full参数解析失败"));
+    Result out;
+    out.status = Success;
+    out.setValue(r.value);
+    out.valueType = r.valueType;
+    return out;
+}
+
+void SparseBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sparse"), &evaluateSparse);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("speye"), &evaluateSpeye);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spdensity"), &evaluateSpdensity);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("full"), &evaluateFull);
+}

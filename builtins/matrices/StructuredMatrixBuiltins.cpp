@@ -1,0 +1,331 @@
+#include "builtins/matrices/StructuredMatrixBuiltins.h"
+
+#include "builtins/matrices/MatrixArguments.h"
+#include "builtins/matrices/VectorMatrixBuiltins.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <climits>
+#include <cmath>
+#include <functional>
+
+using Result = StructuredMatrixBuiltins::Result;
+using Args = StructuredMatrixBuiltins::Args;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return NVRExpressionEvaluator::tr(text);
+}
+
+// The order argument of a one-argument family member: count, then range.
+bool readOrder(NVRExpressionEvaluator& ev, const Args& args, const char* arity, const char* range, int lo, int hi,
+               int* n, Result* failure)
+{
+    if (args.size() != 1) {
+        *failure = makeResult(ArgumentError, tr(arity));
+        return false;
+    }
+    return MatrixArguments::readInteger(ev, args.at(0), lo, hi, tr(range), n, failure);
+}
+
+Result guarded(const char* catchText, const std::function<Result()>& build)
+{
+    try {
+        return build();
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QString::fromUtf8(catchText).arg(QString::fromUtf8(e.what())));
+    }
+}
+
+// Odd orders: n*A + B + 1 with A and B cyclic in both directions.
+void fillOddMagic(NVRMatrixDouble& m, int n, int offset)
+{
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            const long a = ((i + j - (n + 3) / 2) % n + n) % n;
+            const long b = ((i + 2 * j - 2) % n + n) % n;
+            m(offset + i - 1, offset + j - 1) = static_cast<double>(n * a + b + 1);
+        }
+    }
+}
+
+NVRMatrixDouble oddMagic(int n)
+{
+    NVRMatrixDouble m(n, n);
+    fillOddMagic(m, n, 0);
+    return m;
+}
+
+NVRMatrixDouble doublyEvenMagic(int n)
+{
+    NVRMatrixDouble m(n, n);
+    const double last = static_cast<double>(n) * n + 1.0;
+    for (int i = 1; i <= n; ++i) {
+        for (int j = 1; j <= n; ++j) {
+            const double k = static_cast<double>(i - 1) * n + j;
+            m(i - 1, j - 1) = ((i % 4) / 2 == (j % 4) / 2) ? last - k : k;
+        }
+    }
+    return m;
+}
+
+// Four odd squares, then the exchanges between upper and lower quadrants
+// that make every line add up.
+NVRMatrixDouble singlyEvenMagic(int n)
+{
+    const int p = n / 2;
+    const NVRMatrixDouble a = oddMagic(p);
+    const double pp = static_cast<double>(p) * p;
+    NVRMatrixDouble m(n, n);
+    for (int i = 0; i < p; ++i) {
+        for (int j = 0; j < p; ++j) {
+            m(i, j) = a(i, j);
+            m(i, j + p) = a(i, j) + 2 * pp;
+            m(i + p, j) = a(i, j) + 3 * pp;
+            m(i + p, j + p) = a(i, j) + pp;
+        }
+    }
+    const int k = (n - 2) / 4;
+    std::vector<int> columns;
+    for (int j = 1; j <= k; ++j)
+        columns.push_back(j - 1);
+    for (int j = n - k + 2; j <= n; ++j)
+        columns.push_back(j - 1);
+    for (int j : columns)
+        for (int i = 0; i < p; ++i)
+            std::swap(m(i, j), m(i + p, j));
+    // Row k+1 exchanges its first and (k+1)-th columns.
+    for (int j : {0, k}) {
+        std::swap(m(k, j), m(k + p, j));
+        if (k == 0)
+            break;
+    }
+    return m;
+}
+
+const double kRosser[8][8] = {
+    {611, 196, -192, 407, -8, -52, -49, 29},   {196, 899, 113, -192, -71, -43, -8, -44},
+    {-192, 113, 899, 196, 61, 49, 8, 52},      {407, -192, 196, 611, 8, 44, 59, -23},
+    {-8, -71, 61, 8, 411, -599, 208, 208},     {-52, -43, 49, 44, -599, 411, 208, 208},
+    {-49, -8, 8, 59, 208, 208, 99, -911},      {29, -44, 52, -23, 208, 208, -911, 99},
+};
+
+QString unquoteType(const QString& text)
+{
+    QString t = text.trimmed();
+    if (t.size() >= 2 && ((t.startsWith(u'\'') && t.endsWith(u'\'')) || (t.startsWith(u'"') && t.endsWith(u'"'))))
+        t = t.mid(1, t.size() - 2);
+    return t.toLower();
+}
+
+}  // namespace
+
+NVRMatrixDouble StructuredMatrixBuiltins::magic(int n)
+{
+    if (n % 2 == 1)
+        return oddMagic(n);
+    if (n % 4 == 0)
+        return doublyEvenMagic(n);
+    return singlyEvenMagic(n);
+}
+
+NVRMatrixDouble StructuredMatrixBuiltins::invhilb(int n)
+{
+    NVRMatrixDouble h(n, n);
+    double p = n;
+    for (int i = 1; i <= n; ++i) {
+        double r = p * p;
+        h(i - 1, i - 1) = r / (2.0 * i - 1.0);
+        for (int j = i + 1; j <= n; ++j) {
+            r = -((n - j + 1.0) * r * (n + j - 1.0)) / ((j - 1.0) * (j - 1.0));
+            h(i - 1, j - 1) = r / (i + j - 1.0);
+            h(j - 1, i - 1) = r / (i + j - 1.0);
+        }
+        p = ((n - i) * p * (n + i)) / (static_cast<double>(i) * i);
+    }
+    return h;
+}
+
+Result StructuredMatrixBuiltins::evaluateMagic(NVRExpressionEvaluator& ev, const Args& args)
+{
+    int n = 0;
+    Result failure;
+    if (!readOrder(ev, args, "magic函数需要1个参数", "magic函数参数必须是1-20的正整数", 1, 20, &n, &failure))
+        return failure;
+    return guarded("Magic矩阵计算错误: %1", [n] { return matrixResult(magic(n)); });
+}
+
+Result StructuredMatrixBuiltins::evaluateHadamard(NVRExpressionEvaluator& ev, const Args& args)
+{
+    int n = 0;
+    Result failure;
+    if (!readOrder(ev, args, "hadamard函数需要1个参数", "Hadamard矩阵参数错误：参数必须是正整数", 1, INT_MAX, &n,
+                   &failure))
+        return failure;
+    if ((n & (n - 1)) != 0) {
+        const int below = n < 4 ? 4 : 1 << static_cast<int>(std::floor(std::log2(n)));
+        const int above = n < 8 ? 8 : 1 << (static_cast<int>(std::floor(std::log2(n))) + 1);
+        return makeResult(ArgumentError, tr("Hadamard矩阵参数错误：%1不是2的幂次\n可用值：1, 2, 4, 8, 16, 32\n"
+                                            "建议：尝试使用 hadamard(%2) 或 hadamard(%3)\n"
+                                            "说明：Hadamard矩阵只能构造特定维度(2的幂次)")
+                                             .arg(n)
+                                             .arg(below)
+                                             .arg(above));
+    }
+    if (n > 32)
+        return makeResult(ArgumentError,
+                          tr("Hadamard矩阵参数错误：%1超出最大支持维度\n最大支持：hadamard(32)\n建议：使用较小的2的幂次值")
+                              .arg(n));
+    return guarded("Hadamard矩阵计算错误: %1", [n] {
+        // Sylvester's construction, doubling from [1].
+        Eigen::MatrixXd h = Eigen::MatrixXd::Ones(1, 1);
+        while (h.rows() < n) {
+            const Eigen::Index k = h.rows();
+            Eigen::MatrixXd next(2 * k, 2 * k);
+            next << h, h, h, -h;
+            h = std::move(next);
+        }
+        return matrixResult(NVRMatrixDouble(h));
+    });
+}
+
+Result StructuredMatrixBuiltins::evaluateHilb(NVRExpressionEvaluator& ev, const Args& args)
+{
+    int n = 0;
+    Result failure;
+    if (!readOrder(ev, args, "hilb函数需要1个参数", "hilb函数参数必须是1-50的正整数", 1, 50, &n, &failure))
+        return failure;
+    return guarded("Hilbert矩阵计算错误: %1", [n] {
+        NVRMatrixDouble h(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                h(i, j) = 1.0 / (i + j + 1.0);
+        return matrixResult(std::move(h));
+    });
+}
+
+Result StructuredMatrixBuiltins::evaluateInvhilb(NVRExpressionEvaluator& ev, const Args& args)
+{
+    int n = 0;
+    Result failure;
+    if (!readOrder(ev, args, "invhilb函数需要1个参数", "hilb函数参数必须是1-50的正整数", 1, 50, &n, &failure))
+        return failure;
+    return guarded("Invhilb计算错误: %1", [n] { return matrixResult(invhilb(n)); });
+}
+
+Result StructuredMatrixBuiltins::evaluatePascal(NVRExpressionEvaluator& ev, const Args& args)
+{
+    int n = 0;
+    Result failure;
+    if (!readOrder(ev, args, "pascal函数需要1个参数", "pascal函数参数必须是1-50的正整数", 1, 50, &n, &failure))
+        return failure;
+    return guarded("Pascal矩阵计算错误: %1", [n] {
+        NVRMatrixDouble p(n, n);
+        for (int i = 0; i < n; ++i) {
+            for (int j = 0; j < n; ++j) {
+                double c = 1.0;
+                for (int k = 1; k <= std::min(i, j); ++k) {
+                    c *= (i + j - k + 1);
+                    c /= k;
+                }
+                p(i, j) = c;
+            }
+        }
+        return matrixResult(std::move(p));
+    });
+}
+
+Result StructuredMatrixBuiltins::evaluateWilkinson(NVRExpressionEvaluator& ev, const Args& args)
+{
+    int n = 0;
+    Result failure;
+    if (!readOrder(ev, args, "wilkinson函数需要1个参数", "wilkinson函数参数必须是1-50的正整数", 1, 50, &n, &failure))
+        return failure;
+    return guarded("Wilkinson矩阵计算错误: %1", [n] {
+        NVRMatrixDouble w(n, n);
+        for (int i = 0; i < n; ++i) {
+            w(i, i) = std::abs(i - 0.5 * (n - 1));
+            if (i + 1 < n) {
+                w(i, i + 1) = 1.0;
+                w(i + 1, i) = 1.0;
+            }
+        }
+        return matrixResult(std::move(w));
+    });
+}
+
+Result StructuredMatrixBuiltins::evaluateRosser(NVRExpressionEvaluator&, const Args& args)
+{
+    if (!args.isEmpty())
+        return makeResult(ArgumentError, tr("rosser函数不需要参数"));
+    return guarded("Rosser矩阵计算错误: %1", [] {
+        NVRMatrixDouble r(8, 8);
+        for (int i = 0; i < 8; ++i)
+            for (int j = 0; j < 8; ++j)
+                r(i, j) = kRosser[i][j];
+        return matrixResult(std::move(r));
+    });
+}
+
+Result StructuredMatrixBuiltins::evaluateGallery(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, tr("gallery函数至少需要类型参数"));
+    const QString type = unquoteType(args.at(0));
+    const Args rest = args.size() > 1 ? Args{args.at(1)} : Args{};
+    struct Forward {
+        const char* type;
+        Result (*function)(NVRExpressionEvaluator&, const Args&);
+        const char* missing;
+    };
+    static const Forward forwards[] = {
+        {"magic", &evaluateMagic, "gallery('magic', n) 需要指定维度n"},
+        {"hilb", &evaluateHilb, "gallery('hilb', n) 需要指定维度n"},
+        {"invhilb", &evaluateInvhilb, "gallery('invhilb', n) 需要指定维度n"},
+        {"wilkinson", &evaluateWilkinson, "gallery('wilkinson', n) 需要指定维度n"},
+        {"compan", &VectorMatrixBuiltins::evaluateCompan, "gallery('compan', c) 需要提供多项式系数"},
+        {"companion", &VectorMatrixBuiltins::evaluateCompan, "gallery('compan', c) 需要提供多项式系数"},
+    };
+    for (const Forward& f : forwards) {
+        if (type == QLatin1String(f.type))
+            return rest.isEmpty() ? makeResult(ArgumentError, QString::fromUtf8(f.missing)) : f.function(ev, rest);
+    }
+    Result failure;
+    if (type == QLatin1String("rand")) {
+        int rows = 5;
+        if (args.size() > 1
+            && !MatrixArguments::readInteger(ev, args.at(1), 1, 10000, QStringLiteral("随机矩阵的行数必须是正整数"),
+                                             &rows, &failure))
+            return failure;
+        int cols = rows;
+        if (args.size() > 2
+            && !MatrixArguments::readInteger(ev, args.at(2), 1, 10000, QStringLiteral("随机矩阵的列数必须是正整数"),
+                                             &cols, &failure))
+            return failure;
+        return matrixResult(NVRMatrixDouble::random(rows, cols, 0.0, 1.0));
+    }
+    if (type == QLatin1String("identity") || type == QLatin1String("eye")) {
+        if (rest.isEmpty())
+            return makeResult(ArgumentError, QStringLiteral("gallery('identity', n) 需要指定维度n"));
+        int n = 0;
+        if (!MatrixArguments::readInteger(ev, args.at(1), 1, 10000, QStringLiteral("identity矩阵的维度必须是正整数"),
+                                          &n, &failure))
+            return failure;
+        return matrixResult(NVRMatrixDouble::identity(n));
+    }
+    return makeResult(ArgumentError, tr("暂不支持的gallery类型: %1").arg(type));
+}
+
+void StructuredMatrixBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("magic"), &evaluateMagic);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("hadamard"), &evaluateHadamard);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("hilb"), &evaluateHilb);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("invhilb"), &evaluateInvhilb);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pascal"), &evaluatePascal);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("wilkinson"), &evaluateWilkinson);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rosser"), &evaluateRosser);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("gallery"), &evaluateGallery);
+}

@@ -1,0 +1,212 @@
+#include "builtins/matrices/VectorMatrixBuiltins.h"
+
+#include "builtins/matrices/MatrixArguments.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+#include <vector>
+
+using Result = VectorMatrixBuiltins::Result;
+using Args = VectorMatrixBuiltins::Args;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return NVRExpressionEvaluator::tr(text);
+}
+
+Result caught(const char* catchText, const std::exception& e)
+{
+    return makeResult(ComputationError, QString::fromUtf8(catchText).arg(QString::fromUtf8(e.what())));
+}
+
+// The column c and row r of hankel and toeplitz; without r, a copy of c
+// (toeplitz) or zeros (hankel).
+bool readColumnAndRow(NVRExpressionEvaluator& ev, const Args& args, const QString& message, bool rowIsColumn,
+                      std::vector<double>* c, std::vector<double>* r, Result* failure)
+{
+    if (!MatrixArguments::readVector(ev, args.at(0), message, c, failure))
+        return false;
+    if (args.size() == 1)
+        *r = rowIsColumn ? *c : std::vector<double>(c->size(), 0.0);
+    else if (!MatrixArguments::readVector(ev, args.at(1), message, r, failure))
+        return false;
+    return MatrixArguments::checkSize(static_cast<double>(c->size()), static_cast<double>(r->size()), failure);
+}
+
+}  // namespace
+
+Result VectorMatrixBuiltins::evaluateCompan(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, tr("compan函数需要1个参数"));
+    std::vector<double> p;
+    Result failure;
+    if (!MatrixArguments::readVector(ev, args.at(0), tr("compan函数需要至少两个多项式系数"), &p, &failure))
+        return failure;
+    if (p.size() < 2)
+        return makeResult(ArgumentError, tr("compan函数需要至少两个多项式系数"));
+    std::size_t first = 0;
+    while (p.size() - first > 1 && std::abs(p[first]) < 1e-12)
+        ++first;
+    p.erase(p.begin(), p.begin() + static_cast<std::ptrdiff_t>(first));
+    if (p.size() < 2)
+        return makeResult(ArgumentError, tr("常数多项式不存在伴随矩阵"));
+    const int m = static_cast<int>(p.size()) - 1;
+    NVRMatrixDouble c(m, m);
+    for (int j = 0; j < m; ++j)
+        c(0, j) = -p[j + 1] / p[0];
+    for (int i = 1; i < m; ++i)
+        c(i, i - 1) = 1.0;
+    return matrixResult(std::move(c));
+}
+
+// Columns are the powers of the elements, highest first; only a row or a
+// column is a vector.
+Result VectorMatrixBuiltins::evaluateVander(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, tr("vander函数需要1个参数"));
+    std::vector<double> v;
+    Result failure;
+    if (!MatrixArguments::readVector(ev, args.at(0), tr("vander函数需要向量参数"), &v, &failure))
+        return failure;
+    if (!MatrixArguments::checkSize(static_cast<double>(v.size()), static_cast<double>(v.size()), &failure))
+        return failure;
+    try {
+        const int n = static_cast<int>(v.size());
+        NVRMatrixDouble out(n, n);
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                out(i, j) = std::pow(v[i], n - 1 - j);
+        return matrixResult(std::move(out));
+    } catch (const std::exception& e) {
+        return caught("Vandermonde矩阵计算错误: %1", e);
+    }
+}
+
+// c fills the first column and the anti-diagonals; r the last row (its
+// first element yields to c's last, as in the language).
+Result VectorMatrixBuiltins::evaluateHankel(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, QStringLiteral("hankel函数需要至少一个参数"));
+    std::vector<double> c;
+    std::vector<double> r;
+    Result failure;
+    if (!readColumnAndRow(ev, args, QStringLiteral("hankel参数必须是数值"), false, &c, &r, &failure))
+        return failure;
+    const std::size_t m = c.size();
+    NVRMatrixDouble h(static_cast<int>(m), static_cast<int>(r.size()));
+    for (std::size_t i = 0; i < m; ++i) {
+        for (std::size_t j = 0; j < r.size(); ++j) {
+            const std::size_t k = i + j;
+            if (k < m)
+                h(int(i), int(j)) = c[k];
+            else if (k - m + 1 < r.size())
+                h(int(i), int(j)) = r[k - m + 1];
+        }
+    }
+    return matrixResult(std::move(h));
+}
+
+// c is the first column, r the first row; on the diagonal c wins, as in
+// the language.
+Result VectorMatrixBuiltins::evaluateToeplitz(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, QStringLiteral("toeplitz函数需要至少一个参数"));
+    std::vector<double> c;
+    std::vector<double> r;
+    Result failure;
+    if (!readColumnAndRow(ev, args, QStringLiteral("toeplitz参数必须是数值"), true, &c, &r, &failure))
+        return failure;
+    NVRMatrixDouble t(static_cast<int>(c.size()), static_cast<int>(r.size()));
+    for (int i = 0; i < t.rows(); ++i)
+        for (int j = 0; j < t.cols(); ++j)
+            t(i, j) = i < j ? r[std::size_t(j - i)] : c[std::size_t(i - j)];
+    return matrixResult(std::move(t));
+}
+
+Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr("diag函数需要1或2个参数"));
+    Result failure;
+    NVRMatrixDouble a;
+    if (!MatrixArguments::readMatrix(ev, args.at(0), tr("diag函数需要矩阵参数"), &a, &failure))
+        return failure;
+    int k = 0;
+    if (args.size() == 2
+        && !MatrixArguments::readInteger(ev, args.at(1), -100000000, 100000000, tr("diag函数的第二个参数必须是整数"),
+                                         &k, &failure))
+        return failure;
+    try {
+        if (a.rows() == 1 || a.cols() == 1) {
+            const std::vector<double> v = a.toStdVector();
+            const double d = static_cast<double>(v.size()) + std::abs(static_cast<double>(k));
+            if (!MatrixArguments::checkSize(d, d, &failure))
+                return failure;
+            NVRMatrixDouble out(static_cast<int>(d), static_cast<int>(d));
+            for (int i = 0; i < static_cast<int>(v.size()); ++i) {
+                if (k >= 0)
+                    out(i, i + k) = v[std::size_t(i)];
+                else
+                    out(i - k, i) = v[std::size_t(i)];
+            }
+            return matrixResult(std::move(out));
+        }
+        const int length = k >= 0 ? std::min(a.cols() - k, a.rows()) : std::min(a.cols(), a.rows() + k);
+        NVRMatrixDouble out(std::max(length, 0), 1);
+        for (int i = 0; i < length; ++i)
+            out(i, 0) = k >= 0 ? a(i, i + k) : a(i - k, i);
+        return matrixResult(std::move(out));
+    } catch (const std::exception& e) {
+        return caught("Diag计算错误: %1", e);
+    }
+}
+
+Result VectorMatrixBuiltins::evaluateBlkdiag(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, tr("blkdiag函数需要至少1个参数"));
+    std::vector<NVRMatrixDouble> blocks;
+    double rows = 0;
+    double cols = 0;
+    Result failure;
+    for (const QString& text : args) {
+        NVRMatrixDouble b;
+        if (!MatrixArguments::readMatrix(ev, text, tr("blkdiag函数需要数值参数"), &b, &failure))
+            return failure;
+        rows += b.rows();
+        cols += b.cols();
+        blocks.push_back(std::move(b));
+    }
+    if (!MatrixArguments::checkSize(rows, cols, &failure))
+        return failure;
+    try {
+        Eigen::MatrixXd out = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(rows), static_cast<Eigen::Index>(cols));
+        Eigen::Index r = 0;
+        Eigen::Index c = 0;
+        for (const NVRMatrixDouble& b : blocks) {
+            out.block(r, c, b.rows(), b.cols()) = b.eigen();
+            r += b.rows();
+            c += b.cols();
+        }
+        return matrixResult(NVRMatrixDouble(std::move(out)));
+    } catch (const std::exception& e) {
+        return caught("Blkdiag计算错误: %1", e);
+    }
+}
+
+void VectorMatrixBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("compan"), &evaluateCompan);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("vander"), &evaluateVander);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("hankel"), &evaluateHankel);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("toeplitz"), &evaluateToeplitz);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("diag"), &evaluateDiag);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("blkdiag"), &evaluateBlkdiag);
+}

@@ -1,0 +1,201 @@
+#include "../core/evaluator/EvaluatorTestSupport.h"
+
+#include "builtins/matrices/RandomSource.h"
+
+#include <set>
+
+// Expected matrices were computed once with numpy/scipy under
+// /usr/bin/python3 (scipy.linalg.hadamard, invhilbert, pascal, companion,
+// toeplitz, hankel, block_diag; np.vander, np.kron, np.reshape(order='F'),
+// np.roll, np.repeat, np.tile, np.logspace); magic squares are the
+// language's own.
+
+namespace {
+
+using Rows = std::vector<std::vector<double>>;
+
+struct MatrixCase {
+    const char* text;
+    Rows expected;
+};
+
+class MatrixFamily : public EvaluatorFixture, public ::testing::WithParamInterface<MatrixCase> {};
+
+TEST_P(MatrixFamily, MatchesOracle)
+{
+    const MatrixCase& c = GetParam();
+    const EvaluationResult r = run(QString::fromUtf8(c.text));
+    ASSERT_EQ(r.status, Success) << c.text << ": " << r.errorMessage.toStdString();
+    ASSERT_EQ(r.valueType, MatrixType) << c.text;
+    EXPECT_TRUE(matrixNear(matrixOf(r), rows(c.expected), 1e-12)) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structured, MatrixFamily,
+    ::testing::Values(
+        MatrixCase{"magic(3)", {{8, 1, 6}, {3, 5, 7}, {4, 9, 2}}},
+        MatrixCase{"magic(4)", {{16, 2, 3, 13}, {5, 11, 10, 8}, {9, 7, 6, 12}, {4, 14, 15, 1}}},
+        MatrixCase{"magic(2)", {{4, 3}, {1, 2}}},
+        MatrixCase{"magic(6)", {{35, 1, 6, 26, 19, 24}, {3, 32, 7, 21, 23, 25}, {31, 9, 2, 22, 27, 20},
+                                {8, 28, 33, 17, 10, 15}, {30, 5, 34, 12, 14, 16}, {4, 36, 29, 13, 18, 11}}},
+        MatrixCase{"hadamard(4)", {{1, 1, 1, 1}, {1, -1, 1, -1}, {1, 1, -1, -1}, {1, -1, -1, 1}}},
+        MatrixCase{"hilb(3)", {{1, 1.0 / 2, 1.0 / 3}, {1.0 / 2, 1.0 / 3, 1.0 / 4}, {1.0 / 3, 1.0 / 4, 1.0 / 5}}},
+        MatrixCase{"invhilb(4)",
+                   {{16, -120, 240, -140}, {-120, 1200, -2700, 1680}, {240, -2700, 6480, -4200}, {-140, 1680, -4200, 2800}}},
+        MatrixCase{"pascal(4)", {{1, 1, 1, 1}, {1, 2, 3, 4}, {1, 3, 6, 10}, {1, 4, 10, 20}}},
+        MatrixCase{"wilkinson(3)", {{1, 1, 0}, {1, 0, 1}, {0, 1, 1}}},
+        MatrixCase{"compan([1 2 3])", {{-2, -3}, {1, 0}}},
+        MatrixCase{"vander([1 2 3])", {{1, 1, 1}, {4, 2, 1}, {9, 3, 1}}},
+        MatrixCase{"vander([1; 2; 3])", {{1, 1, 1}, {4, 2, 1}, {9, 3, 1}}},
+        MatrixCase{"hankel([1 2 3])", {{1, 2, 3}, {2, 3, 0}, {3, 0, 0}}},
+        MatrixCase{"hankel([1, 2, 3], [9, 4, 5])", {{1, 2, 3}, {2, 3, 4}, {3, 4, 5}}},
+        MatrixCase{"toeplitz([1 2 3], [1 4 5])", {{1, 4, 5}, {2, 1, 4}, {3, 2, 1}}},
+        MatrixCase{"toeplitz([1 2 3], [9 4 5])", {{1, 4, 5}, {2, 1, 4}, {3, 2, 1}}},
+        MatrixCase{"toeplitz([1 2 3])", {{1, 2, 3}, {2, 1, 2}, {3, 2, 1}}},
+        MatrixCase{"diag([1 2], 1)", {{0, 1, 0}, {0, 0, 2}, {0, 0, 0}}},
+        MatrixCase{"diag([1 2], -1)", {{0, 0, 0}, {1, 0, 0}, {0, 2, 0}}},
+        MatrixCase{"diag([1 2; 3 4])", {{1}, {4}}},
+        MatrixCase{"diag([1 2; 3 4], 1)", {{2}}},
+        MatrixCase{"blkdiag(1, [2 3; 4 5])", {{1, 0, 0}, {0, 2, 3}, {0, 4, 5}}},
+        MatrixCase{"gallery('MAGIC', 3)", {{8, 1, 6}, {3, 5, 7}, {4, 9, 2}}},
+        MatrixCase{"gallery('eye', 2)", {{1, 0}, {0, 1}}}),
+    [](const ::testing::TestParamInfo<MatrixCase>& info) { return "case" + std::to_string(info.index); });
+
+INSTANTIATE_TEST_SUITE_P(
+    RangesAndArrangement, MatrixFamily,
+    ::testing::Values(
+        MatrixCase{"colon(1, 5)", {{1, 2, 3, 4, 5}}}, MatrixCase{"colon(5, -2, 1)", {{5, 3, 1}}},
+        MatrixCase{"colon(0, 0.1, 0.3)", {{0, 0.1, 0.2, 0.3}}}, MatrixCase{"colon(1, 2+1)", {{1, 2, 3}}},
+        MatrixCase{"logspace(0, 2, 3)", {{1, 10, 100}}},
+        MatrixCase{"meshgrid([1 2 3], [4 5])", {{1, 2, 3}, {1, 2, 3}}},
+        MatrixCase{"kron([1 2; 3 4], [0 1; 1 0])", {{0, 1, 0, 2}, {1, 0, 2, 0}, {0, 3, 0, 4}, {3, 0, 4, 0}}},
+        MatrixCase{"horzcat([1; 2], [3; 4])", {{1, 3}, {2, 4}}}, MatrixCase{"horzcat([], [1 2])", {{1, 2}}},
+        MatrixCase{"vertcat([1 2], [], [3 4])", {{1, 2}, {3, 4}}}, MatrixCase{"cat(2, [1 2], [3 4])", {{1, 2, 3, 4}}},
+        MatrixCase{"reshape([1 2 3; 4 5 6], 3, 2)", {{1, 5}, {4, 3}, {2, 6}}},
+        MatrixCase{"reshape([1 2 3; 4 5 6], [3 2])", {{1, 5}, {4, 3}, {2, 6}}},
+        MatrixCase{"repmat([1 2; 3 4], 2, 3)",
+                   {{1, 2, 1, 2, 1, 2}, {3, 4, 3, 4, 3, 4}, {1, 2, 1, 2, 1, 2}, {3, 4, 3, 4, 3, 4}}},
+        MatrixCase{"repelem([1 2 3], [1 0 2])", {{1, 3, 3}}}, MatrixCase{"repelem([1; 2], 2)", {{1}, {1}, {2}, {2}}},
+        MatrixCase{"permute([1 2; 3 4], [2 1])", {{1, 3}, {2, 4}}},
+        MatrixCase{"ipermute([1 2; 3 4], [2 1])", {{1, 3}, {2, 4}}},
+        MatrixCase{"circshift([1 2 3; 4 5 6], [0 1])", {{3, 1, 2}, {6, 4, 5}}},
+        MatrixCase{"circshift([1 2 3], 1)", {{3, 1, 2}}}, MatrixCase{"circshift([1; 2; 3], -1)", {{2}, {3}, {1}}},
+        MatrixCase{"shiftdim([1 2 3])", {{1}, {2}, {3}}}, MatrixCase{"squeeze([1 2 3])", {{1, 2, 3}}},
+        MatrixCase{"sparse([1 1 2], [1 1 3], [5 6 7])", {{11, 0, 0}, {0, 0, 7}}},
+        MatrixCase{"sparse([1 2], [1 2], [5 6], 3, 3)", {{5, 0, 0}, {0, 6, 0}, {0, 0, 0}}},
+        MatrixCase{"speye(2, 3)", {{1, 0, 0}, {0, 1, 0}}}, MatrixCase{"full([1 2])", {{1, 2}}}),
+    [](const ::testing::TestParamInfo<MatrixCase>& info) { return "case" + std::to_string(info.index); });
+
+struct ErrorCase {
+    const char* text;
+    int status;
+    const char* message;
+};
+
+class MatrixFamilyErrors : public EvaluatorFixture, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(MatrixFamilyErrors, AnswerStatusAndMessage)
+{
+    const ErrorCase& c = GetParam();
+    const EvaluationResult r = run(QString::fromUtf8(c.text));
+    EXPECT_EQ(r.status, c.status) << c.text << ": " << r.errorMessage.toStdString();
+    EXPECT_EQ(r.errorMessage, QString::fromUtf8(c.message)) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, MatrixFamilyErrors,
+    ::testing::Values(
+        ErrorCase{"magic(21)", 4, "magic函数参数必须是1-20的正整数"},
+        ErrorCase{"magic(3.5)", 4, "magic函数参数必须是1-20的正整数"},
+        ErrorCase{"magic(NaN)", 4, "magic函数参数必须是1-20的正整数"},
+        ErrorCase{"magic()", 4, "magic函数需要1个参数"},
+        ErrorCase{"hadamard(64)", 4, "Hadamard矩阵参数错误：64超出最大支持维度\n最大支持：hadamard(32)\n建议：使用较小的2的幂次值"},
+        ErrorCase{"hadamard(0)", 4, "Hadamard矩阵参数错误：参数必须是正整数"},
+        ErrorCase{"hilb(51)", 4, "hilb函数参数必须是1-50的正整数"},
+        ErrorCase{"invhilb(1e10)", 4, "hilb函数参数必须是1-50的正整数"},
+        ErrorCase{"rosser(8)", 4, "rosser函数不需要参数"},
+        ErrorCase{"compan(5)", 4, "compan函数需要至少两个多项式系数"},
+        ErrorCase{"compan([0 0 5])", 4, "常数多项式不存在伴随矩阵"},
+        ErrorCase{"vander([1 2; 3 4; 5 6])", 4, "vander函数需要向量参数"},
+        ErrorCase{"diag([1 2], 0.5)", 4, "diag函数的第二个参数必须是整数"},
+        ErrorCase{"gallery('foo')", 4, "暂不支持的gallery类型: foo"},
+        ErrorCase{"colon(1, 0, 5)", 4, "步长不能为零"},
+        ErrorCase{"colon(1, 1e300)", 4, "矩阵尺寸过大，无法分配内存"},
+        ErrorCase{"logspace(0, 2, 10001)", 4, "向量尺寸太大，最大支持10000个元素"},
+        ErrorCase{"meshgrid([1 2; 3 4], 1)", 4, "x必须是向量"},
+        ErrorCase{"horzcat([1 2], [3; 4])", 4, "horzcat函数的矩阵行数必须相同"},
+        ErrorCase{"cat(3, [1 2], [3 4])", 4, "cat函数的第一个参数必须是1或2"},
+        ErrorCase{"reshape([1 2 3], 2, 2)", 4, "reshape前后元素总数必须相同"},
+        ErrorCase{"reshape([1 2], 2, 0)", 4, "reshape维度必须是正整数"},
+        ErrorCase{"repmat([1 2], 1e6, 1e6)", 5, "矩阵尺寸过大，无法分配内存"},
+        ErrorCase{"repelem([1 2 3], [1 2])", 4, "重复次数的元素个数必须为3"},
+        ErrorCase{"permute([1 2], [1 1])", 4, "permute函数的排列向量元素必须是1或2"},
+        ErrorCase{"circshift([1 2], 0.5)", 4, "circshift函数的移位参数必须是整数"},
+        ErrorCase{"shiftdim([1 2], -1)", 4, "当前仅支持非负移位"},
+        ErrorCase{"randi(2.5)", 4, "最大值必须是整数"},
+        ErrorCase{"randi([7 5])", 4, "最小值不能大于最大值"},
+        ErrorCase{"randi(10, 1e5, 1e5)", 5, "矩阵尺寸过大，无法分配内存"},
+        ErrorCase{"randperm(3, 4)", 4, "k必须是正整数且不超过n"},
+        ErrorCase{"sparse([1 2], [1 2], [5 6 7])", 4, "i、j、s的长度必须相同"},
+        ErrorCase{"sparse([0 1], [1 1], [1 2])", 4, "sparse的下标必须是正整数"},
+        ErrorCase{"sprand(3, 4, 1.5)", 4, "密度必须在[0,1]范围内"},
+        ErrorCase{"full(undefined_name_q)", 4, "full参数解析失败"}),
+    [](const ::testing::TestParamInfo<ErrorCase>& info) { return "case" + std::to_string(info.index); });
+
+class MatrixFamilyProperties : public EvaluatorFixture {};
+
+TEST_F(MatrixFamilyProperties, MagicSquaresOfEveryOrderAddUp)
+{
+    for (int n = 3; n <= 20; ++n) {
+        const NVRMatrixDouble m = matrixOf(run(QStringLiteral("magic(%1)").arg(n)));
+        const double total = n * (n * n + 1.0) / 2.0;
+        ASSERT_EQ(m.rows(), n);
+        std::set<double> seen(m.eigen().data(), m.eigen().data() + m.eigen().size());
+        EXPECT_EQ(seen.size(), std::size_t(n * n)) << n;
+        for (int k = 0; k < n; ++k) {
+            EXPECT_EQ(m.eigen().row(k).sum(), total) << "order " << n << " row " << k;
+            EXPECT_EQ(m.eigen().col(k).sum(), total) << "order " << n << " column " << k;
+        }
+        EXPECT_EQ(m.eigen().diagonal().sum(), total) << n;
+        EXPECT_EQ(m.eigen().rowwise().reverse().diagonal().sum(), total) << n;
+    }
+}
+
+TEST_F(MatrixFamilyProperties, MeshgridLeavesXAndYInTheWorkspace)
+{
+    given({"meshgrid([1 2 3], [4 5]);"});
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("Y"))), rows({{4, 4, 4}, {5, 5, 5}})));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("X"))), rows({{1, 2, 3}, {1, 2, 3}})));
+}
+
+TEST_F(MatrixFamilyProperties, RandomBuiltinsShareOneSeedableGenerator)
+{
+    RandomSource::seed(42);
+    const NVRMatrixDouble first = matrixOf(run(QStringLiteral("randi([5 7], 2, 3)")));
+    RandomSource::seed(42);
+    const NVRMatrixDouble again = matrixOf(run(QStringLiteral("randi([5 7], 2, 3)")));
+    ASSERT_EQ(first.rows(), 2);
+    ASSERT_EQ(first.cols(), 3);
+    EXPECT_TRUE(matrixNear(first, again, 0.0));
+    EXPECT_GE(first.eigen().minCoeff(), 5);
+    EXPECT_LE(first.eigen().maxCoeff(), 7);
+
+    const NVRMatrixDouble p = matrixOf(run(QStringLiteral("randperm(6)")));
+    std::set<double> values(p.eigen().data(), p.eigen().data() + p.eigen().size());
+    EXPECT_EQ(values, (std::set<double>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(run(QStringLiteral("randi(10)")).valueType, DoubleType);
+    const NVRMatrixDouble dense = matrixOf(run(QStringLiteral("sprand(3, 4, 1)")));
+    EXPECT_EQ((dense.eigen().array() != 0).count(), 12);
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("spdensity([1 0; 0 0])")).value.toDouble(), 0.25);
+    EXPECT_EQ(matrixOf(run(QStringLiteral("colon(5, 1)"))).cols(), 0);
+}
+
+TEST_F(MatrixFamilyProperties, ReshapeToThreeDimensionsKeepsTheShape)
+{
+    const EvaluationResult r = run(QStringLiteral("reshape(colon(1, 24), 2, 3, 4)"));
+    ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
+    EXPECT_EQ(matrixOf(r).shape(), (std::vector<int>{2, 3, 4}));
+    EXPECT_EQ(matrixOf(r).rows(), 2);
+}
+
+}  // namespace
