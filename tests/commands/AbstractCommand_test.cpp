@@ -68,15 +68,30 @@ TEST(AbstractCommandOutput, SuppressedOutputStoresButDoesNotPrint)
     EXPECT_TRUE(f.since().contains("still shown"));
 }
 
-TEST(AbstractCommandOutput, NullConsoleDoesNothing)
+TEST(AbstractCommandOutput, NullConsoleStillGivesTheCommandsAnswer)
 {
-    CommandProbe probe;
-    probe.outputScalar(1, nullptr);
-    probe.outputMatrix(NVRMatrixDouble(2, 2, 1.0), nullptr);
-    probe.outputText("x", nullptr);
-    probe.reportError("x", nullptr);
-    probe.outputValue(QVariant(true), BoolType, nullptr);
-    SUCCEED();
+    // Without a console the helpers print nowhere, yet a command keeps its
+    // verdict: a failure is never turned into success, nor a throw into a crash.
+    CommandProbe failing;
+    failing.body = [&failing](const QString&, ConsoleOutput* console) {
+        failing.outputScalar(1, console);
+        failing.outputMatrix(NVRMatrixDouble(2, 2, 1.0), console);
+        failing.outputValue(QVariant(true), BoolType, console);
+        failing.reportError(QStringLiteral("x"), console);
+        return false;
+    };
+    EXPECT_FALSE(failing.execute(QStringLiteral("eye"), nullptr));
+
+    CommandProbe passing;
+    passing.body = [&passing](const QString&, ConsoleOutput* console) {
+        passing.outputText(QStringLiteral("x"), console);
+        return true;
+    };
+    EXPECT_TRUE(passing.execute(QStringLiteral("eye"), nullptr));
+
+    CommandProbe throwing;
+    throwing.body = [](const QString&, ConsoleOutput*) -> bool { throw std::runtime_error("boom"); };
+    EXPECT_FALSE(throwing.execute(QStringLiteral("eye"), nullptr));
 }
 
 TEST(AbstractCommandOutput, MatrixOutputStoresAnsAndPrintsHeader)

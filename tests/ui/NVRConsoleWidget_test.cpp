@@ -193,15 +193,15 @@ TEST(ConsoleWidget, AFailedCommandIsRunOnce)
 
 TEST(ConsoleWidget, StaleAnsIsNeverCopiedIntoAName)
 {
+    // disp gives no value: assigning it is an error, and the ans left by an
+    // earlier line must not stand in for the missing value.
     Session s;
-    if (!CommandRegistry::instance().hasCommand(QStringLiteral("disp")))
-        GTEST_SKIP() << "disp is not registered in this build";
     s.type(QStringLiteral("42"));
     ASSERT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("ans")), 42.0);
     s.type(QStringLiteral("y = disp(5)"));
-    if (s.workspace->hasVariable(QStringLiteral("y"))) {
-        EXPECT_NE(s.workspace->getVariable(QStringLiteral("y")).data.toDouble(), 42.0);
-    }
+    EXPECT_FALSE(s.workspace->hasVariable(QStringLiteral("y"))) << s.output().toStdString();
+    EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("ans")), 42.0);
+    EXPECT_EQ(s.history->entries().last().status, 1) << s.output().toStdString();
 }
 
 TEST(ConsoleWidget, BareExpressionWithoutWorkspaceWarnsAndPrints)
@@ -318,11 +318,14 @@ TEST(ConsoleWidget, ClsClearsTheOutput)
 
 TEST(ConsoleWidget, PythonRouteWithoutMainWindowSaysSo)
 {
+    // A plot keyword goes to the Python route; with no main window to carry
+    // it the window says so once, in red, and the history marks the failure.
     Session s;
     s.type(QStringLiteral("zlabel('z')"));
-    const bool reported = s.output().contains(QStringLiteral("无法调用Python执行方法"))
-                          || s.output().contains(QStringLiteral("Unknown function: zlabel"));
-    EXPECT_TRUE(reported) << s.output().toStdString();
+    const auto said = s.find(QStringLiteral("无法调用Python执行方法"));
+    ASSERT_TRUE(said) << s.output().toStdString();
+    EXPECT_EQ(said->color, kRed);
+    EXPECT_EQ(s.history->entries().last().status, 1);
 }
 
 namespace {

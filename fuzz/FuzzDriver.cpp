@@ -1,0 +1,243 @@
+#include "FuzzDriver.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <thread>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace nvrfuzz {
+namespace {
+
+constexpr long long kMemoryLimitBytes = 2LL << 30;
+
+struct Options {
+    QString corpus;
+    QString out = QStringLiteral(".");
+    double seconds = 5;
+    long long runs = -1;
+    unsigned seed = 1;
+    int maxLen = 4096;
+    int timeoutMs = 2000;
+};
+
+Options parseOptions(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const QString key = QString::fromLocal8Bit(argv[i]);
+        const QString value = QString::fromLocal8Bit(argv[i + 1]);
+        if (key == QLatin1String("--corpus"))
+            o.corpus = value;
+        else if (key == QLatin1String("--out"))
+            o.out = value;
+        else if (key == QLatin1String("--seconds"))
+            o.seconds = value.toDouble();
+        else if (key == QLatin1String("--runs"))
+            o.runs = value.toLongLong();
+        else if (key == QLatin1String("--seed"))
+            o.seed = value.toUInt();
+        else if (key == QLatin1String("--max-len"))
+            o.maxLen = value.toInt();
+        else if (key == QLatin1String("--timeout-ms"))
+            o.timeoutMs = value.toInt();
+    }
+    return o;
+}
+
+// The input under test, kept where the signal handler can write it out.
+char g_failurePath[4096];
+QByteArray g_current;
+std::atomic<long long> g_startedMs{-1};
+
+long long nowMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void writeCurrent(const char* kind)
+{
+    char path[4200];
+    std::snprintf(path, sizeof path, "%s-%s", g_failurePath, kind);
+    if (FILE* f = std::fopen(path, "wb")) {
+        std::fwrite(g_current.constData(), 1, size_t(g_current.size()), f);
+        std::fclose(f);
+    }
+    std::fprintf(stderr, "fuzz: %s; input written to %s\n", kind, path);
+}
+
+void onFatalSignal(int sig)
+{
+    writeCurrent("crash");
+    std::signal(sig, SIG_DFL);
+    std::raise(sig);
+}
+
+long long peakResidentBytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<long long>(usage.ru_maxrss) * 1024;
+}
+
+QList<QByteArray> loadCorpus(const QString& dir)
+{
+    QList<QByteArray> seeds;
+    const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files, QDir::Name);
+    for (const QFileInfo& info : files) {
+        QFile f(info.filePath());
+        if (f.open(QIODevice::ReadOnly))
+            seeds << f.readAll();
+    }
+    if (seeds.isEmpty())
+        seeds << QByteArray();
+    return seeds;
+}
+
+class Mutator
+{
+public:
+    Mutator(unsigned seed, QStringList dictionary, int maxLen)
+        : m_rng(seed), m_maxLen(maxLen)
+    {
+        for (const QString& token : dictionary)
+            m_tokens << token.toUtf8();
+    }
+
+    QByteArray next(const QList<QByteArray>& seeds)
+    {
+        QByteArray data = seeds[pick(seeds.size())];
+        const int steps = 1 + pick(5);
+        for (int i = 0; i < steps; ++i)
+            mutate(data, seeds);
+        if (data.size() > m_maxLen)
+            data.truncate(m_maxLen);
+        return data;
+    }
+
+private:
+    int pick(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
+
+    void mutate(QByteArray& d, const QList<QByteArray>& seeds)
+    {
+        const int at = pick(d.size() + 1);
+        switch (pick(7)) {
+        case 0:
+            if (!d.isEmpty())
+                d[pick(d.size())] = char(d[pick(d.size())] ^ (1 << pick(8)));
+            break;
+        case 1:
+            d.insert(at, char(pick(256)));
+            break;
+        case 2:
+            if (!m_tokens.isEmpty())
+                d.insert(at, m_tokens[pick(m_tokens.size())]);
+            break;
+        case 3:
+            if (!d.isEmpty())
+                d.remove(at == d.size() ? at - 1 : at, 1 + pick(8));
+            break;
+        case 4: {
+            const QByteArray piece = d.mid(pick(d.size()), 1 + pick(16));
+            d.insert(at, piece);
+            break;
+        }
+        case 5: {
+            const QByteArray& other = seeds[pick(seeds.size())];
+            d = d.left(at) + other.mid(pick(other.size()));
+            break;
+        }
+        default:
+            if (!d.isEmpty())
+                d[pick(d.size())] = "0123456789;,()[]'\"%.:=\n "[pick(25)];
+            break;
+        }
+    }
+
+    std::mt19937 m_rng;
+    int m_maxLen;
+    QList<QByteArray> m_tokens;
+};
+
+} // namespace
+
+int run(int argc, char** argv, Target target)
+{
+    const Options o = parseOptions(argc, argv);
+    QDir().mkpath(o.out);
+    std::snprintf(g_failurePath, sizeof g_failurePath, "%s/%s",
+                  QFile::encodeName(o.out).constData(), target.name);
+    for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
+        std::signal(sig, onFatalSignal);
+
+    // Beyond the limit an allocation fails instead of taking the machine.
+    rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = rlim_t(kMemoryLimitBytes) * 4;
+    setrlimit(RLIMIT_AS, &limit);
+
+    std::atomic<bool> done{false};
+    std::thread watchdog([&] {
+        bool asked = false;
+        while (!done.load()) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            const long long started = g_startedMs.load();
+            if (started < 0) {
+                asked = false;
+                continue;
+            }
+            const long long elapsed = nowMs() - started;
+            if (!asked && elapsed > o.timeoutMs / 2 && target.interrupt) {
+                target.interrupt();
+                asked = true;
+            }
+            if (elapsed > o.timeoutMs) {
+                writeCurrent("hang");
+                std::fflush(stderr);
+                _exit(3);
+            }
+        }
+    });
+
+    const QList<QByteArray> seeds = loadCorpus(o.corpus);
+    Mutator mutator(o.seed, target.dictionary, o.maxLen);
+    const long long deadline = nowMs() + static_cast<long long>(o.seconds * 1000);
+    long long count = 0;
+    int status = 0;
+    auto runOne = [&](const QByteArray& input) {
+        g_current = input;
+        g_startedMs = nowMs();
+        target.run(input);
+        g_startedMs = -1;
+        ++count;
+        if (peakResidentBytes() > kMemoryLimitBytes) {
+            writeCurrent("memory");
+            status = 4;
+        }
+    };
+    // Every seed runs as it stands first: the corpus holds the reproducers.
+    for (const QByteArray& seed : seeds) {
+        if (status == 0)
+            runOne(seed);
+    }
+    while (status == 0 && (o.runs < 0 ? nowMs() < deadline : count < o.runs))
+        runOne(mutator.next(seeds));
+
+    done = true;
+    watchdog.join();
+    std::printf("fuzz %s: %lld inputs, peak resident %lld MB, %s\n", target.name, count,
+                peakResidentBytes() >> 20, status == 0 ? "no failure" : "FAILED");
+    return status;
+}
+
+} // namespace nvrfuzz

@@ -1,0 +1,27 @@
+#pragma once
+// A small mutation fuzzer for Nuvrel's readers and evaluators. It needs no
+// instrumented build: inputs come from a seed corpus and random mutations,
+// and each input is watched for crashes, hangs and memory growth.
+#include <QByteArray>
+#include <QStringList>
+
+#include <functional>
+
+namespace nvrfuzz {
+
+struct Target {
+    const char* name;
+    QStringList dictionary;                      // tokens spliced into inputs
+    std::function<void(const QByteArray&)> run;  // one input, whole
+    // Called from the watchdog when an input runs long, before it is
+    // declared a hang (e.g. to ask an evaluator to stop a legitimate loop).
+    std::function<void()> interrupt = {};
+};
+
+// Options: --corpus DIR (seeds, required), --seconds N (default 5),
+// --runs N (stop after N inputs), --seed N, --max-len N (default 4096),
+// --timeout-ms N (default 2000), --out DIR (where failing inputs go).
+// Returns 0 when no input crashed, hung or grew past the memory limit.
+int run(int argc, char** argv, Target target);
+
+} // namespace nvrfuzz
