@@ -2,6 +2,7 @@
 
 #include "app/NVRApplicationCore.h"
 #include "builtins/RegisterBuiltins.h"
+#include "builtins/strings/BuiltinConsole.h"
 #include "commands/CommandHooks.h"
 #include "language/LanguageHooks.h"
 #include "python/PythonHooks.h"
@@ -10,6 +11,7 @@
 #include "base/NVRSettingsManager.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QThread>
 
@@ -45,5 +47,17 @@ void NVRHooks::installApplicationServices()
                                         "A fatal error occurred: %1\n\nThe application will now exit.")
                 .arg(message),
             QMessageBox::Ok);
+    });
+    // input() asks in a dialog; without a GUI nobody can answer.
+    BuiltinConsole::setPrompter([](const QString& prompt) -> std::optional<QString> {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!qobject_cast<QApplication*>(app) || QThread::currentThread() != app->thread())
+            return std::nullopt;
+        bool ok = false;
+        const QString answer = QInputDialog::getText(QApplication::activeWindow(), QStringLiteral("input"), prompt,
+                                                     QLineEdit::Normal, QString(), &ok);
+        if (!ok)
+            return std::nullopt;
+        return answer;
     });
 }

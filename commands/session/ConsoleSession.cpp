@@ -1,6 +1,7 @@
 #include "commands/session/ConsoleSession.h"
 
 #include "base/CommandUsageStats.h"
+#include "builtins/strings/BuiltinConsole.h"
 #include "commands/CommandRegistry.h"
 #include "commands/OutputSuppressionGuard.h"
 #include "commands/session/ConsoleDisplay.h"
@@ -90,9 +91,17 @@ ConsoleSession::ConsoleSession(ConsoleDisplay* display)
     , m_printer(std::make_unique<ResultPrinter>(this))
     , m_paths(std::make_unique<StatementPaths>(*this))
 {
+    // fprintf and disp print where the statement was typed; a final line
+    // feed ends the paragraph.
+    BuiltinConsole::attachPrinter(&m_engines->evaluator, [this](const QString& text) {
+        appendOutput(text.endsWith(QLatin1Char('\n')) ? text.chopped(1) : text);
+    });
 }
 
-ConsoleSession::~ConsoleSession() = default;
+ConsoleSession::~ConsoleSession()
+{
+    BuiltinConsole::detachPrinter(&m_engines->evaluator);
+}
 
 void ConsoleSession::setWorkspace(WorkspaceStore* store)
 {

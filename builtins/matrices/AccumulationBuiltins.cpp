@@ -1,0 +1,164 @@
+#include "builtins/matrices/AccumulationBuiltins.h"
+
+#include "builtins/elementary/NumericOperand.h"
+#include "builtins/matrices/MatrixArguments.h"
+#include "builtins/strings/TextValues.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <climits>
+#include <cmath>
+#include <vector>
+
+using Result = AccumulationBuiltins::Result;
+using Args = AccumulationBuiltins::Args;
+
+namespace {
+
+// Truncated toward zero; NaN and values beyond int read as INT_MIN.
+int subscript(double x)
+{
+    const double t = std::trunc(x);
+    return std::isfinite(t) && t >= INT_MIN && t <= INT_MAX ? static_cast<int>(t) : INT_MIN;
+}
+
+bool readNumbers(const Result& r, const char* message, NumericOperand* out, Result* failure)
+{
+    if (r.value.metaType().id() == QMetaType::QString || r.valueType == StructType || r.valueType == ComplexType
+        || !NumericOperand::read(r, out)) {
+        *failure = makeResult(ArgumentError, QString::fromUtf8(message));
+        return false;
+    }
+    return true;
+}
+
+struct Layout {
+    bool twoD = false;
+    std::vector<int> rows, cols;  // cols empty in one-dimensional mode
+};
+
+bool readSubscripts(const Result& r, Layout* out, Result* failure)
+{
+    NumericOperand s;
+    if (!readNumbers(r, "subs参数必须是数值", &s, failure))
+        return false;
+    const NVRMatrixDouble& m = s.values();
+    if (m.cols() != 1 && m.cols() != 2 && m.rows() > 0) {
+        *failure = makeResult(ArgumentError, QStringLiteral("当前实现仅支持1维或2维索引"));
+        return false;
+    }
+    out->twoD = m.cols() == 2;
+    for (int i = 0; i < m.rows(); ++i) {
+        out->rows.push_back(subscript(m(i, 0)));
+        if (out->twoD)
+            out->cols.push_back(subscript(m(i, 1)));
+    }
+    return true;
+}
+
+// Row-by-row values, one per subscript (a single value serves them all).
+bool readValues(const Result& r, std::size_t n, std::vector<double>* out, Result* failure)
+{
+    NumericOperand v;
+    if (!readNumbers(r, "vals参数必须是数值", &v, failure))
+        return false;
+    *out = v.values().toStdVector();
+    if (out->size() == 1 && n != 1)
+        out->assign(n, out->front());
+    if (out->size() != n) {
+        *failure = makeResult(ArgumentError, QStringLiteral("subs和vals必须具有相同的长度"));
+        return false;
+    }
+    return true;
+}
+
+// The output size from the size argument or the largest subscripts.
+bool outputSize(const Layout& layout, const Result* sizeArg, long long* rows, long long* cols, Result* failure)
+{
+    const auto largest = [](const std::vector<int>& v) {
+        long long best = 0;
+        for (int x : v)
+            best = std::max<long long>(best, x);
+        return best;
+    };
+    const NVRMatrixDouble* m = sizeArg ? heldMatrix(*sizeArg) : nullptr;
+    if (layout.twoD) {
+        if (sizeArg && !m) {
+            *failure = makeResult(ArgumentError, QStringLiteral("二维累加需要指定[rows, cols]尺寸"));
+            return false;
+        }
+        if (m && m->rows() * m->cols() < 2) {
+            *failure = makeResult(ArgumentError, QStringLiteral("size参数必须包含两个元素"));
+            return false;
+        }
+        const std::vector<double> sz = m ? m->toStdVector() : std::vector<double>();
+        *rows = m ? subscript(sz[0]) : largest(layout.rows);
+        *cols = m ? subscript(sz[1]) : largest(layout.cols);
+        if (*rows <= 0 || *cols <= 0) {
+            *failure = makeResult(ArgumentError, QStringLiteral("输出尺寸必须为正整数"));
+            return false;
+        }
+        return true;
+    }
+    if (m && m->rows() * m->cols() == 0) {
+        *failure = makeResult(ArgumentError, QStringLiteral("size参数不能为空"));
+        return false;
+    }
+    *rows = sizeArg ? subscript(m ? (*m)(0, 0) : heldNumber(*sizeArg)) : largest(layout.rows);
+    *cols = 1;
+    if (*rows <= 0) {
+        *failure = makeResult(ArgumentError, QStringLiteral("输出尺寸必须是正整数"));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Result AccumulationBuiltins::evaluateAccumarray(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 2 || args.size() > 4)
+        return makeResult(ArgumentError, QStringLiteral("accumarray函数需要2~4个参数: accumarray(subs, vals, size, fill)"));
+    Result subs, vals, size, fillArg, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &subs, &failure)
+        || !TextValues::evaluateArgument(ev, args.at(1), &vals, &failure)
+        || (args.size() >= 3 && !TextValues::evaluateArgument(ev, args.at(2), &size, &failure))
+        || (args.size() == 4 && !TextValues::evaluateArgument(ev, args.at(3), &fillArg, &failure)))
+        return failure;
+    const double fill = args.size() == 4 ? heldNumber(fillArg) : 0.0;
+    Layout layout;
+    if (!readSubscripts(subs, &layout, &failure))
+        return failure;
+    const std::size_t n = layout.rows.size();
+    if (n == 0)
+        return matrixResult(NVRMatrixDouble(0, 0));
+    std::vector<double> values;
+    if (!readValues(vals, n, &values, &failure))
+        return failure;
+    long long rows = 0, cols = 0;
+    if (!outputSize(layout, args.size() >= 3 ? &size : nullptr, &rows, &cols, &failure))
+        return failure;
+    if (!MatrixArguments::checkSize(double(rows), double(cols), &failure))
+        return failure;
+    NVRMatrixDouble out(static_cast<int>(rows), static_cast<int>(cols));
+    std::vector<bool> reached(static_cast<std::size_t>(rows * cols), false);
+    for (std::size_t k = 0; k < n; ++k) {
+        const long long r = layout.rows[k];
+        const long long c = layout.twoD ? layout.cols[k] : 1;
+        if (r < 1 || r > rows || c < 1 || c > cols)
+            return makeResult(ArgumentError, layout.twoD ? QStringLiteral("索引超出累积数组尺寸")
+                                                         : QStringLiteral("索引超出累积数组长度"));
+        out(static_cast<int>(r - 1), static_cast<int>(c - 1)) += values[k];
+        reached[static_cast<std::size_t>((c - 1) * rows + (r - 1))] = true;
+    }
+    if (fill != 0.0)
+        for (long long k = 0; k < rows * cols; ++k)
+            if (!reached[static_cast<std::size_t>(k)])
+                out.eigen()(k) = fill;
+    return matrixResult(std::move(out));
+}
+
+void AccumulationBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("accumarray"), &evaluateAccumarray);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+
+#include <QList>
+#include <QString>
+
+class NVRExpressionEvaluator;
+
+// accumarray(subs, vals[, size[, fill]]): sums of values by subscript into
+// a column (one subscript per row of subs) or a matrix (a row and a column
+// subscript per row); cells no subscript reaches hold fill (default 0).
+class AccumulationBuiltins {
+public:
+    using Result = EvaluationResult;
+    using Args = QList<QString>;
+
+    static Result evaluateAccumarray(NVRExpressionEvaluator& ev, const Args& args);
+
+    static void registerAll();
+};

@@ -1,0 +1,187 @@
+#include "builtins/matrices/FlipBuiltins.h"
+
+#include "builtins/elementary/NumericOperand.h"
+#include "builtins/strings/TextValues.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <climits>
+#include <cmath>
+
+using Result = FlipBuiltins::Result;
+using Args = FlipBuiltins::Args;
+
+namespace {
+
+// An integer argument, evaluated; `message` (status 4) for anything else.
+bool readInteger(NVRExpressionEvaluator& ev, const QString& text, const QString& message, long long* out,
+                 Result* failure)
+{
+    Result r;
+    if (!TextValues::evaluateArgument(ev, text, &r, failure))
+        return false;
+    const std::optional<double> x =
+        r.value.metaType().id() == QMetaType::QString ? std::nullopt : toOptionalDouble(r.value);
+    if (!x || !std::isfinite(*x) || *x != std::trunc(*x) || std::abs(*x) > 9.0e15) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    *out = static_cast<long long>(*x);
+    return true;
+}
+
+enum class Mirror { Rows, Cols };
+
+NVRMatrixDouble mirrored(const NVRMatrixDouble& a, Mirror how)
+{
+    const Eigen::MatrixXd& e = a.eigen();
+    if (how == Mirror::Rows)
+        return NVRMatrixDouble(Eigen::MatrixXd(e.colwise().reverse()));
+    return NVRMatrixDouble(Eigen::MatrixXd(e.rowwise().reverse()));
+}
+
+// A mirrored value: a text stays text, a number stays a number.
+Result mirrorValue(const Result& r, Mirror how)
+{
+    QString text;
+    if (TextValues::read(r, &text)) {
+        if (how == Mirror::Cols)
+            std::reverse(text.begin(), text.end());
+        return TextValues::textResult(text);
+    }
+    const NVRMatrixDouble* m = heldMatrix(r);
+    if (!m)
+        return r;
+    return matrixResult(mirrored(*m, how));
+}
+
+NVRMatrixDouble rotated(const NVRMatrixDouble& a, long long k)
+{
+    const int t = static_cast<int>(((k % 4) + 4) % 4);
+    const Eigen::MatrixXd& e = a.eigen();
+    switch (t) {
+    case 1: return NVRMatrixDouble(Eigen::MatrixXd(e.transpose().colwise().reverse()));
+    case 2: return NVRMatrixDouble(Eigen::MatrixXd(e.reverse()));
+    case 3: return NVRMatrixDouble(Eigen::MatrixXd(e.transpose().rowwise().reverse()));
+    default: return NVRMatrixDouble(e);
+    }
+}
+
+Result triangle(NVRExpressionEvaluator& ev, const Args& args, bool lower)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, TextValues::tr(lower ? "tril函数需要1或2个参数" : "triu函数需要1或2个参数"));
+    try {
+        Result r, failure;
+        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+            return failure;
+        long long k = 0;
+        if (args.size() == 2
+            && !readInteger(ev, args.at(1),
+                            TextValues::tr(lower ? "tril函数的第二个参数必须是整数" : "triu函数的第二个参数必须是整数"),
+                            &k, &failure))
+            return failure;
+        NumericOperand op;
+        if (r.value.metaType().id() == QMetaType::QString || r.valueType == StructType
+            || r.valueType == ComplexType || !NumericOperand::read(r, &op))
+            return makeResult(ArgumentError, TextValues::tr(lower ? "tril函数需要矩阵参数" : "triu函数需要矩阵参数"));
+        NVRMatrixDouble out = op.values();
+        for (int j = 0; j < out.cols(); ++j)
+            for (int i = 0; i < out.rows(); ++i) {
+                const long long d = static_cast<long long>(j) - i;
+                if (lower ? d > k : d < k)
+                    out(i, j) = 0.0;
+            }
+        if (!op.isMatrixForm())
+            return doubleResult(out(0, 0));
+        return matrixResult(std::move(out));
+    } catch (const std::exception& e) {
+        return TextValues::caught(lower ? "Tril计算错误: %1" : "Triu计算错误: %1", e);
+    }
+}
+
+}  // namespace
+
+// Without a dimension the first one that is not 1 is flipped.
+Result FlipBuiltins::evaluateFlip(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("flip函数需要1-2个参数"));
+    try {
+        Result r, failure;
+        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+            return failure;
+        long long dim = 0;
+        if (args.size() == 2 && !readInteger(ev, args.at(1), QStringLiteral("维度必须是1或2"), &dim, &failure))
+            return failure;
+        if (args.size() == 2 && dim < 1)
+            return makeResult(ArgumentError, QStringLiteral("维度必须是1或2"));
+        if (dim > 2)
+            return r;
+        if (dim == 0) {
+            long long rows = 0, cols = 0;
+            TextValues::shapeOf(r, &rows, &cols);
+            dim = rows == 1 ? 2 : 1;
+        }
+        return mirrorValue(r, dim == 1 ? Mirror::Rows : Mirror::Cols);
+    } catch (const std::exception& e) {
+        return TextValues::caught("flip函数计算错误: %1", e);
+    }
+}
+
+Result FlipBuiltins::evaluateFliplr(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("fliplr函数需要1个参数"));
+    Result r = ev.evaluate(args.at(0).trimmed());
+    return r.status != Success ? r : mirrorValue(r, Mirror::Cols);
+}
+
+Result FlipBuiltins::evaluateFlipud(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("flipud函数需要1个参数"));
+    Result r = ev.evaluate(args.at(0).trimmed());
+    return r.status != Success ? r : mirrorValue(r, Mirror::Rows);
+}
+
+Result FlipBuiltins::evaluateRot90(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, QStringLiteral("rot90函数需要至少一个参数"));
+    try {
+        Result r, failure;
+        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+            return failure;
+        long long k = 1;
+        if (args.size() >= 2
+            && !readInteger(ev, args.at(1), QStringLiteral("rot90的旋转次数参数必须是整数"), &k, &failure))
+            return failure;
+        const NVRMatrixDouble* m = heldMatrix(r);
+        if (!m)
+            return r;
+        return matrixResult(rotated(*m, k));
+    } catch (const std::exception& e) {
+        return TextValues::caught("rot90计算错误: %1", e);
+    }
+}
+
+Result FlipBuiltins::evaluateTril(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return triangle(ev, args, true);
+}
+
+Result FlipBuiltins::evaluateTriu(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return triangle(ev, args, false);
+}
+
+void FlipBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("flip"), &evaluateFlip);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fliplr"), &evaluateFliplr);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("flipud"), &evaluateFlipud);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rot90"), &evaluateRot90);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("tril"), &evaluateTril);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("triu"), &evaluateTriu);
+}

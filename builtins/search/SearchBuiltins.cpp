@@ -1,0 +1,230 @@
+#include "builtins/search/SearchBuiltins.h"
+
+#include "builtins/elementary/NumericOperand.h"
+#include "builtins/search/IndexConversionBuiltins.h"
+#include "builtins/strings/TextValues.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <climits>
+#include <cmath>
+#include <vector>
+
+using Result = SearchBuiltins::Result;
+using Args = SearchBuiltins::Args;
+
+namespace {
+
+// The evaluated first argument as numbers; *failure on refusal.
+bool readOperand(NVRExpressionEvaluator& ev, const QString& text, const char* typeMessage, NumericOperand* out,
+                 Result* failure)
+{
+    Result r;
+    if (!TextValues::evaluateArgument(ev, text, &r, failure))
+        return false;
+    if (!NumericOperand::read(r, out)) {
+        *failure = makeResult(ArgumentError, QString::fromUtf8(typeMessage));
+        return false;
+    }
+    return true;
+}
+
+// A column of values, or a row when the source is a row vector (scalars
+// give columns, as for find of a matrix).
+NVRMatrixDouble orientedLike(const NVRMatrixDouble& source, const std::vector<double>& values)
+{
+    const int n = static_cast<int>(values.size());
+    const bool row = source.rows() == 1 && source.cols() != 1;
+    NVRMatrixDouble out = row ? NVRMatrixDouble(1, n) : NVRMatrixDouble(n, 1);
+    for (int k = 0; k < n; ++k)
+        out.eigen()(k) = values[k];
+    return out;
+}
+
+// Empty results of find keep the language's shapes: 0 x 0 for a scalar or
+// an empty matrix, 1 x 0 for a row, 0 x 1 otherwise.
+NVRMatrixDouble emptyLike(const NVRMatrixDouble& source)
+{
+    if (source.rows() * source.cols() <= 1)
+        return NVRMatrixDouble(0, 0);
+    return source.rows() == 1 ? NVRMatrixDouble(1, 0) : NVRMatrixDouble(0, 1);
+}
+
+struct FindLimit {
+    long long count = -1;  // -1: every match
+    bool fromEnd = false;
+};
+
+bool readFindLimit(NVRExpressionEvaluator& ev, const Args& args, FindLimit* limit, Result* failure)
+{
+    if (args.size() >= 2) {
+        Result r;
+        if (!TextValues::evaluateArgument(ev, args.at(1), &r, failure))
+            return false;
+        const std::optional<double> n = toOptionalDouble(r.value);
+        if (!n || !std::isfinite(*n) || *n < 1 || *n != std::floor(*n)) {
+            *failure = makeResult(ArgumentError, QStringLiteral("find的第二个参数必须是正整数"));
+            return false;
+        }
+        limit->count = static_cast<long long>(std::min(*n, 9.0e18));
+    }
+    if (args.size() == 3) {
+        QString direction;
+        if (!TextValues::readArgument(ev, args.at(2), QStringLiteral("find的方向参数必须是'first'或'last'"),
+                                      &direction, failure))
+            return false;
+        direction = direction.trimmed().toLower();
+        if (direction != QLatin1String("first") && direction != QLatin1String("last")) {
+            *failure = makeResult(ArgumentError, QStringLiteral("find的方向参数必须是'first'或'last'"));
+            return false;
+        }
+        limit->fromEnd = direction == QLatin1String("last");
+    }
+    return true;
+}
+
+Result findIn(const NVRMatrixDouble& a, const FindLimit& limit)
+{
+    const long long total = static_cast<long long>(a.rows()) * a.cols();
+    std::vector<long long> hits;
+    if (!limit.fromEnd) {
+        for (long long k = 0; k < total && (limit.count < 0 || (long long)hits.size() < limit.count); ++k)
+            if (a.eigen()(k) != 0.0)
+                hits.push_back(k);
+    } else {
+        for (long long k = total - 1; k >= 0 && (limit.count < 0 || (long long)hits.size() < limit.count); --k)
+            if (a.eigen()(k) != 0.0)
+                hits.insert(hits.begin(), k);
+    }
+    std::vector<double> linear, rows, cols, values;
+    for (long long k : hits) {
+        linear.push_back(double(k + 1));
+        rows.push_back(double(k % a.rows() + 1));
+        cols.push_back(double(k / a.rows() + 1));
+        values.push_back(a.eigen()(k));
+    }
+    // One output takes the linear indices; [r, c, v] = find(A) takes the
+    // output list.
+    Result out;
+    out.status = Success;
+    out.isMultiOutput = true;
+    out.setValue(QVariant::fromValue(hits.empty() ? emptyLike(a) : orientedLike(a, linear)));
+    out.valueType = MatrixType;
+    for (const std::vector<double>* list : {&rows, &cols, &values}) {
+        out.values << QVariant::fromValue(hits.empty() ? emptyLike(a) : orientedLike(a, *list));
+        out.valueTypes << MatrixType;
+    }
+    return out;
+}
+
+}  // namespace
+
+Result SearchBuiltins::evaluateFind(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 3)
+        return makeResult(ArgumentError, QStringLiteral("find函数需要1-3个参数"));
+    try {
+        NumericOperand a;
+        Result failure;
+        if (!readOperand(ev, args.at(0), "find函数需要数值参数", &a, &failure))
+            return failure;
+        FindLimit limit;
+        if (!readFindLimit(ev, args, &limit, &failure))
+            return failure;
+        return findIn(a.values(), limit);
+    } catch (const std::exception& e) {
+        return TextValues::caught("find函数计算错误: %1", e);
+    }
+}
+
+Result SearchBuiltins::evaluateNnz(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("nnz函数需要1个参数"));
+    try {
+        NumericOperand a;
+        Result failure;
+        if (!readOperand(ev, args.at(0), "nnz函数需要数值参数", &a, &failure))
+            return failure;
+        const Eigen::MatrixXd& m = a.values().eigen();
+        long long count = 0;
+        for (Eigen::Index k = 0; k < m.size(); ++k)
+            count += m(k) != 0.0 ? 1 : 0;
+        return doubleResult(double(count));
+    } catch (const std::exception& e) {
+        return TextValues::caught("nnz计算错误: %1", e);
+    }
+}
+
+Result SearchBuiltins::evaluateNonzeros(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("nonzeros函数需要1个参数"));
+    try {
+        Result r;
+        Result failure;
+        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+            return failure;
+        NumericOperand a;
+        if (r.valueType == StringType || !NumericOperand::read(r, &a))
+            return makeResult(ArgumentError, QStringLiteral("nonzeros函数只支持数值和矩阵"));
+        std::vector<double> kept;
+        const Eigen::MatrixXd& m = a.values().eigen();
+        for (Eigen::Index k = 0; k < m.size(); ++k)
+            if (m(k) != 0.0)
+                kept.push_back(m(k));
+        if (!a.isMatrixForm() && kept.size() == 1)
+            return doubleResult(kept.front());
+        NVRMatrixDouble out(static_cast<int>(kept.size()), 1);
+        for (std::size_t k = 0; k < kept.size(); ++k)
+            out(static_cast<int>(k), 0) = kept[k];
+        return matrixResult(std::move(out));
+    } catch (const std::exception& e) {
+        return TextValues::caught("Nonzeros计算错误: %1", e);
+    }
+}
+
+Result SearchBuiltins::evaluateNumel(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, TextValues::tr("numel函数需要1个参数"));
+    try {
+        Result r;
+        Result failure;
+        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+            return failure;
+        if (const NVRMatrixDouble* m = heldMatrix(r))
+            return doubleResult(double(m->numel()));
+        long long rows = 0, cols = 0;
+        TextValues::shapeOf(r, &rows, &cols);
+        return doubleResult(double(rows * cols));
+    } catch (const std::exception& e) {
+        return TextValues::caught("Numel计算错误: %1", e);
+    }
+}
+
+Result SearchBuiltins::evaluateNdims(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, TextValues::tr("ndims函数需要1个参数"));
+    try {
+        Result r;
+        Result failure;
+        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+            return failure;
+        const NVRMatrixDouble* m = heldMatrix(r);
+        return doubleResult(double(m ? std::max(2, m->ndims()) : 2));
+    } catch (const std::exception& e) {
+        return TextValues::caught("Ndims计算错误: %1", e);
+    }
+}
+
+void SearchBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("find"), &evaluateFind);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nnz"), &evaluateNnz);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nonzeros"), &evaluateNonzeros);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("numel"), &evaluateNumel);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("ndims"), &evaluateNdims);
+    IndexConversionBuiltins::registerAll();
+}

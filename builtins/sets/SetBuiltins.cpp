@@ -1,0 +1,230 @@
+#include "builtins/sets/SetBuiltins.h"
+
+#include "builtins/elementary/NumericOperand.h"
+#include "builtins/sets/MembershipBuiltins.h"
+#include "builtins/sets/SetOrder.h"
+#include "builtins/strings/TextValues.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Result = SetBuiltins::Result;
+using Args = SetBuiltins::Args;
+using Entry = SetOrder::Entry;
+
+namespace {
+
+// An evaluated set argument: its numbers and whether it was a text.
+struct SetOperand {
+    NVRMatrixDouble values;
+    bool text = false;
+};
+
+bool readSet(NVRExpressionEvaluator& ev, const QString& arg, const QString& typeMessage, SetOperand* out,
+             Result* failure)
+{
+    Result r;
+    if (!TextValues::evaluateArgument(ev, arg, &r, failure))
+        return false;
+    NumericOperand op;
+    if (!NumericOperand::read(r, &op)) {
+        *failure = makeResult(ArgumentError, typeMessage);
+        return false;
+    }
+    out->values = op.values();
+    out->text = r.value.metaType().id() == QMetaType::QString;
+    return true;
+}
+
+// The distinct values as the primary output: a text stays a text.
+QVariant setValue(const std::vector<Entry>& kept, bool row, bool text)
+{
+    if (!text)
+        return QVariant::fromValue(SetOrder::values(kept, row));
+    QString s;
+    for (const Entry& e : kept)
+        s += QChar(static_cast<char16_t>(e.value));
+    return s;
+}
+
+Result threeOutputs(const QVariant& c, NVRMatrixDouble ia, NVRMatrixDouble ib)
+{
+    Result out;
+    TextValues::addOutput(&out, c, c.metaType().id() == QMetaType::QString ? StringType : MatrixType);
+    TextValues::addMatrixOutput(&out, std::move(ia));
+    TextValues::addMatrixOutput(&out, std::move(ib));
+    return out;
+}
+
+// IC: for each element of A (column-major), its place in C.
+NVRMatrixDouble placesInDistinct(const std::vector<Entry>& sorted, long long count,
+                                 bool (*joins)(const Entry& first, const Entry& e, double tol), double tol)
+{
+    NVRMatrixDouble ic(static_cast<int>(count), 1);
+    long long cluster = 0;
+    const Entry* first = nullptr;
+    for (const Entry& e : sorted) {
+        if (!first || !joins(*first, e, tol)) {
+            ++cluster;
+            first = &e;
+        }
+        ic.eigen()(e.position - 1) = double(cluster);
+    }
+    return ic;
+}
+
+bool exactlyEqual(const Entry& first, const Entry& e, double)
+{
+    return SetOrder::same(first.value, e.value);
+}
+
+bool withinTolerance(const Entry& first, const Entry& e, double tol)
+{
+    return std::abs(e.value - first.value) <= tol;
+}
+
+Result distinctOutputs(const SetOperand& a, double tol, bool (*joins)(const Entry&, const Entry&, double))
+{
+    const std::vector<Entry> sorted = SetOrder::sortedEntries(a.values);
+    std::vector<Entry> kept;
+    for (const Entry& e : sorted)
+        if (kept.empty() || !joins(kept.back(), e, tol))
+            kept.push_back(e);
+    const long long count = static_cast<long long>(sorted.size());
+    const bool row = a.values.rows() == 1 && count > 0;
+    QVariant c = setValue(kept, row, a.text);
+    if (count == 0 && !a.text)
+        c = QVariant::fromValue(NVRMatrixDouble(a.values.rows(), a.values.cols()));
+    return threeOutputs(c, SetOrder::positions(kept), placesInDistinct(sorted, count, joins, tol));
+}
+
+}  // namespace
+
+Result SetBuiltins::evaluateUnique(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("unique函数需要1个参数"));
+    try {
+        SetOperand a;
+        Result failure;
+        if (!readSet(ev, args.at(0), QStringLiteral("unique函数只支持数值和字符串"), &a, &failure))
+            return failure;
+        return distinctOutputs(a, 0.0, &exactlyEqual);
+    } catch (const std::exception& e) {
+        return TextValues::caught("unique函数计算错误: %1", e);
+    }
+}
+
+// Two values are one within tol times the largest magnitude of A.
+Result SetBuiltins::evaluateUniquetol(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("uniquetol函数需要1或2个参数"));
+    try {
+        Result r;
+        Result failure;
+        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+            return failure;
+        double tol = 1e-6;
+        if (args.size() == 2) {
+            Result t;
+            if (!TextValues::evaluateArgument(ev, args.at(1), &t, &failure))
+                return failure;
+            const std::optional<double> x = toOptionalDouble(t.value);
+            if (!x || std::isnan(*x) || *x < 0)
+                return makeResult(ArgumentError, QStringLiteral("容差必须是非负数"));
+            tol = *x;
+        }
+        NumericOperand op;
+        if (r.value.metaType().id() == QMetaType::QString || !NumericOperand::read(r, &op))
+            return makeResult(ArgumentError, QStringLiteral("uniquetol仅支持数值输入"));
+        SetOperand a{op.values(), false};
+        double scale = 0.0;
+        const Eigen::MatrixXd& m = a.values.eigen();
+        for (Eigen::Index k = 0; k < m.size(); ++k)
+            if (std::isfinite(m(k)))
+                scale = std::max(scale, std::abs(m(k)));
+        return distinctOutputs(a, tol * scale, &withinTolerance);
+    } catch (const std::exception& e) {
+        return TextValues::caught("uniquetol函数计算错误: %1", e);
+    }
+}
+
+Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("intersect函数需要2个参数: intersect(A, B)"));
+    try {
+        // A value that is not numeric takes part as an empty set.
+        SetOperand sides[2];
+        for (int k = 0; k < 2; ++k) {
+            const Result r = ev.evaluate(args.at(k).trimmed());
+            if (r.status != Success)
+                return makeResult(ArgumentError, QStringLiteral("intersect参数解析失败"));
+            NumericOperand op;
+            if (NumericOperand::read(r, &op))
+                sides[k] = SetOperand{op.values(), r.value.metaType().id() == QMetaType::QString};
+        }
+        const SetOperand& a = sides[0];
+        const SetOperand& b = sides[1];
+        const std::vector<Entry> da = SetOrder::distinct(SetOrder::sortedEntries(a.values));
+        const std::vector<Entry> db = SetOrder::distinct(SetOrder::sortedEntries(b.values));
+        std::vector<Entry> inA, inB;
+        std::size_t j = 0;
+        for (const Entry& e : da) {
+            while (j < db.size() && SetOrder::less(db[j].value, e.value))
+                ++j;
+            if (j < db.size() && SetOrder::same(db[j].value, e.value)) {
+                inA.push_back(e);
+                inB.push_back(db[j]);
+            }
+        }
+        const bool row = SetOrder::isRowLike(a.values) && SetOrder::isRowLike(b.values);
+        return threeOutputs(setValue(inA, row, a.text && b.text), SetOrder::positions(inA),
+                            SetOrder::positions(inB));
+    } catch (const std::exception& e) {
+        return TextValues::caught("intersect计算错误: %1", e);
+    }
+}
+
+Result SetBuiltins::evaluateSetxor(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("setxor函数需要2个参数: setxor(A, B)"));
+    SetOperand a, b;
+    Result failure;
+    if (!readSet(ev, args.at(0), QStringLiteral("setxor第一个参数必须是数值"), &a, &failure)
+        || !readSet(ev, args.at(1), QStringLiteral("setxor第二个参数必须是数值"), &b, &failure))
+        return failure;
+    const std::vector<Entry> da = SetOrder::distinct(SetOrder::sortedEntries(a.values));
+    const std::vector<Entry> db = SetOrder::distinct(SetOrder::sortedEntries(b.values));
+    std::vector<Entry> onlyA, onlyB, merged;
+    std::size_t i = 0, j = 0;
+    while (i < da.size() || j < db.size()) {
+        if (j == db.size() || (i < da.size() && SetOrder::less(da[i].value, db[j].value))) {
+            onlyA.push_back(da[i]);
+            merged.push_back(da[i++]);
+        } else if (i == da.size() || SetOrder::less(db[j].value, da[i].value)
+                   || !SetOrder::same(da[i].value, db[j].value)) {
+            onlyB.push_back(db[j]);
+            merged.push_back(db[j++]);
+        } else {
+            ++i;
+            ++j;
+        }
+    }
+    const bool row = SetOrder::isRowLike(a.values) && SetOrder::isRowLike(b.values);
+    return threeOutputs(setValue(merged, row, a.text && b.text), SetOrder::positions(onlyA),
+                        SetOrder::positions(onlyB));
+}
+
+void SetBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("unique"), &evaluateUnique);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("uniquetol"), &evaluateUniquetol);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("intersect"), &evaluateIntersect);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("setxor"), &evaluateSetxor);
+    MembershipBuiltins::registerAll();
+}

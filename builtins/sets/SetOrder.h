@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/NVRMatrixDouble.h"
+
+#include <vector>
+
+// The total order of the set functions: ascending with NaN after every
+// number; NaN never equals anything, itself included.
+class SetOrder {
+public:
+    struct Entry {
+        double value;
+        long long position;  // 1-based, column-major
+    };
+
+    static bool less(double a, double b);
+    static bool same(double a, double b) { return a == b; }
+
+    // The elements of m with their positions, sorted by value, ties by
+    // position.
+    static std::vector<Entry> sortedEntries(const NVRMatrixDouble& m);
+    // First occurrence of each distinct value, in sorted order (each NaN is
+    // its own value).
+    static std::vector<Entry> distinct(const std::vector<Entry>& sorted);
+
+    // The language's orientation of a set result: a row when `row`, else a
+    // column.
+    static NVRMatrixDouble vector(const std::vector<double>& values, bool row);
+    static NVRMatrixDouble positions(const std::vector<Entry>& entries);
+    static NVRMatrixDouble values(const std::vector<Entry>& entries, bool row);
+    // A row vector, a scalar or nothing at all counts as a row.
+    static bool isRowLike(const NVRMatrixDouble& m) { return m.rows() == 1; }
+};

@@ -1,0 +1,48 @@
+#include "builtins/strings/BuiltinConsole.h"
+
+namespace {
+
+QHash<const NVRExpressionEvaluator*, BuiltinConsole::Printer>& printers()
+{
+    static QHash<const NVRExpressionEvaluator*, BuiltinConsole::Printer> map;
+    return map;
+}
+
+BuiltinConsole::Prompter& prompter()
+{
+    static BuiltinConsole::Prompter p;
+    return p;
+}
+
+}  // namespace
+
+void BuiltinConsole::attachPrinter(const NVRExpressionEvaluator* evaluator, Printer printer)
+{
+    printers().insert(evaluator, std::move(printer));
+}
+
+void BuiltinConsole::detachPrinter(const NVRExpressionEvaluator* evaluator)
+{
+    printers().remove(evaluator);
+}
+
+bool BuiltinConsole::print(const NVRExpressionEvaluator* evaluator, const QString& text)
+{
+    auto it = printers().constFind(evaluator);
+    if (it == printers().constEnd() || !it.value())
+        return false;
+    it.value()(text);
+    return true;
+}
+
+void BuiltinConsole::setPrompter(Prompter p)
+{
+    prompter() = std::move(p);
+}
+
+std::optional<QString> BuiltinConsole::ask(const QString& prompt)
+{
+    if (!prompter())
+        return std::nullopt;
+    return prompter()(prompt);
+}

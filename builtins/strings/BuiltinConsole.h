@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class NVRExpressionEvaluator;
+
+// Where the printing and asking built-ins (fprintf, disp, input) reach the
+// user. The window or session that owns an evaluator attaches a printer for
+// it; the application installs the one way to ask for a typed answer. With
+// nothing attached, printing built-ins hand their text back as a value and
+// input refuses.
+class BuiltinConsole {
+public:
+    // Prints text (which may hold line feeds) as the evaluator's output.
+    using Printer = std::function<void(const QString& text)>;
+    // Asks the user with a prompt; nothing when the user cancelled or
+    // nobody can be asked.
+    using Prompter = std::function<std::optional<QString>(const QString& prompt)>;
+
+    static void attachPrinter(const NVRExpressionEvaluator* evaluator, Printer printer);
+    static void detachPrinter(const NVRExpressionEvaluator* evaluator);
+    // False when no printer is attached to the evaluator.
+    static bool print(const NVRExpressionEvaluator* evaluator, const QString& text);
+
+    static void setPrompter(Prompter prompter);
+    static std::optional<QString> ask(const QString& prompt);
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+// The language's formatted text (sprintf, fprintf, num2str with a format):
+// escapes in the format, %d %i %u %f %e %g %x %o %c %s with flags, width
+// and precision (also *), and the format used again while data remain.
+class FormatSpec {
+public:
+    // One datum: a number or a whole text.
+    struct Datum {
+        bool isText = false;
+        double number = 0.0;
+        QString text;
+    };
+
+    explicit FormatSpec(const QString& format);
+
+    // The filled text. Without data every conversion prints nothing; when
+    // the data run out, the output stops before the first conversion left
+    // without a datum.
+    QString apply(std::vector<Datum> data) const;
+
+    // \n, \t, \\, \r, \a, \b, \f, \v, \xHH and octal \ooo.
+    static QString processEscapes(const QString& text);
+
+private:
+    struct Piece {
+        bool literal = true;
+        QString text;       // literal text
+        QString flags;
+        int width = -1;     // -2: taken from the data (*)
+        int precision = -1; // -2: taken from the data (*)
+        QChar conversion;
+    };
+
+    static QString formatNumber(const Piece& p, double x, int width, int precision);
+    static QString formatText(const Piece& p, const QString& text, int width, int precision);
+    static QString pad(const QString& text, const QString& flags, int width);
+    bool takeCount(std::vector<Datum>& data, std::size_t* at, int* out) const;
+
+    std::vector<Piece> m_pieces;
+    bool m_hasConversion = false;
+};

@@ -1,0 +1,266 @@
+#include "builtins/strings/OutputBuiltins.h"
+
+#include "builtins/elementary/NumericOperand.h"
+#include "builtins/strings/BuiltinConsole.h"
+#include "builtins/strings/FormatSpec.h"
+#include "builtins/strings/TextValues.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+
+using Result = OutputBuiltins::Result;
+using Args = OutputBuiltins::Args;
+using Datum = FormatSpec::Datum;
+
+namespace {
+
+// The data of the arguments from `first` on: texts whole, matrices
+// element by element in column-major order.
+bool collectData(NVRExpressionEvaluator& ev, const Args& args, int first, const char* name,
+                 std::vector<Datum>* out, Result* failure)
+{
+    for (int k = first; k < args.size(); ++k) {
+        Result r;
+        if (!TextValues::evaluateArgument(ev, args.at(k), &r, failure))
+            return false;
+        QString text;
+        if (TextValues::read(r, &text)) {
+            out->push_back({true, 0.0, text});
+            continue;
+        }
+        NumericOperand op;
+        if (r.valueType == ComplexType || r.valueType == StructType || !NumericOperand::read(r, &op)) {
+            *failure = makeResult(ArgumentError, QStringLiteral("%1函数只支持数值和字符串参数").arg(QLatin1String(name)));
+            return false;
+        }
+        const Eigen::MatrixXd& m = op.values().eigen();
+        for (Eigen::Index i = 0; i < m.size(); ++i)
+            out->push_back({false, m(i), {}});
+    }
+    return true;
+}
+
+// Prints through the evaluator's console; without one the text is the value.
+Result printed(NVRExpressionEvaluator& ev, const QString& text)
+{
+    if (BuiltinConsole::print(&ev, text))
+        return TextValues::noValue();
+    return TextValues::textResult(text);
+}
+
+QString displayText(const Result& r, bool forConsole)
+{
+    QString text;
+    if (TextValues::read(r, &text))
+        return text;
+    if (const NVRMatrixDouble* m = heldMatrix(r)) {
+        if (m->rows() * m->cols() == 1)
+            return TextValues::shortNumber((*m)(0, 0));
+        if (m->rows() == 0 || m->cols() == 0)
+            return QString();
+        const QString rows = OutputBuiltins::matrixRows(*m);
+        return forConsole ? rows : QLatin1Char('\n') + rows + QLatin1Char('\n');
+    }
+    if (r.value.metaType().id() == QMetaType::Bool)
+        return r.value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    if (const std::optional<double> x = toOptionalDouble(r.value); x && r.valueType != StructType)
+        return TextValues::shortNumber(*x);
+    return r.value.toString();
+}
+
+// The default precision of num2str: four digits after the leading one.
+QString defaultFormat(const NVRMatrixDouble& m)
+{
+    const Eigen::ArrayXd a = m.eigen().reshaped().array();
+    bool integral = true;
+    double largest = 0.0;
+    for (Eigen::Index k = 0; k < a.size(); ++k) {
+        if (std::isfinite(a(k)))
+            largest = std::max(largest, std::abs(a(k)));
+        integral = integral && (!std::isfinite(a(k)) ? std::isinf(a(k)) : a(k) == std::trunc(a(k)));
+    }
+    if (integral)
+        return QStringLiteral("%d");
+    const int digits = largest > 0 ? static_cast<int>(std::floor(std::log10(largest))) : 0;
+    return QStringLiteral("%.%1g").arg(std::clamp(digits + 5, 5, 17));
+}
+
+// Rows of formatted elements, right-aligned in a common width two apart,
+// with the blanks all rows share on the left removed.
+QString numberRows(const NVRMatrixDouble& m, const FormatSpec& spec)
+{
+    QList<QStringList> cells;
+    int width = 0;
+    for (int i = 0; i < m.rows(); ++i) {
+        QStringList row;
+        for (int j = 0; j < m.cols(); ++j) {
+            row << spec.apply({Datum{false, m(i, j), {}}}).trimmed();
+            width = std::max(width, int(row.back().size()));
+        }
+        cells << row;
+    }
+    QStringList lines;
+    int common = INT_MAX;
+    for (const QStringList& row : cells) {
+        QString line;
+        for (const QString& c : row)
+            line += c.rightJustified(width + 2);
+        int lead = 0;
+        while (lead < line.size() && line.at(lead) == QLatin1Char(' '))
+            ++lead;
+        common = std::min(common, lead);
+        lines << line;
+    }
+    for (QString& line : lines)
+        line = line.mid(common == INT_MAX ? 0 : common);
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace
+
+QString OutputBuiltins::matrixRows(const NVRMatrixDouble& m)
+{
+    QStringList lines;
+    for (int i = 0; i < m.rows(); ++i) {
+        QStringList row;
+        for (int j = 0; j < m.cols(); ++j)
+            row << TextValues::shortNumber(m(i, j)).rightJustified(8);
+        lines << QStringLiteral("   ") + row.join(QStringLiteral("    "));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+Result OutputBuiltins::evaluateSprintf(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, TextValues::tr("sprintf函数需要至少1个参数"));
+    try {
+        QString format;
+        Result failure;
+        if (!TextValues::readArgument(ev, args.at(0), TextValues::tr("sprintf函数的第一个参数必须是字符串"), &format,
+                                      &failure))
+            return failure;
+        std::vector<Datum> data;
+        if (!collectData(ev, args, 1, "sprintf", &data, &failure))
+            return failure;
+        return TextValues::textResult(FormatSpec(format).apply(std::move(data)));
+    } catch (const std::exception& e) {
+        return TextValues::caught("Sprintf计算错误: %1", e);
+    }
+}
+
+// fprintf(format, ...) and fprintf(1, format, ...) print to the command
+// window.
+Result OutputBuiltins::evaluateFprintf(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, QStringLiteral("fprintf函数需要至少1个参数"));
+    Result first, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &first, &failure))
+        return failure;
+    QString format;
+    int dataFrom = 1;
+    if (!TextValues::read(first, &format)) {
+        const std::optional<double> fid = toOptionalDouble(first.value);
+        if (!fid || (*fid != 1 && *fid != 2) || args.size() < 2)
+            return makeResult(ArgumentError, QStringLiteral("fprintf函数的格式参数必须是字符串"));
+        if (!TextValues::readArgument(ev, args.at(1), QStringLiteral("fprintf函数的格式参数必须是字符串"), &format,
+                                      &failure))
+            return failure;
+        dataFrom = 2;
+    }
+    std::vector<Datum> data;
+    if (!collectData(ev, args, dataFrom, "fprintf", &data, &failure))
+        return failure;
+    return printed(ev, FormatSpec(format).apply(std::move(data)));
+}
+
+Result OutputBuiltins::evaluateDisp(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, TextValues::tr("disp函数需要1个参数"));
+    try {
+        Result r, failure;
+        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+            return failure;
+        const NVRMatrixDouble* m = heldMatrix(r);
+        if (m && (m->rows() == 0 || m->cols() == 0))
+            return TextValues::noValue();
+        if (BuiltinConsole::print(&ev, displayText(r, true) + QLatin1Char('\n')))
+            return TextValues::noValue();
+        return TextValues::textResult(displayText(r, false));
+    } catch (const std::exception& e) {
+        return TextValues::caught("Disp计算错误: %1", e);
+    }
+}
+
+// num2str(x), num2str(x, precision) or num2str(x, format).
+Result OutputBuiltins::evaluateNum2str(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, TextValues::tr("num2str函数需要1或2个参数"));
+    try {
+        Result r, failure;
+        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+            return failure;
+        QString text;
+        if (TextValues::read(r, &text))
+            return r;
+        NumericOperand op;
+        if (r.valueType == ComplexType || r.valueType == StructType || !NumericOperand::read(r, &op))
+            return makeResult(ArgumentError, TextValues::tr("num2str函数需要数值参数"));
+        QString format = defaultFormat(op.values());
+        if (args.size() == 2) {
+            Result p;
+            if (!TextValues::evaluateArgument(ev, args.at(1), &p, &failure))
+                return failure;
+            if (!TextValues::read(p, &format)) {
+                const std::optional<double> digits = toOptionalDouble(p.value);
+                if (!digits || !std::isfinite(*digits) || *digits < 1)
+                    return makeResult(ArgumentError, QStringLiteral("num2str的精度参数必须是正整数"));
+                format = QStringLiteral("%.%1g").arg(int(std::min(*digits, 340.0)));
+            }
+        }
+        return TextValues::textResult(numberRows(op.values(), FormatSpec(format)));
+    } catch (const std::exception& e) {
+        return TextValues::caught("Num2str计算错误: %1", e);
+    }
+}
+
+// The answer is evaluated as an expression, or kept as text with 's'.
+Result OutputBuiltins::evaluateInput(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("input函数需要1个参数"));
+    QString prompt;
+    Result failure;
+    if (!TextValues::readArgument(ev, args.at(0), QStringLiteral("input函数的提示必须是字符串"), &prompt, &failure))
+        return failure;
+    bool asText = false;
+    if (args.size() == 2) {
+        QString mode;
+        if (!TextValues::readArgument(ev, args.at(1), QStringLiteral("input函数的第二个参数必须是's'"), &mode, &failure))
+            return failure;
+        if (mode != QLatin1String("s"))
+            return makeResult(ArgumentError, QStringLiteral("input函数的第二个参数必须是's'"));
+        asText = true;
+    }
+    const std::optional<QString> answer = BuiltinConsole::ask(FormatSpec::processEscapes(prompt));
+    if (!answer)
+        return makeResult(ComputationError, QStringLiteral("input函数没有得到用户输入"));
+    if (asText)
+        return TextValues::textResult(*answer);
+    if (answer->trimmed().isEmpty())
+        return matrixResult(NVRMatrixDouble(0, 0));
+    return ev.evaluate(answer->trimmed());
+}
+
+void OutputBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sprintf"), &evaluateSprintf);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fprintf"), &evaluateFprintf);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("disp"), &evaluateDisp);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("num2str"), &evaluateNum2str);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("input"), &evaluateInput);
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <QList>
+#include <QString>
+
+class NVRExpressionEvaluator;
+
+// Formatted text and the user's console: sprintf, fprintf (prints to the
+// command window), disp, num2str and input (asks the user).
+class OutputBuiltins {
+public:
+    using Result = EvaluationResult;
+    using Args = QList<QString>;
+
+    static Result evaluateSprintf(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateFprintf(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateDisp(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateNum2str(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateInput(NVRExpressionEvaluator& ev, const Args& args);
+
+    // disp's rows of a matrix: three blanks, then each element right-aligned
+    // in 8 characters, four blanks apart.
+    static QString matrixRows(const NVRMatrixDouble& m);
+
+    static void registerAll();
+};

@@ -1,0 +1,314 @@
+#include "builtins/strings/StringBuiltins.h"
+
+#include "builtins/elementary/NumericOperand.h"
+#include "builtins/strings/OutputBuiltins.h"
+#include "builtins/strings/TextValues.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+#include <limits>
+
+using Result = StringBuiltins::Result;
+using Args = StringBuiltins::Args;
+
+namespace {
+
+QString textMessage(const char* name)
+{
+    return QStringLiteral("%1函数需要字符串参数").arg(QLatin1String(name));
+}
+
+bool readTexts(NVRExpressionEvaluator& ev, const Args& args, int count, const char* name, QStringList* out,
+               Result* failure)
+{
+    for (int k = 0; k < count; ++k) {
+        QString text;
+        if (!TextValues::readArgument(ev, args.at(k), textMessage(name), &text, failure))
+            return false;
+        *out << text;
+    }
+    return true;
+}
+
+bool isBlank(QChar c)
+{
+    return c.isSpace() || c == QChar(0);
+}
+
+// A one-text function: arity test, one text in, one text out.
+using TextMap = QString (*)(const QString&);
+
+Result mapText(NVRExpressionEvaluator& ev, const Args& args, const char* name, const char* arity, TextMap map)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QString::fromUtf8(arity));
+    Result r, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    QString text;
+    if (!TextValues::read(r, &text)) {
+        // lower and upper leave a number as it is.
+        if (qstrcmp(name, "lower") == 0 || qstrcmp(name, "upper") == 0)
+            return r;
+        return makeResult(ArgumentError, textMessage(name));
+    }
+    return TextValues::textResult(map(text));
+}
+
+QString trimBoth(const QString& s)
+{
+    int b = 0, e = s.size();
+    while (b < e && isBlank(s.at(b)))
+        ++b;
+    while (e > b && isBlank(s.at(e - 1)))
+        --e;
+    return s.mid(b, e - b);
+}
+
+QString trimEnd(const QString& s)
+{
+    int e = s.size();
+    while (e > 0 && isBlank(s.at(e - 1)))
+        --e;
+    return s.left(e);
+}
+
+// The text an argument of strcmp stands for; none for numbers and matrices.
+bool comparable(const Result& r, QString* out)
+{
+    return TextValues::read(r, out);
+}
+
+Result compareTexts(NVRExpressionEvaluator& ev, const Args& args, const QString& arity, Qt::CaseSensitivity cs)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, arity);
+    Result a, b, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &a, &failure)
+        || !TextValues::evaluateArgument(ev, args.at(1), &b, &failure))
+        return failure;
+    QString x, y;
+    if (!comparable(a, &x) || !comparable(b, &y))
+        return TextValues::boolResult(false);
+    return TextValues::boolResult(x.compare(y, cs) == 0);
+}
+
+double readNumberText(const QString& raw)
+{
+    QString t = raw.trimmed();
+    t.remove(QRegularExpression(QStringLiteral("(?<=\\d),(?=\\d{3})")));
+    bool ok = false;
+    const double x = t.toDouble(&ok);
+    if (ok)
+        return x;
+    const QString lower = t.toLower();
+    if (lower == QLatin1String("inf") || lower == QLatin1String("+inf"))
+        return std::numeric_limits<double>::infinity();
+    if (lower == QLatin1String("-inf"))
+        return -std::numeric_limits<double>::infinity();
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+}  // namespace
+
+QString StringBuiltins::replaceAll(const QString& text, const QString& from, const QString& to)
+{
+    if (from.isEmpty())
+        return text;
+    QString out;
+    int coveredUntil = 0;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text.mid(i, from.size()) == from) {
+            out += to;
+            coveredUntil = i + from.size();
+        } else if (i >= coveredUntil) {
+            out += text.at(i);
+        }
+    }
+    return out;
+}
+
+Result StringBuiltins::evaluateStrrep(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 3)
+        return makeResult(ArgumentError, QStringLiteral("strrep函数需要3个参数"));
+    QStringList t;
+    Result failure;
+    if (!readTexts(ev, args, 3, "strrep", &t, &failure))
+        return failure;
+    return TextValues::textResult(replaceAll(t.at(0), t.at(1), t.at(2)));
+}
+
+// The blanks of the text move to the other side; its length stays.
+Result StringBuiltins::evaluateStrjust(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("strjust函数需要1-2个参数"));
+    QStringList t;
+    Result failure;
+    if (!readTexts(ev, args, args.size(), "strjust", &t, &failure))
+        return failure;
+    const QString mode = args.size() == 2 ? t.at(1).trimmed().toLower() : QStringLiteral("right");
+    const QString s = t.at(0);
+    const QString core = trimBoth(s);
+    const int blanks = s.size() - core.size();
+    if (mode == QLatin1String("left"))
+        return TextValues::textResult(core + QString(blanks, QLatin1Char(' ')));
+    if (mode == QLatin1String("center")) {
+        const int before = blanks / 2;
+        return TextValues::textResult(QString(before, QLatin1Char(' ')) + core
+                                      + QString(blanks - before, QLatin1Char(' ')));
+    }
+    return TextValues::textResult(QString(blanks, QLatin1Char(' ')) + core);
+}
+
+Result StringBuiltins::evaluateStrcmp(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return compareTexts(ev, args, TextValues::tr("strcmp函数需要2个参数"), Qt::CaseSensitive);
+}
+
+Result StringBuiltins::evaluateStrcmpi(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return compareTexts(ev, args, QStringLiteral("strcmpi函数需要2个参数"), Qt::CaseInsensitive);
+}
+
+Result StringBuiltins::evaluateStrncmp(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 3)
+        return makeResult(ArgumentError, QStringLiteral("strncmp函数需要3个参数"));
+    Result a, b, n, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &a, &failure)
+        || !TextValues::evaluateArgument(ev, args.at(1), &b, &failure)
+        || !TextValues::evaluateArgument(ev, args.at(2), &n, &failure))
+        return failure;
+    const std::optional<double> count = n.value.metaType().id() == QMetaType::QString ? std::nullopt
+                                                                                     : toOptionalDouble(n.value);
+    if (!count || !std::isfinite(*count) || *count < 0 || *count != std::floor(*count))
+        return makeResult(ArgumentError, QStringLiteral("第三个参数必须是非负整数"));
+    QString x, y;
+    if (!comparable(a, &x) || !comparable(b, &y))
+        return TextValues::boolResult(false);
+    const int k = static_cast<int>(std::min(*count, 2147483647.0));
+    return TextValues::boolResult(x.left(k) == y.left(k));
+}
+
+Result StringBuiltins::evaluateStrfind(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("strfind函数需要2个参数"));
+    QStringList t;
+    Result failure;
+    if (!readTexts(ev, args, 2, "strfind", &t, &failure))
+        return failure;
+    std::vector<double> found;
+    const QString& s = t.at(0);
+    const QString& pattern = t.at(1);
+    if (!pattern.isEmpty())
+        for (int p = s.indexOf(pattern); p >= 0; p = s.indexOf(pattern, p + 1))
+            found.push_back(double(p + 1));
+    if (found.empty())
+        return matrixResult(NVRMatrixDouble(found.empty() && s.isEmpty() ? 0 : 1, 0));
+    NVRMatrixDouble out(1, static_cast<int>(found.size()));
+    for (std::size_t k = 0; k < found.size(); ++k)
+        out(0, static_cast<int>(k)) = found[k];
+    return matrixResult(std::move(out));
+}
+
+// A value that is no text reads as NaN.
+Result StringBuiltins::evaluateStr2double(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("str2double函数需要1个参数"));
+    Result r, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    QString text;
+    if (!TextValues::read(r, &text))
+        return doubleResult(std::numeric_limits<double>::quiet_NaN());
+    return doubleResult(readNumberText(text));
+}
+
+// The text is read as the elements of a matrix literal.
+Result StringBuiltins::evaluateStr2num(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("str2num函数需要1个参数"));
+    QString text;
+    Result failure;
+    if (!TextValues::readArgument(ev, args.at(0), textMessage("str2num"), &text, &failure))
+        return failure;
+    const QString t = text.trimmed();
+    bool ok = false;
+    const double x = t.toDouble(&ok);
+    if (ok)
+        return doubleResult(x);
+    if (t.isEmpty())
+        return matrixResult(NVRMatrixDouble(0, 0));
+    const Result r = ev.evaluate(QLatin1Char('[') + t + QLatin1Char(']'));
+    NumericOperand op;
+    if (r.status != Success || r.value.metaType().id() == QMetaType::QString || !NumericOperand::read(r, &op))
+        return makeResult(ArgumentError, QStringLiteral("无法解析字符串为数值: %1").arg(t));
+    if (op.isSingle())
+        return doubleResult(op.values()(0, 0));
+    return matrixResult(NVRMatrixDouble(op.values()));
+}
+
+// Texts lose their trailing blanks; numbers join as their short text.
+Result StringBuiltins::evaluateStrcat(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 2)
+        return makeResult(ArgumentError, TextValues::tr("strcat函数需要至少2个参数"));
+    try {
+        QString out;
+        for (const QString& arg : args) {
+            Result r, failure;
+            if (!TextValues::evaluateArgument(ev, arg, &r, &failure))
+                return failure;
+            QString text;
+            if (TextValues::read(r, &text)) {
+                out += trimEnd(text);
+                continue;
+            }
+            const NVRMatrixDouble* m = heldMatrix(r);
+            const std::optional<double> x = m ? std::nullopt : toOptionalDouble(r.value);
+            if (!x || r.valueType == BoolType || r.value.metaType().id() == QMetaType::Bool)
+                return makeResult(ArgumentError, TextValues::tr("strcat函数只支持字符串和数值参数"));
+            out += TextValues::shortNumber(*x);
+        }
+        return TextValues::textResult(out);
+    } catch (const std::exception& e) {
+        return TextValues::caught("Strcat计算错误: %1", e);
+    }
+}
+
+void StringBuiltins::registerAll()
+{
+    struct Map {
+        const char* name;
+        const char* arity;
+        TextMap map;
+    };
+    static const Map maps[] = {
+        {"lower", "lower函数需要1个参数", [](const QString& s) { return s.toLower(); }},
+        {"upper", "upper函数需要1个参数", [](const QString& s) { return s.toUpper(); }},
+        {"strtrim", "strtrim函数需要1个参数", &trimBoth},
+        {"deblank", "deblank函数需要1个参数", &trimEnd},
+    };
+    for (const Map& m : maps)
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(m.name), [m](NVRExpressionEvaluator& ev, const Args& a) {
+            return mapText(ev, a, m.name, m.arity, m.map);
+        });
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strrep"), &evaluateStrrep);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strjust"), &evaluateStrjust);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strcmp"), &evaluateStrcmp);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strcmpi"), &evaluateStrcmpi);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strncmp"), &evaluateStrncmp);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strfind"), &evaluateStrfind);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("str2double"), &evaluateStr2double);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("str2num"), &evaluateStr2num);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strcat"), &evaluateStrcat);
+    OutputBuiltins::registerAll();
+}

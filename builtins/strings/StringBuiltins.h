@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+
+#include <QList>
+#include <QString>
+
+class NVRExpressionEvaluator;
+
+// Text functions on evaluated arguments (a quoted literal is a text, a
+// variable gives its value): lower, upper, strtrim, deblank, strrep,
+// strjust, strcmp, strcmpi, strncmp, strfind, str2double, str2num, strcat.
+class StringBuiltins {
+public:
+    using Result = EvaluationResult;
+    using Args = QList<QString>;
+
+    static Result evaluateStrrep(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateStrjust(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateStrcmp(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateStrcmpi(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateStrncmp(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateStrfind(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateStr2double(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateStr2num(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateStrcat(NVRExpressionEvaluator& ev, const Args& args);
+
+    // strrep's rule: every occurrence, overlapping ones included, is replaced.
+    static QString replaceAll(const QString& text, const QString& from, const QString& to);
+
+    static void registerAll();
+};

@@ -1,0 +1,114 @@
+#include "builtins/strings/TextValues.h"
+
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+
+bool TextValues::read(const EvaluationResult& r, QString* out)
+{
+    if (r.value.metaType().id() != QMetaType::QString)
+        return false;
+    *out = r.value.toString();
+    return true;
+}
+
+bool TextValues::evaluateArgument(NVRExpressionEvaluator& ev, const QString& text, EvaluationResult* out,
+                                  EvaluationResult* failure)
+{
+    *out = ev.evaluate(text.trimmed());
+    if (out->status == Success)
+        return true;
+    *failure = *out;
+    return false;
+}
+
+bool TextValues::readArgument(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                              QString* out, EvaluationResult* failure)
+{
+    EvaluationResult r;
+    if (!evaluateArgument(ev, text, &r, failure))
+        return false;
+    if (read(r, out))
+        return true;
+    *failure = makeResult(ArgumentError, message);
+    return false;
+}
+
+void TextValues::shapeOf(const EvaluationResult& r, long long* rows, long long* cols)
+{
+    if (const NVRMatrixDouble* m = heldMatrix(r)) {
+        *rows = m->rows();
+        *cols = m->cols();
+        return;
+    }
+    QString text;
+    if (read(r, &text)) {
+        *rows = text.isEmpty() ? 0 : 1;
+        *cols = text.size();
+        return;
+    }
+    *rows = 1;
+    *cols = 1;
+}
+
+QString TextValues::shortNumber(double x)
+{
+    if (std::isnan(x))
+        return QStringLiteral("NaN");
+    if (std::isinf(x))
+        return x > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+    return QString::number(x, 'g', 6);
+}
+
+EvaluationResult TextValues::textResult(const QString& text)
+{
+    EvaluationResult out;
+    out.status = Success;
+    out.setValue(text);
+    out.valueType = StringType;
+    return out;
+}
+
+EvaluationResult TextValues::boolResult(bool value)
+{
+    EvaluationResult out;
+    out.status = Success;
+    out.setValue(value);
+    out.valueType = BoolType;
+    return out;
+}
+
+EvaluationResult TextValues::noValue()
+{
+    EvaluationResult out;
+    out.status = Success;
+    return out;
+}
+
+void TextValues::addOutput(EvaluationResult* r, const QVariant& value, ValueType type)
+{
+    if (r->values.isEmpty()) {
+        r->status = Success;
+        r->isMultiOutput = true;
+        r->setValue(value);
+        r->valueType = type;
+    }
+    r->values << value;
+    r->valueTypes << type;
+}
+
+void TextValues::addMatrixOutput(EvaluationResult* r, NVRMatrixDouble m)
+{
+    addOutput(r, QVariant::fromValue(std::move(m)), MatrixType);
+}
+
+QString TextValues::tr(const char* text)
+{
+    return NVRExpressionEvaluator::tr(text);
+}
+
+EvaluationResult TextValues::caught(const char* catchText, const std::exception& e)
+{
+    return makeResult(ComputationError, QString::fromUtf8(catchText).arg(QString::fromUtf8(e.what())));
+}

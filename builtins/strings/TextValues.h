@@ -1,0 +1,46 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <QString>
+#include <QVariant>
+
+class NVRExpressionEvaluator;
+
+// Readers and result builders shared by the text, type, set and time
+// families: what text a value holds, the shape the language gives any value,
+// and the Result forms these built-ins answer with.
+class TextValues {
+public:
+    // The text of a string value; false for every other value.
+    static bool read(const EvaluationResult& r, QString* out);
+    // Evaluates `text` and reads it as a string; *failure holds the failed
+    // evaluation or `message` (status 4) when the value is no string.
+    static bool readArgument(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                             QString* out, EvaluationResult* failure);
+    // Evaluates `text`; a failed evaluation lands in *failure.
+    static bool evaluateArgument(NVRExpressionEvaluator& ev, const QString& text, EvaluationResult* out,
+                                 EvaluationResult* failure);
+
+    // Rows and columns of a value as the language sees it: a text is one row
+    // of characters (0 x 0 when empty), scalars of any kind are 1 x 1.
+    static void shapeOf(const EvaluationResult& r, long long* rows, long long* cols);
+
+    // %.6g with the language's Inf and NaN.
+    static QString shortNumber(double x);
+
+    static EvaluationResult textResult(const QString& text);
+    static EvaluationResult boolResult(bool value);
+    // Success without a value: the caller prints and stores nothing.
+    static EvaluationResult noValue();
+    // Appends one output of a multi-output Result; the first also becomes
+    // the Result's own value.
+    static void addOutput(EvaluationResult* r, const QVariant& value, ValueType type);
+    static void addMatrixOutput(EvaluationResult* r, NVRMatrixDouble m);
+
+    // A message of the evaluator's translation context.
+    static QString tr(const char* text);
+    // Status 5 "<template with %1>" for a caught exception.
+    static EvaluationResult caught(const char* catchText, const std::exception& e);
+};

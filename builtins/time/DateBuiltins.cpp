@@ -1,0 +1,197 @@
+#include "builtins/time/DateBuiltins.h"
+
+#include "builtins/strings/TextValues.h"
+#include "builtins/time/ClockBuiltins.h"
+#include "builtins/time/DateRoutines.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+
+using Result = DateBuiltins::Result;
+using Args = DateBuiltins::Args;
+
+namespace {
+
+struct PartMessages {
+    const char* notNumber;
+    const char* tooFew;
+};
+
+// (y, mo, d[, h[, mi[, s]]]) as numbers; parts that overflow carry over.
+bool serialFromArguments(NVRExpressionEvaluator& ev, const Args& args, const PartMessages& msg, double* out,
+                         Result* failure)
+{
+    double parts[6] = {0, 1, 1, 0, 0, 0};
+    for (int k = 0; k < args.size(); ++k) {
+        Result r;
+        if (!TextValues::evaluateArgument(ev, args.at(k), &r, failure))
+            return false;
+        const std::optional<double> x =
+            r.value.metaType().id() == QMetaType::QString ? std::nullopt : toOptionalDouble(r.value);
+        if (!x) {
+            *failure = makeResult(ArgumentError, TextValues::tr(msg.notNumber));
+            return false;
+        }
+        if (k < 6)
+            parts[k] = *x;
+    }
+    if (args.size() < 3) {
+        *failure = makeResult(ArgumentError, TextValues::tr(msg.tooFew));
+        return false;
+    }
+    for (double p : parts)
+        if (!std::isfinite(p)) {
+            *failure = makeResult(ArgumentError, TextValues::tr("提供的日期或时间无效"));
+            return false;
+        }
+    *out = DateRoutines::serialFromParts(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
+    if (!std::isfinite(*out)) {
+        *failure = makeResult(ArgumentError, TextValues::tr("提供的日期或时间无效"));
+        return false;
+    }
+    return true;
+}
+
+// The serial number of a date argument; `message` when it is none.
+bool dateArgument(NVRExpressionEvaluator& ev, const QString& text, const char* message, double* out, Result* failure)
+{
+    Result r;
+    if (!TextValues::evaluateArgument(ev, text, &r, failure))
+        return false;
+    const std::optional<double> serial = DateRoutines::valueToSerial(r.value);
+    if (!serial) {
+        *failure = makeResult(ArgumentError, TextValues::tr(message));
+        return false;
+    }
+    *out = *serial;
+    return true;
+}
+
+NVRMatrixDouble dateVector(const DateRoutines::Parts& p)
+{
+    NVRMatrixDouble v(1, 6);
+    v(0, 0) = double(p.year);
+    v(0, 1) = p.month;
+    v(0, 2) = p.day;
+    v(0, 3) = p.hour;
+    v(0, 4) = p.minute;
+    v(0, 5) = p.second;
+    return v;
+}
+
+}  // namespace
+
+Result DateBuiltins::evaluateDatenum(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, TextValues::tr("datenum函数需要至少1个参数"));
+    try {
+        Result failure;
+        double serial = 0.0;
+        if (args.size() >= 2) {
+            if (!serialFromArguments(ev, args, {"datenum函数的参数必须是数值", "datenum函数至少需要年、月、日三个参数"},
+                                     &serial, &failure))
+                return failure;
+            return doubleResult(serial);
+        }
+        Result r;
+        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+            return failure;
+        const std::optional<double> value = DateRoutines::valueToSerial(r.value);
+        if (!value)
+            return makeResult(ArgumentError, TextValues::tr(r.value.metaType().id() == QMetaType::QString
+                                                                ? "无法解析提供的日期字符串"
+                                                                : "datenum函数无法解析输入参数"));
+        if (!std::isfinite(*value))
+            return makeResult(ArgumentError, TextValues::tr("无法生成有效的日期时间"));
+        return doubleResult(*value);
+    } catch (const std::exception& e) {
+        return TextValues::caught("datenum计算错误: %1", e);
+    }
+}
+
+// datestr(d[, format]): the format in the language's letters or a format
+// number; by default the date alone when the time is midnight.
+Result DateBuiltins::evaluateDatestr(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, TextValues::tr("datestr函数需要至少1个参数"));
+    double serial = 0.0;
+    Result failure;
+    if (!dateArgument(ev, args.at(0), "datestr函数无法解析提供的时间", &serial, &failure))
+        return failure;
+    DateRoutines::Parts parts;
+    if (!DateRoutines::partsFromSerial(serial, &parts))
+        return TextValues::textResult(QString());
+    const bool midnight = parts.hour == 0 && parts.minute == 0 && parts.second == 0.0;
+    QString pattern = DateRoutines::numberedFormat(midnight ? 1 : 0);
+    if (args.size() >= 2) {
+        Result f;
+        if (!TextValues::evaluateArgument(ev, args.at(1), &f, &failure))
+            return failure;
+        QString text;
+        if (TextValues::read(f, &text) && !text.trimmed().isEmpty()) {
+            pattern = text;
+        } else if (const std::optional<double> code = toOptionalDouble(f.value); code && !TextValues::read(f, &text)) {
+            const QString numbered = *code == std::trunc(*code) && std::abs(*code) < 100
+                                         ? DateRoutines::numberedFormat(int(*code))
+                                         : QString();
+            if (numbered.isEmpty())
+                return makeResult(ArgumentError, QStringLiteral("datestr不支持的日期格式编号"));
+            pattern = numbered;
+        }
+    }
+    return TextValues::textResult(DateRoutines::format(serial, pattern));
+}
+
+Result DateBuiltins::evaluateDatevec(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, TextValues::tr("datevec函数需要至少1个参数"));
+    double serial = 0.0;
+    Result failure;
+    if (!dateArgument(ev, args.at(0), "datevec函数无法解析提供的时间", &serial, &failure))
+        return failure;
+    DateRoutines::Parts parts;
+    if (!DateRoutines::partsFromSerial(serial, &parts))
+        return makeResult(ArgumentError, TextValues::tr("无法生成有效的日期向量"));
+    return matrixResult(dateVector(parts));
+}
+
+Result DateBuiltins::evaluateDatetime(NVRExpressionEvaluator& ev, const Args& args)
+{
+    try {
+        QDateTime dt = QDateTime::currentDateTime();
+        Result failure;
+        double serial = 0.0;
+        if (args.size() == 1) {
+            if (!dateArgument(ev, args.at(0), "无法解析datetime函数的输入参数", &serial, &failure))
+                return failure;
+            dt = DateRoutines::datenumToDateTime(serial);
+        } else if (args.size() >= 2) {
+            if (!serialFromArguments(ev, args, {"datetime函数需要数值型的年月日参数", "datetime函数至少需要年、月、日三个参数"},
+                                     &serial, &failure))
+                return failure;
+            dt = DateRoutines::datenumToDateTime(serial);
+        }
+        if (!dt.isValid())
+            return makeResult(ArgumentError, TextValues::tr("无法生成有效的datetime结果"));
+        Result out;
+        out.status = Success;
+        out.setValue(DateRoutines::DatetimeValue(dt));
+        out.valueType = StructType;
+        return out;
+    } catch (const std::exception& e) {
+        return TextValues::caught("datetime计算错误: %1", e);
+    }
+}
+
+void DateBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("datenum"), &evaluateDatenum);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("datestr"), &evaluateDatestr);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("datevec"), &evaluateDatevec);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("datetime"), &evaluateDatetime);
+    ClockBuiltins::registerAll();
+}

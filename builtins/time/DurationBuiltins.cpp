@@ -1,0 +1,120 @@
+#include "builtins/time/DurationBuiltins.h"
+
+#include "builtins/strings/TextValues.h"
+#include "builtins/time/DateRoutines.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+#include <vector>
+
+using Result = DurationBuiltins::Result;
+using Args = DurationBuiltins::Args;
+
+namespace {
+
+Result structResult(const QVariantMap& map)
+{
+    Result out;
+    out.status = Success;
+    out.setValue(map);
+    out.valueType = StructType;
+    return out;
+}
+
+// Every argument evaluated and read as a number, in order.
+bool readNumbers(NVRExpressionEvaluator& ev, const Args& args, const char* message, std::vector<double>* out,
+                 Result* failure)
+{
+    for (const QString& arg : args) {
+        Result r;
+        if (!TextValues::evaluateArgument(ev, arg, &r, failure))
+            return false;
+        const std::optional<double> x = toOptionalDouble(r.value);
+        if (!x) {
+            *failure = makeResult(ArgumentError, TextValues::tr(message));
+            return false;
+        }
+        out->push_back(*x);
+    }
+    return true;
+}
+
+struct Unit {
+    const char* name;
+    const char* arity;
+    const char* number;
+    double seconds;  // 0: a calendar unit
+    bool months;
+};
+
+Result unitValue(NVRExpressionEvaluator& ev, const Args& args, const Unit& u)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, TextValues::tr(u.arity));
+    std::vector<double> n;
+    Result failure;
+    if (!readNumbers(ev, args, u.number, &n, &failure))
+        return failure;
+    if (u.seconds > 0)
+        return structResult(DateRoutines::DurationValue(n[0] * u.seconds));
+    return structResult(u.months ? DateRoutines::CalendarDurationValue(0, n[0], 0, 0, 0, 0)
+                                 : DateRoutines::CalendarDurationValue(n[0], 0, 0, 0, 0, 0));
+}
+
+}  // namespace
+
+Result DurationBuiltins::evaluateDuration(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, TextValues::tr("duration函数需要1个或3个参数"));
+    if (args.size() != 1 && args.size() != 3)
+        return makeResult(ArgumentError, TextValues::tr("duration函数当前仅支持1个或3个参数"));
+    try {
+        std::vector<double> n;
+        Result failure;
+        if (!readNumbers(ev, args, args.size() == 1 ? "duration函数的参数必须是数值" : "duration函数的小时、分钟、秒必须是数值",
+                         &n, &failure))
+            return failure;
+        const double seconds = args.size() == 1 ? n[0] : (n[1] * 60.0 + n[0] * 3600.0) + n[2];
+        return structResult(DateRoutines::DurationValue(seconds));
+    } catch (const std::exception& e) {
+        return TextValues::caught("duration计算错误: %1", e);
+    }
+}
+
+Result DurationBuiltins::evaluateCalendarDuration(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 3)
+        return makeResult(ArgumentError, TextValues::tr("calendarDuration函数需要至少3个参数"));
+    try {
+        std::vector<double> n;
+        Result failure;
+        if (!readNumbers(ev, args, "calendarDuration函数的参数必须是数值", &n, &failure))
+            return failure;
+        if (n.size() != 3 && n.size() != 6)
+            return makeResult(ArgumentError, TextValues::tr("calendarDuration函数需要3个或6个参数"));
+        n.resize(6, 0.0);
+        return structResult(DateRoutines::CalendarDurationValue(n[0], n[1], n[2], n[3], n[4], n[5]));
+    } catch (const std::exception& e) {
+        return TextValues::caught("calendarDuration计算错误: %1", e);
+    }
+}
+
+void DurationBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("duration"), &evaluateDuration);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("calendarduration"), &evaluateCalendarDuration);
+    static const Unit units[] = {
+        {"days", "days函数需要恰好1个参数", "days函数的参数必须是数值", 86400.0, false},
+        {"hours", "hours函数需要恰好1个参数", "hours函数的参数必须是数值", 3600.0, false},
+        {"minutes", "minutes函数需要恰好1个参数", "minutes函数的参数必须是数值", 60.0, false},
+        {"seconds", "seconds函数需要恰好1个参数", "seconds函数的参数必须是数值", 1.0, false},
+        {"months", "months函数需要恰好1个参数", "months函数的参数必须是数值", 0.0, true},
+        {"years", "years函数需要恰好1个参数", "years函数的参数必须是数值", 0.0, false},
+    };
+    for (const Unit& u : units)
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(u.name), [u](NVRExpressionEvaluator& ev, const Args& a) {
+            return unitValue(ev, a, u);
+        });
+}

@@ -1,0 +1,126 @@
+#include "builtins/types/OrderTestBuiltins.h"
+
+#include "builtins/sets/SetOrder.h"
+#include "builtins/strings/TextValues.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <climits>
+#include <cmath>
+
+using Result = OrderTestBuiltins::Result;
+using Args = OrderTestBuiltins::Args;
+
+namespace {
+
+QString optionWord(NVRExpressionEvaluator& ev, const QString& text)
+{
+    QString word;
+    const Result r = ev.evaluate(text.trimmed());
+    if (r.status != Success || !TextValues::read(r, &word))
+        word = unquote(text);
+    return word.trimmed().toLower();
+}
+
+// previous then next keeps the order; NaN sorts last ascending and first
+// descending.
+bool inOrder(double previous, double next, bool descending)
+{
+    return descending ? !SetOrder::less(previous, next) || (std::isnan(previous) && std::isnan(next))
+                      : !SetOrder::less(next, previous);
+}
+
+bool sortedAlong(const NVRMatrixDouble& a, int dim, bool descending)
+{
+    const int outer = dim == 1 ? a.cols() : a.rows();
+    const int inner = dim == 1 ? a.rows() : a.cols();
+    for (int o = 0; o < outer; ++o)
+        for (int k = 1; k < inner; ++k) {
+            const double prev = dim == 1 ? a(k - 1, o) : a(o, k - 1);
+            const double next = dim == 1 ? a(k, o) : a(o, k);
+            if (!inOrder(prev, next, descending))
+                return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+Result OrderTestBuiltins::evaluateIssorted(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 3)
+        return makeResult(ArgumentError, QStringLiteral("issorted函数需要1到3个参数"));
+    Result a, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &a, &failure))
+        return failure;
+    bool descending = false;
+    int dim = 0;
+    for (int k = 1; k < args.size(); ++k) {
+        const QString word = optionWord(ev, args.at(k));
+        if (word == QLatin1String("ascend")) {
+            descending = false;
+        } else if (word == QLatin1String("descend")) {
+            descending = true;
+        } else if (word == QLatin1String("rows")) {
+            return makeResult(ArgumentError, QStringLiteral("请使用issortedrows函数检查按行排序"));
+        } else {
+            Result d;
+            if (!TextValues::evaluateArgument(ev, args.at(k), &d, &failure))
+                return failure;
+            const std::optional<double> x = toOptionalDouble(d.value);
+            const double rounded = x ? std::round(*x) : 0.0;
+            if (!x || !std::isfinite(*x) || std::abs(*x - rounded) > 1e-9 || rounded < 1 || rounded > INT_MAX)
+                return makeResult(ArgumentError, QStringLiteral("维度参数必须是正整数"));
+            dim = static_cast<int>(rounded);
+        }
+    }
+    const NVRMatrixDouble* m = heldMatrix(a);
+    if (!m) {
+        if (a.value.metaType().id() == QMetaType::QString || a.valueType == StructType || a.valueType == ComplexType)
+            return makeResult(ArgumentError, QStringLiteral("issorted仅支持数值输入"));
+        return TextValues::boolResult(true);
+    }
+    if (m->rows() == 0 || m->cols() == 0)
+        return TextValues::boolResult(true);
+    if (dim != 0 && dim != 1 && dim != 2)
+        return makeResult(ArgumentError, QStringLiteral("当前仅支持沿维度1或2检查排序"));
+    return TextValues::boolResult(sortedAlong(*m, defaultDimension(*m, dim != 0, dim), descending));
+}
+
+Result OrderTestBuiltins::evaluateIssortedrows(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 2)
+        return makeResult(ArgumentError, QStringLiteral("issortedrows函数需要1或2个参数"));
+    Result a, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &a, &failure))
+        return failure;
+    const NVRMatrixDouble* m = heldMatrix(a);
+    if (!m)
+        return makeResult(ArgumentError, QStringLiteral("issortedrows需要矩阵参数"));
+    bool descending = false;
+    if (args.size() == 2) {
+        const QString word = optionWord(ev, args.at(1));
+        if (word == QLatin1String("descend") || word == QLatin1String("descending"))
+            descending = true;
+        else if (word != QLatin1String("ascend") && word != QLatin1String("ascending") && word != QLatin1String("rows"))
+            return makeResult(ArgumentError, QStringLiteral("排序方向必须是'ascend'或'descend'"));
+    }
+    for (int i = 1; i < m->rows(); ++i) {
+        for (int j = 0; j < m->cols(); ++j) {
+            const double prev = (*m)(i - 1, j);
+            const double next = (*m)(i, j);
+            if (prev == next || (std::isnan(prev) && std::isnan(next)))
+                continue;
+            if (!inOrder(prev, next, descending))
+                return TextValues::boolResult(false);
+            break;
+        }
+    }
+    return TextValues::boolResult(true);
+}
+
+void OrderTestBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("issorted"), &evaluateIssorted);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("issortedrows"), &evaluateIssortedrows);
+}

@@ -1,0 +1,269 @@
+#include "builtins/types/TypeBuiltins.h"
+
+#include "builtins/elementary/NumericOperand.h"
+#include "builtins/strings/TextValues.h"
+#include "builtins/types/OrderTestBuiltins.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <QVariantMap>
+
+#include <cmath>
+
+using Result = TypeBuiltins::Result;
+using Args = TypeBuiltins::Args;
+
+namespace {
+
+bool isText(const Result& r)
+{
+    return r.value.metaType().id() == QMetaType::QString;
+}
+
+bool isLogical(const Result& r)
+{
+    return r.value.metaType().id() == QMetaType::Bool || r.valueType == BoolType;
+}
+
+bool isStruct(const Result& r)
+{
+    return r.value.metaType().id() == QMetaType::QVariantMap || r.valueType == StructType;
+}
+
+bool evaluateOne(NVRExpressionEvaluator& ev, const Args& args, const char* arity, Result* value, Result* failure,
+                 bool translated = false)
+{
+    if (args.size() != 1) {
+        *failure = makeResult(ArgumentError, translated ? TextValues::tr(arity) : QString::fromUtf8(arity));
+        return false;
+    }
+    return TextValues::evaluateArgument(ev, args.at(0), value, failure);
+}
+
+// A shape or kind test of one value.
+using Predicate = bool (*)(const Result& r, long long rows, long long cols);
+
+Result predicate(NVRExpressionEvaluator& ev, const Args& args, const char* arity, Predicate test)
+{
+    Result r, failure;
+    if (!evaluateOne(ev, args, arity, &r, &failure))
+        return failure;
+    long long rows = 0, cols = 0;
+    TextValues::shapeOf(r, &rows, &cols);
+    return TextValues::boolResult(test(r, rows, cols));
+}
+
+bool isNumericClass(const QString& name)
+{
+    return name == QLatin1String("double") || name == QLatin1String("int32");
+}
+
+// Text of a number as the language's char() gives it: the character of
+// that code.
+bool codesToText(const NVRMatrixDouble& m, QString* out)
+{
+    QString text;
+    for (int i = 0; i < m.rows(); ++i) {
+        if (i > 0)
+            text += QLatin1Char('\n');
+        for (int j = 0; j < m.cols(); ++j) {
+            const double x = m(i, j);
+            if (!std::isfinite(x) || x < 0 || x > 65535)
+                return false;
+            text += QChar(static_cast<char16_t>(std::trunc(x)));
+        }
+    }
+    *out = text;
+    return true;
+}
+
+QString matrixText(const NVRMatrixDouble& m)
+{
+    QStringList rows;
+    for (int i = 0; i < m.rows(); ++i) {
+        QStringList row;
+        for (int j = 0; j < m.cols(); ++j)
+            row << TextValues::shortNumber(m(i, j));
+        rows << row.join(QStringLiteral(", "));
+    }
+    return QLatin1Char('[') + rows.join(QStringLiteral("; ")) + QLatin1Char(']');
+}
+
+// Equal values: same numbers at the same places (a text counts as its
+// character codes, a logical as 0 or 1); NaN equals nothing.
+bool equalValues(const Result& a, const Result& b)
+{
+    if (isText(a) && isText(b))
+        return a.value.toString() == b.value.toString();
+    if (isStruct(a) || isStruct(b))
+        return isStruct(a) && isStruct(b) && a.value.toMap() == b.value.toMap();
+    if (a.valueType == ComplexType || b.valueType == ComplexType)
+        return a.valueType == b.valueType && a.value == b.value;
+    NumericOperand x, y;
+    if (!NumericOperand::read(a, &x) || !NumericOperand::read(b, &y))
+        return false;
+    if (x.rows() != y.rows() || x.cols() != y.cols())
+        return false;
+    return (x.values().eigen().array() == y.values().eigen().array()).all();
+}
+
+}  // namespace
+
+QString TypeBuiltins::className(const Result& r)
+{
+    if (isText(r))
+        return QStringLiteral("char");
+    if (isLogical(r))
+        return QStringLiteral("logical");
+    if (isStruct(r)) {
+        const QString kind = r.value.toMap().value(QStringLiteral("kind")).toString();
+        if (kind == QLatin1String("datetime") || kind == QLatin1String("duration")
+            || kind == QLatin1String("calendarDuration"))
+            return kind;
+        return QStringLiteral("struct");
+    }
+    if (r.valueType == IntType)
+        return QStringLiteral("int32");
+    return QStringLiteral("double");
+}
+
+Result TypeBuiltins::evaluateClass(NVRExpressionEvaluator& ev, const Args& args)
+{
+    Result r, failure;
+    if (!evaluateOne(ev, args, "class函数需要1个参数", &r, &failure))
+        return failure;
+    return TextValues::textResult(className(r));
+}
+
+// The class name may be a text or a bare word; "numeric" and "float"
+// name groups of classes.
+Result TypeBuiltins::evaluateIsa(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("isa函数需要2个参数: isa(obj, class)"));
+    Result r, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+        return failure;
+    QString wanted;
+    const Result named = ev.evaluate(args.at(1).trimmed());
+    if (!TextValues::read(named, &wanted))
+        wanted = unquote(args.at(1));
+    const QString name = className(r);
+    bool match = name == wanted;
+    if (wanted == QLatin1String("numeric"))
+        match = isNumericClass(name);
+    else if (wanted == QLatin1String("float"))
+        match = name == QLatin1String("double");
+    else if (wanted == QLatin1String("integer"))
+        match = name == QLatin1String("int32");
+    return TextValues::boolResult(match);
+}
+
+Result TypeBuiltins::evaluateChar(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, TextValues::tr("char函数需要1个参数"));
+    try {
+        Result r, failure;
+        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+            return failure;
+        if (isText(r))
+            return r;
+        NumericOperand op;
+        QString text;
+        if (isStruct(r) || r.valueType == ComplexType || !NumericOperand::read(r, &op)
+            || !codesToText(op.values(), &text))
+            return makeResult(ArgumentError, TextValues::tr("不支持的类型转换"));
+        return TextValues::textResult(text);
+    } catch (const std::exception& e) {
+        return TextValues::caught("Char转换错误: %1", e);
+    }
+}
+
+// A number becomes its digits; a matrix its bracketed rows.
+Result TypeBuiltins::evaluateString(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, TextValues::tr("string函数需要1个参数"));
+    try {
+        Result r, failure;
+        if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
+            return failure;
+        if (isText(r))
+            return r;
+        if (isLogical(r))
+            return TextValues::textResult(r.value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+        if (const NVRMatrixDouble* m = heldMatrix(r))
+            return TextValues::textResult(m->rows() * m->cols() == 1 ? TextValues::shortNumber((*m)(0, 0))
+                                                                      : matrixText(*m));
+        const std::optional<double> x = toOptionalDouble(r.value);
+        if (!x || isStruct(r) || r.valueType == ComplexType)
+            return makeResult(ArgumentError, TextValues::tr("不支持的类型转换"));
+        return TextValues::textResult(TextValues::shortNumber(*x));
+    } catch (const std::exception& e) {
+        return TextValues::caught("Char转换错误: %1", e);
+    }
+}
+
+Result TypeBuiltins::evaluateIsempty(NVRExpressionEvaluator& ev, const Args& args)
+{
+    Result r, failure;
+    if (!evaluateOne(ev, args, "isempty函数需要1个参数", &r, &failure, true))
+        return failure;
+    long long rows = 0, cols = 0;
+    TextValues::shapeOf(r, &rows, &cols);
+    return doubleResult(rows == 0 || cols == 0 ? 1.0 : 0.0);
+}
+
+Result TypeBuiltins::evaluateIsequal(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 2)
+        return makeResult(ArgumentError, TextValues::tr("isequal函数需要至少2个参数"));
+    try {
+        Result reference, failure;
+        if (!TextValues::evaluateArgument(ev, args.at(0), &reference, &failure))
+            return failure;
+        for (int k = 1; k < args.size(); ++k) {
+            Result other;
+            if (!TextValues::evaluateArgument(ev, args.at(k), &other, &failure))
+                return failure;
+            if (!equalValues(reference, other))
+                return doubleResult(0.0);
+        }
+        return doubleResult(1.0);
+    } catch (const std::exception& e) {
+        return TextValues::caught("Isequal计算错误: %1", e);
+    }
+}
+
+void TypeBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("class"), &evaluateClass);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isa"), &evaluateIsa);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("char"), &evaluateChar);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("string"), &evaluateString);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isempty"), &evaluateIsempty);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isequal"), &evaluateIsequal);
+
+    struct Test {
+        const char* name;
+        const char* arity;
+        Predicate test;
+    };
+    static const Test tests[] = {
+        {"iscolumn", "iscolumn函数需要1个参数", [](const Result&, long long r, long long c) { return c == 1 && r >= 0; }},
+        {"isrow", "isrow函数需要1个参数", [](const Result&, long long r, long long) { return r == 1; }},
+        {"isscalar", "isscalar函数需要1个参数", [](const Result&, long long r, long long c) { return r == 1 && c == 1; }},
+        {"isvector", "isvector函数需要1个参数", [](const Result&, long long r, long long c) { return r == 1 || c == 1; }},
+        {"ismatrix", "ismatrix函数需要1个参数", [](const Result&, long long, long long) { return true; }},
+        {"isnumeric", "isnumeric函数需要1个参数",
+         [](const Result& v, long long, long long) { return isNumericClass(className(v)); }},
+        {"isreal", "isreal函数需要1个参数",
+         [](const Result& v, long long, long long) { return v.valueType != ComplexType && !isStruct(v); }},
+    };
+    for (const Test& t : tests)
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(t.name), [t](NVRExpressionEvaluator& ev, const Args& a) {
+            return predicate(ev, a, t.arity, t.test);
+        });
+    OrderTestBuiltins::registerAll();
+}

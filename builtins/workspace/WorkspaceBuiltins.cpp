@@ -1,0 +1,147 @@
+#include "builtins/workspace/WorkspaceBuiltins.h"
+
+#include "builtins/strings/TextValues.h"
+#include "core/BuiltinTable.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/WorkspaceStore.h"
+
+#include <QRegularExpression>
+
+using Result = WorkspaceBuiltins::Result;
+using Args = WorkspaceBuiltins::Args;
+
+namespace {
+
+QString noWorkspace()
+{
+    return QStringLiteral("工作空间未初始化");
+}
+
+bool isIdentifier(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return pattern.match(text).hasMatch();
+}
+
+// A name argument: a text value, or a bare name written as in the command
+// form (clear(x) names x).
+bool readName(NVRExpressionEvaluator& ev, const QString& arg, QString* out, Result* failure)
+{
+    const QString t = arg.trimmed();
+    if (t.startsWith(QLatin1Char('\'')) || t.startsWith(QLatin1Char('"'))) {
+        const Result r = ev.evaluate(t);
+        if (r.status != Success) {
+            *failure = r;
+            return false;
+        }
+        if (TextValues::read(r, out))
+            return true;
+    }
+    if (isIdentifier(t) || t.contains(QLatin1Char('*')) || t.contains(QLatin1Char('?')) || t.startsWith(QLatin1Char('-'))) {
+        *out = t;
+        return true;
+    }
+    *failure = makeResult(ArgumentError, QStringLiteral("变量名必须是字符串"));
+    return false;
+}
+
+const char* typeName(ValueType type)
+{
+    switch (type) {
+    case DoubleType: return "double";
+    case StringType: return "string";
+    case MatrixType: return "matrix";
+    case BoolType: return "logical";
+    default: return "unknown";
+    }
+}
+
+}  // namespace
+
+void WorkspaceBuiltins::clearVariables(WorkspaceStore* store, const QStringList& names)
+{
+    if (!store)
+        return;
+    static const QStringList everything = {QStringLiteral("all"), QStringLiteral("-all"), QStringLiteral("variables"),
+                                           QStringLiteral("-variables")};
+    if (names.isEmpty() || std::any_of(names.begin(), names.end(), [](const QString& n) { return everything.contains(n); })) {
+        store->clearVariables();
+        return;
+    }
+    for (const QString& name : names) {
+        if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?'))) {
+            store->removeVariable(name);
+            continue;
+        }
+        const QRegularExpression pattern(QRegularExpression::wildcardToRegularExpression(name));
+        for (const QString& stored : store->getVariableNames())
+            if (pattern.match(stored).hasMatch())
+                store->removeVariable(stored);
+    }
+}
+
+Result WorkspaceBuiltins::evaluateClear(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (!ev.workspace())
+        return makeResult(ComputationError, noWorkspace());
+    QStringList names;
+    for (const QString& arg : args) {
+        QString name;
+        Result failure;
+        if (!readName(ev, arg, &name, &failure))
+            return failure;
+        names << name;
+    }
+    clearVariables(ev.workspace(), names);
+    return TextValues::noValue();
+}
+
+// 1 for a variable, 5 for a built-in function, 0 otherwise.
+Result WorkspaceBuiltins::evaluateExist(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("exist函数需要1个参数"));
+    QString name;
+    Result failure;
+    if (!readName(ev, args.at(0), &name, &failure))
+        return failure;
+    if (ev.workspace() && ev.workspace()->hasVariable(name))
+        return doubleResult(1.0);
+    const BuiltinTable& table = BuiltinTable::instance();
+    const BuiltinTable::Entry* entry = table.find(name);
+    if ((entry && (entry->function || entry->signal)) || table.findFallback(name))
+        return doubleResult(5.0);
+    return doubleResult(0.0);
+}
+
+Result WorkspaceBuiltins::evaluateWho(NVRExpressionEvaluator& ev, const Args&)
+{
+    if (!ev.workspace())
+        return makeResult(ComputationError, noWorkspace());
+    QString text = QStringLiteral("工作空间变量:\n");
+    for (const QString& name : ev.workspace()->getVariableNames())
+        text += name + QLatin1Char(' ');
+    return TextValues::textResult(text);
+}
+
+Result WorkspaceBuiltins::evaluateWhos(NVRExpressionEvaluator& ev, const Args&)
+{
+    WorkspaceStore* store = ev.workspace();
+    if (!store)
+        return makeResult(ComputationError, noWorkspace());
+    QString text = QStringLiteral("详细工作空间变量信息:\n名称\t类型\t大小\n");
+    for (const QString& name : store->getVariableNames()) {
+        const WorkspaceVariable v = store->getVariable(name);
+        text += QStringLiteral("%1\t%2\t%3x%4\n").arg(name, QLatin1String(typeName(v.type))).arg(v.rows).arg(v.cols);
+    }
+    return TextValues::textResult(text);
+}
+
+void WorkspaceBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("clear"), &evaluateClear);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("exist"), &evaluateExist);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("who"), &evaluateWho);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("whos"), &evaluateWhos);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class NVRExpressionEvaluator;
+class WorkspaceStore;
+
+// The workspace seen from an expression: clear, exist, who and whos, on the
+// evaluator's variable store.
+class WorkspaceBuiltins {
+public:
+    using Result = EvaluationResult;
+    using Args = QList<QString>;
+
+    // Removes the named variables (wildcards * and ? allowed); no names, or
+    // "all" / "-all" / "variables", clears the whole store. The clear command
+    // uses the same rule.
+    static void clearVariables(WorkspaceStore* store, const QStringList& names);
+
+    static Result evaluateClear(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateExist(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateWho(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateWhos(NVRExpressionEvaluator& ev, const Args& args);
+
+    static void registerAll();
+};

@@ -1,0 +1,270 @@
+#include "../core/evaluator/EvaluatorTestSupport.h"
+
+#include "builtins/time/DateRoutines.h"
+#include "builtins/workspace/WorkspaceBuiltins.h"
+#include "core/EvaluatorResults.h"
+
+#include <QVariantMap>
+
+#include <chrono>
+
+// Serial day numbers are datetime.date(y, m, d).toordinal() + 366 plus the
+// day fraction, computed with /usr/bin/python3; flips and triangles come
+// from np.flip, np.rot90, np.tril, np.triu; accumulation from np.add.at.
+
+namespace {
+
+using Rows = std::vector<std::vector<double>>;
+
+struct NumberCase {
+    const char* text;
+    double expected;
+};
+
+class DateNumbers : public EvaluatorFixture, public ::testing::WithParamInterface<NumberCase> {};
+
+TEST_P(DateNumbers, MatchTheOrdinalOracle)
+{
+    const NumberCase& c = GetParam();
+    const EvaluationResult r = run(QString::fromUtf8(c.text));
+    ASSERT_EQ(r.status, Success) << c.text << ": " << r.errorMessage.toStdString();
+    EXPECT_NEAR(r.value.toDouble(), c.expected, 1e-9) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Serials, DateNumbers,
+    ::testing::Values(NumberCase{"datenum(2000, 1, 1)", 730486}, NumberCase{"datenum(1970, 1, 1)", 719529},
+                      NumberCase{"datenum(2024, 1, 15, 12)", 739266.5}, NumberCase{"datenum(1, 1, 1)", 367},
+                      NumberCase{"datenum(0, 1, 1)", 1},
+                      NumberCase{"datenum(2024, 1, 15, 10, 30, 15.25)", 739266.4376765046},
+                      NumberCase{"datenum(2024, 2, 30)", 739312},   // carries into March
+                      NumberCase{"datenum(2024, 13, 1)", 739618},   // month 13 is next January
+                      NumberCase{"datenum([2024 2 1])", 739283},    // a date vector
+                      NumberCase{"datenum('2024-01-15 12:00:00')", 739266.5},
+                      NumberCase{"datenum('15-Jan-2024')", 739266},
+                      NumberCase{"datenum(datetime(2024, 1, 15))", 739266},
+                      NumberCase{"datenum(730486.25)", 730486.25}),
+    [](const ::testing::TestParamInfo<NumberCase>& info) { return "case" + std::to_string(info.index); });
+
+struct TextCase {
+    const char* text;
+    const char* expected;
+};
+
+class DateTexts : public EvaluatorFixture, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(DateTexts, FormatInTheLanguagesLetters)
+{
+    const TextCase& c = GetParam();
+    const EvaluationResult r = run(QString::fromUtf8(c.text));
+    ASSERT_EQ(r.status, Success) << c.text << ": " << r.errorMessage.toStdString();
+    EXPECT_EQ(r.value.toString(), QString::fromUtf8(c.expected)) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, DateTexts,
+    ::testing::Values(TextCase{"datestr(730486)", "01-Jan-2000"},
+                      TextCase{"datestr(730486.5)", "01-Jan-2000 12:00:00"},
+                      TextCase{"datestr(730486, 'yyyy/mm/dd')", "2000/01/01"},
+                      TextCase{"datestr(739266.4376765046, 'yyyy-mm-dd HH:MM:SS.FFF')", "2024-01-15 10:30:15.250"},
+                      TextCase{"datestr(739266, 'dddd, mmmm d')", "Monday, January M"},
+                      TextCase{"datestr(739266.75, 'HH:MM PM')", "06:00 PM"},
+                      TextCase{"datestr(730486, 29)", "2000-01-01"},
+                      TextCase{"datestr([2024 1 15 8 5 3])", "15-Jan-2024 08:05:03"}),
+    [](const ::testing::TestParamInfo<TextCase>& info) { return "case" + std::to_string(info.index); });
+
+struct MatrixCase {
+    const char* text;
+    Rows expected;
+};
+
+class FlipAndAccumulate : public EvaluatorFixture, public ::testing::WithParamInterface<MatrixCase> {
+protected:
+    void SetUp() override { given({"A = [1 2 3; 4 5 6; 7 8 9];", "k = 1;"}); }
+};
+
+TEST_P(FlipAndAccumulate, MatchNumpy)
+{
+    const MatrixCase& c = GetParam();
+    const EvaluationResult r = run(QString::fromUtf8(c.text));
+    ASSERT_EQ(r.status, Success) << c.text << ": " << r.errorMessage.toStdString();
+    const NVRMatrixDouble m = r.value.metaType().id() == nvrMatrixDoubleTypeId() ? matrixOf(r)
+                                                                               : NVRMatrixDouble(1, 1, r.value.toDouble());
+    EXPECT_TRUE(matrixNear(m, rows(c.expected))) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rearranged, FlipAndAccumulate,
+    ::testing::Values(
+        MatrixCase{"datevec(730486.5)", {{2000, 1, 1, 12, 0, 0}}},
+        MatrixCase{"flip([1 2; 3 4])", {{3, 4}, {1, 2}}}, MatrixCase{"flip([1 2; 3 4], 2)", {{2, 1}, {4, 3}}},
+        MatrixCase{"flip([1 2 3])", {{3, 2, 1}}}, MatrixCase{"fliplr([1 2 3])", {{3, 2, 1}}},
+        MatrixCase{"flipud([1; 2; 3])", {{3}, {2}, {1}}}, MatrixCase{"flip(5)", {{5}}},
+        MatrixCase{"rot90([1 2; 3 4])", {{2, 4}, {1, 3}}}, MatrixCase{"rot90([1 2; 3 4], 2)", {{4, 3}, {2, 1}}},
+        MatrixCase{"rot90([1 2; 3 4], -1)", {{3, 1}, {4, 2}}}, MatrixCase{"rot90([1 2; 3 4], k + 2)", {{3, 1}, {4, 2}}},
+        MatrixCase{"rot90([1 2 3; 4 5 6])", {{3, 6}, {2, 5}, {1, 4}}},
+        MatrixCase{"tril(A)", {{1, 0, 0}, {4, 5, 0}, {7, 8, 9}}}, MatrixCase{"tril(A, k)", {{1, 2, 0}, {4, 5, 6}, {7, 8, 9}}},
+        MatrixCase{"tril(A, -1)", {{0, 0, 0}, {4, 0, 0}, {7, 8, 0}}}, MatrixCase{"triu(A, 1)", {{0, 2, 3}, {0, 0, 6}, {0, 0, 0}}},
+        MatrixCase{"triu(A, 10)", {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}}}, MatrixCase{"tril(5)", {{5}}},
+        MatrixCase{"accumarray([1; 2; 1], [10; 20; 30])", {{40}, {20}}},
+        MatrixCase{"accumarray([1; 3], 5)", {{5}, {0}, {5}}},
+        MatrixCase{"accumarray([1; 3], [1; 2], 5)", {{1}, {0}, {2}, {0}, {0}}},
+        MatrixCase{"accumarray([1; 3], [1; 2], 5, 7)", {{1}, {7}, {2}, {7}, {7}}},
+        MatrixCase{"accumarray([1 1; 2 2; 1 1], [1 2 3])", {{4, 0}, {0, 2}}},
+        MatrixCase{"accumarray([1 1; 2 2], [1 2], [3 3], -1)", {{1, -1, -1}, {-1, 2, -1}, {-1, -1, -1}}},
+        MatrixCase{"accumarray([1.9; 2.2], [1; 1])", {{1}, {1}}}),
+    [](const ::testing::TestParamInfo<MatrixCase>& info) { return "case" + std::to_string(info.index); });
+
+struct ErrorCase {
+    const char* text;
+    int status;
+    const char* message;
+};
+
+class TimeFlipWorkspaceErrors : public EvaluatorFixture, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(TimeFlipWorkspaceErrors, AnswerStatusAndMessage)
+{
+    const ErrorCase& c = GetParam();
+    const EvaluationResult r = run(QString::fromUtf8(c.text));
+    EXPECT_EQ(r.status, c.status) << c.text << ": " << r.errorMessage.toStdString();
+    EXPECT_EQ(r.errorMessage, QString::fromUtf8(c.message)) << c.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, TimeFlipWorkspaceErrors,
+    ::testing::Values(
+        ErrorCase{"datenum()", 4, "datenum函数需要至少1个参数"},
+        ErrorCase{"datenum(2024, 1)", 4, "datenum函数至少需要年、月、日三个参数"},
+        ErrorCase{"datenum(2024, 'a', 1)", 4, "datenum函数的参数必须是数值"},
+        ErrorCase{"datenum('no date')", 4, "无法解析提供的日期字符串"},
+        ErrorCase{"datenum(NaN)", 4, "无法生成有效的日期时间"},
+        ErrorCase{"datenum(duration(1))", 4, "datenum函数无法解析输入参数"},
+        ErrorCase{"datestr()", 4, "datestr函数需要至少1个参数"},
+        ErrorCase{"datevec(NaN)", 4, "无法生成有效的日期向量"},
+        ErrorCase{"datetime(2024, 1)", 4, "datetime函数至少需要年、月、日三个参数"},
+        ErrorCase{"clock(1)", 4, "clock函数不需要参数"}, ErrorCase{"now(1)", 4, "now函数不需要参数"},
+        ErrorCase{"tic(1)", 4, "tic函数不需要参数"}, ErrorCase{"cputime(1)", 4, "cputime函数不需要参数"},
+        ErrorCase{"timeit('')", 4, "timeit函数需要非空的待执行表达式"},
+        ErrorCase{"timeit('x = 1', 'abc')", 4, "timeit函数的迭代次数必须是数值"},
+        ErrorCase{"pause(-1)", 4, "pause函数的时间不能为负"},
+        ErrorCase{"duration()", 4, "duration函数需要1个或3个参数"},
+        ErrorCase{"duration(1, 2)", 4, "duration函数当前仅支持1个或3个参数"},
+        ErrorCase{"calendarDuration(1, 2)", 4, "calendarDuration函数需要至少3个参数"},
+        ErrorCase{"calendarDuration(1, 2, 3, 4)", 4, "calendarDuration函数需要3个或6个参数"},
+        ErrorCase{"days(1, 2)", 4, "days函数需要恰好1个参数"},
+        ErrorCase{"flip([1 2], 1.5)", 4, "维度必须是1或2"}, ErrorCase{"fliplr([1 2], 2)", 4, "fliplr函数需要1个参数"},
+        ErrorCase{"rot90()", 4, "rot90函数需要至少一个参数"},
+        ErrorCase{"rot90([1 2], 1.5)", 4, "rot90的旋转次数参数必须是整数"},
+        ErrorCase{"tril([1 2], 0.5)", 4, "tril函数的第二个参数必须是整数"},
+        ErrorCase{"triu('ab')", 4, "triu函数需要矩阵参数"},
+        ErrorCase{"accumarray(1)", 4, "accumarray函数需要2~4个参数: accumarray(subs, vals, size, fill)"},
+        ErrorCase{"accumarray([1 2], [5 6])", 4, "subs和vals必须具有相同的长度"},
+        ErrorCase{"accumarray([1 2 3], 1)", 4, "当前实现仅支持1维或2维索引"},
+        ErrorCase{"accumarray([0; 1], [1; 1])", 4, "索引超出累积数组长度"},
+        ErrorCase{"accumarray(-1, 1)", 4, "输出尺寸必须是正整数"},
+        ErrorCase{"accumarray([1; 3], [1; 2], [])", 4, "size参数不能为空"},
+        ErrorCase{"accumarray([1 1], 1, 3)", 4, "二维累加需要指定[rows, cols]尺寸"},
+        ErrorCase{"accumarray([1 1], 1, [3])", 4, "二维累加需要指定[rows, cols]尺寸"},
+        ErrorCase{"accumarray([1e9 1e9], 1)", 5, "矩阵尺寸过大，无法分配内存"},
+        ErrorCase{"exist()", 4, "exist函数需要1个参数"}),
+    [](const ::testing::TestParamInfo<ErrorCase>& info) { return "case" + std::to_string(info.index); });
+
+class TimeValues : public EvaluatorFixture {};
+
+TEST_F(TimeValues, DurationsCarryTheirParts)
+{
+    const QVariantMap d = run("duration(1, 30, 0)").value.toMap();
+    EXPECT_EQ(d.value("total_seconds").toDouble(), 5400.0);
+    EXPECT_EQ(d.value("formatted").toString(), QStringLiteral("01:30:00"));
+    EXPECT_EQ(run("days(1.5)").value.toMap().value("formatted").toString(), QStringLiteral("36:00:00"));
+    EXPECT_EQ(run("hours(-1.5)").value.toMap().value("formatted").toString(), QStringLiteral("-01:30:00"));
+    EXPECT_EQ(run("seconds(0.5)").value.toMap().value("formatted").toString(), QStringLiteral("00:00:0.500"));
+    const QVariantMap m = run("months(14)").value.toMap();
+    EXPECT_EQ(m.value("formatted").toString(), QStringLiteral("14 months"));
+    EXPECT_EQ(m.value("total_days_estimate").toDouble(), 420.0);
+    EXPECT_EQ(run("calendarDuration(0, 0, 1, 2, 0, 0)").value.toMap().value("formatted").toString(),
+              QStringLiteral("1 days 02:00:00"));
+    EXPECT_EQ(DateRoutines::DurationValue(3725.5).value("formatted").toString(), QStringLiteral("01:02:5.500"));
+    EXPECT_EQ(DateRoutines::CalendarDurationValue(0, 0, 0, 0, 0, 0).value("formatted").toString(),
+              QStringLiteral("0 days"));
+}
+
+TEST_F(TimeValues, DatetimeStructHoldsItsParts)
+{
+    const EvaluationResult r = run("datetime(2024, 1, 15)");
+    ASSERT_EQ(r.status, Success);
+    EXPECT_EQ(r.valueType, StructType);
+    const QVariantMap m = r.value.toMap();
+    EXPECT_EQ(m.value("hour").toInt(), 0);
+    EXPECT_EQ(m.value("datenum").toDouble(), 739266.0);
+    EXPECT_EQ(m.value("date_string").toString(), QStringLiteral("15-Jan-2024"));
+    EXPECT_EQ(m.value("time_string").toString(), QStringLiteral("00:00:00"));
+}
+
+TEST_F(TimeValues, ClocksAndTimers)
+{
+    const EvaluationResult c = run("clock()");
+    ASSERT_EQ(c.status, Success);
+    EXPECT_EQ(matrixOf(c).cols(), 6);
+    EXPECT_EQ(run("date()").value.toString().size(), 11);
+    EXPECT_NEAR(run("now()").value.toDouble(), run("datenum('now')").value.toDouble(), 1e-3);
+    EXPECT_GE(run("cputime()").value.toDouble(), 0.0);
+    EXPECT_EQ(run("tic()").value.toDouble(), 0.0);
+    const double first = run("toc()").value.toDouble();
+    EXPECT_GE(run("toc()").value.toDouble(), first);
+    given({"x = 0;"});
+    const EvaluationResult t = run("timeit('x = x + 1;', 3)");
+    ASSERT_EQ(t.status, Success) << t.errorMessage.toStdString();
+    EXPECT_EQ(store.getVariable("x").data.toDouble(), 4.0);  // warm-up and three timed runs
+    EXPECT_EQ(run("pause(0)").value.toDouble(), 0.0);
+}
+
+TEST_F(TimeValues, PauseStopsWhenInterrupted)
+{
+    NVRExpressionEvaluator::requestInterrupt();
+    const auto start = std::chrono::steady_clock::now();
+    const EvaluationResult r = run("pause(30)");
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_NE(r.status, Success);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+}
+
+class WorkspaceFunctions : public EvaluatorFixture {
+protected:
+    void SetUp() override { given({"a = 1;", "b = [1 2 3];", "ab = 2;", "c = 'text';"}); }
+};
+
+TEST_F(WorkspaceFunctions, ClearRemovesNamedAndWildcardVariables)
+{
+    ASSERT_EQ(run("clear('a')").status, Success);
+    EXPECT_FALSE(store.hasVariable("a"));
+    EXPECT_TRUE(store.hasVariable("ab"));
+    run("clear(b, nosuch)");
+    EXPECT_FALSE(store.hasVariable("b"));
+    WorkspaceBuiltins::clearVariables(&store, {QStringLiteral("a*")});
+    EXPECT_FALSE(store.hasVariable("ab"));
+    EXPECT_TRUE(store.hasVariable("c"));
+    run("clear()");
+    EXPECT_EQ(store.count(), 0);
+}
+
+TEST_F(WorkspaceFunctions, ExistWhoAndWhos)
+{
+    EXPECT_EQ(run("exist('a')").value.toDouble(), 1.0);
+    EXPECT_EQ(run("exist(a)").value.toDouble(), 1.0);
+    EXPECT_EQ(run("exist('sin')").value.toDouble(), 5.0);
+    EXPECT_EQ(run("exist('nosuch')").value.toDouble(), 0.0);
+    EXPECT_EQ(run("who()").value.toString(), QStringLiteral("工作空间变量:\na ab b c "));
+    EXPECT_TRUE(run("whos()").value.toString().contains(QStringLiteral("b\tmatrix\t1x3\n")));
+}
+
+TEST_F(WorkspaceFunctions, WithoutAWorkspace)
+{
+    NVRExpressionEvaluator bare(nullptr);
+    EXPECT_EQ(bare.evaluate("clear()").errorMessage, QStringLiteral("工作空间未初始化"));
+    EXPECT_EQ(bare.evaluate("who()").status, ComputationError);
+    EXPECT_EQ(bare.evaluate("exist('x')").value.toDouble(), 0.0);
+}
+
+}  // namespace
