@@ -216,7 +216,7 @@ QString DateRoutines::format(double serial, const QString& pattern)
         return QString();
     const bool twelveHour = pattern.contains(QLatin1String("AM")) || pattern.contains(QLatin1String("PM"));
     const long long dayNumber = static_cast<long long>(std::floor(std::round(serial * kMsPerDay) / kMsPerDay));
-    const int weekday = static_cast<int>(((dayNumber - 1) % 7 + 7) % 7);  // 0 Sunday
+    const int weekday = static_cast<int>(((dayNumber - 2) % 7 + 7) % 7);  // 0 Sunday
     const int wholeSeconds = static_cast<int>(p.second);
     static const char* const tokens[] = {"yyyy", "yy", "mmmm", "mmm", "mm", "m", "dddd", "ddd", "dd",
                                          "d",    "HH", "MM",   "SS",  "FFF", "AM", "PM"};

@@ -4,6 +4,7 @@
 #include "builtins/workspace/WorkspaceBuiltins.h"
 #include "core/EvaluatorResults.h"
 
+#include <QTimer>
 #include <QVariantMap>
 
 #include <chrono>
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"accumarray(-1, 1)", 4, "输出尺寸必须是正整数"},
         ErrorCase{"accumarray([1; 3], [1; 2], [])", 4, "size参数不能为空"},
         ErrorCase{"accumarray([1 1], 1, 3)", 4, "二维累加需要指定[rows, cols]尺寸"},
-        ErrorCase{"accumarray([1 1], 1, [3])", 4, "二维累加需要指定[rows, cols]尺寸"},
+        ErrorCase{"accumarray([1 1], 1, [3])", 4, "size参数必须包含两个元素"},
         ErrorCase{"accumarray([1e9 1e9], 1)", 5, "矩阵尺寸过大，无法分配内存"},
         ErrorCase{"exist()", 4, "exist函数需要1个参数"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return "case" + std::to_string(info.index); });
@@ -220,9 +221,10 @@ TEST_F(TimeValues, ClocksAndTimers)
     EXPECT_EQ(run("pause(0)").value.toDouble(), 0.0);
 }
 
+// The interrupt arrives through the event loop, as Ctrl+C does.
 TEST_F(TimeValues, PauseStopsWhenInterrupted)
 {
-    NVRExpressionEvaluator::requestInterrupt();
+    QTimer::singleShot(300, [] { NVRExpressionEvaluator::requestInterrupt(); });
     const auto start = std::chrono::steady_clock::now();
     const EvaluationResult r = run("pause(30)");
     NVRExpressionEvaluator::clearInterrupt();
