@@ -112,14 +112,21 @@ QString FormatSpec::formatNumber(const Piece& p, double x, int width, int precis
     }
     if (precision >= 0)
         fmt += "." + QByteArray::number(precision);
-    char buffer[512];
-    if (integerConv && conv != 'e') {
-        fmt += (conv == 'd' || conv == 'i' || conv == 'u') ? "lld" : QByteArray("ll") + conv;
-        std::snprintf(buffer, sizeof buffer, fmt.constData(), static_cast<long long>(x));
-    } else {
-        fmt += conv;
-        std::snprintf(buffer, sizeof buffer, fmt.constData(), x);
-    }
+    const bool asInteger = integerConv && conv != 'e';
+    fmt += asInteger ? ((conv == 'd' || conv == 'i' || conv == 'u') ? QByteArray("lld") : QByteArray("ll") + conv)
+                     : QByteArray(1, conv);
+    const long long whole = asInteger ? static_cast<long long>(x) : 0;
+    // Wide fields and long precisions get a buffer of their own size.
+    const int length = asInteger ? std::snprintf(nullptr, 0, fmt.constData(), whole)
+                                 : std::snprintf(nullptr, 0, fmt.constData(), x);
+    if (length <= 0)
+        return QString();
+    QByteArray buffer(length + 1, '\0');
+    if (asInteger)
+        std::snprintf(buffer.data(), buffer.size(), fmt.constData(), whole);
+    else
+        std::snprintf(buffer.data(), buffer.size(), fmt.constData(), x);
+    buffer.chop(1);
     return QString::fromLatin1(buffer);
 }
 

@@ -1,6 +1,7 @@
 #include "../core/evaluator/EvaluatorTestSupport.h"
 
 #include "builtins/strings/BuiltinConsole.h"
+#include "builtins/strings/FormatSpec.h"
 #include "core/EvaluatorResults.h"
 
 #include <QStringList>
@@ -205,6 +206,13 @@ TEST_F(ConsoleBuiltins, InputNeverInventsAnAnswer)
     const EvaluationResult r = run("input('Value: ')");
     EXPECT_EQ(r.status, ComputationError);
     EXPECT_EQ(r.errorMessage, QStringLiteral("input函数没有得到用户输入"));
+}
+
+TEST(FormatSpecFields, WideFieldsAndLongPrecisionsAreNotCut)
+{
+    EXPECT_EQ(FormatSpec(QStringLiteral("%600d")).apply({{false, 1.0, {}}}).size(), 600);
+    EXPECT_EQ(FormatSpec(QStringLiteral("%.300f")).apply({{false, 1e300, {}}}).size(), 301 + 1 + 300);
+    EXPECT_EQ(FormatSpec(QStringLiteral("%d")).apply({{false, 1e300, {}}}), QStringLiteral("1.000000e+300"));
 }
 
 }  // namespace
