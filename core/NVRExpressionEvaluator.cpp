@@ -231,6 +231,9 @@ Result NVRExpressionEvaluator::runAssignment(const EvaluatorPlan& plan)
     Result r = evaluate(plan.right);
     if (r.status != Success)
         return r;
+    // A printing built-in (disp, fprintf) gives nothing to store.
+    if (!r.value.isValid() && r.nvrValue.isNull())
+        return makeResult(GeneralError, tr("Too many output arguments: %1 gives no value").arg(plan.right.trimmed()));
     qCDebug(lcEvaluator) << "Assignment: " << plan.name << "=" << plan.right;
     Result out;
     out.status = Success;

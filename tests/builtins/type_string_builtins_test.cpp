@@ -177,6 +177,8 @@ TEST_F(ConsoleBuiltins, FprintfAndDispPrintAndLeaveNoValue)
     EXPECT_EQ(printed.at(3), QStringLiteral("          1           2\n          3           4\n"));
     EXPECT_EQ(printed.at(4), QStringLiteral("0.666667\n"));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("fprintf_output")));
+    EXPECT_EQ(run("y = disp(5)").status, GeneralError);
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("y")));
 }
 
 TEST_F(ConsoleBuiltins, WithoutAConsoleTheTextIsTheValue)
