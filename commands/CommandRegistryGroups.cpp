@@ -1,4 +1,11 @@
 #include "commands/CommandRegistry.h"
+#include "commands/files/RandomSparseCommand.h"
+#include "commands/files/SparseCommand.h"
+#include "commands/files/SparseInfoCommand.h"
+#include "commands/files/SparseLoadCommand.h"
+#include "commands/files/SparseSaveCommand.h"
+#include "commands/files/SpdiagsCommand.h"
+#include "commands/files/SpeyeCommand.h"
 
 // Register methods of the command groups. Each table maps a catalogue name
 // to the class that serves it, e.g. {QStringLiteral("eye"), make<EyeCommand>()},
@@ -32,7 +39,16 @@ void CommandRegistry::registerMatrixTransforms()
 
 void CommandRegistry::registerLinearAlgebra()
 {
-    registerGroup(QStringLiteral("registerLinearAlgebra"), {});
+    ClassTable classes = {
+        {QStringLiteral("sparse"), make<SparseCommand>()},
+        {QStringLiteral("speye"), make<SpeyeCommand>()},
+        {QStringLiteral("spdiags"), make<SpdiagsCommand>()},
+        {QStringLiteral("spload"), make<SparseLoadCommand>()},
+        {QStringLiteral("spsave"), make<SparseSaveCommand>()},
+        {QStringLiteral("spinfo"), make<SparseInfoCommand>()},
+    };
+    addNamed<RandomSparseCommand>(classes, {QStringLiteral("sprand"), QStringLiteral("sprandn")});
+    registerGroup(QStringLiteral("registerLinearAlgebra"), classes);
 }
 
 void CommandRegistry::registerStatistics()
@@ -65,11 +81,6 @@ void CommandRegistry::registerP1InterpolationCommands()
     registerGroup(QStringLiteral("registerP1InterpolationCommands"), {});
 }
 
-void CommandRegistry::registerP2FileManagementCommands()
-{
-    registerGroup(QStringLiteral("registerP2FileManagementCommands"), {});
-}
-
 void CommandRegistry::registerP2PlotControlCommands()
 {
     registerGroup(QStringLiteral("registerP2PlotControlCommands"), {});
@@ -93,11 +104,6 @@ void CommandRegistry::registerArrayManipulationCommands()
 void CommandRegistry::registerDataAnalysisCommands()
 {
     registerGroup(QStringLiteral("registerDataAnalysisCommands"), {});
-}
-
-void CommandRegistry::registerIOCommands()
-{
-    registerGroup(QStringLiteral("registerIOCommands"), {});
 }
 
 void CommandRegistry::registerSymbolicCommands()

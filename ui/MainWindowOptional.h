@@ -1,6 +1,5 @@
 #pragma once
-// The panels and dialogs the main window embeds. The matrix import dialog is
-// not part of the build yet; its menu entry keeps a plain stand-in.
+// The panels and dialogs the main window embeds.
 #include "ui/NVRMatplotlibWidget.h"
 #include "ui/NVRPythonConsole.h"
 #include "ui/NVRVariableViewer.h"

@@ -7,6 +7,7 @@
 #include "ui/NVRConsoleWidget.h"
 #include "ui/NVRWorkspaceViewer.h"
 #include "ui/WorkspaceFile.h"
+#include "ui/dialogs/NVRImportMatrixDialog.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -177,7 +178,6 @@ bool WorkspaceFilesController::submitMatExport(const QString& script)
 
 void WorkspaceFilesController::importMatrixWithDialog()
 {
-#ifdef NUVREL_HAS_IMPORT_DIALOG
     auto* dialog = new NVRImportMatrixDialog(m_window);
     dialog->setWorkspace(m_workspace);
     const bool accepted = dialog->exec() == QDialog::Accepted;
@@ -192,9 +192,6 @@ void WorkspaceFilesController::importMatrixWithDialog()
         m_statusBar->showMessage(tr("Matrix imported successfully: %1").arg(name), 3000);
     }
     dialog->deleteLater();
-#else
-    m_hooks.inform(tr("Import Matrix File"), tr("Matrix file import is not available in this build."));
-#endif
 }
 
 void WorkspaceFilesController::reportProjectsDisabled()

@@ -1,0 +1,75 @@
+#include "commands/files/DelimitedText.h"
+
+#include "commands/files/MatrixFileText.h"
+#include "commands/files/MatrixTriplets.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <vector>
+
+namespace {
+
+QStringList splitLine(const QString& line, QChar separator)
+{
+    if (separator.isNull())
+        return MatrixFileText::fields(line);
+    return line.split(separator);
+}
+
+} // namespace
+
+bool DelimitedText::read(QString& error, const QString& path, const Options& options,
+                         NVRMatrixDouble& matrix)
+{
+    QStringList lines;
+    if (!MatrixFileText::readLines(error, path, lines))
+        return false;
+    std::vector<std::vector<double>> rows;
+    std::size_t width = 0;
+    for (int i = qMax(0, options.startRow); i < lines.size(); ++i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = splitLine(line, options.separator);
+        if (fields.size() <= options.startCol)
+            continue;
+        std::vector<double> row;
+        for (int k = qMax(0, options.startCol); k < fields.size(); ++k) {
+            const QString field = fields[k].trimmed();
+            double v = 0.0;
+            if (!field.isEmpty() && !MatrixFileText::toNumber(field, v)) {
+                error = QStringLiteral("第 %1 行的字段 '%2' 不是数字").arg(i + 1).arg(field);
+                return false;
+            }
+            row.push_back(v);
+        }
+        width = qMax(width, row.size());
+        rows.push_back(std::move(row));
+    }
+    if (rows.empty() || width == 0) {
+        error = QStringLiteral("文件中没有有效数据");
+        return false;
+    }
+    if (!MatrixTriplets::checkSize(error, qint64(rows.size()), qint64(width)))
+        return false;
+    NVRMatrixDouble m = NVRMatrixDouble::zeros(int(rows.size()), int(width));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        for (std::size_t c = 0; c < rows[r].size(); ++c)
+            m(int(r), int(c)) = rows[r][c];
+    matrix = std::move(m);
+    return true;
+}
+
+bool DelimitedText::write(QString& error, const QString& path, const NVRMatrixDouble& matrix,
+                          QChar separator)
+{
+    QString text;
+    for (int r = 0; r < matrix.rows(); ++r) {
+        for (int c = 0; c < matrix.cols(); ++c) {
+            if (c > 0)
+                text += separator;
+            text += MatrixFileText::numberText(matrix(r, c));
+        }
+        text += QLatin1Char('\n');
+    }
+    return MatrixFileText::writeAtomically(error, path, text.toUtf8());
+}

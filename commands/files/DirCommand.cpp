@@ -1,0 +1,45 @@
+#include "commands/files/DirCommand.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+DirCommand::DirCommand() : IOCommand(QStringLiteral("dir"), QStringLiteral("列出目录内容")) {}
+
+bool DirCommand::validateArgs(const QStringList&) const
+{
+    return true;
+}
+
+QString DirCommand::getUsage() const
+{
+    return QStringLiteral("dir [path] - 列出目录内容");
+}
+
+QStringList DirCommand::listDirectory(const QString& path)
+{
+    QDir dir(path);
+    if (!dir.exists())
+        return {};
+    QStringList out;
+    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
+                                                    QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo& e : entries)
+        out << (e.isDir() ? QStringLiteral("[DIR]  %1").arg(e.fileName())
+                          : QStringLiteral("[FILE] %1 (%2 bytes)").arg(e.fileName()).arg(e.size()));
+    return out;
+}
+
+bool DirCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = words(line);
+    const QString path = args.isEmpty() || args.first().isEmpty() ? QStringLiteral(".") : args.first();
+    const QStringList lines = listDirectory(path);
+    if (lines.isEmpty()) {
+        outputText(QStringLiteral("目录为空或无法访问"), console);
+        return false;
+    }
+    outputText(QStringLiteral("目录内容 (%1):").arg(path), console);
+    for (const QString& l : lines)
+        outputText(l, console);
+    return true;
+}

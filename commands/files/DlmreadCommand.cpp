@@ -1,0 +1,70 @@
+#include "commands/files/DlmreadCommand.h"
+
+#include "commands/ConsoleAccess.h"
+#include "commands/files/DelimitedText.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+DlmreadCommand::DlmreadCommand() : IOCommand(QStringLiteral("dlmread"), QStringLiteral("读取分隔符文件")) {}
+
+bool DlmreadCommand::validateArgs(const QStringList& args) const
+{
+    return !args.isEmpty();
+}
+
+QString DlmreadCommand::getUsage() const
+{
+    return QStringLiteral("dlmread filename [delimiter] - 读取分隔符文件");
+}
+
+bool DlmreadCommand::separatorOf(const QString& word, QChar& separator)
+{
+    if (word == QLatin1String("\\t")) {
+        separator = QLatin1Char('\t');
+        return true;
+    }
+    if (word.size() != 1 || word.at(0).isDigit() || word.at(0) == QLatin1Char('.')
+        || word.at(0) == QLatin1Char('-') || word.at(0) == QLatin1Char('+'))
+        return false;
+    separator = word.at(0);
+    return true;
+}
+
+bool DlmreadCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = words(line);
+    if (args.isEmpty() || args.first().isEmpty()) {
+        printFailure(QStringLiteral("dlmread 需要一个文件名参数"), console);
+        return false;
+    }
+    const QString path = args.first();
+    if (!QFileInfo(path).isFile()) {
+        outputText(QStringLiteral("错误: 文件 '%1' 不存在").arg(path), console);
+        return false;
+    }
+    DelimitedText::Options options;
+    if (args.size() >= 2) {
+        if (!separatorOf(args[1], options.separator)) {
+            printFailure(QStringLiteral("无效的分隔符: %1").arg(args[1]), console);
+            return false;
+        }
+    } else {
+        QFile probe(path);
+        if (probe.open(QIODevice::ReadOnly) && probe.read(1 << 16).contains(','))
+            options.separator = QLatin1Char(',');
+    }
+    NVRMatrixDouble m;
+    QString error;
+    if (!DelimitedText::read(error, path, options, m)) {
+        printFailure(error, console);
+        return false;
+    }
+    storeAns(m, console);
+    if (ConsoleAccess::outputSuppressed(console))
+        return true;
+    outputText(QStringLiteral("数据读取成功: %1 x %2").arg(m.rows()).arg(m.cols()), console);
+    printMatrix(m, console);
+    return true;
+}

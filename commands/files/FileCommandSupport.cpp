@@ -1,0 +1,49 @@
+#include "commands/files/FileCommandSupport.h"
+
+#include "commands/ConsoleAccess.h"
+#include "core/EvaluatorText.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/VariantValues.h"
+#include "core/WorkspaceStore.h"
+
+QString FileCommandSupport::withoutQuotes(const QString& text)
+{
+    QString out = text;
+    out.remove(QLatin1Char('"'));
+    out.remove(QLatin1Char('\''));
+    return out;
+}
+
+bool FileCommandSupport::isVariableName(const QString& name)
+{
+    return EvaluatorText::isValidVariableName(name);
+}
+
+bool FileCommandSupport::workspaceMatrix(ConsoleOutput* console, const QString& name,
+                                         NVRMatrixDouble& matrix, QString& error)
+{
+    const WorkspaceStore* ws = ConsoleAccess::workspace(console);
+    if (!ws || !ws->hasVariable(name)) {
+        error = QStringLiteral("Variable not found: %1").arg(name);
+        return false;
+    }
+    const WorkspaceVariable v = ws->getVariable(name);
+    if (v.type != MatrixType) {
+        error = QStringLiteral("Variable %1 is not a matrix").arg(name);
+        return false;
+    }
+    if (v.value.isMatrix()) {
+        matrix = v.value.toMatrix();
+        return true;
+    }
+    if (!VariantValues::toMatrix(v.data, &matrix)) {
+        error = QStringLiteral("Variable %1 is not a matrix").arg(name);
+        return false;
+    }
+    return true;
+}
+
+QString FileCommandSupport::twoDecimals(double value)
+{
+    return QString::number(value, 'f', 2);
+}

@@ -1,0 +1,28 @@
+#include "commands/files/FileManagementCommand.h"
+
+#include "commands/files/FileCommandSupport.h"
+
+#include <stdexcept>
+
+FileManagementCommand::FileManagementCommand(const QString& name, const QString& description)
+    : AbstractCommand(name, description)
+{
+}
+
+bool FileManagementCommand::run(const QString& line, ConsoleOutput* console)
+{
+    QStringList args = parseArguments(line);
+    if (!validateArgs(args)) {
+        reportError(QStringLiteral("参数错误"), console);
+        outputText(getUsage(), console);
+        return false;
+    }
+    for (QString& a : args)
+        a = FileCommandSupport::withoutQuotes(a).trimmed();
+    try {
+        return perform(args, console);
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("%1错误: %2").arg(commandName(), QString::fromUtf8(e.what())), console);
+        return false;
+    }
+}

@@ -1,0 +1,107 @@
+#include "commands/files/FileTransferCommand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+
+FileTransferCommand::FileTransferCommand(const QString& name)
+    : FileManagementCommand(name, name == QLatin1String("movefile") ? QStringLiteral("移动或重命名文件")
+                                                                    : QStringLiteral("复制文件"))
+{
+}
+
+bool FileTransferCommand::moving() const
+{
+    return commandName() == QLatin1String("movefile");
+}
+
+bool FileTransferCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 2;
+}
+
+QString FileTransferCommand::getUsage() const
+{
+    if (moving())
+        return QStringLiteral("用法: movefile('source', 'destination')\n  移动或重命名文件\n"
+                              "  source: 源文件路径\n  destination: 目标文件路径或目录\n"
+                              "  示例: movefile('temp.txt', 'data.txt')\n        movefile('report.pdf', 'archive/')");
+    return QStringLiteral("用法: copyfile('source', 'destination')\n  复制文件\n"
+                          "  source: 源文件路径\n  destination: 目标文件路径或目录\n"
+                          "  示例: copyfile('data.txt', 'backup.txt')\n        copyfile('report.pdf', 'archive/')");
+}
+
+bool FileTransferCommand::copyAtomically(const QString& source, const QString& destination)
+{
+    QFile in(source);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    QSaveFile out(destination);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    char buffer[1 << 16];
+    for (;;) {
+        const qint64 n = in.read(buffer, sizeof buffer);
+        if (n < 0) {
+            out.cancelWriting();
+            return false;
+        }
+        if (n == 0)
+            break;
+        if (out.write(buffer, n) != n) {
+            out.cancelWriting();
+            return false;
+        }
+    }
+    if (!out.commit())
+        return false;
+    QFile::setPermissions(destination, in.permissions());
+    return true;
+}
+
+bool FileTransferCommand::moveFile(const QString& source, const QString& destination)
+{
+    // rename() replaces an existing destination in one step; across file
+    // systems the file is copied first and the source removed only after.
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) == 0)
+        return true;
+    if (!QFileInfo(source).isFile())
+        return false;
+    return copyAtomically(source, destination) && QFile::remove(source);
+}
+
+bool FileTransferCommand::perform(const QStringList& paths, ConsoleOutput* console)
+{
+    const QString source = paths[0];
+    QString destination = paths[1];
+    const QFileInfo from(source);
+    if (!from.exists()) {
+        reportError(QStringLiteral("源文件不存在: %1").arg(source), console);
+        return false;
+    }
+    if (QFileInfo(destination).isDir())
+        destination = QDir(destination).filePath(from.fileName());
+    const QFileInfo to(destination);
+    const QString failure = moving() ? QStringLiteral("无法移动文件: %1 -> %2")
+                                     : QStringLiteral("无法复制文件: %1 -> %2");
+    if (to.exists() && to.canonicalFilePath() == from.canonicalFilePath()) {
+        reportError(QStringLiteral("源文件与目标相同: %1").arg(source), console);
+        return false;
+    }
+    if (to.isDir()) {
+        reportError(failure.arg(source, destination), console);
+        return false;
+    }
+    const bool ok = moving() ? moveFile(source, destination) : copyAtomically(source, destination);
+    if (!ok) {
+        reportError(failure.arg(source, destination), console);
+        return false;
+    }
+    outputText((moving() ? QStringLiteral("文件已移动: %1 -> %2") : QStringLiteral("文件已复制: %1 -> %2"))
+                   .arg(source, destination),
+               console);
+    return true;
+}

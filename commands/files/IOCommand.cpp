@@ -1,0 +1,45 @@
+#include "commands/files/IOCommand.h"
+
+#include "base/NVR_TranslationManager.h"
+#include "commands/ConsoleAccess.h"
+#include "commands/files/FileCommandSupport.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
+
+IOCommand::IOCommand(const QString& name, const QString& description)
+    : AbstractCommand(name, description)
+{
+}
+
+void IOCommand::printMatrix(const NVRMatrixDouble& matrix, ConsoleOutput* console)
+{
+    QString text;
+    for (int r = 0; r < matrix.rows(); ++r) {
+        for (int c = 0; c < matrix.cols(); ++c) {
+            if (c > 0)
+                text += QLatin1Char('\t');
+            text += QString::number(matrix(r, c), 'g', 6);
+        }
+        text += QLatin1Char('\n');
+    }
+    ConsoleAccess::appendOutput(console, text);
+}
+
+QStringList IOCommand::words(const QString& line) const
+{
+    QStringList out;
+    for (const QString& arg : parseArguments(line))
+        out << FileCommandSupport::withoutQuotes(arg).trimmed();
+    return out;
+}
+
+void IOCommand::printFailure(const QString& message, ConsoleOutput* console) const
+{
+    ConsoleAccess::appendOutput(console, trOperationFailed(message));
+}
+
+void IOCommand::storeAns(const NVRMatrixDouble& matrix, ConsoleOutput* console) const
+{
+    if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
+        ws->addMatrixVariable(QStringLiteral("ans"), matrix);
+}

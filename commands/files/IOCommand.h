@@ -1,0 +1,24 @@
+#pragma once
+#include "commands/AbstractCommand.h"
+
+class NVRMatrixDouble;
+
+// Family of the data file and directory commands (load, save, csvread,
+// csvwrite, dlmread, the stubs, exist, dir, pwd, cd): every message is a
+// plain line of the command window.
+class IOCommand : public AbstractCommand
+{
+public:
+    IOCommand(const QString& name, const QString& description);
+
+    // Rows of values separated by a tab, 6 significant digits, one output.
+    static void printMatrix(const NVRMatrixDouble& matrix, ConsoleOutput* console);
+
+protected:
+    // Arguments of "name a b" or "name('a', 'b')", quotes removed.
+    QStringList words(const QString& line) const;
+    // A plain line through trOperationFailed.
+    void printFailure(const QString& message, ConsoleOutput* console) const;
+    // Stores "ans" the way a bare expression does (nothing without a console).
+    void storeAns(const NVRMatrixDouble& matrix, ConsoleOutput* console) const;
+};

@@ -1,0 +1,74 @@
+#include "commands/files/LoadCommand.h"
+
+#include "commands/ConsoleAccess.h"
+#include "commands/files/DelimitedText.h"
+#include "commands/files/FileCommandSupport.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
+
+#include <QFileInfo>
+
+LoadCommand::LoadCommand() : IOCommand(QStringLiteral("load"), QStringLiteral("加载数据文件")) {}
+
+bool LoadCommand::validateArgs(const QStringList& args) const
+{
+    return !args.isEmpty();
+}
+
+QString LoadCommand::getUsage() const
+{
+    return QStringLiteral("load filename - 加载数据文件 (支持.mat, .csv, .txt, .dat)");
+}
+
+bool LoadCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = words(line);
+    if (args.isEmpty() || args.first().isEmpty()) {
+        printFailure(QStringLiteral("load 需要一个文件名参数"), console);
+        return false;
+    }
+    const QString path = args.first();
+    const QFileInfo info(path);
+    if (!info.isFile()) {
+        outputText(QStringLiteral("错误: 文件 '%1' 不存在").arg(path), console);
+        return false;
+    }
+    const QString suffix = info.suffix().toLower();
+    if (suffix == QLatin1String("mat")) {
+        outputText(QStringLiteral("注意: MAT文件格式暂未完全支持，建议使用CSV或TXT格式"), console);
+        return false;
+    }
+    if (suffix != QLatin1String("csv") && suffix != QLatin1String("txt") && suffix != QLatin1String("dat")) {
+        printFailure(QStringLiteral("不支持的文件格式"), console);
+        return false;
+    }
+    const QString name = info.completeBaseName();
+    if (!FileCommandSupport::isVariableName(name)) {
+        outputText(QStringLiteral("错误: 文件名 '%1' 不能作为变量名").arg(name), console);
+        return false;
+    }
+    return suffix == QLatin1String("csv")
+               ? loadDelimited(path, QLatin1Char(','), QStringLiteral("CSV"), name, console)
+               : loadDelimited(path, QChar(), QStringLiteral("TXT"), name, console);
+}
+
+bool LoadCommand::loadDelimited(const QString& path, QChar separator, const QString& kind,
+                                const QString& name, ConsoleOutput* console) const
+{
+    DelimitedText::Options options;
+    options.separator = separator;
+    NVRMatrixDouble m;
+    QString error;
+    if (!DelimitedText::read(error, path, options, m)) {
+        printFailure(error, console);
+        return false;
+    }
+    if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
+        ws->addMatrixVariable(name, m);
+    if (ConsoleAccess::outputSuppressed(console))
+        return true;
+    outputText(QStringLiteral("成功加载%1文件: %2 x %3").arg(kind).arg(m.rows()).arg(m.cols()), console);
+    printMatrix(m, console);
+    outputText(QStringLiteral("已存入变量: %1").arg(name), console);
+    return true;
+}

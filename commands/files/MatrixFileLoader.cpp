@@ -1,0 +1,47 @@
+#include "commands/files/MatrixFileLoader.h"
+
+#include "commands/files/CooFormat.h"
+#include "commands/files/CsrFormat.h"
+#include "commands/files/MatrixMarketFormat.h"
+#include "commands/files/NpyFormat.h"
+#include "commands/files/NqmFormat.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+bool MatrixFileLoader::load(QString& error, const QString& path, NVRMatrixDouble& matrix)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("nqm"))
+        return NqmFormat::load(error, path, matrix);
+    if (suffix == QLatin1String("npy"))
+        return NpyFormat::load(error, path, matrix);
+    switch (detect(path)) {
+    case MatrixMarket: return MatrixMarketFormat::load(error, path, matrix);
+    case Coo: return CooFormat::load(error, path, matrix);
+    case Csr: return CsrFormat::load(error, path, matrix);
+    case Unknown: break;
+    }
+    error = QStringLiteral("Unknown file format");
+    return false;
+}
+
+MatrixFileLoader::Format MatrixFileLoader::detect(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("mtx"))
+        return MatrixMarket;
+    if (suffix == QLatin1String("coo"))
+        return Coo;
+    if (suffix == QLatin1String("csr"))
+        return Csr;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return Unknown;
+    const QString first = QString::fromUtf8(file.readLine(4096)).trimmed();
+    if (first.startsWith(QLatin1String("%%MatrixMarket")))
+        return MatrixMarket;
+    if (first.startsWith(QLatin1Char('#')) || first.contains(QLatin1String("COO")))
+        return Coo;
+    return Unknown;
+}

@@ -1,0 +1,55 @@
+#include "commands/files/SaveCommand.h"
+
+#include "commands/files/DelimitedText.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <QFileInfo>
+
+#include <stdexcept>
+
+SaveCommand::SaveCommand() : IOCommand(QStringLiteral("save"), QStringLiteral("保存数据到文件")) {}
+
+bool SaveCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() >= 2;
+}
+
+QString SaveCommand::getUsage() const
+{
+    return QStringLiteral("save filename [matrix_data] - 保存数据到文件");
+}
+
+bool SaveCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = words(line);
+    if (args.size() < 2) {
+        printFailure(QStringLiteral("save 需要文件名和数据参数"), console);
+        outputText(QStringLiteral("用法: save filename [matrix_data]"), console);
+        return false;
+    }
+    QString path = args[0];
+    NVRMatrixDouble m;
+    try {
+        m = resolveMatrixVariable(args[1], console);
+    } catch (const std::exception&) {
+        printFailure(QStringLiteral("无法解析矩阵数据"), console);
+        return false;
+    }
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QChar separator = QLatin1Char('\t');
+    if (suffix == QLatin1String("mat")) {
+        outputText(QStringLiteral("注意: MAT文件格式暂未支持，建议使用CSV格式"), console);
+        return false;
+    }
+    if (suffix == QLatin1String("csv"))
+        separator = QLatin1Char(',');
+    else if (suffix != QLatin1String("txt") && suffix != QLatin1String("dat"))
+        path += QStringLiteral(".txt");
+    QString error;
+    if (!DelimitedText::write(error, path, m, separator)) {
+        printFailure(QStringLiteral("保存文件失败") + QStringLiteral(": ") + error, console);
+        return false;
+    }
+    outputText(QStringLiteral("数据已保存到文件: %1").arg(path), console);
+    return true;
+}

@@ -1,0 +1,84 @@
+#include "commands/files/SparseLoadCommand.h"
+
+#include "commands/ConsoleAccess.h"
+#include "commands/files/FileCommandSupport.h"
+#include "commands/files/MatrixFileLoader.h"
+#include "commands/files/MatrixTriplets.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
+
+#include <QFileInfo>
+
+SparseLoadCommand::SparseLoadCommand()
+    : AbstractCommand(QStringLiteral("spload"), QStringLiteral("Load sparse matrix from file"))
+{
+}
+
+bool SparseLoadCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1 || args.size() == 2;
+}
+
+QString SparseLoadCommand::getUsage() const
+{
+    return QStringLiteral("spload('filename') or spload('filename', 'varname')\n"
+                          "Supported formats: .mtx (Matrix Market), .coo (Coordinate), "
+                          ".csr (Compressed Sparse Row)");
+}
+
+QString SparseLoadCommand::nameFromPath(const QString& path)
+{
+    const QString base = QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0);
+    return base.isEmpty() ? QStringLiteral("ans") : base;
+}
+
+bool SparseLoadCommand::run(const QString& line, ConsoleOutput* console)
+{
+    if (!console)
+        return false;
+    QString text = line.trimmed();
+    QString target;
+    const int eq = int(text.indexOf(QLatin1Char('=')));
+    if (eq > 0 && !text.contains(QLatin1String("=="))) {
+        target = text.left(eq).trimmed();
+        text = text.mid(eq + 1).trimmed();
+    }
+    const QStringList args = parseArguments(text);
+    if (!validateArgs(args)) {
+        ConsoleAccess::appendError(console, QStringLiteral("Usage: ") + getUsage());
+        return false;
+    }
+    const QString path = FileCommandSupport::withoutQuotes(args.first());
+    if (!QFileInfo::exists(path)) {
+        ConsoleAccess::appendError(console, QStringLiteral("File not found: %1").arg(path));
+        return false;
+    }
+    const QString name = !target.isEmpty() ? target
+                         : args.size() == 2 ? FileCommandSupport::withoutQuotes(args[1]).trimmed()
+                                            : nameFromPath(path);
+    if (!FileCommandSupport::isVariableName(name)) {
+        ConsoleAccess::appendError(console, QStringLiteral("Invalid variable name: %1").arg(name));
+        return false;
+    }
+    ConsoleAccess::appendOutput(console, QStringLiteral("Loading sparse matrix from: %1").arg(path));
+    NVRMatrixDouble m;
+    QString error;
+    if (!MatrixFileLoader::load(error, path, m)) {
+        ConsoleAccess::appendError(console, QStringLiteral("Failed to load matrix: %1").arg(error));
+        return false;
+    }
+    const long long total = static_cast<long long>(m.rows()) * m.cols();
+    const long long nnz = MatrixTriplets::countNonZeros(m);
+    ConsoleAccess::appendOutput(
+        console, QStringLiteral("Matrix loaded: %1 x %2, %3 non-zeros, sparsity: %4%")
+                     .arg(m.rows()).arg(m.cols()).arg(nnz)
+                     .arg(FileCommandSupport::twoDecimals(MatrixTriplets::sparsityPercent(nnz, total))));
+    WorkspaceStore* ws = ConsoleAccess::workspace(console);
+    if (!ws) {
+        ConsoleAccess::appendError(console, QStringLiteral("Workspace not available"));
+        return false;
+    }
+    ws->addMatrixVariable(name, m);
+    ConsoleAccess::appendOutput(console, QStringLiteral("Matrix stored in variable: %1").arg(name));
+    return true;
+}
