@@ -3,6 +3,13 @@
 #include "builtins/elementary/ConversionBuiltins.h"
 #include "builtins/elementary/ElementaryBinaryBuiltins.h"
 #include "builtins/elementary/ElementaryBuiltins.h"
+#include "builtins/linalg/DecompositionBuiltins.h"
+#include "builtins/linalg/MatrixEquationBuiltins.h"
+#include "builtins/linalg/MatrixFunctionBuiltins.h"
+#include "builtins/linalg/NormBuiltins.h"
+#include "builtins/linalg/SolverBuiltins.h"
+#include "builtins/linalg/SparseSolverBuiltins.h"
+#include "builtins/linalg/StructureBuiltins.h"
 #include "builtins/matrices/AccumulationBuiltins.h"
 #include "builtins/matrices/ArrangementBuiltins.h"
 #include "builtins/matrices/FlipBuiltins.h"
@@ -12,6 +19,10 @@
 #include "builtins/matrices/SparseBuiltins.h"
 #include "builtins/matrices/StructuredMatrixBuiltins.h"
 #include "builtins/matrices/VectorMatrixBuiltins.h"
+#include "builtins/polynomials/PolyeigBuiltins.h"
+#include "builtins/polynomials/PolynomialBuiltins.h"
+#include "builtins/polynomials/QuadBuiltins.h"
+#include "builtins/polynomials/ResidueBuiltins.h"
 #include "builtins/search/SearchBuiltins.h"
 #include "builtins/sets/SetBuiltins.h"
 #include "builtins/strings/StringBuiltins.h"
@@ -39,4 +50,15 @@ void registerBuiltins()
     FlipBuiltins::registerAll();
     AccumulationBuiltins::registerAll();
     DateBuiltins::registerAll();
+    DecompositionBuiltins::registerAll();
+    StructureBuiltins::registerAll();
+    SolverBuiltins::registerAll();
+    NormBuiltins::registerAll();
+    MatrixFunctionBuiltins::registerAll();
+    MatrixEquationBuiltins::registerAll();
+    SparseSolverBuiltins::registerAll();
+    PolynomialBuiltins::registerAll();
+    QuadBuiltins::registerAll();
+    ResidueBuiltins::registerAll();
+    PolyeigBuiltins::registerAll();
 }

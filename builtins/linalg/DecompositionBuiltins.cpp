@@ -1,0 +1,212 @@
+#include "builtins/linalg/DecompositionBuiltins.h"
+
+#include "builtins/linalg/LinalgArguments.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <Eigen/Eigenvalues>
+
+using Result = DecompositionBuiltins::Result;
+using Args = DecompositionBuiltins::Args;
+
+namespace {
+
+QString tr(const char* text) { return NVRExpressionEvaluator::tr(text); }
+
+// The one matrix argument of a factorisation; false with *failure set.
+bool readOne(NVRExpressionEvaluator& ev, const Args& args, const char* countText, const char* matrixText,
+             NVRMatrixDouble* a, Result* failure)
+{
+    if (args.size() != 1) {
+        *failure = makeResult(ArgumentError, tr(countText));
+        return false;
+    }
+    return LinalgArguments::readMatrix(ev, args.at(0), tr(matrixText), a, failure);
+}
+
+// Row vector p with A(p, :) = L * U, from the permutation matrix P * A = L * U.
+NVRMatrixDouble permutationVector(const NVRMatrixDouble& p)
+{
+    NVRMatrixDouble v(1, p.rows());
+    for (int i = 0; i < p.rows(); ++i)
+        for (int j = 0; j < p.cols(); ++j)
+            if (p(i, j) != 0.0)
+                v(0, i) = j + 1;
+    return v;
+}
+
+}  // namespace
+
+// R upper triangular with R' * R = A, read from the upper triangle of A.
+Result DecompositionBuiltins::evaluateChol(NVRExpressionEvaluator& ev, const Args& args)
+{
+    NVRMatrixDouble a;
+    Result failure;
+    if (!readOne(ev, args, "chol函数需要1个参数", "chol函数需要矩阵参数", &a, &failure))
+        return failure;
+    try {
+        if (!a.isSquare())
+            return makeResult(ArgumentError, tr("Cholesky分解需要方阵"));
+        // The factor of A' read from its lower triangle is R'.
+        const CholeskyResult c = a.transpose().cholesky();
+        if (!c.ok)
+            return makeResult(ComputationError, tr("Cholesky分解失败，矩阵不是正定的"));
+        return matrixResult(c.factor.transpose());
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("Cholesky分解计算错误: %1", e);
+    }
+}
+
+// [L, U, P] with P * A = L * U; lu(A, 'vector') gives P as a row of indices.
+Result DecompositionBuiltins::evaluateLU(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr("lu函数需要1个参数"));
+    bool vectorForm = false;
+    if (args.size() == 2) {
+        const QString option = LinalgArguments::optionWord(args.at(1));
+        if (option != QLatin1String("vector") && option != QLatin1String("matrix"))
+            return makeResult(ArgumentError, tr("lu的第二个参数应为 'vector' 或 'matrix'"));
+        vectorForm = option == QLatin1String("vector");
+    }
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("lu函数需要矩阵参数"), &a, &failure))
+        return failure;
+    try {
+        if (!a.isSquare())
+            return makeResult(ArgumentError, tr("LU分解需要方阵"));
+        MatrixTripleResult f = a.lu();
+        if (!f.ok)
+            return makeResult(ComputationError, tr("LU分解失败"));
+        NVRMatrixDouble p = vectorForm ? permutationVector(f.third) : std::move(f.third);
+        NVRMatrixDouble l = f.first;
+        return LinalgArguments::multiOutput(std::move(l), {std::move(f.first), std::move(f.second), std::move(p)});
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("LU分解计算错误: %1", e);
+    }
+}
+
+// [Q, R] = qr(A) with Q m x m; qr(A, 0) and qr(A, 'econ') the economy size.
+// One output shows R.
+Result DecompositionBuiltins::evaluateQr(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr("qr函数需要1个参数"));
+    bool economy = false;
+    if (args.size() == 2) {
+        const QString option = LinalgArguments::optionWord(args.at(1));
+        if (option != QLatin1String("0") && option != QLatin1String("econ"))
+            return makeResult(ArgumentError, tr("qr的第二个参数应为 0 或 'econ'"));
+        economy = true;
+    }
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("qr函数需要矩阵参数"), &a, &failure))
+        return failure;
+    try {
+        if (economy || a.rows() <= a.cols()) {
+            MatrixPairResult f = a.qr();
+            if (!f.ok)
+                return makeResult(ComputationError, tr("QR分解失败"));
+            NVRMatrixDouble r = f.second;
+            return LinalgArguments::multiOutput(std::move(r), {std::move(f.first), std::move(f.second)});
+        }
+        if (a.isEmpty())
+            throw std::invalid_argument("NVRMatrixDouble cannot be empty for QR decomposition");
+        const Eigen::HouseholderQR<Eigen::MatrixXd> qr(a.eigen());
+        NVRMatrixDouble q(Eigen::MatrixXd(qr.householderQ()));
+        NVRMatrixDouble r(Eigen::MatrixXd(qr.matrixQR().triangularView<Eigen::Upper>()));
+        NVRMatrixDouble shown = r;
+        return LinalgArguments::multiOutput(std::move(shown), {std::move(q), std::move(r)});
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("QR分解计算错误: %1", e);
+    }
+}
+
+// One output: the singular values as a column; three: [U, S, V].
+Result DecompositionBuiltins::evaluateSvd(NVRExpressionEvaluator& ev, const Args& args)
+{
+    NVRMatrixDouble a;
+    Result failure;
+    if (!readOne(ev, args, "svd函数需要1个参数", "svd函数需要矩阵参数", &a, &failure))
+        return failure;
+    try {
+        MatrixTripleResult f = a.svd();
+        if (!f.ok)
+            return makeResult(ComputationError, tr("SVD分解失败"));
+        const int k = std::min(a.rows(), a.cols());
+        NVRMatrixDouble sigma(k, 1);
+        for (int i = 0; i < k; ++i)
+            sigma(i, 0) = f.second(i, i);
+        return LinalgArguments::multiOutput(std::move(sigma),
+                                            {std::move(f.first), std::move(f.second), std::move(f.third)});
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("SVD分解计算错误: %1", e);
+    }
+}
+
+// [P, H] with A = P * H * P', H upper Hessenberg; one output shows H.
+Result DecompositionBuiltins::evaluateHess(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr("hess函数需要1个或2个参数"));
+    if (args.size() == 2) {
+        const QString option = LinalgArguments::optionWord(args.at(1));
+        if (option != QLatin1String("balance") && option != QLatin1String("nobalance"))
+            return makeResult(ArgumentError, tr("hess第二个参数应为 'balance' 或 'nobalance'"));
+    }
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("hess函数需要矩阵参数"), &a, &failure))
+        return failure;
+    if (!a.isSquare())
+        return makeResult(ArgumentError, tr("hess函数需要方阵"));
+    try {
+        if (a.isEmpty())
+            return LinalgArguments::multiOutput(NVRMatrixDouble(), {NVRMatrixDouble(), NVRMatrixDouble()});
+        const Eigen::HessenbergDecomposition<Eigen::MatrixXd> h(a.eigen());
+        NVRMatrixDouble hm(Eigen::MatrixXd(h.matrixH()));
+        NVRMatrixDouble p(Eigen::MatrixXd(h.matrixQ()));
+        NVRMatrixDouble shown = hm;
+        return LinalgArguments::multiOutput(std::move(shown), {std::move(p), std::move(hm)});
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("Hessenberg分解错误: %1", e);
+    }
+}
+
+Result DecompositionBuiltins::evaluateEigs(NVRExpressionEvaluator&, const Args&)
+{
+    return makeResult(Unsupported, tr("eigs函数暂未实现"));
+}
+
+Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator&, const Args&)
+{
+    return makeResult(Unsupported, tr("ldl函数暂未实现"));
+}
+
+Result DecompositionBuiltins::evaluateSchur(NVRExpressionEvaluator&, const Args&)
+{
+    return makeResult(Unsupported, tr("schur函数暂未实现"));
+}
+
+Result DecompositionBuiltins::evaluateSvds(NVRExpressionEvaluator&, const Args&)
+{
+    return makeResult(Unsupported, tr("svds函数暂未实现"));
+}
+
+void DecompositionBuiltins::registerAll()
+{
+    const auto add = [](const char* name, BuiltinTable::Function fn) {
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn));
+    };
+    add("chol", &evaluateChol);
+    add("lu", &evaluateLU);
+    add("qr", &evaluateQr);
+    add("svd", &evaluateSvd);
+    add("hess", &evaluateHess);
+    add("eigs", &evaluateEigs);
+    add("ldl", &evaluateLdl);
+    add("schur", &evaluateSchur);
+    add("svds", &evaluateSvds);
+}

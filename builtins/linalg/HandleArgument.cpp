@@ -1,0 +1,64 @@
+#include "builtins/linalg/HandleArgument.h"
+
+#include "core/NVRExpressionEvaluator.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+bool isIdentifier(const QString& text)
+{
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return identifier.match(text).hasMatch();
+}
+
+}  // namespace
+
+HandleArgument::Reading HandleArgument::fromText(const QString& text)
+{
+    const QString t = text.trimmed();
+    Reading r;
+    if (t.isEmpty())
+        return r;
+    if (t.contains(u'@')) {
+        const QString handle = t.mid(t.indexOf(u'@'));
+        // "@sin" names a function; "@(x) body" is a handle.
+        const QString rest = handle.mid(1).trimmed();
+        if (isIdentifier(rest))
+            return {Name, rest.toLower()};
+        return {Handle, handle};
+    }
+    if (isIdentifier(t))
+        return {Name, t.toLower()};
+    return {Handle, QStringLiteral("@(x) ") + t};
+}
+
+HandleArgument::Reading HandleArgument::read(NVRExpressionEvaluator& ev, const QString& argument)
+{
+    const QString t = argument.trimmed();
+    if (t.startsWith(u'@'))
+        return fromText(t);
+    const QString inner = unquote(t);
+    if (inner != t)
+        return fromText(inner);
+    if (isIdentifier(t)) {
+        bool found = false;
+        const EvaluationResult v = ev.variableResult(t, &found);
+        if (!found)
+            return {Name, t.toLower()};
+        if (v.value.metaType().id() == QMetaType::QString)
+            return fromText(v.value.toString());
+        return {};
+    }
+    const EvaluationResult v = ev.evaluate(t);
+    if (v.status == Success && v.value.metaType().id() == QMetaType::QString)
+        return fromText(v.value.toString());
+    return {};
+}
+
+QString HandleArgument::asHandle(const Reading& reading)
+{
+    if (reading.kind == Name)
+        return QStringLiteral("@(x) %1(x)").arg(reading.text);
+    return reading.text;
+}

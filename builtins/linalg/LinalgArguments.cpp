@@ -1,0 +1,108 @@
+#include "builtins/linalg/LinalgArguments.h"
+
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+using Result = LinalgArguments::Result;
+
+namespace {
+
+bool isText(const Result& r)
+{
+    return r.valueType == StringType || r.value.metaType().id() == QMetaType::QString;
+}
+
+}  // namespace
+
+bool LinalgArguments::readMatrix(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                                 NVRMatrixDouble* out, Result* failure)
+{
+    Result r = ev.evaluate(text);
+    if (r.status != Success) {
+        *failure = std::move(r);
+        return false;
+    }
+    if (const NVRMatrixDouble* m = heldMatrix(r)) {
+        *out = *m;
+        return true;
+    }
+    if (!isText(r) && r.valueType != StructType && r.valueType != ComplexType) {
+        bool ok = false;
+        const double x = r.value.toDouble(&ok);
+        if (ok) {
+            *out = NVRMatrixDouble(1, 1, x);
+            return true;
+        }
+    }
+    *failure = makeResult(ArgumentError, message);
+    return false;
+}
+
+bool LinalgArguments::readScalar(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                                 double* out, Result* failure)
+{
+    NVRMatrixDouble m;
+    if (!readMatrix(ev, text, message, &m, failure))
+        return false;
+    if (m.rows() != 1 || m.cols() != 1) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    *out = m(0, 0);
+    return true;
+}
+
+bool LinalgArguments::readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                                 std::vector<double>* out, Result* failure)
+{
+    NVRMatrixDouble m;
+    if (!readMatrix(ev, text, message, &m, failure))
+        return false;
+    if (m.rows() != 1 && m.cols() != 1) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    *out = m.toStdVector();
+    return true;
+}
+
+QString LinalgArguments::optionWord(const QString& text)
+{
+    return unquote(text.trimmed()).trimmed().toLower();
+}
+
+bool LinalgArguments::isQuoted(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.size() >= 2
+           && ((t.startsWith(u'\'') && t.endsWith(u'\'')) || (t.startsWith(u'"') && t.endsWith(u'"')));
+}
+
+Result LinalgArguments::multiOutput(NVRMatrixDouble primary, const QList<NVRMatrixDouble>& outputs)
+{
+    Result out = matrixResult(std::move(primary));
+    out.isMultiOutput = true;
+    for (const NVRMatrixDouble& m : outputs) {
+        const QVariant v = QVariant::fromValue(m);
+        out.values << v;
+        out.nvrValues << NvrValue::fromQVariant(v);
+        out.valueTypes << MatrixType;
+    }
+    return out;
+}
+
+Result LinalgArguments::multiOutput(NVRMatrixDouble primary, std::initializer_list<NVRMatrixDouble> outputs)
+{
+    return multiOutput(std::move(primary), QList<NVRMatrixDouble>(outputs.begin(), outputs.end()));
+}
+
+Result LinalgArguments::caught(const char* format, const std::exception& e)
+{
+    return makeResult(ComputationError, QString::fromUtf8(format).arg(QString::fromUtf8(e.what())));
+}
+
+Result LinalgArguments::withWarning(Result r, const QString& warning)
+{
+    r.errorMessage = warning;
+    return r;
+}

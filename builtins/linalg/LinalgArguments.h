@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <QList>
+#include <QString>
+
+#include <exception>
+#include <initializer_list>
+
+class NVRExpressionEvaluator;
+
+// Argument readers and Result builders shared by the linear-algebra and
+// polynomial families. Every reader evaluates its text (numbers, variables
+// and expressions alike); a failed evaluation is handed back unchanged.
+class LinalgArguments {
+public:
+    using Result = EvaluationResult;
+
+    // A matrix, or a number as 1 x 1 (a number is a 1 x 1 matrix in the
+    // language); a text or struct gives status 4 with `message`.
+    static bool readMatrix(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                           NVRMatrixDouble* out, Result* failure);
+    // A number or a 1 x 1 matrix; otherwise status 4 with `message`.
+    static bool readScalar(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                           double* out, Result* failure);
+    // A row, a column or a number, in order; any other matrix gives status 4.
+    static bool readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                           std::vector<double>* out, Result* failure);
+    // An option word: trimmed, one pair of quotes removed, lower-cased.
+    static QString optionWord(const QString& text);
+    // True when the text is a quoted literal.
+    static bool isQuoted(const QString& text);
+
+    // The primary value shown for one output, and the outputs in order.
+    static Result multiOutput(NVRMatrixDouble primary, std::initializer_list<NVRMatrixDouble> outputs);
+    static Result multiOutput(NVRMatrixDouble primary, const QList<NVRMatrixDouble>& outputs);
+    // Status 5 with `format`'s %1 filled by the exception's text.
+    static Result caught(const char* format, const std::exception& e);
+    // A success that carries a warning shown with the value.
+    static Result withWarning(Result r, const QString& warning);
+};

@@ -1,0 +1,112 @@
+#include "builtins/linalg/MatrixEquationBuiltins.h"
+
+#include "builtins/linalg/LinalgArguments.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <Eigen/Eigenvalues>
+
+#include <complex>
+#include <limits>
+
+using Result = MatrixEquationBuiltins::Result;
+using Args = MatrixEquationBuiltins::Args;
+
+namespace {
+
+using Complex = std::complex<double>;
+
+constexpr double kEps = std::numeric_limits<double>::epsilon();
+
+}  // namespace
+
+bool MatrixEquationBuiltins::solveSylvester(const Eigen::MatrixXd& a, const Eigen::MatrixXd& b,
+                                            const Eigen::MatrixXd& c, Eigen::MatrixXd* x)
+{
+    const Eigen::Index m = a.rows();
+    const Eigen::Index n = b.rows();
+    if (m == 0 || n == 0) {
+        *x = Eigen::MatrixXd::Zero(m, n);
+        return true;
+    }
+    if (!a.allFinite() || !b.allFinite() || !c.allFinite())
+        throw std::runtime_error("matrix has NaN or Inf elements");
+    const Eigen::ComplexSchur<Eigen::MatrixXcd> sa(a.cast<Complex>());
+    const Eigen::ComplexSchur<Eigen::MatrixXcd> sb(b.cast<Complex>());
+    if (sa.info() != Eigen::Success || sb.info() != Eigen::Success)
+        throw std::runtime_error("Schur decomposition failed");
+    const Eigen::MatrixXcd& ta = sa.matrixT();
+    const Eigen::MatrixXcd& tb = sb.matrixT();
+    const Eigen::MatrixXcd f = sa.matrixU().adjoint() * c.cast<Complex>() * sb.matrixU();
+    // A sum of eigenvalues at rounding level of the data counts as zero.
+    const double tol = kEps * std::max<Eigen::Index>(m, n) * (a.norm() + b.norm());
+    Eigen::MatrixXcd y(m, n);
+    for (Eigen::Index j = 0; j < n; ++j) {
+        Eigen::VectorXcd rhs = f.col(j);
+        if (j > 0)
+            rhs.noalias() -= y.leftCols(j) * tb.col(j).head(j);
+        Eigen::MatrixXcd shifted = ta;
+        shifted.diagonal().array() += tb(j, j);
+        for (Eigen::Index i = 0; i < m; ++i)
+            if (std::abs(shifted(i, i)) <= tol)
+                return false;
+        y.col(j) = shifted.triangularView<Eigen::Upper>().solve(rhs);
+    }
+    *x = (sa.matrixU() * y * sb.matrixU().adjoint()).real();
+    return true;
+}
+
+Result MatrixEquationBuiltins::evaluateLyap(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("lyap函数需要2个参数: lyap(A, Q)"));
+    NVRMatrixDouble a;
+    NVRMatrixDouble q;
+    Result failure;
+    const QString message = QStringLiteral("A和Q必须是矩阵");
+    if (!LinalgArguments::readMatrix(ev, args.at(0), message, &a, &failure)
+        || !LinalgArguments::readMatrix(ev, args.at(1), message, &q, &failure))
+        return failure;
+    if (!a.isSquare())
+        return makeResult(ArgumentError, QStringLiteral("A必须是方阵"));
+    if (!q.isSquare() || q.rows() != a.rows())
+        return makeResult(ArgumentError, QStringLiteral("Q必须是与A同维的方阵"));
+    try {
+        Eigen::MatrixXd x;
+        if (!solveSylvester(a.eigen(), a.eigen().transpose(), -q.eigen(), &x))
+            return makeResult(ComputationError, QStringLiteral("Lyapunov方程无唯一解：A与-A'有公共特征值"));
+        return matrixResult(NVRMatrixDouble(std::move(x)));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("Lyapunov方程求解错误: %1", e);
+    }
+}
+
+Result MatrixEquationBuiltins::evaluateSylvester(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 3)
+        return makeResult(ArgumentError, QStringLiteral("sylvester函数需要3个参数: sylvester(A, B, C)"));
+    NVRMatrixDouble m[3];
+    Result failure;
+    const QString message = QStringLiteral("A、B、C必须是矩阵");
+    for (int k = 0; k < 3; ++k)
+        if (!LinalgArguments::readMatrix(ev, args.at(k), message, &m[k], &failure))
+            return failure;
+    if (!m[0].isSquare() || !m[1].isSquare())
+        return makeResult(ArgumentError, QStringLiteral("A和B必须是方阵"));
+    if (m[2].rows() != m[0].rows() || m[2].cols() != m[1].cols())
+        return makeResult(ArgumentError, QStringLiteral("C的维度必须与A和B匹配"));
+    try {
+        Eigen::MatrixXd x;
+        if (!solveSylvester(m[0].eigen(), m[1].eigen(), m[2].eigen(), &x))
+            return makeResult(ComputationError, QStringLiteral("Sylvester方程无唯一解：A与-B有公共特征值"));
+        return matrixResult(NVRMatrixDouble(std::move(x)));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("Sylvester方程求解错误: %1", e);
+    }
+}
+
+void MatrixEquationBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("lyap"), &evaluateLyap);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sylvester"), &evaluateSylvester);
+}

@@ -1,0 +1,288 @@
+#include "builtins/linalg/NormBuiltins.h"
+
+#include "builtins/linalg/LinalgArguments.h"
+#include "builtins/linalg/MatrixNorms.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <Eigen/LU>
+
+#include <cmath>
+#include <limits>
+
+using Result = NormBuiltins::Result;
+using Args = NormBuiltins::Args;
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kFro = -2.0;  // marker for 'fro' among the orders
+constexpr int kNormestIterations = 100;
+
+QString tr(const char* text) { return NVRExpressionEvaluator::tr(text); }
+
+// The order p of norm and cond: 'fro', inf, -inf or a number (evaluated).
+bool readOrder(NVRExpressionEvaluator& ev, const QString& text, double* p)
+{
+    const QString word = LinalgArguments::optionWord(text);
+    if (word == QLatin1String("fro")) {
+        *p = kFro;
+        return true;
+    }
+    if (word == QLatin1String("inf") || word == QLatin1String("-inf")) {
+        *p = word.startsWith(u'-') ? -kInf : kInf;
+        return true;
+    }
+    if (LinalgArguments::isQuoted(text))
+        return false;
+    QString error;
+    return ev.evaluateScalarArgument(text, p, &error) && !std::isnan(*p);
+}
+
+double matrixNorm(const Eigen::MatrixXd& a, double p)
+{
+    if (p == kFro)
+        return MatrixNorms::normFro(a);
+    if (p == 1.0)
+        return MatrixNorms::norm1(a);
+    if (p == kInf)
+        return MatrixNorms::normInf(a);
+    return MatrixNorms::norm2(a);
+}
+
+bool isMatrixOrder(double p) { return p == 1.0 || p == 2.0 || p == kInf || p == kFro; }
+
+// ||A||_p * ||inv(A)||_p; Inf for a singular A.
+double conditionByInverse(const Eigen::MatrixXd& a, double p)
+{
+    const Eigen::PartialPivLU<Eigen::MatrixXd> lu(a);
+    const auto pivots = lu.matrixLU().diagonal();
+    for (Eigen::Index i = 0; i < pivots.size(); ++i)
+        if (pivots(i) == 0.0 || !std::isfinite(pivots(i)))
+            return kInf;
+    return matrixNorm(a, p) * matrixNorm(lu.inverse(), p);
+}
+
+bool isVector(const NVRMatrixDouble& m) { return m.rows() == 1 || m.cols() == 1; }
+
+}  // namespace
+
+Result NormBuiltins::evaluateNorm(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr("norm函数需要1或2个参数"));
+    NVRMatrixDouble x;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("norm函数需要数值参数"), &x, &failure))
+        return failure;
+    double p = 2.0;
+    if (args.size() == 2 && !readOrder(ev, args.at(1), &p))
+        return makeResult(ArgumentError, tr("norm函数的第二个参数必须是整数"));
+    try {
+        if (isVector(x) || x.isEmpty()) {
+            const Eigen::Map<const Eigen::VectorXd> v(x.eigen().data(), x.eigen().size());
+            return doubleResult(p == kFro ? v.norm() : MatrixNorms::vectorNorm(v, p));
+        }
+        if (!isMatrixOrder(p))
+            return makeResult(ArgumentError, tr("norm函数目前只支持1和2范数"));
+        return doubleResult(matrixNorm(x.eigen(), p));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("Norm计算错误: %1", e);
+    }
+}
+
+// normest(A[, tol]): power iteration on A'A from the column sums of |A|,
+// stopping when two estimates agree to tol (default 1e-6).
+Result NormBuiltins::evaluateNormest(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr("normest函数需要1个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("normest函数需要矩阵参数"), &a, &failure))
+        return failure;
+    double tol = 1e-6;
+    if (args.size() == 2
+        && !LinalgArguments::readScalar(ev, args.at(1), tr("normest的容差必须是数值"), &tol, &failure))
+        return failure;
+    try {
+        const Eigen::MatrixXd& m = a.eigen();
+        Eigen::VectorXd x = m.cwiseAbs().colwise().sum().transpose();
+        double e = x.norm();
+        if (e == 0.0 || !std::isfinite(e))
+            return doubleResult(e);
+        x /= e;
+        double previous = 0.0;
+        int count = 0;
+        while (std::abs(e - previous) > tol * e) {
+            if (count == kNormestIterations)
+                return LinalgArguments::withWarning(
+                    doubleResult(e), QStringLiteral("警告: normest在%1次迭代内未达到容差").arg(kNormestIterations));
+            previous = e;
+            const Eigen::VectorXd ax = m * x;
+            x = m.transpose() * ax;
+            const double normX = x.norm();
+            const double normAx = ax.norm();
+            if (normX == 0.0 || normAx == 0.0)
+                return doubleResult(0.0);
+            e = normX / normAx;
+            x /= normX;
+            ++count;
+        }
+        return doubleResult(e);
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("Normest计算错误: %1", e);
+    }
+}
+
+// cond(A) = s1 / sn; cond(A, p) for p = 1, Inf, 'fro' uses the inverse.
+Result NormBuiltins::evaluateCond(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr("cond函数需要1或2个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("cond函数需要矩阵参数"), &a, &failure))
+        return failure;
+    double p = 2.0;
+    if (args.size() == 2 && (!readOrder(ev, args.at(1), &p) || !isMatrixOrder(p)))
+        return makeResult(ArgumentError, tr("norm参数必须是1, 2或inf"));
+    try {
+        if (a.isEmpty())
+            return doubleResult(0.0);
+        if (p == 2.0) {
+            const Eigen::VectorXd s = MatrixNorms::singularValues(a.eigen());
+            const double smallest = s(s.size() - 1);
+            return doubleResult(smallest == 0.0 ? kInf : s(0) / smallest);
+        }
+        if (!a.isSquare())
+            return makeResult(ArgumentError, tr("cond的1、Inf和'fro'条件数需要方阵"));
+        return doubleResult(conditionByInverse(a.eigen(), p));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("条件数计算错误: %1", e);
+    }
+}
+
+Result NormBuiltins::evaluateCondest(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, tr("condest函数需要1个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("condest函数需要矩阵参数"), &a, &failure))
+        return failure;
+    try {
+        if (!a.isSquare())
+            throw std::invalid_argument("NVRMatrixDouble must be square for condition number");
+        if (a.isEmpty())
+            throw std::invalid_argument("NVRMatrixDouble cannot be empty for condition number");
+        return doubleResult(conditionByInverse(a.eigen(), 1.0));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("Condest计算错误: %1", e);
+    }
+}
+
+// ||x_i|| * ||y_i|| / |y_i' x_i| with the left eigenvectors y_i the rows of
+// inv(V); a defective matrix (V singular) gives Inf.
+Result NormBuiltins::evaluateCondeig(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, tr("condeig函数需要1个矩阵参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("condeig的参数必须是矩阵"), &a, &failure))
+        return failure;
+    if (!a.isSquare())
+        return makeResult(ArgumentError, tr("condeig仅支持方阵"));
+    try {
+        const int n = a.rows();
+        if (n == 0)
+            return matrixResult(NVRMatrixDouble(0, 1));
+        Eigen::VectorXcd values;
+        Eigen::MatrixXcd vectors;
+        try {
+            a.complexEigen(&values, &vectors);
+        } catch (const std::runtime_error&) {
+            return makeResult(ComputationError, tr("condeig特征分解失败"));
+        }
+        NVRMatrixDouble c(n, 1);
+        const Eigen::FullPivLU<Eigen::MatrixXcd> lu(vectors);
+        if (!lu.isInvertible()) {
+            c.eigen().setConstant(kInf);
+            return matrixResult(std::move(c));
+        }
+        const Eigen::MatrixXcd left = lu.inverse();
+        for (int i = 0; i < n; ++i) {
+            const std::complex<double> d = (left.row(i) * vectors.col(i)).value();
+            const double denominator = std::abs(d);
+            c(i, 0) = denominator <= 1e-12 ? kInf : left.row(i).norm() * vectors.col(i).norm() / denominator;
+        }
+        return matrixResult(std::move(c));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("condeig计算错误: %1", e);
+    }
+}
+
+Result NormBuiltins::evaluateCross(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, tr("cross函数需要2个参数"));
+    NVRMatrixDouble a;
+    NVRMatrixDouble b;
+    Result failure;
+    const QString message = tr("cross函数需要矩阵参数");
+    if (!LinalgArguments::readMatrix(ev, args.at(0), message, &a, &failure)
+        || !LinalgArguments::readMatrix(ev, args.at(1), message, &b, &failure))
+        return failure;
+    try {
+        if (!isVector(a) || !isVector(b) || a.numel() != 3 || b.numel() != 3)
+            return makeResult(ArgumentError, tr("cross函数需要3维向量参数"));
+        const Eigen::Vector3d u(a.eigen()(0), a.eigen()(1), a.eigen()(2));
+        const Eigen::Vector3d v(b.eigen()(0), b.eigen()(1), b.eigen()(2));
+        const Eigen::Vector3d w = u.cross(v);
+        NVRMatrixDouble out = a.rows() == 3 ? NVRMatrixDouble(3, 1) : NVRMatrixDouble(1, 3);
+        for (int k = 0; k < 3; ++k)
+            out.eigen()(k) = w(k);
+        return matrixResult(std::move(out));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("Cross计算错误: %1", e);
+    }
+}
+
+Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, tr("dot函数需要2个参数"));
+    NVRMatrixDouble a;
+    NVRMatrixDouble b;
+    Result failure;
+    const QString message = tr("dot函数需要矩阵参数");
+    if (!LinalgArguments::readMatrix(ev, args.at(0), message, &a, &failure)
+        || !LinalgArguments::readMatrix(ev, args.at(1), message, &b, &failure))
+        return failure;
+    try {
+        if (!isVector(a) || !isVector(b))
+            return makeResult(ArgumentError, tr("dot函数需要向量参数"));
+        if (a.numel() != b.numel())
+            return makeResult(ArgumentError, tr("dot函数的向量维度必须相同"));
+        const Eigen::Map<const Eigen::VectorXd> u(a.eigen().data(), a.eigen().size());
+        const Eigen::Map<const Eigen::VectorXd> v(b.eigen().data(), b.eigen().size());
+        return doubleResult(u.dot(v));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("Dot计算错误: %1", e);
+    }
+}
+
+void NormBuiltins::registerAll()
+{
+    const auto add = [](const char* name, BuiltinTable::Function fn) {
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn));
+    };
+    add("norm", &evaluateNorm);
+    add("normest", &evaluateNormest);
+    add("cond", &evaluateCond);
+    add("condest", &evaluateCondest);
+    add("condeig", &evaluateCondeig);
+    add("cross", &evaluateCross);
+    add("dot", &evaluateDot);
+}

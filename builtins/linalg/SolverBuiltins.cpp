@@ -1,0 +1,149 @@
+#include "builtins/linalg/SolverBuiltins.h"
+
+#include "builtins/linalg/LinalgArguments.h"
+#include "builtins/linalg/MatrixNorms.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <Eigen/LU>
+#include <Eigen/SVD>
+
+#include <cmath>
+#include <limits>
+
+using Result = SolverBuiltins::Result;
+using Args = SolverBuiltins::Args;
+
+namespace {
+
+constexpr double kEps = std::numeric_limits<double>::epsilon();
+
+QString tr(const char* text) { return NVRExpressionEvaluator::tr(text); }
+
+Result solveSquare(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
+{
+    const Eigen::PartialPivLU<Eigen::MatrixXd> lu(a.eigen());
+    const auto pivots = lu.matrixLU().diagonal();
+    const bool finite = a.eigen().allFinite();
+    for (Eigen::Index i = 0; i < pivots.size(); ++i)
+        if (pivots(i) == 0.0 || (finite && !std::isfinite(pivots(i))))
+            return makeResult(ComputationError, QStringLiteral("矩阵A接近奇异，无法求解"));
+    Eigen::MatrixXd x(a.cols(), b.cols());
+    x.noalias() = lu.solve(b.eigen());
+    Result out = matrixResult(NVRMatrixDouble(std::move(x)));
+    // The reciprocal condition estimate is relative to the matrix's own
+    // scale, so 1e-20 * eye(2) solves quietly while [1 1; 1 1+1e-17] warns.
+    const double rcond = lu.rcond();
+    if (finite && rcond < kEps)
+        out.errorMessage = QStringLiteral("警告: 矩阵接近奇异或缩放不良，结果可能不准确。RCOND = %1")
+                               .arg(rcond, 0, 'e', 6);
+    return out;
+}
+
+}  // namespace
+
+Result SolverBuiltins::evaluateMldivide(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("mldivide函数需要2个参数: A\\b"));
+    NVRMatrixDouble a;
+    NVRMatrixDouble b;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), QStringLiteral("A必须是矩阵"), &a, &failure)
+        || !LinalgArguments::readMatrix(ev, args.at(1), QStringLiteral("b必须是数值矩阵"), &b, &failure))
+        return failure;
+    try {
+        if (a.rows() != b.rows())
+            return makeResult(ArgumentError, QStringLiteral("A和b的行数必须相同"));
+        if (a.isEmpty() || b.isEmpty())
+            return matrixResult(NVRMatrixDouble(a.cols(), b.cols()));
+        if (a.isSquare())
+            return solveSquare(a, b);
+        return matrixResult(a.leastSquares(b));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("线性方程组求解错误: %1", e);
+    }
+}
+
+// The minimum-norm least-squares solution, pinv(A) * b.
+Result SolverBuiltins::evaluateLsqminnorm(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 2)
+        return makeResult(ArgumentError, QStringLiteral("lsqminnorm函数需要至少2个参数: lsqminnorm(A, b)"));
+    NVRMatrixDouble a;
+    NVRMatrixDouble b;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), QStringLiteral("A必须是矩阵"), &a, &failure)
+        || !LinalgArguments::readMatrix(ev, args.at(1), QStringLiteral("b必须是向量"), &b, &failure))
+        return failure;
+    if (b.rows() != a.rows())
+        return makeResult(ArgumentError, QStringLiteral("A和b的维度不匹配"));
+    try {
+        if (a.isEmpty() || b.isEmpty()) {
+            Result out = matrixResult(NVRMatrixDouble(a.cols(), b.cols()));
+            return out;
+        }
+        return matrixResult(a.leastSquares(b));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("lsqminnorm求解失败: %1", e);
+    }
+}
+
+// pinv(A) drops singular values up to max(m, n) * s1 * eps; pinv(A, tol)
+// those up to tol.
+Result SolverBuiltins::evaluatePinv(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr("pinv函数需要1或2个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("pinv函数需要矩阵参数"), &a, &failure))
+        return failure;
+    double tol = -1.0;
+    if (args.size() == 2) {
+        if (!LinalgArguments::readScalar(ev, args.at(1), tr("容忍度必须是非负数"), &tol, &failure))
+            return makeResult(ArgumentError, tr("容忍度必须是非负数"));
+        if (!(tol >= 0.0))
+            return makeResult(ArgumentError, tr("容忍度必须是非负数"));
+    }
+    try {
+        if (a.isEmpty())
+            return matrixResult(NVRMatrixDouble(a.cols(), a.rows()));
+        if (tol < 0.0)
+            return matrixResult(a.pseudoInverse());
+        if (!a.eigen().allFinite())
+            throw std::runtime_error("SVD computation failed: matrix has NaN or Inf elements");
+        const Eigen::BDCSVD<Eigen::MatrixXd> svd(a.eigen(), Eigen::ComputeThinU | Eigen::ComputeThinV);
+        Eigen::VectorXd inv = svd.singularValues();
+        for (Eigen::Index i = 0; i < inv.size(); ++i)
+            inv(i) = inv(i) > tol ? 1.0 / inv(i) : 0.0;
+        return matrixResult(
+            NVRMatrixDouble(Eigen::MatrixXd(svd.matrixV() * inv.asDiagonal() * svd.matrixU().transpose())));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("伪逆计算错误: %1", e);
+    }
+}
+
+Result SolverBuiltins::evaluateRank(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, tr("rank函数需要1个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("rank函数需要矩阵参数"), &a, &failure))
+        return failure;
+    try {
+        return doubleResult(a.isEmpty() ? 0.0 : a.rank());
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("Rank计算错误: %1", e);
+    }
+}
+
+void SolverBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("mldivide"), &evaluateMldivide);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("\\"), &evaluateMldivide);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("lsqminnorm"), &evaluateLsqminnorm);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pinv"), &evaluatePinv);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rank"), &evaluateRank);
+}

@@ -1,0 +1,203 @@
+#include "builtins/linalg/SparseSolverBuiltins.h"
+
+#include "builtins/linalg/LinalgArguments.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <Eigen/IterativeLinearSolvers>
+#include <Eigen/SparseCholesky>
+#include <Eigen/SparseLU>
+
+#include <cmath>
+#include <vector>
+
+using Result = SparseSolverBuiltins::Result;
+using Args = SparseSolverBuiltins::Args;
+
+namespace {
+
+using Sparse = Eigen::SparseMatrix<double>;
+
+struct SolverTexts {
+    const char* count;
+    const char* failed;
+    const char* caught;
+};
+
+struct System {
+    NVRMatrixDouble a;
+    NVRMatrixDouble b;
+};
+
+// A and b, square A and matching rows; false with *failure set.
+bool readSystem(NVRExpressionEvaluator& ev, const Args& args, const SolverTexts& texts, System* s,
+                Result* failure)
+{
+    if (args.size() < 2) {
+        *failure = makeResult(ArgumentError, QString::fromUtf8(texts.count));
+        return false;
+    }
+    if (!LinalgArguments::readMatrix(ev, args.at(0), QStringLiteral("A必须是矩阵"), &s->a, failure)
+        || !LinalgArguments::readMatrix(ev, args.at(1), QStringLiteral("b必须是数值矩阵"), &s->b, failure))
+        return false;
+    if (!s->a.isSquare()) {
+        *failure = makeResult(ArgumentError, QStringLiteral("A必须是方阵"));
+        return false;
+    }
+    if (s->a.rows() != s->b.rows()) {
+        *failure = makeResult(ArgumentError, QStringLiteral("A和b的行数必须相同"));
+        return false;
+    }
+    return true;
+}
+
+// tol (third argument) and maxit (fourth); [] keeps the default.
+bool readIterationLimits(NVRExpressionEvaluator& ev, const Args& args, double* tol, int* maxit, Result* failure)
+{
+    if (args.size() >= 3 && args.at(2).trimmed() != QLatin1String("[]")) {
+        if (!LinalgArguments::readScalar(ev, args.at(2), QStringLiteral("tol必须是正数"), tol, failure))
+            return false;
+        if (!(*tol > 0.0)) {
+            *failure = makeResult(ArgumentError, QStringLiteral("tol必须是正数"));
+            return false;
+        }
+    }
+    if (args.size() >= 4 && args.at(3).trimmed() != QLatin1String("[]")) {
+        double m = 0.0;
+        int n = 0;
+        if (!LinalgArguments::readScalar(ev, args.at(3), QStringLiteral("maxit必须是正整数"), &m, failure))
+            return false;
+        if (!isNearInteger(m, &n, 0.0) || n < 1) {
+            *failure = makeResult(ArgumentError, QStringLiteral("maxit必须是正整数"));
+            return false;
+        }
+        *maxit = n;
+    }
+    return true;
+}
+
+// Solves every column of b with one iterative solver; a column that does
+// not reach tol within maxit iterations ends the call with the counts.
+template <typename Solver>
+Result solveIteratively(NVRExpressionEvaluator& ev, const Args& args, const SolverTexts& texts)
+{
+    System s;
+    Result failure;
+    double tol = 1e-6;
+    int maxit = 1000;
+    if (!readSystem(ev, args, texts, &s, &failure) || !readIterationLimits(ev, args, &tol, &maxit, &failure))
+        return failure;
+    try {
+        const Sparse a = SparseSolverBuiltins::toSparseMatrix(s.a);
+        Solver solver;
+        solver.setTolerance(tol);
+        solver.setMaxIterations(maxit);
+        solver.compute(a);
+        Eigen::MatrixXd x(s.a.cols(), s.b.cols());
+        for (Eigen::Index j = 0; j < x.cols(); ++j) {
+            const Eigen::VectorXd b = s.b.eigen().col(j);
+            if (b.isZero(0.0)) {
+                x.col(j).setZero();
+                continue;
+            }
+            x.col(j) = solver.solveWithGuess(b, Eigen::VectorXd::Zero(b.size()));
+            if (solver.info() == Eigen::NoConvergence)
+                return makeResult(ComputationError,
+                                  QStringLiteral("%1：%2次迭代内未收敛到容差%3（相对残差%4）")
+                                      .arg(QString::fromUtf8(texts.failed))
+                                      .arg(solver.iterations())
+                                      .arg(tol, 0, 'g', 6)
+                                      .arg(solver.error(), 0, 'g', 6));
+            if (solver.info() != Eigen::Success || !x.col(j).allFinite())
+                return makeResult(ComputationError, QString::fromUtf8(texts.failed));
+        }
+        return matrixResult(NVRMatrixDouble(std::move(x)));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught(texts.caught, e);
+    }
+}
+
+}  // namespace
+
+Sparse SparseSolverBuiltins::toSparseMatrix(const NVRMatrixDouble& a)
+{
+    std::vector<Eigen::Triplet<double>> triplets;
+    triplets.reserve(static_cast<std::size_t>(a.rows()) * a.cols() / 10);
+    for (int j = 0; j < a.cols(); ++j)
+        for (int i = 0; i < a.rows(); ++i)
+            if (a(i, j) != 0.0)
+                triplets.emplace_back(i, j, a(i, j));
+    Sparse s(a.rows(), a.cols());
+    s.setFromTriplets(triplets.begin(), triplets.end());
+    return s;
+}
+
+Result SparseSolverBuiltins::evaluateSpbicg(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const SolverTexts texts{"spbicg函数需要至少2个参数", "BiCGSTAB求解失败", "BiCGSTAB求解错误: %1"};
+    return solveIteratively<Eigen::BiCGSTAB<Sparse>>(ev, args, texts);
+}
+
+Result SparseSolverBuiltins::evaluateSpcg(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const SolverTexts texts{"spcg函数需要至少2个参数", "CG求解失败", "CG求解错误: %1"};
+    return solveIteratively<Eigen::ConjugateGradient<Sparse, Eigen::Lower | Eigen::Upper>>(ev, args, texts);
+}
+
+Result SparseSolverBuiltins::evaluateSpchol(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const SolverTexts texts{"spchol函数需要2个参数: spchol(A, b)", "Cholesky分解失败（矩阵可能不是对称正定）",
+                                   "Cholesky求解错误: %1"};
+    System s;
+    Result failure;
+    if (!readSystem(ev, args, texts, &s, &failure))
+        return failure;
+    try {
+        if (s.a.isEmpty())
+            return matrixResult(NVRMatrixDouble(0, s.b.cols()));
+        const Eigen::SimplicialLLT<Sparse> llt(toSparseMatrix(s.a));
+        if (llt.info() != Eigen::Success)
+            return makeResult(ComputationError, QString::fromUtf8(texts.failed));
+        Eigen::MatrixXd x = llt.solve(s.b.eigen());
+        if (llt.info() != Eigen::Success)
+            return makeResult(ComputationError, QStringLiteral("Cholesky求解失败"));
+        return matrixResult(NVRMatrixDouble(std::move(x)));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught(texts.caught, e);
+    }
+}
+
+Result SparseSolverBuiltins::evaluateSpsolve(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const SolverTexts texts{"spsolve函数需要2个参数: spsolve(A, b)", "SparseLU分解失败",
+                                   "SparseLU求解错误: %1"};
+    System s;
+    Result failure;
+    if (!readSystem(ev, args, texts, &s, &failure))
+        return failure;
+    try {
+        if (s.a.isEmpty())
+            return matrixResult(NVRMatrixDouble(0, s.b.cols()));
+        Sparse a = toSparseMatrix(s.a);
+        a.makeCompressed();
+        Eigen::SparseLU<Sparse> lu;
+        lu.analyzePattern(a);
+        lu.factorize(a);
+        if (lu.info() != Eigen::Success)
+            return makeResult(ComputationError, QString::fromUtf8(texts.failed));
+        Eigen::MatrixXd x = lu.solve(s.b.eigen());
+        if (lu.info() != Eigen::Success)
+            return makeResult(ComputationError, QStringLiteral("SparseLU求解失败"));
+        return matrixResult(NVRMatrixDouble(std::move(x)));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught(texts.caught, e);
+    }
+}
+
+void SparseSolverBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spbicg"), &evaluateSpbicg);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spcg"), &evaluateSpcg);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spchol"), &evaluateSpchol);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spsolve"), &evaluateSpsolve);
+}

@@ -1,0 +1,246 @@
+#include "builtins/linalg/StructureBuiltins.h"
+
+#include "builtins/linalg/LinalgArguments.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+
+using Result = StructureBuiltins::Result;
+using Args = StructureBuiltins::Args;
+
+namespace {
+
+constexpr double kTriangularTol = 1e-12;
+constexpr double kSymmetricTol = 1e-10;
+
+QString tr(const char* text) { return NVRExpressionEvaluator::tr(text); }
+
+Result truth(bool b) { return doubleResult(b ? 1.0 : 0.0); }
+
+// The absolute value of an evaluated tolerance argument, or the default.
+bool readTolerance(NVRExpressionEvaluator& ev, const Args& args, int index, double fallback, double* tol,
+                   Result* failure)
+{
+    bool ok = true;
+    QString error;
+    const double t = ev.optionalScalarArgument(args, index, fallback, &ok, &error);
+    if (!ok) {
+        *failure = makeResult(ArgumentError, error);
+        return false;
+    }
+    *tol = std::abs(t);
+    return true;
+}
+
+// The frame of the triangular and diagonal tests: 1 or 2 arguments, a
+// matrix, a tolerance; `offending(i, j)` names the entries that must vanish.
+template <typename Offending>
+Result triangularTest(NVRExpressionEvaluator& ev, const Args& args, const char* name, bool squareOnly,
+                      Offending offending)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr(qPrintable(QStringLiteral("%1函数需要1或2个参数").arg(name))));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr(qPrintable(QStringLiteral("%1函数需要矩阵参数").arg(name))),
+                                     &a, &failure))
+        return failure;
+    double tol = kTriangularTol;
+    if (!readTolerance(ev, args, 1, kTriangularTol, &tol, &failure))
+        return failure;
+    if (squareOnly && !a.isSquare())
+        return truth(false);
+    for (int i = 0; i < a.rows(); ++i)
+        for (int j = 0; j < a.cols(); ++j)
+            if (offending(i, j) && std::abs(a(i, j)) > tol)
+                return truth(false);
+    return truth(true);
+}
+
+// Largest |A - A'| (or |A + A'| for skew) over all entries.
+double asymmetry(const NVRMatrixDouble& a, bool skew)
+{
+    if (a.isEmpty())
+        return 0.0;
+    const Eigen::MatrixXd d = skew ? Eigen::MatrixXd(a.eigen() + a.eigen().transpose())
+                                   : Eigen::MatrixXd(a.eigen() - a.eigen().transpose());
+    return d.cwiseAbs().maxCoeff();
+}
+
+}  // namespace
+
+std::pair<int, int> StructureBuiltins::countBandwidth(const NVRMatrixDouble& a, double tol)
+{
+    int lower = 0;
+    int upper = 0;
+    for (int i = 0; i < a.rows(); ++i)
+        for (int j = 0; j < a.cols(); ++j) {
+            if (std::abs(a(i, j)) <= tol)
+                continue;
+            if (i > j)
+                lower = std::max(lower, i - j);
+            else if (j > i)
+                upper = std::max(upper, j - i);
+        }
+    return {lower, upper};
+}
+
+// Symmetric (within rounding of its largest entry) and a Cholesky factor exists.
+Result StructureBuiltins::evaluateIsposdef(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, tr("isposdef函数需要1个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("isposdef函数需要矩阵参数"), &a, &failure))
+        return failure;
+    try {
+        if (!a.isSquare())
+            return truth(false);
+        const double scale = a.isEmpty() ? 0.0 : a.eigen().cwiseAbs().maxCoeff();
+        if (asymmetry(a, false) > kSymmetricTol * std::max(1.0, scale))
+            return truth(false);
+        return truth(a.isPositiveDefinite());
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("Isposdef计算错误: %1", e);
+    }
+}
+
+Result StructureBuiltins::evaluateIsdiag(NVRExpressionEvaluator& ev, const Args& args)
+{
+    try {
+        return triangularTest(ev, args, "isdiag", true, [](int i, int j) { return i != j; });
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("isdiag计算错误: %1", e);
+    }
+}
+
+Result StructureBuiltins::evaluateIstril(NVRExpressionEvaluator& ev, const Args& args)
+{
+    try {
+        return triangularTest(ev, args, "istril", false, [](int i, int j) { return j > i; });
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("istril计算错误: %1", e);
+    }
+}
+
+Result StructureBuiltins::evaluateIstriu(NVRExpressionEvaluator& ev, const Args& args)
+{
+    try {
+        return triangularTest(ev, args, "istriu", false, [](int i, int j) { return i > j; });
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("istriu计算错误: %1", e);
+    }
+}
+
+// issymmetric(A[, 'skew'][, tol]) and issymmetric(A, tol).
+Result StructureBuiltins::evaluateIssymmetric(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 3)
+        return makeResult(ArgumentError, tr("issymmetric函数需要1至3个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("issymmetric函数需要矩阵参数"), &a, &failure))
+        return failure;
+    try {
+        bool skew = false;
+        double tol = kSymmetricTol;
+        if (args.size() >= 2) {
+            const QString option = LinalgArguments::optionWord(args.at(1));
+            if (option == QLatin1String("skew")) {
+                skew = true;
+                if (!readTolerance(ev, args, 2, kSymmetricTol, &tol, &failure))
+                    return failure;
+            } else if (!option.isEmpty() && !readTolerance(ev, args, 1, kSymmetricTol, &tol, &failure)) {
+                return failure;
+            }
+        }
+        if (!a.isSquare())
+            return truth(false);
+        return truth(asymmetry(a, skew) <= tol);
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("Issymmetric计算错误: %1", e);
+    }
+}
+
+// Every value is real, so Hermitian means symmetric.
+Result StructureBuiltins::evaluateIshermitian(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return evaluateIssymmetric(ev, args);
+}
+
+Result StructureBuiltins::evaluateIsbanded(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 3 && args.size() != 4)
+        return makeResult(ArgumentError, tr("isbanded函数需要3或4个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("isbanded函数需要矩阵参数"), &a, &failure))
+        return failure;
+    try {
+        double limits[2] = {0.0, 0.0};
+        for (int k = 0; k < 2; ++k) {
+            QString error;
+            if (!ev.evaluateScalarArgument(args.at(k + 1), &limits[k], &error))
+                return makeResult(ArgumentError, error);
+        }
+        if (limits[0] < 0 || limits[1] < 0)
+            return makeResult(ArgumentError, tr("下三角和上三角带宽必须是非负数"));
+        const double p = std::round(limits[0]);
+        const double q = std::round(limits[1]);
+        if (std::abs(p - limits[0]) > 1e-9 || std::abs(q - limits[1]) > 1e-9)
+            return makeResult(ArgumentError, tr("isbanded的带宽参数必须是整数"));
+        double tol = kTriangularTol;
+        if (!readTolerance(ev, args, 3, kTriangularTol, &tol, &failure))
+            return failure;
+        const std::pair<int, int> band = countBandwidth(a, tol);
+        return truth(band.first <= p && band.second <= q);
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("isbanded计算错误: %1", e);
+    }
+}
+
+// bandwidth(A[, tol]) shows [lower upper]; two outputs give them apart;
+// bandwidth(A, 'lower') and bandwidth(A, 'upper') give one of them.
+Result StructureBuiltins::evaluateBandwidth(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr("bandwidth函数需要1或2个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("bandwidth函数需要矩阵参数"), &a, &failure))
+        return failure;
+    try {
+        const QString option = args.size() == 2 ? LinalgArguments::optionWord(args.at(1)) : QString();
+        const bool typed = option == QLatin1String("lower") || option == QLatin1String("upper");
+        double tol = kTriangularTol;
+        if (!typed && !readTolerance(ev, args, 1, kTriangularTol, &tol, &failure))
+            return failure;
+        const std::pair<int, int> band = countBandwidth(a, tol);
+        if (typed)
+            return doubleResult(option == QLatin1String("lower") ? band.first : band.second);
+        NVRMatrixDouble both(1, 2);
+        both(0, 0) = band.first;
+        both(0, 1) = band.second;
+        return LinalgArguments::multiOutput(std::move(both), {NVRMatrixDouble(1, 1, band.first),
+                                                              NVRMatrixDouble(1, 1, band.second)});
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("bandwidth计算错误: %1", e);
+    }
+}
+
+void StructureBuiltins::registerAll()
+{
+    const auto add = [](const char* name, BuiltinTable::Function fn) {
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(name), std::move(fn));
+    };
+    add("isposdef", &evaluateIsposdef);
+    add("isdiag", &evaluateIsdiag);
+    add("istril", &evaluateIstril);
+    add("istriu", &evaluateIstriu);
+    add("issymmetric", &evaluateIssymmetric);
+    add("ishermitian", &evaluateIshermitian);
+    add("isbanded", &evaluateIsbanded);
+    add("bandwidth", &evaluateBandwidth);
+}

@@ -1,0 +1,124 @@
+#include "builtins/polynomials/AdaptiveQuadrature.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <queue>
+
+namespace {
+
+// Kronrod nodes on [0, 1] of [-1, 1] (symmetric), their weights, and the
+// weights of the embedded 7-point Gauss rule at the odd-indexed nodes.
+constexpr double kNodes[8] = {0.991455371120812639206854697526329, 0.949107912342758524526189684047851,
+                              0.864864423359769072789712788640926, 0.741531185599394439863864773280788,
+                              0.586087235467691130294144845693013, 0.405845151377397166906606412076961,
+                              0.207784955007898467600689403773245, 0.000000000000000000000000000000000};
+constexpr double kKronrod[8] = {0.022935322010529224963732008058970, 0.063092092629978553290700663189204,
+                                0.104790010322250183839876322541518, 0.140653259715525918745189590510238,
+                                0.169004726639267902826583426598550, 0.190350578064785409913256402421014,
+                                0.204432940075298892414161999234649, 0.209482141084727828012999174891714};
+constexpr double kGauss[4] = {0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
+                              0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
+
+struct Panel {
+    double a;
+    double b;
+    double value;
+    double error;
+    bool operator<(const Panel& other) const { return error < other.error; }
+};
+
+bool integratePanel(const AdaptiveQuadrature::Integrand& f, double a, double b, Panel* panel, QString* error)
+{
+    const double centre = 0.5 * (a + b);
+    const double half = 0.5 * (b - a);
+    std::vector<double> nodes;
+    nodes.reserve(15);
+    for (int k = 0; k < 7; ++k) {
+        nodes.push_back(centre - half * kNodes[k]);
+        nodes.push_back(centre + half * kNodes[k]);
+    }
+    nodes.push_back(centre);
+    std::vector<double> values;
+    if (!f(nodes, &values, error))
+        return false;
+    double kronrod = kKronrod[7] * values[14];
+    double gauss = kGauss[3] * values[14];
+    for (int k = 0; k < 7; ++k) {
+        const double pair = values[2 * k] + values[2 * k + 1];
+        kronrod += kKronrod[k] * pair;
+        if (k % 2 == 1)
+            gauss += kGauss[k / 2] * pair;
+    }
+    panel->a = a;
+    panel->b = b;
+    panel->value = kronrod * half;
+    panel->error = std::abs((kronrod - gauss) * half);
+    return true;
+}
+
+}  // namespace
+
+AdaptiveQuadrature::Answer AdaptiveQuadrature::integrate(const Integrand& f, double a, double b, double tol,
+                                                         const KeepGoing& keepGoing)
+{
+    Answer answer;
+    if (a == b) {
+        answer.outcome = Converged;
+        return answer;
+    }
+    std::priority_queue<Panel> panels;
+    Panel first{};
+    if (!integratePanel(f, a, b, &first, &answer.error))
+        return answer;
+    panels.push(first);
+    double value = first.value;
+    double error = first.error;
+    answer.panels = 1;
+    const double eps = std::numeric_limits<double>::epsilon();
+    while (std::isfinite(value) && error > tol && error > 50.0 * eps * std::abs(value)) {
+        if (answer.panels >= kMaxPanels) {
+            answer.outcome = PanelLimit;
+            break;
+        }
+        if (keepGoing && !keepGoing()) {
+            answer.outcome = Stopped;
+            break;
+        }
+        const Panel worst = panels.top();
+        const double middle = 0.5 * (worst.a + worst.b);
+        // A panel narrower than rounding cannot be split further.
+        if (middle <= std::min(worst.a, worst.b) || middle >= std::max(worst.a, worst.b)) {
+            answer.outcome = PanelLimit;
+            break;
+        }
+        panels.pop();
+        Panel left{};
+        Panel right{};
+        if (!integratePanel(f, worst.a, middle, &left, &answer.error)
+            || !integratePanel(f, middle, worst.b, &right, &answer.error)) {
+            answer.outcome = Failed;
+            return answer;
+        }
+        value += left.value + right.value - worst.value;
+        error += left.error + right.error - worst.error;
+        panels.push(left);
+        panels.push(right);
+        ++answer.panels;
+    }
+    // Sums again so cancellation in the running totals does not linger.
+    value = 0.0;
+    error = 0.0;
+    while (!panels.empty()) {
+        value += panels.top().value;
+        error += panels.top().error;
+        panels.pop();
+    }
+    answer.value = value;
+    answer.errorEstimate = error;
+    if (!std::isfinite(value))
+        answer.outcome = NonFinite;
+    else if (answer.outcome != PanelLimit && answer.outcome != Stopped)
+        answer.outcome = Converged;
+    return answer;
+}

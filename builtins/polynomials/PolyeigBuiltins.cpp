@@ -1,0 +1,102 @@
+#include "builtins/polynomials/PolyeigBuiltins.h"
+
+#include "builtins/linalg/LinalgArguments.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <Eigen/Eigenvalues>
+#include <Eigen/LU>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+using Result = PolyeigBuiltins::Result;
+using Args = PolyeigBuiltins::Args;
+
+namespace {
+
+constexpr double kRealTol = 1e-8;
+
+QString tr(const char* text) { return NVRExpressionEvaluator::tr(text); }
+
+// C v = λ B v with v = (x, λx, ..., λ^(p-1) x).
+void linearise(const std::vector<NVRMatrixDouble>& coefficients, Eigen::MatrixXd* c, Eigen::MatrixXd* b)
+{
+    const Eigen::Index n = coefficients.front().rows();
+    const Eigen::Index p = static_cast<Eigen::Index>(coefficients.size()) - 1;
+    const Eigen::Index size = n * p;
+    *c = Eigen::MatrixXd::Zero(size, size);
+    *b = Eigen::MatrixXd::Zero(size, size);
+    for (Eigen::Index i = 0; i + 1 < p; ++i) {
+        c->block(i * n, (i + 1) * n, n, n).setIdentity();
+        b->block(i * n, i * n, n, n).setIdentity();
+    }
+    for (Eigen::Index j = 0; j < p; ++j)
+        c->block((p - 1) * n, j * n, n, n) = -coefficients[static_cast<std::size_t>(j)].eigen();
+    b->block((p - 1) * n, (p - 1) * n, n, n) = coefficients.back().eigen();
+}
+
+}  // namespace
+
+Result PolyeigBuiltins::evaluatePolyeig(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 2)
+        return makeResult(ArgumentError, tr("polyeig函数需要至少2个矩阵参数"));
+    std::vector<NVRMatrixDouble> coefficients;
+    for (const QString& text : args) {
+        NVRMatrixDouble m;
+        Result failure;
+        if (!LinalgArguments::readMatrix(ev, text, tr("polyeig的所有参数都必须是矩阵"), &m, &failure))
+            return failure;
+        if (!m.isSquare())
+            return makeResult(ArgumentError, tr("polyeig仅支持方阵"));
+        if (!coefficients.empty() && m.rows() != coefficients.front().rows())
+            return makeResult(ArgumentError, tr("polyeig的所有矩阵尺寸必须一致"));
+        coefficients.push_back(std::move(m));
+    }
+    try {
+        const Eigen::Index n = coefficients.front().rows();
+        if (!Eigen::FullPivLU<Eigen::MatrixXd>(coefficients.back().eigen()).isInvertible())
+            return makeResult(ComputationError, tr("polyeig的最高阶系数矩阵必须可逆"));
+        Eigen::MatrixXd c;
+        Eigen::MatrixXd b;
+        linearise(coefficients, &c, &b);
+        const Eigen::GeneralizedEigenSolver<Eigen::MatrixXd> solver(c, b, true);
+        if (solver.info() != Eigen::Success)
+            return makeResult(ComputationError, tr("polyeig广义特征值分解失败"));
+        const Eigen::Index size = c.rows();
+        NVRMatrixDouble e(static_cast<int>(size), 1);
+        for (Eigen::Index k = 0; k < size; ++k) {
+            const std::complex<double> alpha = solver.alphas()(k);
+            const double beta = solver.betas()(k);
+            if (std::abs(beta) < kRealTol) {
+                e(static_cast<int>(k), 0) = std::numeric_limits<double>::infinity();
+                continue;
+            }
+            const std::complex<double> lambda = alpha / beta;
+            if (std::abs(lambda.imag()) > kRealTol)
+                return makeResult(ComputationError, tr("polyeig暂仅支持具有实特征值的情况"));
+            e(static_cast<int>(k), 0) = lambda.real();
+        }
+        const Eigen::MatrixXcd leading = solver.eigenvectors().topRows(n);
+        if (leading.size() > 0 && leading.imag().cwiseAbs().maxCoeff() > kRealTol)
+            return makeResult(ComputationError, tr("polyeig暂不支持需要复特征向量的情况"));
+        Eigen::MatrixXd x = leading.real();
+        for (Eigen::Index k = 0; k < x.cols(); ++k) {
+            const double length = x.col(k).norm();
+            if (length > 0.0)
+                x.col(k) /= length;
+        }
+        NVRMatrixDouble d(Eigen::MatrixXd(e.eigen().col(0).asDiagonal()));
+        NVRMatrixDouble shown = e;
+        return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(std::move(x)), std::move(d)});
+    } catch (const std::exception& ex) {
+        return LinalgArguments::caught("polyeig计算错误: %1", ex);
+    }
+}
+
+void PolyeigBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyeig"), &evaluatePolyeig);
+}

@@ -1,0 +1,198 @@
+#include "builtins/polynomials/PolynomialBuiltins.h"
+
+#include "builtins/linalg/LinalgArguments.h"
+#include "builtins/polynomials/PolynomialRoutines.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <Eigen/QR>
+
+#include <cmath>
+
+using Result = PolynomialBuiltins::Result;
+using Args = PolynomialBuiltins::Args;
+
+namespace {
+
+QString tr(const char* text) { return NVRExpressionEvaluator::tr(text); }
+
+// Coefficients or data points: a row, a column or a number; an empty row
+// or column gives no element, a 0 x 0 matrix is no vector.
+bool readPoints(NVRExpressionEvaluator& ev, const QString& text, const QString& message, std::vector<double>* out,
+                Result* failure)
+{
+    NVRMatrixDouble m;
+    if (!LinalgArguments::readMatrix(ev, text, message, &m, failure))
+        return false;
+    if (m.rows() != 1 && m.cols() != 1) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    *out = m.toStdVector();
+    return true;
+}
+
+// Least-squares coefficients of degree n; false when the Vandermonde
+// matrix is rank-deficient (too few distinct abscissae).
+bool fitPolynomial(const std::vector<double>& x, const std::vector<double>& y, int n, Eigen::VectorXd* p)
+{
+    const Eigen::Index m = static_cast<Eigen::Index>(x.size());
+    Eigen::MatrixXd v(m, n + 1);
+    for (Eigen::Index i = 0; i < m; ++i) {
+        double power = 1.0;
+        for (int j = n; j >= 0; --j) {
+            v(i, j) = power;
+            power *= x[i];
+        }
+    }
+    // Columns scaled to unit norm keep high degrees well conditioned.
+    Eigen::VectorXd scale = v.colwise().norm().transpose();
+    for (Eigen::Index j = 0; j < scale.size(); ++j)
+        if (scale(j) == 0.0)
+            scale(j) = 1.0;
+    const Eigen::MatrixXd scaled = v * scale.cwiseInverse().asDiagonal();
+    const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(scaled);
+    if (qr.rank() < n + 1)
+        return false;
+    const Eigen::Map<const Eigen::VectorXd> rhs(y.data(), m);
+    *p = qr.solve(rhs).cwiseQuotient(scale);
+    return true;
+}
+
+}  // namespace
+
+Result PolynomialBuiltins::evaluatePolyfit(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 3)
+        return makeResult(ArgumentError, QStringLiteral("polyfit函数需要3个参数: polyfit(x, y, n)"));
+    try {
+        NVRMatrixDouble xm;
+        NVRMatrixDouble ym;
+        Result failure;
+        if (!LinalgArguments::readMatrix(ev, args.at(0), QStringLiteral("x必须是向量"), &xm, &failure)
+            || !LinalgArguments::readMatrix(ev, args.at(1), QStringLiteral("y必须是向量"), &ym, &failure))
+            return failure;
+        double degree = 0.0;
+        int n = 0;
+        const QString degreeText = QStringLiteral("阶数n必须是非负整数");
+        if (!LinalgArguments::readScalar(ev, args.at(2), degreeText, &degree, &failure))
+            return failure.status == ArgumentError ? makeResult(ArgumentError, degreeText) : failure;
+        if (!isNearInteger(degree, &n, 0.0) || n < 0)
+            return makeResult(ArgumentError, degreeText);
+        if (xm.rows() != 1 && xm.cols() != 1)
+            return makeResult(ArgumentError, QStringLiteral("x必须是向量"));
+        if (ym.rows() != 1 && ym.cols() != 1)
+            return makeResult(ArgumentError, QStringLiteral("y必须是向量"));
+        const std::vector<double> x = xm.toStdVector();
+        const std::vector<double> y = ym.toStdVector();
+        if (x.size() != y.size())
+            return makeResult(ArgumentError, QStringLiteral("x和y的长度必须相同"));
+        if (static_cast<std::size_t>(n) >= x.size())
+            return makeResult(ArgumentError, QStringLiteral("数据点数量必须大于多项式阶数"));
+        Eigen::VectorXd p;
+        if (!fitPolynomial(x, y, n, &p))
+            return makeResult(ComputationError, QStringLiteral("数据点共线，无法拟合"));
+        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(p.transpose())));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("polyfit计算错误: %1", e);
+    }
+}
+
+Result PolynomialBuiltins::evaluatePolyval(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("polyval函数需要2个参数: polyval(p, x)"));
+    try {
+        std::vector<double> p;
+        Result failure;
+        if (!readPoints(ev, args.at(0), QStringLiteral("多项式系数必须是向量"), &p, &failure))
+            return failure;
+        const Result xr = ev.evaluate(args.at(1));
+        if (xr.status != Success)
+            return xr;
+        if (p.empty())
+            return makeResult(ArgumentError, QStringLiteral("多项式系数不能为空"));
+        if (const NVRMatrixDouble* x = heldMatrix(xr)) {
+            Eigen::MatrixXd out = x->eigen().unaryExpr([&p](double t) { return PolynomialRoutines::evaluate(p, t); });
+            return matrixResult(NVRMatrixDouble(std::move(out)));
+        }
+        double t = 0.0;
+        if (!xr.toDouble(&t))
+            return makeResult(ArgumentError, QStringLiteral("x必须是数值"));
+        return doubleResult(PolynomialRoutines::evaluate(p, t));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("polyval计算错误: %1", e);
+    }
+}
+
+Result PolynomialBuiltins::evaluatePolyvalm(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, tr("polyvalm函数需要2个参数"));
+    std::vector<double> p;
+    NVRMatrixDouble a;
+    Result failure;
+    const QString coefficientText = tr("polyvalm需要非空的多项式系数");
+    if (!readPoints(ev, args.at(0), coefficientText, &p, &failure))
+        return failure;
+    if (p.empty())
+        return makeResult(ArgumentError, coefficientText);
+    if (!LinalgArguments::readMatrix(ev, args.at(1), tr("polyvalm的第二个参数必须是矩阵"), &a, &failure))
+        return failure;
+    if (!a.isSquare())
+        return makeResult(ArgumentError, tr("polyvalm要求矩阵为方阵"));
+    try {
+        const int n = a.rows();
+        if (n == 0)
+            return matrixResult(NVRMatrixDouble());
+        PolynomialRoutines::trimLeadingZeros(p, 1e-12);
+        Eigen::MatrixXd result = Eigen::MatrixXd::Zero(n, n);
+        for (double c : p) {
+            Eigen::MatrixXd next = result * a.eigen();
+            next.diagonal().array() += c;
+            result = std::move(next);
+        }
+        return matrixResult(NVRMatrixDouble(std::move(result)));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("polyvalm计算错误: %1", e);
+    }
+}
+
+Result PolynomialBuiltins::evaluateTrapz(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("trapz函数需要1-2个参数"));
+    try {
+        std::vector<double> x;
+        std::vector<double> y;
+        Result failure;
+        if (args.size() == 2) {
+            if (!readPoints(ev, args.at(0), QStringLiteral("x必须是向量"), &x, &failure)
+                || !readPoints(ev, args.at(1), QStringLiteral("y必须是向量"), &y, &failure))
+                return failure;
+            if (x.size() != y.size())
+                return makeResult(ArgumentError, QStringLiteral("x和y的长度必须相同"));
+        } else {
+            if (!readPoints(ev, args.at(0), QStringLiteral("y必须是向量"), &y, &failure))
+                return failure;
+            for (std::size_t i = 0; i < y.size(); ++i)
+                x.push_back(static_cast<double>(i));
+        }
+        if (y.size() < 2)
+            return makeResult(ArgumentError, QStringLiteral("至少需要2个数据点"));
+        double sum = 0.0;
+        for (std::size_t i = 1; i < y.size(); ++i)
+            sum += (y[i - 1] + y[i]) * 0.5 * (x[i] - x[i - 1]);
+        return doubleResult(sum);
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("trapz计算错误: %1", e);
+    }
+}
+
+void PolynomialBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyfit"), &evaluatePolyfit);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyval"), &evaluatePolyval);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyvalm"), &evaluatePolyvalm);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("trapz"), &evaluateTrapz);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+
+#include <QList>
+#include <QString>
+
+class NVRExpressionEvaluator;
+
+// Polynomial fitting and evaluation, and the trapezoidal rule: polyfit (least
+// squares of any degree), polyval, polyvalm and trapz.
+class PolynomialBuiltins {
+public:
+    using Result = EvaluationResult;
+    using Args = QList<QString>;
+
+    static Result evaluatePolyfit(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluatePolyval(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluatePolyvalm(NVRExpressionEvaluator& ev, const Args& args);
+    // trapz(y) with unit spacing; trapz(x, y).
+    static Result evaluateTrapz(NVRExpressionEvaluator& ev, const Args& args);
+
+    static void registerAll();
+};

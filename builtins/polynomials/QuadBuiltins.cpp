@@ -1,0 +1,112 @@
+#include "builtins/polynomials/QuadBuiltins.h"
+
+#include "builtins/linalg/HandleArgument.h"
+#include "builtins/linalg/LinalgArguments.h"
+#include "builtins/polynomials/AdaptiveQuadrature.h"
+#include "core/EvaluatorResults.h"
+#include "core/FunctionHandle.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+
+using Result = QuadBuiltins::Result;
+using Args = QuadBuiltins::Args;
+
+namespace {
+
+// Calls the handle on all nodes at once when its body is element-wise
+// (x.^2, sin(x)), else node by node.
+class HandleIntegrand {
+public:
+    HandleIntegrand(NVRExpressionEvaluator& ev, const QString& handle) : m_handle(&ev, handle) {}
+
+    bool operator()(const std::vector<double>& nodes, std::vector<double>* values, QString* error)
+    {
+        const QList<double> args(nodes.begin(), nodes.end());
+        if (m_vectorised && m_handle.parsed().parameters.size() == 1) {
+            EvaluationResult r;
+            QList<double> out;
+            QString ignored;
+            if (m_handle.runBody(args, &r, &ignored) && r.toDoubleList(&out) && out.size() == args.size()) {
+                values->assign(out.begin(), out.end());
+                return true;
+            }
+            m_vectorised = false;
+        }
+        values->clear();
+        for (double x : nodes) {
+            double y = 0.0;
+            if (!m_handle.evaluateScalar({x}, &y, error))
+                return false;
+            values->push_back(y);
+        }
+        return true;
+    }
+
+private:
+    FunctionHandle m_handle;
+    bool m_vectorised = true;
+};
+
+}  // namespace
+
+Result QuadBuiltins::evaluateQuad(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 3)
+        return makeResult(ArgumentError, QStringLiteral("quad函数需要至少3个参数: quad(fun, a, b)"));
+    double a = 0.0;
+    double b = 0.0;
+    double tol = 1e-6;
+    Result failure;
+    const QString lowerText = QStringLiteral("积分下限必须是数值");
+    const QString upperText = QStringLiteral("积分上限必须是数值");
+    if (!LinalgArguments::readScalar(ev, args.at(1), lowerText, &a, &failure))
+        return makeResult(ArgumentError, lowerText);
+    if (!LinalgArguments::readScalar(ev, args.at(2), upperText, &b, &failure))
+        return makeResult(ArgumentError, upperText);
+    if (args.size() >= 4 && args.at(3).trimmed() != QLatin1String("[]")) {
+        const QString tolText = QStringLiteral("quad的容差必须是正数");
+        if (!LinalgArguments::readScalar(ev, args.at(3), tolText, &tol, &failure) || !(tol > 0.0))
+            return makeResult(ArgumentError, tolText);
+    }
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return makeResult(ArgumentError, QStringLiteral("quad的积分限必须是有限数值"));
+    const HandleArgument::Reading fun = HandleArgument::read(ev, args.at(0));
+    if (fun.kind == HandleArgument::Invalid)
+        return makeResult(ArgumentError, QStringLiteral("quad的被积函数必须是函数句柄或表达式"));
+    try {
+        HandleIntegrand integrand(ev, HandleArgument::asHandle(fun));
+        Result interrupted;
+        const AdaptiveQuadrature::Answer answer = AdaptiveQuadrature::integrate(
+            [&integrand](const std::vector<double>& nodes, std::vector<double>* values, QString* error) {
+                return integrand(nodes, values, error);
+            },
+            a, b, tol, [&ev, &interrupted] { return !ev.checkInterrupt(&interrupted); });
+        switch (answer.outcome) {
+        case AdaptiveQuadrature::Failed:
+            return makeResult(ComputationError, QStringLiteral("quad被积函数求值失败: %1").arg(answer.error));
+        case AdaptiveQuadrature::Stopped:
+            return interrupted;
+        case AdaptiveQuadrature::PanelLimit:
+            return LinalgArguments::withWarning(
+                doubleResult(answer.value),
+                QStringLiteral("警告: quad达到最大细分次数%1，误差估计%2未达到容差%3")
+                    .arg(AdaptiveQuadrature::kMaxPanels)
+                    .arg(answer.errorEstimate, 0, 'g', 6)
+                    .arg(tol, 0, 'g', 6));
+        case AdaptiveQuadrature::NonFinite:
+            return LinalgArguments::withWarning(doubleResult(answer.value),
+                                                QStringLiteral("警告: 被积函数出现Inf或NaN"));
+        case AdaptiveQuadrature::Converged:
+            break;
+        }
+        return doubleResult(answer.value);
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("quad计算错误: %1", e);
+    }
+}
+
+void QuadBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("quad"), &evaluateQuad);
+}

@@ -1,0 +1,145 @@
+#include "LinalgTestSupport.h"
+
+// Factors whose signs are free are checked by reconstruction and structure;
+// Hessenberg entries against scipy.linalg.hessenberg up to sign.
+
+namespace {
+
+using namespace linalgtest;
+
+class Decompositions : public EvaluatorFixture {
+protected:
+    void SetUp() override
+    {
+        given({"A = [4 -2 1 3; 3 6 -4 1; 2 1 8 -1; 1 5 2 7];", "B = [1 2; 3 4; 5 6];"});
+    }
+    Eigen::MatrixXd var(const char* name) { return valueOf(run(QString::fromLatin1(name))).eigen(); }
+    static bool upper(const Eigen::MatrixXd& m, int below = 0)
+    {
+        for (int j = 0; j < m.cols(); ++j)
+            for (int i = j + 1 + below; i < m.rows(); ++i)
+                if (m(i, j) != 0.0)
+                    return false;
+        return true;
+    }
+    static bool orthogonal(const Eigen::MatrixXd& q)
+    {
+        return (q.transpose() * q - Eigen::MatrixXd::Identity(q.cols(), q.cols())).norm() < 1e-12;
+    }
+};
+
+TEST_F(Decompositions, LuFactorsAPermutedMatrix)
+{
+    given({"[L, U, P] = lu(A);"});
+    const Eigen::MatrixXd l = var("L");
+    EXPECT_LT((var("P") * var("A") - l * var("U")).norm(), 1e-12);
+    EXPECT_TRUE(upper(var("U")));
+    EXPECT_TRUE(upper(l.transpose()));
+    EXPECT_TRUE(l.diagonal().isOnes());
+    EXPECT_LE(l.cwiseAbs().maxCoeff(), 1.0);  // partial pivoting
+
+    given({"[L2, U2, p] = lu(A, 'vector');"});
+    const Eigen::MatrixXd p = var("p");
+    ASSERT_EQ(p.rows(), 1);
+    Eigen::MatrixXd permuted(4, 4);
+    for (int i = 0; i < 4; ++i)
+        permuted.row(i) = var("A").row(static_cast<int>(p(0, i)) - 1);
+    EXPECT_LT((permuted - var("L2") * var("U2")).norm(), 1e-12);
+}
+
+TEST_F(Decompositions, QrFullAndEconomy)
+{
+    given({"[Q, R] = qr(B);"});
+    EXPECT_EQ(var("Q").rows(), 3);
+    EXPECT_EQ(var("Q").cols(), 3);
+    EXPECT_TRUE(orthogonal(var("Q")));
+    EXPECT_TRUE(upper(var("R")));
+    EXPECT_LT((var("Q") * var("R") - var("B")).norm(), 1e-12);
+    given({"[Q0, R0] = qr(B, 0);"});
+    EXPECT_EQ(var("Q0").cols(), 2);
+    EXPECT_EQ(var("R0").rows(), 2);
+    EXPECT_LT((var("Q0") * var("R0") - var("B")).norm(), 1e-12);
+    // one output shows R
+    EXPECT_EQ(var("qr(B)").rows(), 3);
+    EXPECT_TRUE(upper(var("qr(B)")));
+}
+
+TEST_F(Decompositions, SvdReconstructs)
+{
+    given({"[U, S, V] = svd(B);"});
+    EXPECT_EQ(var("S").rows(), 3);
+    EXPECT_EQ(var("S").cols(), 2);
+    EXPECT_TRUE(orthogonal(var("U")));
+    EXPECT_TRUE(orthogonal(var("V")));
+    EXPECT_LT((var("U") * var("S") * var("V").transpose() - var("B")).norm(), 1e-12);
+}
+
+TEST_F(Decompositions, CholeskyUpperFactor)
+{
+    given({"M = A' * A;", "R = chol(M);"});
+    EXPECT_TRUE(upper(var("R")));
+    EXPECT_LT((var("R").transpose() * var("R") - var("M")).norm(), 1e-10);
+}
+
+// scipy.linalg.hessenberg([[4,1,2,3],[1,5,1,2],[2,1,6,1],[3,2,1,7]])
+TEST_F(Decompositions, HessenbergMatchesUpToSigns)
+{
+    given({"H0 = [4 1 2 3; 1 5 1 2; 2 1 6 1; 3 2 1 7];", "[P, H] = hess(H0);"});
+    const Eigen::MatrixXd h = var("H");
+    EXPECT_TRUE(upper(h, 1));
+    EXPECT_TRUE(orthogonal(var("P")));
+    EXPECT_LT((var("P") * h * var("P").transpose() - var("H0")).norm(), 1e-12);
+    const Eigen::MatrixXd expected = (Eigen::MatrixXd(4, 4) << 4.0, -3.7416573867739418, 0, 0,
+                                      -3.7416573867739413, 8.571428571428571, -1.2371791482634844, 0, 0,
+                                      -1.2371791482634824, 4.121904761904762, 0.3991101212558892, 0, 0,
+                                      0.39911012125588785, 5.306666666666667)
+                                         .finished();
+    EXPECT_LT((h.cwiseAbs() - expected.cwiseAbs()).norm(), 1e-12);
+    EXPECT_LT((var("hess(H0)") - h).norm(), 0.0 + 1e-15);
+}
+
+TEST_F(Decompositions, ReservedNamesSayTheyAreNotImplemented)
+{
+    for (const char* name : {"eigs", "ldl", "schur", "svds"}) {
+        const EvaluationResult r = run(QStringLiteral("%1(A)").arg(QLatin1String(name)));
+        EXPECT_NE(r.status, Success) << name;
+    }
+    EXPECT_EQ(run(QStringLiteral("ldl(A)")).errorMessage, QStringLiteral("ldl函数暂未实现"));
+}
+
+TEST_F(Decompositions, SolversWarnAndSayWhenTheyStop)
+{
+    const EvaluationResult near = run(QStringLiteral("mldivide([1 1; 1 1+1e-17], [1; 2])"));
+    EXPECT_NE(near.status, Success);  // exactly singular after rounding
+    const EvaluationResult bad = run(QStringLiteral("mldivide(hilb(14), ones(14, 1))"));
+    ASSERT_EQ(bad.status, Success) << bad.errorMessage.toStdString();
+    EXPECT_TRUE(bad.errorMessage.startsWith(QStringLiteral("警告: 矩阵接近奇异"))) << bad.errorMessage.toStdString();
+    EXPECT_TRUE(run(QStringLiteral("mldivide(1e-20*eye(2), [1; 1])")).errorMessage.isEmpty());
+
+    const EvaluationResult capped = run(QStringLiteral("spbicg(A, [1; 2; 3; 4], 1e-14, 1)"));
+    EXPECT_EQ(capped.status, ComputationError);
+    EXPECT_TRUE(capped.errorMessage.startsWith(QStringLiteral("BiCGSTAB求解失败：1次迭代内未收敛")))
+        << capped.errorMessage.toStdString();
+    const EvaluationResult cg = run(QStringLiteral("spcg(A' * A, [1; 2; 3; 4], 1e-14, 2)"));
+    EXPECT_TRUE(cg.errorMessage.startsWith(QStringLiteral("CG求解失败：2次迭代内未收敛"))) << cg.errorMessage.toStdString();
+    EXPECT_NE(run(QStringLiteral("spbicg(A, [1; 2; 3; 4], tol_undefined)")).status, Success);
+}
+
+TEST_F(Decompositions, BackslashLeavesNoTemporaries)
+{
+    given({"x = A \\ [1; 2; 3; 4];"});
+    EXPECT_LT((var("A") * var("x") - Eigen::Vector4d(1, 2, 3, 4)).norm(), 1e-12);
+    const QStringList names = store.getVariableNames();
+    for (const QString& name : names)
+        EXPECT_FALSE(name.startsWith(QStringLiteral("__temp"))) << name.toStdString();
+}
+
+TEST_F(Decompositions, SqrtmOfNegativeEigenvaluesWarns)
+{
+    const EvaluationResult r = run(QStringLiteral("sqrtm([-4 0; 0 9])"));
+    ASSERT_EQ(r.status, Success);
+    EXPECT_TRUE(valuesNear(valueOf(r), {{0, 0}, {0, 3}}, 1e-12));
+    EXPECT_FALSE(r.errorMessage.isEmpty());
+}
+
+}  // namespace

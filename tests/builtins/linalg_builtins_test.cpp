@@ -1,0 +1,231 @@
+#include "LinalgTestSupport.h"
+
+// Expected values were computed with numpy/scipy under /usr/bin/python3; the
+// oracle call is named beside each row. Exact values need no oracle.
+
+namespace {
+
+using namespace linalgtest;
+
+class LinalgValues : public EvaluatorFixture, public ::testing::WithParamInterface<ValueCase> {};
+
+TEST_P(LinalgValues, MatchOracle)
+{
+    const ValueCase& c = GetParam();
+    const EvaluationResult r = run(QString::fromUtf8(c.text));
+    ASSERT_EQ(r.status, Success) << c.text << ": " << r.errorMessage.toStdString();
+    EXPECT_TRUE(valuesNear(valueOf(r), c.expected, c.tol)) << c.text;
+}
+
+NVR_VALUE_TABLE(LinalgValues, Solvers,
+    // np.linalg.solve(A, b)
+    ValueCase{"mldivide([4 -2 1; 3 6 -4; 2 1 8], [12; -25; 32])", {{1}, {-2}, {4}}},
+    ValueCase{"mldivide([1 2; 3 4], [5; 6])", {{-4}, {4.5}}},
+    // np.linalg.lstsq: overdetermined, then minimum norm for underdetermined
+    ValueCase{"mldivide([1 1; 1 2; 1 3], [1; 2; 2])", {{0.6666666666666663}, {0.5000000000000002}}},
+    ValueCase{"mldivide([1 2 3], 6)", {{0.4285714285714286}, {0.8571428571428572}, {1.285714285714286}}},
+    // scale-aware: a tiny but perfectly conditioned matrix solves
+    ValueCase{"mldivide(1e-20*eye(2), [1; 1])", {{1e20}, {1e20}}},
+    ValueCase{"mldivide(2, 4)", {{2}}},
+    ValueCase{"lsqminnorm([1 1], 2)", {{1}, {1}}},
+    ValueCase{"lsqminnorm([1; 1], [1; 3])", {{2}}},
+    // np.linalg.pinv
+    ValueCase{"pinv([1 2; 3 4; 5 6])", {{-1.3333333333333337, -0.33333333333333287, 0.6666666666666665},
+                                        {1.0833333333333335, 0.3333333333333329, -0.4166666666666665}}, 1e-10},
+    ValueCase{"pinv(1e-20*eye(2))", {{1e20, 0}, {0, 1e20}}},
+    ValueCase{"pinv(diag([3 0.4]), 0.5)", {{1.0 / 3, 0}, {0, 0}}},
+    ValueCase{"rank([1 2; 2 4])", {{1}}},
+    ValueCase{"rank(magic(4))", {{3}}});
+
+NVR_VALUE_TABLE(LinalgValues, NormsAndConditions,
+    // np.linalg.cond(A, p)
+    ValueCase{"cond([1 2; 3 4])", {{14.933034373659268}}, 1e-10},
+    ValueCase{"cond([1 2; 3 4], 1)", {{20.999999999999993}}, 1e-10},
+    ValueCase{"cond([1 2; 3 4], inf)", {{20.999999999999993}}, 1e-10},
+    ValueCase{"cond([1 2; 3 4], 'fro')", {{14.999999999999998}}, 1e-10},
+    ValueCase{"cond([1 2; 3 4; 5 6])", {{18.521305341258135}}, 1e-10},
+    ValueCase{"cond(zeros(2))", {{kInf}}},
+    // np.linalg.norm(A, p)
+    ValueCase{"norm([1 2; 3 4])", {{5.464985704219043}}},
+    ValueCase{"norm([1 2; 3 4], 1)", {{6}}},
+    ValueCase{"norm([1 2; 3 4], Inf)", {{7}}},
+    ValueCase{"norm([1 2; 3 4], 'fro')", {{5.477225575051661}}},
+    ValueCase{"norm([3 4])", {{5}}},
+    ValueCase{"norm([1 -2 3], 3)", {{3.3019272488946263}}},
+    ValueCase{"norm([1 -2 3], inf)", {{3}}},
+    ValueCase{"norm([1 -2 3], -inf)", {{1}}},
+    ValueCase{"norm(-3, 7)", {{3}}},
+    // np.linalg.cond(B, 1) and np.linalg.norm(B, 2)
+    ValueCase{"condest([1 2 3; 4 5 6; 7 8 10])", {{133}}, 1e-10},
+    ValueCase{"normest([1 2 3; 4 5 6; 7 8 10])", {{17.412505166808597}}, 1e-6},
+    // scipy.linalg.eig(A, left=True): |vl| |vr| / |vl^H vr|
+    ValueCase{"condeig([1 2; 3 4])", {{1.0150384378451045}, {1.0150384378451045}}, 1e-10},
+    ValueCase{"condeig(diag([1 2]))", {{1}, {1}}},
+    // np.cross, np.dot
+    ValueCase{"cross([1 2 3], [4 5 6])", {{-3, 6, -3}}},
+    ValueCase{"cross([1 0 0], [0; 1; 0])", {{0, 0, 1}}},
+    ValueCase{"cross([1; 0; 0], [0 1 0])", {{0}, {0}, {1}}},
+    ValueCase{"dot([1 2 3], [4; 5; 6])", {{32}}},
+    ValueCase{"dot(3, 4)", {{12}}});
+
+NVR_VALUE_TABLE(LinalgValues, Decompositions,
+    // np.linalg.cholesky(A).T
+    ValueCase{"chol([4 2; 2 5])", {{2, 1}, {0, 2}}},
+    // only the upper triangle is read
+    ValueCase{"chol([4 2; 100 5])", {{2, 1}, {0, 2}}},
+    // np.linalg.svd(A, compute_uv=False)
+    ValueCase{"svd([1 2; 3 4; 5 6])", {{9.525518091565107}, {0.5143005806586443}}, 1e-12},
+    ValueCase{"svd([3 0; 0 4])", {{4}, {3}}},
+    ValueCase{"lu([1 2; 3 4])", {{1, 0}, {1.0 / 3, 1}}},
+    ValueCase{"bandwidth([1 2 0; 3 4 5; 0 6 7])", {{1, 1}}},
+    ValueCase{"bandwidth(eye(3))", {{0, 0}}},
+    ValueCase{"bandwidth([1 0; 2 3; 4 5], 'lower')", {{2}}},
+    ValueCase{"isposdef([2 -1; -1 2])", {{1}}},
+    // the symmetry test: a matrix with a positive definite lower triangle is not enough
+    ValueCase{"isposdef([2 -100; 0 2])", {{0}}},
+    ValueCase{"isposdef([1 2; 2 1])", {{0}}},
+    ValueCase{"isposdef(ones(2, 3))", {{0}}},
+    ValueCase{"isdiag([1 1e-13; 0 1])", {{1}}},
+    ValueCase{"isdiag([1 1e-11; 0 1])", {{0}}},
+    ValueCase{"isdiag(zeros(2, 3))", {{0}}},
+    ValueCase{"isdiag([1 0.3; 0 1], -0.5)", {{1}}},
+    ValueCase{"istril(zeros(2, 3))", {{1}}},
+    ValueCase{"istril([1 2; 0 3])", {{0}}},
+    ValueCase{"istriu([1 2; 0 3; 0 0])", {{1}}},
+    ValueCase{"issymmetric([1 2; 2 1])", {{1}}},
+    ValueCase{"issymmetric([0 2; -2 0], 'skew')", {{1}}},
+    ValueCase{"issymmetric([1 2; 2.05 1], 0.1)", {{1}}},
+    ValueCase{"issymmetric([1 2; 2.05 1])", {{0}}},
+    ValueCase{"issymmetric(ones(2, 3))", {{0}}},
+    ValueCase{"ishermitian([1 2; 2 1])", {{1}}},
+    ValueCase{"isbanded([1 2 0; 3 4 5; 0 6 7], 1, 1)", {{1}}},
+    ValueCase{"isbanded([1 2 0; 3 4 5; 0 6 7], 0, 1)", {{0}}},
+    ValueCase{"isbanded([1 2 0; 3 4 5; 0 6 7], 1 + 1e-10, 1)", {{1}}});
+
+NVR_VALUE_TABLE(LinalgValues, MatrixFunctions,
+    // scipy.linalg.expm / logm / sqrtm / sinm / cosm
+    ValueCase{"expm([1 2; -1 3])", {{-2.2253522639266965, 12.435352624735936}, {-6.217676312367968, 10.21000036080924}}},
+    ValueCase{"expm([1 2 0; 0 3 1; 1 0 2])", {{4.815980784205351, 18.69535703696382, 8.285503157623308},
+                                              {4.142751578811659, 23.51133782116918, 13.490430097293572},
+                                              {5.204926939670257, 8.285503157623307, 10.020907723875604}}, 1e-12},
+    ValueCase{"expm(zeros(2))", {{1, 0}, {0, 1}}},
+    ValueCase{"expm([0 1; 0 0])", {{1, 1}, {0, 1}}},
+    ValueCase{"logm([4 1; 1 3])", {{1.346984922338319, 0.29607457187826797}, {0.29607457187826786, 1.0509103504600512}}},
+    ValueCase{"logm([1 2 0; 0 3 1; 1 0 2])", {{0.13968292481511432, 1.021447800692525, -0.25644213239141517},
+                                              {-0.12822106619570792, 1.1611307255076386, 0.38250283415055464},
+                                              {0.6389449665419706, -0.2564421323914155, 0.7786278913570843}}, 1e-12},
+    ValueCase{"logm(eye(2))", {{0, 0}, {0, 0}}},
+    ValueCase{"logm(diag([5 5]))", {{1.6094379124341003, 0}, {0, 1.6094379124341003}}},
+    // a real logarithm exists for a pair of complex eigenvalues
+    ValueCase{"logm(expm([0 1; -1 0]))", {{0, 1}, {-1, 0}}, 1e-12},
+    ValueCase{"sqrtm([4 1; 1 3])", {{1.9815776331353154, 0.2708322060941793}, {0.2708322060941793, 1.7107454270411362}}},
+    ValueCase{"sqrtm([1 2 0; 0 3 1; 1 0 2])", {{1.0338648762118725, 0.715615685793607, -0.09052262385494758},
+                                               {-0.04526131192747451, 1.7494805620054785, 0.31254653096932944},
+                                               {0.40306915482427846, -0.09052262385494825, 1.4369340310361496}}, 1e-12},
+    ValueCase{"sqrtm([4 0; 0 9])", {{2, 0}, {0, 3}}},
+    ValueCase{"sqrtm(zeros(2))", {{0, 0}, {0, 0}}},
+    ValueCase{"funm(diag([1 2]), 'exp')", {{2.718281828459045, 0}, {0, 7.38905609893065}}},
+    ValueCase{"funm([4 1; 1 3], 'sin')", {{-0.5300497075016706, -0.753198319688315}, {-0.753198319688315, 0.22314861218664436}}},
+    ValueCase{"funm([4 1; 1 3], @cos)", {{-0.268585474280585, 0.28213727474682526}, {0.28213727474682526, -0.5507227490274103}}},
+    ValueCase{"funm([2 1; 1 2], @(x) x.^2)", {{5, 4}, {4, 5}}, 1e-12},
+    ValueCase{"funm([2 1; 1 2], 'square')", {{5, 4}, {4, 5}}, 1e-12},
+    // scipy.linalg.solve_continuous_lyapunov(A, -Q), solve_sylvester(A, B, C)
+    ValueCase{"lyap([-3 1; 0 -2], [1 0; 0 2])", {{0.2, 0.1}, {0.1, 0.5}}},
+    ValueCase{"lyap(50*eye(2), eye(2))", {{-0.01, 0}, {0, -0.01}}},
+    ValueCase{"sylvester([1 2; 0 3], [4 0 1; 1 5 0; 0 0 6], [1 2 3; 4 5 6])",
+              {{-0.017857142857142884, 0.125, 0.25595238095238093}, {0.48214285714285715, 0.625, 0.6130952380952381}}},
+    ValueCase{"sylvester(50*eye(2), 50*eye(2), eye(2))", {{0.01, 0}, {0, 0.01}}},
+    // max(scipy.linalg.subspace_angles(A, B))
+    ValueCase{"subspace([1 0; 0 1; 0 0], [1; 1; 1])", {{0.6154797086703873}}},
+    ValueCase{"subspace([1; 0], [1; 1e-9])", {{1e-9}}, 1e-6},
+    ValueCase{"subspace([1; 0], [0; 1])", {{1.5707963267948966}}},
+    ValueCase{"subspace([1; 0], [2; 0])", {{0}}},
+    ValueCase{"subspace(zeros(2, 1), zeros(2, 1))", {{0}}},
+    ValueCase{"subspace(zeros(2, 1), [1; 0])", {{1.5707963267948966}}});
+
+NVR_VALUE_TABLE(LinalgValues, SparseSolvers,
+    // scipy.sparse.linalg.spsolve / cg / bicg
+    ValueCase{"spsolve([4 1 0; 1 3 1; 0 1 2], [1; 2; 3])", {{0.22222222222222224}, {0.11111111111111105}, {1.4444444444444446}}},
+    ValueCase{"spchol([4 1 0; 1 3 1; 0 1 2], [1; 2; 3])", {{0.22222222222222224}, {0.11111111111111105}, {1.4444444444444446}}},
+    ValueCase{"spcg([4 1 0; 1 3 1; 0 1 2], [1; 2; 3], 1e-12)", {{0.22222222222222224}, {0.11111111111111105}, {1.4444444444444446}}, 1e-10},
+    ValueCase{"spbicg([4 1 0; 1 3 1; 0 1 2], [1; 2; 3], 1e-12)", {{0.22222222222222224}, {0.11111111111111105}, {1.4444444444444446}}, 1e-10},
+    ValueCase{"spcg([4 1; 1 3], [1; 2])", {{1.0 / 11}, {7.0 / 11}}, 1e-6},
+    ValueCase{"spbicg([4 1; 1 3], [1; 2])", {{1.0 / 11}, {7.0 / 11}}, 1e-6},
+    // small entries stay in the matrix
+    ValueCase{"spsolve([1e-11 0; 0 1], [1; 1])", {{1e11}, {1}}},
+    ValueCase{"spsolve([4 1; 1 3], [1 2; 2 4])", {{1.0 / 11, 2.0 / 11}, {7.0 / 11, 14.0 / 11}}},
+    // the upper triangle is not read
+    ValueCase{"spchol([4 100; 1 3], [1; 2])", {{1.0 / 11}, {7.0 / 11}}},
+    ValueCase{"spsolve(5, 10)", {{2}}},
+    ValueCase{"spsolve([4 1; 1 3], [0; 0])", {{0}, {0}}},
+    ValueCase{"spcg([4 1; 1 3], [0; 0])", {{0}, {0}}});
+
+class LinalgErrors : public EvaluatorFixture, public ::testing::WithParamInterface<ErrorCase> {};
+
+TEST_P(LinalgErrors, AnswerStatusAndMessage)
+{
+    const ErrorCase& c = GetParam();
+    const EvaluationResult r = run(QString::fromUtf8(c.text));
+    EXPECT_EQ(r.status, c.status) << c.text << ": " << r.errorMessage.toStdString();
+    EXPECT_EQ(r.errorMessage, QString::fromUtf8(c.message)) << c.text;
+}
+
+NVR_VALUE_TABLE(LinalgErrors, Refusals,
+    ErrorCase{"chol([1 2; 2 1])", 5, "Cholesky分解失败，矩阵不是正定的"},
+    ErrorCase{"chol(ones(2, 3))", 4, "Cholesky分解需要方阵"},
+    ErrorCase{"chol('abc')", 4, "chol函数需要矩阵参数"},
+    ErrorCase{"chol(eye(2), 1, 2)", 4, "chol函数需要1个参数"},
+    ErrorCase{"lu(ones(2, 3))", 4, "LU分解需要方阵"},
+    ErrorCase{"lu([1 2; 3 4], 'x')", 4, "lu的第二个参数应为 'vector' 或 'matrix'"},
+    ErrorCase{"qr([1 2; 3 4], 'x')", 4, "qr的第二个参数应为 0 或 'econ'"},
+    ErrorCase{"svd('abc')", 4, "svd函数需要矩阵参数"},
+    ErrorCase{"hess([1 2 3], 'x')", 4, "hess第二个参数应为 'balance' 或 'nobalance'"},
+    ErrorCase{"hess([1 2 3])", 4, "hess函数需要方阵"},
+    ErrorCase{"isbanded([1 2; 3 4], 0.5, 1)", 4, "isbanded的带宽参数必须是整数"},
+    ErrorCase{"isbanded([1 2; 3 4], -1, 1)", 4, "下三角和上三角带宽必须是非负数"},
+    ErrorCase{"isbanded([1 2; 3 4], 1)", 4, "isbanded函数需要3或4个参数"},
+    ErrorCase{"isdiag([1 2; 3 4], 1, 2)", 4, "isdiag函数需要1或2个参数"},
+    ErrorCase{"issymmetric([1 2; 3 4], 1, 2, 3)", 4, "issymmetric函数需要1至3个参数"},
+    ErrorCase{"mldivide([1 2; 2 4], [1; 2])", 5, "矩阵A接近奇异，无法求解"},
+    ErrorCase{"mldivide([2 0; 0 4], [1; 2; 3])", 4, "A和b的行数必须相同"},
+    ErrorCase{"mldivide([2 0; 0 4], 2)", 4, "A和b的行数必须相同"},
+    ErrorCase{"mldivide([1 2])", 4, "mldivide函数需要2个参数: A\\b"},
+    ErrorCase{"lsqminnorm([1 2; 3 4], [1; 2; 3])", 4, "A和b的维度不匹配"},
+    ErrorCase{"pinv([1 2], -1)", 4, "容忍度必须是非负数"},
+    ErrorCase{"rank([1 2], 2)", 4, "rank函数需要1个参数"},
+    ErrorCase{"cond([1 2; 3 4], 3)", 4, "norm参数必须是1, 2或inf"},
+    ErrorCase{"norm([1 2; 3 4], 3)", 4, "norm函数目前只支持1和2范数"},
+    ErrorCase{"norm([1 2; 3 4], 'x')", 4, "norm函数的第二个参数必须是整数"},
+    ErrorCase{"norm('abc')", 4, "norm函数需要数值参数"},
+    ErrorCase{"condest([1 2 3; 4 5 6])", 5, "Condest计算错误: NVRMatrixDouble must be square for condition number"},
+    ErrorCase{"condeig([1 2 3])", 4, "condeig仅支持方阵"},
+    ErrorCase{"cross([1 2], [3 4])", 4, "cross函数需要3维向量参数"},
+    ErrorCase{"dot([1 2 3], [1 2])", 4, "dot函数的向量维度必须相同"},
+    ErrorCase{"dot([1 2; 3 4], [1 2; 3 4])", 4, "dot函数需要向量参数"},
+    ErrorCase{"expm([1 2 3])", 4, "expm函数需要方阵"},
+    ErrorCase{"expm(eye(2), 1)", 4, "expm函数需要1个参数"},
+    ErrorCase{"logm([-1 0; 0 1])", 5, "logm函数需要正定矩阵"},
+    ErrorCase{"sqrtm([1 2 3])", 4, "sqrtm函数需要方阵"},
+    ErrorCase{"funm([0 1; -1 0], 'tan')", 5, "funm暂仅支持具有实特征值的矩阵"},
+    ErrorCase{"funm([1 0; 0 2], 'foo')", 5, "funm暂不支持的函数映射: foo"},
+    ErrorCase{"funm(diag([0 1]), 'inv')", 5, "funm: 被映射的特征值接近零，无法求倒数"},
+    ErrorCase{"funm([1 2 3], 'exp')", 4, "funm函数仅支持方阵输入"},
+    ErrorCase{"funm(eye(2), @(x, y) x + y)", 4, "funm函数句柄必须接受一个输入变量"},
+    ErrorCase{"lyap([1 0; 0 -1], eye(2))", 5, "Lyapunov方程无唯一解：A与-A'有公共特征值"},
+    ErrorCase{"lyap([1 2 3], eye(2))", 4, "A必须是方阵"},
+    ErrorCase{"lyap(eye(2), eye(3))", 4, "Q必须是与A同维的方阵"},
+    ErrorCase{"sylvester(eye(2), eye(3), ones(3, 3))", 4, "C的维度必须与A和B匹配"},
+    ErrorCase{"sylvester([1 0; 0 2], [-1 0; 0 5], eye(2))", 5, "Sylvester方程无唯一解：A与-B有公共特征值"},
+    ErrorCase{"subspace([1; 0], [1; 0; 0])", 4, "subspace函数的两个矩阵行数必须相同"},
+    ErrorCase{"spsolve([1 2 3], 1)", 4, "A必须是方阵"},
+    ErrorCase{"spsolve([2 0; 0 4], 2)", 4, "A和b的行数必须相同"},
+    ErrorCase{"spsolve([1 0; 0 0], [1; 1])", 5, "SparseLU分解失败"},
+    ErrorCase{"spsolve([4 1])", 4, "spsolve函数需要2个参数: spsolve(A, b)"},
+    ErrorCase{"spcg([4 1; 1 3])", 4, "spcg函数需要至少2个参数"},
+    ErrorCase{"spbicg([4 1; 1 3])", 4, "spbicg函数需要至少2个参数"},
+    ErrorCase{"spcg([4 1; 1 3], [1; 2], -1)", 4, "tol必须是正数"},
+    ErrorCase{"spcg([4 1; 1 3], [1; 2], 1e-6, 0.5)", 4, "maxit必须是正整数"},
+    ErrorCase{"spchol([1 2; 2 1], [1; 1])", 5, "Cholesky分解失败（矩阵可能不是对称正定）"},
+    ErrorCase{"spchol([1 2; 2 1])", 4, "spchol函数需要2个参数: spchol(A, b)"});
+
+}  // namespace
