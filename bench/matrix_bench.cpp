@@ -1,4 +1,4 @@
-// Dense matrix operations at n = 100, 500, 1000; bench/matrix_numpy.py runs
+// Dense matrix operations at n = 100, 200, 500, 1000; bench/matrix_numpy.py runs
 // this binary and times the same operations with numpy for comparison.
 #include "core/NVRMatrixDouble.h"
 
@@ -57,12 +57,53 @@ void BM_Eig(benchmark::State& state)
         benchmark::DoNotOptimize(a.eigenvalues());
 }
 
+// Symmetric positive definite: A'A / n + I.
+NVRMatrixDouble spdMatrix(int n)
+{
+    const NVRMatrixDouble a = testMatrix(n, 1);
+    return a.transpose() * a * (1.0 / n) + NVRMatrixDouble::identity(n);
+}
+
+void BM_Svd(benchmark::State& state)
+{
+    const NVRMatrixDouble a = testMatrix(static_cast<int>(state.range(0)), 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(a.svd());
+}
+
+void BM_Qr(benchmark::State& state)
+{
+    const NVRMatrixDouble a = testMatrix(static_cast<int>(state.range(0)), 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(a.qr());
+}
+
+void BM_Chol(benchmark::State& state)
+{
+    const NVRMatrixDouble a = spdMatrix(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(a.cholesky());
+}
+
+void BM_Lu(benchmark::State& state)
+{
+    const NVRMatrixDouble a = testMatrix(static_cast<int>(state.range(0)), 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(a.lu());
+}
+
 } // namespace
 
-BENCHMARK(BM_MatMul)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Solve)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Inv)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Det)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Eig)->Arg(100)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+#define NVR_SIZES Arg(100)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime()
+BENCHMARK(BM_MatMul)->NVR_SIZES;
+BENCHMARK(BM_Solve)->NVR_SIZES;
+BENCHMARK(BM_Inv)->NVR_SIZES;
+BENCHMARK(BM_Det)->NVR_SIZES;
+BENCHMARK(BM_Eig)->NVR_SIZES;
+BENCHMARK(BM_Svd)->NVR_SIZES;
+BENCHMARK(BM_Qr)->NVR_SIZES;
+BENCHMARK(BM_Chol)->NVR_SIZES;
+BENCHMARK(BM_Lu)->NVR_SIZES;
+
 
 BENCHMARK_MAIN();

@@ -18,8 +18,9 @@ if "--threads" in sys.argv:
     del sys.argv[_i:_i + 2]
 
 import numpy as np  # noqa: E402  (after the thread setting on purpose)
+import scipy.linalg  # noqa: E402
 
-SIZES = (100, 500, 1000)
+SIZES = (100, 200, 500, 1000)
 
 
 def default_binary():
@@ -37,12 +38,17 @@ def numpy_operations(n):
     a = test_matrix(n, 1)
     b = test_matrix(n, 2)
     rhs = np.random.default_rng(3).standard_normal((n, 1))
+    spd = a.T @ a / n + np.eye(n)
     return {
         "MatMul": lambda: a @ b,
         "Solve": lambda: np.linalg.solve(a, rhs),
         "Inv": lambda: np.linalg.inv(a),
         "Det": lambda: np.linalg.det(a),
         "Eig": lambda: np.linalg.eig(a),
+        "Svd": lambda: np.linalg.svd(a),
+        "Qr": lambda: np.linalg.qr(a),
+        "Chol": lambda: np.linalg.cholesky(spd),
+        "Lu": lambda: scipy.linalg.lu(a),
     }
 
 

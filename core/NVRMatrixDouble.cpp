@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <fstream>
 #include <iomanip>
 #include <limits>
 #include <new>
@@ -31,6 +32,33 @@ long long maxElements()
         return bytes / static_cast<long long>(sizeof(double));
     }();
     return limit;
+}
+
+// Blocks from this size on are checked against the memory the system can
+// still give; smaller ones are not worth reading /proc/meminfo for.
+constexpr long long kAskSystemFrom = 64LL << 20;
+// A value is alive in several copies at once on its way from a kernel to
+// the workspace (result records, the stored value and its QVariant twin);
+// all of them must fit.
+constexpr long long kCopiesOnTheRoad = 8;
+
+// MemAvailable of /proc/meminfo in bytes; -1 when it cannot be read.
+long long availableBytes()
+{
+    std::ifstream meminfo("/proc/meminfo");
+    std::string key;
+    long long kib = 0;
+    std::string unit;
+    while (meminfo >> key >> kib >> unit) {
+        if (key == "MemAvailable:")
+            return kib * 1024;
+    }
+    return -1;
+}
+
+std::string megabytes(long long bytes)
+{
+    return std::to_string(bytes >> 20);
 }
 
 std::string tooLargeText(long long rows, long long cols)
@@ -217,6 +245,15 @@ void NVRMatrixDouble::ensureAllocatable(long long rows, long long cols)
     if (rows > std::numeric_limits<int>::max() || cols > std::numeric_limits<int>::max()
         || rows > maxElements() / cols)
         throw std::length_error(tooLargeText(rows, cols));
+    // With overcommit a block larger than what the system can still give
+    // would not fail here but page the machine to death later: ask first.
+    const long long bytes = rows * cols * static_cast<long long>(sizeof(double));
+    if (bytes < kAskSystemFrom)
+        return;
+    const long long available = availableBytes();
+    if (available >= 0 && bytes > available / kCopiesOnTheRoad)
+        throw std::length_error(tooLargeText(rows, cols) + " (" + megabytes(bytes) + " MB per copy, "
+                                + megabytes(available) + " MB of memory available)");
 }
 
 long long NVRMatrixDouble::numel() const

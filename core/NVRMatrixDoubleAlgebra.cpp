@@ -39,7 +39,7 @@ NVRMatrixDouble NVRMatrixDouble::operator+(const NVRMatrixDouble& other) const
 {
     requireSameSize(*this, other, "addition");
     try {
-        return NVRMatrixDouble(Eigen::MatrixXd(m_data + other.m_data));
+        return NVRMatrixDouble(Eigen::MatrixXd(eigen() + other.eigen()));
     } catch (const std::bad_alloc&) {
         outOfMemory(rows(), cols());
     }
@@ -49,7 +49,7 @@ NVRMatrixDouble NVRMatrixDouble::operator-(const NVRMatrixDouble& other) const
 {
     requireSameSize(*this, other, "subtraction");
     try {
-        return NVRMatrixDouble(Eigen::MatrixXd(m_data - other.m_data));
+        return NVRMatrixDouble(Eigen::MatrixXd(eigen() - other.eigen()));
     } catch (const std::bad_alloc&) {
         outOfMemory(rows(), cols());
     }
@@ -65,7 +65,7 @@ NVRMatrixDouble NVRMatrixDouble::operator*(const NVRMatrixDouble& other) const
         if (cols() == 0)
             product.setZero();
         else
-            product.noalias() = m_data * other.m_data;
+            product.noalias() = eigen() * other.eigen();
         return NVRMatrixDouble(std::move(product));
     } catch (const std::bad_alloc&) {
         outOfMemory(rows(), other.cols());
@@ -75,7 +75,7 @@ NVRMatrixDouble NVRMatrixDouble::operator*(const NVRMatrixDouble& other) const
 NVRMatrixDouble NVRMatrixDouble::operator*(double scalar) const
 {
     try {
-        return NVRMatrixDouble(Eigen::MatrixXd(m_data * scalar));
+        return NVRMatrixDouble(Eigen::MatrixXd(eigen() * scalar));
     } catch (const std::bad_alloc&) {
         outOfMemory(rows(), cols());
     }
@@ -87,15 +87,15 @@ bool NVRMatrixDouble::operator==(const NVRMatrixDouble& other) const
         return false;
     if (shape() != other.shape())
         return false;
-    return m_data.isApprox(other.m_data, 1e-12);
+    return eigen().isApprox(other.eigen(), 1e-12);
 }
 
 NVRMatrixDouble NVRMatrixDouble::compareWith(double x, int op) const
 {
     NVRMatrixDouble result(rows(), cols());
-    const double* src = m_data.data();
-    double* dst = result.m_data.data();
-    const Eigen::Index n = m_data.size();
+    const double* src = eigen().data();
+    double* dst = result.eigen().data();
+    const Eigen::Index n = eigen().size();
     for (Eigen::Index k = 0; k < n; ++k) {
         const double v = src[k];
         bool hit = false; // NaN compares false everywhere
@@ -121,7 +121,7 @@ NVRMatrixDouble NVRMatrixDouble::greaterEqual(double x) const
 NVRMatrixDouble NVRMatrixDouble::transpose() const
 {
     try {
-        return NVRMatrixDouble(Eigen::MatrixXd(m_data.transpose()));
+        return NVRMatrixDouble(Eigen::MatrixXd(eigen().transpose()));
     } catch (const std::bad_alloc&) {
         outOfMemory(cols(), rows());
     }
@@ -131,7 +131,7 @@ double NVRMatrixDouble::trace() const
 {
     requireSquare("trace");
     requireNonEmpty("trace");
-    return m_data.trace();
+    return eigen().trace();
 }
 
 bool NVRMatrixDouble::isSingular(double tol) const
@@ -147,21 +147,21 @@ bool NVRMatrixDouble::isPositiveDefinite() const
         return false;
     if (isEmpty())
         return true;
-    Eigen::LLT<Eigen::MatrixXd> llt(m_data);
+    Eigen::LLT<Eigen::MatrixXd> llt(eigen());
     return llt.info() == Eigen::Success;
 }
 
 double NVRMatrixDouble::norm() const
 {
-    return isEmpty() ? 0.0 : m_data.norm();
+    return isEmpty() ? 0.0 : eigen().norm();
 }
 
 double NVRMatrixDouble::lpNorm1() const
 {
-    return isEmpty() ? 0.0 : m_data.cwiseAbs().sum();
+    return isEmpty() ? 0.0 : eigen().cwiseAbs().sum();
 }
 
 double NVRMatrixDouble::lpNormInf() const
 {
-    return isEmpty() ? 0.0 : m_data.cwiseAbs().maxCoeff();
+    return isEmpty() ? 0.0 : eigen().cwiseAbs().maxCoeff();
 }

@@ -10,9 +10,9 @@
 Eigen::MatrixXcd NVRMatrixDouble::complexPower(double p) const
 {
     requireSquare("matrix power");
-    if (m_data.size() == 0)
+    if (eigen().size() == 0)
         return Eigen::MatrixXcd(0, 0);
-    const Eigen::MatrixXcd c = m_data.cast<std::complex<double>>();
+    const Eigen::MatrixXcd c = eigen().cast<std::complex<double>>();
     Eigen::MatrixPower<Eigen::MatrixXcd> power(c);
     return power(p);
 }
@@ -20,9 +20,9 @@ Eigen::MatrixXcd NVRMatrixDouble::complexPower(double p) const
 Eigen::MatrixXcd NVRMatrixDouble::complexScalarPower(double s) const
 {
     requireSquare("matrix power");
-    if (m_data.size() == 0)
+    if (eigen().size() == 0)
         return Eigen::MatrixXcd(0, 0);
     const std::complex<double> logS = std::log(std::complex<double>(s, 0.0));
-    const Eigen::MatrixXcd exponent = m_data.cast<std::complex<double>>() * logS;
+    const Eigen::MatrixXcd exponent = eigen().cast<std::complex<double>>() * logS;
     return exponent.exp();
 }

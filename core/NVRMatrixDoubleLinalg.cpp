@@ -1,5 +1,7 @@
 #include "core/NVRMatrixDouble.h"
 
+#include "core/NVRMatrixDoubleLapack.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -9,52 +11,41 @@
 
 namespace {
 
+using Lapack = NVRMatrixDoubleLapack;
+
 constexpr double kEps = std::numeric_limits<double>::epsilon();
 
-// Jacobi is the most accurate SVD for small matrices; divide and conquer
-// gives the same factors far faster once the matrix is large.
-constexpr Eigen::Index kJacobiLimit = 64;
-
-struct SvdParts {
-    Eigen::VectorXd sigma;
-    Eigen::MatrixXd u;
-    Eigen::MatrixXd v;
-};
-
-SvdParts computeSvd(const Eigen::MatrixXd& a, unsigned int options)
+Lapack::Svd computeSvd(const Eigen::MatrixXd& a, Lapack::SvdVectors vectors)
 {
     if (!a.allFinite())
         throw std::runtime_error("SVD computation failed: matrix has NaN or Inf elements");
-    SvdParts parts;
-    if (std::min(a.rows(), a.cols()) < kJacobiLimit) {
-        Eigen::JacobiSVD<Eigen::MatrixXd> svd(a, options);
-        parts.sigma = svd.singularValues();
-        if (options & (Eigen::ComputeFullU | Eigen::ComputeThinU))
-            parts.u = svd.matrixU();
-        if (options & (Eigen::ComputeFullV | Eigen::ComputeThinV))
-            parts.v = svd.matrixV();
-    } else {
-        Eigen::BDCSVD<Eigen::MatrixXd> svd(a, options);
-        parts.sigma = svd.singularValues();
-        if (options & (Eigen::ComputeFullU | Eigen::ComputeThinU))
-            parts.u = svd.matrixU();
-        if (options & (Eigen::ComputeFullV | Eigen::ComputeThinV))
-            parts.v = svd.matrixV();
-    }
+    Lapack::Svd parts;
+    if (!Lapack::svd(a, vectors, &parts))
+        throw std::runtime_error("SVD computation failed");
     return parts;
 }
 
 // An exactly singular factor: a zero pivot, or a non-finite one where the
 // matrix itself was finite.
-bool hasZeroPivot(const Eigen::PartialPivLU<Eigen::MatrixXd>& lu, bool finiteInput)
+bool hasZeroPivot(const Lapack::Lu& lu, bool finiteInput)
 {
-    const auto diagonal = lu.matrixLU().diagonal();
+    if (lu.zeroPivot)
+        return true;
+    const auto diagonal = lu.packed.diagonal();
     for (Eigen::Index i = 0; i < diagonal.size(); ++i) {
         const double p = diagonal(i);
         if (p == 0.0 || (finiteInput && !std::isfinite(p)))
             return true;
     }
     return false;
+}
+
+Lapack::Lu factored(const Eigen::MatrixXd& a)
+{
+    Lapack::Lu lu;
+    if (!Lapack::luFactor(a, &lu))
+        throw std::runtime_error("LU decomposition failed");
+    return lu;
 }
 
 [[noreturn]] void outOfMemory(long long rows, long long cols)
@@ -70,7 +61,7 @@ double NVRMatrixDouble::determinant() const
     requireSquare("determinant");
     requireNonEmpty("determinant");
     try {
-        return Eigen::PartialPivLU<Eigen::MatrixXd>(m_data).determinant();
+        return Lapack::luDeterminant(factored(eigen()));
     } catch (const std::bad_alloc&) {
         outOfMemory(rows(), cols());
     }
@@ -81,11 +72,12 @@ NVRMatrixDouble NVRMatrixDouble::inverse() const
     requireSquare("inverse");
     requireNonEmpty("inverse");
     try {
-        Eigen::PartialPivLU<Eigen::MatrixXd> lu(m_data);
+        Lapack::Lu lu = factored(eigen());
         // Refused rather than answered with a matrix of Inf and NaN.
-        if (hasZeroPivot(lu, m_data.allFinite()))
+        Eigen::MatrixXd inv;
+        if (hasZeroPivot(lu, eigen().allFinite()) || !Lapack::luInverse(&lu, &inv))
             throw std::runtime_error("Matrix is singular to working precision");
-        return NVRMatrixDouble(lu.inverse());
+        return NVRMatrixDouble(std::move(inv));
     } catch (const std::bad_alloc&) {
         outOfMemory(rows(), cols());
     }
@@ -98,15 +90,15 @@ NVRMatrixDouble NVRMatrixDouble::solve(const NVRMatrixDouble& b) const
     if (b.rows() != rows())
         throw std::invalid_argument("Matrix dimensions incompatible for solve");
     try {
-        Eigen::PartialPivLU<Eigen::MatrixXd> lu(m_data);
-        if (!hasZeroPivot(lu, m_data.allFinite())) {
-            Eigen::MatrixXd x(cols(), b.cols());
-            x.noalias() = lu.solve(b.m_data);
-            return NVRMatrixDouble(std::move(x));
+        const Lapack::Lu lu = factored(eigen());
+        if (!hasZeroPivot(lu, eigen().allFinite())) {
+            Eigen::MatrixXd x = b.eigen();
+            if (Lapack::luSolve(lu, &x))
+                return NVRMatrixDouble(std::move(x));
         }
         // A rank-deficient system gets the basic solution of a pivoted QR.
-        Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(m_data);
-        return NVRMatrixDouble(Eigen::MatrixXd(qr.solve(b.m_data)));
+        Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(eigen());
+        return NVRMatrixDouble(Eigen::MatrixXd(qr.solve(b.eigen())));
     } catch (const std::bad_alloc&) {
         outOfMemory(cols(), b.cols());
     }
@@ -118,14 +110,13 @@ NVRMatrixDouble NVRMatrixDouble::leastSquares(const NVRMatrixDouble& b) const
     if (b.rows() != rows())
         throw std::invalid_argument("Matrix dimensions incompatible for least squares");
     try {
+        if (!eigen().allFinite())
+            throw std::runtime_error("SVD computation failed: matrix has NaN or Inf elements");
         // Minimum-norm solution; singular values at rounding level count as zero.
-        const SvdParts svd = computeSvd(m_data, Eigen::ComputeThinU | Eigen::ComputeThinV);
-        const double sigmaMax = svd.sigma.size() ? svd.sigma(0) : 0.0;
-        const double tol = std::max(rows(), cols()) * kEps * sigmaMax;
-        Eigen::MatrixXd utb = svd.u.transpose() * b.m_data;
-        for (Eigen::Index i = 0; i < svd.sigma.size(); ++i)
-            utb.row(i) *= svd.sigma(i) > tol ? 1.0 / svd.sigma(i) : 0.0;
-        return NVRMatrixDouble(Eigen::MatrixXd(svd.v * utb));
+        Eigen::MatrixXd x;
+        if (!Lapack::leastSquares(eigen(), b.eigen(), std::max(rows(), cols()) * kEps, &x))
+            throw std::runtime_error("SVD computation failed");
+        return NVRMatrixDouble(std::move(x));
     } catch (const std::bad_alloc&) {
         outOfMemory(cols(), b.cols());
     }
@@ -135,7 +126,7 @@ NVRMatrixDouble NVRMatrixDouble::pseudoInverse() const
 {
     requireNonEmpty("pseudoInverse");
     try {
-        const SvdParts svd = computeSvd(m_data, Eigen::ComputeThinU | Eigen::ComputeThinV);
+        const Lapack::Svd svd = computeSvd(eigen(), Lapack::SvdVectors::Thin);
         const double tol = std::max(rows(), cols()) * kEps * svd.sigma(0);
         Eigen::VectorXd inv(svd.sigma.size());
         for (Eigen::Index i = 0; i < svd.sigma.size(); ++i)
@@ -150,7 +141,7 @@ NVRMatrixDouble NVRMatrixDouble::pseudoInverse() const
 int NVRMatrixDouble::rank() const
 {
     requireNonEmpty("rank");
-    const SvdParts svd = computeSvd(m_data, 0);
+    const Lapack::Svd svd = computeSvd(eigen(), Lapack::SvdVectors::None);
     const double tol = std::max(rows(), cols()) * kEps * svd.sigma(0);
     int r = 0;
     for (Eigen::Index i = 0; i < svd.sigma.size(); ++i)
@@ -162,7 +153,7 @@ double NVRMatrixDouble::conditionNumber() const
 {
     requireSquare("condition number");
     requireNonEmpty("condition number");
-    const SvdParts svd = computeSvd(m_data, 0);
+    const Lapack::Svd svd = computeSvd(eigen(), Lapack::SvdVectors::None);
     const double sigmaMin = svd.sigma(svd.sigma.size() - 1);
     if (sigmaMin == 0.0)
         return std::numeric_limits<double>::infinity();
@@ -173,14 +164,15 @@ std::pair<NVRMatrixDouble, NVRMatrixDouble> NVRMatrixDouble::eigenvalues() const
 {
     requireSquare("eig");
     requireNonEmpty("eig");
-    Eigen::EigenSolver<Eigen::MatrixXd> solver(m_data, true);
-    if (solver.info() != Eigen::Success)
+    Eigen::VectorXcd values;
+    Eigen::MatrixXcd vectors;
+    if (!Lapack::generalEigen(eigen(), &values, &vectors))
         throw std::runtime_error("Eigenvalue computation failed");
-    NVRMatrixDouble v(Eigen::MatrixXd(solver.eigenvectors().real()));
+    NVRMatrixDouble v(Eigen::MatrixXd(vectors.real()));
     NVRMatrixDouble d(rows(), cols());
-    const Eigen::VectorXcd values = solver.eigenvalues();
+    Eigen::MatrixXd& dd = d.eigen();
     for (Eigen::Index j = 0; j < values.size(); ++j)
-        d.m_data(j, j) = values(j).real();
+        dd(j, j) = values(j).real();
     return {std::move(v), std::move(d)};
 }
 
@@ -188,10 +180,9 @@ std::vector<std::complex<double>> NVRMatrixDouble::eigenvaluesComplex() const
 {
     requireSquare("eigenvaluesComplex");
     requireNonEmpty("eigenvaluesComplex");
-    Eigen::EigenSolver<Eigen::MatrixXd> solver(m_data, false);
-    if (solver.info() != Eigen::Success)
+    Eigen::VectorXcd values;
+    if (!Lapack::generalEigen(eigen(), &values, nullptr))
         throw std::runtime_error("Eigenvalue computation failed");
-    const Eigen::VectorXcd values = solver.eigenvalues();
     return std::vector<std::complex<double>>(values.data(), values.data() + values.size());
 }
 
@@ -199,19 +190,17 @@ void NVRMatrixDouble::complexEigen(Eigen::VectorXcd* values, Eigen::MatrixXcd* v
 {
     requireSquare("eig");
     requireNonEmpty("eig");
-    if (m_data.isApprox(m_data.transpose(), 1e-12)) {
-        const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> solver(m_data);
-        if (solver.info() != Eigen::Success)
+    if (eigen().isApprox(eigen().transpose(), 1e-12)) {
+        Eigen::VectorXd real;
+        Eigen::MatrixXd basis;
+        if (!Lapack::symmetricEigen(eigen(), &real, &basis))
             throw std::runtime_error("Eigenvalue computation failed");
-        *values = solver.eigenvalues().cast<std::complex<double>>();
-        *vectors = solver.eigenvectors().cast<std::complex<double>>();
+        *values = real.cast<std::complex<double>>();
+        *vectors = basis.cast<std::complex<double>>();
         return;
     }
-    const Eigen::EigenSolver<Eigen::MatrixXd> solver(m_data);
-    if (solver.info() != Eigen::Success)
+    if (!Lapack::generalEigen(eigen(), values, vectors))
         throw std::runtime_error("Eigenvalue computation failed");
-    *values = solver.eigenvalues();
-    *vectors = solver.eigenvectors();
 }
 
 MatrixTripleResult NVRMatrixDouble::lu() const
@@ -220,14 +209,12 @@ MatrixTripleResult NVRMatrixDouble::lu() const
     requireNonEmpty("LU decomposition");
     MatrixTripleResult result;
     try {
-        Eigen::PartialPivLU<Eigen::MatrixXd> lu(m_data);
-        const Eigen::MatrixXd& packed = lu.matrixLU();
-        Eigen::MatrixXd l = packed.triangularView<Eigen::UnitLower>();
-        Eigen::MatrixXd u = packed.triangularView<Eigen::Upper>();
-        Eigen::MatrixXd p = lu.permutationP().toDenseMatrix().cast<double>();
+        const Lapack::Lu lu = factored(eigen());
+        Eigen::MatrixXd l = lu.packed.triangularView<Eigen::UnitLower>();
+        Eigen::MatrixXd u = lu.packed.triangularView<Eigen::Upper>();
         result.first = NVRMatrixDouble(std::move(l));
         result.second = NVRMatrixDouble(std::move(u));
-        result.third = NVRMatrixDouble(std::move(p));
+        result.third = NVRMatrixDouble(Lapack::luPermutation(lu));
         result.ok = true;
     } catch (const std::exception&) {
         return MatrixTripleResult();
@@ -240,11 +227,10 @@ MatrixPairResult NVRMatrixDouble::qr() const
     requireNonEmpty("QR decomposition");
     MatrixPairResult result;
     try {
-        const Eigen::Index m = rows();
-        const Eigen::Index k = std::min(rows(), cols());
-        Eigen::HouseholderQR<Eigen::MatrixXd> qr(m_data);
-        Eigen::MatrixXd q = qr.householderQ() * Eigen::MatrixXd::Identity(m, k);
-        Eigen::MatrixXd r = qr.matrixQR().topRows(k).triangularView<Eigen::Upper>();
+        Eigen::MatrixXd q;
+        Eigen::MatrixXd r;
+        if (!Lapack::qr(eigen(), &q, &r))
+            return MatrixPairResult();
         result.first = NVRMatrixDouble(std::move(q));
         result.second = NVRMatrixDouble(std::move(r));
         result.ok = true;
@@ -259,7 +245,7 @@ MatrixTripleResult NVRMatrixDouble::svd() const
     requireNonEmpty("SVD decomposition");
     MatrixTripleResult result;
     try {
-        SvdParts svd = computeSvd(m_data, Eigen::ComputeFullU | Eigen::ComputeFullV);
+        Lapack::Svd svd = computeSvd(eigen(), Lapack::SvdVectors::Full);
         Eigen::MatrixXd s = Eigen::MatrixXd::Zero(rows(), cols());
         for (Eigen::Index i = 0; i < svd.sigma.size(); ++i)
             s(i, i) = svd.sigma(i);
@@ -279,10 +265,10 @@ CholeskyResult NVRMatrixDouble::cholesky() const
     requireNonEmpty("Cholesky decomposition");
     CholeskyResult result;
     try {
-        Eigen::LLT<Eigen::MatrixXd> llt(m_data);
-        if (llt.info() != Eigen::Success)
+        Eigen::MatrixXd lower;
+        if (!Lapack::cholesky(eigen(), &lower))
             return CholeskyResult();
-        result.factor = NVRMatrixDouble(Eigen::MatrixXd(llt.matrixL()));
+        result.factor = NVRMatrixDouble(std::move(lower));
         result.ok = true;
     } catch (const std::exception&) {
         return CholeskyResult();

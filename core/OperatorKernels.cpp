@@ -1,5 +1,7 @@
 #include "core/OperatorKernels.h"
 
+#include "core/NVRMatrixDoubleLapack.h"
+
 #include "core/EvaluatorResults.h"
 #include "core/LiteralReader.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -252,11 +254,14 @@ Result OperatorKernels::leftDivide(const NVRMatrixDouble& a, const NVRMatrixDoub
     if (a.rows() * a.cols() == 0)
         return matrixResult(NVRMatrixDouble(a.cols(), b.cols()));
     if (a.isSquare()) {
-        const Eigen::PartialPivLU<Eigen::MatrixXd> lu(a.eigen());
-        const double rcond = lu.rcond();
-        if (rcond == 0.0 || !std::isfinite(rcond))
+        NVRMatrixDoubleLapack::Lu lu;
+        const bool factored = NVRMatrixDoubleLapack::luFactor(a.eigen(), &lu);
+        const double oneNorm = a.eigen().cwiseAbs().colwise().sum().maxCoeff();
+        const double rcond = factored && !lu.zeroPivot ? NVRMatrixDoubleLapack::luRcond(lu, oneNorm) : 0.0;
+        Eigen::MatrixXd x = b.eigen();
+        if (rcond == 0.0 || !std::isfinite(rcond) || !NVRMatrixDoubleLapack::luSolve(lu, &x))
             return makeResult(ComputationError, QStringLiteral("矩阵A接近奇异，无法求解"));
-        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(lu.solve(b.eigen()))));
+        return matrixResult(NVRMatrixDouble(std::move(x)));
     }
     return matrixResult(a.leastSquares(b));
 }

@@ -9,6 +9,10 @@ Q_LOGGING_CATEGORY(lcWorkspace, "nuvrel.workspace", QtInfoMsg)
 
 namespace {
 
+// Serials count up from 1 and never reach the top bit; inside a quiet scope
+// it marks a variable of the state before the scope that was written again.
+constexpr quint64 kOverwrittenMark = quint64(1) << 63;
+
 // Texts of the typed adds keep the panel's translation context.
 QString panelText(const char* text)
 {
@@ -187,8 +191,21 @@ void WorkspaceStore::endQuietUpdate()
     if (m_quietDepth == 0)
         return;
     if (--m_quietDepth == 0) {
-        const QHash<QString, quint64> base = std::move(m_quietBase);
+        QHash<QString, quint64> base = std::move(m_quietBase);
         m_quietBase.clear();
+        // Only a value still differing from the one before the scope was
+        // really overwritten (a restored snapshot was not); it warns once.
+        QStringList overwritten;
+        for (auto it = base.begin(); it != base.end(); ++it) {
+            if (!(it.value() & kOverwrittenMark))
+                continue;
+            it.value() &= ~kOverwrittenMark;
+            const auto now = m_serials.constFind(it.key());
+            if (now != m_serials.cend() && now.value() != it.value())
+                overwritten << it.key();
+        }
+        for (const QString& name : overwritten)
+            Q_EMIT variableOverwritten(name);
         announceDifferences(base);
     }
 }
@@ -203,8 +220,14 @@ void WorkspaceStore::store(const QString& name, WorkspaceVariable record)
 
 void WorkspaceStore::notifyStored(const QString& name, bool existed)
 {
-    if (isQuiet())
+    if (isQuiet()) {
+        // Marked on the state before the scope, so a variable the scope
+        // itself created never counts as overwritten.
+        const auto before = m_quietBase.find(name);
+        if (existed && before != m_quietBase.end())
+            before.value() |= kOverwrittenMark;
         return;
+    }
     if (existed) {
         Q_EMIT variableOverwritten(name);
         Q_EMIT variableChanged(name);
@@ -233,9 +256,7 @@ void updateWorkspaceVariable(WorkspaceStore* ws, const QString& name, ValueType 
 {
     if (!ws)
         return;
-    const NvrValue typed = NvrValue::fromQVariant(value);
-    if (!typed.isNull())
-        ws->addVariable(name, type, typed, displayText);
-    else
-        ws->setVariable(name, type, value, displayText);
+    // The QVariant is stored as it is (shared, not copied); its typed twin
+    // is made once inside setVariable.
+    ws->setVariable(name, type, value, displayText);
 }

@@ -12,6 +12,19 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+// The stored record itself: a row reads it, never copies its value.
+const WorkspaceVariable& recordOf(const WorkspaceStore& store, const QString& name)
+{
+    static const WorkspaceVariable missing;
+    const auto& vars = store.variables();
+    const auto it = vars.constFind(name);
+    return it == vars.cend() ? missing : it.value();
+}
+
+} // namespace
+
 NVRWorkspaceViewer::NVRWorkspaceViewer(QWidget* parent)
     : NVRWorkspaceViewer(nullptr, parent)
 {
@@ -211,7 +224,7 @@ void NVRWorkspaceViewer::refreshDisplay()
 // Rows stay in the store's order (case-sensitive name order).
 void NVRWorkspaceViewer::insertRow(const QString& name)
 {
-    QTreeWidgetItem* item = createVariableItem(m_store->getVariable(name));
+    QTreeWidgetItem* item = createVariableItem(recordOf(*m_store, name));
     int index = 0;
     const int count = m_variableTree->topLevelItemCount();
     while (index < count && m_variableTree->topLevelItem(index)->text(0) < name)
@@ -239,7 +252,7 @@ void NVRWorkspaceViewer::onVariableChanged(const QString& name)
     }
     const bool wasCurrent = m_variableTree->currentItem() == old;
     const int index = m_variableTree->indexOfTopLevelItem(old);
-    QTreeWidgetItem* item = createVariableItem(m_store->getVariable(name));
+    QTreeWidgetItem* item = createVariableItem(recordOf(*m_store, name));
     m_variableTree->insertTopLevelItem(index, item);
     delete old;
     m_items.insert(name, item);

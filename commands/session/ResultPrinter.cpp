@@ -14,15 +14,30 @@ namespace {
 const QColor kResultColor(0x00, 0x66, 0xcc);
 const QColor kWarningColor(0xcc, 0x66, 0x00);
 
-// The matrix a result stands for: its typed matrix, or its value when that
-// holds one.
-bool resultMatrix(const NvrValue& typed, const QVariant& value, NVRMatrixDouble* out)
+// A row prints in full up to the width a matrix prints in full; a longer one
+// is summarised like a large matrix.
+constexpr int kMaxInlineColumns = 10;
+// Characters of a string value shown before it is cut with a note.
+constexpr int kMaxShownChars = 1000;
+
+QString shownString(const QString& text)
 {
-    if (typed.isMatrix()) {
-        *out = typed.toMatrix();
-        return true;
-    }
-    return VariantValues::toMatrix(value, out);
+    if (text.size() <= kMaxShownChars)
+        return QStringLiteral("\"%1\"").arg(text);
+    return QStringLiteral("\"%1...\" (%2 characters, the first %3 shown)")
+        .arg(text.left(kMaxShownChars))
+        .arg(text.size())
+        .arg(kMaxShownChars);
+}
+
+// The matrix a result stands for: its typed matrix, or its value when that
+// holds one. Read in place; *copy holds it only when it had to be taken out
+// of the QVariant.
+const NVRMatrixDouble* resultMatrix(const NvrValue& typed, const QVariant& value, NVRMatrixDouble* copy)
+{
+    if (typed.isMatrix())
+        return &typed.toMatrix();
+    return VariantValues::toMatrix(value, copy) ? copy : nullptr;
 }
 
 } // namespace
@@ -38,6 +53,8 @@ QString ResultPrinter::formatMatrixInline(const NVRMatrixDouble& m)
 {
     if (m.cols() == 1 && m.rows() == 1)
         return formatNumber(m(0, 0));
+    if (m.cols() > kMaxInlineColumns)
+        return QStringLiteral("<%1x%2 矩阵>").arg(m.rows()).arg(m.cols());
     QStringList elems;
     for (int c = 0; c < m.cols(); ++c)
         elems << formatNumber(m(0, c));
@@ -54,15 +71,15 @@ QString ResultPrinter::formatValue(const NvrValue& typed, const QVariant& value,
             return formatNumber(typed.toMatrix()(0, 0));
         if (const auto x = VariantValues::toDouble(value))
             return formatNumber(*x);
-        NVRMatrixDouble m;
-        if (resultMatrix(typed, value, &m))
-            return m.rows() == 1 ? formatMatrixInline(m) : QStringLiteral("<%1x%2 矩阵>").arg(m.rows()).arg(m.cols());
+        NVRMatrixDouble copy;
+        if (const NVRMatrixDouble* m = resultMatrix(typed, value, &copy))
+            return m->rows() == 1 ? formatMatrixInline(*m) : QStringLiteral("<%1x%2 矩阵>").arg(m->rows()).arg(m->cols());
         return value.toString();
     }
     case IntType:
         return QString::number(value.toLongLong());
     case StringType:
-        return QStringLiteral("\"%1\"").arg(value.toString());
+        return shownString(value.toString());
     case BoolType:
         if (typed.isLogical() || typed.isDouble())
             return typed.toBool(false) ? QStringLiteral("true") : QStringLiteral("false");
@@ -93,7 +110,11 @@ void ResultPrinter::store(const QString& name, ValueType type, const QVariant& v
     if (!ws)
         return;
     updateWorkspaceVariable(ws, name, type, value, display);
-    if (type == MatrixType && matrix && (sizeEmpty || !matrix->isEmpty()))
+    if (type != MatrixType || !matrix || (!sizeEmpty && matrix->isEmpty()))
+        return;
+    // The store sizes a matrix itself; a second announcement only when it differs.
+    const auto it = ws->variables().constFind(name);
+    if (it == ws->variables().cend() || it->rows != matrix->rows() || it->cols != matrix->cols())
         ws->setVariableDimensions(name, matrix->rows(), matrix->cols());
 }
 
@@ -105,18 +126,18 @@ void ResultPrinter::handleMultiOutput(const EvaluationResult& r)
         const QVariant value = r.values.value(i);
         const ValueType type = r.valueTypes.value(i, valueTypeOf(value));
         const NvrValue typed = i < r.nvrValues.size() ? r.nvrValues.at(i) : NvrValue::fromQVariant(value);
-        NVRMatrixDouble m;
-        const bool hasMatrix = resultMatrix(typed, value, &m);
-        store(name, type, value, QStringLiteral("多输出赋值"), hasMatrix ? &m : nullptr, false);
+        NVRMatrixDouble copy;
+        const NVRMatrixDouble* m = resultMatrix(typed, value, &copy);
+        store(name, type, value, QStringLiteral("多输出赋值"), m, false);
         if (quiet)
             continue;
-        if (type == MatrixType && hasMatrix && (m.rows() != 1 || m.isNDArray())) {
+        if (type == MatrixType && m && (m->rows() != 1 || m->isNDArray())) {
             // The name line of an output is plain, with an empty line after it.
             m_console->appendOutput(QStringLiteral("%1 =").arg(name));
             m_console->appendOutput(QString());
-            m_console->printValue(m);
+            m_console->printValue(*m);
         } else {
-            printNamed(name, type, typed, value, hasMatrix ? &m : nullptr);
+            printNamed(name, type, typed, value, m);
         }
     }
     printWarning(r);
@@ -151,26 +172,21 @@ void ResultPrinter::handleExpressionResult(const EvaluationResult& r)
         printWarning(r);
         return;
     }
-    NVRMatrixDouble m;
-    const bool hasMatrix = resultMatrix(r.nvrValue, r.value, &m);
+    NVRMatrixDouble copy;
+    const NVRMatrixDouble* m = resultMatrix(r.nvrValue, r.value, &copy);
     const QString name = bare ? QStringLiteral("ans") : r.variableName;
     WorkspaceStore* ws = m_console->store();
     if (bare) {
-        qDebug() << "[Console] Expression result, saving to 'ans'";
-        qDebug() << "[Console] Workspace pointer:" << ws;
-        qDebug() << "[Console] Result type:" << r.valueType;
         if (ws) {
-            store(name, r.valueType, r.value, QStringLiteral("上次计算结果"), hasMatrix ? &m : nullptr, true);
-            qDebug() << "[Console] Variable 'ans' added to workspace";
+            store(name, r.valueType, r.value, QStringLiteral("上次计算结果"), m, true);
         } else {
-            qDebug() << "[Console] WARNING: Workspace is null!";
             m_console->appendOutput(QStringLiteral("[调试] 警告: 工作区指针为空，无法保存ans变量"));
         }
     } else {
-        store(name, r.valueType, r.value, QStringLiteral("变量赋值"), hasMatrix ? &m : nullptr, false);
+        store(name, r.valueType, r.value, QStringLiteral("变量赋值"), m, false);
     }
     if (!quiet)
-        printNamed(name, r.valueType, r.nvrValue, r.value, hasMatrix ? &m : nullptr);
+        printNamed(name, r.valueType, r.nvrValue, r.value, m);
     printWarning(r);
 }
 

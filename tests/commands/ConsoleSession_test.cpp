@@ -4,6 +4,7 @@
 #include "commands/GlobalDisplayFormat.h"
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
+#include "commands/session/ResultPrinter.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
@@ -298,4 +299,15 @@ TEST(ConsoleSession, ElementaryBuiltinsAnswerOnEveryRoute)
     h.type("sqrt(-1, 2)");
     EXPECT_TRUE(h.display.find(QStringLiteral("sqrt函数需要1个参数")) || h.display.all().contains(QStringLiteral("sqrt函数需要1个参数")))
         << h.display.all().toStdString();
+}
+
+TEST(ResultPrinterTexts, LongRowsAndStringsAreCut)
+{
+    EXPECT_EQ(ResultPrinter::formatMatrixInline(NVRMatrixDouble({{1, 2, 3}})), QStringLiteral("[1  2  3]"));
+    EXPECT_EQ(ResultPrinter::formatMatrixInline(NVRMatrixDouble(1, 11, 0.5)), QStringLiteral("<1x11 矩阵>"));
+    EXPECT_EQ(ResultPrinter::formatValue(NvrValue(), QVariant(QStringLiteral("abc")), StringType),
+              QStringLiteral("\"abc\""));
+    const QString longText(2500, QLatin1Char('a'));
+    EXPECT_EQ(ResultPrinter::formatValue(NvrValue(), QVariant(longText), StringType),
+              QStringLiteral("\"%1...\" (2500 characters, the first 1000 shown)").arg(QString(1000, QLatin1Char('a'))));
 }

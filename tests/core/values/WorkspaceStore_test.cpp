@@ -173,7 +173,8 @@ TEST(WorkspaceStoreOps, QuietScopeAnnouncesWhatChanged)
     }
     QStringList events = log.take();
     events.sort();
-    EXPECT_EQ(events, (QStringList{"added:c", "changed:a", "removed:b"}));
+    // a existed before the scope and was written in it: overwritten once.
+    EXPECT_EQ(events, (QStringList{"added:c", "changed:a", "overwritten:a", "removed:b"}));
 
     // Restoring outside a quiet scope announces each difference.
     const WorkspaceStore::Snapshot snap = store.snapshot();
@@ -181,4 +182,29 @@ TEST(WorkspaceStoreOps, QuietScopeAnnouncesWhatChanged)
     log.take();
     store.restoreSnapshot(snap);
     EXPECT_EQ(log.take(), (QStringList{"removed:d"}));
+}
+
+TEST(WorkspaceStoreOps, QuietScopeWarnsOnceForEachReallyOverwrittenVariable)
+{
+    WorkspaceStore store;
+    store.addScalarVariable("s", 0);
+    store.addScalarVariable("same", 5);
+    SignalLog log(store);
+    {
+        WorkspaceStore::QuietScope loop(&store);
+        for (int i = 1; i <= 100; ++i) {
+            store.addScalarVariable("s", i);      // existed before: one warning
+            store.addScalarVariable("fresh", i);  // new in this statement: never
+        }
+        store.addScalarVariable("gone", 1);
+        store.removeVariable("gone");
+    }
+    QStringList events = log.take();
+    events.sort();
+    EXPECT_EQ(events, (QStringList{"added:fresh", "changed:s", "overwritten:s"}));
+    {
+        WorkspaceStore::QuietScope next(&store);
+        store.addScalarVariable("fresh", 7);  // existed before this statement
+    }
+    EXPECT_EQ(log.take(), (QStringList{"overwritten:fresh", "changed:fresh"}));
 }

@@ -1,0 +1,158 @@
+// Lines typed into the real command window (offscreen, wired to its
+// workspace panel and history like the main window wires them), each beside
+// the bare operation in numpy or the same loop in CPython, timed in the same
+// run by /usr/bin/python3. The ratio is reported as a counter.
+#include "app/NVRHooks.h"
+#include "commands/CommandRegistry.h"
+#include "ui/NVRCommandHistoryWidget.h"
+#include "ui/NVRConsoleWidget.h"
+#include "ui/NVRWorkspaceViewer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QProcess>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+// Seconds of one run of `statement` in Python after `setup`, best of
+// several timeit repeats; 0 when Python cannot be run.
+double pythonSeconds(const char* setup, const char* statement)
+{
+    QProcess p;
+    const QString program = QStringLiteral(
+                                "import timeit\n"
+                                "setup = %1\n"
+                                "stmt = %2\n"
+                                "t = timeit.Timer(stmt, setup)\n"
+                                "n, _ = t.autorange()\n"
+                                "print(min(t.repeat(repeat=7, number=n)) / n)\n")
+                                .arg(QStringLiteral("'''%1'''").arg(QString::fromUtf8(setup)),
+                                     QStringLiteral("'''%1'''").arg(QString::fromUtf8(statement)));
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), program});
+    if (!p.waitForFinished(120000))
+        return 0.0;
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toDouble();
+}
+
+const char* const kNumpySetup = "import numpy as np\n"
+                                "A = np.random.rand(1000, 1000)\n"
+                                "B = np.random.rand(1000, 1000)\n"
+                                "b = np.random.rand(1000, 1)\n";
+
+struct Window {
+    std::unique_ptr<NVRWorkspaceViewer> workspace = std::make_unique<NVRWorkspaceViewer>();
+    std::unique_ptr<NVRCommandHistoryWidget> history = std::make_unique<NVRCommandHistoryWidget>();
+    std::unique_ptr<NVRConsoleWidget> console = std::make_unique<NVRConsoleWidget>();
+
+    Window()
+    {
+        CommandRegistry::instance().initialize();
+        console->setWorkspace(workspace.get());
+        console->setHistoryWidget(history.get());
+    }
+};
+
+// Types `line` once per iteration after the setup lines; `other` is the
+// Python time of the same work (0: none to compare with).
+void typeLine(benchmark::State& state, std::initializer_list<const char*> setup, const char* line,
+              double other)
+{
+    const auto fresh = [&setup] {
+        auto w = std::make_unique<Window>();
+        for (const char* s : setup)
+            w->console->submitLine(QString::fromUtf8(s));
+        return w;
+    };
+    std::unique_ptr<Window> w = fresh();
+    const QString typed = QString::fromUtf8(line);
+    double seconds = 0.0;
+    long long runs = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        w->console->submitLine(typed);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++runs;
+        // A long session's transcript and history are not what is measured.
+        if ((runs & 255) == 0) {
+            state.PauseTiming();
+            w = fresh();
+            state.ResumeTiming();
+        }
+    }
+    const double mine = runs > 0 ? seconds / runs : 0.0;
+    state.counters["ms"] = mine * 1e3;
+    if (other > 0.0) {
+        state.counters["python_ms"] = other * 1e3;
+        state.counters["ratio"] = mine / other;
+    }
+}
+
+const std::initializer_list<const char*> kMatrices = {"A = rand(1000);", "B = rand(1000);",
+                                                       "b = rand(1000, 1);"};
+
+void BM_TypedMatMul(benchmark::State& state)
+{
+    typeLine(state, kMatrices, "C = A*B;", pythonSeconds(kNumpySetup, "A @ B"));
+}
+
+void BM_TypedSolve(benchmark::State& state)
+{
+    typeLine(state, kMatrices, "x = A\\b;", pythonSeconds(kNumpySetup, "np.linalg.solve(A, b)"));
+}
+
+void BM_TypedCopy(benchmark::State& state)
+{
+    typeLine(state, kMatrices, "C = A;", 0.0);
+}
+
+void BM_TypedScalarShown(benchmark::State& state)
+{
+    typeLine(state, {}, "x = 1 + 2*3", 0.0);
+}
+
+void BM_TypedScalarQuiet(benchmark::State& state)
+{
+    typeLine(state, {}, "x = 1 + 2*3;", 0.0);
+}
+
+void BM_TypedCountingLoop(benchmark::State& state)
+{
+    typeLine(state, {}, "s = 0; for i = 1:100000, s = s + i; end",
+             pythonSeconds("", "s = 0\nfor i in range(1, 100001):\n    s = s + i\n"));
+}
+
+void BM_TypedElementLoop(benchmark::State& state)
+{
+    typeLine(state, {"x = zeros(1, 10000);"}, "for i = 2:10000, x(i) = x(i - 1) + i ^ 2; end",
+             pythonSeconds("x = [0.0] * 10000",
+                           "for i in range(2, 10001):\n    x[i - 1] = x[i - 2] + i ** 2\n"));
+}
+
+} // namespace
+
+BENCHMARK(BM_TypedMatMul)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedSolve)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedCopy)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TypedScalarShown)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TypedScalarQuiet)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TypedCountingLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedElementLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // As in the program with debug output off: diagnostics are not written.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    NVRHooks::installAll();
+    QApplication app(argc, argv);
+    NVRHooks::installAll();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <Eigen/Dense>
+
+#include <vector>
+
+// The LAPACK routines (through LAPACKE, OpenBLAS underneath) behind the
+// matrix type's decompositions and solvers. Inputs are taken by const
+// reference and copied once into the work array LAPACK overwrites. A false
+// return or a negative info is a failure of the routine itself; what a
+// positive info means is said per function.
+class NVRMatrixDoubleLapack {
+public:
+    struct Lu {
+        Eigen::MatrixXd packed; // L below the diagonal (unit diagonal implied), U on and above
+        std::vector<int> pivots; // 1-based row interchanges, as dgetrf gives them
+        bool zeroPivot = false;  // U has an exact zero on its diagonal
+    };
+    struct Svd {
+        Eigen::VectorXd sigma; // descending
+        Eigen::MatrixXd u;
+        Eigen::MatrixXd v; // V itself, not its transpose
+    };
+    enum class SvdVectors { None, Thin, Full };
+
+    // dgetrf; false only for a failure of the routine.
+    static bool luFactor(const Eigen::MatrixXd& a, Lu* out);
+    static double luDeterminant(const Lu& lu);
+    // dgetri on the factor, in place; false when the factor is singular.
+    static bool luInverse(Lu* lu, Eigen::MatrixXd* inverse);
+    // dgetrs: overwrites b with the solution of A x = b.
+    static bool luSolve(const Lu& lu, Eigen::MatrixXd* b);
+    // dgecon: reciprocal condition number in the 1-norm, from the factor
+    // and the 1-norm of the original matrix.
+    static double luRcond(const Lu& lu, double oneNorm);
+    // The permutation P of P A = L U as a dense matrix.
+    static Eigen::MatrixXd luPermutation(const Lu& lu);
+
+    // dgesdd.
+    static bool svd(const Eigen::MatrixXd& a, SvdVectors vectors, Svd* out);
+    // dgelsd: minimum-norm least-squares solution; singular values at or
+    // below rcond times the largest count as zero.
+    static bool leastSquares(const Eigen::MatrixXd& a, const Eigen::MatrixXd& b, double rcond,
+                             Eigen::MatrixXd* x);
+
+    // dsyevd on the lower triangle: ascending values, orthonormal vectors
+    // (vectors may be null for values only).
+    static bool symmetricEigen(const Eigen::MatrixXd& a, Eigen::VectorXd* values,
+                               Eigen::MatrixXd* vectors);
+    // dgeev: values in LAPACK's order; right vectors of unit length
+    // (vectors may be null for values only).
+    static bool generalEigen(const Eigen::MatrixXd& a, Eigen::VectorXcd* values,
+                             Eigen::MatrixXcd* vectors);
+
+    // dgeqrf and dorgqr: the economy Q (m x k) and R (k x n), k = min(m, n).
+    static bool qr(const Eigen::MatrixXd& a, Eigen::MatrixXd* q, Eigen::MatrixXd* r);
+    // dpotrf on the lower triangle; false when the matrix is not positive
+    // definite.
+    static bool cholesky(const Eigen::MatrixXd& a, Eigen::MatrixXd* lower);
+};

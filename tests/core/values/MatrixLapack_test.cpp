@@ -1,0 +1,160 @@
+// Decompositions and solvers through LAPACK, against numpy/scipy values of
+// the same matrices and against the identities each factorisation satisfies.
+#include "core/NVRMatrixDouble.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <vector>
+
+namespace {
+
+// M and S of the numpy calls quoted in each test.
+NVRMatrixDouble matrixM()
+{
+    return NVRMatrixDouble({{4, -2, 1}, {3, 6, -4}, {2, 1, 8}});
+}
+
+NVRMatrixDouble matrixS()
+{
+    return NVRMatrixDouble({{4, 2, 0.4}, {2, 5, 1}, {0.4, 1, 3}});
+}
+
+// Column-major values of a numpy array (a.flatten(order='F')).
+void expectColumnMajor(const NVRMatrixDouble& m, const std::vector<double>& expected, double tol)
+{
+    ASSERT_EQ(static_cast<std::size_t>(m.numel()), expected.size());
+    const std::vector<double> got = m.toStdVector();
+    for (std::size_t k = 0; k < expected.size(); ++k)
+        EXPECT_NEAR(got[k], expected[k], tol) << "element " << k + 1;
+}
+
+double maxAbsDiff(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
+{
+    return (a.eigen() - b.eigen()).cwiseAbs().maxCoeff();
+}
+
+NVRMatrixDouble randomMatrix(int n, unsigned seed)
+{
+    NVRMatrixDouble::setRandomSeed(seed);
+    return NVRMatrixDouble::randn(n, n) * (1.0 / std::sqrt(double(n))) + NVRMatrixDouble::identity(n) * 2.0;
+}
+
+} // namespace
+
+TEST(MatrixLapack, DeterminantInverseSolveMatchNumpy)
+{
+    // np.linalg.det(M), np.linalg.inv(M), np.linalg.solve(M, [1, 2, 3])
+    EXPECT_NEAR(matrixM().determinant(), 262.99999999999983, 1e-12);
+    expectColumnMajor(matrixM().inverse(),
+                      {0.19771863117870722, -0.12167300380228137, -0.03422053231939164, 0.06463878326996197,
+                       0.11406844106463877, -0.03041825095057035, 0.00760456273764259, 0.07224334600760458,
+                       0.1140684410646388},
+                      1e-15);
+    expectColumnMajor(matrixM().solve(NVRMatrixDouble({{1}, {2}, {3}})),
+                      {0.34980988593155893, 0.3231939163498099, 0.24714828897338403}, 1e-15);
+    // A row swap flips the sign: det([0 1; 1 0]) = -1.
+    EXPECT_EQ(NVRMatrixDouble({{0, 1}, {1, 0}}).determinant(), -1.0);
+    // NaN goes through as a number.
+    EXPECT_TRUE(std::isnan(NVRMatrixDouble({{std::nan(""), 1}, {1, 1}}).determinant()));
+}
+
+TEST(MatrixLapack, LeastSquaresMatchNumpy)
+{
+    // np.linalg.lstsq([[1, 2], [3, 4], [5, 7]], [1, 2, 4], rcond=None)[0]
+    const NVRMatrixDouble t({{1, 2}, {3, 4}, {5, 7}});
+    expectColumnMajor(t.leastSquares(NVRMatrixDouble({{1}, {2}, {4}})), {0.07142857142857093, 0.5000000000000003},
+                      1e-13);
+}
+
+TEST(MatrixLapack, DecompositionsMatchNumpy)
+{
+    // np.linalg.svd(M, compute_uv=False)
+    const MatrixTripleResult svd = matrixM().svd();
+    ASSERT_TRUE(svd.ok);
+    const double sigma[] = {9.385549506960281, 6.763656077603527, 4.1429961279603535};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(svd.second(i, i), sigma[i], 1e-13);
+    // np.linalg.cholesky(S)
+    const CholeskyResult chol = matrixS().cholesky();
+    ASSERT_TRUE(chol.ok);
+    expectColumnMajor(chol.factor, {2, 1, 0.2, 0, 2, 0.4, 0, 0, 1.6733200530681511}, 1e-15);
+    // np.linalg.qr(M): the same Householder signs as dgeqrf.
+    const MatrixPairResult qr = matrixM().qr();
+    ASSERT_TRUE(qr.ok);
+    expectColumnMajor(qr.first,
+                      {-0.7427813527082077, -0.5570860145311557, -0.3713906763541038, 0.608903851479425,
+                       -0.7927238821147231, -0.02872187978676533, -0.2784097012003857, -0.24747528995589846,
+                       0.928032337334619},
+                      1e-14);
+    expectColumnMajor(qr.second,
+                      {-5.385164807134504, 0, 0, -2.2283440581246223, -6.002872875433952, 0, -1.4855627054164153,
+                       3.5500243416441943, 8.13575015730016},
+                      1e-14);
+    // P, L, U = scipy.linalg.lu(M); our P is P.T (P A = L U).
+    const MatrixTripleResult lu = matrixM().lu();
+    ASSERT_TRUE(lu.ok);
+    expectColumnMajor(lu.first, {1, 0.75, 0.5, 0, 1, 0.26666666666666666, 0, 0, 1}, 1e-15);
+    expectColumnMajor(lu.second, {4, 0, 0, -2, 7.5, 0, 1, -4.75, 8.766666666666666}, 1e-14);
+    expectColumnMajor(lu.third, {1, 0, 0, 0, 1, 0, 0, 0, 1}, 0);
+}
+
+TEST(MatrixLapack, EigenvaluesMatchNumpy)
+{
+    // np.linalg.eigvals(M): a complex pair and a real value.
+    std::vector<std::complex<double>> w = matrixM().eigenvaluesComplex();
+    ASSERT_EQ(w.size(), 3u);
+    std::sort(w.begin(), w.end(), [](auto a, auto b) {
+        return a.real() != b.real() ? a.real() < b.real() : a.imag() < b.imag();
+    });
+    EXPECT_NEAR(w[0].real(), 4.810030296148609, 1e-13);
+    EXPECT_NEAR(w[0].imag(), -2.8719477168382688, 1e-13);
+    EXPECT_NEAR(w[1].imag(), 2.8719477168382688, 1e-13);
+    EXPECT_NEAR(w[2].real(), 8.379939407702794, 1e-13);
+    EXPECT_EQ(w[2].imag(), 0.0);
+    // np.linalg.eigvalsh(S): ascending, with orthonormal vectors.
+    Eigen::VectorXcd values;
+    Eigen::MatrixXcd vectors;
+    matrixS().complexEigen(&values, &vectors);
+    const double expected[] = {2.256472221147988, 2.901971219300918, 6.841556559551096};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(values(i).real(), expected[i], 1e-13);
+    const Eigen::MatrixXd v = vectors.real();
+    EXPECT_LT((v.transpose() * v - Eigen::MatrixXd::Identity(3, 3)).cwiseAbs().maxCoeff(), 1e-14);
+}
+
+TEST(MatrixLapack, ComplexEigenvectorsSatisfyTheirEquation)
+{
+    const NVRMatrixDouble m = matrixM();
+    Eigen::VectorXcd values;
+    Eigen::MatrixXcd vectors;
+    m.complexEigen(&values, &vectors);
+    const Eigen::MatrixXcd a = m.eigen().cast<std::complex<double>>();
+    for (int j = 0; j < 3; ++j) {
+        EXPECT_LT((a * vectors.col(j) - values(j) * vectors.col(j)).norm(), 1e-12) << "pair " << j;
+        EXPECT_NEAR(vectors.col(j).norm(), 1.0, 1e-14) << "pair " << j;
+    }
+}
+
+TEST(MatrixLapack, FactorsRebuildALargerMatrix)
+{
+    const NVRMatrixDouble a = randomMatrix(150, 7);
+    const MatrixTripleResult svd = a.svd();
+    ASSERT_TRUE(svd.ok);
+    EXPECT_LT(maxAbsDiff(svd.first * svd.second * svd.third.transpose(), a), 1e-12);
+    const MatrixPairResult qr = a.qr();
+    ASSERT_TRUE(qr.ok);
+    EXPECT_LT(maxAbsDiff(qr.first * qr.second, a), 1e-12);
+    const MatrixTripleResult lu = a.lu();
+    ASSERT_TRUE(lu.ok);
+    EXPECT_LT(maxAbsDiff(lu.third * a, lu.first * lu.second), 1e-12);
+    EXPECT_LT(maxAbsDiff(a * a.inverse(), NVRMatrixDouble::identity(150)), 1e-12);
+    const NVRMatrixDouble spd = a.transpose() * a + NVRMatrixDouble::identity(150);
+    const CholeskyResult chol = spd.cholesky();
+    ASSERT_TRUE(chol.ok);
+    EXPECT_LT(maxAbsDiff(chol.factor * chol.factor.transpose(), spd), 1e-11);
+    EXPECT_FALSE((a * -1.0).cholesky().ok);
+}
