@@ -36,7 +36,8 @@ void runCall(benchmark::State& state, const char* text)
                       QString());
     store.setVariable(QStringLiteral("E"), MatrixType, QVariant::fromValue(a * (1.0 / n)), QString());
     const QString call = QString::fromUtf8(text);
-    int status = 0;
+    // The first call pays for the evaluator's one-time set-up.
+    int status = ev.evaluate(call).status;
     for (auto _ : state) {
         const EvaluationResult r = ev.evaluate(call);
         status = r.status;
