@@ -26,8 +26,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DispatchCase{"eye", {"2"}, Success, ""},
                       DispatchCase{"Zeros", {"1", "2"}, Success, ""},
                       DispatchCase{"t", {"[1 2]"}, Success, ""},
-                      DispatchCase{"residue", {"[1 2]", "2", "1"}, Unsupported, "Unknown function: residue"},
-                      DispatchCase{"POLYEIG", {"3"}, Unsupported, "Unknown function: polyeig"},
+                      DispatchCase{"fseminf", {"[1 2]", "2", "1"}, Unsupported, "Unknown function: fseminf"},
+                      DispatchCase{"FMINIMAX", {"3"}, Unsupported, "Unknown function: fminimax"},
                       DispatchCase{"nosuch", {"1"}, Unsupported, "Unknown function: nosuch"},
                       DispatchCase{"nosuch", {}, ArgumentError, "nosuch function requires at least 1 parameter"}),
     [](const ::testing::TestParamInfo<DispatchCase>& info) {
@@ -39,8 +39,8 @@ TEST(BuiltinTable, FamiliesFillListedNamesOnly)
     const BuiltinTable& table = BuiltinTable::instance();
     ASSERT_NE(table.find(QStringLiteral("eig")), nullptr);
     EXPECT_TRUE(static_cast<bool>(table.find(QStringLiteral("eig"))->function));
-    ASSERT_NE(table.find(QStringLiteral("residue")), nullptr);
-    EXPECT_FALSE(static_cast<bool>(table.find(QStringLiteral("residue"))->function));
+    ASSERT_NE(table.find(QStringLiteral("fseminf")), nullptr);
+    EXPECT_FALSE(static_cast<bool>(table.find(QStringLiteral("fseminf"))->function));
     EXPECT_TRUE(table.find(QStringLiteral("fft"))->signal);
     EXPECT_EQ(table.find(QStringLiteral("nosuch")), nullptr);
     EXPECT_EQ(BuiltinTable::names().size(), 300);
@@ -50,8 +50,8 @@ TEST(BuiltinTable, FamiliesFillListedNamesOnly)
     };
     EXPECT_FALSE(NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nosuch"), fn));
     EXPECT_EQ(table.find(QStringLiteral("nosuch")), nullptr);
-    EXPECT_FALSE(NVRExpressionEvaluator::registerBuiltin(QStringLiteral("residue"), BuiltinTable::Function()));
-    EXPECT_FALSE(static_cast<bool>(table.find(QStringLiteral("residue"))->function));
+    EXPECT_FALSE(NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fseminf"), BuiltinTable::Function()));
+    EXPECT_FALSE(static_cast<bool>(table.find(QStringLiteral("fseminf"))->function));
 }
 
 }  // namespace
