@@ -1,5 +1,8 @@
 #include "builtins/RegisterBuiltins.h"
 
+#include "builtins/calculus/DifferenceBuiltins.h"
+#include "builtins/calculus/IntegralBuiltins.h"
+#include "builtins/calculus/InterpolationBuiltins.h"
 #include "builtins/elementary/ConversionBuiltins.h"
 #include "builtins/elementary/ElementaryBinaryBuiltins.h"
 #include "builtins/elementary/ElementaryBuiltins.h"
@@ -29,6 +32,17 @@
 #include "builtins/time/DateBuiltins.h"
 #include "builtins/types/TypeBuiltins.h"
 #include "builtins/workspace/WorkspaceBuiltins.h"
+#include "builtins/signal/ConvolutionBuiltins.h"
+#include "builtins/signal/NonparametricSpectrumBuiltins.h"
+#include "builtins/signal/ParametricSpectrumBuiltins.h"
+#include "builtins/signal/SignalLibrary.h"
+#include "builtins/statistics/CumulativeBuiltins.h"
+#include "builtins/statistics/DistributionBuiltins.h"
+#include "builtins/statistics/ExtremaBuiltins.h"
+#include "builtins/statistics/GroupingBuiltins.h"
+#include "builtins/statistics/MissingDataBuiltins.h"
+#include "builtins/statistics/MovingWindowBuiltins.h"
+#include "builtins/statistics/ReductionBuiltins.h"
 
 void registerBuiltins()
 {
@@ -61,4 +75,18 @@ void registerBuiltins()
     QuadBuiltins::registerAll();
     ResidueBuiltins::registerAll();
     PolyeigBuiltins::registerAll();
+    ReductionBuiltins::registerAll();
+    ExtremaBuiltins::registerAll();
+    CumulativeBuiltins::registerAll();
+    DistributionBuiltins::registerAll();
+    GroupingBuiltins::registerAll();
+    MovingWindowBuiltins::registerAll();
+    MissingDataBuiltins::registerAll();
+    DifferenceBuiltins::registerAll();
+    IntegralBuiltins::registerAll();
+    InterpolationBuiltins::registerAll();
+    ConvolutionBuiltins::registerAll();
+    NonparametricSpectrumBuiltins::registerAll();
+    ParametricSpectrumBuiltins::registerAll();
+    SignalLibrary::registerAll();
 }

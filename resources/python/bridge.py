@@ -15,13 +15,14 @@ def _decode(value):
 
 
 def _guarded(args, i, conv, default):
-    # An argument Python cannot convert keeps the default.
+    # An optional argument that was given must convert; it never falls back
+    # to the default silently.
     if len(args) <= i:
         return default
     try:
         return conv(args[i])
     except Exception:
-        return default
+        raise ValueError('第%d个参数无效: %r' % (i + 1, args[i])) from None
 
 
 def _plain(args, i, conv, default):

@@ -43,7 +43,8 @@ TEST(BuiltinTable, FamiliesFillListedNamesOnly)
     EXPECT_FALSE(static_cast<bool>(table.find(QStringLiteral("fseminf"))->function));
     EXPECT_TRUE(table.find(QStringLiteral("fft"))->signal);
     EXPECT_EQ(table.find(QStringLiteral("nosuch")), nullptr);
-    EXPECT_EQ(BuiltinTable::names().size(), 300);
+    // The 300 names of the dispatcher chain and sortrows, histcounts, ismissing.
+    EXPECT_EQ(BuiltinTable::names().size(), 303);
 
     const BuiltinTable::Function fn = [](NVRExpressionEvaluator&, const QList<QString>&) {
         return makeResult(Success, QString());

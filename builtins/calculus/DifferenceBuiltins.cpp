@@ -1,0 +1,272 @@
+#include "builtins/calculus/DifferenceBuiltins.h"
+
+#include "builtins/statistics/StatisticsData.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+
+using Result = DifferenceBuiltins::Result;
+using Args = DifferenceBuiltins::Args;
+using Slice = StatisticsData::Slice;
+
+namespace {
+
+QString tr(const char* text)
+{
+    return NVRExpressionEvaluator::tr(text);
+}
+
+Slice uniform(int n, double h)
+{
+    Slice c(std::size_t(std::max(n, 0)));
+    for (int k = 0; k < n; ++k)
+        c[std::size_t(k)] = k * h;
+    return c;
+}
+
+// A spacing: a number (uniform) or a coordinate vector of length n.
+bool readSpacing(NVRExpressionEvaluator& ev, const QString& text, int n, const QString& message, Slice* coords,
+                 Result* failure)
+{
+    NVRMatrixDouble h;
+    if (!StatisticsData::readData(ev, text, message, &h, failure))
+        return false;
+    if (h.numel() == 1 && h(0, 0) > 0 && std::isfinite(h(0, 0))) {
+        *coords = uniform(n, h(0, 0));
+        return true;
+    }
+    if (h.numel() == n && n > 1 && (h.rows() == 1 || h.cols() == 1)) {
+        *coords = h.toStdVector();
+        return true;
+    }
+    *failure = makeResult(ArgumentError, message);
+    return false;
+}
+
+// Second differences of one slice over 2 h^2 (MATLAB's del2 per dimension),
+// the ends extrapolated linearly.
+Slice halfSecondDifference(const Slice& f, double h)
+{
+    const int n = static_cast<int>(f.size());
+    Slice g(f.size(), 0.0);
+    if (n < 3)
+        return g;
+    for (int i = 1; i < n - 1; ++i)
+        g[std::size_t(i)] = (f[std::size_t(i + 1)] - 2 * f[std::size_t(i)] + f[std::size_t(i - 1)]) / (2 * h * h);
+    if (n == 3) {
+        g[0] = g[2] = g[1];
+    } else {
+        g[0] = 2 * g[1] - g[2];
+        g[std::size_t(n - 1)] = 2 * g[std::size_t(n - 2)] - g[std::size_t(n - 3)];
+    }
+    return g;
+}
+
+Result secondDifferences(NVRExpressionEvaluator& ev, const Args& args, const char* rawName, double factor)
+{
+    const QString name = QString::fromLatin1(rawName);
+    if (args.isEmpty() || args.size() > 3)
+        return makeResult(ArgumentError, tr(rawName[0] == 'd' ? "del2函数需要1-3个参数" : "laplacian函数需要1-3个参数"));
+    NVRMatrixDouble u;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("%1的第一个参数必须是矩阵或标量").arg(name), &u, &failure))
+        return failure;
+    double hx = 1.0;
+    double hy = 1.0;
+    const QString second = QStringLiteral("%1的第二个参数必须是正数").arg(name);
+    const QString third = QStringLiteral("%1的第三个参数必须是正数").arg(name);
+    if (args.size() >= 2 && (!StatisticsData::readNumber(ev, args.at(1), second, &hx, &failure) || !(hx > 0)))
+        return failure.status == Success || failure.errorMessage.isEmpty() ? makeResult(ArgumentError, second) : failure;
+    hy = hx;
+    if (args.size() == 3 && (!StatisticsData::readNumber(ev, args.at(2), third, &hy, &failure) || !(hy > 0)))
+        return failure.status == Success || failure.errorMessage.isEmpty() ? makeResult(ArgumentError, third) : failure;
+    NVRMatrixDouble out(u.rows(), u.cols());
+    NVRMatrixDouble alongX = StatisticsData::transform(u, 2, [hx](const Slice& s) { return halfSecondDifference(s, hx); });
+    NVRMatrixDouble alongY = StatisticsData::transform(u, 1, [hy](const Slice& s) { return halfSecondDifference(s, hy); });
+    out.eigen() = (alongX.eigen() + alongY.eigen()) * factor;
+    return StatisticsData::valueResult(std::move(out));
+}
+
+// curl and divergence: components and optional spacings or coordinates.
+Result planeField(NVRExpressionEvaluator& ev, const Args& args, bool curl)
+{
+    const QString name = curl ? QStringLiteral("curl") : QStringLiteral("divergence");
+    if (args.size() < 2)
+        return makeResult(ArgumentError, tr(curl ? "curl函数需要至少两个分量" : "divergence函数需要至少两个分量"));
+    QList<NVRMatrixDouble> values;
+    for (const QString& text : args) {
+        NVRMatrixDouble m;
+        Result failure;
+        if (!StatisticsData::readData(ev, text, tr(curl ? "curl的分量必须为矩阵" : "divergence的分量必须为矩阵"), &m, &failure))
+            return failure;
+        values << m;
+    }
+    NVRMatrixDouble u;
+    NVRMatrixDouble v;
+    Slice xs;
+    Slice ys;
+    if (values.size() == 4 && values[0].numel() > 1 && values[2].numel() > 1) {
+        // curl(X, Y, U, V): coordinates along the first row and column.
+        u = values[2];
+        v = values[3];
+        if (values[0].rows() != u.rows() || values[0].cols() != u.cols() || values[1].rows() != u.rows()
+            || values[1].cols() != u.cols())
+            return makeResult(ArgumentError, tr(curl ? "curl的所有分量尺寸必须一致" : "divergence的所有分量尺寸必须一致"));
+        xs = StatisticsData::slice(values[0], 2, 0);
+        ys = StatisticsData::slice(values[1], 1, 0);
+    } else {
+        Slice spacings;
+        while (values.size() > 2 && values.back().numel() == 1) {
+            spacings.insert(spacings.begin(), values.back()(0, 0));
+            values.removeLast();
+        }
+        if (spacings.size() > 2)
+            return makeResult(ArgumentError, tr(curl ? "curl最多支持两个间距参数" : "divergence最多支持两个间距参数"));
+        for (double h : spacings)
+            if (!(h > 0))
+                return makeResult(ArgumentError, tr("间距参数必须为正数"));
+        if (values.size() != 2)
+            return makeResult(ArgumentError, tr(curl ? "当前仅支持二维curl计算" : "当前仅支持二维散度计算"));
+        u = values[0];
+        v = values[1];
+        if (u.rows() != v.rows() || u.cols() != v.cols())
+            return makeResult(ArgumentError, tr(curl ? "curl的所有分量尺寸必须一致" : "divergence的所有分量尺寸必须一致"));
+        const double hx = spacings.empty() ? 1.0 : spacings[0];
+        const double hy = spacings.size() == 2 ? spacings[1] : hx;
+        xs = uniform(u.cols(), hx);
+        ys = uniform(u.rows(), hy);
+    }
+    NVRMatrixDouble out(u.rows(), u.cols());
+    if (curl)
+        out.eigen() = DifferenceBuiltins::derivative(v, 2, xs).eigen() - DifferenceBuiltins::derivative(u, 1, ys).eigen();
+    else
+        out.eigen() = DifferenceBuiltins::derivative(u, 2, xs).eigen() + DifferenceBuiltins::derivative(v, 1, ys).eigen();
+    if (!curl)
+        return StatisticsData::valueResult(std::move(out));
+    NVRMatrixDouble half(out.rows(), out.cols());
+    half.eigen() = out.eigen() / 2.0;
+    return StatisticsData::multiResult({std::move(out), std::move(half)});
+}
+
+}  // namespace
+
+NVRMatrixDouble DifferenceBuiltins::derivative(const NVRMatrixDouble& f, int dim, const std::vector<double>& x)
+{
+    return StatisticsData::transform(f, dim, [&x](const Slice& s) {
+        const int n = static_cast<int>(s.size());
+        Slice d(s.size(), 0.0);
+        if (n < 2)
+            return d;
+        d[0] = (s[1] - s[0]) / (x[1] - x[0]);
+        d[std::size_t(n - 1)] = (s[std::size_t(n - 1)] - s[std::size_t(n - 2)]) / (x[std::size_t(n - 1)] - x[std::size_t(n - 2)]);
+        for (int i = 1; i < n - 1; ++i)
+            d[std::size_t(i)] = (s[std::size_t(i + 1)] - s[std::size_t(i - 1)]) / (x[std::size_t(i + 1)] - x[std::size_t(i - 1)]);
+        return d;
+    });
+}
+
+Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 3)
+        return makeResult(ArgumentError, QStringLiteral("diff函数需要1-3个参数: diff(X, [n], [dim])"));
+    NVRMatrixDouble x;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("diff输入必须是数值或矩阵"), &x, &failure))
+        return failure;
+    int n = 1;
+    if (args.size() >= 2) {
+        const QString message = QStringLiteral("差分阶数必须是非负整数");
+        double order = 0.0;
+        if (!StatisticsData::readNumber(ev, args.at(1), message, &order, &failure))
+            return failure;
+        if (!isNearInteger(order, &n, 0.0) || n < 0)
+            return makeResult(ArgumentError, message);
+    }
+    int dim = StatisticsData::firstNonSingleton(x);
+    if (args.size() == 3) {
+        if (!StatisticsData::readDimension(ev, args.at(2), QStringLiteral("维度必须是1或2"), &dim, &failure))
+            return failure;
+        if (dim > 2)
+            return makeResult(ArgumentError, QStringLiteral("维度必须是1或2"));
+    }
+    try {
+        for (int step = 0; step < n; ++step) {
+            const int len = StatisticsData::sliceLength(x, dim);
+            if (len <= 1) {
+                x = dim == 1 ? NVRMatrixDouble(0, x.cols()) : NVRMatrixDouble(x.rows(), 0);
+                break;
+            }
+            NVRMatrixDouble d = dim == 1 ? NVRMatrixDouble(len - 1, x.cols()) : NVRMatrixDouble(x.rows(), len - 1);
+            if (dim == 1)
+                d.eigen() = x.eigen().bottomRows(len - 1) - x.eigen().topRows(len - 1);
+            else
+                d.eigen() = x.eigen().rightCols(len - 1) - x.eigen().leftCols(len - 1);
+            x = std::move(d);
+        }
+        return StatisticsData::valueResult(std::move(x));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("diff计算错误: %1"), e);
+    }
+}
+
+Result DifferenceBuiltins::evaluateGradient(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 3)
+        return makeResult(ArgumentError, QStringLiteral("gradient函数需要1-3个参数"));
+    NVRMatrixDouble f;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("gradient输入必须是数值或矩阵"), &f, &failure))
+        return failure;
+    const QString spacingMessage = QStringLiteral("gradient的间距参数必须是正数或与数据等长的坐标向量");
+    const bool vector = f.rows() == 1 || f.cols() == 1;
+    try {
+        if (vector) {
+            const int dim = StatisticsData::firstNonSingleton(f);
+            Slice x = uniform(StatisticsData::sliceLength(f, dim), 1.0);
+            if (args.size() >= 2 && !readSpacing(ev, args.at(1), static_cast<int>(x.size()), spacingMessage, &x, &failure))
+                return failure;
+            return StatisticsData::valueResult(derivative(f, dim, x));
+        }
+        Slice xs = uniform(f.cols(), 1.0);
+        Slice ys = uniform(f.rows(), 1.0);
+        if (args.size() >= 2 && !readSpacing(ev, args.at(1), f.cols(), spacingMessage, &xs, &failure))
+            return failure;
+        if (args.size() == 2 && f.cols() > 1) {
+            // One number spaces both directions.
+            NVRMatrixDouble h;
+            if (StatisticsData::readData(ev, args.at(1), spacingMessage, &h, &failure) && h.numel() == 1)
+                ys = uniform(f.rows(), h(0, 0));
+        }
+        if (args.size() == 3 && !readSpacing(ev, args.at(2), f.rows(), spacingMessage, &ys, &failure))
+            return failure;
+        return StatisticsData::multiResult({derivative(f, 2, xs), derivative(f, 1, ys)});
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("gradient计算错误: %1"), e);
+    }
+}
+
+Result DifferenceBuiltins::evaluateDel2(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return secondDifferences(ev, args, "del2", 0.5);
+}
+
+Result DifferenceBuiltins::evaluateLaplacian(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return secondDifferences(ev, args, "laplacian", 2.0);
+}
+
+Result DifferenceBuiltins::evaluateCurl(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return planeField(ev, args, true);
+}
+
+Result DifferenceBuiltins::evaluateDivergence(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return planeField(ev, args, false);
+}
+
+void DifferenceBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("diff"), &evaluateDiff);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("gradient"), &evaluateGradient);
+}

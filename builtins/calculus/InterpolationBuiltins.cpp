@@ -1,0 +1,297 @@
+#include "builtins/calculus/InterpolationBuiltins.h"
+
+#include "builtins/statistics/StatisticsData.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+using Result = InterpolationBuiltins::Result;
+using Args = InterpolationBuiltins::Args;
+using Vec = std::vector<double>;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+const QStringList& methods1()
+{
+    static const QStringList list = {QStringLiteral("linear"), QStringLiteral("nearest"), QStringLiteral("previous"),
+                                     QStringLiteral("next"),   QStringLiteral("spline"),  QStringLiteral("pchip"),
+                                     QStringLiteral("cubic")};
+    return list;
+}
+
+// Slopes of the not-a-knot cubic spline at the samples.
+Vec splineSlopes(const Vec& x, const Vec& y)
+{
+    const int n = static_cast<int>(x.size());
+    Vec h(std::size_t(n - 1));
+    Vec delta(std::size_t(n - 1));
+    for (int k = 0; k < n - 1; ++k) {
+        h[std::size_t(k)] = x[std::size_t(k + 1)] - x[std::size_t(k)];
+        delta[std::size_t(k)] = (y[std::size_t(k + 1)] - y[std::size_t(k)]) / h[std::size_t(k)];
+    }
+    if (n == 2)
+        return {delta[0], delta[0]};
+    if (n == 3) {
+        // The parabola through the three points.
+        const double c = (delta[1] - delta[0]) / (x[2] - x[0]);
+        return {delta[0] - c * h[0], delta[0] + c * h[0], delta[1] + c * h[1]};
+    }
+    Eigen::MatrixXd A = Eigen::MatrixXd::Zero(n, n);
+    Eigen::VectorXd r(n);
+    A(0, 0) = h[1];
+    A(0, 1) = h[0] + h[1];
+    r(0) = ((h[0] + 2 * (h[0] + h[1])) * h[1] * delta[0] + h[0] * h[0] * delta[1]) / (h[0] + h[1]);
+    for (int k = 1; k < n - 1; ++k) {
+        A(k, k - 1) = h[std::size_t(k)];
+        A(k, k) = 2 * (h[std::size_t(k - 1)] + h[std::size_t(k)]);
+        A(k, k + 1) = h[std::size_t(k - 1)];
+        r(k) = 3 * (h[std::size_t(k)] * delta[std::size_t(k - 1)] + h[std::size_t(k - 1)] * delta[std::size_t(k)]);
+    }
+    const double a = h[std::size_t(n - 2)];
+    const double b = h[std::size_t(n - 3)];
+    A(n - 1, n - 2) = a + b;
+    A(n - 1, n - 1) = b;
+    r(n - 1) = (a * a * delta[std::size_t(n - 3)] + (2 * (a + b) + a) * b * delta[std::size_t(n - 2)]) / (a + b);
+    const Eigen::VectorXd d = A.partialPivLu().solve(r);
+    return Vec(d.data(), d.data() + n);
+}
+
+int sign(double v)
+{
+    return (v > 0) - (v < 0);
+}
+
+// Shape-preserving slopes (Fritsch-Carlson with the language's end rule).
+Vec pchipSlopes(const Vec& x, const Vec& y)
+{
+    const int n = static_cast<int>(x.size());
+    Vec h(std::size_t(n - 1));
+    Vec del(std::size_t(n - 1));
+    for (int k = 0; k < n - 1; ++k) {
+        h[std::size_t(k)] = x[std::size_t(k + 1)] - x[std::size_t(k)];
+        del[std::size_t(k)] = (y[std::size_t(k + 1)] - y[std::size_t(k)]) / h[std::size_t(k)];
+    }
+    Vec d(std::size_t(n), 0.0);
+    if (n == 2)
+        return {del[0], del[0]};
+    for (int k = 1; k < n - 1; ++k) {
+        const double d0 = del[std::size_t(k - 1)];
+        const double d1 = del[std::size_t(k)];
+        if (sign(d0) * sign(d1) > 0) {
+            const double w1 = 2 * h[std::size_t(k)] + h[std::size_t(k - 1)];
+            const double w2 = h[std::size_t(k)] + 2 * h[std::size_t(k - 1)];
+            d[std::size_t(k)] = (w1 + w2) / (w1 / d0 + w2 / d1);
+        }
+    }
+    auto end = [](double h0, double h1, double d0, double d1) {
+        double e = ((2 * h0 + h1) * d0 - h0 * d1) / (h0 + h1);
+        if (sign(e) != sign(d0))
+            e = 0;
+        else if (sign(d0) != sign(d1) && std::abs(e) > std::abs(3 * d0))
+            e = 3 * d0;
+        return e;
+    };
+    d[0] = end(h[0], h[1], del[0], del[1]);
+    d[std::size_t(n - 1)] = end(h[std::size_t(n - 2)], h[std::size_t(n - 3)], del[std::size_t(n - 2)], del[std::size_t(n - 3)]);
+    return d;
+}
+
+double hermite(double x0, double x1, double y0, double y1, double d0, double d1, double u)
+{
+    const double h = x1 - x0;
+    const double t = (u - x0) / h;
+    const double t2 = t * t;
+    const double t3 = t2 * t;
+    return (2 * t3 - 3 * t2 + 1) * y0 + (t3 - 2 * t2 + t) * h * d0 + (-2 * t3 + 3 * t2) * y1 + (t3 - t2) * h * d1;
+}
+
+}  // namespace
+
+Vec InterpolationBuiltins::interpolate(const Vec& x, const Vec& y, const Vec& xi, const QString& method, bool extrapolate)
+{
+    const int n = static_cast<int>(x.size());
+    Vec slopes;
+    if (method == QLatin1String("spline"))
+        slopes = splineSlopes(x, y);
+    else if (method == QLatin1String("pchip") || method == QLatin1String("cubic"))
+        slopes = pchipSlopes(x, y);
+    Vec out(xi.size(), kNaN);
+    for (std::size_t k = 0; k < xi.size(); ++k) {
+        const double u = xi[k];
+        if (std::isnan(u) || (!extrapolate && (u < x.front() || u > x.back())))
+            continue;
+        // Interval j with x(j) <= u < x(j+1), clamped to the end intervals.
+        int j = static_cast<int>(std::upper_bound(x.begin(), x.end(), u) - x.begin()) - 1;
+        j = std::clamp(j, 0, n - 2);
+        const double x0 = x[std::size_t(j)];
+        const double x1 = x[std::size_t(j + 1)];
+        const double y0 = y[std::size_t(j)];
+        const double y1 = y[std::size_t(j + 1)];
+        if (method == QLatin1String("nearest"))
+            out[k] = u - x0 < x1 - u ? y0 : y1;
+        else if (method == QLatin1String("previous"))
+            out[k] = u >= x1 ? y1 : (u < x0 ? kNaN : y0);
+        else if (method == QLatin1String("next"))
+            out[k] = u <= x0 ? y0 : (u > x1 ? kNaN : y1);
+        else if (!slopes.empty())
+            out[k] = hermite(x0, x1, y0, y1, slopes[std::size_t(j)], slopes[std::size_t(j + 1)], u);
+        else
+            out[k] = y0 + (y1 - y0) * ((u - x0) / (x1 - x0));
+    }
+    return out;
+}
+
+Result InterpolationBuiltins::evaluateInterp1(NVRExpressionEvaluator& ev, const Args& args)
+{
+    const QString arity = QStringLiteral("interp1函数需要3-4个参数: interp1(x, y, xi, [method])");
+    Args rest = args;
+    QString method = QStringLiteral("linear");
+    bool extrapolate = false;
+    double outside = kNaN;
+    Result failure;
+    // Trailing words: the method and 'extrap'; a number after the method is
+    // the value outside the data.
+    while (rest.size() > 2) {
+        const QString word = unquote(rest.back()).toLower();
+        if (word == QLatin1String("extrap")) {
+            extrapolate = true;
+        } else if (methods1().contains(word)) {
+            method = word;
+        } else if (rest.size() > 3 && methods1().contains(unquote(rest.at(rest.size() - 2)).toLower())) {
+            if (!StatisticsData::readNumber(ev, rest.back(), QStringLiteral("interp1的外插值必须是数值"), &outside, &failure))
+                return failure;
+        } else if (StatisticsData::optionWord(rest.back()).isEmpty()) {
+            break;
+        } else {
+            return makeResult(ArgumentError, QStringLiteral("不支持的插值方法"));
+        }
+        rest.removeLast();
+    }
+    if (rest.size() < 2 || rest.size() > 3)
+        return makeResult(ArgumentError, arity);
+    NVRMatrixDouble xm;
+    NVRMatrixDouble ym;
+    NVRMatrixDouble xi;
+    const int yAt = rest.size() == 3 ? 1 : 0;
+    if ((rest.size() == 3 && !StatisticsData::readData(ev, rest.at(0), QStringLiteral("x必须是向量"), &xm, &failure))
+        || !StatisticsData::readData(ev, rest.at(yAt), QStringLiteral("y必须是向量"), &ym, &failure)
+        || !StatisticsData::readData(ev, rest.at(yAt + 1), QStringLiteral("xi必须是数值"), &xi, &failure))
+        return failure;
+    if (ym.rows() != 1 && ym.cols() != 1)
+        return makeResult(ArgumentError, QStringLiteral("y必须是向量"));
+    Vec y = ym.toStdVector();
+    Vec x(y.size());
+    if (rest.size() == 3) {
+        if (xm.rows() != 1 && xm.cols() != 1)
+            return makeResult(ArgumentError, QStringLiteral("x必须是向量"));
+        x = xm.toStdVector();
+    } else {
+        std::iota(x.begin(), x.end(), 1.0);
+    }
+    if (x.size() != y.size())
+        return makeResult(ArgumentError, QStringLiteral("x和y的长度必须相同"));
+    if (x.size() < 2)
+        return makeResult(ArgumentError, QStringLiteral("interp1至少需要两个样本点"));
+    // Samples in ascending x; repeated x values have no interpolant.
+    std::vector<std::size_t> order(x.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&x](std::size_t a, std::size_t b) { return x[a] < x[b]; });
+    Vec xs(x.size());
+    Vec ys(y.size());
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        xs[k] = x[order[k]];
+        ys[k] = y[order[k]];
+    }
+    for (std::size_t k = 1; k < xs.size(); ++k)
+        if (!(xs[k] > xs[k - 1]))
+            return makeResult(ArgumentError, QStringLiteral("x的值必须互不相同"));
+    try {
+        const Vec values = interpolate(xs, ys, xi.toStdVector(), method, extrapolate);
+        NVRMatrixDouble out(xi.rows(), xi.cols());
+        for (std::size_t k = 0; k < values.size(); ++k)
+            out.eigen().data()[k] = std::isnan(values[k]) && !std::isnan(xi.eigen().data()[k]) ? outside : values[k];
+        return StatisticsData::valueResult(std::move(out));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("interp1计算错误: %1"), e);
+    }
+}
+
+Result InterpolationBuiltins::evaluateInterp2(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 3)
+        return makeResult(ArgumentError, QStringLiteral("interp2函数需要至少3个参数"));
+    Args rest = args;
+    QString method = QStringLiteral("linear");
+    double outside = kNaN;
+    Result failure;
+    if (rest.size() == 4 || rest.size() == 6 || rest.size() == 7) {
+        if (StatisticsData::optionWord(rest.back()).isEmpty() && rest.size() != 4) {
+            if (!StatisticsData::readNumber(ev, rest.back(), QStringLiteral("interp2的外插值必须是数值"), &outside, &failure))
+                return failure;
+            rest.removeLast();
+        }
+        if (rest.size() == 4 || rest.size() == 6) {
+            method = unquote(rest.back()).toLower();
+            rest.removeLast();
+        }
+    }
+    if (method != QLatin1String("linear") && method != QLatin1String("nearest"))
+        return makeResult(ArgumentError, QStringLiteral("不支持的插值方法"));
+    if (rest.size() != 3 && rest.size() != 5)
+        return makeResult(ArgumentError, QStringLiteral("interp2函数需要至少3个参数"));
+    QList<NVRMatrixDouble> m;
+    for (const QString& text : rest) {
+        NVRMatrixDouble v;
+        if (!StatisticsData::readData(ev, text, QStringLiteral("interp2的参数必须是数值"), &v, &failure))
+            return failure;
+        m << v;
+    }
+    const NVRMatrixDouble& z = m[rest.size() == 5 ? 2 : 0];
+    Vec xs(std::size_t(z.cols()));
+    Vec ys(std::size_t(z.rows()));
+    if (rest.size() == 5) {
+        xs = m[0].rows() == 1 || m[0].cols() == 1 ? m[0].toStdVector() : StatisticsData::slice(m[0], 2, 0);
+        ys = m[1].rows() == 1 || m[1].cols() == 1 ? m[1].toStdVector() : StatisticsData::slice(m[1], 1, 0);
+    } else {
+        std::iota(xs.begin(), xs.end(), 1.0);
+        std::iota(ys.begin(), ys.end(), 1.0);
+    }
+    if (static_cast<int>(xs.size()) != z.cols() || static_cast<int>(ys.size()) != z.rows() || z.rows() < 2 || z.cols() < 2)
+        return makeResult(ArgumentError, QStringLiteral("interp2的网格与Z的尺寸不一致"));
+    const NVRMatrixDouble& xi = m[rest.size() - 2];
+    const NVRMatrixDouble& yi = m[rest.size() - 1];
+    if (xi.numel() != yi.numel())
+        return makeResult(ArgumentError, QStringLiteral("XI和YI的尺寸必须一致"));
+    NVRMatrixDouble out(xi.rows(), xi.cols());
+    for (Eigen::Index k = 0; k < xi.eigen().size(); ++k) {
+        const double u = xi.eigen().data()[k];
+        const double v = yi.eigen().data()[k];
+        if (!(u >= xs.front() && u <= xs.back() && v >= ys.front() && v <= ys.back())) {
+            out.eigen().data()[k] = outside;
+            continue;
+        }
+        const int j = std::clamp(int(std::upper_bound(xs.begin(), xs.end(), u) - xs.begin()) - 1, 0, z.cols() - 2);
+        const int i = std::clamp(int(std::upper_bound(ys.begin(), ys.end(), v) - ys.begin()) - 1, 0, z.rows() - 2);
+        const double tx = (u - xs[std::size_t(j)]) / (xs[std::size_t(j + 1)] - xs[std::size_t(j)]);
+        const double ty = (v - ys[std::size_t(i)]) / (ys[std::size_t(i + 1)] - ys[std::size_t(i)]);
+        if (method == QLatin1String("nearest")) {
+            out.eigen().data()[k] = z(ty < 0.5 ? i : i + 1, tx < 0.5 ? j : j + 1);
+        } else {
+            const double top = z(i, j) + tx * (z(i, j + 1) - z(i, j));
+            const double bottom = z(i + 1, j) + tx * (z(i + 1, j + 1) - z(i + 1, j));
+            out.eigen().data()[k] = top + ty * (bottom - top);
+        }
+    }
+    return StatisticsData::valueResult(std::move(out));
+}
+
+void InterpolationBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("interp1"), &evaluateInterp1);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("interp2"), &evaluateInterp2);
+}

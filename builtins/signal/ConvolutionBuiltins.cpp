@@ -1,0 +1,318 @@
+#include "builtins/signal/ConvolutionBuiltins.h"
+
+#include "builtins/statistics/StatisticsData.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+using Result = ConvolutionBuiltins::Result;
+using Args = ConvolutionBuiltins::Args;
+using Vec = std::vector<double>;
+
+namespace {
+
+bool isVector(const NVRMatrixDouble& m)
+{
+    return m.rows() == 1 || m.cols() == 1 || m.numel() == 0;
+}
+
+NVRMatrixDouble shaped(const Vec& v, bool column)
+{
+    NVRMatrixDouble m = column ? NVRMatrixDouble(int(v.size()), 1) : NVRMatrixDouble(1, int(v.size()));
+    std::copy(v.begin(), v.end(), m.eigen().data());
+    return m;
+}
+
+bool readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message, NVRMatrixDouble* m,
+                Result* failure)
+{
+    if (!StatisticsData::readData(ev, text, message, m, failure))
+        return false;
+    if (!isVector(*m)) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    return true;
+}
+
+bool readCount(NVRExpressionEvaluator& ev, const QString& text, const QString& message, bool allowZero, int* out,
+               Result* failure)
+{
+    double x = 0.0;
+    if (!StatisticsData::readNumber(ev, text, QStringLiteral("参数必须是数值标量"), &x, failure))
+        return false;
+    const double r = std::round(x);
+    if (!std::isfinite(r) || r < (allowZero ? 0 : 1) || r > 1e8) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    *out = static_cast<int>(r);
+    return true;
+}
+
+// One slice through the filter; z holds the delays and is updated.
+Vec filterSlice(const Vec& b, const Vec& a, const Vec& x, Vec& z)
+{
+    const std::size_t order = z.size();
+    Vec y(x.size());
+    for (std::size_t n = 0; n < x.size(); ++n) {
+        const double xn = x[n];
+        const double yn = (order ? z[0] : 0.0) + b[0] * xn;
+        for (std::size_t i = 0; i < order; ++i) {
+            const double next = i + 1 < order ? z[i + 1] : 0.0;
+            z[i] = next + b[i + 1] * xn - a[i + 1] * yn;
+        }
+        y[n] = yn;
+    }
+    return y;
+}
+
+}  // namespace
+
+Vec ConvolutionBuiltins::convolve(const Vec& u, const Vec& v)
+{
+    if (u.empty() || v.empty())
+        return {};
+    Vec c(u.size() + v.size() - 1, 0.0);
+    for (std::size_t i = 0; i < u.size(); ++i)
+        for (std::size_t j = 0; j < v.size(); ++j)
+            c[i + j] += u[i] * v[j];
+    return c;
+}
+
+Result ConvolutionBuiltins::evaluateConv(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 2 || args.size() > 3)
+        return makeResult(ArgumentError, QStringLiteral("conv函数需要2个参数: conv(A, B)"));
+    NVRMatrixDouble u;
+    NVRMatrixDouble v;
+    Result failure;
+    if (!readVector(ev, args.at(0), QStringLiteral("A必须是向量"), &u, &failure)
+        || !readVector(ev, args.at(1), QStringLiteral("B必须是向量"), &v, &failure))
+        return failure;
+    QString shape = QStringLiteral("full");
+    if (args.size() == 3) {
+        shape = unquote(args.at(2)).toLower();
+        if (shape != QLatin1String("full") && shape != QLatin1String("same") && shape != QLatin1String("valid"))
+            return makeResult(ArgumentError, QStringLiteral("conv的形状参数必须是'full'、'same'或'valid'"));
+    }
+    const Vec a = u.toStdVector();
+    const Vec b = v.toStdVector();
+    Vec c = convolve(a, b);
+    const std::size_t nu = a.size();
+    const std::size_t nv = b.size();
+    if (shape == QLatin1String("same")) {
+        const std::size_t start = nv / 2;
+        Vec part(nu, 0.0);
+        for (std::size_t k = 0; k < nu && start + k < c.size(); ++k)
+            part[k] = c[start + k];
+        c = part;
+    } else if (shape == QLatin1String("valid")) {
+        c = nu >= nv && nv > 0 ? Vec(c.begin() + std::ptrdiff_t(nv - 1), c.begin() + std::ptrdiff_t(nu)) : Vec();
+    }
+    const bool column = u.numel() > 1 ? u.cols() == 1 : (v.numel() > 1 && v.cols() == 1 && u.numel() == 1);
+    return StatisticsData::valueResult(shaped(c, column));
+}
+
+Result ConvolutionBuiltins::evaluateConvmtx(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, QStringLiteral("convmtx函数需要2个参数: convmtx(h, m)"));
+    NVRMatrixDouble h;
+    Result failure;
+    int m = 0;
+    if (!readVector(ev, args.at(0), QStringLiteral("参数必须是数值向量"), &h, &failure)
+        || !readCount(ev, args.at(1), QStringLiteral("convmtx的列数参数必须是正整数"), false, &m, &failure))
+        return failure;
+    if (h.numel() == 0)
+        return makeResult(ArgumentError, QStringLiteral("输入信号为空"));
+    const Vec v = h.toStdVector();
+    const int n = static_cast<int>(v.size());
+    // A column h gives the (n + m - 1) x m matrix, a row its transpose.
+    NVRMatrixDouble t(n + m - 1, m);
+    for (int j = 0; j < m; ++j)
+        for (int k = 0; k < n; ++k)
+            t(j + k, j) = v[std::size_t(k)];
+    return StatisticsData::valueResult(h.rows() == 1 && h.cols() > 1 ? t.transpose() : std::move(t));
+}
+
+Result ConvolutionBuiltins::evaluateConvmtx2(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 3)
+        return makeResult(ArgumentError, QStringLiteral("convmtx2函数需要3个参数: convmtx2(h, m, n)"));
+    NVRMatrixDouble h;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("convmtx2的第一个参数必须是矩阵卷积核"), &h, &failure))
+        return failure;
+    if (h.numel() == 0)
+        return makeResult(ArgumentError, QStringLiteral("convmtx2的卷积核必须包含元素"));
+    int m = 0;
+    int n = 0;
+    if (!readCount(ev, args.at(1), QStringLiteral("convmtx2的参数m必须是正整数"), false, &m, &failure)
+        || !readCount(ev, args.at(2), QStringLiteral("convmtx2的参数n必须是正整数"), false, &n, &failure))
+        return failure;
+    const int p = h.rows();
+    const int q = h.cols();
+    const int outRows = p + m - 1;
+    if (double(outRows) * (q + n - 1) * double(m) * n > 1e8)
+        return makeResult(ComputationError, QStringLiteral("矩阵尺寸过大，无法分配内存"));
+    NVRMatrixDouble t(outRows * (q + n - 1), m * n);
+    for (int c = 0; c < n; ++c)
+        for (int r = 0; r < m; ++r)
+            for (int k = 0; k < q; ++k)
+                for (int j = 0; j < p; ++j)
+                    t((r + j) + (c + k) * outRows, r + c * m) = h(j, k);
+    return StatisticsData::valueResult(std::move(t));
+}
+
+Result ConvolutionBuiltins::evaluateCorrmtx(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 2)
+        return makeResult(ArgumentError, QStringLiteral("corrmtx函数需要2个参数: corrmtx(x, m)"));
+    NVRMatrixDouble xm;
+    Result failure;
+    int m = 0;
+    if (!readVector(ev, args.at(0), QStringLiteral("参数必须是数值向量"), &xm, &failure)
+        || !readCount(ev, args.at(1), QStringLiteral("corrmtx的阶数必须是非负整数"), true, &m, &failure))
+        return failure;
+    if (xm.numel() == 0)
+        return makeResult(ArgumentError, QStringLiteral("输入信号为空"));
+    const Vec x = xm.toStdVector();
+    const int n = static_cast<int>(x.size());
+    // Scaled so that X' * X is the biased autocorrelation matrix (second output).
+    const double scale = 1.0 / std::sqrt(double(n));
+    NVRMatrixDouble out(n + m, m + 1);
+    for (int j = 0; j <= m; ++j)
+        for (int k = 0; k < n; ++k)
+            out(k + j, j) = x[std::size_t(k)] * scale;
+    NVRMatrixDouble r(NVRMatrixDouble(Eigen::MatrixXd(out.eigen().transpose() * out.eigen())));
+    return StatisticsData::multiResult({std::move(out), std::move(r)});
+}
+
+Result ConvolutionBuiltins::evaluateFilter(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 3 || args.size() > 5)
+        return makeResult(ArgumentError, QStringLiteral("filter函数需要3个参数: filter(b, a, x)"));
+    NVRMatrixDouble bm;
+    NVRMatrixDouble am;
+    NVRMatrixDouble x;
+    Result failure;
+    if (!readVector(ev, args.at(0), QStringLiteral("b必须是向量"), &bm, &failure)
+        || !readVector(ev, args.at(1), QStringLiteral("a必须是向量"), &am, &failure)
+        || !StatisticsData::readData(ev, args.at(2), QStringLiteral("x必须是向量"), &x, &failure))
+        return failure;
+    Vec b = bm.toStdVector();
+    Vec a = am.toStdVector();
+    if (b.empty() || a.empty())
+        return makeResult(ArgumentError, QStringLiteral("filter的系数向量不能为空"));
+    if (a[0] == 0.0)
+        return makeResult(ArgumentError, QStringLiteral("filter的a(1)不能为0"));
+    const std::size_t order = std::max(a.size(), b.size()) - 1;
+    const double a0 = a[0];
+    b.resize(order + 1, 0.0);
+    a.resize(order + 1, 0.0);
+    for (std::size_t k = 0; k <= order; ++k) {
+        b[k] /= a0;
+        a[k] /= a0;
+    }
+    int dim = StatisticsData::firstNonSingleton(x);
+    if (args.size() == 5 && !StatisticsData::readDimension(ev, args.at(4), QStringLiteral("filter维度参数必须是正整数"), &dim, &failure))
+        return failure;
+    const int slices = StatisticsData::sliceCount(x, dim);
+    NVRMatrixDouble zi(int(order), slices);
+    if (args.size() >= 4 && args.at(3).trimmed() != QLatin1String("[]")) {
+        NVRMatrixDouble given;
+        const QString message = QStringLiteral("filter的初始条件长度必须是max(length(a), length(b))-1");
+        if (!StatisticsData::readData(ev, args.at(3), message, &given, &failure))
+            return failure;
+        if (given.numel() != static_cast<long long>(order) * slices)
+            return makeResult(ArgumentError, message);
+        std::copy(given.eigen().data(), given.eigen().data() + given.numel(), zi.eigen().data());
+    }
+    try {
+        NVRMatrixDouble y(x.rows(), x.cols());
+        for (int s = 0; s < slices; ++s) {
+            Vec z(zi.eigen().col(s).data(), zi.eigen().col(s).data() + order);
+            StatisticsData::putSlice(y, dim, s, filterSlice(b, a, StatisticsData::slice(x, dim, s), z));
+            std::copy(z.begin(), z.end(), zi.eigen().col(s).data());
+        }
+        return StatisticsData::multiResult({std::move(y), std::move(zi)});
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("filter计算错误: %1"), e);
+    }
+}
+
+Result ConvolutionBuiltins::evaluateFindpeaks(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, QStringLiteral("findpeaks函数需要至少1个参数"));
+    NVRMatrixDouble data;
+    Result failure;
+    if (!readVector(ev, args.at(0), QStringLiteral("数据必须是向量"), &data, &failure))
+        return failure;
+    double minHeight = -std::numeric_limits<double>::infinity();
+    double minDistance = 0.0;
+    double limit = std::numeric_limits<double>::infinity();
+    for (int i = 1; i < args.size(); i += 2) {
+        const QString option = unquote(args.at(i)).toLower();
+        const QString message = QStringLiteral("findpeaks不支持的选项: %1").arg(unquote(args.at(i)));
+        double value = 0.0;
+        if (i + 1 >= args.size() || !StatisticsData::readNumber(ev, args.at(i + 1), message, &value, &failure))
+            return makeResult(ArgumentError, message);
+        if (option == QLatin1String("minpeakheight"))
+            minHeight = value;
+        else if (option == QLatin1String("minpeakdistance"))
+            minDistance = value;
+        else if (option == QLatin1String("npeaks") && value >= 0)
+            limit = std::floor(value);
+        else
+            return makeResult(ArgumentError, message);
+    }
+    const Vec d = data.toStdVector();
+    const int n = static_cast<int>(d.size());
+    std::vector<int> peaks;
+    // Strictly above the left neighbour and, after any flat run, above the
+    // right one; a flat peak counts at its first sample.
+    for (int i = 1; i < n - 1; ++i) {
+        if (!(d[std::size_t(i)] > d[std::size_t(i - 1)]))
+            continue;
+        int j = i;
+        while (j + 1 < n && d[std::size_t(j + 1)] == d[std::size_t(i)])
+            ++j;
+        if (j + 1 < n && d[std::size_t(i)] > d[std::size_t(j + 1)] && d[std::size_t(i)] >= minHeight)
+            peaks.push_back(i);
+        i = j;
+    }
+    if (minDistance > 0 && !peaks.empty()) {
+        // Taller peaks first; a peak closer than the distance to a kept one goes.
+        std::vector<int> byHeight = peaks;
+        std::stable_sort(byHeight.begin(), byHeight.end(), [&d](int p, int q) { return d[std::size_t(p)] > d[std::size_t(q)]; });
+        std::vector<int> kept;
+        for (int p : byHeight)
+            if (std::none_of(kept.begin(), kept.end(), [&](int q) { return std::abs(p - q) < minDistance; }))
+                kept.push_back(p);
+        std::sort(kept.begin(), kept.end());
+        peaks = kept;
+    }
+    if (double(peaks.size()) > limit)
+        peaks.resize(std::size_t(limit));
+    Vec values;
+    Vec locations;
+    for (int p : peaks) {
+        values.push_back(d[std::size_t(p)]);
+        locations.push_back(p + 1.0);
+    }
+    const bool column = data.cols() == 1 && data.rows() > 1;
+    return StatisticsData::multiResult({shaped(values, column), shaped(locations, column)});
+}
+
+void ConvolutionBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("convmtx"), &evaluateConvmtx);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("convmtx2"), &evaluateConvmtx2);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("corrmtx"), &evaluateCorrmtx);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("findpeaks"), &evaluateFindpeaks);
+}

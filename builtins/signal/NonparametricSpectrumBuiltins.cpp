@@ -1,0 +1,166 @@
+#include "builtins/signal/NonparametricSpectrumBuiltins.h"
+
+#include "builtins/signal/SpectralMath.h"
+#include "builtins/signal/WelchEstimator.h"
+#include "builtins/signal/WindowBuiltins.h"
+#include "builtins/statistics/StatisticsData.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+#include <memory>
+
+using Result = NonparametricSpectrumBuiltins::Result;
+using Args = NonparametricSpectrumBuiltins::Args;
+
+namespace {
+
+constexpr double kFloor = 1e-12;
+
+// What every estimator reads: the signalCount (the shorter padded with zeros),
+// then window, overlap, FFT length and sampling rate.
+struct Setup {
+    std::vector<double> x;
+    std::vector<double> y;
+    std::unique_ptr<WelchEstimator> welch;
+    int nfft = 2;
+    double fs = 1.0;
+};
+
+bool prepare(NVRExpressionEvaluator& ev, const Args& args, int signalCount, const QString& name, Setup* s, Result* failure)
+{
+    if (!SpectralMath::readSignal(ev, args.at(0), &s->x, failure))
+        return false;
+    if (signalCount == 2) {
+        if (!SpectralMath::readSignal(ev, args.at(1), &s->y, failure))
+            return false;
+        const std::size_t n = std::max(s->x.size(), s->y.size());
+        s->x.resize(n, 0.0);
+        s->y.resize(n, 0.0);
+    }
+    const int n = static_cast<int>(s->x.size());
+    const int at = signalCount;  // position of the window argument
+    std::vector<double> window(std::size_t(n), 1.0);
+    bool windowed = false;
+    const QString windowMessage = QStringLiteral("%1的窗口参数必须是窗长度或窗向量").arg(name);
+    if (at < args.size() && args.at(at).trimmed() != QLatin1String("[]")) {
+        NVRMatrixDouble w;
+        if (!StatisticsData::readData(ev, args.at(at), windowMessage, &w, failure))
+            return false;
+        int length = 0;
+        if (w.numel() == 1 && isNearInteger(w(0, 0), &length, 1e-9) && length >= 2)
+            window = WindowBuiltins::hamming(length);
+        else if (w.numel() >= 2 && (w.rows() == 1 || w.cols() == 1))
+            window = w.toStdVector();
+        else {
+            *failure = makeResult(ArgumentError, windowMessage);
+            return false;
+        }
+        windowed = true;
+    }
+    const int size = static_cast<int>(window.size());
+    if (size > n) {
+        *failure = makeResult(ArgumentError, QStringLiteral("%1的窗口长度不能超过信号长度").arg(name));
+        return false;
+    }
+    double overlap = windowed ? std::floor(size / 2.0) : 0.0;
+    double request = 0.0;
+    if (!SpectralMath::readOptional(ev, args, at + 1, overlap, &overlap, failure)
+        || !SpectralMath::readOptional(ev, args, at + 2, 0.0, &request, failure)
+        || !SpectralMath::readOptional(ev, args, at + 3, 1.0, &s->fs, failure))
+        return false;
+    int noverlap = 0;
+    if (!isNearInteger(overlap, &noverlap, 1e-9) || noverlap < 0 || noverlap >= size) {
+        *failure = makeResult(ArgumentError, QStringLiteral("%1的重叠样本数必须是小于窗口长度的非负整数").arg(name));
+        return false;
+    }
+    if (!SpectralMath::fftLength(request, size, &s->nfft, failure))
+        return false;
+    s->welch = std::make_unique<WelchEstimator>(std::move(window), noverlap, s->nfft, s->fs);
+    return true;
+}
+
+enum class Kind { Cross, Coherence, Transfer };
+
+Result twoSignal(NVRExpressionEvaluator& ev, const Args& args, const char* rawName, Kind kind)
+{
+    const QString name = QString::fromLatin1(rawName);
+    if (args.size() < 2)
+        return makeResult(ArgumentError, QStringLiteral("%1函数需要至少2个参数: %1(x, y, ...)").arg(name));
+    Setup s;
+    Result failure;
+    try {
+        if (!prepare(ev, args, 2, name, &s, &failure))
+            return failure;
+        const SpectralMath::Spectrum pxy = s.welch->crossSpectrum(s.x, s.y);
+        std::vector<double> pxx;
+        std::vector<double> pyy;
+        if (kind != Kind::Cross)
+            pxx = s.welch->autoSpectrum(s.x);
+        if (kind == Kind::Coherence)
+            pyy = s.welch->autoSpectrum(s.y);
+        SpectrumEstimate e;
+        e.frequencies = SpectralMath::frequencyGrid(s.nfft, s.fs);
+        e.power.resize(pxy.size());
+        for (std::size_t k = 0; k < pxy.size(); ++k) {
+            const double magnitude = std::abs(pxy[k]);
+            if (kind == Kind::Cross)
+                e.power[k] = magnitude;
+            else if (kind == Kind::Coherence)
+                e.power[k] = std::min(1.0, std::norm(pxy[k]) / std::max(pxx[k] * pyy[k], kFloor));
+            else
+                e.power[k] = magnitude / std::max(pxx[k], kFloor);
+        }
+        return SpectralMath::spectrumToValue(e);
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("%1计算错误: %2").arg(name), e);
+    }
+}
+
+}  // namespace
+
+Result NonparametricSpectrumBuiltins::evaluatePwelch(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, QStringLiteral("pwelch函数需要至少1个参数: pwelch(x, ...)"));
+    Setup s;
+    Result failure;
+    try {
+        if (!prepare(ev, args, 1, QStringLiteral("pwelch"), &s, &failure))
+            return failure;
+        SpectrumEstimate e;
+        e.frequencies = SpectralMath::frequencyGrid(s.nfft, s.fs);
+        e.power = s.welch->autoSpectrum(s.x);
+        return SpectralMath::spectrumToValue(e);
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("pwelch计算错误: %1"), e);
+    }
+}
+
+Result NonparametricSpectrumBuiltins::evaluateCpsd(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return twoSignal(ev, args, "cpsd", Kind::Cross);
+}
+
+Result NonparametricSpectrumBuiltins::evaluateMscohere(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return twoSignal(ev, args, "mscohere", Kind::Coherence);
+}
+
+Result NonparametricSpectrumBuiltins::evaluateTfestimate(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return twoSignal(ev, args, "tfestimate", Kind::Transfer);
+}
+
+Result NonparametricSpectrumBuiltins::evaluateTfe(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return evaluateTfestimate(ev, args);
+}
+
+void NonparametricSpectrumBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pwelch"), &evaluatePwelch);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cpsd"), &evaluateCpsd);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("mscohere"), &evaluateMscohere);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("tfestimate"), &evaluateTfestimate);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("tfe"), &evaluateTfe);
+}

@@ -1,0 +1,180 @@
+#include "builtins/signal/ParametricSpectrumBuiltins.h"
+
+#include "builtins/signal/ArModels.h"
+#include "builtins/statistics/StatisticsData.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+#include <functional>
+
+using Result = ParametricSpectrumBuiltins::Result;
+using Args = ParametricSpectrumBuiltins::Args;
+using Vec = ArModels::Vec;
+
+namespace {
+
+struct Reading {
+    Vec x;
+    int order = 1;
+    int nfft = 2;
+    double fs = 1.0;
+};
+
+// x, the order (rounded, clamped to 1 .. n - 1), nfft and fs.
+bool readModelArguments(NVRExpressionEvaluator& ev, const Args& args, Reading* r, Result* failure)
+{
+    if (!SpectralMath::readSignal(ev, args.at(0), &r->x, failure))
+        return false;
+    const int n = static_cast<int>(r->x.size());
+    double order = 1.0;
+    if (!SpectralMath::readOptional(ev, args, 1, 1.0, &order, failure))
+        return false;
+    const double rounded = std::round(order);
+    const int asked = std::isfinite(rounded) && rounded >= 1 && rounded < 2147483647.0 ? static_cast<int>(rounded) : 1;
+    r->order = std::min(std::max(n - 1, 1), asked);
+    double request = n;
+    return SpectralMath::readOptional(ev, args, 2, n, &request, failure)
+        && SpectralMath::readOptional(ev, args, 3, 1.0, &r->fs, failure)
+        && SpectralMath::fftLength(request, n, &r->nfft, failure);
+}
+
+using Estimator = std::function<SpectrumEstimate(const Reading&, bool* fitted)>;
+
+Result modelSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* rawName, const QString& argsShape,
+                     const QString& failedText, const Estimator& estimate)
+{
+    const QString name = QString::fromLatin1(rawName);
+    if (args.size() < 2)
+        return makeResult(ArgumentError, QStringLiteral("%1函数需要至少2个参数: %1(%2, ...)").arg(name, argsShape));
+    try {
+        Reading r;
+        Result failure;
+        if (!readModelArguments(ev, args, &r, &failure))
+            return failure;
+        bool fitted = true;
+        const SpectrumEstimate s = estimate(r, &fitted);
+        if (!fitted || s.power.empty())
+            return makeResult(ComputationError, QStringLiteral("%1计算失败: %2").arg(name, failedText));
+        return SpectralMath::spectrumToValue(s);
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("%1计算错误: %2").arg(name), e);
+    }
+}
+
+Result arSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* name,
+                  const std::function<bool(const Reading&, ArModel*)>& fit)
+{
+    return modelSpectrum(ev, args, name, QStringLiteral("x, order"), QStringLiteral("无法估计AR模型"),
+                         [&fit](const Reading& r, bool* fitted) {
+                             ArModel model;
+                             *fitted = fit(r, &model);
+                             return *fitted ? ArModels::arSpectrum(model, r.nfft, r.fs) : SpectrumEstimate();
+                         });
+}
+
+}  // namespace
+
+Result ParametricSpectrumBuiltins::evaluatePburg(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return arSpectrum(ev, args, "pburg", [](const Reading& r, ArModel* m) { return ArModels::burg(r.x, r.order, m); });
+}
+
+Result ParametricSpectrumBuiltins::evaluatePcov(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return arSpectrum(ev, args, "pcov",
+                      [](const Reading& r, ArModel* m) { return ArModels::covariance(r.x, r.order, false, m); });
+}
+
+Result ParametricSpectrumBuiltins::evaluatePmcov(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return arSpectrum(ev, args, "pmcov",
+                      [](const Reading& r, ArModel* m) { return ArModels::covariance(r.x, r.order, true, m); });
+}
+
+Result ParametricSpectrumBuiltins::evaluatePyulear(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return arSpectrum(ev, args, "pyulear", [](const Reading& r, ArModel* m) {
+        return ArModels::levinsonDurbin(ArModels::autocorrelation(r.x, r.order), r.order, m);
+    });
+}
+
+Result ParametricSpectrumBuiltins::evaluatePeig(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return modelSpectrum(ev, args, "peig", QStringLiteral("x, p"), QStringLiteral("结果为空"),
+                         [](const Reading& r, bool*) { return ArModels::eigenvectorSpectrum(r.x, r.order, r.nfft, r.fs); });
+}
+
+Result ParametricSpectrumBuiltins::evaluatePmusic(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return modelSpectrum(ev, args, "pmusic", QStringLiteral("x, p"), QStringLiteral("结果为空"),
+                         [](const Reading& r, bool*) { return ArModels::musicSpectrum(r.x, r.order, r.nfft, r.fs); });
+}
+
+Result ParametricSpectrumBuiltins::evaluatePmtm(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty())
+        return makeResult(ArgumentError, QStringLiteral("pmtm函数需要至少1个参数: pmtm(x, ...)"));
+    try {
+        Vec x;
+        double nw = 3.0;
+        double fs = 1.0;
+        Result failure;
+        if (!SpectralMath::readSignal(ev, args.at(0), &x, &failure)
+            || !SpectralMath::readOptional(ev, args, 1, 3.0, &nw, &failure))
+            return failure;
+        const int n = static_cast<int>(x.size());
+        double request = n;
+        int nfft = 2;
+        if (!SpectralMath::readOptional(ev, args, 2, n, &request, &failure)
+            || !SpectralMath::readOptional(ev, args, 3, 1.0, &fs, &failure)
+            || !SpectralMath::fftLength(request, n, &nfft, &failure))
+            return failure;
+        const double k = std::round(2 * nw - 1);
+        const int tapers = std::isfinite(k) && k >= 1 && k < 1e6 ? static_cast<int>(k) : 1;
+        return SpectralMath::spectrumToValue(ArModels::multitaperSpectrum(x, tapers, nfft, fs));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("pmtm计算错误: %1"), e);
+    }
+}
+
+Result ParametricSpectrumBuiltins::evaluateRooteig(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 2)
+        return makeResult(ArgumentError, QStringLiteral("rooteig函数需要2个参数: rooteig(x, p)"));
+    try {
+        Vec x;
+        double asked = 1.0;
+        Result failure;
+        if (!SpectralMath::readSignal(ev, args.at(0), &x, &failure)
+            || !SpectralMath::readOptional(ev, args, 1, 1.0, &asked, &failure))
+            return failure;
+        const int n = static_cast<int>(x.size());
+        const double rounded = std::round(asked);
+        const int p = std::isfinite(rounded) && rounded >= 1 && rounded < 2147483647.0 ? static_cast<int>(rounded) : 1;
+        const int order = std::min(std::max(n - 1, 1), p);
+        ArModel model;
+        if (!ArModels::levinsonDurbin(ArModels::autocorrelation(x, order), order, &model))
+            return makeResult(ComputationError, QStringLiteral("rooteig计算失败: 无法估计AR模型"));
+        Vec f;
+        if (!ArModels::rootFrequencies(model, &f))
+            return makeResult(ComputationError, QStringLiteral("rooteig计算失败: 无法求解特征值"));
+        NVRMatrixDouble out(static_cast<int>(f.size()), 1);
+        std::copy(f.begin(), f.end(), out.eigen().data());
+        return matrixResult(std::move(out));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("rooteig计算错误: %1"), e);
+    }
+}
+
+void ParametricSpectrumBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pburg"), &evaluatePburg);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pcov"), &evaluatePcov);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pmcov"), &evaluatePmcov);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pyulear"), &evaluatePyulear);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("peig"), &evaluatePeig);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pmusic"), &evaluatePmusic);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("pmtm"), &evaluatePmtm);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rooteig"), &evaluateRooteig);
+}

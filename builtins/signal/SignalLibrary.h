@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class NVRExpressionEvaluator;
+
+// The signal-processing library behind the dispatcher's signal names: 58
+// names answered natively (transforms, windows, convolution, filtering,
+// vector calculus, spectra), in Python (transforms without a native form,
+// resampling, pulses and waveforms; the arguments are evaluated here and
+// travel as data), or by a status-2 stub.
+class SignalLibrary {
+public:
+    using Result = EvaluationResult;
+    using Args = QList<QString>;
+
+    static const QStringList& names();
+    static bool isSignalProcessingFunction(const QString& name);
+    // name as the caller wrote it.
+    static Result evaluateSignalFunction(NVRExpressionEvaluator& ev, const QString& name, const Args& args);
+
+    static void registerAll();
+
+private:
+    static Result evaluateViaPython(NVRExpressionEvaluator& ev, const QString& lowerName, const Args& args);
+};

@@ -1,0 +1,102 @@
+#include "builtins/signal/SpectralMath.h"
+
+#include "builtins/statistics/StatisticsData.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <unsupported/Eigen/FFT>
+
+#include <cmath>
+
+int SpectralMath::nextPowerOfTwo(double requested, int minimum)
+{
+    const double rounded = std::round(requested);
+    double target = std::isfinite(rounded) && rounded > 0 ? rounded : double(minimum);
+    target = std::max(target, double(minimum));
+    long long p = 2;
+    while (double(p) < target && p <= (1LL << 30))
+        p *= 2;
+    return p > (1LL << 30) ? 0 : static_cast<int>(p);
+}
+
+std::vector<double> SpectralMath::frequencyGrid(int nfft, double fs)
+{
+    const double rate = fs > 0 ? fs : 1.0;
+    std::vector<double> f(std::size_t(nfft / 2 + 1));
+    for (int k = 0; k <= nfft / 2; ++k)
+        f[std::size_t(k)] = k * (rate / nfft);
+    return f;
+}
+
+SpectralMath::Spectrum SpectralMath::dft(const std::vector<double>& x, int n)
+{
+    Spectrum padded(std::size_t(n), Complex(0.0, 0.0));
+    for (std::size_t k = 0; k < x.size() && k < padded.size(); ++k)
+        padded[k] = Complex(x[k], 0.0);
+    return dft(padded, n, false);
+}
+
+SpectralMath::Spectrum SpectralMath::dft(const Spectrum& x, int n, bool inverse)
+{
+    Spectrum in(std::size_t(n), Complex(0.0, 0.0));
+    std::copy(x.begin(), x.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(x.size()), n), in.begin());
+    Spectrum out(static_cast<std::size_t>(n));
+    if (n == 0)
+        return out;
+    Eigen::FFT<double> fft;
+    if (inverse)
+        fft.inv(out, in);
+    else
+        fft.fwd(out, in);
+    return out;
+}
+
+EvaluationResult SpectralMath::spectrumToValue(const SpectrumEstimate& estimate)
+{
+    const int n = static_cast<int>(estimate.power.size());
+    const bool withGrid = estimate.frequencies.size() == estimate.power.size();
+    NVRMatrixDouble m(n, withGrid ? 2 : 1);
+    for (int i = 0; i < n; ++i) {
+        if (withGrid) {
+            m(i, 0) = estimate.frequencies[std::size_t(i)];
+            m(i, 1) = estimate.power[std::size_t(i)];
+        } else {
+            m(i, 0) = estimate.power[std::size_t(i)];
+        }
+    }
+    return matrixResult(std::move(m));
+}
+
+bool SpectralMath::readSignal(NVRExpressionEvaluator& ev, const QString& text, std::vector<double>* out,
+                              EvaluationResult* failure)
+{
+    NVRMatrixDouble m;
+    if (!StatisticsData::readData(ev, text, QStringLiteral("参数必须是数值向量"), &m, failure))
+        return false;
+    if (m.numel() == 0) {
+        *failure = makeResult(ArgumentError, QStringLiteral("输入信号为空"));
+        return false;
+    }
+    *out = m.toStdVector();
+    return true;
+}
+
+bool SpectralMath::readOptional(NVRExpressionEvaluator& ev, const QList<QString>& args, int index, double fallback,
+                                double* out, EvaluationResult* failure)
+{
+    *out = fallback;
+    if (index >= args.size() || args.at(index).trimmed() == QLatin1String("[]"))
+        return true;
+    return StatisticsData::readNumber(ev, args.at(index), QStringLiteral("参数%1必须是数值标量").arg(index + 1), out,
+                                      failure);
+}
+
+bool SpectralMath::fftLength(double requested, int minimum, int* nfft, EvaluationResult* failure)
+{
+    *nfft = nextPowerOfTwo(requested, minimum);
+    if (*nfft == 0) {
+        *failure = makeResult(ArgumentError, QStringLiteral("FFT长度过大"));
+        return false;
+    }
+    return true;
+}

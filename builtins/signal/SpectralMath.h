@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+
+#include <QList>
+#include <QString>
+
+#include <complex>
+#include <vector>
+
+class NVRExpressionEvaluator;
+
+// Frequencies and powers of one spectral estimate, one pair per bin.
+struct SpectrumEstimate {
+    std::vector<double> frequencies;
+    std::vector<double> power;
+};
+
+// The grid, transforms and reading rules every spectral estimator shares.
+// Bin k of an nfft-point grid lies at k * fs / nfft (fs <= 0 counts as 1);
+// a one-sided spectrum has nfft / 2 + 1 bins.
+class SpectralMath {
+public:
+    using Complex = std::complex<double>;
+    using Spectrum = std::vector<Complex>;
+
+    // The smallest power of two (at least 2) not below the request, or below
+    // `minimum` when the request is not positive; 0 when none fits an int.
+    static int nextPowerOfTwo(double requested, int minimum);
+    static std::vector<double> frequencyGrid(int nfft, double fs);
+    // The N-point DFT of x, zero-padded (or cut) to N.
+    static Spectrum dft(const std::vector<double>& x, int n);
+    static Spectrum dft(const Spectrum& x, int n, bool inverse);
+    // [f, P] as an (nfft/2 + 1) x 2 matrix (one column when the grid is
+    // missing).
+    static EvaluationResult spectrumToValue(const SpectrumEstimate& estimate);
+
+    // x through the evaluator: a number is one sample, a matrix all its
+    // elements (column by column); an empty signal is refused.
+    static bool readSignal(NVRExpressionEvaluator& ev, const QString& text, std::vector<double>* out,
+                           EvaluationResult* failure);
+    // args[index] as a number, `fallback` when absent or written [].
+    static bool readOptional(NVRExpressionEvaluator& ev, const QList<QString>& args, int index, double fallback,
+                             double* out, EvaluationResult* failure);
+    // The FFT length for a request (nfft argument) and a minimum length.
+    static bool fftLength(double requested, int minimum, int* nfft, EvaluationResult* failure);
+};

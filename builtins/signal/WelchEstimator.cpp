@@ -1,0 +1,59 @@
+#include "builtins/signal/WelchEstimator.h"
+
+#include <algorithm>
+
+WelchEstimator::WelchEstimator(std::vector<double> window, int overlap, int nfft, double fs)
+    : m_window(std::move(window)), m_overlap(overlap), m_nfft(nfft)
+{
+    double energy = 0.0;
+    for (double w : m_window)
+        energy += w * w;
+    m_scale = 1.0 / ((fs > 0 ? fs : 1.0) * energy);
+}
+
+int WelchEstimator::segmentCount(int length) const
+{
+    const int size = static_cast<int>(m_window.size());
+    const int step = std::max(size - m_overlap, 1);
+    return length < size ? 0 : (length - size) / step + 1;
+}
+
+std::vector<SpectralMath::Spectrum> WelchEstimator::segmentSpectra(const std::vector<double>& x) const
+{
+    const int size = static_cast<int>(m_window.size());
+    const int step = std::max(size - m_overlap, 1);
+    std::vector<SpectralMath::Spectrum> spectra;
+    std::vector<double> segment(static_cast<std::size_t>(size));
+    for (int s = 0; s < segmentCount(static_cast<int>(x.size())); ++s) {
+        for (int k = 0; k < size; ++k)
+            segment[std::size_t(k)] = x[std::size_t(s * step + k)] * m_window[std::size_t(k)];
+        spectra.push_back(SpectralMath::dft(segment, m_nfft));
+    }
+    return spectra;
+}
+
+std::vector<double> WelchEstimator::autoSpectrum(const std::vector<double>& x) const
+{
+    const SpectralMath::Spectrum p = crossSpectrum(x, x);
+    std::vector<double> out(p.size());
+    for (std::size_t k = 0; k < p.size(); ++k)
+        out[k] = p[k].real();
+    return out;
+}
+
+SpectralMath::Spectrum WelchEstimator::crossSpectrum(const std::vector<double>& x, const std::vector<double>& y) const
+{
+    const std::vector<SpectralMath::Spectrum> sx = segmentSpectra(x);
+    const std::vector<SpectralMath::Spectrum> sy = &x == &y ? sx : segmentSpectra(y);
+    const int bins = m_nfft / 2 + 1;
+    SpectralMath::Spectrum p(std::size_t(bins), SpectralMath::Complex(0.0, 0.0));
+    const std::size_t count = std::min(sx.size(), sy.size());
+    for (std::size_t s = 0; s < count; ++s)
+        for (int k = 0; k < bins; ++k)
+            p[std::size_t(k)] += std::conj(sx[s][std::size_t(k)]) * sy[s][std::size_t(k)];
+    for (int k = 0; k < bins; ++k) {
+        const bool interior = k > 0 && !(m_nfft % 2 == 0 && k == m_nfft / 2);
+        p[std::size_t(k)] *= m_scale * (interior ? 2.0 : 1.0) / double(std::max<std::size_t>(count, 1));
+    }
+    return p;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "builtins/signal/SpectralMath.h"
+
+#include <vector>
+
+// Welch's averaged periodograms: segments of the window's length, `overlap`
+// samples shared between neighbours, each windowed and transformed with
+// nfft points; densities scaled by fs * sum(w^2), interior bins doubled.
+class WelchEstimator {
+public:
+    WelchEstimator(std::vector<double> window, int overlap, int nfft, double fs);
+
+    // One-sided auto spectrum of x.
+    std::vector<double> autoSpectrum(const std::vector<double>& x) const;
+    // One-sided cross spectrum, mean of conj(X) * Y over the segments.
+    SpectralMath::Spectrum crossSpectrum(const std::vector<double>& x, const std::vector<double>& y) const;
+    int segmentCount(int length) const;
+
+private:
+    std::vector<SpectralMath::Spectrum> segmentSpectra(const std::vector<double>& x) const;
+
+    std::vector<double> m_window;
+    int m_overlap = 0;
+    int m_nfft = 2;
+    double m_scale = 1.0;
+};

@@ -1,0 +1,91 @@
+#include "builtins/signal/WindowBuiltins.h"
+
+#include "builtins/statistics/StatisticsData.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+
+using Result = WindowBuiltins::Result;
+using Args = WindowBuiltins::Args;
+
+namespace {
+
+constexpr double kTwoPi = 6.283185307179586;
+
+// a0 - a1 cos(2 pi k / M) + a2 cos(4 pi k / M), M = N - 1 (N when periodic).
+std::vector<double> cosineWindow(int n, bool periodic, double a0, double a1, double a2)
+{
+    std::vector<double> w(std::size_t(std::max(n, 0)), 1.0);
+    if (n <= 1)
+        return w;
+    const double m = periodic ? n : n - 1;
+    for (int k = 0; k < n; ++k)
+        w[std::size_t(k)] = a0 - a1 * std::cos(kTwoPi * k / m) + a2 * std::cos(2 * kTwoPi * k / m);
+    // The symmetric form is exactly symmetric.
+    if (!periodic)
+        for (int k = 0; k < n / 2; ++k)
+            w[std::size_t(n - 1 - k)] = w[std::size_t(k)];
+    return w;
+}
+
+Result window(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
+              std::vector<double> (*make)(int, bool))
+{
+    const QString name = QString::fromLatin1(rawName);
+    if (args.isEmpty() || args.size() > 2)
+        return makeResult(ArgumentError, QStringLiteral("%1函数需要一个参数 [N]").arg(name));
+    const QString message = QStringLiteral("%1函数的参数N必须是正整数").arg(name);
+    double x = 0.0;
+    Result failure;
+    int n = 0;
+    if (!StatisticsData::readNumber(ev, args.at(0), message, &x, &failure) || !isNearInteger(x, &n, 0.0) || n <= 0
+        || n > 100000000)
+        return makeResult(ArgumentError, message);
+    bool periodic = false;
+    if (args.size() == 2) {
+        const QString flag = unquote(args.at(1)).toLower();
+        if (flag != QLatin1String("periodic") && flag != QLatin1String("symmetric"))
+            return makeResult(ArgumentError, QStringLiteral("%1的第二个参数必须是'symmetric'或'periodic'").arg(name));
+        periodic = flag == QLatin1String("periodic");
+    }
+    try {
+        const std::vector<double> w = make(n, periodic);
+        NVRMatrixDouble column(n, 1);
+        std::copy(w.begin(), w.end(), column.eigen().data());
+        return StatisticsData::valueResult(std::move(column));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("%1计算错误: %2").arg(name), e);
+    }
+}
+
+}  // namespace
+
+std::vector<double> WindowBuiltins::hamming(int n, bool periodic)
+{
+    return cosineWindow(n, periodic, 0.54, 0.46, 0.0);
+}
+
+std::vector<double> WindowBuiltins::hann(int n, bool periodic)
+{
+    return cosineWindow(n, periodic, 0.5, 0.5, 0.0);
+}
+
+std::vector<double> WindowBuiltins::blackman(int n, bool periodic)
+{
+    return cosineWindow(n, periodic, 0.42, 0.5, 0.08);
+}
+
+Result WindowBuiltins::evaluateHamming(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return window(ev, args, "hamming", &hamming);
+}
+
+Result WindowBuiltins::evaluateHann(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return window(ev, args, "hann", &hann);
+}
+
+Result WindowBuiltins::evaluateBlackman(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return window(ev, args, "blackman", &blackman);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+class NVRExpressionEvaluator;
+
+// Symmetric (or 'periodic') generalised cosine windows as N x 1 columns:
+// hamming, hann and blackman. N is any expression giving a positive
+// integer; a one-point window is 1.
+class WindowBuiltins {
+public:
+    using Result = EvaluationResult;
+    using Args = QList<QString>;
+
+    static Result evaluateHamming(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateHann(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateBlackman(NVRExpressionEvaluator& ev, const Args& args);
+
+    static std::vector<double> hamming(int n, bool periodic = false);
+    static std::vector<double> hann(int n, bool periodic = false);
+    static std::vector<double> blackman(int n, bool periodic = false);
+};

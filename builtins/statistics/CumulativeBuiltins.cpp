@@ -1,0 +1,251 @@
+#include "builtins/statistics/CumulativeBuiltins.h"
+
+#include "builtins/statistics/StatisticsData.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <algorithm>
+#include <functional>
+#include <cmath>
+#include <numeric>
+
+using Result = CumulativeBuiltins::Result;
+using Args = CumulativeBuiltins::Args;
+using Slice = StatisticsData::Slice;
+
+namespace {
+
+// Running value over one slice; `step` folds the next element in.
+template <typename Step>
+void runAlong(const NVRMatrixDouble& in, NVRMatrixDouble& out, int dim, Step step)
+{
+    const int count = StatisticsData::sliceCount(in, dim);
+    for (int s = 0; s < count; ++s) {
+        const StatisticsData::View v = StatisticsData::view(in, dim, s);
+        double* o = out.eigen().data() + (v.data - in.eigen().data());
+        double acc = 0.0;
+        for (int k = 0; k < v.n; ++k) {
+            acc = k == 0 ? v[0] : step(acc, v[k]);
+            o[k * v.stride] = acc;
+        }
+    }
+}
+
+// (A[, dim][, nanflag]) for the four running statistics.
+Result running(NVRExpressionEvaluator& ev, const Args& args, const QString& name, int kind)
+{
+    Args rest = args;
+    bool omitNaN = kind >= 2;
+    if (rest.size() > 1) {
+        const QString word = StatisticsData::optionWord(rest.back());
+        if (word == QLatin1String("omitnan") || word == QLatin1String("includenan")) {
+            omitNaN = word == QLatin1String("omitnan");
+            rest.removeLast();
+        }
+    }
+    if (rest.isEmpty() || rest.size() > 2)
+        return makeResult(ArgumentError, kind >= 2 ? QStringLiteral("%1函数需要1或2个参数").arg(name)
+                                                   : QStringLiteral("%1函数需要1-2个参数").arg(name));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!StatisticsData::readData(ev, rest.at(0), QStringLiteral("%1函数只支持数值和矩阵").arg(name), &a, &failure))
+        return failure;
+    int dim = StatisticsData::firstNonSingleton(a);
+    const QString dimMessage = kind >= 2 ? QStringLiteral("%1维度参数必须是数值").arg(name) : QStringLiteral("维度必须是1或2");
+    if (rest.size() == 2 && !StatisticsData::readDimension(ev, rest.at(1), dimMessage, &dim, &failure))
+        return failure;
+    try {
+        NVRMatrixDouble out(a.rows(), a.cols());
+        if (omitNaN && kind <= 1)
+            a.eigen() = a.eigen().array().isNaN().select(kind == 0 ? 0.0 : 1.0, a.eigen());
+        switch (kind) {
+        case 0:
+            runAlong(a, out, dim, [](double acc, double x) { return acc + x; });
+            break;
+        case 1:
+            runAlong(a, out, dim, [](double acc, double x) { return acc * x; });
+            break;
+        default: {
+            const bool largest = kind == 2;
+            runAlong(a, out, dim, [omitNaN, largest](double acc, double x) {
+                if (std::isnan(acc) || std::isnan(x))
+                    return omitNaN ? (std::isnan(acc) ? x : acc) : acc + x;
+                return largest ? std::max(acc, x) : std::min(acc, x);
+            });
+        }
+        }
+        return StatisticsData::valueResult(std::move(out));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("%1计算错误: %2").arg(kind >= 2 ? name.left(1).toUpper() + name.mid(1) : name), e);
+    }
+}
+
+// NaN is the largest value; ties keep their order.
+bool before(double a, double b, bool descending)
+{
+    const bool na = std::isnan(a);
+    const bool nb = std::isnan(b);
+    if (na || nb)
+        return descending ? (na && !nb) : (!na && nb);
+    return descending ? a > b : a < b;
+}
+
+}  // namespace
+
+NVRMatrixDouble CumulativeBuiltins::cumsumAlong(const NVRMatrixDouble& m, int dim)
+{
+    NVRMatrixDouble out(m.rows(), m.cols());
+    runAlong(m, out, dim, [](double acc, double x) { return acc + x; });
+    return out;
+}
+
+NVRMatrixDouble CumulativeBuiltins::sortAlong(const NVRMatrixDouble& m, int dim, bool descending,
+                                              NVRMatrixDouble* indices)
+{
+    NVRMatrixDouble out(m.rows(), m.cols());
+    if (indices)
+        *indices = NVRMatrixDouble(m.rows(), m.cols());
+    const int count = StatisticsData::sliceCount(m, dim);
+    if (!indices) {
+        // Values only: NaN (the largest value) moved to its end, the rest sorted.
+        out = StatisticsData::transform(m, dim, [descending](StatisticsData::Slice v) {
+            const auto firstNaN = std::partition(v.begin(), v.end(), [](double x) { return !std::isnan(x); });
+            if (descending) {
+                std::sort(v.begin(), firstNaN, std::greater<double>());
+                std::rotate(v.begin(), firstNaN, v.end());
+            } else {
+                std::sort(v.begin(), firstNaN);
+            }
+            return v;
+        });
+        return out;
+    }
+    std::vector<std::pair<double, int>> keyed;
+    for (int s = 0; s < count; ++s) {
+        const StatisticsData::View v = StatisticsData::view(m, dim, s);
+        const std::ptrdiff_t offset = v.data - m.eigen().data();
+        keyed.resize(std::size_t(v.n));
+        for (int k = 0; k < v.n; ++k)
+            keyed[std::size_t(k)] = {v[k], k};
+        std::sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
+            if (before(a.first, b.first, descending))
+                return true;
+            if (before(b.first, a.first, descending))
+                return false;
+            return a.second < b.second;
+        });
+        for (int k = 0; k < v.n; ++k) {
+            out.eigen().data()[offset + k * v.stride] = keyed[std::size_t(k)].first;
+            if (indices)
+                indices->eigen().data()[offset + k * v.stride] = keyed[std::size_t(k)].second + 1.0;
+        }
+    }
+    return out;
+}
+
+Result CumulativeBuiltins::evaluateCumsum(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return running(ev, args, QStringLiteral("cumsum"), 0);
+}
+
+Result CumulativeBuiltins::evaluateCumprod(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return running(ev, args, QStringLiteral("cumprod"), 1);
+}
+
+Result CumulativeBuiltins::evaluateCummax(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return running(ev, args, QStringLiteral("cummax"), 2);
+}
+
+Result CumulativeBuiltins::evaluateCummin(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return running(ev, args, QStringLiteral("cummin"), 3);
+}
+
+Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 3)
+        return makeResult(ArgumentError, QStringLiteral("sort函数需要1-3个参数"));
+    const QString directionMessage = QStringLiteral("排序方向必须是'ascend'或'descend'");
+    NVRMatrixDouble a;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("sort输入必须是数值或矩阵"), &a, &failure))
+        return failure;
+    int dim = StatisticsData::firstNonSingleton(a);
+    bool descending = false;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString word = unquote(args.at(i)).toLower();
+        if (word == QLatin1String("ascend") || word == QLatin1String("descend")) {
+            descending = word == QLatin1String("descend");
+        } else if (i == 1 && StatisticsData::optionWord(args.at(i)).isEmpty()) {
+            if (!StatisticsData::readDimension(ev, args.at(i), QStringLiteral("sort维度参数必须是正整数"), &dim, &failure))
+                return failure;
+        } else {
+            return makeResult(ArgumentError, directionMessage);
+        }
+    }
+    try {
+        NVRMatrixDouble indices;
+        NVRMatrixDouble sorted = sortAlong(a, dim, descending, &indices);
+        return StatisticsData::multiResult({std::move(sorted), std::move(indices)});
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("排序计算错误: %1"), e);
+    }
+}
+
+Result CumulativeBuiltins::evaluateSortrows(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 2)
+        return makeResult(ArgumentError, QStringLiteral("sortrows函数需要1或2个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("sortrows输入必须是数值矩阵"), &a, &failure))
+        return failure;
+    std::vector<int> columns;
+    if (args.size() == 2) {
+        NVRMatrixDouble c;
+        const QString message = QStringLiteral("sortrows的列参数必须是不超过列数的非零整数");
+        if (!StatisticsData::readData(ev, args.at(1), message, &c, &failure))
+            return failure;
+        for (double x : c.toStdVector()) {
+            int k = 0;
+            if (!isNearInteger(x, &k, 0.0) || k == 0 || std::abs(k) > a.cols())
+                return makeResult(ArgumentError, message);
+            columns.push_back(k);
+        }
+    } else {
+        for (int j = 1; j <= a.cols(); ++j)
+            columns.push_back(j);
+    }
+    std::vector<int> order(std::size_t(a.rows()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int r1, int r2) {
+        for (int c : columns) {
+            const int j = std::abs(c) - 1;
+            const bool descending = c < 0;
+            if (before(a(r1, j), a(r2, j), descending))
+                return true;
+            if (before(a(r2, j), a(r1, j), descending))
+                return false;
+        }
+        return false;
+    });
+    NVRMatrixDouble sorted(a.rows(), a.cols());
+    NVRMatrixDouble index(a.rows(), 1);
+    for (int i = 0; i < a.rows(); ++i) {
+        sorted.eigen().row(i) = a.eigen().row(order[std::size_t(i)]);
+        index(i, 0) = order[std::size_t(i)] + 1.0;
+    }
+    return StatisticsData::multiResult({std::move(sorted), std::move(index)});
+}
+
+void CumulativeBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cumsum"), &evaluateCumsum);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cumprod"), &evaluateCumprod);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cummax"), &evaluateCummax);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cummin"), &evaluateCummin);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sort"), &evaluateSort);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sortrows"), &evaluateSortrows);
+}

@@ -1,0 +1,390 @@
+#include "builtins/statistics/DistributionBuiltins.h"
+
+#include "builtins/statistics/StatisticsData.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numeric>
+
+using Result = DistributionBuiltins::Result;
+using Args = DistributionBuiltins::Args;
+using Slice = StatisticsData::Slice;
+using View = StatisticsData::View;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+QString tr(const char* text)
+{
+    return NVRExpressionEvaluator::tr(text);
+}
+
+// The p-quantile of sorted values: sample i sits at (i - 0.5) / n, linear
+// between, the ends held.
+double quantileOfSorted(const Slice& s, double p)
+{
+    const std::size_t n = s.size();
+    if (n == 0)
+        return kNaN;
+    const double h = double(n) * p + 0.5;
+    if (h <= 1.0)
+        return s.front();
+    if (h >= double(n))
+        return s.back();
+    const std::size_t lo = static_cast<std::size_t>(std::floor(h));
+    const double t = h - double(lo);
+    return s[lo - 1] + t * (s[lo] - s[lo - 1]);
+}
+
+Result quantiles(NVRExpressionEvaluator& ev, const Args& args, const char* name, double scale,
+                 const QString& rangeMessage)
+{
+    if (args.size() < 2 || args.size() > 3)
+        return makeResult(ArgumentError, QStringLiteral("%1函数需要2个参数: %1(X, p)").arg(QString::fromLatin1(name)));
+    NVRMatrixDouble x;
+    NVRMatrixDouble p;
+    Result failure;
+    const QString dataMessage = QStringLiteral("%1输入必须是数值或矩阵").arg(QString::fromLatin1(name));
+    if (!StatisticsData::readData(ev, args.at(0), dataMessage, &x, &failure)
+        || !StatisticsData::readData(ev, args.at(1), rangeMessage, &p, &failure))
+        return failure;
+    std::vector<double> probabilities = p.toStdVector();
+    for (double& q : probabilities) {
+        if (!(q >= 0.0 && q <= scale))
+            return makeResult(ArgumentError, rangeMessage);
+        q /= scale;
+    }
+    int dim = StatisticsData::firstNonSingleton(x);
+    if (args.size() == 3 && !StatisticsData::readDimension(ev, args.at(2), QStringLiteral("%1维度参数必须是正整数").arg(QString::fromLatin1(name)), &dim, &failure))
+        return failure;
+    const int np = static_cast<int>(probabilities.size());
+    const bool vector = x.rows() == 1 || x.cols() == 1;
+    NVRMatrixDouble out = dim == 1 ? NVRMatrixDouble(np, x.cols()) : dim == 2 ? NVRMatrixDouble(x.rows(), np)
+                                                                        : NVRMatrixDouble(x.rows(), x.cols());
+    const int count = StatisticsData::sliceCount(x, dim);
+    for (int s = 0; s < count; ++s) {
+        Slice v = StatisticsData::withoutNaN(StatisticsData::slice(x, dim, s));
+        std::sort(v.begin(), v.end());
+        Slice q(std::size_t(dim > 2 ? 1 : np));
+        for (std::size_t k = 0; k < q.size(); ++k)
+            q[k] = quantileOfSorted(v, probabilities[k]);
+        StatisticsData::putSlice(out, dim, s, q);
+    }
+    // A vector gives the quantiles in the shape of p.
+    if (vector && dim <= 2 && StatisticsData::sliceCount(x, dim) == 1) {
+        NVRMatrixDouble shaped(p.rows(), p.cols());
+        std::copy(out.eigen().data(), out.eigen().data() + np, shaped.eigen().data());
+        return StatisticsData::valueResult(std::move(shaped));
+    }
+    return StatisticsData::valueResult(std::move(out));
+}
+
+// Counts of values in [e(k), e(k+1)), the last bin closed; NaN and values
+// outside the edges are not counted.
+Slice countIn(const Slice& values, const Slice& edges)
+{
+    const std::size_t bins = edges.size() - 1;
+    Slice counts(bins, 0.0);
+    for (double x : values) {
+        if (std::isnan(x) || x < edges.front() || x > edges.back())
+            continue;
+        std::size_t k = static_cast<std::size_t>(std::upper_bound(edges.begin(), edges.end(), x) - edges.begin());
+        k = k == 0 ? 0 : k - 1;
+        counts[std::min(k, bins - 1)] += 1.0;
+    }
+    return counts;
+}
+
+// n equal bins between the smallest and the largest finite value.
+Slice equalEdges(const Slice& values, int n)
+{
+    double lo = std::numeric_limits<double>::infinity();
+    double hi = -lo;
+    for (double x : values) {
+        if (std::isfinite(x)) {
+            lo = std::min(lo, x);
+            hi = std::max(hi, x);
+        }
+    }
+    if (lo > hi) {
+        lo = 0.0;
+        hi = 1.0;
+    } else if (lo == hi) {
+        lo -= 0.5;
+        hi += 0.5;
+    }
+    Slice edges(std::size_t(n) + 1);
+    for (int k = 0; k <= n; ++k)
+        edges[std::size_t(k)] = lo + (hi - lo) * k / n;
+    edges.back() = hi;
+    return edges;
+}
+
+// One or two inputs as the columns of one matrix of observations.
+bool observations(NVRExpressionEvaluator& ev, const Args& args, const QString& name, NVRMatrixDouble* out,
+                  Result* failure)
+{
+    const QString dataMessage = QStringLiteral("%1输入必须是数值或矩阵").arg(name);
+    NVRMatrixDouble x;
+    if (!StatisticsData::readData(ev, args.at(0), dataMessage, &x, failure))
+        return false;
+    if (x.rows() == 1)
+        x = x.transpose();
+    if (args.size() == 2) {
+        NVRMatrixDouble y;
+        if (!StatisticsData::readData(ev, args.at(1), dataMessage, &y, failure))
+            return false;
+        if (y.numel() != x.numel()) {
+            *failure = makeResult(ArgumentError, QStringLiteral("%1的两个输入元素个数必须相同").arg(name));
+            return false;
+        }
+        NVRMatrixDouble both(static_cast<int>(x.numel()), 2);
+        std::copy(x.eigen().data(), x.eigen().data() + x.numel(), both.eigen().data());
+        std::copy(y.eigen().data(), y.eigen().data() + y.numel(), both.eigen().data() + x.numel());
+        x = std::move(both);
+    }
+    *out = std::move(x);
+    return true;
+}
+
+Eigen::MatrixXd covarianceOf(const Eigen::MatrixXd& x, int normalisation)
+{
+    const Eigen::RowVectorXd mean = x.colwise().mean();
+    const Eigen::MatrixXd centred = x.rowwise() - mean;
+    const double n = double(x.rows());
+    return (centred.adjoint() * centred) / (normalisation == 1 ? n : n - 1.0);
+}
+
+}  // namespace
+
+Result DistributionBuiltins::evaluateQuantile(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return quantiles(ev, args, "quantile", 1.0, QStringLiteral("分位数p必须在[0,1]范围内"));
+}
+
+Result DistributionBuiltins::evaluatePrctile(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return quantiles(ev, args, "prctile", 100.0, QStringLiteral("百分位数p必须在[0,100]范围内"));
+}
+
+Result DistributionBuiltins::evaluateHist(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 2)
+        return makeResult(ArgumentError, QStringLiteral("hist函数需要1-2个参数"));
+    NVRMatrixDouble y;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("hist输入必须是数值或矩阵"), &y, &failure))
+        return failure;
+    int n = 10;
+    if (args.size() == 2
+        && !StatisticsData::readDimension(ev, args.at(1), QStringLiteral("区间数必须是正整数"), &n, &failure))
+        return failure;
+    if (y.numel() == 0)
+        return makeResult(ArgumentError, QStringLiteral("数据为空"));
+    const bool vector = y.rows() == 1 || y.cols() == 1;
+    const Slice all = y.toStdVector();
+    Slice edges = equalEdges(all, n);
+    NVRMatrixDouble centres(1, n);
+    for (int k = 0; k < n; ++k)
+        centres(0, k) = (edges[std::size_t(k)] + edges[std::size_t(k) + 1]) / 2.0;
+    // hist puts every value somewhere: the outer bins reach to infinity.
+    edges.front() = -std::numeric_limits<double>::infinity();
+    edges.back() = std::numeric_limits<double>::infinity();
+    NVRMatrixDouble counts = vector ? NVRMatrixDouble(1, n) : NVRMatrixDouble(n, y.cols());
+    for (int j = 0; j < (vector ? 1 : y.cols()); ++j) {
+        const Slice c = countIn(vector ? all : StatisticsData::slice(y, 1, j), edges);
+        for (int k = 0; k < n; ++k)
+            (vector ? counts(0, k) : counts(k, j)) = c[std::size_t(k)];
+    }
+    return StatisticsData::multiResult({std::move(counts), std::move(centres)});
+}
+
+Result DistributionBuiltins::evaluateHistcounts(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 2)
+        return makeResult(ArgumentError, QStringLiteral("histcounts函数需要1或2个参数: histcounts(X, [nbins或edges])"));
+    NVRMatrixDouble x;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("histcounts输入必须是数值或矩阵"), &x, &failure))
+        return failure;
+    const Slice values = x.toStdVector();
+    Slice edges = equalEdges(values, 10);
+    if (args.size() == 2) {
+        NVRMatrixDouble bins;
+        const QString message = QStringLiteral("histcounts的第二个参数必须是正整数区间数或递增的边界向量");
+        if (!StatisticsData::readData(ev, args.at(1), message, &bins, &failure))
+            return failure;
+        if (bins.numel() == 1) {
+            int n = 0;
+            if (!isNearInteger(bins(0, 0), &n, 0.0) || n < 1)
+                return makeResult(ArgumentError, message);
+            edges = equalEdges(values, n);
+        } else {
+            edges = bins.toStdVector();
+            if (edges.size() < 2 || !std::is_sorted(edges.begin(), edges.end()) || StatisticsData::hasNaN(edges))
+                return makeResult(ArgumentError, message);
+        }
+    }
+    const Slice counts = countIn(values, edges);
+    NVRMatrixDouble n(1, static_cast<int>(counts.size()));
+    std::copy(counts.begin(), counts.end(), n.eigen().data());
+    NVRMatrixDouble e(1, static_cast<int>(edges.size()));
+    std::copy(edges.begin(), edges.end(), e.eigen().data());
+    return StatisticsData::multiResult({std::move(n), std::move(e)});
+}
+
+Result DistributionBuiltins::evaluateCorrcoef(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 2)
+        return makeResult(ArgumentError, QStringLiteral("corrcoef函数需要1-2个参数"));
+    NVRMatrixDouble x;
+    Result failure;
+    if (!observations(ev, args, QStringLiteral("corrcoef"), &x, &failure))
+        return failure;
+    try {
+        Eigen::MatrixXd c = covarianceOf(x.eigen(), 0);
+        const Eigen::VectorXd d = c.diagonal().cwiseSqrt();
+        for (Eigen::Index i = 0; i < c.rows(); ++i)
+            for (Eigen::Index j = 0; j < c.cols(); ++j)
+                c(i, j) = i == j && std::isfinite(c(i, j)) && d(i) > 0 ? 1.0 : c(i, j) / (d(i) * d(j));
+        return StatisticsData::valueResult(NVRMatrixDouble(std::move(c)));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("corrcoef计算错误: %1"), e);
+    }
+}
+
+Result DistributionBuiltins::evaluateCov(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 3)
+        return makeResult(ArgumentError, QStringLiteral("cov函数需要1-2个参数"));
+    Args data = args;
+    int normalisation = 0;
+    // A trailing 0 or 1 after a non-scalar input is the normalisation.
+    if (args.size() >= 2) {
+        NVRMatrixDouble first;
+        NVRMatrixDouble last;
+        Result failure;
+        if (StatisticsData::readData(ev, args.front(), QString(), &first, &failure)
+            && StatisticsData::readData(ev, args.back(), QString(), &last, &failure) && last.numel() == 1
+            && (first.numel() != 1 || args.size() == 3) && (last(0, 0) == 0.0 || last(0, 0) == 1.0)) {
+            normalisation = static_cast<int>(last(0, 0));
+            data.removeLast();
+        }
+    }
+    NVRMatrixDouble x;
+    Result failure;
+    if (!observations(ev, data, QStringLiteral("cov"), &x, &failure))
+        return failure;
+    try {
+        return StatisticsData::valueResult(NVRMatrixDouble(covarianceOf(x.eigen(), normalisation)));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("cov计算错误: %1"), e);
+    }
+}
+
+Result DistributionBuiltins::evaluateNormalize(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 3)
+        return makeResult(ArgumentError, tr("normalize函数需要1或2个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), tr("normalize函数需要数值参数"), &a, &failure))
+        return failure;
+    int dim = StatisticsData::firstNonSingleton(a);
+    QString method = QStringLiteral("zscore");
+    for (int i = 1; i < args.size(); ++i) {
+        const QString word = StatisticsData::optionWord(args.at(i));
+        if (!word.isEmpty())
+            method = word;
+        else if (!StatisticsData::readDimension(ev, args.at(i), tr("normalize函数的第二个参数必须是1或2"), &dim, &failure))
+            return failure;
+    }
+    static const QStringList methods = {QStringLiteral("zscore"), QStringLiteral("range"), QStringLiteral("norm"),
+                                        QStringLiteral("center"), QStringLiteral("scale")};
+    if (!methods.contains(method))
+        return makeResult(ArgumentError, QStringLiteral("normalize不支持的方法: %1").arg(method));
+    try {
+        return StatisticsData::valueResult(StatisticsData::transform(a, dim, [&method](const Slice& v) {
+            const View w = StatisticsData::whole(v);
+            double centre = 0.0;
+            double scale = 1.0;
+            if (method == QLatin1String("zscore") || method == QLatin1String("center") || method == QLatin1String("scale")) {
+                if (method != QLatin1String("scale"))
+                    centre = StatisticsData::mean(w);
+                if (method != QLatin1String("center"))
+                    scale = std::sqrt(StatisticsData::variance(w, 0));
+            } else if (method == QLatin1String("range")) {
+                const auto [lo, hi] = std::minmax_element(v.begin(), v.end());
+                centre = v.empty() ? 0.0 : *lo;
+                scale = v.empty() ? 1.0 : *hi - *lo;
+            } else {
+                scale = std::sqrt(std::inner_product(v.begin(), v.end(), v.begin(), 0.0));
+            }
+            if (scale == 0.0)
+                scale = 1.0;
+            Slice out(v.size());
+            for (std::size_t k = 0; k < v.size(); ++k)
+                out[k] = (v[k] - centre) / scale;
+            return out;
+        }));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("Normalize计算错误: %1"), e);
+    }
+}
+
+Result DistributionBuiltins::evaluateRescale(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 3)
+        return makeResult(ArgumentError, QStringLiteral("rescale函数需要1到3个参数: rescale(A, [l, u])"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("rescale输入必须是数值或矩阵"), &a, &failure))
+        return failure;
+    double lower = 0.0;
+    double upper = 1.0;
+    const QString rangeMessage = QStringLiteral("rescale的范围参数必须是数值或包含两个元素的数组");
+    if (args.size() == 3) {
+        if (!StatisticsData::readNumber(ev, args.at(1), rangeMessage, &lower, &failure)
+            || !StatisticsData::readNumber(ev, args.at(2), rangeMessage, &upper, &failure))
+            return failure;
+    } else if (args.size() == 2) {
+        NVRMatrixDouble range;
+        if (!StatisticsData::readData(ev, args.at(1), rangeMessage, &range, &failure))
+            return failure;
+        const std::vector<double> r = range.toStdVector();
+        if (r.size() == 1) {
+            upper = r[0];
+        } else if (r.size() >= 2) {
+            lower = r[0];
+            upper = r[1];
+        } else {
+            return makeResult(ArgumentError, QStringLiteral("rescale的范围参数需要至少两个数值"));
+        }
+    }
+    const Slice kept = StatisticsData::withoutNaN(a.toStdVector());
+    const double lo = kept.empty() ? kNaN : *std::min_element(kept.begin(), kept.end());
+    const double hi = kept.empty() ? kNaN : *std::max_element(kept.begin(), kept.end());
+    for (Eigen::Index k = 0; k < a.eigen().size(); ++k) {
+        double& x = a.eigen().data()[k];
+        if (std::isnan(x) || !std::isfinite(lo) || !std::isfinite(hi))
+            x = kNaN;
+        else
+            x = hi == lo ? lower : lower + (upper - lower) * ((x - lo) / (hi - lo));
+    }
+    return StatisticsData::valueResult(std::move(a));
+}
+
+void DistributionBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("quantile"), &evaluateQuantile);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("prctile"), &evaluatePrctile);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("hist"), &evaluateHist);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("histcounts"), &evaluateHistcounts);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("corrcoef"), &evaluateCorrcoef);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("cov"), &evaluateCov);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("normalize"), &evaluateNormalize);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rescale"), &evaluateRescale);
+}

@@ -1,0 +1,153 @@
+#include "builtins/statistics/ExtremaBuiltins.h"
+
+#include "builtins/statistics/ReductionOptions.h"
+#include "builtins/statistics/StatisticsData.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+#include <limits>
+
+using Result = ExtremaBuiltins::Result;
+using Args = ExtremaBuiltins::Args;
+using View = StatisticsData::View;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Position of the best non-NaN element (first among equals); 0 for an
+// all-NaN slice.
+int bestIndex(const View& v, bool largest)
+{
+    int best = -1;
+    for (int k = 0; k < v.n; ++k) {
+        const double x = v[k];
+        if (std::isnan(x))
+            continue;
+        if (best < 0 || (largest ? x > v[best] : x < v[best]))
+            best = k;
+    }
+    return best < 0 ? 0 : best;
+}
+
+double pick(double a, double b, bool largest)
+{
+    if (std::isnan(a))
+        return b;
+    if (std::isnan(b))
+        return a;
+    return largest ? std::max(a, b) : std::min(a, b);
+}
+
+// Element by element with implicit expansion of singleton dimensions.
+Result elementwise(const NVRMatrixDouble& a, const NVRMatrixDouble& b, bool largest, const QString& name)
+{
+    auto size = [](int x, int y, bool* ok) {
+        if (x == y || y == 1)
+            return x;
+        if (x == 1)
+            return y;
+        *ok = false;
+        return 0;
+    };
+    bool ok = true;
+    const int rows = size(a.rows(), b.rows(), &ok);
+    const int cols = size(a.cols(), b.cols(), &ok);
+    if (!ok)
+        return makeResult(ArgumentError, QStringLiteral("%1的两个参数尺寸不兼容").arg(name));
+    NVRMatrixDouble out(rows, cols);
+    for (int j = 0; j < cols; ++j)
+        for (int i = 0; i < rows; ++i)
+            out(i, j) = pick(a(a.rows() == 1 ? 0 : i, a.cols() == 1 ? 0 : j),
+                             b(b.rows() == 1 ? 0 : i, b.cols() == 1 ? 0 : j), largest);
+    return StatisticsData::valueResult(std::move(out));
+}
+
+Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
+{
+    const QString name = largest ? QStringLiteral("max") : QStringLiteral("min");
+    const QString arity = QStringLiteral("%1函数需要1或2个参数: %1(A, [dim])").arg(name);
+    const QString dimMessage = QStringLiteral("%1维度参数必须是数值").arg(name);
+    const QString dataMessage = QStringLiteral("%1输入必须是数值或矩阵").arg(name);
+    ReductionOptions o;
+    Result failure;
+    if (!o.read(ev, args, 3, arity, dataMessage, &failure))
+        return failure;
+    try {
+        if (o.positional.size() >= 2 && o.positional.at(1).trimmed() != QLatin1String("[]")) {
+            if (o.positional.size() == 3)
+                return makeResult(ArgumentError, arity);
+            NVRMatrixDouble b;
+            if (!StatisticsData::readData(ev, o.positional.at(1), dataMessage, &b, &failure))
+                return failure;
+            return elementwise(o.data, b, largest, name);
+        }
+        if (!o.readDim(ev, 2, dimMessage, &failure))
+            return failure;
+        if (o.data.rows() == 0 && o.data.cols() == 0 && !o.dimGiven)
+            return StatisticsData::multiResult({NVRMatrixDouble(), NVRMatrixDouble()});
+        o.settle();
+        // A slice of no elements has no extreme: that dimension stays 0.
+        NVRMatrixDouble values = StatisticsData::reducedShape(o.data, o.dim, true);
+        NVRMatrixDouble positions = StatisticsData::reducedShape(o.data, o.dim, true);
+        if (StatisticsData::sliceLength(o.data, o.dim) > 0) {
+            for (int s = 0; s < StatisticsData::sliceCount(o.data, o.dim); ++s) {
+                const View v = StatisticsData::view(o.data, o.dim, s);
+                const int k = bestIndex(v, largest);
+                values.eigen().data()[s] = v[k];
+                positions.eigen().data()[s] = k + 1.0;
+            }
+        }
+        return StatisticsData::multiResult({std::move(values), std::move(positions)});
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("%1计算错误: %2").arg(name), e);
+    }
+}
+
+}  // namespace
+
+Result ExtremaBuiltins::evaluateMax(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return extreme(ev, args, true);
+}
+
+Result ExtremaBuiltins::evaluateMin(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return extreme(ev, args, false);
+}
+
+Result ExtremaBuiltins::evaluateBounds(NVRExpressionEvaluator& ev, const Args& args)
+{
+    ReductionOptions o;
+    Result failure;
+    if (!o.read(ev, args, 2, QStringLiteral("bounds函数需要1或2个参数: bounds(A, [dim])"),
+                QStringLiteral("bounds输入必须是数值或矩阵"), &failure)
+        || !o.readDim(ev, 1, QStringLiteral("bounds维度参数必须是数值"), &failure))
+        return failure;
+    if (o.data.rows() == 0 && o.data.cols() == 0 && !o.dimGiven)
+        return StatisticsData::multiResult({NVRMatrixDouble(), NVRMatrixDouble()});
+    o.settle();
+    NVRMatrixDouble smallest = StatisticsData::reducedShape(o.data, o.dim, true);
+    NVRMatrixDouble largest = StatisticsData::reducedShape(o.data, o.dim, true);
+    if (StatisticsData::sliceLength(o.data, o.dim) > 0) {
+        for (int s = 0; s < StatisticsData::sliceCount(o.data, o.dim); ++s) {
+            const View v = StatisticsData::view(o.data, o.dim, s);
+            double lo = kNaN;
+            double hi = kNaN;
+            for (int k = 0; k < v.n; ++k) {
+                lo = pick(lo, v[k], false);
+                hi = pick(hi, v[k], true);
+            }
+            smallest.eigen().data()[s] = lo;
+            largest.eigen().data()[s] = hi;
+        }
+    }
+    return StatisticsData::multiResult({std::move(smallest), std::move(largest)});
+}
+
+void ExtremaBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("max"), &evaluateMax);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("min"), &evaluateMin);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("bounds"), &evaluateBounds);
+}

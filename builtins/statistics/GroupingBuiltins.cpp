@@ -1,0 +1,117 @@
+#include "builtins/statistics/GroupingBuiltins.h"
+
+#include "builtins/statistics/StatisticsData.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <numeric>
+
+using Result = GroupingBuiltins::Result;
+using Args = GroupingBuiltins::Args;
+
+namespace {
+
+// The aggregate's name from a handle (@sum, @(x) sum(x)) or a text.
+QString aggregateName(NVRExpressionEvaluator& ev, const QString& text)
+{
+    QString t = text.trimmed();
+    const Result r = ev.evaluate(t);
+    if (r.status == Success && r.value.metaType().id() == QMetaType::QString)
+        t = r.value.toString().trimmed();
+    t = unquote(t);
+    if (t.startsWith(u'@')) {
+        t = t.mid(1).trimmed();
+        if (t.startsWith(u'(')) {
+            const int close = t.indexOf(u')');
+            t = t.mid(close + 1).trimmed();
+            const int paren = t.indexOf(u'(');
+            if (paren > 0)
+                t = t.left(paren);
+        }
+    }
+    return t.trimmed().toLower();
+}
+
+}  // namespace
+
+Result GroupingBuiltins::evaluateFindgroups(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("findgroups函数当前仅支持单个输入参数"));
+    NVRMatrixDouble x;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("findgroups仅支持数值参数"), &x, &failure))
+        return failure;
+    std::vector<double> distinct = StatisticsData::withoutNaN(x.toStdVector());
+    std::sort(distinct.begin(), distinct.end());
+    distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    NVRMatrixDouble groups(x.rows(), x.cols());
+    for (Eigen::Index k = 0; k < x.eigen().size(); ++k) {
+        const double v = x.eigen().data()[k];
+        // A missing value belongs to no group.
+        groups.eigen().data()[k] = std::isnan(v)
+            ? std::numeric_limits<double>::quiet_NaN()
+            : double(std::lower_bound(distinct.begin(), distinct.end(), v) - distinct.begin() + 1);
+    }
+    NVRMatrixDouble ids(static_cast<int>(distinct.size()), 1);
+    std::copy(distinct.begin(), distinct.end(), ids.eigen().data());
+    return StatisticsData::multiResult({std::move(groups), std::move(ids)});
+}
+
+Result GroupingBuiltins::evaluateSplitapply(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 3)
+        return makeResult(ArgumentError, QStringLiteral("splitapply函数需要3个参数: splitapply(func, data, groups)"));
+    QString name = aggregateName(ev, args.at(0));
+    if (name == QLatin1String("numel") || name == QLatin1String("length"))
+        name = QStringLiteral("count");
+    static const QStringList known = {QStringLiteral("sum"), QStringLiteral("mean"), QStringLiteral("min"),
+                                      QStringLiteral("max"), QStringLiteral("prod"), QStringLiteral("count")};
+    if (!known.contains(name))
+        return makeResult(ArgumentError, QStringLiteral("不支持的聚合函数: %1").arg(name));
+    NVRMatrixDouble data;
+    NVRMatrixDouble groups;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(1), QStringLiteral("数据参数必须是数值"), &data, &failure)
+        || !StatisticsData::readData(ev, args.at(2), QStringLiteral("分组参数必须是数值"), &groups, &failure))
+        return failure;
+    if (data.numel() != groups.numel())
+        return makeResult(ArgumentError, QStringLiteral("数据与分组的长度必须一致"));
+    std::map<long long, std::vector<double>> members;
+    const std::vector<double> d = data.toStdVector();
+    const std::vector<double> g = groups.toStdVector();
+    for (std::size_t k = 0; k < d.size(); ++k) {
+        if (!std::isfinite(g[k]) || std::round(g[k]) < 1)
+            continue;
+        members[static_cast<long long>(std::round(g[k]))].push_back(d[k]);
+    }
+    NVRMatrixDouble out(static_cast<int>(members.size()), 1);
+    int row = 0;
+    for (const auto& [group, values] : members) {
+        const StatisticsData::View v = StatisticsData::whole(values);
+        double r = 0.0;
+        if (name == QLatin1String("sum"))
+            r = StatisticsData::sum(v);
+        else if (name == QLatin1String("mean"))
+            r = StatisticsData::mean(v);
+        else if (name == QLatin1String("min"))
+            r = *std::min_element(values.begin(), values.end());
+        else if (name == QLatin1String("max"))
+            r = *std::max_element(values.begin(), values.end());
+        else if (name == QLatin1String("prod"))
+            r = std::accumulate(values.begin(), values.end(), 1.0, std::multiplies<double>());
+        else
+            r = double(values.size());
+        out(row++, 0) = r;
+    }
+    return StatisticsData::valueResult(std::move(out));
+}
+
+void GroupingBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("findgroups"), &evaluateFindgroups);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("splitapply"), &evaluateSplitapply);
+}

@@ -1,0 +1,190 @@
+#include "builtins/statistics/MissingDataBuiltins.h"
+
+#include "builtins/statistics/StatisticsData.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <QHash>
+
+#include <cmath>
+#include <vector>
+
+using Result = MissingDataBuiltins::Result;
+using Args = MissingDataBuiltins::Args;
+using Slice = StatisticsData::Slice;
+
+namespace {
+
+enum class Fill { Linear, Previous, Next, Nearest, Constant };
+
+// Positions of the values that are present.
+std::vector<int> present(const Slice& x)
+{
+    std::vector<int> at;
+    for (int k = 0; k < static_cast<int>(x.size()); ++k)
+        if (!std::isnan(x[std::size_t(k)]))
+            at.push_back(k);
+    return at;
+}
+
+Slice fillSlice(const Slice& x, Fill method, double constant)
+{
+    Slice out = x;
+    const std::vector<int> at = present(x);
+    const int n = static_cast<int>(x.size());
+    if (method == Fill::Constant) {
+        for (double& v : out)
+            if (std::isnan(v))
+                v = constant;
+        return out;
+    }
+    if (at.empty() || (method == Fill::Linear && at.size() < 2))
+        return out;
+    std::size_t next = 0;  // first present position at or after k
+    for (int k = 0; k < n; ++k) {
+        while (next < at.size() && at[next] < k)
+            ++next;
+        if (!std::isnan(x[std::size_t(k)]))
+            continue;
+        const bool hasBefore = next > 0;
+        const bool hasAfter = next < at.size();
+        const int b = hasBefore ? at[next - 1] : -1;
+        const int a = hasAfter ? at[next] : -1;
+        switch (method) {
+        case Fill::Previous:
+            if (hasBefore)
+                out[std::size_t(k)] = x[std::size_t(b)];
+            break;
+        case Fill::Next:
+            if (hasAfter)
+                out[std::size_t(k)] = x[std::size_t(a)];
+            break;
+        case Fill::Nearest:
+            // Equal distances go to the later value, as the language does.
+            out[std::size_t(k)] = !hasBefore || (hasAfter && a - k <= k - b) ? x[std::size_t(a)] : x[std::size_t(b)];
+            break;
+        default: {
+            // Linear between neighbours; beyond the ends along the nearest pair.
+            const int p = hasBefore && hasAfter ? b : (hasBefore ? at[at.size() - 2] : at[0]);
+            const int q = hasBefore && hasAfter ? a : (hasBefore ? at[at.size() - 1] : at[1]);
+            const double yp = x[std::size_t(p)];
+            const double yq = x[std::size_t(q)];
+            out[std::size_t(k)] = yp + (yq - yp) * double(k - p) / double(q - p);
+        }
+        }
+    }
+    return out;
+}
+
+bool methodOf(const QString& word, Fill* out)
+{
+    static const QHash<QString, Fill> methods = {
+        {QStringLiteral("linear"), Fill::Linear},   {QStringLiteral("previous"), Fill::Previous},
+        {QStringLiteral("next"), Fill::Next},       {QStringLiteral("nearest"), Fill::Nearest},
+        {QStringLiteral("constant"), Fill::Constant}};
+    const auto it = methods.constFind(word);
+    if (it == methods.constEnd())
+        return false;
+    *out = it.value();
+    return true;
+}
+
+}  // namespace
+
+Result MissingDataBuiltins::evaluateIsmissing(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QStringLiteral("ismissing函数需要1个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("ismissing输入必须是数值或矩阵"), &a, &failure))
+        return failure;
+    a.eigen() = a.eigen().array().isNaN().cast<double>();
+    return StatisticsData::valueResult(std::move(a));
+}
+
+Result MissingDataBuiltins::evaluateRmmissing(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 2)
+        return makeResult(ArgumentError, QStringLiteral("rmmissing函数需要1或2个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("rmmissing输入必须是数值或矩阵"), &a, &failure))
+        return failure;
+    int dim = 0;
+    if (args.size() == 2) {
+        const QString word = unquote(args.at(1)).toLower();
+        if (word == QLatin1String("rows") || word == QLatin1String("row"))
+            dim = 1;
+        else if (word == QLatin1String("columns") || word == QLatin1String("cols") || word == QLatin1String("column"))
+            dim = 2;
+        else if (!StatisticsData::readDimension(ev, args.at(1), QStringLiteral("rmmissing维度参数必须是数值或rows/columns"), &dim, &failure))
+            return failure;
+        if (dim != 1 && dim != 2)
+            return makeResult(ArgumentError, QStringLiteral("rmmissing维度参数必须是1或2"));
+    }
+    if (dim == 0)
+        dim = a.rows() == 1 && a.cols() != 1 ? 2 : 1;
+    const Eigen::ArrayXXd missing = a.eigen().array().isNaN().cast<double>();
+    std::vector<int> keep;
+    const int count = dim == 1 ? a.rows() : a.cols();
+    for (int i = 0; i < count; ++i)
+        if ((dim == 1 ? missing.row(i).sum() : missing.col(i).sum()) == 0)
+            keep.push_back(i);
+    const int k = static_cast<int>(keep.size());
+    NVRMatrixDouble out = dim == 1 ? NVRMatrixDouble(k, a.cols()) : NVRMatrixDouble(a.rows(), k);
+    for (int i = 0; i < k; ++i) {
+        if (dim == 1)
+            out.eigen().row(i) = a.eigen().row(keep[std::size_t(i)]);
+        else
+            out.eigen().col(i) = a.eigen().col(keep[std::size_t(i)]);
+    }
+    return StatisticsData::valueResult(std::move(out));
+}
+
+Result MissingDataBuiltins::evaluateFillmissing(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 4)
+        return makeResult(ArgumentError, QStringLiteral("fillmissing函数需要1到4个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("fillmissing输入必须是数值或矩阵"), &a, &failure))
+        return failure;
+    Fill method = Fill::Linear;
+    double constant = 0.0;
+    int next = 1;
+    const QString constantMessage = QStringLiteral("fillmissing常数参数必须是数值");
+    if (next < args.size()) {
+        if (methodOf(unquote(args.at(next)).toLower(), &method)) {
+            ++next;
+            if (method == Fill::Constant) {
+                if (next >= args.size())
+                    return makeResult(ArgumentError, QStringLiteral("fillmissing常数填充值缺失"));
+                if (!StatisticsData::readNumber(ev, args.at(next), constantMessage, &constant, &failure))
+                    return failure;
+                ++next;
+            }
+        } else {
+            if (!StatisticsData::readNumber(ev, args.at(next), constantMessage, &constant, &failure))
+                return failure;
+            method = Fill::Constant;
+            ++next;
+        }
+    }
+    int dim = StatisticsData::firstNonSingleton(a);
+    if (next < args.size()) {
+        if (!StatisticsData::readDimension(ev, args.at(next), QStringLiteral("fillmissing维度参数必须是1或2"), &dim, &failure))
+            return failure;
+        ++next;
+    }
+    if (next < args.size())
+        return makeResult(ArgumentError, QStringLiteral("fillmissing收到无法识别的额外参数"));
+    return StatisticsData::valueResult(
+        StatisticsData::transform(a, dim, [method, constant](const Slice& x) { return fillSlice(x, method, constant); }));
+}
+
+void MissingDataBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("ismissing"), &evaluateIsmissing);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rmmissing"), &evaluateRmmissing);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fillmissing"), &evaluateFillmissing);
+}

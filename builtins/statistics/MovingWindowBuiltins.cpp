@@ -1,0 +1,225 @@
+#include "builtins/statistics/MovingWindowBuiltins.h"
+
+#include "builtins/statistics/StatisticsData.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+
+using Result = MovingWindowBuiltins::Result;
+using Args = MovingWindowBuiltins::Args;
+using Slice = StatisticsData::Slice;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using Statistic = std::function<double(const Slice&)>;
+
+struct Reach {
+    int back = 0;
+    int ahead = 0;
+};
+
+Reach reachOf(double k)
+{
+    const int w = std::max(1, static_cast<int>(std::round(k)));
+    return w % 2 ? Reach{(w - 1) / 2, (w - 1) / 2} : Reach{w / 2, w / 2 - 1};
+}
+
+// The statistic of every window of one slice; a window with a NaN gives NaN
+// unless NaN is omitted, an empty window NaN.
+Slice movingSlice(const Slice& x, Reach reach, bool omitNaN, const Statistic& f)
+{
+    const int n = static_cast<int>(x.size());
+    Slice out(x.size());
+    Slice window;
+    for (int i = 0; i < n; ++i) {
+        window.clear();
+        bool sawNaN = false;
+        for (int k = std::max(0, i - reach.back); k <= std::min(n - 1, i + reach.ahead); ++k) {
+            if (std::isnan(x[std::size_t(k)]))
+                sawNaN = true;
+            else
+                window.push_back(x[std::size_t(k)]);
+        }
+        out[std::size_t(i)] = (sawNaN && !omitNaN) || window.empty() ? kNaN : f(window);
+    }
+    return out;
+}
+
+Result moving(NVRExpressionEvaluator& ev, const Args& args, const char* rawName, const Statistic& f)
+{
+    const QString name = QString::fromLatin1(rawName);
+    Args rest = args;
+    bool omitNaN = false;
+    if (rest.size() > 2) {
+        const QString word = StatisticsData::optionWord(rest.back());
+        if (word == QLatin1String("omitnan") || word == QLatin1String("includenan")) {
+            omitNaN = word == QLatin1String("omitnan");
+            rest.removeLast();
+        }
+    }
+    if (rest.size() < 2 || rest.size() > 3)
+        return makeResult(ArgumentError, QStringLiteral("%1函数需要2或3个参数: %1(A, window[, dim])").arg(name));
+    NVRMatrixDouble a;
+    NVRMatrixDouble k;
+    Result failure;
+    if (!StatisticsData::readData(ev, rest.at(0), QStringLiteral("%1输入必须是数值或矩阵").arg(name), &a, &failure))
+        return failure;
+    const QString windowMessage = QStringLiteral("%1窗口参数必须是数值").arg(name);
+    if (!StatisticsData::readData(ev, rest.at(1), windowMessage, &k, &failure))
+        return failure;
+    Reach reach;
+    if (k.numel() == 1 && k(0, 0) > 0 && std::isfinite(k(0, 0)))
+        reach = reachOf(k(0, 0));
+    else if (k.numel() == 2 && k.eigen().minCoeff() >= 0 && k.eigen().allFinite())
+        reach = {static_cast<int>(std::round(k.eigen().data()[0])), static_cast<int>(std::round(k.eigen().data()[1]))};
+    else
+        return makeResult(ArgumentError, windowMessage);
+    int dim = StatisticsData::firstNonSingleton(a);
+    if (rest.size() == 3
+        && !StatisticsData::readDimension(ev, rest.at(2), QStringLiteral("%1维度参数必须是1或2").arg(name), &dim, &failure))
+        return failure;
+    return StatisticsData::valueResult(
+        StatisticsData::transform(a, dim, [&](const Slice& x) { return movingSlice(x, reach, omitNaN, f); }));
+}
+
+double medianOf(const Slice& v)
+{
+    return StatisticsData::median(v);
+}
+
+double varianceOf(const Slice& v)
+{
+    return StatisticsData::variance(StatisticsData::whole(v), 0);
+}
+
+}  // namespace
+
+Result MovingWindowBuiltins::evaluateMovmad(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return moving(ev, args, "movmad", [](const Slice& v) {
+        const double m = medianOf(v);
+        Slice deviations(v.size());
+        for (std::size_t k = 0; k < v.size(); ++k)
+            deviations[k] = std::abs(v[k] - m);
+        return medianOf(deviations);
+    });
+}
+
+Result MovingWindowBuiltins::evaluateMovmax(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return moving(ev, args, "movmax", [](const Slice& v) { return *std::max_element(v.begin(), v.end()); });
+}
+
+Result MovingWindowBuiltins::evaluateMovmedian(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return moving(ev, args, "movmedian", medianOf);
+}
+
+Result MovingWindowBuiltins::evaluateMovmin(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return moving(ev, args, "movmin", [](const Slice& v) { return *std::min_element(v.begin(), v.end()); });
+}
+
+Result MovingWindowBuiltins::evaluateMovprod(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return moving(ev, args, "movprod", [](const Slice& v) {
+        double p = 1.0;
+        for (double x : v)
+            p *= x;
+        return p;
+    });
+}
+
+Result MovingWindowBuiltins::evaluateMovstd(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return moving(ev, args, "movstd", [](const Slice& v) { return std::sqrt(varianceOf(v)); });
+}
+
+Result MovingWindowBuiltins::evaluateMovvar(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return moving(ev, args, "movvar", varianceOf);
+}
+
+Result MovingWindowBuiltins::evaluateSmoothdata(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 3)
+        return makeResult(ArgumentError, QStringLiteral("smoothdata函数需要1到3个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("smoothdata输入必须是数值或矩阵"), &a, &failure))
+        return failure;
+    bool median = false;
+    double window = 5.0;
+    for (int i = 1; i < args.size(); ++i) {
+        const QString word = unquote(args.at(i)).toLower();
+        if (i == 1 && (word == QLatin1String("movmean") || word == QLatin1String("moving"))) {
+            median = false;
+        } else if (i == 1 && word == QLatin1String("movmedian")) {
+            median = true;
+        } else {
+            const QString message = i == 1 ? QStringLiteral("smoothdata的第二个参数必须是方法名称或窗口大小")
+                                           : QStringLiteral("smoothdata窗口参数必须是数值");
+            if (!StatisticsData::readNumber(ev, args.at(i), message, &window, &failure))
+                return failure;
+            if (!(window > 0) || !std::isfinite(window))
+                return makeResult(ArgumentError, message);
+        }
+    }
+    const Reach reach = reachOf(window);
+    const Statistic f = median ? Statistic(medianOf)
+                               : Statistic([](const Slice& v) { return StatisticsData::mean(StatisticsData::whole(v)); });
+    return StatisticsData::valueResult(StatisticsData::transform(
+        a, StatisticsData::firstNonSingleton(a), [&](const Slice& x) { return movingSlice(x, reach, true, f); }));
+}
+
+Result MovingWindowBuiltins::evaluateSmooth(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.isEmpty() || args.size() > 3)
+        return makeResult(ArgumentError, QStringLiteral("smooth函数需要1-3个参数"));
+    NVRMatrixDouble y;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("数据必须是向量"), &y, &failure))
+        return failure;
+    if (y.rows() != 1 && y.cols() != 1)
+        return makeResult(ArgumentError, QStringLiteral("数据必须是向量"));
+    int span = 5;
+    if (args.size() >= 2
+        && !StatisticsData::readDimension(ev, args.at(1), QStringLiteral("窗口大小必须是正整数"), &span, &failure))
+        return failure;
+    if (args.size() == 3 && unquote(args.at(2)).toLower() != QLatin1String("moving"))
+        return makeResult(ArgumentError, QStringLiteral("smooth不支持的方法: %1").arg(unquote(args.at(2))));
+    if (span % 2 == 0)
+        --span;
+    try {
+        const Slice x = y.toStdVector();
+        const int n = static_cast<int>(x.size());
+        NVRMatrixDouble out(n, 1);
+        for (int i = 0; i < n; ++i) {
+            const int h = std::min({(span - 1) / 2, i, n - 1 - i});
+            double s = 0.0;
+            for (int k = i - h; k <= i + h; ++k)
+                s += x[std::size_t(k)];
+            out(i, 0) = s / (2 * h + 1);
+        }
+        return StatisticsData::valueResult(std::move(out));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("smooth计算错误: %1"), e);
+    }
+}
+
+void MovingWindowBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("movmad"), &evaluateMovmad);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("movmax"), &evaluateMovmax);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("movmedian"), &evaluateMovmedian);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("movmin"), &evaluateMovmin);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("movprod"), &evaluateMovprod);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("movstd"), &evaluateMovstd);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("movvar"), &evaluateMovvar);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("smoothdata"), &evaluateSmoothdata);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("smooth"), &evaluateSmooth);
+}

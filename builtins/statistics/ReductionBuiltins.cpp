@@ -1,0 +1,289 @@
+#include "builtins/statistics/ReductionBuiltins.h"
+
+#include "builtins/statistics/ReductionOptions.h"
+#include "builtins/statistics/StatisticsData.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using Result = ReductionBuiltins::Result;
+using Args = ReductionBuiltins::Args;
+using View = StatisticsData::View;
+using Slice = StatisticsData::Slice;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+QString tr(const char* text)
+{
+    return NVRExpressionEvaluator::tr(text);
+}
+
+// The texts of one member: arity, dimension, data type, exception.
+struct Messages {
+    QString arity;
+    QString dim;
+    QString data;
+    QString error;
+};
+
+Messages messagesOf(const char* name)
+{
+    const QString n = QString::fromLatin1(name);
+    return {QStringLiteral("%1函数需要1或2个参数: %1(A, [dim])").arg(n), QStringLiteral("%1维度参数必须是数值").arg(n),
+            QStringLiteral("%1输入必须是数值或矩阵").arg(n), QStringLiteral("%1计算错误: %2").arg(n)};
+}
+
+// data [, dim] with option words: one value per slice.
+Result simpleReduction(NVRExpressionEvaluator& ev, const Args& args, const Messages& text,
+                       const std::function<double(const View&, bool omitNaN)>& f)
+{
+    ReductionOptions o;
+    Result failure;
+    if (!o.read(ev, args, 2, text.arity, text.data, &failure) || !o.readDim(ev, 1, text.dim, &failure))
+        return failure;
+    try {
+        o.settle();
+        const bool omit = o.omitNaN;
+        return StatisticsData::valueResult(
+            StatisticsData::reduce(o.data, o.dim, [&f, omit](const View& v) { return f(v, omit); }));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(text.error, e);
+    }
+}
+
+double sumOf(const View& v, bool omitNaN)
+{
+    if (!omitNaN)
+        return StatisticsData::sum(v);
+    double s = 0.0;
+    for (int k = 0; k < v.n; ++k)
+        if (!std::isnan(v[k]))
+            s += v[k];
+    return s;
+}
+
+double meanOf(const View& v, bool omitNaN)
+{
+    if (!omitNaN)
+        return StatisticsData::mean(v);
+    const Slice kept = StatisticsData::withoutNaN(v.copy());
+    return StatisticsData::mean(StatisticsData::whole(kept));
+}
+
+// Weighted variance: the weights' sum normalises, about the weighted mean.
+double weightedVariance(const View& v, const std::vector<double>& w)
+{
+    double sw = 0.0;
+    double sx = 0.0;
+    for (int k = 0; k < v.n; ++k) {
+        sw += w[std::size_t(k)];
+        sx += w[std::size_t(k)] * v[k];
+    }
+    const double m = sx / sw;
+    double ss = 0.0;
+    for (int k = 0; k < v.n; ++k)
+        ss += w[std::size_t(k)] * (v[k] - m) * (v[k] - m);
+    return ss / sw;
+}
+
+// std and var: (A), (A, w), (A, w, dim); w is 0 (n - 1), 1 (n), [] or a
+// vector of non-negative weights as long as each slice.
+Result spread(NVRExpressionEvaluator& ev, const Args& args, const char* name, bool root)
+{
+    const Messages text = messagesOf(name);
+    const QString weightMessage = QStringLiteral("%1权重参数必须是0、1或非负权重向量").arg(QString::fromLatin1(name));
+    ReductionOptions o;
+    Result failure;
+    if (!o.read(ev, args, 3, text.arity, text.data, &failure) || !o.readDim(ev, 2, text.dim, &failure))
+        return failure;
+    int normalisation = 0;
+    std::vector<double> weights;
+    if (o.positional.size() >= 2 && o.positional.at(1).trimmed() != QLatin1String("[]")) {
+        NVRMatrixDouble w;
+        if (!StatisticsData::readData(ev, o.positional.at(1), weightMessage, &w, &failure))
+            return failure;
+        weights = w.toStdVector();
+        const bool negative = std::any_of(weights.begin(), weights.end(), [](double x) { return !(x >= 0); });
+        if (weights.empty() || negative)
+            return makeResult(ArgumentError, weightMessage);
+        if (weights.size() == 1) {
+            if (weights[0] != 0.0 && weights[0] != 1.0)
+                return makeResult(ArgumentError, weightMessage);
+            normalisation = static_cast<int>(weights[0]);
+            weights.clear();
+        }
+    }
+    try {
+        o.settle();
+        if (!weights.empty() && static_cast<int>(weights.size()) != StatisticsData::sliceLength(o.data, o.dim))
+            return makeResult(ArgumentError, weightMessage);
+        const bool omit = o.omitNaN;
+        NVRMatrixDouble out = StatisticsData::reduce(o.data, o.dim, [&](const View& v) {
+            double var = 0.0;
+            if (omit) {
+                const Slice kept = StatisticsData::withoutNaN(v.copy());
+                var = StatisticsData::variance(StatisticsData::whole(kept), normalisation);
+            } else if (!weights.empty()) {
+                var = weightedVariance(v, weights);
+            } else {
+                var = StatisticsData::variance(v, normalisation);
+            }
+            return root ? std::sqrt(var) : var;
+        });
+        return StatisticsData::valueResult(std::move(out));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(text.error, e);
+    }
+}
+
+// The most frequent value, ties to the smallest; NaN is not counted.
+std::pair<double, double> modeOf(const View& v)
+{
+    Slice s = StatisticsData::withoutNaN(v.copy());
+    if (s.empty())
+        return {kNaN, 0.0};
+    std::sort(s.begin(), s.end());
+    double best = s.front();
+    std::size_t bestCount = 0;
+    for (std::size_t i = 0; i < s.size();) {
+        std::size_t j = i;
+        while (j < s.size() && s[j] == s[i])
+            ++j;
+        if (j - i > bestCount) {
+            bestCount = j - i;
+            best = s[i];
+        }
+        i = j;
+    }
+    return {best, static_cast<double>(bestCount)};
+}
+
+// all and any: a slice of no elements is true for all, false for any; NaN
+// is nonzero for all and ignored by any.
+Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
+{
+    const QString name = all ? QStringLiteral("all") : QStringLiteral("any");
+    ReductionOptions o;
+    Result failure;
+    if (!o.read(ev, args, 2, tr(all ? "all函数需要1或2个参数" : "any函数需要1或2个参数"),
+                tr(all ? "all函数需要矩阵参数" : "any函数需要矩阵参数"), &failure)
+        || !o.readDim(ev, 1, tr(all ? "all函数的维度参数必须是1或2" : "any函数的维度参数必须是1或2"), &failure))
+        return failure;
+    try {
+        o.settle();
+        return StatisticsData::valueResult(StatisticsData::reduce(o.data, o.dim, [all](const View& v) {
+            for (int k = 0; k < v.n; ++k) {
+                const bool nonzero = all ? v[k] != 0.0 : (v[k] != 0.0 && !std::isnan(v[k]));
+                if (all && !nonzero)
+                    return 0.0;
+                if (!all && nonzero)
+                    return 1.0;
+            }
+            return all ? 1.0 : 0.0;
+        }));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("%1计算错误: %2").arg(all ? QStringLiteral("All") : QStringLiteral("Any")), e);
+    }
+}
+
+}  // namespace
+
+NVRMatrixDouble ReductionBuiltins::sumAlong(const NVRMatrixDouble& m, int dim, bool omitNaN)
+{
+    return StatisticsData::reduce(m, dim, [omitNaN](const View& v) { return sumOf(v, omitNaN); });
+}
+
+NVRMatrixDouble ReductionBuiltins::meanAlong(const NVRMatrixDouble& m, int dim, bool omitNaN)
+{
+    return StatisticsData::reduce(m, dim, [omitNaN](const View& v) { return meanOf(v, omitNaN); });
+}
+
+NVRMatrixDouble ReductionBuiltins::stdAlong(const NVRMatrixDouble& m, int dim, int normalisation)
+{
+    return StatisticsData::reduce(
+        m, dim, [normalisation](const View& v) { return std::sqrt(StatisticsData::variance(v, normalisation)); });
+}
+
+Result ReductionBuiltins::evaluateSum(NVRExpressionEvaluator& ev, const Args& args)
+{
+    Messages text = messagesOf("sum");
+    text.arity = QStringLiteral("sum函数需要1或2个参数: sum(A, [dim])，但收到了%1个参数").arg(args.size());
+    return simpleReduction(ev, args, text, sumOf);
+}
+
+Result ReductionBuiltins::evaluateProd(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return simpleReduction(ev, args, messagesOf("prod"), [](const View& v, bool omit) {
+        double p = 1.0;
+        for (int k = 0; k < v.n; ++k)
+            if (!(omit && std::isnan(v[k])))
+                p *= v[k];
+        return p;
+    });
+}
+
+Result ReductionBuiltins::evaluateMean(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return simpleReduction(ev, args, messagesOf("mean"), meanOf);
+}
+
+Result ReductionBuiltins::evaluateMedian(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return simpleReduction(ev, args, messagesOf("median"), [](const View& v, bool omit) {
+        return StatisticsData::median(omit ? StatisticsData::withoutNaN(v.copy()) : v.copy());
+    });
+}
+
+Result ReductionBuiltins::evaluateMode(NVRExpressionEvaluator& ev, const Args& args)
+{
+    ReductionOptions o;
+    Result failure;
+    if (!o.read(ev, args, 2, QStringLiteral("mode函数需要1-2个参数"), QStringLiteral("mode输入必须是数值或矩阵"), &failure)
+        || !o.readDim(ev, 1, QStringLiteral("维度必须是1或2"), &failure))
+        return failure;
+    try {
+        o.settle();
+        NVRMatrixDouble values = StatisticsData::reduce(o.data, o.dim, [](const View& v) { return modeOf(v).first; });
+        NVRMatrixDouble counts = StatisticsData::reduce(o.data, o.dim, [](const View& v) { return modeOf(v).second; });
+        return StatisticsData::multiResult({std::move(values), std::move(counts)});
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QStringLiteral("mode计算错误: %1"), e);
+    }
+}
+
+Result ReductionBuiltins::evaluateStd(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return spread(ev, args, "std", true);
+}
+
+Result ReductionBuiltins::evaluateVar(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return spread(ev, args, "var", false);
+}
+
+Result ReductionBuiltins::evaluateAll(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return truth(ev, args, true);
+}
+
+Result ReductionBuiltins::evaluateAny(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return truth(ev, args, false);
+}
+
+void ReductionBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("sum"), &evaluateSum);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("prod"), &evaluateProd);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("mean"), &evaluateMean);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("median"), &evaluateMedian);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("mode"), &evaluateMode);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("std"), &evaluateStd);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("var"), &evaluateVar);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("all"), &evaluateAll);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("any"), &evaluateAny);
+}

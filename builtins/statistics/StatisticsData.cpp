@@ -1,0 +1,280 @@
+#include "builtins/statistics/StatisticsData.h"
+
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using Result = StatisticsData::Result;
+using Slice = StatisticsData::Slice;
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+bool isText(const Result& r)
+{
+    return r.valueType == StringType || r.value.metaType().id() == QMetaType::QString;
+}
+
+}  // namespace
+
+bool StatisticsData::readData(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                              NVRMatrixDouble* out, Result* failure)
+{
+    Result r = ev.evaluate(text);
+    if (r.status != Success) {
+        *failure = std::move(r);
+        return false;
+    }
+    if (r.value.metaType().id() == QMetaType::Bool) {
+        *out = NVRMatrixDouble(1, 1, r.value.toBool() ? 1.0 : 0.0);
+        return true;
+    }
+    if (isText(r) || !r.toMatrixOrScalar(out)) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    return true;
+}
+
+bool StatisticsData::readNumber(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                                double* out, Result* failure)
+{
+    NVRMatrixDouble m;
+    if (!readData(ev, text, message, &m, failure))
+        return false;
+    if (m.rows() != 1 || m.cols() != 1) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    *out = m(0, 0);
+    return true;
+}
+
+bool StatisticsData::readDimension(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                                   int* out, Result* failure)
+{
+    double x = 0.0;
+    Result inner;
+    if (!readNumber(ev, text, message, &x, &inner)) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    int d = 0;
+    if (!isNearInteger(x, &d, 0.0) || d < 1) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    *out = d;
+    return true;
+}
+
+QString StatisticsData::optionWord(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.size() >= 2 && ((t.startsWith(u'\'') && t.endsWith(u'\'')) || (t.startsWith(u'"') && t.endsWith(u'"'))))
+        return t.mid(1, t.size() - 2).trimmed().toLower();
+    return QString();
+}
+
+int StatisticsData::firstNonSingleton(const NVRMatrixDouble& m)
+{
+    if (m.rows() != 1)
+        return 1;
+    return m.cols() != 1 ? 2 : 1;
+}
+
+int StatisticsData::sliceCount(const NVRMatrixDouble& m, int dim)
+{
+    if (dim == 1)
+        return m.cols();
+    if (dim == 2)
+        return m.rows();
+    return m.rows() * m.cols();
+}
+
+int StatisticsData::sliceLength(const NVRMatrixDouble& m, int dim)
+{
+    if (dim == 1)
+        return m.rows();
+    if (dim == 2)
+        return m.cols();
+    return 1;
+}
+
+Slice StatisticsData::View::copy() const
+{
+    Slice v(static_cast<std::size_t>(n));
+    for (int k = 0; k < n; ++k)
+        v[std::size_t(k)] = data[k * stride];
+    return v;
+}
+
+StatisticsData::View StatisticsData::view(const NVRMatrixDouble& m, int dim, int index)
+{
+    const double* base = m.eigen().data();
+    if (dim == 1)
+        return View{base + static_cast<std::ptrdiff_t>(index) * m.rows(), m.rows(), 1};
+    if (dim == 2)
+        return View{base + index, m.cols(), std::max<std::ptrdiff_t>(m.rows(), 1)};
+    return View{base + index, 1, 1};
+}
+
+Slice StatisticsData::slice(const NVRMatrixDouble& m, int dim, int index)
+{
+    const int n = sliceLength(m, dim);
+    Slice v(static_cast<std::size_t>(n));
+    if (dim == 1) {
+        const double* col = m.eigen().data() + static_cast<std::ptrdiff_t>(index) * m.rows();
+        std::copy(col, col + n, v.begin());
+    } else if (dim == 2) {
+        for (int j = 0; j < n; ++j)
+            v[std::size_t(j)] = m(index, j);
+    } else {
+        v[0] = m.eigen().data()[index];
+    }
+    return v;
+}
+
+void StatisticsData::putSlice(NVRMatrixDouble& m, int dim, int index, const Slice& values)
+{
+    const int n = sliceLength(m, dim);
+    for (int k = 0; k < n; ++k) {
+        const double x = k < static_cast<int>(values.size()) ? values[std::size_t(k)] : kNaN;
+        if (dim == 1)
+            m(k, index) = x;
+        else if (dim == 2)
+            m(index, k) = x;
+        else
+            m.eigen().data()[index] = x;
+    }
+}
+
+NVRMatrixDouble StatisticsData::reducedShape(const NVRMatrixDouble& m, int dim, bool keepEmpty)
+{
+    const int length = keepEmpty && sliceLength(m, dim) == 0 ? 0 : 1;
+    if (dim == 1)
+        return NVRMatrixDouble(length, m.cols());
+    if (dim == 2)
+        return NVRMatrixDouble(m.rows(), length);
+    return NVRMatrixDouble(m.rows(), m.cols());
+}
+
+NVRMatrixDouble StatisticsData::reduce(const NVRMatrixDouble& m, int dim,
+                                       const std::function<double(const View&)>& f)
+{
+    NVRMatrixDouble out = reducedShape(m, dim);
+    const int count = sliceCount(m, dim);
+    double* data = out.eigen().data();
+    for (int s = 0; s < count; ++s)
+        data[s] = f(view(m, dim, s));
+    return out;
+}
+
+NVRMatrixDouble StatisticsData::transform(const NVRMatrixDouble& m, int dim,
+                                          const std::function<Slice(const Slice&)>& f)
+{
+    NVRMatrixDouble out(m.rows(), m.cols());
+    const int count = sliceCount(m, dim);
+    for (int s = 0; s < count; ++s)
+        putSlice(out, dim, s, f(slice(m, dim, s)));
+    return out;
+}
+
+Result StatisticsData::valueResult(NVRMatrixDouble&& m)
+{
+    if (m.rows() == 1 && m.cols() == 1)
+        return doubleResult(m(0, 0));
+    return matrixResult(std::move(m));
+}
+
+Result StatisticsData::multiResult(std::vector<NVRMatrixDouble>&& outputs)
+{
+    Result r;
+    for (NVRMatrixDouble& m : outputs) {
+        if (m.rows() == 1 && m.cols() == 1) {
+            r.values << QVariant(m(0, 0));
+            r.valueTypes << DoubleType;
+        } else {
+            r.values << QVariant::fromValue(std::move(m));
+            r.valueTypes << MatrixType;
+        }
+    }
+    r.status = Success;
+    r.isMultiOutput = true;
+    if (!r.values.isEmpty()) {
+        r.setValue(r.values.front());
+        r.valueType = r.valueTypes.front();
+    }
+    return r;
+}
+
+Result StatisticsData::caught(const QString& pattern, const std::exception& e)
+{
+    return makeResult(ComputationError, pattern.arg(QString::fromUtf8(e.what())));
+}
+
+double StatisticsData::sum(const View& v)
+{
+    if (v.stride == 1)
+        return Eigen::Map<const Eigen::VectorXd>(v.data, v.n).sum();
+    double s = 0.0;
+    for (int k = 0; k < v.n; ++k)
+        s += v[k];
+    return s;
+}
+
+double StatisticsData::mean(const View& v)
+{
+    return v.n == 0 ? kNaN : sum(v) / static_cast<double>(v.n);
+}
+
+double StatisticsData::median(Slice v)
+{
+    if (v.empty() || hasNaN(v))
+        return kNaN;
+    const std::size_t n = v.size();
+    const std::size_t mid = n / 2;
+    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(mid), v.end());
+    const double upper = v[mid];
+    if (n % 2)
+        return upper;
+    const double lower = *std::max_element(v.begin(), v.begin() + std::ptrdiff_t(mid));
+    return (lower + upper) / 2.0;
+}
+
+double StatisticsData::variance(const View& v, int normalisation)
+{
+    const int n = v.n;
+    if (n == 0)
+        return kNaN;
+    const double m = mean(v);
+    if (n == 1)
+        return std::isfinite(m) ? 0.0 : kNaN;
+    double ss = 0.0;
+    if (v.stride == 1) {
+        ss = (Eigen::Map<const Eigen::ArrayXd>(v.data, n) - m).square().sum();
+    } else {
+        for (int k = 0; k < n; ++k)
+            ss += (v[k] - m) * (v[k] - m);
+    }
+    return ss / (normalisation == 1 ? double(n) : double(n - 1));
+}
+
+bool StatisticsData::hasNaN(const Slice& v)
+{
+    return std::any_of(v.begin(), v.end(), [](double x) { return std::isnan(x); });
+}
+
+Slice StatisticsData::withoutNaN(const Slice& v)
+{
+    Slice out;
+    out.reserve(v.size());
+    for (double x : v)
+        if (!std::isnan(x))
+            out.push_back(x);
+    return out;
+}

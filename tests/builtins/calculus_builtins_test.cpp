@@ -1,0 +1,117 @@
+#include "BuiltinCaseTables.h"
+
+// Expected values from numpy/scipy under /usr/bin/python3:
+// F = [1 4 9 16; 2 5 11 20; 4 9 15 30], U = [1 2 3; 4 5 7; 7 9 10],
+// V = [2 1 0; 1 3 2; 0 2 5].
+
+namespace {
+
+using builtincases::ErrorCase;
+using builtincases::kNaN;
+using builtincases::OutputsCase;
+using builtincases::ValueCase;
+
+#define F_ "[1 4 9 16; 2 5 11 20; 4 9 15 30]"
+#define U_ "[1 2 3; 4 5 7; 7 9 10]"
+#define V_ "[2 1 0; 1 3 2; 0 2 5]"
+
+NVR_VALUE_TABLE(Differences,
+    // np.diff(F, axis=0), np.diff(x, 2); a row vector differences along the row.
+    ValueCase{"diff(" F_ ")", {{1, 1, 2, 4}, {2, 4, 4, 10}}},
+    ValueCase{"diff([1 4 9 16])", {{3, 5, 7}}},
+    ValueCase{"diff([1 4 9 16], 2)", {{2, 2}}},
+    ValueCase{"diff([1 4 9 16], 1, 1)", {}},
+    ValueCase{"diff(" F_ ", 1, 2)", {{3, 5, 7}, {3, 6, 9}, {5, 6, 15}}},
+    ValueCase{"diff([1 4 9 16], 0)", {{1, 4, 9, 16}}},
+    ValueCase{"diff([1 4 9 16], 1+1)", {{2, 2}}},
+    ValueCase{"diff(5)", {}},
+    // np.gradient(F) (gx is the second array), with spacing, and of a vector.
+    ValueCase{"gradient([1 4 9 16])", {{3, 4, 6, 7}}},
+    ValueCase{"gradient([1; 4; 9; 16], 2)", {{1.5}, {2}, {3}, {3.5}}},
+    ValueCase{"gradient(" F_ ")", {{3, 4, 6, 7}, {3, 4.5, 7.5, 9}, {5, 5.5, 10.5, 15}}},
+    ValueCase{"gradient([1 4 9 16], [0 1 3 4])", {{3, 2.6666666666666665, 4, 7}}},
+    // MATLAB's del2: second differences over 2 h^2 per dimension, ends
+    // extrapolated, summed over dimensions and divided by 2 (numpy formula).
+    ValueCase{"del2(" F_ ")", {{0.75, 1.25, 1.0, 2.0}, {1.0, 1.5, 1.25, 2.25}, {-1.5, 1.0, 2.75, 5.75}}},
+    ValueCase{"del2([1 4 9 16 25])", {{0.5, 0.5, 0.5, 0.5, 0.5}}},
+    ValueCase{"laplacian([1 4 9 16 25])", {{2, 2, 2, 2, 2}}},
+    ValueCase{"del2(7)", {{0}}},
+    // np.gradient(V, axis=1) - np.gradient(U, axis=0) and the divergence.
+    ValueCase{"curl(" U_ ", " V_ ")", {{-4, -4, -5}, {-1, -3, -4.5}, {-1, -1.5, 0}}},
+    ValueCase{"curl(" U_ ", " V_ ", 2)", {{-2, -2, -2.5}, {-0.5, -1.5, -2.25}, {-0.5, -0.75, 0}}},
+    ValueCase{"divergence(" U_ ", " V_ ")", {{0, 3, 3}, {0, 2, 4.5}, {1, 0.5, 4}}});
+
+NVR_OUTPUTS_TABLE(CalculusOutputs,
+    OutputsCase{"[gx, gy] = gradient(" F_ ")", {"gx", "gy"},
+                {{{3, 4, 6, 7}, {3, 4.5, 7.5, 9}, {5, 5.5, 10.5, 15}}, {{1, 1, 2, 4}, {1.5, 2.5, 3, 7}, {2, 4, 4, 10}}}},
+    // np.gradient(F, 2.0, 0.5): rows spaced 2, columns 0.5.
+    OutputsCase{"[gx, gy] = gradient(" F_ ", 0.5, 2)", {"gx", "gy"},
+                {{{6, 8, 12, 14}, {6, 9, 15, 18}, {10, 11, 21, 30}},
+                 {{0.5, 0.5, 1, 2}, {0.75, 1.25, 1.5, 3.5}, {1, 2, 2, 5}}}},
+    OutputsCase{"[cz, cav] = curl(" U_ ", " V_ ")", {"cz", "cav"},
+                {{{-4, -4, -5}, {-1, -3, -4.5}, {-1, -1.5, 0}}, {{-2, -2, -2.5}, {-0.5, -1.5, -2.25}, {-0.5, -0.75, 0}}}});
+
+NVR_VALUE_TABLE(Integrals,
+    // scipy.integrate.quad of the same integrands.
+    ValueCase{"integral(@(x) x.^2, 0, 3)", {{9.000000000000002}}, 1e-10},
+    ValueCase{"integral(@(x) x^2, 0, 3)", {{9.000000000000002}}, 1e-10},
+    ValueCase{"integral(@(x) exp(x), 0, 1)", {{1.718281828459045}}, 1e-10},
+    ValueCase{"integral(@(t) exp(-t.^2), -Inf, Inf)", {{1.7724538509055159}}, 1e-8},
+    ValueCase{"integral(@(x) 1./x.^2, 1, Inf)", {{1.0}}, 1e-8},
+    ValueCase{"integral(@sin, 0, pi)", {{2.0}}, 1e-10},
+    ValueCase{"integral('sin', 0, pi)", {{2.0}}, 1e-10},
+    ValueCase{"integral(@(x) x, 3, 1)", {{-4}}, 1e-12},
+    ValueCase{"integral(@(x) 5 + 0*x, 0, 1)", {{5}}, 1e-12},
+    ValueCase{"integral(@(x) x.^2, 0, 1, 'AbsTol', 1e-12)", {{0.3333333333333333}}, 1e-12},
+    // np.interp inside the data; NaN outside unless extrapolating.
+    ValueCase{"interp1([1 2 3 4], [10 20 15 40], [0 1.5 2.5 3.75 5])", {{kNaN, 15, 17.5, 33.75, kNaN}}},
+    ValueCase{"interp1([1 2 3 4], [10 20 15 40], [0 5], 'linear', 'extrap')", {{0, 65}}},
+    ValueCase{"interp1([1 2 3 4], [10 20 15 40], 5, 'linear', 0)", {{0}}},
+    ValueCase{"interp1([1 2 3 4], [10 20 15 40], [1.2; 2.5], 'nearest')", {{10}, {15}}},
+    ValueCase{"interp1([1 2 3 4], [10 20 15 40], [1.5 2.5], 'previous')", {{10, 20}}},
+    ValueCase{"interp1([1 2 3 4], [10 20 15 40], [1.5 2.5], 'next')", {{20, 15}}},
+    ValueCase{"interp1([3 1 2], [30 10 20], 2.5)", {{25}}},
+    ValueCase{"interp1([10 20 30], 1.5)", {{15}}},
+    ValueCase{"interp1([1 2 3], [10 20 30], [1.5 NaN])", {{15, kNaN}}},
+    // scipy CubicSpline (not-a-knot) and PchipInterpolator.
+    ValueCase{"interp1([1 2 3 4], [10 20 15 40], [1.5 2.5 3.75], 'spline')",
+              {{19.6875, 16.5625, 28.476562500000004}}, 1e-12},
+    ValueCase{"interp1([1 2 3 4], [10 20 15 40], 5, 'spline', 'extrap')", {{140.00000000000006}}, 1e-12},
+    ValueCase{"interp1([1 2 3 4], [10 20 15 40], [1.5 2.5 3.75], 'pchip')", {{17.1875, 17.5, 30.46875}}, 1e-12},
+    ValueCase{"interp1(0:5, [0 1 8 27 64 125], [0.5 2.5 4.5], 'spline')", {{0.125, 15.625, 91.125}}, 1e-12},
+    ValueCase{"interp1(0:5, [0 1 8 27 64 125], [0.5 2.5 4.5], 'pchip')",
+              {{0.28125, 15.640453296703297, 91.13265306122449}}, 1e-12},
+    // scipy RegularGridInterpolator over the grid of F.
+    ValueCase{"interp2(" F_ ", [2.5 3.5], [1.5 2])", {{7.25, 15.5}}},
+    ValueCase{"interp2(1:4, 1:3, " F_ ", 2.5, 1.5)", {{7.25}}},
+    ValueCase{"interp2(" F_ ", 2.4, 1.6, 'nearest')", {{5}}},
+    ValueCase{"interp2(" F_ ", 5, 1)", {{kNaN}}});
+
+NVR_ERROR_TABLE(CalculusMessages,
+    ErrorCase{"diff(1, 2, 3, 4)", 4, "diff函数需要1-3个参数: diff(X, [n], [dim])"},
+    ErrorCase{"diff([1 2], -1)", 4, "差分阶数必须是非负整数"},
+    ErrorCase{"diff([1 2], 1.5)", 4, "差分阶数必须是非负整数"},
+    ErrorCase{"diff([1 2], 1, 3)", 4, "维度必须是1或2"},
+    ErrorCase{"gradient(1, 2, 3, 4)", 4, "gradient函数需要1-3个参数"},
+    ErrorCase{"gradient([1 2 3], [1 2])", 4, "gradient的间距参数必须是正数或与数据等长的坐标向量"},
+    ErrorCase{"del2([1 2], 0)", 4, "del2的第二个参数必须是正数"},
+    ErrorCase{"laplacian([1 2], 1, -1)", 4, "laplacian的第三个参数必须是正数"},
+    ErrorCase{"del2()", 4, "del2函数需要至少一个参数"},
+    ErrorCase{"curl([1 2])", 4, "curl函数需要至少两个分量参数"},
+    ErrorCase{"curl([1 2; 3 4], [1 2; 3 4], 1, 2, 3)", 4, "curl最多支持两个间距参数"},
+    ErrorCase{"curl([1 2; 3 4], [1 2; 3 4], [1 2; 3 4])", 4, "当前仅支持二维curl计算"},
+    ErrorCase{"curl([1 2; 3 4], [1 2 3])", 4, "curl的所有分量尺寸必须一致"},
+    ErrorCase{"divergence([1 2; 3 4], [1 2; 3 4], 0)", 4, "间距参数必须为正数"},
+    ErrorCase{"integral(@(x) x, 0)", 4, "integral函数需要至少3个参数: integral(fun, a, b)"},
+    ErrorCase{"integral(@(x) x, 0, undefined_q)", 4, "积分区间参数解析失败"},
+    ErrorCase{"integral(@(x) x, 0, 1, 'Waypoints', 2)", 4, "integral不支持的选项: Waypoints"},
+    ErrorCase{"integral(@(x) undefined_q(x), 0, 1)", 5, "integral计算错误: Unknown function: undefined_q"},
+    ErrorCase{"interp1([1 2 3])", 4, "interp1函数需要3-4个参数: interp1(x, y, xi, [method])"},
+    ErrorCase{"interp1([1 2 3], [1 2], 1.5)", 4, "x和y的长度必须相同"},
+    ErrorCase{"interp1([1 2; 3 4], [1 2 3 4], 1.5)", 4, "x必须是向量"},
+    ErrorCase{"interp1([1 2 3], [1 2 3], 1.5, 'cubicish')", 4, "不支持的插值方法"},
+    ErrorCase{"interp1([1 1 2], [1 2 3], 1.5)", 4, "x的值必须互不相同"},
+    ErrorCase{"interp2(1, 2)", 4, "interp2函数需要至少3个参数"},
+    ErrorCase{"interp2([1 2; 3 4], 1, 1, 'cubic')", 4, "不支持的插值方法"});
+
+}  // namespace
