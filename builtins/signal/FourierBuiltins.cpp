@@ -32,7 +32,7 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
         double length = 0.0;
         const QString message = QStringLiteral("%1的长度参数必须是正整数").arg(name);
         if (!StatisticsData::readNumber(ev, args.at(1), message, &length, &failure) || !isNearInteger(length, &n, 0.0)
-            || n < 1 || n > 100000000)
+            || n < 1 || n > 10000000)
             return makeResult(ArgumentError, message);
     }
     try {

@@ -11,6 +11,8 @@ using Args = WindowBuiltins::Args;
 namespace {
 
 constexpr double kTwoPi = 6.283185307179586;
+// Longest window or transform built here.
+constexpr int kMaxLength = 10000000;
 
 // a0 - a1 cos(2 pi k / M) + a2 cos(4 pi k / M), M = N - 1 (N when periodic).
 std::vector<double> cosineWindow(int n, bool periodic, double a0, double a1, double a2)
@@ -39,7 +41,7 @@ Result window(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
     Result failure;
     int n = 0;
     if (!StatisticsData::readNumber(ev, args.at(0), message, &x, &failure) || !isNearInteger(x, &n, 0.0) || n <= 0
-        || n > 100000000)
+        || n > kMaxLength)
         return makeResult(ArgumentError, message);
     bool periodic = false;
     if (args.size() == 2) {

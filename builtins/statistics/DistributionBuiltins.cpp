@@ -16,6 +16,7 @@ using View = StatisticsData::View;
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr int kMaxBins = 10000000;
 
 QString tr(const char* text)
 {
@@ -180,8 +181,9 @@ Result DistributionBuiltins::evaluateHist(NVRExpressionEvaluator& ev, const Args
         return failure;
     int n = 10;
     if (args.size() == 2
-        && !StatisticsData::readDimension(ev, args.at(1), QStringLiteral("区间数必须是正整数"), &n, &failure))
-        return failure;
+        && (!StatisticsData::readDimension(ev, args.at(1), QStringLiteral("区间数必须是正整数"), &n, &failure)
+            || n > kMaxBins))
+        return n > kMaxBins ? makeResult(ArgumentError, QStringLiteral("区间数必须是正整数")) : failure;
     if (y.numel() == 0)
         return makeResult(ArgumentError, QStringLiteral("数据为空"));
     const bool vector = y.rows() == 1 || y.cols() == 1;
@@ -219,7 +221,7 @@ Result DistributionBuiltins::evaluateHistcounts(NVRExpressionEvaluator& ev, cons
             return failure;
         if (bins.numel() == 1) {
             int n = 0;
-            if (!isNearInteger(bins(0, 0), &n, 0.0) || n < 1)
+            if (!isNearInteger(bins(0, 0), &n, 0.0) || n < 1 || n > kMaxBins)
                 return makeResult(ArgumentError, message);
             edges = equalEdges(values, n);
         } else {

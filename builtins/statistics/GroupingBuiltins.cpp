@@ -84,7 +84,7 @@ Result GroupingBuiltins::evaluateSplitapply(NVRExpressionEvaluator& ev, const Ar
     const std::vector<double> d = data.toStdVector();
     const std::vector<double> g = groups.toStdVector();
     for (std::size_t k = 0; k < d.size(); ++k) {
-        if (!std::isfinite(g[k]) || std::round(g[k]) < 1)
+        if (!std::isfinite(g[k]) || std::round(g[k]) < 1 || std::round(g[k]) > 9e15)
             continue;
         members[static_cast<long long>(std::round(g[k]))].push_back(d[k]);
     }

@@ -24,7 +24,7 @@ struct Reach {
 
 Reach reachOf(double k)
 {
-    const int w = std::max(1, static_cast<int>(std::round(k)));
+    const int w = std::max(1, static_cast<int>(std::min(std::round(k), 1e9)));
     return w % 2 ? Reach{(w - 1) / 2, (w - 1) / 2} : Reach{w / 2, w / 2 - 1};
 }
 
@@ -33,6 +33,9 @@ Reach reachOf(double k)
 Slice movingSlice(const Slice& x, Reach reach, bool omitNaN, const Statistic& f)
 {
     const int n = static_cast<int>(x.size());
+    // A window longer than the slice reaches no further than its ends.
+    reach.back = std::min(reach.back, n);
+    reach.ahead = std::min(reach.ahead, n);
     Slice out(x.size());
     Slice window;
     for (int i = 0; i < n; ++i) {
@@ -75,7 +78,8 @@ Result moving(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
     if (k.numel() == 1 && k(0, 0) > 0 && std::isfinite(k(0, 0)))
         reach = reachOf(k(0, 0));
     else if (k.numel() == 2 && k.eigen().minCoeff() >= 0 && k.eigen().allFinite())
-        reach = {static_cast<int>(std::round(k.eigen().data()[0])), static_cast<int>(std::round(k.eigen().data()[1]))};
+        reach = {static_cast<int>(std::min(std::round(k.eigen().data()[0]), 1e9)),
+                 static_cast<int>(std::min(std::round(k.eigen().data()[1]), 1e9))};
     else
         return makeResult(ArgumentError, windowMessage);
     int dim = StatisticsData::firstNonSingleton(a);

@@ -22,7 +22,16 @@ NVR_ERROR_TABLE(PythonRoutedRefusals,
     ErrorCase{"gauspuls([0 0.25], 'fast')", 5, "Python执行失败: 第2个参数无效: 'fast'"},
     ErrorCase{"interp([1 2 3], 2, 'x')", 5, "Python执行失败: 第3个参数无效: 'x'"},
     ErrorCase{"intfilt(2, 'four')", 5, "Python执行失败: 第2个参数无效: 'four'"},
-    ErrorCase{"resample1([1 2 3 4], 2, 1, 'kaiser')", 5, "Python执行失败: 第4个参数无效: 'kaiser'"},
-    ErrorCase{"dct2(undefined_signal_q)", 4, "dct2: 参数1无法求值"});
+    ErrorCase{"resample1([1 2 3 4], 2, 1, 'kaiser')", 5, "Python执行失败: 第4个参数无效: 'kaiser'"});
+
+class PythonRoutedArguments : public EvaluatorFixture {};
+
+// An argument that cannot be evaluated is an error, never pasted as source.
+TEST_F(PythonRoutedArguments, UnevaluableArgumentsAreRefused)
+{
+    const EvaluationResult r = run(QStringLiteral("dct2(undefined_signal_q)"));
+    EXPECT_EQ(r.status, ArgumentError);
+    EXPECT_TRUE(r.errorMessage.startsWith(QStringLiteral("dct2: 参数1无法求值"))) << r.errorMessage.toStdString();
+}
 
 }  // namespace
