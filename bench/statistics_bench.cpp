@@ -27,8 +27,12 @@ constexpr int kElements = 1000000;
 const QJsonObject& numpyTimes()
 {
     static const QJsonObject times = [] {
-        std::string here = __FILE__;
-        const QString script = QString::fromStdString(here.substr(0, here.find_last_of('/')) + "/statistics_numpy.py");
+        // Beside this source: __FILE__ may be relative to the build folder,
+        // which is the executable's parent.
+        const std::string here = __FILE__;
+        QString script = QString::fromStdString(here.substr(0, here.find_last_of('/')) + "/statistics_numpy.py");
+        if (!script.startsWith(u'/'))
+            script = QCoreApplication::applicationDirPath() + QStringLiteral("/../") + script;
         QProcess p;
         p.start(QStringLiteral("/usr/bin/python3"), {script, QString::number(kElements)});
         if (!p.waitForFinished(300000))
