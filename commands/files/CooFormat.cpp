@@ -37,6 +37,9 @@ bool CooFormat::load(QString& error, const QString& path, NVRMatrixDouble& matri
         const QString line = lines[i].trimmed();
         if (line.isEmpty())
             continue;
+        // A title line naming the format is what made the loader choose this reader.
+        if (line.contains(QLatin1String("COO")) && !line.startsWith(QLatin1Char('#')))
+            continue;
         if (line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char('%'))) {
             long long r = 0, c = 0;
             if (rows < 0 && sizeComment(line, r, c)) {

@@ -1,6 +1,9 @@
 #include "commands/files/ExistCommand.h"
 
+#include "builtins/workspace/WorkspaceBuiltins.h"
 #include "commands/ConsoleAccess.h"
+#include "commands/files/FileCommandSupport.h"
+#include "core/EvaluationResult.h"
 #include "core/WorkspaceStore.h"
 
 #include <QFileInfo>
@@ -19,9 +22,19 @@ QString ExistCommand::getUsage() const
 
 int ExistCommand::existenceCode(const QString& name, ConsoleOutput* console)
 {
-    if (const WorkspaceStore* ws = ConsoleAccess::workspace(console))
+    // Variables and built-ins are answered by the exist built-in itself, so
+    // the command and exist('name') agree; files and folders come after.
+    if (NVRExpressionEvaluator* ev = ConsoleAccess::evaluator(console)) {
+        if (FileCommandSupport::isVariableName(name)) {
+            const EvaluationResult r = WorkspaceBuiltins::evaluateExist(*ev, {name});
+            const int code = r.status == Success ? int(r.value.toDouble()) : 0;
+            if (code != 0)
+                return code;
+        }
+    } else if (const WorkspaceStore* ws = ConsoleAccess::workspace(console)) {
         if (ws->hasVariable(name))
             return 1;
+    }
     const QFileInfo info(name);
     if (info.isFile())
         return 2;
@@ -39,6 +52,7 @@ bool ExistCommand::run(const QString& line, ConsoleOutput* console)
     }
     const int code = existenceCode(args.first(), console);
     const QString word = code == 1   ? QStringLiteral("变量")
+                         : code == 5 ? QStringLiteral("内置函数")
                          : code == 2 ? QStringLiteral("文件")
                          : code == 7 ? QStringLiteral("目录")
                                      : QStringLiteral("不存在");

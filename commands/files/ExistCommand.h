@@ -1,8 +1,8 @@
 #pragma once
 #include "commands/files/IOCommand.h"
 
-// exist name: 1 for a workspace variable, 2 for a file, 7 for a folder,
-// 0 for nothing; printed as "'name': 文件 (代码: 2)".
+// exist name: 1 for a workspace variable, 5 for a built-in function, 2 for
+// a file, 7 for a folder, 0 for nothing; printed as "'name': 文件 (代码: 2)".
 class ExistCommand : public IOCommand
 {
 public:
@@ -10,7 +10,7 @@ public:
     bool validateArgs(const QStringList& args) const override;
     QString getUsage() const override;
 
-    // The code of `name`: the workspace first, then the file system.
+    // The code of `name`: the exist built-in first, then the file system.
     static int existenceCode(const QString& name, ConsoleOutput* console);
 
 protected:

@@ -39,7 +39,8 @@ bool SparseLoadCommand::run(const QString& line, ConsoleOutput* console)
     QString text = line.trimmed();
     QString target;
     const int eq = int(text.indexOf(QLatin1Char('=')));
-    if (eq > 0 && !text.contains(QLatin1String("=="))) {
+    if (eq > 0 && !text.contains(QLatin1String("=="))
+        && FileCommandSupport::isVariableName(text.left(eq).trimmed())) {
         target = text.left(eq).trimmed();
         text = text.mid(eq + 1).trimmed();
     }

@@ -122,6 +122,18 @@ TEST_F(DataFileCommands, FailedSaveKeepsTheOldFile)
     EXPECT_EQ(readFile(QStringLiteral("locked/keep.csv")), QByteArray("9\n"));
 }
 
+TEST_F(DataFileCommands, SaveOntoAFolderFailsAndLeavesItAlone)
+{
+    QDir().mkpath(QStringLiteral("taken.csv/inner"));
+    EXPECT_FALSE(run(QStringLiteral("save taken.csv [1,2]"), &console));
+    EXPECT_EQ(console.lines.last(),
+              QStringLiteral("Error: Operation '保存文件失败: Cannot create file: taken.csv' failed"));
+    EXPECT_TRUE(QDir(QStringLiteral("taken.csv/inner")).exists());
+    console.workspace.addMatrixVariable(QStringLiteral("A"), NVRMatrixDouble::identity(2));
+    EXPECT_FALSE(run(QStringLiteral("spsave(A, 'taken.csv', 'npy')"), &console));
+    EXPECT_EQ(console.errors.last(), QStringLiteral("Failed to save matrix: Cannot create file: taken.csv"));
+}
+
 TEST_F(DataFileCommands, CsvreadSkipsRowsAndColumnsAndStoresAns)
 {
     writeFile(QStringLiteral("d.csv"), "h1,h2,h3\n1,2,3\n4,5,6\n");

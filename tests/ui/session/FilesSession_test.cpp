@@ -50,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"exist d1", {"mkdir d1"}, {"'d1': 目录 (代码: 7)"}, {}, {}, {}, NotYetInBlock},
         Case{"exist a.csv", {CSV_A}, {"'a.csv': 文件 (代码: 2)"}, {}, {}, {}, NotYetInBlock},
         Case{"exist x", {"x = 3"}, {"'x': 变量 (代码: 1)"}, {}, {}, {}, NotYetInBlock},
+        Case{"exist sin", {}, {"'sin': 内置函数 (代码: 5)"}, {}, {}, {}, NotYetInBlock},
         Case{"dir d1", {"mkdir('d1', 'sub')"}, {"目录内容 (d1):", "[DIR]  sub"}, {}, {}, {}, NotYetInBlock},
         Case{"copyfile('a.csv', 'a2.csv')", {CSV_A}, {"文件已复制: a.csv -> a2.csv"}, {}, {}, {}, NotYetInBlock},
         Case{"copyfile('a.csv', 'a.csv')", {CSV_A}, {"Error in copyfile: 源文件与目标相同: a.csv"}, {}, {}, {}, NotYetInBlock},
