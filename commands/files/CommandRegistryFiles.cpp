@@ -38,8 +38,9 @@ void CommandRegistry::registerIOCommands()
         {QStringLiteral("pwd"), make<PwdCommand>()},
         {QStringLiteral("cd"), make<CdCommand>()},
     };
+    // fprintf is left to the fprintf built-in, which prints; a stub here
+    // would take the typed line away from it.
     addNamed<IOStubCommand>(classes, {QStringLiteral("dlmwrite"), QStringLiteral("xlsread"),
-                                      QStringLiteral("xlswrite"), QStringLiteral("fprintf"),
-                                      QStringLiteral("fscanf")});
+                                      QStringLiteral("xlswrite"), QStringLiteral("fscanf")});
     registerGroup(QStringLiteral("registerIOCommands"), classes);
 }

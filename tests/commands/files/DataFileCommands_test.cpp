@@ -158,7 +158,6 @@ TEST_F(DataFileCommands, StubsSayTheyAreNotAvailable)
 {
     const std::vector<std::pair<QString, QString>> cases = {
         {QStringLiteral("dlmwrite a.txt [1]"), QStringLiteral("dlmwrite 命令暂未完全实现")},
-        {QStringLiteral("fprintf a.txt x"), QStringLiteral("fprintf 命令暂未实现")},
         {QStringLiteral("fscanf a.txt x"), QStringLiteral("fscanf 命令暂未实现")},
         {QStringLiteral("xlsread a.xls"), QStringLiteral("xlsread 命令暂未实现（需要Excel支持）")},
         {QStringLiteral("xlswrite a.xls [1]"), QStringLiteral("xlswrite 命令暂未实现（需要Excel支持）")},
