@@ -11,7 +11,7 @@
 DockLayout::DockLayout(QMainWindow* window, const Docks& docks)
     : QObject(window), m_window(window), m_workspace(docks.workspace), m_history(docks.history),
       m_pythonConsole(docks.pythonConsole), m_commandWindow(docks.commandWindow),
-      m_mdiArea(docks.mdiArea), m_graphics(docks.graphics)
+      m_mdiArea(docks.mdiArea), m_graphics(docks.graphics), m_editor(docks.editor)
 {
 }
 
@@ -28,6 +28,7 @@ void DockLayout::reset()
 {
     QDockWidget* command = m_commandWindow();
     if (m_workspace) {
+        m_workspace->setFloating(false);
         m_workspace->show();
         m_window->addDockWidget(Qt::LeftDockWidgetArea, m_workspace);
     }
@@ -39,16 +40,24 @@ void DockLayout::reset()
     for (const auto& entry : bottom) {
         if (!entry.dock)
             continue;
+        entry.dock->setFloating(false);
         entry.dock->show();
         entry.dock->setWindowIcon(MainWindowTexts::resourceIcon(QString::fromLatin1(entry.icon)));
         m_window->addDockWidget(Qt::BottomDockWidgetArea, entry.dock);
     }
     if (m_history && command)
         m_window->splitDockWidget(m_history, command, Qt::Horizontal);
-    if (m_pythonConsole && command)
+    if (m_pythonConsole && command) {
         m_window->tabifyDockWidget(command, m_pythonConsole);
+        command->raise();
+    }
     resetGraphicsWindow();
-    m_mdiArea->cascadeSubWindows();
+    // Cascading would shrink the editor to a small floating frame; the
+    // default layout has it filling the document area.
+    if (m_editor) {
+        m_editor->showMaximized();
+        m_mdiArea->setActiveSubWindow(m_editor);
+    }
 }
 
 void DockLayout::resetGraphicsWindow()

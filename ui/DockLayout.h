@@ -24,6 +24,7 @@ public:
         std::function<QDockWidget*()> commandWindow;
         QMdiArea* mdiArea = nullptr;
         QMdiSubWindow* graphics = nullptr;
+        QMdiSubWindow* editor = nullptr;
     };
 
     DockLayout(QMainWindow* window, const Docks& docks);
@@ -31,7 +32,9 @@ public:
     // History and command window side by side along the bottom, the Python
     // console behind the command window.
     void applyDefault();
-    // Every dock shown in its default place, the graphics window hidden.
+    // The default layout again: every dock docked and shown in its default
+    // place (the Python console as a tab behind the command window), the
+    // editor filling the document area, the graphics window hidden.
     void reset();
 
     void toggleWorkspace();
@@ -53,4 +56,5 @@ private:
     std::function<QDockWidget*()> m_commandWindow;
     QPointer<QMdiArea> m_mdiArea;
     QPointer<QMdiSubWindow> m_graphics;
+    QPointer<QMdiSubWindow> m_editor;
 };

@@ -1,4 +1,5 @@
 #include "ui/EditorTabsController.h"
+#include "ui/FixedFont.h"
 
 #include "base/DebugLog.h"
 #include "ui/NVRCodeEditorDebug.h"
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTextBlock>
 #include <QTimer>
 
 namespace {
@@ -44,9 +46,9 @@ EditorTabsController::EditorTabsController(QWidget* window, QTabWidget* tabs, QM
 
 void EditorTabsController::configure(NVRCodeEditor* editor, const QSettings& settings)
 {
-    QFont font(settings.value(QStringLiteral("Editor/Font"), QStringLiteral("Consolas")).toString(),
-               settings.value(QStringLiteral("Editor/FontSize"), 10).toInt());
-    font.setStyleHint(QFont::Monospace);
+    const QFont font =
+        FixedFont::resolve(settings.value(QStringLiteral("Editor/Font"), QStringLiteral("Consolas")).toString(),
+                           settings.value(QStringLiteral("Editor/FontSize"), 10).toInt());
     editor->setFont(font);
     editor->setShowLineNumbers(settings.value(QStringLiteral("Editor/ShowLineNumbers"), true).toBool());
     editor->setHighlightCurrentLine(
@@ -58,17 +60,52 @@ void EditorTabsController::configure(NVRCodeEditor* editor, const QSettings& set
     editor->setTabStopDistance(tabWidth * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
 }
 
+QMdiSubWindow* EditorTabsController::createEditorArea(const QString& welcomeText)
+{
+    m_tabs->setTabsClosable(true);
+    m_tabs->setMovable(true);
+    m_tabs->setUsesScrollButtons(true);
+    m_tabs->setElideMode(Qt::ElideRight);
+    NVRCodeEditorDebug* welcome = createEditor(QStringLiteral("text"));
+    welcome->setPlainText(welcomeText);
+    welcome->setReadOnly(true);
+    m_tabs->addTab(welcome, QString());
+    m_welcomePage = welcome;
+    m_editorSubWindow = m_mdiArea->addSubWindow(m_tabs, Qt::SubWindow);
+    m_editorSubWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    m_editorSubWindow->resize(800, 600);
+    m_editorSubWindow->showMaximized();
+    retranslate();
+    return m_editorSubWindow;
+}
+
+void EditorTabsController::retranslate()
+{
+    if (m_editorSubWindow)
+        m_editorSubWindow->setWindowTitle(tr("Code Editor"));
+    const int welcome = m_tabs ? m_tabs->indexOf(m_welcomePage) : -1;
+    if (welcome >= 0)
+        m_tabs->setTabText(welcome, tr("Welcome"));
+}
+
 NVRCodeEditorDebug* EditorTabsController::createEditor(const QString& language)
 {
     auto* editor = new NVRCodeEditorDebug;
     editor->setLanguage(language);
     configure(editor, QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Nuvrel"),
                                 QStringLiteral("Settings")));
-    connect(editor, &NVRCodeEditor::codeExecutionRequested, this, &EditorTabsController::runCode);
+    connect(editor, &NVRCodeEditor::codeExecutionRequested, this,
+            [this](const QString& code, const QString& mode) { runCode(code, mode); });
     connect(editor, &QPlainTextEdit::textChanged, this, &EditorTabsController::editorStateChanged);
     connect(editor, &QPlainTextEdit::selectionChanged, this, &EditorTabsController::editorStateChanged);
     connect(editor, &QPlainTextEdit::cursorPositionChanged, this,
             &EditorTabsController::editorStateChanged);
+    connect(editor, &QPlainTextEdit::cursorPositionChanged, this, [this, editor] {
+        if (editor == currentEditor())
+            showPosition(editor);
+    });
+    connect(editor->document(), &QTextDocument::modificationChanged, this,
+            [this, editor] { updateTabTitle(editor); });
     return editor;
 }
 
@@ -103,8 +140,47 @@ NVRCodeEditor* EditorTabsController::currentEditor() const
     return m_tabs ? qobject_cast<NVRCodeEditor*>(m_tabs->currentWidget()) : nullptr;
 }
 
+void EditorTabsController::setPositionLabel(QLabel* label)
+{
+    m_positionLabel = label;
+    if (m_tabs)
+        connect(m_tabs, &QTabWidget::currentChanged, this, [this] {
+            if (NVRCodeEditor* editor = currentEditor())
+                showPosition(editor);
+        });
+}
+
+void EditorTabsController::showPosition(const NVRCodeEditor* editor) const
+{
+    if (!m_positionLabel)
+        return;
+    const QTextCursor cursor = editor->textCursor();
+    m_positionLabel->setText(
+        tr("Line: %1, Col: %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+}
+
+// A page with unsaved edits shows " *" after its name.
+void EditorTabsController::updateTabTitle(NVRCodeEditor* editor) const
+{
+    const int index = m_tabs ? m_tabs->indexOf(editor) : -1;
+    if (index < 0)
+        return;
+    // Pages added straight to the tab widget take their name from the tab.
+    if (!editor->property("tabTitle").isValid())
+        editor->setProperty("tabTitle", m_tabs->tabText(index));
+    const QString title = editor->property("tabTitle").toString();
+    m_tabs->setTabText(index, hasUnsavedEdits(editor) ? title + QStringLiteral(" *") : title);
+}
+
+void EditorTabsController::setPageTitle(NVRCodeEditor* editor, const QString& title) const
+{
+    editor->setProperty("tabTitle", title);
+    updateTabTitle(editor);
+}
+
 void EditorTabsController::addPage(NVRCodeEditor* editor, const QString& title)
 {
+    editor->setProperty("tabTitle", title);
     m_tabs->addTab(editor, title);
     m_tabs->setCurrentWidget(editor);
     // The editor area may have been closed (hidden); a new page shows it.
@@ -139,8 +215,8 @@ NVRCodeEditorDebug* EditorTabsController::openFile(const QString& path, bool for
 void EditorTabsController::openWithDialog()
 {
     const QString path = QFileDialog::getOpenFileName(
-        m_window, QStringLiteral("打开文件"), documentsFolder(),
-        QStringLiteral("MATLAB脚本 (*.m);;Python文件 (*.py);;文本文件 (*.txt);;所有文件 (*.*)"));
+        m_window, tr("Open File"), documentsFolder(),
+        tr("MATLAB Scripts (*.m);;Python Files (*.py);;Text Files (*.txt);;All Files (*.*)"));
     if (!path.isEmpty())
         openFile(path, false);
 }
@@ -162,9 +238,7 @@ bool EditorTabsController::saveTo(NVRCodeEditor* editor, const QString& path, bo
         return false;
     }
     if (rename) {
-        const int index = m_tabs->indexOf(editor);
-        if (index >= 0)
-            m_tabs->setTabText(index, QFileInfo(path).fileName());
+        setPageTitle(editor, QFileInfo(path).fileName());
         editor->setProperty("filePath", path);
         setLanguageForFile(editor, path);
     }
@@ -176,9 +250,9 @@ bool EditorTabsController::saveTo(NVRCodeEditor* editor, const QString& path, bo
 bool EditorTabsController::saveAs(NVRCodeEditor* editor)
 {
     const QString path = QFileDialog::getSaveFileName(
-        m_window, QStringLiteral("另存为"), documentsFolder(),
-        QStringLiteral("MATLAB脚本 (*.m);;Python文件 (*.py);;文本文件 (*.txt);;C++文件 (*.cpp);;"
-                       "头文件 (*.h);;所有文件 (*.*)"));
+        m_window, tr("Save As"), documentsFolder(),
+        tr("MATLAB Scripts (*.m);;Python Files (*.py);;Text Files (*.txt);;C++ Files (*.cpp);;"
+           "Header Files (*.h);;All Files (*.*)"));
     if (path.isEmpty())
         return false;
     return saveTo(editor, path, true);
@@ -292,7 +366,7 @@ void EditorTabsController::runCurrentFile()
     NVRCodeEditor* editor = currentEditor();
     if (!editor) {
         DebugLog::write(QStringLiteral("【RUN_FILE】No active editor"));
-        reportToMainConsole(QStringLiteral("没有活动的编辑器"));
+        reportToMainConsole(tr("No active editor"));
         return;
     }
     const QString code = editor->toPlainText();
@@ -300,43 +374,47 @@ void EditorTabsController::runCurrentFile()
     DebugLog::write(QStringLiteral("【RUN_FILE】Language mode: %1 Code length: %2").arg(mode).arg(code.size()));
     if (code.trimmed().isEmpty()) {
         DebugLog::write(QStringLiteral("【RUN_FILE】Code is empty"));
-        reportToMainConsole(QStringLiteral("文件为空，无法执行"));
+        reportToMainConsole(tr("The file is empty; nothing to run"));
         return;
     }
     DebugLog::write(QStringLiteral("【RUN_FILE】Calling onCodeExecutionRequested"));
-    runCode(code, mode);
+    runCode(code, mode, editor->property("tabTitle").toString());
 }
 
 void EditorTabsController::runCurrentSelection()
 {
     NVRCodeEditor* editor = currentEditor();
     if (!editor) {
-        reportToMainConsole(QStringLiteral("没有活动的编辑器"));
+        reportToMainConsole(tr("No active editor"));
         return;
     }
     QString code = editor->textCursor().selectedText();
     if (code.trimmed().isEmpty()) {
-        reportToMainConsole(QStringLiteral("没有选中代码，无法执行"));
+        reportToMainConsole(tr("No code selected; nothing to run"));
         return;
     }
     code.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    runCode(code, editor->language());
+    // Blank lines in front keep the selection's statements on their line
+    // numbers in the file, so an error names the file's line.
+    const QTextBlock first = editor->document()->findBlock(editor->textCursor().selectionStart());
+    code.prepend(QString(first.blockNumber(), QLatin1Char('\n')));
+    runCode(code, editor->language(), editor->property("tabTitle").toString());
 }
 
 // MATLAB text runs as a script in the main command window, Python text
 // through the window's Python route.
-void EditorTabsController::runCode(const QString& code, const QString& mode)
+void EditorTabsController::runCode(const QString& code, const QString& mode, const QString& source)
 {
     DebugLog::write(QStringLiteral("【CODE_EXEC】onCodeExecutionRequested called, mode: %1").arg(mode));
     if (!m_hooks.hasPythonExecutor()) {
         DebugLog::write(QStringLiteral("【CODE_EXEC】Python executor not available"));
-        reportToMainConsole(QStringLiteral("Python执行器不可用"));
+        reportToMainConsole(tr("Python executor not available"));
         return;
     }
     if (mode == QLatin1String("matlab")) {
         DebugLog::write(QStringLiteral("【CODE_EXEC】MATLAB mode, executing through console"));
         if (NVRConsoleWidget* console = m_hooks.mainConsole())
-            console->executeScriptLines(code);
+            console->executeScriptLines(code, source.isEmpty() ? tr("script") : source);
         return;
     }
     if (mode == QLatin1String("python") || mode.isEmpty()) {
@@ -345,5 +423,5 @@ void EditorTabsController::runCode(const QString& code, const QString& mode)
         return;
     }
     DebugLog::write(QStringLiteral("【CODE_EXEC】Unsupported mode: %1").arg(mode));
-    reportToMainConsole(QStringLiteral("不支持的语言模式: %1").arg(mode));
+    reportToMainConsole(tr("Unsupported language mode: %1").arg(mode));
 }

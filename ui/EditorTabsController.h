@@ -35,8 +35,14 @@ public:
     // only fills them. Dialogs and the auto-save timer have `window` as parent.
     EditorTabsController(QWidget* window, QTabWidget* tabs, QMdiArea* mdiArea, Hooks hooks);
 
-    void setEditorSubWindow(QMdiSubWindow* subWindow) { m_editorSubWindow = subWindow; }
+    // The tab widget in its own sub-window of the document area, filling it,
+    // with a read-only welcome page. The sub-window only hides when closed.
+    QMdiSubWindow* createEditorArea(const QString& welcomeText);
+    // Titles of the editor area and the welcome page in the current language.
+    void retranslate();
     void setStatusLabel(QLabel* label) { m_statusLabel = label; }
+    // The status-bar label that follows the cursor of the page in front.
+    void setPositionLabel(QLabel* label);
     QTabWidget* tabWidget() const { return m_tabs; }
     QTimer* autoSaveTimer() const { return m_autoSaveTimer; }
 
@@ -65,7 +71,8 @@ public:
 
     void runCurrentFile();
     void runCurrentSelection();
-    void runCode(const QString& code, const QString& mode);
+    // `source` names the page in error lines of a command-language run.
+    void runCode(const QString& code, const QString& mode, const QString& source = QString());
 
 Q_SIGNALS:
     // Text, selection or cursor of an editor changed.
@@ -78,13 +85,18 @@ private:
     bool saveToOwnFile(NVRCodeEditor* editor);
     void autoSave();
     void reportToMainConsole(const QString& error) const;
+    void showPosition(const NVRCodeEditor* editor) const;
+    void updateTabTitle(NVRCodeEditor* editor) const;
+    void setPageTitle(NVRCodeEditor* editor, const QString& title) const;
     static void configure(NVRCodeEditor* editor, const QSettings& settings);
 
     QWidget* m_window;
     QPointer<QTabWidget> m_tabs;
     QPointer<QMdiArea> m_mdiArea;
     QPointer<QMdiSubWindow> m_editorSubWindow;
+    QPointer<QWidget> m_welcomePage;
     QPointer<QLabel> m_statusLabel;
+    QPointer<QLabel> m_positionLabel;
     QTimer* m_autoSaveTimer = nullptr;
     Hooks m_hooks;
 };

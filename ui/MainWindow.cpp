@@ -5,10 +5,12 @@
 #include "python/NVRPythonExecutor.h"
 #include "ui/CommandRoute.h"
 #include "ui/CommandWindows.h"
+#include "ui/ConsoleRunWatch.h"
 #include "ui/DockLayout.h"
 #include "ui/EditorTabsController.h"
 #include "ui/MainWindowActions.h"
 #include "ui/MainWindowOptional.h"
+#include "ui/MainWindowPanels.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/NVRCodeEditorDebug.h"
 #include "ui/NVRCommandHistoryWidget.h"
@@ -36,15 +38,12 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 {
     m_pythonExecutor = new NVRPythonExecutor(this);
     m_pythonConsoleExecutor = new NVRPythonExecutor(this);
-#ifdef NUVREL_HAS_FIND_DIALOG
     m_findDialog = new NVRFindReplaceDialog(this);
-#endif
     m_actions = new MainWindowActions(this);
     m_commandWindows = new CommandWindows(this);
     connect(m_commandWindows, &CommandWindows::removed, this, &MainWindow::onCommandWindowDestroyed);
@@ -73,7 +72,7 @@ MainWindow::~MainWindow()
 void MainWindow::cutLateSignals()
 {
     const QList<QObject*> receivers{this, m_editorTabs, m_workspaceFiles, m_commandRoute,
-                                    m_actions, m_dockLayout, m_settings, m_commandWindows};
+                                    m_actions, m_dockLayout, m_settings, m_commandWindows, m_runWatch};
     QList<QObject*> senders{m_pythonExecutor, m_pythonConsoleExecutor, m_workspace, m_commandHistory,
                             m_tabWidget, m_mdiArea, autoSaveTimer()};
     for (const CommandWindowInfo& info : m_commandWindows->entries())
@@ -115,12 +114,7 @@ void MainWindow::setupCentralWidget()
     m_mdiArea = new QMdiArea(this);
     m_mdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_mdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-
     m_tabWidget = new QTabWidget;
-    m_tabWidget->setTabsClosable(true);
-    m_tabWidget->setMovable(true);
-    m_tabWidget->setUsesScrollButtons(true);
-    m_tabWidget->setElideMode(Qt::ElideRight);
 
     EditorTabsController::Hooks hooks;
     hooks.mainConsole = [this] { return m_mainConsole; };
@@ -131,73 +125,57 @@ void MainWindow::setupCentralWidget()
     connect(m_editorTabs, &EditorTabsController::editorStateChanged, this, &MainWindow::updatePythonStatus);
     connect(m_editorTabs, &EditorTabsController::fileOpened, this, &MainWindow::updateStatusBar);
 
-    NVRCodeEditorDebug* welcome = createEditorTab(QStringLiteral("text"));
-    welcome->setPlainText(MainWindowTexts::welcomeText());
-    welcome->setReadOnly(true);
-    m_tabWidget->addTab(welcome, tr("Welcome"));
-
-    m_editorSubWindow = m_mdiArea->addSubWindow(m_tabWidget, Qt::SubWindow);
-    m_editorSubWindow->setWindowTitle(tr("Code Editor"));
-    keepSubWindowOnClose(m_editorSubWindow);
-    m_editorSubWindow->resize(800, 600);
-    m_editorSubWindow->showMaximized();
-    m_editorTabs->setEditorSubWindow(m_editorSubWindow);
+    m_editorSubWindow = m_editorTabs->createEditorArea(MainWindowTexts::welcomeText());
     setCentralWidget(m_mdiArea);
-}
-
-// The editor and graphics sub-windows live as long as the window: closing
-// them only hides them, so their widgets are never left dangling.
-void MainWindow::keepSubWindowOnClose(QMdiSubWindow* window)
-{
-    window->setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
 void MainWindow::setupDockWidgets()
 {
-    m_workspaceDock = new QDockWidget(tr("Workspace"), this);
-    m_workspaceDock->setObjectName(QStringLiteral("WorkspaceDock"));
-    m_workspace = new NVRWorkspaceViewer;
-    m_workspaceDock->setWidget(m_workspace);
+    m_panels = new MainWindowPanels(this);
+    m_panels->createWorkspaceAndHistory();
+    m_workspaceDock = m_panels->workspaceDock();
+    m_workspace = m_panels->workspace();
+    m_historyDock = m_panels->historyDock();
+    m_commandHistory = m_panels->history();
     connect(m_workspace, &NVRWorkspaceViewer::variableDoubleClicked, this,
             &MainWindow::onVariableDoubleClicked);
-    connect(m_workspace, &NVRWorkspaceViewer::variableOverwritten, this,
-            &MainWindow::onVariableOverwritten);
     connect(m_workspaceDock, &QDockWidget::visibilityChanged, this, &MainWindow::updateViewActions);
-    addDockWidget(Qt::LeftDockWidgetArea, m_workspaceDock);
-
-    m_historyDock = new QDockWidget(tr("Command History"), this);
-    m_historyDock->setObjectName(QStringLiteral("CommandHistoryDock"));
-    m_historyDock->setWindowIcon(MainWindowTexts::resourceIcon(QStringLiteral(":/icons/history.svg")));
-    m_commandHistory = new NVRCommandHistoryWidget;
-    m_historyDock->setWidget(m_commandHistory);
-    addDockWidget(Qt::BottomDockWidgetArea, m_historyDock);
+    m_runWatch = new ConsoleRunWatch(this, m_commandHistory);
+    m_runWatch->watchStore(m_workspace->store());
+    connect(m_runWatch, &ConsoleRunWatch::overwritten, this, &MainWindow::onVariableOverwritten);
+    connect(m_runWatch, &ConsoleRunWatch::busyChanged, this, &MainWindow::updateStatusBar);
     if (NVRSettingsManager* settings = NVRSettingsManager::current())
         m_commandHistory->setSettingsManager(settings);
+    else
+        m_commandHistory->loadHistory();
 
     CommandWindowInfo* main =
         createCommandWindow(tr("Command Window"), true, QStringLiteral("CommandWindowDock"));
     m_commandWindowDock = main->dock;
     m_mainConsole = main->console;
 
-    m_pythonConsoleDock = new QDockWidget(tr("Python Console"), this);
-    m_pythonConsoleDock->setObjectName(QStringLiteral("PythonConsoleDock"));
-    m_pythonConsoleDock->setWindowIcon(MainWindowTexts::resourceIcon(QStringLiteral(":/icons/python.svg")));
-    m_pythonConsoleDock->setWidget(createPythonConsoleWidget());
-    connect(m_pythonConsoleDock, &QDockWidget::visibilityChanged, this,
-            &MainWindow::updateViewActions);
-    addDockWidget(Qt::BottomDockWidgetArea, m_pythonConsoleDock);
+    m_panels->createPythonConsole(m_pythonConsoleExecutor);
+    m_pythonConsoleDock = m_panels->pythonConsoleDock();
+    m_pythonConsole = m_panels->pythonConsole();
+    connect(m_pythonConsoleDock, &QDockWidget::visibilityChanged, this, &MainWindow::updateViewActions);
 
     connect(m_commandHistory, &NVRCommandHistoryWidget::commandDoubleClicked, this,
             &MainWindow::replayHistoryCommand);
     connect(m_commandHistory, &NVRCommandHistoryWidget::historyCleared, this,
             &MainWindow::clearRecallLists);
 
-    setupGraphicsWindow();
+    m_panels->createGraphicsWindow(m_mdiArea);
+    m_graphicsSubWindow = m_panels->graphicsWindow();
+    m_graphicsWidget = m_panels->graphicsWidget();
     m_workspaceDock->show();
     m_historyDock->show();
     m_commandWindowDock->show();
     m_pythonConsoleDock->hide();
+    createDockLayout();
+}
 
+void MainWindow::createDockLayout()
+{
     DockLayout::Docks docks;
     docks.workspace = m_workspaceDock;
     docks.history = m_historyDock;
@@ -205,6 +183,7 @@ void MainWindow::setupDockWidgets()
     docks.commandWindow = [this] { return m_commandWindowDock; };
     docks.mdiArea = m_mdiArea;
     docks.graphics = m_graphicsSubWindow;
+    docks.editor = m_editorSubWindow;
     m_dockLayout = new DockLayout(this, docks);
     if (WindowSettings::hasSavedLayout()) {
         DebugLog::write(QStringLiteral("【LAYOUT】Saved layout detected, will be restored by restoreState()"));
@@ -214,37 +193,6 @@ void MainWindow::setupDockWidgets()
         m_dockLayout->applyDefault();
         DebugLog::write(QStringLiteral("【LAYOUT】Default layout applied (first run)"));
     }
-    updateViewActions();
-}
-
-QWidget* MainWindow::createPythonConsoleWidget()
-{
-#ifdef NUVREL_HAS_PYTHON_CONSOLE
-    m_pythonConsole = new NVRPythonConsole;
-    m_pythonConsole->setPythonExecutor(m_pythonConsoleExecutor);
-    return m_pythonConsole;
-#else
-    auto* placeholder = new QLabel(tr("Python Console"));
-    placeholder->setAlignment(Qt::AlignCenter);
-    return placeholder;
-#endif
-}
-
-void MainWindow::setupGraphicsWindow()
-{
-    m_graphicsWidget = new QWidget;
-    auto* layout = new QVBoxLayout(m_graphicsWidget);
-    auto* label =
-        new QLabel(tr("3D Graphics Display Area\n(Using matplotlib via inter-process communication)"));
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("QLabel { color: #666; padding: 20px; }"));
-    layout->addWidget(label);
-    m_graphicsSubWindow = m_mdiArea->addSubWindow(m_graphicsWidget, Qt::SubWindow);
-    m_graphicsSubWindow->setWindowTitle(tr("3D Graphics Window"));
-    keepSubWindowOnClose(m_graphicsSubWindow);
-    m_graphicsSubWindow->resize(500, 400);
-    m_graphicsSubWindow->move(150, 200);
-    m_graphicsSubWindow->hide();
     updateViewActions();
 }
 
@@ -294,10 +242,7 @@ QList<NVRConsoleWidget*> MainWindow::allConsoles() const
     return consoles;
 }
 
-QList<CommandWindowInfo> MainWindow::commandWindows() const
-{
-    return m_commandWindows->entries();
-}
+QList<CommandWindowInfo> MainWindow::commandWindows() const { return m_commandWindows->entries(); }
 
 CommandWindowInfo* MainWindow::createCommandWindow(const QString& title, bool isMain,
                                                    QString objectName)
@@ -324,6 +269,9 @@ void MainWindow::connectConsoleWidget(const CommandWindowInfo* entry)
     // The console's own Python route hands its code to this window.
     connect(console, &NVRConsoleWidget::pythonCodeRequested, this, &MainWindow::onConsolePythonCode,
             Qt::UniqueConnection);
+    if (m_runWatch)
+        connect(console, &NVRConsoleWidget::busyChanged, m_runWatch, &ConsoleRunWatch::consoleBusyChanged,
+                Qt::UniqueConnection);
     if (m_workspace)
         console->setWorkspace(m_workspace);
     if (m_commandHistory)
@@ -363,10 +311,7 @@ void MainWindow::replayHistoryCommand(const QString& command)
         target->executeScriptLines(command);
 }
 
-void MainWindow::clearRecallLists()
-{
-    m_commandWindows->clearRecallLists();
-}
+void MainWindow::clearRecallLists() { m_commandWindows->clearRecallLists(); }
 
 void MainWindow::setupConnections()
 {
@@ -374,7 +319,6 @@ void MainWindow::setupConnections()
     connect(m_tabWidget, &QTabWidget::tabCloseRequested, this, &MainWindow::onTabCloseRequested);
     for (const CommandWindowInfo& info : m_commandWindows->entries())
         connectConsoleWidget(&info);
-#ifdef NUVREL_HAS_PYTHON_CONSOLE
     if (m_pythonConsole) {
         connect(m_pythonConsole, &NVRPythonConsole::pythonCommandEntered, this,
                 [](const QString& command) {
@@ -382,7 +326,6 @@ void MainWindow::setupConnections()
                 });
         m_pythonConsole->setPythonExecutor(m_pythonConsoleExecutor);
     }
-#endif
     connectExecutorSignals();
 }
 
@@ -394,6 +337,7 @@ void MainWindow::onNewCommandWindow()
         return;
     QDockWidget* dock = entry->dock;
     NVRConsoleWidget* console = entry->console;
+    dock->setProperty("windowNumber", m_commandWindows->count());
     if (m_commandWindowDock && m_commandWindowDock != dock)
         tabifyDockWidget(m_commandWindowDock, dock);
     dock->show();
@@ -428,37 +372,45 @@ NVRConsoleWidget* MainWindow::resolveTarget(NVRConsoleWidget* console)
     return target;
 }
 
-WorkspaceStore* MainWindow::workspaceStore() const
-{
-    return m_workspace ? m_workspace->store() : nullptr;
-}
+bool MainWindow::isExecuting() const { return m_isExecuting || (m_runWatch && m_runWatch->busy()); }
 
-QTimer* MainWindow::autoSaveTimer() const
-{
-    return m_editorTabs ? m_editorTabs->autoSaveTimer() : nullptr;
-}
+WorkspaceStore* MainWindow::workspaceStore() const { return m_workspace ? m_workspace->store() : nullptr; }
 
-bool MainWindow::layoutRestored() const
-{
-    return m_settings->layoutRestored();
-}
+QTimer* MainWindow::autoSaveTimer() const { return m_editorTabs ? m_editorTabs->autoSaveTimer() : nullptr; }
+
+bool MainWindow::layoutRestored() const { return m_settings->layoutRestored(); }
 
 void MainWindow::changeEvent(QEvent* event)
 {
+    if (event->type() == QEvent::LanguageChange && !m_tearingDown)
+        retranslateUi();
     QMainWindow::changeEvent(event);
+}
+
+// Every text the window set itself, from the catalogue now installed; the
+// panels follow their own LanguageChange events.
+void MainWindow::retranslateUi()
+{
+    m_actions->retranslate();
+    m_panels->retranslate();
+    for (const CommandWindowInfo& info : m_commandWindows->entries()) {
+        const int number = info.dock->property("windowNumber").toInt();
+        info.dock->setWindowTitle(number > 0 ? tr("Command Window %1").arg(number) : tr("Command Window"));
+    }
+    m_editorTabs->retranslate();
+    if (m_pythonStatusLabel)
+        m_pythonStatusLabel->setText(m_pythonExecutor && m_pythonExecutor->isPythonAvailable()
+                                         ? tr("Python: Ready")
+                                         : tr("Python: Unavailable"));
+    updateStatusBar();
+    updateWindowTitle();
 }
 
 // --- Menus, tool bars and status bar. ---
 
-void MainWindow::createMenus()
-{
-    m_actions->createMenus();
-}
+void MainWindow::createMenus() { m_actions->createMenus(); }
 
-void MainWindow::createToolBars()
-{
-    m_actions->createToolBars();
-}
+void MainWindow::createToolBars() { m_actions->createToolBars(); }
 
 void MainWindow::createStatusBar()
 {
@@ -468,6 +420,7 @@ void MainWindow::createStatusBar()
     m_pythonStatusLabel = m_actions->pythonStatusLabel();
     m_progressBar = m_actions->progressBar();
     m_editorTabs->setStatusLabel(m_statusLabel);
+    m_editorTabs->setPositionLabel(m_actions->positionLabel());
 }
 
 void MainWindow::updatePythonStatus()
@@ -477,7 +430,7 @@ void MainWindow::updatePythonStatus()
     NVRCodeEditor* editor = currentEditor();
     MainWindowActions::RunState state;
     state.pythonAvailable = m_pythonExecutor && m_pythonExecutor->isPythonAvailable();
-    state.executing = m_isExecuting;
+    state.executing = isExecuting();
     state.editorHasText = editor && !editor->toPlainText().trimmed().isEmpty();
     state.editorHasSelection = editor && editor->textCursor().hasSelection();
     m_actions->updateRunActions(state);
@@ -487,10 +440,14 @@ void MainWindow::updateStatusBar()
 {
     if (m_tearingDown)
         return;
-    if (m_statusLabel)
-        m_statusLabel->setText(m_isExecuting ? tr("Executing...") : tr("Ready"));
-    if (m_progressBar)
-        m_progressBar->setVisible(m_isExecuting);
+    // An overwrite warning stays until its own time is up.
+    const bool warning = m_statusLabel && m_statusLabel->property("nvrWarningActive").toBool();
+    if (m_statusLabel && (isExecuting() || !warning))
+        m_statusLabel->setText(isExecuting() ? tr("Executing...") : tr("Ready"));
+    if (m_progressBar) {
+        m_progressBar->setRange(0, 0);
+        m_progressBar->setVisible(isExecuting());
+    }
     updatePythonStatus();
 }
 
@@ -498,7 +455,7 @@ void MainWindow::onExamples()
 {
     NVRCodeEditorDebug* editor = createEditorTab(QStringLiteral("python"));
     editor->setPlainText(MainWindowTexts::exampleText());
-    m_editorTabs->addPage(editor, QStringLiteral("示例.py"));
+    m_editorTabs->addPage(editor, tr("Example.py"));
     updatePythonStatus();
     if (m_mainConsole)
         m_mainConsole->appendOutput(tr("Python sample code created, click the run button to execute!"));
@@ -532,24 +489,21 @@ void MainWindow::showFindDialog(int tab)
     NVRCodeEditor* editor = currentEditor();
     if (!editor) {
         if (m_mainConsole)
-            m_mainConsole->appendError(QStringLiteral("No active editor"));
+            m_mainConsole->appendError(tr("No active editor"));
         return;
     }
-#ifdef NUVREL_HAS_FIND_DIALOG
     if (m_findDialog) {
         m_findDialog->setEditor(editor);
         m_findDialog->showWithEditor(tab);
     }
-#else
-    Q_UNUSED(tab);
-    m_statusBar->showMessage(tr("Find and replace is not available in this build"), 3000);
-#endif
 }
 
 // --- Run actions. ---
 
 void MainWindow::onStopExecution()
 {
+    if (m_runWatch && m_runWatch->busy())
+        ConsoleRunWatch::interruptEvaluation();
     if (m_pythonExecutor && m_pythonExecutor->isBusy())
         m_pythonExecutor->terminate();
 }
@@ -560,7 +514,7 @@ void MainWindow::onRestartKernel()
         return;
     m_pythonExecutor->terminate();
     if (m_mainConsole)
-        m_mainConsole->appendOutput(QStringLiteral(">>> Python kernel restarted"));
+        m_mainConsole->appendOutput(tr(">>> Python kernel restarted"));
 }
 
 void MainWindow::onClearConsole()
@@ -572,7 +526,7 @@ void MainWindow::onClearConsole()
 void MainWindow::onStartDebugging()
 {
     if (m_mainConsole)
-        m_mainConsole->appendError(QStringLiteral("Python调试功能已禁用"));
+        m_mainConsole->appendError(tr("Python debugging is disabled"));
 }
 
 // --- View and window actions. ---
@@ -597,20 +551,14 @@ void MainWindow::onResetLayout()
     m_dockLayout->reset();
     if (m_mainConsole) {
         m_mainConsole->setFocus(Qt::OtherFocusReason);
-        m_mainConsole->appendOutput(QStringLiteral("布局已重置 - MDI子窗口已重新排列"));
+        m_mainConsole->appendOutput(tr("Layout reset to the default arrangement"));
     }
     updateViewActions();
 }
 
-void MainWindow::onCascadeWindows()
-{
-    m_mdiArea->cascadeSubWindows();
-}
+void MainWindow::onCascadeWindows() { m_mdiArea->cascadeSubWindows(); }
 
-void MainWindow::onTileWindows()
-{
-    m_mdiArea->tileSubWindows();
-}
+void MainWindow::onTileWindows() { m_mdiArea->tileSubWindows(); }
 
 void MainWindow::onCloseAllSubWindows()
 {
@@ -642,10 +590,7 @@ void MainWindow::onProjectOpened(QString) {}
 void MainWindow::onProjectClosed() {}
 void MainWindow::onProjectModified() {}
 
-void MainWindow::warn(const QString& title, const QString& text)
-{
-    QMessageBox::warning(this, title, text);
-}
+void MainWindow::warn(const QString& title, const QString& text) { QMessageBox::warning(this, title, text); }
 
 void MainWindow::inform(const QString& title, const QString& text)
 {
@@ -679,10 +624,7 @@ bool MainWindow::saveEditorTo(NVRCodeEditor* editor, const QString& path, bool r
     return m_editorTabs->saveTo(editor, path, rename);
 }
 
-bool MainWindow::closeEditorTab(int index)
-{
-    return m_editorTabs->closePage(index);
-}
+bool MainWindow::closeEditorTab(int index) { return m_editorTabs->closePage(index); }
 
 void MainWindow::onNewFile()
 {
@@ -700,10 +642,7 @@ void MainWindow::onTabCloseRequested(int index) { closeEditorTab(index); }
 void MainWindow::onRunFile() { m_editorTabs->runCurrentFile(); }
 void MainWindow::onRunSelection() { m_editorTabs->runCurrentSelection(); }
 
-void MainWindow::onCodeExecutionRequested(QString code, QString mode)
-{
-    m_editorTabs->runCode(code, mode);
-}
+void MainWindow::onCodeExecutionRequested(QString code, QString mode) { m_editorTabs->runCode(code, mode); }
 
 void MainWindow::onTabChanged(int)
 {
@@ -715,7 +654,7 @@ void MainWindow::updateWindowTitle()
 {
     if (m_tearingDown)
         return;
-    QString title = MainWindowTexts::productTitle() + tr("(Beta版)");
+    QString title = MainWindowTexts::productTitle() + tr("(Beta Trial)");
     if (!m_currentFile.isEmpty())
         title += QStringLiteral(" - ") + QFileInfo(m_currentFile).baseName();
     setWindowTitle(title);
@@ -738,10 +677,7 @@ void MainWindow::dropEvent(QDropEvent* event)
 
 // --- Command route (CommandRoute). ---
 
-void MainWindow::initializeCommandSystem()
-{
-    m_commandRoute->initializeCommandSystem();
-}
+void MainWindow::initializeCommandSystem() { m_commandRoute->initializeCommandSystem(); }
 
 void MainWindow::onConsoleCommand(QString command)
 {
@@ -762,10 +698,7 @@ void MainWindow::executeCommand(const QString& command, NVRConsoleWidget* consol
     m_commandRoute->execute(command, console);
 }
 
-bool MainWindow::isPythonCommand(const QString& command)
-{
-    return CommandRoute::isPythonCommand(command);
-}
+bool MainWindow::isPythonCommand(const QString& command) { return CommandRoute::isPythonCommand(command); }
 
 void MainWindow::handleBuiltinCommand(const QString& command, NVRConsoleWidget* console)
 {

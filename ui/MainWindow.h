@@ -21,9 +21,11 @@ class QStatusBar;
 class QTabWidget;
 class QTimer;
 class CommandRoute;
+class ConsoleRunWatch;
 class DockLayout;
 class EditorTabsController;
 class MainWindowActions;
+class MainWindowPanels;
 class NVRCodeEditor;
 class NVRCodeEditorDebug;
 class NVRCommandHistoryWidget;
@@ -88,7 +90,8 @@ public:
     QTabWidget* tabWidget() const { return m_tabWidget; }
     QMdiArea* mdiArea() const { return m_mdiArea; }
     NVRPythonExecutor* pythonExecutor() const { return m_pythonExecutor; }
-    bool isExecuting() const { return m_isExecuting; }
+    // A Python run is pending or a command window is evaluating.
+    bool isExecuting() const;
     bool layoutRestored() const;
     QLabel* statusLabel() const { return m_statusLabel; }
     QTimer* autoSaveTimer() const;
@@ -187,7 +190,7 @@ private:
     void setupWindowIcon();
     void setupCentralWidget();
     void setupDockWidgets();
-    void setupGraphicsWindow();
+    void createDockLayout();
     void createCollaborators();
     CommandWindowInfo* createCommandWindow(const QString& title, bool isMain,
                                            QString objectName);
@@ -199,10 +202,9 @@ private:
     void changeLayout(void (DockLayout::*change)());
     void replayHistoryCommand(const QString& command);
     void clearRecallLists();
-    QWidget* createPythonConsoleWidget();
-    void keepSubWindowOnClose(QMdiSubWindow* window);
     QList<NVRConsoleWidget*> allConsoles() const;
     void cutLateSignals();
+    void retranslateUi();
 
     // Menus, tool bars, status bar.
     void createMenus();
@@ -264,6 +266,8 @@ private:
     MainWindowActions* m_actions = nullptr;
     DockLayout* m_dockLayout = nullptr;
     WindowSettings* m_settings = nullptr;
+    ConsoleRunWatch* m_runWatch = nullptr;
+    MainWindowPanels* m_panels = nullptr;
 
     // Made by m_actions; the window's own routes write to them.
     QStatusBar* m_statusBar = nullptr;

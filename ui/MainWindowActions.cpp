@@ -20,10 +20,11 @@
 // window's slots exactly as long as the window lives.
 MainWindowActions::MainWindowActions(MainWindow* window) : QObject(window), m_window(window) {}
 
-QAction* MainWindowActions::addMenuAction(QMenu* menu, const QString& text, const QKeySequence& key,
+QAction* MainWindowActions::addMenuAction(QMenu* menu, const char* text, const QKeySequence& key,
                                    const QString& icon, Slot slot)
 {
-    QAction* action = menu->addAction(text);
+    QAction* action = menu->addAction(tr(text));
+    remember(action, text);
     if (!key.isEmpty())
         action->setShortcut(key);
     if (!icon.isEmpty())
@@ -32,9 +33,10 @@ QAction* MainWindowActions::addMenuAction(QMenu* menu, const QString& text, cons
     return action;
 }
 
-QAction* MainWindowActions::addToolAction(QToolBar* bar, const QString& text, Slot slot)
+QAction* MainWindowActions::addToolAction(QToolBar* bar, const char* text, Slot slot)
 {
-    QAction* action = bar->addAction(text);
+    QAction* action = bar->addAction(tr(text));
+    remember(action, text);
     connect(action, &QAction::triggered, m_window, slot);
     return action;
 }
@@ -47,52 +49,53 @@ void MainWindowActions::createMenus()
     createRunMenu();
     createViewMenu();
     createToolsMenu();
-    m_helpMenu = m_menuBar->addMenu(tr("&Help"));
-    addMenuAction(m_helpMenu, tr("&About"), {}, {}, &MainWindow::onAbout);
+    m_helpMenu = addMenu(m_menuBar, QT_TR_NOOP("&Help"));
+    addMenuAction(m_helpMenu, QT_TR_NOOP("&About"), {}, {}, &MainWindow::onAbout);
 }
 
 void MainWindowActions::createFileMenu()
 {
-    m_fileMenu = m_menuBar->addMenu(tr("&File"));
-    addMenuAction(m_fileMenu, tr("&New"), QKeySequence::New, QStringLiteral(":/icons/new.svg"),
+    m_fileMenu = addMenu(m_menuBar, QT_TR_NOOP("&File"));
+    addMenuAction(m_fileMenu, QT_TR_NOOP("&New"), QKeySequence::New, QStringLiteral(":/icons/new.svg"),
                   &MainWindow::onNewFile);
-    addMenuAction(m_fileMenu, tr("&Open"), QKeySequence::Open, QStringLiteral(":/icons/open.svg"),
+    addMenuAction(m_fileMenu, QT_TR_NOOP("&Open"), QKeySequence::Open, QStringLiteral(":/icons/open.svg"),
                   &MainWindow::onOpenFile);
     m_fileMenu->addSeparator();
-    addMenuAction(m_fileMenu, tr("&Save"), QKeySequence::Save, QStringLiteral(":/icons/save.svg"),
+    addMenuAction(m_fileMenu, QT_TR_NOOP("&Save"), QKeySequence::Save, QStringLiteral(":/icons/save.svg"),
                   &MainWindow::onSaveFile);
-    addMenuAction(m_fileMenu, tr("Save &As"), QKeySequence::SaveAs,
+    addMenuAction(m_fileMenu, QT_TR_NOOP("Save &As"), QKeySequence::SaveAs,
                   QStringLiteral(":/icons/save_as.svg"), &MainWindow::onSaveAsFile);
     m_fileMenu->addSeparator();
-    QMenu* import = m_fileMenu->addMenu(tr("&Import"));
-    addMenuAction(import, tr("Matrix File (Text/Binary)..."), {}, {}, &MainWindow::onImportMatrix);
+    QMenu* import = addMenu(m_fileMenu, QT_TR_NOOP("&Import"));
+    addMenuAction(import, QT_TR_NOOP("Matrix File (Text/Binary)..."), {}, {}, &MainWindow::onImportMatrix);
     m_fileMenu->addSeparator();
-    addMenuAction(m_fileMenu, tr("Save &Workspace..."), {}, {}, &MainWindow::onSaveWorkspace);
-    addMenuAction(m_fileMenu, tr("&Load Workspace..."), {}, {}, &MainWindow::onLoadWorkspace);
-    addMenuAction(m_fileMenu, tr("Export Workspace as &MAT..."), {}, {},
+    addMenuAction(m_fileMenu, QT_TR_NOOP("Save &Workspace..."), {}, {}, &MainWindow::onSaveWorkspace);
+    addMenuAction(m_fileMenu, QT_TR_NOOP("&Load Workspace..."), {}, {}, &MainWindow::onLoadWorkspace);
+    addMenuAction(m_fileMenu, QT_TR_NOOP("Export Workspace as &MAT..."), {}, {},
                   &MainWindow::onExportWorkspaceAsMAT);
     m_fileMenu->addSeparator();
     QAction* exit = m_fileMenu->addAction(MainWindowTexts::resourceIcon(QStringLiteral(":/icons/close.svg")), tr("E&xit"));
+    remember(exit, QT_TR_NOOP("E&xit"));
     exit->setShortcut(QKeySequence::Quit);
     connect(exit, &QAction::triggered, m_window, &QWidget::close);
 }
 
 void MainWindowActions::createEditMenu()
 {
-    m_editMenu = m_menuBar->addMenu(tr("&Edit"));
-    addMenuAction(m_editMenu, tr("&Undo"), QKeySequence::Undo, QStringLiteral(":/icons/undo.svg"),
+    m_editMenu = addMenu(m_menuBar, QT_TR_NOOP("&Edit"));
+    addMenuAction(m_editMenu, QT_TR_NOOP("&Undo"), QKeySequence::Undo, QStringLiteral(":/icons/undo.svg"),
                   &MainWindow::onUndo);
-    addMenuAction(m_editMenu, tr("&Redo"), QKeySequence::Redo, QStringLiteral(":/icons/redo.svg"),
+    addMenuAction(m_editMenu, QT_TR_NOOP("&Redo"), QKeySequence::Redo, QStringLiteral(":/icons/redo.svg"),
                   &MainWindow::onRedo);
     m_editMenu->addSeparator();
-    addMenuAction(m_editMenu, tr("Cu&t"), QKeySequence::Cut, QStringLiteral(":/icons/cut.svg"),
+    addMenuAction(m_editMenu, QT_TR_NOOP("Cu&t"), QKeySequence::Cut, QStringLiteral(":/icons/cut.svg"),
                   &MainWindow::onCut);
-    addMenuAction(m_editMenu, tr("&Paste"), QKeySequence::Paste, QStringLiteral(":/icons/paste.svg"),
+    addMenuAction(m_editMenu, QT_TR_NOOP("&Paste"), QKeySequence::Paste, QStringLiteral(":/icons/paste.svg"),
                   &MainWindow::onPaste);
     m_editMenu->addSeparator();
-    addMenuAction(m_editMenu, tr("&Find"), QKeySequence::Find, QStringLiteral(":/icons/find.svg"),
+    addMenuAction(m_editMenu, QT_TR_NOOP("&Find"), QKeySequence::Find, QStringLiteral(":/icons/find.svg"),
                   &MainWindow::onFind);
-    addMenuAction(m_editMenu, tr("&Replace"), QKeySequence::Replace,
+    addMenuAction(m_editMenu, QT_TR_NOOP("&Replace"), QKeySequence::Replace,
                   QStringLiteral(":/icons/replace.svg"), &MainWindow::onReplace);
 }
 
@@ -100,56 +103,57 @@ void MainWindowActions::createEditMenu()
 // shortcut, so each key sequence is bound once and always fires.
 void MainWindowActions::createRunMenu()
 {
-    m_runMenu = m_menuBar->addMenu(tr("&Run"));
-    addMenuAction(m_runMenu, tr("Run &File"), QKeySequence(QStringLiteral("Ctrl+F5")), {},
+    m_runMenu = addMenu(m_menuBar, QT_TR_NOOP("&Run"));
+    addMenuAction(m_runMenu, QT_TR_NOOP("Run &File"), QKeySequence(QStringLiteral("Ctrl+F5")), {},
                   &MainWindow::onRunFile);
-    addMenuAction(m_runMenu, tr("Run &Selection"), QKeySequence(QStringLiteral("F9")), {},
+    addMenuAction(m_runMenu, QT_TR_NOOP("Run &Selection"), QKeySequence(QStringLiteral("F9")), {},
                   &MainWindow::onRunSelection);
     m_runMenu->addSeparator();
-    addMenuAction(m_runMenu, tr("S&top Execution"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
+    addMenuAction(m_runMenu, QT_TR_NOOP("S&top Execution"), QKeySequence(QStringLiteral("Ctrl+Shift+C")),
                   {}, &MainWindow::onStopExecution);
     m_runMenu->addSeparator();
-    addMenuAction(m_runMenu, tr("&Clear Console"), {}, {}, &MainWindow::onClearConsole);
+    addMenuAction(m_runMenu, QT_TR_NOOP("&Clear Console"), {}, {}, &MainWindow::onClearConsole);
 }
 
 void MainWindowActions::createViewMenu()
 {
-    m_viewMenu = m_menuBar->addMenu(tr("&View"));
-    auto checkable = [this](const QString& text, Slot slot, const char* name) {
+    m_viewMenu = addMenu(m_menuBar, QT_TR_NOOP("&View"));
+    auto checkable = [this](const char* text, Slot slot, const char* name) {
         QAction* action = addMenuAction(m_viewMenu, text, {}, {}, slot);
         action->setCheckable(true);
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
     m_toggleWorkspaceAction =
-        checkable(tr("&Workspace"), &MainWindow::onToggleWorkspace, "toggleWorkspaceAction");
+        checkable(QT_TR_NOOP("&Workspace"), &MainWindow::onToggleWorkspace, "toggleWorkspaceAction");
     m_toggleGraphicsAction =
-        checkable(tr("&Graphics"), &MainWindow::onToggleGraphicsViewer, "toggleGraphicsAction");
-    m_toggleCommandConsoleAction = checkable(tr("&Command Console"), &MainWindow::onToggleMatlabConsole,
+        checkable(QT_TR_NOOP("&Graphics"), &MainWindow::onToggleGraphicsViewer, "toggleGraphicsAction");
+    m_toggleCommandConsoleAction = checkable(QT_TR_NOOP("&Command Console"), &MainWindow::onToggleMatlabConsole,
                                              "toggleCommandConsoleAction");
-    m_togglePythonConsoleAction = checkable(tr("&Python Console"), &MainWindow::onTogglePythonConsole,
+    m_togglePythonConsoleAction = checkable(QT_TR_NOOP("&Python Console"), &MainWindow::onTogglePythonConsole,
                                             "togglePythonConsoleAction");
     m_viewMenu->addSeparator();
     m_newCommandWindowAction =
-        addMenuAction(m_viewMenu, tr("New &Command Window"), {}, {}, &MainWindow::onNewCommandWindow);
+        addMenuAction(m_viewMenu, QT_TR_NOOP("New &Command Window"), {}, {}, &MainWindow::onNewCommandWindow);
     m_newCommandWindowAction->setObjectName(QStringLiteral("newCommandWindowAction"));
     m_viewMenu->addSeparator();
-    addMenuAction(m_viewMenu, tr("&Reset Layout"), {}, {}, &MainWindow::onResetLayout);
+    addMenuAction(m_viewMenu, QT_TR_NOOP("&Reset Layout"), {}, {}, &MainWindow::onResetLayout);
 }
 
 void MainWindowActions::createToolsMenu()
 {
-    m_toolsMenu = m_menuBar->addMenu(tr("&Tools"));
-    addMenuAction(m_toolsMenu, tr("&Settings"), {}, {}, &MainWindow::onSettings);
-    addMenuAction(m_toolsMenu, tr("&Plugin Manager"), {}, {}, &MainWindow::onPluginManager);
-    addMenuAction(m_toolsMenu, tr("Package &Manager"), {}, {}, &MainWindow::onPackageManager);
+    m_toolsMenu = addMenu(m_menuBar, QT_TR_NOOP("&Tools"));
+    addMenuAction(m_toolsMenu, QT_TR_NOOP("&Settings"), {}, {}, &MainWindow::onSettings);
+    addMenuAction(m_toolsMenu, QT_TR_NOOP("&Plugin Manager"), {}, {}, &MainWindow::onPluginManager);
+    addMenuAction(m_toolsMenu, QT_TR_NOOP("Package &Manager"), {}, {}, &MainWindow::onPackageManager);
     m_toolsMenu->addSeparator();
     createLanguageMenu();
 }
 
 void MainWindowActions::createLanguageMenu()
 {
-    m_languageMenu = m_toolsMenu->addMenu(MainWindowTexts::resourceIcon(QStringLiteral(":/icons/language.svg")), tr("&Language"));
+    m_languageMenu = addMenu(m_toolsMenu, QT_TR_NOOP("&Language"));
+    m_languageMenu->setIcon(MainWindowTexts::resourceIcon(QStringLiteral(":/icons/language.svg")));
     NVR_TranslationManager::instance();
     m_languageGroup = new QActionGroup(m_window);
     m_languageGroup->setExclusive(true);
@@ -175,36 +179,89 @@ void MainWindowActions::createLanguageMenu()
 
 void MainWindowActions::createToolBars()
 {
-    m_fileToolBar = m_window->addToolBar(tr("File"));
+    m_fileToolBar = addToolBar(QT_TR_NOOP("File"));
     m_fileToolBar->setObjectName(QStringLiteral("FileToolBar"));
-    addToolAction(m_fileToolBar, tr("New"), &MainWindow::onNewFile);
-    addToolAction(m_fileToolBar, tr("Open"), &MainWindow::onOpenFile);
-    addToolAction(m_fileToolBar, tr("Save"), &MainWindow::onSaveFile);
+    addToolAction(m_fileToolBar, QT_TR_NOOP("New"), &MainWindow::onNewFile);
+    addToolAction(m_fileToolBar, QT_TR_NOOP("Open"), &MainWindow::onOpenFile);
+    addToolAction(m_fileToolBar, QT_TR_NOOP("Save"), &MainWindow::onSaveFile);
     m_fileToolBar->addSeparator();
 
-    m_editToolBar = m_window->addToolBar(tr("Edit"));
+    m_editToolBar = addToolBar(QT_TR_NOOP("Edit"));
     m_editToolBar->setObjectName(QStringLiteral("EditToolBar"));
-    addToolAction(m_editToolBar, tr("Undo"), &MainWindow::onUndo);
-    addToolAction(m_editToolBar, tr("Redo"), &MainWindow::onRedo);
+    addToolAction(m_editToolBar, QT_TR_NOOP("Undo"), &MainWindow::onUndo);
+    addToolAction(m_editToolBar, QT_TR_NOOP("Redo"), &MainWindow::onRedo);
     m_editToolBar->addSeparator();
-    addToolAction(m_editToolBar, tr("Cut"), &MainWindow::onCut);
-    addToolAction(m_editToolBar, tr("Paste"), &MainWindow::onPaste);
+    addToolAction(m_editToolBar, QT_TR_NOOP("Cut"), &MainWindow::onCut);
+    addToolAction(m_editToolBar, QT_TR_NOOP("Paste"), &MainWindow::onPaste);
 
     createRunToolBar();
 
-    QToolBar* quick = m_window->addToolBar(tr("Quick Actions"));
+    QToolBar* quick = addToolBar(QT_TR_NOOP("Quick Actions"));
     quick->setObjectName(QStringLiteral("QuickToolBar"));
     quick->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    QAction* examples = addToolAction(quick, tr("💡 Examples"), &MainWindow::onExamples);
-    examples->setToolTip(tr("Create Python file with example code"));
+    QAction* examples = addToolAction(quick, QT_TR_NOOP("💡 Examples"), &MainWindow::onExamples);
+    remember(examples, QT_TR_NOOP("💡 Examples"), QT_TR_NOOP("Create Python file with example code"));
 
     m_window->addToolBarBreak();
-    m_viewToolBar = m_window->addToolBar(tr("View"));
-    m_viewToolBar->setObjectName(tr("ViewToolBar"));
-    addToolAction(m_viewToolBar, tr("Workspace"), &MainWindow::onToggleWorkspace);
-    addToolAction(m_viewToolBar, tr("Graphics"), &MainWindow::onToggleGraphicsViewer);
-    addToolAction(m_viewToolBar, tr("Command Console"), &MainWindow::onToggleMatlabConsole);
-    addToolAction(m_viewToolBar, tr("Python Console"), &MainWindow::onTogglePythonConsole);
+    m_viewToolBar = addToolBar(QT_TR_NOOP("View"));
+    m_viewToolBar->setObjectName(QStringLiteral("ViewToolBar"));
+    addToolAction(m_viewToolBar, QT_TR_NOOP("Workspace"), &MainWindow::onToggleWorkspace);
+    addToolAction(m_viewToolBar, QT_TR_NOOP("Graphics"), &MainWindow::onToggleGraphicsViewer);
+    addToolAction(m_viewToolBar, QT_TR_NOOP("Command Console"), &MainWindow::onToggleMatlabConsole);
+    addToolAction(m_viewToolBar, QT_TR_NOOP("Python Console"), &MainWindow::onTogglePythonConsole);
+}
+
+void MainWindowActions::remember(QAction* action, const char* text, const char* tip, const char* status)
+{
+    action->setText(tr(text));
+    if (tip)
+        action->setToolTip(tr(tip));
+    if (status)
+        action->setStatusTip(tr(status));
+    m_texts.push_back({action, text, tip, status});
+}
+
+QMenu* MainWindowActions::addMenu(QWidget* parent, const char* title)
+{
+    QMenu* menu = nullptr;
+    if (auto* bar = qobject_cast<QMenuBar*>(parent))
+        menu = bar->addMenu(tr(title));
+    else
+        menu = static_cast<QMenu*>(parent)->addMenu(tr(title));
+    m_menuTitles.push_back({menu, title});
+    return menu;
+}
+
+QToolBar* MainWindowActions::addToolBar(const char* title)
+{
+    QToolBar* bar = m_window->addToolBar(tr(title));
+    m_menuTitles.push_back({bar, title});
+    return bar;
+}
+
+// Every text set from the catalogue again, in the language now installed.
+void MainWindowActions::retranslate()
+{
+    for (const ActionText& entry : m_texts) {
+        if (!entry.action)
+            continue;
+        entry.action->setText(tr(entry.text));
+        if (entry.tip)
+            entry.action->setToolTip(tr(entry.tip));
+        if (entry.status)
+            entry.action->setStatusTip(tr(entry.status));
+    }
+    for (const WidgetTitle& entry : m_menuTitles) {
+        if (auto* menu = qobject_cast<QMenu*>(entry.widget))
+            menu->setTitle(tr(entry.title));
+        else if (entry.widget)
+            entry.widget->setWindowTitle(tr(entry.title));
+    }
+    for (QAction* action : m_languageGroup->actions())
+        action->setToolTip(action->data().toString() == QLatin1String("en") ? tr("English")
+                                                                            : tr("Chinese (Simplified)"));
+    if (m_positionLabel && m_positionLabel->text().isEmpty())
+        m_positionLabel->setText(tr("Line: 1, Col: 1"));
 }
 
 void MainWindowActions::createStatusBar()
@@ -225,32 +282,31 @@ void MainWindowActions::createStatusBar()
 
 void MainWindowActions::createRunToolBar()
 {
-    m_runToolBar = m_window->addToolBar(tr("Run"));
+    m_runToolBar = addToolBar(QT_TR_NOOP("Run"));
     m_runToolBar->setObjectName(QStringLiteral("RunToolBar"));
-    auto runAction = [this](const QString& text, const QString& tip, const QString& status,
-                            Slot slot, const char* name) {
+    auto runAction = [this](const char* text, const char* tip, const char* status, Slot slot,
+                            const char* name) {
         QAction* action = addToolAction(m_runToolBar, text, slot);
-        action->setToolTip(tip);
-        action->setStatusTip(status);
+        remember(action, text, tip, status);
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    m_runFileAction = runAction(tr("▶ Run File"), tr("Run current file (Ctrl+F5)"),
-                                tr("Execute the complete code in current editor"),
+    m_runFileAction = runAction(QT_TR_NOOP("▶ Run File"), QT_TR_NOOP("Run current file (Ctrl+F5)"),
+                                QT_TR_NOOP("Execute the complete code in current editor"),
                                 &MainWindow::onRunFile, "runFileAction");
-    m_runSelectionAction = runAction(tr("▶📝 Run Selected"), tr("Run selected code (F9)"),
-                                     tr("Execute the selected code snippet in editor"),
+    m_runSelectionAction = runAction(QT_TR_NOOP("▶📝 Run Selected"), QT_TR_NOOP("Run selected code (F9)"),
+                                     QT_TR_NOOP("Execute the selected code snippet in editor"),
                                      &MainWindow::onRunSelection, "runSelectionAction");
     m_runToolBar->addSeparator();
-    m_stopAction = runAction(tr("⏹ Stop"), tr("Stop execution (Ctrl+Shift+C)"),
-                             tr("Terminate the currently executing Python code"),
+    m_stopAction = runAction(QT_TR_NOOP("⏹ Stop"), QT_TR_NOOP("Stop execution (Ctrl+Shift+C)"),
+                             QT_TR_NOOP("Terminate the currently executing Python code"),
                              &MainWindow::onStopExecution, "stopAction");
-    m_restartAction = runAction(tr("🔄 Restart"), tr("Restart Python kernel"),
-                                tr("Restart Python interpreter"), &MainWindow::onRestartKernel,
+    m_restartAction = runAction(QT_TR_NOOP("🔄 Restart"), QT_TR_NOOP("Restart Python kernel"),
+                                QT_TR_NOOP("Restart Python interpreter"), &MainWindow::onRestartKernel,
                                 "restartAction");
     m_runToolBar->addSeparator();
-    runAction(tr("🗑 Clear Console"), tr("Clear console output"),
-              tr("Clear all output content in console"), &MainWindow::onClearConsole,
+    runAction(QT_TR_NOOP("🗑 Clear Console"), QT_TR_NOOP("Clear console output"),
+              QT_TR_NOOP("Clear all output content in console"), &MainWindow::onClearConsole,
               "clearConsoleAction");
 }
 
@@ -309,20 +365,15 @@ QList<QToolBar*> MainWindowActions::switchableToolBars() const
 void MainWindowActions::showPluginManager()
 {
     QMessageBox::information(
-        m_window, QStringLiteral("插件管理"),
-        QStringLiteral("插件管理器\n\n可用插件类型：\n• 代码语言支持插件\n• 图表绘制插件\n"
-                       "• 数据处理插件\n• 导入导出插件\n\n该功能正在开发中..."));
+        m_window, tr("Plugin Manager"),
+        tr("Plugin Manager\n\nAvailable plugin types:\n• Language support plugins\n• Charting plugins\n"
+           "• Data processing plugins\n• Import/export plugins\n\nThis feature is under development..."));
 }
 
 void MainWindowActions::showPackageManager()
 {
-#ifdef NUVREL_HAS_PACKAGE_DIALOG
     NVRPackageManagerDialog dialog(m_window);
     dialog.exec();
-#else
-    QMessageBox::information(m_window, tr("Package Manager"),
-                             tr("The package manager is not available in this build."));
-#endif
 }
 
 void MainWindowActions::showAbout()

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <vector>
+
 class QAction;
 class QActionGroup;
 class QKeySequence;
@@ -12,6 +14,7 @@ class QMenuBar;
 class QProgressBar;
 class QStatusBar;
 class QToolBar;
+class QWidget;
 class MainWindow;
 
 // Builds the main window's menus, tool bars and status bar, wires their
@@ -32,6 +35,7 @@ public:
     QStatusBar* statusBar() const { return m_statusBar; }
     QLabel* statusLabel() const { return m_statusLabel; }
     QLabel* pythonStatusLabel() const { return m_pythonStatusLabel; }
+    QLabel* positionLabel() const { return m_positionLabel; }
     QProgressBar* progressBar() const { return m_progressBar; }
 
     // The Tools and Help dialogs.
@@ -46,6 +50,8 @@ public:
         bool editorHasText = false;
         bool editorHasSelection = false;
     };
+    // Menus, tool bars and actions in the language now installed.
+    void retranslate();
     // Enabled state, texts and tool tips of the Run, Stop and Restart actions.
     void updateRunActions(const RunState& state);
     // The View check marks follow what each one toggles.
@@ -61,9 +67,28 @@ private:
     void createToolsMenu();
     void createLanguageMenu();
     void createRunToolBar();
-    QAction* addMenuAction(QMenu* menu, const QString& text, const QKeySequence& key,
+    // The texts are catalogue sources (QT_TR_NOOP): set translated now and
+    // again by retranslate().
+    QAction* addMenuAction(QMenu* menu, const char* text, const QKeySequence& key,
                            const QString& icon, Slot slot);
-    QAction* addToolAction(QToolBar* bar, const QString& text, Slot slot);
+    QAction* addToolAction(QToolBar* bar, const char* text, Slot slot);
+    void remember(QAction* action, const char* text, const char* tip = nullptr,
+                  const char* status = nullptr);
+    QMenu* addMenu(QWidget* parent, const char* title);
+    QToolBar* addToolBar(const char* title);
+
+    struct ActionText {
+        QPointer<QAction> action;
+        const char* text;
+        const char* tip;
+        const char* status;
+    };
+    struct WidgetTitle {
+        QPointer<QWidget> widget;
+        const char* title;
+    };
+    std::vector<ActionText> m_texts;
+    std::vector<WidgetTitle> m_menuTitles;
 
     MainWindow* m_window;
     QMenuBar* m_menuBar = nullptr;

@@ -266,16 +266,9 @@ void MainWindow::onPlotImageGenerated(QString imagePath)
         return;
     }
     const int number = g_plotNumber++;
-#ifdef NUVREL_HAS_PLOT_VIEW
     auto* view = new NVRMatplotlibWidget;
     view->displayPlotFromFile(imagePath);
     QWidget* content = view;
-#else
-    auto* label = new QLabel;
-    label->setAlignment(Qt::AlignCenter);
-    label->setPixmap(QPixmap(imagePath).scaled(580, 420, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    QWidget* content = label;
-#endif
     QMdiSubWindow* window = m_mdiArea->addSubWindow(content, Qt::SubWindow);
     window->setWindowTitle(
         tr("Plot %1 - %2").arg(number).arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));
@@ -293,7 +286,7 @@ void MainWindow::onPlotImageGenerated(QString imagePath)
 
 void MainWindow::onVariableOverwritten(QString variableName)
 {
-    const QString text = QStringLiteral("⚠️ 警告：变量 '%1' 已被覆盖").arg(variableName);
+    const QString text = tr("⚠️ Warning: variable '%1' was overwritten").arg(variableName);
     if (m_statusLabel) {
         // The label's own style is kept aside once, so overlapping warnings
         // never leave it red.
@@ -327,10 +320,8 @@ void MainWindow::onVariableDoubleClicked(QString variableName)
             m_mainConsole->appendError(QStringLiteral("变量 \"%1\" 不存在").arg(variableName));
         return;
     }
-#ifdef NUVREL_HAS_VARIABLE_VIEWER
     auto* viewer = new NVRVariableViewer(this);
     viewer->setVariable(m_workspace->getVariable(variableName));
-#endif
     if (m_mainConsole)
         m_mainConsole->appendOutput(QStringLiteral("已打开变量 \"%1\" 的查看器").arg(variableName));
 }

@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -19,7 +20,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QStringDecoder>
 #include <QTextStream>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,38 +46,30 @@ void NVRCommandHistoryWidget::setupUI()
     m_mainLayout->setContentsMargins(4, 4, 4, 4);
     m_mainLayout->setSpacing(4);
 
-    m_titleLabel = new QLabel(tr("Command History"), this);
+    m_titleLabel = new QLabel(this);
     m_titleLabel->setStyleSheet(QStringLiteral("color: #333; font-weight: bold;"));
     m_mainLayout->addWidget(m_titleLabel);
-
     m_searchLayout = new QHBoxLayout;
-    m_searchLayout->addWidget(new QLabel(tr("Search:"), this));
+    m_searchLabel = new QLabel(this);
+    m_searchLayout->addWidget(m_searchLabel);
     m_searchEdit = new QLineEdit(this);
-    m_searchEdit->setPlaceholderText(tr("Filter commands..."));
     m_searchLayout->addWidget(m_searchEdit);
     m_mainLayout->addLayout(m_searchLayout);
-
     m_table = new QTableWidget(0, 3, this);
-    m_table->setHorizontalHeaderLabels({tr("Command"), tr("Time"), tr("Status")});
     m_table->setAlternatingRowColors(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setToolTip(tr("Double-click to execute command"));
     m_table->verticalHeader()->setVisible(false);
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
     m_mainLayout->addWidget(m_table, 1);
-
     m_buttonLayout = new QHBoxLayout;
-    m_importButton = new QPushButton(tr("Import..."), this);
-    m_exportButton = new QPushButton(tr("Export..."), this);
-    m_clearButton = new QPushButton(tr("Clear"), this);
-    m_importButton->setToolTip(tr("Import history from text file"));
-    m_exportButton->setToolTip(tr("Export history to text file"));
-    m_clearButton->setToolTip(tr("Clear all command history"));
+    m_importButton = new QPushButton(this);
+    m_exportButton = new QPushButton(this);
+    m_clearButton = new QPushButton(this);
     m_buttonLayout->addWidget(m_importButton);
     m_buttonLayout->addWidget(m_exportButton);
     m_buttonLayout->addWidget(m_clearButton);
@@ -87,6 +82,29 @@ void NVRCommandHistoryWidget::setupUI()
     connect(m_importButton, &QPushButton::clicked, this, &NVRCommandHistoryWidget::onImportHistory);
     connect(m_exportButton, &QPushButton::clicked, this, &NVRCommandHistoryWidget::onExportHistory);
     connect(m_searchEdit, &QLineEdit::textChanged, this, &NVRCommandHistoryWidget::onSearchTextChanged);
+    retranslateUi();
+}
+
+void NVRCommandHistoryWidget::retranslateUi()
+{
+    m_searchLabel->setText(tr("Search:"));
+    m_searchEdit->setPlaceholderText(tr("Filter commands..."));
+    m_table->setHorizontalHeaderLabels({tr("Command"), tr("Time"), tr("Status")});
+    m_table->setToolTip(tr("Double-click to execute command"));
+    m_importButton->setText(tr("Import..."));
+    m_exportButton->setText(tr("Export..."));
+    m_clearButton->setText(tr("Clear"));
+    m_importButton->setToolTip(tr("Import history from text file"));
+    m_exportButton->setToolTip(tr("Export history to text file"));
+    m_clearButton->setToolTip(tr("Clear all command history"));
+    updateTable();
+}
+
+void NVRCommandHistoryWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslateUi();
+    QWidget::changeEvent(event);
 }
 
 void NVRCommandHistoryWidget::setSettingsManager(NVRSettingsManager* settings)
@@ -107,13 +125,38 @@ void NVRCommandHistoryWidget::addCommand(const QString& command, int status)
     const QString trimmed = command.trimmed();
     if (trimmed.isEmpty())
         return;
-    appendEntry({trimmed, QDateTime::currentDateTime(), status});
+    appendEntry({trimmed, QDateTime::currentDateTime(), status, m_running});
+    m_lastOpen = true;
+    if (!m_running)
+        QTimer::singleShot(0, this, &NVRCommandHistoryWidget::closeOpenEntry);
     updateTable();
+}
+
+void NVRCommandHistoryWidget::closeOpenEntry()
+{
+    m_lastOpen = false;
+}
+
+void NVRCommandHistoryWidget::setRunning(bool running)
+{
+    if (running == m_running)
+        return;
+    m_running = running;
+    if (running)
+        return;
+    m_lastOpen = false;
+    bool changed = false;
+    for (CommandHistoryEntry& entry : m_entries) {
+        changed = changed || entry.running;
+        entry.running = false;
+    }
+    if (changed)
+        updateTable();
 }
 
 void NVRCommandHistoryWidget::updateLastCommandStatus(int status)
 {
-    if (m_entries.isEmpty())
+    if (m_entries.isEmpty() || !m_lastOpen)
         return;
     m_entries.last().status = status;
     updateTable();
@@ -152,12 +195,14 @@ void NVRCommandHistoryWidget::updateTable()
         commandItem->setData(Qt::UserRole, entry.command);
         m_table->setItem(row, 0, commandItem);
         m_table->setItem(row, 1, new QTableWidgetItem(entry.timestamp.toString(QStringLiteral("hh:mm:ss"))));
-        auto* statusItem = new QTableWidgetItem(statusText(entry.status));
-        statusItem->setForeground(QColor(statusColor(entry.status)));
+        auto* statusItem = new QTableWidgetItem(entry.running ? tr("Running...") : statusText(entry.status));
+        statusItem->setForeground(QColor(entry.running ? QStringLiteral("#0066CC") : statusColor(entry.status)));
         m_table->setItem(row, 2, statusItem);
     }
     m_table->scrollToBottom();
-    if (filter.isEmpty())
+    if (m_entries.isEmpty())
+        m_titleLabel->setText(tr("Command History"));
+    else if (filter.isEmpty())
         m_titleLabel->setText(tr("Command History (%1 commands)").arg(m_entries.size()));
     else
         m_titleLabel->setText(tr("Command History (%1/%2 commands)").arg(m_table->rowCount()).arg(m_entries.size()));
@@ -212,7 +257,7 @@ void NVRCommandHistoryWidget::loadHistory()
         const QJsonObject obj = value.toObject();
         CommandHistoryEntry entry;
         entry.command = obj.value(QStringLiteral("command")).toString();
-        entry.timestamp = QDateTime::fromString(obj.value(QStringLiteral("timestamp")).toString(), Qt::ISODate);
+        entry.timestamp = QDateTime::fromString(obj.value(QStringLiteral("timestamp")).toString(), Qt::ISODateWithMs);
         entry.status = obj.value(QStringLiteral("status")).toInt(0);
         if (!entry.command.isEmpty())
             m_entries.append(entry);
@@ -243,7 +288,7 @@ void NVRCommandHistoryWidget::saveHistory()
     for (const CommandHistoryEntry& entry : m_entries) {
         QJsonObject obj;
         obj.insert(QStringLiteral("command"), entry.command);
-        obj.insert(QStringLiteral("timestamp"), entry.timestamp.toString(Qt::ISODate));
+        obj.insert(QStringLiteral("timestamp"), entry.timestamp.toString(Qt::ISODateWithMs));
         obj.insert(QStringLiteral("status"), entry.status);
         array.append(obj);
     }
@@ -279,7 +324,11 @@ bool NVRCommandHistoryWidget::importFromFile(const QString& path, bool replace)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return false;
-    QTextStream in(&file);
+    const QByteArray bytes = file.readAll();
+    // A binary file is no history: its bytes would run as commands.
+    if (!looksLikeText(bytes))
+        return false;
+    QTextStream in(bytes);
     in.setEncoding(QStringConverter::Utf8);
     QStringList commands;
     while (!in.atEnd()) {
@@ -309,6 +358,18 @@ bool NVRCommandHistoryWidget::importFromFile(const QString& path, bool replace)
         appendEntry({commands.at(i), now.addSecs(i), 0});
     updateTable();
     return true;
+}
+
+bool NVRCommandHistoryWidget::looksLikeText(const QByteArray& bytes)
+{
+    for (const char c : bytes) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 && u != '\n' && u != '\r' && u != '\t' && u != '\f')
+            return false;
+    }
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError() && !text.contains(QChar::ReplacementCharacter);
 }
 
 QString NVRCommandHistoryWidget::backupFolder()

@@ -23,6 +23,7 @@ struct CommandHistoryEntry
     QString command;
     QDateTime timestamp;
     int status = CommandCompleted;
+    bool running = false; // its run has not ended yet
 };
 
 // The command history panel: every line run, with time and outcome, kept as
@@ -37,8 +38,14 @@ public:
     ~NVRCommandHistoryWidget() override;
 
     void setSettingsManager(NVRSettingsManager* settings);
+    // A new entry; its status can be changed only until its run ends (the end
+    // of the current run, the next entry, or the next turn of the event loop
+    // when no run is going on).
     void addCommand(const QString& command, int status = CommandCompleted);
     void updateLastCommandStatus(int status);
+    // A command window starts or ends running a line: entries added meanwhile
+    // show as running until it ends.
+    void setRunning(bool running);
     void saveHistory();
     void loadHistory();
 
@@ -71,10 +78,16 @@ public Q_SLOTS:
     void onImportHistory();
     void onSearchTextChanged(const QString& text);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void setupUI();
+    void retranslateUi();
     void updateTable();
     void appendEntry(const CommandHistoryEntry& entry);
+    void closeOpenEntry();
+    static bool looksLikeText(const QByteArray& bytes);
     void migrateRecallList();
     static QString backupFolder();
 
@@ -82,6 +95,7 @@ private:
     QHBoxLayout* m_searchLayout = nullptr;
     QHBoxLayout* m_buttonLayout = nullptr;
     QLineEdit* m_searchEdit = nullptr;
+    QLabel* m_searchLabel = nullptr;
     QTableWidget* m_table = nullptr;
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_exportButton = nullptr;
@@ -89,5 +103,7 @@ private:
     QLabel* m_titleLabel = nullptr;
     QList<CommandHistoryEntry> m_entries;
     int m_maxEntries = DefaultMaxEntries;
+    bool m_lastOpen = false; // the last entry's status may still change
+    bool m_running = false;
     NVRSettingsManager* m_settingsManager = nullptr;
 };

@@ -285,7 +285,7 @@ void NVRConsoleWidget::executeCommand(const QString& line)
     m_session->executeCommand(line);
 }
 
-void NVRConsoleWidget::executeScriptLines(const QString& script)
+void NVRConsoleWidget::executeScriptLines(const QString& script, const QString& source)
 {
     if (script.trimmed().isEmpty())
         return;
@@ -294,7 +294,7 @@ void NVRConsoleWidget::executeScriptLines(const QString& script)
         return;
     }
     EvaluatingScope running([this](bool on) { setEvaluating(on); });
-    m_session->runScript(script);
+    m_session->runScript(script, source);
 }
 
 QStringList NVRConsoleWidget::splitTopLevelCommas(const QString& line)

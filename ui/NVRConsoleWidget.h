@@ -54,8 +54,9 @@ public:
     void appendColoredText(const QString& text, const QColor& color, int fontWeight = 400) override;
     void clearOutput() override;
 
-    // Runs a whole script text through the grammar evaluator.
-    void executeScriptLines(const QString& script);
+    // Runs a script statement by statement as typed lines; `source` (a file
+    // name) is named in the error line.
+    void executeScriptLines(const QString& script, const QString& source = QString());
     // Puts the line into the input and submits it, as typing and Return do.
     void submitLine(const QString& line);
     // The first router of one statement (also used for generated lines).

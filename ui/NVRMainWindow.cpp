@@ -1,6 +1,9 @@
 #include "ui/NVRMainWindow.h"
 
 #include "base/NVRSettingsManager.h"
+#include "commands/utility/VersionCommand.h"
+
+#include <Eigen/Core>
 
 #include <QCloseEvent>
 #include <QFile>
@@ -184,11 +187,19 @@ bool NVRMainWindow::closeTab(int index)
 
 void NVRMainWindow::about()
 {
-    QMessageBox::about(this, tr("About Nuvrel"),
-                       tr("<h2>Nuvrel v1.0.0</h2><p>An advanced scientific computing platform built "
-                          "with:</p><ul><li>Qt 6 for native UI performance</li><li>Python 3.11 for "
-                          "scripting</li><li>Eigen 3.3.9 for high-performance linear algebra</li>"
-                          "<li>A process bridge that binds Python to the program</li></ul>"));
+    QMessageBox::about(this, tr("About Nuvrel"), aboutText());
+}
+
+// The versions actually linked (Qt, Eigen) and resolved (Python).
+QString NVRMainWindow::aboutText()
+{
+    const QString eigen =
+        QStringLiteral("%1.%2.%3").arg(EIGEN_WORLD_VERSION).arg(EIGEN_MAJOR_VERSION).arg(EIGEN_MINOR_VERSION);
+    return tr("<h2>Nuvrel v1.0.0</h2><p>An advanced scientific computing platform built "
+              "with:</p><ul><li>Qt %1 for native UI performance</li><li>%2 for "
+              "scripting</li><li>Eigen %3 for high-performance linear algebra</li>"
+              "<li>A process bridge that binds Python to the program</li></ul>")
+        .arg(QString::fromLatin1(qVersion()), VersionCommand::pythonVersion(), eigen);
 }
 
 void NVRMainWindow::storeGeometry()

@@ -25,6 +25,8 @@ public:
     bool save();
     bool saveAs(const QString& path);
     static QString filePath(QWidget* page);
+    // The About box's text, with the versions of Qt, Python and Eigen in use.
+    static QString aboutText();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

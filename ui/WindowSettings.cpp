@@ -1,7 +1,10 @@
 #include "ui/WindowSettings.h"
+#include "ui/FixedFont.h"
 
 #include "base/DebugLog.h"
 #include "base/NVR_TranslationManager.h"
+#include "ui/ConsoleLineEdit.h"
+#include "ui/ConsoleOutputEdit.h"
 #include "ui/EditorTabsController.h"
 #include "ui/MainWindowOptional.h"
 #include "ui/NVRCommandHistoryWidget.h"
@@ -110,14 +113,17 @@ void WindowSettings::applyConsoleSettings(const QSettings& settings)
     const QString prompt = settings.value(QStringLiteral("Console/Prompt"), QStringLiteral(">> ")).toString();
     const int maxLines = settings.value(QStringLiteral("Console/MaxLines"), 1000).toInt();
     const bool autoScroll = settings.value(QStringLiteral("Console/AutoScroll"), true).toBool();
-    QFont font(settings.value(QStringLiteral("Console/Font"), QStringLiteral("Consolas")).toString(),
-               settings.value(QStringLiteral("Console/FontSize"), 10).toInt());
-    font.setStyleHint(QFont::Monospace, QFont::PreferDefault);
+    const QFont font =
+        FixedFont::resolve(settings.value(QStringLiteral("Console/Font"), QStringLiteral("Consolas")).toString(),
+                           settings.value(QStringLiteral("Console/FontSize"), 10).toInt());
     for (NVRConsoleWidget* console : m_parts.consoles()) {
         console->setPrompt(prompt);
         console->setMaxLines(maxLines);
         console->setAutoScroll(autoScroll);
         console->setFont(font);
+        // Their style sheets keep them from inheriting the window's font.
+        console->outputEdit()->setFont(font);
+        console->inputLine()->setFont(font);
     }
 }
 
@@ -163,7 +169,6 @@ void WindowSettings::saveOnce()
 
 void WindowSettings::runSettingsDialog()
 {
-#ifdef NUVREL_HAS_SETTINGS_DIALOG
     auto* dialog = new NVRSettingsDialog(m_window);
     const int result = dialog->exec();
     delete dialog;
@@ -171,9 +176,6 @@ void WindowSettings::runSettingsDialog()
         return;
     apply();
     checkRestartNeeded();
-#else
-    m_parts.inform(tr("Settings"), tr("The settings dialog is not available in this build."));
-#endif
 }
 
 // Theme and language are compared with those of the last accepted dialog of

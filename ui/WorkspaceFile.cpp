@@ -1,14 +1,21 @@
 #include "ui/WorkspaceFile.h"
 
+#include "core/EvaluatorText.h"
+#include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 #include "python/PythonLiteral.h"
-#include "python/PythonSource.h"
 #include "python/PythonNameChecker.h"
+#include "python/PythonSource.h"
+#include "ui/WorkspaceFileReader.h"
+#include "ui/WorkspaceFileWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QSaveFile>
 
 #include <cmath>
@@ -16,129 +23,99 @@
 
 namespace {
 
-bool readMatrix(const WorkspaceVariable& v, NVRMatrixDouble* out)
+bool matrixOf(const WorkspaceVariable& v, NVRMatrixDouble* out)
 {
-    for (const QVariant& data : {v.data, v.value.toQVariant()}) {
-        if (data.userType() == nvrMatrixDoubleTypeId() || data.canConvert<NVRMatrixDouble>()) {
-            *out = data.value<NVRMatrixDouble>();
-            return true;
-        }
+    if (v.value.isMatrix()) {
+        *out = v.value.toMatrix();
+        return true;
+    }
+    return VariantValues::toMatrix(v.data, out);
+}
+
+bool isLogicalScalar(const WorkspaceVariable& v)
+{
+    return v.type == BoolType || (v.type == DoubleType && v.value.isLogical());
+}
+
+bool complexOf(const WorkspaceVariable& v, NVRComplex* out)
+{
+    if (v.value.isComplex()) {
+        *out = v.value.toComplex();
+        return true;
+    }
+    if (v.data.userType() == nvrComplexTypeId()) {
+        *out = v.data.value<NVRComplex>();
+        return true;
     }
     return false;
 }
 
-QJsonObject variableObject(const WorkspaceVariable& v)
+qint64 elementCount(const WorkspaceStore* store)
 {
-    QJsonObject o;
-    switch (v.type) {
-    case 0:
-        o.insert(QStringLiteral("type"), QStringLiteral("float"));
-        o.insert(QStringLiteral("data"), WorkspaceFile::numberToJson(v.data.toDouble()));
-        break;
-    case 1:
-        o.insert(QStringLiteral("type"), QStringLiteral("int"));
-        o.insert(QStringLiteral("data"), QJsonValue(v.data.toLongLong()));
-        break;
-    case 2:
-        o.insert(QStringLiteral("type"), QStringLiteral("str"));
-        o.insert(QStringLiteral("data"), v.data.toString());
-        break;
-    case 4:
-        o.insert(QStringLiteral("type"), QStringLiteral("bool"));
-        o.insert(QStringLiteral("data"), v.data.toBool());
-        break;
-    case 3: {
-        NVRMatrixDouble m;
-        if (!readMatrix(v, &m))
-            break;
-        QJsonArray rows;
-        for (int r = 0; r < m.rows(); ++r) {
-            QJsonArray row;
-            for (int c = 0; c < m.cols(); ++c)
-                row.append(WorkspaceFile::numberToJson(m(r, c)));
-            rows.append(row);
-        }
-        o.insert(QStringLiteral("type"), QStringLiteral("ndarray"));
-        o.insert(QStringLiteral("data"), rows);
-        o.insert(QStringLiteral("rows"), m.rows());
-        o.insert(QStringLiteral("cols"), m.cols());
-        break;
-    }
-    default:
-        break;
-    }
-    return o;
+    qint64 total = 0;
+    for (const WorkspaceVariable& v : store->variables())
+        total += v.type == MatrixType ? qint64(v.rows) * v.cols + 1 : 1;
+    return total;
 }
 
-// The shape must be what "data" holds, so nothing outside the arrays is read
-// and no size larger than the file can be allocated.
-bool readMatrixObject(const QJsonObject& o, NVRMatrixDouble* out)
+// One variable object, keys in ascending order; false (with the reason) for
+// a value the file has no form for.
+bool writeVariable(WorkspaceFileWriter& w, const WorkspaceVariable& v, const std::function<void(qint64)>& done,
+                   QString* problem)
 {
-    const QJsonValue rowsValue = o.value(QStringLiteral("rows"));
-    const QJsonValue colsValue = o.value(QStringLiteral("cols"));
-    if (!rowsValue.isDouble() || !colsValue.isDouble())
-        return false;
-    const double rowsD = rowsValue.toDouble();
-    const double colsD = colsValue.toDouble();
-    if (rowsD < 0 || colsD < 0 || rowsD != std::floor(rowsD) || colsD != std::floor(colsD) ||
-        rowsD > 1e9 || colsD > 1e9)
-        return false;
-    const int rows = int(rowsD);
-    const int cols = int(colsD);
-    const QJsonArray data = o.value(QStringLiteral("data")).toArray();
-    if (data.size() != rows)
-        return false;
-    if (rows > 0 && cols > 0 && (long long)rows * cols > 0) {
-        for (const QJsonValue& row : data)
-            if (!row.isArray() || row.toArray().size() != cols)
-                return false;
-    }
-    NVRMatrixDouble m(rows, cols);
-    for (int r = 0; r < rows; ++r) {
-        const QJsonArray row = data.at(r).toArray();
-        for (int c = 0; c < cols; ++c) {
-            double d = 0;
-            if (!WorkspaceFile::numberFromJson(row.at(c), &d))
-                return false;
-            m(r, c) = d;
+    NVRComplex z;
+    if (isLogicalScalar(v)) {
+        const bool b = v.value.isLogical() ? v.value.toBool() : v.data.toBool();
+        w.raw("{\"data\":");
+        w.raw(b ? "true" : "false");
+        w.raw(",\"type\":\"bool\"}");
+    } else if (v.type == DoubleType) {
+        w.raw("{\"data\":");
+        w.number(v.value.isDouble() ? v.value.toDouble() : v.data.toDouble());
+        w.raw(",\"type\":\"float\"}");
+    } else if (v.type == IntType) {
+        bool ok = false;
+        const long long n = v.data.toLongLong(&ok);
+        if (!ok) {
+            *problem = WorkspaceFile::tr("its integer value cannot be read");
+            return false;
         }
-    }
-    *out = std::move(m);
-    return true;
-}
-
-bool readVariable(const QString& name, const QJsonValue& value, WorkspaceFile::Variable* out)
-{
-    if (!value.isObject())
-        return false;
-    const QJsonObject o = value.toObject();
-    const QString type = o.value(QStringLiteral("type")).toString();
-    const QJsonValue data = o.value(QStringLiteral("data"));
-    out->name = name;
-    if (type == QLatin1String("float")) {
-        double d = 0;
-        if (!data.isUndefined() && !WorkspaceFile::numberFromJson(data, &d))
-            return false;
-        out->type = 0;
-        out->value = d;
-    } else if (type == QLatin1String("int")) {
-        out->type = 1;
-        out->value = int(data.toDouble());
-    } else if (type == QLatin1String("str")) {
-        out->type = 2;
-        out->value = data.toString();
-    } else if (type == QLatin1String("bool")) {
-        out->type = 4;
-        out->value = data.toBool();
-    } else if (type == QLatin1String("ndarray")) {
+        w.raw("{\"data\":");
+        w.integer(n);
+        w.raw(",\"type\":\"int\"}");
+    } else if (v.type == StringType) {
+        w.raw("{\"data\":");
+        w.string(v.data.toString());
+        w.raw(",\"type\":\"str\"}");
+    } else if (v.type == ComplexType && complexOf(v, &z)) {
+        w.raw("{\"data\":[");
+        w.number(z.real);
+        w.raw(",");
+        w.number(z.imag);
+        w.raw("],\"type\":\"complex\"}");
+    } else if (v.type == MatrixType) {
         NVRMatrixDouble m;
-        if (!readMatrixObject(o, &m))
+        if (!matrixOf(v, &m)) {
+            *problem = WorkspaceFile::tr("its value is no numeric matrix");
             return false;
-        out->type = 3;
-        out->value = QVariant::fromValue(m);
+        }
+        w.raw("{\"cols\":");
+        w.integer(m.cols());
+        w.raw(",\"data\":");
+        qint64 reported = 0;
+        w.matrixRows(m, [&](int rowsDone) {
+            const qint64 now = qint64(rowsDone) * m.cols();
+            done(now - reported);
+            reported = now;
+        });
+        w.raw(",\"rows\":");
+        w.integer(m.rows());
+        w.raw(",\"type\":\"ndarray\"}");
     } else {
+        *problem = WorkspaceFile::tr("values of this type cannot be saved in a workspace file");
         return false;
     }
+    done(1);
     return true;
 }
 
@@ -172,24 +149,57 @@ bool WorkspaceFile::numberFromJson(const QJsonValue& value, double* out)
     return false;
 }
 
-QJsonObject WorkspaceFile::toJson(const WorkspaceStore* store, const QDateTime& created)
+bool WorkspaceFile::isValidName(const QString& name)
 {
-    QJsonObject variables;
-    if (store) {
-        for (const QString& name : store->getVariableNames())
-            variables.insert(name, variableObject(store->getVariable(name)));
-    }
-    QJsonObject root;
-    root.insert(QStringLiteral("version"), QStringLiteral("1.0"));
-    root.insert(QStringLiteral("created"), created.toString(Qt::ISODate));
-    root.insert(QStringLiteral("variables"), variables);
-    return root;
+    return name.size() <= 63 && EvaluatorText::isValidVariableName(name);
 }
 
-bool WorkspaceFile::save(const WorkspaceStore* store, const QString& path, QString* error)
+QByteArray WorkspaceFile::encode(const WorkspaceStore* store, const QDateTime& created, QString* error,
+                                 const Progress& progress)
 {
-    const QByteArray bytes =
-        QJsonDocument(toJson(store, QDateTime::currentDateTime())).toJson(QJsonDocument::Indented);
+    const qint64 total = store ? elementCount(store) : 0;
+    WorkspaceFileWriter w(static_cast<std::size_t>(total) * 20 + 256);
+    w.raw("{\"created\":");
+    w.string(created.toString(Qt::ISODate));
+    w.raw(",\"variables\":{");
+    qint64 written = 0;
+    int lastPercent = -1;
+    const auto done = [&](qint64 count) {
+        written += count;
+        const int percent = total > 0 ? static_cast<int>(100 * written / total) : 100;
+        if (progress && percent != lastPercent)
+            progress(lastPercent = percent);
+    };
+    bool first = true;
+    if (store) {
+        for (const WorkspaceVariable& v : store->variables()) {
+            if (!first)
+                w.raw(",");
+            first = false;
+            w.string(v.name);
+            w.raw(":");
+            QString problem;
+            if (!writeVariable(w, v, done, &problem)) {
+                if (error)
+                    *error = tr("variable \"%1\": %2").arg(v.name, problem);
+                return {};
+            }
+        }
+    }
+    w.raw("},\"version\":\"1.0\"}");
+    return w.take();
+}
+
+bool WorkspaceFile::save(const WorkspaceStore* store, const QString& path, QString* error,
+                         const Progress& progress)
+{
+    QString problem;
+    const QByteArray bytes = encode(store, QDateTime::currentDateTime(), &problem, progress);
+    if (bytes.isEmpty()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         if (error)
@@ -199,61 +209,62 @@ bool WorkspaceFile::save(const WorkspaceStore* store, const QString& path, QStri
     return true;
 }
 
-bool WorkspaceFile::fromJson(const QByteArray& bytes, Contents* out, QString* error)
+WorkspaceFile::ReadError WorkspaceFile::fromJson(const QByteArray& bytes, Contents* out, QString* error,
+                                                 const Progress& progress)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
         *error = parseError.errorString();
-        return false;
+        return ReadError::Parse;
     }
     // Anything but a workspace object counts as corrupt: loading it must not
     // clear the present workspace for nothing.
     if (!doc.isObject() || !doc.object().value(QStringLiteral("variables")).isObject()) {
-        *error = QStringLiteral("no \"variables\" object");
-        return false;
+        *error = tr("no \"variables\" object");
+        return ReadError::Parse;
     }
-    const QJsonObject variables = doc.object().value(QStringLiteral("variables")).toObject();
-    for (auto it = variables.constBegin(); it != variables.constEnd(); ++it) {
-        Variable v;
-        if (readVariable(it.key(), it.value(), &v))
-            out->variables << v;
-        else
-            out->skipped << it.key();
-    }
-    return true;
+    WorkspaceFileReader reader(doc.object().value(QStringLiteral("variables")).toObject(), progress);
+    return reader.read(&out->variables, error) ? ReadError::None : ReadError::Invalid;
 }
 
-WorkspaceFile::ReadError WorkspaceFile::read(const QString& path, Contents* out, QString* error)
+WorkspaceFile::ReadError WorkspaceFile::read(const QString& path, Contents* out, QString* error,
+                                             const Progress& progress)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = file.errorString();
         return ReadError::Open;
     }
-    return fromJson(file.readAll(), out, error) ? ReadError::None : ReadError::Parse;
+    return fromJson(file.readAll(), out, error, progress);
 }
 
 int WorkspaceFile::store(WorkspaceStore* store, const Contents& contents, bool clearFirst)
 {
     if (!store)
         return 0;
+    WorkspaceStore::QuietScope quiet(store);
     if (clearFirst)
         store->clearVariables();
     for (const Variable& v : contents.variables) {
         switch (v.type) {
-        case 0:
+        case DoubleType:
             store->addScalarVariable(v.name, v.value.toDouble());
             break;
-        case 1:
+        case IntType:
             store->setVariable(v.name, IntType, QVariant(v.value.toInt()), QString());
             break;
-        case 2:
+        case StringType:
             store->addStringVariable(v.name, v.value.toString());
             break;
-        case 4:
+        case BoolType:
             store->addBooleanVariable(v.name, v.value.toBool());
             break;
+        case ComplexType: {
+            const NVRComplex z = v.value.value<NVRComplex>();
+            store->addVariable(v.name, ComplexType, NvrValue(z), complexToString(z));
+            break;
+        }
         default:
             store->addMatrixVariable(v.name, v.value.value<NVRMatrixDouble>());
             break;
@@ -262,48 +273,30 @@ int WorkspaceFile::store(WorkspaceStore* store, const Contents& contents, bool c
     return contents.variables.size();
 }
 
-QString WorkspaceFile::matExportScript(const WorkspaceStore* store, const QString& path,
-                                       int* exported, QStringList* refused)
+QString WorkspaceFile::matExportScript(const WorkspaceStore* store, const QString& path, int* exported,
+                                       QStringList* refused, QStringList* unsupported)
 {
     QString entries;
     int count = 0;
     const QStringList names = store ? store->getVariableNames() : QStringList();
     for (const QString& name : names) {
         const WorkspaceVariable v = store->getVariable(name);
-        QString literal;
-        switch (v.type) {
-        case 0:
-            literal = PythonLiteral::number(v.data.toDouble());
-            break;
-        case 1:
-            literal = QString::number(v.data.toLongLong());
-            break;
-        case 2:
-            literal = PythonLiteral::string(v.data.toString());
-            break;
-        case 4:
-            literal = v.data.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-            break;
-        case 3: {
-            NVRMatrixDouble m;
-            if (!readMatrix(v, &m))
-                break;
-            literal = m.rows() * static_cast<long long>(m.cols()) == 0
-                          ? QStringLiteral("np.zeros((%1, %2))").arg(m.rows()).arg(m.cols())
-                          : QStringLiteral("np.array(%1, dtype=float)").arg(PythonLiteral::matrix(m));
-            break;
-        }
-        default:
-            break;
-        }
-        if (literal.isEmpty())
+        NVRMatrixDouble m;
+        const bool sendable = v.type == DoubleType || v.type == IntType || v.type == StringType
+                              || v.type == BoolType || (v.type == MatrixType && matrixOf(v, &m));
+        if (!sendable) {
+            if (unsupported)
+                *unsupported << name;
             continue;
+        }
         if (!PythonNameChecker::isIdentifier(name)) {
             if (refused)
                 *refused << name;
             continue;
         }
-        entries += QStringLiteral("    user_vars[%1] = %2\n").arg(PythonLiteral::string(name), literal);
+        // The name is a checked identifier; its value is the interpreter's
+        // copy of the workspace data sent with the script.
+        entries += QStringLiteral("    user_vars[%1] = %2\n").arg(PythonLiteral::string(name), name);
         ++count;
     }
     QString program = PythonSource::text(QStringLiteral("mat_export"));

@@ -1,47 +1,72 @@
 #pragma once
+#include "core/ResultCodes.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
 #include <QDateTime>
-#include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
+
 class WorkspaceStore;
 
-// Workspace files (".nqw", indented JSON with "version", "created" and
-// "variables") and the script that exports a workspace as a MAT file.
-// Non-finite numbers are written as the strings "NaN", "Inf" and "-Inf",
-// which JSON can hold and reading turns back into numbers.
+// Workspace files (".nqw": one JSON object with "version", "created" and
+// "variables", written compactly) and the script that exports a workspace as
+// a MAT file. Non-finite numbers are written as the strings "NaN", "Inf" and
+// "-Inf". Besides the float, int, str, bool and ndarray variables a complex
+// scalar is written as {"type": "complex", "data": [re, im]}; a value that
+// has no form in the file fails the save with its name.
 class WorkspaceFile
 {
+    Q_DECLARE_TR_FUNCTIONS(WorkspaceFile)
 public:
-    enum class ReadError { None, Open, Parse };
+    enum class ReadError { None, Open, Parse, Invalid };
 
     struct Variable {
         QString name;
-        int type = 0; // 0 double, 1 int, 2 string, 3 matrix, 4 bool
-        QVariant value;
+        ValueType type = DoubleType;
+        QVariant value; // double, int, QString, bool, NVRMatrixDouble or NVRComplex
     };
     struct Contents {
         QList<Variable> variables;
-        QStringList skipped; // names of members that could not be read
     };
+    // Share of the work done, 0..100; called now and then during long work.
+    using Progress = std::function<void(int percent)>;
 
-    static QJsonObject toJson(const WorkspaceStore* store, const QDateTime& created);
+    // The file's bytes; empty with the offending variable named in error when
+    // a value cannot be written.
+    static QByteArray encode(const WorkspaceStore* store, const QDateTime& created, QString* error,
+                             const Progress& progress = {});
     // Written through QSaveFile: an earlier file survives a failed write.
-    static bool save(const WorkspaceStore* store, const QString& path, QString* error);
+    static bool save(const WorkspaceStore* store, const QString& path, QString* error,
+                     const Progress& progress = {});
 
-    // Reads and checks the whole file without touching any workspace.
-    static ReadError read(const QString& path, Contents* out, QString* error);
-    static bool fromJson(const QByteArray& bytes, Contents* out, QString* error);
-    // Stores what was read; returns the number of variables stored.
+    // Reads and checks the whole file without touching any workspace: one
+    // bad variable (name, type or value) fails the read with its name.
+    static ReadError read(const QString& path, Contents* out, QString* error,
+                          const Progress& progress = {});
+    static ReadError fromJson(const QByteArray& bytes, Contents* out, QString* error,
+                              const Progress& progress = {});
+    // Stores what was read, the panel told once per variable at the end;
+    // returns the number of variables stored.
     static int store(WorkspaceStore* store, const Contents& contents, bool clearFirst);
 
-    // A Python script that saves every variable with scipy.io.savemat. Values
-    // and the path are Python literals; names that are no identifiers are
-    // left out and listed in refused.
+    // A variable name the file accepts: an identifier of at most 63
+    // characters that is no keyword.
+    static bool isValidName(const QString& name);
+
+    // A Python script that saves the named variables with scipy.io.savemat.
+    // The values are not in the script: they reach the interpreter as the
+    // workspace data sent with it (WorkspaceSync::injection); names that are
+    // no identifiers are left out and listed in refused, values the
+    // interpreter cannot receive (complex, struct) in unsupported.
     static QString matExportScript(const WorkspaceStore* store, const QString& path,
-                                   int* exported, QStringList* refused);
+                                   int* exported, QStringList* refused,
+                                   QStringList* unsupported = nullptr);
 
     static QJsonValue numberToJson(double value);
     static bool numberFromJson(const QJsonValue& value, double* out);

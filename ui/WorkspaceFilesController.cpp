@@ -8,6 +8,8 @@
 #include "ui/NVRWorkspaceViewer.h"
 #include "ui/WorkspaceFile.h"
 #include "ui/dialogs/NVRImportMatrixDialog.h"
+#include "ui/WorkspaceSync.h"
+#include "ui/WorkProgress.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -56,15 +58,20 @@ bool WorkspaceFilesController::saveToFile(const QString& path)
     }
     m_statusBar->showMessage(tr("Saving workspace..."));
     QString error;
-    if (!WorkspaceFile::save(store, path, &error)) {
+    bool saved = false;
+    {
+        WorkProgress progress(m_window, tr("Saving workspace..."));
+        saved = WorkspaceFile::save(store, path, &error, progress.callback());
+    }
+    if (!saved) {
         m_statusBar->showMessage(tr("Failed to write file: %1").arg(path), 3000);
         m_hooks.warn(tr("Save Workspace"), tr("Failed to write file: %1").arg(path) + QStringLiteral("\n") + error);
         return false;
     }
-    const int count = store->getVariableNames().size();
+    const int count = store->count();
     m_statusBar->showMessage(tr("✅ Workspace saved: %1 variables to %2").arg(count).arg(path), 3000);
     if (NVRConsoleWidget* console = mainConsole())
-        console->appendOutput(QStringLiteral("✅ Workspace saved: %1 variables to %2\n").arg(count).arg(path));
+        console->appendOutput(tr("✅ Workspace saved: %1 variables to %2").arg(count).arg(path) + QStringLiteral("\n"));
     return true;
 }
 
@@ -94,7 +101,12 @@ bool WorkspaceFilesController::loadFromFile(const QString& path, bool clearFirst
     m_statusBar->showMessage(tr("Loading workspace..."));
     WorkspaceFile::Contents contents;
     QString error;
-    switch (WorkspaceFile::read(path, &contents, &error)) {
+    WorkspaceFile::ReadError result = WorkspaceFile::ReadError::None;
+    {
+        WorkProgress progress(m_window, tr("Loading workspace..."));
+        result = WorkspaceFile::read(path, &contents, &error, progress.callback());
+    }
+    switch (result) {
     case WorkspaceFile::ReadError::Open:
         m_statusBar->clearMessage();
         m_hooks.warn(tr("Load Workspace"), tr("Failed to open file: %1").arg(path));
@@ -103,17 +115,18 @@ bool WorkspaceFilesController::loadFromFile(const QString& path, bool clearFirst
         m_statusBar->clearMessage();
         m_hooks.warn(tr("Load Workspace"), tr("Failed to parse JSON: %1").arg(error));
         return false;
+    case WorkspaceFile::ReadError::Invalid:
+        m_statusBar->clearMessage();
+        m_hooks.warn(tr("Load Workspace"),
+                     tr("The workspace file cannot be loaded: %1\nThe workspace is unchanged.").arg(error));
+        return false;
     case WorkspaceFile::ReadError::None:
         break;
     }
     const int count = WorkspaceFile::store(store, contents, clearFirst);
     m_statusBar->showMessage(tr("✅ Loaded %1 variables from %2").arg(count).arg(path), 3000);
-    if (NVRConsoleWidget* console = mainConsole()) {
-        console->appendOutput(QStringLiteral("✅ Loaded %1 variables from %2\n").arg(count).arg(path));
-        if (!contents.skipped.isEmpty())
-            console->appendError(QStringLiteral("⚠️ 未能读取的变量: %1")
-                                     .arg(contents.skipped.join(QStringLiteral(", "))));
-    }
+    if (NVRConsoleWidget* console = mainConsole())
+        console->appendOutput(tr("✅ Loaded %1 variables from %2").arg(count).arg(path) + QStringLiteral("\n"));
     return true;
 }
 
@@ -141,19 +154,25 @@ bool WorkspaceFilesController::exportToMat(const QString& path)
     }
     int exported = 0;
     QStringList refused;
-    const QString script = WorkspaceFile::matExportScript(store, path, &exported, &refused);
+    QStringList unsupported;
+    const QString script = WorkspaceFile::matExportScript(store, path, &exported, &refused, &unsupported);
     NVRConsoleWidget* console = mainConsole();
-    for (const QString& name : refused)
-        if (console)
+    if (console) {
+        for (const QString& name : refused)
             console->appendError(QStringLiteral("⚠️ ") + PythonNameChecker::refusal(name));
-    if (m_executor->isBusy() && console)
-        console->appendOutput(QStringLiteral("⏳ Python正在执行，本次请求已排队"));
-    return submitMatExport(script);
+        for (const QString& name : unsupported)
+            console->appendError(tr("⚠️ Variable \"%1\" has a type the MAT export cannot write; it is left out.")
+                                     .arg(name));
+        if (m_executor->isBusy())
+            console->appendOutput(tr("⏳ Python is busy; the export waits its turn"));
+    }
+    // The values travel as the workspace data sent with the script.
+    return submitMatExport(script, WorkspaceSync::injection(store).text);
 }
 
 // The export's lines go to the main command window; no workspace query runs
 // and nothing comes back into the workspace.
-bool WorkspaceFilesController::submitMatExport(const QString& script)
+bool WorkspaceFilesController::submitMatExport(const QString& script, const QString& workspaceJson)
 {
     QPointer<NVRConsoleWidget> console = mainConsole();
     PythonRequestHandlers handlers;
@@ -169,7 +188,7 @@ bool WorkspaceFilesController::submitMatExport(const QString& script)
     };
     handlers.finished = [this](int) { m_hooks.runsPending(-1); };
     m_hooks.runsPending(+1);
-    if (m_executor->submitCode(script, handlers) == 0) {
+    if (m_executor->submitCode(script, handlers, workspaceJson) == 0) {
         m_hooks.runsPending(-1);
         return false;
     }
@@ -196,5 +215,5 @@ void WorkspaceFilesController::importMatrixWithDialog()
 
 void WorkspaceFilesController::reportProjectsDisabled()
 {
-    m_hooks.inform(QStringLiteral("功能已禁用"), QStringLiteral("项目资源管理器功能已被禁用"));
+    m_hooks.inform(tr("Feature Disabled"), tr("The project explorer is disabled"));
 }

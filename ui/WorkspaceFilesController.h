@@ -49,7 +49,7 @@ public:
 private:
     WorkspaceStore* store() const;
     NVRConsoleWidget* mainConsole() const { return m_hooks.mainConsole(); }
-    bool submitMatExport(const QString& script);
+    bool submitMatExport(const QString& script, const QString& workspaceJson);
 
     QWidget* m_window;
     QPointer<NVRWorkspaceViewer> m_workspace;

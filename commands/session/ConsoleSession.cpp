@@ -1,4 +1,5 @@
 #include "commands/session/ConsoleSession.h"
+#include "commands/session/ScriptRunner.h"
 
 #include "base/CommandUsageStats.h"
 #include "builtins/strings/BuiltinConsole.h"
@@ -123,6 +124,7 @@ void ConsoleSession::appendColoredText(const QString& text, const QColor& color,
 
 void ConsoleSession::appendError(const QString& text)
 {
+    ++m_errorCount;
     m_display->appendError(text);
 }
 
@@ -184,13 +186,14 @@ void ConsoleSession::runTypedLine(const QString& text)
     const QStringList parts = text.contains(QLatin1Char(',')) ? splitTopLevelCommas(text) : QStringList();
     if (parts.size() < 2) {
         executeCommand(text);
-        return;
+    } else {
+        for (const QString& part : parts) {
+            if (NVRExpressionEvaluator::isInterruptRequested())
+                break;
+            executeCommand(part);
+        }
     }
-    for (const QString& part : parts) {
-        if (NVRExpressionEvaluator::isInterruptRequested())
-            break;
-        executeCommand(part);
-    }
+    m_interrupted = NVRExpressionEvaluator::isInterruptRequested();
 }
 
 bool ConsoleSession::isRegisteredCommand(const QString& name)
@@ -244,8 +247,9 @@ void ConsoleSession::executeCommand(const QString& line)
 
     if (m_display->lineCount() > 0)
         appendOutput(QString());
+    // The history keeps the statement as typed, its ";" included.
     if (!trimmed.isEmpty())
-        m_display->statementStarted(trimmed);
+        m_display->statementStarted(line.trimmed());
     try {
         if (!runPlainCommand(trimmed))
             executeMatlabCommand(trimmed);
@@ -395,19 +399,19 @@ void ConsoleSession::routeInvalidLine(const QString& line, const QString& parseE
     appendOutput(tr("提示: 输入 'help' 查看语法帮助"));
 }
 
-void ConsoleSession::runScript(const QString& script)
+void ConsoleSession::runScript(const QString& script, const QString& source)
 {
     const QString trimmed = script.trimmed();
     if (trimmed.isEmpty())
         return;
-    m_display->statementStarted(trimmed);
+    if (!source.isEmpty()) {
+        ScriptRunner::run(*this, script, source);
+        return;
+    }
     appendOutput(QStringLiteral("====执行历史命令=========="));
     appendOutput(QStringLiteral(">> ") + script);
     appendOutput(QString());
-    {
-        InterruptScope interrupt;
-        m_paths->runScriptText(script);
-    }
+    ScriptRunner::run(*this, script, QString());
     appendOutput(QStringLiteral("====历史脚本执行完成 =========="));
     appendOutput(QString());
 }

@@ -46,8 +46,14 @@ public:
     void runTypedLine(const QString& text);
     // The first router of one statement; also runs generated lines.
     void executeCommand(const QString& line);
-    // A whole script through the grammar evaluator, between frame lines.
-    void runScript(const QString& script);
+    // A script, statement by statement as typed lines (ScriptRunner). Without
+    // a source (a history replay) between frame lines; with one, errors name
+    // it and the line.
+    void runScript(const QString& script, const QString& source = QString());
+    // Error lines printed so far, and whether the last typed line was
+    // interrupted.
+    int errorCount() const { return m_errorCount; }
+    bool wasInterrupted() const { return m_interrupted; }
 
     // Splits a line at commas outside quotes, brackets and one-line blocks.
     static QStringList splitTopLevelCommas(const QString& line);
@@ -92,4 +98,6 @@ private:
     // Command lines that already failed during the current typed line.
     QSet<QString> m_failedCommands;
     int m_commandDepth = 0;
+    int m_errorCount = 0;
+    bool m_interrupted = false;
 };

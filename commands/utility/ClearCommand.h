@@ -1,7 +1,10 @@
 #pragma once
 #include "commands/utility/HelpCommand.h"
 
-// clear: empties the command window (variables stay; clearvars removes them).
+// clear: removes variables from the workspace. No argument, "all" or
+// "variables" removes every variable; names remove those (a "*" in a name
+// matches any text); names that are not there are passed over silently.
+// Emptying the command window is clc's job.
 class ClearCommand : public HelpCommand
 {
 public:

@@ -124,7 +124,8 @@ TEST(ConsoleSession, TrailingSemicolonStoresSilentlyAndRestoresTheFlag)
     EXPECT_DOUBLE_EQ(h.value("a"), 7.0);
     EXPECT_FALSE(h.display.find(QStringLiteral("a = 7")));
     EXPECT_FALSE(h.session.outputSuppressed());
-    EXPECT_EQ(h.display.started, QStringList{QStringLiteral("a = 7")});
+    // The history keeps the statement as typed, its ";" included.
+    EXPECT_EQ(h.display.started, QStringList{QStringLiteral("a = 7;")});
 }
 
 TEST(ConsoleSession, BareExpressionWritesAns)
@@ -267,7 +268,9 @@ TEST(ConsoleSession, ScriptRunsBetweenFrameLines)
     EXPECT_EQ(texts.first(), QStringLiteral("====执行历史命令=========="));
     EXPECT_TRUE(texts.contains(QStringLiteral("====历史脚本执行完成 ==========")));
     EXPECT_TRUE(h.display.all().contains(QStringLiteral("ans = 7"))) << h.display.all().toStdString();
-    EXPECT_EQ(h.display.started.size(), 1);
+    // Each statement runs as a typed line and enters the history as typed.
+    EXPECT_EQ(h.display.started, (QStringList{QStringLiteral("a = 2;"), QStringLiteral("b = a * 3;"),
+                                              QStringLiteral("b + 1")}));
 }
 
 TEST(ConsoleSession, ClsClearsTheDisplay)

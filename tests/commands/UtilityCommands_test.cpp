@@ -129,21 +129,52 @@ TEST_F(UtilityTest, VersionReportsLinkedVersions)
     EXPECT_TRUE(out.contains("  ✓ Process-separated Python integration"));
 }
 
-TEST_F(UtilityTest, ClcAndClearEmptyTheWindow)
+TEST_F(UtilityTest, ClcEmptiesTheWindowAndKeepsVariables)
 {
     f.console->appendOutput("old line");
+    f.store()->addScalarVariable("keep", 1);
     EXPECT_TRUE(run("clc", "clc"));
     EXPECT_FALSE(f.text().contains("old line"));
     EXPECT_TRUE(f.text().trimmed().endsWith("Command window cleared."));
-
-    f.console->appendOutput("old line");
-    f.store()->addScalarVariable("keep", 1);
-    EXPECT_TRUE(run("clear", "clear"));
-    EXPECT_FALSE(f.text().contains("old line"));
-    EXPECT_TRUE(f.text().trimmed().endsWith("Console cleared."));
     EXPECT_TRUE(f.store()->hasVariable("keep"));
-
     EXPECT_TRUE(ClcCommand().execute("clc", nullptr));
+}
+
+struct ClearCase {
+    const char* line;
+    QStringList left; // variables still there afterwards, in name order
+};
+
+class ClearRemovesVariables : public UtilityTest, public ::testing::WithParamInterface<ClearCase>
+{
+};
+
+TEST_P(ClearRemovesVariables, LeavesTheRestAndTheWindow)
+{
+    for (const char* name : {"a", "ab", "b", "c"})
+        f.store()->addScalarVariable(name, 1);
+    f.console->appendOutput("old line");
+    EXPECT_TRUE(run("clear", GetParam().line));
+    QStringList left = f.store()->getVariableNames();
+    left.sort();
+    EXPECT_EQ(left, GetParam().left);
+    EXPECT_TRUE(f.text().contains("old line"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ClearRemovesVariables,
+    ::testing::Values(ClearCase{"clear", {}}, ClearCase{"clear all", {}},
+                      ClearCase{"clear variables", {}}, ClearCase{"clear a", {"ab", "b", "c"}},
+                      ClearCase{"clear a c", {"ab", "b"}}, ClearCase{"clear nosuch", {"a", "ab", "b", "c"}},
+                      ClearCase{"clear a*", {"b", "c"}}),
+    [](const ::testing::TestParamInfo<ClearCase>& info) {
+        QString name = QString::fromLatin1(info.param.line);
+        name.replace(' ', '_').replace('*', "Star");
+        return name.toStdString();
+    });
+
+TEST_F(UtilityTest, ClearWithoutConsoleDoesNothing)
+{
     EXPECT_TRUE(ClearCommand().execute("clear", nullptr));
 }
 
@@ -201,7 +232,9 @@ TEST(UtilityCommandTexts, NamesDescriptionsAndUsages)
         {"help", "Display help information", "Usage: help [command/category] - Show help information"},
         {"commands", "List all available commands", "Usage: commands [-all] - List available commands"},
         {"version", "Display version information", "Usage: version - Display version information"},
-        {"clear", "Clear console", "Usage: clear - Clear console output"},
+        {"clear", "Clear variables from workspace",
+         "Usage: clear [all | var1 var2 ...] - Remove variables (all if no arguments); clc clears the "
+         "command window"},
         {"who", "List variables in workspace", "Usage: who - List variables in workspace"},
         {"whos", "List variables with detailed information",
          "Usage: whos - List variables with detailed information"},

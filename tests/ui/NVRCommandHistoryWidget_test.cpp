@@ -153,21 +153,24 @@ TEST(CommandHistory, ExportToAnUnwritablePathFails)
     EXPECT_FALSE(w.exportToFile(QStringLiteral("/nonexistent-folder/h.txt")));
 }
 
-TEST(CommandHistory, SaveAndLoadKeepStatusesButNotMilliseconds)
+TEST(CommandHistory, SaveAndLoadKeepStatusesAndTimes)
 {
     QSettings().remove(QStringLiteral("CommandHistory/history"));
+    QList<CommandHistoryEntry> saved;
     {
         NVRCommandHistoryWidget w;
         w.addCommand(QStringLiteral("ok"), 0);
         w.addCommand(QStringLiteral("bad"), 1);
         w.saveHistory();
+        saved = w.entries();
     }
     NVRCommandHistoryWidget loaded;
     loaded.loadHistory();
     ASSERT_EQ(loaded.entries().size(), 2);
     EXPECT_EQ(loaded.entries().at(1).command, QStringLiteral("bad"));
     EXPECT_EQ(loaded.entries().at(1).status, 1);
-    EXPECT_EQ(loaded.entries().at(0).timestamp.time().msec(), 0);
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(loaded.entries().at(i).timestamp, saved.at(i).timestamp) << i;
 
     QSettings().setValue(QStringLiteral("CommandHistory/history"), QStringLiteral("{not json"));
     loaded.loadHistory();

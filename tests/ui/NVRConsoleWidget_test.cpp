@@ -66,7 +66,8 @@ TEST(ConsoleWidget, TrailingSemicolonStoresSilently)
     EXPECT_FALSE(s.find(QStringLiteral("a = 7")));
     EXPECT_TRUE(s.find(QStringLiteral(">> a = 7;")));
     EXPECT_FALSE(s.console->outputSuppressed());
-    EXPECT_EQ(s.history->entries().first().command, QStringLiteral("a = 7"));
+    // The history keeps the line as typed.
+    EXPECT_EQ(s.history->entries().first().command, QStringLiteral("a = 7;"));
 }
 
 TEST(ConsoleWidget, CommasSplitOnlyOutsideQuotesAndBrackets)

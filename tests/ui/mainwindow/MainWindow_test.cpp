@@ -378,7 +378,8 @@ TEST_F(MainWindowTest, FailedSaveKeepsTheDocumentModified)
     EXPECT_EQ(ok.answered(), 1);
     EXPECT_TRUE(editor->document()->isModified());
     EXPECT_NE(w.statusLabel()->text(), QStringLiteral("File saved"));
-    EXPECT_EQ(w.tabWidget()->tabText(w.tabWidget()->indexOf(editor)), QStringLiteral("x.py"));
+    // Still its old name, marked as modified.
+    EXPECT_EQ(w.tabWidget()->tabText(w.tabWidget()->indexOf(editor)), QStringLiteral("x.py *"));
 
     const QString good = dir.filePath(QStringLiteral("b.m"));
     EXPECT_TRUE(w.saveEditorTo(editor, good, true));

@@ -1,6 +1,9 @@
 #include "MainWindowTestSupport.h"
 
+#include "commands/utility/VersionCommand.h"
 #include "ui/NVRMainWindow.h"
+
+#include <Eigen/Core>
 
 #include <gtest/gtest.h>
 
@@ -78,4 +81,16 @@ TEST(NVRMainWindow, DecliningExitKeepsTheWindowOpen)
     }
     mwtest::MessageBoxAnswerer yes(QMessageBox::Yes);
     EXPECT_TRUE(w.close());
+}
+
+TEST(NVRMainWindowAbout, NamesTheVersionsInUse)
+{
+    const QString text = NVRMainWindow::aboutText();
+    EXPECT_TRUE(text.contains(QStringLiteral("Qt %1 ").arg(QString::fromLatin1(qVersion())))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Eigen %1.%2.%3 ")
+                                  .arg(EIGEN_WORLD_VERSION)
+                                  .arg(EIGEN_MAJOR_VERSION)
+                                  .arg(EIGEN_MINOR_VERSION)));
+    EXPECT_TRUE(text.contains(VersionCommand::pythonVersion() + QStringLiteral(" for scripting")));
+    EXPECT_TRUE(VersionCommand::pythonVersion().startsWith(QStringLiteral("Python 3.")));
 }

@@ -1,7 +1,9 @@
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
+#include "python/PythonSource.h"
 #include "ui/WorkspaceFile.h"
+#include "ui/WorkspaceSync.h"
 
 #include <gtest/gtest.h>
 
@@ -56,22 +58,27 @@ TEST(WorkspaceFile, RoundTripKeepsEveryValue)
     const QString path = dir.filePath(QStringLiteral("ws.nqw"));
     WorkspaceStore saved;
     fillSample(&saved);
+    saved.addVariable(QStringLiteral("isBig"), DoubleType, NvrValue(true), QStringLiteral("1"));
     QString error;
     ASSERT_TRUE(WorkspaceFile::save(&saved, path, &error)) << error.toStdString();
 
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QJsonObject root = QJsonDocument::fromJson(f.readAll()).object();
+    const QByteArray bytes = f.readAll();
+    EXPECT_FALSE(bytes.contains('\n')); // compact
+    const QJsonObject root = QJsonDocument::fromJson(bytes).object();
     EXPECT_EQ(root.value(QStringLiteral("version")).toString(), QStringLiteral("1.0"));
     const QJsonObject vars = root.value(QStringLiteral("variables")).toObject();
-    EXPECT_EQ(vars.value(QStringLiteral("z")).toObject(), QJsonObject()); // complex: empty object
+    EXPECT_EQ(vars.value(QStringLiteral("z")).toObject().value(QStringLiteral("type")).toString(), "complex");
+    EXPECT_EQ(vars.value(QStringLiteral("isBig")).toObject().value(QStringLiteral("type")).toString(), "bool");
     EXPECT_EQ(vars.value(QStringLiteral("M")).toObject().value(QStringLiteral("rows")).toInt(), 2);
+    // The streamed text is what Qt's own writer makes of the same document.
+    EXPECT_EQ(QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Compact), bytes);
 
     WorkspaceFile::Contents contents;
     ASSERT_EQ(WorkspaceFile::read(path, &contents, &error), WorkspaceFile::ReadError::None);
-    EXPECT_EQ(contents.skipped, QStringList{QStringLiteral("z")});
     WorkspaceStore loaded;
-    EXPECT_EQ(WorkspaceFile::store(&loaded, contents, true), 7);
+    EXPECT_EQ(WorkspaceFile::store(&loaded, contents, true), 9);
 
     EXPECT_EQ(loaded.getVariable(QStringLiteral("third")).data.toDouble(), 1.0 / 3.0);
     EXPECT_TRUE(std::isnan(loaded.getVariable(QStringLiteral("nanValue")).data.toDouble()));
@@ -81,6 +88,13 @@ TEST(WorkspaceFile, RoundTripKeepsEveryValue)
     EXPECT_EQ(loaded.getVariable(QStringLiteral("count")).displayText, QString());
     EXPECT_EQ(loaded.getVariable(QStringLiteral("text")).data.toString(), kHostile);
     EXPECT_TRUE(loaded.getVariable(QStringLiteral("flag")).data.toBool());
+    EXPECT_EQ(loaded.getVariable(QStringLiteral("isBig")).type, BoolType);
+    EXPECT_TRUE(loaded.getVariable(QStringLiteral("isBig")).data.toBool());
+    const WorkspaceVariable z = loaded.getVariable(QStringLiteral("z"));
+    EXPECT_EQ(z.type, ComplexType);
+    ASSERT_TRUE(z.value.isComplex());
+    EXPECT_EQ(z.value.toComplex().real, 1.0);
+    EXPECT_EQ(z.value.toComplex().imag, 2.0);
     const NVRMatrixDouble a = saved.getVariable(QStringLiteral("M")).data.value<NVRMatrixDouble>();
     const NVRMatrixDouble b = loaded.getVariable(QStringLiteral("M")).data.value<NVRMatrixDouble>();
     ASSERT_EQ(b.rows(), 2);
@@ -88,6 +102,22 @@ TEST(WorkspaceFile, RoundTripKeepsEveryValue)
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 3; ++c)
             EXPECT_TRUE(sameNumber(a(r, c), b(r, c))) << r << "," << c;
+}
+
+TEST(WorkspaceFile, ValuesWithoutAFormFailTheSaveByName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ws.nqw"));
+    writeFile(path, "earlier");
+    WorkspaceStore store;
+    store.addScalarVariable(QStringLiteral("a"), 1);
+    store.setVariable(QStringLiteral("s"), StructType, QVariantMap{{"x", 1}}, QStringLiteral("struct"));
+    QString error;
+    EXPECT_FALSE(WorkspaceFile::save(&store, path, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("\"s\""))) << error.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("earlier"));
 }
 
 TEST(WorkspaceFile, CorruptFilesChangeNothing)
@@ -113,24 +143,68 @@ TEST(WorkspaceFile, CorruptFilesChangeNothing)
               WorkspaceFile::ReadError::Open);
 }
 
-TEST(WorkspaceFile, MalformedVariablesAreSkippedOneByOne)
+struct BadVariable {
+    const char* label;
+    QByteArray member; // one member of "variables"
+    QString named;     // what the error must name
+};
+
+class MalformedVariable : public ::testing::TestWithParam<BadVariable>
+{
+};
+
+TEST_P(MalformedVariable, FailsTheWholeReadByName)
+{
+    const QByteArray json = R"({"variables": {"good": {"type": "float", "data": 1}, )" + GetParam().member + "}}";
+    WorkspaceFile::Contents contents;
+    QString error;
+    ASSERT_EQ(WorkspaceFile::fromJson(json, &contents, &error), WorkspaceFile::ReadError::Invalid);
+    EXPECT_TRUE(contents.variables.isEmpty());
+    EXPECT_TRUE(error.contains(GetParam().named)) << error.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MalformedVariable,
+    ::testing::Values(
+        BadVariable{"ShortData", R"("short": {"type": "ndarray", "rows": 2, "cols": 2, "data": [[1, 2]]})", "\"short\""},
+        BadVariable{"ShortRow", R"("row": {"type": "ndarray", "rows": 1, "cols": 2, "data": [[1]]})", "\"row\""},
+        BadVariable{"NegativeRows", R"("neg": {"type": "ndarray", "rows": -1, "cols": 2, "data": []})", "\"neg\""},
+        BadVariable{"HugeShape", R"("huge": {"type": "ndarray", "rows": 100000, "cols": 100000, "data": []})", "\"huge\""},
+        BadVariable{"TextElement", R"("el": {"type": "ndarray", "rows": 1, "cols": 1, "data": [["1"]]})", "\"el\""},
+        BadVariable{"UnknownType", R"("wrongType": {"type": "matrix", "data": [[1]]})", "\"wrongType\""},
+        BadVariable{"EmptyObject", R"("empty": {})", "\"empty\""},
+        BadVariable{"TextAsFloat", R"("t": {"type": "float", "data": "12"})", "\"t\""},
+        BadVariable{"MissingData", R"("m": {"type": "float"})", "\"m\""},
+        BadVariable{"IntOutOfRange", R"("big": {"type": "int", "data": 1e300})", "\"big\""},
+        BadVariable{"IntWithFraction", R"("half": {"type": "int", "data": 2.5})", "\"half\""},
+        BadVariable{"BoolAsNumber", R"("b": {"type": "bool", "data": 1})", "\"b\""},
+        BadVariable{"StringAsNumber", R"("s": {"type": "str", "data": 3})", "\"s\""},
+        BadVariable{"ComplexOnePart", R"("z": {"type": "complex", "data": [1]})", "\"z\""},
+        BadVariable{"EmptyName", R"("": {"type": "float", "data": 1})", "\"\""},
+        BadVariable{"NameWithBlank", R"("a b": {"type": "float", "data": 1})", "\"a b\""},
+        BadVariable{"KeywordName", R"("end": {"type": "float", "data": 1})", "\"end\""},
+        BadVariable{"DigitFirst", R"("1x": {"type": "float", "data": 1})", "\"1x\""},
+        BadVariable{"LongName", "\"" + QByteArray(100000, 'a') + R"(": {"type": "float", "data": 1})",
+                    QStringLiteral("\"") + QString(64, QLatin1Char('a')) + QStringLiteral("…\"")}),
+    [](const ::testing::TestParamInfo<BadVariable>& info) { return std::string(info.param.label); });
+
+TEST(WorkspaceFile, WellFormedSpecialValuesAreRead)
 {
     const QByteArray json = R"({"variables": {
-        "short": {"type": "ndarray", "rows": 2, "cols": 2, "data": [[1, 2]]},
-        "neg": {"type": "ndarray", "rows": -1, "cols": 2, "data": []},
-        "huge": {"type": "ndarray", "rows": 100000, "cols": 100000, "data": []},
-        "wrongType": {"type": "matrix", "data": [[1]]},
-        "badNumber": {"type": "float", "data": "abc"},
         "ok": {"type": "ndarray", "rows": 1, "cols": 2, "data": [["NaN", "-Inf"]]},
-        "empty": {"type": "ndarray", "rows": 0, "cols": 0, "data": []}
+        "empty": {"type": "ndarray", "rows": 0, "cols": 3, "data": []},
+        "n": {"type": "int", "data": -2147483648},
+        "name_63_chars_long_xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx": {"type": "bool", "data": false}
     }})";
     WorkspaceFile::Contents contents;
     QString error;
-    ASSERT_TRUE(WorkspaceFile::fromJson(json, &contents, &error));
-    EXPECT_EQ(contents.variables.size(), 2);
-    EXPECT_EQ(contents.skipped.size(), 5);
-    ASSERT_EQ(contents.variables[1].name, QStringLiteral("ok"));
-    const NVRMatrixDouble ok = contents.variables[1].value.value<NVRMatrixDouble>();
+    ASSERT_EQ(WorkspaceFile::fromJson(json, &contents, &error), WorkspaceFile::ReadError::None)
+        << error.toStdString();
+    ASSERT_EQ(contents.variables.size(), 4);
+    EXPECT_EQ(contents.variables[0].name, QStringLiteral("empty"));
+    EXPECT_EQ(contents.variables[0].value.value<NVRMatrixDouble>().cols(), 3);
+    EXPECT_EQ(contents.variables[1].value.toInt(), -2147483648LL);
+    const NVRMatrixDouble ok = contents.variables[3].value.value<NVRMatrixDouble>();
     ASSERT_EQ(ok.cols(), 2);
     EXPECT_TRUE(std::isnan(ok(0, 0)));
     EXPECT_EQ(ok(0, 1), -kInf);
@@ -156,12 +230,22 @@ TEST(WorkspaceFile, MatScriptIsReadBackByScipy)
     store.addScalarVariable(QStringLiteral("bad name"), 1);
     int exported = 0;
     QStringList refused;
-    const QString script = WorkspaceFile::matExportScript(&store, path, &exported, &refused);
+    QStringList unsupported;
+    const QString script = WorkspaceFile::matExportScript(&store, path, &exported, &refused, &unsupported);
     EXPECT_EQ(exported, 7);
     EXPECT_EQ(refused, QStringList{QStringLiteral("bad name")});
+    EXPECT_EQ(unsupported, QStringList{QStringLiteral("z")});
+    // No value is in the script: the interpreter gets them as workspace data.
+    EXPECT_FALSE(script.contains(QStringLiteral("2.5")));
+    EXPECT_FALSE(script.contains(QStringLiteral("quote")));
 
+    // The interpreter's side of the workspace data, as the executor sends it.
+    const QString program = PythonSource::text(QStringLiteral("workspace"))
+                            + QStringLiteral("\nimport json, sys\ninject(globals(), json.loads(sys.argv[1]))\n")
+                            + script;
     QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), script});
+    p.start(QStringLiteral("/usr/bin/python3"),
+            {QStringLiteral("-c"), program, WorkspaceSync::injection(&store).text});
     ASSERT_TRUE(p.waitForFinished(60000));
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
     EXPECT_TRUE(out.contains(QStringLiteral("✅ Exported 7 variables to ") + path)) << out.toStdString();

@@ -1,0 +1,97 @@
+// Scripts run in the command window statement by statement, as typed lines,
+// and the history keeps each statement as typed with the status of its own run.
+#include "ConsoleTestSupport.h"
+
+#include "commands/session/ConsoleSession.h"
+#include "commands/session/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <QTableWidget>
+
+namespace {
+
+struct Cut {
+    const char* script;
+    std::vector<std::pair<int, const char*>> statements; // line, text
+};
+
+class ScriptStatements : public ::testing::TestWithParam<Cut>
+{
+};
+
+TEST_P(ScriptStatements, AreCutAsTyped)
+{
+    const QList<ScriptRunner::Statement> got = ScriptRunner::statements(QString::fromUtf8(GetParam().script));
+    ASSERT_EQ(got.size(), static_cast<qsizetype>(GetParam().statements.size()));
+    for (int i = 0; i < got.size(); ++i) {
+        EXPECT_EQ(got[i].line, GetParam().statements[i].first);
+        EXPECT_EQ(got[i].text, QString::fromUtf8(GetParam().statements[i].second));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, ScriptStatements,
+    ::testing::Values(
+        Cut{"q = [1 2 3];", {{1, "q = [1 2 3];"}}},
+        Cut{"% note\n\na = 1\n  b = 2; % trailing\n", {{3, "a = 1"}, {4, "b = 2;"}}},
+        Cut{"for k = 1:3\n  s = k;\nend\nt = 1", {{1, "for k = 1:3, s = k; end"}, {4, "t = 1"}}},
+        Cut{"M = [1 2\n3 4];", {{1, "M = [1 2; 3 4];"}}},
+        Cut{"x = 1 + ...\n  2", {{1, "x = 1 + 2"}}},
+        Cut{"s = 'for end %'", {{1, "s = 'for end %'"}}},
+        Cut{"%{\nx = 1\n%}\ny = 2", {{4, "y = 2"}}},
+        Cut{"if 1, a = 2, end\nb = a(end)", {{1, "if 1, a = 2, end"}, {2, "b = a(end)"}}}),
+    [](const ::testing::TestParamInfo<Cut>& info) { return "Script" + std::to_string(info.index); });
+
+double valueOf(uitest::Session& s, const char* name)
+{
+    return s.workspace->getVariable(QString::fromLatin1(name)).data.toDouble();
+}
+
+TEST(ScriptRun, AcceptsWhatTheCommandWindowAccepts)
+{
+    uitest::Session s;
+    s.console->executeScriptLines(QStringLiteral("q = [1 2 3];\nn = q(2) + 1\nr = q * 2"), QStringLiteral("demo.m"));
+    EXPECT_FALSE(s.output().contains(QStringLiteral("Parse error"))) << s.output().toStdString();
+    EXPECT_TRUE(s.workspace->hasVariable(QStringLiteral("q")));
+    EXPECT_EQ(valueOf(s, "n"), 3.0);
+    // Unsuppressed statements print under their own names, suppressed ones not.
+    EXPECT_TRUE(s.find(QStringLiteral("n = 3")).has_value()) << s.output().toStdString();
+    EXPECT_TRUE(s.output().contains(QStringLiteral("r =")));
+    EXPECT_FALSE(s.output().contains(QStringLiteral("q =")));
+}
+
+TEST(ScriptRun, AnErrorNamesTheLineAndEarlierStatementsStay)
+{
+    uitest::Session s;
+    s.console->executeScriptLines(QStringLiteral("a = 1;\n\nb = nosuchname + 1;\nc = 3;"), QStringLiteral("demo.m"));
+    EXPECT_EQ(valueOf(s, "a"), 1.0);
+    EXPECT_FALSE(s.workspace->hasVariable(QStringLiteral("b")));
+    EXPECT_FALSE(s.workspace->hasVariable(QStringLiteral("c")));
+    EXPECT_TRUE(s.find(QStringLiteral("Error in demo.m (line 3)")).has_value()) << s.output().toStdString();
+}
+
+TEST(ScriptRun, HistoryKeepsTheTextAsTypedAndEachRowItsOwnStatus)
+{
+    uitest::Session s;
+    s.type(QStringLiteral("R = rand(5);"));
+    s.type(QStringLiteral("bad = nosuchname"));
+    s.type(QStringLiteral("ok = 1;"));
+    const QList<CommandHistoryEntry> e = s.history->entries();
+    ASSERT_EQ(e.size(), 3);
+    EXPECT_EQ(e[0].command, QStringLiteral("R = rand(5);"));
+    EXPECT_EQ(e[0].status, CommandCompleted);
+    EXPECT_EQ(e[1].status, CommandError);
+    EXPECT_EQ(e[2].status, CommandCompleted);
+    // A later failure outside any run does not reach the finished rows.
+    QCoreApplication::processEvents();
+    s.console->appendError(QStringLiteral("a later failure"));
+    EXPECT_EQ(s.history->entries().last().status, CommandCompleted);
+
+    // Replaying the first row keeps its ";": nothing is printed for R.
+    const int before = s.count(QStringLiteral("R ="));
+    s.console->executeScriptLines(e[0].command);
+    EXPECT_EQ(s.count(QStringLiteral("R =")), before);
+}
+
+} // namespace

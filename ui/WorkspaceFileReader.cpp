@@ -1,0 +1,182 @@
+#include "ui/WorkspaceFileReader.h"
+
+#include "core/NVRComplex.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <QJsonArray>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A whole number that fits the range, from a JSON number.
+bool readCount(const QJsonValue& v, double max, qint64* out)
+{
+    if (!v.isDouble())
+        return false;
+    const double d = v.toDouble();
+    if (!(d >= 0) || d > max || d != std::floor(d))
+        return false;
+    *out = static_cast<qint64>(d);
+    return true;
+}
+
+} // namespace
+
+WorkspaceFileReader::WorkspaceFileReader(const QJsonObject& variables,
+                                         const WorkspaceFile::Progress& progress)
+    : m_variables(variables), m_progress(progress)
+{
+    for (auto it = m_variables.constBegin(); it != m_variables.constEnd(); ++it)
+        m_totalRows += 1 + it.value().toObject().value(QStringLiteral("data")).toArray().size();
+}
+
+void WorkspaceFileReader::rowsRead(qint64 count)
+{
+    m_rowsRead += count;
+    if (!m_progress || m_totalRows == 0)
+        return;
+    const int percent = static_cast<int>(100 * m_rowsRead / m_totalRows);
+    if (percent != m_lastPercent) {
+        m_lastPercent = percent;
+        m_progress(percent);
+    }
+}
+
+bool WorkspaceFileReader::read(QList<WorkspaceFile::Variable>* out, QString* error)
+{
+    QList<WorkspaceFile::Variable> variables;
+    variables.reserve(m_variables.size());
+    for (auto it = m_variables.constBegin(); it != m_variables.constEnd(); ++it) {
+        const QString name = it.key();
+        QString problem;
+        WorkspaceFile::Variable v;
+        if (!WorkspaceFile::isValidName(name))
+            problem = tr("not a valid variable name");
+        else
+            readOne(name, it.value(), &v, &problem);
+        if (!problem.isEmpty()) {
+            // Names can be any text: the message shows a bounded, one-line form.
+            QString shown = name.left(64).replace(QLatin1Char('\n'), QLatin1Char(' '));
+            if (name.size() > 64)
+                shown += QStringLiteral("…");
+            *error = tr("variable \"%1\": %2").arg(shown, problem);
+            return false;
+        }
+        variables << v;
+        rowsRead(1);
+    }
+    *out = std::move(variables);
+    return true;
+}
+
+bool WorkspaceFileReader::readOne(const QString& name, const QJsonValue& value, WorkspaceFile::Variable* out,
+                                  QString* problem)
+{
+    if (!value.isObject()) {
+        *problem = tr("not an object");
+        return false;
+    }
+    const QJsonObject o = value.toObject();
+    const QString type = o.value(QStringLiteral("type")).toString();
+    const QJsonValue data = o.value(QStringLiteral("data"));
+    out->name = name;
+    if (data.isUndefined()) {
+        *problem = tr("no \"data\"");
+        return false;
+    }
+    if (type == QLatin1String("float")) {
+        double d = 0;
+        if (!WorkspaceFile::numberFromJson(data, &d)) {
+            *problem = tr("\"data\" is not a number");
+            return false;
+        }
+        out->type = DoubleType;
+        out->value = d;
+    } else if (type == QLatin1String("int")) {
+        const double d = data.toDouble(std::numeric_limits<double>::quiet_NaN());
+        if (!data.isDouble() || d != std::floor(d) || d < std::numeric_limits<int>::min()
+            || d > std::numeric_limits<int>::max()) {
+            *problem = tr("\"data\" is not an integer in the range of int");
+            return false;
+        }
+        out->type = IntType;
+        out->value = static_cast<int>(d);
+    } else if (type == QLatin1String("str")) {
+        if (!data.isString()) {
+            *problem = tr("\"data\" is not a string");
+            return false;
+        }
+        out->type = StringType;
+        out->value = data.toString();
+    } else if (type == QLatin1String("bool")) {
+        if (!data.isBool()) {
+            *problem = tr("\"data\" is not true or false");
+            return false;
+        }
+        out->type = BoolType;
+        out->value = data.toBool();
+    } else if (type == QLatin1String("complex")) {
+        const QJsonArray parts = data.toArray();
+        NVRComplex z;
+        if (!data.isArray() || parts.size() != 2 || !WorkspaceFile::numberFromJson(parts.at(0), &z.real)
+            || !WorkspaceFile::numberFromJson(parts.at(1), &z.imag)) {
+            *problem = tr("\"data\" is not a pair of numbers");
+            return false;
+        }
+        out->type = ComplexType;
+        out->value = QVariant::fromValue(z);
+    } else if (type == QLatin1String("ndarray")) {
+        out->type = MatrixType;
+        return readMatrix(o, &out->value, problem);
+    } else {
+        *problem = type.isEmpty() ? tr("no \"type\"") : tr("unknown type \"%1\"").arg(type.left(32));
+        return false;
+    }
+    return true;
+}
+
+// The shape must be what "data" holds, so nothing outside the arrays is read
+// and no size larger than the file can be allocated.
+bool WorkspaceFileReader::readMatrix(const QJsonObject& o, QVariant* out, QString* problem)
+{
+    qint64 rows = 0;
+    qint64 cols = 0;
+    if (!readCount(o.value(QStringLiteral("rows")), std::numeric_limits<int>::max(), &rows)
+        || !readCount(o.value(QStringLiteral("cols")), std::numeric_limits<int>::max(), &cols)) {
+        *problem = tr("\"rows\" and \"cols\" must be whole numbers from 0");
+        return false;
+    }
+    const QJsonValue dataValue = o.value(QStringLiteral("data"));
+    const QJsonArray data = dataValue.toArray();
+    if (!dataValue.isArray() || data.size() != rows) {
+        *problem = tr("\"data\" does not hold %1 rows").arg(rows);
+        return false;
+    }
+    if (rows == 0) {
+        *out = QVariant::fromValue(NVRMatrixDouble(0, static_cast<int>(cols)));
+        return true;
+    }
+    for (const QJsonValue& row : data)
+        if (!row.isArray() || row.toArray().size() != cols) {
+            *problem = tr("a row of \"data\" does not hold %1 numbers").arg(cols);
+            return false;
+        }
+    NVRMatrixDouble m(static_cast<int>(rows), static_cast<int>(cols));
+    for (int r = 0; r < rows; ++r) {
+        const QJsonArray row = data.at(r).toArray();
+        for (int c = 0; c < cols; ++c) {
+            const QJsonValue v = row.at(c);
+            if (v.isDouble()) {
+                m(r, c) = v.toDouble();
+            } else if (!WorkspaceFile::numberFromJson(v, &m(r, c))) {
+                *problem = tr("element (%1, %2) is not a number").arg(r + 1).arg(c + 1);
+                return false;
+            }
+        }
+        rowsRead(1);
+    }
+    *out = QVariant::fromValue(std::move(m));
+    return true;
+}

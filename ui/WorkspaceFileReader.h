@@ -1,0 +1,30 @@
+#pragma once
+#include "ui/WorkspaceFile.h"
+
+#include <QCoreApplication>
+#include <QJsonObject>
+
+// Checks and reads the "variables" object of a workspace file. Every member
+// must be a valid name with a known type and a value of that type ("int" an
+// integer in range, "ndarray" rows and columns that match its data); the
+// first one that is not stops the read with its name.
+class WorkspaceFileReader
+{
+    Q_DECLARE_TR_FUNCTIONS(WorkspaceFileReader)
+public:
+    WorkspaceFileReader(const QJsonObject& variables, const WorkspaceFile::Progress& progress);
+
+    bool read(QList<WorkspaceFile::Variable>* out, QString* error);
+
+private:
+    bool readOne(const QString& name, const QJsonValue& value, WorkspaceFile::Variable* out,
+                 QString* problem);
+    bool readMatrix(const QJsonObject& o, QVariant* out, QString* problem);
+    void rowsRead(qint64 count);
+
+    QJsonObject m_variables;
+    WorkspaceFile::Progress m_progress;
+    qint64 m_totalRows = 0;
+    qint64 m_rowsRead = 0;
+    int m_lastPercent = -1;
+};
