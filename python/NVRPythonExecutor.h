@@ -43,6 +43,11 @@ public:
     quint64 submitCode(const QString& code, const PythonRequestHandlers& handlers,
                        const QString& workspaceJson = QString(), bool query = false);
 
+    // Removes names the workspace synchronisation set or read in the
+    // persistent interpreter (all of them for an empty list), after whatever
+    // is queued. Nothing starts an interpreter for this.
+    void forgetVariables(const QStringList& names);
+
     bool isBusy() const;
     void requestInterrupt();
     void terminate();

@@ -4,6 +4,9 @@
 #include "PythonSource.h"
 #include "base/NVRErrorHandler.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTimer>
 
@@ -232,6 +235,23 @@ quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHa
     else if (!ran)
         refuse(tr("Failed to execute Python code"), true);
     return id;
+}
+
+void NVRPythonExecutor::forgetVariables(const QStringList& names)
+{
+    if (!m_session->isRunning())
+        return;
+    QJsonObject data;
+    data.insert(QStringLiteral("forget"),
+                names.isEmpty() ? QJsonValue() : QJsonValue(QJsonArray::fromStringList(names)));
+    PythonRequest request;
+    request.exchange = QStringLiteral("workspace");
+    request.data = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
+    PythonRequestHandlers handlers;
+    handlers.error = [](const QString& line) {
+        qCDebug(lcNuvrelPython) << "forgetting workspace names failed:" << line;
+    };
+    m_session->submit(request, handlers);
 }
 
 bool NVRPythonExecutor::isBusy() const

@@ -10,6 +10,15 @@
 
 namespace {
 
+constexpr int kStartTimeoutMs = 5000;
+constexpr int kWaitHookMs = 100;
+
+std::function<void()>& waitHook()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
 QVariant restoreFloats(const QVariant& v)
 {
     if (v.userType() == QMetaType::QVariantList) {
@@ -49,6 +58,38 @@ PythonChannel& PythonChannel::shared()
     return *channel;
 }
 
+void PythonChannel::setWaitHook(std::function<void()> hook)
+{
+    waitHook() = std::move(hook);
+}
+
+bool PythonChannel::waitFor(quint64 id, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (true) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (m_session->waitFor(id, static_cast<int>(qBound(qint64(0), left, qint64(kWaitHookMs)))))
+            return true;
+        if (clock.elapsed() >= timeoutMs)
+            return false;
+        if (waitHook())
+            waitHook()();
+    }
+}
+
+void PythonChannel::startInBackground()
+{
+    if (m_session->isRunning())
+        return;
+    m_session->setProgram(PythonResolver::interpreter());
+    if (!m_session->ensureStarted(kStartTimeoutMs))
+        return;
+    PythonRequest warm;
+    warm.exchange = QStringLiteral("warm");
+    m_session->submit(warm, PythonRequestHandlers());
+}
+
 QVariant PythonChannel::toVariant(const QJsonValue& value)
 {
     return restoreFloats(value.toVariant());
@@ -78,7 +119,7 @@ PythonExchangeResult PythonChannel::call(const QString& exchange, const QString&
     request.data = dataJson;
     const quint64 id = m_session->submit(request, handlers);
     result.started = id != 0;
-    if (id != 0 && !m_session->waitFor(id, timeoutMs)) {
+    if (id != 0 && !waitFor(id, timeoutMs)) {
         result.timedOut = true;
         m_session->stop(m_timeoutMessage);
         errors->removeAll(m_timeoutMessage);

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 // Outcome of one exchange.
 struct PythonExchangeResult {
     bool started = false;     // an interpreter was running and took the request
@@ -34,14 +36,24 @@ public:
     PythonExchangeResult call(const QString& exchange, const QString& dataJson,
                               int startTimeoutMs, int timeoutMs);
 
+    // Starts the interpreter without waiting for it and has it import numpy,
+    // so that calls find it warm (the first one waits behind the start).
+    void startInBackground();
+
     // The message of a killed exchange.
     void setTimeoutMessage(const QString& message) { m_timeoutMessage = message; }
     PythonSession* session() const { return m_session; }
+
+    // Called about every 100 ms while a call waits, so that a window can
+    // repaint (the main window installs one that takes no user input).
+    static void setWaitHook(std::function<void()> hook);
 
     // JSON to QVariant, with {"__nvr_float__": "nan"} back to a double.
     static QVariant toVariant(const QJsonValue& value);
 
 private:
+    bool waitFor(quint64 id, int timeoutMs);
+
     PythonSession* m_session = nullptr;
     QString m_timeoutMessage = QStringLiteral("Python执行超时");
 };

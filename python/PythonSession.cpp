@@ -15,7 +15,6 @@
 
 namespace {
 
-const char kFrameMark = '\x1e';
 const QString kMarkerText = QStringLiteral("# 执行完成 ");
 constexpr int kWaitSliceMs = 20;
 
@@ -69,8 +68,11 @@ bool PythonSession::ensureStarted(int timeoutMs, QString* error)
     if (isRunning())
         return true;
     discardProcess();
-    m_outBuffer.clear();
-    m_errBuffer.clear();
+    const QByteArray mark = PythonFrameReader::newMark();
+    m_outReader.setMark(mark);
+    m_errReader.setMark(mark);
+    m_outReader.reset();
+    m_errReader.reset();
     m_loadedModules.clear();
 
     m_process = new QProcess(this);
@@ -78,6 +80,8 @@ bool PythonSession::ensureStarted(int timeoutMs, QString* error)
     env.insert(QStringLiteral("PYTHONIOENCODING"), QStringLiteral("utf-8"));
     env.insert(QStringLiteral("PYTHONUNBUFFERED"), QStringLiteral("1"));
     env.insert(QStringLiteral("MPLBACKEND"), QStringLiteral("Agg"));
+    // The driver takes the token out of its environment before any user code.
+    env.insert(QStringLiteral("NUVREL_FRAME_TOKEN"), QString::fromLatin1(mark.mid(1)));
     m_process->setProcessEnvironment(env);
     connect(m_process, &QProcess::readyReadStandardOutput, this, &PythonSession::onReadyOutput);
     connect(m_process, &QProcess::readyReadStandardError, this, &PythonSession::onReadyError);
@@ -188,10 +192,7 @@ bool PythonSession::waitFor(quint64 id, int timeoutMs)
             return false;
         if (!isRunning()) {
             // Died between two reads: what it wrote belongs to the request.
-            if (m_process) {
-                onReadyOutput();
-                onReadyError();
-            }
+            drainEnded();
             failAll(QStringLiteral("Python进程已退出"), 1);
             break;
         }
@@ -233,57 +234,58 @@ void PythonSession::onReadyOutput()
 {
     if (!m_process)
         return;
-    m_outBuffer += m_process->readAllStandardOutput();
-    takeLines(m_outBuffer, false);
+    takeItems(m_outReader.feed(m_process->readAllStandardOutput()), false);
 }
 
 void PythonSession::onReadyError()
 {
     if (!m_process)
         return;
-    m_errBuffer += m_process->readAllStandardError();
-    takeLines(m_errBuffer, true);
+    takeItems(m_errReader.feed(m_process->readAllStandardError()), true);
 }
 
-void PythonSession::takeLines(QByteArray& buffer, bool isError)
+void PythonSession::drainEnded()
 {
-    // The tail after the last line feed waits for the rest of its line.
-    int start = 0;
-    for (int nl = buffer.indexOf('\n'); nl >= 0; nl = buffer.indexOf('\n', start)) {
-        const QByteArray raw = buffer.mid(start, nl - start);
-        start = nl + 1;
-        handleLine(QString::fromUtf8(raw), isError);
-    }
-    buffer.remove(0, start);
-}
-
-void PythonSession::handleLine(const QString& line, bool isError)
-{
-    const int mark = line.indexOf(QLatin1Char(kFrameMark));
-    const QString text = mark < 0 ? line : line.left(mark);
-    Pending* current = currentFor(isError);
-    if (mark < 0 || !text.isEmpty()) {
-        if (isError) {
-            if (!text.trimmed().isEmpty()) {
-                Q_EMIT errorLine(text);
-                if (current) {
-                    current->lastError = text.trimmed();
-                    if (alive(current->handlers) && current->handlers.error)
-                        current->handlers.error(text);
-                }
-            }
-        } else {
-            Q_EMIT outputLine(text);
-            if (current && alive(current->handlers) && current->handlers.output)
-                current->handlers.output(text);
-        }
-    }
-    if (mark < 0)
+    if (!m_process)
         return;
-    QString frame = line.mid(mark + 1);
-    if (!isError && frame.startsWith(kMarkerText))
-        frame = frame.mid(kMarkerText.size());
-    handleFrame(frame, isError);
+    onReadyOutput();
+    onReadyError();
+    takeItems(m_outReader.flush(), false);
+    takeItems(m_errReader.flush(), true);
+}
+
+void PythonSession::takeItems(const QList<PythonFrameReader::Item>& items, bool isError)
+{
+    using Kind = PythonFrameReader::Item::Kind;
+    for (const PythonFrameReader::Item& item : items) {
+        if (item.kind == Kind::Text) {
+            handleText(item.text, isError);
+            continue;
+        }
+        QString frame = item.kind == Kind::Frame ? item.text : QString();
+        if (!isError && frame.startsWith(kMarkerText))
+            frame = frame.mid(kMarkerText.size());
+        handleFrame(frame, isError);
+    }
+}
+
+void PythonSession::handleText(const QString& text, bool isError)
+{
+    Pending* current = currentFor(isError);
+    if (isError) {
+        if (text.trimmed().isEmpty())
+            return;
+        Q_EMIT errorLine(text);
+        if (current) {
+            current->lastError = text.trimmed();
+            if (alive(current->handlers) && current->handlers.error)
+                current->handlers.error(text);
+        }
+        return;
+    }
+    Q_EMIT outputLine(text);
+    if (current && alive(current->handlers) && current->handlers.output)
+        current->handlers.output(text);
 }
 
 void PythonSession::handleFrame(const QString& json, bool isError)
@@ -382,8 +384,7 @@ void PythonSession::onFinished(int exitCode, QProcess::ExitStatus status)
     if (m_stopping)
         return;
     // Lines still in the pipes belong to the request that was running.
-    onReadyOutput();
-    onReadyError();
+    drainEnded();
     const bool crashed = status == QProcess::CrashExit;
     if (crashed)
         failAll(QStringLiteral("Python进程崩溃"), 1);

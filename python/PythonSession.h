@@ -1,4 +1,6 @@
 #pragma once
+#include "python/PythonFrameReader.h"
+
 #include <QJsonValue>
 #include <QObject>
 #include <QPointer>
@@ -48,6 +50,8 @@ struct PythonRequestHandlers {
 // A long-lived interpreter child whose variables survive between requests.
 // Requests are framed (JSON lines with an id) and answered in order; a
 // request sent while another runs waits its turn inside the interpreter.
+// Answers carry a token drawn anew for each child (PythonFrameReader), so
+// nothing the user's code prints is ever read as an answer.
 class PythonSession : public QObject
 {
     Q_OBJECT
@@ -114,8 +118,9 @@ private:
     void onReadyError();
     void onFinished(int exitCode, QProcess::ExitStatus status);
     void onErrorOccurred(QProcess::ProcessError error);
-    void takeLines(QByteArray& buffer, bool isError);
-    void handleLine(const QString& line, bool isError);
+    void drainEnded();
+    void takeItems(const QList<PythonFrameReader::Item>& items, bool isError);
+    void handleText(const QString& text, bool isError);
     void handleFrame(const QString& json, bool isError);
     void completeFront();
     void finish(Pending& done, int exitCode);
@@ -127,8 +132,8 @@ private:
     QString m_program;
     QString m_driverScript;
     QProcess* m_process = nullptr;
-    QByteArray m_outBuffer;
-    QByteArray m_errBuffer;
+    PythonFrameReader m_outReader;
+    PythonFrameReader m_errReader;
     std::deque<Pending> m_pending;
     QSet<QString> m_loadedModules;
     quint64 m_nextId = 1;

@@ -29,13 +29,10 @@ SymbolicEngine& SymbolicEngine::instance()
 SymbolicEngine::SymbolicEngine() = default;
 SymbolicEngine::~SymbolicEngine() = default;
 
+// The shared warm interpreter: SymPy is imported there once, on first use.
 PythonChannel* SymbolicEngine::channel()
 {
-    if (!m_channel) {
-        m_channel = std::make_unique<PythonChannel>();
-        m_channel->setTimeoutMessage(QStringLiteral("Python execution timeout"));
-    }
-    return m_channel.get();
+    return &PythonChannel::shared();
 }
 
 QString SymbolicEngine::exchange(const QVariantMap& fields)

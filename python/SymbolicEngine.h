@@ -2,14 +2,13 @@
 #include <QString>
 #include <QVariantMap>
 
-#include <memory>
-
 class PythonChannel;
 
-// Symbolic mathematics with SymPy: the "symbolic" exchange of a private
+// Symbolic mathematics with SymPy: the "symbolic" exchange of the shared
 // interpreter (resources/python/symbolic.py). Expressions reach SymPy only as
-// string data parsed with parse_expr over a fixed set of names; variable
-// names are checked before use.
+// string data, checked token by token and parsed with parse_expr over an
+// explicit table of mathematical names without builtins; variable names are
+// checked before use.
 class SymbolicEngine
 {
 public:
@@ -58,5 +57,4 @@ private:
 
     bool m_initialized = false;
     QString m_lastError;
-    std::unique_ptr<PythonChannel> m_channel;
 };

@@ -59,7 +59,7 @@ public:
     void executePythonCode(const QString& code, NVRConsoleWidget* console);
     QString generateVariableInjection(NVRConsoleWidget* console);
     static QString generateMatrixInjection(const QString& name, const NVRMatrixDouble& m);
-    void parseWorkspaceVariables(const QString& output);
+    void parseWorkspaceVariables(const QVariant& reply, NVRConsoleWidget* target = nullptr);
 
     // Workspace files without their dialogs; failures are shown as the slots
     // show them. True on success.

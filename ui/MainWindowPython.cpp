@@ -10,6 +10,7 @@
 #include "ui/NVRWorkspaceViewer.h"
 #include "ui/WorkspaceSync.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
@@ -45,14 +46,19 @@ struct MainWindow::PythonRun
 
 void MainWindow::connectExecutorSignals()
 {
+    // The interpreter of the bridge, the fallback and the symbolic engine
+    // warms up while the window opens.
+    PythonChannel::shared().startInBackground();
+    // A long call keeps the window painted; typed input waits for its end.
+    PythonChannel::setWaitHook(
+        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     if (!m_pythonExecutor)
         return;
     // Runs started by executePythonCode answer through their own handlers;
-    // these serve everything else the executor reports.
+    // these serve everything else the executor reports. Printed lines are
+    // only shown: the synchronisation's answers come in the reply frame.
     connect(m_pythonExecutor, &NVRPythonExecutor::outputReceived, this, [this](const QString& line) {
-        if (line.contains(QLatin1String("WORKSPACE_VAR:")))
-            parseWorkspaceVariables(line);
-        else if (m_mainConsole)
+        if (m_mainConsole)
             m_mainConsole->appendOutput(line);
     });
     connect(m_pythonExecutor, &NVRPythonExecutor::errorReceived, this, [this](const QString& line) {
@@ -76,6 +82,16 @@ void MainWindow::connectExecutorSignals()
             });
     connect(m_pythonExecutor, &NVRPythonExecutor::plotImageGenerated, this,
             &MainWindow::onPlotImageGenerated);
+    // Names cleared here leave the interpreter too, so the next run cannot
+    // bring them back.
+    if (WorkspaceStore* store = workspaceStore()) {
+        connect(store, &WorkspaceStore::cleared, m_pythonExecutor,
+                [executor = m_pythonExecutor] { executor->forgetVariables({}); });
+        connect(store, &WorkspaceStore::variableRemoved, m_pythonExecutor,
+                [executor = m_pythonExecutor](const QString& name) {
+                    executor->forgetVariables({name});
+                });
+    }
     if (m_pythonStatusLabel)
         m_pythonStatusLabel->setText(m_pythonExecutor->isPythonAvailable() ? tr("Python: Ready")
                                                                            : tr("Python: Unavailable"));
@@ -186,7 +202,7 @@ void MainWindow::onPythonOutput(const std::shared_ptr<PythonRun>& run, const QSt
     if (!run->target)
         return;
     DebugLog::write(QStringLiteral("【OUTPUT_RECEIVED】") + line.left(80));
-    if (!run->suppress && !line.contains(QLatin1String("WORKSPACE_VAR:")))
+    if (!run->suppress)
         run->target->appendOutput(line);
 }
 
@@ -216,26 +232,30 @@ void MainWindow::onPythonFinished(const std::shared_ptr<PythonRun>& run, int exi
     if (!run->variables.isValid())
         return;
     QTimer::singleShot(0, this, [this, run] {
-        WorkspaceStore* store = workspaceStore();
-        if (!store) {
-            DebugLog::write(QStringLiteral("【ERROR】parseWorkspaceVariables: m_workspace is null!"));
-            return;
-        }
-        const WorkspaceSync::ApplyReport report = WorkspaceSync::applyRecords(store, run->variables);
+        const QVariant reply = run->variables;
         run->variables.clear();
-        reportSyncProblems(run->target ? run->target.data() : m_mainConsole, report.problems);
+        parseWorkspaceVariables(reply, run->target);
     });
 }
 
-void MainWindow::parseWorkspaceVariables(const QString& output)
+// Reads the synchronisation's answer (the reply frame's records, never
+// printed text) into the workspace; nothing thrown here leaves the slot.
+void MainWindow::parseWorkspaceVariables(const QVariant& reply, NVRConsoleWidget* target)
 {
     WorkspaceStore* store = workspaceStore();
     if (!store) {
         DebugLog::write(QStringLiteral("【ERROR】parseWorkspaceVariables: m_workspace is null!"));
         return;
     }
-    const WorkspaceSync::ApplyReport report = WorkspaceSync::apply(store, output);
-    reportSyncProblems(m_mainConsole, report.problems);
+    NVRConsoleWidget* shown = target ? target : m_mainConsole;
+    try {
+        const WorkspaceSync::ApplyReport report = WorkspaceSync::applyRecords(store, reply);
+        reportSyncProblems(shown, report.problems);
+    } catch (const std::exception& e) {
+        DebugLog::write(QStringLiteral("【PARSE_ERROR】Exception in parseWorkspaceVariables: %1")
+                            .arg(QString::fromUtf8(e.what())));
+        reportSyncProblems(shown, {QString::fromUtf8(e.what())});
+    }
 }
 
 void MainWindow::reportSyncProblems(NVRConsoleWidget* target, const QStringList& problems)

@@ -15,9 +15,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QTextCursor>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -331,10 +333,15 @@ void NVRConsoleWidget::statementFailed()
         m_historyWidget->updateLastCommandStatus(CommandError);
 }
 
-// The main window runs the code later on the event loop; a window of its
-// own (a floating dock) has no such slot.
+// The main window runs the code later on the event loop, for this window:
+// through the per-window signal when a main window listens to it, else by
+// name on the top-level window (a window of its own has no such slot).
 bool NVRConsoleWidget::requestPython(const QString& code)
 {
+    if (isSignalConnected(QMetaMethod::fromSignal(&NVRConsoleWidget::pythonCodeRequested))) {
+        QTimer::singleShot(0, this, [this, code] { Q_EMIT pythonCodeRequested(code); });
+        return true;
+    }
     QWidget* top = window();
     if (!top) {
         appendError(QStringLiteral("无法获取主窗口对象"));

@@ -16,6 +16,8 @@
 #include <QMessageBox>
 #include <QStatusBar>
 
+#include <memory>
+
 namespace {
 
 QString withSuffix(QString path, const QString& suffix)
@@ -186,10 +188,19 @@ bool WorkspaceFilesController::submitMatExport(const QString& script, const QStr
         if (console)
             console->appendError(line);
     };
-    handlers.finished = [this](int) { m_hooks.runsPending(-1); };
+    // A refused request may already have finished through the handler: the
+    // pending count goes down once either way.
+    auto counted = std::make_shared<bool>(true);
+    const auto release = [this, counted] {
+        if (*counted) {
+            *counted = false;
+            m_hooks.runsPending(-1);
+        }
+    };
+    handlers.finished = [release](int) { release(); };
     m_hooks.runsPending(+1);
     if (m_executor->submitCode(script, handlers, workspaceJson) == 0) {
-        m_hooks.runsPending(-1);
+        release();
         return false;
     }
     return true;

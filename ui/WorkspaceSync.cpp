@@ -1,7 +1,5 @@
 #include "ui/WorkspaceSync.h"
 
-#include "ui/PythonNumberText.h"
-
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
@@ -15,8 +13,6 @@
 #include <vector>
 
 namespace {
-
-const QString kPrefix = QStringLiteral("WORKSPACE_VAR:");
 
 bool readMatrix(const QVariant& data, NVRMatrixDouble* out)
 {
@@ -150,83 +146,27 @@ bool WorkspaceSync::needsQuery(const QString& code)
     return assignment.match(code).hasMatch() || code.contains(QLatin1String("import"));
 }
 
-WorkspaceSync::LineKind WorkspaceSync::parseLine(const QString& line, Variable* out,
-                                                 QString* problem)
+bool WorkspaceSync::readSize(const QString& text, int* rows, int* cols)
 {
-    if (line.trimmed() == QLatin1String("WORKSPACE_CLEAR"))
-        return LineKind::Clear;
-    if (!line.startsWith(kPrefix))
-        return LineKind::Other;
-    const QString rest = line.mid(kPrefix.size()).trimmed();
-    const int i = rest.indexOf(QLatin1Char(':'));
-    const int j = i < 0 ? -1 : rest.indexOf(QLatin1Char(':'), i + 1);
-    const int k = j < 0 ? -1 : rest.indexOf(QLatin1Char(':'), j + 1);
-    if (i < 1 || j <= i || k <= j) {
-        *problem = QStringLiteral("malformed line");
-        return LineKind::Malformed;
-    }
-    out->name = rest.left(i);
-    const QString typeName = rest.mid(i + 1, j - i - 1);
-    out->sizeText = rest.mid(j + 1, k - j - 1);
-    const QString valueText = rest.mid(k + 1);
-    out->type = typeCode(typeName);
-    if (!PythonNameChecker::isIdentifier(out->name)) {
-        *problem = PythonNameChecker::refusal(out->name);
-        return LineKind::Malformed;
-    }
-    switch (out->type) {
-    case 0: {
-        double d = 0;
-        if (!PythonNumberText::number(valueText, &d)) {
-            *problem = QStringLiteral("value is not a number: %1").arg(valueText.left(40));
-            return LineKind::Malformed;
-        }
-        out->value = d;
-        return LineKind::Variable;
-    }
-    case 4:
-        if (valueText != QLatin1String("True") && valueText != QLatin1String("False")) {
-            *problem = QStringLiteral("value is not a logical: %1").arg(valueText.left(40));
-            return LineKind::Malformed;
-        }
-        out->value = valueText == QLatin1String("True");
-        return LineKind::Variable;
-    case 5: {
-        NVRMatrixDouble m;
-        if (!PythonNumberText::list(valueText, &m, problem) || m.rows() != 1 || m.cols() != 2) {
-            *problem = QStringLiteral("value is not a complex number");
-            return LineKind::Malformed;
-        }
-        out->value = QVariant::fromValue(NVRComplex{m(0, 0), m(0, 1)});
-        return LineKind::Variable;
-    }
-    case 3: {
-        NVRMatrixDouble m;
-        QString why;
-        if (!PythonNumberText::list(valueText, &m, &why)) {
-            *problem = QStringLiteral("matrix value cannot be read (%1)").arg(why);
-            return LineKind::Malformed;
-        }
-        return checkMatrixSize(out, m, problem) ? LineKind::Variable : LineKind::Malformed;
-    }
-    default:
-        *problem = QStringLiteral("type '%1' cannot be stored").arg(typeName.left(20));
-        return LineKind::Malformed;
-    }
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,9})x(\\d{1,9})$"));
+    const QRegularExpressionMatch m = pattern.match(text);
+    if (!m.hasMatch())
+        return false;
+    *rows = m.captured(1).toInt();
+    *cols = m.captured(2).toInt();
+    return true;
 }
 
 bool WorkspaceSync::checkMatrixSize(Variable* v, NVRMatrixDouble m, QString* problem)
 {
-    const QStringList dims = v->sizeText.split(QLatin1Char('x'), Qt::SkipEmptyParts);
-    bool okRows = false;
-    bool okCols = false;
-    const int rows = dims.size() == 2 ? dims[0].toInt(&okRows) : -1;
-    const int cols = dims.size() == 2 ? dims[1].toInt(&okCols) : -1;
-    if (!okRows || !okCols) {
-        *problem = QStringLiteral("matrix size cannot be read: %1").arg(v->sizeText);
+    int rows = 0;
+    int cols = 0;
+    if (!readSize(v->sizeText, &rows, &cols)) {
+        *problem = QStringLiteral("matrix size cannot be read: %1").arg(v->sizeText.left(40));
         return false;
     }
-    if (m.rows() * static_cast<long long>(m.cols()) == 0 && rows * static_cast<long long>(cols) == 0)
+    const bool noElements = m.rows() * static_cast<long long>(m.cols()) == 0;
+    if (noElements && rows * static_cast<long long>(cols) == 0)
         m = NVRMatrixDouble(rows, cols);
     if (m.rows() != rows || m.cols() != cols) {
         *problem = QStringLiteral("matrix size does not match its elements");
@@ -267,35 +207,6 @@ bool WorkspaceSync::sameValue(const WorkspaceStore* store, const Variable& v)
     default:
         return false;
     }
-}
-
-WorkspaceSync::ApplyReport WorkspaceSync::apply(WorkspaceStore* store, const QString& output)
-{
-    ApplyReport report;
-    if (!store || output.isEmpty())
-        return report;
-    const QStringList lines = output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (const QString& rawLine : lines) {
-        const QString line = rawLine.endsWith(QLatin1Char('\r')) ? rawLine.chopped(1) : rawLine;
-        Variable v;
-        QString problem;
-        switch (parseLine(line, &v, &problem)) {
-        case LineKind::Clear:
-            store->clearVariables();
-            report.cleared = true;
-            break;
-        case LineKind::Malformed:
-            report.problems << (v.name.isEmpty() ? problem
-                                                 : QStringLiteral("%1: %2").arg(v.name, problem));
-            break;
-        case LineKind::Variable:
-            WorkspaceSync::store(store, v, &report);
-            break;
-        case LineKind::Other:
-            break;
-        }
-    }
-    return report;
 }
 
 void WorkspaceSync::store(WorkspaceStore* store, const Variable& v, ApplyReport* report)

@@ -1,6 +1,9 @@
 # The child's side of the session protocol. One JSON request per input line;
 # each is answered, once its work is done, by a frame line on both output
-# streams: "\x1e" and a JSON object {"id", "ok", "result"?, "error"?}.
+# streams: "\x1e", the session's token and a JSON object {"id", "ok",
+# "result"?, "error"?}. The token comes from the program through the
+# environment and is removed from it before any user code runs, so printed
+# data can never pass for an answer.
 # Standard output's frame also carries the end-of-command marker text.
 #
 # A request either runs code in one persistent namespace (user code, plot
@@ -8,9 +11,8 @@
 # request's data and returns the result. Module sources arrive as data in the
 # request ("modules": {name: source}) the first time they are needed.
 # SIGINT interrupts only running work.
-import sys, json, math, traceback, signal
+import sys, os, json, math, traceback, signal
 
-FRAME = '\x1e'
 END_MARK = '# \u6267\u884c\u5b8c\u6210 '
 
 
@@ -30,6 +32,7 @@ def clean(value):
 
 
 def main():
+    frame_mark = '\x1e' + os.environ.pop('NUVREL_FRAME_TOKEN', '')
     plot_mode = len(sys.argv) > 1 and sys.argv[1] == 'plot'
     state = {'running': False, 'busy': False, 'pending': False}
 
@@ -53,17 +56,23 @@ def main():
                 pass
         reply = {'id': rid, 'ok': ok}
         if result is not None:
-            reply['result'] = clean(result)
+            reply['result'] = result
         if error is not None:
             reply['error'] = error
         try:
+            # Plain results go as they are; only those holding arrays,
+            # complex or non-finite numbers take the slower walk.
             frame = json.dumps(reply, allow_nan=False)
-        except (TypeError, ValueError) as e:
-            frame = json.dumps({'id': rid, 'ok': False,
-                                'error': 'result cannot be sent: %s' % e})
-        out.write(FRAME + END_MARK + frame + '\n')
+        except (TypeError, ValueError):
+            try:
+                reply['result'] = clean(result)
+                frame = json.dumps(reply, allow_nan=False)
+            except (TypeError, ValueError) as e:
+                frame = json.dumps({'id': rid, 'ok': False,
+                                    'error': 'result cannot be sent: %s' % e})
+        out.write(frame_mark + END_MARK + frame + '\n')
         out.flush()
-        err.write(FRAME + json.dumps({'id': rid, 'ok': ok}) + '\n')
+        err.write(frame_mark + json.dumps({'id': rid, 'ok': ok}) + '\n')
         err.flush()
 
     def show_error(exc):

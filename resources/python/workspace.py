@@ -1,7 +1,9 @@
 # Workspace synchronisation with the user's interpreter. inject() sets the
 # program's variables (sent as JSON data) before a run; query() answers the
 # "WORKSPACE_VAR" exchange after it: one record per variable the program can
-# hold, values as numbers and nested lists (never display text).
+# hold, values as numbers and nested lists (never display text). Both remember
+# the names that travelled, so that clearing the program's workspace can
+# remove them here too (handle()); the user's other Python names stay.
 import builtins as _builtins
 import math as _math
 
@@ -9,11 +11,15 @@ _SKIP = set(dir(_builtins)) | {'np', 'numpy', 'os', 'pickle', 'tempfile', 'sys',
                                'matplotlib', 'types', 'builtins', 'plt', 'scipy'}
 
 
+_synced = set()
+
+
 def inject(ns, variables):
     import numpy as np
     ns.setdefault('np', np)
     for item in variables:
         name, kind, value = item['name'], item['type'], item['value']
+        _synced.add(name)
         if kind == 'matrix':
             ns[name] = np.array(value, dtype=float).reshape(item['rows'], item['cols'])
         elif kind == 'int':
@@ -77,4 +83,19 @@ def query(ns):
             record = _record(name, 'unsupported', '1x1', str(e))
         if record is not None:
             records.append(record)
+            _synced.add(name)
     return {'WORKSPACE_VAR': records}
+
+
+def handle(data, ns):
+    # {"forget": [names]} removes those synchronised names, {"forget": null}
+    # all of them. Answers the names removed.
+    names = data.get('forget')
+    chosen = set(_synced) if names is None else _synced.intersection(names)
+    removed = []
+    for name in sorted(chosen):
+        _synced.discard(name)
+        if name in ns:
+            del ns[name]
+            removed.append(name)
+    return removed

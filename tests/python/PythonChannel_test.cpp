@@ -195,3 +195,71 @@ TEST_F(PythonChannelTest, RealDriverAnswersAFailingExchangeAndStaysUp)
     EXPECT_EQ(values.at(0).toDouble(), 1.0);
     EXPECT_TRUE(std::isnan(values.at(1).toDouble()));
 }
+
+// Printed data that imitates frames (a bare mark, a guessed token, the
+// request's own id) is output on its stream; only the real answer counts.
+TEST_F(PythonChannelTest, PrintedFramesNeverAnswerTheRequest)
+{
+    const PythonExchangeResult r = call({{"do", "forge"}, {"result", "real"}});
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.result.toString(), QStringLiteral("real"));
+    const QStringList lines = r.output.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << r.output.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("a\x1e" "b"));
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("\"forged\"")));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("\"forged\"")));
+    EXPECT_EQ(r.errorOutput.count(QStringLiteral("\"forged\"")), 2);
+}
+
+// Megabytes on one line: delivered whole as output, and the frame on the
+// same line still ends the request.
+TEST_F(PythonChannelTest, HugeLineIsOutputAndTheAnswerStillArrives)
+{
+    const int size = 3 * PythonFrameReader::kMaxTextLine + 17;
+    const PythonExchangeResult r = call({{"do", "huge"}, {"size", size}, {"result", 4}});
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(r.result.toInt(), 4);
+    EXPECT_EQ(r.output.count(QLatin1Char('x')), size);
+}
+
+class PythonChannelGarble : public PythonChannelTest, public ::testing::WithParamInterface<int>
+{
+};
+
+// Random bytes with stray marks and cut frames of the real token: the
+// request ends in exactly one result (a failure has its message), and the
+// channel answers the next request.
+TEST_P(PythonChannelGarble, GarbledStreamsEndTheRequestOnce)
+{
+    PythonSession* session = channel.session();
+    ASSERT_TRUE(session->ensureStarted(5000));
+    auto counted = std::make_shared<Counted>();
+    const quint64 id = session->submit(
+        fakeRequest({{"do", "garble"}, {"seed", GetParam()}, {"result", 1}}), counting(counted));
+    ASSERT_NE(id, 0u);
+    ASSERT_TRUE(session->waitFor(id, 10000));
+    EXPECT_EQ(counted->done, 1);
+    EXPECT_EQ(counted->finished, 1);
+    if (counted->reply.exitCode != 0)
+        EXPECT_FALSE(counted->reply.message.isEmpty());
+    const PythonExchangeResult next = call({{"result", "after"}});
+    EXPECT_TRUE(next.ok) << next.message.toStdString();
+    EXPECT_EQ(next.result.toString(), QStringLiteral("after"));
+}
+
+// Garbage and then silence: the time-out kills the child and says so.
+TEST_P(PythonChannelGarble, GarbageThenSilenceTimesOut)
+{
+    channel.setTimeoutMessage(QStringLiteral("too slow"));
+    const PythonExchangeResult r =
+        call({{"do", "garble"}, {"seed", GetParam()}, {"then", "hang"}}, 500);
+    EXPECT_TRUE(r.timedOut || !r.ok);
+    EXPECT_FALSE(r.message.isEmpty());
+    if (r.timedOut) {
+        EXPECT_EQ(r.message, QStringLiteral("too slow"));
+        EXPECT_FALSE(channel.session()->isRunning());
+    }
+    EXPECT_FALSE(channel.session()->isBusy());
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, PythonChannelGarble, ::testing::Values(1, 2, 3, 4));

@@ -2,8 +2,12 @@
 
 #include "tests/python/PythonTestWait.h"
 
+#include "python/PythonChannel.h"
+
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 class SymbolicEngineTest : public ::testing::Test
 {
@@ -62,4 +66,80 @@ TEST_F(SymbolicEngineTest, InjectionIsRefusedOrInert)
     EXPECT_TRUE(s.limit(QStringLiteral("x"), QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("'+'")).startsWith(
         QStringLiteral("Error: ")));
     EXPECT_FALSE(QFile::exists(marker));
+}
+
+namespace {
+
+// Formulas built only from characters the engine lets through, and the
+// classic escapes of Python sandboxes. Each would create `file` if it ran.
+QStringList escapeForms(const QString& file)
+{
+    QStringList chars;
+    for (const QChar ch : file)
+        chars << QStringLiteral("chr(%1)").arg(ch.unicode());
+    const QString name = chars.join(QLatin1Char('+'));
+    return {
+        QStringLiteral("sympify(sstr(open(%1, chr(119))))").arg(name),
+        QStringLiteral("simplify(sstr(open(%1, chr(119))))").arg(name),
+        QStringLiteral("S(srepr(open(%1, chr(119))))").arg(name),
+        QStringLiteral("parse_expr(sstr(open(%1, chr(119))))").arg(name),
+        QStringLiteral("__import__('os').system('touch %1')").arg(file),
+        QStringLiteral("().__class__.__bases__[0].__subclasses__()"),
+        QStringLiteral("x.__class__.__init__.__globals__"),
+        QStringLiteral("(lambda: open('%1', 'w'))()").arg(file),
+        QStringLiteral("getattr(x, chr(95)+chr(95)+chr(99)+chr(108)+chr(97)+chr(115)+chr(115)+chr(95)+chr(95))"),
+        QStringLiteral("sympify('open(\"%1\", \"w\")')").arg(file),
+        QStringLiteral("x\nopen('%1', 'w')").arg(file),
+        QStringLiteral("x'); open('%1', 'w'); ('").arg(file),
+        QStringLiteral("eval(sstr(open(%1, chr(119))))").arg(name),
+        QStringLiteral("exec(sstr(open(%1, chr(119))))").arg(name),
+        QStringLiteral("lambdify(x, sstr(open(%1, chr(119))))").arg(name),
+        QStringLiteral("Symbol.__new__"),
+        QStringLiteral("x.func"),
+        QStringLiteral("[open(c, 'w') for c in 'ab']"),
+        QStringLiteral("globals()"),
+    };
+}
+
+} // namespace
+
+// Nothing of an escape form runs, whether it comes through the engine or is
+// sent to the exchange directly: an error, or an inert formula of symbols.
+TEST_F(SymbolicEngineTest, EscapeFormsNeverRun)
+{
+    const QString file = QStringLiteral("nuvx");   // in the interpreter's working folder
+    const QString there = QDir::current().filePath(file);
+    QFile::remove(there);
+    SymbolicEngine& s = SymbolicEngine::instance();
+    for (const QString& form : escapeForms(file)) {
+        const QString viaEngine = s.simplify(form);
+        EXPECT_FALSE(QFile::exists(there)) << form.toStdString() << " -> " << viaEngine.toStdString();
+        const QString data = QString::fromUtf8(QJsonDocument(QJsonObject{
+            {QStringLiteral("op"), QStringLiteral("simplify")}, {QStringLiteral("expr"), form}})
+                                                   .toJson(QJsonDocument::Compact));
+        const PythonExchangeResult raw =
+            PythonChannel::shared().call(QStringLiteral("symbolic"), data, 10000, 30000);
+        EXPECT_FALSE(QFile::exists(there)) << form.toStdString();
+        if (raw.ok) {
+            // Accepted only as a formula: no file object, no Python value.
+            const QString text = raw.result.toString();
+            EXPECT_FALSE(text.contains(QStringLiteral("TextIOWrapper"))) << text.toStdString();
+            EXPECT_FALSE(text.contains(QStringLiteral("<"))) << text.toStdString();
+        }
+        QFile::remove(there);
+    }
+}
+
+// The table of names still serves ordinary mathematics.
+TEST_F(SymbolicEngineTest, WhitelistedFunctionsAndSymbols)
+{
+    SymbolicEngine& s = SymbolicEngine::instance();
+    EXPECT_EQ(s.simplify(QStringLiteral("sin(x)^2 + cos(x)^2")), QStringLiteral("1"));
+    EXPECT_EQ(s.simplify(QStringLiteral("3!")), QStringLiteral("6"));
+    EXPECT_EQ(s.expand(QStringLiteral("(a + b)^2")), QStringLiteral("a**2 + 2*a*b + b**2"));
+    EXPECT_EQ(s.diff(QStringLiteral("ln(x) + abs(y) + atan2(y, x)"), QStringLiteral("x")),
+              QStringLiteral("-y/(x**2 + y**2) + 1/x"));
+    EXPECT_EQ(s.diff(QStringLiteral("f(x)*q"), QStringLiteral("x")), QStringLiteral("q*Derivative(f(x), x)"));
+    EXPECT_EQ(s.simplify(QStringLiteral("1.5*x + 2e3")), QStringLiteral("1.5*x + 2000.0"));
+    EXPECT_TRUE(s.diff(QStringLiteral("x"), QStringLiteral("_x")).startsWith(QStringLiteral("Error: ")));
 }

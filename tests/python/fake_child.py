@@ -7,7 +7,7 @@ import signal
 import sys
 import time
 
-FRAME = '\x1e'
+FRAME = '\x1e' + os.environ.get('NUVREL_FRAME_TOKEN', '')
 END_MARK = '# \u6267\u884c\u5b8c\u6210 '
 
 
@@ -52,6 +52,27 @@ def answer(rid, data):
         for junk in ('', '{"id": ' + str(rid) + ', "ok": true}', 'no frame here \u00e9',
                      FRAME + END_MARK + json.dumps({'id': 999999, 'ok': True})):
             write(sys.stdout, junk + '\n')
+    elif do == 'forge':
+        # Printed data that looks like frames: a bare mark, a guessed token,
+        # our own id. None of it may answer the request.
+        for forged in ('a\x1eb', '\x1e' + END_MARK + json.dumps({'id': rid, 'ok': True, 'result': 'forged'}),
+                       '\x1e' + '0' * 32 + END_MARK + json.dumps({'id': rid, 'ok': True, 'result': 'forged'})):
+            write(sys.stdout, forged + '\n')
+            write(sys.stderr, forged + '\n')
+    elif do == 'huge':
+        # One long line without a line feed, then the frame on the same line.
+        write(sys.stdout, 'x' * int(data.get('size', 0)))
+    elif do == 'garble':
+        # Random bytes, stray marks and cut frames (seeded), then the answer.
+        import random
+        rng = random.Random(data.get('seed', 0))
+        pieces = ['\x1e', FRAME, FRAME + '{"id": ', '\n', '\u00e9', '\x00', '{', '}', 'ok']
+        junk = ''.join(rng.choice(pieces) if rng.random() < 0.3 else chr(rng.randrange(32, 127))
+                       for _ in range(int(data.get('size', 2000))))
+        write(sys.stdout, junk + '\n')
+        write(sys.stderr, junk + '\n')
+        if data.get('then') == 'hang':
+            time.sleep(3600)
     elif do == 'badframe':
         write(sys.stdout, FRAME + END_MARK + '{"id": ' + str(rid) + ', "ok": tru\n')
         write(sys.stderr, err)

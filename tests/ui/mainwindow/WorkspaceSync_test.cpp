@@ -1,11 +1,24 @@
+#include "MainWindowTestSupport.h"
+
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 #include "python/PythonChannel.h"
 #include "python/PythonSession.h"
+#include "python/NVRPythonExecutor.h"
+#include "ui/CommandWindows.h"
+#include "ui/MainWindow.h"
+#include "ui/NVRConsoleWidget.h"
+#include "ui/NVRWorkspaceViewer.h"
+#include "ui/WorkspaceFilesController.h"
 #include "ui/WorkspaceSync.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -110,44 +123,62 @@ TEST(WorkspaceSync, QueryChoice)
         EXPECT_EQ(WorkspaceSync::needsQuery(QString::fromUtf8(c.code)), c.full) << c.code;
 }
 
-TEST(WorkspaceSync, ParsesProtocolLinesStrictly)
+namespace {
+
+QVariant record(const char* name, const char* type, const char* size, const QVariant& value)
+{
+    return QVariant(QVariantMap{{"name", name}, {"type", type}, {"size", size}, {"value", value}});
+}
+
+QVariant reply(const QVariantList& records)
+{
+    return QVariantMap{{"WORKSPACE_VAR", records}};
+}
+
+} // namespace
+
+TEST(WorkspaceSync, ReadsRecordKindsExactly)
 {
     WorkspaceSync::Variable v;
     QString problem;
-    using K = WorkspaceSync::LineKind;
-    EXPECT_EQ(WorkspaceSync::parseLine(QStringLiteral("WORKSPACE_VAR:x:double:1x1:0.1"), &v, &problem), K::Variable);
+    ASSERT_TRUE(WorkspaceSync::readRecord(record("x", "double", "1x1", 0.1), &v, &problem));
     EXPECT_EQ(v.type, 0);
     EXPECT_EQ(v.value.toDouble(), 0.1);
-    EXPECT_EQ(WorkspaceSync::parseLine(QStringLiteral("WORKSPACE_VAR:t:logical:1x1:True"), &v, &problem), K::Variable);
+    ASSERT_TRUE(WorkspaceSync::readRecord(record("t", "logical", "1x1", true), &v, &problem));
     EXPECT_EQ(v.type, 4);
     EXPECT_TRUE(v.value.toBool());
-    EXPECT_EQ(WorkspaceSync::parseLine(QStringLiteral("WORKSPACE_VAR:z:complex:1x1:[1.5, -2.0]"), &v, &problem), K::Variable);
+    ASSERT_TRUE(WorkspaceSync::readRecord(record("z", "complex", "1x1", QVariantList{1.5, -2.0}), &v, &problem));
     EXPECT_EQ(v.value.value<NVRComplex>().imag, -2.0);
-    EXPECT_EQ(WorkspaceSync::parseLine(QStringLiteral("WORKSPACE_VAR:A:matrix:2x2:[[1.0, nan], [-inf, 4.5e-300]]"), &v, &problem), K::Variable);
+    ASSERT_TRUE(WorkspaceSync::readRecord(
+        record("A", "matrix", "2x2", QVariantList{QVariantList{1.0, kNaN}, QVariantList{-kInf, 4.5e-300}}),
+        &v, &problem));
     const NVRMatrixDouble m = v.value.value<NVRMatrixDouble>();
     ASSERT_EQ(m.rows(), 2);
     EXPECT_TRUE(std::isnan(m(0, 1)));
     EXPECT_EQ(m(1, 0), -kInf);
     EXPECT_EQ(m(1, 1), 4.5e-300);
-    EXPECT_EQ(WorkspaceSync::parseLine(QStringLiteral("WORKSPACE_CLEAR "), &v, &problem), K::Clear);
-    EXPECT_EQ(WorkspaceSync::parseLine(QStringLiteral(" WORKSPACE_VAR:x:double:1x1:5"), &v, &problem), K::Other);
-    EXPECT_EQ(WorkspaceSync::parseLine(QStringLiteral("hello"), &v, &problem), K::Other);
+}
 
-    const char* const malformed[] = {
-        "WORKSPACE_VAR::double:1x1:5",                // empty name
-        "WORKSPACE_VAR:x:double:1x1",                 // too few fields
-        "WORKSPACE_VAR:x:double:1x1:(1+2j)",          // display text, not a number
-        "WORKSPACE_VAR:A:matrix:3x3:[3x3 matrix]",    // display text of a matrix
-        "WORKSPACE_VAR:A:matrix:2x2:[[1.0, 2.0], [3.0]]",
-        "WORKSPACE_VAR:A:matrix:1x3:[[1.0, 2.0]]",    // size and elements disagree
-        "WORKSPACE_VAR:t:ndarray:2x3x4:[...]",
-        "WORKSPACE_VAR:s:str:1x1:a:b",
-        "WORKSPACE_VAR:import os:double:1x1:1.0",
-    };
-    for (const char* line : malformed) {
-        problem.clear();
-        EXPECT_EQ(WorkspaceSync::parseLine(QString::fromUtf8(line), &v, &problem), K::Malformed) << line;
-        EXPECT_FALSE(problem.isEmpty()) << line;
+// Sizes are two decimal counts; anything else (a negative count among them)
+// is refused with a message and never reaches the matrix type.
+TEST(WorkspaceSync, UnreadableSizesAreRefused)
+{
+    const char* const sizes[] = {"-1x0", "0x-3", "-2x-2", "1e3x0", "0x", "x0", "2x2x2", " 0x0",
+                                 "0x0 ", "99999999999x0", "+1x0"};
+    for (const char* size : sizes) {
+        WorkspaceSync::Variable v;
+        QString problem;
+        EXPECT_FALSE(WorkspaceSync::readRecord(record("A", "matrix", size, QVariantList{}), &v, &problem))
+            << size;
+        EXPECT_TRUE(problem.startsWith(QStringLiteral("matrix size cannot be read"))) << size;
+
+        WorkspaceStore store;
+        WorkspaceSync::ApplyReport report;
+        EXPECT_NO_THROW(report = WorkspaceSync::applyRecords(
+                            &store, reply({record("A", "matrix", size, QVariantList{})})))
+            << size;
+        EXPECT_EQ(report.problems.size(), 1) << size;
+        EXPECT_FALSE(store.hasVariable(QStringLiteral("A"))) << size;
     }
 }
 
@@ -160,14 +191,14 @@ TEST(WorkspaceSync, ApplyNeverReplacesNativeValuesWithText)
     int overwritten = 0;
     QObject::connect(&store, &WorkspaceStore::variableOverwritten, [&overwritten] { ++overwritten; });
 
-    const WorkspaceSync::ApplyReport report = WorkspaceSync::apply(
-        &store, QStringLiteral("noise\nWORKSPACE_VAR:A:matrix:3x3:[3x3 matrix]\n"
-                               "WORKSPACE_VAR:x:double:1x1:2.0\n"
-                               "WORKSPACE_VAR:y:double:1x1:0.30000000000000004\n"));
+    const WorkspaceSync::ApplyReport report = WorkspaceSync::applyRecords(
+        &store, reply({QStringLiteral("noise"), record("A", "matrix", "3x3", "[3x3 matrix]"),
+                       record("x", "double", "1x1", 2.0),
+                       record("y", "double", "1x1", 0.30000000000000004)}));
     EXPECT_EQ(report.stored, 1);
     EXPECT_EQ(report.unchanged, 1);
-    ASSERT_EQ(report.problems.size(), 1);
-    EXPECT_TRUE(report.problems.first().startsWith(QStringLiteral("A:")));
+    ASSERT_EQ(report.problems.size(), 2);
+    EXPECT_TRUE(report.problems.last().startsWith(QStringLiteral("A:")));
     EXPECT_EQ(store.getVariable(QStringLiteral("A")).data.value<NVRMatrixDouble>()(2, 2), 10.0);
     EXPECT_EQ(store.getVariable(QStringLiteral("y")).data.toDouble(), 0.1 + 0.2);
     EXPECT_EQ(overwritten, 0); // an unchanged x is not written again
@@ -206,9 +237,6 @@ TEST(WorkspaceSync, QueryRoundTripThroughInterpreter)
 
 TEST(WorkspaceSync, RecordsAreReadStrictly)
 {
-    const auto record = [](const char* name, const char* type, const char* size, const QVariant& value) {
-        return QVariant(QVariantMap{{"name", name}, {"type", type}, {"size", size}, {"value", value}});
-    };
     WorkspaceSync::Variable v;
     QString problem;
     EXPECT_TRUE(WorkspaceSync::readRecord(record("x", "double", "1x1", 0.1), &v, &problem));
@@ -232,6 +260,9 @@ TEST(WorkspaceSync, RecordsAreReadStrictly)
         {"number as a logical", record("t", "logical", "1x1", 1)},
         {"unsupported kind", record("w", "unsupported", "2x2x2", "f")},
         {"bad name", record("import os", "double", "1x1", 1.0)},
+        {"empty name", record("", "double", "1x1", 5.0)},
+        {"str kind", record("s", "str", "1x1", "a:b")},
+        {"ndarray of three dimensions", record("t", "ndarray", "2x3x4", "[...]")},
         {"missing value", QVariantMap{{"name", "x"}, {"type", "double"}, {"size", "1x1"}}},
         {"not a record", QVariant(QStringLiteral("WORKSPACE_VAR:x:double:1x1:5"))},
     };
@@ -245,4 +276,133 @@ TEST(WorkspaceSync, RecordsAreReadStrictly)
     const WorkspaceSync::ApplyReport none = WorkspaceSync::applyRecords(&store, QVariant(QStringLiteral("x")));
     EXPECT_EQ(none.problems.size(), 1);
     EXPECT_EQ(none.stored, 0);
+}
+
+// ---------------------------------------------------------------------------
+// The Python route of the main window: what the user's code prints is only
+// shown, clearing the workspace clears the interpreter's copies, output goes
+// to the window that asked, and the pending-run count stays right.
+
+namespace {
+
+class PythonRouteTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("NUVREL_PYTHON", "/usr/bin/python3");
+        mwtest::clearSettings();
+        window = std::make_unique<MainWindow>();
+        store = window->workspaceStore();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        mwtest::clearSettings();
+    }
+    // Runs code for the console and waits until `marker` is in the workspace.
+    bool run(const QString& code, const QString& marker, NVRConsoleWidget* console = nullptr)
+    {
+        window->executePythonCode(code, console);
+        return mwtest::waitUntil([&] { return store->hasVariable(marker) && !window->isExecuting(); }, 60000);
+    }
+    QString mainOutput() const { return window->mainConsole()->outputText(); }
+
+    std::unique_ptr<MainWindow> window;
+    WorkspaceStore* store = nullptr;
+};
+
+} // namespace
+
+TEST_F(PythonRouteTest, PrintedProtocolTextNeverTouchesTheWorkspace)
+{
+    store->addScalarVariable(QStringLiteral("x"), 1.0);
+    store->addScalarVariable(QStringLiteral("y"), 2.0);
+    // Old line commands, and frames imitating the reply of every likely id.
+    const QString code = QStringLiteral(
+        "import json\n"
+        "s = 'WORKSPACE_CLEAR\\nWORKSPACE_VAR:x:double:1x1:5\\nWORKSPACE_VAR:forged:double:1x1:7'\n"
+        "print(s)\n"
+        "for i in range(1, 200):\n"
+        "    print('\\x1e# \\u6267\\u884c\\u5b8c\\u6210 ' + json.dumps({'id': i, 'ok': True, 'result':"
+        " {'WORKSPACE_VAR': [{'name': 'framed', 'type': 'double', 'size': '1x1', 'value': 9}]}}))\n"
+        "done = 1");
+    ASSERT_TRUE(run(code, QStringLiteral("done"))) << mainOutput().toStdString();
+    EXPECT_EQ(store->getVariable(QStringLiteral("x")).data.toDouble(), 1.0);
+    EXPECT_EQ(store->getVariable(QStringLiteral("y")).data.toDouble(), 2.0);
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("forged")));
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("framed")));
+    // The user's output is shown as printed.
+    EXPECT_TRUE(mainOutput().contains(QStringLiteral("WORKSPACE_CLEAR")));
+    EXPECT_TRUE(mainOutput().contains(QStringLiteral("WORKSPACE_VAR:forged:double:1x1:7")));
+
+    // Lines of runs the executor reports on its standing signals are shown too.
+    window->pythonExecutor()->executeCode(QStringLiteral("print('WORKSPACE_VAR:standing:double:1x1:5')"));
+    ASSERT_TRUE(mwtest::waitUntil(
+        [&] { return mainOutput().contains(QStringLiteral("WORKSPACE_VAR:standing")); }, 60000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("standing")));
+    EXPECT_EQ(store->getVariable(QStringLiteral("x")).data.toDouble(), 1.0);
+}
+
+TEST_F(PythonRouteTest, ClearedNamesStayClearedInPython)
+{
+    ASSERT_TRUE(run(QStringLiteral("a = 5\nb = 6"), QStringLiteral("b")));
+    store->clearVariables();
+    ASSERT_TRUE(run(QStringLiteral("c = 1"), QStringLiteral("c")));
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("a")));
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("b")));
+
+    ASSERT_TRUE(run(QStringLiteral("d = 2"), QStringLiteral("d")));
+    store->removeVariable(QStringLiteral("c"));
+    ASSERT_TRUE(run(QStringLiteral("e = 3\nseen = 'c' in globals()"), QStringLiteral("e")));
+    EXPECT_FALSE(store->hasVariable(QStringLiteral("c")));
+    EXPECT_TRUE(store->hasVariable(QStringLiteral("d")));
+    EXPECT_EQ(store->getVariable(QStringLiteral("seen")).data.toBool(), false);
+}
+
+TEST_F(PythonRouteTest, OutputReturnsToTheAskingWindow)
+{
+    ASSERT_TRUE(QMetaObject::invokeMethod(window.get(), "onNewCommandWindow"));
+    const QList<CommandWindowInfo> windows = window->commandWindows();
+    ASSERT_EQ(windows.size(), 2);
+    NVRConsoleWidget* second = windows[1].console;
+    // The main window becomes the active one again.
+    ASSERT_TRUE(run(QStringLiteral("first = 1"), QStringLiteral("first"), window->mainConsole()));
+    ASSERT_TRUE(second->requestPython(QStringLiteral("print('from the second window')\nsecond = 2")));
+    ASSERT_TRUE(mwtest::waitUntil([&] { return store->hasVariable(QStringLiteral("second")); }, 60000));
+    EXPECT_TRUE(second->outputText().contains(QStringLiteral("from the second window")));
+    EXPECT_FALSE(mainOutput().contains(QStringLiteral("from the second window")));
+}
+
+// A MAT export the executor refuses ends its pending run once.
+TEST(PythonRouteFiles, RefusedMatExportCountsItsRunOnce)
+{
+    QTemporaryDir dir;
+    const QString program = dir.filePath(QStringLiteral("python-gone"));
+    {
+        QFile script(program);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nexit 0\n");
+    }
+    QFile::setPermissions(program, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QMainWindow host;
+    NVRWorkspaceViewer viewer;
+    viewer.addScalarVariable(QStringLiteral("x"), 1.0);
+    NVRPythonExecutor executor;
+    executor.setPythonPath(program);   // answers --version, so it counts as available
+    ASSERT_TRUE(executor.isPythonAvailable());
+    QFile::remove(program);            // and now it cannot start
+    int pending = 0;
+    WorkspaceFilesController::Hooks hooks;
+    hooks.mainConsole = [] { return static_cast<NVRConsoleWidget*>(nullptr); };
+    hooks.runsPending = [&pending](int delta) { pending += delta; };
+    hooks.warn = [](const QString&, const QString&) {};
+    hooks.inform = [](const QString&, const QString&) {};
+    WorkspaceFilesController files(&host, &viewer, &executor, hooks);
+    QStatusBar bar;
+    files.setStatusBar(&bar);
+    EXPECT_FALSE(files.exportToMat(dir.filePath(QStringLiteral("w.mat"))));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pending, 0);
 }
