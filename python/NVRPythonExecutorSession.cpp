@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 constexpr int kSessionStartMs = 5000;
@@ -204,6 +206,9 @@ quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHa
     request.query = query;
     ensureNumpyChecked();
     quint64 id = 0;
+    // The session may already have ended a request it refused; a refusal
+    // here must not end it a second time.
+    auto ended = std::make_shared<bool>(false);
     const bool ran = NVRErrorHandler::instance()->safeExecute(
         QStringLiteral("Execute Python code"), NVRErrorHandler::Python, [&] {
             if (!startInteractiveSession())
@@ -213,7 +218,8 @@ quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHa
             request.alternative = convertMatrixLiterals(code);
             request.header = importHeader(code);
             PythonRequestHandlers wrapped = handlers;
-            wrapped.finished = [this, handlers](int exitCode) {
+            wrapped.finished = [this, handlers, ended](int exitCode) {
+                *ended = true;
                 if (exitCode == 0) {
                     setStatus(QStringLiteral("Ready"), QStringLiteral("Command completed successfully"));
                     Q_EMIT executionProgressChanged(QStringLiteral("Execution completed"));
@@ -230,9 +236,7 @@ quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHa
                 Q_EMIT executionProgressChanged(QStringLiteral("Command sent to Python interpreter"));
             }
         });
-    if (id == 0 && !m_session->isRunning())
-        refuse(tr("Failed to execute Python code"), true);
-    else if (!ran)
+    if (!*ended && ((id == 0 && !m_session->isRunning()) || !ran))
         refuse(tr("Failed to execute Python code"), true);
     return id;
 }

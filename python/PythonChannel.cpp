@@ -3,8 +3,10 @@
 #include "PythonResolver.h"
 
 #include <QElapsedTimer>
+#include <QtEndian>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -19,6 +21,40 @@ std::function<void()>& waitHook()
     return hook;
 }
 
+// {"__nvr_f64__": base64 of little-endian doubles in row order, "shape":
+// [n] or [rows, cols]} back to a flat or nested list of doubles.
+QVariant unpackDoubles(const QVariantMap& map)
+{
+    const QByteArray raw = QByteArray::fromBase64(map.value(QStringLiteral("__nvr_f64__")).toString().toLatin1());
+    const QVariantList shape = map.value(QStringLiteral("shape")).toList();
+    const qsizetype count = raw.size() / static_cast<qsizetype>(sizeof(double));
+    const qsizetype rows = shape.size() == 2 ? shape.at(0).toLongLong() : 1;
+    const qsizetype cols = shape.size() == 2 ? shape.at(1).toLongLong() : count;
+    if (shape.isEmpty() || shape.size() > 2 || rows < 0 || cols < 0 || rows * cols != count ||
+        raw.size() % static_cast<qsizetype>(sizeof(double)) != 0)
+        return QVariant();   // read as no value: the caller reports a malformed result
+    const auto element = [&raw](qsizetype i) {
+        const quint64 bits = qFromLittleEndian<quint64>(raw.constData() + i * 8);
+        double d = 0;
+        std::memcpy(&d, &bits, sizeof d);
+        return d;
+    };
+    const auto row = [&](qsizetype r) {
+        QVariantList list;
+        list.reserve(cols);
+        for (qsizetype c = 0; c < cols; ++c)
+            list.append(element(r * cols + c));
+        return list;
+    };
+    if (shape.size() == 1)
+        return row(0);
+    QVariantList rowsList;
+    rowsList.reserve(rows);
+    for (qsizetype r = 0; r < rows; ++r)
+        rowsList.append(QVariant(row(r)));
+    return rowsList;
+}
+
 QVariant restoreFloats(const QVariant& v)
 {
     if (v.userType() == QMetaType::QVariantList) {
@@ -29,6 +65,8 @@ QVariant restoreFloats(const QVariant& v)
     }
     if (v.userType() == QMetaType::QVariantMap) {
         QVariantMap map = v.toMap();
+        if (map.size() == 2 && map.contains(QStringLiteral("__nvr_f64__")))
+            return unpackDoubles(map);
         if (map.size() == 1 && map.contains(QStringLiteral("__nvr_float__"))) {
             const QString t = map.value(QStringLiteral("__nvr_float__")).toString();
             if (t == QLatin1String("nan"))

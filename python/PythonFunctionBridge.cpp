@@ -5,6 +5,7 @@
 #include "PythonLiteral.h"
 #include "PythonLog.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/NVRMatrixDouble.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -97,6 +98,13 @@ bool PythonFunctionBridge::requestData(const QString& name, const QVariantList& 
     QStringList args;
     for (const QVariant& v : values) {
         QString item;
+        if (v.userType() == nvrMatrixDoubleTypeId()) {
+            const NVRMatrixDouble m = v.value<NVRMatrixDouble>();
+            if (m.rows() * static_cast<qint64>(m.cols()) >= PythonLiteral::kPackedMinimum) {
+                args << PythonLiteral::packedJson(m, flatten);
+                continue;
+            }
+        }
         if (!PythonLiteral::toJson(v, &item, nullptr, flatten))
             return false;
         args << item;

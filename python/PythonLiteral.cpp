@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -205,4 +206,20 @@ bool PythonLiteral::toJson(const QVariant& value, QString* json, QString* error,
                    QStringLiteral("false"), flattenVectors};
     QString dummy;
     return write(value, w, json, error ? error : &dummy, 0);
+}
+
+QString PythonLiteral::packedJson(const NVRMatrixDouble& m, bool flattenVectors)
+{
+    const Eigen::MatrixXd& e = m.eigen();
+    QByteArray raw(reinterpret_cast<const char*>(e.data()),
+                   static_cast<qsizetype>(e.size()) * static_cast<qsizetype>(sizeof(double)));
+#if Q_BYTE_ORDER == Q_BIG_ENDIAN
+    for (qsizetype i = 0; i < raw.size(); i += 8)
+        std::reverse(raw.begin() + i, raw.begin() + i + 8);
+#endif
+    const bool vector = flattenVectors && (m.rows() == 1 || m.cols() == 1);
+    const QString shape = vector ? QString::number(e.size())
+                                 : QStringLiteral("%1, %2").arg(m.rows()).arg(m.cols());
+    return QStringLiteral("{\"__nvr_f64__\": \"%1\", \"shape\": [%2]}")
+        .arg(QString::fromLatin1(raw.toBase64()), shape);
 }

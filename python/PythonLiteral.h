@@ -34,4 +34,12 @@ public:
     // {"real": .., "imag": ..}). flattenVectors as for fromVariant.
     static bool toJson(const QVariant& value, QString* json, QString* error,
                        bool flattenVectors = false);
+
+    // A matrix as packed doubles: {"__nvr_f64__": base64 of the elements in
+    // column order, little-endian, "shape": [rows, cols]} ([n] for a
+    // flattened vector). Exact, NaN and Inf included, and a fraction of the
+    // size and time of nested lists for large data.
+    static QString packedJson(const NVRMatrixDouble& m, bool flattenVectors = false);
+    // Matrices with at least this many elements travel packed.
+    static constexpr int kPackedMinimum = 256;
 };

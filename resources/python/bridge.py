@@ -1,7 +1,7 @@
 # The function bridge: one function call of the command language answered
 # with numpy/scipy. The request's data is {"name", "args", "image"?}; args are
 # values already evaluated by the program (numbers, nested lists, strings,
-# complex numbers as {"real", "imag"}). The returned value goes back as JSON;
+# complex numbers as {"real", "imag"}, large matrices as packed doubles). The returned value goes back as JSON;
 # complex results are split into "real" and "imag".
 import numpy as np
 
@@ -9,6 +9,11 @@ import numpy as np
 def _decode(value):
     if isinstance(value, dict) and set(value) == {'real', 'imag'}:
         return complex(_decode(value['real']), _decode(value['imag']))
+    if isinstance(value, dict) and set(value) == {'__nvr_f64__', 'shape'}:
+        # Packed doubles of a large matrix, in column order.
+        import base64
+        raw = np.frombuffer(base64.b64decode(value['__nvr_f64__']), dtype='<f8')
+        return raw.reshape(value['shape'], order='F').astype(float)
     if isinstance(value, list):
         return [_decode(v) for v in value]
     return value
@@ -30,13 +35,14 @@ def _plain(args, i, conv, default):
 
 
 def _split(result):
-    return {'real': np.real(result).tolist(), 'imag': np.imag(result).tolist()}
+    # Arrays, not lists: the driver packs large ones as doubles.
+    return {'real': np.real(result), 'imag': np.imag(result)}
 
 
 def _complex_tail(result):
     if np.iscomplexobj(result):
         return _split(result)
-    return result.tolist()
+    return result
 
 
 def _signal():

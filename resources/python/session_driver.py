@@ -16,6 +16,17 @@ import sys, os, json, math, traceback, signal
 END_MARK = '# \u6267\u884c\u5b8c\u6210 '
 
 
+PACKED_MINIMUM = 256
+
+
+def packed(array):
+    # A large real array as little-endian doubles in row order.
+    import base64
+    data = array.astype('<f8', copy=False)
+    return {'__nvr_f64__': base64.b64encode(data.tobytes(order='C')).decode('ascii'),
+            'shape': list(array.shape)}
+
+
 def clean(value):
     # JSON has no NaN or Inf and no complex numbers.
     if isinstance(value, dict):
@@ -23,6 +34,9 @@ def clean(value):
     if isinstance(value, (list, tuple)):
         return [clean(v) for v in value]
     if hasattr(value, 'tolist') and hasattr(value, 'dtype'):
+        if (getattr(value, 'ndim', 0) in (1, 2) and value.size >= PACKED_MINIMUM
+                and value.dtype.kind in 'fiu'):
+            return packed(value)
         return clean(value.tolist())
     if isinstance(value, complex):
         return {'real': clean(value.real), 'imag': clean(value.imag)}

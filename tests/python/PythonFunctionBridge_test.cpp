@@ -13,6 +13,9 @@
 #include <QJsonDocument>
 #include <QProcess>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 // numpy's answer for an expression printed as JSON.
@@ -205,3 +208,71 @@ TEST_F(PythonBridgeTest, NonFiniteNumbersCrossBothWays)
     EXPECT_EQ(list.at(0).toDouble(), 1.0);
     EXPECT_TRUE(std::isnan(list.at(1).toDouble()));
 }
+
+class PythonBridgePacked : public PythonBridgeTest, public ::testing::WithParamInterface<int>
+{
+};
+
+// Large matrices travel as packed doubles both ways: every bit of every
+// element arrives, NaN and Inf included, as numpy's fft computes it. The
+// rows-by-columns order survives for a matrix that is no vector.
+TEST_P(PythonBridgePacked, LargeDataArrivesBitForBit)
+{
+    const int n = GetParam();
+    std::vector<double> samples;
+    for (int i = 0; i < n; ++i)
+        samples.push_back(std::sin(0.01 * i) + 1e-3 * i);
+    QStringList lit;
+    for (double v : samples)
+        lit << QString::number(v, 'g', 17);
+    const QString arr = QStringLiteral("np.fft.fft([%1])").arg(lit.join(QLatin1Char(',')));
+    const QJsonArray nre = numpyJson(arr + QStringLiteral(".real.tolist()"));
+    const QJsonArray nim = numpyJson(arr + QStringLiteral(".imag.tolist()"));
+
+    PythonFunctionBridge bridge;
+    const PythonCallResult reply = bridge.callWithValues(QStringLiteral("fft"), {QVariant::fromValue(rowOf(samples))});
+    ASSERT_TRUE(reply.success) << reply.error.toStdString();
+    const QVariantList re = reply.result.toMap().value(QStringLiteral("real")).toList();
+    const QVariantList im = reply.result.toMap().value(QStringLiteral("imag")).toList();
+    ASSERT_EQ(re.size(), n);
+    ASSERT_EQ(im.size(), n);
+    ASSERT_EQ(nre.size(), n);
+    for (int i = 0; i < n; ++i) {
+        ASSERT_EQ(re.at(i).toDouble(), nre.at(i).toDouble()) << i;
+        ASSERT_EQ(im.at(i).toDouble(), nim.at(i).toDouble()) << i;
+    }
+
+    // A matrix (3 x n/3) keeps its rows and columns.
+    const int cols = n / 3;
+    NVRMatrixDouble m(3, cols);
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < cols; ++c)
+            m(r, c) = r * 1000.0 + c;
+    const PythonCallResult two = bridge.callWithValues(QStringLiteral("fft2"), {QVariant::fromValue(m)});
+    ASSERT_TRUE(two.success) << two.error.toStdString();
+    const QVariantList rows = two.result.toMap().value(QStringLiteral("real")).toList();
+    const QJsonArray expected = numpyJson(
+        QStringLiteral("np.fft.fft2(np.arange(3)[:, None] * 1000.0 + np.arange(%1)[None, :]).real.tolist()").arg(cols));
+    ASSERT_EQ(rows.size(), 3);
+    ASSERT_EQ(expected.size(), 3);
+    for (int r = 0; r < 3; ++r) {
+        const QVariantList row = rows.at(r).toList();
+        ASSERT_EQ(row.size(), cols);
+        for (int c = 0; c < cols; ++c)
+            ASSERT_EQ(row.at(c).toDouble(), expected.at(r).toArray().at(c).toDouble()) << r << "," << c;
+    }
+
+    // NaN and Inf pass unchanged through upsample by 1.
+    NVRMatrixDouble v = rowOf(samples);
+    v(0, 1) = std::numeric_limits<double>::quiet_NaN();
+    v(0, n - 1) = -std::numeric_limits<double>::infinity();
+    const PythonCallResult same = bridge.callWithValues(QStringLiteral("upsample"), {QVariant::fromValue(v), 1.0});
+    ASSERT_TRUE(same.success) << same.error.toStdString();
+    const QVariantList back = same.result.toMap().value(QStringLiteral("real")).toList();
+    ASSERT_EQ(back.size(), n);
+    EXPECT_TRUE(std::isnan(back.at(1).toDouble()));
+    EXPECT_EQ(back.at(n - 1).toDouble(), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(back.at(0).toDouble(), samples[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PythonBridgePacked, ::testing::Values(255, 256, 3000));
