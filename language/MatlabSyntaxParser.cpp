@@ -37,31 +37,6 @@ bool isClosing(QChar c)
     return c == QLatin1Char(')') || c == QLatin1Char(']') || c == QLatin1Char('}');
 }
 
-// Splits at `separator` where it stands outside brackets and quotes.
-QStringList splitTopLevel(const QString& text, QChar separator)
-{
-    QStringList parts;
-    QString current;
-    QuoteTracker quotes;
-    int depth = 0;
-    for (QChar c : text) {
-        if (!quotes.feed(c)) {
-            if (isOpening(c))
-                ++depth;
-            else if (isClosing(c))
-                --depth;
-            else if (c == separator && depth == 0) {
-                parts << current;
-                current.clear();
-                continue;
-            }
-        }
-        current += c;
-    }
-    parts << current;
-    return parts;
-}
-
 // True when the first "(" of a call text is closed by its last character, so
 // "f(a) + g(b)" is not taken for one call of f.
 bool callClosesAtEnd(const QString& text)
@@ -109,16 +84,8 @@ QStringList MatlabSyntaxParser::splitArguments(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return {};
-    const QStringList raw = splitTopLevel(text, QLatin1Char(','));
-    QStringList parts;
-    for (int i = 0; i < raw.size(); ++i) {
-        const QString piece = raw.at(i).trimmed();
-        // A trailing empty piece ("plot(a,)") is dropped, inner ones are kept.
-        if (i == raw.size() - 1 && piece.isEmpty())
-            break;
-        parts << piece;
-    }
-    return parts;
+    // A trailing empty piece ("plot(a,)") is dropped, inner ones are kept.
+    return EvaluatorScan::splitTopLevel(text, QLatin1Char(','), true);
 }
 
 QStringList MatlabSyntaxParser::splitMatrixRow(const QString& row)
@@ -278,7 +245,7 @@ ParseResult MatlabSyntaxParser::parseMatrixLiteral(const QString& line) const
     ParseResult r;
     r.kind = ParseResult::MatrixLiteral;
     r.text = line;
-    for (const QString& raw : splitTopLevel(m.captured(1).trimmed(), QLatin1Char(';'))) {
+    for (const QString& raw : EvaluatorScan::splitTopLevel(m.captured(1).trimmed(), QLatin1Char(';'), false)) {
         const QString row = raw.trimmed();
         if (!row.isEmpty())
             r.elementRows << splitMatrixRow(row);

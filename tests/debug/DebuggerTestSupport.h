@@ -1,13 +1,12 @@
 #pragma once
 #include "debug/NVRDebugger.h"
 #include "python/PythonResolver.h"
+#include "tests/support/EventWait.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -20,15 +19,7 @@ constexpr int kWaitMs = 60000;
 
 inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = kWaitMs)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
+    return nvrtest::waitUntil(done, timeoutMs);
 }
 
 inline void useSystemPython()

@@ -1,8 +1,7 @@
 #pragma once
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "tests/support/EventWait.h"
+
 #include <QFileInfo>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -10,18 +9,9 @@
 
 namespace pytest {
 
-// Runs the event loop until the condition holds or the time is up.
 inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 20000)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!done()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(2);
-    }
-    return true;
+    return nvrtest::waitUntil(done, timeoutMs);
 }
 
 // The tests need Debian's interpreter with numpy/scipy/matplotlib/sympy.

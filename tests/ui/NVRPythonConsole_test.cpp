@@ -12,19 +12,12 @@
 
 namespace {
 
+using uitest::waitFor;
+
 void typeLine(PythonLineEdit* input, const QString& text)
 {
     input->setText(text);
     uitest::keyClick(input, Qt::Key_Return);
-}
-
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        uitest::wait(20);
-    return done();
 }
 
 // The console runs against the system interpreter.

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/EventWait.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -30,11 +31,7 @@ inline void wait(int ms)
 
 inline bool waitFor(const std::function<bool()>& done, int ms)
 {
-    QElapsedTimer t;
-    t.start();
-    while (!done() && t.elapsed() < ms)
-        wait(20);
-    return done();
+    return nvrtest::waitUntil(done, ms);
 }
 
 // Records the first argument of every emission of a signal.

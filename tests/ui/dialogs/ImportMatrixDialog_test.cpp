@@ -1,6 +1,7 @@
 // The matrix import dialog as a real widget (offscreen): name proposals and
 // checks, the Import button's state, preview, a successful and a failed
 // import, and File ▸ Import ▸ Matrix File in the main window.
+#include "tests/support/EventWait.h"
 #include "commands/files/MatrixMarketFormat.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
@@ -64,14 +65,7 @@ private:
 
 bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 10000)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return nvrtest::waitUntil(condition, timeoutMs);
 }
 
 void writeText(const QString& path, const QByteArray& text)

@@ -1,4 +1,5 @@
 #pragma once
+#include "tests/support/EventWait.h"
 #include <QApplication>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -45,14 +46,7 @@ private:
 // Lets the event loop run until the condition holds or the time is up.
 inline bool waitUntil(const std::function<bool()>& condition, int timeoutMs = 20000)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return nvrtest::waitUntil(condition, timeoutMs);
 }
 
 // Every store the main window reads or writes starts empty.
