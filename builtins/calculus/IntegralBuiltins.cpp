@@ -1,5 +1,7 @@
 #include "builtins/calculus/IntegralBuiltins.h"
 
+#include "builtins/calculus/AdaptiveQuadrature.h"
+
 #include "builtins/statistics/StatisticsData.h"
 #include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
@@ -10,136 +12,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <queue>
 
 using Result = IntegralBuiltins::Result;
 using Args = IntegralBuiltins::Args;
 
 namespace {
 
-// Kronrod nodes (positive half) and weights; every other node is a Gauss node.
-constexpr double kXgk[8] = {0.991455371120812639206854697526329, 0.949107912342758524526189684047851,
-                            0.864864423359769072789712788640926, 0.741531185599394439863864773280788,
-                            0.586087235467691130294144845693013, 0.405845151377397166906606412076961,
-                            0.207784955007898467600689403773245, 0.0};
-constexpr double kWgk[8] = {0.022935322010529224963732008058970, 0.063092092629978553290700663189204,
-                            0.104790010322250183839876322541518, 0.140653259715525918745189590510238,
-                            0.169004726639267902826583426598550, 0.190350578064785409913256402421014,
-                            0.204432940075298892414161999234649, 0.209482141084727828012999174891714};
-constexpr double kWg[4] = {0.129484966168869693270611432679082, 0.279705391489276667901467771423780,
-                           0.381830050505118944950369775488975, 0.417959183673469387755102040816327};
+// Panels before integral gives up and warns.
 constexpr int kMaxIntervals = 650;
 
-struct Piece {
-    double a;
-    double b;
-    double value;
-    double error;
-    bool operator<(const Piece& other) const { return error < other.error; }
-};
-
-bool rule(const IntegralBuiltins::Integrand& f, double a, double b, Piece* piece, QString* error)
-{
-    const double c = (a + b) / 2;
-    const double h = (b - a) / 2;
-    std::vector<double> x(15);
-    for (int k = 0; k < 7; ++k) {
-        x[std::size_t(k)] = c - h * kXgk[k];
-        x[std::size_t(14 - k)] = c + h * kXgk[k];
-    }
-    x[7] = c;
-    std::vector<double> y;
-    if (!f(x, &y, error))
-        return false;
-    double kronrod = kWgk[7] * y[7];
-    double gauss = kWg[3] * y[7];
-    for (int k = 0; k < 7; ++k) {
-        const double pair = y[std::size_t(k)] + y[std::size_t(14 - k)];
-        kronrod += kWgk[k] * pair;
-        if (k % 2 == 1)
-            gauss += kWg[k / 2] * pair;
-    }
-    *piece = {a, b, kronrod * h, std::abs((kronrod - gauss) * h)};
-    return true;
-}
-
-// The integrand on a finite variable for infinite limits.
-IntegralBuiltins::Integrand mapped(const IntegralBuiltins::Integrand& f, double a, double b, double* ta, double* tb)
-{
-    const bool lowInf = std::isinf(a);
-    const bool highInf = std::isinf(b);
-    if (!lowInf && !highInf) {
-        *ta = a;
-        *tb = b;
-        return f;
-    }
-    std::function<double(double)> x;
-    std::function<double(double)> dx;
-    if (lowInf && highInf) {
-        *ta = -1.0;
-        *tb = 1.0;
-        x = [](double t) { return t / (1 - t * t); };
-        dx = [](double t) { return (1 + t * t) / ((1 - t * t) * (1 - t * t)); };
-    } else if (highInf) {
-        *ta = 0.0;
-        *tb = 1.0;
-        x = [a](double t) { return a + t / (1 - t); };
-        dx = [](double t) { return 1 / ((1 - t) * (1 - t)); };
-    } else {
-        *ta = 0.0;
-        *tb = 1.0;
-        x = [b](double t) { return b - t / (1 - t); };
-        dx = [](double t) { return 1 / ((1 - t) * (1 - t)); };
-    }
-    return [f, x, dx](const std::vector<double>& t, std::vector<double>* y, QString* error) {
-        std::vector<double> xs(t.size());
-        for (std::size_t k = 0; k < t.size(); ++k)
-            xs[k] = x(t[k]);
-        if (!f(xs, y, error))
-            return false;
-        for (std::size_t k = 0; k < t.size(); ++k)
-            (*y)[k] *= dx(t[k]);
-        return true;
-    };
-}
-
 }  // namespace
-
-IntegralBuiltins::Quadrature IntegralBuiltins::integrate(const Integrand& f, double a, double b, double absTol,
-                                                         double relTol)
-{
-    Quadrature q;
-    if (a == b)
-        return q;
-    const double sign = a < b ? 1.0 : -1.0;
-    double ta = 0.0;
-    double tb = 0.0;
-    const Integrand g = mapped(f, std::min(a, b), std::max(a, b), &ta, &tb);
-    std::priority_queue<Piece> pieces;
-    Piece first{};
-    if (!rule(g, ta, tb, &first, &q.failure))
-        return q;
-    pieces.push(first);
-    double total = first.value;
-    double error = first.error;
-    while (error > std::max(absTol, relTol * std::abs(total)) && static_cast<int>(pieces.size()) < kMaxIntervals) {
-        const Piece worst = pieces.top();
-        pieces.pop();
-        const double mid = (worst.a + worst.b) / 2;
-        Piece left{};
-        Piece right{};
-        if (!rule(g, worst.a, mid, &left, &q.failure) || !rule(g, mid, worst.b, &right, &q.failure))
-            return q;
-        total += left.value + right.value - worst.value;
-        error += left.error + right.error - worst.error;
-        pieces.push(left);
-        pieces.push(right);
-    }
-    q.converged = error <= std::max(absTol, relTol * std::abs(total));
-    q.value = sign * total;
-    q.error = error;
-    return q;
-}
 
 QString IntegralBuiltins::handleText(NVRExpressionEvaluator& ev, const QString& text)
 {
@@ -194,7 +76,8 @@ Result IntegralBuiltins::evaluateIntegral(NVRExpressionEvaluator& ev, const Args
     const FunctionHandle fun(&ev, handle);
     // The body is evaluated on all nodes at once when it is vectorised,
     // otherwise node by node.
-    const Integrand f = [&fun](const std::vector<double>& x, std::vector<double>* y, QString* error) {
+    const AdaptiveQuadrature::Integrand f = [&fun](const std::vector<double>& x, std::vector<double>* y,
+                                                   QString* error) {
         const QList<double> points(x.begin(), x.end());
         QList<double> values;
         QString vectorError;
@@ -209,15 +92,31 @@ Result IntegralBuiltins::evaluateIntegral(NVRExpressionEvaluator& ev, const Args
         return true;
     };
     try {
-        const Quadrature q = integrate(f, a, b, absTol, relTol);
-        if (!q.failure.isEmpty())
-            return makeResult(ComputationError, QStringLiteral("integral计算错误: %1").arg(q.failure));
-        Result r = doubleResult(q.value);
-        if (!q.converged)
+        Result interrupted;
+        const AdaptiveQuadrature::Answer q = AdaptiveQuadrature::integrate(
+            f, a, b, {absTol, relTol}, [&ev, &interrupted] { return !ev.checkInterrupt(&interrupted); },
+            kMaxIntervals);
+        switch (q.outcome) {
+        case AdaptiveQuadrature::Failed:
+            return makeResult(ComputationError, QStringLiteral("integral计算错误: %1").arg(q.error));
+        case AdaptiveQuadrature::Stopped:
+            return interrupted;
+        case AdaptiveQuadrature::PanelLimit: {
+            Result r = doubleResult(q.value);
             r.errorMessage = QStringLiteral("警告: integral已达到%1个子区间的上限，误差估计为%2，结果可能不准确")
                                  .arg(kMaxIntervals)
-                                 .arg(q.error, 0, 'g', 3);
-        return r;
+                                 .arg(q.errorEstimate, 0, 'g', 3);
+            return r;
+        }
+        case AdaptiveQuadrature::NonFinite: {
+            Result r = doubleResult(q.value);
+            r.errorMessage = QStringLiteral("警告: 被积函数出现Inf或NaN");
+            return r;
+        }
+        case AdaptiveQuadrature::Converged:
+            break;
+        }
+        return doubleResult(q.value);
     } catch (const std::exception& e) {
         return StatisticsData::caught(QStringLiteral("integral计算错误: %1"), e);
     }

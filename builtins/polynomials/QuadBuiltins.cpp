@@ -2,7 +2,7 @@
 
 #include "builtins/linalg/HandleArgument.h"
 #include "builtins/linalg/LinalgArguments.h"
-#include "builtins/polynomials/AdaptiveQuadrature.h"
+#include "builtins/calculus/AdaptiveQuadrature.h"
 #include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -81,7 +81,7 @@ Result QuadBuiltins::evaluateQuad(NVRExpressionEvaluator& ev, const Args& args)
             [&integrand](const std::vector<double>& nodes, std::vector<double>* values, QString* error) {
                 return integrand(nodes, values, error);
             },
-            a, b, tol, [&ev, &interrupted] { return !ev.checkInterrupt(&interrupted); });
+            a, b, AdaptiveQuadrature::Tolerance{tol, 0.0}, [&ev, &interrupted] { return !ev.checkInterrupt(&interrupted); });
         switch (answer.outcome) {
         case AdaptiveQuadrature::Failed:
             return makeResult(ComputationError, QStringLiteral("quad被积函数求值失败: %1").arg(answer.error));

@@ -1,4 +1,4 @@
-#include "builtins/polynomials/AdaptiveQuadrature.h"
+#include "builtins/calculus/AdaptiveQuadrature.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,10 +57,62 @@ bool integratePanel(const AdaptiveQuadrature::Integrand& f, double a, double b, 
     return true;
 }
 
+// The integrand on a finite variable t for infinite limits (lo < hi).
+AdaptiveQuadrature::Integrand mapped(const AdaptiveQuadrature::Integrand& f, double lo, double hi, double* ta,
+                                     double* tb)
+{
+    std::function<double(double)> x;
+    std::function<double(double)> dx;
+    *ta = 0.0;
+    *tb = 1.0;
+    if (std::isinf(lo) && std::isinf(hi)) {
+        *ta = -1.0;
+        x = [](double t) { return t / (1 - t * t); };
+        dx = [](double t) { return (1 + t * t) / ((1 - t * t) * (1 - t * t)); };
+    } else if (std::isinf(hi)) {
+        x = [lo](double t) { return lo + t / (1 - t); };
+        dx = [](double t) { return 1 / ((1 - t) * (1 - t)); };
+    } else {
+        x = [hi](double t) { return hi - t / (1 - t); };
+        dx = [](double t) { return 1 / ((1 - t) * (1 - t)); };
+    }
+    return [f, x, dx](const std::vector<double>& t, std::vector<double>* y, QString* error) {
+        std::vector<double> xs(t.size());
+        for (std::size_t k = 0; k < t.size(); ++k)
+            xs[k] = x(t[k]);
+        if (!f(xs, y, error))
+            return false;
+        for (std::size_t k = 0; k < t.size(); ++k)
+            (*y)[k] *= dx(t[k]);
+        return true;
+    };
+}
+
 }  // namespace
 
-AdaptiveQuadrature::Answer AdaptiveQuadrature::integrate(const Integrand& f, double a, double b, double tol,
-                                                         const KeepGoing& keepGoing)
+AdaptiveQuadrature::Answer AdaptiveQuadrature::integrate(const Integrand& f, double a, double b,
+                                                         const Tolerance& tol, const KeepGoing& keepGoing,
+                                                         int maxPanels)
+{
+    if (!std::isinf(a) && !std::isinf(b))
+        return integrateFinite(f, a, b, tol, keepGoing, maxPanels);
+    if (a == b) {
+        Answer empty;
+        empty.outcome = Converged;
+        return empty;
+    }
+    double ta = 0.0;
+    double tb = 0.0;
+    const Integrand g = mapped(f, std::min(a, b), std::max(a, b), &ta, &tb);
+    Answer answer = integrateFinite(g, ta, tb, tol, keepGoing, maxPanels);
+    if (a > b)
+        answer.value = -answer.value;
+    return answer;
+}
+
+AdaptiveQuadrature::Answer AdaptiveQuadrature::integrateFinite(const Integrand& f, double a, double b,
+                                                               const Tolerance& tol, const KeepGoing& keepGoing,
+                                                               int maxPanels)
 {
     Answer answer;
     if (a == b) {
@@ -76,8 +128,9 @@ AdaptiveQuadrature::Answer AdaptiveQuadrature::integrate(const Integrand& f, dou
     double error = first.error;
     answer.panels = 1;
     const double eps = std::numeric_limits<double>::epsilon();
-    while (std::isfinite(value) && error > tol && error > 50.0 * eps * std::abs(value)) {
-        if (answer.panels >= kMaxPanels) {
+    auto unmet = [&] { return error > std::max(tol.absolute, tol.relative * std::abs(value)); };
+    while (std::isfinite(value) && unmet() && error > 50.0 * eps * std::abs(value)) {
+        if (answer.panels >= maxPanels) {
             answer.outcome = PanelLimit;
             break;
         }
