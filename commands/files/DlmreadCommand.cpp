@@ -1,11 +1,6 @@
 #include "commands/files/DlmreadCommand.h"
 
-#include "commands/ConsoleAccess.h"
-#include "commands/files/DelimitedText.h"
-#include "core/NVRMatrixDouble.h"
-
 #include <QFile>
-#include <QFileInfo>
 
 DlmreadCommand::DlmreadCommand() : IOCommand(QStringLiteral("dlmread"), QStringLiteral("读取分隔符文件")) {}
 
@@ -40,10 +35,6 @@ bool DlmreadCommand::run(const QString& line, ConsoleOutput* console)
         return false;
     }
     const QString path = args.first();
-    if (!QFileInfo(path).isFile()) {
-        outputText(QStringLiteral("错误: 文件 '%1' 不存在").arg(path), console);
-        return false;
-    }
     DelimitedText::Options options;
     if (args.size() >= 2) {
         if (!separatorOf(args[1], options.separator)) {
@@ -55,16 +46,5 @@ bool DlmreadCommand::run(const QString& line, ConsoleOutput* console)
         if (probe.open(QIODevice::ReadOnly) && probe.read(1 << 16).contains(','))
             options.separator = QLatin1Char(',');
     }
-    NVRMatrixDouble m;
-    QString error;
-    if (!DelimitedText::read(error, path, options, m)) {
-        printFailure(error, console);
-        return false;
-    }
-    storeAns(m, console);
-    if (ConsoleAccess::outputSuppressed(console))
-        return true;
-    outputText(QStringLiteral("数据读取成功: %1 x %2").arg(m.rows()).arg(m.cols()), console);
-    printMatrix(m, console);
-    return true;
+    return readIntoAns(path, options, QString(), QStringLiteral("数据读取成功"), console);
 }

@@ -6,6 +6,8 @@
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
+#include <QFileInfo>
+
 IOCommand::IOCommand(const QString& name, const QString& description)
     : AbstractCommand(name, description)
 {
@@ -42,4 +44,25 @@ void IOCommand::storeAns(const NVRMatrixDouble& matrix, ConsoleOutput* console) 
 {
     if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
         ws->addMatrixVariable(QStringLiteral("ans"), matrix);
+}
+
+bool IOCommand::readIntoAns(const QString& path, const DelimitedText::Options& options, const QString& failurePrefix,
+                            const QString& shownAs, ConsoleOutput* console) const
+{
+    if (!QFileInfo(path).isFile()) {
+        outputText(QStringLiteral("错误: 文件 '%1' 不存在").arg(path), console);
+        return false;
+    }
+    NVRMatrixDouble m;
+    QString error;
+    if (!DelimitedText::read(error, path, options, m)) {
+        printFailure(failurePrefix + error, console);
+        return false;
+    }
+    storeAns(m, console);
+    if (ConsoleAccess::outputSuppressed(console))
+        return true;
+    outputText(QStringLiteral("%1: %2 x %3").arg(shownAs).arg(m.rows()).arg(m.cols()), console);
+    printMatrix(m, console);
+    return true;
 }

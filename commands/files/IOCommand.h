@@ -1,5 +1,6 @@
 #pragma once
 #include "commands/AbstractCommand.h"
+#include "commands/files/DelimitedText.h"
 
 class NVRMatrixDouble;
 
@@ -21,4 +22,8 @@ protected:
     void printFailure(const QString& message, ConsoleOutput* console) const;
     // Stores "ans" the way a bare expression does (nothing without a console).
     void storeAns(const NVRMatrixDouble& matrix, ConsoleOutput* console) const;
+    // Reads a delimited file into "ans" and shows it under `shownAs`; a read
+    // failure is printed as failurePrefix + the reader's message.
+    bool readIntoAns(const QString& path, const DelimitedText::Options& options, const QString& failurePrefix,
+                     const QString& shownAs, ConsoleOutput* console) const;
 };
