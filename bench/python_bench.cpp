@@ -8,6 +8,7 @@
 
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,15 +55,6 @@ void BM_ChannelRoundTrip(benchmark::State& state)
 }
 BENCHMARK(BM_ChannelRoundTrip)->Unit(benchmark::kMillisecond)->Iterations(50);
 
-void BM_SymbolicDiff(benchmark::State& state)
-{
-    SymbolicEngine& engine = SymbolicEngine::instance();
-    engine.initialize();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(engine.diff(QStringLiteral("x**3*sin(x)"), QStringLiteral("x")));
-}
-BENCHMARK(BM_SymbolicDiff)->Unit(benchmark::kMillisecond)->Iterations(5);
-
 // Where the time goes: bare interpreter start, numpy import, sympy import.
 void runPython(benchmark::State& state, const char* code)
 {
@@ -79,6 +71,51 @@ void BM_ImportSympy(benchmark::State& s) { runPython(s, "import sympy"); }
 BENCHMARK(BM_InterpreterStart)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ImportNumpy)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ImportSympy)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Calls on the shared interpreter once it is warm: started in the
+// background, numpy imported, the exchange's module loaded by a first call
+// outside the timed loop.
+void warmUp()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    PythonChannel::shared().startInBackground();
+    PythonChannel::shared().call(QStringLiteral("bridge"),
+                                 QStringLiteral("{\"name\": \"fft\", \"args\": [[1, 2]]}"), 5000, 30000);
+}
+
+// fft(x) through the text evaluator's Python fallback: the argument is a
+// workspace variable evaluated natively, sent as data, answered and converted.
+void fallbackFft(benchmark::State& state)
+{
+    warmUp();
+    WorkspaceStore store;
+    store.addMatrixVariable(QStringLiteral("x"), samples(static_cast<int>(state.range(0))));
+    NVRExpressionEvaluator evaluator(&store);
+    for (auto _ : state) {
+        const EvaluationResult r = PythonFallback::call(&evaluator, QStringLiteral("fft"), {QStringLiteral("x")});
+        if (r.status != Success) {
+            state.SkipWithError(r.errorMessage.toStdString().c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(r.value);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(fallbackFft)->Name("BM_WarmFallbackFft")->Arg(1024)->Arg(100000)->Arg(1000000)
+    ->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_WarmSymbolicDiff(benchmark::State& state)
+{
+    warmUp();
+    SymbolicEngine& engine = SymbolicEngine::instance();
+    engine.initialize();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine.diff(QStringLiteral("x**3*sin(x)"), QStringLiteral("x")));
+}
+BENCHMARK(BM_WarmSymbolicDiff)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
