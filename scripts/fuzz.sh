@@ -10,7 +10,10 @@ export QT_QPA_PLATFORM=offscreen OPENBLAS_NUM_THREADS=1
 status=0
 for exe in "$build"/fuzz/fuzz_*; do
   name="${exe##*/fuzz_}"
-  "$exe" --corpus "fuzz/corpus/$name" --runs "$runs" --seed "$RANDOM" \
+  extra=(--runs "$runs")
+  # Each symbolic input is a round trip to the interpreter: fewer, slower runs.
+  [[ "$name" == symbolic ]] && extra=(--runs "$(( runs / 1000 + 1 ))" --timeout-ms 15000)
+  "$exe" --corpus "fuzz/corpus/$name" "${extra[@]}" --seed "$RANDOM" \
          --out "$build/fuzz/failures" || status=1
 done
 exit $status
