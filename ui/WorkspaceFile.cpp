@@ -236,6 +236,17 @@ WorkspaceFile::ReadError WorkspaceFile::read(const QString& path, Contents* out,
         *error = file.errorString();
         return ReadError::Open;
     }
+    // Mapped rather than read: a large file is not copied once more before
+    // it is parsed.
+    const qint64 size = file.size();
+    if (size > 0) {
+        if (const uchar* mapped = file.map(0, size)) {
+            const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), size);
+            const ReadError result = fromJson(bytes, out, error, progress);
+            file.unmap(const_cast<uchar*>(mapped));
+            return result;
+        }
+    }
     return fromJson(file.readAll(), out, error, progress);
 }
 

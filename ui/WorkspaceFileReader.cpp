@@ -163,20 +163,26 @@ bool WorkspaceFileReader::readMatrix(const QJsonObject& o, QVariant* out, QStrin
             *problem = tr("a row of \"data\" does not hold %1 numbers").arg(cols);
             return false;
         }
-    NVRMatrixDouble m(static_cast<int>(rows), static_cast<int>(cols));
+    // Filled row by row as the file holds it, then laid out by columns in
+    // one pass: writing a large column-major matrix across its rows would
+    // touch a new cache line for every number.
+    using RowMajor = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>;
+    RowMajor filled(rows, cols);
     for (int r = 0; r < rows; ++r) {
         const QJsonArray row = data.at(r).toArray();
-        for (int c = 0; c < cols; ++c) {
-            const QJsonValue v = row.at(c);
+        double* target = filled.data() + qint64(r) * cols;
+        int c = 0;
+        for (const QJsonValue& v : row) {
             if (v.isDouble()) {
-                m(r, c) = v.toDouble();
-            } else if (!WorkspaceFile::numberFromJson(v, &m(r, c))) {
+                target[c] = v.toDouble();
+            } else if (!WorkspaceFile::numberFromJson(v, &target[c])) {
                 *problem = tr("element (%1, %2) is not a number").arg(r + 1).arg(c + 1);
                 return false;
             }
+            ++c;
         }
         rowsRead(1);
     }
-    *out = QVariant::fromValue(std::move(m));
+    *out = QVariant::fromValue(NVRMatrixDouble(Eigen::MatrixXd(filled)));
     return true;
 }
