@@ -24,6 +24,7 @@ class CommandRoute;
 class ConsoleRunWatch;
 class DockLayout;
 class EditorTabsController;
+class FigureWindows;
 class MainWindowActions;
 class MainWindowPanels;
 class NVRCodeEditor;
@@ -89,6 +90,8 @@ public:
     WorkspaceStore* workspaceStore() const;
     QTabWidget* tabWidget() const { return m_tabWidget; }
     QMdiArea* mdiArea() const { return m_mdiArea; }
+    // The windows the plot commands draw their figures into.
+    FigureWindows* figureWindows() const { return m_figureWindows; }
     NVRPythonExecutor* pythonExecutor() const { return m_pythonExecutor; }
     // A Python run is pending or a command window is evaluating.
     bool isExecuting() const;
@@ -242,6 +245,7 @@ private:
     void inform(const QString& title, const QString& text);
 
     QMdiArea* m_mdiArea = nullptr;
+    FigureWindows* m_figureWindows = nullptr;
     QTabWidget* m_tabWidget = nullptr;
     QPointer<QMdiSubWindow> m_editorSubWindow;
     QPointer<QMdiSubWindow> m_graphicsSubWindow;

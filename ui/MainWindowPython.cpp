@@ -5,6 +5,7 @@
 #include "python/NVRPythonExecutor.h"
 #include "python/PythonChannel.h"
 #include "python/PythonNameChecker.h"
+#include "ui/FigureWindows.h"
 #include "ui/MainWindowOptional.h"
 #include "ui/NVRConsoleWidget.h"
 #include "ui/NVRWorkspaceViewer.h"
@@ -46,6 +47,11 @@ struct MainWindow::PythonRun
 
 void MainWindow::connectExecutorSignals()
 {
+    // The plot commands draw their figures into windows of this MDI area.
+    if (!m_figureWindows && m_mdiArea) {
+        m_figureWindows = new FigureWindows(m_mdiArea, this);
+        m_figureWindows->installAsDisplay();
+    }
     // The interpreter of the bridge, the fallback and the symbolic engine
     // warms up while the window opens.
     PythonChannel::shared().startInBackground();

@@ -1,0 +1,171 @@
+#include "commands/plots/AxesPropertyCommand.h"
+
+#include "core/NVRMatrixDouble.h"
+#include "core/VariantValues.h"
+
+namespace {
+
+struct PropertyInfo {
+    const char* name;
+    const char* description;
+    const char* usage;
+};
+
+const PropertyInfo kInfo[] = {
+    {"title", "Set plot title", "Usage: title 'title text' - Set plot title"},
+    {"xlabel", "Set x-axis label", "Usage: xlabel 'label text' - Set x-axis label"},
+    {"ylabel", "Set y-axis label", "Usage: ylabel 'label text' - Set y-axis label"},
+    {"legend", "Add legend to plot", "Usage: legend [labels...] - Add legend to plot"},
+    {"grid", "Toggle plot grid", "Usage: grid [on|off] - Toggle plot grid"},
+    {"xlim", "设置X轴范围",
+     "用法: xlim([xmin xmax]) 或 xlim(xmin, xmax) 或 xlim auto\n  设置当前坐标轴的X轴范围\n  [xmin xmax]: X轴的最小值和最大值\n  auto: 自动调整X轴范围\n  示例: xlim([0 10])\n        xlim(0, 10)\n        xlim auto"},
+    {"ylim", "设置Y轴范围",
+     "用法: ylim([ymin ymax]) 或 ylim(ymin, ymax) 或 ylim auto\n  设置当前坐标轴的Y轴范围\n  [ymin ymax]: Y轴的最小值和最大值\n  auto: 自动调整Y轴范围\n  示例: ylim([0 100])\n        ylim(0, 100)\n        ylim auto"},
+    {"zlim", "设置Z轴范围",
+     "用法: zlim([zmin zmax]) 或 zlim(zmin, zmax) 或 zlim auto\n  设置当前3D坐标轴的Z轴范围\n  [zmin zmax]: Z轴的最小值和最大值\n  auto: 自动调整Z轴范围\n  注意: 仅适用于3D图形\n  示例: zlim([-5 5])\n        zlim(-5, 5)\n        zlim auto"},
+};
+
+const PropertyInfo& infoOf(const QString& name)
+{
+    for (const PropertyInfo& i : kInfo)
+        if (name == QLatin1String(i.name))
+            return i;
+    return kInfo[0];
+}
+
+QString numberText(double v)
+{
+    return QString::number(v, 'g', 15);
+}
+
+} // namespace
+
+AxesPropertyCommand::AxesPropertyCommand(const QString& name)
+    : FigureCommandBase(name, QString::fromUtf8(infoOf(name).description))
+{
+    m_usage = QString::fromUtf8(infoOf(name).usage);
+}
+
+bool AxesPropertyCommand::run(const QString& line, ConsoleOutput* console)
+{
+    Arguments args;
+    if (!readArguments(line, console, &args))
+        return false;
+    const QString name = commandName();
+    if (name == QLatin1String("legend"))
+        return runLegend(args, console);
+    if (name == QLatin1String("grid"))
+        return runGrid(args, console);
+    if (name.endsWith(QLatin1String("lim")))
+        return runLimit(args, console);
+    return runLabel(args, console);
+}
+
+// A label from a value: texts as they are, numbers as the language shows them.
+QString AxesPropertyCommand::textOf(const QVariant& value, const QString& typed) const
+{
+    if (isText(value))
+        return value.toString();
+    NVRMatrixDouble m;
+    if (VariantValues::toMatrix(value, &m) && m.rows() * m.cols() == 1)
+        return numberText(m(0, 0));
+    return typed;
+}
+
+bool AxesPropertyCommand::runLabel(const Arguments& args, ConsoleOutput* console)
+{
+    if (args.values.isEmpty()) {
+        reportError(QStringLiteral("Invalid arguments for %1").arg(commandName()), console);
+        return false;
+    }
+    QString text;
+    if (args.callForm) {
+        text = textOf(args.values.first(), args.texts.first());
+    } else {
+        QStringList words;
+        for (int i = 0; i < args.values.size(); ++i)
+            words << textOf(args.values.at(i), args.texts.at(i));
+        text = words.join(QLatin1Char(' '));
+    }
+    return apply(QStringLiteral("label"), {{QStringLiteral("which"), commandName()}, {QStringLiteral("text"), text}},
+                 console);
+}
+
+bool AxesPropertyCommand::runLegend(const Arguments& args, ConsoleOutput* console)
+{
+    QVariantMap data;
+    const QString first = args.values.isEmpty() ? QString() : word(args.values.first());
+    if (args.values.size() == 1 && !args.callForm && first == QLatin1String("off")) {
+        data.insert(QStringLiteral("off"), true);
+    } else if (!(args.values.size() == 1 && !args.callForm &&
+                 (first == QLatin1String("show") || first == QLatin1String("on")))) {
+        QVariantList labels;
+        for (int i = 0; i < args.values.size(); ++i)
+            labels << textOf(args.values.at(i), args.texts.at(i));
+        data.insert(QStringLiteral("labels"), labels);
+    }
+    return apply(QStringLiteral("legend"), data, console);
+}
+
+bool AxesPropertyCommand::runGrid(const Arguments& args, ConsoleOutput* console)
+{
+    QVariantMap data;
+    const QString w = args.values.isEmpty() ? QString() : word(args.values.first());
+    if (args.values.isEmpty() || w == QLatin1String("on") || w == QLatin1String("true"))
+        data.insert(QStringLiteral("state"), true);
+    else if (w == QLatin1String("off") || w == QLatin1String("false"))
+        data.insert(QStringLiteral("state"), false);
+    else if (w == QLatin1String("minor"))
+        data.insert(QStringLiteral("state"), QStringLiteral("minor"));
+    else {
+        reportError(QStringLiteral("参数错误"), console);
+        outputText(getUsage(), console);
+        return false;
+    }
+    return apply(QStringLiteral("grid"), data, console);
+}
+
+bool AxesPropertyCommand::runLimit(const Arguments& args, ConsoleOutput* console)
+{
+    const QString axis = commandName().left(1);
+    const QString upper = axis.toUpper();
+    auto usage = [&] {
+        reportError(QStringLiteral("参数错误"), console);
+        outputText(getUsage(), console);
+        return false;
+    };
+    if (args.values.size() > 2)
+        return usage();
+    QVariantMap data{{QStringLiteral("axis"), axis}};
+    QVariantList limits;
+    if (args.values.isEmpty() || (args.values.size() == 1 && word(args.values.first()) == QLatin1String("auto"))) {
+        data.insert(QStringLiteral("auto"), true);
+    } else if (args.values.size() == 1) {
+        NVRMatrixDouble m;
+        if (!VariantValues::toMatrix(args.values.first(), &m) || m.rows() * m.cols() != 2) {
+            reportError(QStringLiteral("错误: 范围必须是包含两个元素的列表"), console);
+            return false;
+        }
+        limits = {m.toStdVector().at(0), m.toStdVector().at(1)};
+    } else {
+        bool okA = false;
+        bool okB = false;
+        limits = {scalar(args.values.at(0), &okA), scalar(args.values.at(1), &okB)};
+        if (!okA || !okB)
+            return usage();
+    }
+    if (!limits.isEmpty())
+        data.insert(QStringLiteral("limits"), limits);
+    QVariantMap reply;
+    if (!apply(QStringLiteral("limit"), data, console, &reply))
+        return false;
+    if (reply.contains(QStringLiteral("note")))
+        return true;
+    if (limits.isEmpty())
+        outputText(QStringLiteral("%1轴范围已设置为自动").arg(upper), console);
+    else
+        outputText(QStringLiteral("%1轴范围已设置为: [%2, %3]")
+                       .arg(upper, numberText(limits.at(0).toDouble()), numberText(limits.at(1).toDouble())),
+                   console);
+    return true;
+}

@@ -1,0 +1,102 @@
+#include "commands/plots/CumtrapzCommand.h"
+
+#include "core/NVRMatrixDouble.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+bool isScalar(const NVRMatrixDouble& m)
+{
+    return m.rows() == 1 && m.cols() == 1;
+}
+
+} // namespace
+
+CumtrapzCommand::CumtrapzCommand() : NumericsCommand(QStringLiteral("cumtrapz"), QStringLiteral("累计梯形积分")) {}
+
+bool CumtrapzCommand::validateArgs(const QStringList&) const
+{
+    return true;
+}
+
+QString CumtrapzCommand::getUsage() const
+{
+    return QStringLiteral("cumtrapz(Y) 或 cumtrapz(X, Y) 或 cumtrapz(..., dim) - 累计梯形积分\n示例: cumtrapz([0,1,4,9,16])");
+}
+
+bool CumtrapzCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = parseArguments(line);
+    if (reportSyntaxError(args, console))
+        return false;
+    if (args.isEmpty()) {
+        reportError(QStringLiteral("cumtrapz 需要至少一个参数"), console);
+        printUsage(console);
+        return false;
+    }
+    QList<NVRMatrixDouble> values;
+    try {
+        for (const QString& a : args.mid(0, 3))
+            values << resolveMatrixVariable(a, console);
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("cumtrapz 执行失败: %1").arg(QString::fromUtf8(e.what())), console);
+        return false;
+    }
+    // The language's forms: a scalar second argument of two is the
+    // dimension, otherwise the first of two is X.
+    NVRMatrixDouble x;
+    NVRMatrixDouble y = values.first();
+    bool hasX = false;
+    bool hasDim = false;
+    double dim = 0;
+    if (values.size() == 2 && isScalar(values.at(1)) && !isScalar(values.at(0))) {
+        hasDim = true;
+        dim = values.at(1)(0, 0);
+    } else if (values.size() >= 2) {
+        x = values.at(0);
+        y = values.at(1);
+        hasX = true;
+        if (values.size() == 3) {
+            if (!isScalar(values.at(2))) {
+                reportError(QStringLiteral("维度参数必须是 1 或 2"), console);
+                return false;
+            }
+            hasDim = true;
+            dim = values.at(2)(0, 0);
+        }
+    }
+    int axis = y.rows() == 1 && y.cols() > 1 ? 1 : 0;
+    if (hasDim) {
+        const double d = std::round(dim);
+        if (d != 1 && d != 2) {
+            reportError(QStringLiteral("维度参数必须是 1 或 2"), console);
+            return false;
+        }
+        axis = static_cast<int>(d) - 1;
+    }
+    QVariantMap data{{QStringLiteral("y"), matrixValue(y)}, {QStringLiteral("axis"), axis}};
+    if (hasX) {
+        if (isScalar(x)) {
+            data.insert(QStringLiteral("dx"), x(0, 0));
+        } else {
+            const int needed = axis == 0 ? y.rows() : y.cols();
+            if ((x.rows() != 1 && x.cols() != 1) || x.rows() * x.cols() != needed) {
+                reportError(QStringLiteral("自变量长度必须与数据尺寸匹配"), console);
+                return false;
+            }
+            data.insert(QStringLiteral("x"), matrixValue(x));
+        }
+    }
+    QVariantMap result;
+    if (!compute(QStringLiteral("cumtrapz"), data, console, &result))
+        return false;
+    NVRMatrixDouble out;
+    if (!toMatrix(result.value(QStringLiteral("value")), &out) || out.rows() != y.rows() || out.cols() != y.cols()) {
+        reportError(QStringLiteral("cumtrapz 结果无效"), console);
+        return false;
+    }
+    outputMatrix(out, console);
+    return true;
+}

@@ -1,0 +1,136 @@
+#include "commands/plots/FigureCommandBase.h"
+
+#include "commands/ConsoleAccess.h"
+#include "commands/plots/CallArguments.h"
+#include "commands/plots/FigureDisplay.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/VariantValues.h"
+#include "core/WorkspaceStore.h"
+#include "python/PrivateFolder.h"
+#include "python/PythonChannel.h"
+#include "python/PythonLiteral.h"
+#include "python/PythonNameChecker.h"
+
+#include <stdexcept>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 5000;
+constexpr int kRunTimeoutMs = 20000;
+
+} // namespace
+
+FigureCommandBase::FigureCommandBase(const QString& name, const QString& description)
+    : AbstractCommand(name, description)
+{
+}
+
+bool FigureCommandBase::validateArgs(const QStringList&) const
+{
+    return true;
+}
+
+QString FigureCommandBase::getUsage() const
+{
+    return m_usage.isEmpty() ? AbstractCommand::getUsage() : m_usage;
+}
+
+QVariant FigureCommandBase::readValue(const QString& text, bool commandSyntax, ConsoleOutput* console) const
+{
+    QString inner;
+    if (CallArguments::unquote(text, &inner))
+        return inner;
+    const QString t = text.trimmed();
+    if (commandSyntax) {
+        bool ok = false;
+        const double v = t.toDouble(&ok);
+        if (ok)
+            return QVariant::fromValue(NVRMatrixDouble(1, 1, v));
+        if (!t.startsWith(QLatin1Char('[')))
+            return t;
+    }
+    const WorkspaceStore* store = ConsoleAccess::workspace(console);
+    if (store && PythonNameChecker::isIdentifier(t) && store->hasVariable(t)) {
+        const QVariant data = store->getVariable(t).data;
+        if (data.userType() == QMetaType::QString)
+            return data.toString();
+    }
+    return QVariant::fromValue(resolveMatrixVariable(t, console));
+}
+
+bool FigureCommandBase::readArguments(const QString& line, ConsoleOutput* console, Arguments* out) const
+{
+    const CallArguments::Split split = CallArguments::split(line, commandName());
+    out->texts = split.args;
+    out->callForm = split.callForm;
+    out->values.clear();
+    for (const QString& text : split.args) {
+        try {
+            out->values << readValue(text, !split.callForm, console);
+        } catch (const std::exception& e) {
+            reportError(QStringLiteral("参数 %1 无法求值: %2").arg(text, QString::fromUtf8(e.what())), console);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FigureCommandBase::apply(const QString& op, QVariantMap data, ConsoleOutput* console, QVariantMap* reply) const
+{
+    const QString folder = PrivateFolder::path();
+    if (folder.isEmpty()) {
+        reportError(QStringLiteral("无法创建图像文件夹"), console);
+        return false;
+    }
+    data.insert(QStringLiteral("op"), op);
+    data.insert(QStringLiteral("folder"), folder);
+    QString json;
+    QString error;
+    if (!PythonLiteral::toJson(data, &json, &error)) {
+        reportError(error, console);
+        return false;
+    }
+    const PythonExchangeResult r =
+        PythonChannel::shared().call(QStringLiteral("figure"), json, kStartTimeoutMs, kRunTimeoutMs);
+    if (!r.ok) {
+        QString why = r.message.trimmed();
+        if (why.isEmpty())
+            why = r.errorOutput.trimmed();
+        reportError(why.isEmpty() ? QStringLiteral("Python不可用") : why, console);
+        return false;
+    }
+    const QVariantMap answer = r.result.toMap();
+    if (reply)
+        *reply = answer;
+    if (answer.contains(QStringLiteral("note")))
+        outputText(QStringLiteral("警告: %1").arg(answer.value(QStringLiteral("note")).toString()), console);
+    QList<int> closed;
+    for (const QVariant& n : answer.value(QStringLiteral("closed")).toList())
+        closed << n.toInt();
+    if (!closed.isEmpty())
+        FigureDisplay::close(closed);
+    const QString image = answer.value(QStringLiteral("image")).toString();
+    if (!image.isEmpty()) {
+        const int number = answer.value(QStringLiteral("figure")).toInt();
+        if (!FigureDisplay::show(number, image))
+            outputText(QStringLiteral("Figure %1: %2").arg(number).arg(image), console);
+    }
+    return true;
+}
+
+QString FigureCommandBase::word(const QVariant& value)
+{
+    return isText(value) ? value.toString().trimmed().toLower() : QString();
+}
+
+bool FigureCommandBase::isText(const QVariant& value)
+{
+    return value.userType() == QMetaType::QString;
+}
+
+double FigureCommandBase::scalar(const QVariant& value, bool* ok)
+{
+    NVRMatrixDouble m;
+    *ok = VariantValues::toMatrix(value, &m) && m.rows() * m.cols() == 1;
+    return *ok ? m(0, 0) : 0.0;
+}

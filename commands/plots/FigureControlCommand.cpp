@@ -1,0 +1,231 @@
+#include "commands/plots/FigureControlCommand.h"
+
+#include "core/NVRMatrixDouble.h"
+#include "core/VariantValues.h"
+
+#include <cmath>
+
+namespace {
+
+struct ControlInfo {
+    const char* name;
+    const char* description;
+    const char* usage;
+    const char* progress;
+};
+
+const ControlInfo kInfo[] = {
+    {"figure", "Create new figure window", "Usage: figure [figsize] - Create new figure window", ">>> Creating new figure..."},
+    {"figure_session", "Create or switch figure in interactive session",
+     "Usage: figure_session() or figure_session(n) - Create/switch figure in interactive session",
+     ">>> Managing figure in session..."},
+    {"subplot", "Create subplot", "Usage: subplot rows cols index - Create subplot", ">>> Creating subplot..."},
+    {"subplot_session", "Create subplot in interactive session",
+     "Usage: subplot_session(rows, cols, index) - Create subplot in interactive session",
+     ">>> Creating subplot in session..."},
+    {"hold", "Control plot hold state", "Usage: hold [on|off] - Control plot hold state", ""},
+    {"axis", "Control axis properties",
+     "Usage: axis [equal|tight|auto|[xmin xmax ymin ymax]] - Control axis properties", ">>> Setting axis properties..."},
+    {"clf", "Clear current figure", "Usage: clf - Clear current figure", ">>> Clearing current figure..."},
+    {"cla", "清除当前坐标轴",
+     "用法: cla\n  清除当前坐标轴的内容\n  保留坐标轴本身，但移除所有绘图对象\n  示例: plot(rand(10))\n        cla  % 清除绘图内容", ""},
+    {"close", "关闭图形窗口",
+     "用法: close 或 close(n) 或 close all\n  关闭图形窗口\n  close: 关闭当前图形窗口\n  close(n): 关闭编号为n的图形窗口\n  close all: 关闭所有图形窗口\n  示例: close\n        close(1)\n        close all",
+     ""},
+};
+
+const ControlInfo& infoOf(const QString& name)
+{
+    for (const ControlInfo& i : kInfo)
+        if (name == QLatin1String(i.name))
+            return i;
+    return kInfo[0];
+}
+
+bool positiveInteger(double v)
+{
+    return v >= 1 && v == std::floor(v) && v < 1e9;
+}
+
+} // namespace
+
+FigureControlCommand::FigureControlCommand(const QString& name)
+    : FigureCommandBase(name, QString::fromUtf8(infoOf(name).description))
+{
+    m_usage = QString::fromUtf8(infoOf(name).usage);
+}
+
+void FigureControlCommand::usageError(const QString& message, ConsoleOutput* console) const
+{
+    reportError(message, console);
+    outputText(getUsage(), console);
+}
+
+bool FigureControlCommand::run(const QString& line, ConsoleOutput* console)
+{
+    Arguments args;
+    if (!readArguments(line, console, &args))
+        return false;
+    const QString name = commandName();
+    const QString progress = QString::fromUtf8(infoOf(name).progress);
+    if (name == QLatin1String("subplot") || name == QLatin1String("subplot_session"))
+        return runSubplot(args, console);
+    if (!progress.isEmpty())
+        outputText(progress, console);
+    if (name == QLatin1String("figure") || name == QLatin1String("figure_session"))
+        return runFigure(args, console);
+    if (name == QLatin1String("hold"))
+        return runHold(args, console);
+    if (name == QLatin1String("axis"))
+        return runAxis(args, console);
+    if (name == QLatin1String("close"))
+        return runClose(args, console);
+    if (!args.values.isEmpty()) {
+        usageError(QStringLiteral("参数错误"), console);
+        return false;
+    }
+    return apply(name, {}, console);
+}
+
+bool FigureControlCommand::runFigure(const Arguments& args, ConsoleOutput* console)
+{
+    QVariantMap data;
+    bool ok = false;
+    if (args.values.size() == 1) {
+        const double n = scalar(args.values.first(), &ok);
+        if (!ok || !positiveInteger(n)) {
+            reportError(QStringLiteral("图形编号必须是正整数"), console);
+            return false;
+        }
+        data.insert(QStringLiteral("number"), static_cast<int>(n));
+    } else if (args.values.size() == 2) {
+        bool okW = false;
+        bool okH = false;
+        const double w = scalar(args.values.at(0), &okW);
+        const double h = scalar(args.values.at(1), &okH);
+        if (!okW || !okH || !(w > 0) || !(h > 0)) {
+            reportError(QStringLiteral("图形尺寸必须是两个正数"), console);
+            return false;
+        }
+        data.insert(QStringLiteral("size"), QVariantList{w, h});
+    } else if (args.values.size() > 2) {
+        reportError(QStringLiteral("Figure creation failed: %1").arg(QStringLiteral("too many arguments")), console);
+        return false;
+    }
+    return apply(QStringLiteral("figure"), data, console);
+}
+
+bool FigureControlCommand::runSubplot(const Arguments& args, ConsoleOutput* console)
+{
+    QVariantList grid;
+    bool ok = true;
+    if (args.values.size() == 1) {
+        // subplot(211): three digits
+        const double v = scalar(args.values.first(), &ok);
+        if (ok && v >= 111 && v <= 999 && v == std::floor(v)) {
+            const int n = static_cast<int>(v);
+            grid = {n / 100, (n / 10) % 10, n % 10};
+        }
+    } else if (args.values.size() >= 3) {
+        for (int i = 0; i < 3 && ok; ++i) {
+            const double v = scalar(args.values.at(i), &ok);
+            ok = ok && positiveInteger(v);
+            grid << static_cast<int>(v);
+        }
+    }
+    if (!ok || grid.size() != 3) {
+        reportError(commandName() == QLatin1String("subplot") ? QStringLiteral("Invalid arguments for subplot")
+                                                              : QStringLiteral("Invalid arguments for subplot_session"),
+                    console);
+        return false;
+    }
+    outputText(QString::fromUtf8(infoOf(commandName()).progress), console);
+    return apply(QStringLiteral("subplot"), {{QStringLiteral("grid"), grid}}, console);
+}
+
+bool FigureControlCommand::runHold(const Arguments& args, ConsoleOutput* console)
+{
+    QVariantMap data;
+    const QString w = args.values.isEmpty() ? QString() : word(args.values.first());
+    if (w == QLatin1String("on") || w == QLatin1String("all"))
+        data.insert(QStringLiteral("state"), true);
+    else if (w == QLatin1String("off"))
+        data.insert(QStringLiteral("state"), false);
+    else if (!args.values.isEmpty()) {
+        usageError(QStringLiteral("Unknown hold state: %1").arg(args.texts.first()), console);
+        return false;
+    }
+    QVariantMap reply;
+    if (!apply(QStringLiteral("hold"), data, console, &reply))
+        return false;
+    outputText(reply.value(QStringLiteral("hold")).toBool() ? QStringLiteral("Hold: on") : QStringLiteral("Hold: off"),
+               console);
+    return true;
+}
+
+bool FigureControlCommand::runAxis(const Arguments& args, ConsoleOutput* console)
+{
+    static const QStringList modes{"equal", "tight", "auto", "on", "off", "square", "image", "normal"};
+    QVariantMap data;
+    if (args.values.isEmpty()) {
+        data.insert(QStringLiteral("mode"), QStringLiteral("auto"));
+    } else if (isText(args.values.first())) {
+        const QString mode = word(args.values.first());
+        if (!modes.contains(mode)) {
+            usageError(QStringLiteral("Axis command failed: %1").arg(args.texts.first()), console);
+            return false;
+        }
+        data.insert(QStringLiteral("mode"), mode);
+    } else {
+        NVRMatrixDouble m;
+        QVariantList limits;
+        if (args.values.size() == 1 && VariantValues::toMatrix(args.values.first(), &m)) {
+            for (double v : m.toStdVector())
+                limits << v;
+        } else {
+            for (const QVariant& v : args.values) {
+                bool ok = false;
+                limits << scalar(v, &ok);
+                if (!ok)
+                    limits.clear();
+            }
+        }
+        if (limits.size() != 4 && limits.size() != 6) {
+            usageError(QStringLiteral("Axis command failed: %1").arg(QStringLiteral("需要4个或6个范围值")), console);
+            return false;
+        }
+        data.insert(QStringLiteral("limits"), limits);
+    }
+    return apply(QStringLiteral("axis"), data, console);
+}
+
+bool FigureControlCommand::runClose(const Arguments& args, ConsoleOutput* console)
+{
+    if (args.values.size() > 1) {
+        usageError(QStringLiteral("参数错误"), console);
+        return false;
+    }
+    QVariantMap data;
+    if (!args.values.isEmpty()) {
+        if (word(args.values.first()) == QLatin1String("all")) {
+            data.insert(QStringLiteral("which"), QStringLiteral("all"));
+        } else {
+            bool ok = false;
+            const double n = scalar(args.values.first(), &ok);
+            if (!ok || !positiveInteger(n)) {
+                usageError(QStringLiteral("参数错误"), console);
+                return false;
+            }
+            data.insert(QStringLiteral("which"), static_cast<int>(n));
+        }
+    }
+    QVariantMap reply;
+    if (!apply(QStringLiteral("close"), data, console, &reply))
+        return false;
+    const QVariantList closed = reply.value(QStringLiteral("closed")).toList();
+    if (data.value(QStringLiteral("which")).toString() == QLatin1String("all"))
+        outputText(QStringLiteral("所有图形窗口已关闭"), console);
+    else if (!closed.isEmpty())
+        outputText(QStringLiteral("图形窗口 %1 已关闭").arg(closed.first().toInt()), console);
+    return true;
+}

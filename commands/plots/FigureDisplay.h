@@ -1,0 +1,25 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+// Where a rendered figure is shown: the main window installs its plot view
+// here at start-up; without it the figure's image path is printed instead.
+class FigureDisplay
+{
+public:
+    // Shows (or refreshes) the view of figure `number` from the image.
+    using ShowHook = std::function<void(int number, const QString& imagePath)>;
+    // Removes the views of the closed figures.
+    using CloseHook = std::function<void(const QList<int>& numbers)>;
+
+    // Returns a key; uninstall with it removes only that installation.
+    static int install(ShowHook show, CloseHook close);
+    static void uninstall(int key);
+    static bool installed();
+
+    // False when no view is installed.
+    static bool show(int number, const QString& imagePath);
+    static void close(const QList<int>& numbers);
+};

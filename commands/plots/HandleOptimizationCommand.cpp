@@ -1,0 +1,232 @@
+#include "commands/plots/HandleOptimizationCommand.h"
+
+#include "core/NVRMatrixDouble.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+struct SolverInfo {
+    const char* name;
+    const char* description;
+    const char* usage;
+};
+
+const SolverInfo kInfo[] = {
+    {"fminbnd", "单变量有界优化", "fminbnd(@(x) f(x), a, b) - 有界单变量最小化\n示例: fminbnd(@(x) sin(x), 0, pi)"},
+    {"fminsearch", "多变量无约束最小化 (Nelder-Mead)", "fminsearch(@(x) f(x), x0) - 多变量无约束最小化\n示例: fminsearch(@(x) sum(x.^2), [1 2])"},
+    {"fminunc", "多变量无约束最小化 (BFGS)", "fminunc(@(x) f(x), x0) - 多变量无约束最小化\n示例: fminunc(@(x) sum((x-1).^2), [0 0])"},
+    {"fsolve", "求解非线性方程组", "fsolve(@(x) F(x), x0) - 求解方程组\n示例: fsolve(@(x) x.^2-2, 1)"},
+    {"fzero", "单变量方程求根", "fzero(@(x) f(x), x0) 或 fzero(@(x) f(x), [a b])\n示例: fzero(@(x) cos(x)-x, 0.5)"},
+};
+
+const SolverInfo& infoOf(const QString& name)
+{
+    for (const SolverInfo& i : kInfo)
+        if (name == QLatin1String(i.name))
+            return i;
+    return kInfo[0];
+}
+
+QString what(const std::exception& e)
+{
+    return QString::fromUtf8(e.what());
+}
+
+} // namespace
+
+HandleOptimizationCommand::HandleOptimizationCommand(const QString& name)
+    : NumericsCommand(name, QString::fromUtf8(infoOf(name).description))
+{
+}
+
+bool HandleOptimizationCommand::validateArgs(const QStringList&) const
+{
+    return true;
+}
+
+QString HandleOptimizationCommand::getUsage() const
+{
+    return QString::fromUtf8(infoOf(commandName()).usage);
+}
+
+bool HandleOptimizationCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = handleArguments(line);
+    if (reportSyntaxError(args, console))
+        return false;
+    if (commandName() == QLatin1String("fminbnd"))
+        return runFminbnd(args, console);
+    if (commandName() == QLatin1String("fzero"))
+        return runFzero(args, console);
+    return runMinimiser(args, console);
+}
+
+void HandleOptimizationCommand::printValue(const QString& label, const QVariant& value, ConsoleOutput* console) const
+{
+    outputText(label.arg(number(value), 0, 'g', 12), console);
+}
+
+bool HandleOptimizationCommand::runFminbnd(const QStringList& args, ConsoleOutput* console)
+{
+    if (args.isEmpty()) {
+        reportError(QStringLiteral("fminbnd 需要至少三个参数"), console);
+        printUsage(console);
+        return false;
+    }
+    QVariantMap fun;
+    if (!translateHandle(args.at(0), {QStringLiteral("x")}, 0, console, &fun)) {
+        printUsage(console);
+        return false;
+    }
+    if (fun.value(QStringLiteral("params")).toStringList().size() != 1) {
+        reportError(QStringLiteral("fminbnd 的函数必须只有一个变量"), console);
+        return false;
+    }
+    if (args.size() < 3) {
+        reportError(QStringLiteral("fminbnd 需要上下界"), console);
+        printUsage(console);
+        return false;
+    }
+    double a = 0;
+    double b = 0;
+    try {
+        a = resolveScalarVariable(args.at(1), console);
+        b = resolveScalarVariable(args.at(2), console);
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("边界解析失败: %1").arg(what(e)), console);
+        return false;
+    }
+    if (!(a < b)) {
+        reportError(QStringLiteral("下界必须小于上界"), console);
+        return false;
+    }
+    QVariantMap result;
+    if (!compute(QStringLiteral("fminbnd"), {{"fun", fun}, {"a", a}, {"b", b}}, console, &result))
+        return false;
+    const double x = number(result.value(QStringLiteral("x")));
+    if (std::isnan(x)) {
+        reportError(QStringLiteral("fminbnd 执行失败"), console);
+        return false;
+    }
+    outputScalar(x, console);
+    printValue(QStringLiteral("函数值: %1"), result.value(QStringLiteral("fval")), console);
+    if (!result.value(QStringLiteral("success")).toBool())
+        outputText(QStringLiteral("提示: %1").arg(result.value(QStringLiteral("message")).toString()), console);
+    return true;
+}
+
+bool HandleOptimizationCommand::readStart(const QString& text, const QString& failure, const QString& empty,
+                                          ConsoleOutput* console, NVRMatrixDouble* start)
+{
+    try {
+        *start = resolveMatrixVariable(text, console);
+    } catch (const std::exception& e) {
+        reportError(failure.arg(what(e)), console);
+        return false;
+    }
+    if (start->rows() * start->cols() == 0) {
+        reportError(empty, console);
+        return false;
+    }
+    return true;
+}
+
+bool HandleOptimizationCommand::runMinimiser(const QStringList& args, ConsoleOutput* console)
+{
+    const QString name = commandName();
+    const bool solve = name == QLatin1String("fsolve");
+    if (args.size() < 2) {
+        reportError(solve ? QStringLiteral("fsolve 需要函数和初始猜测") : QStringLiteral("%1 需要函数和初始值").arg(name),
+                    console);
+        printUsage(console);
+        return false;
+    }
+    QVariantMap fun;
+    if (!translateHandle(args.at(0), {QStringLiteral("x")}, 0, console, &fun)) {
+        printUsage(console);
+        return false;
+    }
+    NVRMatrixDouble start;
+    if (!readStart(args.at(1), solve ? QStringLiteral("初值解析失败: %1") : QStringLiteral("初始值解析失败: %1"),
+                   solve ? QStringLiteral("初始猜测不能为空") : QStringLiteral("初始值不能为空"), console, &start))
+        return false;
+    QVariantMap result;
+    if (!compute(name, {{"fun", fun}, {"x0", matrixValue(start)}}, console, &result))
+        return false;
+    NVRMatrixDouble x;
+    if (!toMatrix(result.value(QStringLiteral("x")), &x) || x.rows() * x.cols() == 0) {
+        reportError(solve ? QStringLiteral("fsolve 未能收敛") : QStringLiteral("%1 执行失败").arg(name), console);
+        if (solve)
+            outputText(result.value(QStringLiteral("message")).toString(), console);
+        return false;
+    }
+    outputMatrix(x, console);
+    if (solve) {
+        if (result.value(QStringLiteral("ier")).toInt() != 1)
+            outputText(QStringLiteral("警告: %1").arg(result.value(QStringLiteral("message")).toString()), console);
+        return true;
+    }
+    printValue(QStringLiteral("函数值: %1"), result.value(QStringLiteral("fval")), console);
+    if (!result.value(QStringLiteral("success")).toBool())
+        outputText(QStringLiteral("提示: %1").arg(result.value(QStringLiteral("message")).toString()), console);
+    return true;
+}
+
+bool HandleOptimizationCommand::runFzero(const QStringList& args, ConsoleOutput* console)
+{
+    if (args.size() < 2) {
+        reportError(QStringLiteral("fzero 需要函数与初始值或区间"), console);
+        printUsage(console);
+        return false;
+    }
+    QVariantMap fun;
+    if (!translateHandle(args.at(0), {QStringLiteral("x")}, 0, console, &fun)) {
+        printUsage(console);
+        return false;
+    }
+    QVariantMap data{{"fun", fun}};
+    bool interval = false;
+    if (args.size() >= 3) {
+        try {
+            data.insert(QStringLiteral("a"), resolveScalarVariable(args.at(1), console));
+            data.insert(QStringLiteral("b"), resolveScalarVariable(args.at(2), console));
+            interval = true;
+        } catch (const std::exception&) {
+            data.remove(QStringLiteral("a"));
+            data.remove(QStringLiteral("b"));
+        }
+    }
+    if (!interval) {
+        NVRMatrixDouble start;
+        try {
+            start = resolveMatrixVariable(args.at(1), console);
+        } catch (const std::exception& e) {
+            reportError(QStringLiteral("初始值解析失败: %1").arg(what(e)), console);
+            return false;
+        }
+        const int n = start.rows() * start.cols();
+        if (n != 1 && n != 2) {
+            reportError(QStringLiteral("初始值解析失败: %1").arg(QStringLiteral("初始值必须是标量或两元素区间")), console);
+            return false;
+        }
+        const std::vector<double> v = start.toStdVector();
+        data.insert(QStringLiteral("a"), v.at(0));
+        if (n == 2)
+            data.insert(QStringLiteral("b"), v.at(1));
+    }
+    QVariantMap result;
+    if (!compute(QStringLiteral("fzero"), data, console, &result))
+        return false;
+    const double root = number(result.value(QStringLiteral("root")));
+    if (std::isnan(root)) {
+        reportError(QStringLiteral("fzero 未能求根"), console);
+        outputText(result.value(QStringLiteral("message")).toString(), console);
+        return false;
+    }
+    outputScalar(root, console);
+    if (!result.value(QStringLiteral("converged")).toBool())
+        outputText(QStringLiteral("警告: %1").arg(result.value(QStringLiteral("message")).toString()), console);
+    return true;
+}

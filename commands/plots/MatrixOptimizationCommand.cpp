@@ -1,0 +1,160 @@
+#include "commands/plots/MatrixOptimizationCommand.h"
+
+#include "core/NVRMatrixDouble.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+struct ProblemInfo {
+    const char* name;
+    const char* description;
+    const char* usage;
+};
+
+const ProblemInfo kInfo[] = {
+    {"linprog", "线性规划", "linprog(f, A, b [, Aeq] [, beq] [, lb] [, ub]) - 线性规划\n示例: linprog([-1 -1], [1 2; -1 2], [2;1], [], [], [0;0])"},
+    {"lsqlin", "带约束的线性最小二乘", "lsqlin(C, d [, A, b] [, Aeq, beq] [, lb] [, ub]) - 线性最小二乘带约束\n示例: lsqlin([1 2;3 4;5 6], [1;2;2], [], [], [], [], [0;0], [10;10])"},
+    {"lsqminnorm", "最小范数解", "lsqminnorm(A, b) - 最小范数解\n示例: lsqminnorm([1 0;0 0], [1;0])"},
+    {"lsqnonneg", "非负线性最小二乘", "lsqnonneg(A, b) - 非负最小二乘\n示例: lsqnonneg([1 2;3 4], [1;1])"},
+};
+
+const ProblemInfo& infoOf(const QString& name)
+{
+    for (const ProblemInfo& i : kInfo)
+        if (name == QLatin1String(i.name))
+            return i;
+    return kInfo[0];
+}
+
+} // namespace
+
+MatrixOptimizationCommand::MatrixOptimizationCommand(const QString& name)
+    : NumericsCommand(name, QString::fromUtf8(infoOf(name).description))
+{
+}
+
+bool MatrixOptimizationCommand::validateArgs(const QStringList&) const
+{
+    return true;
+}
+
+QString MatrixOptimizationCommand::getUsage() const
+{
+    return QString::fromUtf8(infoOf(commandName()).usage);
+}
+
+bool MatrixOptimizationCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = parseArguments(line);
+    if (reportSyntaxError(args, console))
+        return false;
+    if (commandName() == QLatin1String("linprog"))
+        return runLinprog(args, console);
+    return runLeastSquares(args, console);
+}
+
+bool MatrixOptimizationCommand::readOptional(const QStringList& args, int i, const QString& key, QVariantMap* data,
+                                             ConsoleOutput* console, const QString& failure)
+{
+    if (i >= args.size() || args.at(i).trimmed().isEmpty())
+        return true;
+    NVRMatrixDouble m;
+    try {
+        m = resolveMatrixVariable(args.at(i), console);
+    } catch (const std::exception& e) {
+        reportError(failure.arg(QString::fromUtf8(e.what())), console);
+        return false;
+    }
+    if (m.rows() * m.cols() > 0)
+        data->insert(key, matrixValue(m));
+    return true;
+}
+
+bool MatrixOptimizationCommand::runLinprog(const QStringList& args, ConsoleOutput* console)
+{
+    if (args.isEmpty()) {
+        reportError(QStringLiteral("linprog 需要至少一个目标数组"), console);
+        printUsage(console);
+        return false;
+    }
+    QVariantMap data;
+    try {
+        data.insert(QStringLiteral("f"), matrixValue(resolveMatrixVariable(args.at(0), console)));
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("目标函数解析失败: %1").arg(QString::fromUtf8(e.what())), console);
+        return false;
+    }
+    const QStringList keys{"A", "b", "Aeq", "beq", "lb", "ub"};
+    for (int k = 0; k < keys.size(); ++k)
+        if (!readOptional(args, k + 1, keys.at(k), &data, console,
+                          QStringLiteral("参数 %1 解析失败: %2").arg(keys.at(k), QStringLiteral("%1"))))
+            return false;
+    QVariantMap result;
+    if (!compute(QStringLiteral("linprog"), data, console, &result))
+        return false;
+    NVRMatrixDouble x;
+    if (!toMatrix(result.value(QStringLiteral("x")), &x) || x.rows() * x.cols() == 0) {
+        reportError(QStringLiteral("linprog 求解失败"), console);
+        outputText(result.value(QStringLiteral("message")).toString(), console);
+        return false;
+    }
+    outputMatrix(x, console);
+    outputText(QStringLiteral("最小目标值: %1").arg(number(result.value(QStringLiteral("fun"))), 0, 'g', 12), console);
+    if (!result.value(QStringLiteral("success")).toBool())
+        outputText(QStringLiteral("警告: %1").arg(result.value(QStringLiteral("message")).toString()), console);
+    return true;
+}
+
+bool MatrixOptimizationCommand::runLeastSquares(const QStringList& args, ConsoleOutput* console)
+{
+    const QString name = commandName();
+    if (args.size() < 2) {
+        reportError(name == QLatin1String("lsqlin") ? QStringLiteral("lsqlin 需要矩阵 C 和向量 d")
+                                                    : QStringLiteral("%1 需要矩阵 A 和向量 b").arg(name),
+                    console);
+        printUsage(console);
+        return false;
+    }
+    // lsqlin takes C and d first; the constraints follow as in linprog.
+    const bool lsqlin = name == QLatin1String("lsqlin");
+    QVariantMap data;
+    try {
+        data.insert(lsqlin ? QStringLiteral("C") : QStringLiteral("A"),
+                    matrixValue(resolveMatrixVariable(args.at(0), console)));
+        data.insert(lsqlin ? QStringLiteral("d") : QStringLiteral("b"),
+                    matrixValue(resolveMatrixVariable(args.at(1), console)));
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("参数解析失败: %1").arg(QString::fromUtf8(e.what())), console);
+        return false;
+    }
+    if (lsqlin) {
+        const QStringList keys{"A", "b", "Aeq", "beq", "lb", "ub"};
+        for (int k = 0; k < keys.size(); ++k)
+            if (!readOptional(args, k + 2, keys.at(k), &data, console,
+                              QStringLiteral("参数 %1 解析失败: %2").arg(keys.at(k), QStringLiteral("%1"))))
+                return false;
+    }
+    QVariantMap result;
+    if (!compute(name, data, console, &result))
+        return false;
+    NVRMatrixDouble x;
+    if (!toMatrix(result.value(QStringLiteral("x")), &x)) {
+        reportError(QStringLiteral("%1 求解失败").arg(name), console);
+        return false;
+    }
+    if (name == QLatin1String("lsqlin") && x.rows() * x.cols() == 0) {
+        reportError(QStringLiteral("lsqlin 求解失败"), console);
+        outputText(result.value(QStringLiteral("message")).toString(), console);
+        return false;
+    }
+    outputMatrix(x, console);
+    if (name == QLatin1String("lsqnonneg"))
+        outputText(QStringLiteral("残差范数: %1")
+                       .arg(std::sqrt(number(result.value(QStringLiteral("resnorm")))), 0, 'g', 12),
+                   console);
+    if (name == QLatin1String("lsqlin") && !result.value(QStringLiteral("success")).toBool())
+        outputText(QStringLiteral("警告: %1").arg(result.value(QStringLiteral("message")).toString()), console);
+    return true;
+}

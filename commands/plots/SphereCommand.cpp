@@ -1,0 +1,37 @@
+#include "commands/plots/SphereCommand.h"
+
+#include <cmath>
+#include <stdexcept>
+
+SphereCommand::SphereCommand()
+    : FigureCommandBase(QStringLiteral("sphere"), QStringLiteral("Create 3D sphere using matplotlib"))
+{
+    m_usage = QStringLiteral(
+        "Usage: sphere or sphere(resolution) - Create 3D sphere graphics, resolution range 1-200, default 30");
+}
+
+bool SphereCommand::run(const QString& line, ConsoleOutput* console)
+{
+    int resolution = 30;
+    const int open = line.indexOf(QLatin1Char('('));
+    const int close = line.indexOf(QLatin1Char(')'));
+    if (open >= 0 && close > open + 1) {
+        const QString inner = line.mid(open + 1, close - open - 1).trimmed();
+        if (!inner.isEmpty()) {
+            double v = 0;
+            bool ok = true;
+            try {
+                v = resolveScalarVariable(inner, console);
+            } catch (const std::exception&) {
+                ok = false;
+            }
+            if (!ok || v != std::floor(v) || v < 1 || v > 200) {
+                reportError(QStringLiteral("sphere: Parameter must be an integer between 1-200"), console);
+                return false;
+            }
+            resolution = static_cast<int>(v);
+        }
+    }
+    outputText(QStringLiteral("Creating sphere (resolution: %1)").arg(resolution), console);
+    return apply(QStringLiteral("sphere"), {{QStringLiteral("n"), resolution}}, console);
+}
