@@ -42,8 +42,11 @@ QStringList splitAt(const QString& text, bool blanks)
         const QChar c = text.at(i);
         if (!quote.isNull()) {
             current += c;
-            if (c == quote)
+            if (c == quote && i + 1 < text.size() && text.at(i + 1) == quote) {
+                current += text.at(++i); // a doubled quote stays inside
+            } else if (c == quote) {
                 quote = QChar();
+            }
             continue;
         }
         if ((c == QLatin1Char('\'') && opensString(text, i)) || c == QLatin1Char('"')) {

@@ -23,7 +23,7 @@ const ControlInfo kInfo[] = {
     {"subplot_session", "Create subplot in interactive session",
      "Usage: subplot_session(rows, cols, index) - Create subplot in interactive session",
      ">>> Creating subplot in session..."},
-    {"hold", "Control plot hold state", "Usage: hold [on|off] - Control plot hold state", ""},
+    {"hold", "Control plot hold state", "Usage: hold [on|off] - Control plot hold state", ">>> Setting hold state..."},
     {"axis", "Control axis properties",
      "Usage: axis [equal|tight|auto|[xmin xmax ymin ymax]] - Control axis properties", ">>> Setting axis properties..."},
     {"clf", "Clear current figure", "Usage: clf - Clear current figure", ">>> Clearing current figure..."},

@@ -7,6 +7,7 @@
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
+#include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
