@@ -25,6 +25,19 @@ NVR_SESSION_TABLE(
     Case{"cumtrapz([0,1,4,9,16])", {}, {}, {{"ans", {0, 0.5, 3, 9.5, 22}, 1, 5}}, {}, {}, kRoutes},
     // the language's order: cumtrapz(X, Y); cumulative_trapezoid([0,1,4], x=[0,1,3]) -> [0, .5, 5.5]
     Case{"cumtrapz(t, y)", {"t = [0 1 3];", "y = [0 1 4];"}, {}, {{"ans", {0, 0.5, 5.5}, 1, 3}}, {}, {}, kAlone},
+    // scipy.integrate.quadrature(lambda x: 1/(1+x**2), -1, 1) -> 1.5707963251251218
+    Case{"quadl(@(x) 1./(1+x.^2), -1, 1)", {}, {"ans = 1.5708"}, {{"ans", {1.5707963251251218}}}, {}, {}, kRoutes,
+         1e-8},
+    // scipy.integrate.quad_vec(lambda x: [sin x, cos x], 0, pi) -> [2, 0]
+    Case{"quadv(@(x) [sin(x), cos(x)], 0, pi)", {}, {}, {{"ans", {2.0, 0.0}, 1, 2}}, {}, {}, kRoutes, 1e-10},
+    // scipy.integrate.tplquad(lambda z, y, x: x*y*z, 0, 1, 0, 1, 0, 1) -> 0.125
+    Case{"triplequad(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)", {}, {"ans = 0.1250"}, {{"ans", {0.125}}}, {}, {}, kRoutes},
+    // scipy.optimize.minimize_scalar(np.sin, bounds=(0, 2*pi), method='bounded') -> 3*pi/2
+    Case{"fminbnd(@(x) sin(x), 0, 2*pi)", {}, {"ans = 4.7124"}, {{"ans", {4.71238898038469}}}, {}, {}, kRoutes, 1e-4},
+    // scipy.optimize.fsolve(lambda x: x**2 - 2, 1) -> 1.4142135623730947
+    Case{"fsolve(@(x) x.^2-2, 1)", {}, {}, {{"ans", {1.4142135623730947}}}, {}, {}, kRoutes, 1e-9},
+    // numpy.linalg.pinv([[1,2],[2,4]]) @ [1,2] -> [0.2, 0.4]
+    Case{"lsqminnorm([1 2;2 4], [1;2])", {}, {}, {{"ans", {0.2, 0.4}, 2, 1}}, {}, {}, kRoutes},
     // scipy.optimize.brentq(lambda x: cos(x) - x, 0, 1, xtol=1e-15) -> 0.7390851332151607
     Case{"fzero(@(x) cos(x)-x, 0.5)", {}, {"ans = 0.7391"}, {{"ans", {0.7390851332151607}}}, {}, {}, kRoutes},
     // scipy.optimize.minimize(lambda v: sum((v - [1, 2])**2), [0, 0], method='Nelder-Mead') -> [1, 2]
@@ -50,6 +63,20 @@ NVR_SESSION_TABLE(
     Case{"subplot(2, 1, 1)", {}, {">>> Creating subplot..."}, {}, {}, {"ans"}, kRoutes},
     Case{"subplot(2, 1, 9)", {}, {"Error in subplot: subplot 的位置超出范围"}, {}, {}, {"ans"}, kRoutes},
     Case{"plot(nosuchvariable)", {}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"bar([3 1 2])", {}, {">>> Generating bar chart..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"hist([1 2 2 3 3 3], 3)", {}, {">>> Generating histogram..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"scatter([1 2 3], [3 1 2])", {}, {">>> Generating scatter plot..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"axis equal", {}, {">>> Setting axis properties..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"grid on", {}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"legend('data')", {}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"clf", {}, {">>> Clearing current figure..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"figure_session(2)", {}, {">>> Managing figure in session..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"plot_session([1 2 3])", {}, {">>> Plotting in session..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"subplot_session(2, 1, 2)", {}, {">>> Creating subplot in session..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"sphere(10)", {}, {"Creating sphere (resolution: 10)"}, {}, {}, {"ans"}, kRoutes},
+    Case{"zlim auto", {}, {"Z轴范围已设置为自动"}, {}, {}, {"ans"}, kRoutes},
+    Case{"cla", {}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"close all", {}, {"所有图形窗口已关闭"}, {}, {}, {"ans"}, kRoutes},
     Case{"plotmode", {}, {"Current plot mode: independent"}, {}, {}, {}, kRoutes},
     // Python packages: checked names, argument lists, no network needed
     Case{"install http://example.invalid/evil.whl", {},
@@ -59,5 +86,7 @@ NVR_SESSION_TABLE(
     Case{"install numpy 1.0 extra", {}, {"Error in install: install requires package name"}, {}, {}, {}, kRoutes},
     Case{"install numpy", {}, {"=== Python包安装向导 ===", "📦 准备安装包: numpy"}, {}, {}, {}, kRoutes},
     Case{"pkg numpy", {}, {"=== Python包检查 ==="}, {}, {}, {}, kRoutes},
+    Case{"pip nvr_no_such_distribution", {}, {"未找到已安装的包"}, {}, {}, {}, kRoutes},
+    Case{"pyenv", {}, {"=== Python环境信息 ===", "✅ 环境检查完成"}, {}, {}, {}, kRoutes},
     Case{"pysetup path", {}, {"Nuvrel按以下顺序查找Python:"}, {}, {}, {}, kRoutes},
     Case{"pysetup PATH", {}, {"未知选项。用法: pysetup [install|path|packages]"}, {}, {}, {}, kRoutes});
