@@ -1,0 +1,110 @@
+#include "commands/signal/MovingWindowCommand.h"
+
+#include "builtins/statistics/StatisticsData.h"
+#include "commands/signal/BuiltinCall.h"
+#include "commands/signal/SignalCommandTexts.h"
+#include "commands/signal/SnippetArguments.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int roundedInteger(double x)
+{
+    if (!std::isfinite(x) || std::fabs(x) > 1e9)
+        return -1;
+    return static_cast<int>(std::llround(x));
+}
+
+} // namespace
+
+MovingWindowCommand::MovingWindowCommand(const QString& name)
+    : P1StatisticalCommand(name, SignalCommandTexts::description(name))
+{
+}
+
+bool MovingWindowCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 2 || args.size() == 3;
+}
+
+std::vector<double> MovingWindowCommand::slide(const std::vector<double>& x, int before, int after,
+                                               bool mean)
+{
+    const int n = static_cast<int>(x.size());
+    std::vector<double> out(x.size(), 0.0);
+    for (int j = 0; j < n; ++j) {
+        const int first = std::max(0, j - before);
+        const int last = std::min(n - 1, j + after);
+        double sum = 0.0;
+        for (int i = first; i <= last; ++i)
+            sum += x[static_cast<size_t>(i)];
+        out[static_cast<size_t>(j)] = mean ? sum / (last - first + 1) : sum;
+    }
+    return out;
+}
+
+bool MovingWindowCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = SnippetArguments::split(line, getName());
+    if (reportSyntaxError(args, console))
+        return false;
+    if (!validateArgs(args)) {
+        reportError(QStringLiteral("参数错误"), console);
+        outputText(getUsage(), console);
+        return false;
+    }
+    const QString failure = QStringLiteral("%1 执行失败: %2");
+    NVRMatrixDouble a;
+    NVRMatrixDouble window;
+    try {
+        a = resolveMatrixVariable(args.at(0), console);
+        window = resolveMatrixVariable(args.at(1), console);
+    } catch (const std::exception& e) {
+        reportError(failure.arg(getName(), QString::fromUtf8(e.what())), console);
+        return false;
+    }
+    int before = 0;
+    int after = 0;
+    if (window.rows() * window.cols() == 1) {
+        const int k = roundedInteger(window(0, 0));
+        if (k < 1) {
+            reportError(QStringLiteral("窗口大小必须为正整数"), console);
+            return false;
+        }
+        before = k / 2;
+        after = k - 1 - before;
+    } else if (window.rows() * window.cols() == 2) {
+        before = roundedInteger(window.eigen().data()[0]);
+        after = roundedInteger(window.eigen().data()[1]);
+        if (before < 0 || after < 0) {
+            reportError(QStringLiteral("窗口大小必须为非负整数"), console);
+            return false;
+        }
+    } else {
+        reportError(QStringLiteral("窗口大小必须是标量或包含两个元素的向量"), console);
+        return false;
+    }
+    int dim = StatisticsData::firstNonSingleton(a);
+    if (args.size() == 3) {
+        double d = 0.0;
+        try {
+            d = resolveScalarVariable(args.at(2), console);
+        } catch (const std::exception& e) {
+            reportError(failure.arg(getName(), QString::fromUtf8(e.what())), console);
+            return false;
+        }
+        dim = roundedInteger(d);
+        if (dim != 1 && dim != 2) {
+            reportError(QStringLiteral("维度参数必须为1或2"), console);
+            return false;
+        }
+    }
+    const bool mean = getName() == QLatin1String("movmean");
+    NVRMatrixDouble result = StatisticsData::transform(
+        a, dim, [&](const StatisticsData::Slice& s) { return slide(s, before, after, mean); });
+    BuiltinCall::show(StatisticsData::valueResult(std::move(result)), console);
+    return true;
+}

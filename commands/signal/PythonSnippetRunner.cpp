@@ -1,0 +1,130 @@
+#include "commands/signal/PythonSnippetRunner.h"
+
+#include "core/NVRMatrixDouble.h"
+#include "python/PrivateFolder.h"
+#include "python/PythonChannel.h"
+#include "python/PythonLiteral.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int kStartTimeoutMs = 10000;
+const char* const kGlobalsFile = "snippet_globals.json";
+
+// One argument as JSON: large matrices as packed doubles, shapes kept.
+bool argumentJson(const QVariant& value, QString* json, QString* error)
+{
+    if (value.userType() == nvrMatrixDoubleTypeId()) {
+        const NVRMatrixDouble m = value.value<NVRMatrixDouble>();
+        if (static_cast<qint64>(m.rows()) * m.cols() >= PythonLiteral::kPackedMinimum) {
+            *json = PythonLiteral::packedJson(m, false);
+            return true;
+        }
+    }
+    return PythonLiteral::toJson(value, json, error, false);
+}
+
+} // namespace
+
+bool PythonSnippetRunner::requestData(const QString& snippet, const QVariantList& args,
+                                      const QVariantMap& globals, QString* json, QString* message)
+{
+    QStringList items;
+    for (int i = 0; i < args.size(); ++i) {
+        QString item;
+        QString error;
+        if (!argumentJson(args.at(i), &item, &error)) {
+            *message = QStringLiteral("参数%1无法传给Python: %2").arg(i + 1).arg(error);
+            return false;
+        }
+        items << item;
+    }
+    QString name;
+    QString globalsJson;
+    QString error;
+    if (!PythonLiteral::toJson(snippet, &name, &error) ||
+        !PythonLiteral::toJson(globals, &globalsJson, &error)) {
+        globalsJson = QStringLiteral("{}");
+        if (name.isEmpty()) {
+            *message = error;
+            return false;
+        }
+    }
+    *json = QStringLiteral("{\"snippet\": %1, \"args\": [%2], \"globals\": %3}")
+                .arg(name, items.join(QStringLiteral(", ")), globalsJson);
+    return true;
+}
+
+QString PythonSnippetRunner::globalsPath()
+{
+    const QString dir = PrivateFolder::path();
+    return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + QLatin1String(kGlobalsFile);
+}
+
+QVariantMap PythonSnippetRunner::loadGlobals()
+{
+    QFile file(globalsPath());
+    if (globalsPath().isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    // A damaged file is ignored: the globals start afresh.
+    const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
+    return doc.isObject() ? doc.object().toVariantMap() : QVariantMap();
+}
+
+bool PythonSnippetRunner::saveGlobals(const QVariantMap& globals)
+{
+    const QString path = globalsPath();
+    if (path.isEmpty())
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(QJsonDocument(QJsonObject::fromVariantMap(globals)).toJson(QJsonDocument::Compact));
+    return file.commit();
+}
+
+SnippetResult PythonSnippetRunner::run(const QString& module, const QString& snippet,
+                                       const QVariantList& args, int timeoutMs)
+{
+    SnippetResult result;
+    QString data;
+    if (!requestData(snippet, args, loadGlobals(), &data, &result.message))
+        return result;
+    const PythonExchangeResult reply =
+        PythonChannel::shared().call(module, data, kStartTimeoutMs, timeoutMs);
+    result.output = reply.output;
+    result.warnings = reply.errorOutput;
+    if (!reply.started) {
+        result.message = reply.message.isEmpty() ? QStringLiteral("无法启动Python进程")
+                                                 : QStringLiteral("无法启动Python进程: ") + reply.message;
+        return result;
+    }
+    if (reply.timedOut) {
+        result.message = QStringLiteral("Python执行超时");
+        return result;
+    }
+    if (!reply.ok) {
+        result.message = reply.message.isEmpty() ? QStringLiteral("Python执行失败") : reply.message;
+        return result;
+    }
+    if (reply.result.userType() != QMetaType::QVariantMap) {
+        result.message = QStringLiteral("Python返回的结果无法读取");
+        return result;
+    }
+    result.answer = reply.result.toMap();
+    if (result.answer.contains(QStringLiteral("refused"))) {
+        result.refused = true;
+        result.message = result.answer.value(QStringLiteral("refused")).toString();
+        result.answer.clear();
+        return result;
+    }
+    if (result.answer.contains(QStringLiteral("globals")))
+        saveGlobals(result.answer.take(QStringLiteral("globals")).toMap());
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,172 @@
+#include "commands/signal/SnippetAnswer.h"
+
+#include "builtins/signal/FourierBuiltins.h"
+#include "commands/ConsoleAccess.h"
+#include "commands/session/ResultPrinter.h"
+#include "core/EvaluationResult.h"
+#include "core/NVRComplex.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+bool isNumber(const QVariant& v)
+{
+    switch (v.userType()) {
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Nested row lists (or one flat row) to a matrix; ragged rows refused.
+bool toMatrix(const QVariantList& list, NVRMatrixDouble* out)
+{
+    if (list.isEmpty()) {
+        *out = NVRMatrixDouble(0, 0);
+        return true;
+    }
+    const bool nested = list.first().userType() == QMetaType::QVariantList;
+    const int rows = nested ? list.size() : 1;
+    const int cols = nested ? list.first().toList().size() : list.size();
+    NVRMatrixDouble m(rows, cols, 0.0);
+    for (int r = 0; r < rows; ++r) {
+        const QVariantList row = nested ? list.at(r).toList() : list;
+        if (row.size() != cols || (nested && list.at(r).userType() != QMetaType::QVariantList))
+            return false;
+        for (int c = 0; c < cols; ++c) {
+            if (!isNumber(row.at(c)))
+                return false;
+            m(r, c) = row.at(c).toDouble();
+        }
+    }
+    *out = std::move(m);
+    return true;
+}
+
+bool allZero(const NVRMatrixDouble& m)
+{
+    for (int r = 0; r < m.rows(); ++r)
+        for (int c = 0; c < m.cols(); ++c)
+            if (m(r, c) != 0.0)
+                return false;
+    return true;
+}
+
+void setMatrix(EvaluationResult* out, NVRMatrixDouble m)
+{
+    if (m.rows() == 1 && m.cols() == 1) {
+        out->setValue(m(0, 0));
+        out->valueType = DoubleType;
+        return;
+    }
+    out->setValue(QVariant::fromValue(std::move(m)));
+    out->valueType = MatrixType;
+}
+
+} // namespace
+
+bool SnippetAnswer::toResult(const QVariant& value, EvaluationResult* out, QString* error)
+{
+    *out = makeResult(Success, QString());
+    if (isNumber(value)) {
+        out->setValue(value.toDouble());
+        out->valueType = DoubleType;
+        return true;
+    }
+    if (value.userType() == QMetaType::Bool) {
+        out->setValue(value.toBool() ? 1.0 : 0.0);
+        out->valueType = DoubleType;
+        return true;
+    }
+    if (value.userType() == QMetaType::QString) {
+        out->setValue(value.toString());
+        out->valueType = StringType;
+        return true;
+    }
+    if (value.userType() == QMetaType::QVariantList) {
+        NVRMatrixDouble m;
+        if (!toMatrix(value.toList(), &m)) {
+            *error = QStringLiteral("Python返回的矩阵无法读取");
+            return false;
+        }
+        setMatrix(out, std::move(m));
+        return true;
+    }
+    const QVariantMap pair = value.toMap();
+    if (value.userType() == QMetaType::QVariantMap && pair.size() == 2 &&
+        pair.contains(QStringLiteral("real")) && pair.contains(QStringLiteral("imag"))) {
+        const QVariant re = pair.value(QStringLiteral("real"));
+        const QVariant im = pair.value(QStringLiteral("imag"));
+        if (isNumber(re) && isNumber(im)) {
+            out->setValue(QVariant::fromValue(NVRComplex{re.toDouble(), im.toDouble()}));
+            out->valueType = ComplexType;
+            return true;
+        }
+        NVRMatrixDouble real;
+        NVRMatrixDouble imag;
+        if (!toMatrix(re.toList(), &real) || !toMatrix(im.toList(), &imag) ||
+            real.rows() != imag.rows() || real.cols() != imag.cols()) {
+            *error = QStringLiteral("Python返回的复数矩阵无法读取");
+            return false;
+        }
+        if (real.rows() == 1 && real.cols() == 1) {
+            out->setValue(QVariant::fromValue(NVRComplex{real(0, 0), imag(0, 0)}));
+            out->valueType = ComplexType;
+            return true;
+        }
+        if (!allZero(imag))
+            out->errorMessage = FourierBuiltins::droppedImaginaryWarning();
+        setMatrix(out, std::move(real));
+        return true;
+    }
+    *error = QStringLiteral("Python返回的结果无法读取");
+    return false;
+}
+
+QString SnippetAnswer::savedLine(const QString& name)
+{
+    if (name == QLatin1String("a"))
+        return QStringLiteral("分母系数已保存到变量 a");
+    return QStringLiteral("%1 已保存到变量 %1").arg(name);
+}
+
+bool SnippetAnswer::show(const QVariantMap& answer, ConsoleOutput* console, QString* error)
+{
+    EvaluationResult value;
+    if (!toResult(answer.value(QStringLiteral("value")), &value, error))
+        return false;
+    std::vector<std::pair<QString, EvaluationResult>> outputs;
+    for (const QVariant& item : answer.value(QStringLiteral("outputs")).toList()) {
+        const QVariantList pair = item.toList();
+        EvaluationResult r;
+        if (pair.size() != 2 || !toResult(pair.at(1), &r, error))
+            return false;
+        outputs.emplace_back(pair.at(0).toString(), std::move(r));
+    }
+    if (!console)
+        return true;
+    const QString info = answer.value(QStringLiteral("info")).toString();
+    if (!info.trimmed().isEmpty() && !ConsoleAccess::outputSuppressed(console))
+        ConsoleAccess::appendOutput(console, info);
+    ResultPrinter(console).handleExpressionResult(value);
+    WorkspaceStore* ws = ConsoleAccess::workspace(console);
+    for (const auto& [name, r] : outputs) {
+        if (ws)
+            updateWorkspaceVariable(ws, name, r.valueType, r.value, QStringLiteral("上次计算结果"));
+        if (!r.errorMessage.isEmpty())
+            ConsoleAccess::appendOutput(console, r.errorMessage);
+        if (!ConsoleAccess::outputSuppressed(console))
+            ConsoleAccess::appendOutput(console, savedLine(name));
+    }
+    return true;
+}

@@ -1,0 +1,172 @@
+#include "commands/signal/XcorrCommand.h"
+
+#include "commands/ConsoleAccess.h"
+#include "commands/signal/BuiltinCall.h"
+#include "commands/signal/SignalCommandTexts.h"
+#include "commands/signal/SnippetAnswer.h"
+#include "commands/signal/SnippetArguments.h"
+#include "core/EvaluationResult.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
+
+#include <cmath>
+#include <numeric>
+#include <stdexcept>
+
+namespace {
+
+bool vectorOf(const NVRMatrixDouble& m, std::vector<double>* out)
+{
+    if (m.rows() == 0 || m.cols() == 0 || (m.rows() != 1 && m.cols() != 1))
+        return false;
+    *out = m.toStdVector();
+    return true;
+}
+
+void removeMean(std::vector<double>& v)
+{
+    const double mean = std::accumulate(v.begin(), v.end(), 0.0) / static_cast<double>(v.size());
+    for (double& x : v)
+        x -= mean;
+}
+
+bool scaleOf(const QString& text, XcorrCommand::Scale* scale)
+{
+    const QString word = text.trimmed().remove(QLatin1Char('\'')).remove(QLatin1Char('"')).toLower();
+    if (word == QLatin1String("none"))
+        *scale = XcorrCommand::Scale::None;
+    else if (word == QLatin1String("biased"))
+        *scale = XcorrCommand::Scale::Biased;
+    else if (word == QLatin1String("unbiased"))
+        *scale = XcorrCommand::Scale::Unbiased;
+    else if (word == QLatin1String("coeff"))
+        *scale = XcorrCommand::Scale::Coeff;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+XcorrCommand::XcorrCommand(const QString& name)
+    : StatisticalAnalysisCommand(name, SignalCommandTexts::description(name))
+{
+}
+
+bool XcorrCommand::validateArgs(const QStringList& args) const
+{
+    return !args.isEmpty() && args.size() <= 4;
+}
+
+int XcorrCommand::parseMaxLag(double value)
+{
+    if (!std::isfinite(value))
+        throw std::invalid_argument("maxlag 必须是有限实数");
+    const double r = std::round(value);
+    if (std::fabs(r - value) > 1e-9)
+        throw std::invalid_argument("maxlag 必须是整数");
+    if (r < 0)
+        throw std::invalid_argument("maxlag 必须是非负整数");
+    if (r > 1e8)
+        throw std::invalid_argument("maxlag 太大");
+    return static_cast<int>(r);
+}
+
+std::vector<double> XcorrCommand::correlate(const std::vector<double>& x, const std::vector<double>& y,
+                                            int maxLag, Scale scale)
+{
+    const int n = static_cast<int>(x.size());
+    std::vector<double> out;
+    out.reserve(static_cast<size_t>(2 * maxLag + 1));
+    for (int lag = -maxLag; lag <= maxLag; ++lag) {
+        double sum = 0.0;
+        for (int k = std::max(0, -lag); k < n && k + lag < n; ++k)
+            sum += x[static_cast<size_t>(k + lag)] * y[static_cast<size_t>(k)];
+        if (scale == Scale::Biased)
+            sum /= n;
+        else if (scale == Scale::Unbiased)
+            sum = n - std::abs(lag) > 0 ? sum / (n - std::abs(lag)) : 0.0;
+        out.push_back(sum);
+    }
+    if (scale == Scale::Coeff) {
+        const double xx = std::inner_product(x.begin(), x.end(), x.begin(), 0.0);
+        const double yy = std::inner_product(y.begin(), y.end(), y.begin(), 0.0);
+        const double norm = std::sqrt(xx * yy);
+        for (double& v : out)
+            v = norm > 0 ? v / norm : std::nan("");
+    }
+    return out;
+}
+
+bool XcorrCommand::run(const QString& line, ConsoleOutput* console)
+{
+    QStringList args = SnippetArguments::split(line, getName());
+    if (reportSyntaxError(args, console))
+        return false;
+    if (!validateArgs(args)) {
+        reportError(QStringLiteral("参数错误"), console);
+        outputText(getUsage(), console);
+        return false;
+    }
+    Scale scale = Scale::None;
+    if (args.size() > 1 && scaleOf(args.last(), &scale))
+        args.removeLast();
+    try {
+        std::vector<double> x;
+        const NVRMatrixDouble xm = resolveMatrixVariable(args.at(0), console);
+        if (!vectorOf(xm, &x)) {
+            reportError(QStringLiteral("第一个参数必须是一维向量"), console);
+            return false;
+        }
+        std::vector<double> y = x;
+        int maxLag = -1;
+        int next = 1;
+        if (args.size() > 1) {
+            const NVRMatrixDouble second = resolveMatrixVariable(args.at(1), console);
+            if (second.rows() * second.cols() == 1 && args.size() == 2) {
+                maxLag = parseMaxLag(second(0, 0));
+            } else if (!vectorOf(second, &y)) {
+                reportError(QStringLiteral("第二个参数必须是一维向量或标量"), console);
+                return false;
+            }
+            next = 2;
+        }
+        if (next < args.size())
+            maxLag = parseMaxLag(resolveScalarVariable(args.at(next), console));
+        if (args.size() > 3) {
+            reportError(QStringLiteral("参数错误"), console);
+            return false;
+        }
+        if (getName() == QLatin1String("xcov")) {
+            removeMean(x);
+            removeMean(y);
+        }
+        const size_t n = std::max(x.size(), y.size());
+        x.resize(n, 0.0);
+        y.resize(n, 0.0);
+        if (maxLag < 0)
+            maxLag = static_cast<int>(n) - 1;
+        const std::vector<double> c = correlate(x, y, maxLag, scale);
+        NVRMatrixDouble sequence(xm.rows() == 1 ? 1 : static_cast<int>(c.size()),
+                                 xm.rows() == 1 ? static_cast<int>(c.size()) : 1, 0.0);
+        NVRMatrixDouble lags(1, static_cast<int>(c.size()), 0.0);
+        for (int i = 0; i < static_cast<int>(c.size()); ++i) {
+            sequence.eigen().data()[i] = c[static_cast<size_t>(i)];
+            lags(0, i) = i - maxLag;
+        }
+        EvaluationResult r = makeResult(Success, QString());
+        r.setValue(QVariant::fromValue(sequence));
+        r.valueType = MatrixType;
+        BuiltinCall::show(r, console);
+        if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
+            updateWorkspaceVariable(ws, QStringLiteral("lags"), MatrixType, QVariant::fromValue(lags),
+                                    QStringLiteral("%1 lags").arg(getName()));
+        if (!ConsoleAccess::outputSuppressed(console))
+            outputText(SnippetAnswer::savedLine(QStringLiteral("lags")), console);
+        return true;
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("%1 计算失败: %2").arg(getName(), QString::fromUtf8(e.what())),
+                    console);
+        return false;
+    }
+}

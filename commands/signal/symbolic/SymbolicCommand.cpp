@@ -1,0 +1,141 @@
+#include "commands/signal/symbolic/SymbolicCommand.h"
+
+#include "base/NVR_TranslationManager.h"
+#include "commands/ConsoleAccess.h"
+#include "commands/signal/SignalCommandTexts.h"
+#include "python/SymbolicEngine.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+enum class Token { Number, Name, Open, Close, Other };
+
+// Names the engine calls as functions; any other name before "(" is a factor.
+const QSet<QString>& functionNames()
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> set;
+        for (const QString& n : QStringLiteral(
+                 "sin cos tan cot sec csc asin acos atan acot asec acsc atan2 sinh cosh tanh coth "
+                 "sech csch asinh acosh atanh acoth exp log sqrt cbrt root Abs sign floor ceiling "
+                 "frac re im arg conjugate factorial factorial2 binomial gamma loggamma beta erf "
+                 "erfc erfi besselj bessely besseli besselk zeta Heaviside DiracDelta Min Max Eq "
+                 "Ne Lt Le Gt Ge ln abs")
+                                     .split(QLatin1Char(' ')))
+            set.insert(n);
+        return set;
+    }();
+    return names;
+}
+
+bool needsProduct(Token before, const QString& beforeText, Token after)
+{
+    switch (before) {
+    case Token::Number:
+        return after == Token::Name || after == Token::Open;
+    case Token::Close:
+        return after == Token::Name || after == Token::Number || after == Token::Open;
+    case Token::Name:
+        return after == Token::Open && !functionNames().contains(beforeText);
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+SymbolicCommand::SymbolicCommand(const QString& name, const QString& description)
+    : AbstractCommand(name, description)
+{
+}
+
+SymbolicCommand::~SymbolicCommand() = default;
+
+bool SymbolicCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() >= minimumArguments();
+}
+
+QString SymbolicCommand::getUsage() const
+{
+    return SignalCommandTexts::usage(getName());
+}
+
+QString SymbolicCommand::toSympyExpression(const QString& text)
+{
+    QString s = text.trimmed();
+    if (s.size() >= 2 && (s.front() == QLatin1Char('"') || s.front() == QLatin1Char('\'')) &&
+        s.back() == s.front())
+        s = s.mid(1, s.size() - 2);
+    s.replace(QStringLiteral(".^"), QStringLiteral("^"));
+    s.replace(QStringLiteral(".*"), QStringLiteral("*"));
+    s.replace(QStringLiteral("./"), QStringLiteral("/"));
+    s.replace(QStringLiteral("^"), QStringLiteral("**"));
+    static const QRegularExpression token(QStringLiteral(
+        "(?<num>(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)|(?<name>[A-Za-z_]\\w*)|(?<open>\\()|"
+        "(?<close>\\))|(?<space>\\s+)|(?<other>.)"));
+    QString out;
+    Token last = Token::Other;
+    QString lastText;
+    QString pendingSpace;
+    auto it = token.globalMatch(s);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (!m.captured(QStringLiteral("space")).isEmpty()) {
+            pendingSpace += m.captured(0);
+            continue;
+        }
+        Token kind = Token::Other;
+        if (!m.captured(QStringLiteral("num")).isEmpty())
+            kind = Token::Number;
+        else if (!m.captured(QStringLiteral("name")).isEmpty())
+            kind = Token::Name;
+        else if (!m.captured(QStringLiteral("open")).isEmpty())
+            kind = Token::Open;
+        else if (!m.captured(QStringLiteral("close")).isEmpty())
+            kind = Token::Close;
+        if (needsProduct(last, lastText, kind))
+            out += QLatin1Char('*');
+        else
+            out += pendingSpace;
+        pendingSpace.clear();
+        out += m.captured(0);
+        last = kind;
+        lastText = m.captured(0);
+    }
+    return out;
+}
+
+QString SymbolicCommand::toLanguageNotation(const QString& answer)
+{
+    QString s = answer;
+    return s.replace(QStringLiteral("**"), QStringLiteral("^"));
+}
+
+bool SymbolicCommand::isEngineError(const QString& answer)
+{
+    return answer.startsWith(QStringLiteral("错误:")) || answer.startsWith(QStringLiteral("Error:"));
+}
+
+bool SymbolicCommand::ensureEngine(ConsoleOutput* console) const
+{
+    if (SymbolicEngine::instance().initialize())
+        return true;
+    outputText(trOperationFailed(QStringLiteral("符号计算引擎初始化失败")), console);
+    outputText(QStringLiteral("请确保已安装SymPy: pip install sympy"), console);
+    return false;
+}
+
+bool SymbolicCommand::printResult(const QString& answer, ConsoleOutput* console) const
+{
+    if (isEngineError(answer)) {
+        reportError(QStringLiteral("符号计算错误: %1").arg(answer), console);
+        return false;
+    }
+    outputText(QStringLiteral("结果: %1").arg(toLanguageNotation(answer)), console);
+    if (answer.contains(QLatin1Char('\\')))
+        outputText(trHint(QStringLiteral("使用latex命令可以获得更好的显示效果")), console);
+    return true;
+}

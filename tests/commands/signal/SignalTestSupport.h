@@ -1,0 +1,63 @@
+#pragma once
+// Shared pieces of the statistics, signal and symbolic command tests: the
+// recording console of the file command tests, and readers of the stored
+// results.
+#include "../files/FilesTestSupport.h"
+
+#include "core/NVRComplex.h"
+#include "core/VariantValues.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace signaltest {
+
+using filestest::RecordingConsole;
+using filestest::run;
+
+// A stored variable as rows, cols and its elements row by row; a scalar is 1 x 1.
+struct Stored {
+    int rows = -1;
+    int cols = -1;
+    std::vector<double> values;
+};
+
+inline Stored stored(const RecordingConsole& console, const char* name = "ans")
+{
+    Stored s;
+    const QString n = QString::fromUtf8(name);
+    if (!console.workspace.hasVariable(n))
+        return s;
+    const QVariant data = console.workspace.getVariable(n).data;
+    NVRMatrixDouble m;
+    if (VariantValues::toMatrix(data, &m)) {
+        s.rows = m.rows();
+        s.cols = m.cols();
+        s.values = m.toStdVectorRowMajor();
+    } else if (auto x = VariantValues::toDouble(data)) {
+        s.rows = s.cols = 1;
+        s.values = {*x};
+    }
+    return s;
+}
+
+// Same shape and values within a relative tolerance.
+inline void expectValues(const Stored& got, int rows, int cols, const std::vector<double>& want,
+                         double tol, const std::string& where)
+{
+    ASSERT_EQ(got.rows, rows) << where;
+    ASSERT_EQ(got.cols, cols) << where;
+    ASSERT_EQ(got.values.size(), want.size()) << where;
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_NEAR(got.values[i], want[i], tol * std::max(1.0, std::fabs(want[i])))
+            << where << " element " << i;
+}
+
+inline std::string transcript(const RecordingConsole& console)
+{
+    return (console.lines + console.errors).join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace signaltest
