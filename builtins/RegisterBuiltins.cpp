@@ -22,6 +22,7 @@
 #include "builtins/matrices/SparseBuiltins.h"
 #include "builtins/matrices/StructuredMatrixBuiltins.h"
 #include "builtins/matrices/VectorMatrixBuiltins.h"
+#include "builtins/optimisation/OptimisationBuiltins.h"
 #include "builtins/polynomials/PolyeigBuiltins.h"
 #include "builtins/polynomials/PolynomialBuiltins.h"
 #include "builtins/polynomials/QuadBuiltins.h"
@@ -89,4 +90,5 @@ void registerBuiltins()
     NonparametricSpectrumBuiltins::registerAll();
     ParametricSpectrumBuiltins::registerAll();
     SignalLibrary::registerAll();
+    OptimisationBuiltins::registerAll();
 }

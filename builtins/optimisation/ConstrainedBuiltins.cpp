@@ -1,0 +1,253 @@
+#include "builtins/optimisation/ConstrainedBuiltins.h"
+
+#include "builtins/optimisation/Derivatives.h"
+#include "builtins/optimisation/OptimArguments.h"
+#include "builtins/optimisation/OptimReport.h"
+#include "builtins/optimisation/SqpSolver.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Result = ConstrainedBuiltins::Result;
+using Args = ConstrainedBuiltins::Args;
+
+namespace {
+
+OptimExit exitOf(SqpSolver::Status s)
+{
+    switch (s) {
+    case SqpSolver::Converged: return OptimExit::Converged;
+    case SqpSolver::Infeasible: return OptimExit::Infeasible;
+    default: return OptimExit::Limit;
+    }
+}
+
+bool isEmptyArgument(const QString& text)
+{
+    const QString t = QString(text).remove(u' ');
+    return t.isEmpty() || t == QLatin1String("[]");
+}
+
+// Where the options are: at `at` when that argument is a struct, after a
+// blank or [] nonlinear-constraint argument otherwise. Anything else there,
+// or any argument after the options, is refused with `refusal`.
+bool locateOptions(NVRExpressionEvaluator& ev, const Args& args, int at, const QString& refusal, int* optionsAt,
+                   Result* failure)
+{
+    *optionsAt = at;
+    if (args.size() <= at)
+        return true;
+    const Result r = ev.evaluate(args.at(at));
+    const bool isStruct = r.status == Success && r.valueType == StructType;
+    if (!isStruct && isEmptyArgument(args.at(at)) && args.size() > at + 1)
+        *optionsAt = at + 1;
+    if (args.size() > *optionsAt + 1) {
+        *failure = makeResult(ArgumentError, refusal);
+        return false;
+    }
+    return true;
+}
+
+void addCommonOutputs(OptimReport& report, const SqpSolver::Outcome& o, int funcCount, const QString& algorithm,
+                      double penalty, const QString& notice = QString())
+{
+    const OptimExit exit = exitOf(o.status);
+    report.addNumber(static_cast<double>(exit));
+    QVariantMap output = report.output(o.iterations, funcCount, algorithm, exit);
+    output.insert(QStringLiteral("penalty"), penalty);
+    if (!notice.isEmpty())
+        output.insert(QStringLiteral("notice"), notice);
+    report.setExit(exit);
+    report.addStruct(output);
+}
+
+bool expandTo(Eigen::VectorXd* v, Eigen::Index m, double fill)
+{
+    if (v->size() == 0)
+        *v = Eigen::VectorXd::Constant(m, fill);
+    else if (v->size() == 1)
+        *v = Eigen::VectorXd::Constant(m, (*v)(0));
+    return v->size() == m;
+}
+
+}  // namespace
+
+Result ConstrainedBuiltins::scalarProblem(NVRExpressionEvaluator& ev, const Args& args, bool seminf)
+{
+    const QString name = seminf ? QStringLiteral("fseminf") : QStringLiteral("fmincon");
+    if (args.size() < 2)
+        return makeResult(ArgumentError, QStringLiteral("%1函数需要至少2个参数: %1(fun, x0, ...)").arg(name));
+    OptimArguments reader(ev, args);
+    Eigen::VectorXd x0;
+    int rows = 0;
+    int cols = 0;
+    Result failure;
+    if (!reader.point(1, &x0, &rows, &cols, &failure))
+        return failure;
+    LinearConstraints cons;
+    if (!reader.constraints({2, 3, 4, 5, 6, 7}, x0.size(), false, &cons, &failure))
+        return failure;
+    int optionsAt = 8;
+    if (seminf) {
+        if (args.size() > 9)
+            return makeResult(ArgumentError, QStringLiteral("当前实现不支持semi结构"));
+    } else {
+        if (reader.has(8) && !isEmptyArgument(args.at(8)))
+            return makeResult(ArgumentError, QStringLiteral("当前实现暂不支持nonlcon非线性约束"));
+        optionsAt = 9;
+    }
+    OptimSettings settings;
+    if (!reader.options(optionsAt, &settings, &failure))
+        return failure;
+    OptimObjective objective(ev, args.at(0), rows, cols);
+    const ScalarFunction f = [&objective](const Eigen::VectorXd& x, double* v, QString* error) {
+        return objective.scalar(x, v, error);
+    };
+    const SqpSolver::Objective withGradient = [&f](const Eigen::VectorXd& z, double* v, Eigen::VectorXd* g,
+                                                   QString* error) {
+        if (!f(z, v, error))
+            return false;
+        return !g || Derivatives::gradient(f, z, g, error);
+    };
+    const SqpSolver::Outcome o = SqpSolver::solve(withGradient, nullptr, cons, x0, settings);
+    if (o.status == SqpSolver::Failed)
+        return makeResult(ComputationError, o.error);
+    OptimReport report(name);
+    report.add(OptimReport::solution(o.z, rows, cols));
+    report.addNumber(o.f);
+    addCommonOutputs(report, o, objective.evaluations(),
+                     seminf ? QStringLiteral("semi-infinite-approx") : QStringLiteral("sqp"),
+                     cons.squaredViolation(o.z),
+                     seminf ? QStringLiteral("semi constraints未实现，仅执行标量优化") : QString());
+    if (seminf)
+        report.addStruct(OptimReport::zeroLambda(int(x0.size())));
+    return report.result();
+}
+
+Result ConstrainedBuiltins::vectorProblem(NVRExpressionEvaluator& ev, const Args& args, bool goal)
+{
+    const QString name = goal ? QStringLiteral("fgoalattain") : QStringLiteral("fminimax");
+    if (args.size() < 2)
+        return makeResult(ArgumentError, QStringLiteral("%1函数需要至少2个参数: %1(fun, x0, ...)").arg(name));
+    OptimArguments reader(ev, args);
+    Eigen::VectorXd x0;
+    int rows = 0;
+    int cols = 0;
+    Result failure;
+    if (!reader.point(1, &x0, &rows, &cols, &failure))
+        return failure;
+    Eigen::VectorXd goals;
+    Eigen::VectorXd weights;
+    const int first = goal ? 4 : 2;
+    if (goal && (!reader.vector(2, QStringLiteral("goal必须是向量"), &goals, &failure)
+                 || !reader.vector(3, QStringLiteral("weight必须是向量"), &weights, &failure)))
+        return failure;
+    const Eigen::Index n = x0.size();
+    LinearConstraints cons;
+    if (!reader.constraints({first, first + 1, first + 2, first + 3, first + 4, first + 5}, n, false, &cons, &failure))
+        return failure;
+    int optionsAt = first + 6;
+    OptimSettings settings;
+    if (!locateOptions(ev, args, optionsAt, QStringLiteral("当前实现不支持nonlcon参数"), &optionsAt, &failure)
+        || !reader.options(optionsAt, &settings, &failure))
+        return failure;
+    OptimObjective objective(ev, args.at(0), rows, cols);
+    // F(x), with goal and weight brought to its length.
+    const VectorFunction F = [&](const Eigen::VectorXd& x, Eigen::VectorXd* out, QString* error) {
+        if (!objective.vector(x, out, error))
+            return false;
+        if (!goal)
+            return true;
+        if (!expandTo(&goals, out->size(), 0.0)) {
+            *error = QStringLiteral("goal向量长度与函数输出维度不匹配");
+            return false;
+        }
+        if (!expandTo(&weights, out->size(), 1.0)) {
+            *error = QStringLiteral("weight向量长度与函数输出维度不匹配");
+            return false;
+        }
+        return true;
+    };
+    // The added variable t: F(x) <= t (fminimax), F(x) - weight t <= goal.
+    const SqpSolver::Objective last = [n](const Eigen::VectorXd& z, double* v, Eigen::VectorXd* g, QString*) {
+        *v = z(n);
+        if (g)
+            *g = Eigen::VectorXd::Unit(n + 1, n);
+        return true;
+    };
+    const SqpSolver::Inequalities bounded = [&](const Eigen::VectorXd& z, Eigen::VectorXd* c, Eigen::MatrixXd* J,
+                                               QString* error) {
+        const Eigen::VectorXd x = z.head(n);
+        Eigen::VectorXd Fx;
+        Eigen::MatrixXd JF;
+        if (!F(x, &Fx, error) || !Derivatives::jacobian(F, x, Fx, &JF, error))
+            return false;
+        const Eigen::VectorXd w = goal ? weights : Eigen::VectorXd::Ones(Fx.size());
+        *c = Fx - w * z(n);
+        if (goal)
+            *c -= goals;
+        J->resize(Fx.size(), n + 1);
+        J->leftCols(n) = JF;
+        J->col(n) = -w;
+        return true;
+    };
+    QString error;
+    const Eigen::VectorXd xs = cons.clamp(x0);
+    Eigen::VectorXd F0;
+    if (!F(xs, &F0, &error))
+        return makeResult(ComputationError, error);
+    double t0 = 0;
+    if (F0.size() > 0) {
+        Eigen::VectorXd ratios = F0;
+        for (Eigen::Index i = 0; i < F0.size(); ++i)
+            ratios(i) = goal ? (weights(i) != 0 ? (F0(i) - goals(i)) / weights(i) : 0.0) : F0(i);
+        t0 = ratios.maxCoeff();
+    }
+    Eigen::VectorXd z0(n + 1);
+    z0 << xs, t0;
+    const SqpSolver::Outcome o = SqpSolver::solve(last, bounded, cons.extended(1), z0, settings);
+    if (o.status == SqpSolver::Failed)
+        return makeResult(ComputationError, o.error);
+    const Eigen::VectorXd x = o.z.head(n);
+    Eigen::VectorXd Fx;
+    if (!F(x, &Fx, &error))
+        return makeResult(ComputationError, error);
+    OptimReport report(name);
+    report.add(OptimReport::solution(x, rows, cols));
+    report.add(OptimReport::solution(Fx));
+    report.addNumber(goal ? o.z(n) : (Fx.size() > 0 ? Fx.maxCoeff() : 0.0));
+    addCommonOutputs(report, o, objective.evaluations(),
+                     goal ? QStringLiteral("goal-attainment") : QStringLiteral("minimax-sqp"),
+                     cons.squaredViolation(x));
+    report.addStruct(OptimReport::zeroLambda(int(n)));
+    return report.result();
+}
+
+Result ConstrainedBuiltins::evaluateFmincon(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return scalarProblem(ev, args, false);
+}
+
+Result ConstrainedBuiltins::evaluateFseminf(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return scalarProblem(ev, args, true);
+}
+
+Result ConstrainedBuiltins::evaluateFminimax(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return vectorProblem(ev, args, false);
+}
+
+Result ConstrainedBuiltins::evaluateFgoalattain(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return vectorProblem(ev, args, true);
+}
+
+void ConstrainedBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fmincon"), &evaluateFmincon);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fminimax"), &evaluateFminimax);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fgoalattain"), &evaluateFgoalattain);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fseminf"), &evaluateFseminf);
+}

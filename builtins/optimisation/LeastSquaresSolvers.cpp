@@ -1,0 +1,158 @@
+#include "builtins/optimisation/LeastSquaresSolvers.h"
+
+#include "builtins/optimisation/Derivatives.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using Outcome = LeastSquaresSolvers::Outcome;
+
+Outcome LeastSquaresSolvers::levenbergMarquardt(const VectorFunction& residual, const Eigen::VectorXd& x0,
+                                                const Eigen::VectorXd& lb, const Eigen::VectorXd& ub,
+                                                const OptimSettings& settings, int* evaluations)
+{
+    Outcome o;
+    int count = 0;
+    const VectorFunction counted = [&](const Eigen::VectorXd& x, Eigen::VectorXd* r, QString* error) {
+        ++count;
+        return residual(x, r, error);
+    };
+    auto clamp = [&](const Eigen::VectorXd& x) {
+        Eigen::VectorXd y = x;
+        for (Eigen::Index i = 0; i < y.size(); ++i) {
+            if (i < lb.size())
+                y(i) = std::max(y(i), lb(i));
+            if (i < ub.size())
+                y(i) = std::min(y(i), ub(i));
+        }
+        return y;
+    };
+    auto finish = [&](bool failed) {
+        o.failed = failed;
+        *evaluations = count;
+        return o;
+    };
+    o.x = clamp(x0);
+    if (!counted(o.x, &o.residual, &o.error) || !Derivatives::jacobian(counted, o.x, o.residual, &o.jacobian, &o.error))
+        return finish(true);
+    o.damping = settings.StepSize > 0 ? settings.StepSize : 0.01;
+    for (;;) {
+        o.resnorm = o.residual.squaredNorm();
+        const Eigen::VectorXd g = o.jacobian.transpose() * o.residual;
+        o.gradient = g.norm();
+        if (o.resnorm == 0 || g.lpNorm<Eigen::Infinity>() < settings.TolFun * 1e-4) {
+            o.converged = true;
+            break;
+        }
+        if (o.iterations >= settings.MaxIter || count >= settings.MaxFunEvals)
+            break;
+        ++o.iterations;
+        const Eigen::MatrixXd A = o.jacobian.transpose() * o.jacobian;
+        const Eigen::VectorXd diag = A.diagonal().cwiseMax(1e-12);
+        bool accepted = false;
+        Eigen::VectorXd xt;
+        Eigen::VectorXd rt;
+        for (int tries = 0; tries < 40; ++tries) {
+            Eigen::MatrixXd M = A;
+            M.diagonal() += o.damping * diag;
+            // Variables held at a bound by the gradient take no step.
+            Eigen::VectorXd rhs = -g;
+            for (Eigen::Index i = 0; i < o.x.size(); ++i) {
+                const bool atLower = i < lb.size() && o.x(i) <= lb(i) && g(i) > 0;
+                const bool atUpper = i < ub.size() && o.x(i) >= ub(i) && g(i) < 0;
+                if (atLower || atUpper) {
+                    M.row(i).setZero();
+                    M.col(i).setZero();
+                    M(i, i) = 1;
+                    rhs(i) = 0;
+                }
+            }
+            const Eigen::VectorXd dx = M.ldlt().solve(rhs);
+            xt = clamp(o.x + dx);
+            if (!counted(xt, &rt, &o.error))
+                return finish(true);
+            if (rt.size() == o.residual.size() && rt.squaredNorm() < o.resnorm) {
+                accepted = true;
+                break;
+            }
+            o.damping *= 4;
+        }
+        if (!accepted) {
+            // No direction lowers the sum of squares: a minimum to working
+            // precision.
+            o.converged = true;
+            break;
+        }
+        o.damping = std::max(o.damping / 3, 1e-12);
+        const double step = (xt - o.x).norm();
+        const double before = o.resnorm;
+        o.x = xt;
+        o.residual = rt;
+        if (!Derivatives::jacobian(counted, o.x, o.residual, &o.jacobian, &o.error))
+            return finish(true);
+        if (step <= 1e-2 * settings.TolX * (1 + o.x.norm())
+            && before - rt.squaredNorm() <= 1e-2 * settings.TolFun * before) {
+            o.resnorm = rt.squaredNorm();
+            o.gradient = (o.jacobian.transpose() * o.residual).norm();
+            o.converged = true;
+            break;
+        }
+    }
+    return finish(false);
+}
+
+Eigen::VectorXd LeastSquaresSolvers::nonNegative(const Eigen::MatrixXd& C, const Eigen::VectorXd& d)
+{
+    const Eigen::Index n = C.cols();
+    Eigen::VectorXd x = Eigen::VectorXd::Zero(n);
+    std::vector<bool> passive(std::size_t(n), false);
+    const double tol = 10 * std::numeric_limits<double>::epsilon() * C.cwiseAbs().colwise().sum().maxCoeff()
+                       * std::max<Eigen::Index>(C.rows(), n);
+    // The least-squares solution over the passive columns, zero elsewhere.
+    auto solvePassive = [&]() {
+        std::vector<Eigen::Index> cols;
+        for (Eigen::Index j = 0; j < n; ++j)
+            if (passive[std::size_t(j)])
+                cols.push_back(j);
+        Eigen::MatrixXd Cp(C.rows(), Eigen::Index(cols.size()));
+        for (std::size_t k = 0; k < cols.size(); ++k)
+            Cp.col(Eigen::Index(k)) = C.col(cols[k]);
+        const Eigen::VectorXd zp = Cp.completeOrthogonalDecomposition().solve(d);
+        Eigen::VectorXd z = Eigen::VectorXd::Zero(n);
+        for (std::size_t k = 0; k < cols.size(); ++k)
+            z(cols[k]) = zp(Eigen::Index(k));
+        return z;
+    };
+    for (int outer = 0; outer < 3 * n + 30; ++outer) {
+        const Eigen::VectorXd w = C.transpose() * (d - C * x);
+        Eigen::Index best = -1;
+        for (Eigen::Index j = 0; j < n; ++j)
+            if (!passive[std::size_t(j)] && w(j) > tol && (best < 0 || w(j) > w(best)))
+                best = j;
+        if (best < 0)
+            break;
+        passive[std::size_t(best)] = true;
+        for (int inner = 0; inner < 3 * n + 30; ++inner) {
+            const Eigen::VectorXd z = solvePassive();
+            bool allPositive = true;
+            for (Eigen::Index j = 0; j < n; ++j)
+                allPositive = allPositive && (!passive[std::size_t(j)] || z(j) > 0);
+            if (allPositive) {
+                x = z;
+                break;
+            }
+            double alpha = 1;
+            for (Eigen::Index j = 0; j < n; ++j)
+                if (passive[std::size_t(j)] && z(j) <= 0)
+                    alpha = std::min(alpha, x(j) / (x(j) - z(j)));
+            x += alpha * (z - x);
+            for (Eigen::Index j = 0; j < n; ++j)
+                if (passive[std::size_t(j)] && std::abs(x(j)) <= tol) {
+                    passive[std::size_t(j)] = false;
+                    x(j) = 0;
+                }
+        }
+    }
+    return x;
+}

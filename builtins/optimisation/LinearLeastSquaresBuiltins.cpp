@@ -1,0 +1,108 @@
+#include "builtins/optimisation/LinearLeastSquaresBuiltins.h"
+
+#include "builtins/optimisation/ActiveSetQp.h"
+#include "builtins/optimisation/LeastSquaresSolvers.h"
+#include "builtins/optimisation/OptimArguments.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+using Result = LinearLeastSquaresBuiltins::Result;
+using Args = LinearLeastSquaresBuiltins::Args;
+
+bool LinearLeastSquaresBuiltins::readSystem(NVRExpressionEvaluator& ev, const Args& args, Eigen::MatrixXd* C,
+                                            Eigen::MatrixXd* d, Result* failure)
+{
+    OptimArguments reader(ev, args);
+    if (!reader.matrix(0, QStringLiteral("C必须是矩阵"), C, failure))
+        return false;
+    if (!reader.given(0)) {
+        *failure = makeResult(ArgumentError, QStringLiteral("C必须是矩阵"));
+        return false;
+    }
+    const Result dv = ev.evaluate(args.at(1));
+    if (dv.status != Success) {
+        *failure = dv;
+        return false;
+    }
+    if (const NVRMatrixDouble* m = heldMatrix(dv)) {
+        *d = m->eigen();
+    } else {
+        QList<double> values;
+        if (!dv.toDoubleList(&values)) {
+            *failure = makeResult(ArgumentError, QStringLiteral("d必须是向量"));
+            return false;
+        }
+        *d = OptimArguments::toEigen(values);
+    }
+    if (d->rows() != C->rows()) {
+        *failure = makeResult(ArgumentError, QStringLiteral("C和d的维度不匹配"));
+        return false;
+    }
+    return true;
+}
+
+Result LinearLeastSquaresBuiltins::evaluateLsqlin(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 2)
+        return makeResult(ArgumentError, QStringLiteral("lsqlin函数需要至少2个参数: lsqlin(C, d)"));
+    Eigen::MatrixXd C;
+    Eigen::MatrixXd d;
+    Result failure;
+    if (!readSystem(ev, args, &C, &d, &failure))
+        return failure;
+    try {
+        if (args.size() == 2)
+            return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(C.completeOrthogonalDecomposition().solve(d))));
+        // lsqlin(C, d, A, b, Aeq, beq, lb, ub, x0, options): a quadratic
+        // program in x with H = C'C and f = -C'd.
+        if (d.cols() != 1)
+            return makeResult(ArgumentError, QStringLiteral("d必须是向量"));
+        OptimArguments reader(ev, args);
+        LinearConstraints cons;
+        Eigen::VectorXd x0;
+        OptimSettings settings;
+        const QString x0Message = QStringLiteral("初始点x0维度不正确");
+        if (!reader.constraints({2, 3, 4, 5, 6, 7}, C.cols(), false, &cons, &failure)
+            || !reader.vector(8, x0Message, &x0, &failure) || !reader.options(9, &settings, &failure))
+            return failure;
+        if (x0.size() != 0 && x0.size() != C.cols())
+            return makeResult(ArgumentError, x0Message);
+        if (x0.size() == 0)
+            x0 = Eigen::VectorXd::Zero(C.cols());
+        const ActiveSetQp::Outcome o = ActiveSetQp::solve(C.transpose() * C, -(C.transpose() * d.col(0)), cons, x0,
+                                                          std::max(settings.MaxIter, 1) * 10);
+        if (o.status == ActiveSetQp::Infeasible)
+            return makeResult(ComputationError, QStringLiteral("lsqlin求解失败: 约束没有可行点"));
+        Result r = matrixResult(NVRMatrixDouble(Eigen::MatrixXd(o.x)));
+        if (o.status == ActiveSetQp::Limit)
+            r.errorMessage = QStringLiteral("警告: lsqlin已达到最大迭代次数，结果未收敛");
+        return r;
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QStringLiteral("lsqlin求解失败: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+Result LinearLeastSquaresBuiltins::evaluateLsqnonneg(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 2)
+        return makeResult(ArgumentError, QStringLiteral("lsqnonneg函数需要至少2个参数: lsqnonneg(C, d)"));
+    Eigen::MatrixXd C;
+    Eigen::MatrixXd d;
+    Result failure;
+    if (!readSystem(ev, args, &C, &d, &failure))
+        return failure;
+    try {
+        Eigen::MatrixXd x(C.cols(), d.cols());
+        for (Eigen::Index k = 0; k < d.cols(); ++k)
+            x.col(k) = LeastSquaresSolvers::nonNegative(C, d.col(k));
+        return matrixResult(NVRMatrixDouble(x));
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QStringLiteral("lsqnonneg求解失败: %1").arg(QString::fromUtf8(e.what())));
+    }
+}
+
+void LinearLeastSquaresBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("lsqlin"), &evaluateLsqlin);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("lsqnonneg"), &evaluateLsqnonneg);
+}

@@ -1,0 +1,150 @@
+#include "builtins/optimisation/OptimArguments.h"
+
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <algorithm>
+#include <cmath>
+
+Eigen::VectorXd OptimArguments::toEigen(const QList<double>& v)
+{
+    Eigen::VectorXd out(v.size());
+    for (int i = 0; i < v.size(); ++i)
+        out(i) = v.at(i);
+    return out;
+}
+
+bool OptimArguments::point(int index, Eigen::VectorXd* out, int* rows, int* cols, Result* failure) const
+{
+    const Result r = m_ev.evaluate(m_args.at(index));
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    QList<double> values;
+    if (!r.toDoubleList(&values) || values.isEmpty()) {
+        *failure = makeResult(ArgumentError, QStringLiteral("x0必须是向量或标量"));
+        return false;
+    }
+    *out = toEigen(values);
+    const NVRMatrixDouble* m = heldMatrix(r);
+    *rows = m ? m->rows() : 1;
+    *cols = m ? m->cols() : 1;
+    return true;
+}
+
+bool OptimArguments::vector(int index, const QString& message, Eigen::VectorXd* out, Result* failure) const
+{
+    out->resize(0);
+    if (!given(index))
+        return true;
+    const Result r = m_ev.evaluate(m_args.at(index));
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    QList<double> values;
+    if (!r.toDoubleList(&values)) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    *out = toEigen(values);
+    return true;
+}
+
+bool OptimArguments::matrix(int index, const QString& message, Eigen::MatrixXd* out, Result* failure) const
+{
+    out->resize(0, 0);
+    if (!given(index))
+        return true;
+    const Result r = m_ev.evaluate(m_args.at(index));
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    NVRMatrixDouble m;
+    if (!r.toMatrixOrScalar(&m)) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    *out = m.eigen();
+    return true;
+}
+
+bool OptimArguments::options(int index, OptimSettings* out, Result* failure) const
+{
+    *out = OptimSettings();
+    if (!has(index))
+        return true;
+    QString error;
+    if (OptimOptions::parse(m_ev, m_args.at(index), OptimSettings(), out, &error))
+        return true;
+    *failure = makeResult(ArgumentError, error);
+    return false;
+}
+
+bool OptimArguments::number(int index, const QString& message, double* out, Result* failure) const
+{
+    const Result r = m_ev.evaluate(m_args.at(index));
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    if (!r.toDouble(out)) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    return true;
+}
+
+bool OptimArguments::constraints(const ConstraintPositions& at, Eigen::Index n, bool shortBounds,
+                                 LinearConstraints* out, Result* failure, const ConstraintShapeMessages& messages) const
+{
+    *out = LinearConstraints(n);
+    Eigen::MatrixXd A;
+    Eigen::MatrixXd Aeq;
+    Eigen::VectorXd b;
+    Eigen::VectorXd beq;
+    Eigen::VectorXd lb;
+    Eigen::VectorXd ub;
+    const QString bounds = QStringLiteral("边界向量长度必须等于变量维度");
+    auto position = [](int index) { return index < 0 ? 1 << 30 : index; };
+    if (!matrix(position(at.A), QStringLiteral("A必须是矩阵"), &A, failure)
+        || !vector(position(at.b), QStringLiteral("b必须是列向量"), &b, failure)
+        || !matrix(position(at.Aeq), QStringLiteral("Aeq必须是矩阵"), &Aeq, failure)
+        || !vector(position(at.beq), QStringLiteral("beq必须是列向量"), &beq, failure)
+        || !vector(position(at.lb), bounds, &lb, failure) || !vector(position(at.ub), bounds, &ub, failure))
+        return false;
+    auto fail = [failure](const QString& message) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    };
+    const bool hasA = A.size() > 0;
+    const bool hasAeq = Aeq.size() > 0;
+    if (hasA && A.cols() != n)
+        return fail(messages.columnsA);
+    if ((hasA ? A.rows() : 0) != b.size())
+        return fail(messages.rowsA);
+    if (hasAeq && Aeq.cols() != n)
+        return fail(messages.columnsAeq);
+    if ((hasAeq ? Aeq.rows() : 0) != beq.size())
+        return fail(messages.rowsAeq);
+    if (!shortBounds && ((lb.size() > 0 && lb.size() != n) || (ub.size() > 0 && ub.size() != n)))
+        return fail(bounds);
+    if (hasA) {
+        out->G = A;
+        out->h = b;
+    }
+    if (hasAeq) {
+        out->E = Aeq;
+        out->e = beq;
+    }
+    for (Eigen::Index j = 0; j < std::min(n, lb.size()); ++j)
+        out->lb(j) = lb(j);
+    for (Eigen::Index j = 0; j < std::min(n, ub.size()); ++j)
+        out->ub(j) = ub(j);
+    for (Eigen::Index j = 0; j < n; ++j)
+        if (out->lb(j) > out->ub(j) || std::isnan(out->lb(j)) || std::isnan(out->ub(j)))
+            return fail(QStringLiteral("下界不能大于上界"));
+    return true;
+}

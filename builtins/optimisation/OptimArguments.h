@@ -1,0 +1,64 @@
+#pragma once
+
+#include "builtins/optimisation/LinearConstraints.h"
+#include "builtins/optimisation/OptimSettings.h"
+#include "core/EvaluationResult.h"
+
+#include <QList>
+#include <QString>
+
+#include <Eigen/Dense>
+
+class NVRExpressionEvaluator;
+
+// Messages for constraint matrices whose shape does not fit.
+struct ConstraintShapeMessages {
+    QString columnsA = QStringLiteral("约束矩阵的列数必须与变量维度一致");
+    QString rowsA = QStringLiteral("约束矩阵与向量维度不匹配");
+    QString columnsAeq = columnsA;
+    QString rowsAeq = rowsA;
+};
+
+// Readers of solver arguments. Each evaluates its text; a failed evaluation
+// is handed back unchanged in `failure`.
+class OptimArguments {
+public:
+    using Result = EvaluationResult;
+    using Args = QList<QString>;
+
+    OptimArguments(NVRExpressionEvaluator& ev, const Args& args) : m_ev(ev), m_args(args) {}
+
+    bool has(int index) const { return index < m_args.size(); }
+    // Present and not blank.
+    bool given(int index) const { return has(index) && !m_args.at(index).trimmed().isEmpty(); }
+    const QString& text(int index) const { return m_args.at(index); }
+
+    // A start point: a number or a vector, not empty; its shape is kept.
+    bool point(int index, Eigen::VectorXd* out, int* rows, int* cols, Result* failure) const;
+    // A vector, a number or [] (empty); `message` for anything else. An
+    // absent argument gives an empty vector.
+    bool vector(int index, const QString& message, Eigen::VectorXd* out, Result* failure) const;
+    // A matrix, a number (1 x 1) or [] (0 x 0); absent gives 0 x 0.
+    bool matrix(int index, const QString& message, Eigen::MatrixXd* out, Result* failure) const;
+    // The options at `index` (absent: the defaults).
+    bool options(int index, OptimSettings* out, Result* failure) const;
+    // A number; `message` for anything else.
+    bool number(int index, const QString& message, double* out, Result* failure) const;
+
+    // Argument positions of A, b, Aeq, beq, lb and ub (-1: not taken).
+    struct ConstraintPositions {
+        int A, b, Aeq, beq, lb, ub;
+    };
+    // The linear constraints of a program in n variables. Every given
+    // constraint is read or refused: a value that does not convert or
+    // does not fit n is an argument error, never dropped. `shortBounds`
+    // lets lb and ub bound only their leading components.
+    bool constraints(const ConstraintPositions& at, Eigen::Index n, bool shortBounds, LinearConstraints* out,
+                     Result* failure, const ConstraintShapeMessages& messages = ConstraintShapeMessages()) const;
+
+    static Eigen::VectorXd toEigen(const QList<double>& v);
+
+private:
+    NVRExpressionEvaluator& m_ev;
+    const Args& m_args;
+};

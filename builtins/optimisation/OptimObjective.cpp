@@ -1,0 +1,81 @@
+#include "builtins/optimisation/OptimObjective.h"
+
+#include "builtins/linalg/HandleArgument.h"
+#include "core/FunctionHandle.h"
+#include "core/NVRExpressionEvaluator.h"
+
+OptimObjective::OptimObjective(NVRExpressionEvaluator& ev, const QString& argument, int rows, int cols)
+    : m_ev(ev), m_rows(rows), m_cols(cols)
+{
+    const HandleArgument::Reading reading = HandleArgument::read(ev, argument);
+    // A bare expression that does not evaluate is a body in x.
+    m_text = reading.kind == HandleArgument::Invalid ? argument.trimmed() : HandleArgument::asHandle(reading);
+    const ParsedFunctionHandle parsed = parseFunctionHandle(m_text);
+    m_body = parsed.body;
+    m_parameters = parsed.parameters;
+}
+
+bool OptimObjective::run(const Eigen::VectorXd& x, EvaluationResult* r, QString* error)
+{
+    WorkspaceStore* ws = m_ev.workspace();
+    if (!ws) {
+        *error = QStringLiteral("工作空间不可用");
+        return false;
+    }
+    const int n = static_cast<int>(x.size());
+    const int wanted = m_hasExtra ? 2 : 1;
+    ParameterScope scope(ws);
+    if (!m_hasExtra && n > 1 && m_parameters.size() == n) {
+        for (int i = 0; i < n; ++i)
+            updateWorkspaceVariable(ws, m_parameters.at(i), DoubleType, QVariant(x(i)), QString());
+    } else if (m_parameters.size() == wanted) {
+        if (n == 1) {
+            updateWorkspaceVariable(ws, m_parameters.at(0), DoubleType, QVariant(x(0)), QString());
+        } else {
+            NVRMatrixDouble point(m_rows, m_cols);
+            for (int i = 0; i < n; ++i)
+                point.eigen().data()[i] = x(i);
+            updateWorkspaceVariable(ws, m_parameters.at(0), MatrixType, QVariant::fromValue(point), QString());
+        }
+        if (m_hasExtra)
+            updateWorkspaceVariable(ws, m_parameters.at(1), MatrixType, QVariant::fromValue(m_extra), QString());
+    } else {
+        *error = QStringLiteral("函数变量数量与提供的值不匹配: %1").arg(m_text);
+        return false;
+    }
+    ++m_evaluations;
+    *r = m_ev.evaluate(m_body);
+    scope.restore();
+    if (r->status == Success)
+        return true;
+    *error = r->errorMessage;
+    return false;
+}
+
+bool OptimObjective::scalar(const Eigen::VectorXd& x, double* out, QString* error)
+{
+    EvaluationResult r;
+    if (!run(x, &r, error))
+        return false;
+    if (!r.toDouble(out)) {
+        *error = QStringLiteral("函数返回值无法转换为标量: %1").arg(m_text);
+        return false;
+    }
+    return true;
+}
+
+bool OptimObjective::vector(const Eigen::VectorXd& x, Eigen::VectorXd* out, QString* error)
+{
+    EvaluationResult r;
+    if (!run(x, &r, error))
+        return false;
+    QList<double> values;
+    if (!r.toDoubleList(&values)) {
+        *error = QStringLiteral("函数返回值无法转换为向量: %1").arg(m_text);
+        return false;
+    }
+    out->resize(values.size());
+    for (int i = 0; i < values.size(); ++i)
+        (*out)(i) = values.at(i);
+    return true;
+}

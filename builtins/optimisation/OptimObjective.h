@@ -1,0 +1,48 @@
+#pragma once
+
+#include "core/NVRMatrixDouble.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <Eigen/Dense>
+
+#include <functional>
+
+class NVRExpressionEvaluator;
+
+// A user function of the solvers, made from the function argument's text
+// (a handle typed in place, a quoted expression in x, a function name or a
+// variable holding a handle). A call binds the point in the shape of the
+// start point, evaluates the body and leaves the workspace as it was.
+class OptimObjective {
+public:
+    OptimObjective(NVRExpressionEvaluator& ev, const QString& argument, int rows, int cols);
+
+    // Data passed as the handle's second parameter (the model's xdata).
+    void setExtraArgument(const NVRMatrixDouble& data) { m_extra = data; m_hasExtra = true; }
+
+    bool scalar(const Eigen::VectorXd& x, double* out, QString* error);
+    bool vector(const Eigen::VectorXd& x, Eigen::VectorXd* out, QString* error);
+
+    int evaluations() const { return m_evaluations; }
+    int parameterCount() const { return int(m_parameters.size()); }
+    const QString& text() const { return m_text; }
+
+private:
+    bool run(const Eigen::VectorXd& x, struct EvaluationResult* r, QString* error);
+
+    NVRExpressionEvaluator& m_ev;
+    QString m_text;
+    QString m_body;
+    QStringList m_parameters;
+    int m_rows;
+    int m_cols;
+    NVRMatrixDouble m_extra;
+    bool m_hasExtra = false;
+    int m_evaluations = 0;
+};
+
+// Scalar and vector functions of a point as the numeric cores see them.
+using ScalarFunction = std::function<bool(const Eigen::VectorXd& x, double* f, QString* error)>;
+using VectorFunction = std::function<bool(const Eigen::VectorXd& x, Eigen::VectorXd* F, QString* error)>;

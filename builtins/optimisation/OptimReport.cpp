@@ -1,0 +1,82 @@
+#include "builtins/optimisation/OptimReport.h"
+
+#include "core/NVRMatrixDouble.h"
+
+QVariant OptimReport::solution(const Eigen::VectorXd& v, int rows, int cols)
+{
+    if (v.size() == 1)
+        return QVariant(v(0));
+    if (rows <= 0 || rows * cols != v.size())
+        return columnMatrix(v);
+    NVRMatrixDouble m(rows, cols);
+    for (int i = 0; i < v.size(); ++i)
+        m.eigen().data()[i] = v(i);
+    return QVariant::fromValue(m);
+}
+
+QVariant OptimReport::columnMatrix(const Eigen::VectorXd& v)
+{
+    NVRMatrixDouble m(static_cast<int>(v.size()), 1);
+    for (int i = 0; i < v.size(); ++i)
+        m(i, 0) = v(i);
+    return QVariant::fromValue(m);
+}
+
+void OptimReport::add(const QVariant& value)
+{
+    m_result.values << value;
+    m_result.nvrValues << NvrValue::fromQVariant(value);
+    m_result.valueTypes << valueTypeOf(value);
+}
+
+void OptimReport::addStruct(const QVariantMap& map)
+{
+    add(QVariant(map));
+}
+
+QString OptimReport::exitMessage(const QString& name, OptimExit exit)
+{
+    switch (exit) {
+    case OptimExit::Converged: return QStringLiteral("%1已收敛").arg(name);
+    case OptimExit::Limit: return QStringLiteral("%1已达到最大迭代次数或函数求值次数，结果未收敛").arg(name);
+    case OptimExit::Infeasible: return QStringLiteral("%1未找到可行点").arg(name);
+    case OptimExit::Unbounded: return QStringLiteral("%1的问题无界").arg(name);
+    case OptimExit::NoBracket: return QStringLiteral("%1未找到函数变号的区间").arg(name);
+    }
+    return QString();
+}
+
+QVariantMap OptimReport::output(int iterations, int funcCount, const QString& algorithm, OptimExit exit) const
+{
+    QVariantMap m;
+    m.insert(QStringLiteral("iterations"), iterations);
+    if (funcCount >= 0)
+        m.insert(QStringLiteral("funcCount"), funcCount);
+    m.insert(QStringLiteral("algorithm"), algorithm);
+    m.insert(QStringLiteral("converged"), exit == OptimExit::Converged);
+    m.insert(QStringLiteral("message"), exitMessage(m_name, exit));
+    return m;
+}
+
+QVariantMap OptimReport::zeroLambda(int n)
+{
+    const Eigen::VectorXd zeros = Eigen::VectorXd::Zero(n);
+    QVariantMap m;
+    m.insert(QStringLiteral("lower"), solution(zeros));
+    m.insert(QStringLiteral("upper"), solution(zeros));
+    return m;
+}
+
+OptimReport::Result OptimReport::result() const
+{
+    Result r = m_result;
+    r.status = Success;
+    r.isMultiOutput = true;
+    if (!r.values.isEmpty()) {
+        r.setValue(r.values.front());
+        r.valueType = r.valueTypes.front();
+    }
+    if (m_exit != OptimExit::Converged)
+        r.errorMessage = QStringLiteral("警告: ") + exitMessage(m_name, m_exit);
+    return r;
+}

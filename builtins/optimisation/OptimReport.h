@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+
+#include <QString>
+#include <QVariantMap>
+
+#include <Eigen/Dense>
+
+// How a solver run ended; the exit flags are the language's.
+enum class OptimExit { Converged = 1, Limit = 0, Infeasible = -2, Unbounded = -3, NoBracket = -6 };
+
+// Builds the multi-output Result of a solver: x first, then the outputs in
+// the solver's order. A run that stopped on a limit or found no answer
+// carries a warning that says so.
+class OptimReport {
+public:
+    using Result = EvaluationResult;
+
+    // A solution vector: a double for one element, else a matrix of the
+    // given shape (rows x cols == size), a column when rows is 0.
+    static QVariant solution(const Eigen::VectorXd& v, int rows = 0, int cols = 0);
+    static QVariant columnMatrix(const Eigen::VectorXd& v);
+
+    explicit OptimReport(const QString& name) : m_name(name) {}
+
+    void add(const QVariant& value);
+    void addNumber(double x) { add(QVariant(x)); }
+    void addStruct(const QVariantMap& map);
+    // The struct with iterations, funcCount, algorithm, converged and message.
+    QVariantMap output(int iterations, int funcCount, const QString& algorithm, OptimExit exit) const;
+    static QVariantMap zeroLambda(int n);
+    // The warning shown when the run did not converge.
+    void setExit(OptimExit exit) { m_exit = exit; }
+
+    Result result() const;
+    static QString exitMessage(const QString& name, OptimExit exit);
+
+private:
+    QString m_name;
+    Result m_result;
+    OptimExit m_exit = OptimExit::Converged;
+};

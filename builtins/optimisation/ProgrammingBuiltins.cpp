@@ -1,0 +1,187 @@
+#include "builtins/optimisation/ProgrammingBuiltins.h"
+
+#include "builtins/optimisation/ActiveSetQp.h"
+#include "builtins/optimisation/IntegerLp.h"
+#include "builtins/optimisation/OptimArguments.h"
+#include "builtins/optimisation/OptimReport.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <algorithm>
+#include <cmath>
+
+using Result = ProgrammingBuiltins::Result;
+using Args = ProgrammingBuiltins::Args;
+
+namespace {
+
+OptimExit exitOf(int status)
+{
+    switch (status) {
+    case SimplexLp::Optimal: return OptimExit::Converged;
+    case SimplexLp::Infeasible: return OptimExit::Infeasible;
+    case SimplexLp::Unbounded: return OptimExit::Unbounded;
+    default: return OptimExit::Limit;
+    }
+}
+
+// x and fval; a program without an answer gives [] for both.
+void addSolution(OptimReport& report, OptimExit exit, const Eigen::VectorXd& x, double fval)
+{
+    if (exit == OptimExit::Infeasible || exit == OptimExit::Unbounded) {
+        report.add(QVariant::fromValue(NVRMatrixDouble(0, 0)));
+        report.add(QVariant::fromValue(NVRMatrixDouble(0, 0)));
+    } else {
+        report.add(OptimReport::solution(x));
+        report.addNumber(fval);
+    }
+    report.addNumber(static_cast<double>(exit));
+}
+
+bool readObjective(const OptimArguments& reader, int index, Eigen::VectorXd* f, Result* failure)
+{
+    const QString message = QStringLiteral("目标函数系数必须是向量");
+    if (!reader.vector(index, message, f, failure))
+        return false;
+    if (f->size() == 0) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    return true;
+}
+
+bool readStart(const OptimArguments& reader, int index, Eigen::Index n, Eigen::VectorXd* x0, Result* failure)
+{
+    const QString message = QStringLiteral("初始点x0维度不正确");
+    if (!reader.vector(index, message, x0, failure))
+        return false;
+    if (x0->size() != 0 && x0->size() != n) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    if (x0->size() == 0)
+        *x0 = Eigen::VectorXd::Zero(n);
+    return true;
+}
+
+}  // namespace
+
+Result ProgrammingBuiltins::evaluateLinprog(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 3)
+        return makeResult(ArgumentError, QStringLiteral("linprog函数需要至少3个参数: linprog(f, A, b)"));
+    OptimArguments reader(ev, args);
+    Eigen::VectorXd f;
+    Result failure;
+    if (!readObjective(reader, 0, &f, &failure))
+        return failure;
+    ConstraintShapeMessages messages;
+    messages.columnsA = QStringLiteral("A与目标函数长度不匹配");
+    messages.rowsA = QStringLiteral("A和b的维度不匹配");
+    messages.columnsAeq = QStringLiteral("Aeq与目标函数长度不匹配");
+    messages.rowsAeq = QStringLiteral("Aeq和beq的维度不匹配");
+    LinearConstraints cons;
+    OptimSettings settings;
+    if (!reader.constraints({1, 2, 3, 4, 5, 6}, f.size(), true, &cons, &failure, messages)
+        || !reader.options(7, &settings, &failure))
+        return failure;
+    const SimplexLp::Outcome o = SimplexLp::solve(f, cons, settings.MaxIter);
+    const OptimExit exit = exitOf(o.status);
+    OptimReport report(QStringLiteral("linprog"));
+    addSolution(report, exit, o.x, f.dot(o.x));
+    report.addStruct(report.output(o.iterations, -1, QStringLiteral("simplex"), exit));
+    report.setExit(exit);
+    return report.result();
+}
+
+Result ProgrammingBuiltins::evaluateIntlinprog(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 4)
+        return makeResult(ArgumentError,
+                          QStringLiteral("intlinprog函数需要至少4个参数: intlinprog(f, intcon, A, b, ...)"));
+    OptimArguments reader(ev, args);
+    Eigen::VectorXd f;
+    Result failure;
+    if (!readObjective(reader, 0, &f, &failure))
+        return failure;
+    const Result intconValue = ev.evaluate(args.at(1));
+    if (intconValue.status != Success)
+        return intconValue;
+    std::vector<int> intcon;
+    QString error;
+    if (!intconValue.toIntegerVector(&intcon, 0, QStringLiteral("intcon"), &error, true, false))
+        return makeResult(ArgumentError, error);
+    const Eigen::Index n = f.size();
+    LinearConstraints cons;
+    Eigen::VectorXd x0;
+    OptimSettings settings;
+    if (!reader.constraints({2, 3, 4, 5, 6, 7}, n, false, &cons, &failure) || !readStart(reader, 8, n, &x0, &failure)
+        || !reader.options(9, &settings, &failure))
+        return failure;
+    std::vector<int> integers;
+    for (int k : intcon) {
+        if (k < 1 || k > n)
+            return makeResult(ArgumentError, QStringLiteral("intcon索引%1超出变量范围").arg(k));
+        if (std::find(integers.begin(), integers.end(), k - 1) == integers.end())
+            integers.push_back(k - 1);
+    }
+    const IntegerLp::Outcome o = IntegerLp::solve(f, cons, integers, std::max(1, settings.MaxIter) * 100);
+    const OptimExit exit = exitOf(o.status);
+    OptimReport report(QStringLiteral("intlinprog"));
+    addSolution(report, exit, o.x, f.dot(o.x));
+    QVariantMap output = report.output(o.nodes, -1, QStringLiteral("branch-and-bound"), exit);
+    double integrality = 0;
+    for (int j : integers)
+        integrality += std::pow(o.x(j) - std::round(o.x(j)), 2);
+    output.insert(QStringLiteral("integrality"), integrality);
+    report.addStruct(output);
+    report.addStruct(OptimReport::zeroLambda(int(n)));
+    report.setExit(exit);
+    return report.result();
+}
+
+Result ProgrammingBuiltins::evaluateQuadprog(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 2)
+        return makeResult(ArgumentError, QStringLiteral("quadprog函数需要至少2个参数: quadprog(H, f, ...)"));
+    OptimArguments reader(ev, args);
+    Eigen::MatrixXd H;
+    Result failure;
+    if (!reader.matrix(0, QStringLiteral("H必须是矩阵"), &H, &failure))
+        return failure;
+    if (H.rows() != H.cols() || H.rows() < 1)
+        return makeResult(ArgumentError, QStringLiteral("H必须是对称方阵"));
+    const Eigen::Index n = H.rows();
+    Eigen::VectorXd f;
+    const QString fMessage = QStringLiteral("f必须是与H维度匹配的向量");
+    if (!reader.vector(1, fMessage, &f, &failure))
+        return failure;
+    if (f.size() == 0)
+        f = Eigen::VectorXd::Zero(n);
+    if (f.size() != n)
+        return makeResult(ArgumentError, fMessage);
+    LinearConstraints cons;
+    Eigen::VectorXd x0;
+    OptimSettings settings;
+    if (!reader.constraints({2, 3, 4, 5, 6, 7}, n, false, &cons, &failure) || !readStart(reader, 8, n, &x0, &failure)
+        || !reader.options(9, &settings, &failure))
+        return failure;
+    // Only the symmetric part of H takes part in x'Hx.
+    const Eigen::MatrixXd Hs = 0.5 * (H + H.transpose());
+    const ActiveSetQp::Outcome o = ActiveSetQp::solve(Hs, f, cons, x0, std::max(settings.MaxIter, 0));
+    const OptimExit exit = exitOf(o.status);
+    OptimReport report(QStringLiteral("quadprog"));
+    addSolution(report, exit, o.x, 0.5 * o.x.dot(Hs * o.x) + f.dot(o.x));
+    QVariantMap output = report.output(o.iterations, -1, QStringLiteral("active-set"), exit);
+    output.insert(QStringLiteral("penalty"), cons.squaredViolation(o.x));
+    report.addStruct(output);
+    report.addStruct(OptimReport::zeroLambda(int(n)));
+    report.setExit(exit);
+    return report.result();
+}
+
+void ProgrammingBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("linprog"), &evaluateLinprog);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("intlinprog"), &evaluateIntlinprog);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("quadprog"), &evaluateQuadprog);
+}

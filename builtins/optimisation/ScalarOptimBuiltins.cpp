@@ -1,0 +1,176 @@
+#include "builtins/optimisation/ScalarOptimBuiltins.h"
+
+#include "builtins/optimisation/OptimArguments.h"
+#include "builtins/optimisation/OptimObjective.h"
+#include "builtins/optimisation/OptimReport.h"
+#include "builtins/optimisation/ScalarSolvers.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <cmath>
+#include <limits>
+
+using Result = ScalarOptimBuiltins::Result;
+using Args = ScalarOptimBuiltins::Args;
+
+namespace {
+
+ScalarSolvers::Function scalarOf(OptimObjective& objective)
+{
+    return [&objective](double x, double* f, QString* error) {
+        return objective.scalar(Eigen::VectorXd::Constant(1, x), f, error);
+    };
+}
+
+// The start of fzero: a pair (a, b) when two points are given, else one point.
+struct RootStart {
+    double a = 0;
+    double b = 0;
+    bool pair = false;
+    int optionsAt = 2;
+};
+
+bool readRootStart(NVRExpressionEvaluator& ev, const Args& args, RootStart* start, Result* failure)
+{
+    const Result first = ev.evaluate(args.at(1));
+    if (first.status != Success) {
+        *failure = first;
+        return false;
+    }
+    QList<double> x0;
+    if (!first.toDoubleList(&x0) || x0.isEmpty()) {
+        *failure = makeResult(ArgumentError, QStringLiteral("初始猜测必须是标量或包含两个元素的向量"));
+        return false;
+    }
+    start->a = x0.at(0);
+    if (x0.size() >= 2) {
+        start->b = x0.at(1);
+        start->pair = true;
+        return true;
+    }
+    if (args.size() > 2) {
+        const Result second = ev.evaluate(args.at(2));
+        QList<double> x1;
+        double b = 0;
+        if (second.status == Success && second.valueType != StructType
+            && ((second.toDoubleList(&x1) && !x1.isEmpty()) || second.toDouble(&b))) {
+            start->b = x1.isEmpty() ? b : x1.at(0);
+            start->pair = true;
+            start->optionsAt = 3;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+Result ScalarOptimBuiltins::evaluateFzero(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 2)
+        return makeResult(ArgumentError, QStringLiteral("fzero函数需要至少2个参数: fzero(fun, x0)"));
+    RootStart start;
+    Result failure;
+    if (!readRootStart(ev, args, &start, &failure))
+        return failure;
+    OptimArguments reader(ev, args);
+    OptimSettings settings;
+    if (!reader.options(start.optionsAt, &settings, &failure))
+        return failure;
+    OptimObjective objective(ev, args.at(0), 1, 1);
+    const ScalarSolvers::Function f = scalarOf(objective);
+
+    double a = start.a;
+    double b = start.b;
+    double fa = 0;
+    double fb = 0;
+    QString error;
+    bool bracketed = false;
+    bool failed = false;
+    int evaluations = 0;
+    if (start.pair) {
+        evaluations += 2;
+        if (!f(a, &fa, &error) || !f(b, &fb, &error))
+            return makeResult(ComputationError, error);
+        bracketed = fa == 0 || fb == 0 || (fa > 0) != (fb > 0);
+    }
+    if (!bracketed) {
+        // No change of sign yet: widen around the start (the pair's middle).
+        const double x0 = start.pair ? 0.5 * (a + b) : a;
+        double dx = start.pair ? 0.5 * std::abs(b - a) : (x0 != 0 ? std::abs(x0) / 50 : 1.0 / 50);
+        if (dx == 0)
+            dx = x0 != 0 ? std::abs(x0) / 50 : 1.0 / 50;
+        bracketed = ScalarSolvers::findBracket(f, x0, dx, &a, &b, &fa, &fb, &evaluations, &error, &failed);
+        if (failed)
+            return makeResult(ComputationError, error);
+    }
+    OptimReport report(QStringLiteral("fzero"));
+    const QString algorithm = QStringLiteral("bisection, interpolation");
+    if (!bracketed) {
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        report.addNumber(nan);
+        report.addNumber(nan);
+        report.addNumber(static_cast<double>(OptimExit::NoBracket));
+        report.addStruct(report.output(0, evaluations, algorithm, OptimExit::NoBracket));
+        report.setExit(OptimExit::NoBracket);
+        return report.result();
+    }
+    ScalarSolvers::Outcome o;
+    if (fa == 0) {
+        o.x = a;
+        o.converged = true;
+    } else if (fb == 0) {
+        o.x = b;
+        o.converged = true;
+    } else {
+        o = ScalarSolvers::brentRoot(f, a, b, fa, fb, settings.TolXGiven ? settings.TolX : 0.0, settings.MaxIter,
+                                     settings.MaxFunEvals - evaluations);
+        if (o.failed)
+            return makeResult(ComputationError, o.error);
+    }
+    double fval = 0;
+    if (!f(o.x, &fval, &error))
+        return makeResult(ComputationError, error);
+    const OptimExit exit = o.converged ? OptimExit::Converged : OptimExit::Limit;
+    report.addNumber(o.x);
+    report.addNumber(fval);
+    report.addNumber(static_cast<double>(exit));
+    report.addStruct(report.output(o.iterations, evaluations + o.evaluations + 1, algorithm, exit));
+    report.setExit(exit);
+    return report.result();
+}
+
+Result ScalarOptimBuiltins::evaluateFminbnd(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() < 3)
+        return makeResult(ArgumentError, QStringLiteral("fminbnd函数需要至少3个参数: fminbnd(fun, x1, x2)"));
+    OptimArguments reader(ev, args);
+    double x1 = 0;
+    double x2 = 0;
+    Result failure;
+    if (!reader.number(1, QStringLiteral("x1必须是标量"), &x1, &failure)
+        || !reader.number(2, QStringLiteral("x2必须是标量"), &x2, &failure))
+        return failure;
+    if (!(x1 < x2))
+        return makeResult(ArgumentError, QStringLiteral("x1必须小于x2"));
+    OptimSettings settings;
+    if (!reader.options(3, &settings, &failure))
+        return failure;
+    OptimObjective objective(ev, args.at(0), 1, 1);
+    const ScalarSolvers::Outcome o = ScalarSolvers::brentMinimum(scalarOf(objective), x1, x2, settings.TolX,
+                                                                 settings.MaxIter, settings.MaxFunEvals);
+    if (o.failed)
+        return makeResult(ComputationError, o.error);
+    const OptimExit exit = o.converged ? OptimExit::Converged : OptimExit::Limit;
+    OptimReport report(QStringLiteral("fminbnd"));
+    report.addNumber(o.x);
+    report.addNumber(o.fx);
+    report.addNumber(static_cast<double>(exit));
+    report.addStruct(report.output(o.iterations, o.evaluations, QStringLiteral("golden section search, parabolic interpolation"), exit));
+    report.setExit(exit);
+    return report.result();
+}
+
+void ScalarOptimBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fzero"), &evaluateFzero);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fminbnd"), &evaluateFminbnd);
+}

@@ -1,0 +1,213 @@
+#include "builtins/optimisation/SimplexLp.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kTol = 1e-9;
+
+// How a variable of the program is made of non-negative tableau columns:
+// x = offset + sign * y[column], or y[column] - y[column + 1] when free.
+struct Mapping {
+    double offset = 0;
+    double sign = 1;
+    int column = 0;
+    bool split = false;
+};
+
+}  // namespace
+
+SimplexLp::SimplexLp(Eigen::MatrixXd tableau, Eigen::VectorXd rhs, std::vector<int> basis, int artificialFrom)
+    : m_t(std::move(tableau)), m_rhs(std::move(rhs)), m_basis(std::move(basis)),
+      m_dead(m_basis.size(), false), m_artificialFrom(artificialFrom)
+{
+}
+
+void SimplexLp::pivot(Eigen::Index r, Eigen::Index s)
+{
+    const double p = m_t(r, s);
+    m_t.row(r) /= p;
+    m_rhs(r) /= p;
+    for (Eigen::Index i = 0; i < m_t.rows(); ++i) {
+        if (i == r || m_t(i, s) == 0)
+            continue;
+        const double k = m_t(i, s);
+        m_t.row(i) -= k * m_t.row(r);
+        m_rhs(i) -= k * m_rhs(r);
+    }
+    m_z -= m_z(s) * m_t.row(r).transpose();
+    m_basis[std::size_t(r)] = int(s);
+}
+
+void SimplexLp::priceOut(const Eigen::VectorXd& cost)
+{
+    m_z = cost;
+    for (Eigen::Index i = 0; i < m_t.rows(); ++i)
+        if (!m_dead[std::size_t(i)])
+            m_z -= cost(m_basis[std::size_t(i)]) * m_t.row(i).transpose();
+}
+
+SimplexLp::Status SimplexLp::optimise(const Eigen::VectorXd& cost, int maxIter, int* iterations, bool phaseOne)
+{
+    priceOut(cost);
+    std::vector<bool> setAside(std::size_t(m_artificialFrom), false);
+    for (;;) {
+        Eigen::Index s = -1;
+        for (Eigen::Index j = 0; j < m_artificialFrom; ++j)
+            if (m_z(j) < -kTol && !setAside[std::size_t(j)]) {
+                s = j;
+                break;
+            }
+        if (s < 0)
+            return Optimal;
+        if (*iterations >= maxIter)
+            return Limit;
+        Eigen::Index r = -1;
+        double best = 0;
+        for (Eigen::Index i = 0; i < m_t.rows(); ++i) {
+            if (m_dead[std::size_t(i)] || m_t(i, s) <= kTol)
+                continue;
+            const double ratio = m_rhs(i) / m_t(i, s);
+            if (r < 0 || ratio < best - kTol
+                || (ratio <= best + kTol && m_basis[std::size_t(i)] < m_basis[std::size_t(r)])) {
+                r = i;
+                best = ratio;
+            }
+        }
+        if (r < 0 && phaseOne) {
+            setAside[std::size_t(s)] = true;
+            continue;
+        }
+        if (r < 0)
+            return Unbounded;
+        pivot(r, s);
+        ++*iterations;
+    }
+}
+
+void SimplexLp::dropArtificials()
+{
+    for (Eigen::Index i = 0; i < m_t.rows(); ++i) {
+        if (m_basis[std::size_t(i)] < m_artificialFrom)
+            continue;
+        Eigen::Index s = -1;
+        for (Eigen::Index j = 0; j < m_artificialFrom && s < 0; ++j)
+            if (std::abs(m_t(i, j)) > kTol)
+                s = j;
+        if (s >= 0)
+            pivot(i, s);
+        else
+            m_dead[std::size_t(i)] = true;  // a redundant equation
+    }
+}
+
+Eigen::VectorXd SimplexLp::values() const
+{
+    Eigen::VectorXd y = Eigen::VectorXd::Zero(m_t.cols());
+    for (Eigen::Index i = 0; i < m_t.rows(); ++i)
+        if (!m_dead[std::size_t(i)])
+            y(m_basis[std::size_t(i)]) = m_rhs(i);
+    return y;
+}
+
+SimplexLp::Outcome SimplexLp::solve(const Eigen::VectorXd& c, const LinearConstraints& cons, int maxIter)
+{
+    const Eigen::Index n = c.size();
+    std::vector<Mapping> map(static_cast<std::size_t>(n));
+    int columns = 0;
+    std::vector<std::pair<int, double>> upperRows;  // column, bound on y
+    for (Eigen::Index j = 0; j < n; ++j) {
+        Mapping& m = map[std::size_t(j)];
+        m.column = columns;
+        if (std::isfinite(cons.lb(j))) {
+            m.offset = cons.lb(j);
+            if (std::isfinite(cons.ub(j)))
+                upperRows.emplace_back(columns, cons.ub(j) - cons.lb(j));
+            columns += 1;
+        } else if (std::isfinite(cons.ub(j))) {
+            m.offset = cons.ub(j);
+            m.sign = -1;
+            columns += 1;
+        } else {
+            m.split = true;
+            columns += 2;
+        }
+    }
+    // A row of x coefficients in tableau columns, and its constant part.
+    auto expand = [&](const Eigen::RowVectorXd& a, double* constant) {
+        Eigen::RowVectorXd out = Eigen::RowVectorXd::Zero(columns);
+        *constant = 0;
+        for (Eigen::Index j = 0; j < n; ++j) {
+            const Mapping& m = map[std::size_t(j)];
+            out(m.column) += m.split ? a(j) : m.sign * a(j);
+            if (m.split)
+                out(m.column + 1) -= a(j);
+            *constant += a(j) * m.offset;
+        }
+        return out;
+    };
+    const Eigen::Index mi = cons.G.rows() + Eigen::Index(upperRows.size());
+    const Eigen::Index me = cons.E.rows();
+    const Eigen::Index m = mi + me;
+    const int artificialFrom = columns + int(mi);
+    Eigen::MatrixXd t = Eigen::MatrixXd::Zero(m, artificialFrom + m);
+    Eigen::VectorXd rhs(m);
+    std::vector<int> basis(static_cast<std::size_t>(m));
+    for (Eigen::Index i = 0; i < m; ++i) {
+        double constant = 0;
+        if (i < cons.G.rows()) {
+            t.row(i).head(columns) = expand(cons.G.row(i), &constant);
+            rhs(i) = cons.h(i) - constant;
+        } else if (i < mi) {
+            const auto& u = upperRows[std::size_t(i - cons.G.rows())];
+            t(i, u.first) = 1;
+            rhs(i) = u.second;
+        } else {
+            t.row(i).head(columns) = expand(cons.E.row(i - mi), &constant);
+            rhs(i) = cons.e(i - mi) - constant;
+        }
+        if (i < mi)
+            t(i, columns + i) = 1;
+        if (rhs(i) < 0) {
+            t.row(i) *= -1;
+            rhs(i) *= -1;
+        }
+        // A slack with a positive sign starts in the basis; other rows get
+        // an artificial variable.
+        if (i < mi && t(i, columns + i) > 0) {
+            basis[std::size_t(i)] = int(columns + i);
+        } else {
+            t(i, artificialFrom + i) = 1;
+            basis[std::size_t(i)] = int(artificialFrom + i);
+        }
+    }
+    SimplexLp lp(std::move(t), std::move(rhs), std::move(basis), artificialFrom);
+    Outcome out;
+    Eigen::VectorXd phase1 = Eigen::VectorXd::Zero(artificialFrom + m);
+    phase1.tail(m).setOnes();
+    // Phase 1 may bring any column in; artificials never re-enter.
+    out.status = lp.optimise(phase1, maxIter, &out.iterations, true);
+    const Eigen::VectorXd y1 = lp.values();
+    const double scale = 1 + lp.m_rhs.cwiseAbs().maxCoeff();
+    if (out.status == Optimal && y1.tail(m).sum() > 1e-8 * scale)
+        out.status = Infeasible;
+    if (out.status == Optimal) {
+        lp.dropArtificials();
+        Eigen::VectorXd phase2 = Eigen::VectorXd::Zero(artificialFrom + m);
+        for (Eigen::Index j = 0; j < n; ++j) {
+            const Mapping& mp = map[std::size_t(j)];
+            phase2(mp.column) += mp.split ? c(j) : mp.sign * c(j);
+            if (mp.split)
+                phase2(mp.column + 1) -= c(j);
+        }
+        out.status = lp.optimise(phase2, maxIter, &out.iterations, false);
+    }
+    const Eigen::VectorXd y = lp.values();
+    out.x.resize(n);
+    for (Eigen::Index j = 0; j < n; ++j) {
+        const Mapping& mp = map[std::size_t(j)];
+        out.x(j) = mp.split ? y(mp.column) - y(mp.column + 1) : mp.offset + mp.sign * y(mp.column);
+    }
+    return out;
+}

@@ -1,0 +1,152 @@
+#include "builtins/optimisation/SqpSolver.h"
+
+#include "builtins/optimisation/ActiveSetQp.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Point {
+    Eigen::VectorXd z;
+    double f = 0;
+    Eigen::VectorXd g;
+    Eigen::VectorXd c;
+    Eigen::MatrixXd J;
+};
+
+double violationOf(const Eigen::VectorXd& c)
+{
+    return c.size() > 0 ? c.cwiseMax(0.0).sum() : 0.0;
+}
+
+// Powell's damped BFGS update, which keeps B positive definite.
+void updateHessian(Eigen::MatrixXd& B, const Eigen::VectorXd& s, Eigen::VectorXd y)
+{
+    const Eigen::VectorXd Bs = B * s;
+    const double sBs = s.dot(Bs);
+    if (sBs <= 1e-16)
+        return;
+    double sy = s.dot(y);
+    if (sy < 0.2 * sBs) {
+        const double theta = 0.8 * sBs / (sBs - sy);
+        y = theta * y + (1 - theta) * Bs;
+        sy = s.dot(y);
+    }
+    if (sy <= 1e-16)
+        return;
+    B += y * y.transpose() / sy - Bs * Bs.transpose() / sBs;
+}
+
+}  // namespace
+
+SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequalities& inequalities,
+                                    const LinearConstraints& cons, const Eigen::VectorXd& start,
+                                    const OptimSettings& settings)
+{
+    Outcome out;
+    const Eigen::Index n = start.size();
+    Point p;
+    if (!ActiveSetQp::feasiblePoint(cons, start, &p.z)) {
+        out.status = Infeasible;
+        out.z = cons.clamp(start);
+        objective(out.z, &out.f, nullptr, &out.error);
+        return out;
+    }
+    auto evaluate = [&](Point& q) {
+        if (!objective(q.z, &q.f, &q.g, &out.error))
+            return false;
+        if (inequalities && !inequalities(q.z, &q.c, &q.J, &out.error))
+            return false;
+        return true;
+    };
+    auto fail = [&out]() {
+        out.status = Failed;
+        return out;
+    };
+    if (!evaluate(p))
+        return fail();
+    const Eigen::Index m = p.c.size();
+    Eigen::MatrixXd B = Eigen::MatrixXd::Identity(n, n);
+    Eigen::VectorXd lambda = Eigen::VectorXd::Zero(m);
+    double rho = 1.0;
+    const double feasTol = std::max(settings.TolFun, 1e-10);
+    out.status = Limit;
+    while (out.iterations < settings.MaxIter) {
+        // The step problem: min 0.5 d'Bd + g'd with the linear constraints
+        // shifted to d, and c + J d <= 0 appended to the inequalities.
+        LinearConstraints sub(n);
+        sub.G.resize(cons.G.rows() + m, n);
+        sub.h.resize(cons.G.rows() + m);
+        if (cons.G.rows() > 0) {
+            sub.G.topRows(cons.G.rows()) = cons.G;
+            sub.h.head(cons.G.rows()) = cons.h - cons.G * p.z;
+        }
+        if (m > 0) {
+            sub.G.bottomRows(m) = p.J;
+            sub.h.tail(m) = -p.c;
+        }
+        sub.E = cons.E;
+        sub.e = cons.E.rows() > 0 ? Eigen::VectorXd(cons.e - cons.E * p.z) : Eigen::VectorXd(0);
+        sub.lb = cons.lb - p.z;
+        sub.ub = cons.ub - p.z;
+        const ActiveSetQp::Outcome qp = ActiveSetQp::solve(B, p.g, sub, Eigen::VectorXd::Zero(n), 500);
+        if (qp.status == ActiveSetQp::Infeasible) {
+            out.status = Infeasible;
+            break;
+        }
+        const Eigen::VectorXd d = qp.x;
+        ++out.iterations;
+        const double scale = 1 + p.z.lpNorm<Eigen::Infinity>();
+        if (d.lpNorm<Eigen::Infinity>() <= settings.TolX * scale * 1e-2 && violationOf(p.c) <= feasTol) {
+            out.status = Converged;
+            break;
+        }
+        // Multiplier estimates of the nonlinear rows from the step problem's
+        // stationarity, for the merit weight and the Lagrangian gradient.
+        if (m > 0) {
+            const Eigen::VectorXd resid = -(B * d + p.g);
+            lambda = p.J.transpose().completeOrthogonalDecomposition().solve(resid).cwiseMax(0.0);
+            rho = std::max(rho, 1.5 * lambda.lpNorm<Eigen::Infinity>() + 1e-3);
+        }
+        const double merit = p.f + rho * violationOf(p.c);
+        const double predicted = p.g.dot(d) - rho * violationOf(p.c);
+        double t = 1.0;
+        Point q;
+        bool accepted = false;
+        for (int k = 0; k < 40; ++k) {
+            q.z = p.z + t * d;
+            if (!evaluate(q))
+                return fail();
+            const double mq = q.f + rho * violationOf(q.c);
+            if (std::isfinite(mq) && mq <= merit + 1e-4 * t * std::min(predicted, 0.0)) {
+                accepted = true;
+                break;
+            }
+            t *= 0.5;
+        }
+        if (!accepted) {
+            // No decrease along the step: stationary to working precision.
+            if (violationOf(p.c) <= feasTol && d.lpNorm<Eigen::Infinity>() <= std::sqrt(settings.TolX) * scale)
+                out.status = Converged;
+            break;
+        }
+        Eigen::VectorXd y = q.g - p.g;
+        if (m > 0)
+            y += (q.J - p.J).transpose() * lambda;
+        const Eigen::VectorXd s = q.z - p.z;
+        updateHessian(B, s, y);
+        const double fOld = p.f;
+        p = std::move(q);
+        if (s.lpNorm<Eigen::Infinity>() <= settings.TolX * scale * 1e-2 && violationOf(p.c) <= feasTol
+            && std::abs(p.f - fOld) <= settings.TolFun * (1 + std::abs(fOld))) {
+            out.status = Converged;
+            break;
+        }
+    }
+    if (out.status == Converged && violationOf(p.c) > feasTol)
+        out.status = Infeasible;
+    out.z = p.z;
+    out.f = p.f;
+    return out;
+}

@@ -1,0 +1,57 @@
+#include "builtins/optimisation/UnconstrainedBuiltins.h"
+
+#include "builtins/optimisation/OptimArguments.h"
+#include "builtins/optimisation/OptimReport.h"
+#include "builtins/optimisation/UnconstrainedSolvers.h"
+#include "core/NVRExpressionEvaluator.h"
+
+using Result = UnconstrainedBuiltins::Result;
+using Args = UnconstrainedBuiltins::Args;
+
+Result UnconstrainedBuiltins::run(NVRExpressionEvaluator& ev, const Args& args, bool simplex)
+{
+    const QString name = simplex ? QStringLiteral("fminsearch") : QStringLiteral("fminunc");
+    if (args.size() < 2)
+        return makeResult(ArgumentError, QStringLiteral("%1函数需要至少2个参数: %1(fun, x0)").arg(name));
+    OptimArguments reader(ev, args);
+    Eigen::VectorXd x0;
+    int rows = 0;
+    int cols = 0;
+    Result failure;
+    OptimSettings settings;
+    if (!reader.point(1, &x0, &rows, &cols, &failure) || !reader.options(2, &settings, &failure))
+        return failure;
+    OptimObjective objective(ev, args.at(0), rows, cols);
+    const ScalarFunction f = [&objective](const Eigen::VectorXd& x, double* v, QString* error) {
+        return objective.scalar(x, v, error);
+    };
+    const UnconstrainedSolvers::Outcome o =
+        simplex ? UnconstrainedSolvers::nelderMead(f, x0, settings) : UnconstrainedSolvers::bfgs(f, x0, settings);
+    if (o.failed)
+        return makeResult(ComputationError, o.error);
+    const OptimExit exit = o.converged ? OptimExit::Converged : OptimExit::Limit;
+    OptimReport report(name);
+    report.add(OptimReport::solution(o.x, rows, cols));
+    report.addNumber(o.fx);
+    report.addNumber(static_cast<double>(exit));
+    report.addStruct(report.output(o.iterations, o.evaluations,
+                                   simplex ? QStringLiteral("nelder-mead") : QStringLiteral("quasi-newton"), exit));
+    report.setExit(exit);
+    return report.result();
+}
+
+Result UnconstrainedBuiltins::evaluateFminsearch(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return run(ev, args, true);
+}
+
+Result UnconstrainedBuiltins::evaluateFminunc(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return run(ev, args, false);
+}
+
+void UnconstrainedBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fminsearch"), &evaluateFminsearch);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fminunc"), &evaluateFminunc);
+}

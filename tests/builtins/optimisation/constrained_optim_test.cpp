@@ -1,0 +1,80 @@
+#include "../BuiltinCaseTables.h"
+
+// Constrained minima, minimax and goal attainment. Expected values from
+// scipy.optimize.minimize(method='SLSQP') under /usr/bin/python3 (minimax
+// and goal attainment as min t subject to F(x) - weight t <= goal), or
+// exact.
+
+namespace {
+
+using builtincases::ErrorCase;
+using builtincases::OutputsCase;
+using builtincases::ValueCase;
+
+#define F12_ "@(x) (x(1)-1)^2 + (x(2)-2)^2"
+#define ROSEN_ "@(x) 100*(x(2)-x(1)^2)^2 + (1-x(1))^2"
+#define MINIMAX_ "@(x) [2*x(1)^2+x(2)^2-48*x(1)-40*x(2)+304; -x(1)^2-3*x(2)^2; x(1)+3*x(2)-18; -x(1)-x(2); x(1)+x(2)-8]"
+#define GOAL_ "@(x) [x(1)^2+x(2)^2, (x(1)-2)^2+(x(2)-1)^2]"
+
+NVR_VALUE_TABLE(ConstrainedMinima,
+    // x1 + x2 <= 1 -> [0, 1] (exact; SLSQP agrees)
+    ValueCase{"fmincon(" F12_ ", [0 0], [1 1], 1)", {{0, 1}}, 1e-6},
+    // x1 = x2 -> [1.5, 1.5]
+    ValueCase{"fmincon(" F12_ ", [0; 0], [], [], [1 -1], 0)", {{1.5}, {1.5}}, 1e-6},
+    // bounds [0, 0.5] x [0, 1] -> [0.5, 1]
+    ValueCase{"fmincon(" F12_ ", [0 0], [], [], [], [], [0 0], [0.5 1])", {{0.5, 1}}, 1e-6},
+    // An infeasible start is moved into the feasible set first.
+    ValueCase{"fmincon(" F12_ ", [5 5], [], [], [], [], [0 0], [0.5 1])", {{0.5, 1}}, 1e-6},
+    // Rosenbrock with x1 + 2 x2 <= 1, 0 <= x1 <= 1, -0.5 <= x2 <= 2 -> [0.50220271769407, 0.24889864115296476]
+    ValueCase{"fmincon(" ROSEN_ ", [0 0], [1 2], 1, [], [], [0 -0.5], [1 2])",
+              {{0.50220271769407, 0.24889864115296476}}, 1e-5},
+    // max x1 x2 x3 with 0 <= x1 + 2 x2 + 2 x3 <= 72 -> [24, 12, 12] (exact)
+    ValueCase{"fmincon(@(x) -x(1)*x(2)*x(3), [10 10 10], [1 2 2; -1 -2 -2], [72; 0])", {{24, 12, 12}}, 1e-5},
+    // The nonlinear-constraint place may be [] before the options.
+    ValueCase{"fmincon(" F12_ ", [0 0], [1 1], 1, [], [], [], [], [], optimset('TolX', 1e-8))", {{0, 1}}, 1e-7},
+    ValueCase{"fseminf(" F12_ ", [0 0], [1 1], 1)", {{0, 1}}, 1e-6},
+    ValueCase{"fmincon(@(x) (x-3)^2, 0, [], [], [], [], -1, 2)", {{2}}, 1e-7});
+
+NVR_VALUE_TABLE(MinimaxAndGoals,
+    // min t s.t. F(x) <= t -> [4, 4], max F = 0
+    ValueCase{"fminimax(" MINIMAX_ ", [0.1 0.1])", {{4, 4}}, 1e-5},
+    // F = [(x-1)^2, (x+2)^2] -> x = -0.5
+    ValueCase{"fminimax(@(x) [(x-1)^2, (x+2)^2], 0)", {{-0.5}}, 1e-6},
+    // goal [1 1], weight [1 1] -> [1, 0.5]; weights [1 2], goal [1 2] -> [0.8284271263465687, 0.41421355917234925]
+    ValueCase{"fgoalattain(" GOAL_ ", [0 0], [1 1], [1 1])", {{1, 0.5}}, 1e-5},
+    ValueCase{"fgoalattain(" GOAL_ ", [0 0], 1, 1)", {{1, 0.5}}, 1e-5},
+    ValueCase{"fgoalattain(" GOAL_ ", [0 0], [1 2], [1 2])", {{0.8284271263465687, 0.41421355917234925}}, 1e-5});
+
+NVR_OUTPUTS_TABLE(ConstrainedOutputs,
+    OutputsCase{"[x, fval, flag] = fmincon(" F12_ ", [0 0], [1 1], 1)", {"x", "fval", "flag"},
+                {{{0, 1}}, {{2}}, {{1}}}, 1e-6},
+    OutputsCase{"[x, fval, maxf, flag] = fminimax(" MINIMAX_ ", [0.1 0.1])", {"fval", "maxf", "flag"},
+                {{{0}, {-64}, {-2}, {-8}, {0}}, {{0}}, {{1}}}, 1e-5},
+    OutputsCase{"[x, fval, gamma, flag] = fgoalattain(" GOAL_ ", [0 0], [1 2], [1 2])", {"fval", "gamma", "flag"},
+                {{{0.857864376269059}, {1.7157287525380853}}, {{-0.14213562373109234}}, {{1}}}, 1e-5},
+    // Constraints that no point satisfies: exit flag -2.
+    OutputsCase{"[x, fval, flag] = fmincon(" F12_ ", [0 0], [1 1; -1 -1], [1; -3])", {"flag"}, {{{-2}}}},
+    OutputsCase{"[x, fval, flag] = fmincon(" ROSEN_ ", [-1.2 1], [], [], [], [], [], [], [], optimset('MaxIter', 2))",
+                {"flag"}, {{{0}}}});
+
+NVR_ERROR_TABLE(ConstrainedMessages,
+    ErrorCase{"fmincon(@(x) x)", 4, "fmincon函数需要至少2个参数: fmincon(fun, x0, ...)"},
+    ErrorCase{"fminimax(@(x) x)", 4, "fminimax函数需要至少2个参数: fminimax(fun, x0, ...)"},
+    ErrorCase{"fgoalattain(@(x) x)", 4, "fgoalattain函数需要至少2个参数: fgoalattain(fun, x0, ...)"},
+    ErrorCase{"fseminf(@(x) x)", 4, "fseminf函数需要至少2个参数: fseminf(fun, x0, ...)"},
+    ErrorCase{"fmincon(@(x) x, [])", 4, "x0必须是向量或标量"},
+    ErrorCase{"fmincon(@(x) sum(x), [1 2], [1 2 3], 1)", 4, "约束矩阵的列数必须与变量维度一致"},
+    ErrorCase{"fmincon(@(x) sum(x), [1 2], [1 2; 3 4], 1)", 4, "约束矩阵与向量维度不匹配"},
+    ErrorCase{"fmincon(@(x) sum(x), [1 2], [1 2], undefined_q)", 1, "Cannot parse expression: undefined_q"},
+    ErrorCase{"fmincon(@(x) sum(x), [1 2], [1 2], 'a')", 4, "b必须是列向量"},
+    ErrorCase{"fmincon(@(x) sum(x), [1 2], [], [], [], [], [0 0 0])", 4, "边界向量长度必须等于变量维度"},
+    ErrorCase{"fmincon(@(x) sum(x), [1 2], [], [], [], [], [], [], @(x) x)", 4, "当前实现暂不支持nonlcon非线性约束"},
+    ErrorCase{"fminimax(@(x) x, 1, [], [], [], [], [], [], optimset(), 5)", 4, "当前实现不支持nonlcon参数"},
+    ErrorCase{"fminimax(@(x) x, 1, [], [], [], [], [], [], @(x) x, optimset())", 4, "当前实现不支持nonlcon参数"},
+    ErrorCase{"fseminf(@(x) x, 1, [], [], [], [], [], [], optimset(), 5)", 4, "当前实现不支持semi结构"},
+    ErrorCase{"fgoalattain(@(x) [x x x], 1, [1 2], 1)", 5, "goal向量长度与函数输出维度不匹配"},
+    ErrorCase{"fgoalattain(@(x) [x x x], 1, 1, [1 2])", 5, "weight向量长度与函数输出维度不匹配"},
+    ErrorCase{"fmincon(@(x) [x x], 1)", 5, "函数返回值无法转换为标量: @(x) [x x]"},
+    ErrorCase{"fminimax(@(x) [x; x], [1 2; 3 4])", 4, "x0必须是向量或标量"});
+
+}  // namespace

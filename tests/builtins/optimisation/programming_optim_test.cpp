@@ -1,0 +1,99 @@
+#include "../BuiltinCaseTables.h"
+
+// Linear, integer and quadratic programs. Expected values from
+// scipy.optimize under /usr/bin/python3 (linprog method='highs', milp,
+// minimize method='SLSQP'), or exact.
+
+namespace {
+
+using builtincases::ErrorCase;
+using builtincases::OutputsCase;
+using builtincases::ValueCase;
+
+NVR_VALUE_TABLE(LinearPrograms,
+    // linprog([-1,-1], A_ub=[[1,2],[-1,2]], b_ub=[2,1]) (x >= 0) -> [2, 0]
+    ValueCase{"linprog([-1 -1], [1 2; -1 2], [2; 1], [], [], [0 0])", {{2}, {0}}, 1e-9},
+    ValueCase{"linprog([-1 -1], [1 2; -1 2], [2 1], [], [], [0; 0], [])", {{2}, {0}}, 1e-9},
+    // linprog([-3,-5], A_ub=[[1,0],[0,2],[3,2]], b_ub=[4,12,18]) -> [2, 6]
+    ValueCase{"linprog([-3 -5], [1 0; 0 2; 3 2], [4; 12; 18], [], [], [0 0])", {{2}, {6}}, 1e-9},
+    // linprog([2,3,1], A_ub=[[-1,-1,0],[0,-1,-1]], b_ub=[-4,-3], A_eq=[[1,0,1]], b_eq=[3]) -> [2, 2, 1]
+    ValueCase{"linprog([2 3 1], [-1 -1 0; 0 -1 -1], [-4; -3], [1 0 1], 3, zeros(3, 1))", {{2}, {2}, {1}}, 1e-9},
+    // linprog([1,1], A_ub=[[-1,-1]], b_ub=[-2], bounds=[(0,1),(0,1)]) -> [1, 1]
+    ValueCase{"linprog([1 1], [-1 -1], -2, [], [], [0 0], [1 1])", {{1}, {1}}, 1e-9},
+    // linprog([1,2], A_eq=[[1,1]], b_eq=[1], bounds=[(-1,None),(-5,5)]) -> [6, -5]
+    ValueCase{"linprog([1 2], [], [], [1 1], 1, [-1 -5], [Inf 5])", {{6}, {-5}}, 1e-9},
+    // A short lb bounds its leading components only.
+    ValueCase{"linprog([1 0], [], [], [0 1], 2, 3)", {{3}, {2}}, 1e-9},
+    ValueCase{"linprog(1, [], [], [], [], -4, 7)", {{-4}}});
+
+NVR_VALUE_TABLE(IntegerPrograms,
+    // milp([-1,-1], A=[[-1,1],[3,2],[2,3]] <= [1,12,12], integrality all, x >= 0) -> [2, 2]
+    ValueCase{"intlinprog([-1 -1], [1 2], [-1 1; 3 2; 2 3], [1; 12; 12], [], [], [0 0], [])", {{2}, {2}}, 1e-12},
+    // milp([-5,-4,-3], [[2,3,1],[4,1,2],[3,4,2]] <= [5,11,8]) -> [2, 0, 1]
+    ValueCase{"intlinprog([-5 -4 -3], 1:3, [2 3 1; 4 1 2; 3 4 2], [5; 11; 8], [], [], [0 0 0], [])",
+              {{2}, {0}, {1}}, 1e-12},
+    // knapsack milp([-8,-11,-6,-4], [[5,7,4,3]] <= 14, 0 <= x <= 1) -> [0, 1, 1, 1]
+    ValueCase{"intlinprog([-8 -11 -6 -4], [1 2 3 4], [5 7 4 3], 14, [], [], zeros(1, 4), ones(1, 4))",
+              {{0}, {1}, {1}, {1}}, 1e-12},
+    // mixed: milp([-1,-2], x1+x2 <= 3.5, integrality [1,0], ub [inf, 1.2]) -> [2, 1.2]
+    ValueCase{"intlinprog([-1 -2], 1, [1 1], 3.5, [], [], [0 0], [Inf 1.2])", {{2}, {1.2}}, 1e-9},
+    ValueCase{"intlinprog([-1 -2], [1 1], [1 1], 3.5, [], [], [0 0], [Inf 1.2])", {{2}, {1.2}}, 1e-9});
+
+NVR_VALUE_TABLE(QuadraticPrograms,
+    // H = [1 -1; -1 2], f = [-2; -6]: minimize(..., method='SLSQP') -> [2/3, 4/3]
+    ValueCase{"quadprog([1 -1; -1 2], [-2; -6], [1 1; -1 2; 2 1], [2; 2; 3], [], [], [0; 0], [])",
+              {{2.0 / 3}, {4.0 / 3}}, 1e-9},
+    // unconstrained: H x = -f exactly -> [10, 8]
+    ValueCase{"quadprog([1 -1; -1 2], [-2; -6])", {{10}, {8}}, 1e-9},
+    // Only the symmetric part of H counts: [1 -2; 0 2] acts as [1 -1; -1 2].
+    ValueCase{"quadprog([1 -2; 0 2], [-2; -6])", {{10}, {8}}, 1e-9},
+    // x1 + x2 = 1 (SLSQP -> [-0.2, 1.2]), and the box [0, 1]^2 (-> [1, 1])
+    ValueCase{"quadprog([1 -1; -1 2], [-2; -6], [], [], [1 1], 1)", {{-0.2}, {1.2}}, 1e-9},
+    ValueCase{"quadprog([1 -1; -1 2], [-2; -6], [], [], [], [], [0 0], [1 1])", {{1}, {1}}, 1e-9},
+    ValueCase{"quadprog(2, -4)", {{2}}, 1e-12},
+    ValueCase{"quadprog(2, -4, [], [], [], [], 3, 5, 4)", {{3}}, 1e-12});
+
+NVR_OUTPUTS_TABLE(ProgramOutputs,
+    OutputsCase{"[x, fval, flag] = linprog([-3 -5], [1 0; 0 2; 3 2], [4; 12; 18], [], [], [0 0])",
+                {"x", "fval", "flag"}, {{{2}, {6}}, {{-36}}, {{1}}}, 1e-9},
+    // Infeasible and unbounded programs answer [] with exit flags -2 and -3.
+    OutputsCase{"[x, fval, flag] = linprog([-1 0], [1 1], -1, [], [], [0 0])", {"x", "flag"}, {{}, {{-2}}}},
+    OutputsCase{"[x, fval, flag] = linprog([-1 -1], [1 -1], 1, [], [], [0 0])", {"x", "flag"}, {{}, {{-3}}}},
+    OutputsCase{"[x, fval, flag] = linprog([-1 -1], [1 2; -1 2], [2; 1])", {"flag"}, {{{-3}}}},
+    OutputsCase{"[x, fval, flag] = intlinprog([-1 -1], [1 2], [-1 1; 3 2; 2 3], [1; 12; 12], [], [], [0 0], [])",
+                {"fval", "flag"}, {{{-4}}, {{1}}}},
+    OutputsCase{"[x, fval, flag] = intlinprog(1, 1, [], [], [], [], 0.2, 0.4)", {"x", "flag"}, {{}, {{-2}}}},
+    OutputsCase{"[x, fval, flag] = quadprog([1 -1; -1 2], [-2; -6], [1 1; -1 2; 2 1], [2; 2; 3], [], [], [0; 0], [])",
+                {"fval", "flag"}, {{{-8.222222222222221}}, {{1}}}, 1e-9},
+    OutputsCase{"[x, fval, flag] = quadprog([1 0; 0 1], [0; 0], [1 1], -3, [], [], [0 0], [])", {"x", "flag"}, {{}, {{-2}}}},
+    OutputsCase{"[x, fval, flag] = quadprog(0, -1)", {"flag"}, {{{-3}}}});
+
+NVR_ERROR_TABLE(ProgramMessages,
+    ErrorCase{"linprog([1 2], [1 2])", 4, "linprog函数需要至少3个参数: linprog(f, A, b)"},
+    ErrorCase{"linprog([], [1 2], 3)", 4, "目标函数系数必须是向量"},
+    ErrorCase{"linprog([1 2], 'a', 3)", 4, "A必须是矩阵"},
+    ErrorCase{"linprog([1 2], [1 2], [1 2; 3 4])", 4, "b必须是列向量"},
+    ErrorCase{"linprog([1 2], [1 2 3], 3)", 4, "A与目标函数长度不匹配"},
+    ErrorCase{"linprog([1 2], [1 2], [3; 4])", 4, "A和b的维度不匹配"},
+    ErrorCase{"linprog([1 2], [], [], [1 2 3], 1)", 4, "Aeq与目标函数长度不匹配"},
+    ErrorCase{"linprog([1 2], [], [], [1 2], [1 2])", 4, "Aeq和beq的维度不匹配"},
+    ErrorCase{"linprog([1 2], [], [], [1 2], 'a')", 4, "beq必须是列向量"},
+    ErrorCase{"linprog([1 2], [1 2], undefined_q)", 1, "Cannot parse expression: undefined_q"},
+    ErrorCase{"linprog([1 2], [1 2], 3, [], [], [], [], 'TolX')", 4, "无法解析优化选项: 'TolX'"},
+    ErrorCase{"intlinprog([1 2], 1, [1 2])", 4, "intlinprog函数需要至少4个参数: intlinprog(f, intcon, A, b, ...)"},
+    ErrorCase{"intlinprog([1 2 3], 4, [], [])", 4, "intcon索引4超出变量范围"},
+    ErrorCase{"intlinprog([1 2 3], 0, [], [])", 4, "intcon必须是正整数"},
+    ErrorCase{"intlinprog([1 2 3], 1.5, [], [])", 4, "intcon必须是整数"},
+    ErrorCase{"intlinprog([1 2 3], 1, [1 2], 3)", 4, "约束矩阵的列数必须与变量维度一致"},
+    ErrorCase{"intlinprog([1 2 3], 1, [1 2 3], [3; 4])", 4, "约束矩阵与向量维度不匹配"},
+    ErrorCase{"intlinprog([1 2 3], 1, [], [], [], [], 0)", 4, "边界向量长度必须等于变量维度"},
+    ErrorCase{"intlinprog([1 2 3], 1, [], [], [], [], [], [], [1 2])", 4, "初始点x0维度不正确"},
+    ErrorCase{"quadprog(1)", 4, "quadprog函数需要至少2个参数: quadprog(H, f, ...)"},
+    ErrorCase{"quadprog('a', 1)", 4, "H必须是矩阵"},
+    ErrorCase{"quadprog([1 2 3; 4 5 6], [1 2])", 4, "H必须是对称方阵"},
+    ErrorCase{"quadprog(eye(2), [1 2 3])", 4, "f必须是与H维度匹配的向量"},
+    ErrorCase{"quadprog(eye(2), [1 2], [], [], [], [], [0 0 0])", 4, "边界向量长度必须等于变量维度"},
+    ErrorCase{"quadprog(eye(2), [1 2], [], [], [], [], [], [], [1 2 3])", 4, "初始点x0维度不正确"},
+    ErrorCase{"quadprog(eye(2), [1 2], [], [], [], [], [1 0], [0 0])", 4, "下界不能大于上界"});
+
+}  // namespace
