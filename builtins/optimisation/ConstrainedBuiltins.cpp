@@ -110,7 +110,8 @@ Result ConstrainedBuiltins::scalarProblem(NVRExpressionEvaluator& ev, const Args
             return false;
         return !g || Derivatives::gradient(f, z, g, error);
     };
-    const SqpSolver::Outcome o = SqpSolver::solve(withGradient, nullptr, cons, x0, settings);
+    const SqpSolver::Outcome o = SqpSolver::solve(withGradient, nullptr, cons, x0, settings,
+                                                  [&objective] { return objective.evaluations(); });
     if (o.status == SqpSolver::Failed)
         return makeResult(ComputationError, o.error);
     OptimReport report(name);
@@ -206,7 +207,8 @@ Result ConstrainedBuiltins::vectorProblem(NVRExpressionEvaluator& ev, const Args
     }
     Eigen::VectorXd z0(n + 1);
     z0 << xs, t0;
-    const SqpSolver::Outcome o = SqpSolver::solve(last, bounded, cons.extended(1), z0, settings);
+    const SqpSolver::Outcome o = SqpSolver::solve(last, bounded, cons.extended(1), z0, settings,
+                                                  [&objective] { return objective.evaluations(); });
     if (o.status == SqpSolver::Failed)
         return makeResult(ComputationError, o.error);
     const Eigen::VectorXd x = o.z.head(n);

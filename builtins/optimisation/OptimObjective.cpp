@@ -1,13 +1,22 @@
 #include "builtins/optimisation/OptimObjective.h"
 
 #include "builtins/linalg/HandleArgument.h"
+#include "core/EvaluationResult.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
 
 OptimObjective::OptimObjective(NVRExpressionEvaluator& ev, const QString& argument, int rows, int cols)
     : m_ev(ev), m_rows(rows), m_cols(cols)
 {
-    const HandleArgument::Reading reading = HandleArgument::read(ev, argument);
+    HandleArgument::Reading reading = HandleArgument::read(ev, argument);
+    if (reading.kind == HandleArgument::Invalid) {
+        // A value that shows as a handle (a handle held in a variable or
+        // returned by an expression) is that handle.
+        const EvaluationResult value = ev.evaluate(argument);
+        const QString shown = value.status == Success ? value.value.toString().trimmed() : QString();
+        if (shown.startsWith(u'@'))
+            reading = HandleArgument::read(ev, shown);
+    }
     // A bare expression that does not evaluate is a body in x.
     m_text = reading.kind == HandleArgument::Invalid ? argument.trimmed() : HandleArgument::asHandle(reading);
     const ParsedFunctionHandle parsed = parseFunctionHandle(m_text);

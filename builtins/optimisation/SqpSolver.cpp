@@ -42,7 +42,7 @@ void updateHessian(Eigen::MatrixXd& B, const Eigen::VectorXd& s, Eigen::VectorXd
 
 SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequalities& inequalities,
                                     const LinearConstraints& cons, const Eigen::VectorXd& start,
-                                    const OptimSettings& settings)
+                                    const OptimSettings& settings, const std::function<int()>& spent)
 {
     Outcome out;
     const Eigen::Index n = start.size();
@@ -72,7 +72,7 @@ SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequaliti
     double rho = 1.0;
     const double feasTol = std::max(settings.TolFun, 1e-10);
     out.status = Limit;
-    while (out.iterations < settings.MaxIter) {
+    while (out.iterations < settings.MaxIter && spent() < settings.MaxFunEvals) {
         // The step problem: min 0.5 d'Bd + g'd with the linear constraints
         // shifted to d, and c + J d <= 0 appended to the inequalities.
         LinearConstraints sub(n);

@@ -32,6 +32,9 @@ public:
         QString error;
     };
 
+    // `spent` tells how many function evaluations the run has used, for
+    // the MaxFunEvals limit.
     static Outcome solve(const Objective& objective, const Inequalities& inequalities, const LinearConstraints& cons,
-                         const Eigen::VectorXd& start, const OptimSettings& settings);
+                         const Eigen::VectorXd& start, const OptimSettings& settings,
+                         const std::function<int()>& spent);
 };

@@ -55,6 +55,10 @@ NVR_OUTPUTS_TABLE(ConstrainedOutputs,
     // Constraints that no point satisfies: exit flag -2.
     OutputsCase{"[x, fval, flag] = fmincon(" F12_ ", [0 0], [1 1; -1 -1], [1; -3])", {"flag"}, {{{-2}}}},
     OutputsCase{"[x, fval, flag] = fmincon(" ROSEN_ ", [-1.2 1], [], [], [], [], [], [], [], optimset('MaxIter', 2))",
+                {"flag"}, {{{0}}}},
+    OutputsCase{"[x, fval, flag] = fmincon(" ROSEN_ ", [-1.2 1], [], [], [], [], [], [], [], optimset('MaxFunEvals', 20))",
+                {"flag"}, {{{0}}}},
+    OutputsCase{"[x, fval, mf, flag] = fminimax(" MINIMAX_ ", [0.1 0.1], [], [], [], [], [], [], optimset('MaxIter', 1))",
                 {"flag"}, {{{0}}}});
 
 NVR_ERROR_TABLE(ConstrainedMessages,

@@ -108,11 +108,45 @@ TEST_F(OptimOptionsTest, CallsOfTheFunctionLeaveTheWorkspaceAsItWas)
 {
     given({"x = 42;", "t = [1 2 3];"});
     const QStringList before = store.getVariableNames();
+    // Nothing reaches the workspace panel while the handle is called.
+    int notices = 0;
+    const auto count = [&notices](const QString&) { ++notices; };
+    QObject::connect(&store, &WorkspaceStore::variableAdded, count);
+    QObject::connect(&store, &WorkspaceStore::variableChanged, count);
+    QObject::connect(&store, &WorkspaceStore::variableRemoved, count);
+    QObject::connect(&store, &WorkspaceStore::variableOverwritten, count);
     run(QStringLiteral("fzero(@(t) t^2 - 2, [0 2])"));
     run(QStringLiteral("fminsearch(@(x) sum((x - [1 2]).^2), [0 0])"));
+    run(QStringLiteral("lsqcurvefit(@(p, t) p(1)*t, 1, [1 2], [2 4])"));
+    EXPECT_EQ(notices, 0);
     EXPECT_EQ(store.getVariableNames(), before);
     EXPECT_EQ(store.getVariable("x").data.toDouble(), 42);
     EXPECT_TRUE(matrixNear(store.getVariable("t").data.value<NVRMatrixDouble>(), rows({{1, 2, 3}})));
+}
+
+}  // namespace
+
+namespace {
+
+class OptimHandleArguments : public EvaluatorFixture {
+protected:
+    double valueOf(const char* text)
+    {
+        const EvaluationResult r = run(QString::fromUtf8(text));
+        EXPECT_EQ(r.status, Success) << text << ": " << r.errorMessage.toStdString();
+        double x = 0;
+        EXPECT_TRUE(r.toDouble(&x)) << text;
+        return x;
+    }
+};
+
+TEST_F(OptimHandleArguments, HandleTextsHeldInVariablesAreCalled)
+{
+    given({"g = '@(x) x^2 - 3';", "c = 'cos';"});
+    // brentq(lambda x: x**2-3, 0, 2), brentq(np.cos, 1, 2)
+    EXPECT_NEAR(valueOf("fzero(g, [0 2])"), 1.7320508075688772, 1e-12);
+    EXPECT_NEAR(valueOf("fzero(c, [1 2])"), 1.5707963267948966, 1e-12);
+    EXPECT_NEAR(valueOf("fminbnd(g, -1, 1)"), 0.0, 1e-6);
 }
 
 }  // namespace
