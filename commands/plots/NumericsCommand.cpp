@@ -76,6 +76,10 @@ bool NumericsCommand::compute(const QString& task, QVariantMap data, ConsoleOutp
         if (why.isEmpty())
             why = QStringLiteral("Python不可用");
         reportError(why, console);
+        if (why.contains(QLatin1String("No module named")))
+            outputText(QStringLiteral("提示: 需要 numpy 和 scipy，可使用 install numpy、install scipy 安装，"
+                                      "或运行 pydiag 检查Python环境"),
+                       console);
         return false;
     }
     *result = r.result.toMap();
