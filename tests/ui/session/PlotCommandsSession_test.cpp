@@ -74,7 +74,7 @@ NVR_SESSION_TABLE(
     Case{"plot_session([1 2 3])", {}, {">>> Plotting in session..."}, {}, {}, {"ans"}, kRoutes},
     Case{"subplot_session(2, 1, 2)", {}, {">>> Creating subplot in session..."}, {}, {}, {"ans"}, kRoutes},
     Case{"sphere(10)", {}, {"Creating sphere (resolution: 10)"}, {}, {}, {"ans"}, kRoutes},
-    Case{"zlim auto", {}, {"Z轴范围已设置为自动"}, {}, {}, {"ans"}, kRoutes},
+    Case{"xlim auto", {}, {"X轴范围已设置为自动"}, {}, {}, {"ans"}, kRoutes},
     Case{"cla", {}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"close all", {}, {"所有图形窗口已关闭"}, {}, {}, {"ans"}, kRoutes},
     Case{"plotmode", {}, {"Current plot mode: independent"}, {}, {}, {}, kRoutes},
