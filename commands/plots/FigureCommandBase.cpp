@@ -3,19 +3,17 @@
 #include "commands/ConsoleAccess.h"
 #include "commands/plots/CallArguments.h"
 #include "commands/plots/FigureDisplay.h"
+#include "commands/signal/PythonSnippetRunner.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 #include "python/PrivateFolder.h"
-#include "python/PythonChannel.h"
-#include "python/PythonLiteral.h"
 #include "python/PythonNameChecker.h"
 
 #include <stdexcept>
 
 namespace {
 
-constexpr int kStartTimeoutMs = 5000;
 constexpr int kRunTimeoutMs = 20000;
 
 } // namespace
@@ -82,24 +80,13 @@ bool FigureCommandBase::apply(const QString& op, QVariantMap data, ConsoleOutput
         reportError(QStringLiteral("无法创建图像文件夹"), console);
         return false;
     }
-    data.insert(QStringLiteral("op"), op);
     data.insert(QStringLiteral("folder"), folder);
-    QString json;
-    QString error;
-    if (!PythonLiteral::toJson(data, &json, &error)) {
-        reportError(error, console);
-        return false;
-    }
-    const PythonExchangeResult r =
-        PythonChannel::shared().call(QStringLiteral("figure"), json, kStartTimeoutMs, kRunTimeoutMs);
+    const SnippetResult r = PythonSnippetRunner::run(QStringLiteral("figure"), op, {data}, kRunTimeoutMs);
     if (!r.ok) {
-        QString why = r.message.trimmed();
-        if (why.isEmpty())
-            why = r.errorOutput.trimmed();
-        reportError(why.isEmpty() ? QStringLiteral("Python不可用") : why, console);
+        reportError(r.message, console);
         return false;
     }
-    const QVariantMap answer = r.result.toMap();
+    const QVariantMap& answer = r.answer;
     if (reply)
         *reply = answer;
     if (answer.contains(QStringLiteral("note")))

@@ -5,18 +5,10 @@
 #include "commands/ConsoleAccess.h"
 #include "commands/plots/HandleTranslator.h"
 #include "core/NVRMatrixDouble.h"
-#include "python/PythonChannel.h"
-#include "python/PythonLiteral.h"
+#include "commands/signal/PythonSnippetRunner.h"
 
 #include <cmath>
 #include <limits>
-
-namespace {
-
-constexpr int kStartTimeoutMs = 5000;
-constexpr int kRunTimeoutMs = 10000;
-
-} // namespace
 
 NumericsCommand::NumericsCommand(const QString& name, const QString& description)
     : AbstractCommand(name, description)
@@ -58,31 +50,18 @@ bool NumericsCommand::translateHandle(const QString& argument, const QStringList
 bool NumericsCommand::compute(const QString& task, QVariantMap data, ConsoleOutput* console,
                               QVariantMap* result) const
 {
-    data.insert(QStringLiteral("task"), task);
-    QString json;
-    QString error;
-    if (!PythonLiteral::toJson(data, &json, &error)) {
-        reportError(error, console);
-        return false;
-    }
-    const PythonExchangeResult r =
-        PythonChannel::shared().call(QStringLiteral("numerics"), json, kStartTimeoutMs, kRunTimeoutMs);
+    const SnippetResult r = PythonSnippetRunner::run(QStringLiteral("numerics"), task, {data});
     if (!r.output.trimmed().isEmpty())
         outputText(r.output.trimmed(), console);
     if (!r.ok) {
-        QString why = r.message.trimmed();
-        if (why.isEmpty())
-            why = r.errorOutput.trimmed();
-        if (why.isEmpty())
-            why = QStringLiteral("Python不可用");
-        reportError(why, console);
-        if (why.contains(QLatin1String("No module named")))
+        reportError(r.message, console);
+        if (r.message.contains(QLatin1String("No module named")))
             outputText(QStringLiteral("提示: 需要 numpy 和 scipy，可使用 install numpy、install scipy 安装，"
                                       "或运行 pydiag 检查Python环境"),
                        console);
         return false;
     }
-    *result = r.result.toMap();
+    *result = r.answer;
     for (const QString& key : {QStringLiteral("notes"), QStringLiteral("warnings")})
         for (const QVariant& w : result->value(key).toList())
             outputText(QStringLiteral("警告: %1").arg(w.toString()), console);

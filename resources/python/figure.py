@@ -285,19 +285,20 @@ OPS = {
 
 
 def handle(data, ns):
-    op = data.get('op')
+    # The snippet runner's request: {"snippet": operation, "args": [values]}.
+    op = data.get('snippet')
     if op not in OPS:
-        raise ValueError('不支持的绘图操作: %s' % op)
+        return {'refused': '不支持的绘图操作: %s' % str(op)[:40]}
+    d = (data.get('args') or [{}])[0]
     extra = OPS[op]({k: _decode(v) if k != 'args' else [_decode(a) for a in v]
-                     for k, v in data.items()}) or {}
+                     for k, v in d.items()}) or {}
     reply = {'figure': None, 'image': None}
     reply.update(extra)
-    if extra.get('render', True) and (op != 'close'):
+    if extra.get('render', True):
         fig = _figure()
-        folder = data['folder']
         # A new file per drawing, so no viewer can show a stale cached image.
         _counter[0] += 1
-        path = os.path.join(folder, 'nvr_figure_%d_%d.png' % (fig.number, _counter[0]))
+        path = os.path.join(d['folder'], 'nvr_figure_%d_%d.png' % (fig.number, _counter[0]))
         fig.savefig(path, dpi=100)
         old = _files.get(fig.number)
         _files[fig.number] = path

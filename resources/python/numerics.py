@@ -431,12 +431,25 @@ TASKS = {
 }
 
 
+def _decode(value):
+    # Packed doubles of a large matrix, in column order.
+    if isinstance(value, dict) and set(value) == {'__nvr_f64__', 'shape'}:
+        import base64
+        raw = np.frombuffer(base64.b64decode(value['__nvr_f64__']), dtype='<f8')
+        return raw.reshape(value['shape'], order='F').astype(float)
+    if isinstance(value, dict):
+        return {k: _decode(v) for k, v in value.items()}
+    return value
+
+
 def handle(data, ns):
-    task = data.get('task')
+    # The snippet runner's request: {"snippet": task, "args": [values]}.
+    task = data.get('snippet')
     if task not in TASKS:
-        raise ValueError('不支持的计算: %s' % task)
+        return {'refused': '不支持的计算: %s' % str(task)[:40]}
+    args = data.get('args') or [{}]
     with warnings.catch_warnings(record=True) as caught:
         warnings.simplefilter('always')
-        result = TASKS[task](data)
+        result = TASKS[task](_decode(args[0]))
     result['warnings'] = [str(w.message) for w in caught]
     return result
