@@ -3,6 +3,8 @@
 // the comments); plot commands store nothing in "ans".
 #include "SessionRoutes.h"
 
+#include "core/VariantValues.h"
+
 using sessiontest::Case;
 using sessiontest::Var;
 
@@ -90,3 +92,60 @@ NVR_SESSION_TABLE(
     Case{"pyenv", {}, {"=== Python环境信息 ===", "✅ 环境检查完成"}, {}, {}, {}, kRoutes},
     Case{"pysetup path", {}, {"Nuvrel按以下顺序查找Python:"}, {}, {}, {}, kRoutes},
     Case{"pysetup PATH", {}, {"未知选项。用法: pysetup [install|path|packages]"}, {}, {}, {}, kRoutes});
+
+namespace {
+
+struct SameValueCase {
+    const char* call; // typed alone it runs the command; assigned, the built-in
+    double tol;
+};
+
+void PrintTo(const SameValueCase& c, std::ostream* os) { *os << c.call; }
+
+class CommandAndBuiltin : public ::testing::TestWithParam<SameValueCase> {};
+
+// Where a command and a built-in share a name, both routes give one value.
+TEST_P(CommandAndBuiltin, GiveTheSameValue)
+{
+    uitest::Session s;
+    const QString call = QString::fromUtf8(GetParam().call);
+    s.type(call);
+    s.type(QStringLiteral("r = ") + call);
+    WorkspaceStore* ws = s.workspace->store();
+    ASSERT_TRUE(ws->hasVariable(QStringLiteral("ans"))) << s.output().toStdString();
+    ASSERT_TRUE(ws->hasVariable(QStringLiteral("r"))) << s.output().toStdString();
+    NVRMatrixDouble a;
+    NVRMatrixDouble r;
+    const auto read = [ws](const QString& name, NVRMatrixDouble* m) {
+        const WorkspaceVariable v = ws->getVariable(name);
+        if (VariantValues::toMatrix(v.data, m))
+            return;
+        *m = NVRMatrixDouble(1, 1, v.data.toDouble());
+    };
+    read(QStringLiteral("ans"), &a);
+    read(QStringLiteral("r"), &r);
+    ASSERT_EQ(a.rows(), r.rows()) << s.output().toStdString();
+    ASSERT_EQ(a.cols(), r.cols());
+    const std::vector<double> av = a.toStdVector();
+    const std::vector<double> rv = r.toStdVector();
+    for (std::size_t k = 0; k < av.size(); ++k)
+        EXPECT_NEAR(av[k], rv[k], GetParam().tol) << k;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CommandAndBuiltin,
+    ::testing::ValuesIn(std::vector<SameValueCase>{
+        {"integral(@(x) exp(-x.^2), 0, 1)", 1e-9},
+        {"fzero(@(x) cos(x)-x, 0.5)", 1e-12},
+        {"fzero(@(x) x.^2-2, [0 2])", 1e-12},
+        {"fminbnd(@(x) (x-1).^2, 0, 3)", 1e-4},
+        {"fminsearch(@(x) sum((x-[1 2]).^2), [0 0])", 1e-3},
+        {"fminunc(@(x) sum((x-[1 2]).^2), [0 0])", 1e-5},
+        {"fsolve(@(x) [x(1)+x(2)-3, x(1)-x(2)-1], [0 0])", 1e-8},
+        {"linprog([-1 -1], [1 2; -1 2], [2;1], [], [], [0;0])", 1e-8},
+        {"lsqnonneg([1 2;3 4;5 6], [1;2;3])", 1e-10},
+        {"lsqlin([1 2;3 4;5 6], [1;2;2], [], [], [], [], [0;0], [10;10])", 1e-7},
+    }),
+    nvrtest::namedBy(&SameValueCase::call));
+
+} // namespace
