@@ -1,10 +1,14 @@
 #include "builtins/linalg/DecompositionBuiltins.h"
 
 #include "builtins/linalg/LinalgArguments.h"
+#include "builtins/linalg/MatrixNorms.h"
+#include "builtins/linalg/SpectralKernels.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <Eigen/Eigenvalues>
+
+#include <algorithm>
 
 using Result = DecompositionBuiltins::Result;
 using Args = DecompositionBuiltins::Args;
@@ -175,24 +179,113 @@ Result DecompositionBuiltins::evaluateHess(NVRExpressionEvaluator& ev, const Arg
     }
 }
 
-Result DecompositionBuiltins::evaluateEigs(NVRExpressionEvaluator&, const Args&)
+namespace {
+
+// k of eigs and svds: a positive whole number; min(limit, 6) by default.
+bool readCount(NVRExpressionEvaluator& ev, const Args& args, Eigen::Index limit, const char* name,
+               Eigen::Index* k, Result* failure)
 {
-    return makeResult(Unsupported, tr("eigs函数暂未实现"));
+    *k = std::min<Eigen::Index>(limit, 6);
+    if (args.size() < 2)
+        return true;
+    double x = 0.0;
+    if (!LinalgArguments::readScalar(ev, args.at(1), tr("%1的k必须是正整数").arg(QLatin1String(name)), &x, failure))
+        return false;
+    int q = 0;
+    if (!isNearInteger(x, &q) || q <= 0) {
+        *failure = makeResult(ArgumentError, tr("%1的k必须是正整数").arg(QLatin1String(name)));
+        return false;
+    }
+    *k = std::min<Eigen::Index>(limit, q);
+    return true;
 }
 
-Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator&, const Args&)
+}  // namespace
+
+// eigs(A[, k]): the k eigenvalues of largest modulus (6 by default) as a
+// column, largest first.
+Result DecompositionBuiltins::evaluateEigs(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return makeResult(Unsupported, tr("ldl函数暂未实现"));
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr("eigs函数需要1或2个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("eigs函数需要矩阵参数"), &a, &failure))
+        return failure;
+    if (!a.isSquare())
+        return makeResult(ArgumentError, tr("eigs函数需要方阵"));
+    Eigen::Index k = 0;
+    if (!readCount(ev, args, a.rows(), "eigs", &k, &failure))
+        return failure;
+    try {
+        const Eigen::VectorXcd values = SpectralKernels::eigenvaluesByModulus(a.eigen()).head(k);
+        Result out = matrixResult(NVRMatrixDouble(Eigen::MatrixXd(values.real())));
+        if (values.size() > 0 && values.imag().cwiseAbs().maxCoeff() > 1e-10 * std::max(1.0, values.cwiseAbs().maxCoeff()))
+            out.errorMessage = tr("警告: 特征值含复数，存储值只保留实部");
+        return out;
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("eigs计算错误: %1", e);
+    }
 }
 
-Result DecompositionBuiltins::evaluateSchur(NVRExpressionEvaluator&, const Args&)
+// [L, D, P] = ldl(A) with P' * A * P = L * D * L' for a symmetric A.
+Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return makeResult(Unsupported, tr("schur函数暂未实现"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!readOne(ev, args, "ldl函数需要1个参数", "ldl函数需要矩阵参数", &a, &failure))
+        return failure;
+    if (!a.isSquare())
+        return makeResult(ArgumentError, tr("ldl函数需要方阵"));
+    try {
+        Eigen::MatrixXd l, d, p;
+        if (!SpectralKernels::ldl(a.eigen(), &l, &d, &p))
+            return makeResult(ComputationError, tr("LDL分解失败（矩阵必须是对称的，且不需要2×2主元）"));
+        NVRMatrixDouble shown(l);
+        return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(l), NVRMatrixDouble(d), NVRMatrixDouble(p)});
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("LDL分解错误: %1", e);
+    }
 }
 
-Result DecompositionBuiltins::evaluateSvds(NVRExpressionEvaluator&, const Args&)
+// [U, T] = schur(A) with A = U * T * U'; one output shows T.
+Result DecompositionBuiltins::evaluateSchur(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return makeResult(Unsupported, tr("svds函数暂未实现"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!readOne(ev, args, "schur函数需要1个参数", "schur函数需要矩阵参数", &a, &failure))
+        return failure;
+    if (!a.isSquare())
+        return makeResult(ArgumentError, tr("schur函数需要方阵"));
+    try {
+        Eigen::MatrixXd u, t;
+        if (!SpectralKernels::realSchur(a.eigen(), &u, &t))
+            return makeResult(ComputationError, tr("Schur分解未收敛"));
+        NVRMatrixDouble shown(t);
+        return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(u), NVRMatrixDouble(t)});
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("Schur分解错误: %1", e);
+    }
+}
+
+// svds(A[, k]): the k largest singular values (6 by default) as a column.
+Result DecompositionBuiltins::evaluateSvds(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, tr("svds函数需要1或2个参数"));
+    NVRMatrixDouble a;
+    Result failure;
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("svds函数需要矩阵参数"), &a, &failure))
+        return failure;
+    Eigen::Index k = 0;
+    if (!readCount(ev, args, std::min(a.rows(), a.cols()), "svds", &k, &failure))
+        return failure;
+    try {
+        const Eigen::VectorXd s = MatrixNorms::singularValues(a.eigen());
+        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(s.head(k))));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught("svds计算错误: %1", e);
+    }
 }
 
 void DecompositionBuiltins::registerAll()

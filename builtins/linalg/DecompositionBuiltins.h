@@ -7,8 +7,8 @@
 
 class NVRExpressionEvaluator;
 
-// Factorisations: chol, lu, qr, svd and hess, plus the reserved names eigs,
-// ldl, schur and svds. Factors with several outputs come as a multi-output
+// Factorisations and partial spectra: chol, lu, qr, svd, hess, schur, ldl,
+// eigs and svds. Factors with several outputs come as a multi-output
 // Result whose primary value is what a one-output call shows.
 class DecompositionBuiltins {
 public:

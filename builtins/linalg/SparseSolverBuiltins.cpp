@@ -8,6 +8,7 @@
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseLU>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -78,8 +79,8 @@ bool readIterationLimits(NVRExpressionEvaluator& ev, const Args& args, double* t
 
 // Solves every column of b with one iterative solver; a column that does
 // not reach tol within maxit iterations ends the call with the counts.
-template <typename Solver>
-Result solveIteratively(NVRExpressionEvaluator& ev, const Args& args, const SolverTexts& texts)
+Result solveIteratively(NVRExpressionEvaluator& ev, const Args& args, const SolverTexts& texts,
+                        SparseSolverBuiltins::Iterative method)
 {
     System s;
     Result failure;
@@ -88,33 +89,46 @@ Result solveIteratively(NVRExpressionEvaluator& ev, const Args& args, const Solv
     if (!readSystem(ev, args, texts, &s, &failure) || !readIterationLimits(ev, args, &tol, &maxit, &failure))
         return failure;
     try {
-        const Sparse a = SparseSolverBuiltins::toSparseMatrix(s.a);
-        Solver solver;
-        solver.setTolerance(tol);
-        solver.setMaxIterations(maxit);
-        solver.compute(a);
-        Eigen::MatrixXd x(s.a.cols(), s.b.cols());
-        for (Eigen::Index j = 0; j < x.cols(); ++j) {
-            const Eigen::VectorXd b = s.b.eigen().col(j);
-            if (b.isZero(0.0)) {
-                x.col(j).setZero();
-                continue;
-            }
-            x.col(j) = solver.solveWithGuess(b, Eigen::VectorXd::Zero(b.size()));
-            if (solver.info() == Eigen::NoConvergence)
-                return makeResult(ComputationError,
-                                  QStringLiteral("%1：%2次迭代内未收敛到容差%3（相对残差%4）")
-                                      .arg(QString::fromUtf8(texts.failed))
-                                      .arg(solver.iterations())
-                                      .arg(tol, 0, 'g', 6)
-                                      .arg(solver.error(), 0, 'g', 6));
-            if (solver.info() != Eigen::Success || !x.col(j).allFinite())
-                return makeResult(ComputationError, QString::fromUtf8(texts.failed));
-        }
-        return matrixResult(NVRMatrixDouble(std::move(x)));
+        SparseSolverBuiltins::IterativeSolve r = SparseSolverBuiltins::solveIterative(
+            method, SparseSolverBuiltins::toSparseMatrix(s.a), s.b.eigen(), tol, maxit);
+        if (r.brokeDown)
+            return makeResult(ComputationError, QString::fromUtf8(texts.failed));
+        if (!r.converged)
+            return makeResult(ComputationError, QStringLiteral("%1：%2次迭代内未收敛到容差%3（相对残差%4）")
+                                                    .arg(QString::fromUtf8(texts.failed))
+                                                    .arg(r.iterations)
+                                                    .arg(tol, 0, 'g', 6)
+                                                    .arg(r.error, 0, 'g', 6));
+        return matrixResult(NVRMatrixDouble(std::move(r.x)));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(texts.caught, e);
     }
+}
+
+template <typename Solver>
+SparseSolverBuiltins::IterativeSolve runSolver(const Sparse& a, const Eigen::MatrixXd& b, double tol, int maxit)
+{
+    SparseSolverBuiltins::IterativeSolve out;
+    Solver solver;
+    solver.setTolerance(tol);
+    solver.setMaxIterations(maxit);
+    solver.compute(a);
+    out.x.resize(a.cols(), b.cols());
+    for (Eigen::Index j = 0; j < b.cols(); ++j) {
+        const Eigen::VectorXd column = b.col(j);
+        if (column.isZero(0.0)) {
+            out.x.col(j).setZero();
+            continue;
+        }
+        out.x.col(j) = solver.solveWithGuess(column, Eigen::VectorXd::Zero(column.size()));
+        out.iterations = std::max(out.iterations, int(solver.iterations()));
+        out.error = std::max(out.error, solver.error());
+        if (solver.info() == Eigen::NoConvergence)
+            out.converged = false;
+        else if (solver.info() != Eigen::Success || !out.x.col(j).allFinite())
+            out.brokeDown = true;
+    }
+    return out;
 }
 
 }  // namespace
@@ -132,16 +146,47 @@ Sparse SparseSolverBuiltins::toSparseMatrix(const NVRMatrixDouble& a)
     return s;
 }
 
+SparseSolverBuiltins::IterativeSolve SparseSolverBuiltins::solveIterative(Iterative method, const Sparse& a,
+                                                                         const Eigen::MatrixXd& b, double tol,
+                                                                         int maxit)
+{
+    if (method == Iterative::BiCgStab)
+        return runSolver<Eigen::BiCGSTAB<Sparse>>(a, b, tol, maxit);
+    return runSolver<Eigen::ConjugateGradient<Sparse, Eigen::Lower | Eigen::Upper>>(a, b, tol, maxit);
+}
+
+bool SparseSolverBuiltins::solveLu(const Sparse& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* x)
+{
+    Sparse m = a;
+    m.makeCompressed();
+    Eigen::SparseLU<Sparse> lu;
+    lu.analyzePattern(m);
+    lu.factorize(m);
+    if (lu.info() != Eigen::Success)
+        return false;
+    *x = lu.solve(b);
+    return lu.info() == Eigen::Success;
+}
+
+bool SparseSolverBuiltins::solveCholesky(const Sparse& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* x)
+{
+    const Eigen::SimplicialLLT<Sparse> llt(a);
+    if (llt.info() != Eigen::Success)
+        return false;
+    *x = llt.solve(b);
+    return llt.info() == Eigen::Success;
+}
+
 Result SparseSolverBuiltins::evaluateSpbicg(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const SolverTexts texts{"spbicg函数需要至少2个参数", "BiCGSTAB求解失败", "BiCGSTAB求解错误: %1"};
-    return solveIteratively<Eigen::BiCGSTAB<Sparse>>(ev, args, texts);
+    return solveIteratively(ev, args, texts, Iterative::BiCgStab);
 }
 
 Result SparseSolverBuiltins::evaluateSpcg(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const SolverTexts texts{"spcg函数需要至少2个参数", "CG求解失败", "CG求解错误: %1"};
-    return solveIteratively<Eigen::ConjugateGradient<Sparse, Eigen::Lower | Eigen::Upper>>(ev, args, texts);
+    return solveIteratively(ev, args, texts, Iterative::ConjugateGradient);
 }
 
 Result SparseSolverBuiltins::evaluateSpchol(NVRExpressionEvaluator& ev, const Args& args)
@@ -155,12 +200,9 @@ Result SparseSolverBuiltins::evaluateSpchol(NVRExpressionEvaluator& ev, const Ar
     try {
         if (s.a.isEmpty())
             return matrixResult(NVRMatrixDouble(0, s.b.cols()));
-        const Eigen::SimplicialLLT<Sparse> llt(toSparseMatrix(s.a));
-        if (llt.info() != Eigen::Success)
+        Eigen::MatrixXd x;
+        if (!solveCholesky(toSparseMatrix(s.a), s.b.eigen(), &x))
             return makeResult(ComputationError, QString::fromUtf8(texts.failed));
-        Eigen::MatrixXd x = llt.solve(s.b.eigen());
-        if (llt.info() != Eigen::Success)
-            return makeResult(ComputationError, QStringLiteral("Cholesky求解失败"));
         return matrixResult(NVRMatrixDouble(std::move(x)));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(texts.caught, e);
@@ -178,16 +220,9 @@ Result SparseSolverBuiltins::evaluateSpsolve(NVRExpressionEvaluator& ev, const A
     try {
         if (s.a.isEmpty())
             return matrixResult(NVRMatrixDouble(0, s.b.cols()));
-        Sparse a = toSparseMatrix(s.a);
-        a.makeCompressed();
-        Eigen::SparseLU<Sparse> lu;
-        lu.analyzePattern(a);
-        lu.factorize(a);
-        if (lu.info() != Eigen::Success)
+        Eigen::MatrixXd x;
+        if (!solveLu(toSparseMatrix(s.a), s.b.eigen(), &x))
             return makeResult(ComputationError, QString::fromUtf8(texts.failed));
-        Eigen::MatrixXd x = lu.solve(s.b.eigen());
-        if (lu.info() != Eigen::Success)
-            return makeResult(ComputationError, QStringLiteral("SparseLU求解失败"));
         return matrixResult(NVRMatrixDouble(std::move(x)));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(texts.caught, e);

@@ -28,5 +28,21 @@ public:
     // The non-zero elements of a dense matrix.
     static Eigen::SparseMatrix<double> toSparseMatrix(const NVRMatrixDouble& a);
 
+    // The solvers themselves, shared with the commands of the same names.
+    enum class Iterative { ConjugateGradient, BiCgStab };
+    struct IterativeSolve {
+        Eigen::MatrixXd x;       // the best solution found, one column per right-hand side
+        int iterations = 0;      // the most any column took
+        double error = 0.0;      // the largest estimated relative residual
+        bool converged = true;   // every column reached tol within maxit
+        bool brokeDown = false;  // a column ended without a finite solution
+    };
+    static IterativeSolve solveIterative(Iterative method, const Eigen::SparseMatrix<double>& a,
+                                         const Eigen::MatrixXd& b, double tol, int maxit);
+    // Sparse LU (COLAMD ordering) and simplicial Cholesky of the lower
+    // triangle; false when the factorisation or the solve fails.
+    static bool solveLu(const Eigen::SparseMatrix<double>& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* x);
+    static bool solveCholesky(const Eigen::SparseMatrix<double>& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* x);
+
     static void registerAll();
 };

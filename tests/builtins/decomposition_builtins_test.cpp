@@ -98,13 +98,54 @@ TEST_F(Decompositions, HessenbergMatchesUpToSigns)
     EXPECT_LT((var("hess(H0)") - h).norm(), 0.0 + 1e-15);
 }
 
-TEST_F(Decompositions, ReservedNamesSayTheyAreNotImplemented)
+TEST_F(Decompositions, SchurGivesAnOrthogonalQuasiTriangularForm)
 {
-    for (const char* name : {"eigs", "ldl", "schur", "svds"}) {
-        const EvaluationResult r = run(QStringLiteral("%1(A)").arg(QLatin1String(name)));
-        EXPECT_NE(r.status, Success) << name;
-    }
-    EXPECT_EQ(run(QStringLiteral("ldl(A)")).errorMessage, QStringLiteral("ldl函数暂未实现"));
+    given({"[U, T] = schur(A);"});
+    const Eigen::MatrixXd u = var("U");
+    const Eigen::MatrixXd t = var("T");
+    EXPECT_TRUE(orthogonal(u));
+    EXPECT_LT((u * t * u.transpose() - var("A")).norm(), 1e-12);
+    EXPECT_TRUE(upper(t, 1));
+    // scipy.linalg.schur(A)[0]: the same LAPACK routine gives the same form
+    const Eigen::Vector4d diagonal(3.29010091, 3.29010091, 9.82350729, 8.59629089);
+    EXPECT_LT((t.diagonal() - diagonal).cwiseAbs().maxCoeff(), 1e-8);
+    EXPECT_NEAR(std::abs(t(1, 0)), 4.225172, 1e-6);
+    EXPECT_EQ(run(QStringLiteral("schur(B)")).status, ArgumentError);
+}
+
+TEST_F(Decompositions, LdlFactorsASymmetricMatrixWithItsPermutation)
+{
+    given({"S = [4 12 -16; 12 37 -43; -16 -43 98];", "[L, D, P] = ldl(S);"});
+    const Eigen::MatrixXd l = var("L");
+    const Eigen::MatrixXd d = var("D");
+    const Eigen::MatrixXd p = var("P");
+    EXPECT_LT((p.transpose() * var("S") * p - l * d * l.transpose()).norm(), 1e-10);
+    EXPECT_TRUE(upper(l.transpose()));
+    EXPECT_TRUE(l.diagonal().isOnes());
+    // The largest diagonal element (98) is the first pivot; det(S) = 36.
+    EXPECT_DOUBLE_EQ(d(0, 0), 98.0);
+    EXPECT_NEAR(d.diagonal().prod(), 36.0, 1e-9);
+    EXPECT_NE(run(QStringLiteral("ldl([1 2; 3 4])")).status, Success);
+}
+
+TEST_F(Decompositions, EigsAndSvdsGiveTheLargestPartOfTheSpectrum)
+{
+    // sorted(np.linalg.eigvals(A), key=lambda z: -abs(z))[:2]
+    const Eigen::MatrixXd e = var("eigs(A, 2)");
+    ASSERT_EQ(e.rows(), 2);
+    EXPECT_NEAR(e(0, 0), 9.823507288074135, 1e-10);
+    EXPECT_NEAR(e(1, 0), 8.596290892919438, 1e-10);
+    // A complex pair keeps its real parts and says so.
+    const EvaluationResult pair = run(QStringLiteral("eigs(A)"));
+    ASSERT_EQ(pair.status, Success);
+    EXPECT_FALSE(pair.errorMessage.isEmpty());
+    // np.linalg.svd(A, compute_uv=False)[:3]
+    const Eigen::MatrixXd s = var("svds(A, 3)");
+    ASSERT_EQ(s.rows(), 3);
+    EXPECT_NEAR(s(0, 0), 10.3013246, 1e-7);
+    EXPECT_NEAR(s(2, 0), 5.26027348, 1e-7);
+    EXPECT_EQ(run(QStringLiteral("eigs(A, 2.5)")).status, ArgumentError);
+    EXPECT_EQ(run(QStringLiteral("svds(A, 0)")).status, ArgumentError);
 }
 
 TEST_F(Decompositions, SolversWarnAndSayWhenTheyStop)

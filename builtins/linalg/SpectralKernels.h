@@ -1,0 +1,26 @@
+#pragma once
+
+#include <Eigen/Dense>
+
+// Decompositions behind schur, ldl and eigs, shared by the built-ins and the
+// commands of the same names.
+class SpectralKernels {
+public:
+    // Real Schur form A = U * T * U' (LAPACK dgees, no ordering): T upper
+    // quasi-triangular with 2 x 2 blocks for complex pairs. False when the
+    // QR iteration did not converge.
+    static bool realSchur(const Eigen::MatrixXd& a, Eigen::MatrixXd* u, Eigen::MatrixXd* t);
+
+    // P' * A * P = L * D * L' for a symmetric A by symmetric diagonal
+    // pivoting (the largest remaining diagonal element first): L unit lower
+    // triangular, D diagonal, P a permutation. False when A is not
+    // symmetric within 1e-10 (relative to its largest element) or a pivot
+    // breaks down (an indefinite matrix such as [0 1; 1 0] needs 2 x 2
+    // pivots, which this factorisation does not take).
+    static bool ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::MatrixXd* d, Eigen::MatrixXd* p);
+
+    // All eigenvalues ordered by decreasing modulus; equal moduli keep the
+    // solver's order (a conjugate pair with the positive imaginary part
+    // first).
+    static Eigen::VectorXcd eigenvaluesByModulus(const Eigen::MatrixXd& a);
+};

@@ -1,0 +1,60 @@
+#include "commands/linalg/BuiltinCall.h"
+
+#include "core/EvaluatorResults.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/WorkspaceStore.h"
+
+#include <stdexcept>
+
+namespace {
+
+NVRMatrixDouble asMatrix(const QVariant& value, const NvrValue& typed)
+{
+    if (typed.isMatrix())
+        return typed.toMatrix();
+    if (value.userType() == nvrMatrixDoubleTypeId())
+        return value.value<NVRMatrixDouble>();
+    bool ok = false;
+    const double x = value.toDouble(&ok);
+    if (!ok)
+        throw std::runtime_error("result is not numeric");
+    return NVRMatrixDouble(1, 1, x);
+}
+
+} // namespace
+
+EvaluationResult BuiltinCall::run(Function function, const QList<NVRMatrixDouble>& matrices,
+                                  const QStringList& options)
+{
+    WorkspaceStore store;
+    QList<QString> args;
+    for (int i = 0; i < matrices.size(); ++i) {
+        const QString name = QStringLiteral("nvr_arg%1").arg(i + 1);
+        store.setVariable(name, MatrixType, QVariant::fromValue(matrices.at(i)), QString());
+        args << name;
+    }
+    args << options;
+    NVRExpressionEvaluator evaluator(&store);
+    return function(evaluator, args);
+}
+
+void BuiltinCall::require(const EvaluationResult& result)
+{
+    if (!result.isSuccess())
+        throw std::runtime_error(result.errorMessage.toStdString());
+}
+
+NVRMatrixDouble BuiltinCall::value(const EvaluationResult& result)
+{
+    require(result);
+    return asMatrix(result.value, result.nvrValue);
+}
+
+NVRMatrixDouble BuiltinCall::output(const EvaluationResult& result, int index)
+{
+    require(result);
+    if (index < 0 || index >= result.values.size())
+        throw std::runtime_error("missing output");
+    const NvrValue typed = index < result.nvrValues.size() ? result.nvrValues.at(index) : NvrValue();
+    return asMatrix(result.values.at(index), typed);
+}

@@ -1,0 +1,158 @@
+#include "commands/linalg/CanonicalForms.h"
+
+#include <lapacke.h>
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+using Complex = std::complex<double>;
+
+lapack_int dim(Eigen::Index n)
+{
+    return static_cast<lapack_int>(n);
+}
+
+lapack_int lead(Eigen::Index n)
+{
+    return std::max<lapack_int>(1, static_cast<lapack_int>(n));
+}
+
+std::vector<lapack_logical> logicals(const std::vector<bool>& select)
+{
+    std::vector<lapack_logical> out;
+    for (bool b : select)
+        out.push_back(b ? 1 : 0);
+    return out;
+}
+
+// An eigenvalue of a 2 x 2 block; of a conjugate pair the one with the
+// positive imaginary part, as LAPACK lists them.
+Complex leadingEigenvalue(const Eigen::Matrix2cd& b)
+{
+    const Complex half = (b(0, 0) + b(1, 1)) / 2.0;
+    const Complex root = std::sqrt((b(0, 0) - b(1, 1)) * (b(0, 0) - b(1, 1)) / 4.0 + b(0, 1) * b(1, 0));
+    const Complex plus = half + root;
+    const Complex minus = half - root;
+    return plus.imag() >= minus.imag() ? plus : minus;
+}
+
+} // namespace
+
+bool CanonicalForms::qz(const Eigen::MatrixXd& a, const Eigen::MatrixXd& b, Qz* out)
+{
+    const Eigen::Index n = a.rows();
+    out->s = a;
+    out->t = b;
+    out->q = Eigen::MatrixXd::Identity(n, n);
+    out->z = Eigen::MatrixXd::Identity(n, n);
+    if (n == 0)
+        return true;
+    std::vector<double> alphar(n), alphai(n), beta(n);
+    lapack_int sdim = 0;
+    const lapack_int info =
+        LAPACKE_dgges(LAPACK_COL_MAJOR, 'V', 'V', 'N', nullptr, dim(n), out->s.data(), lead(n), out->t.data(),
+                      lead(n), &sdim, alphar.data(), alphai.data(), beta.data(), out->q.data(), lead(n),
+                      out->z.data(), lead(n));
+    return info == 0;
+}
+
+bool CanonicalForms::reorderSchur(const std::vector<bool>& select, Eigen::MatrixXd* u, Eigen::MatrixXd* t)
+{
+    const Eigen::Index n = t->rows();
+    if (n == 0)
+        return true;
+    std::vector<lapack_logical> picked = logicals(select);
+    std::vector<double> wr(n), wi(n);
+    lapack_int m = 0;
+    double s = 0.0, sep = 0.0;
+    // The work arrays are passed in: the plain LAPACKE wrapper leaves the
+    // integer work array null for this job, which dtrsen still writes to.
+    std::vector<double> work(std::max<Eigen::Index>(1, n));
+    std::vector<lapack_int> iwork(1);
+    const lapack_int info = LAPACKE_dtrsen_work(LAPACK_COL_MAJOR, 'N', 'V', picked.data(), dim(n), t->data(),
+                                                lead(n), u->data(), lead(n), wr.data(), wi.data(), &m, &s, &sep,
+                                                work.data(), dim(work.size()), iwork.data(), 1);
+    return info == 0;
+}
+
+bool CanonicalForms::reorderQz(const std::vector<bool>& select, Eigen::MatrixXd* s, Eigen::MatrixXd* t,
+                               Eigen::MatrixXd* q, Eigen::MatrixXd* z)
+{
+    const Eigen::Index n = s->rows();
+    if (n == 0)
+        return true;
+    std::vector<lapack_logical> picked = logicals(select);
+    std::vector<double> alphar(n), alphai(n), beta(n);
+    lapack_int m = 0;
+    double pl = 0.0, pr = 0.0, dif[2] = {0.0, 0.0};
+    std::vector<double> work(std::max<Eigen::Index>(4 * n + 16, 2 * n * n));
+    std::vector<lapack_int> iwork(static_cast<std::size_t>(n + 6));
+    const lapack_int info = LAPACKE_dtgsen_work(LAPACK_COL_MAJOR, 0, 1, 1, picked.data(), dim(n), s->data(), lead(n),
+                                                t->data(), lead(n), alphar.data(), alphai.data(), beta.data(),
+                                                q->data(), lead(n), z->data(), lead(n), &m, &pl, &pr, dif,
+                                                work.data(), dim(work.size()), iwork.data(), dim(iwork.size()));
+    return info == 0;
+}
+
+void CanonicalForms::balance(const Eigen::MatrixXd& a, Eigen::MatrixXd* b, Eigen::VectorXd* d)
+{
+    const Eigen::Index n = a.rows();
+    *b = a;
+    *d = Eigen::VectorXd::Ones(n);
+    if (n == 0)
+        return;
+    // Sums with an infinite entry would never settle; such input is refused.
+    if (!a.allFinite())
+        throw std::invalid_argument("matrix has NaN or Inf elements");
+    lapack_int ilo = 0, ihi = 0;
+    if (LAPACKE_dgebal(LAPACK_COL_MAJOR, 'S', dim(n), b->data(), lead(n), &ilo, &ihi, d->data()) != 0)
+        throw std::runtime_error("balancing failed");
+}
+
+bool CanonicalForms::isUpperTriangular(const Eigen::MatrixXd& t, double tol)
+{
+    for (Eigen::Index j = 0; j < t.cols(); ++j)
+        for (Eigen::Index i = j + 1; i < t.rows(); ++i)
+            if (!(std::abs(t(i, j)) <= tol))
+                return false;
+    return true;
+}
+
+bool CanonicalForms::isQuasiTriangular(const Eigen::MatrixXd& t, double tol)
+{
+    const Eigen::Index n = t.rows();
+    for (Eigen::Index j = 0; j < n; ++j)
+        for (Eigen::Index i = j + 2; i < n; ++i)
+            if (!(std::abs(t(i, j)) <= tol))
+                return false;
+    for (Eigen::Index i = 1; i + 1 < n; ++i)
+        if (std::abs(t(i, i - 1)) > tol && std::abs(t(i + 1, i)) > tol)
+            return false;
+    return true;
+}
+
+Eigen::MatrixXcd CanonicalForms::complexSchur(const Eigen::MatrixXd& t)
+{
+    Eigen::MatrixXcd c = t.cast<Complex>();
+    const Eigen::Index n = c.rows();
+    const double eps = std::numeric_limits<double>::epsilon();
+    for (Eigen::Index m = n - 1; m > 0; --m) {
+        if (std::abs(c(m, m - 1)) > eps * (std::abs(c(m - 1, m - 1)) + std::abs(c(m, m)))) {
+            const Complex mu = leadingEigenvalue(c.block(m - 1, m - 1, 2, 2)) - c(m, m);
+            const double r = std::hypot(std::abs(mu), std::abs(c(m, m - 1)));
+            const Complex cs = mu / r;
+            const Complex sn = c(m, m - 1) / r;
+            Eigen::Matrix2cd g;
+            g << std::conj(cs), sn, -sn, cs;
+            c.block(m - 1, m - 1, 2, n - m + 1) = g * c.block(m - 1, m - 1, 2, n - m + 1);
+            c.block(0, m - 1, m + 1, 2) = c.block(0, m - 1, m + 1, 2) * g.adjoint();
+        }
+        c(m, m - 1) = 0.0;
+    }
+    return c;
+}

@@ -1,0 +1,40 @@
+#include "commands/linalg/CholCommand.h"
+
+#include "builtins/linalg/DecompositionBuiltins.h"
+#include "commands/linalg/BuiltinCall.h"
+#include "core/NVRMatrixDouble.h"
+
+CholCommand::CholCommand()
+    : LinearAlgebraCommand(QStringLiteral("chol"), QStringLiteral("Compute Cholesky decomposition"))
+{
+}
+
+bool CholCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString CholCommand::getUsage() const
+{
+    return QStringLiteral("Usage: chol [matrix] - Compute Cholesky decomposition of positive definite matrix");
+}
+
+bool CholCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runOnMatrix(line, console, QStringLiteral("Cholesky decomposition failed: %1"),
+                       [&](const QStringList&, const NVRMatrixDouble& a) {
+        if (!requireSquare(a, QStringLiteral("Matrix must be square for Cholesky decomposition"), console))
+            return false;
+        if (a.isEmpty()) {
+            outputMatrix(a, console);
+            return true;
+        }
+        const EvaluationResult r = BuiltinCall::run(&DecompositionBuiltins::evaluateChol, {a});
+        if (r.status == ComputationError) {
+            reportError(QStringLiteral("Matrix must be positive definite for Cholesky decomposition"), console);
+            return false;
+        }
+        outputMatrix(BuiltinCall::value(r), console);
+        return true;
+    });
+}

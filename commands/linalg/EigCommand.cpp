@@ -1,0 +1,76 @@
+#include "commands/linalg/EigCommand.h"
+
+#include "commands/ConsoleAccess.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
+
+#include <cmath>
+
+namespace {
+
+QString number(double x)
+{
+    return QString::number(x, 'g', 6);
+}
+
+QString eigenvalueText(const std::complex<double>& z)
+{
+    if (std::abs(z.imag()) < 1e-10)
+        return number(z.real());
+    if (std::abs(z.real()) < 1e-10)
+        return number(z.imag()) + QLatin1Char('i');
+    return number(z.real()) + (z.imag() >= 0 ? QStringLiteral("+") : QString()) + number(z.imag())
+           + QLatin1Char('i');
+}
+
+} // namespace
+
+EigCommand::EigCommand()
+    : LinearAlgebraCommand(QStringLiteral("eig"), QStringLiteral("Compute eigenvalues and eigenvectors"))
+{
+}
+
+bool EigCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString EigCommand::getUsage() const
+{
+    return QStringLiteral("Usage: eig [matrix] - Compute eigenvalues of square matrix");
+}
+
+void EigCommand::printComplexEigenvalues(const Eigen::VectorXcd& values, ConsoleOutput* console) const
+{
+    QStringList entries;
+    for (Eigen::Index i = 0; i < values.size(); ++i)
+        entries << eigenvalueText(values(i));
+    outputText(QStringLiteral("ans = [") + entries.join(QStringLiteral("; ")) + QLatin1Char(']'), console);
+}
+
+bool EigCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runOnMatrix(line, console, QStringLiteral("Eigenvalue computation failed: %1"),
+                       [&](const QStringList&, const NVRMatrixDouble& a) {
+        if (!requireSquare(a, QStringLiteral("Matrix must be square for eigenvalue computation"), console))
+            return false;
+        Eigen::VectorXcd values;
+        Eigen::MatrixXcd vectors;
+        a.complexEigen(&values, &vectors);
+        if (!console)
+            return true;
+        // The stored column holds the real parts only; the printed line
+        // shows the eigenvalues in full.
+        const NVRMatrixDouble real(Eigen::MatrixXd(values.real()));
+        updateWorkspaceVariable(ConsoleAccess::workspace(console), QStringLiteral("ans"), MatrixType,
+                                QVariant::fromValue(real), QStringLiteral("上次计算结果"));
+        printComplexEigenvalues(values, console);
+        for (Eigen::Index i = 0; i < values.size(); ++i) {
+            if (std::abs(values(i).imag()) >= 1e-10) {
+                outputText(QStringLiteral("警告: 特征值含复数，存储值只保留实部"), console);
+                break;
+            }
+        }
+        return true;
+    });
+}

@@ -1,0 +1,29 @@
+#include "commands/linalg/ExpmCommand.h"
+
+#include "builtins/linalg/MatrixFunctionBuiltins.h"
+#include "commands/linalg/BuiltinCall.h"
+#include "core/NVRMatrixDouble.h"
+
+ExpmCommand::ExpmCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("expm"), QStringLiteral("矩阵指数")) {}
+
+bool ExpmCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString ExpmCommand::getUsage() const
+{
+    return QStringLiteral("用法: expm(A)\n  A: 方阵\n  返回: e^A");
+}
+
+bool ExpmCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runFlow(line, console, true, QStringLiteral("expm 计算失败: %1"), [&](const QStringList& args) {
+        const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
+        if (!check(a.isSquare(), QStringLiteral("矩阵必须为方阵"), console))
+            return false;
+        const EvaluationResult r = BuiltinCall::run(&MatrixFunctionBuiltins::evaluateExpm, {a});
+        finish(BuiltinCall::value(r), {}, r.errorMessage, console);
+        return true;
+    });
+}

@@ -1,0 +1,34 @@
+#include "commands/linalg/HessCommand.h"
+
+#include "builtins/linalg/DecompositionBuiltins.h"
+#include "commands/linalg/BuiltinCall.h"
+#include "core/NVRMatrixDouble.h"
+
+HessCommand::HessCommand()
+    : AdvancedLinearAlgebraCommand(QStringLiteral("hess"), QStringLiteral("Hessenberg分解"))
+{
+}
+
+bool HessCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString HessCommand::getUsage() const
+{
+    return QStringLiteral("用法: hess(A)\n  返回: 上Hessenberg矩阵 H，相似矩阵保存为 hess_Q");
+}
+
+bool HessCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runFlow(line, console, false, QStringLiteral("hess 计算失败: %1"), [&](const QStringList& args) {
+        const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
+        if (!check(a.isSquare(), QStringLiteral("输入必须是方阵"), console))
+            return false;
+        const EvaluationResult r = BuiltinCall::run(&DecompositionBuiltins::evaluateHess, {a});
+        finish(BuiltinCall::output(r, 1), {{QStringLiteral("hess_Q"), BuiltinCall::output(r, 0),
+                                            QStringLiteral("Hessenberg分解的正交矩阵")}},
+               QStringLiteral("提示: 相似变换矩阵已保存为 hess_Q"), console);
+        return true;
+    });
+}

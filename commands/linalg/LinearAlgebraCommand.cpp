@@ -1,0 +1,36 @@
+#include "commands/linalg/LinearAlgebraCommand.h"
+
+#include "core/NVRMatrixDouble.h"
+
+#include <exception>
+
+LinearAlgebraCommand::LinearAlgebraCommand(const QString& name, const QString& description)
+    : AbstractCommand(name, description)
+{
+}
+
+bool LinearAlgebraCommand::runOnMatrix(const QString& line, ConsoleOutput* console,
+                                       const QString& failureFormat, const Body& body) const
+{
+    const QStringList args = parseArguments(line);
+    if (!validateArgs(args)) {
+        reportError(QStringLiteral("%1: Invalid arguments").arg(commandName()), console);
+        return false;
+    }
+    try {
+        const NVRMatrixDouble a = resolveMatrixVariable(args.first(), console);
+        return body(args, a);
+    } catch (const std::exception& e) {
+        reportError(failureFormat.arg(QString::fromUtf8(e.what())), console);
+        return false;
+    }
+}
+
+bool LinearAlgebraCommand::requireSquare(const NVRMatrixDouble& a, const QString& message,
+                                         ConsoleOutput* console) const
+{
+    if (a.isSquare())
+        return true;
+    reportError(message, console);
+    return false;
+}

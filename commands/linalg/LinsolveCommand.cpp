@@ -1,0 +1,39 @@
+#include "commands/linalg/LinsolveCommand.h"
+
+#include "builtins/linalg/SolverBuiltins.h"
+#include "commands/linalg/BuiltinCall.h"
+#include "core/NVRMatrixDouble.h"
+
+LinsolveCommand::LinsolveCommand()
+    : AdvancedLinearAlgebraCommand(QStringLiteral("linsolve"), QStringLiteral("线性方程求解"))
+{
+}
+
+bool LinsolveCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 2;
+}
+
+QString LinsolveCommand::getUsage() const
+{
+    return QStringLiteral("用法: linsolve(A,B)\n  方阵使用精确解，奇异/非方阵使用最小二乘");
+}
+
+bool LinsolveCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runFlow(line, console, false, QStringLiteral("linsolve 失败: %1"), [&](const QStringList& args) {
+        const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
+        const NVRMatrixDouble b = resolveMatrixVariable(args.at(1), console);
+        if (!check(a.rows() == b.rows(), QStringLiteral("A 与 B 的行数必须一致"), console))
+            return false;
+        // What A\B computes; a square A found singular gets the
+        // minimum-norm least-squares solution.
+        const EvaluationResult r = BuiltinCall::run(&SolverBuiltins::evaluateMldivide, {a, b});
+        if (a.isSquare() && r.status == ComputationError) {
+            finish(a.leastSquares(b), {}, QString(), console);
+            return true;
+        }
+        finish(BuiltinCall::value(r), {}, r.errorMessage, console);
+        return true;
+    });
+}

@@ -1,0 +1,35 @@
+#include "commands/linalg/LogmCommand.h"
+
+#include "builtins/linalg/MatrixFunctionBuiltins.h"
+#include "commands/linalg/BuiltinCall.h"
+#include "core/NVRMatrixDouble.h"
+
+LogmCommand::LogmCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("logm"), QStringLiteral("矩阵对数")) {}
+
+bool LogmCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString LogmCommand::getUsage() const
+{
+    return QStringLiteral("用法: logm(A)\n  A: 具有正特征值的方阵");
+}
+
+bool LogmCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runFlow(line, console, true, QStringLiteral("logm 计算失败: %1"), [&](const QStringList& args) {
+        const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
+        if (!check(a.isSquare(), QStringLiteral("矩阵必须为方阵"), console))
+            return false;
+        const EvaluationResult r = BuiltinCall::run(&MatrixFunctionBuiltins::evaluateLogm, {a});
+        // The built-in refuses exactly the matrices with a real eigenvalue
+        // at or below zero, whose logarithm is not real.
+        if (r.status == ComputationError && !r.errorMessage.startsWith(QStringLiteral("Logm计算错误"))) {
+            reportError(QStringLiteral("logm 仅支持具有正特征值的实矩阵"), console);
+            return false;
+        }
+        finish(BuiltinCall::value(r), {}, r.errorMessage, console);
+        return true;
+    });
+}

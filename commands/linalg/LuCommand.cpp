@@ -1,0 +1,44 @@
+#include "commands/linalg/LuCommand.h"
+
+#include "builtins/linalg/DecompositionBuiltins.h"
+#include "commands/ConsoleAccess.h"
+#include "commands/linalg/BuiltinCall.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
+
+LuCommand::LuCommand()
+    : LinearAlgebraCommand(QStringLiteral("lu"), QStringLiteral("Compute LU decomposition"))
+{
+}
+
+bool LuCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString LuCommand::getUsage() const
+{
+    return QStringLiteral("Usage: lu [matrix] - Compute LU decomposition (returns L matrix)");
+}
+
+bool LuCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runOnMatrix(line, console, QStringLiteral("LU decomposition failed: %1"),
+                       [&](const QStringList&, const NVRMatrixDouble& a) {
+        if (!requireSquare(a, QStringLiteral("Matrix must be square for LU decomposition"), console))
+            return false;
+        const EvaluationResult r = BuiltinCall::run(&DecompositionBuiltins::evaluateLU, {a});
+        const NVRMatrixDouble l = BuiltinCall::output(r, 0);
+        const NVRMatrixDouble u = BuiltinCall::output(r, 1);
+        const NVRMatrixDouble p = BuiltinCall::output(r, 2);
+        outputMatrix(u, console);
+        if (WorkspaceStore* ws = ConsoleAccess::workspace(console)) {
+            updateWorkspaceVariable(ws, QStringLiteral("lu_L"), MatrixType, QVariant::fromValue(l),
+                                    QStringLiteral("LU分解的单位下三角矩阵 L"));
+            updateWorkspaceVariable(ws, QStringLiteral("lu_P"), MatrixType, QVariant::fromValue(p),
+                                    QStringLiteral("LU分解的置换矩阵 P"));
+        }
+        outputText(QStringLiteral("提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P"), console);
+        return true;
+    });
+}

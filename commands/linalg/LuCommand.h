@@ -1,0 +1,14 @@
+#pragma once
+#include "commands/linalg/LinearAlgebraCommand.h"
+
+// lu A: P * A = L * U with partial pivoting; U as "ans", L and P beside it.
+class LuCommand : public LinearAlgebraCommand
+{
+public:
+    LuCommand();
+    bool validateArgs(const QStringList& args) const override;
+    QString getUsage() const override;
+
+protected:
+    bool run(const QString& line, ConsoleOutput* console) override;
+};

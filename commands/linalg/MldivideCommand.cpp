@@ -1,0 +1,78 @@
+#include "commands/linalg/MldivideCommand.h"
+
+#include "builtins/linalg/SolverBuiltins.h"
+#include "commands/linalg/BuiltinCall.h"
+#include "core/NVRMatrixDouble.h"
+
+#include <exception>
+
+MldivideCommand::MldivideCommand()
+    : LinearAlgebraCommand(QStringLiteral("mldivide"), QStringLiteral("矩阵左除法（求解线性方程组）"))
+{
+}
+
+bool MldivideCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 2;
+}
+
+QString MldivideCommand::getUsage() const
+{
+    return QStringLiteral("用法: mldivide(A,b) - 求解线性方程组 Ax = b\n"
+                          "示例: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]\n"
+                          "      等价于 的 A \\ b");
+}
+
+bool MldivideCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = parseArguments(line);
+    if (!validateArgs(args)) {
+        outputText(QStringLiteral("错误: ") + getUsage(), console);
+        return false;
+    }
+    try {
+        const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
+        const NVRMatrixDouble b = resolveMatrixVariable(args.at(1), console);
+        if (a.rows() != b.rows()) {
+            outputText(QStringLiteral("错误: 矩阵维度不兼容 - A有%1行，b有%2行").arg(a.rows()).arg(b.rows()),
+                       console);
+            return false;
+        }
+        return solve(a, b, console);
+    } catch (const std::exception& e) {
+        outputText(QStringLiteral("求解失败: %1").arg(QString::fromUtf8(e.what())), console);
+        return false;
+    }
+}
+
+bool MldivideCommand::solve(const NVRMatrixDouble& a, const NVRMatrixDouble& b, ConsoleOutput* console) const
+{
+    // The built-in is what A\b computes: LU for a square A, least squares
+    // otherwise. A square A it finds singular gets the minimum-norm
+    // least-squares solution instead.
+    EvaluationResult r = BuiltinCall::run(&SolverBuiltins::evaluateMldivide, {a, b});
+    NVRMatrixDouble x;
+    QString method;
+    if (a.isSquare() && r.isSuccess()) {
+        method = QStringLiteral("使用LU分解求解:");
+        x = BuiltinCall::value(r);
+    } else if (a.isSquare() && r.status == ComputationError) {
+        method = QStringLiteral("奇异矩阵 - 使用伪逆解:");
+        r = EvaluationResult();
+        x = a.leastSquares(b);
+    } else {
+        method = a.rows() > a.cols() ? QStringLiteral("超定系统 - 使用最小二乘解:")
+                                     : QStringLiteral("欠定系统 - 使用最小范数解:");
+        x = BuiltinCall::value(r);
+    }
+    outputText(method, console);
+    outputMatrix(x, console);
+    if (!r.errorMessage.isEmpty())
+        outputText(r.errorMessage, console);
+    if (a.rows() >= a.cols() && !x.isEmpty()) {
+        const double residual = (a * x - b).norm();
+        if (residual > 1e-10)
+            outputText(QStringLiteral("残差范数: %1").arg(residual, 0, 'e', 3), console);
+    }
+    return true;
+}

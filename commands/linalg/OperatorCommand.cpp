@@ -1,0 +1,100 @@
+#include "commands/linalg/OperatorCommand.h"
+
+#include "commands/ConsoleAccess.h"
+#include "core/EvaluatorResults.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/TextOperators.h"
+#include "core/WorkspaceStore.h"
+
+#include <QRegularExpression>
+
+#include <stdexcept>
+#include <vector>
+
+namespace {
+
+[[noreturn]] void notFound(const QString& text)
+{
+    throw std::invalid_argument(
+        QStringLiteral("Variable '%1' not found or invalid matrix format").arg(text).toStdString());
+}
+
+NVRMatrixDouble numberLiteral(const QString& t)
+{
+    static const QRegularExpression elementSep(QStringLiteral("[\\s,]+"));
+    std::vector<std::vector<double>> data;
+    for (const QString& row : t.mid(1, t.size() - 2).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList elements = row.split(elementSep, Qt::SkipEmptyParts);
+        if (elements.isEmpty())
+            continue;
+        std::vector<double> values;
+        for (const QString& e : elements) {
+            bool ok = false;
+            values.push_back(e.toDouble(&ok));
+            if (!ok)
+                throw std::invalid_argument(QStringLiteral("Invalid matrix element: %1").arg(e).toStdString());
+        }
+        if (!data.empty() && values.size() != data.front().size())
+            throw std::invalid_argument("Matrix rows must have same number of columns");
+        data.push_back(std::move(values));
+    }
+    return data.empty() ? NVRMatrixDouble() : NVRMatrixDouble(data);
+}
+
+bool isNumeric(const WorkspaceVariable& v)
+{
+    return v.type == DoubleType || v.type == IntType || v.type == MatrixType || v.type == BoolType;
+}
+
+} // namespace
+
+OperatorCommand::OperatorCommand(const QString& name, const QString& description)
+    : AbstractCommand(name, description)
+{
+}
+
+void OperatorCommand::reportError(const QString& message, ConsoleOutput* console) const
+{
+    outputText(QStringLiteral("错误: %1").arg(message), console);
+}
+
+NVRMatrixDouble OperatorCommand::parseMatrixArgument(const QString& text, ConsoleOutput* console) const
+{
+    const QString t = text.trimmed();
+    if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
+        try {
+            return numberLiteral(t);
+        } catch (const std::invalid_argument&) {
+            // Elements that are expressions ([a 2], [sin(1) 2]) are the
+            // evaluator's; without it the literal's own error stands.
+            if (!console)
+                throw;
+            try {
+                return resolveMatrixVariable(t, console);
+            } catch (const std::invalid_argument&) {
+            }
+            throw;
+        }
+    }
+    WorkspaceStore* ws = ConsoleAccess::workspace(console);
+    if (ws && ws->hasVariable(t) && !isNumeric(ws->getVariable(t)))
+        notFound(t);
+    try {
+        return resolveMatrixVariable(t, console);
+    } catch (const std::invalid_argument&) {
+        notFound(t);
+    }
+}
+
+EvaluationResult OperatorCommand::applyOperator(const QString& op, const NVRMatrixDouble& left,
+                                                const NVRMatrixDouble& right)
+{
+    return TextOperators::applyBinary(op, matrixResult(NVRMatrixDouble(left)), matrixResult(NVRMatrixDouble(right)));
+}
+
+NVRMatrixDouble OperatorCommand::resultMatrix(const EvaluationResult& result)
+{
+    if (const NVRMatrixDouble* m = heldMatrix(result))
+        return *m;
+    return NVRMatrixDouble(1, 1, heldNumber(result));
+}

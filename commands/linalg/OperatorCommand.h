@@ -1,0 +1,29 @@
+#pragma once
+#include "commands/AbstractCommand.h"
+
+#include "core/EvaluationResult.h"
+
+class NVRMatrixDouble;
+
+// Family of the operator commands "\", "/", "'" and transpose_assign: the
+// command form of the language's operators, computing exactly what the
+// evaluator computes for them. Every message is a plain "错误: ..." line.
+class OperatorCommand : public AbstractCommand
+{
+public:
+    OperatorCommand(const QString& name, const QString& description);
+
+protected:
+    void reportError(const QString& message, ConsoleOutput* console) const;
+
+    // A literal of numbers, a numeric workspace variable or a number; other
+    // texts are evaluated as expressions. Throws std::invalid_argument with
+    // "Variable '<text>' not found or invalid matrix format" when none fits.
+    NVRMatrixDouble parseMatrixArgument(const QString& text, ConsoleOutput* console) const;
+
+    // The evaluator's binary operator on two matrices.
+    static EvaluationResult applyOperator(const QString& op, const NVRMatrixDouble& left,
+                                          const NVRMatrixDouble& right);
+    // The matrix (a number as 1 x 1) a successful result holds.
+    static NVRMatrixDouble resultMatrix(const EvaluationResult& result);
+};

@@ -1,0 +1,29 @@
+#include "commands/linalg/PinvCommand.h"
+
+#include "builtins/linalg/SolverBuiltins.h"
+#include "commands/linalg/BuiltinCall.h"
+#include "core/NVRMatrixDouble.h"
+
+PinvCommand::PinvCommand()
+    : LinearAlgebraCommand(QStringLiteral("pinv"), QStringLiteral("Compute pseudoinverse"))
+{
+}
+
+bool PinvCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString PinvCommand::getUsage() const
+{
+    return QStringLiteral("Usage: pinv [matrix] - Compute Moore-Penrose pseudoinverse");
+}
+
+bool PinvCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runOnMatrix(line, console, QStringLiteral("Pseudoinverse computation failed: %1"),
+                       [&](const QStringList&, const NVRMatrixDouble& a) {
+        outputMatrix(BuiltinCall::value(BuiltinCall::run(&SolverBuiltins::evaluatePinv, {a})), console);
+        return true;
+    });
+}

@@ -1,0 +1,30 @@
+#include "commands/linalg/QrCommand.h"
+
+#include "builtins/linalg/DecompositionBuiltins.h"
+#include "commands/linalg/BuiltinCall.h"
+#include "core/NVRMatrixDouble.h"
+
+QrCommand::QrCommand()
+    : LinearAlgebraCommand(QStringLiteral("qr"), QStringLiteral("Compute QR decomposition"))
+{
+}
+
+bool QrCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString QrCommand::getUsage() const
+{
+    return QStringLiteral("Usage: qr [matrix] - Compute QR decomposition (returns Q matrix)");
+}
+
+bool QrCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runOnMatrix(line, console, QStringLiteral("QR decomposition failed: %1"),
+                       [&](const QStringList&, const NVRMatrixDouble& a) {
+        const EvaluationResult r = BuiltinCall::run(&DecompositionBuiltins::evaluateQr, {a});
+        outputMatrix(BuiltinCall::output(r, 0), console);
+        return true;
+    });
+}

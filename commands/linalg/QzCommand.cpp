@@ -1,0 +1,36 @@
+#include "commands/linalg/QzCommand.h"
+
+#include "commands/linalg/CanonicalForms.h"
+#include "core/NVRMatrixDouble.h"
+
+QzCommand::QzCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("qz"), QStringLiteral("广义Schur(QZ)分解")) {}
+
+bool QzCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 2;
+}
+
+QString QzCommand::getUsage() const
+{
+    return QStringLiteral("用法: qz(A,B)\n  返回: S = Q^T * A * Z，T/Q/Z 保存到工作区");
+}
+
+bool QzCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runFlow(line, console, false, QStringLiteral("qz 计算失败: %1"), [&](const QStringList& args) {
+        const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
+        const NVRMatrixDouble b = resolveMatrixVariable(args.at(1), console);
+        if (!check(a.isSquare() && b.isSquare() && a.rows() == b.rows(), QStringLiteral("A 和 B 必须是同阶方阵"),
+                   console))
+            return false;
+        CanonicalForms::Qz f;
+        if (!check(CanonicalForms::qz(a.eigen(), b.eigen(), &f), QStringLiteral("QZ 分解未收敛"), console))
+            return false;
+        finish(NVRMatrixDouble(f.s),
+               {{QStringLiteral("qz_T"), NVRMatrixDouble(f.t), QStringLiteral("QZ分解矩阵 T")},
+                {QStringLiteral("qz_Q"), NVRMatrixDouble(f.q), QStringLiteral("QZ分解矩阵 Q")},
+                {QStringLiteral("qz_Z"), NVRMatrixDouble(f.z), QStringLiteral("QZ分解矩阵 Z")}},
+               QStringLiteral("提示: T/Q/Z 分别保存为 qz_T、qz_Q、qz_Z"), console);
+        return true;
+    });
+}

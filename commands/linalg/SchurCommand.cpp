@@ -1,0 +1,31 @@
+#include "commands/linalg/SchurCommand.h"
+
+#include "builtins/linalg/DecompositionBuiltins.h"
+#include "commands/linalg/BuiltinCall.h"
+#include "core/NVRMatrixDouble.h"
+
+SchurCommand::SchurCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("schur"), QStringLiteral("Schur分解")) {}
+
+bool SchurCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString SchurCommand::getUsage() const
+{
+    return QStringLiteral("用法: schur(A)\n  返回: 上三角(准三角)矩阵 T，正交矩阵保存为 schur_U");
+}
+
+bool SchurCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runFlow(line, console, false, QStringLiteral("schur 计算失败: %1"), [&](const QStringList& args) {
+        const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
+        if (!check(a.isSquare(), QStringLiteral("输入必须是方阵"), console))
+            return false;
+        const EvaluationResult r = BuiltinCall::run(&DecompositionBuiltins::evaluateSchur, {a});
+        finish(BuiltinCall::output(r, 1), {{QStringLiteral("schur_U"), BuiltinCall::output(r, 0),
+                                            QStringLiteral("Schur分解的正交矩阵")}},
+               QStringLiteral("提示: 正交矩阵已保存为 schur_U"), console);
+        return true;
+    });
+}

@@ -1,0 +1,52 @@
+#include "commands/linalg/SparseCholeskySolveCommand.h"
+
+#include "builtins/linalg/SparseSolverBuiltins.h"
+#include "core/NVRMatrixDouble.h"
+
+SparseCholeskySolveCommand::SparseCholeskySolveCommand()
+    : SparseSolverCommand(QStringLiteral("spchol"), QStringLiteral("稀疏Cholesky分解求解 (对称正定矩阵)"))
+{
+}
+
+bool SparseCholeskySolveCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 2;
+}
+
+QString SparseCholeskySolveCommand::getUsage() const
+{
+    return QStringLiteral("用法: spchol A b\n使用稀疏Cholesky分解求解 Ax=b\n要求: A必须是对称正定矩阵\n"
+                          "速度: 比SparseLU快，比CG稳定\n\n示例:\n"
+                          "  A = sparse_laplacian(500);  % 拉普拉斯矩阵是对称正定的\n"
+                          "  b = rand(250000, 1);\n  x = spchol(A, b);");
+}
+
+bool SparseCholeskySolveCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = parseArguments(line);
+    if (!validateArgs(args)) {
+        fail(getUsage(), console);
+        return false;
+    }
+    const Clock::time_point start = Clock::now();
+    return guarded(console, QStringLiteral("Cholesky求解失败: %1"), [&] {
+        NVRMatrixDouble a, b;
+        if (!readSystem(args, console, &a, &b))
+            return false;
+        if (a.rows() == 0) {
+            outputMatrix(NVRMatrixDouble(0, b.cols()), console);
+            return true;
+        }
+        outputText(QStringLiteral("=== 稀疏Cholesky分解 ==="), console);
+        const Sparse sparse = toSparseMatrix(a);
+        printMatrixStats(console, a.rows(), a.cols(), sparse.nonZeros());
+        Eigen::MatrixXd x;
+        if (!SparseSolverBuiltins::solveCholesky(sparse, b.eigen(), &x)) {
+            fail(QStringLiteral("Cholesky分解失败 - 矩阵可能不是正定的"), console);
+            return false;
+        }
+        printElapsed(console, start);
+        outputMatrix(NVRMatrixDouble(std::move(x)), console);
+        return true;
+    });
+}

@@ -1,0 +1,29 @@
+#include "commands/linalg/SvdCommand.h"
+
+#include "builtins/linalg/DecompositionBuiltins.h"
+#include "commands/linalg/BuiltinCall.h"
+#include "core/NVRMatrixDouble.h"
+
+SvdCommand::SvdCommand()
+    : LinearAlgebraCommand(QStringLiteral("svd"), QStringLiteral("Compute singular value decomposition"))
+{
+}
+
+bool SvdCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString SvdCommand::getUsage() const
+{
+    return QStringLiteral("Usage: svd [matrix] - Compute singular values");
+}
+
+bool SvdCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runOnMatrix(line, console, QStringLiteral("SVD computation failed: %1"),
+                       [&](const QStringList&, const NVRMatrixDouble& a) {
+        outputMatrix(BuiltinCall::value(BuiltinCall::run(&DecompositionBuiltins::evaluateSvd, {a})), console);
+        return true;
+    });
+}

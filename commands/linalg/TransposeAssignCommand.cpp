@@ -1,0 +1,68 @@
+#include "commands/linalg/TransposeAssignCommand.h"
+
+#include "commands/ConsoleAccess.h"
+#include "commands/FormatCommand.h"
+#include "core/EvaluatorScan.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
+
+#include <exception>
+
+TransposeAssignCommand::TransposeAssignCommand()
+    : OperatorCommand(QStringLiteral("transpose_assign"), QStringLiteral("矩阵转置函数（支持变量分配）"))
+{
+}
+
+bool TransposeAssignCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 2;
+}
+
+QString TransposeAssignCommand::getUsage() const
+{
+    return QStringLiteral("用法: transpose_assign [sourceMatrix] [targetVariable] - 矩阵转置并保存\n"
+                          "示例: transpose_assign A B  等价于 MATLAB 的 B = A'");
+}
+
+bool TransposeAssignCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = parseArguments(line);
+    if (!validateArgs(args)) {
+        reportError(getUsage(), console);
+        return false;
+    }
+    try {
+        const QString source = args.at(0).trimmed();
+        const QString target = args.at(1).trimmed();
+        const NVRMatrixDouble t = parseMatrixArgument(source, console).transpose();
+        if (!EvaluatorScan::isIdentifier(target)) {
+            reportError(QStringLiteral("无效的变量名: %1").arg(target), console);
+            return false;
+        }
+        if (!console)
+            return false;
+        WorkspaceStore* ws = ConsoleAccess::workspace(console);
+        if (!ws) {
+            reportError(QStringLiteral("Workspace not available"), console);
+            return false;
+        }
+        updateWorkspaceVariable(ws, target, MatrixType, QVariant::fromValue(t),
+                                QStringLiteral("%1x%2 matrix (transpose of %3)").arg(t.rows()).arg(t.cols()).arg(source));
+        if (ConsoleAccess::outputSuppressed(console))
+            return true;
+        if (t.rows() == 1) {
+            QStringList elements;
+            for (int j = 0; j < t.cols(); ++j)
+                elements << FormatCommand::formatNumber(t(0, j));
+            outputText(QStringLiteral("%1 = [%2]").arg(target, elements.join(QLatin1Char(' '))), console);
+        } else {
+            outputText(QStringLiteral("%1 =").arg(target), console);
+            outputText(QString(), console);
+            ConsoleAccess::printValue(console, t);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("转置失败: %1").arg(QString::fromUtf8(e.what())), console);
+        return false;
+    }
+}

@@ -1,0 +1,272 @@
+// schur, hess, qz, ordschur, ordqz, balance, rsf2csf and cdf2rdf typed as
+// commands. Values from scipy.linalg (the oracle call is in each comment);
+// factors whose signs are free are checked by reconstruction.
+#include "tests/commands/linalg/LinalgTestSupport.h"
+
+using namespace linalgtest;
+
+namespace {
+
+Eigen::MatrixXd e(const NVRMatrixDouble& m)
+{
+    return m.eigen();
+}
+
+double strictlyLowerMax(const Eigen::MatrixXd& m, int below)
+{
+    double worst = 0.0;
+    for (int j = 0; j < m.cols(); ++j)
+        for (int i = j + 1 + below; i < m.rows(); ++i)
+            worst = std::max(worst, std::abs(m(i, j)));
+    return worst;
+}
+
+TEST(SchurCommand, MatchesScipyAndKeepsTheOrthogonalFactor)
+{
+    RecordingConsole c;
+    ASSERT_TRUE(run(QStringLiteral("schur([1 2; 3 4])"), &c)) << c.errors.join('\n').toStdString();
+    // scipy.linalg.schur([[1.,2],[3,4]]) -> T, Z (the same LAPACK routine)
+    EXPECT_TRUE(near(c.matrix("ans"), rows({{-0.37228132326901431, -1}, {0, 5.3722813232690143}}), 1e-10));
+    EXPECT_TRUE(near(c.matrix("schur_U"), rows({{-0.82456484013239384, -0.56576746496899233},
+                                                {0.56576746496899233, -0.82456484013239384}}),
+                     1e-10));
+    EXPECT_EQ(c.displayText("schur_U"), QStringLiteral("Schur分解的正交矩阵"));
+    EXPECT_TRUE(c.printed(QStringLiteral("提示: 正交矩阵已保存为 schur_U")));
+
+    RecordingConsole rotation;
+    ASSERT_TRUE(run(QStringLiteral("schur [0 -1; 1 0]"), &rotation));
+    const NVRMatrixDouble t = rotation.matrix("ans");
+    EXPECT_GT(std::abs(t(1, 0)), 0.5); // the complex pair stays a 2 x 2 block
+    const Eigen::MatrixXd u = e(rotation.matrix("schur_U"));
+    EXPECT_LT((u * e(t) * u.transpose() - e(rows({{0, -1}, {1, 0}}))).norm(), 1e-14);
+}
+
+TEST(HessCommand, GivesTheHessenbergFormAndItsSimilarity)
+{
+    RecordingConsole c;
+    const NVRMatrixDouble a = rows({{1, 2, 3}, {4, 5, 6}, {7, 8, 10}});
+    c.setMatrix("A", a);
+    ASSERT_TRUE(run(QStringLiteral("hess A"), &c));
+    const Eigen::MatrixXd h = e(c.matrix("ans"));
+    const Eigen::MatrixXd q = e(c.matrix("hess_Q"));
+    EXPECT_LT((q * h * q.transpose() - e(a)).norm(), 1e-12);
+    EXPECT_EQ(strictlyLowerMax(h, 1), 0.0);
+    // scipy.linalg.hessenberg(A) up to signs
+    EXPECT_NEAR(std::abs(h(1, 0)), 8.06225775, 1e-8);
+    EXPECT_NEAR(h(1, 1), 14.8, 1e-12);
+    EXPECT_NEAR(h(2, 2), 0.2, 1e-12);
+    EXPECT_TRUE(c.printed(QStringLiteral("提示: 相似变换矩阵已保存为 hess_Q")));
+}
+
+TEST(QzCommand, MatchesScipyQz)
+{
+    RecordingConsole c;
+    ASSERT_TRUE(run(QStringLiteral("qz([1 2; 3 4], [1 0; 0 1])"), &c)) << c.errors.join('\n').toStdString();
+    // AA, BB, Q, Z = scipy.linalg.qz([[1.,2],[3,4]], np.eye(2))
+    EXPECT_TRUE(near(c.matrix("ans"), rows({{-0.37228132326901431, -1}, {0, 5.3722813232690143}}), 1e-10));
+    EXPECT_TRUE(near(c.matrix("qz_T"), rows({{1, 0}, {0, 1}}), 1e-12));
+    const NVRMatrixDouble q = rows({{0.82456484013239384, 0.56576746496899233}, {-0.56576746496899233, 0.82456484013239384}});
+    EXPECT_TRUE(near(c.matrix("qz_Q"), q, 1e-10));
+    EXPECT_TRUE(near(c.matrix("qz_Z"), q, 1e-10));
+    EXPECT_TRUE(c.printed(QStringLiteral("提示: T/Q/Z 分别保存为 qz_T、qz_Q、qz_Z")));
+
+    RecordingConsole general;
+    const NVRMatrixDouble a = rows({{1, 2, 0}, {3, -1, 4}, {2, 2, 2}});
+    const NVRMatrixDouble b = rows({{2, 0, 1}, {1, 3, 0}, {0, 1, 1}});
+    general.setMatrix("A", a);
+    general.setMatrix("B", b);
+    ASSERT_TRUE(run(QStringLiteral("qz A B"), &general));
+    const Eigen::MatrixXd qq = e(general.matrix("qz_Q")), zz = e(general.matrix("qz_Z"));
+    EXPECT_LT((qq * e(general.matrix("ans")) * zz.transpose() - e(a)).norm(), 1e-12);
+    EXPECT_LT((qq * e(general.matrix("qz_T")) * zz.transpose() - e(b)).norm(), 1e-12);
+    EXPECT_EQ(strictlyLowerMax(e(general.matrix("qz_T")), 0), 0.0);
+}
+
+TEST(OrdSchurCommand, SwapsEigenvaluesByOrthogonalRotations)
+{
+    RecordingConsole c;
+    ASSERT_TRUE(run(QStringLiteral("ordschur([1 0; 0 1], [1 0; 0 2], [0 1])"), &c)) << c.errors.join('\n').toStdString();
+    EXPECT_TRUE(near(c.matrix("ans"), rows({{2, 0}, {0, 1}}), 1e-14));
+    const Eigen::MatrixXd u = e(c.matrix("ordschur_U"));
+    EXPECT_LT((u * e(c.matrix("ans")) * u.transpose() - e(rows({{1, 0}, {0, 2}}))).norm(), 1e-14);
+    EXPECT_TRUE(near(NVRMatrixDouble(Eigen::MatrixXd(u.cwiseAbs())), rows({{0, 1}, {1, 0}}), 1e-14));
+    EXPECT_TRUE(c.printed(QStringLiteral("提示: 重排后的 U 已存为 ordschur_U")));
+}
+
+TEST(OrdSchurCommand, KeepsUpperTriangularFormWhenTheOffDiagonalIsFull)
+{
+    RecordingConsole c;
+    const NVRMatrixDouble t = rows({{1, 4, 2}, {0, 2, 5}, {0, 0, 3}});
+    c.setMatrix("T", t);
+    c.setMatrix("U", NVRMatrixDouble::identity(3));
+    ASSERT_TRUE(run(QStringLiteral("ordschur U T [0 0 1]"), &c));
+    const Eigen::MatrixXd nt = e(c.matrix("ans"));
+    const Eigen::MatrixXd u = e(c.matrix("ordschur_U"));
+    EXPECT_NEAR(nt(0, 0), 3.0, 1e-12);
+    EXPECT_LT(strictlyLowerMax(nt, 0), 1e-12);
+    EXPECT_LT((u * nt * u.transpose() - e(t)).norm(), 1e-12);
+}
+
+TEST(OrdSchurCommand, MovesAComplexPairAsOneBlock)
+{
+    // scipy.linalg.schur([[2.,1,0],[-1,2,0],[0,0,3]]) is the matrix itself:
+    // eigenvalues 2 +- 1i in a block, then 3.
+    RecordingConsole c;
+    const NVRMatrixDouble t = rows({{2, 1, 0}, {-1, 2, 0}, {0, 0, 3}});
+    c.setMatrix("T", t);
+    c.setMatrix("U", NVRMatrixDouble::identity(3));
+    ASSERT_TRUE(run(QStringLiteral("ordschur U T [0; 0; 1]"), &c)) << c.errors.join('\n').toStdString();
+    const Eigen::MatrixXd nt = e(c.matrix("ans"));
+    const Eigen::MatrixXd u = e(c.matrix("ordschur_U"));
+    EXPECT_NEAR(nt(0, 0), 3.0, 1e-12);
+    EXPECT_LT(std::abs(nt(1, 0)), 1e-12);
+    EXPECT_NEAR(nt(1, 1) + nt(2, 2), 4.0, 1e-12); // the pair's real parts
+    EXPECT_LT((u * nt * u.transpose() - e(t)).norm(), 1e-12);
+}
+
+TEST(OrdSchurCommand, LeavesTUnchangedWhenNothingMoves)
+{
+    for (const char* line : {"ordschur([1 0; 0 1], [1 0; 0 2], [1 1])", "ordschur([1 0; 0 1], [1 0; 0 2], [0 0])"}) {
+        RecordingConsole c;
+        ASSERT_TRUE(run(QString::fromUtf8(line), &c));
+        EXPECT_TRUE(near(c.matrix("ans"), rows({{1, 0}, {0, 2}}), 0));
+        EXPECT_FALSE(c.workspace.hasVariable(QStringLiteral("ordschur_U")));
+        EXPECT_TRUE(c.printed(QStringLiteral("提示: select 未引起重排，返回原 T")));
+    }
+}
+
+TEST(OrdQzCommand, ReordersTheGeneralizedEigenvalues)
+{
+    RecordingConsole c;
+    ASSERT_TRUE(run(QStringLiteral("ordqz([3 0; 0 1], [1 0; 0 1], [0 1])"), &c)) << c.errors.join('\n').toStdString();
+    const Eigen::MatrixXd s = e(c.matrix("ans")), t = e(c.matrix("ordqz_T"));
+    EXPECT_NEAR(s(0, 0) / t(0, 0), 1.0, 1e-14);
+    EXPECT_NEAR(s(1, 1) / t(1, 1), 3.0, 1e-14);
+    EXPECT_TRUE(near(NVRMatrixDouble(Eigen::MatrixXd(s.cwiseAbs())), rows({{1, 0}, {0, 3}}), 1e-14));
+    EXPECT_TRUE(c.printed(QStringLiteral("提示: 对应的 T 已存为 ordqz_T")));
+
+    // scipy.linalg.ordqz([[1.,2],[0,3]], [[1.,1],[0,2]], sort=lambda a, b: abs(a/b) > 1.2):
+    // generalized eigenvalues 1.5 then 1
+    RecordingConsole full;
+    ASSERT_TRUE(run(QStringLiteral("ordqz([1 2; 0 3], [1 1; 0 2], [0 1])"), &full));
+    const Eigen::MatrixXd fs = e(full.matrix("ans")), ft = e(full.matrix("ordqz_T"));
+    EXPECT_NEAR(fs(0, 0) / ft(0, 0), 1.5, 1e-12);
+    EXPECT_NEAR(fs(1, 1) / ft(1, 1), 1.0, 1e-12);
+    EXPECT_LT(std::abs(fs(1, 0)) + std::abs(ft(1, 0)), 1e-14);
+
+    RecordingConsole same;
+    ASSERT_TRUE(run(QStringLiteral("ordqz([3 0; 0 1], [1 0; 0 1], [1 1])"), &same));
+    EXPECT_TRUE(near(same.matrix("ans"), rows({{3, 0}, {0, 1}}), 0));
+    EXPECT_EQ(same.displayText("ordqz_T"), QStringLiteral("广义Schur矩阵T"));
+    EXPECT_TRUE(same.printed(QStringLiteral("提示: select 未引起重排，返回原 S/T")));
+}
+
+struct BalanceCase {
+    const char* name;
+    const char* line;
+    NVRMatrixDouble b;
+    NVRMatrixDouble d;
+};
+
+class BalanceTest : public ::testing::TestWithParam<BalanceCase> {};
+
+TEST_P(BalanceTest, MatchesScipyMatrixBalance)
+{
+    RecordingConsole c;
+    ASSERT_TRUE(run(QString::fromUtf8(GetParam().line), &c)) << c.errors.join('\n').toStdString();
+    EXPECT_TRUE(near(c.matrix("ans"), GetParam().b, 1e-12));
+    EXPECT_TRUE(near(c.matrix("balance_D"), GetParam().d, 0));
+    EXPECT_TRUE(c.printed(QStringLiteral("提示: 缩放矩阵已存为 balance_D")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Oracle, BalanceTest,
+    ::testing::Values(
+        // scipy.linalg.matrix_balance(A, permute=False)
+        BalanceCase{"column_heavy", "balance([1 1; 5 1])", rows({{1, 2}, {2.5, 1}}), rows({{0.5, 0}, {0, 1}})},
+        BalanceCase{"skewed", "balance([1 100; 0.01 1])", rows({{1, 1.5625}, {0.64, 1}}), rows({{16, 0}, {0, 0.25}})},
+        BalanceCase{"graded", "balance([1 1e4 0; 1e-4 1 1e4; 0 1e-4 1])",
+                    rows({{1, 1.220703125, 0}, {0.8192, 1, 1.220703125}, {0, 0.8192, 1}}),
+                    rows({{65536, 0, 0}, {0, 8, 0}, {0, 0, 0.0009765625}})},
+        BalanceCase{"diagonal_unchanged", "balance([2 0; 0 3])", rows({{2, 0}, {0, 3}}), rows({{1, 0}, {0, 1}})}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BalanceCommand, RefusesNonFiniteEntries)
+{
+    RecordingConsole c;
+    EXPECT_FALSE(run(QStringLiteral("balance([1 Inf; 1 1])"), &c));
+    EXPECT_EQ(c.errors.value(0), QStringLiteral("Error in balance: balance 失败: matrix has NaN or Inf elements"));
+}
+
+TEST(Rsf2csfCommand, SplitsComplexBlocksIntoTheComplexSchurForm)
+{
+    RecordingConsole c;
+    ASSERT_TRUE(run(QStringLiteral("rsf2csf([0 -1; 1 0])"), &c));
+    // scipy.linalg.rsf2csf([[0.,-1],[1,0]], np.eye(2))[0] = [[1j, -3.3e-16], [0, -1j]]
+    EXPECT_TRUE(near(c.matrix("ans"), rows({{0, 0}, {0, 0}}), 1e-15));
+    EXPECT_TRUE(near(c.matrix("rsf2csf_imag"), rows({{1, 0}, {0, -1}}), 1e-15));
+    EXPECT_TRUE(c.printed(QStringLiteral("提示: 虚部矩阵已存为 rsf2csf_imag")));
+
+    RecordingConsole block;
+    ASSERT_TRUE(run(QStringLiteral("rsf2csf([1 2 3; -2 1 4; 0 0 5])"), &block));
+    const NVRMatrixDouble re = block.matrix("ans"), im = block.matrix("rsf2csf_imag");
+    // eigenvalues 1 +- 2i and 5 on the diagonal, nothing below it
+    EXPECT_NEAR(re(0, 0), 1, 1e-12);
+    EXPECT_NEAR(im(0, 0), 2, 1e-12);
+    EXPECT_NEAR(im(1, 1), -2, 1e-12);
+    EXPECT_NEAR(re(2, 2), 5, 1e-12);
+    EXPECT_LT(strictlyLowerMax(re.eigen(), 0) + strictlyLowerMax(im.eigen(), 0), 1e-14);
+}
+
+struct ErrorCase {
+    const char* name;
+    const char* line;
+    const char* error;
+};
+
+class CanonicalFormErrors : public ::testing::TestWithParam<ErrorCase> {};
+
+TEST_P(CanonicalFormErrors, ReportsAndStoresNothing)
+{
+    RecordingConsole c;
+    EXPECT_FALSE(run(QString::fromUtf8(GetParam().line), &c));
+    ASSERT_FALSE(c.errors.isEmpty());
+    EXPECT_EQ(c.errors.first(), QString::fromUtf8(GetParam().error));
+    EXPECT_FALSE(c.workspace.hasVariable(QStringLiteral("ans")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, CanonicalFormErrors,
+    ::testing::Values(
+        ErrorCase{"schur_two_arguments", "schur([1 2; 3 4], 1)", "Error in schur: 参数错误"},
+        ErrorCase{"hess_not_square", "hess([1 2 3])", "Error in hess: 输入必须是方阵"},
+        ErrorCase{"qz_sizes", "qz([1 2; 3 4], eye(3))", "Error in qz: A 和 B 必须是同阶方阵"},
+        ErrorCase{"ordschur_not_schur", "ordschur(eye(3), [1 0 0; 1 2 0; 1 1 3], [1 0 0])",
+                  "Error in ordschur: T 必须是实 Schur 形式（上三角或带 2×2 块的准上三角）"},
+        ErrorCase{"ordschur_select_length", "ordschur([1 0; 0 1], [1 0; 0 2], [1 0 1])",
+                  "Error in ordschur: select 的长度必须与矩阵阶数一致"},
+        ErrorCase{"ordqz_sizes", "ordqz([1 0; 0 1], eye(3), [1 0])", "Error in ordqz: S 与 T 必须是同阶方阵"},
+        ErrorCase{"balance_not_square", "balance([1 2 3])", "Error in balance: 平衡化仅对方阵定义"},
+        ErrorCase{"cdf2rdf_not_conjugate", "cdf2rdf([1 0; 0 1], [2 0; 0 2])", "Error in cdf2rdf: 复特征值必须成对且为共轭"},
+        ErrorCase{"cdf2rdf_lone", "cdf2rdf(1, 2)", "Error in cdf2rdf: 复共轭对必须成对出现"},
+        ErrorCase{"rsf2csf_not_square", "rsf2csf([1 2])", "Error in rsf2csf: 输入必须是方阵"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CanonicalForms, WrongCountShowsTheUsage)
+{
+    RecordingConsole c;
+    EXPECT_FALSE(run(QStringLiteral("schur([1 2; 3 4], 1)"), &c));
+    EXPECT_TRUE(c.printed(QStringLiteral("用法: schur(A)\n  返回: 上三角(准三角)矩阵 T，正交矩阵保存为 schur_U")));
+}
+
+TEST(Cdf2rdfCommand, BuildsRealBlocks)
+{
+    RecordingConsole c;
+    ASSERT_TRUE(run(QStringLiteral("cdf2rdf([1 0; 0 1], [2 0; 0 -2])"), &c));
+    EXPECT_TRUE(near(c.matrix("ans"), rows({{1, 2}, {-2, 1}}), 0));
+    RecordingConsole real;
+    ASSERT_TRUE(run(QStringLiteral("cdf2rdf([3 7; 7 4], [0 9; 9 0])"), &real)); // off-diagonals ignored
+    EXPECT_TRUE(near(real.matrix("ans"), rows({{3, 0}, {0, 4}}), 0));
+}
+
+} // namespace
