@@ -1,9 +1,11 @@
 #include "commands/linalg/EigCommand.h"
 
 #include "commands/ConsoleAccess.h"
+#include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -48,6 +50,23 @@ void EigCommand::printComplexEigenvalues(const Eigen::VectorXcd& values, Console
     outputText(QStringLiteral("ans = [") + entries.join(QStringLiteral("; ")) + QLatin1Char(']'), console);
 }
 
+void EigCommand::printDroppedImaginaryWarning(const Eigen::VectorXcd& values, ConsoleOutput* console) const
+{
+    // The same warning, in the same colour, as eig typed as a function.
+    bool complexFound = false;
+    QStringList shown;
+    for (Eigen::Index i = 0; i < values.size(); ++i) {
+        const std::complex<double> z = values(i);
+        complexFound = complexFound || std::abs(z.imag()) > 1e-12 * std::max(1.0, std::abs(z));
+        shown << complexToString(NVRComplex{z.real(), z.imag()});
+    }
+    if (complexFound)
+        ConsoleAccess::appendColoredText(console,
+                                         QStringLiteral("警告: 特征值含复数，存储值只保留实部。完整特征值: %1")
+                                             .arg(shown.join(QStringLiteral(", "))),
+                                         QColor(0xcc, 0x66, 0x00), 400);
+}
+
 bool EigCommand::run(const QString& line, ConsoleOutput* console)
 {
     return runOnMatrix(line, console, QStringLiteral("Eigenvalue computation failed: %1"),
@@ -65,12 +84,7 @@ bool EigCommand::run(const QString& line, ConsoleOutput* console)
         updateWorkspaceVariable(ConsoleAccess::workspace(console), QStringLiteral("ans"), MatrixType,
                                 QVariant::fromValue(real), QStringLiteral("上次计算结果"));
         printComplexEigenvalues(values, console);
-        for (Eigen::Index i = 0; i < values.size(); ++i) {
-            if (std::abs(values(i).imag()) >= 1e-10) {
-                outputText(QStringLiteral("警告: 特征值含复数，存储值只保留实部"), console);
-                break;
-            }
-        }
+        printDroppedImaginaryWarning(values, console);
         return true;
     });
 }

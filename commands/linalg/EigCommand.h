@@ -17,4 +17,6 @@ protected:
 private:
     // "ans = [2; 3]", "ans = [1i; -1i]", "ans = [1+2i; 1-2i]".
     void printComplexEigenvalues(const Eigen::VectorXcd& values, ConsoleOutput* console) const;
+    // The imaginary parts the stored column leaves out, named in full.
+    void printDroppedImaginaryWarning(const Eigen::VectorXcd& values, ConsoleOutput* console) const;
 };

@@ -119,7 +119,7 @@ TEST(EigCommand, PrintsComplexEigenvaluesInFullAndWarnsAboutTheStoredRealParts)
     ASSERT_TRUE(run(QStringLiteral("eig [0 -1; 1 0]"), &console));
     // np.linalg.eig(np.array([[0.,-1],[1,0]]))[0] = [1j, -1j]
     EXPECT_TRUE(console.printed(QStringLiteral("ans = [1i; -1i]"))) << console.all().toStdString();
-    EXPECT_TRUE(console.printed(QStringLiteral("警告: 特征值含复数，存储值只保留实部")));
+    EXPECT_TRUE(console.printed(QStringLiteral("警告: 特征值含复数，存储值只保留实部。完整特征值: i, -i")));
     EXPECT_TRUE(near(console.matrix(QStringLiteral("ans")), rows({{0}, {0}}), 1e-15));
 
     RecordingConsole mixed;

@@ -38,6 +38,7 @@ NVR_SESSION_TABLE(LinalgTyped,
     Case{"e = polyeig([1], [2]);", {}, {}, {{"e", {-0.5}}}, {}, {}, NotYetInBlock});
 
 NVR_SESSION_TABLE(LinalgRefusals,
-    Case{"chol([1 2; 2 1])", {}, {"Cholesky分解失败，矩阵不是正定的"}, {}, {}, {}, NotYetInBlock},
-    Case{"logm([-1 0; 0 1])", {}, {"logm函数需要正定矩阵"}, {}, {}, {}, NotYetInBlock},
+    // Typed alone these lines are the chol and logm commands.
+    Case{"chol([1 2; 2 1])", {}, {"Error in chol: Matrix must be positive definite for Cholesky decomposition"}, {}, {}, {}, NotYetInBlock},
+    Case{"logm([-1 0; 0 1])", {}, {"Error in logm: logm 仅支持具有正特征值的实矩阵"}, {}, {}, {}, NotYetInBlock},
     Case{"spsolve([1 2 3], 1)", {}, {"A必须是方阵"}, {}, {}, {}, NotYetInBlock});
