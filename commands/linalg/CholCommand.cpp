@@ -1,7 +1,7 @@
 #include "commands/linalg/CholCommand.h"
 
 #include "builtins/linalg/DecompositionBuiltins.h"
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
 CholCommand::CholCommand()
@@ -29,12 +29,12 @@ bool CholCommand::run(const QString& line, ConsoleOutput* console)
             outputMatrix(a, console);
             return true;
         }
-        const EvaluationResult r = BuiltinCall::run(&DecompositionBuiltins::evaluateChol, {a});
+        const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateChol, {a});
         if (r.status == ComputationError) {
             reportError(QStringLiteral("Matrix must be positive definite for Cholesky decomposition"), console);
             return false;
         }
-        outputMatrix(BuiltinCall::value(r), console);
+        outputMatrix(MatrixBuiltinCall::value(r), console);
         return true;
     });
 }

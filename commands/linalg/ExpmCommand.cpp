@@ -1,7 +1,7 @@
 #include "commands/linalg/ExpmCommand.h"
 
 #include "builtins/linalg/MatrixFunctionBuiltins.h"
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
 ExpmCommand::ExpmCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("expm"), QStringLiteral("矩阵指数")) {}
@@ -22,8 +22,8 @@ bool ExpmCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         if (!check(a.isSquare(), QStringLiteral("矩阵必须为方阵"), console))
             return false;
-        const EvaluationResult r = BuiltinCall::run(&MatrixFunctionBuiltins::evaluateExpm, {a});
-        finish(BuiltinCall::value(r), {}, r.errorMessage, console);
+        const EvaluationResult r = MatrixBuiltinCall::run(&MatrixFunctionBuiltins::evaluateExpm, {a});
+        finish(MatrixBuiltinCall::value(r), {}, r.errorMessage, console);
         return true;
     });
 }

@@ -1,7 +1,7 @@
 #include "commands/linalg/HessCommand.h"
 
 #include "builtins/linalg/DecompositionBuiltins.h"
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
 HessCommand::HessCommand()
@@ -25,8 +25,8 @@ bool HessCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         if (!check(a.isSquare(), QStringLiteral("输入必须是方阵"), console))
             return false;
-        const EvaluationResult r = BuiltinCall::run(&DecompositionBuiltins::evaluateHess, {a});
-        finish(BuiltinCall::output(r, 1), {{QStringLiteral("hess_Q"), BuiltinCall::output(r, 0),
+        const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateHess, {a});
+        finish(MatrixBuiltinCall::output(r, 1), {{QStringLiteral("hess_Q"), MatrixBuiltinCall::output(r, 0),
                                             QStringLiteral("Hessenberg分解的正交矩阵")}},
                QStringLiteral("提示: 相似变换矩阵已保存为 hess_Q"), console);
         return true;

@@ -1,7 +1,7 @@
 #include "commands/linalg/LinsolveCommand.h"
 
 #include "builtins/linalg/SolverBuiltins.h"
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
 LinsolveCommand::LinsolveCommand()
@@ -28,12 +28,12 @@ bool LinsolveCommand::run(const QString& line, ConsoleOutput* console)
             return false;
         // What A\B computes; a square A found singular gets the
         // minimum-norm least-squares solution.
-        const EvaluationResult r = BuiltinCall::run(&SolverBuiltins::evaluateMldivide, {a, b});
+        const EvaluationResult r = MatrixBuiltinCall::run(&SolverBuiltins::evaluateMldivide, {a, b});
         if (a.isSquare() && r.status == ComputationError) {
             finish(a.leastSquares(b), {}, QString(), console);
             return true;
         }
-        finish(BuiltinCall::value(r), {}, r.errorMessage, console);
+        finish(MatrixBuiltinCall::value(r), {}, r.errorMessage, console);
         return true;
     });
 }

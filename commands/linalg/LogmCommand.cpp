@@ -1,7 +1,7 @@
 #include "commands/linalg/LogmCommand.h"
 
 #include "builtins/linalg/MatrixFunctionBuiltins.h"
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
 LogmCommand::LogmCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("logm"), QStringLiteral("矩阵对数")) {}
@@ -22,14 +22,14 @@ bool LogmCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         if (!check(a.isSquare(), QStringLiteral("矩阵必须为方阵"), console))
             return false;
-        const EvaluationResult r = BuiltinCall::run(&MatrixFunctionBuiltins::evaluateLogm, {a});
+        const EvaluationResult r = MatrixBuiltinCall::run(&MatrixFunctionBuiltins::evaluateLogm, {a});
         // The built-in refuses exactly the matrices with a real eigenvalue
         // at or below zero, whose logarithm is not real.
         if (r.status == ComputationError && !r.errorMessage.startsWith(QStringLiteral("Logm计算错误"))) {
             reportError(QStringLiteral("logm 仅支持具有正特征值的实矩阵"), console);
             return false;
         }
-        finish(BuiltinCall::value(r), {}, r.errorMessage, console);
+        finish(MatrixBuiltinCall::value(r), {}, r.errorMessage, console);
         return true;
     });
 }

@@ -2,7 +2,7 @@
 
 #include "builtins/linalg/DecompositionBuiltins.h"
 #include "commands/ConsoleAccess.h"
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
@@ -27,10 +27,10 @@ bool LuCommand::run(const QString& line, ConsoleOutput* console)
                        [&](const QStringList&, const NVRMatrixDouble& a) {
         if (!requireSquare(a, QStringLiteral("Matrix must be square for LU decomposition"), console))
             return false;
-        const EvaluationResult r = BuiltinCall::run(&DecompositionBuiltins::evaluateLU, {a});
-        const NVRMatrixDouble l = BuiltinCall::output(r, 0);
-        const NVRMatrixDouble u = BuiltinCall::output(r, 1);
-        const NVRMatrixDouble p = BuiltinCall::output(r, 2);
+        const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateLU, {a});
+        const NVRMatrixDouble l = MatrixBuiltinCall::output(r, 0);
+        const NVRMatrixDouble u = MatrixBuiltinCall::output(r, 1);
+        const NVRMatrixDouble p = MatrixBuiltinCall::output(r, 2);
         outputMatrix(u, console);
         if (WorkspaceStore* ws = ConsoleAccess::workspace(console)) {
             updateWorkspaceVariable(ws, QStringLiteral("lu_L"), MatrixType, QVariant::fromValue(l),

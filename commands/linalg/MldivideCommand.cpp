@@ -1,7 +1,7 @@
 #include "commands/linalg/MldivideCommand.h"
 
 #include "builtins/linalg/SolverBuiltins.h"
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <exception>
@@ -50,12 +50,12 @@ bool MldivideCommand::solve(const NVRMatrixDouble& a, const NVRMatrixDouble& b, 
     // The built-in is what A\b computes: LU for a square A, least squares
     // otherwise. A square A it finds singular gets the minimum-norm
     // least-squares solution instead.
-    EvaluationResult r = BuiltinCall::run(&SolverBuiltins::evaluateMldivide, {a, b});
+    EvaluationResult r = MatrixBuiltinCall::run(&SolverBuiltins::evaluateMldivide, {a, b});
     NVRMatrixDouble x;
     QString method;
     if (a.isSquare() && r.isSuccess()) {
         method = QStringLiteral("使用LU分解求解:");
-        x = BuiltinCall::value(r);
+        x = MatrixBuiltinCall::value(r);
     } else if (a.isSquare() && r.status == ComputationError) {
         method = QStringLiteral("奇异矩阵 - 使用伪逆解:");
         r = EvaluationResult();
@@ -63,7 +63,7 @@ bool MldivideCommand::solve(const NVRMatrixDouble& a, const NVRMatrixDouble& b, 
     } else {
         method = a.rows() > a.cols() ? QStringLiteral("超定系统 - 使用最小二乘解:")
                                      : QStringLiteral("欠定系统 - 使用最小范数解:");
-        x = BuiltinCall::value(r);
+        x = MatrixBuiltinCall::value(r);
     }
     outputText(method, console);
     outputMatrix(x, console);

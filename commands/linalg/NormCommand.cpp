@@ -1,7 +1,7 @@
 #include "commands/linalg/NormCommand.h"
 
 #include "builtins/linalg/NormBuiltins.h"
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <stdexcept>
@@ -54,7 +54,7 @@ bool NormCommand::run(const QString& line, ConsoleOutput* console)
         if (order.isEmpty())
             throw std::invalid_argument(QStringLiteral("Unknown norm type: %1").arg(type).toStdString());
         const NVRMatrixDouble n =
-            BuiltinCall::value(BuiltinCall::run(&NormBuiltins::evaluateNorm, {a}, {order}));
+            MatrixBuiltinCall::value(MatrixBuiltinCall::run(&NormBuiltins::evaluateNorm, {a}, {order}));
         outputScalar(n(0, 0), console);
         return true;
     });

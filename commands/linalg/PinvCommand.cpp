@@ -1,7 +1,7 @@
 #include "commands/linalg/PinvCommand.h"
 
 #include "builtins/linalg/SolverBuiltins.h"
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
 PinvCommand::PinvCommand()
@@ -23,7 +23,7 @@ bool PinvCommand::run(const QString& line, ConsoleOutput* console)
 {
     return runOnMatrix(line, console, QStringLiteral("Pseudoinverse computation failed: %1"),
                        [&](const QStringList&, const NVRMatrixDouble& a) {
-        outputMatrix(BuiltinCall::value(BuiltinCall::run(&SolverBuiltins::evaluatePinv, {a})), console);
+        outputMatrix(MatrixBuiltinCall::value(MatrixBuiltinCall::run(&SolverBuiltins::evaluatePinv, {a})), console);
         return true;
     });
 }

@@ -1,7 +1,7 @@
 #include "commands/linalg/QrCommand.h"
 
 #include "builtins/linalg/DecompositionBuiltins.h"
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
 QrCommand::QrCommand()
@@ -23,8 +23,8 @@ bool QrCommand::run(const QString& line, ConsoleOutput* console)
 {
     return runOnMatrix(line, console, QStringLiteral("QR decomposition failed: %1"),
                        [&](const QStringList&, const NVRMatrixDouble& a) {
-        const EvaluationResult r = BuiltinCall::run(&DecompositionBuiltins::evaluateQr, {a});
-        outputMatrix(BuiltinCall::output(r, 0), console);
+        const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateQr, {a});
+        outputMatrix(MatrixBuiltinCall::output(r, 0), console);
         return true;
     });
 }

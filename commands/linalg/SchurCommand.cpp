@@ -1,7 +1,7 @@
 #include "commands/linalg/SchurCommand.h"
 
 #include "builtins/linalg/DecompositionBuiltins.h"
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
 SchurCommand::SchurCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("schur"), QStringLiteral("Schur分解")) {}
@@ -22,8 +22,8 @@ bool SchurCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         if (!check(a.isSquare(), QStringLiteral("输入必须是方阵"), console))
             return false;
-        const EvaluationResult r = BuiltinCall::run(&DecompositionBuiltins::evaluateSchur, {a});
-        finish(BuiltinCall::output(r, 1), {{QStringLiteral("schur_U"), BuiltinCall::output(r, 0),
+        const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateSchur, {a});
+        finish(MatrixBuiltinCall::output(r, 1), {{QStringLiteral("schur_U"), MatrixBuiltinCall::output(r, 0),
                                             QStringLiteral("Schur分解的正交矩阵")}},
                QStringLiteral("提示: 正交矩阵已保存为 schur_U"), console);
         return true;

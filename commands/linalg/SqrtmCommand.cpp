@@ -2,7 +2,7 @@
 
 #include "builtins/linalg/MatrixFunctionBuiltins.h"
 #include "commands/ConsoleAccess.h"
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
@@ -29,8 +29,8 @@ bool SqrtmCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         if (!check(a.isSquare(), QStringLiteral("输入必须是方阵"), console))
             return false;
-        const EvaluationResult r = BuiltinCall::run(&MatrixFunctionBuiltins::evaluateSqrtm, {a});
-        const NVRMatrixDouble x = BuiltinCall::value(r);
+        const EvaluationResult r = MatrixBuiltinCall::run(&MatrixFunctionBuiltins::evaluateSqrtm, {a});
+        const NVRMatrixDouble x = MatrixBuiltinCall::value(r);
         // A negative real eigenvalue makes the principal root complex; its
         // real part alone is no root, so it is refused.
         if (!check(!r.errorMessage.contains(QStringLiteral("含复数")),

@@ -1,7 +1,7 @@
 #include "commands/linalg/SvdCommand.h"
 
 #include "builtins/linalg/DecompositionBuiltins.h"
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
 SvdCommand::SvdCommand()
@@ -23,7 +23,7 @@ bool SvdCommand::run(const QString& line, ConsoleOutput* console)
 {
     return runOnMatrix(line, console, QStringLiteral("SVD computation failed: %1"),
                        [&](const QStringList&, const NVRMatrixDouble& a) {
-        outputMatrix(BuiltinCall::value(BuiltinCall::run(&DecompositionBuiltins::evaluateSvd, {a})), console);
+        outputMatrix(MatrixBuiltinCall::value(MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateSvd, {a})), console);
         return true;
     });
 }

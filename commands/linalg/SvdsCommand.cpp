@@ -1,7 +1,7 @@
 #include "commands/linalg/SvdsCommand.h"
 
 #include "builtins/linalg/DecompositionBuiltins.h"
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <algorithm>
@@ -29,8 +29,8 @@ bool SvdsCommand::run(const QString& line, ConsoleOutput* console)
         if (!readCount(args, p, &k, console))
             return false;
         const EvaluationResult r =
-            BuiltinCall::run(&DecompositionBuiltins::evaluateSvds, {a}, {QString::number(k)});
-        finish(BuiltinCall::value(r), {}, QString(), console);
+            MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateSvds, {a}, {QString::number(k)});
+        finish(MatrixBuiltinCall::value(r), {}, QString(), console);
         return true;
     });
 }

@@ -11,7 +11,7 @@ class NVRExpressionEvaluator;
 // resolved, so the command and the function of the same name share one
 // computation. The matrices reach the built-in as variables of a private
 // workspace; option words follow them as written.
-class BuiltinCall
+class MatrixBuiltinCall
 {
 public:
     using Function = EvaluationResult (*)(NVRExpressionEvaluator&, const QList<QString>&);

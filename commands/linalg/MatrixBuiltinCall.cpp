@@ -1,4 +1,4 @@
-#include "commands/linalg/BuiltinCall.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -23,7 +23,7 @@ NVRMatrixDouble asMatrix(const QVariant& value, const NvrValue& typed)
 
 } // namespace
 
-EvaluationResult BuiltinCall::run(Function function, const QList<NVRMatrixDouble>& matrices,
+EvaluationResult MatrixBuiltinCall::run(Function function, const QList<NVRMatrixDouble>& matrices,
                                   const QStringList& options)
 {
     WorkspaceStore store;
@@ -38,19 +38,19 @@ EvaluationResult BuiltinCall::run(Function function, const QList<NVRMatrixDouble
     return function(evaluator, args);
 }
 
-void BuiltinCall::require(const EvaluationResult& result)
+void MatrixBuiltinCall::require(const EvaluationResult& result)
 {
     if (!result.isSuccess())
         throw std::runtime_error(result.errorMessage.toStdString());
 }
 
-NVRMatrixDouble BuiltinCall::value(const EvaluationResult& result)
+NVRMatrixDouble MatrixBuiltinCall::value(const EvaluationResult& result)
 {
     require(result);
     return asMatrix(result.value, result.nvrValue);
 }
 
-NVRMatrixDouble BuiltinCall::output(const EvaluationResult& result, int index)
+NVRMatrixDouble MatrixBuiltinCall::output(const EvaluationResult& result, int index)
 {
     require(result);
     if (index < 0 || index >= result.values.size())
