@@ -16,9 +16,12 @@ struct SnippetResult {
 // interpreter (PythonChannel). The module (resources/python/<module>.py)
 // answers handle(data, ns) where data is {"snippet", "args", "globals"}:
 // the arguments are values the program evaluated itself and travel as JSON
-// data (large matrices as packed doubles), never as code. The snippets' kept
-// globals live as JSON in the private folder and come back with the answer
-// under "globals"; the runner writes them back there.
+// data (matrices as row lists keeping their shape, large ones as packed
+// doubles in column order), never as code. The module returns a map: its
+// result fields, or {"refused": reason} for arguments it will not take; an
+// exception is a failure with its text. The snippets' kept globals live as
+// JSON in the private folder and come back under "globals"; the runner
+// writes them back there and removes them from the answer.
 class PythonSnippetRunner
 {
 public:

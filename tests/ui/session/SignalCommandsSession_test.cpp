@@ -41,4 +41,13 @@ NVR_SESSION_TABLE(SignalCommandsTyped,
     // sympy.expand((x + 1)*(x - 1)), sympy.diff(sin(x)*x, x)
     Case{"expand '(x+1)*(x-1)'", {}, {"结果: x^2 - 1"}, {}, {}, {}, kAloneAndList},
     Case{"diff('sin(x)*x', x)", {}, {"结果: x*cos(x) + sin(x)"}, {}, {}, {}, kAloneAndList},
-    Case{"diff(v)", {"v = [1 4 9 16];"}, {}, {{"ans", {3, 5, 7}, 1, 3}}, {}, {}, kAlone});
+    Case{"diff(v)", {"v = [1 4 9 16];"}, {}, {{"ans", {3, 5, 7}, 1, 3}}, {}, {}, kAlone},
+    // An assignment takes the command's result: scipy.signal.windows.hann(5)[1:-1]
+    Case{"w = hanning(3)", {}, {}, {{"w", {0.5, 1, 0.5}, 3, 1}}, {}, {}, kAloneAndList},
+    // scipy.stats.ttest_1samp([1.2, 1.1, 1.3, 1.0, 1.2], 1.0).pvalue
+    Case{"ttest [1.2,1.1,1.3,1.0,1.2] 1.0", {}, {"p 已保存到变量 p"}, {{"ans", {1}}, {"p", {0.03491970667453909}}},
+         {}, {}, kAloneAndList, 1e-12},
+    // (x**2 + 2*x + 1).subs(x, 3)
+    Case{"subs x^2+2*x+1 x 3", {}, {"结果: 16"}, {}, {}, {}, kAloneAndList},
+    // a quoted payload stays a string: refused as a filter type, nothing stored
+    Case{"butter(2, 0.3, '__import__(\"os\")')", {}, {}, {}, {}, {"ans"}, kAloneAndList});
