@@ -49,9 +49,10 @@ QString HandleTranslator::handleText(const QString& argument, const WorkspaceSto
 {
     const QString t = argument.trimmed();
     if (store && PythonNameChecker::isIdentifier(t) && store->hasVariable(t)) {
-        const QVariant data = store->getVariable(t).data;
-        if (data.userType() == QMetaType::QString && data.toString().trimmed().startsWith(QLatin1Char('@')))
-            return data.toString().trimmed();
+        // A handle value (or its text) converts to the text it prints as.
+        const QString text = store->getVariable(t).data.toString().trimmed();
+        if (text.startsWith(QLatin1Char('@')))
+            return text;
     }
     return t;
 }
