@@ -1,5 +1,6 @@
 #include "builtins/optimisation/OptimArguments.h"
 
+#include "builtins/optimisation/OptimOptions.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 

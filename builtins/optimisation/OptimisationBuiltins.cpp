@@ -3,7 +3,7 @@
 #include "builtins/optimisation/ConstrainedBuiltins.h"
 #include "builtins/optimisation/LinearLeastSquaresBuiltins.h"
 #include "builtins/optimisation/NonlinearLeastSquaresBuiltins.h"
-#include "builtins/optimisation/OptimSettings.h"
+#include "builtins/optimisation/OptimOptions.h"
 #include "builtins/optimisation/ProgrammingBuiltins.h"
 #include "builtins/optimisation/ScalarOptimBuiltins.h"
 #include "builtins/optimisation/UnconstrainedBuiltins.h"

@@ -38,6 +38,30 @@ void updateHessian(Eigen::MatrixXd& B, const Eigen::VectorXd& s, Eigen::VectorXd
     B += y * y.transpose() / sy - Bs * Bs.transpose() / sBs;
 }
 
+// The constraints of the step d from p: the linear ones shifted to d and
+// the linearised inequalities c + J d <= 0.
+LinearConstraints stepConstraints(const LinearConstraints& cons, const Point& p)
+{
+    const Eigen::Index n = p.z.size();
+    const Eigen::Index m = p.c.size();
+    LinearConstraints sub(n);
+    sub.G.resize(cons.G.rows() + m, n);
+    sub.h.resize(cons.G.rows() + m);
+    if (cons.G.rows() > 0) {
+        sub.G.topRows(cons.G.rows()) = cons.G;
+        sub.h.head(cons.G.rows()) = cons.h - cons.G * p.z;
+    }
+    if (m > 0) {
+        sub.G.bottomRows(m) = p.J;
+        sub.h.tail(m) = -p.c;
+    }
+    sub.E = cons.E;
+    sub.e = cons.E.rows() > 0 ? Eigen::VectorXd(cons.e - cons.E * p.z) : Eigen::VectorXd(0);
+    sub.lb = cons.lb - p.z;
+    sub.ub = cons.ub - p.z;
+    return sub;
+}
+
 }  // namespace
 
 SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequalities& inequalities,
@@ -73,24 +97,7 @@ SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequaliti
     const double feasTol = std::max(settings.TolFun, 1e-10);
     out.status = Limit;
     while (out.iterations < settings.MaxIter && spent() < settings.MaxFunEvals) {
-        // The step problem: min 0.5 d'Bd + g'd with the linear constraints
-        // shifted to d, and c + J d <= 0 appended to the inequalities.
-        LinearConstraints sub(n);
-        sub.G.resize(cons.G.rows() + m, n);
-        sub.h.resize(cons.G.rows() + m);
-        if (cons.G.rows() > 0) {
-            sub.G.topRows(cons.G.rows()) = cons.G;
-            sub.h.head(cons.G.rows()) = cons.h - cons.G * p.z;
-        }
-        if (m > 0) {
-            sub.G.bottomRows(m) = p.J;
-            sub.h.tail(m) = -p.c;
-        }
-        sub.E = cons.E;
-        sub.e = cons.E.rows() > 0 ? Eigen::VectorXd(cons.e - cons.E * p.z) : Eigen::VectorXd(0);
-        sub.lb = cons.lb - p.z;
-        sub.ub = cons.ub - p.z;
-        const ActiveSetQp::Outcome qp = ActiveSetQp::solve(B, p.g, sub, Eigen::VectorXd::Zero(n), 500);
+        const ActiveSetQp::Outcome qp = ActiveSetQp::solve(B, p.g, stepConstraints(cons, p), Eigen::VectorXd::Zero(n), 500);
         if (qp.status == ActiveSetQp::Infeasible) {
             out.status = Infeasible;
             break;

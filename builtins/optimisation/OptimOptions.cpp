@@ -1,13 +1,8 @@
-#include "builtins/optimisation/OptimSettings.h"
+#include "builtins/optimisation/OptimOptions.h"
 
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
-
-double OptimSettings::differenceStep() const
-{
-    return TolX > 0 ? std::sqrt(TolX) : 1e-4;
-}
 
 QVariantMap OptimOptions::defaults()
 {
