@@ -26,8 +26,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DispatchCase{"eye", {"2"}, Success, ""},
                       DispatchCase{"Zeros", {"1", "2"}, Success, ""},
                       DispatchCase{"t", {"[1 2]"}, Success, ""},
-                      DispatchCase{"fseminf", {"[1 2]", "2", "1"}, Unsupported, "Unknown function: fseminf"},
-                      DispatchCase{"FMINIMAX", {"3"}, Unsupported, "Unknown function: fminimax"},
+                      DispatchCase{"fseminf", {"@(x) x"}, ArgumentError,
+                                   "fseminf函数需要至少2个参数: fseminf(fun, x0, ...)"},
+                      DispatchCase{"FMINIMAX", {"3"}, ArgumentError,
+                                   "fminimax函数需要至少2个参数: fminimax(fun, x0, ...)"},
                       DispatchCase{"nosuch", {"1"}, Unsupported, "Unknown function: nosuch"},
                       DispatchCase{"nosuch", {}, ArgumentError, "nosuch function requires at least 1 parameter"}),
     [](const ::testing::TestParamInfo<DispatchCase>& info) {
@@ -40,7 +42,7 @@ TEST(BuiltinTable, FamiliesFillListedNamesOnly)
     ASSERT_NE(table.find(QStringLiteral("eig")), nullptr);
     EXPECT_TRUE(static_cast<bool>(table.find(QStringLiteral("eig"))->function));
     ASSERT_NE(table.find(QStringLiteral("fseminf")), nullptr);
-    EXPECT_FALSE(static_cast<bool>(table.find(QStringLiteral("fseminf"))->function));
+    EXPECT_TRUE(static_cast<bool>(table.find(QStringLiteral("fseminf"))->function));
     EXPECT_TRUE(table.find(QStringLiteral("fft"))->signal);
     EXPECT_EQ(table.find(QStringLiteral("nosuch")), nullptr);
     // The 300 names of the dispatcher chain and sortrows, histcounts, ismissing.
@@ -51,8 +53,9 @@ TEST(BuiltinTable, FamiliesFillListedNamesOnly)
     };
     EXPECT_FALSE(NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nosuch"), fn));
     EXPECT_EQ(table.find(QStringLiteral("nosuch")), nullptr);
+    // An empty function is refused and leaves the registered one in place.
     EXPECT_FALSE(NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fseminf"), BuiltinTable::Function()));
-    EXPECT_FALSE(static_cast<bool>(table.find(QStringLiteral("fseminf"))->function));
+    EXPECT_TRUE(static_cast<bool>(table.find(QStringLiteral("fseminf"))->function));
 }
 
 }  // namespace

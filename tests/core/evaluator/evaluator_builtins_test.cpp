@@ -87,7 +87,7 @@ TEST_F(EvaluatorFixture, BuiltinErrors)
         {"Foo(1)", 2, "Unknown function: foo"},
         {"foo()", 4, "foo function requires at least 1 parameter"},
         {"sin()", 4, "sin function requires at least 1 parameter"},
-        {"fseminf(4)", 2, "Unknown function: fseminf"},
+        {"fseminf(4)", 4, "fseminf函数需要至少2个参数: fseminf(fun, x0, ...)"},
     };
     for (const Case& c : cases) {
         const EvaluationResult r = run(QString::fromUtf8(c.text));
