@@ -1,0 +1,26 @@
+#include "commands/matrices/AngleCommand.h"
+
+#include <cmath>
+
+AngleCommand::AngleCommand()
+    : ComplexCommand(QStringLiteral("angle"), QStringLiteral("Phase angle of complex number"))
+{
+}
+
+bool AngleCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString AngleCommand::getUsage() const
+{
+    return QStringLiteral("Usage: angle [complex_number] - Phase angle in radians");
+}
+
+bool AngleCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runComplex(line, console, QStringLiteral("Phase angle calculation failed: %1"), [&](const QStringList& args) {
+        const std::pair<double, double> z = readComplex(args[0], console);
+        outputScalar(std::atan2(z.second, z.first), console);
+    });
+}

@@ -1,0 +1,58 @@
+#include "commands/matrices/BasicMathCommand.h"
+
+#include "builtins/elementary/ElementaryBuiltins.h"
+#include "core/EvaluationResult.h"
+
+BasicMathCommand::BasicMathCommand(const QString& name)
+    : MathFunctionCommand(name, QStringLiteral("Compute %1 function").arg(name))
+{
+    initializeFunction();
+}
+
+void BasicMathCommand::initializeFunction()
+{
+    // The scalar function of the built-in's own table, so both agree.
+    for (const ElementaryBuiltins::Row& row : ElementaryBuiltins::rows()) {
+        if (commandName() == QLatin1String(row.name)) {
+            function = row.f;
+            return;
+        }
+    }
+}
+
+bool BasicMathCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString BasicMathCommand::getUsage() const
+{
+    return QStringLiteral("Usage: %1 [number] - Compute %1 of number").arg(commandName());
+}
+
+bool BasicMathCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = arguments(line);
+    if (reportSyntaxError(args, console))
+        return false;
+    if (!validateArgs(args)) {
+        reportError(QStringLiteral("Invalid arguments"), console);
+        return false;
+    }
+    QList<NVRMatrixDouble> operands;
+    try {
+        operands = readOperands(args, console);
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Cannot evaluate argument '%1': %2")
+                        .arg(args[0].trimmed(), QString::fromUtf8(e.what())),
+                    console);
+        return false;
+    }
+    try {
+        emitValue(compute(operands), console);
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Math function error: %1").arg(QString::fromUtf8(e.what())), console);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,21 @@
+#include "commands/matrices/FindCommand.h"
+
+FindCommand::FindCommand()
+    : DataAnalysisCommand(QStringLiteral("find"), QStringLiteral("查找非零元素"))
+{
+}
+
+bool FindCommand::validateArgs(const QStringList& args) const
+{
+    return !args.isEmpty();
+}
+
+QString FindCommand::getUsage() const
+{
+    return QStringLiteral("find [array] - 查找非零元素的索引");
+}
+
+bool FindCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runBuiltin(line, console, QStringLiteral("find"));
+}

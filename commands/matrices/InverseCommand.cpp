@@ -1,0 +1,46 @@
+#include "commands/matrices/InverseCommand.h"
+
+#include "commands/ConsoleAccess.h"
+#include "commands/DetachedEvaluation.h"
+
+InverseCommand::InverseCommand()
+    : MatrixOperationCommand(QStringLiteral("inv"), QStringLiteral("Compute matrix inverse"))
+{
+}
+
+bool InverseCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString InverseCommand::getUsage() const
+{
+    return QStringLiteral("Usage: inv [matrix] - Compute matrix inverse");
+}
+
+bool InverseCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = arguments(line);
+    if (!validateArgs(args)) {
+        reportError(QStringLiteral("Invalid arguments"), console);
+        return false;
+    }
+    const EvaluationResult r = DetachedEvaluation::evaluate(
+        QStringLiteral("inv(%1)").arg(args[0]), ConsoleAccess::workspace(console));
+    if (r.isSuccess()) {
+        emitEvaluated(r, console);
+        return true;
+    }
+    try {
+        const NVRMatrixDouble m = parseMatrix(args[0], console);
+        if (!m.isSquare())
+            reportError(QStringLiteral("Matrix must be square for inverse"), console);
+        else if (m.rows() > 0 && m.determinant() == 0.0)
+            reportError(QStringLiteral("Matrix is singular and cannot be inverted"), console);
+        else
+            reportError(QStringLiteral("Inverse failed: %1").arg(r.errorMessage), console);
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Inverse failed: %1").arg(QString::fromUtf8(e.what())), console);
+    }
+    return false;
+}

@@ -1,0 +1,39 @@
+#include "commands/matrices/LengthCommand.h"
+
+#include "commands/matrices/BuiltinCall.h"
+#include <algorithm>
+
+LengthCommand::LengthCommand()
+    : MatrixElementwiseCommand(QStringLiteral("length"), QStringLiteral("Return maximum dimension"))
+{
+}
+
+bool LengthCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString LengthCommand::getUsage() const
+{
+    return QStringLiteral("Usage: length(A) - Returns the maximum dimension of matrix A");
+}
+
+bool LengthCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = arguments(line);
+    if (!validateArgs(args)) {
+        printError(QStringLiteral("Invalid length format. Use: length(A)"), console);
+        return false;
+    }
+    double n = 0;
+    try {
+        const NVRMatrixDouble a = parseMatrix(args[0], console);
+        n = BuiltinCall::matrix(QStringLiteral("length"), {QVariant::fromValue(a)})(0, 0);
+    } catch (const std::exception& e) {
+        reportError(QString::fromUtf8(e.what()), console);
+        return false;
+    }
+    storeAns(console, QVariant(n), DoubleType);
+    emitLine(QString::number(n, 'g', 15), console);
+    return true;
+}

@@ -1,0 +1,120 @@
+#include "commands/matrices/MatrixFamilyCommand.h"
+
+#include "commands/ConsoleAccess.h"
+#include "commands/matrices/BuiltinCall.h"
+#include "core/EvaluationResult.h"
+#include "core/NVRComplex.h"
+#include "core/WorkspaceStore.h"
+
+#include <cmath>
+#include <limits>
+
+MatrixFamilyCommand::MatrixFamilyCommand(const QString& name, const QString& description)
+    : AbstractCommand(name, description)
+{
+}
+
+MatrixFamilyCommand::~MatrixFamilyCommand() = default;
+
+NVRMatrixDouble MatrixFamilyCommand::readMatrix(const QString& text, ConsoleOutput* console) const
+{
+    return resolveMatrixVariable(text, console);
+}
+
+std::vector<double> MatrixFamilyCommand::readValues(const QString& text, ConsoleOutput* console) const
+{
+    return readMatrix(text, console).toStdVector();
+}
+
+bool MatrixFamilyCommand::readInteger(const QString& text, ConsoleOutput* console, int* out) const
+{
+    double x = 0.0;
+    bool ok = false;
+    x = text.trimmed().toDouble(&ok);
+    if (!ok) {
+        try {
+            const NVRMatrixDouble m = readMatrix(text, console);
+            if (m.rows() != 1 || m.cols() != 1)
+                return false;
+            x = m(0, 0);
+        } catch (const std::exception&) {
+            return false;
+        }
+    }
+    if (!std::isfinite(x) || x != std::floor(x) || std::fabs(x) > std::numeric_limits<int>::max())
+        return false;
+    *out = static_cast<int>(x);
+    return true;
+}
+
+bool MatrixFamilyCommand::shown(ConsoleOutput* console)
+{
+    return console && !ConsoleAccess::outputSuppressed(console);
+}
+
+void MatrixFamilyCommand::storeAns(ConsoleOutput* console, const QVariant& value, int typeCode,
+                                   const QString& displayText)
+{
+    if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
+        ws->setVariable(QStringLiteral("ans"), static_cast<ValueType>(typeCode), value, displayText);
+}
+
+QString MatrixFamilyCommand::generalNumber(double value, int digits)
+{
+    if (std::isnan(value))
+        return QStringLiteral("NaN");
+    if (std::isinf(value))
+        return value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+    return QString::number(value, 'g', digits);
+}
+
+void MatrixFamilyCommand::emitScalar(double value, ConsoleOutput* console, int digits) const
+{
+    storeAns(console, QVariant(value), DoubleType);
+    emitLine(QStringLiteral("ans = ") + generalNumber(value, digits), console);
+}
+
+void MatrixFamilyCommand::emitLine(const QString& text, ConsoleOutput* console)
+{
+    if (shown(console))
+        ConsoleAccess::appendOutput(console, text);
+}
+
+const QColor& MatrixFamilyCommand::resultColor()
+{
+    static const QColor color(QStringLiteral("#0066cc"));
+    return color;
+}
+
+void MatrixFamilyCommand::emitColoredMatrix(const NVRMatrixDouble& m, const QString& displayText,
+                                            ConsoleOutput* console)
+{
+    storeAns(console, QVariant::fromValue(m), MatrixType, displayText);
+    if (!shown(console))
+        return;
+    ConsoleAccess::appendColoredText(console, QStringLiteral("ans = "), resultColor(), 700);
+    ConsoleAccess::printValue(console, m);
+}
+
+void MatrixFamilyCommand::emitEvaluated(const EvaluationResult& r, ConsoleOutput* console) const
+{
+    if (r.nvrValue.isComplex()) {
+        outputValue(QVariant::fromValue(r.nvrValue.toComplex()), ComplexType, console);
+        return;
+    }
+    NVRMatrixDouble m;
+    if (!BuiltinCall::numericValue(r, &m)) {
+        outputValue(r.value, r.valueType, console);
+        return;
+    }
+    const bool matrixForm = r.nvrValue.isMatrix() || r.valueType == MatrixType;
+    if (matrixForm && !(m.rows() == 1 && m.cols() == 1))
+        outputMatrix(m, console);
+    else
+        outputScalar(m.rows() * m.cols() == 1 ? m(0, 0) : 0.0, console);
+}
+
+QString MatrixFamilyCommand::matrixText(const NVRMatrixDouble& m)
+{
+    return QString::fromStdString(m.toString());
+}

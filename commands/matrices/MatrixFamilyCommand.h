@@ -1,0 +1,57 @@
+#pragma once
+#include "commands/AbstractCommand.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/ResultCodes.h"
+
+#include <QColor>
+#include <vector>
+
+// What the matrix, math and data commands share: one argument reader
+// (the shared splitter; every argument may be a literal, a workspace
+// variable or an expression) and one way out for results, which are stored
+// as "ans" and printed unless the statement ended in ";".
+struct EvaluationResult;
+
+class MatrixFamilyCommand : public AbstractCommand
+{
+public:
+    MatrixFamilyCommand(const QString& name, const QString& description);
+    ~MatrixFamilyCommand() override;
+
+protected:
+    // The argument texts of the line: name a b and name(a, b) alike.
+    QStringList arguments(const QString& line) const { return parseArguments(line); }
+
+    // A matrix argument; throws std::invalid_argument.
+    NVRMatrixDouble readMatrix(const QString& text, ConsoleOutput* console) const;
+    // The elements of a matrix argument, column by column.
+    std::vector<double> readValues(const QString& text, ConsoleOutput* console) const;
+    // A whole number (a finite value with no fraction that fits an int);
+    // false when the text has no such value.
+    bool readInteger(const QString& text, ConsoleOutput* console, int* out) const;
+
+    // True when the console shows results (present, not suppressed).
+    static bool shown(ConsoleOutput* console);
+    // Stores "ans" with a display text of its own, when there is a workspace.
+    static void storeAns(ConsoleOutput* console, const QVariant& value, int typeCode,
+                         const QString& displayText = QStringLiteral("上次计算结果"));
+
+    // "ans = <v>" in the general format with `digits` significant digits
+    // (NaN, Inf and -Inf as words); the value is stored as "ans".
+    void emitScalar(double value, ConsoleOutput* console, int digits = 6) const;
+    // A plain line after the result was stored; nothing when suppressed.
+    static void emitLine(const QString& text, ConsoleOutput* console);
+    // Stores the matrix as "ans" and prints the coloured "ans = " line and
+    // the matrix display (the route with a display text of its own).
+    static void emitColoredMatrix(const NVRMatrixDouble& m, const QString& displayText,
+                                  ConsoleOutput* console);
+    // Any value an evaluation gave: matrix, number, logical or complex.
+    void emitEvaluated(const EvaluationResult& result, ConsoleOutput* console) const;
+
+    static QString generalNumber(double value, int digits = 6);
+    // One line per row, each "[" + elements ", " + "]", fixed with 6 decimals
+    // in 12 characters.
+    static QString matrixText(const NVRMatrixDouble& m);
+
+    static const QColor& resultColor();
+};

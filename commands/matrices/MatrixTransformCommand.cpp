@@ -1,0 +1,61 @@
+#include "commands/matrices/MatrixTransformCommand.h"
+
+#include <stdexcept>
+
+MatrixTransformCommand::MatrixTransformCommand(const QString& name, const QString& description)
+    : MatrixFamilyCommand(name, description)
+{
+}
+
+MatrixTransformCommand::~MatrixTransformCommand() = default;
+
+NVRMatrixDouble MatrixTransformCommand::parseMatrix(const QString& text, ConsoleOutput* console) const
+{
+    try {
+        return readMatrix(text, console);
+    } catch (const std::exception&) {
+        throw std::invalid_argument(QStringLiteral("Cannot parse matrix input: %1").arg(text).toStdString());
+    }
+}
+
+void MatrixTransformCommand::outputResult(const NVRMatrixDouble& result, ConsoleOutput* console) const
+{
+    storeAns(console, QVariant::fromValue(result), MatrixType);
+    if (result.rows() == 1 && result.cols() == 1)
+        emitLine(QStringLiteral("ans = ") + generalNumber(result(0, 0)), console);
+    else
+        emitLine(QStringLiteral("ans = \n") + matrixText(result), console);
+}
+
+bool MatrixTransformCommand::runTransform(const QString& line, ConsoleOutput* console,
+                                          const Compute& compute)
+{
+    const QStringList args = arguments(line);
+    if (!validateArgs(args)) {
+        reportError(QStringLiteral("Invalid arguments"), console);
+        return false;
+    }
+    NVRMatrixDouble result;
+    try {
+        if (!compute(args, &result))
+            return false;
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("%1 failed: %2").arg(commandName(), QString::fromUtf8(e.what())),
+                    console);
+        return false;
+    }
+    outputResult(result, console);
+    return true;
+}
+
+bool MatrixTransformCommand::readCount(const QStringList& args, int index, int fallback,
+                                       ConsoleOutput* console, int* k) const
+{
+    *k = fallback;
+    if (args.size() <= index)
+        return true;
+    if (readInteger(args[index], console, k))
+        return true;
+    reportError(QStringLiteral("Second argument (k) must be an integer"), console);
+    return false;
+}

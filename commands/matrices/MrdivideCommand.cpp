@@ -1,0 +1,35 @@
+#include "commands/matrices/MrdivideCommand.h"
+
+#include <cmath>
+#include <stdexcept>
+
+MrdivideCommand::MrdivideCommand()
+    : MatrixElementwiseCommand(QStringLiteral("mrdivide"), QStringLiteral("Matrix right division (/)"))
+{
+}
+
+bool MrdivideCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 2;
+}
+
+QString MrdivideCommand::getUsage() const
+{
+    return QStringLiteral("Usage: mrdivide(A, B) or A / B - Matrix right division (A * inv(B))");
+}
+
+bool MrdivideCommand::run(const QString& line, ConsoleOutput* console)
+{
+    QStringList operands;
+    if (!operandTexts(line, QStringLiteral(" / "), console, &operands))
+        return false;
+    return computeAndPrint(console, [&] {
+        const NVRMatrixDouble a = parseMatrix(operands[0], console);
+        const NVRMatrixDouble b = parseMatrix(operands[1], console);
+        if (!b.isSquare())
+            throw std::invalid_argument("Second matrix must be square for right division");
+        if (b.rows() > 0 && b.rank() < b.rows())
+            throw std::invalid_argument("Second matrix is singular, cannot perform right division");
+        return evaluatePair(QStringLiteral("a1 / a2"), a, b);
+    });
+}

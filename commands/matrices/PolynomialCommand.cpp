@@ -1,0 +1,45 @@
+#include "commands/matrices/PolynomialCommand.h"
+
+#include "commands/ConsoleAccess.h"
+
+PolynomialCommand::PolynomialCommand(const QString& name, const QString& description)
+    : MatrixFamilyCommand(name, description)
+{
+}
+
+PolynomialCommand::~PolynomialCommand() = default;
+
+std::vector<double> PolynomialCommand::matrixToVector(const NVRMatrixDouble& m)
+{
+    if (m.rows() == 0 || m.cols() == 0)
+        return {};
+    if (m.rows() == 1 || m.cols() == 1)
+        return m.toStdVector();
+    return m.toStdVectorRowMajor();
+}
+
+NVRMatrixDouble PolynomialCommand::vectorToMatrix(const std::vector<double>& values, bool row)
+{
+    const int n = static_cast<int>(values.size());
+    NVRMatrixDouble m = row ? NVRMatrixDouble(1, n) : NVRMatrixDouble(n, 1);
+    for (int k = 0; k < n; ++k)
+        m.eigen()(k) = values[static_cast<std::size_t>(k)];
+    return m;
+}
+
+bool PolynomialCommand::runPolynomial(const QString& line, ConsoleOutput* console,
+                                      const QString& failure, const Compute& compute)
+{
+    const QStringList args = arguments(line);
+    if (args.isEmpty() || !validateArgs(args)) {
+        reportError(QStringLiteral("参数错误"), console);
+        ConsoleAccess::appendOutput(console, getUsage());
+        return false;
+    }
+    try {
+        return compute(args);
+    } catch (const std::exception& e) {
+        reportError(failure.arg(QString::fromUtf8(e.what())), console);
+        return false;
+    }
+}

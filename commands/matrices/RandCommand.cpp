@@ -1,0 +1,21 @@
+#include "commands/matrices/RandCommand.h"
+
+RandCommand::RandCommand()
+    : MatrixCreationCommand(QStringLiteral("rand"), QStringLiteral("Create matrix of random numbers"))
+{
+}
+
+bool RandCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() <= 2;
+}
+
+QString RandCommand::getUsage() const
+{
+    return QStringLiteral("Usage: rand(n) or rand(m,n) - Create matrix of random numbers [0,1] (MATLAB format)");
+}
+
+bool RandCommand::run(const QString& line, ConsoleOutput* console)
+{
+    return runShapeCommand(line, console, QStringLiteral("Failed to create random matrix: %1"));
+}

@@ -1,0 +1,15 @@
+#pragma once
+#include "commands/matrices/MatrixElementwiseCommand.h"
+
+// rdivide(A, B) and rdivide A ./ B: the element-wise quotient; a divisor
+// below 1e-10 in magnitude is refused.
+class RdivideCommand : public MatrixElementwiseCommand
+{
+public:
+    RdivideCommand();
+    bool validateArgs(const QStringList& args) const override;
+    QString getUsage() const override;
+
+protected:
+    bool run(const QString& line, ConsoleOutput* console) override;
+};

@@ -1,0 +1,37 @@
+#include "commands/matrices/VanderCommand.h"
+
+VanderCommand::VanderCommand()
+    : MatrixCreationCommand(QStringLiteral("vander"), QStringLiteral("Create Vandermonde matrix"))
+{
+}
+
+bool VanderCommand::validateArgs(const QStringList& args) const
+{
+    return args.size() == 1;
+}
+
+QString VanderCommand::getUsage() const
+{
+    return QStringLiteral("Usage: vander([v1,v2,...]) - Create Vandermonde matrix");
+}
+
+bool VanderCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = parseArgs(line);
+    if (!validateArgs(args)) {
+        reportError(QStringLiteral("Invalid arguments for vander command"), console);
+        return false;
+    }
+    NVRMatrixDouble v;
+    try {
+        v = readMatrix(args[0], console);
+    } catch (const std::exception& e) {
+        reportError(QStringLiteral("Failed to parse input vector: %1").arg(QString::fromUtf8(e.what())), console);
+        return false;
+    }
+    if (v.rows() != 1 && v.cols() != 1) {
+        reportError(QStringLiteral("Input must be a vector (1xN or Nx1)"), console);
+        return false;
+    }
+    return outputBuilt({QVariant::fromValue(v)}, QStringLiteral("Failed to create Vandermonde matrix: %1"), console);
+}
