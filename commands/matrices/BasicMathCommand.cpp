@@ -20,6 +20,15 @@ void BasicMathCommand::initializeFunction()
     }
 }
 
+QString BasicMathCommand::countMessage() const
+{
+    // The built-in's own wording, so a call reads the same on every route.
+    for (const ElementaryBuiltins::Row& row : ElementaryBuiltins::rows())
+        if (commandName() == QLatin1String(row.name))
+            return QString::fromUtf8(row.arityText);
+    return QStringLiteral("Invalid arguments");
+}
+
 bool BasicMathCommand::validateArgs(const QStringList& args) const
 {
     return args.size() == 1;
@@ -36,7 +45,7 @@ bool BasicMathCommand::run(const QString& line, ConsoleOutput* console)
     if (reportSyntaxError(args, console))
         return false;
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments"), console);
+        reportError(countMessage(), console);
         return false;
     }
     QList<NVRMatrixDouble> operands;

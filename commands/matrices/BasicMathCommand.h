@@ -16,4 +16,5 @@ protected:
 
 private:
     void initializeFunction();
+    QString countMessage() const;
 };

@@ -1,6 +1,7 @@
 #include "commands/matrices/MatrixFamilyCommand.h"
 
 #include "commands/ConsoleAccess.h"
+#include "commands/DetachedEvaluation.h"
 #include "commands/matrices/BuiltinCall.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRComplex.h"
@@ -8,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 MatrixFamilyCommand::MatrixFamilyCommand(const QString& name, const QString& description)
     : AbstractCommand(name, description)
@@ -18,7 +20,20 @@ MatrixFamilyCommand::~MatrixFamilyCommand() = default;
 
 NVRMatrixDouble MatrixFamilyCommand::readMatrix(const QString& text, ConsoleOutput* console) const
 {
-    return resolveMatrixVariable(text, console);
+    try {
+        return resolveMatrixVariable(text, console);
+    } catch (const std::invalid_argument&) {
+        // A bare name that is no variable may still be a constant or a
+        // function of no arguments (pi, Inf, rand).
+        if (console) {
+            const EvaluationResult r =
+                DetachedEvaluation::evaluate(text.trimmed(), ConsoleAccess::workspace(console));
+            NVRMatrixDouble m;
+            if (BuiltinCall::numericValue(r, &m))
+                return m;
+        }
+        throw;
+    }
 }
 
 std::vector<double> MatrixFamilyCommand::readValues(const QString& text, ConsoleOutput* console) const

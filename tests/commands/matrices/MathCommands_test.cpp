@@ -36,6 +36,7 @@ NVR_VALUE_TABLE(MathValues,
     Valued{"atan2 1 -1", rows(1, 1, {2.356194490192345})},
     Valued{"atan2d(1, 1)", rows(1, 1, {45})},
     Valued{"deg2rad 180", rows(1, 1, {3.141592653589793})},
+    Valued{"rad2deg(pi)", rows(1, 1, {180})},
     // numpy.mod(-1, 3), numpy.fmod(5, 3), numpy.cbrt(-8)
     Valued{"mod -1 3", rows(1, 1, {2})},
     Valued{"rem 5 3", rows(1, 1, {2})},
@@ -85,7 +86,8 @@ NVR_VALUE_TABLE(MathValues,
     Valued{"angle -1", rows(1, 1, {3.141592653589793})});
 
 NVR_REFUSAL_TABLE(MathRefusals,
-    Refused{"sin", "Error in sin: Invalid arguments"},
+    Refused{"sin", "Error in sin: sin函数需要1个参数"},
+    Refused{"sqrt(-1, 2)", "Error in sqrt: sqrt函数需要1个参数"},
     Refused{"sin(1) x", "Error in sin:  Unexpected characters after closing parenthesis: x"},
     Refused{"sin undefinedName", "Error in sin: Cannot evaluate argument 'undefinedName': Cannot resolve matrix input: undefinedName (not a matrix literal or workspace variable)"},
     Refused{"atan2 1", "Error in atan2: Invalid arguments"},
