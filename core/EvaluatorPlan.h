@@ -30,6 +30,8 @@ struct EvaluatorPlan {
         Field,            // `name` . `parts` path
         Name,             // `name`
         Constant,         // `constant` with `constantType`
+        Handle,           // function handle text in `text`
+        BadCharacter,     // a non-ASCII character outside quotes, in `op`
         Unparsable
     };
 

@@ -1,5 +1,7 @@
 #include "core/EvaluatorScan.h"
 
+#include <algorithm>
+
 namespace EvaluatorScan {
 
 namespace {
@@ -49,7 +51,8 @@ void walk(const QString& t, F f)
             f(i, depth);
             continue;
         }
-        i += f(i, depth);
+        // A callback never moves the scan backwards.
+        i += std::max(0, f(i, depth));
     }
 }
 
@@ -297,7 +300,7 @@ bool hasTopLevelWord(const QString& t, const QStringList& words)
         if (found || depth != 0)
             return 0;
         const QChar c = t.at(i);
-        if (!(c.isLetter() || c == u'_') || (i > 0 && (isIdentChar(t.at(i - 1)) || t.at(i - 1) == u'.')))
+        if (!isIdentChar(c) || c.isDigit() || (i > 0 && (isIdentChar(t.at(i - 1)) || t.at(i - 1) == u'.')))
             return 0;
         int j = i;
         while (j < n && isIdentChar(t.at(j)))
@@ -456,6 +459,37 @@ bool splitMatrixRows(const QString& inner, QList<QStringList>* rows)
     }
     endRow();
     return depth == 0;
+}
+
+QString stripComments(const QString& t)
+{
+    if (!t.contains(u'%'))
+        return t;
+    QString out;
+    int copied = 0;
+    walk(t, [&](int i, int) -> int {
+        if (i < copied || t.at(i) != u'%')
+            return 0;
+        int end = t.indexOf(u'\n', i);
+        if (end < 0)
+            end = t.size();
+        out += t.mid(copied, i - copied);
+        copied = end;
+        return end - i - 1;
+    });
+    out += t.mid(copied);
+    return out;
+}
+
+int firstNonAsciiOutsideQuotes(const QString& t)
+{
+    int at = -1;
+    walk(t, [&](int i, int) -> int {
+        if (at < 0 && t.at(i).unicode() >= 128 && !t.at(i).isSpace())
+            at = i;
+        return 0;
+    });
+    return at;
 }
 
 }  // namespace EvaluatorScan

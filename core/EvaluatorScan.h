@@ -71,4 +71,9 @@ bool hasCharOutsideQuotes(const QString& t, QChar c);
 // Splits the inside of a matrix literal into rows of element texts.
 bool splitMatrixRows(const QString& inner, QList<QStringList>* rows);
 
+// The text without its comments: '%' outside quotes up to the line's end.
+QString stripComments(const QString& t);
+// Position of the first non-ASCII character outside quotes, or -1. Names are
+// ASCII identifiers, so such a character can only be a mistake.
+int firstNonAsciiOutsideQuotes(const QString& t);
 }  // namespace EvaluatorScan

@@ -67,7 +67,7 @@ QString EvaluatorText::preprocessInput(const QString& text)
         QStringLiteral("(\\b\\d+(?:\\.\\d+)?(?:[eE][+\\-]?\\d+)?)[ \\t]+([ijIJ])\\b"));
     static const QRegularExpression bracketUnit(QStringLiteral("([\\)\\]\\}])[ \\t]*([ijIJ])\\b"));
     static const QRegularExpression unitParen(QStringLiteral("(?<![A-Za-z0-9_.])([ijIJ])[ \\t]*\\("));
-    QString t = text.trimmed();
+    QString t = EvaluatorScan::stripComments(text).trimmed();
     if (t.startsWith(u'>') || t.startsWith(QLatin1String("...")))
         t.remove(prompt);
     if (mentionsUnit(t)) {

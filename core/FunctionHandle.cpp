@@ -2,6 +2,23 @@
 
 #include "core/NVRExpressionEvaluator.h"
 
+#include <QRegularExpression>
+
+QVariant makeFunctionHandleValue(const QString& text)
+{
+    static const bool registered = QMetaType::registerConverter<FunctionHandleValue, QString>(
+        &FunctionHandleValue::toString);
+    Q_UNUSED(registered);
+    return QVariant::fromValue(FunctionHandleValue{text.trimmed()});
+}
+
+QString functionHandleText(const QVariant& value)
+{
+    if (value.metaType() != QMetaType::fromType<FunctionHandleValue>())
+        return QString();
+    return value.value<FunctionHandleValue>().text;
+}
+
 ParsedFunctionHandle parseFunctionHandle(const QString& input)
 {
     ParsedFunctionHandle p;
@@ -67,6 +84,18 @@ bool ParameterScope::bindVector(const QString& name, const QList<double>& values
     for (int k = 0; k < values.size(); ++k)
         m(k, 0) = values.at(k);
     updateWorkspaceVariable(m_workspace, name, MatrixType, QVariant::fromValue(m), QString());
+    return true;
+}
+
+bool ParameterScope::bindValue(const QString& name, const EvaluationResult& value)
+{
+    if (!m_workspace)
+        return false;
+    remember(name);
+    if (!value.nvrValue.isNull())
+        m_workspace->addVariable(name, value.valueType, value.nvrValue, QString());
+    else
+        m_workspace->setVariable(name, value.valueType, value.value, QString());
     return true;
 }
 
@@ -161,4 +190,37 @@ bool FunctionHandle::evaluateVector(const QList<double>& args, QList<double>* ou
     if (out)
         *out = values;
     return true;
+}
+
+EvaluationResult FunctionHandle::call(const QList<QString>& argTexts) const
+{
+    if (!m_evaluator || !workspaceOf())
+        return makeResult(GeneralError, QStringLiteral("工作空间不可用"));
+    QList<EvaluationResult> values;
+    for (const QString& text : argTexts) {
+        EvaluationResult v = m_evaluator->evaluate(text);
+        if (v.status != Success)
+            return v;
+        values << v;
+    }
+    // "@name" calls the function with the arguments given.
+    QStringList params = m_parsed.parameters;
+    QString body = m_parsed.body;
+    const QString& t = m_parsed.text;
+    if (t.size() > 1 && t.at(1) != u'(') {
+        params.clear();
+        for (int i = 0; i < values.size(); ++i)
+            params << QStringLiteral("nvr_handle_arg%1").arg(i + 1);
+        body = t.mid(1).trimmed() + u'(' + params.join(QStringLiteral(", ")) + u')';
+    } else if (!t.contains(QRegularExpression(QStringLiteral("^@\\s*\\(\\s*[A-Za-z_]")))) {
+        params.clear();
+    }
+    if (values.size() > params.size())
+        return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Too many input arguments for %1").arg(t));
+    ParameterScope scope(workspaceOf());
+    for (int i = 0; i < values.size(); ++i)
+        scope.bindValue(params.at(i), values.at(i));
+    EvaluationResult r = m_evaluator->evaluate(body);
+    scope.restore();
+    return r;
 }

@@ -4,6 +4,8 @@
 #include "core/WorkspaceVariable.h"
 
 #include <QList>
+#include <QMetaType>
+#include <QVariant>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +13,19 @@
 
 struct EvaluationResult;
 class NVRExpressionEvaluator;
+
+// A function handle as a value ("@(x) x.^2", "@sin"): stored, passed and
+// called like any other value. Its text is what it prints as.
+struct FunctionHandleValue {
+    QString text;
+    QString toString() const { return text; }
+    bool operator==(const FunctionHandleValue& other) const { return text == other.text; }
+};
+Q_DECLARE_METATYPE(FunctionHandleValue)
+
+QVariant makeFunctionHandleValue(const QString& text);
+// The handle text a value holds; empty when it is no handle.
+QString functionHandleText(const QVariant& value);
 
 // A handle text split into its parameter names and body.
 struct ParsedFunctionHandle {
@@ -40,6 +55,7 @@ public:
 
     bool bindScalar(const QString& name, double x);
     bool bindVector(const QString& name, const QList<double>& values);
+    bool bindValue(const QString& name, const EvaluationResult& value);
     void restore();
 
     WorkspaceStore* workspace() const { return m_workspace; }
@@ -66,6 +82,9 @@ public:
     bool runBody(const QList<double>& args, EvaluationResult* result, QString* error) const;
     bool evaluateScalar(const QList<double>& args, double* out, QString* error) const;
     bool evaluateVector(const QList<double>& args, QList<double>* out, QString* error) const;
+    // A call with argument texts evaluated by the caller's evaluator, as
+    // f(3) or f(x, [1 2]) typed: the workspace is left exactly as it was.
+    EvaluationResult call(const QList<QString>& argTexts) const;
 
 private:
     WorkspaceStore* workspaceOf() const;

@@ -13,6 +13,13 @@ using Result = EvaluationResult;
 
 namespace {
 
+// "[]" with nothing but blanks inside.
+bool isNullLiteral(const QString& text)
+{
+    const QString t = text.trimmed();
+    return t.size() >= 2 && t.front() == u'[' && t.back() == u']' && t.mid(1, t.size() - 2).trimmed().isEmpty();
+}
+
 QString rangeMessage(int rows, int cols, long long k)
 {
     return QStringLiteral("索引超出矩阵范围 - 矩阵大小: %1x%2, 线性索引: %3").arg(rows).arg(cols).arg(k);
@@ -58,8 +65,16 @@ Result fromIndexed(NVRMatrixDouble&& m, bool text)
     if (text) {
         QString s;
         for (int j = 0; j < m.cols(); ++j)
-            for (int i = 0; i < m.rows(); ++i)
-                s += QChar(static_cast<char16_t>(m(i, j)));
+            for (int i = 0; i < m.rows(); ++i) {
+                // Only whole numbers that are character codes become text.
+                const double code = m(i, j);
+                if (!(code >= 0.0 && code <= 65535.0) || code != std::floor(code))
+                    return makeResult(ArgumentError,
+                                      NVRExpressionEvaluator::tr("Cannot store %1 in text: character codes are "
+                                                                 "whole numbers from 0 to 65535")
+                                          .arg(code, 0, 'g', 6));
+                s += QChar(static_cast<char16_t>(code));
+            }
         Result out;
         out.status = Success;
         out.setValue(s);
@@ -226,6 +241,8 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
 Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& indexText,
                                                     const QString& rightSide)
 {
+    if (isNullLiteral(rightSide))
+        return deleteElements(name, indexText);
     Result rhs = m_ev.evaluate(rightSide);
     if (rhs.status != Success)
         return rhs;
@@ -294,6 +311,8 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
                 target(r - 1, c - 1) = src[given == 1 ? 0 : k++];
     }
     Result out = fromIndexed(NVRMatrixDouble(target), text);
+    if (out.status != Success)
+        return out;
     if (!text && out.valueType == DoubleType && (target.rows() != 1 || target.cols() != 1))
         out = matrixResult(std::move(target));
     out.variableName = name;
@@ -304,6 +323,87 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
             m_ev.workspace()->setVariable(name, out.valueType, out.value, QString());
     }
     return out;
+}
+
+// x(k) = [] removes the elements k (linear), x(r, :) = [] rows and
+// x(:, c) = [] columns; what remains keeps its column-major order.
+Result IndexingEngine::deleteElements(const QString& name, const QString& indexText)
+{
+    NVRMatrixDouble target;
+    bool found = false;
+    bool text = false;
+    const Result current = m_ev.variableResult(name, &found);
+    if (!found)
+        return makeResult(GeneralError, NVRExpressionEvaluator::tr("Undefined function or variable '%1'").arg(name));
+    if (!variableAsMatrix(current, &target, &text))
+        return makeResult(ArgumentError, QStringLiteral("只能对矩阵进行索引操作"));
+    const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
+    if (parts.isEmpty() || parts.size() > 2)
+        return makeResult(GeneralError, QStringLiteral("二维索引需要正好2个参数"));
+    const int R = target.rows();
+    const int C = target.cols();
+    bool colon = false;
+    std::vector<int> pos;
+    std::vector<int> shape;
+    Result error;
+    int dim = 0; // 0 linear, 1 rows, 2 columns
+    if (parts.size() == 1) {
+        if (!resolveIndex(parts.at(0), R * C, &colon, &pos, &shape, &error))
+            return error;
+    } else {
+        bool rowColon = false;
+        bool colColon = false;
+        std::vector<int> rowPos;
+        std::vector<int> colPos;
+        if (!resolveIndex(parts.at(0), R, &rowColon, &rowPos, &shape, &error)
+            || !resolveIndex(parts.at(1), C, &colColon, &colPos, &shape, &error))
+            return error;
+        if (!rowColon && !colColon)
+            return makeResult(ArgumentError, NVRExpressionEvaluator::tr("A null assignment can have only one non-colon index."));
+        dim = colColon ? 1 : 2;
+        pos = colColon ? rowPos : colPos;
+    }
+    const int extent = dim == 0 ? R * C : (dim == 1 ? R : C);
+    std::vector<char> drop(static_cast<size_t>(extent), 0);
+    for (int p : pos) {
+        if (p < 1 || p > extent)
+            return makeResult(ArgumentError, rangeMessage(R, C, p));
+        drop[static_cast<size_t>(p - 1)] = 1;
+    }
+    const auto kept = static_cast<int>(std::count(drop.begin(), drop.end(), 0));
+    Eigen::MatrixXd out;
+    if (dim == 0) {
+        const bool column = C == 1 && R > 1;
+        out.resize(column ? kept : (kept == 0 && colon ? 0 : 1), column ? 1 : kept);
+        const double* src = target.eigen().data();
+        for (int k = 0, w = 0; k < extent; ++k)
+            if (!drop[static_cast<size_t>(k)])
+                out.data()[w++] = src[k];
+    } else if (dim == 1) {
+        out.resize(kept, C);
+        for (int r = 0, w = 0; r < R; ++r)
+            if (!drop[static_cast<size_t>(r)])
+                out.row(w++) = target.eigen().row(r);
+    } else {
+        out.resize(R, kept);
+        for (int c = 0, w = 0; c < C; ++c)
+            if (!drop[static_cast<size_t>(c)])
+                out.col(w++) = target.eigen().col(c);
+    }
+    NVRMatrixDouble remaining(std::move(out));
+    Result result = fromIndexed(NVRMatrixDouble(remaining), text);
+    if (result.status != Success)
+        return result;
+    if (!text && result.valueType == DoubleType && (remaining.rows() != 1 || remaining.cols() != 1))
+        result = matrixResult(std::move(remaining));
+    result.variableName = name;
+    if (m_ev.workspace()) {
+        if (!result.nvrValue.isNull())
+            m_ev.workspace()->addVariable(name, result.valueType, result.nvrValue, QString());
+        else
+            m_ev.workspace()->setVariable(name, result.valueType, result.value, QString());
+    }
+    return result;
 }
 
 Result IndexingEngine::buildMatrixLiteral(const QString& text)

@@ -32,6 +32,7 @@ public:
     double endValue() const { return m_endValues.back(); }
 
 private:
+    Result deleteElements(const QString& name, const QString& indexText);
     Result indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts);
     bool resolveIndex(const QString& text, int extent, bool* isColon, std::vector<int>* positions,
                       std::vector<int>* shape, Result* error);

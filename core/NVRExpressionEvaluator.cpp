@@ -3,6 +3,7 @@
 #include "core/EvaluatorHooks.h"
 #include "core/EvaluatorPlan.h"
 #include "core/EvaluatorText.h"
+#include "core/FunctionHandle.h"
 #include "core/IndexingEngine.h"
 #include "core/LiteralReader.h"
 #include "core/NvrValue.h"
@@ -28,15 +29,11 @@ namespace {
 std::atomic<bool> g_interrupt{false};
 thread_local int t_depth = 0;
 
-// Keeps the nesting depth of evaluate() and clears a stale interrupt when an
-// outermost evaluation starts.
+// Keeps the nesting depth of evaluate(). The interrupt flag belongs to the
+// running evaluation: only its owner (the session that started it) clears it.
 class DepthGuard {
 public:
-    DepthGuard()
-    {
-        if (t_depth++ == 0)
-            g_interrupt.store(false, std::memory_order_relaxed);
-    }
+    DepthGuard() { ++t_depth; }
     ~DepthGuard() { --t_depth; }
 };
 
@@ -193,6 +190,10 @@ Result NVRExpressionEvaluator::runSingle(const EvaluatorPlan& plan)
         return runAssignment(plan);
     case EvaluatorPlan::IndexAssign:
         return m_indexing->runIndexedAssignment(plan.name, plan.left, plan.right);
+    case EvaluatorPlan::Handle:
+        return successWith(makeFunctionHandleValue(plan.text), StructType);
+    case EvaluatorPlan::BadCharacter:
+        return makeResult(GeneralError, badCharacterMessage(plan.op));
     case EvaluatorPlan::InvalidName:
         return makeResult(GeneralError,
                           tr("Invalid variable name: %1\nVariable names must start with a letter or "
@@ -269,9 +270,11 @@ Result NVRExpressionEvaluator::runMultiAssignment(const EvaluatorPlan& plan)
     out.status = Success;
     out.isMultiOutput = true;
     out.errorMessage = r.errorMessage;
-    out.outputNames = plan.parts;
     for (int i = 0; i < n; ++i) {
+        if (plan.parts.at(i) == QLatin1String("~"))
+            continue; // a discarded output
         const ValueType type = i < r.valueTypes.size() ? r.valueTypes.at(i) : typeOfFieldValue(r.values.at(i));
+        out.outputNames << plan.parts.at(i);
         updateWorkspaceVariable(m_workspace, plan.parts.at(i), type, r.values.at(i), QString());
         out.values << r.values.at(i);
         out.valueTypes << type;
@@ -352,11 +355,40 @@ Result NVRExpressionEvaluator::runOperator(const EvaluatorPlan& plan)
 Result NVRExpressionEvaluator::runNameParen(const EvaluatorPlan& plan)
 {
     const QString& name = plan.name;
-    if (m_workspace && m_workspace->variables().contains(name)
-        && !EvaluatorText::knownFunctionNames().contains(name) && !EvaluatorHooks::isCommandName(name))
-        return m_indexing->indexVariable(name, plan.left);
+    if (m_workspace && m_workspace->variables().contains(name)) {
+        const QString handle = functionHandleText(m_workspace->variables().value(name).data);
+        if (!handle.isEmpty())
+            return FunctionHandle(this, handle).call(plan.parts);
+        if (!EvaluatorText::knownFunctionNames().contains(name) && !EvaluatorHooks::isCommandName(name))
+            return m_indexing->indexVariable(name, plan.left);
+    }
     qCDebug(lcEvaluator) << "🎯【NEW PRIORITY】检测到函数调用，优先处理:" << plan.text;
-    return callWithPythonFallback(name, plan.parts);
+    Result r = callWithPythonFallback(name, plan.parts);
+    if (r.status == Unsupported && !isKnownFunction(name))
+        return makeResult(Unsupported, undefinedMessage(name));
+    return r;
+}
+
+QString NVRExpressionEvaluator::undefinedMessage(const QString& name)
+{
+    return tr("Undefined function or variable '%1'").arg(name);
+}
+
+QString NVRExpressionEvaluator::badCharacterMessage(const QString& character)
+{
+    return tr("Invalid character '%1': names are ASCII letters, digits and underscores").arg(character);
+}
+
+// A name some table answers: the built-ins, the grammar path's own
+// functions or the Python side.
+bool NVRExpressionEvaluator::isKnownFunction(const QString& name) const
+{
+    const QString lower = name.toLower();
+    if (BuiltinTable::instance().find(lower))
+        return true;
+    if (m_grammar && m_grammar->hasFunction(name))
+        return true;
+    return isPythonFunction(name);
 }
 
 Result NVRExpressionEvaluator::variableResult(const QString& name, bool* found) const
@@ -400,7 +432,7 @@ Result NVRExpressionEvaluator::runName(const EvaluatorPlan& plan)
     const BuiltinTable::Entry* entry = BuiltinTable::instance().find(lower);
     if (entry && entry->function)
         return callWithPythonFallback(name, {});
-    return makeResult(GeneralError, tr("Cannot parse expression: %1").arg(plan.text));
+    return makeResult(GeneralError, undefinedMessage(name));
 }
 
 Result NVRExpressionEvaluator::runFieldAccess(const EvaluatorPlan& plan, bool* handled)

@@ -61,6 +61,12 @@ public:
     static constexpr int kMaxNestingDepth = 160;
     static QString nestingMessage();
 
+    // "Undefined function or variable 'name'": a name no variable or
+    // function answers.
+    static QString undefinedMessage(const QString& name);
+    static QString badCharacterMessage(const QString& character);
+    bool isKnownFunction(const QString& name) const;
+
     // A workspace variable as a Result; *found false when there is none.
     Result variableResult(const QString& name, bool* found) const;
 
@@ -72,6 +78,7 @@ public:
     static QStringList splitArguments(const QString& text);
     Result evaluateWithAntlr(const QString& text);
     Result callWithPythonFallback(const QString& name, const QList<QString>& args);
+    Result callGrammarFunction(const QString& name, const QList<QString>& args);
     static bool isPythonFunction(const QString& name);
     static const QStringList& pythonFunctionNames();
     Result routeToSignalLibrary(const QString& name, const QList<QString>& args);

@@ -2,6 +2,7 @@
 
 #include "core/EvaluatorHooks.h"
 #include "core/EvaluatorText.h"
+#include "core/GrammarPath.h"
 
 #include <QLoggingCategory>
 
@@ -86,6 +87,8 @@ Result NVRExpressionEvaluator::routeToSignalLibrary(const QString& name, const Q
 Result NVRExpressionEvaluator::callWithPythonFallback(const QString& name, const QList<QString>& args)
 {
     Result r = evaluateFunction(name, args);
+    if (r.status == Unsupported && m_grammar && m_grammar->hasFunction(name))
+        return callGrammarFunction(name, args);
     if (r.status != Unsupported || !isPythonFunction(name) || !EvaluatorHooks::hasPythonFallback())
         return r;
     qCDebug(lcEvaluator) << "🐍 尝试Python fallback for:" << name;
@@ -136,5 +139,28 @@ Result NVRExpressionEvaluator::evaluateWithAntlr(const QString& text)
         r.valueType = StringType;
     else
         r.valueType = DoubleType;
+    return r;
+}
+
+// A name only the grammar path knows: the arguments are evaluated here and
+// handed over as values.
+Result NVRExpressionEvaluator::callGrammarFunction(const QString& name, const QList<QString>& args)
+{
+    QVariantList values;
+    for (const QString& text : args) {
+        const Result v = evaluate(text);
+        if (v.status != Success)
+            return v;
+        values << v.value;
+    }
+    QVariant value;
+    QString error;
+    if (!m_grammar->callFunction(name, values, value, error))
+        return makeResult(GeneralError, error);
+    Result r;
+    r.status = Success;
+    r.setValue(value);
+    const int id = value.metaType().id();
+    r.valueType = id == nvrMatrixDoubleTypeId() ? MatrixType : (id == nvrComplexTypeId() ? ComplexType : DoubleType);
     return r;
 }

@@ -18,6 +18,12 @@ std::shared_ptr<const EvaluatorPlan> PlanBuilder::build(const QString& raw, bool
         plan->kind = EvaluatorPlan::Empty;
         return plan;
     }
+    const int bad = firstNonAsciiOutsideQuotes(t);
+    if (bad >= 0) {
+        plan->kind = EvaluatorPlan::BadCharacter;
+        plan->op = t.mid(bad, t.at(bad).isHighSurrogate() ? 2 : 1);
+        return plan;
+    }
     static const QStringList blockWords = {QStringLiteral("for"), QStringLiteral("while"),
                                            QStringLiteral("if"), QStringLiteral("elseif"),
                                            QStringLiteral("else"), QStringLiteral("end")};
@@ -61,6 +67,10 @@ std::shared_ptr<const EvaluatorPlan> PlanBuilder::build(const QString& raw, bool
             plan->kind = EvaluatorPlan::InvalidName;
             plan->name = lhs;
         }
+        return plan;
+    }
+    if (t.startsWith(u'@')) {
+        plan->kind = EvaluatorPlan::Handle;
         return plan;
     }
     // Expression routes.

@@ -320,8 +320,26 @@ bool AntlrWrapper::run(const QString& input, WorkspaceStore* workspace, QVariant
     m_parser->addErrorListener(parserListener.get());
     m_parser->setErrorHandler(std::make_shared<antlr4::BailErrorStrategy>());
     MatlabExprParser::ProgramContext* tree = nullptr;
+    // SLL prediction first keeps long flat expressions linear; only a text
+    // it cannot decide is parsed again with full-context prediction.
+    auto* simulator = m_parser->getInterpreter<antlr4::atn::ParserATNSimulator>();
+    simulator->setPredictionMode(antlr4::atn::PredictionMode::SLL);
     try {
         tree = m_parser->program();
+    } catch (const antlr4::ParseCancellationException&) {
+        tree = nullptr;
+    }
+    if (!tree) {
+        m_tokens->seek(0);
+        m_parser->reset();
+        m_parser->removeErrorListeners();
+        parserListener = std::make_shared<DetailedErrorListener>();
+        m_parser->addErrorListener(parserListener.get());
+        simulator->setPredictionMode(antlr4::atn::PredictionMode::LL);
+    }
+    try {
+        if (!tree)
+            tree = m_parser->program();
     } catch (const antlr4::ParseCancellationException& e) {
         m_parser->removeErrorListeners();
         std::string message = parserListener->message();
@@ -350,7 +368,7 @@ bool AntlrWrapper::run(const QString& input, WorkspaceStore* workspace, QVariant
     if (workspace) {
         const WorkspaceStore::Snapshot before = workspace->snapshot();
         try {
-            visitor.syncToWorkspace(programValue);
+            visitor.syncToWorkspace(programValue, m_storesAns);
         } catch (...) {
             workspace->restoreSnapshot(before);
             throw;

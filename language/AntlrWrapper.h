@@ -33,6 +33,9 @@ public:
 
     // `value` is the program's value, invalid when the program has none.
     bool evaluate(const QString& input, WorkspaceStore* workspace, QVariant& value, QString& error);
+    // Whether a run with a value writes it to "ans" (on by default).
+    void setStoresAns(bool on) { m_storesAns = on; }
+    bool storesAns() const { return m_storesAns; }
     // The number result is written only when the program's value is a double.
     bool evaluate(const std::string& input, WorkspaceStore* workspace, double& numberResult,
                   std::string& error);
@@ -51,6 +54,7 @@ public:
     static std::vector<TokenInfo> tokenize(const QString& text, QString* lexerError = nullptr);
 
 private:
+    bool m_storesAns = true;
     bool run(const QString& input, WorkspaceStore* workspace, QVariant& value, QString& error);
     void release();
     static QString nestingError(const std::vector<antlr4::Token*>& tokens);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -39,6 +40,7 @@ struct EvalNode {
         Kind kind = Kind::Transpose;
         QString field;
         std::vector<std::unique_ptr<EvalNode>> args;
+        QStringList argTexts; // the arguments as typed, for the built-ins
     };
 
     explicit EvalNode(Kind k) : kind(k) {}

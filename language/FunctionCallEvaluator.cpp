@@ -2,7 +2,13 @@
 
 #include "language/EvalStatus.h"
 #include "language/LanguageLog.h"
+#include "language/NVRExpressionVisitor.h"
+#include "language/VariableSlots.h"
 #include "language/VisitorValues.h"
+
+#include "core/FunctionHandle.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/WorkspaceStore.h"
 
 #include <QHash>
 
@@ -98,6 +104,16 @@ const QHash<QString, MathFunction>& mathFunctions()
 const QString kComplexMatrix = QStringLiteral("Result is complex; complex matrices are not supported");
 
 } // namespace
+
+bool FunctionCallEvaluator::knows(const QString& name)
+{
+    static const QStringList others = {
+        QStringLiteral("atan2d"), QStringLiteral("ones"), QStringLiteral("zeros"), QStringLiteral("rand"),
+        QStringLiteral("eye"), QStringLiteral("inv"), QStringLiteral("det"), QStringLiteral("mean"),
+        QStringLiteral("median"), QStringLiteral("std"), QStringLiteral("var"), QStringLiteral("sum"),
+        QStringLiteral("prod")};
+    return mathFunctions().contains(name) || others.contains(name);
+}
 
 QVariant FunctionCallEvaluator::call(const QString& name, const QVariantList& arguments)
 {
@@ -341,4 +357,49 @@ QVariant FunctionCallEvaluator::callReduction(const QString& name, const QVarian
         out(0, j) = reduce(std::vector<double>(column.data(), column.data() + column.size()));
     }
     return QVariant::fromValue(NVRMatrixDouble(std::move(out)));
+}
+
+// The text evaluator answers on the same workspace, with the run's own
+// variables put there for the call and everything undone after it.
+QVariant FunctionCallEvaluator::withTextEvaluator(VariableSlots& variables,
+                                                  const std::function<EvaluationResult(NVRExpressionEvaluator&)>& call)
+{
+    WorkspaceStore* workspace = variables.workspace();
+    WorkspaceStore scratch;
+    if (!workspace)
+        workspace = &scratch;
+    ParameterScope scope(workspace);
+    const QMap<QString, QVariant> locals = variables.locals();
+    for (auto it = locals.cbegin(); it != locals.cend(); ++it) {
+        if (it.value().isValid())
+            updateWorkspaceVariable(workspace, it.key(), NVRExpressionVisitor::typeCodeOf(it.value()), it.value(),
+                                    QString());
+    }
+    NVRExpressionEvaluator evaluator(workspace);
+    const EvaluationResult r = call(evaluator);
+    scope.restore();
+    if (r.status != Success) {
+        m_status.fail(r.errorMessage);
+        return QVariant();
+    }
+    if (r.value.isValid())
+        return r.value;
+    return r.nvrValue.isNull() ? QVariant() : r.nvrValue.toQVariant();
+}
+
+QVariant FunctionCallEvaluator::callBuiltin(const QString& name, const QStringList& argTexts, VariableSlots& variables)
+{
+    return withTextEvaluator(variables, [&](NVRExpressionEvaluator& evaluator) {
+        EvaluationResult r = evaluator.callWithPythonFallback(name, argTexts);
+        if (r.status == Unsupported && !evaluator.isKnownFunction(name))
+            r.errorMessage = NVRExpressionEvaluator::undefinedMessage(name);
+        return r;
+    });
+}
+
+QVariant FunctionCallEvaluator::callHandle(const QString& handle, const QStringList& argTexts, VariableSlots& variables)
+{
+    return withTextEvaluator(variables, [&](NVRExpressionEvaluator& evaluator) {
+        return FunctionHandle(&evaluator, handle).call(argTexts);
+    });
 }

@@ -187,12 +187,12 @@ QMap<QString, QVariant> NVRExpressionVisitor::localVariables() const
     return m_slots.locals();
 }
 
-void NVRExpressionVisitor::syncToWorkspace(const QVariant& value)
+void NVRExpressionVisitor::syncToWorkspace(const QVariant& value, bool storeAns)
 {
     if (!m_workspace)
         return;
     WorkspaceStore::QuietScope quiet(m_workspace);
-    if (value.isValid() && !value.isNull())
+    if (storeAns && value.isValid() && !value.isNull())
         updateWorkspaceVariable(m_workspace, QStringLiteral("ans"), typeCodeOf(value), value, QString());
     const QMap<QString, QVariant> locals = localVariables();
     for (auto it = locals.cbegin(); it != locals.cend(); ++it) {

@@ -35,7 +35,6 @@ class WorkspaceStore;
 // evaluators. All of them share the run's variables and status.
 class NVRExpressionVisitor : public MatlabExprBaseVisitor {
 public:
-    static constexpr int kMaxWhileIterations = TreeEvaluator::kMaxWhileIterations;
     static constexpr double kMaxRangeElements = TreeEvaluator::kMaxRangeElements;
     static constexpr double kMaxLoopIterations = TreeEvaluator::kMaxLoopIterations;
 
@@ -70,7 +69,8 @@ public:
     bool interrupted() const { return m_status.stopped(); }
 
     // Stores a valid, non-null value as "ans", then every variable of the run.
-    void syncToWorkspace(const QVariant& value);
+    // "ans" is written only when storeAns is set.
+    void syncToWorkspace(const QVariant& value, bool storeAns = true);
     QMap<QString, QVariant> localVariables() const;
 
     QVariant applyBinaryOperator(const QVariant& left, const QString& op, const QVariant& right);

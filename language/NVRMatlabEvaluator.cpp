@@ -22,6 +22,11 @@ void NVRMatlabEvaluator::setWorkspace(WorkspaceStore* workspace)
     d->workspace = workspace;
 }
 
+void NVRMatlabEvaluator::setStoresAns(bool on)
+{
+    d->driver.setStoresAns(on);
+}
+
 WorkspaceStore* NVRMatlabEvaluator::workspace() const
 {
     return d->workspace;
@@ -42,7 +47,7 @@ bool NVRMatlabEvaluator::evaluate(const QString& input, QVariant& result, QStrin
         result = QVariant();
         return true;
     }
-    if (d->workspace && d->workspace->hasVariable(QStringLiteral("ans"))) {
+    if (d->driver.storesAns() && d->workspace && d->workspace->hasVariable(QStringLiteral("ans"))) {
         const WorkspaceVariable ans = d->workspace->getVariable(QStringLiteral("ans"));
         result = ans.value.isNull() ? ans.data : ans.value.toQVariant();
         qCDebug(lcLanguage) << "[NVRMatlabEvaluator] Got result from workspace 'ans'";

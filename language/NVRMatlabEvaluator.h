@@ -20,6 +20,8 @@ public:
 
     void setWorkspace(WorkspaceStore* workspace);
     WorkspaceStore* workspace() const;
+    // Off: a value is returned but never written to "ans".
+    void setStoresAns(bool on);
 
     // True: `result` is the value ("ans" as stored), or invalid when the
     // text produced none; `error` untouched. False: `error` holds the reason

@@ -8,6 +8,8 @@
 #include "language/VariableSlots.h"
 #include "language/VisitorValues.h"
 
+#include "core/FunctionHandle.h"
+
 #include <cmath>
 #include <limits>
 
@@ -79,7 +81,7 @@ bool TreeEvaluator::runForBody(const EvalNode& node, const QVariant& element)
 {
     m_parts.variables.assign(node.slot, element);
     eval(*node.children[1]);
-    return !m_parts.status.checkInterrupt();
+    return m_parts.status.errorText().isEmpty() && !m_parts.status.checkInterrupt();
 }
 
 QVariant TreeEvaluator::evalFor(const EvalNode& node)
@@ -116,7 +118,7 @@ QVariant TreeEvaluator::forOverRange(const EvalNode& node)
 }
 
 // One pass per column of a matrix (a row vector gives its elements); a
-// single number counts 1, 2, ... up to it.
+// single number is one column: one pass.
 QVariant TreeEvaluator::forOverValue(const EvalNode& node, const QVariant& value)
 {
     const QString invalidRange = QStringLiteral("Invalid range expression in for loop");
@@ -133,14 +135,7 @@ QVariant TreeEvaluator::forOverValue(const EvalNode& node, const QVariant& value
     }
     double n = 0;
     if (value.isValid() && !isComplex(value) && !isText(value) && realScalar(value, n)) {
-        if (std::isinf(n) || n > kMaxLoopIterations) {
-            fail(invalidRange);
-            return QVariant();
-        }
-        for (double counter = 1.0; n >= counter; counter += 1.0) {
-            if (!runForBody(node, counter))
-                break;
-        }
+        runForBody(node, n);
         return QVariant();
     }
     fail(invalidRange);
@@ -149,17 +144,13 @@ QVariant TreeEvaluator::forOverValue(const EvalNode& node, const QVariant& value
 
 QVariant TreeEvaluator::evalWhile(const EvalNode& node)
 {
-    int iterations = 0;
+    // No pass limit: the condition or the user ends the loop.
     while (!m_parts.status.checkInterrupt()) {
         if (!isTrue(eval(*node.children[0])))
             break;
-        if (iterations == kMaxWhileIterations) {
-            fail(QStringLiteral("while loop stopped: reached the maximum of %1 iterations")
-                         .arg(kMaxWhileIterations));
-            break;
-        }
         eval(*node.children[1]);
-        ++iterations;
+        if (!m_parts.status.errorText().isEmpty())
+            break;
     }
     return QVariant();
 }
@@ -215,8 +206,14 @@ QVariant TreeEvaluator::evalPostfix(const EvalNode& node)
     QVariant current;
     size_t first = 0;
     if (primary.kind == EvalNode::Kind::Name && !lookupName(primary, current)) {
-        // A name that is no variable followed by an argument list is a call.
-        current = m_parts.functions.call(primary.name, evalArguments(node.steps.front()));
+        // A name that is no variable followed by an argument list is a call:
+        // of this path's own functions, else of the built-in table.
+        const EvalNode::Step& step = node.steps.front();
+        if (step.kind == EvalNode::Step::Kind::Paren && !FunctionCallEvaluator::knows(primary.name)
+            && static_cast<int>(step.args.size()) == step.argTexts.size())
+            current = m_parts.functions.callBuiltin(primary.name, step.argTexts, m_parts.variables);
+        else
+            current = m_parts.functions.call(primary.name, evalArguments(step));
         first = 1;
     } else if (primary.kind != EvalNode::Kind::Name) {
         current = eval(primary);
@@ -239,6 +236,8 @@ QVariant TreeEvaluator::applyStep(const QVariant& value, const EvalNode::Step& s
     }
     if (isText(value) && value.toString() != QLatin1String(":"))
         return m_parts.functions.call(value.toString(), args);
+    if (step.kind == EvalNode::Step::Kind::Paren && !functionHandleText(value).isEmpty())
+        return m_parts.functions.callHandle(functionHandleText(value), step.argTexts, m_parts.variables);
     switch (step.kind) {
     case EvalNode::Step::Kind::Transpose:
         return m_parts.indexer.transpose(value);

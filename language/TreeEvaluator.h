@@ -20,7 +20,6 @@ class VariableSlots;
 class TreeEvaluator
 {
 public:
-    static constexpr int kMaxWhileIterations = 10000;
     // Elements a range may hold when it is built as a value.
     static constexpr double kMaxRangeElements = NVRMatrixDouble::kMaxRangeElements;
     // Iterations of one `for` loop over a range.

@@ -231,8 +231,14 @@ EvalNode::Step TreeLowering::lowerStep(MatlabExprParser::PostfixOpContext* ctx)
     if (step.kind == EvalNode::Step::Kind::Field)
         step.field = tokenText(ctx->ID());
     if (auto* list = ctx->exprList()) {
-        for (auto* argument : list->expression())
+        for (auto* argument : list->expression()) {
             step.args.push_back(lowerExpression(argument));
+            const antlr4::Token* start = argument->getStart();
+            const antlr4::Token* stop = argument->getStop();
+            if (start && stop && start->getInputStream())
+                step.argTexts << QString::fromStdString(start->getInputStream()->getText(
+                    antlr4::misc::Interval(start->getStartIndex(), stop->getStopIndex())));
+        }
     }
     return step;
 }

@@ -4,9 +4,14 @@
 
 #include <QKeyEvent>
 
+#include <limits>
+
 ConsoleLineEdit::ConsoleLineEdit(QWidget* parent)
     : QLineEdit(parent)
 {
+    // QLineEdit cuts at 32767 characters by default; a pasted long line
+    // must reach the session whole.
+    setMaxLength(std::numeric_limits<int>::max());
 }
 
 void ConsoleLineEdit::addHistoryEntry(const QString& line)

@@ -1,5 +1,7 @@
 #include "ui/NVRConsoleWidget.h"
 
+#include "base/DebugLog.h"
+
 #include "commands/session/ConsoleSession.h"
 #include "commands/session/ResultPrinter.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -323,7 +325,7 @@ void NVRConsoleWidget::statementStarted(const QString& statement)
 {
     if (!m_historyWidget)
         return;
-    qDebug() << "【CONSOLE】executeCommand 添加命令到历史记录:" << statement;
+    DebugLog::write(QStringLiteral("【CONSOLE】executeCommand 添加命令到历史记录: %1").arg(statement));
     m_historyWidget->addCommand(statement, CommandCompleted);
 }
 

@@ -2,7 +2,10 @@
 #include "commands/session/ScriptRunner.h"
 
 #include "base/CommandUsageStats.h"
+#include "base/DebugLog.h"
 #include "builtins/strings/BuiltinConsole.h"
+#include "commands/session/BlockRunner.h"
+#include "commands/session/TypedBlock.h"
 #include "commands/CommandRegistry.h"
 #include "commands/OutputSuppressionGuard.h"
 #include "commands/session/ConsoleDisplay.h"
@@ -11,10 +14,10 @@
 #include "commands/session/TypedLineSplitter.h"
 #include "core/EvaluatorScan.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/WorkspaceStore.h"
 #include "language/MatlabSyntaxParser.h"
 #include "python/MatlabToPythonTranslator.h"
 
-#include <QDebug>
 #include <QRegularExpression>
 
 // The evaluator objects each session owns.
@@ -75,13 +78,31 @@ private:
     int& m_depth;
 };
 
-class InterruptScope
+// One statement at a time across the program: while a session runs a line
+// (its event-loop turns included) no other session starts one. The running
+// session owns the interrupt flag and clears it when it starts and ends.
+int g_runningSessions = 0;
+
+class RunScope
 {
 public:
-    InterruptScope() { NVRExpressionEvaluator::clearInterrupt(); }
-    ~InterruptScope() { NVRExpressionEvaluator::clearInterrupt(); }
-    InterruptScope(const InterruptScope&) = delete;
-    InterruptScope& operator=(const InterruptScope&) = delete;
+    explicit RunScope(bool& running) : m_running(running)
+    {
+        m_running = true;
+        ++g_runningSessions;
+        NVRExpressionEvaluator::clearInterrupt();
+    }
+    ~RunScope()
+    {
+        --g_runningSessions;
+        m_running = false;
+        NVRExpressionEvaluator::clearInterrupt();
+    }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+private:
+    bool& m_running;
 };
 
 } // namespace
@@ -180,18 +201,50 @@ QStringList ConsoleSession::splitTopLevelCommas(const QString& line)
     return TypedLineSplitter::split(line);
 }
 
+bool ConsoleSession::isAnyRunning()
+{
+    return g_runningSessions > 0;
+}
+
+bool ConsoleSession::refuseWhileRunning(const QString& text)
+{
+    if (!isAnyRunning())
+        return false;
+    m_display->statementStarted(text.trimmed());
+    appendError(tr("Another statement is still running; wait for it to end or press Ctrl+C: %1").arg(text.trimmed()));
+    return true;
+}
+
 void ConsoleSession::runTypedLine(const QString& text)
 {
-    InterruptScope interrupt;
-    const QStringList parts = text.contains(QLatin1Char(',')) ? splitTopLevelCommas(text) : QStringList();
-    if (parts.size() < 2) {
-        executeCommand(text);
-    } else {
-        for (const QString& part : parts) {
-            if (NVRExpressionEvaluator::isInterruptRequested())
-                break;
-            executeCommand(part);
+    if (refuseWhileRunning(text))
+        return;
+    RunScope running(m_running);
+    runLineOfRun(text);
+}
+
+void ConsoleSession::runLineOfRun(const QString& text)
+{
+    QList<TypedBlock> blocks;
+    QString error;
+    if (!TypedBlockParser::parse(text, &blocks, &error)) {
+        m_display->statementStarted(text.trimmed());
+        appendError(error);
+        return;
+    }
+    BlockRunner runner(*this);
+    for (const TypedBlock& block : blocks) {
+        if (NVRExpressionEvaluator::isInterruptRequested())
+            break;
+        if (block.kind == TypedBlock::Kind::Statement) {
+            executeStatement(block.statement.text + (block.statement.suppressed ? QStringLiteral(";") : QString()));
+            continue;
         }
+        if (m_display->lineCount() > 0)
+            appendOutput(QString());
+        m_display->statementStarted(block.source);
+        if (!runner.run(block))
+            break;
     }
     m_interrupted = NVRExpressionEvaluator::isInterruptRequested();
 }
@@ -227,12 +280,43 @@ ConsoleSession::CommandRun ConsoleSession::runCommand(const QString& name, const
 
 void ConsoleSession::reportFailedRun(CommandRun run)
 {
-    if (run == CommandRun::Failed)
+    if (run == CommandRun::Failed) {
+        ++m_errorCount;
         m_display->statementFailed();
+    }
 }
 
 void ConsoleSession::executeCommand(const QString& line)
 {
+    // A line from outside (a history double-click, an editor run) holds the
+    // program's one running statement like a typed line does; a generated
+    // line of a running statement runs inside it.
+    if (m_commandDepth > 0) {
+        executeStatement(line);
+        return;
+    }
+    if (refuseWhileRunning(line))
+        return;
+    RunScope running(m_running);
+    executeStatement(line);
+}
+
+void ConsoleSession::executeStatement(const QString& line)
+{
+    QString trimmed = line.trimmed();
+    if (trimmed.endsWith(QLatin1Char(';')))
+        trimmed = trimmed.chopped(1).trimmed();
+    if (m_display->lineCount() > 0)
+        appendOutput(QString());
+    // The history keeps the statement as typed, its ";" included.
+    if (!trimmed.isEmpty())
+        m_display->statementStarted(line.trimmed());
+    runStatement(line);
+}
+
+bool ConsoleSession::runStatement(const QString& line)
+{
+    const int errorsBefore = m_errorCount;
     QString trimmed = line.trimmed();
     bool suppress = false;
     if (!trimmed.isEmpty() && trimmed.endsWith(QLatin1Char(';'))) {
@@ -244,20 +328,24 @@ void ConsoleSession::executeCommand(const QString& line)
     if (m_commandDepth == 0)
         m_failedCommands.clear();
     DepthScope depth(m_commandDepth);
-
-    if (m_display->lineCount() > 0)
-        appendOutput(QString());
-    // The history keeps the statement as typed, its ";" included.
-    if (!trimmed.isEmpty())
-        m_display->statementStarted(line.trimmed());
     try {
-        if (!runPlainCommand(trimmed))
+        if (!showBareVariable(trimmed) && !runPlainCommand(trimmed))
             executeMatlabCommand(trimmed);
     } catch (const std::exception& e) {
         appendError(QStringLiteral("Command execution error: %1").arg(QString::fromUtf8(e.what())));
     } catch (...) {
         appendError(QStringLiteral("Unknown error occurred during command execution"));
     }
+    return m_errorCount == errorsBefore;
+}
+
+// A bare variable name prints under its own name and leaves "ans" alone.
+bool ConsoleSession::showBareVariable(const QString& trimmed)
+{
+    if (!m_store || !EvaluatorScan::isIdentifier(trimmed) || !m_store->hasVariable(trimmed))
+        return false;
+    m_printer->showVariable(trimmed);
+    return true;
 }
 
 // A statement that is a registered command as a whole (eye(3), disp hello),
@@ -277,8 +365,7 @@ bool ConsoleSession::runPlainCommand(const QString& trimmed)
 
 void ConsoleSession::executeMatlabCommand(const QString& line)
 {
-    qDebug() << "【CONSOLE】=== executeMatlabCommand 开始 ===";
-    qDebug() << "【CONSOLE】输入命令:" << line;
+    DebugLog::write(QStringLiteral("【CONSOLE】executeMatlabCommand: %1").arg(line));
     try {
         static const QRegularExpression ops(QStringLiteral("[+\\-*/^]"));
         const bool hasOperator = line.contains(ops);
@@ -299,13 +386,13 @@ void ConsoleSession::executeMatlabCommand(const QString& line)
     }
 
     if (isIndexingLine(line)) {
-        qDebug() << "Index pattern detected, routing to expression evaluator:" << line;
+        DebugLog::write(QStringLiteral("【CONSOLE】index pattern, text evaluator: %1").arg(line));
         const EvaluationResult r = m_engines->evaluator.evaluate(line);
         if (r.status == Success) {
             m_printer->handleExpressionResult(r);
             return;
         }
-        qDebug() << "【CONSOLE】index status:" << r.status << r.errorMessage;
+        DebugLog::write(QStringLiteral("【CONSOLE】index status: %1 %2").arg(r.status).arg(r.errorMessage));
     }
     dispatchClassified(line);
 }
@@ -333,12 +420,20 @@ void ConsoleSession::dispatchClassified(const QString& line)
     case ParseResult::MatrixLiteral: m_paths->executeMatrixLiteral(line); break;
     case ParseResult::Expression: m_paths->evaluateArithmetic(line); break;
     case ParseResult::Transpose: {
+        // The operator's command never shadows the evaluator: the text
+        // evaluator computes the transpose; the command is asked only when
+        // the evaluator cannot.
+        const EvaluationResult r = m_engines->evaluator.evaluate(line);
+        if (r.status == Success) {
+            m_printer->handleExpressionResult(r);
+            break;
+        }
         const QString commandLine = m_engines->syntaxParser.toCommandLine(parsed);
         const QString op = QStringLiteral("'");
         if (!commandLine.isEmpty() && CommandRegistry::instance().hasCommand(op)
             && runCommand(op, commandLine) == CommandRun::Succeeded)
             break;
-        appendError(tr("Failed to execute transpose operation"));
+        appendError(r.errorMessage.isEmpty() ? tr("Failed to execute transpose operation") : r.errorMessage);
         break;
     }
     default:
@@ -376,15 +471,13 @@ void ConsoleSession::routeInvalidLine(const QString& line, const QString& parseE
             return;
     }
     recordUse(words.value(0), UsageRoute::TextEvaluator);
-    qDebug() << "【CONSOLE】调用表达式求值器:" << line;
+    DebugLog::write(QStringLiteral("【CONSOLE】调用表达式求值器: %1").arg(line));
     const EvaluationResult r = m_engines->evaluator.evaluate(line);
-    qDebug() << "【CONSOLE】求值结果 - status:" << r.status << r.variableName;
+    DebugLog::write(QStringLiteral("【CONSOLE】求值结果 - status: %1 %2").arg(r.status).arg(r.errorMessage));
     if (r.status == Success) {
-        qDebug() << "【CONSOLE】求值成功，调用 handleExpressionResult";
         m_printer->handleExpressionResult(r);
         return;
     }
-    qDebug() << "【CONSOLE】求值失败:" << r.errorMessage;
     if (NVRExpressionEvaluator::isInterruptRequested()) {
         appendError(r.errorMessage);
         return;
@@ -395,6 +488,12 @@ void ConsoleSession::routeInvalidLine(const QString& line, const QString& parseE
         if (runCommand(name, line) != CommandRun::NotCreated)
             return;
     }
+    // An unknown name is no syntax error: the evaluator's text names it.
+    if (r.errorMessage.startsWith(NVRExpressionEvaluator::undefinedMessage(QString()).section(QLatin1Char('\''), 0, 0))
+        || EvaluatorScan::firstNonAsciiOutsideQuotes(line) >= 0) {
+        appendError(r.errorMessage);
+        return;
+    }
     appendError(tr("Syntax error: ") + (parseError.isEmpty() ? line : parseError));
     appendOutput(tr("提示: 输入 'help' 查看语法帮助"));
 }
@@ -402,8 +501,9 @@ void ConsoleSession::routeInvalidLine(const QString& line, const QString& parseE
 void ConsoleSession::runScript(const QString& script, const QString& source)
 {
     const QString trimmed = script.trimmed();
-    if (trimmed.isEmpty())
+    if (trimmed.isEmpty() || refuseWhileRunning(trimmed))
         return;
+    RunScope running(m_running);
     if (!source.isEmpty()) {
         ScriptRunner::run(*this, script, source);
         return;

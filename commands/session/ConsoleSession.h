@@ -50,6 +50,14 @@ public:
     // a source (a history replay) between frame lines; with one, errors name
     // it and the line.
     void runScript(const QString& script, const QString& source = QString());
+    // A typed line inside a run that already holds the program's one running
+    // statement (the lines of a script).
+    void runLineOfRun(const QString& text);
+    // One statement routed as if typed alone, without a history entry:
+    // statements inside blocks. False when it reported an error.
+    bool runStatement(const QString& line);
+    // Whether some session of the program is running a line now.
+    static bool isAnyRunning();
     // Error lines printed so far, and whether the last typed line was
     // interrupted.
     int errorCount() const { return m_errorCount; }
@@ -81,6 +89,10 @@ public:
 
 private:
     void executeMatlabCommand(const QString& line);
+    bool showBareVariable(const QString& trimmed);
+    // A statement of the running line: blank line, history entry, routing.
+    void executeStatement(const QString& line);
+    bool refuseWhileRunning(const QString& text);
     bool runPlainCommand(const QString& line);
     void dispatchClassified(const QString& line);
     void routeInvalidLine(const QString& line, const QString& parseError);
@@ -98,6 +110,9 @@ private:
     // Command lines that already failed during the current typed line.
     QSet<QString> m_failedCommands;
     int m_commandDepth = 0;
+    // Errors reported so far; a statement failed when it grew.
     int m_errorCount = 0;
     bool m_interrupted = false;
+    // This session runs a line now (it owns the interrupt flag meanwhile).
+    bool m_running = false;
 };

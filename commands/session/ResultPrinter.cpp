@@ -7,7 +7,6 @@
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 
-#include <QDebug>
 
 namespace {
 
@@ -188,6 +187,20 @@ void ResultPrinter::handleExpressionResult(const EvaluationResult& r)
     if (!quiet)
         printNamed(name, r.valueType, r.nvrValue, r.value, m);
     printWarning(r);
+}
+
+// A bare variable name shows the variable under its own name; nothing is
+// stored, so "ans" and the panel stay as they are.
+void ResultPrinter::showVariable(const QString& name)
+{
+    WorkspaceStore* ws = m_console->store();
+    if (!ws || !ws->hasVariable(name) || m_console->outputSuppressed())
+        return;
+    const WorkspaceVariable v = ws->getVariable(name);
+    const QVariant value = v.data.isValid() ? v.data : v.value.toQVariant();
+    const NvrValue typed = v.value.isNull() ? NvrValue::fromQVariant(value) : v.value;
+    NVRMatrixDouble copy;
+    printNamed(name, v.type, typed, value, resultMatrix(typed, value, &copy));
 }
 
 // A successful result may carry a warning (an imaginary part dropped from a

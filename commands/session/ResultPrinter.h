@@ -19,6 +19,7 @@ public:
     explicit ResultPrinter(ConsoleOutput* console);
 
     void handleExpressionResult(const EvaluationResult& result);
+    void showVariable(const QString& name);
 
     // Every number shown goes through the process-wide display format.
     static QString formatNumber(double value);

@@ -143,7 +143,7 @@ bool ScriptRunner::run(ConsoleSession& session, const QString& script, const QSt
 {
     for (const Statement& statement : statements(script)) {
         const int errorsBefore = session.errorCount();
-        session.runTypedLine(statement.text);
+        session.runLineOfRun(statement.text);
         if (session.errorCount() != errorsBefore) {
             session.appendError(source.isEmpty()
                                     ? ConsoleSession::tr("Error at line %1").arg(statement.line)

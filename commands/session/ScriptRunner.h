@@ -6,7 +6,7 @@ class ConsoleSession;
 
 // Runs a script's text in a console session the way the command window runs
 // typed lines: each statement (a line, with its "..." continuations, open
-// brackets and multi-line blocks joined) goes through runTypedLine, so a
+// brackets and multi-line blocks joined) goes through the session as a typed line, so a
 // trailing ";" suppresses and every unsuppressed statement prints under its
 // own name. The first statement that prints an error stops the run; what ran
 // before keeps its effect.

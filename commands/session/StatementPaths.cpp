@@ -14,7 +14,6 @@
 #include "python/PythonLiteral.h"
 #include "python/PythonNameChecker.h"
 
-#include <QDebug>
 #include <QRegularExpression>
 
 namespace {
@@ -75,14 +74,14 @@ void StatementPaths::executeAssignment(const QString& line)
     }
     const QString name = parsed.outputs.first();
     const QString rightSide = parsed.expression;
-    qDebug() << "【ASSIGNMENT】尝试使用表达式求值器处理赋值:" << line;
+    DebugLog::write(QStringLiteral("【ASSIGNMENT】尝试使用表达式求值器处理赋值: %1").arg(line));
     const EvaluationResult r = m_session.evaluator()->evaluate(line);
     if (r.status == Success) {
-        qDebug() << "【ASSIGNMENT】求值成功，调用 handleExpressionResult";
+        DebugLog::write(QStringLiteral("【ASSIGNMENT】求值成功，调用 handleExpressionResult"));
         m_session.printer().handleExpressionResult(r);
         return;
     }
-    qDebug() << "【ASSIGNMENT】求值失败，错误信息:" << r.errorMessage;
+    DebugLog::write(QStringLiteral("【ASSIGNMENT】求值失败，错误信息: %1").arg(r.errorMessage));
     if (NVRExpressionEvaluator::isInterruptRequested()) {
         m_session.appendError(r.errorMessage);
         return;
@@ -148,7 +147,7 @@ bool StatementPaths::assignFunctionCall(const QString& name, const QString& righ
     }
     if (executeSciPyFunction(function, arguments, name))
         return true;
-    qDebug() << "【ASSIGNMENT】SciPy函数失败，尝试表达式求值器处理右侧:" << rightSide;
+    DebugLog::write(QStringLiteral("【ASSIGNMENT】SciPy函数失败，尝试表达式求值器处理右侧: %1").arg(rightSide));
     const EvaluationResult r = m_session.evaluator()->evaluate(rightSide);
     if (r.status != Success)
         return false;
@@ -252,14 +251,14 @@ void StatementPaths::executeMultiOutputAssignment(const QString& line)
         m_session.appendError(tr("Invalid multiple return value assignment expression: ") + line);
         return;
     }
-    qDebug() << "【MULTI_OUTPUT】尝试使用表达式求值器处理:" << line;
+    DebugLog::write(QStringLiteral("【MULTI_OUTPUT】尝试使用表达式求值器处理: %1").arg(line));
     const EvaluationResult r = m_session.evaluator()->evaluate(line);
-    qDebug() << "【MULTI_OUTPUT】求值状态:" << r.status << "【MULTI_OUTPUT】isMultiOutput:" << r.isMultiOutput;
+    DebugLog::write(QStringLiteral("【MULTI_OUTPUT】求值状态: %1 【MULTI_OUTPUT】isMultiOutput: %2").arg(r.status).arg(r.isMultiOutput));
     if (r.status == Success) {
         m_session.printer().handleExpressionResult(r);
         return;
     }
-    qDebug() << "【MULTI_OUTPUT】错误信息:" << r.errorMessage;
+    DebugLog::write(QStringLiteral("【MULTI_OUTPUT】错误信息: %1").arg(r.errorMessage));
     m_session.appendError(tr("Multiple return value assignment currently only supports specific SciPy functions: ") + line);
     if (!r.errorMessage.isEmpty())
         m_session.appendError(r.errorMessage);
@@ -275,7 +274,7 @@ void StatementPaths::evaluateArithmetic(const QString& line)
     QVariant value;
     QString error;
     if (grammar.evaluate(line, value, error)) {
-        qDebug() << "ANTLR evaluation succeeded for:" << line;
+        DebugLog::write(QStringLiteral("ANTLR evaluation succeeded for: %1").arg(line));
         if (m_session.outputSuppressed() || !value.isValid())
             return;
         WorkspaceStore* ws = m_session.store();
@@ -296,7 +295,7 @@ void StatementPaths::evaluateArithmetic(const QString& line)
             m_session.appendOutput(QStringLiteral("ans = %1").arg(ResultPrinter::formatValue(typed, value, type)));
         return;
     }
-    qDebug() << "ANTLR evaluation failed:" << error;
+    DebugLog::write(QStringLiteral("ANTLR evaluation failed: %1").arg(error));
     if (NVRExpressionEvaluator::isInterruptRequested()) {
         m_session.appendError(error.isEmpty() ? NVRExpressionEvaluator::interruptedMessage() : error);
         return;
@@ -307,28 +306,6 @@ void StatementPaths::evaluateArithmetic(const QString& line)
         return;
     }
     m_session.appendError(r.errorMessage.isEmpty() ? tr("Cannot evaluate arithmetic expression: ") + line : r.errorMessage);
-}
-
-void StatementPaths::runScriptText(const QString& script)
-{
-    NVRMatlabEvaluator grammar;
-    grammar.setWorkspace(m_session.store());
-    const quint64 before = ansSerial();
-    QVariant value;
-    QString error;
-    const bool ok = grammar.evaluate(script, value, error);
-    WorkspaceStore* ws = m_session.store();
-    if (ok && ws && ws->hasVariable(QStringLiteral("ans")) && ansSerial() != before) {
-        const WorkspaceVariable ans = ws->getVariable(QStringLiteral("ans"));
-        if (ans.type == MatrixType && ans.data.userType() == nvrMatrixDoubleTypeId()) {
-            m_session.appendOutput(QStringLiteral("ans ="));
-            m_session.printValue(ans.data.value<NVRMatrixDouble>());
-        } else if (ans.type == DoubleType) {
-            m_session.appendOutput(QStringLiteral("ans = %1").arg(ResultPrinter::formatValue(ans.value, ans.data, ans.type)));
-        }
-    } else if (!ok && !error.isEmpty()) {
-        m_session.appendError(QStringLiteral("错误: %1").arg(error));
-    }
 }
 
 // Arguments are evaluated here and reach Python as literals bound to fixed

@@ -22,8 +22,6 @@ public:
     void executeFunctionCall(const QString& line);
     void executeMatrixLiteral(const QString& line);
     void evaluateArithmetic(const QString& line);
-    // The grammar evaluation of a script and the "ans" it leaves.
-    void runScriptText(const QString& script);
 
     // The Python route of a function call: the call, with its arguments
     // evaluated here and sent as data, translated and handed to the display's

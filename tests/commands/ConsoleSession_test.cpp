@@ -5,12 +5,15 @@
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
 #include "commands/session/ResultPrinter.h"
+#include "commands/session/TypedBlock.h"
+#include "core/NVRExpressionEvaluator.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -33,10 +36,14 @@ public:
     {
         lines << Line{text, QColor(Qt::black), 400, false};
         ++counted;
+        if (onOutput)
+            onOutput();
     }
     void appendColoredText(const QString& text, const QColor& color, int fontWeight) override
     {
         lines << Line{text, color, fontWeight, false};
+        if (onOutput)
+            onOutput();
     }
     void appendError(const QString& text) override { lines << Line{text, QColor(0xcc, 0, 0), 700, true}; }
     void clearOutput() override
@@ -84,6 +91,7 @@ public:
     int failures = 0;
     QStringList python;
     bool acceptPython = true;
+    std::function<void()> onOutput;
 };
 
 struct Headless {
@@ -168,7 +176,7 @@ TEST(ConsoleSession, BlockOnOneLineRunsAsOneStatement)
     Headless h;
     h.type("s = 0; for i = 1:4, s = s + i; end");
     EXPECT_DOUBLE_EQ(h.value("s"), 10.0) << h.display.all().toStdString();
-    EXPECT_EQ(h.display.started.size(), 1);
+    EXPECT_EQ(h.display.started, (QStringList{QStringLiteral("s = 0"), QStringLiteral("for i = 1:4, s = s + i; end")}));
     h.type("for k = 1:3, t = k * 2; end, u = t + 1");
     EXPECT_DOUBLE_EQ(h.value("u"), 7.0) << h.display.all().toStdString();
     h.type("if s > 5, w = 1; else, w = 2; end");
@@ -313,4 +321,102 @@ TEST(ResultPrinterTexts, LongRowsAndStringsAreCut)
     const QString longText(2500, QLatin1Char('a'));
     EXPECT_EQ(ResultPrinter::formatValue(NvrValue(), QVariant(longText), StringType),
               QStringLiteral("\"%1...\" (2500 characters, the first 1000 shown)").arg(QString(1000, QLatin1Char('a'))));
+// Statements inside blocks route as if typed alone: commands run, results
+// print under their own names and "ans" belongs to whole bare expressions.
+TEST(ConsoleSession, StatementsInsideBlocksRouteAsTypedAlone)
+{
+    Headless h;
+    h.type("y = 20;");
+    h.type("if y > 10, disp('big'), x = 5, end");
+    EXPECT_TRUE(h.display.find(QStringLiteral("big"))) << h.display.all().toStdString();
+    EXPECT_TRUE(h.display.find(QStringLiteral("x = 5"))) << h.display.all().toStdString();
+    EXPECT_FALSE(h.store.hasVariable(QStringLiteral("ans")));
+    h.type("k = 0; while k < 20000, k = k + 1; end, k");
+    EXPECT_DOUBLE_EQ(h.value("k"), 20000.0);
+    EXPECT_TRUE(h.display.find(QStringLiteral("k = 20000"))) << h.display.all().toStdString();
+    EXPECT_FALSE(h.store.hasVariable(QStringLiteral("ans")));
+    h.type("switch y, case {1, 2}, r = 1; case 20, r = 2; otherwise, r = 3; end");
+    EXPECT_DOUBLE_EQ(h.value("r"), 2.0);
+    h.type("for z = 4, n = z * 2; end");
+    EXPECT_DOUBLE_EQ(h.value("n"), 8.0);
+}
+
+TEST(ConsoleSession, AFailingStatementStopsItsBlock)
+{
+    Headless h;
+    h.type("n = 0; while 1, n = n + 1; q = nothere; end");
+    EXPECT_DOUBLE_EQ(h.value("n"), 1.0);
+    EXPECT_TRUE(h.display.all().contains(QStringLiteral("Undefined function or variable 'nothere'")))
+        << h.display.all().toStdString();
+    h.type("if 1, x = 1");
+    EXPECT_TRUE(h.display.all().contains(QStringLiteral("not closed"))) << h.display.all().toStdString();
+}
+
+TEST(ConsoleSession, AnInterruptStopsAnEndlessLoopAndBelongsToTheRun)
+{
+    Headless h;
+    // The interrupt arrives while the loop runs (from the loop's own output).
+    h.display.onOutput = [] { NVRExpressionEvaluator::requestInterrupt(); };
+    h.type("n = 0; while 1, n = n + 1, end");
+    h.display.onOutput = nullptr;
+    EXPECT_TRUE(h.display.find(NVRExpressionEvaluator::interruptedMessage())) << h.display.all().toStdString();
+    EXPECT_GE(h.value("n"), 1.0);
+    // The flag ended with the run: the next line runs normally.
+    EXPECT_FALSE(NVRExpressionEvaluator::isInterruptRequested());
+    h.type("m = 2");
+    EXPECT_DOUBLE_EQ(h.value("m"), 2.0);
+}
+
+TEST(ConsoleSession, OneStatementAtATimeAcrossSessions)
+{
+    Headless first;
+    Headless second;
+    bool tried = false;
+    first.display.onOutput = [&] {
+        if (tried)
+            return;
+        tried = true;
+        second.type("y = 1");
+    };
+    first.type("x = 5");
+    first.display.onOutput = nullptr;
+    EXPECT_TRUE(second.display.hasError()) << second.display.all().toStdString();
+    EXPECT_FALSE(second.store.hasVariable(QStringLiteral("y")));
+    EXPECT_DOUBLE_EQ(first.value("x"), 5.0);
+    second.type("y = 1");
+    EXPECT_DOUBLE_EQ(second.value("y"), 1.0);
+}
+
+TEST(TypedBlockParser, CutsAtSeparatorsOutsideQuotesBracketsAndComments)
+{
+    const QList<TypedStatement> parts = TypedBlockParser::split(
+        QStringLiteral("a = [1, 2; 3 4]; s = 'x, y; % z' % note, b = 2\nc = f(1, 2), d = 1 + ...\n 2"));
+    QStringList texts;
+    for (const TypedStatement& p : parts)
+        texts << p.text + (p.suppressed ? QStringLiteral(";") : QString());
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("a = [1, 2; 3 4];"), QStringLiteral("s = 'x, y; % z'"),
+                                  QStringLiteral("c = f(1, 2)"), QStringLiteral("d = 1 +   2")}));
+    EXPECT_TRUE(TypedBlockParser::split(QStringLiteral("% only a comment")).isEmpty());
+    EXPECT_EQ(TypedBlockParser::split(QStringLiteral("b = a'; c = a'' + 1")).size(), 2);
+}
+
+TEST(TypedBlockParser, GroupsBlocksWithTheirBranches)
+{
+    QList<TypedBlock> blocks;
+    QString error;
+    ASSERT_TRUE(TypedBlockParser::parse(
+        QStringLiteral("x = 1; if x > 1, a = 1; elseif x == 1, a = 2; else a = 3; end, for (k = 1:3) s = k; end"),
+        &blocks, &error))
+        << error.toStdString();
+    ASSERT_EQ(blocks.size(), 3);
+    EXPECT_EQ(blocks[1].kind, TypedBlock::Kind::If);
+    EXPECT_EQ(blocks[1].heads, (QStringList{QStringLiteral("x > 1"), QStringLiteral("x == 1")}));
+    EXPECT_TRUE(blocks[1].hasElse);
+    ASSERT_EQ(blocks[1].bodies.size(), 3);
+    EXPECT_EQ(blocks[1].bodies[2].first().statement.text, QStringLiteral("a = 3"));
+    EXPECT_EQ(blocks[2].kind, TypedBlock::Kind::For);
+    EXPECT_EQ(blocks[2].variable, QStringLiteral("k"));
+    EXPECT_EQ(blocks[2].heads, QStringList{QStringLiteral("1:3")});
+    EXPECT_FALSE(TypedBlockParser::parse(QStringLiteral("end"), &blocks, &error));
+    EXPECT_FALSE(TypedBlockParser::parse(QStringLiteral("while 1, x = 1"), &blocks, &error));
 }

@@ -52,10 +52,12 @@ TEST(ControlFlow, WhileAndElseifChain)
 TEST(ControlFlow, ForVariants)
 {
     Session s;
-    // A single number counts up to it.
+    // A single number is a one-column value: one pass.
     ASSERT_TRUE(s.run(QStringLiteral("c = 0; for k = 3, c = c + k; end")));
-    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("c")), 6.0);
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("c")), 3.0);
     EXPECT_DOUBLE_EQ(s.number(QStringLiteral("k")), 3.0);
+    ASSERT_TRUE(s.run(QStringLiteral("c = 0; big = 1e9; for once = big, c = c + 1; end")));
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("c")), 1.0);
     // Over a matrix the loop takes its columns.
     ASSERT_TRUE(s.run(QStringLiteral("c = 0; for v = [1, 2; 3, 4], c = c + v(1) * v(2); end")));
     EXPECT_DOUBLE_EQ(s.number(QStringLiteral("c")), 1 * 3 + 2 * 4);
@@ -83,15 +85,11 @@ TEST(ControlFlow, ConditionTruth)
     EXPECT_DOUBLE_EQ(s.number(QStringLiteral("a")), 0.0);
 }
 
-TEST(ControlFlow, WhileCapIsReported)
+TEST(ControlFlow, WhileRunsUntilItsConditionEnds)
 {
     Session s;
-    EXPECT_FALSE(s.run(QStringLiteral("n = 0; while 1, n = n + 1; end")));
-    EXPECT_EQ(s.error, QStringLiteral("while loop stopped: reached the maximum of 10000 iterations"));
-    EXPECT_FALSE(s.store.hasVariable(QStringLiteral("n")));
-    // Exactly the cap without the condition still holding is fine.
-    ASSERT_TRUE(s.run(QStringLiteral("n = 0; while n < 10000, n = n + 1; end")));
-    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("n")), 10000.0);
+    ASSERT_TRUE(s.run(QStringLiteral("n = 0; while n < 25000, n = n + 1; end")));
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("n")), 25000.0);
 }
 
 TEST(ControlFlow, InterruptStopsLoop)
@@ -145,7 +143,7 @@ TEST(Workspace, FailedProgramWritesNothing)
     Session s;
     s.store.addScalarVariable(QStringLiteral("keep"), 1.0);
     EXPECT_FALSE(s.run(QStringLiteral("a = 1; b = nosuchfn(2); c = 3")));
-    EXPECT_EQ(s.error, QStringLiteral("Unknown function: nosuchfn"));
+    EXPECT_EQ(s.error, QStringLiteral("Undefined function or variable 'nosuchfn'"));
     EXPECT_EQ(s.store.getVariableNames(), QStringList{QStringLiteral("keep")});
     // The last error of the run is the one reported.
     EXPECT_FALSE(s.run(QStringLiteral("u1; u2")));
@@ -167,3 +165,38 @@ TEST(Workspace, NoWorkspaceStillGivesValue)
 
 
 } // namespace
+
+TEST(ControlFlow, LongFlatSumEvaluates)
+{
+    Session s;
+    QStringList terms;
+    for (int k = 1; k <= 16000; ++k)
+        terms << QString::number(k);
+    ASSERT_TRUE(s.run(QStringLiteral("t = ") + terms.join(QStringLiteral(" + ")))) << s.error.toStdString();
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("t")), 16000.0 * 16001.0 / 2.0);
+}
+
+// The grammar path and the built-in table are one vocabulary: a name this
+// path does not hold is asked of the table with the argument texts, and
+// handles stored in the workspace are called like functions.
+TEST(Vocabulary, BuiltinTableAnswersNamesTheGrammarPathLacks)
+{
+    Session s;
+    ASSERT_TRUE(s.run(QStringLiteral("m = mod(17, 5) + 1"))) << s.error.toStdString();
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("m")), 3.0);
+    // The run's own variables are visible to the built-in.
+    ASSERT_TRUE(s.run(QStringLiteral("v = 9; w = mod(v, 4) * 2"))) << s.error.toStdString();
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("w")), 2.0);
+    EXPECT_FALSE(s.run(QStringLiteral("q = nosuchname(1) + 1")));
+    EXPECT_EQ(s.error, QStringLiteral("Undefined function or variable 'nosuchname'"));
+}
+
+TEST(Vocabulary, HandlesAreCalledOnTheGrammarPath)
+{
+    Session s;
+    NVRExpressionEvaluator text(&s.store);
+    ASSERT_EQ(text.evaluate(QStringLiteral("f = @(t) t.^2")).status, 0);
+    ASSERT_TRUE(s.run(QStringLiteral("y = f(3) + 1"))) << s.error.toStdString();
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("y")), 10.0);
+    EXPECT_FALSE(s.store.hasVariable(QStringLiteral("t")));
+}

@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Evaluator, ExactErrors,
     ::testing::Values(
-        ErrorCase{"nosuch(1)", "Unknown function: nosuch"},
+        ErrorCase{"nosuch(1)", "Undefined function or variable 'nosuch'"},
         ErrorCase{"sin(1, 2)", "Unknown function: sin"},
         ErrorCase{"y = x + 1", "Undefined function or variable 'x'"},
         ErrorCase{"A(2) = 5", "No variable name in assignment"},

@@ -160,7 +160,7 @@ TEST(CompiledLoop, ErrorInALaterPassNamesItsIteration)
     const Outcome undefined = runWhole({{}, "i", "1:3", "w = missing_thing + i"});
     EXPECT_EQ(undefined.last.status, 1);
     EXPECT_EQ(undefined.last.errorMessage,
-              QStringLiteral("Error in for-loop iteration 1: Error in statement 1: Cannot parse expression: missing_thing"));
+              QStringLiteral("Error in for-loop iteration 1: Error in statement 1: Undefined function or variable 'missing_thing'"));
 }
 
 TEST(CompiledLoop, InterruptLeavesThePassesDoneSoFar)

@@ -80,7 +80,7 @@ TEST_F(Indexing, Errors)
         {"A(3, 1)", 4, "索引超出矩阵范围 - 矩阵大小: 2x3, 访问索引: (3,1)"},
         {"A(1:3, 1)", 4, "索引超出矩阵范围 - 矩阵大小: 2x3"},
         {"A(1, 2, 3)", 1, "二维索引需要正好2个参数"},
-        {"A(q)", 1, "Cannot parse expression: q"},
+        {"A(q)", 1, "Undefined function or variable 'q'"},
     };
     for (const Case& c : cases) {
         const EvaluationResult r = run(QString::fromUtf8(c.text));

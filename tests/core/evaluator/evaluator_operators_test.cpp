@@ -186,8 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ErrorCase{"", 1, "Empty expression"}, ErrorCase{"   ", 1, "Empty expression"},
         ErrorCase{"#?", 1, "Cannot parse expression: #?"},
-        ErrorCase{"undefinedname", 1, "Cannot parse expression: undefinedname"},
-        ErrorCase{"x = undefinedname", 1, "Cannot parse expression: undefinedname"},
+        ErrorCase{"undefinedname", 1, "Undefined function or variable 'undefinedname'"},
+        ErrorCase{"x = undefinedname", 1, "Undefined function or variable 'undefinedname'"},
         ErrorCase{"2x = 3", 1,
                   "Invalid variable name: 2x\nVariable names must start with a letter or underscore, "
                   "followed by letters, numbers, or underscores."},

@@ -23,7 +23,7 @@ TEST_F(EvaluatorFixture, FailingStatementStopsTheList)
 {
     const EvaluationResult r = run(QStringLiteral("p = 1; q = nothere; w = 3"));
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.errorMessage, QStringLiteral("Error in statement 2: Cannot parse expression: nothere"));
+    EXPECT_EQ(r.errorMessage, QStringLiteral("Error in statement 2: Undefined function or variable 'nothere'"));
     EXPECT_TRUE(store.hasVariable("p"));
     EXPECT_FALSE(store.hasVariable("w"));
 }
@@ -72,7 +72,7 @@ TEST_F(EvaluatorFixture, LoopErrorsNameIterationAndStatement)
     const EvaluationResult r = run(QStringLiteral("for i = 1:3\nq = i;\nw = missing_thing + i;\nend"));
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.errorMessage, QStringLiteral("Error in for-loop iteration 1: Error in statement 2: "
-                                             "Cannot parse expression: missing_thing"));
+                                             "Undefined function or variable 'missing_thing'"));
 }
 
 TEST_F(EvaluatorFixture, InterruptStopsALongLoop)

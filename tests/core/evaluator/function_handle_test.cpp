@@ -73,7 +73,7 @@ TEST_F(EvaluatorFixture, HandleBindingRules)
     EXPECT_EQ(error, QStringLiteral("函数返回值无法转换为向量: @(x) [x 1; 1 x]"));
     FunctionHandle broken(&ev, QStringLiteral("@(x) x + nothere"));
     EXPECT_FALSE(broken.evaluateScalar({1}, &y, &error));
-    EXPECT_EQ(error, QStringLiteral("Cannot parse expression: nothere"));
+    EXPECT_EQ(error, QStringLiteral("Undefined function or variable 'nothere'"));
     EXPECT_FALSE(store.hasVariable("x"));
     FunctionHandle orphan(nullptr, QStringLiteral("@(x) x"));
     EXPECT_FALSE(orphan.evaluateScalar({1}, &y, &error));

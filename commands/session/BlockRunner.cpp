@@ -1,0 +1,200 @@
+#include "commands/session/BlockRunner.h"
+
+#include "commands/session/ConsoleSession.h"
+#include "core/EvaluationResult.h"
+#include "core/EvaluatorScan.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/WorkspaceStore.h"
+
+#include <optional>
+
+namespace {
+
+bool isText(const EvaluationResult& r)
+{
+    return r.valueType == StringType || r.value.metaType().id() == QMetaType::QString;
+}
+
+// A value as the language tests it: every element non-zero and at least one.
+bool truthOf(const EvaluationResult& r, bool* ok)
+{
+    *ok = true;
+    if (isText(r)) {
+        const QString s = r.value.toString();
+        return !s.isEmpty() && !s.contains(QChar(0));
+    }
+    if (r.value.metaType().id() == QMetaType::Bool)
+        return r.value.toBool();
+    NVRMatrixDouble m;
+    if (!r.toMatrix(&m, true)) {
+        *ok = false;
+        return false;
+    }
+    if (m.rows() == 0 || m.cols() == 0)
+        return false;
+    return (m.eigen().array() != 0.0).all();
+}
+
+bool sameValue(const EvaluationResult& a, const EvaluationResult& b)
+{
+    if (isText(a) || isText(b))
+        return isText(a) && isText(b) && a.value.toString() == b.value.toString();
+    double x = 0.0;
+    double y = 0.0;
+    return a.toDouble(&x) && b.toDouble(&y) && x == y;
+}
+
+} // namespace
+
+bool BlockRunner::runList(const QList<TypedBlock>& blocks)
+{
+    for (const TypedBlock& block : blocks) {
+        if (interrupted() || !run(block))
+            return false;
+    }
+    return true;
+}
+
+bool BlockRunner::run(const TypedBlock& block)
+{
+    switch (block.kind) {
+    case TypedBlock::Kind::Statement:
+        return m_session.runStatement(block.statement.text + (block.statement.suppressed ? QStringLiteral(";") : QString()));
+    case TypedBlock::Kind::If:
+        return runIf(block);
+    case TypedBlock::Kind::While:
+        return runWhile(block);
+    case TypedBlock::Kind::For:
+        return runFor(block);
+    case TypedBlock::Kind::Switch:
+        return runSwitch(block);
+    case TypedBlock::Kind::Try:
+        return runTry(block);
+    }
+    return false;
+}
+
+bool BlockRunner::interrupted()
+{
+    EvaluationResult r;
+    if (!m_session.evaluator()->checkInterrupt(&r))
+        return false;
+    m_session.appendError(r.errorMessage);
+    return true;
+}
+
+bool BlockRunner::evaluate(const QString& text, EvaluationResult* result)
+{
+    *result = m_session.evaluator()->evaluate(text);
+    if (result->status == Success)
+        return true;
+    m_session.appendError(result->errorMessage);
+    return false;
+}
+
+bool BlockRunner::condition(const QString& text, bool* truth)
+{
+    EvaluationResult r;
+    if (!evaluate(text, &r))
+        return false;
+    bool ok = false;
+    *truth = truthOf(r, &ok);
+    if (!ok) {
+        m_session.appendError(tr("Conditions must be numeric, logical or text: %1").arg(text));
+        return false;
+    }
+    return true;
+}
+
+bool BlockRunner::runIf(const TypedBlock& block)
+{
+    for (int k = 0; k < block.heads.size(); ++k) {
+        bool truth = false;
+        if (!condition(block.heads.at(k), &truth))
+            return false;
+        if (truth)
+            return runList(block.bodies.value(k));
+    }
+    if (block.hasElse)
+        return runList(block.bodies.value(block.heads.size()));
+    return true;
+}
+
+bool BlockRunner::runWhile(const TypedBlock& block)
+{
+    const QString& head = block.heads.value(0);
+    const QList<TypedBlock>& body = block.bodies.value(0);
+    for (;;) {
+        if (interrupted())
+            return false;
+        bool truth = false;
+        if (!condition(head, &truth))
+            return false;
+        if (!truth)
+            return true;
+        if (!runList(body))
+            return false;
+    }
+}
+
+// One pass per column of the range's value; a scalar runs once.
+bool BlockRunner::runFor(const TypedBlock& block)
+{
+    EvaluationResult r;
+    if (!evaluate(block.heads.value(0), &r))
+        return false;
+    NVRMatrixDouble values;
+    if (isText(r) || !r.toMatrix(&values, true)) {
+        m_session.appendError(tr("Cannot evaluate for-loop range: %1").arg(block.heads.value(0)));
+        return false;
+    }
+    const QList<TypedBlock>& body = block.bodies.value(0);
+    WorkspaceStore* store = m_session.store();
+    for (int p = 0; p < values.cols() && values.rows() > 0; ++p) {
+        if (interrupted())
+            return false;
+        if (store) {
+            if (values.rows() == 1)
+                store->addVariable(block.variable, DoubleType, NvrValue(values(0, p)), QString());
+            else
+                store->addVariable(block.variable, MatrixType, NvrValue(NVRMatrixDouble(values.eigen().col(p).eval())),
+                                   QString());
+        }
+        if (!runList(body))
+            return false;
+    }
+    return true;
+}
+
+bool BlockRunner::runSwitch(const TypedBlock& block)
+{
+    EvaluationResult subject;
+    if (!evaluate(block.heads.value(0), &subject))
+        return false;
+    for (int k = 1; k < block.heads.size(); ++k) {
+        QString head = block.heads.at(k).trimmed();
+        QStringList choices{head};
+        if (head.startsWith(QLatin1Char('{')) && head.endsWith(QLatin1Char('}')))
+            choices = EvaluatorScan::splitTopLevel(head.mid(1, head.size() - 2), QLatin1Char(','), true);
+        for (const QString& choice : choices) {
+            EvaluationResult value;
+            if (!evaluate(choice, &value))
+                return false;
+            if (sameValue(subject, value))
+                return runList(block.bodies.value(k - 1));
+        }
+    }
+    if (block.hasElse)
+        return runList(block.bodies.value(block.heads.size() - 1));
+    return true;
+}
+
+// The catch part runs when the body failed; the body's error stays visible.
+bool BlockRunner::runTry(const TypedBlock& block)
+{
+    if (runList(block.bodies.value(0)))
+        return true;
+    if (NVRExpressionEvaluator::isInterruptRequested())
+        return false;
+    return !block.hasElse || runList(block.bodies.value(1));
+}

@@ -1,0 +1,43 @@
+#pragma once
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One typed line (or script text) cut into statements and blocks. Every
+// statement, at top level or inside a block, later runs as if typed alone.
+struct TypedStatement {
+    QString text;           // without its separator, comments removed
+    bool suppressed = false; // ended in ';'
+};
+
+struct TypedBlock {
+    enum class Kind { Statement, If, While, For, Switch, Try };
+    Kind kind = Kind::Statement;
+    TypedStatement statement;   // Kind::Statement
+    QString source;             // the block as typed, for the history
+    // If: one condition per branch (an else branch has none, hasElse).
+    // While: the condition. For: the range. Switch: the subject, then one
+    // value text per case (otherwise has none, hasElse).
+    QStringList heads;
+    QString variable;           // For: the loop variable; Try: the catch name
+    QList<QList<TypedBlock>> bodies;
+    bool hasElse = false;
+};
+
+class TypedBlockParser
+{
+public:
+    // Statements at ',', ';' and line breaks outside quotes and brackets;
+    // '%' outside quotes starts a comment, '...' continues on the next line.
+    static QList<TypedStatement> split(const QString& text);
+    // The statements grouped into blocks; false (with *error) when a block
+    // is not closed or a closing word has no block.
+    static bool parse(const QString& text, QList<TypedBlock>* blocks, QString* error);
+    // Whether a statement opens a block.
+    static bool opensBlock(const QString& statement);
+
+private:
+    struct Cursor;
+    static bool parseList(Cursor& c, QList<TypedBlock>* out, const QStringList& stops, QString* error);
+    static bool parseBlock(Cursor& c, TypedBlock* block, QString* error);
+};
