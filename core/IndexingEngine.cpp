@@ -414,6 +414,11 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(text));
     if (rows.isEmpty())
         return matrixResult(NVRMatrixDouble());
+    // An element is an expression: "[a = 1, 2]" must not assign a.
+    for (const QStringList& row : rows)
+        for (const QString& element : row)
+            if (EvaluatorScan::topLevelAssignPos(element) >= 0)
+                return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(text));
     std::vector<Eigen::MatrixXd> blockRows;
     bool allText = true;
     QString joinedText;

@@ -195,6 +195,14 @@ Result TextOperators::evaluateUnaryMinus(const QString& op, const QString& opera
     return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Operands must be numeric types"));
 }
 
+double TextOperators::rangeCount(double start, double step, double stop)
+{
+    if (!std::isfinite(start) || !std::isfinite(step) || !std::isfinite(stop) || step == 0.0
+        || (step > 0 && start > stop) || (step < 0 && start < stop))
+        return 0.0;
+    return std::floor((stop - start) / step + 1e-10) + 1.0;
+}
+
 Result TextOperators::evaluateRange(const QStringList& parts)
 {
     if (parts.size() < 2 || parts.size() > 3)
@@ -217,14 +225,10 @@ Result TextOperators::evaluateRange(const QStringList& parts)
     const double start = v[0];
     const double step = v[1];
     const double stop = v[2];
-    long long n = 0;
-    if (std::isfinite(start) && std::isfinite(step) && std::isfinite(stop) && step != 0.0
-        && !((step > 0 && start > stop) || (step < 0 && start < stop))) {
-        const double count = std::floor((stop - start) / step + 1e-10) + 1.0;
-        if (count > NVRMatrixDouble::kMaxRangeElements)
-            return makeResult(ComputationError, NVRExpressionEvaluator::tr("Range has too many elements: %1").arg(count, 0, 'g', 6));
-        n = static_cast<long long>(count);
-    }
+    const double count = rangeCount(start, step, stop);
+    if (count > NVRMatrixDouble::kMaxRangeElements)
+        return makeResult(ComputationError, NVRExpressionEvaluator::tr("Range has too many elements: %1").arg(count, 0, 'g', 6));
+    const long long n = static_cast<long long>(count);
     NVRMatrixDouble::ensureAllocatable(1, n);
     NVRMatrixDouble m(1, static_cast<int>(n));
     for (long long k = 0; k < n; ++k)

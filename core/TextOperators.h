@@ -25,6 +25,8 @@ public:
     Result evaluateUnaryMinus(const QString& op, const QString& operandText);
     // start:stop or start:step:stop.
     Result evaluateRange(const QStringList& parts);
+    // How many elements start:step:stop has (0 when it is empty).
+    static double rangeCount(double start, double step, double stop);
     static Result transposeResult(const Result& operand, bool conjugate);
     // A text ending in a transpose quote; false leaves it to other routes.
     bool evaluatePostfixTranspose(const QString& text, Result& result);

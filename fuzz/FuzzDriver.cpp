@@ -188,18 +188,18 @@ int run(int argc, char** argv, Target target)
 
     std::atomic<bool> done{false};
     std::thread watchdog([&] {
-        bool asked = false;
+        // The input the interrupt was asked for, by its start time: the next
+        // input may start between two looks of this thread.
+        long long askedFor = -1;
         while (!done.load()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             const long long started = g_startedMs.load();
-            if (started < 0) {
-                asked = false;
+            if (started < 0)
                 continue;
-            }
             const long long elapsed = nowMs() - started;
-            if (!asked && elapsed > o.timeoutMs / 2 && target.interrupt) {
+            if (askedFor != started && elapsed > o.timeoutMs / 2 && target.interrupt) {
                 target.interrupt();
-                asked = true;
+                askedFor = started;
             }
             if (elapsed > o.timeoutMs) {
                 writeCurrent("hang");

@@ -4,7 +4,10 @@
 #include "core/EvaluationResult.h"
 #include "core/EvaluatorScan.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/TextOperators.h"
 #include "core/WorkspaceStore.h"
+
+#include <QRegularExpression>
 
 #include <optional>
 
@@ -137,9 +140,47 @@ bool BlockRunner::runWhile(const TypedBlock& block)
     }
 }
 
+// A plain start:stop or start:step:stop header with scalar ends: the loop
+// walks it without building the whole row, so a long loop costs no memory.
+bool BlockRunner::plainRange(const QString& head, double* start, double* step, double* count)
+{
+    const QStringList parts = EvaluatorScan::splitTopLevel(head, QLatin1Char(':'), false);
+    if (parts.size() < 2 || parts.size() > 3)
+        return false;
+    double v[3] = {0.0, 1.0, 0.0};
+    for (int k = 0; k < parts.size(); ++k) {
+        static const QRegularExpression looser(QStringLiteral("[<>=&|~]"));
+        if (parts.at(k).trimmed().isEmpty() || parts.at(k).contains(looser))
+            return false;
+        const EvaluationResult r = m_session.evaluator()->evaluate(parts.at(k));
+        if (r.status != Success || isText(r) || r.nvrValue.isComplex() || !r.toDouble(&v[parts.size() == 2 && k == 1 ? 2 : k]))
+            return false;
+    }
+    *start = v[0];
+    *step = v[1];
+    *count = TextOperators::rangeCount(v[0], v[1], v[2]);
+    return true;
+}
+
 // One pass per column of the range's value; a scalar runs once.
 bool BlockRunner::runFor(const TypedBlock& block)
 {
+    double start = 0.0;
+    double step = 1.0;
+    double count = 0.0;
+    if (plainRange(block.heads.value(0), &start, &step, &count)) {
+        WorkspaceStore* store = m_session.store();
+        const QList<TypedBlock>& body = block.bodies.value(0);
+        for (double k = 0; k < count; ++k) {
+            if (interrupted())
+                return false;
+            if (store)
+                store->addVariable(block.variable, DoubleType, NvrValue(start + k * step), QString());
+            if (!runList(body))
+                return false;
+        }
+        return true;
+    }
     EvaluationResult r;
     if (!evaluate(block.heads.value(0), &r))
         return false;

@@ -26,6 +26,7 @@ private:
     bool runIf(const TypedBlock& block);
     bool runWhile(const TypedBlock& block);
     bool runFor(const TypedBlock& block);
+    bool plainRange(const QString& head, double* start, double* step, double* count);
     bool runSwitch(const TypedBlock& block);
     bool runTry(const TypedBlock& block);
     // The value of a condition; false with the error printed when it fails.

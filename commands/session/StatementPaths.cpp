@@ -6,6 +6,7 @@
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
 #include "commands/session/ResultPrinter.h"
+#include "core/EvaluatorScan.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 #include "language/MatlabSyntaxParser.h"
@@ -185,6 +186,9 @@ bool StatementPaths::executeMatrixAssignment(const QString& literal, const QStri
         if (parsed.elementRows.at(r).size() != cols)
             return false;
         for (int c = 0; c < cols; ++c) {
+            // An element is an expression: "[a = 1, 2]" must not assign a.
+            if (EvaluatorScan::topLevelAssignPos(parsed.elementRows.at(r).at(c)) >= 0)
+                return false;
             const EvaluationResult e = m_session.evaluator()->evaluate(parsed.elementRows.at(r).at(c));
             double x = 0.0;
             if (e.status != Success || !e.toDouble(&x))

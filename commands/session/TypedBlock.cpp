@@ -56,23 +56,61 @@ struct TypedBlockParser::Cursor {
     TypedStatement& current() { return statements[at]; }
 };
 
+namespace {
+
+// Joins what follows a line break inside brackets: a new row, unless the
+// row was already ended or not begun.
+void breakRow(QString* current)
+{
+    const QString t = current->trimmed();
+    const bool separated = t.endsWith(QLatin1Char(';')) || t.endsWith(QLatin1Char('['))
+        || t.endsWith(QLatin1Char('{')) || t.endsWith(QLatin1Char(','));
+    *current = t + (separated ? QStringLiteral(" ") : QStringLiteral("; "));
+}
+
+bool isBlockCommentMark(const QString& text, int lineStart, const char* mark)
+{
+    int eol = text.indexOf(QLatin1Char('\n'), lineStart);
+    if (eol < 0)
+        eol = text.size();
+    return text.mid(lineStart, eol - lineStart).trimmed() == QLatin1String(mark);
+}
+
+} // namespace
+
 QList<TypedStatement> TypedBlockParser::split(const QString& text)
 {
     QList<TypedStatement> out;
     QString current;
     QuoteTracker quotes;
     int depth = 0;
+    int line = 1;
+    int startLine = 1;
     auto flush = [&](bool semicolon) {
         const QString t = current.trimmed();
         if (!t.isEmpty())
-            out.append({t, semicolon});
+            out.append({t, semicolon, startLine});
         else if (semicolon && !out.isEmpty())
             out.last().suppressed = true;
         current.clear();
     };
     const int n = text.size();
+    bool blockComment = false;
     for (int i = 0; i < n; ++i) {
+        const bool lineStart = i == 0 || text.at(i - 1) == QLatin1Char('\n');
+        if (lineStart && isBlockCommentMark(text, i, blockComment ? "%}" : "%{")) {
+            blockComment = !blockComment;
+            const int eol = text.indexOf(QLatin1Char('\n'), i);
+            i = (eol < 0 ? n : eol) - 1;
+            continue;
+        }
         const QChar c = text.at(i);
+        if (c == QLatin1Char('\n'))
+            ++line;
+        if (blockComment)
+            continue;
+        if (current.isEmpty())
+            startLine = line;
         if (c != QLatin1Char('\n') && quotes.feed(c)) {
             current += c;
             continue;
@@ -80,13 +118,17 @@ QList<TypedStatement> TypedBlockParser::split(const QString& text)
         if (c == QLatin1Char('\n'))
             quotes = QuoteTracker();
         if (c == QLatin1Char('%') || (c == QLatin1Char('.') && text.mid(i, 3) == QLatin1String("..."))) {
-            const bool continuation = c == QLatin1Char('.');
             int eol = text.indexOf(QLatin1Char('\n'), i);
             if (eol < 0)
                 eol = n;
-            if (continuation) {
-                current += QLatin1Char(' ');
-                i = eol; // the line break is skipped too
+            if (c == QLatin1Char('.')) {
+                // The statement goes on after the line break, one space between.
+                current = current.trimmed() + QLatin1Char(' ');
+                i = eol;
+                ++line;
+                while (i + 1 < n && text.at(i + 1) != QLatin1Char('\n') && text.at(i + 1).isSpace())
+                    ++i;
+                quotes = QuoteTracker();
                 continue;
             }
             i = eol - 1;
@@ -102,7 +144,12 @@ QList<TypedStatement> TypedBlockParser::split(const QString& text)
             flush(c == QLatin1Char(';'));
             continue;
         }
-        current += c == QLatin1Char('\n') || c == QLatin1Char('\r') ? QLatin1Char(' ') : c;
+        if (c == QLatin1Char('\n')) {
+            breakRow(&current);
+            while (i + 1 < n && text.at(i + 1) != QLatin1Char('\n') && text.at(i + 1).isSpace())
+                ++i;
+        } else
+            current += c == QLatin1Char('\r') ? QLatin1Char(' ') : c;
     }
     flush(false);
     return out;
@@ -111,6 +158,11 @@ QList<TypedStatement> TypedBlockParser::split(const QString& text)
 bool TypedBlockParser::opensBlock(const QString& statement)
 {
     return openers().contains(firstWord(statement));
+}
+
+bool TypedBlockParser::closesBlock(const QString& statement)
+{
+    return closers().contains(firstWord(statement));
 }
 
 bool TypedBlockParser::parse(const QString& text, QList<TypedBlock>* blocks, QString* error)

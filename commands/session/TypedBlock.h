@@ -8,6 +8,7 @@
 struct TypedStatement {
     QString text;           // without its separator, comments removed
     bool suppressed = false; // ended in ';'
+    int line = 1;           // 1-based line of the text where it starts
 };
 
 struct TypedBlock {
@@ -27,14 +28,17 @@ struct TypedBlock {
 class TypedBlockParser
 {
 public:
-    // Statements at ',', ';' and line breaks outside quotes and brackets;
-    // '%' outside quotes starts a comment, '...' continues on the next line.
+    // Statements at ',', ';' and line breaks outside quotes and brackets
+    // (inside brackets a line break ends a row); '%' outside quotes starts a
+    // comment, lines between "%{" and "%}" are comments, '...' continues on
+    // the next line.
     static QList<TypedStatement> split(const QString& text);
     // The statements grouped into blocks; false (with *error) when a block
     // is not closed or a closing word has no block.
     static bool parse(const QString& text, QList<TypedBlock>* blocks, QString* error);
-    // Whether a statement opens a block.
+    // Whether a statement opens a block, or closes one with its end word.
     static bool opensBlock(const QString& statement);
+    static bool closesBlock(const QString& statement);
 
 private:
     struct Cursor;

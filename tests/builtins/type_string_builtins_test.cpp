@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"sprintf()", 4, "sprintf函数需要至少1个参数"},
         ErrorCase{"sprintf(5)", 4, "sprintf函数的第一个参数必须是字符串"},
         ErrorCase{"fprintf()", 4, "fprintf函数需要至少1个参数"}, ErrorCase{"disp()", 4, "disp函数需要1个参数"},
-        ErrorCase{"upper(nosuchname)", 1, "Cannot parse expression: nosuchname"}),
+        ErrorCase{"upper(nosuchname)", 1, "Undefined function or variable 'nosuchname'"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return "case" + std::to_string(info.index); });
 
 // fprintf and disp print through the console attached to the evaluator;

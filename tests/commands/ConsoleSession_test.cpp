@@ -176,7 +176,7 @@ TEST(ConsoleSession, BlockOnOneLineRunsAsOneStatement)
     Headless h;
     h.type("s = 0; for i = 1:4, s = s + i; end");
     EXPECT_DOUBLE_EQ(h.value("s"), 10.0) << h.display.all().toStdString();
-    EXPECT_EQ(h.display.started, (QStringList{QStringLiteral("s = 0"), QStringLiteral("for i = 1:4, s = s + i; end")}));
+    EXPECT_EQ(h.display.started, (QStringList{QStringLiteral("s = 0;"), QStringLiteral("for i = 1:4, s = s + i; end")}));
     h.type("for k = 1:3, t = k * 2; end, u = t + 1");
     EXPECT_DOUBLE_EQ(h.value("u"), 7.0) << h.display.all().toStdString();
     h.type("if s > 5, w = 1; else, w = 2; end");
@@ -321,6 +321,8 @@ TEST(ResultPrinterTexts, LongRowsAndStringsAreCut)
     const QString longText(2500, QLatin1Char('a'));
     EXPECT_EQ(ResultPrinter::formatValue(NvrValue(), QVariant(longText), StringType),
               QStringLiteral("\"%1...\" (2500 characters, the first 1000 shown)").arg(QString(1000, QLatin1Char('a'))));
+}
+
 // Statements inside blocks route as if typed alone: commands run, results
 // print under their own names and "ans" belongs to whole bare expressions.
 TEST(ConsoleSession, StatementsInsideBlocksRouteAsTypedAlone)
@@ -395,9 +397,24 @@ TEST(TypedBlockParser, CutsAtSeparatorsOutsideQuotesBracketsAndComments)
     for (const TypedStatement& p : parts)
         texts << p.text + (p.suppressed ? QStringLiteral(";") : QString());
     EXPECT_EQ(texts, (QStringList{QStringLiteral("a = [1, 2; 3 4];"), QStringLiteral("s = 'x, y; % z'"),
-                                  QStringLiteral("c = f(1, 2)"), QStringLiteral("d = 1 +   2")}));
+                                  QStringLiteral("c = f(1, 2)"), QStringLiteral("d = 1 + 2")}));
     EXPECT_TRUE(TypedBlockParser::split(QStringLiteral("% only a comment")).isEmpty());
     EXPECT_EQ(TypedBlockParser::split(QStringLiteral("b = a'; c = a'' + 1")).size(), 2);
+}
+
+TEST(TypedBlockParser, LineBreaksInsideBracketsEndRowsAndStatementsKnowTheirLine)
+{
+    const QList<TypedStatement> parts = TypedBlockParser::split(
+        QStringLiteral("M = [1 2 % first row\n 3 4;\n 5 6];\n%{\nhidden = 1\n%}\nx = 1, y = 2"));
+    QStringList texts;
+    QList<int> lines;
+    for (const TypedStatement& p : parts) {
+        texts << p.text;
+        lines << p.line;
+    }
+    EXPECT_EQ(texts, (QStringList{QStringLiteral("M = [1 2; 3 4; 5 6]"), QStringLiteral("x = 1"),
+                                  QStringLiteral("y = 2")}));
+    EXPECT_EQ(lines, (QList<int>{1, 7, 7}));
 }
 
 TEST(TypedBlockParser, GroupsBlocksWithTheirBranches)

@@ -113,16 +113,22 @@ TEST_F(EvaluatorFixture, ElementWiseAndMatrixOperators)
         {"[1 0 1] && 1", rows({{1, 0, 1}})},
         {"~[1 0 2]", rows({{0, 1, 0}})},
         {"A > 1 & A < 4", rows({{0, 1}, {1, 0}})},
-        {"[a_=1, 2]", rows({{1, 2}})},
     };
-    given({"a_ = 0"});
     for (const Case& c : cases) {
-        if (QString::fromUtf8(c.text).contains(u'='))
-            continue;
         const EvaluationResult r = run(QString::fromUtf8(c.text));
         ASSERT_EQ(r.status, 0) << c.text << ": " << r.errorMessage.toStdString();
         EXPECT_TRUE(matrixNear(matrixOf(r), c.expected, 1e-8)) << c.text;
     }
+}
+
+TEST_F(EvaluatorFixture, AssignmentInsideABracketIsRefused)
+{
+    // `=` is no operator inside a matrix literal: the line is an error and
+    // nothing is assigned.
+    given({"a_ = 0"});
+    const EvaluationResult r = run(QStringLiteral("[a_=1, 2]"));
+    EXPECT_NE(r.status, 0);
+    EXPECT_DOUBLE_EQ(store.getVariable(QStringLiteral("a_")).data.toDouble(), 0.0);
 }
 
 TEST_F(EvaluatorFixture, BackslashSolvesWithoutTemporaries)

@@ -31,6 +31,9 @@ NVR_SESSION_TABLE(TransposeAndNames,
     Case{"m'", {"m = [1 2; 3 4];"}, {"ans ="}, {{"ans", {1, 2, 3, 4}, 2, 2}}, {"Failed to execute transpose operation"}},
     Case{"x", {"x = 3;"}, {"x = 3"}, {{"x", {3}}}, {"ans = 3"}, {"ans"}},
     Case{"y", {}, {"Undefined function or variable 'y'"}, {}, {"ans = 3"}, {"y"}},
+    // clear really removes the variable: its name is undefined afterwards.
+    Case{"x", {"x = 3;", "clear x"}, {"Undefined function or variable 'x'"}, {}, {"x = 3"}, {"x"}},
+    Case{"y = x + 1", {"x = 3;", "clear x"}, {"Undefined function or variable 'x'"}, {}, {"y = 4"}, {"x", "y"}},
     Case{"A(5,5)", {}, {"Undefined function or variable 'A'"}, {}, {"Unknown function: a"}},
     Case{"z = undefined_thing * 2", {},
          {"Cannot parse assignment expression: z = undefined_thing * 2",
@@ -62,3 +65,9 @@ NVR_SESSION_TABLE(NamesAreAscii,
     Case{"x = \xC3\x91", {}, {"Invalid character '\xC3\x91': names are ASCII letters, digits and underscores"}, {}, {}, {"x"}},
     Case{"a = 1 + \xC3\xA9", {}, {"Invalid character '\xC3\xA9': names are ASCII letters, digits and underscores"}, {}, {}, {"a"}},
     Case{"s = '\xE4\xB8\xAD'", {}, {"s = \"\xE4\xB8\xAD\""}});
+
+// "=" assigns only at the start of a statement: inside brackets it is refused
+// and the workspace stays as it was.
+NVR_SESSION_TABLE(AssignmentOnlyAsStatement,
+    Case{"[a_=1, 2]", {"a_ = 0;"}, {"Cannot parse expression: [a_=1, 2]"}, {{"a_", {0}}}, {"a_ = 1", "ans = [1  2]"}, {"ans"}},
+    Case{"v = [1, b_ = 2]", {}, {}, {}, {"v = [1  2]"}, {"v", "b_"}});

@@ -5,8 +5,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+using sessiontest::AllRoutes;
 using sessiontest::Case;
-using sessiontest::NotYetInBlock;
 
 namespace {
 
@@ -36,36 +36,36 @@ TEST_P(FilesSession, TypedOnEachRoute)
 INSTANTIATE_TEST_SUITE_P(
     Rows, FilesSession,
     ::testing::ValuesIn(std::vector<Case>{
-        Case{CSV_A, {}, {"数据已写入CSV文件: a.csv"}, {}, {}, {}, NotYetInBlock},
-        Case{"load a.csv", {CSV_A}, {"成功加载CSV文件: 2 x 2", "已存入变量: a"}, {{"a", {1, 3, 2, 4}, 2, 2}}, {}, {}, NotYetInBlock},
-        Case{"load('a.csv')", {CSV_A}, {"已存入变量: a"}, {{"a", {1, 3, 2, 4}, 2, 2}}, {}, {}, NotYetInBlock},
-        Case{"load missing.csv", {}, {"错误: 文件 'missing.csv' 不存在"}, {}, {}, {"missing"}, NotYetInBlock},
+        Case{CSV_A, {}, {"数据已写入CSV文件: a.csv"}},
+        Case{"load a.csv", {CSV_A}, {"成功加载CSV文件: 2 x 2", "已存入变量: a"}, {{"a", {1, 3, 2, 4}, 2, 2}}},
+        Case{"load('a.csv')", {CSV_A}, {"已存入变量: a"}, {{"a", {1, 3, 2, 4}, 2, 2}}},
+        Case{"load missing.csv", {}, {"错误: 文件 'missing.csv' 不存在"}, {}, {}, {"missing"}},
         // 0.1 and 1/3 come back bit for bit.
         Case{"load b.csv", {"M = [0.1 1/3]", "save b.csv M"}, {"已存入变量: b"},
-             {{"b", {0.1, 1.0 / 3.0}, 1, 2}}, {}, {}, NotYetInBlock, 0.0},
-        Case{"save c.txt [1, 2; 3, 4]", {}, {"数据已保存到文件: c.txt"}, {}, {}, {}, NotYetInBlock},
-        Case{"csvread a.csv 1", {CSV_A}, {"CSV数据读取成功: 1 x 2"}, {{"ans", {3, 4}, 1, 2}}, {}, {}, NotYetInBlock},
-        Case{"dlmread a.csv", {CSV_A}, {"数据读取成功: 2 x 2"}, {{"ans", {1, 3, 2, 4}, 2, 2}}, {}, {}, NotYetInBlock},
-        Case{"mkdir('d1/d2')", {}, {"目录已创建: d1/d2"}, {}, {}, {}, NotYetInBlock},
-        Case{"exist d1", {"mkdir d1"}, {"'d1': 目录 (代码: 7)"}, {}, {}, {}, NotYetInBlock},
-        Case{"exist a.csv", {CSV_A}, {"'a.csv': 文件 (代码: 2)"}, {}, {}, {}, NotYetInBlock},
-        Case{"exist x", {"x = 3"}, {"'x': 变量 (代码: 1)"}, {}, {}, {}, NotYetInBlock},
-        Case{"exist sin", {}, {"'sin': 内置函数 (代码: 5)"}, {}, {}, {}, NotYetInBlock},
-        Case{"dir d1", {"mkdir('d1', 'sub')"}, {"目录内容 (d1):", "[DIR]  sub"}, {}, {}, {}, NotYetInBlock},
-        Case{"copyfile('a.csv', 'a2.csv')", {CSV_A}, {"文件已复制: a.csv -> a2.csv"}, {}, {}, {}, NotYetInBlock},
-        Case{"copyfile('a.csv', 'a.csv')", {CSV_A}, {"Error in copyfile: 源文件与目标相同: a.csv"}, {}, {}, {}, NotYetInBlock},
-        Case{"movefile('a.csv', 'moved.csv')", {CSV_A}, {"文件已移动: a.csv -> moved.csv"}, {}, {}, {}, NotYetInBlock},
-        Case{"deletefile('a.csv')", {CSV_A}, {"文件已删除: a.csv"}, {}, {}, {}, NotYetInBlock},
-        Case{"spsave(A, 's.mtx')", {"A = [1 0; 0 2]"}, {"Matrix saved successfully to: s.mtx"}, {}, {}, {}, NotYetInBlock},
+             {{"b", {0.1, 1.0 / 3.0}, 1, 2}}, {}, {}, AllRoutes, 0.0},
+        Case{"save c.txt [1, 2; 3, 4]", {}, {"数据已保存到文件: c.txt"}},
+        Case{"csvread a.csv 1", {CSV_A}, {"CSV数据读取成功: 1 x 2"}, {{"ans", {3, 4}, 1, 2}}},
+        Case{"dlmread a.csv", {CSV_A}, {"数据读取成功: 2 x 2"}, {{"ans", {1, 3, 2, 4}, 2, 2}}},
+        Case{"mkdir('d1/d2')", {}, {"目录已创建: d1/d2"}},
+        Case{"exist d1", {"mkdir d1"}, {"'d1': 目录 (代码: 7)"}},
+        Case{"exist a.csv", {CSV_A}, {"'a.csv': 文件 (代码: 2)"}},
+        Case{"exist x", {"x = 3"}, {"'x': 变量 (代码: 1)"}},
+        Case{"exist sin", {}, {"'sin': 内置函数 (代码: 5)"}},
+        Case{"dir d1", {"mkdir('d1', 'sub')"}, {"目录内容 (d1):", "[DIR]  sub"}},
+        Case{"copyfile('a.csv', 'a2.csv')", {CSV_A}, {"文件已复制: a.csv -> a2.csv"}},
+        Case{"copyfile('a.csv', 'a.csv')", {CSV_A}, {"Error in copyfile: 源文件与目标相同: a.csv"}},
+        Case{"movefile('a.csv', 'moved.csv')", {CSV_A}, {"文件已移动: a.csv -> moved.csv"}},
+        Case{"deletefile('a.csv')", {CSV_A}, {"文件已删除: a.csv"}},
+        Case{"spsave(A, 's.mtx')", {"A = [1 0; 0 2]"}, {"Matrix saved successfully to: s.mtx"}},
         Case{"spload('s.mtx', 'B')", {"A = [1 0; 0 2]", "spsave(A, 's.mtx')"}, {"Matrix stored in variable: B"},
-             {{"B", {1, 0, 0, 2}, 2, 2}}, {}, {}, NotYetInBlock},
-        Case{"spinfo(A)", {"A = [1 0; 0 2]"}, {"Non-zero elements: 2", "Sparsity: 50.00%"}, {}, {}, {}, NotYetInBlock},
-        Case{"spload('none.mtx')", {}, {"File not found: none.mtx"}, {}, {}, {}, NotYetInBlock},
+             {{"B", {1, 0, 0, 2}, 2, 2}}},
+        Case{"spinfo(A)", {"A = [1 0; 0 2]"}, {"Non-zero elements: 2", "Sparsity: 50.00%"}},
+        Case{"spload('none.mtx')", {}, {"File not found: none.mtx"}},
         Case{"sparse([1 1e-12; 0 2])", {}, {"稀疏矩阵 (2×2)，2 个非零元素 (50.0% 稀疏度)"},
-             {{"ans", {1, 0, 0, 2}, 2, 2}}, {}, {}, NotYetInBlock},
-        Case{"speye(2)", {}, {"稀疏矩阵 (2×2)，2 个非零元素 (50.0% 稀疏度)"}, {{"ans", {1, 0, 0, 1}, 2, 2}}, {}, {}, NotYetInBlock},
+             {{"ans", {1, 0, 0, 2}, 2, 2}}},
+        Case{"speye(2)", {}, {"稀疏矩阵 (2×2)，2 个非零元素 (50.0% 稀疏度)"}, {{"ans", {1, 0, 0, 1}, 2, 2}}},
         Case{"spdiags(1, 3)", {}, {"稀疏矩阵 (3×3)，2 个非零元素 (22.2% 稀疏度)"},
-             {{"ans", {0, 0, 0, 1, 0, 0, 0, 1, 0}, 3, 3}}, {}, {}, NotYetInBlock},
+             {{"ans", {0, 0, 0, 1, 0, 0, 0, 1, 0}, 3, 3}}},
     }),
     nvrtest::namedBy(&Case::line));
 

@@ -4,41 +4,41 @@
 #include "SessionRoutes.h"
 
 using sessiontest::Case;
-using sessiontest::NotYetInBlock;
+using sessiontest::AllRoutes;
 
 NVR_SESSION_TABLE(LinalgTyped,
     // np.linalg.solve
-    Case{"x = mldivide(A, [12; -25; 32]);", {"A = [4 -2 1; 3 6 -4; 2 1 8];"}, {}, {{"x", {1, -2, 4}, 3, 1}}, {}, {}, NotYetInBlock},
-    Case{"y = A \\ [12; -25; 32];", {"A = [4 -2 1; 3 6 -4; 2 1 8];"}, {}, {{"y", {1, -2, 4}, 3, 1}}, {}, {"__temp_left_matrix__", "__temp_right_matrix__"}, NotYetInBlock},
-    Case{"r = rank([1 2; 2 4])", {}, {"r = 1"}, {{"r", {1}}}, {}, {}, NotYetInBlock},
+    Case{"x = mldivide(A, [12; -25; 32]);", {"A = [4 -2 1; 3 6 -4; 2 1 8];"}, {}, {{"x", {1, -2, 4}, 3, 1}}},
+    Case{"y = A \\ [12; -25; 32];", {"A = [4 -2 1; 3 6 -4; 2 1 8];"}, {}, {{"y", {1, -2, 4}, 3, 1}}, {}, {"__temp_left_matrix__", "__temp_right_matrix__"}},
+    Case{"r = rank([1 2; 2 4])", {}, {"r = 1"}, {{"r", {1}}}},
     // np.linalg.norm(M, 2), np.linalg.cond(M, 1)
-    Case{"n = norm([1 2; 3 4]);", {}, {}, {{"n", {5.464985704219043}}}, {}, {}, NotYetInBlock},
-    Case{"c = cond([1 2; 3 4], 1);", {}, {}, {{"c", {21}}}, {}, {}, NotYetInBlock, 1e-10},
-    Case{"d = dot([1 2 3], [4 5 6])", {}, {"d = 32"}, {{"d", {32}}}, {}, {}, NotYetInBlock},
-    Case{"[L, U, P] = lu([1 2; 3 4]);", {}, {}, {{"L", {1, 1.0 / 3, 0, 1}, 2, 2}, {"U", {3, 0, 4, 2.0 / 3}, 2, 2}, {"P", {0, 1, 1, 0}, 2, 2}}, {}, {}, NotYetInBlock},
-    Case{"R = chol([4 2; 2 5]);", {}, {}, {{"R", {2, 0, 1, 2}, 2, 2}}, {}, {}, NotYetInBlock},
-    Case{"s = svd([3 0; 0 4]);", {}, {}, {{"s", {4, 3}, 2, 1}}, {}, {}, NotYetInBlock},
-    Case{"t = isposdef([2 -1; -1 2])", {}, {"t = 1"}, {{"t", {1}}}, {}, {}, NotYetInBlock},
-    Case{"b = bandwidth([1 2 0; 3 4 5; 0 6 7]);", {}, {}, {{"b", {1, 1}, 1, 2}}, {}, {}, NotYetInBlock},
+    Case{"n = norm([1 2; 3 4]);", {}, {}, {{"n", {5.464985704219043}}}},
+    Case{"c = cond([1 2; 3 4], 1);", {}, {}, {{"c", {21}}}, {}, {}, AllRoutes, 1e-10},
+    Case{"d = dot([1 2 3], [4 5 6])", {}, {"d = 32"}, {{"d", {32}}}},
+    Case{"[L, U, P] = lu([1 2; 3 4]);", {}, {}, {{"L", {1, 1.0 / 3, 0, 1}, 2, 2}, {"U", {3, 0, 4, 2.0 / 3}, 2, 2}, {"P", {0, 1, 1, 0}, 2, 2}}},
+    Case{"R = chol([4 2; 2 5]);", {}, {}, {{"R", {2, 0, 1, 2}, 2, 2}}},
+    Case{"s = svd([3 0; 0 4]);", {}, {}, {{"s", {4, 3}, 2, 1}}},
+    Case{"t = isposdef([2 -1; -1 2])", {}, {"t = 1"}, {{"t", {1}}}},
+    Case{"b = bandwidth([1 2 0; 3 4 5; 0 6 7]);", {}, {}, {{"b", {1, 1}, 1, 2}}},
     // scipy.linalg.expm / sqrtm
-    Case{"E = expm([0 1; 0 0]);", {}, {}, {{"E", {1, 0, 1, 1}, 2, 2}}, {}, {}, NotYetInBlock},
-    Case{"S = sqrtm([4 1; 1 3]);", {}, {}, {{"S", {1.9815776331353154, 0.2708322060941793, 0.2708322060941793, 1.7107454270411362}, 2, 2}}, {}, {}, NotYetInBlock},
+    Case{"E = expm([0 1; 0 0]);", {}, {}, {{"E", {1, 0, 1, 1}, 2, 2}}},
+    Case{"S = sqrtm([4 1; 1 3]);", {}, {}, {{"S", {1.9815776331353154, 0.2708322060941793, 0.2708322060941793, 1.7107454270411362}, 2, 2}}},
     // scipy.linalg.solve_continuous_lyapunov(A, -Q)
-    Case{"X = lyap([-3 1; 0 -2], [1 0; 0 2]);", {}, {}, {{"X", {0.2, 0.1, 0.1, 0.5}, 2, 2}}, {}, {}, NotYetInBlock},
+    Case{"X = lyap([-3 1; 0 -2], [1 0; 0 2]);", {}, {}, {{"X", {0.2, 0.1, 0.1, 0.5}, 2, 2}}},
     // scipy.sparse.linalg.spsolve
-    Case{"z = spsolve([4 1; 1 3], [1; 2]);", {}, {}, {{"z", {1.0 / 11, 7.0 / 11}, 2, 1}}, {}, {}, NotYetInBlock},
-    Case{"w = spcg([4 1; 1 3], [1; 2], 1e-12);", {}, {}, {{"w", {1.0 / 11, 7.0 / 11}, 2, 1}}, {}, {}, NotYetInBlock, 1e-10},
+    Case{"z = spsolve([4 1; 1 3], [1; 2]);", {}, {}, {{"z", {1.0 / 11, 7.0 / 11}, 2, 1}}},
+    Case{"w = spcg([4 1; 1 3], [1; 2], 1e-12);", {}, {}, {{"w", {1.0 / 11, 7.0 / 11}, 2, 1}}, {}, {}, AllRoutes, 1e-10},
     // np.polyfit
-    Case{"p = polyfit([-2 -1 0 1 2 3], [-7 0 1 2 9 28], 3);", {}, {}, {{"p", {1, 0, 0, 1}, 1, 4}}, {}, {}, NotYetInBlock},
-    Case{"v = polyval([1 2 3], 2)", {}, {"v = 11"}, {{"v", {11}}}, {}, {}, NotYetInBlock},
+    Case{"p = polyfit([-2 -1 0 1 2 3], [-7 0 1 2 9 28], 3);", {}, {}, {{"p", {1, 0, 0, 1}, 1, 4}}},
+    Case{"v = polyval([1 2 3], 2)", {}, {"v = 11"}, {{"v", {11}}}},
     // scipy.integrate.quad(np.sin, 0, pi)
-    Case{"q = quad(@sin, 0, pi);", {}, {}, {{"q", {2}}}, {}, {}, NotYetInBlock, 1e-10},
-    Case{"q2 = quad(@(x) x.^2, 0, 3);", {}, {}, {{"q2", {9}}}, {}, {}, NotYetInBlock, 1e-10},
-    Case{"[r, p, k] = residue([1 2], [1 3 2]);", {}, {}, {{"r", {0, 1, 0, 0}, 2, 2}, {"p", {-2, -1, 0, 0}, 2, 2}}, {}, {}, NotYetInBlock},
-    Case{"e = polyeig([1], [2]);", {}, {}, {{"e", {-0.5}}}, {}, {}, NotYetInBlock});
+    Case{"q = quad(@sin, 0, pi);", {}, {}, {{"q", {2}}}, {}, {}, AllRoutes, 1e-10},
+    Case{"q2 = quad(@(x) x.^2, 0, 3);", {}, {}, {{"q2", {9}}}, {}, {}, AllRoutes, 1e-10},
+    Case{"[r, p, k] = residue([1 2], [1 3 2]);", {}, {}, {{"r", {0, 1, 0, 0}, 2, 2}, {"p", {-2, -1, 0, 0}, 2, 2}}},
+    Case{"e = polyeig([1], [2]);", {}, {}, {{"e", {-0.5}}}});
 
 NVR_SESSION_TABLE(LinalgRefusals,
     // Typed alone these lines are the chol and logm commands.
-    Case{"chol([1 2; 2 1])", {}, {"Error in chol: Matrix must be positive definite for Cholesky decomposition"}, {}, {}, {}, NotYetInBlock},
-    Case{"logm([-1 0; 0 1])", {}, {"Error in logm: logm 仅支持具有正特征值的实矩阵"}, {}, {}, {}, NotYetInBlock},
-    Case{"spsolve([1 2 3], 1)", {}, {"A必须是方阵"}, {}, {}, {}, NotYetInBlock});
+    Case{"chol([1 2; 2 1])", {}, {"Error in chol: Matrix must be positive definite for Cholesky decomposition"}},
+    Case{"logm([-1 0; 0 1])", {}, {"Error in logm: logm 仅支持具有正特征值的实矩阵"}},
+    Case{"spsolve([1 2 3], 1)", {}, {"A必须是方阵"}});

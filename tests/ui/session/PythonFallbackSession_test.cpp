@@ -3,7 +3,6 @@
 // shared interpreter as data; large vectors travel packed.
 #include "SessionRoutes.h"
 
-using sessiontest::NotYetInBlock;
 using sessiontest::Case;
 using sessiontest::Var;
 
@@ -21,6 +20,6 @@ Var differences(const char* name, int n)
 
 NVR_SESSION_TABLE(PythonFallbackCalls,
     // np.convolve([1, 2, 3], [1, 1, 1]) -> [1, 3, 6, 5, 3]
-    Case{"c = conv([1 2 3], [1 1 1]);", {}, {}, {{"c", {1, 3, 6, 5, 3}, 1, 5}}, {}, {}, NotYetInBlock},
-    Case{"d = conv(x, [1 -1]);", {"x = 1:300;"}, {}, {differences("d", 300)}, {}, {}, NotYetInBlock},
-    Case{"e = conv(x, [1 -1]);", {"x = 1:5;"}, {}, {differences("e", 5)}, {}, {}, NotYetInBlock});
+    Case{"c = conv([1 2 3], [1 1 1]);", {}, {}, {{"c", {1, 3, 6, 5, 3}, 1, 5}}},
+    Case{"d = conv(x, [1 -1]);", {"x = 1:300;"}, {}, {differences("d", 300)}},
+    Case{"e = conv(x, [1 -1]);", {"x = 1:5;"}, {}, {differences("e", 5)}});

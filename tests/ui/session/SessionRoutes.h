@@ -27,9 +27,6 @@ enum Route : unsigned {
     List = 2u,  // setup lines and statement typed as one comma/semicolon list
     Block = 4u, // setup typed alone, the statement inside `if 1, ..., end`
     AllRoutes = Alone | List | Block,
-    // Rows whose block route still fails on the statement router; the
-    // routing mend removes every use of it.
-    NotYetInBlock = Alone | List,
 };
 
 inline const char* routeName(Route r)

@@ -4,8 +4,8 @@
 // run alone and in a list until the routing mend lands.
 #include "SessionRoutes.h"
 
+using sessiontest::AllRoutes;
 using sessiontest::Case;
-using sessiontest::NotYetInBlock;
 
 namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -13,33 +13,33 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 NVR_SESSION_TABLE(StatisticsTyped,
     // Reductions
-    Case{"s = sum(A, 2)", {"A = [1 2 3; 4 5 6.5];"}, {}, {{"s", {6, 15.5}, 2, 1}}, {}, {}, NotYetInBlock},
-    Case{"m = mean([1 2 3 4])", {}, {}, {{"m", {2.5}}}, {}, {}, NotYetInBlock},
-    Case{"sd = std([4 1 3 2]);", {}, {}, {{"sd", {1.2909944487358056}}}, {}, {}, NotYetInBlock},
-    Case{"[mx, k] = max([3 7 7 1])", {}, {}, {{"mx", {7}}, {"k", {2}}}, {}, {}, NotYetInBlock},
-    Case{"md = median(v)", {"v = [4 1 3 2];"}, {}, {{"md", {2.5}}}, {}, {}, NotYetInBlock},
-    Case{"t = all([1 2; 0 3])", {}, {}, {{"t", {0, 1}, 1, 2}}, {}, {}, NotYetInBlock},
+    Case{"s = sum(A, 2)", {"A = [1 2 3; 4 5 6.5];"}, {}, {{"s", {6, 15.5}, 2, 1}}},
+    Case{"m = mean([1 2 3 4])", {}, {}, {{"m", {2.5}}}},
+    Case{"sd = std([4 1 3 2]);", {}, {}, {{"sd", {1.2909944487358056}}}},
+    Case{"[mx, k] = max([3 7 7 1])", {}, {}, {{"mx", {7}}, {"k", {2}}}},
+    Case{"md = median(v)", {"v = [4 1 3 2];"}, {}, {{"md", {2.5}}}},
+    Case{"t = all([1 2; 0 3])", {}, {}, {{"t", {0, 1}, 1, 2}}},
     // Cumulative, order, dependence
-    Case{"c = cumsum([1 2 3])", {}, {}, {{"c", {1, 3, 6}, 1, 3}}, {}, {}, NotYetInBlock},
-    Case{"[q, i] = sort([3 NaN 1])", {}, {}, {{"q", {1, 3, kNaN}}, {"i", {3, 1, 2}}}, {}, {}, NotYetInBlock},
-    Case{"p = prctile([3 1 4 1 5 9 2 6], 50)", {}, {}, {{"p", {3.5}}}, {}, {}, NotYetInBlock},
-    Case{"r = corrcoef([1 2 3 4], [2 1 4 3])", {}, {}, {{"r", {1, 0.6, 0.6, 1}, 2, 2}}, {}, {}, NotYetInBlock, 1e-12},
-    Case{"n = histcounts([1 2 2 3 3 3 4 10], 3)", {}, {}, {{"n", {6, 1, 1}}}, {}, {}, NotYetInBlock},
+    Case{"c = cumsum([1 2 3])", {}, {}, {{"c", {1, 3, 6}, 1, 3}}},
+    Case{"[q, i] = sort([3 NaN 1])", {}, {}, {{"q", {1, 3, kNaN}}, {"i", {3, 1, 2}}}},
+    Case{"p = prctile([3 1 4 1 5 9 2 6], 50)", {}, {}, {{"p", {3.5}}}},
+    Case{"r = corrcoef([1 2 3 4], [2 1 4 3])", {}, {}, {{"r", {1, 0.6, 0.6, 1}, 2, 2}}, {}, {}, AllRoutes, 1e-12},
+    Case{"n = histcounts([1 2 2 3 3 3 4 10], 3)", {}, {}, {{"n", {6, 1, 1}}}},
     // Moving windows and missing data
-    Case{"w = movmax([1 3 2 5 4], 3)", {}, {}, {{"w", {3, 3, 5, 5, 5}}}, {}, {}, NotYetInBlock},
-    Case{"f = fillmissing([NaN 1 NaN NaN 4 NaN], 'previous')", {}, {}, {{"f", {kNaN, 1, 1, 1, 4, 4}}}, {}, {}, NotYetInBlock},
-    Case{"z = rmmissing([1 NaN 3])", {}, {}, {{"z", {1, 3}}}, {}, {}, NotYetInBlock},
+    Case{"w = movmax([1 3 2 5 4], 3)", {}, {}, {{"w", {3, 3, 5, 5, 5}}}},
+    Case{"f = fillmissing([NaN 1 NaN NaN 4 NaN], 'previous')", {}, {}, {{"f", {kNaN, 1, 1, 1, 4, 4}}}},
+    Case{"z = rmmissing([1 NaN 3])", {}, {}, {{"z", {1, 3}}}},
     // Calculus
-    Case{"d = diff([1 4 9 16])", {}, {}, {{"d", {3, 5, 7}}}, {}, {}, NotYetInBlock},
-    Case{"[gx, gy] = gradient([1 4 9; 2 5 11])", {}, {}, {{"gx", {3, 3, 4, 4.5, 5, 6}}, {"gy", {1, 1, 1, 1, 2, 2}}}, {}, {}, NotYetInBlock},
-    Case{"q2 = integral(@(x) x.^2, 0, 3)", {}, {}, {{"q2", {9}}}, {}, {}, NotYetInBlock, 1e-10},
-    Case{"yi = interp1([1 2 3], [10 20 30], [1.5 4])", {}, {}, {{"yi", {15, kNaN}}}, {}, {}, NotYetInBlock},
+    Case{"d = diff([1 4 9 16])", {}, {}, {{"d", {3, 5, 7}}}},
+    Case{"[gx, gy] = gradient([1 4 9; 2 5 11])", {}, {}, {{"gx", {3, 3, 4, 4.5, 5, 6}}, {"gy", {1, 1, 1, 1, 2, 2}}}},
+    Case{"q2 = integral(@(x) x.^2, 0, 3)", {}, {}, {{"q2", {9}}}, {}, {}, AllRoutes, 1e-10},
+    Case{"yi = interp1([1 2 3], [10 20 30], [1.5 4])", {}, {}, {{"yi", {15, kNaN}}}},
     // Signal
-    Case{"cv = conv([1 2 3], [1 1])", {}, {}, {{"cv", {1, 3, 5, 3}}}, {}, {}, NotYetInBlock},
-    Case{"y = filter(1, [1 -0.5], [1 1 1])", {}, {}, {{"y", {1, 1.5, 1.75}}}, {}, {}, NotYetInBlock},
-    Case{"h = hamming(n)", {"n = 3;"}, {}, {{"h", {0.08, 1, 0.08}, 3, 1}}, {}, {}, NotYetInBlock},
-    Case{"F = fft([1 2 3 2])", {}, {}, {{"F", {8, -2, 0, -2}}}, {}, {}, NotYetInBlock},
-    Case{"P = pwelch([1 2 3]);", {}, {}, {{"P", {0, 0.25, 0.5, 12, 5.333333333333333, 1.3333333333333333}, 3, 2}}, {}, {}, NotYetInBlock},
-    Case{"[pk, loc] = findpeaks([1 3 2 5 4])", {}, {}, {{"pk", {3, 5}}, {"loc", {2, 4}}}, {}, {}, NotYetInBlock},
+    Case{"cv = conv([1 2 3], [1 1])", {}, {}, {{"cv", {1, 3, 5, 3}}}},
+    Case{"y = filter(1, [1 -0.5], [1 1 1])", {}, {}, {{"y", {1, 1.5, 1.75}}}},
+    Case{"h = hamming(n)", {"n = 3;"}, {}, {{"h", {0.08, 1, 0.08}, 3, 1}}},
+    Case{"F = fft([1 2 3 2])", {}, {}, {{"F", {8, -2, 0, -2}}}},
+    Case{"P = pwelch([1 2 3]);", {}, {}, {{"P", {0, 0.25, 0.5, 12, 5.333333333333333, 1.3333333333333333}, 3, 2}}},
+    Case{"[pk, loc] = findpeaks([1 3 2 5 4])", {}, {}, {{"pk", {3, 5}}, {"loc", {2, 4}}}},
     // Refusals print the message
-    Case{"quantile([1 2], 1.5)", {}, {"分位数p必须在[0,1]范围内"}, {}, {}, {}, NotYetInBlock});
+    Case{"quantile([1 2], 1.5)", {}, {"分位数p必须在[0,1]范围内"}});

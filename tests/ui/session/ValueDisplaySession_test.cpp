@@ -4,21 +4,19 @@
 #include "SessionRoutes.h"
 
 using sessiontest::Case;
-using sessiontest::NotYetInBlock;
 
 NVR_SESSION_TABLE(ValueDisplay,
     // A row prints in full up to ten elements, like a matrix.
-    Case{"r = 1:5", {}, {"r = [1  2  3  4  5]"}, {{"r", {1, 2, 3, 4, 5}, 1, 5}}, {}, {}, NotYetInBlock},
-    Case{"r = 1:10", {}, {"r = [1  2  3  4  5  6  7  8  9  10]"}, {}, {}, {}, NotYetInBlock},
-    Case{"r = 1:11", {}, {"r = <1x11 矩阵>"}, {{"r", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1, 11}}, {}, {},
-         NotYetInBlock},
-    Case{"x = 1:1e6", {}, {"x = <1x1000000 矩阵>"}, {}, {}, {}, NotYetInBlock},
+    Case{"r = 1:5", {}, {"r = [1  2  3  4  5]"}, {{"r", {1, 2, 3, 4, 5}, 1, 5}}},
+    Case{"r = 1:10", {}, {"r = [1  2  3  4  5  6  7  8  9  10]"}},
+    Case{"r = 1:11", {}, {"r = <1x11 矩阵>"}, {{"r", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1, 11}}},
+    Case{"x = 1:1e6", {}, {"x = <1x1000000 矩阵>"}},
     Case{"x = 1:1e6;", {}, {}, {}, {"x = <1x1000000 矩阵>"}},
     // Writing a copy leaves the original, and the other way round.
     // (An element assignment inside a block is not yet routed to an evaluator.)
     Case{"C(1,1) = 9;", {"A = [1 2; 3 4];", "C = A;"}, {},
-         {{"A", {1, 3, 2, 4}, 2, 2}, {"C", {9, 3, 2, 4}, 2, 2}}, {}, {}, NotYetInBlock},
+         {{"A", {1, 3, 2, 4}, 2, 2}, {"C", {9, 3, 2, 4}, 2, 2}}},
     Case{"A(2,2) = 0;", {"A = [1 2; 3 4];", "C = A;"}, {},
-         {{"A", {1, 3, 2, 0}, 2, 2}, {"C", {1, 3, 2, 4}, 2, 2}}, {}, {}, NotYetInBlock},
+         {{"A", {1, 3, 2, 0}, 2, 2}, {"C", {1, 3, 2, 4}, 2, 2}}},
     // Growth past what memory can hold is refused, and nothing is stored.
     Case{"x(2e9) = 1;", {}, {}, {}, {}, {"x"}});
