@@ -10,7 +10,7 @@ using sessiontest::Var;
 
 namespace {
 
-constexpr unsigned kRoutes = sessiontest::NotYetInBlock;
+constexpr unsigned kRoutes = sessiontest::AllRoutes;
 constexpr unsigned kAlone = sessiontest::Alone;
 
 } // namespace
