@@ -3,54 +3,53 @@
 #include "SessionRoutes.h"
 
 using sessiontest::Case;
-using sessiontest::NotYetInBlock;
+using sessiontest::AllRoutes;
 
 NVR_SESSION_TABLE(OptimisationTyped,
     // brentq(lambda x: x**2-2, 0, 2)
-    Case{"r = fzero(@(x) x^2 - 2, [0 2]);", {}, {}, {{"r", {1.414213562373095}}}, {}, {"x"}, NotYetInBlock, 1e-9},
+    Case{"r = fzero(@(x) x^2 - 2, [0 2]);", {}, {}, {{"r", {1.414213562373095}}}, {}, {"x"}, AllRoutes, 1e-9},
     Case{"[r, fv, flag] = fzero(@(x) x^2 - 2, 1);", {}, {}, {{"r", {1.414213562373095}}, {"flag", {1}}}, {}, {"x"},
-         NotYetInBlock, 1e-9},
+         AllRoutes, 1e-9},
     // A workspace x is left as it was by the calls of the handle.
     Case{"r = fzero(@(x) x^3 - 2*x - 5, 2);", {"x = 7;"}, {}, {{"r", {2.094551481542327}}, {"x", {7}}}, {}, {},
-         NotYetInBlock, 1e-9},
-    Case{"m = fminbnd(@(x) (x-3)^2, 0, 5);", {}, {}, {{"m", {3}}}, {}, {}, NotYetInBlock, 1e-6},
+         AllRoutes, 1e-9},
+    Case{"m = fminbnd(@(x) (x-3)^2, 0, 5);", {}, {}, {{"m", {3}}}, {}, {}, AllRoutes, 1e-6},
     Case{"p = fminsearch(@(x) (x(1)-1)^2 + (x(2)+2)^2, [0 0]);", {}, {}, {{"p", {1, -2}, 1, 2}}, {}, {},
-         NotYetInBlock, 1e-5},
+         AllRoutes, 1e-5},
     Case{"p = fminunc(@(x) 100*(x(2)-x(1)^2)^2 + (1-x(1))^2, [-1.2; 1]);", {}, {}, {{"p", {1, 1}, 2, 1}}, {}, {},
-         NotYetInBlock, 1e-5},
+         AllRoutes, 1e-5},
     Case{"[p, fv, flag] = fminsearch(@(x) (x-3)^2, 0, opts);", {"opts = optimset('MaxIter', 3);"}, {},
-         {{"flag", {0}}}, {}, {}, NotYetInBlock},
+         {{"flag", {0}}}},
     // Stopping on the iteration cap says so, even with the output suppressed.
     Case{"[p, fv, flag] = fminsearch(@(x) (x-3)^2, 0, optimset('MaxIter', 3));", {},
-         {"警告: fminsearch已达到最大迭代次数或函数求值次数，结果未收敛"}, {{"flag", {0}}}, {}, {},
-         NotYetInBlock},
-    Case{"t = optimget(optimset('TolX', 1e-3), 'TolX')", {}, {}, {{"t", {1e-3}}}, {}, {}, NotYetInBlock},
+         {"警告: fminsearch已达到最大迭代次数或函数求值次数，结果未收敛"}, {{"flag", {0}}}},
+    Case{"t = optimget(optimset('TolX', 1e-3), 'TolX')", {}, {}, {{"t", {1e-3}}}},
     Case{"p = fmincon(@(x) (x(1)-1)^2 + (x(2)-2)^2, [0 0], [1 1], 1);", {}, {}, {{"p", {0, 1}}}, {}, {},
-         NotYetInBlock, 1e-6},
-    Case{"p = fminimax(@(x) [(x-1)^2, (x+2)^2], 0);", {}, {}, {{"p", {-0.5}}}, {}, {}, NotYetInBlock, 1e-6},
+         AllRoutes, 1e-6},
+    Case{"p = fminimax(@(x) [(x-1)^2, (x+2)^2], 0);", {}, {}, {{"p", {-0.5}}}, {}, {}, AllRoutes, 1e-6},
     Case{"p = fgoalattain(@(x) [x(1)^2+x(2)^2, (x(1)-2)^2+(x(2)-1)^2], [0 0], [1 1], [1 1]);", {}, {},
-         {{"p", {1, 0.5}}}, {}, {}, NotYetInBlock, 1e-5},
+         {{"p", {1, 0.5}}}, {}, {}, AllRoutes, 1e-5},
     // linprog highs -> [2; 6]; milp -> [2; 2]; SLSQP -> [2/3; 4/3]
     Case{"x = linprog([-3 -5], [1 0; 0 2; 3 2], [4; 12; 18], [], [], [0 0]);", {}, {}, {{"x", {2, 6}, 2, 1}}, {}, {},
-         NotYetInBlock, 1e-9},
+         AllRoutes, 1e-9},
     Case{"x = intlinprog([-1 -1], [1 2], [-1 1; 3 2; 2 3], [1; 12; 12], [], [], [0 0], []);", {}, {},
-         {{"x", {2, 2}, 2, 1}}, {}, {}, NotYetInBlock},
+         {{"x", {2, 2}, 2, 1}}},
     Case{"x = quadprog([1 -1; -1 2], [-2; -6], [1 1; -1 2; 2 1], [2; 2; 3], [], [], [0; 0], []);", {}, {},
-         {{"x", {2.0 / 3, 4.0 / 3}, 2, 1}}, {}, {}, NotYetInBlock, 1e-9},
+         {{"x", {2.0 / 3, 4.0 / 3}, 2, 1}}, {}, {}, AllRoutes, 1e-9},
     Case{"z = fsolve(@(x) [x(1)^2 + x(2)^2 - 4; x(1) - x(2)], [1 0.5]);", {}, {},
-         {{"z", {1.4142135623730951, 1.4142135623730951}}}, {}, {}, NotYetInBlock, 1e-8},
+         {{"z", {1.4142135623730951, 1.4142135623730951}}}, {}, {}, AllRoutes, 1e-8},
     Case{"c = lsqcurvefit(@(p, t) p(1)*exp(p(2)*t), [1 -1], [0 1 2 3 4], [5.0 3.1 1.8 1.2 0.7]);", {}, {},
-         {{"c", {5.005464367332458, -0.49086026619144246}}}, {}, {}, NotYetInBlock, 1e-7},
+         {{"c", {5.005464367332458, -0.49086026619144246}}}, {}, {}, AllRoutes, 1e-7},
     Case{"c = lsqnonlin(@(x) [10*(x(2)-x(1)^2); 1-x(1)], [-1.2 1]);", {}, {}, {{"c", {1, 1}}}, {}, {},
-         NotYetInBlock, 1e-7},
+         AllRoutes, 1e-7},
     Case{"n = lsqnonneg([1 2 0; 0 1 1; 1 0 1; 2 1 1], [1; -2; 3; 0.5]);", {}, {}, {{"n", {0.8333333333333335, 0, 0}}},
-         {}, {}, NotYetInBlock, 1e-10},
-    Case{"l = lsqlin([1; 1], [1; 3])", {}, {}, {{"l", {2}}}, {}, {}, NotYetInBlock});
+         {}, {}, AllRoutes, 1e-10},
+    Case{"l = lsqlin([1; 1], [1; 3])", {}, {}, {{"l", {2}}}});
 
 // Assigned calls reach the built-ins (a bare call of these names is a
 // command of the command registry).
 NVR_SESSION_TABLE(OptimisationRefusals,
-    Case{"v = fminbnd(@(x) x, 5, 0)", {}, {"x1必须小于x2"}, {}, {}, {}, NotYetInBlock},
-    Case{"v = fzero(@(x) x)", {}, {"fzero函数需要至少2个参数: fzero(fun, x0)"}, {}, {}, {}, NotYetInBlock},
-    Case{"v = linprog([1 2], [1 2 3], 3)", {}, {"A与目标函数长度不匹配"}, {}, {}, {}, NotYetInBlock},
-    Case{"v = fmincon(@(x) sum(x), [1 2], [1 2; 3 4], 1)", {}, {"约束矩阵与向量维度不匹配"}, {}, {}, {}, NotYetInBlock});
+    Case{"v = fminbnd(@(x) x, 5, 0)", {}, {"x1必须小于x2"}},
+    Case{"v = fzero(@(x) x)", {}, {"fzero函数需要至少2个参数: fzero(fun, x0)"}},
+    Case{"v = linprog([1 2], [1 2 3], 3)", {}, {"A与目标函数长度不匹配"}},
+    Case{"v = fmincon(@(x) sum(x), [1 2], [1 2; 3 4], 1)", {}, {"约束矩阵与向量维度不匹配"}});
