@@ -6,7 +6,7 @@
 #include <cmath>
 
 using sessiontest::Case;
-using sessiontest::NotYetInBlock;
+using sessiontest::AllRoutes;
 
 namespace {
 const double kE = std::exp(1.0);
@@ -16,64 +16,58 @@ const double kHalfPi = 1.5707963267948966;
 NVR_SESSION_TABLE(LinalgCommandsTyped,
     // np.linalg.eig([[1.,2],[-2,1]]) = [1+2j, 1-2j]
     Case{"eig([1 2; -2 1])", {}, {"ans = [1+2i; 1-2i]", "警告: 特征值含复数，存储值只保留实部。完整特征值: 1+2i, 1-2i"},
-         {{"ans", {1, 1}, 2, 1}}, {}, {}, NotYetInBlock},
+         {{"ans", {1, 1}, 2, 1}}},
     // np.linalg.norm(M, 1), np.linalg.norm(M, np.inf)
-    Case{"norm([1 2; 3 4], 1)", {}, {"ans = 6"}, {{"ans", {6}}}, {}, {}, NotYetInBlock},
-    Case{"norm [1 2; 3 4] inf", {}, {"ans = 7"}, {{"ans", {7}}}, {}, {}, NotYetInBlock},
+    Case{"norm([1 2; 3 4], 1)", {}, {"ans = 6"}, {{"ans", {6}}}},
+    Case{"norm [1 2; 3 4] inf", {}, {"ans = 7"}, {{"ans", {7}}}},
     // np.linalg.cholesky([[4.,2],[2,3]]).T
-    Case{"chol([4 2; 2 3])", {}, {"ans ="}, {{"ans", {2, 0, 1, 1.4142135623730951}, 2, 2}}, {}, {}, NotYetInBlock},
+    Case{"chol([4 2; 2 3])", {}, {"ans ="}, {{"ans", {2, 0, 1, 1.4142135623730951}, 2, 2}}},
     // scipy.linalg.lu([[4.,3],[6,3]])
     Case{"lu A", {"A = [4 3; 6 3]"}, {"提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P"},
-         {{"ans", {6, 0, 3, 1}, 2, 2}, {"lu_L", {1, 2.0 / 3, 0, 1}, 2, 2}, {"lu_P", {0, 1, 1, 0}, 2, 2}}, {}, {},
-         NotYetInBlock},
+         {{"ans", {6, 0, 3, 1}, 2, 2}, {"lu_L", {1, 2.0 / 3, 0, 1}, 2, 2}, {"lu_P", {0, 1, 1, 0}, 2, 2}}},
     // np.linalg.lstsq([[1,1],[1,2],[1,3]], [1,2,2])
     Case{"mldivide([1,1;1,2;1,3], [1;2;2])", {}, {"超定系统 - 使用最小二乘解:", "残差范数: 4.082e-01"},
-         {{"ans", {2.0 / 3, 0.5}, 2, 1}}, {}, {}, NotYetInBlock},
-    Case{"x = eig([2 0; 0 3]);", {}, {}, {{"x", {2, 3}, 2, 1}}, {}, {}, NotYetInBlock},
+         {{"ans", {2.0 / 3, 0.5}, 2, 1}}},
+    Case{"x = eig([2 0; 0 3]);", {}, {}, {{"x", {2, 3}, 2, 1}}},
     // scipy.linalg.schur([[1.,2],[3,4]])[0]
     Case{"schur([1 2; 3 4])", {}, {"提示: 正交矩阵已保存为 schur_U"},
-         {{"ans", {-0.3722813232690143, 0, -1, 5.372281323269014}, 2, 2}}, {}, {}, NotYetInBlock, 1e-10},
+         {{"ans", {-0.3722813232690143, 0, -1, 5.372281323269014}, 2, 2}}, {}, {}, AllRoutes, 1e-10},
     // scipy.linalg.qz([[1.,2],[3,4]], np.eye(2))
     Case{"qz([1 2; 3 4], eye(2))", {}, {"提示: T/Q/Z 分别保存为 qz_T、qz_Q、qz_Z"}, {{"qz_T", {1, 0, 0, 1}, 2, 2}}, {},
-         {}, NotYetInBlock},
+         {}},
     Case{"ordschur([1 0; 0 1], [1 0; 0 2], [0 1])", {}, {"提示: 重排后的 U 已存为 ordschur_U"},
-         {{"ans", {2, 0, 0, 1}, 2, 2}}, {}, {}, NotYetInBlock},
+         {{"ans", {2, 0, 0, 1}, 2, 2}}},
     // scipy.linalg.matrix_balance([[1.,1],[5,1]], permute=False)
     Case{"balance([1 1; 5 1])", {}, {"提示: 缩放矩阵已存为 balance_D"},
-         {{"ans", {1, 2.5, 2, 1}, 2, 2}, {"balance_D", {0.5, 0, 0, 1}, 2, 2}}, {}, {}, NotYetInBlock},
+         {{"ans", {1, 2.5, 2, 1}, 2, 2}, {"balance_D", {0.5, 0, 0, 1}, 2, 2}}},
     // scipy.linalg.expm([[1.,1],[0,1]]), logm([[0.,1],[-1,0]])
-    Case{"expm([1 1; 0 1])", {}, {"ans ="}, {{"ans", {kE, 0, kE, kE}, 2, 2}}, {}, {}, NotYetInBlock},
-    Case{"logm([0 1; -1 0])", {}, {"ans ="}, {{"ans", {0, -kHalfPi, kHalfPi, 0}, 2, 2}}, {}, {}, NotYetInBlock},
+    Case{"expm([1 1; 0 1])", {}, {"ans ="}, {{"ans", {kE, 0, kE, kE}, 2, 2}}},
+    Case{"logm([0 1; -1 0])", {}, {"ans ="}, {{"ans", {0, -kHalfPi, kHalfPi, 0}, 2, 2}}},
     // scipy.linalg.sqrtm([[7.,10],[15,22]])
     Case{"sqrtm([7 10; 15 22])", {}, {"ans = "},
-         {{"ans", {1.5666989036012808, 2.611164839335468, 1.7407765595569786, 4.177863742936749}, 2, 2}}, {}, {},
-         NotYetInBlock},
+         {{"ans", {1.5666989036012808, 2.611164839335468, 1.7407765595569786, 4.177863742936749}, 2, 2}}},
     // scipy.linalg.ldl([[2.,1],[1,2]])
-    Case{"ldl([2 1; 1 2])", {}, {"L = ", "D = "}, {{"L", {1, 0.5, 0, 1}, 2, 2}, {"D", {2, 0, 0, 1.5}, 2, 2}}, {}, {},
-         NotYetInBlock},
-    Case{"linsolve([1 1; 1 1], [2; 2])", {}, {"ans ="}, {{"ans", {1, 1}, 2, 1}}, {}, {}, NotYetInBlock},
+    Case{"ldl([2 1; 1 2])", {}, {"L = ", "D = "}, {{"L", {1, 0.5, 0, 1}, 2, 2}, {"D", {2, 0, 0, 1.5}, 2, 2}}},
+    Case{"linsolve([1 1; 1 1], [2; 2])", {}, {"ans ="}, {{"ans", {1, 1}, 2, 1}}},
     // sympy.Matrix([[1,2,3],[4,5,6]]).rref()
-    Case{"rref([1 2 3; 4 5 6])", {}, {"ans ="}, {{"ans", {1, 0, 0, 1, -1, 2}, 2, 3}}, {}, {}, NotYetInBlock},
-    Case{"eigs([2 0 0; 0 -5 0; 0 0 1], 2)", {}, {"结果: 列1为实部，列2为虚部"}, {{"ans", {-5, 2, 0, 0}, 2, 2}}, {}, {},
-         NotYetInBlock},
-    Case{"svds([3 0; 0 4], 1)", {}, {"ans ="}, {{"ans", {4}}}, {}, {}, NotYetInBlock},
+    Case{"rref([1 2 3; 4 5 6])", {}, {"ans ="}, {{"ans", {1, 0, 0, 1, -1, 2}, 2, 3}}},
+    Case{"eigs([2 0 0; 0 -5 0; 0 0 1], 2)", {}, {"结果: 列1为实部，列2为虚部"}, {{"ans", {-5, 2, 0, 0}, 2, 2}}},
+    Case{"svds([3 0; 0 4], 1)", {}, {"ans ="}, {{"ans", {4}}}},
     // np.linalg.solve([[4.,1,0],[2,5,1],[0,1,3]], [1,2,3])
     Case{"spsolve([4 1 0; 2 5 1; 0 1 3], [1; 2; 3])", {}, {"=== SparseLU 求解器 ==="},
-         {{"ans", {0.22, 0.12, 0.96}, 3, 1}}, {}, {}, NotYetInBlock},
-    Case{"spcg(A, b, 1e-14, 1)", {"A = [4 -1 0; -1 4 -1; 0 -1 4]", "b = [1; 2; 3]"}, {"警告: 未完全收敛"}, {}, {}, {},
-         NotYetInBlock},
-    Case{"sparse_gen laplacian 3", {}, {"生成 9×9 2D拉普拉斯矩阵", "稀疏度: 59.26%"}, {}, {}, {}, NotYetInBlock},
-    Case{"\\ A b", {"A = [2 0; 0 4]", "b = [2; 4]"}, {"ans ="}, {{"ans", {1, 1}, 2, 1}}, {}, {}, NotYetInBlock},
-    Case{"transpose_assign A B", {"A = [1 2 3]"}, {"B ="}, {{"B", {1, 2, 3}, 3, 1}}, {}, {}, NotYetInBlock},
+         {{"ans", {0.22, 0.12, 0.96}, 3, 1}}},
+    Case{"spcg(A, b, 1e-14, 1)", {"A = [4 -1 0; -1 4 -1; 0 -1 4]", "b = [1; 2; 3]"}, {"警告: 未完全收敛"}},
+    Case{"sparse_gen laplacian 3", {}, {"生成 9×9 2D拉普拉斯矩阵", "稀疏度: 59.26%"}},
+    Case{"\\ A b", {"A = [2 0; 0 4]", "b = [2; 4]"}, {"ans ="}, {{"ans", {1, 1}, 2, 1}}},
+    Case{"transpose_assign A B", {"A = [1 2 3]"}, {"B ="}, {{"B", {1, 2, 3}, 3, 1}}},
     Case{"B = A';", {"A = [1 2; 3 4];"}, {}, {{"B", {1, 2, 3, 4}, 2, 2}}});
 
 NVR_SESSION_TABLE(LinalgCommandsRefusals,
     Case{"chol([1 2; 3 4])", {}, {"Error in chol: Matrix must be positive definite for Cholesky decomposition"}, {}, {},
-         {}, NotYetInBlock},
-    Case{"norm([1 2], Inf)", {}, {"Error in norm: Norm computation failed: Unknown norm type: Inf"}, {}, {}, {},
-         NotYetInBlock},
-    Case{"logm([-1 0; 0 1])", {}, {"Error in logm: logm 仅支持具有正特征值的实矩阵"}, {}, {}, {}, NotYetInBlock},
-    Case{"hess([1 2 3])", {}, {"Error in hess: 输入必须是方阵"}, {}, {}, {}, NotYetInBlock},
-    Case{"eigs(eye(3), 2.5)", {}, {"Error in eigs: k 必须是正整数"}, {}, {}, {}, NotYetInBlock},
-    Case{"spsolve(eye(3), [1; 2])", {}, {"维度不匹配: A为3×3，b为2×1"}, {}, {}, {}, NotYetInBlock},
-    Case{"sparse_gen laplacian 0", {}, {"n必须在1-2000之间"}, {}, {}, {}, NotYetInBlock});
+         {}},
+    Case{"norm([1 2], Inf)", {}, {"Error in norm: Norm computation failed: Unknown norm type: Inf"}},
+    Case{"logm([-1 0; 0 1])", {}, {"Error in logm: logm 仅支持具有正特征值的实矩阵"}},
+    Case{"hess([1 2 3])", {}, {"Error in hess: 输入必须是方阵"}},
+    Case{"eigs(eye(3), 2.5)", {}, {"Error in eigs: k 必须是正整数"}},
+    Case{"spsolve(eye(3), [1; 2])", {}, {"维度不匹配: A为3×3，b为2×1"}},
+    Case{"sparse_gen laplacian 0", {}, {"n必须在1-2000之间"}});
