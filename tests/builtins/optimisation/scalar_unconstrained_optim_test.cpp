@@ -73,7 +73,7 @@ NVR_ERROR_TABLE(ScalarAndUnconstrainedMessages,
     ErrorCase{"fzero(@(x) x)", 4, "fzero函数需要至少2个参数: fzero(fun, x0)"},
     ErrorCase{"fzero(@(x) x, [])", 4, "初始猜测必须是标量或包含两个元素的向量"},
     ErrorCase{"fzero(@(x) x, 'a')", 4, "初始猜测必须是标量或包含两个元素的向量"},
-    ErrorCase{"fzero(@(x) x, undefined_q)", 1, "Cannot parse expression: undefined_q"},
+    ErrorCase{"fzero(@(x) x, undefined_q)", 1, "Undefined function or variable 'undefined_q'"},
     ErrorCase{"fzero(@(x) x - 1, 1, 'TolX', 1e-3)", 4, "无法解析优化选项: 'TolX'"},
     ErrorCase{"fzero(@(x) [x x], 1)", 5, "函数返回值无法转换为标量: @(x) [x x]"},
     ErrorCase{"fzero(@(x, y) x + y, 1)", 5, "函数变量数量与提供的值不匹配: @(x, y) x + y"},
@@ -87,7 +87,7 @@ NVR_ERROR_TABLE(ScalarAndUnconstrainedMessages,
     ErrorCase{"fminsearch(@(x) x, [])", 4, "x0必须是向量或标量"},
     ErrorCase{"fminunc(@(x) x, [1 2; 3 4])", 4, "x0必须是向量或标量"},
     ErrorCase{"fminsearch(@(x) [x; x], [1 2])", 5, "函数返回值无法转换为标量: @(x) [x; x]"},
-    ErrorCase{"fminunc(@(x) x(1) + undefined_q, [1 2])", 5, "Cannot parse expression: undefined_q"},
+    ErrorCase{"fminunc(@(x) x(1) + undefined_q, [1 2])", 5, "Undefined function or variable 'undefined_q'"},
     ErrorCase{"fminsearch(@(x) x^2, 1, 'TolX')", 4, "无法解析优化选项: 'TolX'"});
 
 }  // namespace
