@@ -3,12 +3,9 @@
 // (oracle named beside the row) or exact.
 #include "SessionRoutes.h"
 
-using sessiontest::Alone;
 using sessiontest::AllRoutes;
 using sessiontest::Case;
 
-// Rows on the Alone route only: inside a list the statement still reaches the
-// evaluator before the command, so the command's own refusal is not printed.
 
 NVR_SESSION_TABLE(MatrixCommandsTyped,
     Case{"eye(2,3)", {}, {}, {{"ans", {1.0, 0.0, 0.0, 1.0, 0.0, 0.0}, 2, 3}}, {}, {}, AllRoutes, 1e-12},
@@ -182,22 +179,22 @@ NVR_SESSION_TABLE(MatrixCommandsTyped,
     Case{"shiftdim [1,2,3]", {}, {"1", "2", "3", "nshifts = 1"}, {{"ans", {1.0, 2.0, 3.0}, 3, 1}}, {}, {}, AllRoutes, 1e-12},
     Case{"find [0 1; 1 0]", {}, {}, {{"ans", {2.0, 3.0}, 2, 1}}, {}, {}, AllRoutes, 1e-12},
     Case{"numel2 [1 2 3]", {}, {"ans = 3"}, {{"ans", {3.0}, 1, 1}}, {}, {}, AllRoutes, 1e-12},
-    Case{"det A", {"A = magic(3);"}, {"ans = -360"}, {{"ans", {-360.0}, 1, 1}}, {}, {}, Alone, 1e-12});
+    Case{"det A", {"A = magic(3);"}, {"ans = -360"}, {{"ans", {-360.0}, 1, 1}}, {}, {}, AllRoutes, 1e-12});
 
 NVR_SESSION_TABLE(MatrixCommandsRefused,
-    Case{"ones(0)", {"ans = 42;"}, {"Error in ones: Invalid dimensions"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"randi([3 1])", {"ans = 42;"}, {"Error in randi: Minimum bound must not exceed maximum bound"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"magic(x)", {"ans = 42;"}, {"Error in magic: Argument must be a positive integer"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"hadamard(6)", {"ans = 42;"}, {"Error in hadamard: Hadamard matrix size must be a power of 2"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"times [1 2] [3 4]", {"ans = 42;"}, {"Invalid command format. Use: times(A, B) or A .* B"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"randn(2,3,5)", {"ans = 42;"}, {"Invalid number of arguments for randn"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"realsqrt -1", {"ans = 42;"}, {"Error in realsqrt: Numeric operation error: realsqrt: produced complex result"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"numel 1 2", {"ans = 42;"}, {"Error in numel: numel requires exactly one argument"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"complex 3 x", {"ans = 42;"}, {"Error in complex: Complex number construction failed: Both real and imaginary parts must be numbers"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"inv([1 2 3])", {"ans = 42;"}, {"Error in inv: Matrix must be square for inverse"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"cat(3, [1], [2])", {"ans = 42;"}, {"Error in cat: First argument (dimension) must be 1 or 2"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"union [1 2]", {"ans = 42;"}, {"Error in union: 参数错误"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"deconv [1 2] [0]", {"ans = 42;"}, {"Error in deconv: 除式不能为零"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"interp1([1 3 2], [1 2 3], 2)", {"ans = 42;"}, {"Error in interp1: x 必须是单调递增的"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"sort [3 1 2] up", {"ans = 42;"}, {"Error in sort: Direction must be 'ascend' or 'descend'"}, {{"ans", {42}}}, {}, {}, Alone},
-    Case{"horzcat [1,2] [3;4]", {"ans = 42;"}, {"Error: Operation '水平连接失败，检查矩阵行数是否一致' failed"}, {{"ans", {42}}}, {}, {}, Alone});
+    Case{"ones(0)", {"ans = 42;"}, {"Error in ones: Invalid dimensions"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"randi([3 1])", {"ans = 42;"}, {"Error in randi: Minimum bound must not exceed maximum bound"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"magic(x)", {"ans = 42;"}, {"Error in magic: Argument must be a positive integer"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"hadamard(6)", {"ans = 42;"}, {"Error in hadamard: Hadamard matrix size must be a power of 2"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"times [1 2] [3 4]", {"ans = 42;"}, {"Invalid command format. Use: times(A, B) or A .* B"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"randn(2,3,5)", {"ans = 42;"}, {"Invalid number of arguments for randn"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"realsqrt -1", {"ans = 42;"}, {"Error in realsqrt: Numeric operation error: realsqrt: produced complex result"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"numel 1 2", {"ans = 42;"}, {"Error in numel: numel requires exactly one argument"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"complex 3 x", {"ans = 42;"}, {"Error in complex: Complex number construction failed: Both real and imaginary parts must be numbers"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"inv([1 2 3])", {"ans = 42;"}, {"Error in inv: Matrix must be square for inverse"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"cat(3, [1], [2])", {"ans = 42;"}, {"Error in cat: First argument (dimension) must be 1 or 2"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"union [1 2]", {"ans = 42;"}, {"Error in union: 参数错误"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"deconv [1 2] [0]", {"ans = 42;"}, {"Error in deconv: 除式不能为零"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"interp1([1 3 2], [1 2 3], 2)", {"ans = 42;"}, {"Error in interp1: x 必须是单调递增的"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"sort [3 1 2] up", {"ans = 42;"}, {"Error in sort: Direction must be 'ascend' or 'descend'"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"horzcat [1,2] [3;4]", {"ans = 42;"}, {"Error: Operation '水平连接失败，检查矩阵行数是否一致' failed"}, {{"ans", {42}}}, {}, {}, AllRoutes});

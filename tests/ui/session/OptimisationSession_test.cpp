@@ -13,6 +13,9 @@ NVR_SESSION_TABLE(OptimisationTyped,
     // A workspace x is left as it was by the calls of the handle.
     Case{"r = fzero(@(x) x^3 - 2*x - 5, 2);", {"x = 7;"}, {}, {{"r", {2.094551481542327}}, {"x", {7}}}, {}, {},
          AllRoutes, 1e-9},
+    // Handles held in variables, also one returned by an expression.
+    Case{"r = fzero(f, 1);", {"f = @(x) x^2 - 2;"}, {}, {{"r", {1.414213562373095}}}, {}, {}, AllRoutes, 1e-9},
+    Case{"m = fminbnd(g, 0, 5);", {"g = @(x) (x-3)^2;"}, {}, {{"m", {3}}}, {}, {}, AllRoutes, 1e-6},
     Case{"m = fminbnd(@(x) (x-3)^2, 0, 5);", {}, {}, {{"m", {3}}}, {}, {}, AllRoutes, 1e-6},
     Case{"p = fminsearch(@(x) (x(1)-1)^2 + (x(2)+2)^2, [0 0]);", {}, {}, {{"p", {1, -2}, 1, 2}}, {}, {},
          AllRoutes, 1e-5},

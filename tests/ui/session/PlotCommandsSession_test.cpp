@@ -11,7 +11,6 @@ using sessiontest::Var;
 namespace {
 
 constexpr unsigned kRoutes = sessiontest::AllRoutes;
-constexpr unsigned kAlone = sessiontest::Alone;
 
 } // namespace
 
@@ -19,6 +18,8 @@ NVR_SESSION_TABLE(
     PlotCommandsSession,
     // scipy.integrate.quad(np.sin, 0, np.pi) -> 2.0
     Case{"integral(@(x) sin(x), 0, pi)", {}, {"ans = 2"}, {{"ans", {2.0}}}, {}, {}, kRoutes},
+    // A handle held in a variable: scipy.integrate.quad(lambda x: x**2, 0, 3) -> 9.0
+    Case{"integral(f, 0, 3)", {"f = @(x) x.^2;"}, {"ans = 9"}, {{"ans", {9.0}}}, {}, {}, kRoutes, 1e-9},
     // scipy.integrate.quad(lambda x: np.exp(-x**2), 0, 1) -> 0.7468241328124271
     Case{"quad(@(x) exp(-x.^2), 0, 1)", {}, {"ans = 0.7468"}, {{"ans", {0.7468241328124271}}}, {}, {}, kRoutes},
     // scipy.integrate.dblquad(lambda y, x: x*y, 0, 1, 0, 1) -> 0.25
@@ -26,7 +27,7 @@ NVR_SESSION_TABLE(
     // scipy.integrate.cumulative_trapezoid([0,1,4,9,16], initial=0) -> [0, .5, 3, 9.5, 22]
     Case{"cumtrapz([0,1,4,9,16])", {}, {}, {{"ans", {0, 0.5, 3, 9.5, 22}, 1, 5}}, {}, {}, kRoutes},
     // the language's order: cumtrapz(X, Y); cumulative_trapezoid([0,1,4], x=[0,1,3]) -> [0, .5, 5.5]
-    Case{"cumtrapz(t, y)", {"t = [0 1 3];", "y = [0 1 4];"}, {}, {{"ans", {0, 0.5, 5.5}, 1, 3}}, {}, {}, kAlone},
+    Case{"cumtrapz(t, y)", {"t = [0 1 3];", "y = [0 1 4];"}, {}, {{"ans", {0, 0.5, 5.5}, 1, 3}}, {}, {}, kRoutes},
     // scipy.integrate.quadrature(lambda x: 1/(1+x**2), -1, 1) -> 1.5707963251251218
     Case{"quadl(@(x) 1./(1+x.^2), -1, 1)", {}, {"ans = 1.5708"}, {{"ans", {1.5707963251251218}}}, {}, {}, kRoutes,
          1e-8},
@@ -56,12 +57,12 @@ NVR_SESSION_TABLE(
     // plots: workspace values sent as data, nothing stored in ans
     Case{"plot([1 2 3],[1 4 9])", {}, {">>> Starting plot execution..."}, {}, {}, {"ans"}, kRoutes},
     Case{"plot(x, y, 'r--')", {"x = [1 2 3];", "y = x.^2;"}, {">>> Starting plot execution..."}, {}, {}, {"ans"},
-         kAlone},
+         kRoutes},
     Case{"hold on", {}, {"Hold: on"}, {}, {}, {"ans"}, kRoutes},
     Case{"hold off", {}, {"Hold: off"}, {}, {}, {"ans"}, kRoutes},
     Case{"title('My plot')", {}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"xlim([0 10])", {}, {"X轴范围已设置为: [0, 10]"}, {}, {}, {"ans"}, kRoutes},
-    Case{"ylim(lo, hi)", {"lo = -1;", "hi = 1;"}, {"Y轴范围已设置为: [-1, 1]"}, {}, {}, {"ans"}, kAlone},
+    Case{"ylim(lo, hi)", {"lo = -1;", "hi = 1;"}, {"Y轴范围已设置为: [-1, 1]"}, {}, {}, {"ans"}, kRoutes},
     Case{"subplot(2, 1, 1)", {}, {">>> Creating subplot..."}, {}, {}, {"ans"}, kRoutes},
     Case{"subplot(2, 1, 9)", {}, {"Error in subplot: subplot 的位置超出范围"}, {}, {}, {"ans"}, kRoutes},
     Case{"plot(nosuchvariable)", {}, {}, {}, {}, {"ans"}, kRoutes},
