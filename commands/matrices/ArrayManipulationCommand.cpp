@@ -49,3 +49,38 @@ NVRMatrixDouble ArrayManipulationCommand::builtin(const QVariantList& operands) 
 {
     return BuiltinCall::matrix(commandName(), operands);
 }
+
+bool ArrayManipulationCommand::runConcatenation(const QString& line, ConsoleOutput* console, bool sideBySide,
+                                                const QString& mismatch)
+{
+    const QStringList args = arguments(line);
+    if (args.size() < 2)
+        return refuse(QStringLiteral("%1 需要至少两个数组参数").arg(getName()), console);
+    QList<NVRMatrixDouble> matrices;
+    for (int k = 0; k < args.size(); ++k) {
+        NVRMatrixDouble m;
+        if (!readArray(args[k], console, &m))
+            return refuse(QStringLiteral("无法解析第%1个数组参数").arg(k + 1), console);
+        matrices << m;
+    }
+    const NVRMatrixDouble result = joined(matrices, sideBySide, getName());
+    if (result.rows() * result.cols() == 0)
+        return refuse(mismatch, console);
+    printMatrix(result, console);
+    return true;
+}
+
+NVRMatrixDouble ArrayManipulationCommand::joined(const QList<NVRMatrixDouble>& matrices, bool sideBySide,
+                                                 const QString& builtinName)
+{
+    QVariantList operands;
+    for (const NVRMatrixDouble& m : matrices) {
+        const bool fits = sideBySide ? m.rows() == matrices.first().rows() : m.cols() == matrices.first().cols();
+        if (!fits)
+            return NVRMatrixDouble();
+        operands << QVariant::fromValue(m);
+    }
+    if (operands.isEmpty())
+        return NVRMatrixDouble();
+    return BuiltinCall::matrix(builtinName, operands);
+}

@@ -22,6 +22,15 @@ protected:
     // The refusal line; answers false.
     bool refuse(const QString& message, ConsoleOutput* console) const;
 
+    // horzcat / vertcat: every argument joined side by side or one above the
+    // other by the built-in of this command's name; sizes that do not fit are
+    // refused with `mismatch`.
+    bool runConcatenation(const QString& line, ConsoleOutput* console, bool sideBySide, const QString& mismatch);
+    // The matrices joined by `builtinName`; 0 x 0 when the list is empty or
+    // the sizes do not fit.
+    static NVRMatrixDouble joined(const QList<NVRMatrixDouble>& matrices, bool sideBySide,
+                                  const QString& builtinName);
+
     // The built-in of the command's name on the operands.
     NVRMatrixDouble builtin(const QVariantList& operands) const;
 };
