@@ -9,6 +9,7 @@ struct Hooks {
     EvaluatorHooks::GrammarFactory grammar;
     EvaluatorHooks::PythonFallback python;
     EvaluatorHooks::CommandNameCheck command;
+    EvaluatorHooks::CommandFunction commandFunction;
 };
 
 Hooks& hooks()
@@ -22,6 +23,7 @@ Hooks& hooks()
 void EvaluatorHooks::setGrammarFactory(GrammarFactory factory) { hooks().grammar = std::move(factory); }
 void EvaluatorHooks::setPythonFallback(PythonFallback fallback) { hooks().python = std::move(fallback); }
 void EvaluatorHooks::setCommandNameCheck(CommandNameCheck check) { hooks().command = std::move(check); }
+void EvaluatorHooks::setCommandFunction(CommandFunction function) { hooks().commandFunction = std::move(function); }
 
 std::unique_ptr<GrammarPath> EvaluatorHooks::createGrammarPath()
 {
@@ -43,4 +45,14 @@ EvaluationResult EvaluatorHooks::callPythonFallback(NVRExpressionEvaluator* eval
 bool EvaluatorHooks::isCommandName(const QString& name)
 {
     return hooks().command && hooks().command(name);
+}
+
+EvaluationResult EvaluatorHooks::callCommandFunction(NVRExpressionEvaluator* evaluator, const QString& name,
+                                                     const QList<QString>& args)
+{
+    if (!hooks().commandFunction)
+        return makeResult(Unsupported, QCoreApplication::translate("NVRExpressionEvaluator",
+                                                                   "Unknown function: %1")
+                                           .arg(name.toLower()));
+    return hooks().commandFunction(evaluator, name, args);
 }

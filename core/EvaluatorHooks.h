@@ -22,10 +22,15 @@ public:
         NVRExpressionEvaluator* evaluator, const QString& name, const QList<QString>& args)>;
     // Whether a word names a registered command.
     using CommandNameCheck = std::function<bool(const QString& name)>;
+    // Answers a call of a command that computes a function with several
+    // outputs ([b, a] = butter(...)); status 2 for names it does not serve.
+    using CommandFunction = std::function<EvaluationResult(
+        NVRExpressionEvaluator* evaluator, const QString& name, const QList<QString>& args)>;
 
     static void setGrammarFactory(GrammarFactory factory);
     static void setPythonFallback(PythonFallback fallback);
     static void setCommandNameCheck(CommandNameCheck check);
+    static void setCommandFunction(CommandFunction function);
 
     // Null when no grammar front end was installed.
     static std::unique_ptr<GrammarPath> createGrammarPath();
@@ -34,4 +39,7 @@ public:
     static EvaluationResult callPythonFallback(NVRExpressionEvaluator* evaluator, const QString& name,
                                                const QList<QString>& args);
     static bool isCommandName(const QString& name);
+    // Status 2 when no command function was installed or it does not serve name.
+    static EvaluationResult callCommandFunction(NVRExpressionEvaluator* evaluator, const QString& name,
+                                                const QList<QString>& args);
 };

@@ -89,6 +89,11 @@ Result NVRExpressionEvaluator::callWithPythonFallback(const QString& name, const
     Result r = evaluateFunction(name, args);
     if (r.status == Unsupported && m_grammar && m_grammar->hasFunction(name))
         return callGrammarFunction(name, args);
+    if (r.status == Unsupported) {
+        Result fromCommand = EvaluatorHooks::callCommandFunction(this, name, args);
+        if (fromCommand.status != Unsupported)
+            return fromCommand;
+    }
     if (r.status != Unsupported || !isPythonFunction(name) || !EvaluatorHooks::hasPythonFallback())
         return r;
     qCDebug(lcEvaluator) << "🐍 尝试Python fallback for:" << name;

@@ -228,7 +228,9 @@ Result DecompositionBuiltins::evaluateEigs(NVRExpressionEvaluator& ev, const Arg
     }
 }
 
-// [L, D, P] = ldl(A) with P' * A * P = L * D * L' for a symmetric A.
+// [L, D, P] = ldl(A) with P' * A * P = L * D * L' for a symmetric A (L unit
+// lower triangular, D block diagonal with 1 x 1 and 2 x 2 blocks). One output
+// shows P * L, the permuted factor with A = (P * L) * D * (P * L)'.
 Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator& ev, const Args& args)
 {
     NVRMatrixDouble a;
@@ -240,8 +242,8 @@ Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator& ev, const Args
     try {
         Eigen::MatrixXd l, d, p;
         if (!SpectralKernels::ldl(a.eigen(), &l, &d, &p))
-            return makeResult(ComputationError, tr("LDL分解失败（矩阵必须是对称的，且不需要2×2主元）"));
-        NVRMatrixDouble shown(l);
+            return makeResult(ComputationError, tr("LDL分解失败（矩阵必须是对称的）"));
+        NVRMatrixDouble shown(Eigen::MatrixXd(p * l));
         return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(l), NVRMatrixDouble(d), NVRMatrixDouble(p)});
     } catch (const std::exception& e) {
         return LinalgArguments::caught("LDL分解错误: %1", e);

@@ -11,12 +11,11 @@ public:
     // QR iteration did not converge.
     static bool realSchur(const Eigen::MatrixXd& a, Eigen::MatrixXd* u, Eigen::MatrixXd* t);
 
-    // P' * A * P = L * D * L' for a symmetric A by symmetric diagonal
-    // pivoting (the largest remaining diagonal element first): L unit lower
-    // triangular, D diagonal, P a permutation. False when A is not
-    // symmetric within 1e-10 (relative to its largest element) or a pivot
-    // breaks down (an indefinite matrix such as [0 1; 1 0] needs 2 x 2
-    // pivots, which this factorisation does not take).
+    // P' * A * P = L * D * L' for a symmetric A by Bunch-Kaufman pivoting
+    // (LAPACK dsytrf): L unit lower triangular, D block diagonal with 1 x 1
+    // and 2 x 2 blocks, P a permutation. A singular A factors too. False
+    // when A is not symmetric within 1e-10 (relative to its largest element)
+    // or holds a non-finite element.
     static bool ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::MatrixXd* d, Eigen::MatrixXd* p);
 
     // All eigenvalues ordered by decreasing modulus; equal moduli keep the

@@ -16,7 +16,7 @@ bool LdlCommand::validateArgs(const QStringList& args) const
 QString LdlCommand::getUsage() const
 {
     return QStringLiteral("用法: ldl(A)\n  A: 对称方阵\n  返回: [L, D, P] 使得 P' * A * P = L * D * L'\n"
-                          "  L: 单位下三角矩阵\n  D: 对角矩阵\n  P: 置换矩阵\n"
+                          "  L: 单位下三角矩阵\n  D: 块对角矩阵（1×1 与 2×2 块）\n  P: 置换矩阵\n"
                           "  示例: A = [4 12 -16; 12 37 -43; -16 -43 98]; ldl(A)");
 }
 

@@ -31,9 +31,15 @@ struct ConsoleSession::Engines
 namespace {
 
 // The command name of a statement: the text before its first '(' when that
-// comes before any blank, else the text before the first blank.
+// comes before any blank, else the text before the first blank. A statement
+// that opens with a quoted text that closes has none: ' abc' is a string,
+// while ' A and 'A (no closing quote) name the transpose command.
 QString commandNameOf(const QString& text)
 {
+    if (text.startsWith(QLatin1Char('\'')) || text.startsWith(QLatin1Char('"'))) {
+        if (EvaluatorScan::stringEnd(text, 0) >= 0)
+            return QString();
+    }
     const int p = text.indexOf(QLatin1Char('('));
     const int b = text.indexOf(QLatin1Char(' '));
     if (p >= 1 && (b < 0 || p < b))

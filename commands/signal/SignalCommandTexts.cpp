@@ -69,7 +69,7 @@ const QHash<QString, Texts>& table()
         {QStringLiteral("wiener2"), {QStringLiteral("二维 Wiener 滤波"),
           QStringLiteral("wiener2(A [, [m n]] [, noise]) - 二维 Wiener 滤波\n示例: wiener2(magic(5), [3 3], 0.1)")}},
         {QStringLiteral("detrend"), {QStringLiteral("去趋势"),
-          QStringLiteral("detrend(x [, type]) - 去趋势\n示例: detrend([1,2,3,4])")}},
+          QStringLiteral("detrend(x [, type] [, dim]) - 去趋势\n示例: detrend([1,2,3,4])")}},
         {QStringLiteral("chirp"), {QStringLiteral("Chirp信号"),
           QStringLiteral("chirp(t [, f0] [, t1] [, f1] [, method] [, phi]) - 生成Chirp信号\n示例: chirp(0:0.001:1, 0, 1, 100)")}},
         {QStringLiteral("conv"), {QStringLiteral("卷积"),
@@ -79,7 +79,11 @@ const QHash<QString, Texts>& table()
         {QStringLiteral("decimate"), {QStringLiteral("抽样降速"),
           QStringLiteral("decimate(data, factor [, n] [, 'fir']) - 信号抽取\n示例: decimate(x, 4)")}},
         {QStringLiteral("envelope"), {QStringLiteral("信号包络"),
-          QStringLiteral("envelope(data) - 计算信号包络（解析信号）\n  结果: ans 保存上包络，变量 lower 保存下包络\n示例: envelope(x)")}},
+          QStringLiteral("envelope(data [, method] [, window]) - 计算信号包络\n"
+                         "  method: 'hilbert'(默认) | 'absolute' | 'rms' | 'peak'\n"
+                         "  window: 'rms' 的窗口长度, 'peak' 的峰间最小距离\n"
+                         "  结果: ans 保存上包络，变量 lower 保存下包络\n"
+                         "示例: envelope(x)\n      envelope(x, 'rms', 25)")}},
         {QStringLiteral("fir1"), {QStringLiteral("FIR1 滤波器"),
           QStringLiteral("用法: fir1(n, Wn [, type] [, window])")}},
         {QStringLiteral("fir2"), {QStringLiteral("FIR2 滤波器"),

@@ -99,10 +99,16 @@ bool SnippetArguments::isWord(const QString& text)
 bool SnippetArguments::evaluate(const QStringList& texts, ConsoleOutput* console,
                                 QVariantList* values, QString* error)
 {
+    return evaluate(texts, ConsoleAccess::workspace(console), values, error);
+}
+
+bool SnippetArguments::evaluate(const QStringList& texts, WorkspaceStore* workspace,
+                                QVariantList* values, QString* error)
+{
     values->clear();
     for (int i = 0; i < texts.size(); ++i) {
         const QString text = texts.at(i).trimmed();
-        const EvaluationResult r = DetachedEvaluation::evaluate(text, ConsoleAccess::workspace(console));
+        const EvaluationResult r = DetachedEvaluation::evaluate(text, workspace);
         if (r.status == Success && r.value.isValid()) {
             if (r.valueType == StringType || r.value.userType() == QMetaType::QString)
                 values->append(r.value.toString());

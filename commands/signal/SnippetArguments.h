@@ -4,6 +4,7 @@
 #include <QVariant>
 
 class ConsoleOutput;
+class WorkspaceStore;
 
 // Turns a command's argument texts into values before anything reaches
 // Python: numbers, matrices, variables and expressions are evaluated
@@ -22,6 +23,8 @@ public:
 
     // False with a message naming the argument that cannot be evaluated.
     static bool evaluate(const QStringList& texts, ConsoleOutput* console, QVariantList* values,
+                         QString* error);
+    static bool evaluate(const QStringList& texts, WorkspaceStore* workspace, QVariantList* values,
                          QString* error);
     static bool isWord(const QString& text);
 };

@@ -404,14 +404,24 @@ def sgolayfilt(args, g):
 
 
 def detrend(args, g):
+    # detrend(x [, type] [, dim]): a vector along its length; a matrix along
+    # dim (1: each column, 2: each row).
     xm = _matrix(_arg(args, 0, '数据'), '数据')
     kind = 'linear'
-    if len(args) > 1:
+    dim_at = 1
+    if len(args) > 1 and isinstance(args[1], str):
         kind = _word(args[1], '去趋势类型', {'linear': 'linear', 'constant': 'constant'})
-    axis = _first_dim(xm) if min(xm.shape) == 1 else 0
+        dim_at = 2
+    dim = None
+    if len(args) > dim_at:
+        dim = _integer(args[dim_at], '维度')
+        if dim not in (1, 2):
+            raise Refused('维度参数必须是 1 或 2')
     if xm.size == 0:
         return xm
-    return _signal().detrend(xm, axis=axis, type=kind)
+    if min(xm.shape) == 1:
+        return _like(_signal().detrend(xm.ravel(), type=kind), xm)
+    return _signal().detrend(xm, axis=(dim or 1) - 1, type=kind)
 
 
 def chirp(args, g):
@@ -461,20 +471,72 @@ def decimate(args, g):
     return _like(y, xm)
 
 
+_ENVELOPE_METHODS = {'analytic': 'analytic', 'hilbert': 'analytic', 'rms': 'rms', 'peak': 'peak',
+                     'absolute': 'absolute', 'abs': 'absolute'}
+
+
+def _envelope_form(args):
+    # envelope(x, method [, n]) and envelope(x, n, method): the method word
+    # and the window (rms), peak separation (peak) wherever they stand.
+    method, n = 'analytic', None
+    for value in args[1:3]:
+        if isinstance(value, str):
+            method = _word(value, 'method', _ENVELOPE_METHODS)
+        else:
+            n = _integer(value, '窗口长度')
+    return method, n
+
+
+def _moving_rms(xc, n):
+    # Centred window of n samples, zero beyond the ends (np.convolve 'same').
+    kernel = np.ones(n) / n
+    return np.sqrt(np.maximum(np.convolve(xc ** 2, kernel, mode='same'), 0.0))
+
+
+def _peak_line(x, n):
+    # Cubic spline (not-a-knot) through the local maxima at least n samples
+    # apart; the end samples are knots too, so the line never runs off past
+    # the outer peaks.
+    from scipy.interpolate import CubicSpline
+    if x.size < 2:
+        return x.copy()
+    peaks, _ = _signal().find_peaks(x, distance=n)
+    knots = np.unique(np.concatenate(([0], peaks, [x.size - 1])))
+    return CubicSpline(knots, x[knots])(np.arange(x.size))
+
+
+def _envelope_pair(x, method, n):
+    if method == 'absolute':
+        return np.abs(x), None
+    if method == 'peak':
+        return _peak_line(x, n), -_peak_line(-x, n)
+    mean = np.mean(x)
+    if method == 'rms':
+        spread = _moving_rms(x - mean, n)
+    else:
+        spread = np.abs(_signal().hilbert(x - mean))
+    return mean + spread, mean - spread
+
+
 def envelope(args, g):
     xm = _matrix(_arg(args, 0, '数据'), '数据')
     if xm.size == 0:
         raise Refused('输入数据不能为空')
-    if len(args) > 1:
-        _word(args[1], 'method', {'analytic': 'analytic'})
-    if min(xm.shape) == 1:
-        x = xm.ravel()
-        mean = np.mean(x)
-        upper = mean + np.abs(_signal().hilbert(x - mean))
-        return {'value': _like(upper, xm), 'outputs': [['lower', _like(2 * mean - upper, xm)]]}
-    mean = np.mean(xm, axis=0)
-    upper = mean + np.abs(_signal().hilbert(xm - mean, axis=0))
-    return {'value': upper, 'outputs': [['lower', 2 * mean - upper]]}
+    method, n = _envelope_form(args)
+    if method == 'analytic' and n is not None:
+        raise Refused('不支持 FIR 希尔伯特滤波器长度; 请用 envelope(x)')
+    vector = min(xm.shape) == 1
+    columns = [xm.ravel()] if vector else [xm[:, j] for j in range(xm.shape[1])]
+    if method == 'peak' and n is not None and n < 1:
+        raise Refused('峰间距必须为正')
+    if method in ('rms', 'peak') and (n is None or (method == 'rms' and n <= 1)):
+        n = max(8, int(columns[0].size * 0.05))
+    pairs = [_envelope_pair(c, method, n) for c in columns]
+    upper = _like(pairs[0][0], xm) if vector else np.column_stack([p[0] for p in pairs])
+    if pairs[0][1] is None:
+        return upper
+    lower = _like(pairs[0][1], xm) if vector else np.column_stack([p[1] for p in pairs])
+    return {'value': upper, 'outputs': [['lower', lower]]}
 
 
 def hilbert(args, g):

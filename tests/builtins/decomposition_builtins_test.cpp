@@ -122,11 +122,79 @@ TEST_F(Decompositions, LdlFactorsASymmetricMatrixWithItsPermutation)
     EXPECT_LT((p.transpose() * var("S") * p - l * d * l.transpose()).norm(), 1e-10);
     EXPECT_TRUE(upper(l.transpose()));
     EXPECT_TRUE(l.diagonal().isOnes());
-    // The largest diagonal element (98) is the first pivot; det(S) = 36.
-    EXPECT_DOUBLE_EQ(d(0, 0), 98.0);
+    // Bunch-Kaufman as scipy.linalg.ldl(S): D = diag(4, 34, 0.2647...), det(S) = 36.
+    EXPECT_DOUBLE_EQ(d(0, 0), 4.0);
     EXPECT_NEAR(d.diagonal().prod(), 36.0, 1e-9);
     EXPECT_NE(run(QStringLiteral("ldl([1 2; 3 4])")).status, Success);
 }
+
+// [L, D, P] = ldl(A) against scipy.linalg.ldl(A) -> (lu, d, perm):
+// L = lu[perm], D = d, P = eye(n)[:, perm]; one output gives lu itself.
+struct LdlCase {
+    const char* matrix;
+    std::vector<double> l;  // column-major
+    std::vector<double> d;
+    std::vector<int> perm;  // 1-based
+    std::vector<double> permuted;
+};
+
+class LdlFactors : public EvaluatorFixture, public ::testing::WithParamInterface<LdlCase> {
+protected:
+    Eigen::MatrixXd var(const char* name) { return valueOf(run(QString::fromLatin1(name))).eigen(); }
+    static Eigen::MatrixXd square(const std::vector<double>& v)
+    {
+        const Eigen::Index n = static_cast<Eigen::Index>(std::lround(std::sqrt(double(v.size()))));
+        return Eigen::Map<const Eigen::MatrixXd>(v.data(), n, n);
+    }
+};
+
+TEST_P(LdlFactors, MatchScipyAndReconstruct)
+{
+    const LdlCase& c = GetParam();
+    const std::string define = std::string("A = ") + c.matrix + ";";
+    given({define.c_str(), "[L, D, P] = ldl(A);", "F = ldl(A);"});
+    const Eigen::MatrixXd a = var("A"), l = var("L"), d = var("D"), p = var("P");
+    EXPECT_LT((p.transpose() * a * p - l * d * l.transpose()).norm(), 1e-12 * std::max(1.0, a.norm()));
+    EXPECT_LT((l - square(c.l)).cwiseAbs().maxCoeff(), 1e-12);
+    EXPECT_LT((d - square(c.d)).cwiseAbs().maxCoeff(), 1e-12);
+    Eigen::MatrixXd expectedP = Eigen::MatrixXd::Zero(a.rows(), a.rows());
+    for (std::size_t i = 0; i < c.perm.size(); ++i)
+        expectedP(c.perm[i] - 1, static_cast<Eigen::Index>(i)) = 1.0;
+    EXPECT_EQ(p, expectedP);
+    const Eigen::MatrixXd f = var("F");
+    EXPECT_LT((f - square(c.permuted)).cwiseAbs().maxCoeff(), 1e-12);
+    EXPECT_LT((f * d * f.transpose() - a).norm(), 1e-12 * std::max(1.0, a.norm()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scipy, LdlFactors,
+    ::testing::Values(
+        // a 2 x 2 pivot block: D = A itself
+        LdlCase{"[0 1; 1 0]", {1, 0, 0, 1}, {0, 1, 1, 0}, {1, 2}, {1, 0, 0, 1}},
+        LdlCase{"[2 1; 1 2]", {1, 0.5, 0, 1}, {2, 0, 0, 1.5}, {1, 2}, {1, 0.5, 0, 1}},
+        LdlCase{"[4 12 -16; 12 37 -43; -16 -43 98]", {1, -4, 3, 0, 1, 0.14705882352941177, 0, 0, 1},
+                {4, 0, 0, 0, 34, 0, 0, 0, 0.2647058823529411}, {1, 3, 2},
+                {1, 3, -4, 0, 0.14705882352941177, 1, 0, 1, 0}},
+        // singular: D keeps its zero pivots
+        LdlCase{"[1 2 3; 2 4 6; 3 6 9]", {1, 2, 3, 0, 1, 0, 0, 0, 1}, {1, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 2, 3},
+                {1, 2, 3, 0, 1, 0, 0, 0, 1}},
+        LdlCase{"[0 1 2; 1 0 3; 2 3 0]", {1, 0, 1.5, 0, 1, 0.5, 0, 0, 1}, {0, 2, 0, 2, 0, 0, 0, 0, -3}, {1, 3, 2},
+                {1, 1.5, 0, 0, 0.5, 1, 0, 1, 0}},
+        // two 2 x 2 blocks, both with an interchange
+        LdlCase{"[0 2 1 4; 2 0 3 1; 1 3 0 2; 4 1 2 1]",
+                {1, 0, 0.4375, 0.125, 0, 1, 0.25, 0.5, 0, 0, 1, 0, 0, 0, 0, 1},
+                {0, 4, 0, 0, 4, 1, 0, 0, 0, 0, -0.9375, 1.875, 0, 0, 1.875, -0.75}, {1, 4, 3, 2},
+                {1, 0.125, 0.4375, 0, 0, 0.5, 0.25, 1, 0, 0, 1, 0, 0, 1, 0, 0}},
+        // S = M + M' with M = np.random.default_rng(7).integers(-5, 6, (5, 5)): indefinite
+        LdlCase{"[10 4 0 8 4; 4 8 1 -9 -4; 0 1 10 -2 -2; 8 -9 -2 -8 -2; 4 -4 -2 -2 4]",
+                {1, 0.8, 0, 0.4, 0.4, 0, 1, 0.1388888888888889, 0.8472222222222222, 0.36111111111111116, 0, 0, 1,
+                 0.26216216216216215, -0.1243243243243243, 0, 0, 0, 1, -0.05361659079413248, 0, 0, 0, 0, 1},
+                {10, 0, 0, 0, 0, 0, -14.4, 0, 0, 0, 0, 0, 10.277777777777779, 0, 0, 0, 0, 0, 16.02972972972973, 0, 0,
+                 0, 0, 0, 4.072837632776935},
+                {1, 4, 3, 2, 5},
+                {1, 0.4, 0, 0.8, 0.4, 0, 0.8472222222222222, 0.1388888888888889, 1, 0.36111111111111116, 0,
+                 0.26216216216216215, 1, 0, -0.1243243243243243, 0, 1, 0, 0, -0.05361659079413248, 0, 0, 0, 0, 1}}),
+    [](const ::testing::TestParamInfo<LdlCase>& info) { return caseName(info.param.matrix, info.index); });
 
 TEST_F(Decompositions, EigsAndSvdsGiveTheLargestPartOfTheSpectrum)
 {

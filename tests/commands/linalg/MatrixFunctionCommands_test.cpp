@@ -97,11 +97,23 @@ TEST(LdlCommand, StoresLDAndThePermutation)
     const Eigen::MatrixXd l = pivoted.matrix("L").eigen(), d = pivoted.matrix("D").eigen(),
                           p = pivoted.matrix("P").eigen();
     EXPECT_LT((p.transpose() * a.eigen() * p - l * d * l.transpose()).norm(), 1e-10);
-    // The largest diagonal element goes first: D = diag(98, 18.132653, 0.020259)
-    EXPECT_NEAR(d(0, 0), 98, 1e-12);
-    EXPECT_NEAR(d(1, 1), 18.132653061224488, 1e-9);
-    EXPECT_NEAR(d(2, 2), 0.020258863252673, 1e-9);
-    EXPECT_NEAR(l(1, 0), -0.438775510204082, 1e-12);
+    // scipy.linalg.ldl(A): Bunch-Kaufman exchanges rows 2 and 3; D = diag(4, 34, 0.264706)
+    EXPECT_NEAR(d(0, 0), 4, 1e-12);
+    EXPECT_NEAR(d(1, 1), 34, 1e-12);
+    EXPECT_NEAR(d(2, 2), 0.2647058823529411, 1e-12);
+    EXPECT_NEAR(l(1, 0), -4, 1e-12);
+    EXPECT_NEAR(l(2, 1), 0.14705882352941177, 1e-12);
+    EXPECT_TRUE(near(pivoted.matrix("P"), rows({{1, 0, 0}, {0, 0, 1}, {0, 1, 0}}), 0));
+}
+
+TEST(LdlCommand, TakesTwoByTwoPivotsOfAnIndefiniteMatrix)
+{
+    RecordingConsole c;
+    ASSERT_TRUE(run(QStringLiteral("ldl([0 1; 1 0])"), &c)) << c.all().toStdString();
+    // scipy.linalg.ldl([[0., 1], [1, 0]]): one 2 x 2 block, D = A, L = I
+    EXPECT_TRUE(near(c.matrix("L"), rows({{1, 0}, {0, 1}}), 0));
+    EXPECT_TRUE(near(c.matrix("D"), rows({{0, 1}, {1, 0}}), 0));
+    EXPECT_TRUE(near(c.matrix("P"), rows({{1, 0}, {0, 1}}), 0));
 }
 
 struct ErrorCase {
@@ -133,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"sqrtm_not_square", "sqrtm([1 2 3])", "Error in sqrtm: 输入必须是方阵"},
         ErrorCase{"sqrtm_no_argument", "sqrtm", "Error in sqrtm: 参数错误"},
         ErrorCase{"ldl_unsymmetric", "ldl([1 2; 3 4])", "Error in ldl: LDL分解失败（矩阵必须是对称的）"},
-        ErrorCase{"ldl_needs_block_pivot", "ldl([0 1; 1 0])", "Error in ldl: LDL分解失败（矩阵必须是对称的）"},
+        ErrorCase{"ldl_not_finite", "ldl([1 Inf; Inf 1])", "Error in ldl: LDL分解失败（矩阵必须是对称的）"},
         ErrorCase{"ldl_not_square", "ldl([1 2 3])", "Error in ldl: 输入必须是方阵"},
         ErrorCase{"linsolve_rows", "linsolve([1 2; 3 4], [1; 2; 3])", "Error in linsolve: A 与 B 的行数必须一致"},
         ErrorCase{"expm_syntax_marker", "expm([1 0; 0 1]) 5",

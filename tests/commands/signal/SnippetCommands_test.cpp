@@ -125,6 +125,42 @@ INSTANTIATE_TEST_SUITE_P(
         Computed{"chirp([0 0.25 0.5], 0, 1, 10)", 1, 3, {1.0, -0.3826834323650897, 3.061616997868383e-16}, nullptr, {}, 1e-9}),
     nvrtest::namedBy(&Computed::line));
 
+// x = [1 3 2 5 4 7 6 2 1 3 0 4], m = x.mean()
+INSTANTIATE_TEST_SUITE_P(
+    EnvelopeAndDetrend, SnippetCommandValues,
+    ::testing::Values(
+        // m +/- np.sqrt(np.convolve((x - m) ** 2, np.ones(3) / 3, 'same'))
+        Computed{"envelope([1 3 2 5 4 7 6 2 1 3 0 4], 'rms', 3)", 1, 12,
+                 {4.421287754515134, 4.590667290886255, 4.424972405878458, 4.510376291383091, 5.666666666666666,
+                  5.9605091023733685, 6.0, 5.333333333333333, 4.590667290886255, 5.384022449275012, 5.059636115266757,
+                  5.057188836352617},
+                 "lower",
+                 {1.9120455788181983, 1.7426660424470781, 1.908360927454875, 1.8229570419502417, 0.6666666666666665,
+                  0.37282423095996453, 0.33333333333333304, 1.0, 1.7426660424470781, 0.9493108840583213,
+                  1.2736972180665755, 1.276144496980716}},
+        // the same window given first, as envelope(x, wl, 'rms')
+        Computed{"envelope([1 3 2 5 4 7 6 2 1 3 0 4], 3, 'rms')", 1, 12,
+                 {4.421287754515134, 4.590667290886255, 4.424972405878458, 4.510376291383091, 5.666666666666666,
+                  5.9605091023733685, 6.0, 5.333333333333333, 4.590667290886255, 5.384022449275012, 5.059636115266757,
+                  5.057188836352617}},
+        // k = np.unique(np.r_[0, scipy.signal.find_peaks(x, distance=2)[0], 11]);
+        // scipy.interpolate.CubicSpline(k, x[k])(np.arange(12)); the lower line from the peaks of -x
+        Computed{"envelope([1 3 2 5 4 7 6 2 1 3 0 4], 2, 'peak')", 1, 12,
+                 {1.0, 3.0, 4.084812623274162, 5.0, 6.203155818540434, 7.0, 6.666420118343195, 5.510848126232741,
+                  4.099852071005918, 3.0, 2.7778599605522682, 4.0},
+                 "lower",
+                 {1.0, 1.0998376623376622, 2.0, 3.150162337662338, 4.0, 4.118100649350649, 3.5487012987012987,
+                  2.4549512987012987, 1.0, -0.3603896103896106, 0.0, 4.0}},
+        Computed{"envelope([1 -3 2], 'abs')", 1, 3, {1, 3, 2}},
+        // scipy.signal.detrend(A, axis=1) and type='constant' for A = [[1, 2, 4, 4], [2, 0, 3, 7]]
+        Computed{"detrend([1 2 4 4; 2 0 3 7], 2)", 2, 4,
+                 {-0.0999999999999992, -0.19999999999999973, 0.6999999999999997, -0.40000000000000124,
+                  1.700000000000001, -2.099999999999999, -0.899999999999999, 1.3000000000000007}},
+        Computed{"detrend([1 2 4 4; 2 0 3 7], 'constant', 2)", 2, 4, {-1.75, -0.75, 1.25, 1.25, -1, -3, 0, 4}},
+        // scipy.signal.detrend(A, axis=0): two rows leave nothing
+        Computed{"detrend([1 2 4 4; 2 0 3 7], 1)", 2, 4, {0, 0, 0, 0, 0, 0, 0, 0}, nullptr, {}, 1e-12}),
+    nvrtest::namedBy(&Computed::line));
+
 INSTANTIATE_TEST_SUITE_P(
     ImageFiltering, SnippetCommandValues,
     ::testing::Values(
@@ -234,7 +270,11 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"filter2([], magic(3))", "滤波核不能为空"},
         Refused{"normpdf(0, 0, -1)", "sigma 必须为正"},
         Refused{"hanning(nosuchvariable + 1)", "参数1无法求值"},
-        Refused{"hanning", "参数错误"}),
+        Refused{"hanning", "参数错误"},
+        Refused{"detrend([1 2; 3 4], 3)", "维度参数必须是 1 或 2"},
+        Refused{"detrend([1 2; 3 4], 'constant', 0)", "维度参数必须是 1 或 2"},
+        Refused{"envelope([1 2 3], 'spline')", "method必须是"},
+        Refused{"envelope([1 2 3], 4, 'analytic')", "不支持 FIR 希尔伯特滤波器长度"}),
     nvrtest::namedBy(&Refused::line));
 
 } // namespace

@@ -1,0 +1,21 @@
+#pragma once
+#include "core/EvaluationResult.h"
+
+#include <QList>
+#include <QString>
+
+class NVRExpressionEvaluator;
+
+// The filter designs and the envelope called as functions of an expression,
+// so that [b, a] = butter(4, 0.3) gives both coefficient rows to the names
+// the statement chose. The snippet that serves the command of the same name
+// computes; its answer and further results become the outputs in order.
+class SignalFunctionCall
+{
+public:
+    // Status 2 for a name this does not serve; 4 for an argument that cannot
+    // be evaluated or that the snippet refuses; 5 when the run fails.
+    static EvaluationResult call(NVRExpressionEvaluator* evaluator, const QString& name,
+                                 const QList<QString>& args);
+    static bool serves(const QString& name);
+};
