@@ -4,9 +4,13 @@
 #include "commands/signal/SignalLibraryCheck.h"
 #include "commands/signal/SnippetAnswer.h"
 #include "commands/signal/SnippetArguments.h"
+#include "commands/signal/XcorrCommand.h"
+#include "commands/DetachedEvaluation.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QSet>
+
+#include <stdexcept>
 
 namespace {
 
@@ -24,13 +28,57 @@ void appendOutput(EvaluationResult* out, const EvaluationResult& r)
         out->errorMessage = r.errorMessage;
 }
 
+EvaluationResult matrixOutputs(const QList<NVRMatrixDouble>& outputs)
+{
+    EvaluationResult out = makeResult(Success, QString());
+    out.setValue(QVariant::fromValue(outputs.first()));
+    out.valueType = MatrixType;
+    out.isMultiOutput = true;
+    for (const NVRMatrixDouble& m : outputs) {
+        EvaluationResult r = makeResult(Success, QString());
+        r.setValue(QVariant::fromValue(m));
+        r.valueType = MatrixType;
+        appendOutput(&out, r);
+    }
+    return out;
+}
+
+// xcorr and xcov compute natively: [r, lags] = xcorr(x, ...).
+EvaluationResult correlation(NVRExpressionEvaluator* evaluator, const QString& name, const QList<QString>& args)
+{
+    if (args.isEmpty() || args.size() > 4)
+        return failure(ArgumentError, name, QStringLiteral("参数错误"));
+    WorkspaceStore* workspace = evaluator ? evaluator->workspace() : nullptr;
+    const XcorrCommand::Resolver resolve = [&](const QString& text) {
+        const EvaluationResult r = DetachedEvaluation::evaluate(text.trimmed(), workspace);
+        NVRMatrixDouble m;
+        if (r.status != Success || !r.toMatrixOrScalar(&m))
+            throw std::invalid_argument(QStringLiteral("参数无法求值: %1").arg(text.trimmed().left(80)).toStdString());
+        return m;
+    };
+    try {
+        NVRMatrixDouble sequence;
+        NVRMatrixDouble lags;
+        QString error;
+        if (!XcorrCommand::compute(name, args, resolve, &sequence, &lags, &error))
+            return failure(ArgumentError, name, error);
+        return matrixOutputs({sequence, lags});
+    } catch (const std::exception& e) {
+        return failure(ComputationError, name, QString::fromUtf8(e.what()));
+    }
+}
+
 } // namespace
 
 bool SignalFunctionCall::serves(const QString& name)
 {
-    static const QSet<QString> names{QStringLiteral("butter"), QStringLiteral("cheby1"),
-                                     QStringLiteral("cheby2"), QStringLiteral("ellip"),
-                                     QStringLiteral("besself"), QStringLiteral("envelope")};
+    // The commands whose results come in several outputs.
+    static const QSet<QString> names{
+        QStringLiteral("butter"),   QStringLiteral("cheby1"),   QStringLiteral("cheby2"),
+        QStringLiteral("ellip"),    QStringLiteral("besself"),  QStringLiteral("envelope"),
+        QStringLiteral("freqz"),    QStringLiteral("periodogram"), QStringLiteral("ttest"),
+        QStringLiteral("ttest2"),   QStringLiteral("kstest"),   QStringLiteral("chi2test"),
+        QStringLiteral("autocorr"), QStringLiteral("xcorr"),    QStringLiteral("xcov")};
     return names.contains(name);
 }
 
@@ -39,6 +87,8 @@ EvaluationResult SignalFunctionCall::call(NVRExpressionEvaluator* evaluator, con
 {
     if (!serves(name))
         return makeResult(Unsupported, QStringLiteral("Unknown function: %1").arg(name));
+    if (name == QLatin1String("xcorr") || name == QLatin1String("xcov"))
+        return correlation(evaluator, name, args);
     QVariantList values;
     QString error;
     if (!SnippetArguments::evaluate(args, evaluator ? evaluator->workspace() : nullptr, &values, &error))

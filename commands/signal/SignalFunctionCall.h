@@ -6,10 +6,12 @@
 
 class NVRExpressionEvaluator;
 
-// The filter designs and the envelope called as functions of an expression,
-// so that [b, a] = butter(4, 0.3) gives both coefficient rows to the names
-// the statement chose. The snippet that serves the command of the same name
-// computes; its answer and further results become the outputs in order.
+// The commands whose results come in several outputs (filter designs,
+// envelope, freqz, periodogram, the hypothesis tests, autocorr, xcorr, xcov)
+// called as functions of an expression, so that [b, a] = butter(4, 0.3)
+// gives both coefficient rows to the names the statement chose. The same
+// computation as the command's (its snippet, or the native correlation)
+// answers; the answer and the further results become the outputs in order.
 class SignalFunctionCall
 {
 public:

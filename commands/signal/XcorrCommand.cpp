@@ -98,6 +98,61 @@ std::vector<double> XcorrCommand::correlate(const std::vector<double>& x, const 
     return out;
 }
 
+bool XcorrCommand::compute(const QString& name, QStringList args, const Resolver& resolve,
+                           NVRMatrixDouble* sequence, NVRMatrixDouble* lags, QString* error)
+{
+    Scale scale = Scale::None;
+    if (args.size() > 1 && scaleOf(args.last(), &scale))
+        args.removeLast();
+    std::vector<double> x;
+    const NVRMatrixDouble xm = resolve(args.at(0));
+    if (!vectorOf(xm, &x)) {
+        *error = QStringLiteral("第一个参数必须是一维向量");
+        return false;
+    }
+    std::vector<double> y = x;
+    int maxLag = -1;
+    int next = 1;
+    if (args.size() > 1) {
+        const NVRMatrixDouble second = resolve(args.at(1));
+        if (second.rows() * second.cols() == 1 && args.size() == 2) {
+            maxLag = parseMaxLag(second(0, 0));
+        } else if (!vectorOf(second, &y)) {
+            *error = QStringLiteral("第二个参数必须是一维向量或标量");
+            return false;
+        }
+        next = 2;
+    }
+    if (next < args.size()) {
+        const NVRMatrixDouble m = resolve(args.at(next));
+        if (m.rows() * m.cols() != 1)
+            throw std::invalid_argument("maxlag 必须是标量");
+        maxLag = parseMaxLag(m(0, 0));
+    }
+    if (args.size() > 3) {
+        *error = QStringLiteral("参数错误");
+        return false;
+    }
+    if (name == QLatin1String("xcov")) {
+        removeMean(x);
+        removeMean(y);
+    }
+    const size_t n = std::max(x.size(), y.size());
+    x.resize(n, 0.0);
+    y.resize(n, 0.0);
+    if (maxLag < 0)
+        maxLag = static_cast<int>(n) - 1;
+    const std::vector<double> c = correlate(x, y, maxLag, scale);
+    *sequence = NVRMatrixDouble(xm.rows() == 1 ? 1 : static_cast<int>(c.size()),
+                                xm.rows() == 1 ? static_cast<int>(c.size()) : 1, 0.0);
+    *lags = NVRMatrixDouble(1, static_cast<int>(c.size()), 0.0);
+    for (int i = 0; i < static_cast<int>(c.size()); ++i) {
+        sequence->eigen().data()[i] = c[static_cast<size_t>(i)];
+        (*lags)(0, i) = i - maxLag;
+    }
+    return true;
+}
+
 bool XcorrCommand::run(const QString& line, ConsoleOutput* console)
 {
     QStringList args = SnippetArguments::split(line, getName());
@@ -108,51 +163,14 @@ bool XcorrCommand::run(const QString& line, ConsoleOutput* console)
         outputText(getUsage(), console);
         return false;
     }
-    Scale scale = Scale::None;
-    if (args.size() > 1 && scaleOf(args.last(), &scale))
-        args.removeLast();
     try {
-        std::vector<double> x;
-        const NVRMatrixDouble xm = resolveMatrixVariable(args.at(0), console);
-        if (!vectorOf(xm, &x)) {
-            reportError(QStringLiteral("第一个参数必须是一维向量"), console);
+        NVRMatrixDouble sequence;
+        NVRMatrixDouble lags;
+        QString error;
+        const Resolver resolve = [&](const QString& text) { return resolveMatrixVariable(text, console); };
+        if (!compute(getName(), args, resolve, &sequence, &lags, &error)) {
+            reportError(error, console);
             return false;
-        }
-        std::vector<double> y = x;
-        int maxLag = -1;
-        int next = 1;
-        if (args.size() > 1) {
-            const NVRMatrixDouble second = resolveMatrixVariable(args.at(1), console);
-            if (second.rows() * second.cols() == 1 && args.size() == 2) {
-                maxLag = parseMaxLag(second(0, 0));
-            } else if (!vectorOf(second, &y)) {
-                reportError(QStringLiteral("第二个参数必须是一维向量或标量"), console);
-                return false;
-            }
-            next = 2;
-        }
-        if (next < args.size())
-            maxLag = parseMaxLag(resolveScalarVariable(args.at(next), console));
-        if (args.size() > 3) {
-            reportError(QStringLiteral("参数错误"), console);
-            return false;
-        }
-        if (getName() == QLatin1String("xcov")) {
-            removeMean(x);
-            removeMean(y);
-        }
-        const size_t n = std::max(x.size(), y.size());
-        x.resize(n, 0.0);
-        y.resize(n, 0.0);
-        if (maxLag < 0)
-            maxLag = static_cast<int>(n) - 1;
-        const std::vector<double> c = correlate(x, y, maxLag, scale);
-        NVRMatrixDouble sequence(xm.rows() == 1 ? 1 : static_cast<int>(c.size()),
-                                 xm.rows() == 1 ? static_cast<int>(c.size()) : 1, 0.0);
-        NVRMatrixDouble lags(1, static_cast<int>(c.size()), 0.0);
-        for (int i = 0; i < static_cast<int>(c.size()); ++i) {
-            sequence.eigen().data()[i] = c[static_cast<size_t>(i)];
-            lags(0, i) = i - maxLag;
         }
         EvaluationResult r = makeResult(Success, QString());
         r.setValue(QVariant::fromValue(sequence));

@@ -1,6 +1,7 @@
 #pragma once
 #include "commands/signal/StatisticalAnalysisCommand.h"
 
+#include <functional>
 #include <vector>
 
 // xcorr and xcov of one or two vectors: xcorr(x [, y] [, maxlag] [, scale]).
@@ -20,6 +21,13 @@ public:
                                          int maxLag, Scale scale);
     // maxlag from a number: finite, whole and not negative; throws otherwise.
     static int parseMaxLag(double value);
+
+    // The sequence (in x's orientation) and the row of lags from the
+    // argument texts, each turned into a matrix by resolve (which may
+    // throw). False with the reason for arguments of the wrong shape.
+    using Resolver = std::function<NVRMatrixDouble(const QString& text)>;
+    static bool compute(const QString& name, QStringList args, const Resolver& resolve,
+                        NVRMatrixDouble* sequence, NVRMatrixDouble* lags, QString* error);
 
 protected:
     bool run(const QString& line, ConsoleOutput* console) override;

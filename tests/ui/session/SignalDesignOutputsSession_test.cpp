@@ -48,7 +48,21 @@ NVR_SESSION_TABLE(SignalDesignOutputsTyped,
     Case{"butter(2, 0.3)", {}, {"分母系数已保存到变量 a"},
          {{"ans", {0.13110643991662593, 0.26221287983325187, 0.13110643991662593}, 1, 3},
           {"a", {1.0, -0.7477891782585034, 0.27221493792500717}, 1, 3}}, {}, {}, AllRoutes, 1e-10},
-    Case{"[b, a] = butter(0, 0.3)", {}, {"butter: 阶数必须为正整数"}, {}, {}, {"b", "a"}});
+    Case{"[b, a] = butter(0, 0.3)", {}, {"butter: 阶数必须为正整数"}, {}, {}, {"b", "a"}},
+    // np.correlate(v, v, 'full') for v = [1 2 3]; xcov with the mean removed first
+    Case{"[r, L] = xcorr(v);", {"v = [1 2 3];"}, {},
+         {{"r", {3, 8, 14, 8, 3}, 1, 5}, {"L", {-2, -1, 0, 1, 2}, 1, 5}}, {}, {"ans", "lags"}},
+    Case{"[r, L] = xcov(v, 1);", {"v = [1 2 3];"}, {}, {{"r", {0, 2, 0}, 1, 3}, {"L", {-1, 0, 1}, 1, 3}}, {},
+         {"ans", "lags"}},
+    // scipy.stats.ttest_1samp([1.2, 1.1, 1.3, 1.0, 1.2], 1.0).pvalue
+    Case{"[h, p] = ttest([1.2 1.1 1.3 1.0 1.2], 1.0);", {}, {}, {{"h", {1}}, {"p", {0.03491970667453909}}}, {},
+         {"ans"}, AllRoutes, 1e-12},
+    // sample autocorrelation of y = [1 3 2 5 4] at lags 0..2
+    Case{"[acf, k] = autocorr([1 3 2 5 4], 2);", {}, {}, {{"acf", {1, 0, 0.1}, 3, 1}, {"k", {0, 1, 2}, 3, 1}}, {},
+         {"ans", "lags"}},
+    // scipy.signal.freqz([1, 1], [1], worN=2): w = [0, pi/2]; h keeps its real part [2, 1] and says so
+    Case{"[h, w] = freqz([1 1], 1, 2);", {}, {}, {{"h", {2, 1}, 2, 1}, {"w", {0, 1.5707963267948966}, 2, 1}}, {},
+         {"ans"}});
 
 NVR_SESSION_TABLE(SignalConditioningTyped,
     // k = unique([0, find_peaks(x, distance=2), 11]); CubicSpline(k, x[k])(arange(12))
