@@ -13,6 +13,7 @@
 #include "commands/session/StatementPaths.h"
 #include "commands/session/TypedLineSplitter.h"
 #include "core/EvaluatorScan.h"
+#include "core/EvaluatorText.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 #include "language/MatlabSyntaxParser.h"
@@ -47,6 +48,12 @@ QString commandNameOf(const QString& text)
     if (b < 1)
         return text;
     return text.left(b);
+}
+
+// `name = value` assigns, also when name is a command (variables win).
+bool assignsToName(const QString& text)
+{
+    return !EvaluatorText::splitAssignment(text).name.isEmpty();
 }
 
 bool hasCallSyntax(const QString& text)
@@ -376,7 +383,7 @@ void ConsoleSession::executeMatlabCommand(const QString& line)
         static const QRegularExpression ops(QStringLiteral("[+\\-*/^]"));
         const bool hasOperator = line.contains(ops);
         const QString name = commandNameOf(line);
-        if (isRegisteredCommand(name) && !hasOperator && !hasCallSyntax(line)) {
+        if (isRegisteredCommand(name) && !hasOperator && !hasCallSyntax(line) && !assignsToName(line)) {
             recordUse(name, UsageRoute::Command);
             const CommandRun run = runCommand(name, line);
             reportFailedRun(run);
@@ -469,7 +476,7 @@ void ConsoleSession::routeInvalidLine(const QString& line, const QString& parseE
         return;
     }
     const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    if (words.size() > 1 && isRegisteredCommand(words.first())) {
+    if (words.size() > 1 && isRegisteredCommand(words.first()) && !assignsToName(line)) {
         recordUse(words.first(), UsageRoute::Command);
         const CommandRun run = runCommand(words.first(), line);
         reportFailedRun(run);
@@ -489,7 +496,7 @@ void ConsoleSession::routeInvalidLine(const QString& line, const QString& parseE
         return;
     }
     const QString name = commandNameOf(line);
-    if (isRegisteredCommand(name) && !hasCallSyntax(line)) {
+    if (isRegisteredCommand(name) && !hasCallSyntax(line) && !assignsToName(line)) {
         recordUse(name, UsageRoute::Command);
         if (runCommand(name, line) != CommandRun::NotCreated)
             return;

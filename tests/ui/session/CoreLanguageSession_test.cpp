@@ -30,6 +30,13 @@ NVR_SESSION_TABLE(FunctionHandles,
 NVR_SESSION_TABLE(TransposeAndNames,
     Case{"m'", {"m = [1 2; 3 4];"}, {"ans ="}, {{"ans", {1, 2, 3, 4}, 2, 2}}, {"Failed to execute transpose operation"}},
     Case{"x", {"x = 3;"}, {"x = 3"}, {{"x", {3}}}, {"ans = 3"}, {"ans"}},
+    // A variable named like a constant wins over the constant.
+    Case{"e = 5", {}, {"e = 5"}, {{"e", {5}}}},
+    Case{"e", {"e = 5;"}, {"e = 5"}, {{"e", {5}}}, {"2.71828"}, {"ans"}},
+    Case{"pi", {"pi = 3;"}, {"pi = 3"}, {{"pi", {3}}}, {"3.14159"}, {"ans"}},
+    Case{"y = e + 1", {"e = 5;"}, {"y = 6"}, {{"y", {6}}}},
+    Case{"i", {"i = 4;"}, {"i = 4"}, {{"i", {4}}}, {}, {"ans"}},
+    Case{"eye = 2", {}, {"eye = 2"}, {{"eye", {2}}}, {}, {"ans"}},
     Case{"y", {}, {"Undefined function or variable 'y'"}, {}, {"ans = 3"}, {"y"}},
     // clear really removes the variable: its name is undefined afterwards.
     Case{"x", {"x = 3;", "clear x"}, {"Undefined function or variable 'x'"}, {}, {"x = 3"}, {"x"}},
