@@ -7,6 +7,7 @@
 #include "core/IndexingEngine.h"
 #include "core/LiteralReader.h"
 #include "core/NvrValue.h"
+#include "core/OutputCount.h"
 #include "core/TextOperators.h"
 #include "core/PlanBuilder.h"
 #include "core/StatementRunner.h"
@@ -255,7 +256,11 @@ Result NVRExpressionEvaluator::runAssignment(const EvaluatorPlan& plan)
 Result NVRExpressionEvaluator::runMultiAssignment(const EvaluatorPlan& plan)
 {
     qCDebug(lcEvaluator) << "【EVALUATE】检测到多输出赋值:" << plan.text;
-    Result r = evaluate(plan.right);
+    Result r;
+    {
+        const OutputCount::Request asked(static_cast<int>(plan.parts.size()));
+        r = evaluate(plan.right);
+    }
     if (r.status != Success)
         return r;
     const int n = plan.parts.size();

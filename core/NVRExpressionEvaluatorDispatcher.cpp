@@ -3,6 +3,7 @@
 #include "core/EvaluatorHooks.h"
 #include "core/EvaluatorText.h"
 #include "core/GrammarPath.h"
+#include "core/OutputCount.h"
 
 #include <QLoggingCategory>
 
@@ -59,6 +60,7 @@ Result NVRExpressionEvaluator::evaluateFunction(const QString& name, const QList
             return routeToSignalLibrary(name, args);
         if (!entry->function)
             return unsupportedFunction(name);
+        const OutputCount::Call call;
         return entry->function(*this, args);
     } catch (const std::bad_alloc&) {
         return makeResult(ComputationError, tr("Out of memory in %1").arg(name));
@@ -90,6 +92,7 @@ Result NVRExpressionEvaluator::callWithPythonFallback(const QString& name, const
     if (r.status == Unsupported && m_grammar && m_grammar->hasFunction(name))
         return callGrammarFunction(name, args);
     if (r.status == Unsupported) {
+        const OutputCount::Call call;
         Result fromCommand = EvaluatorHooks::callCommandFunction(this, name, args);
         if (fromCommand.status != Unsupported)
             return fromCommand;

@@ -5,6 +5,7 @@
 #include "builtins/linalg/SpectralKernels.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/OutputCount.h"
 
 #include <Eigen/Eigenvalues>
 
@@ -229,8 +230,8 @@ Result DecompositionBuiltins::evaluateEigs(NVRExpressionEvaluator& ev, const Arg
 }
 
 // [L, D, P] = ldl(A) with P' * A * P = L * D * L' for a symmetric A (L unit
-// lower triangular, D block diagonal with 1 x 1 and 2 x 2 blocks). One output
-// shows P * L, the permuted factor with A = (P * L) * D * (P * L)'.
+// lower triangular, D block diagonal with 1 x 1 and 2 x 2 blocks). With one
+// or two outputs L is P * L, the permuted factor with A = L * D * L'.
 Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator& ev, const Args& args)
 {
     NVRMatrixDouble a;
@@ -243,8 +244,9 @@ Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator& ev, const Args
         Eigen::MatrixXd l, d, p;
         if (!SpectralKernels::ldl(a.eigen(), &l, &d, &p))
             return makeResult(ComputationError, tr("LDL分解失败（矩阵必须是对称的）"));
-        NVRMatrixDouble shown(Eigen::MatrixXd(p * l));
-        return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(l), NVRMatrixDouble(d), NVRMatrixDouble(p)});
+        const NVRMatrixDouble permuted(Eigen::MatrixXd(p * l));
+        const NVRMatrixDouble first = OutputCount::current() >= 3 ? NVRMatrixDouble(l) : permuted;
+        return LinalgArguments::multiOutput(permuted, {first, NVRMatrixDouble(d), NVRMatrixDouble(p)});
     } catch (const std::exception& e) {
         return LinalgArguments::caught("LDL分解错误: %1", e);
     }

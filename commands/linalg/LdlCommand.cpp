@@ -1,8 +1,7 @@
 #include "commands/linalg/LdlCommand.h"
 
-#include "builtins/linalg/DecompositionBuiltins.h"
+#include "builtins/linalg/SpectralKernels.h"
 #include "commands/ConsoleAccess.h"
-#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
@@ -26,9 +25,11 @@ bool LdlCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         if (!check(a.isSquare(), QStringLiteral("输入必须是方阵"), console))
             return false;
-        const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateLdl, {a});
-        if (!check(r.isSuccess(), QStringLiteral("LDL分解失败（矩阵必须是对称的）"), console))
+        Eigen::MatrixXd l, d, p;
+        if (!check(SpectralKernels::ldl(a.eigen(), &l, &d, &p), QStringLiteral("LDL分解失败（矩阵必须是对称的）"),
+                   console))
             return false;
+        const QList<NVRMatrixDouble> outputs{NVRMatrixDouble(l), NVRMatrixDouble(d), NVRMatrixDouble(p)};
         const QList<QPair<QString, QString>> factors = {{QStringLiteral("L"), QStringLiteral("LDL分解-L矩阵")},
                                                         {QStringLiteral("D"), QStringLiteral("LDL分解-D矩阵")},
                                                         {QStringLiteral("P"), QStringLiteral("LDL分解-P置换矩阵")}};
@@ -36,13 +37,13 @@ bool LdlCommand::run(const QString& line, ConsoleOutput* console)
             return true;
         for (int k = 0; k < factors.size(); ++k)
             updateWorkspaceVariable(ConsoleAccess::workspace(console), factors[k].first, MatrixType,
-                                    QVariant::fromValue(MatrixBuiltinCall::output(r, k)), factors[k].second);
+                                    QVariant::fromValue(outputs.at(k)), factors[k].second);
         for (int k = 0; k < factors.size(); ++k) {
             if (k > 0)
                 outputText(QString(), console);
             ConsoleAccess::appendColoredText(console, factors[k].first + QStringLiteral(" = "),
                                              QColor(QStringLiteral("#0066cc")), 700);
-            ConsoleAccess::printValue(console, MatrixBuiltinCall::output(r, k));
+            ConsoleAccess::printValue(console, outputs.at(k));
         }
         return true;
     });

@@ -129,7 +129,7 @@ TEST_F(Decompositions, LdlFactorsASymmetricMatrixWithItsPermutation)
 }
 
 // [L, D, P] = ldl(A) against scipy.linalg.ldl(A) -> (lu, d, perm):
-// L = lu[perm], D = d, P = eye(n)[:, perm]; one output gives lu itself.
+// L = lu[perm], D = d, P = eye(n)[:, perm]; one or two outputs give lu itself.
 struct LdlCase {
     const char* matrix;
     std::vector<double> l;  // column-major
@@ -152,7 +152,7 @@ TEST_P(LdlFactors, MatchScipyAndReconstruct)
 {
     const LdlCase& c = GetParam();
     const std::string define = std::string("A = ") + c.matrix + ";";
-    given({define.c_str(), "[L, D, P] = ldl(A);", "F = ldl(A);"});
+    given({define.c_str(), "[L, D, P] = ldl(A);", "F = ldl(A);", "[G, E] = ldl(A);"});
     const Eigen::MatrixXd a = var("A"), l = var("L"), d = var("D"), p = var("P");
     EXPECT_LT((p.transpose() * a * p - l * d * l.transpose()).norm(), 1e-12 * std::max(1.0, a.norm()));
     EXPECT_LT((l - square(c.l)).cwiseAbs().maxCoeff(), 1e-12);
@@ -164,6 +164,9 @@ TEST_P(LdlFactors, MatchScipyAndReconstruct)
     const Eigen::MatrixXd f = var("F");
     EXPECT_LT((f - square(c.permuted)).cwiseAbs().maxCoeff(), 1e-12);
     EXPECT_LT((f * d * f.transpose() - a).norm(), 1e-12 * std::max(1.0, a.norm()));
+    // two outputs: the permuted factor and D, with A = G * E * G'
+    EXPECT_EQ(var("G"), f);
+    EXPECT_EQ(var("E"), d);
 }
 
 INSTANTIATE_TEST_SUITE_P(

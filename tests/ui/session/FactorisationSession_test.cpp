@@ -1,7 +1,7 @@
 // ldl with its Bunch-Kaufman pivots, and a quoted text typed alone, on every
 // route of the command window. Factors from scipy.linalg.ldl under
 // /usr/bin/python3: (lu, d, perm) gives L = lu[perm], D = d,
-// P = eye(n)[:, perm], and one output is lu itself.
+// P = eye(n)[:, perm], and one or two outputs give lu itself.
 #include "SessionRoutes.h"
 
 using sessiontest::Case;
@@ -25,6 +25,10 @@ NVR_SESSION_TABLE(LdlTyped,
           {"P", {1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 1, 0, 0}, 4, 4}}},
     // one output: the permuted factor lu with A = lu * D * lu'
     Case{"F = ldl(A);", {"A = [0 1 2; 1 0 3; 2 3 0];"}, {}, {{"F", {1, 1.5, 0, 0, 0.5, 1, 0, 1, 0}, 3, 3}}},
+    // two outputs: the permuted factor lu with A = L * D * L'
+    Case{"[L, D] = ldl(S);", {"S = [4 12 -16; 12 37 -43; -16 -43 98];"}, {},
+         {{"L", {1, 3, -4, 0, 0.14705882352941177, 1, 0, 1, 0}, 3, 3},
+          {"D", {4, 0, 0, 0, 34, 0, 0, 0, 0.2647058823529411}, 3, 3}}, {}, {"P"}},
     // singular: the zero pivots stay in D
     Case{"[L, D] = ldl([1 2 3; 2 4 6; 3 6 9]);", {}, {},
          {{"L", {1, 2, 3, 0, 1, 0, 0, 0, 1}, 3, 3}, {"D", {1, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 3}}},
