@@ -62,7 +62,8 @@ Result DecompositionBuiltins::evaluateChol(NVRExpressionEvaluator& ev, const Arg
     }
 }
 
-// [L, U, P] with P * A = L * U; lu(A, 'vector') gives P as a row of indices.
+// [L, U, P] with P * A = L * U; [L, U] with A = L * U (L row-permuted);
+// lu(A, 'vector') gives P as a row of indices.
 Result DecompositionBuiltins::evaluateLU(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
@@ -84,9 +85,13 @@ Result DecompositionBuiltins::evaluateLU(NVRExpressionEvaluator& ev, const Args&
         MatrixTripleResult f = a.lu();
         if (!f.ok)
             return makeResult(ComputationError, tr("LU分解失败"));
+        // Two outputs give the row-permuted factor, so that A = L * U.
+        NVRMatrixDouble first = OutputCount::current() == 2
+            ? NVRMatrixDouble(Eigen::MatrixXd(f.third.eigen().transpose() * f.first.eigen()))
+            : f.first;
         NVRMatrixDouble p = vectorForm ? permutationVector(f.third) : std::move(f.third);
         NVRMatrixDouble l = f.first;
-        return LinalgArguments::multiOutput(std::move(l), {std::move(f.first), std::move(f.second), std::move(p)});
+        return LinalgArguments::multiOutput(std::move(l), {std::move(first), std::move(f.second), std::move(p)});
     } catch (const std::exception& e) {
         return LinalgArguments::caught("LU分解计算错误: %1", e);
     }

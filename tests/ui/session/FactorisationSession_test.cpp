@@ -44,3 +44,16 @@ NVR_SESSION_TABLE(QuotedTextTyped,
     // its text, so these rows run alone and in a list.
     Case{"' A", {"A = [1 2 3]"}, {"ans ="}, {{"ans", {1, 2, 3}, 3, 1}}, {}, {}, kCommandRoutes},
     Case{"' [1 2; 3 4]", {}, {"ans ="}, {{"ans", {1, 2, 3, 4}, 2, 2}}, {}, {}, kCommandRoutes});
+
+// scipy.linalg.lu(A) -> (P, L, U) with A = P @ L @ U: two outputs give
+// L = P @ L (so A = L * U), three give the unit L with P = P.T.
+NVR_SESSION_TABLE(LuTyped,
+    Case{"[L, U] = lu(A);", {"A = [1 2 3; 4 5 6; 7 8 10];"}, {},
+         {{"L", {0.14285714285714285, 0.5714285714285714, 1, 1, 0.5000000000000002, 0, 0, 1, 0}, 3, 3},
+          {"U", {7, 0, 0, 8, 0.8571428571428572, 0, 10, 1.5714285714285716, -0.5}, 3, 3}},
+         {}, {"P"}, sessiontest::AllRoutes, 1e-12},
+    Case{"[L, U, P] = lu(A);", {"A = [1 2 3; 4 5 6; 7 8 10];"}, {},
+         {{"L", {1, 0.14285714285714285, 0.5714285714285714, 0, 1, 0.5000000000000002, 0, 0, 1}, 3, 3},
+          {"U", {7, 0, 0, 8, 0.8571428571428572, 0, 10, 1.5714285714285716, -0.5}, 3, 3},
+          {"P", {0, 1, 0, 0, 0, 1, 1, 0, 0}, 3, 3}},
+         {}, {}, sessiontest::AllRoutes, 1e-12});
