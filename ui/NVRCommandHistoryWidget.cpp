@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QJsonArray>
@@ -25,11 +26,26 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 const char* const kSettingsKey = "CommandHistory/history";
 // A command spanning several lines is written as this marker with its line
 // count, followed by the lines exactly, so import gives back one entry.
 const QString kMultiLineMarker = QStringLiteral("# Command lines: ");
+
+void fillRow(QTableWidget* table, int row, const CommandHistoryEntry& entry)
+{
+    auto* commandItem = new QTableWidgetItem(entry.command);
+    commandItem->setData(Qt::UserRole, entry.command);
+    table->setItem(row, 0, commandItem);
+    table->setItem(row, 1, new QTableWidgetItem(entry.timestamp.toString(QStringLiteral("hh:mm:ss"))));
+    auto* statusItem = new QTableWidgetItem(entry.running ? NVRCommandHistoryWidget::tr("Running...")
+                                                          : NVRCommandHistoryWidget::statusText(entry.status));
+    statusItem->setForeground(QColor(entry.running ? QStringLiteral("#0066CC")
+                                                   : NVRCommandHistoryWidget::statusColor(entry.status)));
+    table->setItem(row, 2, statusItem);
+}
 }
 
 NVRCommandHistoryWidget::NVRCommandHistoryWidget(QWidget* parent)
@@ -63,8 +79,8 @@ void NVRCommandHistoryWidget::setupUI()
     m_table->verticalHeader()->setVisible(false);
     m_table->horizontalHeader()->setStretchLastSection(false);
     m_table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    m_table->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Interactive);
+    m_table->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Interactive);
     m_mainLayout->addWidget(m_table, 1);
     m_buttonLayout = new QHBoxLayout;
     m_importButton = new QPushButton(this);
@@ -97,7 +113,27 @@ void NVRCommandHistoryWidget::retranslateUi()
     m_importButton->setToolTip(tr("Import history from text file"));
     m_exportButton->setToolTip(tr("Export history to text file"));
     m_clearButton->setToolTip(tr("Clear all command history"));
+    sizeFixedColumns();
     updateTable();
+}
+
+// Times and statuses are a few fixed texts: their columns are sized from
+// those texts once, not measured over every row each time a line is added.
+void NVRCommandHistoryWidget::sizeFixedColumns()
+{
+    const QFontMetrics metrics(m_table->font());
+    const auto widest = [&metrics](const QStringList& texts) {
+        int width = 0;
+        for (const QString& text : texts)
+            width = std::max(width, metrics.horizontalAdvance(text));
+        return width;
+    };
+    const int padding = 4 * metrics.averageCharWidth();
+    const QString time = QTime(23, 59, 59).toString(QStringLiteral("hh:mm:ss"));
+    m_table->horizontalHeader()->resizeSection(1, widest({time, tr("Time")}) + padding);
+    m_table->horizontalHeader()->resizeSection(
+        2, widest({tr("Running..."), statusText(0), statusText(1), statusText(2), statusText(3), tr("Status")})
+               + padding);
 }
 
 void NVRCommandHistoryWidget::changeEvent(QEvent* event)
@@ -125,11 +161,28 @@ void NVRCommandHistoryWidget::addCommand(const QString& command, int status)
     const QString trimmed = command.trimmed();
     if (trimmed.isEmpty())
         return;
+    const bool full = m_entries.size() >= m_maxEntries;
     appendEntry({trimmed, QDateTime::currentDateTime(), status, m_running});
     m_lastOpen = true;
     if (!m_running)
         QTimer::singleShot(0, this, &NVRCommandHistoryWidget::closeOpenEntry);
-    updateTable();
+    // Unfiltered, the table mirrors the entries: a typed line adds one row
+    // (and drops the oldest) instead of rebuilding every row.
+    if (!showsAllEntries(m_entries.size() - (full ? 0 : 1))) {
+        updateTable();
+        return;
+    }
+    if (full)
+        m_table->removeRow(0);
+    m_table->insertRow(m_table->rowCount());
+    fillRow(m_table, m_table->rowCount() - 1, m_entries.last());
+    m_table->scrollToBottom();
+    updateTitle();
+}
+
+bool NVRCommandHistoryWidget::showsAllEntries(int entryCount) const
+{
+    return m_searchEdit->text().isEmpty() && m_table->rowCount() == entryCount;
 }
 
 void NVRCommandHistoryWidget::closeOpenEntry()
@@ -145,12 +198,18 @@ void NVRCommandHistoryWidget::setRunning(bool running)
     if (running)
         return;
     m_lastOpen = false;
+    const bool inPlace = showsAllEntries(m_entries.size());
     bool changed = false;
-    for (CommandHistoryEntry& entry : m_entries) {
-        changed = changed || entry.running;
+    for (int i = 0; i < m_entries.size(); ++i) {
+        CommandHistoryEntry& entry = m_entries[i];
+        if (!entry.running)
+            continue;
         entry.running = false;
+        changed = true;
+        if (inPlace)
+            fillRow(m_table, i, entry);
     }
-    if (changed)
+    if (changed && !inPlace)
         updateTable();
 }
 
@@ -159,7 +218,10 @@ void NVRCommandHistoryWidget::updateLastCommandStatus(int status)
     if (m_entries.isEmpty() || !m_lastOpen)
         return;
     m_entries.last().status = status;
-    updateTable();
+    if (showsAllEntries(m_entries.size()))
+        fillRow(m_table, m_table->rowCount() - 1, m_entries.last());
+    else
+        updateTable();
 }
 
 QString NVRCommandHistoryWidget::statusText(int status)
@@ -191,15 +253,15 @@ void NVRCommandHistoryWidget::updateTable()
             continue;
         const int row = m_table->rowCount();
         m_table->insertRow(row);
-        auto* commandItem = new QTableWidgetItem(entry.command);
-        commandItem->setData(Qt::UserRole, entry.command);
-        m_table->setItem(row, 0, commandItem);
-        m_table->setItem(row, 1, new QTableWidgetItem(entry.timestamp.toString(QStringLiteral("hh:mm:ss"))));
-        auto* statusItem = new QTableWidgetItem(entry.running ? tr("Running...") : statusText(entry.status));
-        statusItem->setForeground(QColor(entry.running ? QStringLiteral("#0066CC") : statusColor(entry.status)));
-        m_table->setItem(row, 2, statusItem);
+        fillRow(m_table, row, entry);
     }
     m_table->scrollToBottom();
+    updateTitle();
+}
+
+void NVRCommandHistoryWidget::updateTitle()
+{
+    const QString filter = m_searchEdit->text();
     if (m_entries.isEmpty())
         m_titleLabel->setText(tr("Command History"));
     else if (filter.isEmpty())

@@ -85,6 +85,10 @@ private:
     void setupUI();
     void retranslateUi();
     void updateTable();
+    void updateTitle();
+    // True when the table shows every one of `entryCount` entries in order.
+    bool showsAllEntries(int entryCount) const;
+    void sizeFixedColumns();
     void appendEntry(const CommandHistoryEntry& entry);
     void closeOpenEntry();
     static bool looksLikeText(const QByteArray& bytes);

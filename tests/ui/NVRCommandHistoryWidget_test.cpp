@@ -45,6 +45,44 @@ TEST(CommandHistory, KeepsTheNewestThousandTrimmedEntries)
     EXPECT_EQ(w.titleText(), QStringLiteral("Command History (1000 commands)"));
 }
 
+// Rows are added one at a time; after the oldest entries are dropped, a
+// running line ends and a filter comes and goes, the table still shows the
+// entries in order.
+TEST(CommandHistory, RowsFollowTheEntriesAsLinesAreAdded)
+{
+    NVRCommandHistoryWidget w;
+    const auto rowsMatch = [&w] {
+        const QList<CommandHistoryEntry> entries = w.entries();
+        if (w.table()->rowCount() != entries.size())
+            return false;
+        for (int i = 0; i < entries.size(); ++i) {
+            const QString status = entries[i].running ? QStringLiteral("Running...")
+                                                      : NVRCommandHistoryWidget::statusText(entries[i].status);
+            if (w.table()->item(i, 0)->text() != entries[i].command || w.table()->item(i, 2)->text() != status)
+                return false;
+        }
+        return true;
+    };
+    for (int i = 0; i < 1003; ++i)
+        w.addCommand(QStringLiteral("c%1").arg(i), 0);
+    EXPECT_TRUE(rowsMatch());
+    EXPECT_EQ(w.table()->item(0, 0)->text(), QStringLiteral("c3"));
+    w.setRunning(true);
+    w.addCommand(QStringLiteral("slow"), 0);
+    EXPECT_EQ(w.table()->item(999, 2)->text(), QStringLiteral("Running..."));
+    w.updateLastCommandStatus(1);
+    w.setRunning(false);
+    EXPECT_EQ(w.table()->item(999, 2)->text(), QStringLiteral("Error"));
+    EXPECT_TRUE(rowsMatch());
+    w.searchField()->setText(QStringLiteral("c99"));
+    w.addCommand(QStringLiteral("c99x"), 0);
+    EXPECT_EQ(w.table()->rowCount(), 12); // c99, c990..c999, c99x
+    w.searchField()->clear();
+    w.addCommand(QStringLiteral("last"), 0);
+    EXPECT_TRUE(rowsMatch());
+    EXPECT_EQ(w.titleText(), QStringLiteral("Command History (1000 commands)"));
+}
+
 TEST(CommandHistory, StatusMarksShowTextAndColour)
 {
     NVRCommandHistoryWidget w;
