@@ -2,6 +2,7 @@
 
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
+#include "ui/NVRVariableViewerModel.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -14,7 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSplitter>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -64,14 +65,18 @@ void NVRVariableViewer::setupUI()
 
     m_dataGroup = new QGroupBox(tr("Data Content"), m_splitter);
     auto* dataLayout = new QVBoxLayout(m_dataGroup);
-    m_table = new QTableWidget(m_dataGroup);
+    m_table = new QTableView(m_dataGroup);
+    m_model = new NVRVariableViewerModel(m_table);
+    m_table->setModel(m_model);
     m_table->setAlternatingRowColors(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectItems);
     m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Column widths are measured on the first rows only, not on every cell.
+    m_table->horizontalHeader()->setResizeContentsPrecision(50);
     m_table->setStyleSheet(QStringLiteral(
-        "QTableWidget {    gridline-color: #d0d0d0;    background-color: #ffffff;"
-        "    alternate-background-color: #f8f8f8;}QTableWidget::item {    padding: 4px 8px;    border: none;}"
-        "QTableWidget::item:selected {    background-color: #3399ff;    color: white;}"
+        "QTableView {    gridline-color: #d0d0d0;    background-color: #ffffff;"
+        "    alternate-background-color: #f8f8f8;}QTableView::item {    padding: 4px 8px;    border: none;}"
+        "QTableView::item:selected {    background-color: #3399ff;    color: white;}"
         "QHeaderView::section {    background-color: #e8e8e8;    border: 1px solid #c0c0c0;"
         "    padding: 4px 8px;    font-weight: bold;}"));
     m_textView = new QTextEdit(m_dataGroup);
@@ -101,7 +106,7 @@ void NVRVariableViewer::setupUI()
 
     connect(m_formatCombo, &QComboBox::currentIndexChanged, this,
             [this](int index) { setDisplayFormat(static_cast<DisplayFormat>(index)); });
-    connect(m_table, &QTableWidget::cellChanged, this, &NVRVariableViewer::onCellChanged);
+    connect(m_model, &NVRVariableViewerModel::editRefused, this, &NVRVariableViewer::onCellChanged);
     connect(m_exportButton, &QPushButton::clicked, this, &NVRVariableViewer::onExportData);
     connect(m_refreshButton, &QPushButton::clicked, this, &NVRVariableViewer::onRefreshView);
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::close);
@@ -176,24 +181,22 @@ void NVRVariableViewer::setDisplayFormat(DisplayFormat format)
     updateDisplay();
 }
 
+QString NVRVariableViewer::cellText(int row, int column) const
+{
+    return m_model->text(row, column);
+}
+
 void NVRVariableViewer::onRefreshView()
 {
     updateDisplay();
 }
 
-// The viewer shows a copy; an edited cell goes back to its value and the
-// user is told so.
+// The viewer shows a copy; an edited cell keeps its value and the user is
+// told so.
 void NVRVariableViewer::onCellChanged(int row, int column)
 {
-    if (m_filling)
-        return;
-    qDebug() << "Cell editing functionality not implemented yet";
-    QTableWidgetItem* item = m_table->item(row, column);
-    if (!item)
-        return;
-    m_filling = true;
-    item->setText(item->data(Qt::UserRole).toString());
-    m_filling = false;
+    Q_UNUSED(row);
+    Q_UNUSED(column);
     m_noticeLabel->setText(tr("Edits are not kept: this viewer shows a copy of '%1'. "
                               "Change the variable in the command window.").arg(m_variable.name));
     m_noticeLabel->show();
@@ -206,35 +209,22 @@ void NVRVariableViewer::showText(const QString& text)
     m_textView->setPlainText(text);
 }
 
-void NVRVariableViewer::showTable(int rows, int cols)
+void NVRVariableViewer::showTable()
 {
     m_textView->hide();
     m_table->show();
-    m_table->setRowCount(rows);
-    m_table->setColumnCount(cols);
-}
-
-void NVRVariableViewer::setCell(int row, int col, const QString& text, Qt::Alignment alignment)
-{
-    auto* item = new QTableWidgetItem(text);
-    item->setData(Qt::UserRole, text);
-    item->setTextAlignment(alignment);
-    m_table->setItem(row, col, item);
 }
 
 void NVRVariableViewer::fitColumns(int minWidth, int maxWidth)
 {
     m_table->resizeColumnsToContents();
-    for (int c = 0; c < m_table->columnCount(); ++c)
+    for (int c = 0; c < m_model->columnCount(); ++c)
         m_table->setColumnWidth(c, std::clamp(m_table->columnWidth(c), minWidth, maxWidth));
 }
 
 void NVRVariableViewer::updateDisplay()
 {
-    m_filling = true;
-    m_table->clear();
-    m_table->setRowCount(0);
-    m_table->setColumnCount(0);
+    m_model->clear();
     m_textView->clear();
     m_noticeLabel->hide();
     NVRMatrixDouble m;
@@ -261,14 +251,11 @@ void NVRVariableViewer::updateDisplay()
     default:
         break;
     }
-    m_filling = false;
 }
 
 void NVRVariableViewer::displayScalar()
 {
-    showTable(1, 1);
-    m_table->setHorizontalHeaderLabels({QStringLiteral("1")});
-    m_table->setVerticalHeaderLabels({QStringLiteral("1")});
+    showTable();
     QString text;
     switch (m_variable.type) {
     case 0: text = formatValue(m_variable.data.toDouble()); break;
@@ -277,7 +264,7 @@ void NVRVariableViewer::displayScalar()
     case 5: text = QStringLiteral("<complex>"); break;
     default: text = m_variable.data.toString(); break;
     }
-    setCell(0, 0, text, Qt::AlignCenter);
+    m_model->showTexts({{text}}, 1, 1, Qt::AlignCenter);
     m_table->resizeColumnToContents(0);
 }
 
@@ -337,17 +324,8 @@ void NVRVariableViewer::displayMatrix(const NVRMatrixDouble& m)
         showText(text);
         return;
     }
-    showTable(r, c);
-    QStringList rowHeaders, colHeaders;
-    for (int i = 1; i <= r; ++i)
-        rowHeaders << QString::number(i);
-    for (int j = 1; j <= c; ++j)
-        colHeaders << QString::number(j);
-    m_table->setVerticalHeaderLabels(rowHeaders);
-    m_table->setHorizontalHeaderLabels(colHeaders);
-    for (int i = 0; i < r; ++i)
-        for (int j = 0; j < c; ++j)
-            setCell(i, j, formatValue(m(i, j)), Qt::AlignRight | Qt::AlignVCenter);
+    showTable();
+    m_model->showMatrix(m, [this](double x) { return formatValue(x); }, Qt::AlignRight | Qt::AlignVCenter);
     fitColumns(80, 150);
 }
 
@@ -357,18 +335,8 @@ void NVRVariableViewer::displayStringMatrix(const QString& text, int rows, int c
     qDebug() << "Input string:" << text << "String length:" << text.size() << "Expected size:" << rows << "x"
              << cols;
     if (rows >= 1 && rows <= 20 && cols >= 1 && cols <= 20) {
-        const QList<QStringList> cells = parseMatrixString(text, rows, cols);
-        showTable(rows, cols);
-        QStringList rowHeaders, colHeaders;
-        for (int i = 1; i <= rows; ++i)
-            rowHeaders << QString::number(i);
-        for (int j = 1; j <= cols; ++j)
-            colHeaders << QString::number(j);
-        m_table->setVerticalHeaderLabels(rowHeaders);
-        m_table->setHorizontalHeaderLabels(colHeaders);
-        for (int i = 0; i < rows; ++i)
-            for (int j = 0; j < cols; ++j)
-                setCell(i, j, cells.value(i).value(j), Qt::AlignCenter);
+        showTable();
+        m_model->showTexts(parseMatrixString(text, rows, cols), rows, cols, Qt::AlignCenter);
         fitColumns(60, 120);
         qDebug() << "displayStringMatrix: Successfully displayed" << rows << "x" << cols << "matrix in table";
         return;

@@ -11,13 +11,15 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QSplitter;
-class QTableWidget;
+class QTableView;
+class NVRVariableViewerModel;
 class QTextEdit;
 class QVBoxLayout;
 class NVRMatrixDouble;
 
 // A dialog showing one workspace variable (a copy) as a table or as text, in
-// a display format of its own.
+// a display format of its own. The table is a view over the value: only the
+// cells on screen are formatted.
 class NVRVariableViewer : public QDialog
 {
     Q_OBJECT
@@ -43,7 +45,10 @@ public:
     // cannot be written. complete is false when the value has no file form.
     bool exportDataTo(const QString& path, bool* complete, QString* error) const;
 
-    QTableWidget* table() const { return m_table; }
+    QTableView* table() const { return m_table; }
+    NVRVariableViewerModel* tableModel() const { return m_model; }
+    // Text of a table cell, counted from 0.
+    QString cellText(int row, int column) const;
     QTextEdit* textView() const { return m_textView; }
     QString typeText() const;
     QString sizeText() const;
@@ -63,8 +68,7 @@ private:
     void setupUI();
     void updateDisplay();
     void showText(const QString& text);
-    void showTable(int rows, int cols);
-    void setCell(int row, int col, const QString& text, Qt::Alignment alignment);
+    void showTable();
     void fitColumns(int minWidth, int maxWidth);
     void displayScalar();
     void displayMatrix(const NVRMatrixDouble& m);
@@ -79,7 +83,8 @@ private:
     QLabel* m_memoryLabel = nullptr;
     QComboBox* m_formatCombo = nullptr;
     QGroupBox* m_dataGroup = nullptr;
-    QTableWidget* m_table = nullptr;
+    QTableView* m_table = nullptr;
+    NVRVariableViewerModel* m_model = nullptr;
     QTextEdit* m_textView = nullptr;
     QLabel* m_noticeLabel = nullptr;
     QPushButton* m_exportButton = nullptr;
@@ -87,5 +92,4 @@ private:
     QPushButton* m_closeButton = nullptr;
     WorkspaceVariable m_variable;
     DisplayFormat m_format = Short;
-    bool m_filling = false;
 };

@@ -42,7 +42,7 @@ QString NVRVariableViewer::formatValue(double x) const
     }
 }
 
-static QString cellText(const QString& token)
+static QString tokenText(const QString& token)
 {
     const QString t = token.trimmed();
     bool ok = false;
@@ -67,7 +67,7 @@ QList<QStringList> NVRVariableViewer::parseMatrixString(const QString& text, int
         int k = 0;
         for (int r = 0; r < rows && k < tokens.size(); ++r)
             for (int c = 0; c < cols && k < tokens.size(); ++c)
-                cells[r][c] = cellText(tokens.at(k++));
+                cells[r][c] = tokenText(tokens.at(k++));
     };
     if (trimmed.startsWith(QLatin1String("[[")) && trimmed.endsWith(QLatin1String("]]"))) {
         qDebug() << "Detected NumPy array format";
@@ -84,7 +84,7 @@ QList<QStringList> NVRVariableViewer::parseMatrixString(const QString& text, int
                 continue;
             const QStringList tokens = line.split(separators, Qt::SkipEmptyParts);
             for (int c = 0; c < std::min(cols, static_cast<int>(tokens.size())); ++c)
-                cells[row][c] = cellText(tokens.at(c));
+                cells[row][c] = tokenText(tokens.at(c));
             ++row;
         }
     } else if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {

@@ -1,4 +1,5 @@
 #include "ui/NVRVariableViewer.h"
+#include "ui/NVRVariableViewerModel.h"
 
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
@@ -6,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTextEdit>
 
@@ -90,11 +91,12 @@ TEST(VariableViewer, SmallMatrixIsATableAndFollowsTheFormat)
     EXPECT_EQ(w->sizeText(), QStringLiteral("2×3"));
     EXPECT_EQ(w->memoryText(), QStringLiteral("0.0 KB"));
     ASSERT_FALSE(w->table()->isHidden());
-    ASSERT_EQ(w->table()->rowCount(), 2);
-    ASSERT_EQ(w->table()->columnCount(), 3);
-    EXPECT_EQ(w->table()->item(1, 2)->text(), QStringLiteral("6"));
+    ASSERT_EQ(w->table()->model()->rowCount(), 2);
+    ASSERT_EQ(w->table()->model()->columnCount(), 3);
+    EXPECT_EQ(w->cellText(1, 2), QStringLiteral("6"));
+    EXPECT_EQ(w->table()->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("3"));
     w->setDisplayFormat(NVRVariableViewer::Bank);
-    EXPECT_EQ(w->table()->item(1, 2)->text(), QStringLiteral("6.00"));
+    EXPECT_EQ(w->cellText(1, 2), QStringLiteral("6.00"));
     EXPECT_TRUE(w->windowTitle().contains(QStringLiteral("Variable Viewer - M")));
 }
 
@@ -126,7 +128,10 @@ TEST(VariableViewer, LargeMatricesShowStatistics)
     EXPECT_TRUE(text.endsWith(QStringLiteral("...\n")) || text.endsWith(QStringLiteral("...")));
     w->setVariable(matrixRecord(sequence(1000, 100)));
     EXPECT_FALSE(w->table()->isHidden());
-    EXPECT_EQ(w->table()->rowCount(), 1000);
+    EXPECT_EQ(w->table()->model()->rowCount(), 1000);
+    // Only cells asked for are formatted, not all 100000.
+    EXPECT_LT(w->tableModel()->formattedCells(), 20000);
+    EXPECT_EQ(w->cellText(999, 99), w->formatValue(100000.0));
     w->setVariable(matrixRecord(NVRMatrixDouble(0, 3)));
     EXPECT_TRUE(w->textView()->toPlainText().startsWith(QStringLiteral("Empty matrix 0×3")));
 }
@@ -140,7 +145,7 @@ TEST(VariableViewer, ScalarsStringsStructsAndComplex)
     EXPECT_EQ(w->textView()->toPlainText(), QStringLiteral("héllo"));
 
     w->setVariable(record(QStringLiteral("z"), ComplexType, QVariant::fromValue(NVRComplex{1, 2})));
-    EXPECT_EQ(w->table()->item(0, 0)->text(), QStringLiteral("<complex>"));
+    EXPECT_EQ(w->cellText(0, 0), QStringLiteral("<complex>"));
     EXPECT_EQ(w->memoryText(), QStringLiteral("16 bytes"));
 
     w->setVariable(record(QStringLiteral("one"), StructType, QVariantMap{{QStringLiteral("a"), 1.0}}));
@@ -172,8 +177,9 @@ TEST(VariableViewer, AnEditThatCannotBeKeptSaysSo)
     WorkspaceVariable v = matrixRecord(sequence(2, 2));
     w->setVariable(v);
     EXPECT_TRUE(w->noticeText().isEmpty());
-    w->table()->item(0, 0)->setText(QStringLiteral("99"));
-    EXPECT_EQ(w->table()->item(0, 0)->text(), QStringLiteral("1"));
+    QAbstractItemModel* model = w->table()->model();
+    EXPECT_FALSE(model->setData(model->index(0, 0), QStringLiteral("99")));
+    EXPECT_EQ(w->cellText(0, 0), QStringLiteral("1"));
     EXPECT_FALSE(w->noticeText().isEmpty());
     EXPECT_DOUBLE_EQ(w->variable().data.value<NVRMatrixDouble>()(0, 0), 1.0);
 }

@@ -1,0 +1,54 @@
+#pragma once
+#include "core/NVRMatrixDouble.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+
+#include <functional>
+
+// The cells of the variable viewer's table. A matrix is held as a value and
+// a cell is formatted only when the view asks for it, so opening a large
+// matrix formats what is on screen.
+// Fixed texts (a scalar, a matrix received as text) are held as they are.
+// Edits are refused: the viewer shows a copy, and says so.
+class NVRVariableViewerModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    using Formatter = std::function<QString(double)>;
+
+    explicit NVRVariableViewerModel(QObject* parent = nullptr);
+
+    void showMatrix(const NVRMatrixDouble& matrix, Formatter formatter, Qt::Alignment alignment);
+    void showTexts(const QList<QStringList>& cells, int rows, int cols, Qt::Alignment alignment);
+    void clear();
+    // New number texts for every cell (the display format changed).
+    void setFormatter(Formatter formatter);
+
+    QString text(int row, int column) const;
+    // Number of cells formatted so far, for checking that only asked-for
+    // cells are formatted.
+    long long formattedCells() const { return m_formatted; }
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+
+Q_SIGNALS:
+    // An edit of the cell was refused; the cell keeps its value.
+    void editRefused(int row, int column);
+
+private:
+    NVRMatrixDouble m_matrix;
+    bool m_hasMatrix = false;
+    Formatter m_formatter;
+    QList<QStringList> m_texts;
+    int m_rows = 0;
+    int m_cols = 0;
+    Qt::Alignment m_alignment = Qt::AlignRight | Qt::AlignVCenter;
+    mutable long long m_formatted = 0;
+};
