@@ -73,6 +73,7 @@ bool LoopProgram::runPass(State& state) const
 {
     state.undo.clear();
     state.failed = false;
+    const Statement* last = m_statements.empty() ? nullptr : &m_statements.back();
     for (const Statement& s : m_statements) {
         const double v = eval(s.expression, state);
         double* target = state.failed ? nullptr
@@ -81,7 +82,9 @@ bool LoopProgram::runPass(State& state) const
             rollback(state);
             return false;
         }
-        state.undo.emplace_back(target, *target);
+        // Nothing after the last statement can fail, so its write needs no undo.
+        if (&s != last)
+            state.undo.emplace_back(target, *target);
         *target = v;
     }
     return true;

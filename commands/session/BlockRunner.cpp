@@ -2,6 +2,7 @@
 
 #include "commands/session/ConsoleSession.h"
 #include "core/EvaluationResult.h"
+#include "core/CompiledLoopRunner.h"
 #include "core/EvaluatorScan.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/TextOperators.h"
@@ -9,6 +10,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -38,6 +40,23 @@ bool truthOf(const EvaluationResult& r, bool* ok)
     return (m.eigen().array() != 0.0).all();
 }
 
+// Passes handed to the compiled loop at a time: a plain range is walked in
+// rows of this length, never built whole.
+constexpr double kCompiledChunk = 65536;
+
+// The body of a loop as one text for the compiled way, or an empty text when
+// a pass could show something: every statement must be a suppressed one.
+QString quietBody(const QList<TypedBlock>& body)
+{
+    QStringList statements;
+    for (const TypedBlock& b : body) {
+        if (b.kind != TypedBlock::Kind::Statement || !b.statement.suppressed)
+            return QString();
+        statements << b.statement.text;
+    }
+    return statements.isEmpty() ? QString() : statements.join(QStringLiteral(";\n")) + QLatin1Char(';');
+}
+
 bool sameValue(const EvaluationResult& a, const EvaluationResult& b)
 {
     if (isText(a) || isText(b))
@@ -48,6 +67,10 @@ bool sameValue(const EvaluationResult& a, const EvaluationResult& b)
 }
 
 } // namespace
+
+BlockRunner::BlockRunner(ConsoleSession& session) : m_session(session) {}
+
+BlockRunner::~BlockRunner() = default;
 
 bool BlockRunner::runList(const QList<TypedBlock>& blocks)
 {
@@ -171,7 +194,27 @@ bool BlockRunner::runFor(const TypedBlock& block)
     if (plainRange(block.heads.value(0), &start, &step, &count)) {
         WorkspaceStore* store = m_session.store();
         const QList<TypedBlock>& body = block.bodies.value(0);
+        QString quiet = quietBody(body);
         for (double k = 0; k < count; ++k) {
+            while (!quiet.isEmpty() && k < count) {
+                const int n = static_cast<int>(std::min(count - k, kCompiledChunk));
+                NVRMatrixDouble values(1, n);
+                for (int j = 0; j < n; ++j)
+                    values(0, j) = start + (k + j) * step;
+                const int done = compiledPasses(block.variable, quiet, values);
+                if (done < 0)
+                    return false;
+                k += done;
+                // A pass the compiled way cannot take runs below; a body it
+                // cannot take at all is not tried again.
+                if (done < n) {
+                    if (done == 0)
+                        quiet.clear();
+                    break;
+                }
+            }
+            if (k >= count)
+                break;
             if (interrupted())
                 return false;
             if (store)
@@ -191,7 +234,11 @@ bool BlockRunner::runFor(const TypedBlock& block)
     }
     const QList<TypedBlock>& body = block.bodies.value(0);
     WorkspaceStore* store = m_session.store();
-    for (int p = 0; p < values.cols() && values.rows() > 0; ++p) {
+    const QString quiet = quietBody(body);
+    const int first = quiet.isEmpty() || values.rows() != 1 ? 0 : compiledPasses(block.variable, quiet, values);
+    if (first < 0)
+        return false;
+    for (int p = first; p < values.cols() && values.rows() > 0; ++p) {
         if (interrupted())
             return false;
         if (store) {
@@ -205,6 +252,21 @@ bool BlockRunner::runFor(const TypedBlock& block)
             return false;
     }
     return true;
+}
+
+// Passes over the columns of a row run compiled while the body allows;
+// the count of passes run, -1 (error shown) when the user interrupted.
+int BlockRunner::compiledPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values)
+{
+    if (!m_session.evaluator() || !m_session.store())
+        return 0;
+    if (!m_compiled)
+        m_compiled = std::make_unique<CompiledLoopRunner>(*m_session.evaluator());
+    EvaluationResult stop;
+    const int done = m_compiled->runCompiledPasses(variable, body, values, values.cols(), &stop);
+    if (done < 0)
+        m_session.appendError(stop.errorMessage);
+    return done;
 }
 
 bool BlockRunner::runSwitch(const TypedBlock& block)
