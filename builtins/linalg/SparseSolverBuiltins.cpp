@@ -105,6 +105,26 @@ Result solveIteratively(NVRExpressionEvaluator& ev, const Args& args, const Solv
     }
 }
 
+// Factors A once and solves every column of b; an empty A gives an empty x.
+Result solveDirectly(NVRExpressionEvaluator& ev, const Args& args, const SolverTexts& texts,
+                     SparseSolverBuiltins::Direct method)
+{
+    System s;
+    Result failure;
+    if (!readSystem(ev, args, texts, &s, &failure))
+        return failure;
+    try {
+        if (s.a.isEmpty())
+            return matrixResult(NVRMatrixDouble(0, s.b.cols()));
+        Eigen::MatrixXd x;
+        if (!SparseSolverBuiltins::solveDirect(method, SparseSolverBuiltins::toSparseMatrix(s.a), s.b.eigen(), &x))
+            return makeResult(ComputationError, QString::fromUtf8(texts.failed));
+        return matrixResult(NVRMatrixDouble(std::move(x)));
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught(texts.caught, e);
+    }
+}
+
 template <typename Solver>
 SparseSolverBuiltins::IterativeSolve runSolver(const Sparse& a, const Eigen::MatrixXd& b, double tol, int maxit)
 {
@@ -177,6 +197,11 @@ bool SparseSolverBuiltins::solveCholesky(const Sparse& a, const Eigen::MatrixXd&
     return llt.info() == Eigen::Success;
 }
 
+bool SparseSolverBuiltins::solveDirect(Direct method, const Sparse& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* x)
+{
+    return method == Direct::Cholesky ? solveCholesky(a, b, x) : solveLu(a, b, x);
+}
+
 Result SparseSolverBuiltins::evaluateSpbicg(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const SolverTexts texts{"spbicg函数需要至少2个参数", "BiCGSTAB求解失败", "BiCGSTAB求解错误: %1"};
@@ -193,40 +218,14 @@ Result SparseSolverBuiltins::evaluateSpchol(NVRExpressionEvaluator& ev, const Ar
 {
     static const SolverTexts texts{"spchol函数需要2个参数: spchol(A, b)", "Cholesky分解失败（矩阵可能不是对称正定）",
                                    "Cholesky求解错误: %1"};
-    System s;
-    Result failure;
-    if (!readSystem(ev, args, texts, &s, &failure))
-        return failure;
-    try {
-        if (s.a.isEmpty())
-            return matrixResult(NVRMatrixDouble(0, s.b.cols()));
-        Eigen::MatrixXd x;
-        if (!solveCholesky(toSparseMatrix(s.a), s.b.eigen(), &x))
-            return makeResult(ComputationError, QString::fromUtf8(texts.failed));
-        return matrixResult(NVRMatrixDouble(std::move(x)));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(texts.caught, e);
-    }
+    return solveDirectly(ev, args, texts, Direct::Cholesky);
 }
 
 Result SparseSolverBuiltins::evaluateSpsolve(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const SolverTexts texts{"spsolve函数需要2个参数: spsolve(A, b)", "SparseLU分解失败",
                                    "SparseLU求解错误: %1"};
-    System s;
-    Result failure;
-    if (!readSystem(ev, args, texts, &s, &failure))
-        return failure;
-    try {
-        if (s.a.isEmpty())
-            return matrixResult(NVRMatrixDouble(0, s.b.cols()));
-        Eigen::MatrixXd x;
-        if (!solveLu(toSparseMatrix(s.a), s.b.eigen(), &x))
-            return makeResult(ComputationError, QString::fromUtf8(texts.failed));
-        return matrixResult(NVRMatrixDouble(std::move(x)));
-    } catch (const std::exception& e) {
-        return LinalgArguments::caught(texts.caught, e);
-    }
+    return solveDirectly(ev, args, texts, Direct::Lu);
 }
 
 void SparseSolverBuiltins::registerAll()

@@ -43,6 +43,9 @@ public:
     // triangle; false when the factorisation or the solve fails.
     static bool solveLu(const Eigen::SparseMatrix<double>& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* x);
     static bool solveCholesky(const Eigen::SparseMatrix<double>& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* x);
+    enum class Direct { Lu, Cholesky };
+    static bool solveDirect(Direct method, const Eigen::SparseMatrix<double>& a, const Eigen::MatrixXd& b,
+                            Eigen::MatrixXd* x);
 
     static void registerAll();
 };
