@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 
+#include <exception>
 #include <stdexcept>
 #include <vector>
 
@@ -97,4 +98,37 @@ NVRMatrixDouble OperatorCommand::resultMatrix(const EvaluationResult& result)
     if (const NVRMatrixDouble* m = heldMatrix(result))
         return *m;
     return NVRMatrixDouble(1, 1, heldNumber(result));
+}
+
+bool OperatorCommand::runDivision(const QString& line, ConsoleOutput* console, const Division& division) const
+{
+    const QStringList args = parseArguments(line);
+    if (!validateArgs(args)) {
+        reportError(getUsage(), console);
+        return false;
+    }
+    try {
+        const NVRMatrixDouble a = parseMatrixArgument(args.at(0), console);
+        const NVRMatrixDouble b = parseMatrixArgument(args.at(1), console);
+        const bool scalarOperand = a.numel() == 1 || b.numel() == 1;
+        if (division.left && !scalarOperand && a.rows() != b.rows()) {
+            reportError(QStringLiteral("矩阵维度不匹配：A的行数必须等于b的行数"), console);
+            return false;
+        }
+        const EvaluationResult r = applyOperator(division.left ? QStringLiteral("\\") : QStringLiteral("/"), a, b);
+        if (!r.isSuccess()) {
+            const bool squareDivisor = division.left ? a.isSquare() : b.isSquare();
+            reportError(squareDivisor && r.status == ComputationError ? division.singular
+                                                                      : division.failureFormat.arg(r.errorMessage),
+                        console);
+            return false;
+        }
+        outputMatrix(resultMatrix(r), console);
+        if (!r.errorMessage.isEmpty())
+            outputText(r.errorMessage, console);
+        return true;
+    } catch (const std::exception& e) {
+        reportError(division.failureFormat.arg(QString::fromUtf8(e.what())), console);
+        return false;
+    }
 }

@@ -24,6 +24,17 @@ protected:
     // The evaluator's binary operator on two matrices.
     static EvaluationResult applyOperator(const QString& op, const NVRMatrixDouble& left,
                                           const NVRMatrixDouble& right);
+    // The shared flow of "\" and "/": two operands, the operator, the
+    // result and any warning the evaluator gave. A ComputationError on a
+    // square divisor is reported as `singular`; other failures go through
+    // `failureFormat` (%1: the evaluator's message or the exception's text).
+    struct Division {
+        bool left;                   // A\b: A is the divisor and its rows must match b's
+        QString singular;
+        QString failureFormat;
+    };
+    bool runDivision(const QString& line, ConsoleOutput* console, const Division& division) const;
+
     // The matrix (a number as 1 x 1) a successful result holds.
     static NVRMatrixDouble resultMatrix(const EvaluationResult& result);
 };

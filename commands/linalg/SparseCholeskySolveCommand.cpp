@@ -1,8 +1,5 @@
 #include "commands/linalg/SparseCholeskySolveCommand.h"
 
-#include "builtins/linalg/SparseSolverBuiltins.h"
-#include "core/NVRMatrixDouble.h"
-
 SparseCholeskySolveCommand::SparseCholeskySolveCommand()
     : SparseSolverCommand(QStringLiteral("spchol"), QStringLiteral("稀疏Cholesky分解求解 (对称正定矩阵)"))
 {
@@ -23,30 +20,8 @@ QString SparseCholeskySolveCommand::getUsage() const
 
 bool SparseCholeskySolveCommand::run(const QString& line, ConsoleOutput* console)
 {
-    const QStringList args = parseArguments(line);
-    if (!validateArgs(args)) {
-        fail(getUsage(), console);
-        return false;
-    }
-    const Clock::time_point start = Clock::now();
-    return guarded(console, QStringLiteral("Cholesky求解失败: %1"), [&] {
-        NVRMatrixDouble a, b;
-        if (!readSystem(args, console, &a, &b))
-            return false;
-        if (a.rows() == 0) {
-            outputMatrix(NVRMatrixDouble(0, b.cols()), console);
-            return true;
-        }
-        outputText(QStringLiteral("=== 稀疏Cholesky分解 ==="), console);
-        const Sparse sparse = toSparseMatrix(a);
-        printMatrixStats(console, a.rows(), a.cols(), sparse.nonZeros());
-        Eigen::MatrixXd x;
-        if (!SparseSolverBuiltins::solveCholesky(sparse, b.eigen(), &x)) {
-            fail(QStringLiteral("Cholesky分解失败 - 矩阵可能不是正定的"), console);
-            return false;
-        }
-        printElapsed(console, start);
-        outputMatrix(NVRMatrixDouble(std::move(x)), console);
-        return true;
-    });
+    return runDirect(line, console,
+                     {SparseSolverBuiltins::Direct::Cholesky, QStringLiteral("=== 稀疏Cholesky分解 ==="),
+                      QStringLiteral("Cholesky求解失败: %1"), QStringLiteral("Cholesky分解失败 - 矩阵可能不是正定的"),
+                      false});
 }

@@ -1,8 +1,5 @@
 #include "commands/linalg/SparseLUSolveCommand.h"
 
-#include "builtins/linalg/SparseSolverBuiltins.h"
-#include "core/NVRMatrixDouble.h"
-
 SparseLUSolveCommand::SparseLUSolveCommand()
     : SparseSolverCommand(QStringLiteral("spsolve"), QStringLiteral("稀疏LU分解求解 Ax=b (适用于一般稀疏矩阵)"))
 {
@@ -24,32 +21,7 @@ QString SparseLUSolveCommand::getUsage() const
 
 bool SparseLUSolveCommand::run(const QString& line, ConsoleOutput* console)
 {
-    const QStringList args = parseArguments(line);
-    if (!validateArgs(args)) {
-        fail(getUsage(), console);
-        return false;
-    }
-    const Clock::time_point start = Clock::now();
-    return guarded(console, QStringLiteral("SparseLU求解失败: %1"), [&] {
-        NVRMatrixDouble a, b;
-        if (!readSystem(args, console, &a, &b))
-            return false;
-        if (a.rows() == 0) {
-            outputMatrix(NVRMatrixDouble(0, b.cols()), console);
-            return true;
-        }
-        outputText(QStringLiteral("=== SparseLU 求解器 ==="), console);
-        const Sparse sparse = toSparseMatrix(a);
-        printMatrixStats(console, a.rows(), a.cols(), sparse.nonZeros());
-        Eigen::MatrixXd x;
-        if (!SparseSolverBuiltins::solveLu(sparse, b.eigen(), &x)) {
-            fail(QStringLiteral("LU分解失败"), console);
-            return false;
-        }
-        printElapsed(console, start);
-        const double residual = (a.eigen() * x - b.eigen()).norm();
-        outputText(QStringLiteral("残差范数: %1").arg(residual, 0, 'e', 3), console);
-        outputMatrix(NVRMatrixDouble(std::move(x)), console);
-        return true;
-    });
+    return runDirect(line, console,
+                     {SparseSolverBuiltins::Direct::Lu, QStringLiteral("=== SparseLU 求解器 ==="),
+                      QStringLiteral("SparseLU求解失败: %1"), QStringLiteral("LU分解失败"), true});
 }

@@ -112,3 +112,37 @@ bool SparseSolverCommand::runIterative(const QString& line, ConsoleOutput* conso
         return true;
     });
 }
+
+bool SparseSolverCommand::runDirect(const QString& line, ConsoleOutput* console, const DirectFlow& flow) const
+{
+    const QStringList args = parseArguments(line);
+    if (!validateArgs(args)) {
+        fail(getUsage(), console);
+        return false;
+    }
+    const Clock::time_point start = Clock::now();
+    return guarded(console, flow.failureFormat, [&] {
+        NVRMatrixDouble a, b;
+        if (!readSystem(args, console, &a, &b))
+            return false;
+        if (a.rows() == 0) {
+            outputMatrix(NVRMatrixDouble(0, b.cols()), console);
+            return true;
+        }
+        outputText(flow.header, console);
+        const Sparse sparse = toSparseMatrix(a);
+        printMatrixStats(console, a.rows(), a.cols(), sparse.nonZeros());
+        Eigen::MatrixXd x;
+        if (!SparseSolverBuiltins::solveDirect(flow.method, sparse, b.eigen(), &x)) {
+            fail(flow.factorFailure, console);
+            return false;
+        }
+        printElapsed(console, start);
+        if (flow.printResidual) {
+            const double residual = (a.eigen() * x - b.eigen()).norm();
+            outputText(QStringLiteral("残差范数: %1").arg(residual, 0, 'e', 3), console);
+        }
+        outputMatrix(NVRMatrixDouble(std::move(x)), console);
+        return true;
+    });
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "builtins/linalg/SparseSolverBuiltins.h"
 #include "commands/AbstractCommand.h"
 
 #include <Eigen/SparseCore>
@@ -39,6 +40,17 @@ protected:
     // gives its best x, with a warning.
     bool runIterative(const QString& line, ConsoleOutput* console, bool conjugateGradient, const QString& header,
                       const QString& failureFormat) const;
+
+    // The shared flow of spsolve and spchol: one factorisation of the sparse
+    // A; spsolve also prints the residual norm.
+    struct DirectFlow {
+        SparseSolverBuiltins::Direct method;
+        QString header;
+        QString failureFormat;   // an exception's text goes in %1
+        QString factorFailure;   // the factorisation or the solve failed
+        bool printResidual;
+    };
+    bool runDirect(const QString& line, ConsoleOutput* console, const DirectFlow& flow) const;
 
     // Runs `body`; an exception becomes `failureFormat` with its text.
     bool guarded(ConsoleOutput* console, const QString& failureFormat, const std::function<bool()>& body) const;
