@@ -1,10 +1,25 @@
 #include "commands/matrices/DegreeFunctions.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
 
 constexpr double kPi = 3.141592653589793;
+
+// The value at 0, 90, 180 and 270 degrees (after reduction to [0, 360))
+// taken from `quarters`, so no rounding of pi shows there; elsewhere `f` of
+// the angle in radians.
+double atDegrees(double degrees, const std::array<double, 4>& quarters, double (*f)(double))
+{
+    if (!std::isfinite(degrees))
+        return std::nan("");
+    const double r = DegreeFunctions::reduced(degrees);
+    for (int k = 0; k < 4; ++k)
+        if (r == 90.0 * k)
+            return quarters[k];
+    return f((degrees * kPi) / 180.0);
+}
 
 } // namespace
 
@@ -18,42 +33,15 @@ double DegreeFunctions::reduced(double degrees)
 
 double DegreeFunctions::sind(double degrees)
 {
-    if (!std::isfinite(degrees))
-        return std::nan("");
-    const double r = reduced(degrees);
-    if (r == 0.0 || r == 180.0)
-        return 0.0;
-    if (r == 90.0)
-        return 1.0;
-    if (r == 270.0)
-        return -1.0;
-    return std::sin((degrees * kPi) / 180.0);
+    return atDegrees(degrees, {0.0, 1.0, 0.0, -1.0}, [](double x) { return std::sin(x); });
 }
 
 double DegreeFunctions::cosd(double degrees)
 {
-    if (!std::isfinite(degrees))
-        return std::nan("");
-    const double r = reduced(degrees);
-    if (r == 90.0 || r == 270.0)
-        return 0.0;
-    if (r == 0.0)
-        return 1.0;
-    if (r == 180.0)
-        return -1.0;
-    return std::cos((degrees * kPi) / 180.0);
+    return atDegrees(degrees, {1.0, 0.0, -1.0, 0.0}, [](double x) { return std::cos(x); });
 }
 
 double DegreeFunctions::tand(double degrees)
 {
-    if (!std::isfinite(degrees))
-        return std::nan("");
-    const double r = reduced(degrees);
-    if (r == 0.0 || r == 180.0)
-        return 0.0;
-    if (r == 90.0)
-        return HUGE_VAL;
-    if (r == 270.0)
-        return -HUGE_VAL;
-    return std::tan((degrees * kPi) / 180.0);
+    return atDegrees(degrees, {0.0, HUGE_VAL, 0.0, -HUGE_VAL}, [](double x) { return std::tan(x); });
 }

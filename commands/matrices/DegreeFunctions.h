@@ -9,7 +9,6 @@ public:
     static double cosd(double degrees);
     static double tand(double degrees);
 
-private:
     // The angle reduced to [0, 360).
     static double reduced(double degrees);
 };

@@ -17,22 +17,5 @@ QString HankelCommand::getUsage() const
 
 bool HankelCommand::run(const QString& line, ConsoleOutput* console)
 {
-    const QStringList args = parseArgs(line);
-    if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments for hankel command"), console);
-        return false;
-    }
-    // Only numbers make a vector: a text that has no numeric value is refused.
-    NVRMatrixDouble c;
-    try {
-        c = readMatrix(args[0], console);
-    } catch (const std::exception&) {
-        reportError(QStringLiteral("Failed to parse vector arguments"), console);
-        return false;
-    }
-    if (c.rows() * c.cols() == 0) {
-        reportError(QStringLiteral("Empty vector not allowed"), console);
-        return false;
-    }
-    return outputBuilt({QVariant::fromValue(c)}, QStringLiteral("Failed to create Hankel matrix: %1"), console);
+    return runVectorCommand(line, console, QStringLiteral("Failed to create Hankel matrix: %1"));
 }

@@ -57,6 +57,29 @@ bool MatrixCreationCommand::runOrderCommand(const QString& line, ConsoleOutput* 
     return outputBuilt({double(n)}, failure, console);
 }
 
+bool MatrixCreationCommand::runVectorCommand(const QString& line, ConsoleOutput* console,
+                                             const QString& failure)
+{
+    const QStringList args = parseArgs(line);
+    if (!validateArgs(args)) {
+        reportError(QStringLiteral("Invalid arguments for %1 command").arg(commandName()), console);
+        return false;
+    }
+    // Only numbers make a vector: a text that has no numeric value is refused.
+    NVRMatrixDouble c;
+    try {
+        c = readMatrix(args[0], console);
+    } catch (const std::exception&) {
+        reportError(QStringLiteral("Failed to parse vector arguments"), console);
+        return false;
+    }
+    if (c.rows() * c.cols() == 0) {
+        reportError(QStringLiteral("Empty vector not allowed"), console);
+        return false;
+    }
+    return outputBuilt({QVariant::fromValue(c)}, failure, console);
+}
+
 bool MatrixCreationCommand::outputBuilt(const QVariantList& operands, const QString& failure,
                                         ConsoleOutput* console) const
 {

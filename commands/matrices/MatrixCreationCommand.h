@@ -26,6 +26,9 @@ protected:
     // magic, pascal, hilb: one order above 0, then the built-in of it.
     bool runOrderCommand(const QString& line, ConsoleOutput* console, const QString& failure);
 
+    // hankel, toeplitz: one non-empty vector of numbers, then the built-in of it.
+    bool runVectorCommand(const QString& line, ConsoleOutput* console, const QString& failure);
+
     // The built-in's matrix as "ans"; its refusal as `failure` (with %1).
     bool outputBuilt(const QVariantList& operands, const QString& failure, ConsoleOutput* console) const;
 };

@@ -1,5 +1,7 @@
 #include "commands/matrices/MatrixTransformCommand.h"
 
+#include "commands/matrices/BuiltinCall.h"
+
 #include <stdexcept>
 
 MatrixTransformCommand::MatrixTransformCommand(const QString& name, const QString& description)
@@ -58,4 +60,16 @@ bool MatrixTransformCommand::readCount(const QStringList& args, int index, int f
         return true;
     reportError(QStringLiteral("Second argument (k) must be an integer"), console);
     return false;
+}
+
+bool MatrixTransformCommand::runTriangle(const QString& line, ConsoleOutput* console)
+{
+    return runTransform(line, console, [&](const QStringList& args, NVRMatrixDouble* result) {
+        int k = 0;
+        if (!readCount(args, 1, 0, console, &k))
+            return false;
+        const NVRMatrixDouble m = parseMatrix(args[0], console);
+        *result = BuiltinCall::matrix(commandName(), {QVariant::fromValue(m), double(k)});
+        return true;
+    });
 }

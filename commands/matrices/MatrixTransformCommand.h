@@ -24,6 +24,10 @@ protected:
     using Compute = std::function<bool(const QStringList& args, NVRMatrixDouble* result)>;
     bool runTransform(const QString& line, ConsoleOutput* console, const Compute& compute);
 
+    // tril, triu: matrix and optional diagonal k, then the built-in of the
+    // command's name.
+    bool runTriangle(const QString& line, ConsoleOutput* console);
+
     // An optional whole-number count k of argument `index`; `fallback` when
     // absent. False after "Second argument (k) must be an integer".
     bool readCount(const QStringList& args, int index, int fallback, ConsoleOutput* console,
