@@ -52,14 +52,11 @@ bool locateOptions(NVRExpressionEvaluator& ev, const Args& args, int at, const Q
 void addCommonOutputs(OptimReport& report, const SqpSolver::Outcome& o, int funcCount, const QString& algorithm,
                       double penalty, const QString& notice = QString())
 {
-    const OptimExit exit = exitOf(o.status);
-    report.addNumber(static_cast<double>(exit));
-    QVariantMap output = report.output(o.iterations, funcCount, algorithm, exit);
-    output.insert(QStringLiteral("penalty"), penalty);
+    QVariantMap extra;
+    extra.insert(QStringLiteral("penalty"), penalty);
     if (!notice.isEmpty())
-        output.insert(QStringLiteral("notice"), notice);
-    report.setExit(exit);
-    report.addStruct(output);
+        extra.insert(QStringLiteral("notice"), notice);
+    report.addExit(exitOf(o.status), o.iterations, funcCount, algorithm, extra);
 }
 
 bool expandTo(Eigen::VectorXd* v, Eigen::Index m, double fill)

@@ -45,7 +45,7 @@ Outcome LeastSquaresSolvers::levenbergMarquardt(const VectorFunction& residual, 
             o.converged = true;
             break;
         }
-        if (o.iterations >= settings.MaxIter || count >= settings.MaxFunEvals)
+        if (settings.limitReached(o.iterations, count))
             break;
         ++o.iterations;
         const Eigen::MatrixXd A = o.jacobian.transpose() * o.jacobian;

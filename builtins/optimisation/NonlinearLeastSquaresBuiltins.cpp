@@ -32,20 +32,18 @@ bool readBounds(const OptimArguments& reader, int at, Eigen::Index n, Eigen::Vec
 Result leastSquaresResult(const QString& name, const LeastSquaresSolvers::Outcome& o, int evaluations, int rows,
                           int cols)
 {
-    const OptimExit exit = o.converged ? OptimExit::Converged : OptimExit::Limit;
     OptimReport report(name);
     report.add(OptimReport::solution(o.x, rows, cols));
     report.addNumber(o.resnorm);
     report.add(OptimReport::solution(o.residual));
-    report.addNumber(static_cast<double>(exit));
-    QVariantMap output = report.output(o.iterations, evaluations, QStringLiteral("levenberg-marquardt"), exit);
-    output.insert(QStringLiteral("gradient"), o.gradient);
-    output.insert(QStringLiteral("lambda"), o.damping);
-    output.insert(QStringLiteral("resnorm"), o.resnorm);
-    report.addStruct(output);
+    QVariantMap extra;
+    extra.insert(QStringLiteral("gradient"), o.gradient);
+    extra.insert(QStringLiteral("lambda"), o.damping);
+    extra.insert(QStringLiteral("resnorm"), o.resnorm);
+    report.addExit(OptimReport::exitOf(o.converged), o.iterations, evaluations, QStringLiteral("levenberg-marquardt"),
+                   extra);
     report.addStruct(OptimReport::zeroLambda(int(o.x.size())));
     report.add(QVariant::fromValue(NVRMatrixDouble(o.jacobian)));
-    report.setExit(exit);
     return report.result();
 }
 
@@ -82,10 +80,8 @@ Result NonlinearLeastSquaresBuiltins::evaluateFsolve(NVRExpressionEvaluator& ev,
     OptimReport report(QStringLiteral("fsolve"));
     report.add(OptimReport::solution(o.x, rows, cols));
     report.add(OptimReport::solution(o.residual));
-    report.addNumber(static_cast<double>(exit));
-    report.addStruct(report.output(o.iterations, evaluations, QStringLiteral("levenberg-marquardt"), exit));
+    report.addExit(exit, o.iterations, evaluations, QStringLiteral("levenberg-marquardt"));
     report.add(QVariant::fromValue(NVRMatrixDouble(o.jacobian)));
-    report.setExit(exit);
     return report.result();
 }
 

@@ -58,6 +58,17 @@ QVariantMap OptimReport::output(int iterations, int funcCount, const QString& al
     return m;
 }
 
+void OptimReport::addExit(OptimExit exit, int iterations, int funcCount, const QString& algorithm,
+                          const QVariantMap& extra)
+{
+    addNumber(static_cast<double>(exit));
+    QVariantMap fields = output(iterations, funcCount, algorithm, exit);
+    for (auto it = extra.cbegin(); it != extra.cend(); ++it)
+        fields.insert(it.key(), it.value());
+    addStruct(fields);
+    setExit(exit);
+}
+
 QVariantMap OptimReport::zeroLambda(int n)
 {
     const Eigen::VectorXd zeros = Eigen::VectorXd::Zero(n);

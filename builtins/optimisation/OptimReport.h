@@ -32,6 +32,12 @@ public:
     static QVariantMap zeroLambda(int n);
     // The warning shown when the run did not converge.
     void setExit(OptimExit exit) { m_exit = exit; }
+    // How every solver ends its outputs: the exit flag, then the output
+    // struct (with the solver's own `extra` fields), and the warning.
+    void addExit(OptimExit exit, int iterations, int funcCount, const QString& algorithm,
+                 const QVariantMap& extra = QVariantMap());
+    // Converged, or stopped on MaxIter / MaxFunEvals.
+    static OptimExit exitOf(bool converged) { return converged ? OptimExit::Converged : OptimExit::Limit; }
 
     Result result() const;
     static QString exitMessage(const QString& name, OptimExit exit);

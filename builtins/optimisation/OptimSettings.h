@@ -15,4 +15,11 @@ struct OptimSettings {
     // Whether the options named TolX (root finding otherwise works to
     // full precision).
     bool TolXGiven = false;
+
+    // Whether a run that took this many iterations and evaluations stops on
+    // MaxIter or MaxFunEvals.
+    bool limitReached(int iterations, int evaluations) const
+    {
+        return iterations >= MaxIter || evaluations >= MaxFunEvals;
+    }
 };

@@ -34,7 +34,6 @@ void addSolution(OptimReport& report, OptimExit exit, const Eigen::VectorXd& x, 
         report.add(OptimReport::solution(x));
         report.addNumber(fval);
     }
-    report.addNumber(static_cast<double>(exit));
 }
 
 bool readObjective(const OptimArguments& reader, int index, Eigen::VectorXd* f, Result* failure)
@@ -88,8 +87,7 @@ Result ProgrammingBuiltins::evaluateLinprog(NVRExpressionEvaluator& ev, const Ar
     const OptimExit exit = exitOf(o.status);
     OptimReport report(QStringLiteral("linprog"));
     addSolution(report, exit, o.x, f.dot(o.x));
-    report.addStruct(report.output(o.iterations, -1, QStringLiteral("simplex"), exit));
-    report.setExit(exit);
+    report.addExit(exit, o.iterations, -1, QStringLiteral("simplex"));
     return report.result();
 }
 
@@ -128,14 +126,12 @@ Result ProgrammingBuiltins::evaluateIntlinprog(NVRExpressionEvaluator& ev, const
     const OptimExit exit = exitOf(o.status);
     OptimReport report(QStringLiteral("intlinprog"));
     addSolution(report, exit, o.x, f.dot(o.x));
-    QVariantMap output = report.output(o.nodes, -1, QStringLiteral("branch-and-bound"), exit);
     double integrality = 0;
     for (int j : integers)
         integrality += std::pow(o.x(j) - std::round(o.x(j)), 2);
-    output.insert(QStringLiteral("integrality"), integrality);
-    report.addStruct(output);
+    report.addExit(exit, o.nodes, -1, QStringLiteral("branch-and-bound"),
+                   {{QStringLiteral("integrality"), integrality}});
     report.addStruct(OptimReport::zeroLambda(int(n)));
-    report.setExit(exit);
     return report.result();
 }
 
@@ -171,11 +167,9 @@ Result ProgrammingBuiltins::evaluateQuadprog(NVRExpressionEvaluator& ev, const A
     const OptimExit exit = exitOf(o.status);
     OptimReport report(QStringLiteral("quadprog"));
     addSolution(report, exit, o.x, 0.5 * o.x.dot(Hs * o.x) + f.dot(o.x));
-    QVariantMap output = report.output(o.iterations, -1, QStringLiteral("active-set"), exit);
-    output.insert(QStringLiteral("penalty"), cons.squaredViolation(o.x));
-    report.addStruct(output);
+    report.addExit(exit, o.iterations, -1, QStringLiteral("active-set"),
+                   {{QStringLiteral("penalty"), cons.squaredViolation(o.x)}});
     report.addStruct(OptimReport::zeroLambda(int(n)));
-    report.setExit(exit);
     return report.result();
 }
 

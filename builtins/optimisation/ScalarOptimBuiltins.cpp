@@ -108,9 +108,7 @@ Result ScalarOptimBuiltins::evaluateFzero(NVRExpressionEvaluator& ev, const Args
         const double nan = std::numeric_limits<double>::quiet_NaN();
         report.addNumber(nan);
         report.addNumber(nan);
-        report.addNumber(static_cast<double>(OptimExit::NoBracket));
-        report.addStruct(report.output(0, evaluations, algorithm, OptimExit::NoBracket));
-        report.setExit(OptimExit::NoBracket);
+        report.addExit(OptimExit::NoBracket, 0, evaluations, algorithm);
         return report.result();
     }
     ScalarSolvers::Outcome o;
@@ -129,12 +127,9 @@ Result ScalarOptimBuiltins::evaluateFzero(NVRExpressionEvaluator& ev, const Args
     double fval = 0;
     if (!f(o.x, &fval, &error))
         return makeResult(ComputationError, error);
-    const OptimExit exit = o.converged ? OptimExit::Converged : OptimExit::Limit;
     report.addNumber(o.x);
     report.addNumber(fval);
-    report.addNumber(static_cast<double>(exit));
-    report.addStruct(report.output(o.iterations, evaluations + o.evaluations + 1, algorithm, exit));
-    report.setExit(exit);
+    report.addExit(OptimReport::exitOf(o.converged), o.iterations, evaluations + o.evaluations + 1, algorithm);
     return report.result();
 }
 
@@ -159,13 +154,11 @@ Result ScalarOptimBuiltins::evaluateFminbnd(NVRExpressionEvaluator& ev, const Ar
                                                                  settings.MaxIter, settings.MaxFunEvals);
     if (o.failed)
         return makeResult(ComputationError, o.error);
-    const OptimExit exit = o.converged ? OptimExit::Converged : OptimExit::Limit;
     OptimReport report(QStringLiteral("fminbnd"));
     report.addNumber(o.x);
     report.addNumber(o.fx);
-    report.addNumber(static_cast<double>(exit));
-    report.addStruct(report.output(o.iterations, o.evaluations, QStringLiteral("golden section search, parabolic interpolation"), exit));
-    report.setExit(exit);
+    report.addExit(OptimReport::exitOf(o.converged), o.iterations, o.evaluations,
+                   QStringLiteral("golden section search, parabolic interpolation"));
     return report.result();
 }
 

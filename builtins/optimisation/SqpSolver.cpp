@@ -96,7 +96,7 @@ SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequaliti
     double rho = 1.0;
     const double feasTol = std::max(settings.TolFun, 1e-10);
     out.status = Limit;
-    while (out.iterations < settings.MaxIter && spent() < settings.MaxFunEvals) {
+    while (!settings.limitReached(out.iterations, spent())) {
         const ActiveSetQp::Outcome qp = ActiveSetQp::solve(B, p.g, stepConstraints(cons, p), Eigen::VectorXd::Zero(n), 500);
         if (qp.status == ActiveSetQp::Infeasible) {
             out.status = Infeasible;

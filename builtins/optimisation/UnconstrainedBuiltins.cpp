@@ -29,14 +29,11 @@ Result UnconstrainedBuiltins::run(NVRExpressionEvaluator& ev, const Args& args, 
         simplex ? UnconstrainedSolvers::nelderMead(f, x0, settings) : UnconstrainedSolvers::bfgs(f, x0, settings);
     if (o.failed)
         return makeResult(ComputationError, o.error);
-    const OptimExit exit = o.converged ? OptimExit::Converged : OptimExit::Limit;
     OptimReport report(name);
     report.add(OptimReport::solution(o.x, rows, cols));
     report.addNumber(o.fx);
-    report.addNumber(static_cast<double>(exit));
-    report.addStruct(report.output(o.iterations, o.evaluations,
-                                   simplex ? QStringLiteral("nelder-mead") : QStringLiteral("quasi-newton"), exit));
-    report.setExit(exit);
+    report.addExit(OptimReport::exitOf(o.converged), o.iterations, o.evaluations,
+                   simplex ? QStringLiteral("nelder-mead") : QStringLiteral("quasi-newton"));
     return report.result();
 }
 

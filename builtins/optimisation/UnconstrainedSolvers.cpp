@@ -67,7 +67,7 @@ Outcome UnconstrainedSolvers::nelderMead(const ScalarFunction& f, const Eigen::V
             o.converged = true;
             break;
         }
-        if (o.iterations >= s.MaxIter || o.evaluations >= s.MaxFunEvals)
+        if (s.limitReached(o.iterations, o.evaluations))
             break;
         Eigen::VectorXd xbar = Eigen::VectorXd::Zero(n);
         for (std::size_t k = 0; k < last; ++k)
@@ -143,7 +143,7 @@ Outcome UnconstrainedSolvers::bfgs(const ScalarFunction& f, const Eigen::VectorX
             o.converged = true;
             break;
         }
-        if (o.iterations >= s.MaxIter || o.evaluations >= s.MaxFunEvals)
+        if (s.limitReached(o.iterations, o.evaluations))
             break;
         Eigen::VectorXd p = -Hinv * g;
         if (p.dot(g) >= 0) {
