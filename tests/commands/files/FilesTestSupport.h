@@ -1,12 +1,9 @@
 #pragma once
-// Shared pieces of the file command tests: a console that records lines and
-// owns a workspace, the real numpy/scipy interpreter, and file helpers.
-#include "commands/CommandRegistry.h"
-#include "commands/ConsoleOutput.h"
-#include "commands/ICommand.h"
+// Shared pieces of the file command tests: the recording console and runner
+// of every command test, the real numpy/scipy interpreter, and file helpers.
 #include "commands/files/MatrixFileText.h"
 #include "core/NVRMatrixDouble.h"
-#include "core/WorkspaceStore.h"
+#include "tests/support/CommandTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,31 +17,8 @@
 
 namespace filestest {
 
-class RecordingConsole : public ConsoleOutput
-{
-public:
-    void appendOutput(const QString& text) override { lines << text; }
-    void appendColoredText(const QString& text, const QColor&, int) override { lines << text; }
-    void appendError(const QString& text) override { errors << text; }
-    void clearOutput() override {}
-    WorkspaceStore* store() const override { return &workspace; }
-
-    QString all() const { return lines.join(QLatin1Char('\n')); }
-
-    QStringList lines;
-    QStringList errors;
-    mutable WorkspaceStore workspace;
-};
-
-// Runs a registered command on the typed line.
-inline bool run(const QString& line, ConsoleOutput* console)
-{
-    CommandRegistry::instance().initialize();
-    const QString name = line.section(QRegularExpression(QStringLiteral("[\\s(]")), 0, 0);
-    auto command = CommandRegistry::instance().createCommand(name);
-    EXPECT_TRUE(command) << "no command " << name.toStdString();
-    return command && command->execute(line, console);
-}
+using commandtest::RecordingConsole;
+using commandtest::run;
 
 // Runs Debian's python3 (numpy and scipy) on `script`; stdout, or a failed
 // expectation with stderr.

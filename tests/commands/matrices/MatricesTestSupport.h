@@ -1,53 +1,22 @@
 #pragma once
-// Shared pieces of the matrix, math and data command tests: a console that
-// records its lines, owns a workspace and honours ";", and the "ans" it keeps.
-#include "commands/CommandRegistry.h"
-#include "commands/ConsoleOutput.h"
-#include "commands/ICommand.h"
+// Shared pieces of the matrix, math and data command tests: the recording
+// console and runner of every command test, the "ans" it keeps, and tables
+// of typed lines with their values or refusals.
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
-#include "core/WorkspaceStore.h"
+#include "tests/support/CommandTestSupport.h"
 #include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
-
-#include <QRegularExpression>
-#include <QStringList>
 
 #include <cmath>
 #include <vector>
 
 namespace matricestest {
 
-class RecordingConsole : public ConsoleOutput
-{
-public:
-    void appendOutput(const QString& text) override { lines << text; }
-    void appendColoredText(const QString& text, const QColor&, int) override { lines << text; }
-    void appendError(const QString& text) override { errors << text; }
-    void clearOutput() override {}
-    WorkspaceStore* store() const override { return &workspace; }
-    bool outputSuppressed() const override { return suppressed; }
-    void setOutputSuppressed(bool s) override { suppressed = s; }
-
-    QString all() const { return lines.join(QLatin1Char('\n')); }
-
-    QStringList lines;
-    QStringList errors;
-    bool suppressed = false;
-    mutable WorkspaceStore workspace;
-};
-
-// Runs the registered command named by the line's first word.
-inline bool run(const QString& line, ConsoleOutput* console)
-{
-    CommandRegistry::instance().initialize();
-    const QString name = line.trimmed().section(QRegularExpression(QStringLiteral("[\\s(]")), 0, 0);
-    auto command = CommandRegistry::instance().createCommand(name);
-    EXPECT_TRUE(command) << "no command " << name.toStdString();
-    return command && command->execute(line, console);
-}
+using commandtest::RecordingConsole;
+using commandtest::run;
 
 // "ans" as a matrix (a number is 1 x 1).
 inline NVRMatrixDouble ans(const RecordingConsole& console)

@@ -1,6 +1,7 @@
 // Integration and optimisation commands against SciPy's own answers, run on
 // the real interpreter; hostile handle bodies never reach it.
-#include "PlotsTestSupport.h"
+#include "tests/support/CommandTestSupport.h"
+#include "tests/support/ParamNames.h"
 
 #include "tests/support/ParamNames.h"
 
@@ -9,7 +10,7 @@
 #include <cmath>
 #include <vector>
 
-using namespace plotstest;
+using namespace commandtest;
 
 namespace {
 
@@ -25,7 +26,7 @@ void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.line; }
 
 void expectValue(const RecordingConsole& console, const ValueCase& c)
 {
-    const NVRMatrixDouble m = console.value();
+    const NVRMatrixDouble m = console.matrix();
     ASSERT_EQ(m.rows(), c.rows) << c.line << "\n" << console.all().toStdString();
     ASSERT_EQ(m.cols(), c.cols) << c.line;
     const std::vector<double> got = m.toStdVector();
@@ -233,7 +234,7 @@ TEST(NumericsCommands, NonFiniteValuesComeBackAsNumbers)
     EXPECT_TRUE(console.all().contains(QStringLiteral("警告: "))) << console.all().toStdString();
     RecordingConsole nan;
     ASSERT_TRUE(run(QStringLiteral("integral(@(x) NaN*x, 0, 1)"), &nan)) << nan.allErrors().toStdString();
-    EXPECT_TRUE(std::isnan(nan.value()(0, 0)));
+    EXPECT_TRUE(std::isnan(nan.matrix()(0, 0)));
 }
 
 TEST(NumericsCommands, IterationCapIsSaid)

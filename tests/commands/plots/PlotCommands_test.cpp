@@ -1,7 +1,8 @@
 // The plot commands on the one figure state of the real interpreter: what
 // each command draws is shown through the installed display, texts travel
 // as data, and refusals leave the figures alone.
-#include "PlotsTestSupport.h"
+#include "tests/support/CommandTestSupport.h"
+#include "tests/support/ParamNames.h"
 
 #include "commands/plots/FigureDisplay.h"
 
@@ -9,7 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 
-using namespace plotstest;
+using namespace commandtest;
 
 namespace {
 

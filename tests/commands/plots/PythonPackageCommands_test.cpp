@@ -1,7 +1,8 @@
 // pkg, install, pip, pyenv, science, pydiag and pysetup on the real
 // interpreter. There is no network here: installs are refused before pip
 // runs (bad specifiers) or end at the "already installed" check.
-#include "PlotsTestSupport.h"
+#include "tests/support/CommandTestSupport.h"
+#include "tests/support/ParamNames.h"
 
 #include "commands/plots/PackageInstallCommand.h"
 #include "commands/plots/PythonPackageCommand.h"
@@ -9,7 +10,7 @@
 
 #include <QFile>
 
-using namespace plotstest;
+using namespace commandtest;
 
 namespace {
 
