@@ -106,16 +106,9 @@ void ComplexCommand::outputComplex(const std::pair<double, double>& value, Conso
 bool ComplexCommand::runComplex(const QString& line, ConsoleOutput* console, const QString& failure,
                                 const Compute& compute)
 {
-    const QStringList args = arguments(line);
-    if (!validateArgs(args)) {
-        reportError(QStringLiteral("%1: Invalid arguments").arg(commandName()), console);
-        return false;
-    }
-    try {
-        compute(args);
-    } catch (const std::exception& e) {
-        reportError(failure.arg(QString::fromUtf8(e.what())), console);
-        return false;
-    }
-    return true;
+    return runGuarded(line, console, {QStringLiteral("%1: Invalid arguments").arg(commandName())}, failure,
+                      [&](const QStringList& args) {
+                          compute(args);
+                          return true;
+                      });
 }

@@ -1,6 +1,5 @@
 #include "commands/matrices/DataManipulationCommand.h"
 
-#include "commands/ConsoleAccess.h"
 #include "commands/matrices/BuiltinCall.h"
 
 DataManipulationCommand::DataManipulationCommand(const QString& name, const QString& description)
@@ -12,18 +11,8 @@ DataManipulationCommand::~DataManipulationCommand() = default;
 
 bool DataManipulationCommand::runData(const QString& line, ConsoleOutput* console, const Compute& compute)
 {
-    const QStringList args = arguments(line);
-    if (args.isEmpty() || !validateArgs(args)) {
-        reportError(QStringLiteral("参数错误"), console);
-        ConsoleAccess::appendOutput(console, getUsage());
-        return false;
-    }
-    try {
-        return compute(args);
-    } catch (const std::exception& e) {
-        reportError(QStringLiteral("%1错误: %2").arg(commandName(), QString::fromUtf8(e.what())), console);
-        return false;
-    }
+    return runGuarded(line, console, {QStringLiteral("参数错误"), true, true}, commandName() + QStringLiteral("错误: %1"),
+                      compute);
 }
 
 NVRMatrixDouble DataManipulationCommand::builtin(const QList<NVRMatrixDouble>& operands) const

@@ -18,6 +18,24 @@ MatrixFamilyCommand::MatrixFamilyCommand(const QString& name, const QString& des
 
 MatrixFamilyCommand::~MatrixFamilyCommand() = default;
 
+bool MatrixFamilyCommand::runGuarded(const QString& line, ConsoleOutput* console, const Refusal& refusal,
+                                     const QString& failure, const Step& step) const
+{
+    const QStringList args = arguments(line);
+    if ((refusal.emptyRefused && args.isEmpty()) || !validateArgs(args)) {
+        reportError(refusal.message, console);
+        if (refusal.showsUsage)
+            ConsoleAccess::appendOutput(console, getUsage());
+        return false;
+    }
+    try {
+        return step(args);
+    } catch (const std::exception& e) {
+        reportError(failure.arg(QString::fromUtf8(e.what())), console);
+        return false;
+    }
+}
+
 NVRMatrixDouble MatrixFamilyCommand::readMatrix(const QString& text, ConsoleOutput* console) const
 {
     try {

@@ -4,6 +4,7 @@
 #include "core/ResultCodes.h"
 
 #include <QColor>
+#include <functional>
 #include <vector>
 
 // What the matrix, math and data commands share: one argument reader
@@ -21,6 +22,18 @@ public:
 protected:
     // The argument texts of the line: name a b and name(a, b) alike.
     QStringList arguments(const QString& line) const { return parseArguments(line); }
+
+    // How a family refuses a line whose arguments do not fit.
+    struct Refusal {
+        QString message;
+        bool emptyRefused = false; // a line with no arguments is refused too
+        bool showsUsage = false;   // the usage follows as a plain line
+    };
+    // The flow every family shares: split, check the arguments, run `step`;
+    // an exception from it is reported as `failure` with its text in %1.
+    using Step = std::function<bool(const QStringList& args)>;
+    bool runGuarded(const QString& line, ConsoleOutput* console, const Refusal& refusal, const QString& failure,
+                    const Step& step) const;
 
     // A matrix argument; throws std::invalid_argument.
     NVRMatrixDouble readMatrix(const QString& text, ConsoleOutput* console) const;

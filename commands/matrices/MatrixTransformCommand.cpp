@@ -32,20 +32,10 @@ void MatrixTransformCommand::outputResult(const NVRMatrixDouble& result, Console
 bool MatrixTransformCommand::runTransform(const QString& line, ConsoleOutput* console,
                                           const Compute& compute)
 {
-    const QStringList args = arguments(line);
-    if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments"), console);
-        return false;
-    }
     NVRMatrixDouble result;
-    try {
-        if (!compute(args, &result))
-            return false;
-    } catch (const std::exception& e) {
-        reportError(QStringLiteral("%1 failed: %2").arg(commandName(), QString::fromUtf8(e.what())),
-                    console);
+    if (!runGuarded(line, console, {QStringLiteral("Invalid arguments")}, commandName() + QStringLiteral(" failed: %1"),
+                    [&](const QStringList& args) { return compute(args, &result); }))
         return false;
-    }
     outputResult(result, console);
     return true;
 }

@@ -1,7 +1,5 @@
 #include "commands/matrices/PolynomialCommand.h"
 
-#include "commands/ConsoleAccess.h"
-
 PolynomialCommand::PolynomialCommand(const QString& name, const QString& description)
     : MatrixFamilyCommand(name, description)
 {
@@ -30,16 +28,5 @@ NVRMatrixDouble PolynomialCommand::vectorToMatrix(const std::vector<double>& val
 bool PolynomialCommand::runPolynomial(const QString& line, ConsoleOutput* console,
                                       const QString& failure, const Compute& compute)
 {
-    const QStringList args = arguments(line);
-    if (args.isEmpty() || !validateArgs(args)) {
-        reportError(QStringLiteral("参数错误"), console);
-        ConsoleAccess::appendOutput(console, getUsage());
-        return false;
-    }
-    try {
-        return compute(args);
-    } catch (const std::exception& e) {
-        reportError(failure.arg(QString::fromUtf8(e.what())), console);
-        return false;
-    }
+    return runGuarded(line, console, {QStringLiteral("参数错误"), true, true}, failure, compute);
 }

@@ -38,17 +38,7 @@ void VectorCommand::printResult(const NVRMatrixDouble& values, ConsoleOutput* co
 bool VectorCommand::runVector(const QString& line, ConsoleOutput* console, const QString& failure,
                               const Compute& compute)
 {
-    const QStringList args = arguments(line);
-    if (!validateArgs(args)) {
-        reportError(QStringLiteral("%1: Invalid arguments").arg(commandName()), console);
-        return false;
-    }
-    try {
-        return compute(args);
-    } catch (const std::exception& e) {
-        reportError(failure.arg(QString::fromUtf8(e.what())), console);
-        return false;
-    }
+    return runGuarded(line, console, {QStringLiteral("%1: Invalid arguments").arg(commandName())}, failure, compute);
 }
 
 NVRMatrixDouble VectorCommand::builtin(const QString& name, const QVariantList& operands)
