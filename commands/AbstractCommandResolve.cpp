@@ -3,6 +3,7 @@
 
 #include "commands/ConsoleAccess.h"
 #include "commands/DetachedEvaluation.h"
+#include "commands/NumberLiteral.h"
 #include "core/EvaluationResult.h"
 #include "core/EvaluatorScan.h"
 #include "core/NVRMatrixDouble.h"
@@ -29,34 +30,6 @@ bool isBracketLiteral(const QString& t)
 NVRMatrixDouble scalarMatrix(double x)
 {
     return NVRMatrixDouble(1, 1, x);
-}
-
-// Numbers-only literal "[1 2; 3 4]"; throws the literal's own errors.
-NVRMatrixDouble parseLiteral(const QString& t)
-{
-    static const QRegularExpression elementSep(QStringLiteral("[\\s,]+"));
-    const QStringList rows =
-        t.mid(1, t.size() - 2).split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    std::vector<std::vector<double>> data;
-    for (const QString& row : rows) {
-        const QStringList elements = row.split(elementSep, Qt::SkipEmptyParts);
-        if (elements.isEmpty())
-            continue;
-        std::vector<double> values;
-        for (const QString& e : elements) {
-            bool ok = false;
-            const double x = e.trimmed().toDouble(&ok);
-            if (!ok)
-                fail(QStringLiteral("Invalid matrix element: %1").arg(e.trimmed()));
-            values.push_back(x);
-        }
-        if (!data.empty() && values.size() != data.front().size())
-            fail(QStringLiteral("Matrix rows must have same number of columns"));
-        data.push_back(std::move(values));
-    }
-    if (data.empty())
-        return NVRMatrixDouble();
-    return NVRMatrixDouble(data);
 }
 
 // A numeric value of an evaluation, as a matrix.
@@ -169,7 +142,7 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
     }
     if (isBracketLiteral(t)) {
         try {
-            return parseLiteral(t);
+            return NumberLiteral::parse(t);
         } catch (const std::invalid_argument&) {
             // Elements that are expressions or variables ([a 2], [sin(1) 2])
             // are the evaluator's job; without it the literal's error stands.

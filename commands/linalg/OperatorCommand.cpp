@@ -1,16 +1,14 @@
 #include "commands/linalg/OperatorCommand.h"
 
 #include "commands/ConsoleAccess.h"
+#include "commands/NumberLiteral.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/TextOperators.h"
 #include "core/WorkspaceStore.h"
 
-#include <QRegularExpression>
-
 #include <exception>
 #include <stdexcept>
-#include <vector>
 
 namespace {
 
@@ -18,28 +16,6 @@ namespace {
 {
     throw std::invalid_argument(
         QStringLiteral("Variable '%1' not found or invalid matrix format").arg(text).toStdString());
-}
-
-NVRMatrixDouble numberLiteral(const QString& t)
-{
-    static const QRegularExpression elementSep(QStringLiteral("[\\s,]+"));
-    std::vector<std::vector<double>> data;
-    for (const QString& row : t.mid(1, t.size() - 2).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QStringList elements = row.split(elementSep, Qt::SkipEmptyParts);
-        if (elements.isEmpty())
-            continue;
-        std::vector<double> values;
-        for (const QString& e : elements) {
-            bool ok = false;
-            values.push_back(e.toDouble(&ok));
-            if (!ok)
-                throw std::invalid_argument(QStringLiteral("Invalid matrix element: %1").arg(e).toStdString());
-        }
-        if (!data.empty() && values.size() != data.front().size())
-            throw std::invalid_argument("Matrix rows must have same number of columns");
-        data.push_back(std::move(values));
-    }
-    return data.empty() ? NVRMatrixDouble() : NVRMatrixDouble(data);
 }
 
 bool isNumeric(const WorkspaceVariable& v)
@@ -64,7 +40,7 @@ NVRMatrixDouble OperatorCommand::parseMatrixArgument(const QString& text, Consol
     const QString t = text.trimmed();
     if (t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'))) {
         try {
-            return numberLiteral(t);
+            return NumberLiteral::parse(t);
         } catch (const std::invalid_argument&) {
             // Elements that are expressions ([a 2], [sin(1) 2]) are the
             // evaluator's; without it the literal's own error stands.
