@@ -66,8 +66,8 @@ bool SparseSolverCommand::guarded(ConsoleOutput* console, const QString& failure
     }
 }
 
-bool SparseSolverCommand::runIterative(const QString& line, ConsoleOutput* console, bool conjugateGradient,
-                                       const QString& header, const QString& failureFormat) const
+bool SparseSolverCommand::runSystem(const QString& line, ConsoleOutput* console, const QString& failureFormat,
+                                    const Solve& solve) const
 {
     const QStringList args = parseArguments(line);
     if (!validateArgs(args)) {
@@ -83,6 +83,15 @@ bool SparseSolverCommand::runIterative(const QString& line, ConsoleOutput* conso
             outputMatrix(NVRMatrixDouble(0, b.cols()), console);
             return true;
         }
+        return solve(args, a, b, start);
+    });
+}
+
+bool SparseSolverCommand::runIterative(const QString& line, ConsoleOutput* console, bool conjugateGradient,
+                                       const QString& header, const QString& failureFormat) const
+{
+    return runSystem(line, console, failureFormat, [&](const QStringList& args, const NVRMatrixDouble& a,
+                                                       const NVRMatrixDouble& b, Clock::time_point start) {
         const double tol = args.size() >= 3 ? resolveScalarVariable(args.at(2), console) : 1e-6;
         const double maxiter =
             args.size() >= 4 ? std::trunc(resolveScalarVariable(args.at(3), console)) : std::min(2.0 * a.rows(), 10000.0);
@@ -115,20 +124,8 @@ bool SparseSolverCommand::runIterative(const QString& line, ConsoleOutput* conso
 
 bool SparseSolverCommand::runDirect(const QString& line, ConsoleOutput* console, const DirectFlow& flow) const
 {
-    const QStringList args = parseArguments(line);
-    if (!validateArgs(args)) {
-        fail(getUsage(), console);
-        return false;
-    }
-    const Clock::time_point start = Clock::now();
-    return guarded(console, flow.failureFormat, [&] {
-        NVRMatrixDouble a, b;
-        if (!readSystem(args, console, &a, &b))
-            return false;
-        if (a.rows() == 0) {
-            outputMatrix(NVRMatrixDouble(0, b.cols()), console);
-            return true;
-        }
+    return runSystem(line, console, flow.failureFormat, [&](const QStringList&, const NVRMatrixDouble& a,
+                                                            const NVRMatrixDouble& b, Clock::time_point start) {
         outputText(flow.header, console);
         const Sparse sparse = toSparseMatrix(a);
         printMatrixStats(console, a.rows(), a.cols(), sparse.nonZeros());

@@ -54,4 +54,12 @@ protected:
 
     // Runs `body`; an exception becomes `failureFormat` with its text.
     bool guarded(ConsoleOutput* console, const QString& failureFormat, const std::function<bool()>& body) const;
+
+private:
+    // What every solver shares: the count (the usage when wrong), A and b,
+    // an empty x for an empty A; then `solve`, guarded by `failureFormat`.
+    using Solve = std::function<bool(const QStringList& args, const NVRMatrixDouble& a, const NVRMatrixDouble& b,
+                                     Clock::time_point start)>;
+    bool runSystem(const QString& line, ConsoleOutput* console, const QString& failureFormat,
+                   const Solve& solve) const;
 };
