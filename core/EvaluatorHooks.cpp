@@ -25,6 +25,8 @@ void EvaluatorHooks::setPythonFallback(PythonFallback fallback) { hooks().python
 void EvaluatorHooks::setCommandNameCheck(CommandNameCheck check) { hooks().command = std::move(check); }
 void EvaluatorHooks::setCommandFunction(CommandFunction function) { hooks().commandFunction = std::move(function); }
 
+EvaluatorHooks::GrammarFactory EvaluatorHooks::grammarFactory() { return hooks().grammar; }
+
 std::unique_ptr<GrammarPath> EvaluatorHooks::createGrammarPath()
 {
     return hooks().grammar ? hooks().grammar() : nullptr;

@@ -32,6 +32,8 @@ public:
     static void setCommandNameCheck(CommandNameCheck check);
     static void setCommandFunction(CommandFunction function);
 
+    // The installed factory (empty when none), so a caller can wrap it.
+    static GrammarFactory grammarFactory();
     // Null when no grammar front end was installed.
     static std::unique_ptr<GrammarPath> createGrammarPath();
     static bool hasPythonFallback();

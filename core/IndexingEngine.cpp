@@ -310,11 +310,10 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
             for (int r : rowPos)
                 target(r - 1, c - 1) = src[given == 1 ? 0 : k++];
     }
-    Result out = fromIndexed(NVRMatrixDouble(target), text);
+    // The grown matrix is handed on, not copied: it may be most of the memory.
+    Result out = fromIndexed(std::move(target), text);
     if (out.status != Success)
         return out;
-    if (!text && out.valueType == DoubleType && (target.rows() != 1 || target.cols() != 1))
-        out = matrixResult(std::move(target));
     out.variableName = name;
     if (m_ev.workspace()) {
         if (!out.nvrValue.isNull())
@@ -391,11 +390,9 @@ Result IndexingEngine::deleteElements(const QString& name, const QString& indexT
                 out.col(w++) = target.eigen().col(c);
     }
     NVRMatrixDouble remaining(std::move(out));
-    Result result = fromIndexed(NVRMatrixDouble(remaining), text);
+    Result result = fromIndexed(std::move(remaining), text);
     if (result.status != Success)
         return result;
-    if (!text && result.valueType == DoubleType && (remaining.rows() != 1 || remaining.cols() != 1))
-        result = matrixResult(std::move(remaining));
     result.variableName = name;
     if (m_ev.workspace()) {
         if (!result.nvrValue.isNull())

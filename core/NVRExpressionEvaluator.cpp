@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
+#include <QScopedValueRollback>
 #include <QThread>
 
 #include <atomic>
@@ -290,7 +291,8 @@ Result NVRExpressionEvaluator::runMultiAssignment(const EvaluatorPlan& plan)
 
 Result NVRExpressionEvaluator::runExpression(const EvaluatorPlan& plan)
 {
-    const bool grammarAllowed = !m_indexing->insideIndex() && hasGrammarEvaluator();
+    const bool grammarAllowed = !m_grammarRefused && !m_indexing->insideIndex() && hasGrammarEvaluator();
+    bool refused = false;
     if (grammarAllowed && plan.elementaryGrammar && plan.kind != EvaluatorPlan::NameParen) {
         qCDebug(lcEvaluator) << "【EVAL】Using ANTLR for complex math expression:" << plan.text;
         Result r = evaluateWithAntlr(plan.text);
@@ -302,13 +304,24 @@ Result NVRExpressionEvaluator::runExpression(const EvaluatorPlan& plan)
             if (r.errorMessage.contains(QLatin1String(f), Qt::CaseInsensitive))
                 return r;
         }
+        refused = true;
     }
     if (grammarAllowed && plan.rangeGrammar && plan.kind != EvaluatorPlan::NameParen
         && plan.kind != EvaluatorPlan::MatrixLiteral) {
         Result r = evaluateWithAntlr(plan.text);
         if (r.status == Success)
             return r;
+        refused = true;
     }
+    // The grammar path has failed on the whole text: its operands would fail
+    // there the same way, and offering each of them again costs one parse of
+    // the rest of the line per operator (a long sum became quadratic).
+    const QScopedValueRollback<bool> keep(m_grammarRefused, m_grammarRefused || refused);
+    return runWithoutGrammar(plan);
+}
+
+Result NVRExpressionEvaluator::runWithoutGrammar(const EvaluatorPlan& plan)
+{
     switch (plan.kind) {
     case EvaluatorPlan::Paren:
         return evaluate(plan.left);

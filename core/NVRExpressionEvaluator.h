@@ -112,6 +112,7 @@ private:
     Result runFieldAccess(const EvaluatorPlan& plan, bool* handled);
     Result runExpression(const EvaluatorPlan& plan);
     Result runOperator(const EvaluatorPlan& plan);
+    Result runWithoutGrammar(const EvaluatorPlan& plan);
     bool runGrammar(const QString& text, QVariant& value, QString& error);
 
     // Dispatcher (NVRExpressionEvaluatorDispatcher.cpp).
@@ -123,6 +124,8 @@ private:
     std::unique_ptr<IndexingEngine> m_indexing;
     std::unique_ptr<StatementRunner> m_statements;
     QHash<QString, PlanPtr> m_planCache;
+    // Set while the pieces of a text the grammar path failed on are evaluated.
+    bool m_grammarRefused = false;
 };
 
 // Helpers shared by built-ins.

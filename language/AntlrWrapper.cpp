@@ -1,6 +1,7 @@
 #include "language/AntlrWrapper.h"
 
 #include "language/DetailedErrorListener.h"
+#include "language/InterruptibleTokenStream.h"
 #include "language/LanguageLog.h"
 #include "language/LexerErrorListener.h"
 #include "language/NVRExpressionVisitor.h"
@@ -262,6 +263,9 @@ bool AntlrWrapper::evaluate(const QString& input, WorkspaceStore* workspace, QVa
 {
     try {
         return run(input, workspace, value, error);
+    } catch (const ParseInterrupted& e) {
+        error = QString::fromStdString(e.what());
+        return false;
     } catch (const std::exception& e) {
         error = QStringLiteral("Error: ") + QString::fromLocal8Bit(e.what());
         if (LanguageLog::debugOutputActive())
@@ -289,7 +293,7 @@ bool AntlrWrapper::run(const QString& input, WorkspaceStore* workspace, QVariant
     auto lexerListener = std::make_shared<LexerErrorListener>();
     m_lexer->removeErrorListeners();
     m_lexer->addErrorListener(lexerListener.get());
-    m_tokens = std::make_unique<antlr4::CommonTokenStream>(m_lexer.get());
+    m_tokens = std::make_unique<InterruptibleTokenStream>(m_lexer.get());
     m_tokens->fill();
     m_lexer->removeErrorListeners();
 

@@ -1,0 +1,32 @@
+#include "language/InterruptibleTokenStream.h"
+
+#include "core/NVRExpressionEvaluator.h"
+
+ParseInterrupted::ParseInterrupted()
+    : std::runtime_error(NVRExpressionEvaluator::interruptedMessage().toStdString())
+{
+}
+
+InterruptibleTokenStream::InterruptibleTokenStream(antlr4::TokenSource* source)
+    : antlr4::CommonTokenStream(source)
+{
+}
+
+void InterruptibleTokenStream::consume()
+{
+    checkInterrupt();
+    antlr4::CommonTokenStream::consume();
+}
+
+// Prediction reads ahead through LT without consuming.
+antlr4::Token* InterruptibleTokenStream::LT(ssize_t k)
+{
+    checkInterrupt();
+    return antlr4::CommonTokenStream::LT(k);
+}
+
+void InterruptibleTokenStream::checkInterrupt()
+{
+    if (m_status.checkInterrupt())
+        throw ParseInterrupted();
+}
