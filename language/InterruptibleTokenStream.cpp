@@ -18,13 +18,6 @@ void InterruptibleTokenStream::consume()
     antlr4::CommonTokenStream::consume();
 }
 
-// Prediction reads ahead through LT without consuming.
-antlr4::Token* InterruptibleTokenStream::LT(ssize_t k)
-{
-    checkInterrupt();
-    return antlr4::CommonTokenStream::LT(k);
-}
-
 void InterruptibleTokenStream::checkInterrupt()
 {
     if (m_status.checkInterrupt())

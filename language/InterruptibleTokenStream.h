@@ -14,14 +14,14 @@ public:
 
 // Token stream of the grammar path whose every step, prediction look-ahead
 // included, can be stopped by the process-wide interrupt flag: the parser
-// itself offers no place to look at it.
+// itself offers no place to look at it. Only consume() throws: LT() is also
+// called from the parser's rule-exit guards, where an exception terminates.
 class InterruptibleTokenStream : public antlr4::CommonTokenStream
 {
 public:
     explicit InterruptibleTokenStream(antlr4::TokenSource* source);
 
     void consume() override;
-    antlr4::Token* LT(ssize_t k) override;
 
 private:
     void checkInterrupt();
