@@ -7,6 +7,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <QCoreApplication>
 
 namespace {
 
@@ -62,41 +63,41 @@ void NVRConsoleInterface::registerCommand(const QString& name, const QString& de
 
 void NVRConsoleInterface::registerBuiltinCommands()
 {
-    registerCommand(QStringLiteral("help"), QStringLiteral("显示可用命令列表"),
+    registerCommand(QStringLiteral("help"), QCoreApplication::translate("NVRConsoleInterface", "显示可用命令列表"),
                     [this](const QStringList&) {
                         showHelp();
                         return Success;
                     });
-    registerCommand(QStringLiteral("version"), QStringLiteral("显示版本信息"),
+    registerCommand(QStringLiteral("version"), QCoreApplication::translate("NVRConsoleInterface", "显示版本信息"),
                     [this](const QStringList&) {
                         writeLine(QStringLiteral("Nuvrel v%1 - Console Mode").arg(NVRAppInfo::version()));
                         writeLine(buildStamp());
                         return Success;
                     });
     const Handler leave = [this](const QStringList&) {
-        writeLine(QStringLiteral("再见！"));
+        writeLine(QCoreApplication::translate("NVRConsoleInterface", "再见！"));
         return Exit;
     };
-    registerCommand(QStringLiteral("exit"), QStringLiteral("退出程序"), leave);
-    registerCommand(QStringLiteral("quit"), QStringLiteral("退出程序"), leave);
-    registerCommand(QStringLiteral("clear"), QStringLiteral("清空屏幕"),
+    registerCommand(QStringLiteral("exit"), QCoreApplication::translate("NVRConsoleInterface", "退出程序"), leave);
+    registerCommand(QStringLiteral("quit"), QCoreApplication::translate("NVRConsoleInterface", "退出程序"), leave);
+    registerCommand(QStringLiteral("clear"), QCoreApplication::translate("NVRConsoleInterface", "清空屏幕"),
                     [this](const QStringList&) {
                         writeLine(QStringLiteral("\x1b[2J\x1b[H"));
                         return Success;
                     });
-    registerCommand(QStringLiteral("echo"), QStringLiteral("输出文本"),
+    registerCommand(QStringLiteral("echo"), QCoreApplication::translate("NVRConsoleInterface", "输出文本"),
                     [this](const QStringList& args) {
                         if (!args.isEmpty())
                             writeLine(args.join(QLatin1Char(' ')));
                         return Success;
                     });
-    registerCommand(QStringLiteral("test"), QStringLiteral("运行基本测试"),
+    registerCommand(QStringLiteral("test"), QCoreApplication::translate("NVRConsoleInterface", "运行基本测试"),
                     [this](const QStringList&) {
-                        writeLine(QStringLiteral("执行基本测试..."));
-                        writeLine(QStringLiteral("✓ 控制台接口正常工作"));
-                        writeLine(QStringLiteral("✓ 命令解析功能正常"));
-                        writeLine(QStringLiteral("✓ 输出系统正常"));
-                        writeLine(QStringLiteral("测试完成。"));
+                        writeLine(QCoreApplication::translate("NVRConsoleInterface", "执行基本测试..."));
+                        writeLine(QCoreApplication::translate("NVRConsoleInterface", "✓ 控制台接口正常工作"));
+                        writeLine(QCoreApplication::translate("NVRConsoleInterface", "✓ 命令解析功能正常"));
+                        writeLine(QCoreApplication::translate("NVRConsoleInterface", "✓ 输出系统正常"));
+                        writeLine(QCoreApplication::translate("NVRConsoleInterface", "测试完成。"));
                         return Success;
                     });
 }
@@ -126,7 +127,7 @@ void NVRConsoleInterface::writeError(const QString& text)
 
 void NVRConsoleInterface::showHelp()
 {
-    writeLine(QStringLiteral("可用命令："));
+    writeLine(QCoreApplication::translate("NVRConsoleInterface", "可用命令："));
     for (auto it = m_commands.constBegin(); it != m_commands.constEnd(); ++it)
         writeLine(QStringLiteral("  %1 - %2")
                       .arg(it.key().leftJustified(10, QLatin1Char(' ')), it.value().description));
@@ -142,15 +143,15 @@ NVRConsoleInterface::CommandResult NVRConsoleInterface::executeCommand(const QSt
     const QString name = parts.takeFirst().toLower();
     const auto it = m_commands.constFind(name);
     if (it == m_commands.constEnd()) {
-        m_lastError = QStringLiteral("未知命令: %1").arg(name);
+        m_lastError = QCoreApplication::translate("NVRConsoleInterface", "未知命令: %1").arg(name);
         return UnknownCommand;
     }
     try {
         return it->handler ? it->handler(parts) : Success;
     } catch (const std::exception& e) {
-        m_lastError = QStringLiteral("命令执行错误: %1").arg(QString::fromLocal8Bit(e.what()));
+        m_lastError = QCoreApplication::translate("NVRConsoleInterface", "命令执行错误: %1").arg(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        m_lastError = QStringLiteral("未知错误");
+        m_lastError = QCoreApplication::translate("NVRConsoleInterface", "未知错误");
     }
     return Error;
 }
@@ -172,8 +173,8 @@ QByteArray NVRConsoleInterface::readInputLine(bool* ok)
 int NVRConsoleInterface::run()
 {
     writeLine(QStringLiteral("Nuvrel Console Interface v%1").arg(NVRAppInfo::version()));
-    writeLine(NVRAppInfo::description() + QStringLiteral(" - 控制台模式"));
-    writeLine(QStringLiteral("输入 'help' 查看可用命令，输入 'exit' 退出程序。"));
+    writeLine(NVRAppInfo::description() + QCoreApplication::translate("NVRConsoleInterface", " - 控制台模式"));
+    writeLine(QCoreApplication::translate("NVRConsoleInterface", "输入 'help' 查看可用命令，输入 'exit' 退出程序。"));
     for (;;) {
         writeLine(QLatin1Char('\n') + m_prompt);
         bool ok = false;

@@ -21,6 +21,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <QCoreApplication>
 
 namespace {
 
@@ -224,7 +225,7 @@ int runHeadlessMode(int& argc, char** argv)
         qSetMessagePattern(headlessMessagePattern());
 
         writeStdout(QStringLiteral("Nuvrel Headless Mode v%1").arg(NVRAppInfo::version()));
-        writeStdout(NVRAppInfo::description() + QStringLiteral(" - 命令行模式"));
+        writeStdout(NVRAppInfo::description() + QCoreApplication::translate("NVRStartup", " - 命令行模式"));
         writeStdout(QStringLiteral("Type 'help' for available commands, 'exit' to quit."));
 
         if (!initializeCoreComponents(QCoreApplication::arguments())) {

@@ -169,7 +169,7 @@ void NVR_TranslationManager::loadLanguagePreference()
     } else {
         qDebug() << "  Using saved language preference:" << code;
         const Language language = languageFromCode(code);
-        const bool ok = language == m_currentLanguage ? true : setLanguage(language);
+        const bool ok = isApplied(language) ? true : setLanguage(language);
         qDebug() << "  Language set success:" << ok;
         qDebug() << "  Current language now:" << currentLanguageCode();
     }
@@ -189,18 +189,32 @@ bool NVR_TranslationManager::setLanguage(Language language)
 bool NVR_TranslationManager::setLanguageByCode(const QString& code)
 {
     const Language language = languageFromCode(code);
-    return language == m_currentLanguage ? true : setLanguage(language);
+    return isApplied(language) ? true : setLanguage(language);
 }
 
 bool NVR_TranslationManager::isCurrentLanguage(const QString& code)
 {
     const Language language = languageFromCode(code);
-    return language == m_currentLanguage ? true : switchLanguage(language, false);
+    return isApplied(language) ? true : switchLanguage(language, false);
+}
+
+bool NVR_TranslationManager::isApplied(Language language) const
+{
+    return language == m_currentLanguage && m_catalogueApplied;
+}
+
+void NVR_TranslationManager::showSourceTexts()
+{
+    removeTranslators();
+    m_appTranslator = std::make_unique<QTranslator>();
+    m_qtTranslator = std::make_unique<QTranslator>();
+    m_currentLanguage = English;
+    m_catalogueApplied = false;
 }
 
 bool NVR_TranslationManager::switchLanguage(Language language, bool fallbackToEnglish)
 {
-    if (language == m_currentLanguage)
+    if (isApplied(language))
         return true;
     const Language previous = m_currentLanguage;
     removeTranslators();
@@ -208,16 +222,18 @@ bool NVR_TranslationManager::switchLanguage(Language language, bool fallbackToEn
     loadQtCatalogue(code);
     if (loadTranslation(code)) {
         m_currentLanguage = language;
+        m_catalogueApplied = true;
         Q_EMIT languageChanged(language);
         Q_EMIT translationUpdateRequired();
         return true;
     }
-    if (fallbackToEnglish)
+    const bool englishInForce = previous == English && m_catalogueApplied;
+    if (fallbackToEnglish && !englishInForce)
         return language != English ? switchLanguage(English, true) : false;
     // The switch failed: put the previous language's catalogues back.
     loadQtCatalogue(languageCode(previous));
     loadTranslation(languageCode(previous));
-    return false;
+    return fallbackToEnglish;
 }
 
 void NVR_TranslationManager::removeTranslators()
@@ -248,6 +264,9 @@ bool NVR_TranslationManager::loadTranslation(const QString& code)
     // catalogue) does not keep the texts of the language before it.
     m_appTranslator = std::make_unique<QTranslator>();
     if (code == QLatin1String("en")) {
+        // Many texts are written in Chinese in the code: English needs its own
+        // catalogue too, and does without it when there is none.
+        loadEnglishCatalogue();
         QCoreApplication::installTranslator(m_appTranslator.get());
         return true;
     }
@@ -264,6 +283,14 @@ bool NVR_TranslationManager::loadTranslation(const QString& code)
     Q_EMIT translationUpdateRequired();
     qDebug() << "Language preference updated to" << code << "(using English text as fallback)";
     return true;
+}
+
+void NVR_TranslationManager::loadEnglishCatalogue()
+{
+    for (const QString& folder : searchFolders(true)) {
+        if (m_appTranslator->load(folder + QStringLiteral("/nuvrel_en.qm")))
+            return;
+    }
 }
 
 bool NVR_TranslationManager::loadCatalogue(const QString& code)

@@ -49,6 +49,9 @@ public:
     // True when the code names the current language; otherwise switches to it
     // and tells whether that worked (the current language stays on failure).
     bool isCurrentLanguage(const QString& code);
+    // Back to the state at creation: English, no catalogue installed, every
+    // text in its source wording (tests that switch languages return to it).
+    void showSourceTexts();
 
     // Folders searched for "nuvrel_<code>.qm", in order.
     static QStringList searchFolders(bool includeResources);
@@ -63,11 +66,15 @@ private:
     bool switchLanguage(Language language, bool fallbackToEnglish);
     bool loadTranslation(const QString& code);
     bool loadCatalogue(const QString& code);
+    void loadEnglishCatalogue();
+    bool isApplied(Language language) const;
     void reportMissingCatalogue(const QString& code, const QString& fileName);
     void removeTranslators();
     void loadQtCatalogue(const QString& code);
 
     Language m_currentLanguage = English;
+    // False until a switch has installed the current language's catalogue.
+    bool m_catalogueApplied = false;
     std::unique_ptr<QTranslator> m_qtTranslator;
     std::unique_ptr<QTranslator> m_appTranslator;
     QStringList m_languageCodes;

@@ -6,6 +6,7 @@
 #include <QLibraryInfo>
 #include <QStringList>
 #include <QtGlobal>
+#include <QCoreApplication>
 
 namespace {
 
@@ -103,11 +104,11 @@ QString listQtLibraries(const QString& mapsText)
     QString text;
     for (const QString& library : listedLibraries()) {
         if (loaded.contains(library))
-            text += QStringLiteral("  %1: 已加载 %2\n").arg(library, loaded.value(library));
+            text += QCoreApplication::translate("QtLinkageReport", "  %1: 已加载 %2\n").arg(library, loaded.value(library));
         else if (QFileInfo::exists(libDir + QLatin1Char('/') + library))
-            text += QStringLiteral("  %1: 存在 (未加载)\n").arg(library);
+            text += QCoreApplication::translate("QtLinkageReport", "  %1: 存在 (未加载)\n").arg(library);
         else
-            text += QStringLiteral("  %1: ❌ 未找到\n").arg(library);
+            text += QCoreApplication::translate("QtLinkageReport", "  %1: ❌ 未找到\n").arg(library);
     }
     return text;
 }
@@ -135,22 +136,22 @@ QString buildQtLinkageReport(const QString& mapsText)
 {
     const bool mixed = checkQtLinkage(mapsText);
     QString report;
-    report += QStringLiteral("=== Qt Debug/Release 链接检查报告 ===\n\n");
-    report += QStringLiteral("应用程序信息:\n");
-    report += QStringLiteral("  构建类型: %1\n").arg(applicationBuildType());
-    report += QStringLiteral("  期望Qt库: %1\n")
-                  .arg(QStringLiteral("Qt %1库 (如 %2)")
+    report += QCoreApplication::translate("QtLinkageReport", "=== Qt Debug/Release 链接检查报告 ===\n\n");
+    report += QCoreApplication::translate("QtLinkageReport", "应用程序信息:\n");
+    report += QCoreApplication::translate("QtLinkageReport", "  构建类型: %1\n").arg(applicationBuildType());
+    report += QCoreApplication::translate("QtLinkageReport", "  期望Qt库: %1\n")
+                  .arg(QCoreApplication::translate("QtLinkageReport", "Qt %1库 (如 %2)")
                            .arg(applicationBuildType(), libraryFile(QStringLiteral("Qt6Core"))));
-    report += QStringLiteral("\nQt运行时信息:\n") + qtRuntimeInfo();
-    report += QStringLiteral("\n实际加载的Qt库:\n") + listQtLibraries(mapsText);
-    report += QStringLiteral("\n链接状态: %1\n")
-                  .arg(mixed ? QStringLiteral("❌ 检测到混合链接") : QStringLiteral("✅ 链接正常"));
+    report += QCoreApplication::translate("QtLinkageReport", "\nQt运行时信息:\n") + qtRuntimeInfo();
+    report += QCoreApplication::translate("QtLinkageReport", "\n实际加载的Qt库:\n") + listQtLibraries(mapsText);
+    report += QCoreApplication::translate("QtLinkageReport", "\n链接状态: %1\n")
+                  .arg(mixed ? QCoreApplication::translate("QtLinkageReport", "❌ 检测到混合链接") : QCoreApplication::translate("QtLinkageReport", "✅ 链接正常"));
     if (mixed) {
-        report += QStringLiteral("\n解决方案:\n");
-        report += QStringLiteral("1. 确保CMakeLists.txt正确配置Debug/Release库路径\n");
-        report += QStringLiteral("2. 检查LD_LIBRARY_PATH和RPATH中的Qt库路径\n");
-        report += QStringLiteral("3. 清理并重新构建项目\n");
-        report += QStringLiteral("4. 确保所有Qt库来自同一个Qt安装\n");
+        report += QCoreApplication::translate("QtLinkageReport", "\n解决方案:\n");
+        report += QCoreApplication::translate("QtLinkageReport", "1. 确保CMakeLists.txt正确配置Debug/Release库路径\n");
+        report += QCoreApplication::translate("QtLinkageReport", "2. 检查LD_LIBRARY_PATH和RPATH中的Qt库路径\n");
+        report += QCoreApplication::translate("QtLinkageReport", "3. 清理并重新构建项目\n");
+        report += QCoreApplication::translate("QtLinkageReport", "4. 确保所有Qt库来自同一个Qt安装\n");
     }
     return report;
 }

@@ -6,6 +6,7 @@
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -21,7 +22,7 @@ void AbstractCommand::outputValue(const QVariant& value, int typeCode,
         return;
     if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
         ws->setVariable(QStringLiteral("ans"), static_cast<ValueType>(typeCode), value,
-                        QStringLiteral("上次计算结果"));
+                        QCoreApplication::translate("AbstractCommandOutput", "上次计算结果"));
     if (ConsoleAccess::outputSuppressed(console))
         return;
     if (typeCode == MatrixType) {

@@ -5,6 +5,7 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <QStringList>
+#include <QCoreApplication>
 
 namespace {
 
@@ -33,7 +34,7 @@ void ConsoleOutput::printValue(const NVRMatrixDouble& m)
         return;
     }
     if (m.rows() > 10 || m.cols() > 10) {
-        appendOutput(QStringLiteral("    <%1x%2 矩阵>").arg(m.rows()).arg(m.cols()));
+        appendOutput(QCoreApplication::translate("ConsoleOutput", "    <%1x%2 矩阵>").arg(m.rows()).arg(m.cols()));
         return;
     }
     const int width = GlobalDisplayFormat::mode == GlobalDisplayFormat::Long ? 20 : 12;

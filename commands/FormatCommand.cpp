@@ -4,9 +4,10 @@
 
 #include <cmath>
 #include <cstring>
+#include <QCoreApplication>
 
 FormatCommand::FormatCommand()
-    : AbstractCommand(QStringLiteral("format"), QStringLiteral("设置数值显示格式"))
+    : AbstractCommand(QStringLiteral("format"), QCoreApplication::translate("FormatCommand", "设置数值显示格式"))
 {
 }
 
@@ -17,8 +18,7 @@ bool FormatCommand::validateArgs(const QStringList&) const
 
 QString FormatCommand::getUsage() const
 {
-    return QStringLiteral(
-        "用法: format [格式选项...]\n"
+    return QCoreApplication::translate("FormatCommand", "用法: format [格式选项...]\n"
         "格式选项:\n"
         "  short     - 短格式 (默认, 4位精度)\n"
         "  long      - 长格式 (15位精度)\n"
@@ -69,7 +69,7 @@ QString FormatCommand::formatNumber(double value)
 
 QString FormatCommand::formatStatusText()
 {
-    return QStringLiteral("当前格式: %1 %2 (精度: %3位)")
+    return QCoreApplication::translate("FormatCommand", "当前格式: %1 %2 (精度: %3位)")
         .arg(GlobalDisplayFormat::modeName(GlobalDisplayFormat::mode),
              GlobalDisplayFormat::loose ? QStringLiteral("loose") : QStringLiteral("compact"),
              QString::number(GlobalDisplayFormat::precision));
@@ -97,14 +97,14 @@ void FormatCommand::applyWord(const QString& word, ConsoleOutput* console) const
     if (mode >= 0) {
         GlobalDisplayFormat::mode = mode;
         GlobalDisplayFormat::precision = GlobalDisplayFormat::defaultPrecision(mode);
-        outputText(QStringLiteral("数值格式设置为: %1").arg(word), console);
+        outputText(QCoreApplication::translate("FormatCommand", "数值格式设置为: %1").arg(word), console);
     } else if (lower == QLatin1String("compact") || lower == QLatin1String("loose")) {
         GlobalDisplayFormat::loose = lower == QLatin1String("loose");
-        outputText(QStringLiteral("间距设置为: %1").arg(word), console);
+        outputText(QCoreApplication::translate("FormatCommand", "间距设置为: %1").arg(word), console);
     } else if (lower == QLatin1String("default")) {
         GlobalDisplayFormat::reset();
-        outputText(QStringLiteral("格式重置为默认设置"), console);
+        outputText(QCoreApplication::translate("FormatCommand", "格式重置为默认设置"), console);
     } else {
-        outputText(QStringLiteral("警告: 未知格式参数 '%1'").arg(word), console);
+        outputText(QCoreApplication::translate("FormatCommand", "警告: 未知格式参数 '%1'").arg(word), console);
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 ValueType valueTypeOf(const QVariant& v)
 {
@@ -229,7 +230,7 @@ bool EvaluationResult::toIntegerVector(std::vector<int>* out, int expected, cons
 
     if (candidates.empty()) {
         if (expected >= 1) {
-            setError(QStringLiteral("%1不能为空").arg(name));
+            setError(QCoreApplication::translate("EvaluationResult", "%1不能为空").arg(name));
             return false;
         }
         return true;
@@ -239,15 +240,15 @@ bool EvaluationResult::toIntegerVector(std::vector<int>* out, int expected, cons
 
     auto checkOne = [&](double x, int* n) {
         if (!isNearInteger(x, n, 1e-9)) {
-            setError(QStringLiteral("%1必须是整数").arg(name));
+            setError(QCoreApplication::translate("EvaluationResult", "%1必须是整数").arg(name));
             return false;
         }
         if (*n < 0) {
-            setError(QStringLiteral("%1不能为负数").arg(name));
+            setError(QCoreApplication::translate("EvaluationResult", "%1不能为负数").arg(name));
             return false;
         }
         if (positive && *n == 0) {
-            setError(QStringLiteral("%1必须是正整数").arg(name));
+            setError(QCoreApplication::translate("EvaluationResult", "%1必须是正整数").arg(name));
             return false;
         }
         return true;
@@ -261,8 +262,8 @@ bool EvaluationResult::toIntegerVector(std::vector<int>* out, int expected, cons
         return true;
     }
     if (static_cast<int>(candidates.size()) != expected) {
-        setError(expected == 1 ? QStringLiteral("%1必须包含1个元素").arg(name)
-                               : QStringLiteral("%1的元素个数必须为%2").arg(name).arg(expected));
+        setError(expected == 1 ? QCoreApplication::translate("EvaluationResult", "%1必须包含1个元素").arg(name)
+                               : QCoreApplication::translate("EvaluationResult", "%1的元素个数必须为%2").arg(name).arg(expected));
         return false;
     }
     for (double x : candidates) {
@@ -280,11 +281,11 @@ bool EvaluationResult::toSizeVector(std::vector<int>* out, QString* error) const
 {
     std::vector<int> local;
     std::vector<int>& result = out ? *out : local;
-    if (!toIntegerVector(&result, -1, QStringLiteral("尺寸"), error, false, false))
+    if (!toIntegerVector(&result, -1, QCoreApplication::translate("EvaluationResult", "尺寸"), error, false, false))
         return false;
     if (result.empty()) {
         if (error)
-            *error = QStringLiteral("尺寸参数不能为空");
+            *error = QCoreApplication::translate("EvaluationResult", "尺寸参数不能为空");
         return false;
     }
     return true;

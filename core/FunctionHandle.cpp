@@ -3,6 +3,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 QVariant makeFunctionHandleValue(const QString& text)
 {
@@ -128,9 +129,9 @@ bool FunctionHandle::bindParameters(const QList<double>& args, ParameterScope& s
         return false;
     };
     if (!m_evaluator)
-        return fail(QStringLiteral("表达式求值器不可用"));
+        return fail(QCoreApplication::translate("FunctionHandle", "表达式求值器不可用"));
     if (!m_evaluator->workspace() || !scope.workspace())
-        return fail(QStringLiteral("工作空间不可用"));
+        return fail(QCoreApplication::translate("FunctionHandle", "工作空间不可用"));
     const QStringList& params = m_parsed.parameters;
     if (params.size() == args.size()) {
         for (int i = 0; i < params.size(); ++i)
@@ -141,7 +142,7 @@ bool FunctionHandle::bindParameters(const QList<double>& args, ParameterScope& s
         scope.bindVector(params.at(0), args);
         return true;
     }
-    return fail(QStringLiteral("函数变量数量与提供的值不匹配: %1").arg(m_parsed.text));
+    return fail(QCoreApplication::translate("FunctionHandle", "函数变量数量与提供的值不匹配: %1").arg(m_parsed.text));
 }
 
 // Binds the arguments, evaluates the body and restores the workspace;
@@ -168,7 +169,7 @@ bool FunctionHandle::evaluateScalar(const QList<double>& args, double* out, QStr
     double x = 0.0;
     if (!r.toDouble(&x)) {
         if (error)
-            *error = QStringLiteral("函数返回值无法转换为标量: %1").arg(m_parsed.text);
+            *error = QCoreApplication::translate("FunctionHandle", "函数返回值无法转换为标量: %1").arg(m_parsed.text);
         return false;
     }
     if (out)
@@ -184,7 +185,7 @@ bool FunctionHandle::evaluateVector(const QList<double>& args, QList<double>* ou
     QList<double> values;
     if (!r.toDoubleList(&values)) {
         if (error)
-            *error = QStringLiteral("函数返回值无法转换为向量: %1").arg(m_parsed.text);
+            *error = QCoreApplication::translate("FunctionHandle", "函数返回值无法转换为向量: %1").arg(m_parsed.text);
         return false;
     }
     if (out)
@@ -195,7 +196,7 @@ bool FunctionHandle::evaluateVector(const QList<double>& args, QList<double>* ou
 EvaluationResult FunctionHandle::call(const QList<QString>& argTexts) const
 {
     if (!m_evaluator || !workspaceOf())
-        return makeResult(GeneralError, QStringLiteral("工作空间不可用"));
+        return makeResult(GeneralError, QCoreApplication::translate("FunctionHandle", "工作空间不可用"));
     QList<EvaluationResult> values;
     for (const QString& text : argTexts) {
         EvaluationResult v = m_evaluator->evaluate(text);

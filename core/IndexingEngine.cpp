@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = EvaluationResult;
 
@@ -22,7 +23,7 @@ bool isNullLiteral(const QString& text)
 
 QString rangeMessage(int rows, int cols, long long k)
 {
-    return QStringLiteral("索引超出矩阵范围 - 矩阵大小: %1x%2, 线性索引: %3").arg(rows).arg(cols).arg(k);
+    return QCoreApplication::translate("IndexingEngine", "索引超出矩阵范围 - 矩阵大小: %1x%2, 线性索引: %3").arg(rows).arg(cols).arg(k);
 }
 
 // Keeps the value of `end` for the index text being evaluated.
@@ -105,13 +106,13 @@ Result IndexingEngine::evaluateIndexing(const QString& text)
 Result IndexingEngine::indexVariable(const QString& name, const QString& indexText)
 {
     if (!m_ev.workspace() || !m_ev.workspace()->hasVariable(name))
-        return makeResult(MissingField, QStringLiteral("变量不存在: ") + name);
+        return makeResult(MissingField, QCoreApplication::translate("IndexingEngine", "变量不存在: ") + name);
     bool found = false;
     const Result v = m_ev.variableResult(name, &found);
     NVRMatrixDouble m;
     bool text = false;
     if (!variableAsMatrix(v, &m, &text))
-        return makeResult(ArgumentError, QStringLiteral("只能对矩阵进行索引操作"));
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
     if (indexText.trimmed().isEmpty())
         return v;
     const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
@@ -148,7 +149,7 @@ bool IndexingEngine::resolveIndex(const QString& text, int extent, bool* isColon
     NVRMatrixDouble idx;
     if (!r.toMatrix(&idx, true) && !(r.value.metaType().id() == QMetaType::Bool
                                      && (idx = NVRMatrixDouble(1, 1, r.value.toBool() ? 1.0 : 0.0), true))) {
-        *error = makeResult(ArgumentError, QStringLiteral("索引表达式解析失败"));
+        *error = makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引表达式解析失败"));
         return false;
     }
     const bool mask = r.value.metaType().id() == QMetaType::Bool || EvaluatorText::isLogicalIndex(t);
@@ -170,7 +171,7 @@ bool IndexingEngine::resolveIndex(const QString& text, int extent, bool* isColon
             const double x = idx(i, j);
             int k = 0;
             if (!isNearInteger(x, &k, 0.0) || k < 1) {
-                *error = makeResult(ArgumentError, QStringLiteral("索引表达式解析失败"));
+                *error = makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引表达式解析失败"));
                 return false;
             }
             positions->push_back(k);
@@ -211,7 +212,7 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
         return fromIndexed(std::move(out), false);
     }
     if (indexTexts.size() != 2)
-        return makeResult(GeneralError, QStringLiteral("二维索引需要正好2个参数"));
+        return makeResult(GeneralError, QCoreApplication::translate("IndexingEngine", "二维索引需要正好2个参数"));
     bool colon = false;
     std::vector<int> rows;
     std::vector<int> cols;
@@ -226,9 +227,9 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
             if (r > R || c > C)
                 return makeResult(ArgumentError,
                                   rows.size() == 1 && cols.size() == 1
-                                      ? QStringLiteral("索引超出矩阵范围 - 矩阵大小: %1x%2, 访问索引: (%3,%4)")
+                                      ? QCoreApplication::translate("IndexingEngine", "索引超出矩阵范围 - 矩阵大小: %1x%2, 访问索引: (%3,%4)")
                                             .arg(R).arg(C).arg(r).arg(c)
-                                      : QStringLiteral("索引超出矩阵范围 - 矩阵大小: %1x%2").arg(R).arg(C));
+                                      : QCoreApplication::translate("IndexingEngine", "索引超出矩阵范围 - 矩阵大小: %1x%2").arg(R).arg(C));
         }
     }
     NVRMatrixDouble out(static_cast<int>(rows.size()), static_cast<int>(cols.size()));
@@ -249,16 +250,16 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
     NVRMatrixDouble values;
     if (!rhs.toMatrix(&values, true) && !(rhs.value.metaType().id() == QMetaType::Bool
                                           && (values = NVRMatrixDouble(1, 1, rhs.value.toBool()), true)))
-        return makeResult(ArgumentError, QStringLiteral("索引赋值的右侧必须是数值"));
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引赋值的右侧必须是数值"));
     NVRMatrixDouble target;
     bool found = false;
     const Result current = m_ev.variableResult(name, &found);
     bool text = false;
     if (found && !variableAsMatrix(current, &target, &text))
-        return makeResult(ArgumentError, QStringLiteral("只能对矩阵进行索引操作"));
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
     const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
     if (parts.isEmpty() || parts.size() > 2)
-        return makeResult(GeneralError, QStringLiteral("二维索引需要正好2个参数"));
+        return makeResult(GeneralError, QCoreApplication::translate("IndexingEngine", "二维索引需要正好2个参数"));
     int R = target.rows();
     int C = target.cols();
     std::vector<int> rowPos;
@@ -297,7 +298,7 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
     }
     const long long given = static_cast<long long>(values.rows()) * values.cols();
     if (given != 1 && given != targets)
-        return makeResult(ArgumentError, QStringLiteral("赋值维度不匹配: 左侧%1个元素，右侧%2个元素")
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "赋值维度不匹配: 左侧%1个元素，右侧%2个元素")
                                              .arg(targets).arg(given));
     const double* src = values.eigen().data();
     long long k = 0;
@@ -335,10 +336,10 @@ Result IndexingEngine::deleteElements(const QString& name, const QString& indexT
     if (!found)
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("Undefined function or variable '%1'").arg(name));
     if (!variableAsMatrix(current, &target, &text))
-        return makeResult(ArgumentError, QStringLiteral("只能对矩阵进行索引操作"));
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
     const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
     if (parts.isEmpty() || parts.size() > 2)
-        return makeResult(GeneralError, QStringLiteral("二维索引需要正好2个参数"));
+        return makeResult(GeneralError, QCoreApplication::translate("IndexingEngine", "二维索引需要正好2个参数"));
     const int R = target.rows();
     const int C = target.cols();
     bool colon = false;
@@ -437,7 +438,7 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
             if (r.nvrValue.isComplex() || r.value.metaType().id() == nvrComplexTypeId()) {
                 if (rows.size() == 1 && row.size() == 1)
                     return r;
-                return makeResult(ArgumentError, QStringLiteral("矩阵字面量不支持复数元素（没有复数矩阵类型）"));
+                return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "矩阵字面量不支持复数元素（没有复数矩阵类型）"));
             }
             NVRMatrixDouble m;
             if (!r.toMatrix(&m, true))
@@ -450,7 +451,7 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
             if (p.size() == 0)
                 continue;
             if (height >= 0 && p.rows() != height)
-                return makeResult(ArgumentError, QStringLiteral("串联的矩阵维度不一致"));
+                return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "串联的矩阵维度不一致"));
             height = static_cast<int>(p.rows());
             width += static_cast<int>(p.cols());
         }
@@ -477,7 +478,7 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
         if (b.size() == 0)
             continue;
         if (width >= 0 && b.cols() != width)
-            return makeResult(ArgumentError, QStringLiteral("串联的矩阵维度不一致"));
+            return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "串联的矩阵维度不一致"));
         width = static_cast<int>(b.cols());
         height += static_cast<int>(b.rows());
     }

@@ -5,6 +5,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = EvaluationResult;
 
@@ -81,7 +82,7 @@ Result LogicalKernels::compareMatrices(const Result& left, const QString& op, co
     if (!A) A = &empty;
     if (!B) B = &empty;
     if (A->rows() != B->rows() || A->cols() != B->cols())
-        return makeResult(ArgumentError, QStringLiteral("比较运算的矩阵维度必须相同"));
+        return makeResult(ArgumentError, QCoreApplication::translate("LogicalKernels", "比较运算的矩阵维度必须相同"));
     NVRMatrixDouble out(A->rows(), A->cols());
     for (int j = 0; j < A->cols(); ++j)
         for (int i = 0; i < A->rows(); ++i)

@@ -466,7 +466,7 @@ Result NVRExpressionEvaluator::runFieldAccess(const EvaluatorPlan& plan, bool* h
     for (const QString& part : plan.parts) {
         const QVariantMap map = v.toMap();
         if (map.isEmpty() || !map.contains(part))
-            return makeResult(MissingField, QStringLiteral("结构体字段不存在: %1.%2")
+            return makeResult(MissingField, QCoreApplication::translate("NVRExpressionEvaluator", "结构体字段不存在: %1.%2")
                                                 .arg(plan.name, plan.parts.join(u'.')));
         v = map.value(part);
     }

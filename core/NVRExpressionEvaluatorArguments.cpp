@@ -1,6 +1,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 using Result = NVRExpressionEvaluator::Result;
 
@@ -9,7 +10,7 @@ bool NVRExpressionEvaluator::evaluateScalarArgument(const QString& text, double*
     const Result r = evaluate(text);
     if (r.status != Success) {
         if (error)
-            *error = r.errorMessage.isEmpty() ? QStringLiteral("参数解析失败: %1").arg(text) : r.errorMessage;
+            *error = r.errorMessage.isEmpty() ? QCoreApplication::translate("NVRExpressionEvaluatorArguments", "参数解析失败: %1").arg(text) : r.errorMessage;
         return false;
     }
     if (r.valueType == DoubleType && r.value.metaType().id() != QMetaType::QString) {
@@ -30,7 +31,7 @@ bool NVRExpressionEvaluator::evaluateScalarArgument(const QString& text, double*
         }
     }
     if (error)
-        *error = QStringLiteral("参数必须是数值标量");
+        *error = QCoreApplication::translate("NVRExpressionEvaluatorArguments", "参数必须是数值标量");
     return false;
 }
 
@@ -40,7 +41,7 @@ bool NVRExpressionEvaluator::evaluateVectorArgument(const QString& text, std::ve
     const Result r = evaluate(text);
     if (r.status != Success) {
         if (error)
-            *error = r.errorMessage.isEmpty() ? QStringLiteral("参数解析失败: %1").arg(text) : r.errorMessage;
+            *error = r.errorMessage.isEmpty() ? QCoreApplication::translate("NVRExpressionEvaluatorArguments", "参数解析失败: %1").arg(text) : r.errorMessage;
         return false;
     }
     std::vector<double> values;
@@ -50,12 +51,12 @@ bool NVRExpressionEvaluator::evaluateVectorArgument(const QString& text, std::ve
         values.push_back(r.value.toDouble());
     } else {
         if (error)
-            *error = QStringLiteral("参数必须是数值向量");
+            *error = QCoreApplication::translate("NVRExpressionEvaluatorArguments", "参数必须是数值向量");
         return false;
     }
     if (values.empty()) {
         if (error)
-            *error = QStringLiteral("输入信号为空");
+            *error = QCoreApplication::translate("NVRExpressionEvaluatorArguments", "输入信号为空");
         return false;
     }
     if (out)
@@ -78,7 +79,7 @@ double NVRExpressionEvaluator::optionalScalarArgument(const QList<QString>& args
         *ok = success;
     if (!success) {
         if (error)
-            *error = message.isEmpty() ? QStringLiteral("参数%1解析失败").arg(index + 1) : message;
+            *error = message.isEmpty() ? QCoreApplication::translate("NVRExpressionEvaluatorArguments", "参数%1解析失败").arg(index + 1) : message;
         return defaultValue;
     }
     return x;

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <complex>
+#include <QCoreApplication>
 
 using Result = EvaluationResult;
 
@@ -110,7 +111,7 @@ Result OperatorKernels::matrixScalarOperation(const Result& left, const QString&
     if (isComplexOperand(scalarSide)) {
         const NVRComplex z = scalarSide.value.value<NVRComplex>();
         if (z.imag != 0.0)
-            return makeResult(ArgumentError, QStringLiteral("不支持复数与矩阵的混合运算（没有复数矩阵类型）"));
+            return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "不支持复数与矩阵的混合运算（没有复数矩阵类型）"));
     }
     const NVRMatrixDouble M = readMatrix(matrixSide);
     const double s = scalarSide.nvrValue.isComplex() ? scalarSide.nvrValue.toComplex().real
@@ -131,11 +132,11 @@ Result OperatorKernels::matrixScalarOperation(const Result& left, const QString&
             return OperatorKernels::leftDivide(M, NVRMatrixDouble(1, 1, s));
         if (matrixIsNumerator) {
             if (s == 0.0 && M.rows() * M.cols() > 0)
-                return makeResult(ComputationError, QStringLiteral("矩阵除以零"));
+                return makeResult(ComputationError, QCoreApplication::translate("OperatorKernels", "矩阵除以零"));
             return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a / s)));
         }
         if ((a == 0.0).any())
-            return makeResult(ComputationError, QStringLiteral("标量除以零矩阵元素"));
+            return makeResult(ComputationError, QCoreApplication::translate("OperatorKernels", "标量除以零矩阵元素"));
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(s / a)));
     }
     if (op == QLatin1String("^")) {
@@ -148,13 +149,13 @@ Result OperatorKernels::matrixScalarOperation(const Result& left, const QString&
             return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a.pow(s))));
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(Eigen::ArrayXXd::Constant(a.rows(), a.cols(), s).pow(a))));
     }
-    return makeResult(GeneralError, QStringLiteral("矩阵-标量运算不支持运算符: ") + op);
+    return makeResult(GeneralError, QCoreApplication::translate("OperatorKernels", "矩阵-标量运算不支持运算符: ") + op);
 }
 
 Result OperatorKernels::matrixPower(const NVRMatrixDouble& M, double p)
 {
     if (!M.isSquare())
-        return makeResult(ArgumentError, QStringLiteral("矩阵幂要求方阵"));
+        return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "矩阵幂要求方阵"));
     const double k = std::round(p);
     if (std::abs(p - k) <= 1e-12 && std::abs(k) < 2147483647.0) {
         long long n = static_cast<long long>(std::abs(k));
@@ -170,7 +171,7 @@ Result OperatorKernels::matrixPower(const NVRMatrixDouble& M, double p)
         }
         if (k < 0) {
             if (P.size() == 0 || P.determinant() == 0.0)
-                return makeResult(ComputationError, QStringLiteral("矩阵奇异，无法计算负整数幂"));
+                return makeResult(ComputationError, QCoreApplication::translate("OperatorKernels", "矩阵奇异，无法计算负整数幂"));
             P = P.inverse().eval();
         }
         return matrixResult(NVRMatrixDouble(std::move(P)));
@@ -184,7 +185,7 @@ Result OperatorKernels::matrixPower(const NVRMatrixDouble& M, double p)
 Result OperatorKernels::scalarMatrixPower(double s, const NVRMatrixDouble& M)
 {
     if (!M.isSquare())
-        return makeResult(ArgumentError, QStringLiteral("矩阵幂要求方阵"));
+        return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "矩阵幂要求方阵"));
     const Eigen::MatrixXcd result = M.complexScalarPower(s);
     if (!essentiallyReal(result))
         return makeResult(ComputationError, NVRExpressionEvaluator::tr("Matrix power has a complex result; complex matrices are not supported"));
@@ -199,17 +200,17 @@ Result OperatorKernels::matrixMatrixOperation(const Result& left, const QString&
     const bool sameSize = A.rows() == B.rows() && A.cols() == B.cols();
     if (op == QLatin1String("+") || op == QLatin1String("-")) {
         if (!sameSize)
-            return makeResult(ArgumentError, QStringLiteral("矩阵加减法要求两矩阵维度相同"));
+            return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "矩阵加减法要求两矩阵维度相同"));
         return matrixResult(op == QLatin1String("+") ? A + B : A - B);
     }
     if (op == QLatin1String("*")) {
         if (A.cols() != B.rows())
-            return makeResult(ArgumentError, QStringLiteral("矩阵乘法要求左矩阵列数等于右矩阵行数"));
+            return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "矩阵乘法要求左矩阵列数等于右矩阵行数"));
         return matrixResult(A * B);
     }
     if (op == QLatin1String(".*") || op == QLatin1String("./") || op == QLatin1String(".^")) {
         if (!sameSize)
-            return makeResult(ArgumentError, QStringLiteral("点运算要求两矩阵维度相同: [%1x%2] vs [%3x%4]")
+            return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "点运算要求两矩阵维度相同: [%1x%2] vs [%3x%4]")
                                                  .arg(A.rows()).arg(A.cols()).arg(B.rows()).arg(B.cols()));
         if (op == QLatin1String(".*"))
             return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(A.eigen().array() * B.eigen().array())));
@@ -218,18 +219,18 @@ Result OperatorKernels::matrixMatrixOperation(const Result& left, const QString&
         for (int i = 0; i < B.rows(); ++i) {
             for (int j = 0; j < B.cols(); ++j) {
                 if (B(i, j) == 0.0)
-                    return makeResult(ComputationError, QStringLiteral("点除运算除以零，位置[%1,%2]").arg(i).arg(j));
+                    return makeResult(ComputationError, QCoreApplication::translate("OperatorKernels", "点除运算除以零，位置[%1,%2]").arg(i).arg(j));
             }
         }
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(A.eigen().array() / B.eigen().array())));
     }
     if (op == QLatin1String(".\\")) {
         if (!sameSize)
-            return makeResult(ArgumentError, QStringLiteral("点左除要求两矩阵维度相同"));
+            return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "点左除要求两矩阵维度相同"));
         for (int i = 0; i < A.rows(); ++i) {
             for (int j = 0; j < A.cols(); ++j) {
                 if (A(i, j) == 0.0)
-                    return makeResult(ComputationError, QStringLiteral("点左除运算除以零，位置[%1,%2]").arg(i).arg(j));
+                    return makeResult(ComputationError, QCoreApplication::translate("OperatorKernels", "点左除运算除以零，位置[%1,%2]").arg(i).arg(j));
             }
         }
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(B.eigen().array() / A.eigen().array())));
@@ -243,13 +244,13 @@ Result OperatorKernels::matrixMatrixOperation(const Result& left, const QString&
             return r;
         return matrixResult(r.value.value<NVRMatrixDouble>().transpose());
     }
-    return makeResult(GeneralError, QStringLiteral("矩阵-矩阵运算不支持运算符: ") + op);
+    return makeResult(GeneralError, QCoreApplication::translate("OperatorKernels", "矩阵-矩阵运算不支持运算符: ") + op);
 }
 
 Result OperatorKernels::leftDivide(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
 {
     if (a.rows() != b.rows())
-        return makeResult(ArgumentError, QStringLiteral("矩阵左除要求两矩阵行数相同: [%1x%2] \\ [%3x%4]")
+        return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "矩阵左除要求两矩阵行数相同: [%1x%2] \\ [%3x%4]")
                                              .arg(a.rows()).arg(a.cols()).arg(b.rows()).arg(b.cols()));
     if (a.rows() * a.cols() == 0)
         return matrixResult(NVRMatrixDouble(a.cols(), b.cols()));
@@ -260,7 +261,7 @@ Result OperatorKernels::leftDivide(const NVRMatrixDouble& a, const NVRMatrixDoub
         const double rcond = factored && !lu.zeroPivot ? NVRMatrixDoubleLapack::luRcond(lu, oneNorm) : 0.0;
         Eigen::MatrixXd x = b.eigen();
         if (rcond == 0.0 || !std::isfinite(rcond) || !NVRMatrixDoubleLapack::luSolve(lu, &x))
-            return makeResult(ComputationError, QStringLiteral("矩阵A接近奇异，无法求解"));
+            return makeResult(ComputationError, QCoreApplication::translate("OperatorKernels", "矩阵A接近奇异，无法求解"));
         return matrixResult(NVRMatrixDouble(std::move(x)));
     }
     return matrixResult(a.leastSquares(b));

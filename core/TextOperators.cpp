@@ -7,6 +7,7 @@
 #include "core/OperatorKernels.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = EvaluationResult;
 
@@ -135,7 +136,7 @@ Result TextOperators::evaluateComparison(const QString& text)
     if (!s.found() || s.level != EvaluatorScan::Compare) {
         if (s.found())
             return evaluateBinary(s.op, t.left(s.pos).trimmed(), t.mid(s.pos + s.length).trimmed());
-        return makeResult(GeneralError, QStringLiteral("无效的比较表达式"));
+        return makeResult(GeneralError, QCoreApplication::translate("TextOperators", "无效的比较表达式"));
     }
     return evaluateBinary(s.op, t.left(s.pos).trimmed(), t.mid(s.pos + s.length).trimmed());
 }
@@ -253,7 +254,7 @@ Result TextOperators::transposeResult(const Result& operand, bool conjugate)
         return out;
     }
     if (operand.valueType == MatrixType)
-        return makeResult(ArgumentError, QStringLiteral("无法对表达式取转置: %1").arg(operand.value.toString()));
+        return makeResult(ArgumentError, QCoreApplication::translate("TextOperators", "无法对表达式取转置: %1").arg(operand.value.toString()));
     NVRComplex z;
     if ((operand.valueType == ComplexType || operand.nvrValue.isComplex()) && LiteralReader::resultToComplex(operand, z)) {
         Result out = operand;

@@ -5,6 +5,7 @@
 
 #include <QDebug>
 #include <QLoggingCategory>
+#include <QCoreApplication>
 
 Q_LOGGING_CATEGORY(lcSyntaxParser, "nuvrel.language.classifier", QtWarningMsg)
 
@@ -143,7 +144,7 @@ ParseResult MatlabSyntaxParser::parse(const QString& input) const
 {
     const QString line = input.trimmed();
     if (line.isEmpty())
-        return ParseResult::invalid(QStringLiteral("空表达式"));
+        return ParseResult::invalid(QCoreApplication::translate("MatlabSyntaxParser", "空表达式"));
 
     const ParseResult::Kind kind = classify(line);
     qCDebug(lcSyntaxParser) << "[MatlabSyntaxParser] 输入:" << line << ", 类型:" << kind;
@@ -178,7 +179,7 @@ ParseResult MatlabSyntaxParser::parse(const QString& input) const
         return r;
     }
     default:
-        return ParseResult::invalid(QStringLiteral("未知的表达式类型: ") + line);
+        return ParseResult::invalid(QCoreApplication::translate("MatlabSyntaxParser", "未知的表达式类型: ") + line);
     }
 }
 
@@ -186,10 +187,10 @@ ParseResult MatlabSyntaxParser::parseAssignment(const QString& line) const
 {
     const QRegularExpressionMatch m = m_assignment.match(line);
     if (!m.hasMatch())
-        return ParseResult::invalid(QStringLiteral("无效的赋值语法: ") + line);
+        return ParseResult::invalid(QCoreApplication::translate("MatlabSyntaxParser", "无效的赋值语法: ") + line);
     const QString name = m.captured(1).trimmed();
     if (!isValidIdentifier(name))
-        return ParseResult::invalid(QStringLiteral("无效的变量名: ") + name);
+        return ParseResult::invalid(QCoreApplication::translate("MatlabSyntaxParser", "无效的变量名: ") + name);
     ParseResult r;
     r.kind = ParseResult::Assignment;
     r.text = line;
@@ -203,7 +204,7 @@ ParseResult MatlabSyntaxParser::parseMultiAssignment(const QString& line) const
 {
     const QRegularExpressionMatch m = m_multiAssignment.match(line);
     if (!m.hasMatch())
-        return ParseResult::invalid(QStringLiteral("无效的多返回值赋值语法: ") + line);
+        return ParseResult::invalid(QCoreApplication::translate("MatlabSyntaxParser", "无效的多返回值赋值语法: ") + line);
     ParseResult r;
     r.kind = ParseResult::MultiAssignment;
     r.text = line;
@@ -211,11 +212,11 @@ ParseResult MatlabSyntaxParser::parseMultiAssignment(const QString& line) const
     for (const QString& raw : names) {
         const QString name = raw.trimmed();
         if (!isValidIdentifier(name))
-            return ParseResult::invalid(QStringLiteral("无效的变量名: ") + name);
+            return ParseResult::invalid(QCoreApplication::translate("MatlabSyntaxParser", "无效的变量名: ") + name);
         r.outputs << name;
     }
     if (r.outputs.isEmpty())
-        return ParseResult::invalid(QStringLiteral("多返回值赋值至少需要一个变量"));
+        return ParseResult::invalid(QCoreApplication::translate("MatlabSyntaxParser", "多返回值赋值至少需要一个变量"));
     r.expression = m.captured(2).trimmed();
     r.valid = true;
     return r;
@@ -225,7 +226,7 @@ ParseResult MatlabSyntaxParser::parseFunctionCall(const QString& line) const
 {
     const QRegularExpressionMatch m = m_functionCall.match(line);
     if (!m.hasMatch() || !callClosesAtEnd(line))
-        return ParseResult::invalid(QStringLiteral("无效的函数调用语法: ") + line);
+        return ParseResult::invalid(QCoreApplication::translate("MatlabSyntaxParser", "无效的函数调用语法: ") + line);
     ParseResult r;
     r.kind = ParseResult::FunctionCall;
     r.text = line;
@@ -241,7 +242,7 @@ ParseResult MatlabSyntaxParser::parseMatrixLiteral(const QString& line) const
 {
     const QRegularExpressionMatch m = m_matrixLiteral.match(line);
     if (!m.hasMatch())
-        return ParseResult::invalid(QStringLiteral("无效的矩阵字面量语法: ") + line);
+        return ParseResult::invalid(QCoreApplication::translate("MatlabSyntaxParser", "无效的矩阵字面量语法: ") + line);
     ParseResult r;
     r.kind = ParseResult::MatrixLiteral;
     r.text = line;
@@ -251,11 +252,11 @@ ParseResult MatlabSyntaxParser::parseMatrixLiteral(const QString& line) const
             r.elementRows << splitMatrixRow(row);
     }
     if (r.elementRows.isEmpty())
-        return ParseResult::invalid(QStringLiteral("矩阵不能为空"));
+        return ParseResult::invalid(QCoreApplication::translate("MatlabSyntaxParser", "矩阵不能为空"));
     const int columns = r.elementRows.first().size();
     for (const QStringList& row : r.elementRows) {
         if (row.size() != columns)
-            return ParseResult::invalid(QStringLiteral("矩阵所有行的列数必须相同"));
+            return ParseResult::invalid(QCoreApplication::translate("MatlabSyntaxParser", "矩阵所有行的列数必须相同"));
     }
     r.valid = true;
     return r;

@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <QCoreApplication>
 
 namespace {
 
@@ -281,7 +282,7 @@ void NVRPythonExecutor::requestInterrupt()
 
 void NVRPythonExecutor::forceTerminate()
 {
-    m_session->stop(QStringLiteral("Python进程已被终止"));
+    m_session->stop(QCoreApplication::translate("NVRPythonExecutorSession", "Python进程已被终止"));
     setStatus(QStringLiteral("Terminated"), QStringLiteral("Process force terminated by user"));
     Q_EMIT executionProgressChanged(QStringLiteral("Process terminated"));
     updateHealthStatus(false, QStringLiteral("Process terminated"));
@@ -293,7 +294,7 @@ void NVRPythonExecutor::terminate()
     if (m_session->isBusy())
         forceTerminate();
     if (m_plotSession->isBusy())
-        m_plotSession->stop(QStringLiteral("Python进程已被终止"));
+        m_plotSession->stop(QCoreApplication::translate("NVRPythonExecutorSession", "Python进程已被终止"));
     m_healthTimer->stop();
 }
 
@@ -301,7 +302,7 @@ void NVRPythonExecutor::onSessionEnded(int exitCode, bool crashed)
 {
     m_healthTimer->stop();
     if (crashed) {
-        Q_EMIT errorReceived(QStringLiteral("Python进程崩溃"));
+        Q_EMIT errorReceived(QCoreApplication::translate("NVRPythonExecutorSession", "Python进程崩溃"));
         // A fresh interpreter; the crashed one's variables are gone.
         startInteractiveSession();
         return;
@@ -315,19 +316,19 @@ void NVRPythonExecutor::onSessionFailed(QProcess::ProcessError error)
     m_healthTimer->stop();
     switch (error) {
     case QProcess::FailedToStart:
-        Q_EMIT errorReceived(QStringLiteral("无法启动Python进程"));
+        Q_EMIT errorReceived(QCoreApplication::translate("NVRPythonExecutorSession", "无法启动Python进程"));
         break;
     case QProcess::Timedout:
-        Q_EMIT errorReceived(QStringLiteral("Python进程超时"));
+        Q_EMIT errorReceived(QCoreApplication::translate("NVRPythonExecutorSession", "Python进程超时"));
         break;
     case QProcess::ReadError:
-        Q_EMIT errorReceived(QStringLiteral("读取Python输出时出错"));
+        Q_EMIT errorReceived(QCoreApplication::translate("NVRPythonExecutorSession", "读取Python输出时出错"));
         break;
     case QProcess::WriteError:
-        Q_EMIT errorReceived(QStringLiteral("向Python写入时出错"));
+        Q_EMIT errorReceived(QCoreApplication::translate("NVRPythonExecutorSession", "向Python写入时出错"));
         break;
     default:
-        Q_EMIT errorReceived(QStringLiteral("未知的Python进程错误"));
+        Q_EMIT errorReceived(QCoreApplication::translate("NVRPythonExecutorSession", "未知的Python进程错误"));
         break;
     }
 }

@@ -9,6 +9,7 @@
 #include <QSet>
 
 #include <memory>
+#include <QCoreApplication>
 
 namespace {
 
@@ -79,11 +80,11 @@ EvaluationResult PythonFallback::call(NVRExpressionEvaluator* evaluator, const Q
     if (!isPythonFunction(name))
         return makeResult(Unsupported, QStringLiteral("Unknown function: %1").arg(name));
     if (!PythonFunctionBridge::hasScript(name))
-        return makeResult(ComputationError, QStringLiteral("Python执行失败: %1")
-                                                .arg(QStringLiteral("不支持的函数: %1").arg(name)));
+        return makeResult(ComputationError, QCoreApplication::translate("PythonFallback", "Python执行失败: %1")
+                                                .arg(QCoreApplication::translate("PythonFallback", "不支持的函数: %1").arg(name)));
     const int needed = PythonFunctionBridge::minimumArguments(name);
     if (args.size() < needed)
-        return makeResult(ArgumentError, QStringLiteral("%1函数需要至少%2个参数").arg(name).arg(needed));
+        return makeResult(ArgumentError, QCoreApplication::translate("PythonFallback", "%1函数需要至少%2个参数").arg(name).arg(needed));
 
     QVariantList values;
     QString error;
@@ -109,14 +110,14 @@ EvaluationResult PythonFallback::convertPythonResult(bool success, const QString
                                                      bool columnVectors, int requestedOutputs)
 {
     if (!success)
-        return makeResult(ComputationError, QStringLiteral("Python执行失败: %1").arg(error));
+        return makeResult(ComputationError, QCoreApplication::translate("PythonFallback", "Python执行失败: %1").arg(error));
     if (name == QLatin1String("qr") || name == QLatin1String("svd") || name == QLatin1String("lu"))
         return convertDecompositionResult(result, name, requestedOutputs);
     if (name == QLatin1String("fft") || name == QLatin1String("ifft"))
         return convertComplexResult(result, columnVectors);
     if (name == QLatin1String("plot") || name == QLatin1String("scatter") || name == QLatin1String("bar")) {
         const QString path = result.toMap().value(QStringLiteral("image_path")).toString();
-        EvaluationResult r = makeResult(Success, QStringLiteral("绘图完成，图片保存至: %1").arg(path));
+        EvaluationResult r = makeResult(Success, QCoreApplication::translate("PythonFallback", "绘图完成，图片保存至: %1").arg(path));
         r.setValue(path);
         r.valueType = StringType;
         return r;
@@ -139,7 +140,7 @@ EvaluationResult PythonFallback::convertDecompositionResult(const QVariant& resu
     const QVariantMap map = result.toMap();
     EvaluationResult r;
     if (name == QLatin1String("qr")) {
-        r = matrixResult(matrixOf(map, "Q"), QStringLiteral("QR分解完成，Q矩阵已返回"));
+        r = matrixResult(matrixOf(map, "Q"), QCoreApplication::translate("PythonFallback", "QR分解完成，Q矩阵已返回"));
         addOutput(r, matrixOf(map, "Q"));
         addOutput(r, matrixOf(map, "R"));
     } else if (name == QLatin1String("svd")) {
@@ -150,7 +151,7 @@ EvaluationResult PythonFallback::convertDecompositionResult(const QVariant& resu
         NVRMatrixDouble sigma(u.cols(), vt.rows(), 0.0);
         for (int i = 0; i < s.rows() && i < sigma.rows() && i < sigma.cols(); ++i)
             sigma(i, i) = s(i, 0);
-        r = matrixResult(u, QStringLiteral("SVD分解完成，U矩阵已返回"));
+        r = matrixResult(u, QCoreApplication::translate("PythonFallback", "SVD分解完成，U矩阵已返回"));
         addOutput(r, u);
         addOutput(r, sigma);
         addOutput(r, vt.transpose());
@@ -159,7 +160,7 @@ EvaluationResult PythonFallback::convertDecompositionResult(const QVariant& resu
         const NVRMatrixDouble p = matrixOf(map, "P");
         const NVRMatrixDouble l = matrixOf(map, "L");
         const NVRMatrixDouble u = matrixOf(map, "U");
-        r = matrixResult(l, QStringLiteral("LU分解完成，L矩阵已返回"));
+        r = matrixResult(l, QCoreApplication::translate("PythonFallback", "LU分解完成，L矩阵已返回"));
         if (requestedOutputs == 2 && p.rows() == l.rows() && !p.isEmpty()) {
             addOutput(r, p * l);
             addOutput(r, u);
@@ -186,7 +187,7 @@ EvaluationResult PythonFallback::convertComplexResult(const QVariant& result, bo
     if (scalarPair || onePair) {
         const NVRComplex z{scalarPair ? re.toDouble() : reList.first().toDouble(),
                            scalarPair ? im.toDouble() : imList.first().toDouble()};
-        EvaluationResult r = makeResult(Success, QStringLiteral("复数结果已转换"));
+        EvaluationResult r = makeResult(Success, QCoreApplication::translate("PythonFallback", "复数结果已转换"));
         r.setValue(QVariant::fromValue(z));
         r.valueType = ComplexType;
         return r;
@@ -194,7 +195,7 @@ EvaluationResult PythonFallback::convertComplexResult(const QVariant& result, bo
     // No complex matrix in the value model: keep the real part, and say so.
     qCWarning(lcNuvrelPython) << "imaginary part dropped from a complex matrix result";
     return matrixResult(variantToMatrix(reList, columnVectors),
-                        QStringLiteral("复数结果已转换，返回实部"));
+                        QCoreApplication::translate("PythonFallback", "复数结果已转换，返回实部"));
 }
 
 EvaluationResult PythonFallback::convertGenericResult(const QVariant& result, bool columnVectors)

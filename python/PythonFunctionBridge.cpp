@@ -9,6 +9,7 @@
 
 #include <QElapsedTimer>
 #include <QSet>
+#include <QCoreApplication>
 
 namespace {
 
@@ -74,7 +75,7 @@ bool PythonFunctionBridge::evaluateArguments(NVRExpressionEvaluator* evaluator,
     for (int i = 0; i < texts.size(); ++i) {
         const EvaluationResult r = evaluator->evaluate(texts.at(i));
         if (r.status != Success || !r.value.isValid()) {
-            *error = QStringLiteral("参数%1无法求值: %2").arg(i + 1).arg(
+            *error = QCoreApplication::translate("PythonFunctionBridge", "参数%1无法求值: %2").arg(i + 1).arg(
                 r.errorMessage.isEmpty() ? texts.at(i).left(80) : r.errorMessage);
             return false;
         }
@@ -151,7 +152,7 @@ PythonCallResult PythonFunctionBridge::callWithValues(const QString& name, const
     try {
         QString data;
         if (!requestData(name, values, &data)) {
-            reply.error = QStringLiteral("不支持的函数: %1").arg(name);
+            reply.error = QCoreApplication::translate("PythonFunctionBridge", "不支持的函数: %1").arg(name);
             return reply;
         }
         if (debugOutput)
@@ -161,9 +162,9 @@ PythonCallResult PythonFunctionBridge::callWithValues(const QString& name, const
                                          kFinishTimeoutMs);
         reply.output = run.output;
         if (!run.started)
-            reply.error = QStringLiteral("无法启动Python进程");
+            reply.error = QCoreApplication::translate("PythonFunctionBridge", "无法启动Python进程");
         else if (run.timedOut)
-            reply.error = QStringLiteral("Python执行超时");
+            reply.error = QCoreApplication::translate("PythonFunctionBridge", "Python执行超时");
         else if (!run.ok)
             reply.error = run.message;
         else {
@@ -173,7 +174,7 @@ PythonCallResult PythonFunctionBridge::callWithValues(const QString& name, const
         }
     } catch (const std::exception& e) {
         reply.success = false;
-        reply.error = QStringLiteral("执行异常: %1").arg(QString::fromUtf8(e.what()));
+        reply.error = QCoreApplication::translate("PythonFunctionBridge", "执行异常: %1").arg(QString::fromUtf8(e.what()));
     }
     reply.executionTime = static_cast<int>(clock.elapsed());
     return reply;

@@ -11,6 +11,7 @@
 #ifdef Q_OS_UNIX
 #include <csignal>
 #include <sys/types.h>
+#include <QCoreApplication>
 #endif
 
 namespace {
@@ -193,7 +194,7 @@ bool PythonSession::waitFor(quint64 id, int timeoutMs)
         if (!isRunning()) {
             // Died between two reads: what it wrote belongs to the request.
             drainEnded();
-            failAll(QStringLiteral("Python进程已退出"), 1);
+            failAll(QCoreApplication::translate("PythonSession", "Python进程已退出"), 1);
             break;
         }
         m_process->waitForReadyRead(static_cast<int>(qMin<qint64>(left, kWaitSliceMs)));
@@ -317,7 +318,7 @@ void PythonSession::handleFrame(const QString& json, bool isError)
         if (!target)
             return;
         target->broken = true;
-        target->reply.message = QStringLiteral("Python返回了无法解析的结果帧");
+        target->reply.message = QCoreApplication::translate("PythonSession", "Python返回了无法解析的结果帧");
     }
     (isError ? target->errDone : target->outDone) = true;
     // Both streams of a request have ended once both frames are in.
@@ -339,7 +340,7 @@ void PythonSession::finish(Pending& done, int exitCode)
         for (const QString& name : done.modulesSent)
             m_loadedModules.remove(name);
         if (done.reply.message.isEmpty())
-            done.reply.message = done.lastError.isEmpty() ? QStringLiteral("Python执行失败")
+            done.reply.message = done.lastError.isEmpty() ? QCoreApplication::translate("PythonSession", "Python执行失败")
                                                           : done.lastError;
     }
     Q_EMIT requestFinished(done.id, exitCode);
@@ -387,9 +388,9 @@ void PythonSession::onFinished(int exitCode, QProcess::ExitStatus status)
     drainEnded();
     const bool crashed = status == QProcess::CrashExit;
     if (crashed)
-        failAll(QStringLiteral("Python进程崩溃"), 1);
+        failAll(QCoreApplication::translate("PythonSession", "Python进程崩溃"), 1);
     else
-        failAll(QStringLiteral("Python进程已退出 (退出码 %1)").arg(exitCode), exitCode);
+        failAll(QCoreApplication::translate("PythonSession", "Python进程已退出 (退出码 %1)").arg(exitCode), exitCode);
     Q_EMIT processEnded(exitCode, crashed);
 }
 
@@ -398,7 +399,7 @@ void PythonSession::onErrorOccurred(QProcess::ProcessError error)
     if (m_stopping || error == QProcess::Crashed)
         return;    // a crash is handled when the process has finished
     if (error == QProcess::FailedToStart)
-        failAll(QStringLiteral("无法启动Python进程"), 1);
+        failAll(QCoreApplication::translate("PythonSession", "无法启动Python进程"), 1);
     Q_EMIT processFailed(error);
 }
 

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QVariantMap>
+#include <QCoreApplication>
 
 namespace {
 
@@ -56,11 +57,11 @@ bool SymbolicEngine::initialize()
         return true;
     const QString out = exchange({{QStringLiteral("op"), QStringLiteral("init")}});
     if (out.startsWith(QLatin1String("Error: Python interpreter not available"))) {
-        m_lastError = QStringLiteral("Python解释器不可用，请检查Python安装");
+        m_lastError = QCoreApplication::translate("SymbolicEngine", "Python解释器不可用，请检查Python安装");
         return false;
     }
     if (!out.contains(QLatin1String("SymPy initialized successfully"))) {
-        m_lastError = QStringLiteral("无法初始化SymPy。请确保已安装SymPy库：pip install sympy");
+        m_lastError = QCoreApplication::translate("SymbolicEngine", "无法初始化SymPy。请确保已安装SymPy库：pip install sympy");
         return false;
     }
     m_initialized = true;
@@ -86,11 +87,11 @@ bool SymbolicEngine::isSafeExpression(const QString& text, QString* reason)
     static const QRegularExpression dunder(QStringLiteral("__"));
     QString why;
     if (text.size() > 10000)
-        why = QStringLiteral("表达式过长");
+        why = QCoreApplication::translate("SymbolicEngine", "表达式过长");
     else if (!allowed.match(text).hasMatch())
-        why = QStringLiteral("表达式包含不允许的字符");
+        why = QCoreApplication::translate("SymbolicEngine", "表达式包含不允许的字符");
     else if (dunder.match(text).hasMatch() || attribute.match(text).hasMatch())
-        why = QStringLiteral("表达式包含不允许的名称");
+        why = QCoreApplication::translate("SymbolicEngine", "表达式包含不允许的名称");
     if (why.isEmpty())
         return true;
     if (reason)
@@ -101,7 +102,7 @@ bool SymbolicEngine::isSafeExpression(const QString& text, QString* reason)
 QString SymbolicEngine::run(const Request& request)
 {
     if (!m_initialized && !initialize())
-        return QStringLiteral("错误: ") + m_lastError;
+        return QCoreApplication::translate("SymbolicEngine", "错误: ") + m_lastError;
     QVariantMap fields = request.fields;
     const QString variable = fields.value(QStringLiteral("var")).toString();
     if (!variable.isEmpty() && !PythonNameChecker::isIdentifier(variable))
@@ -119,7 +120,7 @@ QString SymbolicEngine::run(const Request& request)
     }
     const QString output = exchange(fields);
     if (output.startsWith(QLatin1String("Error: Python interpreter not available")))
-        m_lastError = QStringLiteral("Python解释器不可用，请检查Python安装");
+        m_lastError = QCoreApplication::translate("SymbolicEngine", "Python解释器不可用，请检查Python安装");
     if (request.raw)
         return output.trimmed();
     return processOutput(output);

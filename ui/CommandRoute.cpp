@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
+#include <QCoreApplication>
 
 namespace {
 
@@ -63,10 +64,10 @@ bool isGraphicsWord(const QString& key)
 }
 
 const char* const kInstallHelp[] = {
-    "📦 Python包安装帮助:", "", "常用科学计算包:", "• install numpy      - 数值计算基础库",
-    "• install matplotlib - 图表绘制库", "• install pandas     - 数据分析库",
-    "• install scipy      - 科学计算库", "", "⚠️  注意:", "• matplotlib首次安装需要几分钟",
-    "• 安装过程中界面可能暂停", "• 确保网络连接正常", "", "示例: install matplotlib"};
+    QT_TRANSLATE_NOOP("CommandRoute", "📦 Python包安装帮助:"), "", QT_TRANSLATE_NOOP("CommandRoute", "常用科学计算包:"), QT_TRANSLATE_NOOP("CommandRoute", "• install numpy      - 数值计算基础库"),
+    QT_TRANSLATE_NOOP("CommandRoute", "• install matplotlib - 图表绘制库"), QT_TRANSLATE_NOOP("CommandRoute", "• install pandas     - 数据分析库"),
+    QT_TRANSLATE_NOOP("CommandRoute", "• install scipy      - 科学计算库"), "", QT_TRANSLATE_NOOP("CommandRoute", "⚠️  注意:"), QT_TRANSLATE_NOOP("CommandRoute", "• matplotlib首次安装需要几分钟"),
+    QT_TRANSLATE_NOOP("CommandRoute", "• 安装过程中界面可能暂停"), QT_TRANSLATE_NOOP("CommandRoute", "• 确保网络连接正常"), "", QT_TRANSLATE_NOOP("CommandRoute", "示例: install matplotlib")};
 
 } // namespace
 
@@ -166,13 +167,13 @@ void CommandRoute::handleBuiltinCommand(const QString& command, NVRConsoleWidget
     } else if (key == QLatin1String("tabs")) {
         listTabsCommand(command, target);
     } else if (isGraphicsWord(key)) {
-        out(QStringLiteral("VTK图形功能已移除，现在使用matplotlib进程间通信。"));
-        out(QStringLiteral("请使用Python matplotlib命令进行图形绘制。"));
+        out(QCoreApplication::translate("CommandRoute", "VTK图形功能已移除，现在使用matplotlib进程间通信。"));
+        out(QCoreApplication::translate("CommandRoute", "请使用Python matplotlib命令进行图形绘制。"));
     } else if (key == QLatin1String("qt_check")) {
         out(buildQtLinkageReport());
     } else if (key == QLatin1String("install") || key == QLatin1String("install help")) {
         for (const char* line : kInstallHelp)
-            out(QString::fromUtf8(line));
+            out(QCoreApplication::translate("CommandRoute", line));
     } else {
         if (target)
             target->appendError(QStringLiteral("Unknown command: %1").arg(key));

@@ -118,21 +118,21 @@ bool MainWindow::printBarePlotUsage(const QString& code, NVRConsoleWidget* conso
         if (target)
             target->appendOutput(line);
     };
-    out(QStringLiteral(">>> %1 命令使用示例:").arg(code));
+    out(QCoreApplication::translate("MainWindowPython", ">>> %1 命令使用示例:").arg(code));
     if (lower == QLatin1String("plot")) {
-        out(QStringLiteral("plot([1,2,3,4], [1,4,2,3])  # 基础线图"));
-        out(QStringLiteral("plot([1,2,3,4])  # 单变量图"));
-        out(QStringLiteral("plot(x, y, 'r-')  # 红色实线"));
+        out(QCoreApplication::translate("MainWindowPython", "plot([1,2,3,4], [1,4,2,3])  # 基础线图"));
+        out(QCoreApplication::translate("MainWindowPython", "plot([1,2,3,4])  # 单变量图"));
+        out(QCoreApplication::translate("MainWindowPython", "plot(x, y, 'r-')  # 红色实线"));
     } else if (lower == QLatin1String("scatter")) {
-        out(QStringLiteral("scatter([1,2,3,4], [1,4,2,3])  # 散点图"));
-        out(QStringLiteral("scatter(x, y, c='red', s=50)  # 自定义颜色和大小"));
+        out(QCoreApplication::translate("MainWindowPython", "scatter([1,2,3,4], [1,4,2,3])  # 散点图"));
+        out(QCoreApplication::translate("MainWindowPython", "scatter(x, y, c='red', s=50)  # 自定义颜色和大小"));
     } else if (lower == QLatin1String("bar")) {
-        out(QStringLiteral("bar([1,2,3,4], [1,4,2,3])  # 柱状图"));
-        out(QStringLiteral("bar(['A','B','C'], [1,2,3])  # 带标签柱状图"));
+        out(QCoreApplication::translate("MainWindowPython", "bar([1,2,3,4], [1,4,2,3])  # 柱状图"));
+        out(QCoreApplication::translate("MainWindowPython", "bar(['A','B','C'], [1,2,3])  # 带标签柱状图"));
     } else {
-        out(QStringLiteral("%1(data)  # 请提供数据参数").arg(code));
+        out(QCoreApplication::translate("MainWindowPython", "%1(data)  # 请提供数据参数").arg(code));
     }
-    out(QStringLiteral("输入 'help plot' 查看更多绘图命令"));
+    out(QCoreApplication::translate("MainWindowPython", "输入 'help plot' 查看更多绘图命令"));
     return true;
 }
 
@@ -165,7 +165,7 @@ void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* con
     NVRConsoleWidget* target = resolveTarget(console);
     if (!m_pythonExecutor) {
         if (target)
-            target->appendError(QStringLiteral("Python执行器不可用"));
+            target->appendError(QCoreApplication::translate("MainWindowPython", "Python执行器不可用"));
         return;
     }
     auto run = std::make_shared<PythonRun>();
@@ -178,11 +178,11 @@ void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* con
     if (printBarePlotUsage(code, target))
         return;
     if (!run->suppress && target)
-        target->appendOutput(QStringLiteral(">>> 开始执行..."));
+        target->appendOutput(QCoreApplication::translate("MainWindowPython", ">>> 开始执行..."));
     const bool query = WorkspaceSync::needsQuery(code);
     const QString injection = generateVariableInjection(target);
     if (m_pythonExecutor->isBusy() && target)
-        target->appendOutput(QStringLiteral("⏳ Python正在执行，本次请求已排队"));
+        target->appendOutput(QCoreApplication::translate("MainWindowPython", "⏳ Python正在执行，本次请求已排队"));
 
     PythonRequestHandlers handlers;
     handlers.context = this;
@@ -219,8 +219,8 @@ void MainWindow::onPythonError(const std::shared_ptr<PythonRun>& run, const QStr
     const QString lower = line.toLower();
     if (lower.contains(QLatin1String("nameerror")) || lower.contains(QLatin1String("syntaxerror")) ||
         lower.contains(QLatin1String("undefined")) || lower.contains(QLatin1String("not defined"))) {
-        run->target->appendError(QStringLiteral("⚠️ Python执行错误: ") + line);
-        run->target->appendOutput(QStringLiteral("提示: 请检查命令语法或使用 'help' 查看可用命令"));
+        run->target->appendError(QCoreApplication::translate("MainWindowPython", "⚠️ Python执行错误: ") + line);
+        run->target->appendOutput(QCoreApplication::translate("MainWindowPython", "提示: 请检查命令语法或使用 'help' 查看可用命令"));
         return;
     }
     run->target->appendError(line);
@@ -268,7 +268,7 @@ void MainWindow::reportSyncProblems(NVRConsoleWidget* target, const QStringList&
 {
     if (!target || problems.isEmpty())
         return;
-    target->appendError(QStringLiteral("⚠️ 以下Python变量未同步到工作空间: %1")
+    target->appendError(QCoreApplication::translate("MainWindowPython", "⚠️ 以下Python变量未同步到工作空间: %1")
                             .arg(problems.join(QStringLiteral("; "))));
 }
 
@@ -278,7 +278,7 @@ void MainWindow::executePythonPlotCode(QString code)
     DebugLog::write(QStringLiteral("【PLOT】executePythonPlotCode"));
     if (!m_pythonExecutor) {
         if (target)
-            target->appendError(QStringLiteral("Python执行器不可用"));
+            target->appendError(QCoreApplication::translate("MainWindowPython", "Python执行器不可用"));
         return;
     }
     m_pythonExecutor->executePlotCommand(code);
@@ -288,7 +288,7 @@ void MainWindow::onPlotImageGenerated(QString imagePath)
 {
     if (!QFileInfo::exists(imagePath)) {
         if (m_mainConsole)
-            m_mainConsole->appendError(QStringLiteral("❌ 绘图文件不存在"));
+            m_mainConsole->appendError(QCoreApplication::translate("MainWindowPython", "❌ 绘图文件不存在"));
         return;
     }
     const int number = g_plotNumber++;
@@ -307,7 +307,7 @@ void MainWindow::onPlotImageGenerated(QString imagePath)
     m_mdiArea->setActiveSubWindow(window);
     if (m_mainConsole)
         m_mainConsole->appendOutput(
-            QStringLiteral(">>> ✅ 图像已显示在新的matplotlib窗口 (Plot %1)").arg(number));
+            QCoreApplication::translate("MainWindowPython", ">>> ✅ 图像已显示在新的matplotlib窗口 (Plot %1)").arg(number));
 }
 
 void MainWindow::onVariableOverwritten(QString variableName)
@@ -343,11 +343,11 @@ void MainWindow::onVariableDoubleClicked(QString variableName)
         return;
     if (!m_workspace->hasVariable(variableName)) {
         if (m_mainConsole)
-            m_mainConsole->appendError(QStringLiteral("变量 \"%1\" 不存在").arg(variableName));
+            m_mainConsole->appendError(QCoreApplication::translate("MainWindowPython", "变量 \"%1\" 不存在").arg(variableName));
         return;
     }
     auto* viewer = new NVRVariableViewer(this);
     viewer->setVariable(m_workspace->getVariable(variableName));
     if (m_mainConsole)
-        m_mainConsole->appendOutput(QStringLiteral("已打开变量 \"%1\" 的查看器").arg(variableName));
+        m_mainConsole->appendOutput(QCoreApplication::translate("MainWindowPython", "已打开变量 \"%1\" 的查看器").arg(variableName));
 }

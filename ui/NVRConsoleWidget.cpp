@@ -23,6 +23,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace {
 
@@ -346,19 +347,19 @@ bool NVRConsoleWidget::requestPython(const QString& code)
     }
     QWidget* top = window();
     if (!top) {
-        appendError(QStringLiteral("无法获取主窗口对象"));
+        appendError(QCoreApplication::translate("NVRConsoleWidget", "无法获取主窗口对象"));
         return false;
     }
     try {
         if (!QMetaObject::invokeMethod(top, "executePythonCode", Qt::QueuedConnection, Q_ARG(QString, code))) {
-            appendError(QStringLiteral("无法调用Python执行方法"));
+            appendError(QCoreApplication::translate("NVRConsoleWidget", "无法调用Python执行方法"));
             return false;
         }
     } catch (const std::exception& e) {
-        appendError(QStringLiteral("Python代码执行失败: %1").arg(QString::fromUtf8(e.what())));
+        appendError(QCoreApplication::translate("NVRConsoleWidget", "Python代码执行失败: %1").arg(QString::fromUtf8(e.what())));
         return false;
     } catch (...) {
-        appendError(QStringLiteral("Python代码执行时发生未知错误"));
+        appendError(QCoreApplication::translate("NVRConsoleWidget", "Python代码执行时发生未知错误"));
         return false;
     }
     return true;
@@ -371,7 +372,7 @@ void NVRConsoleWidget::onInterruptRequested()
     if (m_evaluating)
         NVRExpressionEvaluator::requestInterrupt();
     appendColoredText(QStringLiteral("^C"), QColor(QStringLiteral("#ff6600")), 700);
-    appendColoredText(QStringLiteral("命令已中断"), QColor(QStringLiteral("#666666")), 400);
+    appendColoredText(QCoreApplication::translate("NVRConsoleWidget", "命令已中断"), QColor(QStringLiteral("#666666")), 400);
     m_input->clear();
     m_input->setFocus(Qt::OtherFocusReason);
 }
@@ -413,37 +414,37 @@ void NVRConsoleWidget::showHelp()
     appendColoredText(tr("Nuvrel 命令窗口帮助"), QColor(QStringLiteral("#0066cc")), 700);
     static const char* const lines[] = {
         "",
-        "💡 基本语法:",
-        "   • 变量赋值: a = 5, x = [1,2,3]",
-        "   • 函数调用: y = sin(x), z = eig(A)",
-        "   • 多返回值: [U,S,V] = svd(A)",
-        "   • 矩阵创建: A = [1,2;3,4], B = zeros(3,3)",
-        "   • 算术运算: c = a + b, D = A * B",
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "💡 基本语法:"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   • 变量赋值: a = 5, x = [1,2,3]"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   • 函数调用: y = sin(x), z = eig(A)"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   • 多返回值: [U,S,V] = svd(A)"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   • 矩阵创建: A = [1,2;3,4], B = zeros(3,3)"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   • 算术运算: c = a + b, D = A * B"),
         "",
-        "🔧 支持的函数类别:",
-        "   • 线性代数: eig, svd, qr, lu, det, inv, pinv, rank",
-        "   • 统计分析: mean, std, var, median, min, max, sum",
-        "   • 信号处理: fft, ifft, conv, filter, butter, welch",
-        "   • 优化求解: minimize, fsolve, curvefit, linprog",
-        "   • 数值积分: quad, trapz, ode45, dblquad",
-        "   • 插值拟合: interp1, interp2, spline, griddata",
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "🔧 支持的函数类别:"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   • 线性代数: eig, svd, qr, lu, det, inv, pinv, rank"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   • 统计分析: mean, std, var, median, min, max, sum"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   • 信号处理: fft, ifft, conv, filter, butter, welch"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   • 优化求解: minimize, fsolve, curvefit, linprog"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   • 数值积分: quad, trapz, ode45, dblquad"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   • 插值拟合: interp1, interp2, spline, griddata"),
         "",
-        "📋 示例:",
-        "   A = [1,2;3,4]              % 创建2x2矩阵",
-        "   [U,S,V] = svd(A)           % 奇异值分解",
-        "   b = A * [1;2]              % 矩阵乘法",
-        "   x = linspace(0,2*pi,100)   % 创建向量",
-        "   y = sin(x)                 % 函数计算",
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "📋 示例:"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   A = [1,2;3,4]              % 创建2x2矩阵"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   [U,S,V] = svd(A)           % 奇异值分解"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   b = A * [1;2]              % 矩阵乘法"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   x = linspace(0,2*pi,100)   % 创建向量"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   y = sin(x)                 % 函数计算"),
         "",
-        "⚡ 内置命令:",
-        "   help, ?     - 显示此帮助",
-        "   clear, cls  - 清空控制台",
-        "   version     - 版本信息",
-        "   exit, quit  - 退出程序",
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "⚡ 内置命令:"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   help, ?     - 显示此帮助"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   clear, cls  - 清空控制台"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   version     - 版本信息"),
+        QT_TRANSLATE_NOOP("NVRConsoleWidget", "   exit, quit  - 退出程序"),
         "",
     };
     for (const char* line : lines)
-        appendOutput(QString::fromUtf8(line));
+        appendOutput(tr(line));
 }
 
 void NVRConsoleWidget::showWelcomeMessage()

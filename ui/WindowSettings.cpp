@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QCoreApplication>
 
 namespace {
 
@@ -198,7 +199,7 @@ void WindowSettings::checkRestartNeeded()
     lastTheme = theme;
     lastLanguage = language;
     if (changed)
-        m_parts.inform(QStringLiteral("设置已保存"), QStringLiteral("某些设置更改需要重启应用程序才能生效。"));
+        m_parts.inform(QCoreApplication::translate("WindowSettings", "设置已保存"), QCoreApplication::translate("WindowSettings", "某些设置更改需要重启应用程序才能生效。"));
 }
 
 void WindowSettings::changeLanguage(const QString& langCode)

@@ -1,6 +1,7 @@
 #include "commands/files/CsvreadCommand.h"
+#include <QCoreApplication>
 
-CsvreadCommand::CsvreadCommand() : IOCommand(QStringLiteral("csvread"), QStringLiteral("读取CSV文件")) {}
+CsvreadCommand::CsvreadCommand() : IOCommand(QStringLiteral("csvread"), QCoreApplication::translate("CsvreadCommand", "读取CSV文件")) {}
 
 bool CsvreadCommand::validateArgs(const QStringList& args) const
 {
@@ -9,7 +10,7 @@ bool CsvreadCommand::validateArgs(const QStringList& args) const
 
 QString CsvreadCommand::getUsage() const
 {
-    return QStringLiteral("csvread filename [startRow] [startCol] - 读取CSV文件");
+    return QCoreApplication::translate("CsvreadCommand", "csvread filename [startRow] [startCol] - 读取CSV文件");
 }
 
 int CsvreadCommand::startIndex(const QStringList& args, int at)
@@ -23,13 +24,13 @@ bool CsvreadCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = words(line);
     if (args.isEmpty() || args.first().isEmpty()) {
-        printFailure(QStringLiteral("csvread 需要一个文件名参数"), console);
+        printFailure(QCoreApplication::translate("CsvreadCommand", "csvread 需要一个文件名参数"), console);
         return false;
     }
     DelimitedText::Options options;
     options.separator = QLatin1Char(',');
     options.startRow = startIndex(args, 1);
     options.startCol = startIndex(args, 2);
-    return readIntoAns(args.first(), options, QStringLiteral("无法读取CSV数据: "), QStringLiteral("CSV数据读取成功"),
+    return readIntoAns(args.first(), options, QCoreApplication::translate("CsvreadCommand", "无法读取CSV数据: "), QCoreApplication::translate("CsvreadCommand", "CSV数据读取成功"),
                        console);
 }

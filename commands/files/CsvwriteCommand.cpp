@@ -4,8 +4,9 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <stdexcept>
+#include <QCoreApplication>
 
-CsvwriteCommand::CsvwriteCommand() : IOCommand(QStringLiteral("csvwrite"), QStringLiteral("写入CSV文件")) {}
+CsvwriteCommand::CsvwriteCommand() : IOCommand(QStringLiteral("csvwrite"), QCoreApplication::translate("CsvwriteCommand", "写入CSV文件")) {}
 
 bool CsvwriteCommand::validateArgs(const QStringList& args) const
 {
@@ -14,29 +15,29 @@ bool CsvwriteCommand::validateArgs(const QStringList& args) const
 
 QString CsvwriteCommand::getUsage() const
 {
-    return QStringLiteral("csvwrite filename [matrix_data] - 写入CSV文件");
+    return QCoreApplication::translate("CsvwriteCommand", "csvwrite filename [matrix_data] - 写入CSV文件");
 }
 
 bool CsvwriteCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = words(line);
     if (args.size() != 2) {
-        printFailure(QStringLiteral("csvwrite 需要文件名和数据参数"), console);
-        outputText(QStringLiteral("用法: ") + getUsage(), console);
+        printFailure(QCoreApplication::translate("CsvwriteCommand", "csvwrite 需要文件名和数据参数"), console);
+        outputText(QCoreApplication::translate("CsvwriteCommand", "用法: ") + getUsage(), console);
         return false;
     }
     NVRMatrixDouble m;
     try {
         m = resolveMatrixVariable(args[1], console);
     } catch (const std::exception&) {
-        printFailure(QStringLiteral("无法解析矩阵数据"), console);
+        printFailure(QCoreApplication::translate("CsvwriteCommand", "无法解析矩阵数据"), console);
         return false;
     }
     QString error;
     if (!DelimitedText::write(error, args[0], m, QLatin1Char(','))) {
-        printFailure(QStringLiteral("保存文件失败: %1").arg(error), console);
+        printFailure(QCoreApplication::translate("CsvwriteCommand", "保存文件失败: %1").arg(error), console);
         return false;
     }
-    outputText(QStringLiteral("数据已写入CSV文件: %1").arg(args[0]), console);
+    outputText(QCoreApplication::translate("CsvwriteCommand", "数据已写入CSV文件: %1").arg(args[0]), console);
     return true;
 }

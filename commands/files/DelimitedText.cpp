@@ -5,6 +5,7 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -37,7 +38,7 @@ bool DelimitedText::read(QString& error, const QString& path, const Options& opt
             const QString field = fields[k].trimmed();
             double v = 0.0;
             if (!field.isEmpty() && !MatrixFileText::toNumber(field, v)) {
-                error = QStringLiteral("第 %1 行的字段 '%2' 不是数字").arg(i + 1).arg(field);
+                error = QCoreApplication::translate("DelimitedText", "第 %1 行的字段 '%2' 不是数字").arg(i + 1).arg(field);
                 return false;
             }
             row.push_back(v);
@@ -46,7 +47,7 @@ bool DelimitedText::read(QString& error, const QString& path, const Options& opt
         rows.push_back(std::move(row));
     }
     if (rows.empty() || width == 0) {
-        error = QStringLiteral("文件中没有有效数据");
+        error = QCoreApplication::translate("DelimitedText", "文件中没有有效数据");
         return false;
     }
     if (!MatrixTriplets::checkSize(error, qint64(rows.size()), qint64(width)))

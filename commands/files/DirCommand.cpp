@@ -2,8 +2,9 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 
-DirCommand::DirCommand() : IOCommand(QStringLiteral("dir"), QStringLiteral("列出目录内容")) {}
+DirCommand::DirCommand() : IOCommand(QStringLiteral("dir"), QCoreApplication::translate("DirCommand", "列出目录内容")) {}
 
 bool DirCommand::validateArgs(const QStringList&) const
 {
@@ -12,7 +13,7 @@ bool DirCommand::validateArgs(const QStringList&) const
 
 QString DirCommand::getUsage() const
 {
-    return QStringLiteral("dir [path] - 列出目录内容");
+    return QCoreApplication::translate("DirCommand", "dir [path] - 列出目录内容");
 }
 
 QStringList DirCommand::listDirectory(const QString& path)
@@ -35,10 +36,10 @@ bool DirCommand::run(const QString& line, ConsoleOutput* console)
     const QString path = args.isEmpty() || args.first().isEmpty() ? QStringLiteral(".") : args.first();
     const QStringList lines = listDirectory(path);
     if (lines.isEmpty()) {
-        outputText(QStringLiteral("目录为空或无法访问"), console);
+        outputText(QCoreApplication::translate("DirCommand", "目录为空或无法访问"), console);
         return false;
     }
-    outputText(QStringLiteral("目录内容 (%1):").arg(path), console);
+    outputText(QCoreApplication::translate("DirCommand", "目录内容 (%1):").arg(path), console);
     for (const QString& l : lines)
         outputText(l, console);
     return true;

@@ -1,8 +1,9 @@
 #include "commands/files/DlmreadCommand.h"
 
 #include <QFile>
+#include <QCoreApplication>
 
-DlmreadCommand::DlmreadCommand() : IOCommand(QStringLiteral("dlmread"), QStringLiteral("读取分隔符文件")) {}
+DlmreadCommand::DlmreadCommand() : IOCommand(QStringLiteral("dlmread"), QCoreApplication::translate("DlmreadCommand", "读取分隔符文件")) {}
 
 bool DlmreadCommand::validateArgs(const QStringList& args) const
 {
@@ -11,7 +12,7 @@ bool DlmreadCommand::validateArgs(const QStringList& args) const
 
 QString DlmreadCommand::getUsage() const
 {
-    return QStringLiteral("dlmread filename [delimiter] - 读取分隔符文件");
+    return QCoreApplication::translate("DlmreadCommand", "dlmread filename [delimiter] - 读取分隔符文件");
 }
 
 bool DlmreadCommand::separatorOf(const QString& word, QChar& separator)
@@ -31,14 +32,14 @@ bool DlmreadCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = words(line);
     if (args.isEmpty() || args.first().isEmpty()) {
-        printFailure(QStringLiteral("dlmread 需要一个文件名参数"), console);
+        printFailure(QCoreApplication::translate("DlmreadCommand", "dlmread 需要一个文件名参数"), console);
         return false;
     }
     const QString path = args.first();
     DelimitedText::Options options;
     if (args.size() >= 2) {
         if (!separatorOf(args[1], options.separator)) {
-            printFailure(QStringLiteral("无效的分隔符: %1").arg(args[1]), console);
+            printFailure(QCoreApplication::translate("DlmreadCommand", "无效的分隔符: %1").arg(args[1]), console);
             return false;
         }
     } else {
@@ -46,5 +47,5 @@ bool DlmreadCommand::run(const QString& line, ConsoleOutput* console)
         if (probe.open(QIODevice::ReadOnly) && probe.read(1 << 16).contains(','))
             options.separator = QLatin1Char(',');
     }
-    return readIntoAns(path, options, QString(), QStringLiteral("数据读取成功"), console);
+    return readIntoAns(path, options, QString(), QCoreApplication::translate("DlmreadCommand", "数据读取成功"), console);
 }

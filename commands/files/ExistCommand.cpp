@@ -7,8 +7,9 @@
 #include "core/WorkspaceStore.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
-ExistCommand::ExistCommand() : IOCommand(QStringLiteral("exist"), QStringLiteral("检查文件或变量是否存在")) {}
+ExistCommand::ExistCommand() : IOCommand(QStringLiteral("exist"), QCoreApplication::translate("ExistCommand", "检查文件或变量是否存在")) {}
 
 bool ExistCommand::validateArgs(const QStringList& args) const
 {
@@ -17,7 +18,7 @@ bool ExistCommand::validateArgs(const QStringList& args) const
 
 QString ExistCommand::getUsage() const
 {
-    return QStringLiteral("exist name - 检查文件或变量是否存在");
+    return QCoreApplication::translate("ExistCommand", "exist name - 检查文件或变量是否存在");
 }
 
 int ExistCommand::existenceCode(const QString& name, ConsoleOutput* console)
@@ -47,15 +48,15 @@ bool ExistCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = words(line);
     if (args.isEmpty() || args.first().isEmpty()) {
-        printFailure(QStringLiteral("exist 需要一个名称参数"), console);
+        printFailure(QCoreApplication::translate("ExistCommand", "exist 需要一个名称参数"), console);
         return false;
     }
     const int code = existenceCode(args.first(), console);
-    const QString word = code == 1   ? QStringLiteral("变量")
-                         : code == 5 ? QStringLiteral("内置函数")
-                         : code == 2 ? QStringLiteral("文件")
-                         : code == 7 ? QStringLiteral("目录")
-                                     : QStringLiteral("不存在");
-    outputText(QStringLiteral("'%1': %2 (代码: %3)").arg(args.first(), word).arg(code), console);
+    const QString word = code == 1   ? QCoreApplication::translate("ExistCommand", "变量")
+                         : code == 5 ? QCoreApplication::translate("ExistCommand", "内置函数")
+                         : code == 2 ? QCoreApplication::translate("ExistCommand", "文件")
+                         : code == 7 ? QCoreApplication::translate("ExistCommand", "目录")
+                                     : QCoreApplication::translate("ExistCommand", "不存在");
+    outputText(QCoreApplication::translate("ExistCommand", "'%1': %2 (代码: %3)").arg(args.first(), word).arg(code), console);
     return true;
 }

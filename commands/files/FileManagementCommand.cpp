@@ -3,6 +3,7 @@
 #include "commands/files/FileCommandSupport.h"
 
 #include <stdexcept>
+#include <QCoreApplication>
 
 FileManagementCommand::FileManagementCommand(const QString& name, const QString& description)
     : AbstractCommand(name, description)
@@ -13,7 +14,7 @@ bool FileManagementCommand::run(const QString& line, ConsoleOutput* console)
 {
     QStringList args = parseArguments(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("参数错误"), console);
+        reportError(QCoreApplication::translate("FileManagementCommand", "参数错误"), console);
         outputText(getUsage(), console);
         return false;
     }
@@ -22,7 +23,7 @@ bool FileManagementCommand::run(const QString& line, ConsoleOutput* console)
     try {
         return perform(args, console);
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("%1错误: %2").arg(commandName(), QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("FileManagementCommand", "%1错误: %2").arg(commandName(), QString::fromUtf8(e.what())), console);
         return false;
     }
 }

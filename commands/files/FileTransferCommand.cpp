@@ -6,10 +6,11 @@
 #include <QSaveFile>
 
 #include <cstdio>
+#include <QCoreApplication>
 
 FileTransferCommand::FileTransferCommand(const QString& name)
-    : FileManagementCommand(name, name == QLatin1String("movefile") ? QStringLiteral("移动或重命名文件")
-                                                                    : QStringLiteral("复制文件"))
+    : FileManagementCommand(name, name == QLatin1String("movefile") ? QCoreApplication::translate("FileTransferCommand", "移动或重命名文件")
+                                                                    : QCoreApplication::translate("FileTransferCommand", "复制文件"))
 {
 }
 
@@ -26,10 +27,10 @@ bool FileTransferCommand::validateArgs(const QStringList& args) const
 QString FileTransferCommand::getUsage() const
 {
     if (moving())
-        return QStringLiteral("用法: movefile('source', 'destination')\n  移动或重命名文件\n"
+        return QCoreApplication::translate("FileTransferCommand", "用法: movefile('source', 'destination')\n  移动或重命名文件\n"
                               "  source: 源文件路径\n  destination: 目标文件路径或目录\n"
                               "  示例: movefile('temp.txt', 'data.txt')\n        movefile('report.pdf', 'archive/')");
-    return QStringLiteral("用法: copyfile('source', 'destination')\n  复制文件\n"
+    return QCoreApplication::translate("FileTransferCommand", "用法: copyfile('source', 'destination')\n  复制文件\n"
                           "  source: 源文件路径\n  destination: 目标文件路径或目录\n"
                           "  示例: copyfile('data.txt', 'backup.txt')\n        copyfile('report.pdf', 'archive/')");
 }
@@ -79,16 +80,16 @@ bool FileTransferCommand::perform(const QStringList& paths, ConsoleOutput* conso
     QString destination = paths[1];
     const QFileInfo from(source);
     if (!from.exists()) {
-        reportError(QStringLiteral("源文件不存在: %1").arg(source), console);
+        reportError(QCoreApplication::translate("FileTransferCommand", "源文件不存在: %1").arg(source), console);
         return false;
     }
     if (QFileInfo(destination).isDir())
         destination = QDir(destination).filePath(from.fileName());
     const QFileInfo to(destination);
-    const QString failure = moving() ? QStringLiteral("无法移动文件: %1 -> %2")
-                                     : QStringLiteral("无法复制文件: %1 -> %2");
+    const QString failure = moving() ? QCoreApplication::translate("FileTransferCommand", "无法移动文件: %1 -> %2")
+                                     : QCoreApplication::translate("FileTransferCommand", "无法复制文件: %1 -> %2");
     if (to.exists() && to.canonicalFilePath() == from.canonicalFilePath()) {
-        reportError(QStringLiteral("源文件与目标相同: %1").arg(source), console);
+        reportError(QCoreApplication::translate("FileTransferCommand", "源文件与目标相同: %1").arg(source), console);
         return false;
     }
     if (to.isDir()) {
@@ -100,7 +101,7 @@ bool FileTransferCommand::perform(const QStringList& paths, ConsoleOutput* conso
         reportError(failure.arg(source, destination), console);
         return false;
     }
-    outputText((moving() ? QStringLiteral("文件已移动: %1 -> %2") : QStringLiteral("文件已复制: %1 -> %2"))
+    outputText((moving() ? QCoreApplication::translate("FileTransferCommand", "文件已移动: %1 -> %2") : QCoreApplication::translate("FileTransferCommand", "文件已复制: %1 -> %2"))
                    .arg(source, destination),
                console);
     return true;

@@ -7,6 +7,7 @@
 #include "core/WorkspaceStore.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 IOCommand::IOCommand(const QString& name, const QString& description)
     : AbstractCommand(name, description)
@@ -50,7 +51,7 @@ bool IOCommand::readIntoAns(const QString& path, const DelimitedText::Options& o
                             const QString& shownAs, ConsoleOutput* console) const
 {
     if (!QFileInfo(path).isFile()) {
-        outputText(QStringLiteral("错误: 文件 '%1' 不存在").arg(path), console);
+        outputText(QCoreApplication::translate("IOCommand", "错误: 文件 '%1' 不存在").arg(path), console);
         return false;
     }
     NVRMatrixDouble m;

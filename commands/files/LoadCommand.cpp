@@ -7,8 +7,9 @@
 #include "core/WorkspaceStore.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
-LoadCommand::LoadCommand() : IOCommand(QStringLiteral("load"), QStringLiteral("加载数据文件")) {}
+LoadCommand::LoadCommand() : IOCommand(QStringLiteral("load"), QCoreApplication::translate("LoadCommand", "加载数据文件")) {}
 
 bool LoadCommand::validateArgs(const QStringList& args) const
 {
@@ -17,34 +18,34 @@ bool LoadCommand::validateArgs(const QStringList& args) const
 
 QString LoadCommand::getUsage() const
 {
-    return QStringLiteral("load filename - 加载数据文件 (支持.mat, .csv, .txt, .dat)");
+    return QCoreApplication::translate("LoadCommand", "load filename - 加载数据文件 (支持.mat, .csv, .txt, .dat)");
 }
 
 bool LoadCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = words(line);
     if (args.isEmpty() || args.first().isEmpty()) {
-        printFailure(QStringLiteral("load 需要一个文件名参数"), console);
+        printFailure(QCoreApplication::translate("LoadCommand", "load 需要一个文件名参数"), console);
         return false;
     }
     const QString path = args.first();
     const QFileInfo info(path);
     if (!info.isFile()) {
-        outputText(QStringLiteral("错误: 文件 '%1' 不存在").arg(path), console);
+        outputText(QCoreApplication::translate("LoadCommand", "错误: 文件 '%1' 不存在").arg(path), console);
         return false;
     }
     const QString suffix = info.suffix().toLower();
     if (suffix == QLatin1String("mat")) {
-        outputText(QStringLiteral("注意: MAT文件格式暂未完全支持，建议使用CSV或TXT格式"), console);
+        outputText(QCoreApplication::translate("LoadCommand", "注意: MAT文件格式暂未完全支持，建议使用CSV或TXT格式"), console);
         return false;
     }
     if (suffix != QLatin1String("csv") && suffix != QLatin1String("txt") && suffix != QLatin1String("dat")) {
-        printFailure(QStringLiteral("不支持的文件格式"), console);
+        printFailure(QCoreApplication::translate("LoadCommand", "不支持的文件格式"), console);
         return false;
     }
     const QString name = info.completeBaseName();
     if (!FileCommandSupport::isVariableName(name)) {
-        outputText(QStringLiteral("错误: 文件名 '%1' 不能作为变量名").arg(name), console);
+        outputText(QCoreApplication::translate("LoadCommand", "错误: 文件名 '%1' 不能作为变量名").arg(name), console);
         return false;
     }
     return suffix == QLatin1String("csv")
@@ -67,8 +68,8 @@ bool LoadCommand::loadDelimited(const QString& path, QChar separator, const QStr
         ws->addMatrixVariable(name, m);
     if (ConsoleAccess::outputSuppressed(console))
         return true;
-    outputText(QStringLiteral("成功加载%1文件: %2 x %3").arg(kind).arg(m.rows()).arg(m.cols()), console);
+    outputText(QCoreApplication::translate("LoadCommand", "成功加载%1文件: %2 x %3").arg(kind).arg(m.rows()).arg(m.cols()), console);
     printMatrix(m, console);
-    outputText(QStringLiteral("已存入变量: %1").arg(name), console);
+    outputText(QCoreApplication::translate("LoadCommand", "已存入变量: %1").arg(name), console);
     return true;
 }

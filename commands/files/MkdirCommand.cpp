@@ -1,8 +1,9 @@
 #include "commands/files/MkdirCommand.h"
 
 #include <QDir>
+#include <QCoreApplication>
 
-MkdirCommand::MkdirCommand() : FileManagementCommand(QStringLiteral("mkdir"), QStringLiteral("创建目录")) {}
+MkdirCommand::MkdirCommand() : FileManagementCommand(QStringLiteral("mkdir"), QCoreApplication::translate("MkdirCommand", "创建目录")) {}
 
 bool MkdirCommand::validateArgs(const QStringList& args) const
 {
@@ -11,7 +12,7 @@ bool MkdirCommand::validateArgs(const QStringList& args) const
 
 QString MkdirCommand::getUsage() const
 {
-    return QStringLiteral("用法: mkdir('dirname') 或 mkdir('parentdir', 'dirname')\n  创建新目录\n"
+    return QCoreApplication::translate("MkdirCommand", "用法: mkdir('dirname') 或 mkdir('parentdir', 'dirname')\n  创建新目录\n"
                           "  dirname: 目录名称或路径\n  parentdir: 父目录路径（可选）\n"
                           "  示例: mkdir('results')\n        mkdir('data', 'experiment1')");
 }
@@ -20,9 +21,9 @@ bool MkdirCommand::perform(const QStringList& paths, ConsoleOutput* console)
 {
     const QString path = paths.size() == 2 ? QDir(paths[0]).filePath(paths[1]) : paths[0];
     if (path.isEmpty() || !QDir().mkpath(path)) {
-        reportError(QStringLiteral("无法创建目录: %1").arg(path), console);
+        reportError(QCoreApplication::translate("MkdirCommand", "无法创建目录: %1").arg(path), console);
         return false;
     }
-    outputText(QStringLiteral("目录已创建: %1").arg(path), console);
+    outputText(QCoreApplication::translate("MkdirCommand", "目录已创建: %1").arg(path), console);
     return true;
 }

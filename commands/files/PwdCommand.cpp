@@ -1,8 +1,9 @@
 #include "commands/files/PwdCommand.h"
 
 #include <QDir>
+#include <QCoreApplication>
 
-PwdCommand::PwdCommand() : IOCommand(QStringLiteral("pwd"), QStringLiteral("显示当前目录")) {}
+PwdCommand::PwdCommand() : IOCommand(QStringLiteral("pwd"), QCoreApplication::translate("PwdCommand", "显示当前目录")) {}
 
 bool PwdCommand::validateArgs(const QStringList&) const
 {
@@ -11,11 +12,11 @@ bool PwdCommand::validateArgs(const QStringList&) const
 
 QString PwdCommand::getUsage() const
 {
-    return QStringLiteral("pwd - 显示当前工作目录");
+    return QCoreApplication::translate("PwdCommand", "pwd - 显示当前工作目录");
 }
 
 bool PwdCommand::run(const QString&, ConsoleOutput* console)
 {
-    outputText(QStringLiteral("当前目录: %1").arg(QDir::currentPath()), console);
+    outputText(QCoreApplication::translate("PwdCommand", "当前目录: %1").arg(QDir::currentPath()), console);
     return true;
 }

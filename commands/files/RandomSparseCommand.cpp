@@ -3,6 +3,7 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -11,8 +12,8 @@ std::mt19937 g_sprandEngine{std::random_device{}()};
 } // namespace
 
 RandomSparseCommand::RandomSparseCommand(const QString& name)
-    : SparseCreationCommand(name, name == QLatin1String("sprandn") ? QStringLiteral("正态分布随机稀疏矩阵")
-                                                                   : QStringLiteral("均匀分布随机稀疏矩阵"))
+    : SparseCreationCommand(name, name == QLatin1String("sprandn") ? QCoreApplication::translate("RandomSparseCommand", "正态分布随机稀疏矩阵")
+                                                                   : QCoreApplication::translate("RandomSparseCommand", "均匀分布随机稀疏矩阵"))
 {
 }
 
@@ -34,11 +35,11 @@ bool RandomSparseCommand::validateArgs(const QStringList& args) const
 QString RandomSparseCommand::getUsage() const
 {
     if (normal())
-        return QStringLiteral("用法:\n  sprandn(m,n,density)  - 创建m×n正态分布随机稀疏矩阵\n参数:\n"
+        return QCoreApplication::translate("RandomSparseCommand", "用法:\n  sprandn(m,n,density)  - 创建m×n正态分布随机稀疏矩阵\n参数:\n"
                               "  m, n      - 矩阵维度\n  density   - 非零元素密度，范围[0, 1]\n"
                               "  元素服从标准正态分布N(0,1)\n示例:\n"
                               "  R = sprandn(5,5,0.3)  % 5×5矩阵，30%非零元素");
-    return QStringLiteral("用法:\n  sprand(m,n,density)  - 创建m×n随机稀疏矩阵\n参数:\n"
+    return QCoreApplication::translate("RandomSparseCommand", "用法:\n  sprand(m,n,density)  - 创建m×n随机稀疏矩阵\n参数:\n"
                           "  m, n      - 矩阵维度\n  density   - 非零元素密度，范围[0, 1]\n示例:\n"
                           "  R = sprand(5,5,0.3)  % 5×5矩阵，30%非零元素");
 }
@@ -47,14 +48,14 @@ bool RandomSparseCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = parseArguments(line);
     if (!validateArgs(args))
-        return reportArgumentError(console, QStringLiteral("参数错误：需要3个参数 (m, n, density)"));
+        return reportArgumentError(console, QCoreApplication::translate("RandomSparseCommand", "参数错误：需要3个参数 (m, n, density)"));
     return guarded(console, [&] {
         int m = 0, n = 0;
         if (!readSize(args[0], console, m) || !readSize(args[1], console, n))
             return false;
         const double density = resolveScalarVariable(args[2], console);
         if (density < 0.0 || density > 1.0) {
-            reportError(QStringLiteral("密度必须在[0, 1]范围内"), console);
+            reportError(QCoreApplication::translate("RandomSparseCommand", "密度必须在[0, 1]范围内"), console);
             return false;
         }
         NVRMatrixDouble::ensureAllocatable(m, n);
@@ -72,6 +73,6 @@ bool RandomSparseCommand::run(const QString& line, ConsoleOutput* console)
             entries.emplace_back(r, c, v);
         }
         return finish(console, m, n, entries,
-                      normal() ? QStringLiteral("正态随机稀疏矩阵") : QStringLiteral("随机稀疏矩阵"));
+                      normal() ? QCoreApplication::translate("RandomSparseCommand", "正态随机稀疏矩阵") : QCoreApplication::translate("RandomSparseCommand", "随机稀疏矩阵"));
     });
 }

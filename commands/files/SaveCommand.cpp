@@ -6,8 +6,9 @@
 #include <QFileInfo>
 
 #include <stdexcept>
+#include <QCoreApplication>
 
-SaveCommand::SaveCommand() : IOCommand(QStringLiteral("save"), QStringLiteral("保存数据到文件")) {}
+SaveCommand::SaveCommand() : IOCommand(QStringLiteral("save"), QCoreApplication::translate("SaveCommand", "保存数据到文件")) {}
 
 bool SaveCommand::validateArgs(const QStringList& args) const
 {
@@ -16,15 +17,15 @@ bool SaveCommand::validateArgs(const QStringList& args) const
 
 QString SaveCommand::getUsage() const
 {
-    return QStringLiteral("save filename [matrix_data] - 保存数据到文件");
+    return QCoreApplication::translate("SaveCommand", "save filename [matrix_data] - 保存数据到文件");
 }
 
 bool SaveCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = words(line);
     if (args.size() < 2) {
-        printFailure(QStringLiteral("save 需要文件名和数据参数"), console);
-        outputText(QStringLiteral("用法: save filename [matrix_data]"), console);
+        printFailure(QCoreApplication::translate("SaveCommand", "save 需要文件名和数据参数"), console);
+        outputText(QCoreApplication::translate("SaveCommand", "用法: save filename [matrix_data]"), console);
         return false;
     }
     QString path = args[0];
@@ -32,13 +33,13 @@ bool SaveCommand::run(const QString& line, ConsoleOutput* console)
     try {
         m = resolveMatrixVariable(args[1], console);
     } catch (const std::exception&) {
-        printFailure(QStringLiteral("无法解析矩阵数据"), console);
+        printFailure(QCoreApplication::translate("SaveCommand", "无法解析矩阵数据"), console);
         return false;
     }
     const QString suffix = QFileInfo(path).suffix().toLower();
     QChar separator = QLatin1Char('\t');
     if (suffix == QLatin1String("mat")) {
-        outputText(QStringLiteral("注意: MAT文件格式暂未支持，建议使用CSV格式"), console);
+        outputText(QCoreApplication::translate("SaveCommand", "注意: MAT文件格式暂未支持，建议使用CSV格式"), console);
         return false;
     }
     if (suffix == QLatin1String("csv"))
@@ -47,9 +48,9 @@ bool SaveCommand::run(const QString& line, ConsoleOutput* console)
         path += QStringLiteral(".txt");
     QString error;
     if (!DelimitedText::write(error, path, m, separator)) {
-        printFailure(QStringLiteral("保存文件失败") + QStringLiteral(": ") + error, console);
+        printFailure(QCoreApplication::translate("SaveCommand", "保存文件失败") + QStringLiteral(": ") + error, console);
         return false;
     }
-    outputText(QStringLiteral("数据已保存到文件: %1").arg(path), console);
+    outputText(QCoreApplication::translate("SaveCommand", "数据已保存到文件: %1").arg(path), console);
     return true;
 }

@@ -5,9 +5,10 @@
 #include "core/WorkspaceStore.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 SparseCommand::SparseCommand()
-    : SparseCreationCommand(QStringLiteral("sparse"), QStringLiteral("创建稀疏矩阵"))
+    : SparseCreationCommand(QStringLiteral("sparse"), QCoreApplication::translate("SparseCommand", "创建稀疏矩阵"))
 {
 }
 
@@ -18,7 +19,7 @@ bool SparseCommand::validateArgs(const QStringList& args) const
 
 QString SparseCommand::getUsage() const
 {
-    return QStringLiteral("用法:\n  sparse(A)       - 将密集矩阵A转换为稀疏矩阵\n"
+    return QCoreApplication::translate("SparseCommand", "用法:\n  sparse(A)       - 将密集矩阵A转换为稀疏矩阵\n"
                           "  sparse(m,n)     - 创建m×n零稀疏矩阵\n示例:\n"
                           "  A = [1 0 0; 0 2 0; 0 0 3]\n  S = sparse(A)   % 转换为稀疏矩阵\n"
                           "  S = sparse(5,5) % 5×5零稀疏矩阵");
@@ -42,7 +43,7 @@ bool SparseCommand::fromMatrix(const QString& text, ConsoleOutput* console) cons
         for (int c = 0; c < a.cols(); ++c)
             if (std::fabs(a(r, c)) > 1e-10)
                 entries.emplace_back(r, c, a(r, c));
-    return finish(console, a.rows(), a.cols(), entries, QStringLiteral("稀疏矩阵"));
+    return finish(console, a.rows(), a.cols(), entries, QCoreApplication::translate("SparseCommand", "稀疏矩阵"));
 }
 
 bool SparseCommand::zeroMatrix(const QStringList& args, ConsoleOutput* console) const
@@ -55,10 +56,10 @@ bool SparseCommand::zeroMatrix(const QStringList& args, ConsoleOutput* console) 
         return true;
     updateWorkspaceVariable(ConsoleAccess::workspace(console), QStringLiteral("ans"), MatrixType,
                             QVariant::fromValue(NVRMatrixDouble::zeros(m, n)),
-                            QStringLiteral("零稀疏矩阵"));
+                            QCoreApplication::translate("SparseCommand", "零稀疏矩阵"));
     if (ConsoleAccess::outputSuppressed(console))
         return true;
     describe(console, m, n, 0);
-    outputText(QStringLiteral("ans = %1×%2 零稀疏矩阵").arg(m).arg(n), console);
+    outputText(QCoreApplication::translate("SparseCommand", "ans = %1×%2 零稀疏矩阵").arg(m).arg(n), console);
     return true;
 }

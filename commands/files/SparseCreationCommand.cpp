@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace {
 
@@ -31,8 +32,8 @@ NVRMatrixDouble SparseCreationCommand::toDense(const SparseMatrix& sparse)
 QString SparseCreationCommand::describeText(long long rows, long long cols, long long nonZeros)
 {
     const double p = rows * cols < 1 ? 0.0 : double(nonZeros) / double(rows * cols) * 100.0;
-    return QStringLiteral("稀疏矩阵 (%1×%2)，%3 个非零元素 (").arg(rows).arg(cols).arg(nonZeros)
-           + QString::number(p, 'f', 1) + QStringLiteral("% 稀疏度)");
+    return QCoreApplication::translate("SparseCreationCommand", "稀疏矩阵 (%1×%2)，%3 个非零元素 (").arg(rows).arg(cols).arg(nonZeros)
+           + QString::number(p, 'f', 1) + QCoreApplication::translate("SparseCreationCommand", "% 稀疏度)");
 }
 
 void SparseCreationCommand::describe(ConsoleOutput* console, long long rows, long long cols,
@@ -43,7 +44,7 @@ void SparseCreationCommand::describe(ConsoleOutput* console, long long rows, lon
 
 bool SparseCreationCommand::reportArgumentError(ConsoleOutput* console, const QString& message) const
 {
-    reportError(message.isEmpty() ? QStringLiteral("参数错误") : message, console);
+    reportError(message.isEmpty() ? QCoreApplication::translate("SparseCreationCommand", "参数错误") : message, console);
     outputText(getUsage(), console);
     return false;
 }
@@ -52,7 +53,7 @@ bool SparseCreationCommand::readSize(const QString& text, ConsoleOutput* console
 {
     const double v = std::trunc(resolveScalarVariable(text, console));
     if (!(v >= 1.0) || v > double(std::numeric_limits<int>::max())) {
-        reportError(QStringLiteral("矩阵维度必须为正整数"), console);
+        reportError(QCoreApplication::translate("SparseCreationCommand", "矩阵维度必须为正整数"), console);
         return false;
     }
     size = int(v);
@@ -84,7 +85,7 @@ bool SparseCreationCommand::guarded(ConsoleOutput* console, const std::function<
     try {
         return body();
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("%1 执行失败: %2").arg(commandName(), QString::fromUtf8(e.what())),
+        reportError(QCoreApplication::translate("SparseCreationCommand", "%1 执行失败: %2").arg(commandName(), QString::fromUtf8(e.what())),
                     console);
         return false;
     }

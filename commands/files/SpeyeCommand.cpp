@@ -1,7 +1,8 @@
 #include "commands/files/SpeyeCommand.h"
+#include <QCoreApplication>
 
 SpeyeCommand::SpeyeCommand()
-    : SparseCreationCommand(QStringLiteral("speye"), QStringLiteral("稀疏单位矩阵"))
+    : SparseCreationCommand(QStringLiteral("speye"), QCoreApplication::translate("SpeyeCommand", "稀疏单位矩阵"))
 {
 }
 
@@ -12,7 +13,7 @@ bool SpeyeCommand::validateArgs(const QStringList& args) const
 
 QString SpeyeCommand::getUsage() const
 {
-    return QStringLiteral("用法:\n  speye(n)     - 创建n×n稀疏单位矩阵\n"
+    return QCoreApplication::translate("SpeyeCommand", "用法:\n  speye(n)     - 创建n×n稀疏单位矩阵\n"
                           "  speye(m,n)   - 创建m×n稀疏矩阵（对角线为1）\n示例:\n"
                           "  I = speye(5)      % 5×5稀疏单位矩阵\n"
                           "  I = speye(5,3)    % 5×3稀疏矩阵，对角线为1");
@@ -34,6 +35,6 @@ bool SpeyeCommand::run(const QString& line, ConsoleOutput* console)
         std::vector<Entry> entries;
         for (int i = 0; i < qMin(m, n); ++i)
             entries.emplace_back(i, i, 1.0);
-        return finish(console, m, n, entries, QStringLiteral("稀疏单位矩阵"));
+        return finish(console, m, n, entries, QCoreApplication::translate("SpeyeCommand", "稀疏单位矩阵"));
     });
 }

@@ -20,6 +20,7 @@
 #include "python/MatlabToPythonTranslator.h"
 
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 // The evaluator objects each session owns.
 struct ConsoleSession::Engines
@@ -521,10 +522,10 @@ void ConsoleSession::runScript(const QString& script, const QString& source)
         ScriptRunner::run(*this, script, source);
         return;
     }
-    appendOutput(QStringLiteral("====执行历史命令=========="));
+    appendOutput(QCoreApplication::translate("ConsoleSession", "====执行历史命令=========="));
     appendOutput(QStringLiteral(">> ") + script);
     appendOutput(QString());
     ScriptRunner::run(*this, script, QString());
-    appendOutput(QStringLiteral("====历史脚本执行完成 =========="));
+    appendOutput(QCoreApplication::translate("ConsoleSession", "====历史脚本执行完成 =========="));
     appendOutput(QString());
 }

@@ -6,6 +6,7 @@
 #include "core/NVRComplex.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
+#include <QCoreApplication>
 
 
 namespace {
@@ -53,7 +54,7 @@ QString ResultPrinter::formatMatrixInline(const NVRMatrixDouble& m)
     if (m.cols() == 1 && m.rows() == 1)
         return formatNumber(m(0, 0));
     if (m.cols() > kMaxInlineColumns)
-        return QStringLiteral("<%1x%2 矩阵>").arg(m.rows()).arg(m.cols());
+        return QCoreApplication::translate("ResultPrinter", "<%1x%2 矩阵>").arg(m.rows()).arg(m.cols());
     QStringList elems;
     for (int c = 0; c < m.cols(); ++c)
         elems << formatNumber(m(0, c));
@@ -72,7 +73,7 @@ QString ResultPrinter::formatValue(const NvrValue& typed, const QVariant& value,
             return formatNumber(*x);
         NVRMatrixDouble copy;
         if (const NVRMatrixDouble* m = resultMatrix(typed, value, &copy))
-            return m->rows() == 1 ? formatMatrixInline(*m) : QStringLiteral("<%1x%2 矩阵>").arg(m->rows()).arg(m->cols());
+            return m->rows() == 1 ? formatMatrixInline(*m) : QCoreApplication::translate("ResultPrinter", "<%1x%2 矩阵>").arg(m->rows()).arg(m->cols());
         return value.toString();
     }
     case IntType:
@@ -127,7 +128,7 @@ void ResultPrinter::handleMultiOutput(const EvaluationResult& r)
         const NvrValue typed = i < r.nvrValues.size() ? r.nvrValues.at(i) : NvrValue::fromQVariant(value);
         NVRMatrixDouble copy;
         const NVRMatrixDouble* m = resultMatrix(typed, value, &copy);
-        store(name, type, value, QStringLiteral("多输出赋值"), m, false);
+        store(name, type, value, QCoreApplication::translate("ResultPrinter", "多输出赋值"), m, false);
         if (quiet)
             continue;
         if (type == MatrixType && m && (m->rows() != 1 || m->isNDArray())) {
@@ -149,7 +150,7 @@ void ResultPrinter::printNamed(const QString& name, int type, const NvrValue& ty
     if (type != MatrixType) {
         printLine(QStringLiteral("%1 = %2").arg(name, formatValue(typed, value, type)));
     } else if (!m) {
-        printLine(QStringLiteral("%1 = <矩阵>").arg(name));
+        printLine(QCoreApplication::translate("ResultPrinter", "%1 = <矩阵>").arg(name));
     } else if (m->rows() != 1 || m->isNDArray()) {
         printLine(QStringLiteral("%1 =").arg(name));
         m_console->printValue(*m);
@@ -177,12 +178,12 @@ void ResultPrinter::handleExpressionResult(const EvaluationResult& r)
     WorkspaceStore* ws = m_console->store();
     if (bare) {
         if (ws) {
-            store(name, r.valueType, r.value, QStringLiteral("上次计算结果"), m, true);
+            store(name, r.valueType, r.value, QCoreApplication::translate("ResultPrinter", "上次计算结果"), m, true);
         } else {
-            m_console->appendOutput(QStringLiteral("[调试] 警告: 工作区指针为空，无法保存ans变量"));
+            m_console->appendOutput(QCoreApplication::translate("ResultPrinter", "[调试] 警告: 工作区指针为空，无法保存ans变量"));
         }
     } else {
-        store(name, r.valueType, r.value, QStringLiteral("变量赋值"), m, false);
+        store(name, r.valueType, r.value, QCoreApplication::translate("ResultPrinter", "变量赋值"), m, false);
     }
     if (!quiet)
         printNamed(name, r.valueType, r.nvrValue, r.value, m);

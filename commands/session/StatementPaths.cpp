@@ -16,6 +16,7 @@
 #include "python/PythonNameChecker.h"
 
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace {
 
@@ -62,7 +63,7 @@ bool StatementPaths::copyAnsInto(const QString& name, quint64 ansSerialBefore)
     else if (ans.data.userType() == nvrMatrixDoubleTypeId())
         m_session.printValue(ans.data.value<NVRMatrixDouble>());
     else
-        m_session.appendOutput(QStringLiteral("  <矩阵>"));
+        m_session.appendOutput(QCoreApplication::translate("StatementPaths", "  <矩阵>"));
     return true;
 }
 
@@ -199,7 +200,7 @@ bool StatementPaths::executeMatrixAssignment(const QString& literal, const QStri
     updateWorkspaceVariable(m_session.store(), name, MatrixType, QVariant::fromValue(m), sizeText(m));
     if (m_session.outputSuppressed())
         return true;
-    m_session.appendOutput(QStringLiteral("创建 %1x%2 矩阵 '%3'").arg(rows).arg(cols).arg(name));
+    m_session.appendOutput(QCoreApplication::translate("StatementPaths", "创建 %1x%2 矩阵 '%3'").arg(rows).arg(cols).arg(name));
     for (int r = 0; r < rows; ++r) {
         QStringList elems;
         for (int c = 0; c < cols; ++c)

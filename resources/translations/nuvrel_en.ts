@@ -1,95 +1,470 @@
 <?xml version='1.0' encoding='utf-8'?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
-<context>
-    <name>ArrangementBuiltins</name>
-    <message>
-        <source>circshift函数需要2个参数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>circshift函数需要矩阵参数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>circshift函数的移位参数需要1或2个元素</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>shiftdim函数需要1-2个参数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>移位数量必须是整数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>当前仅支持非负移位</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>squeeze函数需要1个参数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>squeeze函数需要矩阵参数</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>CommandRoute</name>
-    <message>
-        <source>Command system initialized with %1 commands.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>ConsoleSession</name>
-    <message>
-        <source>Failed to execute transpose operation</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Unsupported expression type</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Nuvrel v1.0.0 - 桌面数值计算环境</source>
-        <translation>Nuvrel v1.0.0 - desktop numerical computing environment</translation>
-    </message>
-    <message>
-        <source>© Nuvrel 开发者</source>
-        <translation>© Nuvrel developers</translation>
-    </message>
-    <message>
-        <source>Exiting...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Syntax error: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>提示: 输入 'help' 查看语法帮助</source>
-        <translation>Hint: type 'help' for syntax help</translation>
-    </message>
-    <message>
-        <source>Error at line %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Error in %1 (line %2)</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>DispCommand</name>
-    <message>
-        <source>Display variable or expression value</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Display Variable or Text
+    <context>
+        <name>AbstractCommandOutput</name>
+        <message>
+            <source>上次计算结果</source>
+            <translation>Last result</translation>
+        </message>
+    </context>
+    <context>
+        <name>ArrangementBuiltins</name>
+        <message>
+            <source>circshift函数需要2个参数</source>
+            <translation>circshift needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>circshift函数需要矩阵参数</source>
+            <translation>circshift needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>circshift函数的移位参数需要1或2个元素</source>
+            <translation>the shift argument of circshift needs 1 or 2 elements</translation>
+        </message>
+        <message>
+            <source>shiftdim函数需要1-2个参数</source>
+            <translation>shiftdim needs 1-2 arguments</translation>
+        </message>
+        <message>
+            <source>移位数量必须是整数</source>
+            <translation>The shift amount must be an integer</translation>
+        </message>
+        <message>
+            <source>当前仅支持非负移位</source>
+            <translation>Only non-negative shifts are supported</translation>
+        </message>
+        <message>
+            <source>squeeze函数需要1个参数</source>
+            <translation>squeeze needs 1 argument</translation>
+        </message>
+        <message>
+            <source>squeeze函数需要矩阵参数</source>
+            <translation>squeeze needs a matrix argument</translation>
+        </message>
+    </context>
+    <context>
+        <name>BlockRunner</name>
+        <message>
+            <source>Conditions must be numeric, logical or text: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot evaluate for-loop range: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CdCommand</name>
+        <message>
+            <source>更改当前目录</source>
+            <translation>Change the current folder</translation>
+        </message>
+        <message>
+            <source>cd path - 更改当前目录</source>
+            <translation>cd path - change the current folder</translation>
+        </message>
+        <message>
+            <source>cd 需要一个目录路径参数</source>
+            <translation>cd needs a folder path argument</translation>
+        </message>
+        <message>
+            <source>错误: 无法切换到目录 '%1'</source>
+            <translation>Error: cannot change to folder '%1'</translation>
+        </message>
+        <message>
+            <source>已切换到目录: %1</source>
+            <translation>Changed to folder: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandRoute</name>
+        <message>
+            <source>Command system initialized with %1 commands.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>📦 Python包安装帮助:</source>
+            <translation>📦 Installing Python packages:</translation>
+        </message>
+        <message>
+            <source>常用科学计算包:</source>
+            <translation>Common scientific packages:</translation>
+        </message>
+        <message>
+            <source>• install numpy      - 数值计算基础库</source>
+            <translation>• install numpy      - numerical computing</translation>
+        </message>
+        <message>
+            <source>• install matplotlib - 图表绘制库</source>
+            <translation>• install matplotlib - plotting</translation>
+        </message>
+        <message>
+            <source>• install pandas     - 数据分析库</source>
+            <translation>• install pandas     - data analysis</translation>
+        </message>
+        <message>
+            <source>• install scipy      - 科学计算库</source>
+            <translation>• install scipy      - scientific computing</translation>
+        </message>
+        <message>
+            <source>⚠️  注意:</source>
+            <translation>⚠️  Note:</translation>
+        </message>
+        <message>
+            <source>• matplotlib首次安装需要几分钟</source>
+            <translation>• the first install of matplotlib takes a few minutes</translation>
+        </message>
+        <message>
+            <source>• 安装过程中界面可能暂停</source>
+            <translation>• the window may pause during the installation</translation>
+        </message>
+        <message>
+            <source>• 确保网络连接正常</source>
+            <translation>• make sure the network connection works</translation>
+        </message>
+        <message>
+            <source>示例: install matplotlib</source>
+            <translation>Example: install matplotlib</translation>
+        </message>
+        <message>
+            <source>VTK图形功能已移除，现在使用matplotlib进程间通信。</source>
+            <translation>VTK graphics were removed; plots now use matplotlib in a separate process.</translation>
+        </message>
+        <message>
+            <source>请使用Python matplotlib命令进行图形绘制。</source>
+            <translation>Please use the Python matplotlib commands for plotting.</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConditionalBreakpointDialog</name>
+        <message>
+            <source>条件断点 - 第 %1 行</source>
+            <translation>Conditional breakpoint - line %1</translation>
+        </message>
+        <message>
+            <source>设置第 %1 行的断点条件:</source>
+            <translation>Breakpoint condition for line %1:</translation>
+        </message>
+        <message>
+            <source>条件表达式 (当表达式为真时暂停):</source>
+            <translation>Condition (pause when it is true):</translation>
+        </message>
+        <message>
+            <source>例如: x &gt; 10 and y == 'test'</source>
+            <translation>For example: x &gt; 10 and y == 'test'</translation>
+        </message>
+        <message>
+            <source>作为日志点 (不暂停，仅输出日志)</source>
+            <translation>As a logpoint (do not pause, only log)</translation>
+        </message>
+        <message>
+            <source>日志消息:</source>
+            <translation>Log message:</translation>
+        </message>
+        <message>
+            <source>例如: 'x的值是: {x}'</source>
+            <translation>For example: 'x is: {x}'</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConsoleOutput</name>
+        <message>
+            <source>    &lt;%1x%2 矩阵&gt;</source>
+            <translation>    &lt;%1x%2 matrix&gt;</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConsoleSession</name>
+        <message>
+            <source>Failed to execute transpose operation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unsupported expression type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nuvrel v1.0.0 - 桌面数值计算环境</source>
+            <translation>Nuvrel v1.0.0 - desktop numerical computing environment</translation>
+        </message>
+        <message>
+            <source>© Nuvrel 开发者</source>
+            <translation>© Nuvrel developers</translation>
+        </message>
+        <message>
+            <source>Exiting...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Syntax error: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>提示: 输入 'help' 查看语法帮助</source>
+            <translation>Hint: type 'help' for syntax help</translation>
+        </message>
+        <message>
+            <source>Error at line %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error in %1 (line %2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Another statement is still running; wait for it to end or press Ctrl+C: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>====执行历史命令==========</source>
+            <translation>====Running history commands==========</translation>
+        </message>
+        <message>
+            <source>====历史脚本执行完成 ==========</source>
+            <translation>====History script finished ==========</translation>
+        </message>
+    </context>
+    <context>
+        <name>CsvreadCommand</name>
+        <message>
+            <source>读取CSV文件</source>
+            <translation>Read a CSV file</translation>
+        </message>
+        <message>
+            <source>csvread filename [startRow] [startCol] - 读取CSV文件</source>
+            <translation>csvread filename [startRow] [startCol] - read a CSV file</translation>
+        </message>
+        <message>
+            <source>csvread 需要一个文件名参数</source>
+            <translation>csvread needs a file name argument</translation>
+        </message>
+        <message>
+            <source>无法读取CSV数据: </source>
+            <translation>Cannot read CSV data: </translation>
+        </message>
+        <message>
+            <source>CSV数据读取成功</source>
+            <translation>CSV data read</translation>
+        </message>
+    </context>
+    <context>
+        <name>CsvwriteCommand</name>
+        <message>
+            <source>写入CSV文件</source>
+            <translation>Write a CSV file</translation>
+        </message>
+        <message>
+            <source>csvwrite filename [matrix_data] - 写入CSV文件</source>
+            <translation>csvwrite filename [matrix_data] - write a CSV file</translation>
+        </message>
+        <message>
+            <source>csvwrite 需要文件名和数据参数</source>
+            <translation>csvwrite needs a file name and data arguments</translation>
+        </message>
+        <message>
+            <source>用法: </source>
+            <translation>Usage: </translation>
+        </message>
+        <message>
+            <source>无法解析矩阵数据</source>
+            <translation>Cannot parse the matrix data</translation>
+        </message>
+        <message>
+            <source>保存文件失败: %1</source>
+            <translation>Failed to save the file: %1</translation>
+        </message>
+        <message>
+            <source>数据已写入CSV文件: %1</source>
+            <translation>Data written to CSV file: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DecompositionBuiltins</name>
+        <message>
+            <source>Cholesky分解需要方阵</source>
+            <translation>Cholesky decomposition needs a square matrix</translation>
+        </message>
+        <message>
+            <source>Cholesky分解失败，矩阵不是正定的</source>
+            <translation>Cholesky decomposition failed: the matrix is not positive definite</translation>
+        </message>
+        <message>
+            <source>lu函数需要1个参数</source>
+            <translation>lu needs 1 argument</translation>
+        </message>
+        <message>
+            <source>lu的第二个参数应为 'vector' 或 'matrix'</source>
+            <translation>the second argument of lu must be 'vector' or 'matrix'</translation>
+        </message>
+        <message>
+            <source>lu函数需要矩阵参数</source>
+            <translation>lu needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>LU分解需要方阵</source>
+            <translation>LU decomposition needs a square matrix</translation>
+        </message>
+        <message>
+            <source>LU分解失败</source>
+            <translation>LU decomposition failed</translation>
+        </message>
+        <message>
+            <source>qr函数需要1个参数</source>
+            <translation>qr needs 1 argument</translation>
+        </message>
+        <message>
+            <source>qr的第二个参数应为 0 或 'econ'</source>
+            <translation>the second argument of qr must be 0 or 'econ'</translation>
+        </message>
+        <message>
+            <source>qr函数需要矩阵参数</source>
+            <translation>qr needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>QR分解失败</source>
+            <translation>QR decomposition failed</translation>
+        </message>
+        <message>
+            <source>SVD分解失败</source>
+            <translation>SVD failed</translation>
+        </message>
+        <message>
+            <source>hess函数需要1个或2个参数</source>
+            <translation>hess needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>hess第二个参数应为 'balance' 或 'nobalance'</source>
+            <translation>the second argument of hess must be 'balance' or 'nobalance'</translation>
+        </message>
+        <message>
+            <source>hess函数需要矩阵参数</source>
+            <translation>hess needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>hess函数需要方阵</source>
+            <translation>hess needs a square matrix</translation>
+        </message>
+        <message>
+            <source>eigs函数需要1或2个参数</source>
+            <translation>eigs needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>eigs函数需要矩阵参数</source>
+            <translation>eigs needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>eigs函数需要方阵</source>
+            <translation>eigs needs a square matrix</translation>
+        </message>
+        <message>
+            <source>警告: 特征值含复数，存储值只保留实部</source>
+            <translation>Warning: the eigenvalues are complex; only the real parts are stored</translation>
+        </message>
+        <message>
+            <source>ldl函数需要方阵</source>
+            <translation>ldl needs a square matrix</translation>
+        </message>
+        <message>
+            <source>LDL分解失败（矩阵必须是对称的，且不需要2×2主元）</source>
+            <translation>LDL decomposition failed (the matrix must be symmetric and need no 2×2 pivots)</translation>
+        </message>
+        <message>
+            <source>schur函数需要方阵</source>
+            <translation>schur needs a square matrix</translation>
+        </message>
+        <message>
+            <source>Schur分解未收敛</source>
+            <translation>Schur decomposition did not converge</translation>
+        </message>
+        <message>
+            <source>svds函数需要1或2个参数</source>
+            <translation>svds needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>svds函数需要矩阵参数</source>
+            <translation>svds needs a matrix argument</translation>
+        </message>
+    </context>
+    <context>
+        <name>DeletefileCommand</name>
+        <message>
+            <source>删除文件</source>
+            <translation>Delete a file</translation>
+        </message>
+        <message>
+            <source>用法: deletefile('filename')
+  删除文件
+  filename: 要删除的文件路径
+  注意: 此操作不可恢复！
+  示例: deletefile('temp.txt')
+        deletefile('old_data.mat')</source>
+            <translation>Usage: deletefile('filename')
+  Delete a file
+  filename: path of the file to delete
+  Note: this cannot be undone!
+  Example: deletefile('temp.txt')
+        deletefile('old_data.mat')</translation>
+        </message>
+        <message>
+            <source>文件不存在: %1</source>
+            <translation>File does not exist: %1</translation>
+        </message>
+        <message>
+            <source>无法删除文件: %1</source>
+            <translation>Cannot delete the file: %1</translation>
+        </message>
+        <message>
+            <source>文件已删除: %1</source>
+            <translation>File deleted: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>DelimitedText</name>
+        <message>
+            <source>第 %1 行的字段 '%2' 不是数字</source>
+            <translation>Field '%2' of line %1 is not a number</translation>
+        </message>
+        <message>
+            <source>文件中没有有效数据</source>
+            <translation>The file holds no valid data</translation>
+        </message>
+    </context>
+    <context>
+        <name>DirCommand</name>
+        <message>
+            <source>列出目录内容</source>
+            <translation>List the contents of a folder</translation>
+        </message>
+        <message>
+            <source>dir [path] - 列出目录内容</source>
+            <translation>dir [path] - list the contents of a folder</translation>
+        </message>
+        <message>
+            <source>目录为空或无法访问</source>
+            <translation>The folder is empty or cannot be read</translation>
+        </message>
+        <message>
+            <source>目录内容 (%1):</source>
+            <translation>Folder contents (%1):</translation>
+        </message>
+    </context>
+    <context>
+        <name>DispCommand</name>
+        <message>
+            <source>Display variable or expression value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Display Variable or Text
 ━━━━━━━━━━━━━━━━━━━━━━━
 
 SYNTAX:
@@ -115,530 +490,967 @@ BEHAVIOR:
 SEE ALSO:
   print, fprintf, sprintf
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Error: disp requires one argument</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Usage: disp variable or disp 'text'</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>EditorTabsController</name>
-    <message>
-        <source>Line: %1, Col: %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot open MATLAB script file: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot open file: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>MATLAB Scripts (*.m);;Python Files (*.py);;Text Files (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Open MATLAB Script</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>MATLAB Scripts (*.m *.lm);;All Files (*.*)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot save file: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>File saved</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save As</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>MATLAB Scripts (*.m);;Python Files (*.py);;Text Files (*.txt);;C++ Files (*.cpp);;Header Files (*.h);;All Files (*.*)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>"%1" has unsaved changes. Save them before closing?</source>
-        <translation type="unfinished" />
-    </message>
-    <message numerus="yes">
-        <source>%n editor page(s) have unsaved changes. Save them before closing?</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
-    </message>
-    <message>
-        <source>No active editor</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The file is empty; nothing to run</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No code selected; nothing to run</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python executor not available</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>script</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Unsupported language mode: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Code Editor</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Welcome</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>MainWindow</name>
-    <message>
-        <source>(Beta Trial)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Command Window</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Command Window %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python: Ready</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python: Unavailable</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Executing...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Example.py</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python sample code created, click the run button to execute!</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No active editor</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&gt;&gt;&gt; Python kernel restarted</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python debugging is disabled</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Layout reset to the default arrangement</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Untitled.py</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Plot %1 - %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>⚠️ Warning: variable '%1' was overwritten</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>MainWindowActions</name>
-    <message>
-        <source>&amp;Help</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;File</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;New</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Save</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save &amp;As</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Import</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Matrix File (Text/Binary)...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save &amp;Workspace...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Load Workspace...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Workspace as &amp;MAT...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Undo</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Redo</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cu&amp;t</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Paste</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Find</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Replace</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Run</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Run &amp;File</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Run &amp;Selection</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>S&amp;top Execution</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Clear Console</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;View</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Workspace</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Graphics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Command Console</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Python Console</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>New &amp;Command Window</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Reset Layout</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Tools</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Plugin Manager</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Package &amp;Manager</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&amp;Language</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>English</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Chinese (Simplified)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>File</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>New</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Open</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Edit</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cut</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Paste</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Quick Actions</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>💡 Examples</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Create Python file with example code</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>View</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Workspace</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Graphics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Command Console</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python Console</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Line: 1, Col: 1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Ready</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python: Ready</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Run</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>▶ Run File</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Run current file (Ctrl+F5)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Execute the complete code in current editor</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>▶📝 Run Selected</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Run selected code (F9)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Execute the selected code snippet in editor</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>⏹ Stop</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Stop execution (Ctrl+Shift+C)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Terminate the currently executing Python code</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>🔄 Restart</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Restart Python kernel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Restart Python interpreter</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>🗑 Clear Console</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clear console output</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clear all output content in console</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python interpreter unavailable</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python is executing</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>▶ Python Unavailable</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>▶📝 Python Unavailable</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>▶ Executing...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>▶📝 Executing...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>▶📝 Run Selection</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>⏹ Stop Execution</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Stop current execution (Ctrl+Shift+C)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>🔄 Python Unavailable</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Plugin Manager</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Plugin Manager
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error: disp requires one argument</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage: disp variable or disp 'text'</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>DistributionBuiltins</name>
+        <message>
+            <source>normalize函数需要1或2个参数</source>
+            <translation>normalize needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>normalize函数需要数值参数</source>
+            <translation>normalize needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>normalize函数的第二个参数必须是1或2</source>
+            <translation>the second argument of normalize must be 1 or 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DlmreadCommand</name>
+        <message>
+            <source>读取分隔符文件</source>
+            <translation>Read a delimited file</translation>
+        </message>
+        <message>
+            <source>dlmread filename [delimiter] - 读取分隔符文件</source>
+            <translation>dlmread filename [delimiter] - read a delimited file</translation>
+        </message>
+        <message>
+            <source>dlmread 需要一个文件名参数</source>
+            <translation>dlmread needs a file name argument</translation>
+        </message>
+        <message>
+            <source>无效的分隔符: %1</source>
+            <translation>Invalid delimiter: %1</translation>
+        </message>
+        <message>
+            <source>数据读取成功</source>
+            <translation>Data read</translation>
+        </message>
+    </context>
+    <context>
+        <name>EditorTabsController</name>
+        <message>
+            <source>Line: %1, Col: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot open MATLAB script file: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot open file: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MATLAB Scripts (*.m);;Python Files (*.py);;Text Files (*.txt);;All Files (*.*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open MATLAB Script</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MATLAB Scripts (*.m *.lm);;All Files (*.*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot save file: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File saved</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save As</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MATLAB Scripts (*.m);;Python Files (*.py);;Text Files (*.txt);;C++ Files (*.cpp);;Header Files (*.h);;All Files (*.*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" has unsaved changes. Save them before closing?</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>%n editor page(s) have unsaved changes. Save them before closing?</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message>
+            <source>No active editor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The file is empty; nothing to run</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No code selected; nothing to run</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python executor not available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>script</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unsupported language mode: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Code Editor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>EvaluationResult</name>
+        <message>
+            <source>%1不能为空</source>
+            <translation>%1 must not be empty</translation>
+        </message>
+        <message>
+            <source>%1必须是整数</source>
+            <translation>%1 must be an integer</translation>
+        </message>
+        <message>
+            <source>%1不能为负数</source>
+            <translation>%1 must not be negative</translation>
+        </message>
+        <message>
+            <source>%1必须是正整数</source>
+            <translation>%1 must be a positive integer</translation>
+        </message>
+        <message>
+            <source>%1必须包含1个元素</source>
+            <translation>%1 must have 1 element</translation>
+        </message>
+        <message>
+            <source>%1的元素个数必须为%2</source>
+            <translation>%1 must have %2 elements</translation>
+        </message>
+        <message>
+            <source>尺寸</source>
+            <translation>size</translation>
+        </message>
+        <message>
+            <source>尺寸参数不能为空</source>
+            <translation>The size argument must not be empty</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExistCommand</name>
+        <message>
+            <source>检查文件或变量是否存在</source>
+            <translation>Check whether a file or variable exists</translation>
+        </message>
+        <message>
+            <source>exist name - 检查文件或变量是否存在</source>
+            <translation>exist name - check whether a file or variable exists</translation>
+        </message>
+        <message>
+            <source>exist 需要一个名称参数</source>
+            <translation>exist needs a name argument</translation>
+        </message>
+        <message>
+            <source>变量</source>
+            <translation>variable</translation>
+        </message>
+        <message>
+            <source>内置函数</source>
+            <translation>built-in function</translation>
+        </message>
+        <message>
+            <source>文件</source>
+            <translation>file</translation>
+        </message>
+        <message>
+            <source>目录</source>
+            <translation>folder</translation>
+        </message>
+        <message>
+            <source>不存在</source>
+            <translation>does not exist</translation>
+        </message>
+        <message>
+            <source>'%1': %2 (代码: %3)</source>
+            <translation>'%1': %2 (code: %3)</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileManagementCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>%1错误: %2</source>
+            <translation>%1 error: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileTransferCommand</name>
+        <message>
+            <source>移动或重命名文件</source>
+            <translation>Move or rename a file</translation>
+        </message>
+        <message>
+            <source>复制文件</source>
+            <translation>Copy a file</translation>
+        </message>
+        <message>
+            <source>用法: movefile('source', 'destination')
+  移动或重命名文件
+  source: 源文件路径
+  destination: 目标文件路径或目录
+  示例: movefile('temp.txt', 'data.txt')
+        movefile('report.pdf', 'archive/')</source>
+            <translation>Usage: movefile('source', 'destination')
+  Move or rename a file
+  source: source file path
+  destination: destination file path or folder
+  Example: movefile('temp.txt', 'data.txt')
+        movefile('report.pdf', 'archive/')</translation>
+        </message>
+        <message>
+            <source>用法: copyfile('source', 'destination')
+  复制文件
+  source: 源文件路径
+  destination: 目标文件路径或目录
+  示例: copyfile('data.txt', 'backup.txt')
+        copyfile('report.pdf', 'archive/')</source>
+            <translation>Usage: copyfile('source', 'destination')
+  Copy a file
+  source: source file path
+  destination: destination file path or folder
+  Example: copyfile('data.txt', 'backup.txt')
+        copyfile('report.pdf', 'archive/')</translation>
+        </message>
+        <message>
+            <source>源文件不存在: %1</source>
+            <translation>Source file does not exist: %1</translation>
+        </message>
+        <message>
+            <source>无法移动文件: %1 -&gt; %2</source>
+            <translation>Cannot move the file: %1 -&gt; %2</translation>
+        </message>
+        <message>
+            <source>无法复制文件: %1 -&gt; %2</source>
+            <translation>Cannot copy the file: %1 -&gt; %2</translation>
+        </message>
+        <message>
+            <source>源文件与目标相同: %1</source>
+            <translation>Source and destination are the same: %1</translation>
+        </message>
+        <message>
+            <source>文件已移动: %1 -&gt; %2</source>
+            <translation>File moved: %1 -&gt; %2</translation>
+        </message>
+        <message>
+            <source>文件已复制: %1 -&gt; %2</source>
+            <translation>File copied: %1 -&gt; %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>FormatCommand</name>
+        <message>
+            <source>设置数值显示格式</source>
+            <translation>Set the number display format</translation>
+        </message>
+        <message>
+            <source>用法: format [格式选项...]
+格式选项:
+  short     - 短格式 (默认, 4位精度)
+  long      - 长格式 (15位精度)
+  shortE    - 短指数格式
+  longE     - 长指数格式
+  shortG    - 短通用格式
+  longG     - 长通用格式
+  hex       - 十六进制格式
+  bank      - 银行格式
+  compact   - 紧凑显示
+  loose     - 宽松显示 (默认)
+  default   - 重置为默认格式
+
+示例:
+  format long    - 设置长格式
+  format compact - 设置紧凑显示
+  format         - 显示当前格式</source>
+            <translation>Usage: format [options...]
+Format options:
+  short     - short format (default, 4 digits)
+  long      - long format (15 digits)
+  shortE    - short exponential format
+  longE     - long exponential format
+  shortG    - short general format
+  longG     - long general format
+  hex       - hexadecimal format
+  bank      - bank format
+  compact   - compact spacing
+  loose     - loose spacing (default)
+  default   - back to the default format
+
+Examples:
+  format long    - set the long format
+  format compact - set compact spacing
+  format         - show the current format</translation>
+        </message>
+        <message>
+            <source>当前格式: %1 %2 (精度: %3位)</source>
+            <translation>Current format: %1 %2 (precision: %3 digits)</translation>
+        </message>
+        <message>
+            <source>数值格式设置为: %1</source>
+            <translation>Number format set to: %1</translation>
+        </message>
+        <message>
+            <source>间距设置为: %1</source>
+            <translation>Spacing set to: %1</translation>
+        </message>
+        <message>
+            <source>格式重置为默认设置</source>
+            <translation>Format reset to the defaults</translation>
+        </message>
+        <message>
+            <source>警告: 未知格式参数 '%1'</source>
+            <translation>Warning: unknown format option '%1'</translation>
+        </message>
+    </context>
+    <context>
+        <name>FunctionHandle</name>
+        <message>
+            <source>表达式求值器不可用</source>
+            <translation>The expression evaluator is not available</translation>
+        </message>
+        <message>
+            <source>工作空间不可用</source>
+            <translation>The workspace is not available</translation>
+        </message>
+        <message>
+            <source>函数变量数量与提供的值不匹配: %1</source>
+            <translation>The number of function variables does not match the values given: %1</translation>
+        </message>
+        <message>
+            <source>函数返回值无法转换为标量: %1</source>
+            <translation>The function's result cannot be converted to a scalar: %1</translation>
+        </message>
+        <message>
+            <source>函数返回值无法转换为向量: %1</source>
+            <translation>The function's result cannot be converted to a vector: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>IOCommand</name>
+        <message>
+            <source>错误: 文件 '%1' 不存在</source>
+            <translation>Error: file '%1' does not exist</translation>
+        </message>
+    </context>
+    <context>
+        <name>IOStubCommand</name>
+        <message>
+            <source>写入分隔符文件</source>
+            <translation>Write a delimited file</translation>
+        </message>
+        <message>
+            <source>dlmwrite filename [matrix_data] [delimiter] - 写入分隔符文件</source>
+            <translation>dlmwrite filename [matrix_data] [delimiter] - write a delimited file</translation>
+        </message>
+        <message>
+            <source>dlmwrite 命令暂未完全实现</source>
+            <translation>dlmwrite is not fully implemented yet</translation>
+        </message>
+        <message>
+            <source>格式化输出到文件</source>
+            <translation>Write formatted output to a file</translation>
+        </message>
+        <message>
+            <source>fprintf filename format [data] - 格式化输出到文件</source>
+            <translation>fprintf filename format [data] - write formatted output to a file</translation>
+        </message>
+        <message>
+            <source>fprintf 命令暂未实现</source>
+            <translation>fprintf is not implemented yet</translation>
+        </message>
+        <message>
+            <source>从文件读取格式化数据</source>
+            <translation>Read formatted data from a file</translation>
+        </message>
+        <message>
+            <source>fscanf filename format - 从文件读取格式化数据</source>
+            <translation>fscanf filename format - read formatted data from a file</translation>
+        </message>
+        <message>
+            <source>fscanf 命令暂未实现</source>
+            <translation>fscanf is not implemented yet</translation>
+        </message>
+        <message>
+            <source>读取Excel文件</source>
+            <translation>Read an Excel file</translation>
+        </message>
+        <message>
+            <source>xlsread filename - 读取Excel文件</source>
+            <translation>xlsread filename - read an Excel file</translation>
+        </message>
+        <message>
+            <source>xlsread 命令暂未实现（需要Excel支持）</source>
+            <translation>xlsread is not implemented yet (needs Excel support)</translation>
+        </message>
+        <message>
+            <source>写入Excel文件</source>
+            <translation>Write an Excel file</translation>
+        </message>
+        <message>
+            <source>xlswrite filename [matrix_data] - 写入Excel文件</source>
+            <translation>xlswrite filename [matrix_data] - write an Excel file</translation>
+        </message>
+        <message>
+            <source>xlswrite 命令暂未实现（需要Excel支持）</source>
+            <translation>xlswrite is not implemented yet (needs Excel support)</translation>
+        </message>
+    </context>
+    <context>
+        <name>IndexingEngine</name>
+        <message>
+            <source>索引超出矩阵范围 - 矩阵大小: %1x%2, 线性索引: %3</source>
+            <translation>Index exceeds the matrix - matrix size: %1x%2, linear index: %3</translation>
+        </message>
+        <message>
+            <source>变量不存在: </source>
+            <translation>Variable does not exist: </translation>
+        </message>
+        <message>
+            <source>只能对矩阵进行索引操作</source>
+            <translation>Only matrices can be indexed</translation>
+        </message>
+        <message>
+            <source>索引表达式解析失败</source>
+            <translation>Cannot parse the index expression</translation>
+        </message>
+        <message>
+            <source>二维索引需要正好2个参数</source>
+            <translation>Two-dimensional indexing needs exactly 2 arguments</translation>
+        </message>
+        <message>
+            <source>索引超出矩阵范围 - 矩阵大小: %1x%2, 访问索引: (%3,%4)</source>
+            <translation>Index exceeds the matrix - matrix size: %1x%2, index: (%3,%4)</translation>
+        </message>
+        <message>
+            <source>索引超出矩阵范围 - 矩阵大小: %1x%2</source>
+            <translation>Index exceeds the matrix - matrix size: %1x%2</translation>
+        </message>
+        <message>
+            <source>索引赋值的右侧必须是数值</source>
+            <translation>The right side of an indexed assignment must be numeric</translation>
+        </message>
+        <message>
+            <source>赋值维度不匹配: 左侧%1个元素，右侧%2个元素</source>
+            <translation>Assignment size mismatch: %1 elements on the left, %2 on the right</translation>
+        </message>
+        <message>
+            <source>矩阵字面量不支持复数元素（没有复数矩阵类型）</source>
+            <translation>Matrix literals do not support complex elements (there is no complex matrix type)</translation>
+        </message>
+        <message>
+            <source>串联的矩阵维度不一致</source>
+            <translation>Dimensions of the concatenated matrices are not consistent</translation>
+        </message>
+    </context>
+    <context>
+        <name>LoadCommand</name>
+        <message>
+            <source>加载数据文件</source>
+            <translation>Load a data file</translation>
+        </message>
+        <message>
+            <source>load filename - 加载数据文件 (支持.mat, .csv, .txt, .dat)</source>
+            <translation>load filename - load a data file (.mat, .csv, .txt, .dat)</translation>
+        </message>
+        <message>
+            <source>load 需要一个文件名参数</source>
+            <translation>load needs a file name argument</translation>
+        </message>
+        <message>
+            <source>错误: 文件 '%1' 不存在</source>
+            <translation>Error: file '%1' does not exist</translation>
+        </message>
+        <message>
+            <source>注意: MAT文件格式暂未完全支持，建议使用CSV或TXT格式</source>
+            <translation>Note: MAT files are not fully supported yet; CSV or TXT is recommended</translation>
+        </message>
+        <message>
+            <source>不支持的文件格式</source>
+            <translation>Unsupported file format</translation>
+        </message>
+        <message>
+            <source>错误: 文件名 '%1' 不能作为变量名</source>
+            <translation>Error: the file name '%1' cannot be used as a variable name</translation>
+        </message>
+        <message>
+            <source>成功加载%1文件: %2 x %3</source>
+            <translation>Loaded %1 file: %2 x %3</translation>
+        </message>
+        <message>
+            <source>已存入变量: %1</source>
+            <translation>Stored in variable: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogicalKernels</name>
+        <message>
+            <source>比较运算的矩阵维度必须相同</source>
+            <translation>Matrix dimensions of a comparison must agree</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindow</name>
+        <message>
+            <source>(Beta Trial)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Command Window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Command Window %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python: Ready</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python: Unavailable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Executing...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Example.py</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python sample code created, click the run button to execute!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No active editor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Python kernel restarted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python debugging is disabled</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Layout reset to the default arrangement</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Untitled.py</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plot %1 - %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>⚠️ Warning: variable '%1' was overwritten</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>MainWindowActions</name>
+        <message>
+            <source>&amp;Help</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;About</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save &amp;As</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Import</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix File (Text/Binary)...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save &amp;Workspace...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Load Workspace...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Workspace as &amp;MAT...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cu&amp;t</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Paste</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Find</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Replace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Run</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Run &amp;File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Run &amp;Selection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>S&amp;top Execution</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Clear Console</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;View</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Workspace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Graphics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Command Console</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Python Console</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New &amp;Command Window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Reset Layout</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Tools</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Plugin Manager</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Package &amp;Manager</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Language</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>English</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Chinese (Simplified)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Redo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Paste</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quick Actions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>💡 Examples</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Create Python file with example code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>View</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Workspace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Graphics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Command Console</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python Console</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Line: 1, Col: 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ready</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python: Ready</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Run</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>▶ Run File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Run current file (Ctrl+F5)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Execute the complete code in current editor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>▶📝 Run Selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Run selected code (F9)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Execute the selected code snippet in editor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>⏹ Stop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop execution (Ctrl+Shift+C)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Terminate the currently executing Python code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>🔄 Restart</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart Python kernel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restart Python interpreter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>🗑 Clear Console</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear console output</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear all output content in console</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python interpreter unavailable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python is executing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>▶ Python Unavailable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>▶📝 Python Unavailable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>▶ Executing...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>▶📝 Executing...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>▶📝 Run Selection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>⏹ Stop Execution</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stop current execution (Ctrl+Shift+C)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>🔄 Python Unavailable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plugin Manager</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plugin Manager
 
 Available plugin types:
 • Language support plugins
@@ -647,737 +1459,1404 @@ Available plugin types:
 • Import/export plugins
 
 This feature is under development...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>About Nuvrel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version: 1.0.0 Beta&lt;/p&gt;&lt;p&gt;A scientific computing platform&lt;/p&gt;&lt;p style="margin-top: 10px;"&gt;&lt;b&gt;Bug Report:&lt;/b&gt;&lt;br&gt;Email: &lt;a href="mailto:bugs@nuvrel.org"&gt;bugs@nuvrel.org&lt;/a&gt;&lt;/p&gt;</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>MainWindowPanels</name>
-    <message>
-        <source>Workspace</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Command History</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python Console</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>3D Graphics Window</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>3D Graphics Display Area
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>About Nuvrel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version: 1.0.0 Beta&lt;/p&gt;&lt;p&gt;A scientific computing platform&lt;/p&gt;&lt;p style="margin-top: 10px;"&gt;&lt;b&gt;Bug Report:&lt;/b&gt;&lt;br&gt;Email: &lt;a href="mailto:bugs@nuvrel.org"&gt;bugs@nuvrel.org&lt;/a&gt;&lt;/p&gt;</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>MainWindowPanels</name>
+        <message>
+            <source>Workspace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Command History</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python Console</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3D Graphics Window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3D Graphics Display Area
 (Using matplotlib via inter-process communication)</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRCodeEditor</name>
-    <message>
-        <source>Run Current File</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Run Selected Code</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRCodeEditorDebug</name>
-    <message>
-        <source>Toggle Breakpoint</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Conditional Breakpoint...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Run to Cursor</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set Next Statement</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Remove Breakpoint</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRCommandHistoryWidget</name>
-    <message>
-        <source>Search:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Filter commands...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Command</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Time</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Status</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Double-click to execute command</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Import history from text file</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export history to text file</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clear all command history</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Completed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Unknown</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Running...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Command History</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Command History (%1 commands)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Command History (%1/%2 commands)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clear History</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No history to clear.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Are you sure you want to clear all command history?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The backup file could not be written to %1.
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>MainWindowPython</name>
+        <message>
+            <source>&gt;&gt;&gt; %1 命令使用示例:</source>
+            <translation>&gt;&gt;&gt; Examples of %1:</translation>
+        </message>
+        <message>
+            <source>plot([1,2,3,4], [1,4,2,3])  # 基础线图</source>
+            <translation>plot([1,2,3,4], [1,4,2,3])  # line plot</translation>
+        </message>
+        <message>
+            <source>plot([1,2,3,4])  # 单变量图</source>
+            <translation>plot([1,2,3,4])  # one variable</translation>
+        </message>
+        <message>
+            <source>plot(x, y, 'r-')  # 红色实线</source>
+            <translation>plot(x, y, 'r-')  # red solid line</translation>
+        </message>
+        <message>
+            <source>scatter([1,2,3,4], [1,4,2,3])  # 散点图</source>
+            <translation>scatter([1,2,3,4], [1,4,2,3])  # scatter plot</translation>
+        </message>
+        <message>
+            <source>scatter(x, y, c='red', s=50)  # 自定义颜色和大小</source>
+            <translation>scatter(x, y, c='red', s=50)  # custom colour and size</translation>
+        </message>
+        <message>
+            <source>bar([1,2,3,4], [1,4,2,3])  # 柱状图</source>
+            <translation>bar([1,2,3,4], [1,4,2,3])  # bar chart</translation>
+        </message>
+        <message>
+            <source>bar(['A','B','C'], [1,2,3])  # 带标签柱状图</source>
+            <translation>bar(['A','B','C'], [1,2,3])  # bar chart with labels</translation>
+        </message>
+        <message>
+            <source>%1(data)  # 请提供数据参数</source>
+            <translation>%1(data)  # please give the data</translation>
+        </message>
+        <message>
+            <source>输入 'help plot' 查看更多绘图命令</source>
+            <translation>Type 'help plot' for more plotting commands</translation>
+        </message>
+        <message>
+            <source>Python执行器不可用</source>
+            <translation>The Python executor is not available</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; 开始执行...</source>
+            <translation>&gt;&gt;&gt; Running...</translation>
+        </message>
+        <message>
+            <source>⏳ Python正在执行，本次请求已排队</source>
+            <translation>⏳ Python is busy; this request is queued</translation>
+        </message>
+        <message>
+            <source>⚠️ Python执行错误: </source>
+            <translation>⚠️ Python error: </translation>
+        </message>
+        <message>
+            <source>提示: 请检查命令语法或使用 'help' 查看可用命令</source>
+            <translation>Hint: check the command's syntax or type 'help' for the available commands</translation>
+        </message>
+        <message>
+            <source>⚠️ 以下Python变量未同步到工作空间: %1</source>
+            <translation>⚠️ These Python variables were not copied to the workspace: %1</translation>
+        </message>
+        <message>
+            <source>❌ 绘图文件不存在</source>
+            <translation>❌ The plot file does not exist</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; ✅ 图像已显示在新的matplotlib窗口 (Plot %1)</source>
+            <translation>&gt;&gt;&gt; ✅ The figure is shown in a new matplotlib window (Plot %1)</translation>
+        </message>
+        <message>
+            <source>变量 "%1" 不存在</source>
+            <translation>Variable "%1" does not exist</translation>
+        </message>
+        <message>
+            <source>已打开变量 "%1" 的查看器</source>
+            <translation>Opened the viewer of variable "%1"</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatlabSyntaxParser</name>
+        <message>
+            <source>空表达式</source>
+            <translation>Empty expression</translation>
+        </message>
+        <message>
+            <source>未知的表达式类型: </source>
+            <translation>Unknown expression type: </translation>
+        </message>
+        <message>
+            <source>无效的赋值语法: </source>
+            <translation>Invalid assignment syntax: </translation>
+        </message>
+        <message>
+            <source>无效的变量名: </source>
+            <translation>Invalid variable name: </translation>
+        </message>
+        <message>
+            <source>无效的多返回值赋值语法: </source>
+            <translation>Invalid multiple-output assignment syntax: </translation>
+        </message>
+        <message>
+            <source>多返回值赋值至少需要一个变量</source>
+            <translation>A multiple-output assignment needs at least one variable</translation>
+        </message>
+        <message>
+            <source>无效的函数调用语法: </source>
+            <translation>Invalid function call syntax: </translation>
+        </message>
+        <message>
+            <source>无效的矩阵字面量语法: </source>
+            <translation>Invalid matrix literal syntax: </translation>
+        </message>
+        <message>
+            <source>矩阵不能为空</source>
+            <translation>The matrix must not be empty</translation>
+        </message>
+        <message>
+            <source>矩阵所有行的列数必须相同</source>
+            <translation>All rows of a matrix must have the same number of columns</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixFunctionBuiltins</name>
+        <message>
+            <source>logm函数需要正定矩阵</source>
+            <translation>logm needs a positive definite matrix</translation>
+        </message>
+        <message>
+            <source>funm函数需要2个参数: funm(A, fun)</source>
+            <translation>funm needs 2 arguments: funm(A, fun)</translation>
+        </message>
+        <message>
+            <source>funm的第一个参数必须是矩阵</source>
+            <translation>the first argument of funm must be a matrix</translation>
+        </message>
+        <message>
+            <source>funm函数仅支持方阵输入</source>
+            <translation>funm supports only square matrices</translation>
+        </message>
+        <message>
+            <source>funm暂不支持的函数映射: %1</source>
+            <translation>funm does not support the function: %1</translation>
+        </message>
+        <message>
+            <source>subspace函数需要2个矩阵参数</source>
+            <translation>subspace needs 2 matrix arguments</translation>
+        </message>
+        <message>
+            <source>subspace函数的参数必须为矩阵</source>
+            <translation>the arguments of subspace must be matrices</translation>
+        </message>
+        <message>
+            <source>subspace函数的两个矩阵行数必须相同</source>
+            <translation>the two matrices of subspace must have the same number of rows</translation>
+        </message>
+    </context>
+    <context>
+        <name>MkdirCommand</name>
+        <message>
+            <source>创建目录</source>
+            <translation>Create a folder</translation>
+        </message>
+        <message>
+            <source>用法: mkdir('dirname') 或 mkdir('parentdir', 'dirname')
+  创建新目录
+  dirname: 目录名称或路径
+  parentdir: 父目录路径（可选）
+  示例: mkdir('results')
+        mkdir('data', 'experiment1')</source>
+            <translation>Usage: mkdir('dirname') or mkdir('parentdir', 'dirname')
+  Create a new folder
+  dirname: folder name or path
+  parentdir: parent folder path (optional)
+  Example: mkdir('results')
+        mkdir('data', 'experiment1')</translation>
+        </message>
+        <message>
+            <source>无法创建目录: %1</source>
+            <translation>Cannot create the folder: %1</translation>
+        </message>
+        <message>
+            <source>目录已创建: %1</source>
+            <translation>Folder created: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVRCodeEditor</name>
+        <message>
+            <source>Run Current File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Run Selected Code</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NVRCodeEditorDebug</name>
+        <message>
+            <source>Toggle Breakpoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Conditional Breakpoint...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Run to Cursor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set Next Statement</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove Breakpoint</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NVRCommandHistoryWidget</name>
+        <message>
+            <source>Search:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Filter commands...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Command</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Status</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Double-click to execute command</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import history from text file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export history to text file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear all command history</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Completed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Running...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Command History</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Command History (%1 commands)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Command History (%1/%2 commands)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear History</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No history to clear.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure you want to clear all command history?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The backup file could not be written to %1.
 Clear the history without a backup?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export History</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No commands to export.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Command History</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Text Files (*.txt);;All Files (*)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Successfully exported %1 commands to %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Failed to export history to file.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Import Command History</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Import History</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Do you want to append to existing history or replace it?
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export History</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No commands to export.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Command History</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Text Files (*.txt);;All Files (*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Successfully exported %1 commands to %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to export history to file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import Command History</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import History</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to append to existing history or replace it?
 
 Yes = Append to existing history
 No = Replace existing history
 Cancel = Cancel import</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Successfully imported commands.
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Successfully imported commands.
 Total history: %1 commands</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Failed to import history from file.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRConsoleWidget</name>
-    <message>
-        <source>Enter command or expression (e.g.: a=5, plot([1,2,3]), help) - Use ↑↓ to navigate history</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>A command is still running; press Ctrl+C to interrupt it first.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Nuvrel 命令窗口帮助</source>
-        <translation>Nuvrel command window help</translation>
-    </message>
-    <message>
-        <source>Nuvrel Console v1.0.0
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to import history from file.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NVRCommandLineParser</name>
+        <message>
+            <source>参数 --log-level 需要一个值 (debug|info|warning|error)</source>
+            <translation>Option --log-level needs a value (debug|info|warning|error)</translation>
+        </message>
+        <message>
+            <source>参数 --config 需要配置文件路径</source>
+            <translation>Option --config needs a configuration file path</translation>
+        </message>
+        <message>
+            <source>未知参数: %1</source>
+            <translation>Unknown option: %1</translation>
+        </message>
+        <message>
+            <source>--headless 和 --test-mode 不能同时使用</source>
+            <translation>--headless and --test-mode cannot be used together</translation>
+        </message>
+        <message>
+            <source>无效的日志级别。支持: debug, info, warning, error</source>
+            <translation>Invalid log level. Supported: debug, info, warning, error</translation>
+        </message>
+        <message>
+            <source>用法: Nuvrel [选项] [文件]</source>
+            <translation>Usage: Nuvrel [options] [file]</translation>
+        </message>
+        <message>
+            <source>选项:</source>
+            <translation>Options:</translation>
+        </message>
+        <message>
+            <source>  --headless          无界面模式运行</source>
+            <translation>  --headless          run without a window</translation>
+        </message>
+        <message>
+            <source>  --test-mode         测试模式运行</source>
+            <translation>  --test-mode         run in test mode</translation>
+        </message>
+        <message>
+            <source>  --no-gui            同 --headless</source>
+            <translation>  --no-gui            same as --headless</translation>
+        </message>
+        <message>
+            <source>  --debug             启用调试输出</source>
+            <translation>  --debug             turn debug output on</translation>
+        </message>
+        <message>
+            <source>  --verbose, -v       详细输出模式</source>
+            <translation>  --verbose, -v       verbose output</translation>
+        </message>
+        <message>
+            <source>  --log-level LEVEL   设置日志级别 (debug|info|warning|error)</source>
+            <translation>  --log-level LEVEL   set the log level (debug|info|warning|error)</translation>
+        </message>
+        <message>
+            <source>  --config FILE       指定配置文件</source>
+            <translation>  --config FILE       use a configuration file</translation>
+        </message>
+        <message>
+            <source>  --help, -h          显示此帮助信息</source>
+            <translation>  --help, -h          show this help</translation>
+        </message>
+        <message>
+            <source>  --version           显示版本信息</source>
+            <translation>  --version           show version information</translation>
+        </message>
+        <message>
+            <source>示例:</source>
+            <translation>Examples:</translation>
+        </message>
+        <message>
+            <source>  Nuvrel                    # 启动GUI模式</source>
+            <translation>  Nuvrel                    # start with the window</translation>
+        </message>
+        <message>
+            <source>  Nuvrel --headless         # 启动无界面模式</source>
+            <translation>  Nuvrel --headless         # start without a window</translation>
+        </message>
+        <message>
+            <source>  Nuvrel --test-mode        # 启动测试模式</source>
+            <translation>  Nuvrel --test-mode        # start in test mode</translation>
+        </message>
+        <message>
+            <source>  Nuvrel --debug --verbose  # 启用调试和详细输出</source>
+            <translation>  Nuvrel --debug --verbose  # debug and verbose output</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVRConsoleInterface</name>
+        <message>
+            <source>显示可用命令列表</source>
+            <translation>Show the available commands</translation>
+        </message>
+        <message>
+            <source>显示版本信息</source>
+            <translation>Show version information</translation>
+        </message>
+        <message>
+            <source>再见！</source>
+            <translation>Goodbye!</translation>
+        </message>
+        <message>
+            <source>退出程序</source>
+            <translation>Exit the program</translation>
+        </message>
+        <message>
+            <source>清空屏幕</source>
+            <translation>Clear the screen</translation>
+        </message>
+        <message>
+            <source>输出文本</source>
+            <translation>Print text</translation>
+        </message>
+        <message>
+            <source>运行基本测试</source>
+            <translation>Run the basic self-test</translation>
+        </message>
+        <message>
+            <source>执行基本测试...</source>
+            <translation>Running the basic self-test...</translation>
+        </message>
+        <message>
+            <source>✓ 控制台接口正常工作</source>
+            <translation>✓ The console interface works</translation>
+        </message>
+        <message>
+            <source>✓ 命令解析功能正常</source>
+            <translation>✓ Command parsing works</translation>
+        </message>
+        <message>
+            <source>✓ 输出系统正常</source>
+            <translation>✓ Output works</translation>
+        </message>
+        <message>
+            <source>测试完成。</source>
+            <translation>Test finished.</translation>
+        </message>
+        <message>
+            <source>可用命令：</source>
+            <translation>Available commands:</translation>
+        </message>
+        <message>
+            <source>未知命令: %1</source>
+            <translation>Unknown command: %1</translation>
+        </message>
+        <message>
+            <source>命令执行错误: %1</source>
+            <translation>Command failed: %1</translation>
+        </message>
+        <message>
+            <source>未知错误</source>
+            <translation>Unknown error</translation>
+        </message>
+        <message>
+            <source> - 控制台模式</source>
+            <translation> - console mode</translation>
+        </message>
+        <message>
+            <source>输入 'help' 查看可用命令，输入 'exit' 退出程序。</source>
+            <translation>Type 'help' for the available commands, 'exit' to quit.</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVRConsoleWidget</name>
+        <message>
+            <source>Enter command or expression (e.g.: a=5, plot([1,2,3]), help) - Use ↑↓ to navigate history</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A command is still running; press Ctrl+C to interrupt it first.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nuvrel 命令窗口帮助</source>
+            <translation>Nuvrel command window help</translation>
+        </message>
+        <message>
+            <source>Nuvrel Console v1.0.0
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>欢迎使用 Nuvrel 数值计算环境
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>欢迎使用 Nuvrel 数值计算环境
 </source>
-        <translation>Welcome to the Nuvrel numerical computing environment
+            <translation>Welcome to the Nuvrel numerical computing environment
 </translation>
-    </message>
-    <message>
-        <source>💡 Quick Start:
+        </message>
+        <message>
+            <source>💡 Quick Start:
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>   • Variable assignment: a = 5, x = [1,2,3]
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>   • Variable assignment: a = 5, x = [1,2,3]
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>   • Arithmetic operations: a + 3, x * 2
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>   • Arithmetic operations: a + 3, x * 2
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>   • Plotting commands: plot([1,2,3,4], [1,4,2,3])
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>   • Plotting commands: plot([1,2,3,4], [1,4,2,3])
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>   • Matrix operations: eye(3), zeros(2,3)
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>   • Matrix operations: eye(3), zeros(2,3)
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>   • Solve equation: A=rand(3), b=rand(3,1), A\b 
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>   • Solve equation: A=rand(3), b=rand(3,1), A\b 
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>   • View help: help
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>   • View help: help
 </source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRDebugManager</name>
-    <message>
-        <source>Debug</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Debugging is already in progress</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please open a Python file first</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Set next statement feature is not implemented yet</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRDebugPanel</name>
-    <message>
-        <source>Start</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Continue</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Remove Breakpoint</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Go to Source</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRErrorHandler</name>
-    <message>
-        <source>Fatal Error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>A fatal error occurred: %1
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>无法获取主窗口对象</source>
+            <translation>Cannot find the main window</translation>
+        </message>
+        <message>
+            <source>无法调用Python执行方法</source>
+            <translation>Cannot call the Python executor</translation>
+        </message>
+        <message>
+            <source>Python代码执行失败: %1</source>
+            <translation>Python code failed: %1</translation>
+        </message>
+        <message>
+            <source>Python代码执行时发生未知错误</source>
+            <translation>An unknown error occurred while running Python code</translation>
+        </message>
+        <message>
+            <source>命令已中断</source>
+            <translation>Command interrupted</translation>
+        </message>
+        <message>
+            <source>💡 基本语法:</source>
+            <translation>💡 Basic syntax:</translation>
+        </message>
+        <message>
+            <source>   • 变量赋值: a = 5, x = [1,2,3]</source>
+            <translation>   • Assignment: a = 5, x = [1,2,3]</translation>
+        </message>
+        <message>
+            <source>   • 函数调用: y = sin(x), z = eig(A)</source>
+            <translation>   • Function calls: y = sin(x), z = eig(A)</translation>
+        </message>
+        <message>
+            <source>   • 多返回值: [U,S,V] = svd(A)</source>
+            <translation>   • Multiple outputs: [U,S,V] = svd(A)</translation>
+        </message>
+        <message>
+            <source>   • 矩阵创建: A = [1,2;3,4], B = zeros(3,3)</source>
+            <translation>   • Creating matrices: A = [1,2;3,4], B = zeros(3,3)</translation>
+        </message>
+        <message>
+            <source>   • 算术运算: c = a + b, D = A * B</source>
+            <translation>   • Arithmetic: c = a + b, D = A * B</translation>
+        </message>
+        <message>
+            <source>🔧 支持的函数类别:</source>
+            <translation>🔧 Function families:</translation>
+        </message>
+        <message>
+            <source>   • 线性代数: eig, svd, qr, lu, det, inv, pinv, rank</source>
+            <translation>   • Linear algebra: eig, svd, qr, lu, det, inv, pinv, rank</translation>
+        </message>
+        <message>
+            <source>   • 统计分析: mean, std, var, median, min, max, sum</source>
+            <translation>   • Statistics: mean, std, var, median, min, max, sum</translation>
+        </message>
+        <message>
+            <source>   • 信号处理: fft, ifft, conv, filter, butter, welch</source>
+            <translation>   • Signal processing: fft, ifft, conv, filter, butter, welch</translation>
+        </message>
+        <message>
+            <source>   • 优化求解: minimize, fsolve, curvefit, linprog</source>
+            <translation>   • Optimisation: minimize, fsolve, curvefit, linprog</translation>
+        </message>
+        <message>
+            <source>   • 数值积分: quad, trapz, ode45, dblquad</source>
+            <translation>   • Integration: quad, trapz, ode45, dblquad</translation>
+        </message>
+        <message>
+            <source>   • 插值拟合: interp1, interp2, spline, griddata</source>
+            <translation>   • Interpolation and fitting: interp1, interp2, spline, griddata</translation>
+        </message>
+        <message>
+            <source>📋 示例:</source>
+            <translation>📋 Examples:</translation>
+        </message>
+        <message>
+            <source>   A = [1,2;3,4]              % 创建2x2矩阵</source>
+            <translation>   A = [1,2;3,4]              % create a 2x2 matrix</translation>
+        </message>
+        <message>
+            <source>   [U,S,V] = svd(A)           % 奇异值分解</source>
+            <translation>   [U,S,V] = svd(A)           % singular value decomposition</translation>
+        </message>
+        <message>
+            <source>   b = A * [1;2]              % 矩阵乘法</source>
+            <translation>   b = A * [1;2]              % matrix product</translation>
+        </message>
+        <message>
+            <source>   x = linspace(0,2*pi,100)   % 创建向量</source>
+            <translation>   x = linspace(0,2*pi,100)   % create a vector</translation>
+        </message>
+        <message>
+            <source>   y = sin(x)                 % 函数计算</source>
+            <translation>   y = sin(x)                 % evaluate a function</translation>
+        </message>
+        <message>
+            <source>⚡ 内置命令:</source>
+            <translation>⚡ Built-in commands:</translation>
+        </message>
+        <message>
+            <source>   help, ?     - 显示此帮助</source>
+            <translation>   help, ?     - show this help</translation>
+        </message>
+        <message>
+            <source>   clear, cls  - 清空控制台</source>
+            <translation>   clear, cls  - clear the console</translation>
+        </message>
+        <message>
+            <source>   version     - 版本信息</source>
+            <translation>   version     - version information</translation>
+        </message>
+        <message>
+            <source>   exit, quit  - 退出程序</source>
+            <translation>   exit, quit  - exit the program</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVRDebugManager</name>
+        <message>
+            <source>Debug</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Debugging is already in progress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please open a Python file first</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Set next statement feature is not implemented yet</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NVRDebugPanel</name>
+        <message>
+            <source>Start</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Continue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove Breakpoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Go to Source</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NVRErrorHandler</name>
+        <message>
+            <source>Fatal Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A fatal error occurred: %1
 
 The application will now exit.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRExpressionEvaluator</name>
-    <message>
-        <source>Unknown function: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot parse expression: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Operands must be numeric types</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot convert matrix operand</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot convert left operand to matrix</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot convert right operand to matrix</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Matrix dimensions must agree</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot convert operand to matrix</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ANTLR evaluator not initialized</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Execution interrupted by user</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Expression is nested too deeply (limit %1 levels)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Out of memory</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Empty expression</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid variable name: %1
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NVRExpressionEvaluator</name>
+        <message>
+            <source>Unknown function: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot parse expression: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Operands must be numeric types</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot convert matrix operand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot convert left operand to matrix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot convert right operand to matrix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix dimensions must agree</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot convert operand to matrix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ANTLR evaluator not initialized</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Execution interrupted by user</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Expression is nested too deeply (limit %1 levels)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Out of memory</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Empty expression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid variable name: %1
 Variable names must start with a letter or underscore, followed by letters, numbers, or underscores.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>ANTLR evaluator not available</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Function does not support multiple outputs. Expected %1 outputs.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Function returned %1 outputs, but %2 were requested</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Out of memory in %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>%1 function requires at least 1 parameter</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Division by zero</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Unknown operator: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Matrix power has a complex result; complex matrices are not supported</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No valid statements found</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Error in statement %1: %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>For-loop range is empty</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>For-loop range contains unsupported values: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot evaluate for-loop range: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Error in for-loop iteration %1: %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot parse arithmetic expression: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid logical expression</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Range bounds must be numeric: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Range has too many elements: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>double函数需要1个参数</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRFindReplaceDialog</name>
-    <message>
-        <source>Find and Replace</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Find what:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Enter text to find...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Match case</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Match whole word</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Use regular expression</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Find Next</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Find Previous</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Find All</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Find</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Replace with:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Enter replacement text...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Replace</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Replace All</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No active editor</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid regular expression: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot find '%1'</source>
-        <translation type="unfinished" />
-    </message>
-    <message numerus="yes">
-        <source>Found %n occurrence(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaced %n occurrence(s)</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
-    </message>
-</context>
-<context>
-    <name>NVRMainWindow</name>
-    <message>
-        <source>Nuvrel - Numerical Studio</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Unsaved Changes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>"%1" has unsaved changes. Save them before closing?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>About Nuvrel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>&lt;h2&gt;Nuvrel v1.0.0&lt;/h2&gt;&lt;p&gt;An advanced scientific computing platform built with:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt %1 for native UI performance&lt;/li&gt;&lt;li&gt;%2 for scripting&lt;/li&gt;&lt;li&gt;Eigen %3 for high-performance linear algebra&lt;/li&gt;&lt;li&gt;A process bridge that binds Python to the program&lt;/li&gt;&lt;/ul&gt;</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Some files have unsaved changes that will be lost.
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ANTLR evaluator not available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Function does not support multiple outputs. Expected %1 outputs.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Function returned %1 outputs, but %2 were requested</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Out of memory in %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 function requires at least 1 parameter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Division by zero</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown operator: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix power has a complex result; complex matrices are not supported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No valid statements found</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error in statement %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>For-loop range is empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>For-loop range contains unsupported values: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot evaluate for-loop range: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error in for-loop iteration %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot parse arithmetic expression: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid logical expression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Range bounds must be numeric: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Range has too many elements: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>double函数需要1个参数</source>
+            <translation>double needs 1 argument</translation>
+        </message>
+        <message>
+            <source>Too many input arguments for %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot store %1 in text: character codes are whole numbers from 0 to 65535</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Undefined function or variable '%1'</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A null assignment can have only one non-colon index.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Too many output arguments: %1 gives no value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid character '%1': names are ASCII letters, digits and underscores</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>结构体字段不存在: %1.%2</source>
+            <translation>Structure field does not exist: %1.%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVRExpressionEvaluatorArguments</name>
+        <message>
+            <source>参数解析失败: %1</source>
+            <translation>Cannot parse the argument: %1</translation>
+        </message>
+        <message>
+            <source>参数必须是数值标量</source>
+            <translation>The argument must be a numeric scalar</translation>
+        </message>
+        <message>
+            <source>参数必须是数值向量</source>
+            <translation>The argument must be a numeric vector</translation>
+        </message>
+        <message>
+            <source>输入信号为空</source>
+            <translation>The input signal is empty</translation>
+        </message>
+        <message>
+            <source>参数%1解析失败</source>
+            <translation>Cannot parse argument %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVRFindReplaceDialog</name>
+        <message>
+            <source>Find and Replace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Find what:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter text to find...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Match case</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Match whole word</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Use regular expression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Find Next</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Find Previous</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Find All</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Find</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Replace with:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter replacement text...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Replace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Replace All</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No active editor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid regular expression: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot find '%1'</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>Found %n occurrence(s)</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message numerus="yes">
+            <source>Replaced %n occurrence(s)</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>NVRImportMatrixDialog</name>
+        <message>
+            <source>Import Matrix File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File Selection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select a matrix file...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Browse...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import Options</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enter variable name (e.g., A, myMatrix)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auto-detect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--- Text Formats ---</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix Market (.mtx)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Coordinate Format (.coo)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compressed Sparse Row (.csr)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>--- Binary Formats ---</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NQM Binary (.nqm)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NumPy Binary (.npy)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Variable Name:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File Format:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preview</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File preview will appear here...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preview File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dimensions: %1 x %2
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Non-zeros: %1
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sparsity: %1%
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select Matrix File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All Matrix Files (*.mtx *.coo *.csr *.nqm *.npy);;Text Formats (*.mtx *.coo *.csr);;Binary Formats (*.nqm *.npy);;All Files (*.*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>⚠ File not found</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File: %1 KB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>⚠ Invalid variable name (must start with letter, contain only letters, digits, underscore)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select a valid file first.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error: Cannot open file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to load matrix file.
+Please check the file format.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import Successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix imported successfully to variable '%1'
+Dimensions: %2 x %3</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NVRMainWindow</name>
+        <message>
+            <source>Nuvrel - Numerical Studio</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unsaved Changes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" has unsaved changes. Save them before closing?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>About Nuvrel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;h2&gt;Nuvrel v1.0.0&lt;/h2&gt;&lt;p&gt;An advanced scientific computing platform built with:&lt;/p&gt;&lt;ul&gt;&lt;li&gt;Qt %1 for native UI performance&lt;/li&gt;&lt;li&gt;%2 for scripting&lt;/li&gt;&lt;li&gt;Eigen %3 for high-performance linear algebra&lt;/li&gt;&lt;li&gt;A process bridge that binds Python to the program&lt;/li&gt;&lt;/ul&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Some files have unsaved changes that will be lost.
 Are you sure you want to exit Nuvrel?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Are you sure you want to exit Nuvrel?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exit Nuvrel</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRMatplotlibWidget</name>
-    <message>
-        <source>Waiting for matplotlib graphics...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Rendering plot... %p%</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>🔄 Refresh</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Refresh graphics display</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>💾 Save</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save graphics to file</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>🔍+ Zoom In</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Zoom in graphics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>🔍- Zoom Out</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Zoom out graphics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>🎯 Reset</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Reset zoom</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>🗑️ Clear</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clear current graphics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>🎮 Interactive</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Switch to interactive mode</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>💾 Save Plot</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>📋 Copy to Clipboard</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>🎯 Reset Zoom</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>🗑️ Clear Plot</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Unable to load graphics file</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save Graphics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No graphics to save</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save matplotlib graphics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>PNG Image (*.png);;JPEG Image (*.jpg);;All Files (*.*)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save Failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Unable to save graphics to: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Copy Graphics</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No graphics to copy</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Graphics copied to clipboard</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Rendering matplotlib plot...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Plot Error: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>📷 Image</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Switch to image mode</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>📊 Interactive Matplotlib Mode
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure you want to exit Nuvrel?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exit Nuvrel</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NVRMatplotlibWidget</name>
+        <message>
+            <source>Waiting for matplotlib graphics...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rendering plot... %p%</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>🔄 Refresh</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Refresh graphics display</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>💾 Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save graphics to file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>🔍+ Zoom In</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zoom in graphics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>🔍- Zoom Out</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zoom out graphics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>🎯 Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Reset zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>🗑️ Clear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear current graphics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>🎮 Interactive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Switch to interactive mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>💾 Save Plot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>📋 Copy to Clipboard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>🎯 Reset Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>🗑️ Clear Plot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unable to load graphics file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save Graphics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No graphics to save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save matplotlib graphics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PNG Image (*.png);;JPEG Image (*.jpg);;All Files (*.*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save Failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unable to save graphics to: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Copy Graphics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No graphics to copy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Graphics copied to clipboard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rendering matplotlib plot...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plot Error: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>📷 Image</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Switch to image mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>📊 Interactive Matplotlib Mode
 
 Current Status: Ready
 
@@ -1388,786 +2867,1699 @@ To use:
 Note: Full interactive mode requires:
 • Python matplotlib backend
 • Qt-matplotlib integration</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>💡 Tip: Interactive mode requires matplotlib backend integration</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRPackageManagerDialog</name>
-    <message>
-        <source>Python Package Manager</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Refreshing...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please enter a package name</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRPreferencesDialog</name>
-    <message>
-        <source>Preferences</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Settings Error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The specified Python interpreter is not an executable file!</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Creation Failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Failed to create project directory!</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRProjectBrowser</name>
-    <message>
-        <source>New Project</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Open Project</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save Project</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Close Project</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Project Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Add Script</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Remove Script</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Run Script</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Edit Script</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Add Data File</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Remove Data File</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Load Data File</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Search...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>All Categories</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Category / Type</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Date</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Project</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Scripts</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data Files</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Recent Commands</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Success</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Project created successfully!</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Project creation failed!</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot open project file!</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Project saved successfully!</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Project save failed!</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save current project?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Tip</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please open or create a project first!</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>MATLAB Scripts (*.m *.lm);;Python Script (*.py);;Text Files (*.txt);;All Files (*.*)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data Files (*.csv *.txt *.mat *.json);;All Files (*.*)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No Project</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Script: %1
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>💡 Tip: Interactive mode requires matplotlib backend integration</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NVRPackageManagerDialog</name>
+        <message>
+            <source>Python Package Manager</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Refreshing...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please enter a package name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>未找到已安装的包，请检查Python环境</source>
+            <translation>No installed packages found; please check the Python environment</translation>
+        </message>
+        <message>
+            <source>详细视图</source>
+            <translation>Detailed view</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;&lt;b&gt;版本:&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;&lt;b&gt;描述:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;状态:&lt;/b&gt; 已安装&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;&lt;b&gt;Version:&lt;/b&gt; %2&lt;/p&gt;&lt;p&gt;&lt;b&gt;Description:&lt;/b&gt; %3&lt;/p&gt;&lt;p&gt;&lt;b&gt;Status:&lt;/b&gt; installed&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>安装进行中</source>
+            <translation>Installation in progress</translation>
+        </message>
+        <message>
+            <source>包 %1 正在安装，请等待它结束。</source>
+            <translation>Package %1 is being installed; please wait until it ends.</translation>
+        </message>
+        <message>
+            <source>包已存在</source>
+            <translation>Package already installed</translation>
+        </message>
+        <message>
+            <source>包 %1 已经安装。是否要重新安装或升级？</source>
+            <translation>Package %1 is already installed. Reinstall or upgrade it?</translation>
+        </message>
+        <message>
+            <source>
+✅ 安装完成！</source>
+            <translation>
+✅ Installation finished!</translation>
+        </message>
+        <message>
+            <source>安装成功</source>
+            <translation>Installed</translation>
+        </message>
+        <message>
+            <source>包 %1 安装成功！</source>
+            <translation>Package %1 was installed!</translation>
+        </message>
+        <message>
+            <source>
+❌ 安装失败！</source>
+            <translation>
+❌ Installation failed!</translation>
+        </message>
+        <message>
+            <source>安装失败</source>
+            <translation>Installation failed</translation>
+        </message>
+        <message>
+            <source>包 %1 安装失败，请查看日志了解详情。</source>
+            <translation>Package %1 could not be installed; see the log for details.</translation>
+        </message>
+        <message>
+            <source>确认卸载</source>
+            <translation>Confirm uninstall</translation>
+        </message>
+        <message>
+            <source>确定要卸载包 %1 吗？
+
+注意：这可能会影响依赖此包的其他包。</source>
+            <translation>Uninstall package %1?
+
+Note: this may affect other packages that depend on it.</translation>
+        </message>
+        <message>
+            <source>功能开发中</source>
+            <translation>Not available yet</translation>
+        </message>
+        <message>
+            <source>卸载包 %1 的功能正在开发中。
+
+您可以使用命令行：pip uninstall %1</source>
+            <translation>Uninstalling package %1 is not available yet.
+
+You can use the command line: pip uninstall %1</translation>
+        </message>
+        <message>
+            <source>升级包 %1 的功能正在开发中。
+
+您可以使用命令行：pip install --upgrade %1</source>
+            <translation>Upgrading package %1 is not available yet.
+
+You can use the command line: pip install --upgrade %1</translation>
+        </message>
+        <message>
+            <source>正在检查Python环境...
+</source>
+            <translation>Checking the Python environment...
+</translation>
+        </message>
+        <message>
+            <source>❌ 错误：未找到Nuvrel使用的Python环境</source>
+            <translation>❌ Error: the Python environment used by Nuvrel was not found</translation>
+        </message>
+        <message>
+            <source>📁 期望位置：</source>
+            <translation>📁 Expected at:</translation>
+        </message>
+        <message>
+            <source>
+💡 请在设置中指定Python解释器，或设置环境变量 NUVREL_PYTHON</source>
+            <translation>
+💡 Choose a Python interpreter in the settings, or set the environment variable NUVREL_PYTHON</translation>
+        </message>
+        <message>
+            <source>📍 路径: </source>
+            <translation>📍 Path: </translation>
+        </message>
+        <message>
+            <source>❌ pip 不可用: </source>
+            <translation>❌ pip is not available: </translation>
+        </message>
+        <message>
+            <source>📊 已安装包数量: %1</source>
+            <translation>📊 Installed packages: %1</translation>
+        </message>
+        <message>
+            <source>
+🏠 Nuvrel Python环境: </source>
+            <translation>
+🏠 Nuvrel Python environment: </translation>
+        </message>
+        <message>
+            <source>
+✅ 环境检查完成</source>
+            <translation>
+✅ Environment check finished</translation>
+        </message>
+        <message>
+            <source>&lt;h3&gt;包管理器使用指南&lt;/h3&gt;&lt;h4&gt;已安装的包&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;查看包:&lt;/b&gt; 在左侧列表选择包名查看详细信息&lt;/li&gt;&lt;li&gt;&lt;b&gt;搜索包:&lt;/b&gt; 使用搜索框过滤包列表&lt;/li&gt;&lt;li&gt;&lt;b&gt;分类查看:&lt;/b&gt; 按分类筛选显示的包&lt;/li&gt;&lt;li&gt;&lt;b&gt;升级包:&lt;/b&gt; 选择包后点击升级按钮&lt;/li&gt;&lt;li&gt;&lt;b&gt;卸载包:&lt;/b&gt; 选择包后点击卸载按钮(谨慎操作)&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;安装新包&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;手动安装:&lt;/b&gt; 输入包名和版本号(可选)后点击安装&lt;/li&gt;&lt;li&gt;&lt;b&gt;推荐包:&lt;/b&gt; 双击推荐列表中的包名快速安装&lt;/li&gt;&lt;li&gt;&lt;b&gt;安装日志:&lt;/b&gt; 查看安装过程的详细输出&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;常用科学计算包&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;numpy:&lt;/b&gt; 数值计算基础库&lt;/li&gt;&lt;li&gt;&lt;b&gt;matplotlib:&lt;/b&gt; 数据可视化和绘图&lt;/li&gt;&lt;li&gt;&lt;b&gt;pandas:&lt;/b&gt; 数据分析和处理&lt;/li&gt;&lt;li&gt;&lt;b&gt;scipy:&lt;/b&gt; 科学计算和统计&lt;/li&gt;&lt;li&gt;&lt;b&gt;sympy:&lt;/b&gt; 符号数学计算&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;提示:&lt;/b&gt; 安装大型包(如matplotlib)时请耐心等待，安装过程可能需要几分钟。&lt;/p&gt;</source>
+            <translation>&lt;h3&gt;Package manager guide&lt;/h3&gt;&lt;h4&gt;Installed packages&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;View a package:&lt;/b&gt; select its name in the list on the left to see its details&lt;/li&gt;&lt;li&gt;&lt;b&gt;Search:&lt;/b&gt; filter the list with the search box&lt;/li&gt;&lt;li&gt;&lt;b&gt;Categories:&lt;/b&gt; show the packages of one category&lt;/li&gt;&lt;li&gt;&lt;b&gt;Upgrade:&lt;/b&gt; select a package and click Upgrade&lt;/li&gt;&lt;li&gt;&lt;b&gt;Uninstall:&lt;/b&gt; select a package and click Uninstall (with care)&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Installing new packages&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;By hand:&lt;/b&gt; enter the package name and, optionally, a version, then click Install&lt;/li&gt;&lt;li&gt;&lt;b&gt;Recommended:&lt;/b&gt; double-click a package in the recommended list to install it&lt;/li&gt;&lt;li&gt;&lt;b&gt;Installation log:&lt;/b&gt; shows the full output of the installation&lt;/li&gt;&lt;/ul&gt;&lt;h4&gt;Common scientific packages&lt;/h4&gt;&lt;ul&gt;&lt;li&gt;&lt;b&gt;numpy:&lt;/b&gt; numerical computing&lt;/li&gt;&lt;li&gt;&lt;b&gt;matplotlib:&lt;/b&gt; data visualisation and plotting&lt;/li&gt;&lt;li&gt;&lt;b&gt;pandas:&lt;/b&gt; data analysis&lt;/li&gt;&lt;li&gt;&lt;b&gt;scipy:&lt;/b&gt; scientific computing and statistics&lt;/li&gt;&lt;li&gt;&lt;b&gt;sympy:&lt;/b&gt; symbolic mathematics&lt;/li&gt;&lt;/ul&gt;&lt;p&gt;&lt;b&gt;Hint:&lt;/b&gt; large packages (such as matplotlib) take a few minutes to install; please be patient.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>已安装的包</source>
+            <translation>Installed packages</translation>
+        </message>
+        <message>
+            <source>安装包</source>
+            <translation>Install packages</translation>
+        </message>
+        <message>
+            <source>环境信息</source>
+            <translation>Environment</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>输入包名进行搜索...</source>
+            <translation>Type a package name to search...</translation>
+        </message>
+        <message>
+            <source>列表视图</source>
+            <translation>List view</translation>
+        </message>
+        <message>
+            <source>刷新</source>
+            <translation>Refresh</translation>
+        </message>
+        <message>
+            <source>搜索:</source>
+            <translation>Search:</translation>
+        </message>
+        <message>
+            <source>分类:</source>
+            <translation>Category:</translation>
+        </message>
+        <message>
+            <source>查看:</source>
+            <translation>View:</translation>
+        </message>
+        <message>
+            <source>已安装的包:</source>
+            <translation>Installed packages:</translation>
+        </message>
+        <message>
+            <source>卸载</source>
+            <translation>Uninstall</translation>
+        </message>
+        <message>
+            <source>升级</source>
+            <translation>Upgrade</translation>
+        </message>
+        <message>
+            <source>包信息:</source>
+            <translation>Package information:</translation>
+        </message>
+        <message>
+            <source>选择一个包查看详细信息...</source>
+            <translation>Select a package to see its details...</translation>
+        </message>
+        <message>
+            <source>安装新包</source>
+            <translation>Install a new package</translation>
+        </message>
+        <message>
+            <source>输入包名，如: matplotlib</source>
+            <translation>Package name, e.g. matplotlib</translation>
+        </message>
+        <message>
+            <source>版本号(可选)，如: 3.5.0</source>
+            <translation>Version (optional), e.g. 3.5.0</translation>
+        </message>
+        <message>
+            <source>安装</source>
+            <translation>Install</translation>
+        </message>
+        <message>
+            <source>包名:</source>
+            <translation>Package:</translation>
+        </message>
+        <message>
+            <source>版本:</source>
+            <translation>Version:</translation>
+        </message>
+        <message>
+            <source>推荐的科学计算包</source>
+            <translation>Recommended scientific packages</translation>
+        </message>
+        <message>
+            <source>双击以快速安装:</source>
+            <translation>Double-click to install:</translation>
+        </message>
+        <message>
+            <source>安装日志</source>
+            <translation>Installation log</translation>
+        </message>
+        <message>
+            <source>Python环境信息</source>
+            <translation>Python environment</translation>
+        </message>
+        <message>
+            <source>检查环境</source>
+            <translation>Check environment</translation>
+        </message>
+        <message>
+            <source>使用说明</source>
+            <translation>Guide</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVRPreferencesDialog</name>
+        <message>
+            <source>Preferences</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The specified Python interpreter is not an executable file!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Creation Failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to create project directory!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>最低</source>
+            <translation>Lowest</translation>
+        </message>
+        <message>
+            <source>低</source>
+            <translation>Low</translation>
+        </message>
+        <message>
+            <source>平衡</source>
+            <translation>Balanced</translation>
+        </message>
+        <message>
+            <source>高</source>
+            <translation>High</translation>
+        </message>
+        <message>
+            <source>最高</source>
+            <translation>Highest</translation>
+        </message>
+        <message>
+            <source>字体: %1, %2pt</source>
+            <translation>Font: %1, %2pt</translation>
+        </message>
+        <message>
+            <source>恢复默认</source>
+            <translation>Restore Defaults</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>应用</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>路径不存在</source>
+            <translation>Path does not exist</translation>
+        </message>
+        <message>
+            <source>项目路径 '%1' 不存在，是否创建？</source>
+            <translation>The project path '%1' does not exist. Create it?</translation>
+        </message>
+        <message>
+            <source>恢复默认设置</source>
+            <translation>Restore default settings</translation>
+        </message>
+        <message>
+            <source>确定要恢复所有设置到默认值吗？这将覆盖当前的自定义设置。</source>
+            <translation>Restore every setting to its default value? This replaces your own settings.</translation>
+        </message>
+        <message>
+            <source>字体提醒</source>
+            <translation>Font note</translation>
+        </message>
+        <message>
+            <source>选择控制台背景颜色</source>
+            <translation>Choose the console background colour</translation>
+        </message>
+        <message>
+            <source>选择控制台文字颜色</source>
+            <translation>Choose the console text colour</translation>
+        </message>
+        <message>
+            <source>选择控制台错误颜色</source>
+            <translation>Choose the console error colour</translation>
+        </message>
+        <message>
+            <source>选择控制台输出字体</source>
+            <translation>Choose the console output font</translation>
+        </message>
+        <message>
+            <source>选择控制台输入字体</source>
+            <translation>Choose the console input font</translation>
+        </message>
+        <message>
+            <source>建议使用等宽字体（如 Consolas、Monaco、Courier New）以获得更好的控制台显示效果。</source>
+            <translation>A fixed-width font (such as Consolas, Monaco or Courier New) is recommended for the console.</translation>
+        </message>
+        <message>
+            <source>选择编辑器字体</source>
+            <translation>Choose the editor font</translation>
+        </message>
+        <message>
+            <source>建议使用等宽字体（如 Consolas、Monaco、Courier New）以获得更好的代码编辑效果。</source>
+            <translation>A fixed-width font (such as Consolas, Monaco or Courier New) is recommended for editing code.</translation>
+        </message>
+        <message>
+            <source>选择Python解释器</source>
+            <translation>Choose the Python interpreter</translation>
+        </message>
+        <message>
+            <source>选择默认项目目录</source>
+            <translation>Choose the default project folder</translation>
+        </message>
+        <message>
+            <source>选择默认打开目录</source>
+            <translation>Choose the default open folder</translation>
+        </message>
+        <message>
+            <source>选择临时文件目录</source>
+            <translation>Choose the temporary files folder</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVRProjectBrowser</name>
+        <message>
+            <source>New Project</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Project</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save Project</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close Project</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add Script</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove Script</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Run Script</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edit Script</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Add Data File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Remove Data File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Load Data File</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Search...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All Categories</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Category / Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Date</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scripts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data Files</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recent Commands</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Success</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project created successfully!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project creation failed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot open project file!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project saved successfully!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project save failed!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save current project?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please open or create a project first!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MATLAB Scripts (*.m *.lm);;Python Script (*.py);;Text Files (*.txt);;All Files (*.*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data Files (*.csv *.txt *.mat *.json);;All Files (*.*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No Project</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Script: %1
 Path: %2
 Category: %3
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Last Run: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data File: %1
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Last Run: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data File: %1
 Path: %2
 Type: %3
 Size: %4
 Modified: %5</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Recent Commands:
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Recent Commands:
 </source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRProjectManager</name>
-    <message>
-        <source>Save Project</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The current project has been modified. Do you want to save changes?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The current project has been modified. Do you want to save changes before closing?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Uncategorized</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRPythonExecutor</name>
-    <message>
-        <source>Warning: NumPy may not be installed, some features may be limited</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python interpreter not available</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Code is empty</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Failed to execute Python code</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRSettingsDialog</name>
-    <message>
-        <source>Font Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Font:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Font Size:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>General</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Console</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Editor</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Restore Defaults</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Import...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Auto Save</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Enable Auto Save</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> minutes</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Save Interval:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python Interpreter</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Use bundled Python (recommended)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Test</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python Path:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Click 'Test' button to view Python environment information...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Basic Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> lines</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Auto-scroll to bottom</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Prompt:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Max Lines:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> pt</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Show Line Numbers</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Highlight Current Line</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Word Wrap</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source> spaces</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Tab Width:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Settings Error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid Python executable path</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Settings have been saved</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Settings Changed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Settings have been changed but not saved. Do you want to save them?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Error: Invalid Python path or file does not exist</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Error: Unable to run Python</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python Version: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Select Python Executable</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python (python.exe python python3);;All Files (*)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Config Files (*.ini);;All Files (*)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Successful</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Settings have been exported to: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Settings could not be written to: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Import Settings</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Import Successful</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Settings have been imported from file: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Import Failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Settings could not be read from: </source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRVariableViewer</name>
-    <message>
-        <source>Variable Viewer - Nuvrel</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Variable Information</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Short</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Long</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Short E</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Long E</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Bank</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hex</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Type:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Size:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Memory:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Format:</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data Content</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Data</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export to CSV file or copy to clipboard</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Refresh display</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Close</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Variable Viewer - %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Edits are not kept: this viewer shows a copy of '%1'. Change the variable in the command window.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Empty matrix %1×%2
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NVRProjectManager</name>
+        <message>
+            <source>Save Project</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The current project has been modified. Do you want to save changes?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The current project has been modified. Do you want to save changes before closing?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Uncategorized</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NVRPythonExecutor</name>
+        <message>
+            <source>Warning: NumPy may not be installed, some features may be limited</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python interpreter not available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Code is empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to execute Python code</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NVRPythonExecutorSession</name>
+        <message>
+            <source>Python进程已被终止</source>
+            <translation>The Python process was terminated</translation>
+        </message>
+        <message>
+            <source>Python进程崩溃</source>
+            <translation>The Python process crashed</translation>
+        </message>
+        <message>
+            <source>无法启动Python进程</source>
+            <translation>Cannot start the Python process</translation>
+        </message>
+        <message>
+            <source>Python进程超时</source>
+            <translation>The Python process timed out</translation>
+        </message>
+        <message>
+            <source>读取Python输出时出错</source>
+            <translation>Error reading Python's output</translation>
+        </message>
+        <message>
+            <source>向Python写入时出错</source>
+            <translation>Error writing to Python</translation>
+        </message>
+        <message>
+            <source>未知的Python进程错误</source>
+            <translation>Unknown Python process error</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVRSettingsDialog</name>
+        <message>
+            <source>Font Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Font:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Font Size:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>General</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Console</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Editor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Restore Defaults</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Apply</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auto Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Enable Auto Save</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> minutes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save Interval:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python Interpreter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Use bundled Python (recommended)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Browse...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Test</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python Path:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Click 'Test' button to view Python environment information...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Basic Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> lines</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auto-scroll to bottom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Prompt:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max Lines:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> pt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Show Line Numbers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Highlight Current Line</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Word Wrap</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> spaces</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tab Width:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid Python executable path</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings have been saved</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings Changed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings have been changed but not saved. Do you want to save them?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error: Invalid Python path or file does not exist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error: Unable to run Python</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python Version: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Select Python Executable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python (python.exe python python3);;All Files (*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Config Files (*.ini);;All Files (*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings have been exported to: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings could not be written to: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import Settings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import Successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings have been imported from file: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Import Failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Settings could not be read from: </source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NVRStartup</name>
+        <message>
+            <source> - 命令行模式</source>
+            <translation> - command-line mode</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVRVariableViewer</name>
+        <message>
+            <source>Variable Viewer - Nuvrel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Variable Information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Short</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Long</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Short E</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Long E</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bank</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hex</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Name:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Type:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Size:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Memory:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Format:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data Content</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export to CSV file or copy to clipboard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Refresh display</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Close</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Variable Viewer - %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edits are not kept: this viewer shows a copy of '%1'. Change the variable in the command window.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Empty matrix %1×%2
 
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>This matrix has no elements to display.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Vector %1×%2:
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>This matrix has no elements to display.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vector %1×%2:
 
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Matrix too large to display completely (%1×%2)
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix too large to display completely (%1×%2)
 
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Matrix Statistics:
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix Statistics:
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Min</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Max</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Mean</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Sum</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Matrix Preview (showing first %1×%2):
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Min</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Max</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mean</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix Preview (showing first %1×%2):
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Matrix/Array Data (%1×%2)
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix/Array Data (%1×%2)
 
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Note: Matrix too large for table display.
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Note: Matrix too large for table display.
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Note: This variable was created in Python.
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Note: This variable was created in Python.
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Unable to parse matrix data for table display.
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unable to parse matrix data for table display.
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>
 Raw Data Preview:
 </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Variable Data</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>CSV Files (*.csv);;Text Files (*.txt);;All Files (*)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Successful</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Variable data exported to:
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Variable Data</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>CSV Files (*.csv);;Text Files (*.txt);;All Files (*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Successful</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Variable data exported to:
 %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Warning</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Data exported but may be incomplete.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot write to file:
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Warning</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Data exported but may be incomplete.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot write to file:
 %1</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>NVRWorkspaceViewer</name>
-    <message>
-        <source>Workspace Variables</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Name</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Type</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Size</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Value</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Refresh</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Refresh workspace display</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export selected variable to file</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clear all variables</source>
-        <translation type="unfinished" />
-    </message>
-    <message numerus="yes">
-        <source>Workspace (%n variable(s))</source>
-        <translation type="unfinished">
-            <numerusform />
-            <numerusform />
-        </translation>
-    </message>
-    <message>
-        <source>Workspace is empty</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Clear Workspace</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Are you sure you want to clear all variables? This operation cannot be undone.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Variable</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Please select a variable to export.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Selected variable not found.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Text Files (*.txt);;CSV Files (*.csv);;MATLAB Files (*.m);;All Files (*)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Variable '%1' exported successfully to:
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NVRWorkspaceViewer</name>
+        <message>
+            <source>Workspace Variables</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Refresh</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Refresh workspace display</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export selected variable to file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear all variables</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>Workspace (%n variable(s))</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message>
+            <source>Workspace is empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear Workspace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Are you sure you want to clear all variables? This operation cannot be undone.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Variable</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Please select a variable to export.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Selected variable not found.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Text Files (*.txt);;CSV Files (*.csv);;MATLAB Files (*.m);;All Files (*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Variable '%1' exported successfully to:
 %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Variable '%1' cannot be exported: %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Failed to open file for writing: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Failed to write file: %1</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>PrintCommand</name>
-    <message>
-        <source>Print Variable or Expression
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Variable '%1' cannot be exported: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to open file for writing: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to write file: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>NormBuiltins</name>
+        <message>
+            <source>norm函数需要1或2个参数</source>
+            <translation>norm needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>norm函数需要数值参数</source>
+            <translation>norm needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>norm函数的第二个参数必须是整数</source>
+            <translation>the second argument of norm must be an integer</translation>
+        </message>
+        <message>
+            <source>norm函数目前只支持1和2范数</source>
+            <translation>norm supports only the 1- and 2-norms for now</translation>
+        </message>
+        <message>
+            <source>normest函数需要1个参数</source>
+            <translation>normest needs 1 argument</translation>
+        </message>
+        <message>
+            <source>normest函数需要矩阵参数</source>
+            <translation>normest needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>normest的容差必须是数值</source>
+            <translation>the tolerance of normest must be numeric</translation>
+        </message>
+        <message>
+            <source>cond函数需要1或2个参数</source>
+            <translation>cond needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>cond函数需要矩阵参数</source>
+            <translation>cond needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>norm参数必须是1, 2或inf</source>
+            <translation>The norm argument must be 1, 2 or inf</translation>
+        </message>
+        <message>
+            <source>cond的1、Inf和'fro'条件数需要方阵</source>
+            <translation>the 1, Inf and 'fro' condition numbers of cond need a square matrix</translation>
+        </message>
+        <message>
+            <source>condest函数需要1个参数</source>
+            <translation>condest needs 1 argument</translation>
+        </message>
+        <message>
+            <source>condest函数需要矩阵参数</source>
+            <translation>condest needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>condeig函数需要1个矩阵参数</source>
+            <translation>condeig needs 1 matrix argument</translation>
+        </message>
+        <message>
+            <source>condeig的参数必须是矩阵</source>
+            <translation>the argument of condeig must be a matrix</translation>
+        </message>
+        <message>
+            <source>condeig仅支持方阵</source>
+            <translation>condeig supports only square matrices</translation>
+        </message>
+        <message>
+            <source>condeig特征分解失败</source>
+            <translation>condeig: the eigendecomposition failed</translation>
+        </message>
+        <message>
+            <source>cross函数需要2个参数</source>
+            <translation>cross needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>cross函数需要矩阵参数</source>
+            <translation>cross needs matrix arguments</translation>
+        </message>
+        <message>
+            <source>cross函数需要3维向量参数</source>
+            <translation>cross needs 3-element vector arguments</translation>
+        </message>
+        <message>
+            <source>dot函数需要2个参数</source>
+            <translation>dot needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>dot函数需要矩阵参数</source>
+            <translation>dot needs matrix arguments</translation>
+        </message>
+        <message>
+            <source>dot函数需要向量参数</source>
+            <translation>dot needs vector arguments</translation>
+        </message>
+        <message>
+            <source>dot函数的向量维度必须相同</source>
+            <translation>the vectors of dot must have the same length</translation>
+        </message>
+    </context>
+    <context>
+        <name>OperatorKernels</name>
+        <message>
+            <source>不支持复数与矩阵的混合运算（没有复数矩阵类型）</source>
+            <translation>Complex numbers and matrices cannot be mixed (there is no complex matrix type)</translation>
+        </message>
+        <message>
+            <source>矩阵除以零</source>
+            <translation>Matrix divided by zero</translation>
+        </message>
+        <message>
+            <source>标量除以零矩阵元素</source>
+            <translation>Scalar divided by a zero matrix element</translation>
+        </message>
+        <message>
+            <source>矩阵-标量运算不支持运算符: </source>
+            <translation>Operator not supported for a matrix and a scalar: </translation>
+        </message>
+        <message>
+            <source>矩阵幂要求方阵</source>
+            <translation>Matrix power needs a square matrix</translation>
+        </message>
+        <message>
+            <source>矩阵奇异，无法计算负整数幂</source>
+            <translation>The matrix is singular; negative integer powers cannot be computed</translation>
+        </message>
+        <message>
+            <source>矩阵加减法要求两矩阵维度相同</source>
+            <translation>Matrix addition and subtraction need matrices of the same size</translation>
+        </message>
+        <message>
+            <source>矩阵乘法要求左矩阵列数等于右矩阵行数</source>
+            <translation>Matrix multiplication needs as many columns on the left as rows on the right</translation>
+        </message>
+        <message>
+            <source>点运算要求两矩阵维度相同: [%1x%2] vs [%3x%4]</source>
+            <translation>Element-wise operations need matrices of the same size: [%1x%2] vs [%3x%4]</translation>
+        </message>
+        <message>
+            <source>点除运算除以零，位置[%1,%2]</source>
+            <translation>Element-wise division by zero at [%1,%2]</translation>
+        </message>
+        <message>
+            <source>点左除要求两矩阵维度相同</source>
+            <translation>Element-wise left division needs matrices of the same size</translation>
+        </message>
+        <message>
+            <source>点左除运算除以零，位置[%1,%2]</source>
+            <translation>Element-wise left division by zero at [%1,%2]</translation>
+        </message>
+        <message>
+            <source>矩阵-矩阵运算不支持运算符: </source>
+            <translation>Operator not supported for two matrices: </translation>
+        </message>
+        <message>
+            <source>矩阵左除要求两矩阵行数相同: [%1x%2] \ [%3x%4]</source>
+            <translation>Matrix left division needs the same number of rows: [%1x%2] \ [%3x%4]</translation>
+        </message>
+        <message>
+            <source>矩阵A接近奇异，无法求解</source>
+            <translation>Matrix A is close to singular; cannot solve</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolyeigBuiltins</name>
+        <message>
+            <source>polyeig函数需要至少2个矩阵参数</source>
+            <translation>polyeig needs at least 2 matrix arguments</translation>
+        </message>
+        <message>
+            <source>polyeig的所有参数都必须是矩阵</source>
+            <translation>all arguments of polyeig must be matrices</translation>
+        </message>
+        <message>
+            <source>polyeig仅支持方阵</source>
+            <translation>polyeig supports only square matrices</translation>
+        </message>
+        <message>
+            <source>polyeig的所有矩阵尺寸必须一致</source>
+            <translation>all matrices of polyeig must have the same size</translation>
+        </message>
+        <message>
+            <source>polyeig的最高阶系数矩阵必须可逆</source>
+            <translation>the highest-order coefficient matrix of polyeig must be invertible</translation>
+        </message>
+        <message>
+            <source>polyeig广义特征值分解失败</source>
+            <translation>polyeig: the generalised eigendecomposition failed</translation>
+        </message>
+        <message>
+            <source>polyeig暂仅支持具有实特征值的情况</source>
+            <translation>polyeig supports only real eigenvalues for now</translation>
+        </message>
+        <message>
+            <source>polyeig暂不支持需要复特征向量的情况</source>
+            <translation>polyeig does not support complex eigenvectors yet</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolynomialBuiltins</name>
+        <message>
+            <source>polyvalm函数需要2个参数</source>
+            <translation>polyvalm needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>polyvalm需要非空的多项式系数</source>
+            <translation>polyvalm needs non-empty polynomial coefficients</translation>
+        </message>
+        <message>
+            <source>polyvalm的第二个参数必须是矩阵</source>
+            <translation>the second argument of polyvalm must be a matrix</translation>
+        </message>
+        <message>
+            <source>polyvalm要求矩阵为方阵</source>
+            <translation>polyvalm needs a square matrix</translation>
+        </message>
+    </context>
+    <context>
+        <name>PreferencesPages</name>
+        <message>
+            <source>浏览...</source>
+            <translation>Browse...</translation>
+        </message>
+        <message>
+            <source>语言和区域</source>
+            <translation>Language and region</translation>
+        </message>
+        <message>
+            <source>界面语言:</source>
+            <translation>Interface language:</translation>
+        </message>
+        <message>
+            <source>外观主题</source>
+            <translation>Appearance theme</translation>
+        </message>
+        <message>
+            <source>系统默认</source>
+            <translation>System default</translation>
+        </message>
+        <message>
+            <source>浅色主题</source>
+            <translation>Light theme</translation>
+        </message>
+        <message>
+            <source>深色主题</source>
+            <translation>Dark theme</translation>
+        </message>
+        <message>
+            <source>高对比度</source>
+            <translation>High contrast</translation>
+        </message>
+        <message>
+            <source>统一设置所有界面元素的字体大小</source>
+            <translation>Sets the font size of every interface element</translation>
+        </message>
+        <message>
+            <source>UI主题:</source>
+            <translation>UI theme:</translation>
+        </message>
+        <message>
+            <source>全局字体大小:</source>
+            <translation>Global font size:</translation>
+        </message>
+        <message>
+            <source>启动设置</source>
+            <translation>Start-up</translation>
+        </message>
+        <message>
+            <source>显示启动画面</source>
+            <translation>Show the splash screen</translation>
+        </message>
+        <message>
+            <source>记住窗口位置和大小</source>
+            <translation>Remember the window position and size</translation>
+        </message>
+        <message>
+            <source>自动保存</source>
+            <translation>Auto-save</translation>
+        </message>
+        <message>
+            <source>启用自动保存</source>
+            <translation>Enable auto-save</translation>
+        </message>
+        <message>
+            <source> 分钟</source>
+            <translation> minutes</translation>
+        </message>
+        <message>
+            <source>保存间隔:</source>
+            <translation>Save interval:</translation>
+        </message>
+        <message>
+            <source>常规</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Python设置</source>
+            <translation>Python settings</translation>
+        </message>
+        <message>
+            <source>Python解释器:</source>
+            <translation>Python interpreter:</translation>
+        </message>
+        <message>
+            <source>默认路径</source>
+            <translation>Default paths</translation>
+        </message>
+        <message>
+            <source>默认项目路径:</source>
+            <translation>Default project path:</translation>
+        </message>
+        <message>
+            <source>默认打开路径:</source>
+            <translation>Default open path:</translation>
+        </message>
+        <message>
+            <source>临时文件路径:</source>
+            <translation>Temporary files path:</translation>
+        </message>
+        <message>
+            <source>工作空间路径:</source>
+            <translation>Workspace path:</translation>
+        </message>
+        <message>
+            <source>路径设置</source>
+            <translation>Paths</translation>
+        </message>
+        <message>
+            <source>外观设置</source>
+            <translation>Appearance</translation>
+        </message>
+        <message>
+            <source>选择颜色</source>
+            <translation>Choose colour</translation>
+        </message>
+        <message>
+            <source>背景颜色:</source>
+            <translation>Background colour:</translation>
+        </message>
+        <message>
+            <source>文字颜色:</source>
+            <translation>Text colour:</translation>
+        </message>
+        <message>
+            <source>错误颜色:</source>
+            <translation>Error colour:</translation>
+        </message>
+        <message>
+            <source>输出区字体:</source>
+            <translation>Output font:</translation>
+        </message>
+        <message>
+            <source>输入框字体:</source>
+            <translation>Input font:</translation>
+        </message>
+        <message>
+            <source>输入框高度:</source>
+            <translation>Input height:</translation>
+        </message>
+        <message>
+            <source>行为设置</source>
+            <translation>Behaviour</translation>
+        </message>
+        <message>
+            <source>启用自动完成</source>
+            <translation>Enable auto-completion</translation>
+        </message>
+        <message>
+            <source>显示行号</source>
+            <translation>Show line numbers</translation>
+        </message>
+        <message>
+            <source>命令历史数量:</source>
+            <translation>Command history size:</translation>
+        </message>
+        <message>
+            <source>最大输出行数:</source>
+            <translation>Maximum output lines:</translation>
+        </message>
+        <message>
+            <source>控制台</source>
+            <translation>Console</translation>
+        </message>
+        <message>
+            <source>编辑器字体:</source>
+            <translation>Editor font:</translation>
+        </message>
+        <message>
+            <source>编辑行为</source>
+            <translation>Editing</translation>
+        </message>
+        <message>
+            <source>使用空格代替Tab</source>
+            <translation>Use spaces instead of tabs</translation>
+        </message>
+        <message>
+            <source>自动缩进</source>
+            <translation>Auto-indent</translation>
+        </message>
+        <message>
+            <source>高亮当前行</source>
+            <translation>Highlight the current line</translation>
+        </message>
+        <message>
+            <source>自动换行</source>
+            <translation>Wrap lines</translation>
+        </message>
+        <message>
+            <source>Tab缩进大小:</source>
+            <translation>Tab width:</translation>
+        </message>
+        <message>
+            <source>编辑器</source>
+            <translation>Editor</translation>
+        </message>
+        <message>
+            <source>Python解释器</source>
+            <translation>Python interpreter</translation>
+        </message>
+        <message>
+            <source>Python可执行文件:</source>
+            <translation>Python executable:</translation>
+        </message>
+        <message>
+            <source>额外的Python启动参数（每行一个）</source>
+            <translation>Extra Python start-up arguments (one a line)</translation>
+        </message>
+        <message>
+            <source>启动参数:</source>
+            <translation>Start-up arguments:</translation>
+        </message>
+        <message>
+            <source> 秒</source>
+            <translation> seconds</translation>
+        </message>
+        <message>
+            <source>执行超时:</source>
+            <translation>Execution timeout:</translation>
+        </message>
+        <message>
+            <source>包管理</source>
+            <translation>Packages</translation>
+        </message>
+        <message>
+            <source>自动安装缺失的包</source>
+            <translation>Install missing packages automatically</translation>
+        </message>
+        <message>
+            <source>pip命令:</source>
+            <translation>pip command:</translation>
+        </message>
+        <message>
+            <source>虚拟环境</source>
+            <translation>Virtual environment</translation>
+        </message>
+        <message>
+            <source>虚拟环境路径:</source>
+            <translation>Virtual environment path:</translation>
+        </message>
+        <message>
+            <source>性能设置</source>
+            <translation>Performance</translation>
+        </message>
+        <message>
+            <source>平衡</source>
+            <translation>Balanced</translation>
+        </message>
+        <message>
+            <source>最大撤销步数:</source>
+            <translation>Maximum undo steps:</translation>
+        </message>
+        <message>
+            <source>最近文件数量:</source>
+            <translation>Recent files:</translation>
+        </message>
+        <message>
+            <source>性能等级:</source>
+            <translation>Performance level:</translation>
+        </message>
+        <message>
+            <source>界面缩放:</source>
+            <translation>Interface scale:</translation>
+        </message>
+        <message>
+            <source>调试和日志</source>
+            <translation>Debugging and logging</translation>
+        </message>
+        <message>
+            <source>启用调试模式</source>
+            <translation>Enable debug mode</translation>
+        </message>
+        <message>
+            <source>启用日志记录</source>
+            <translation>Enable logging</translation>
+        </message>
+        <message>
+            <source>调试</source>
+            <translation>Debug</translation>
+        </message>
+        <message>
+            <source>信息</source>
+            <translation>Info</translation>
+        </message>
+        <message>
+            <source>警告</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>错误</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>日志级别:</source>
+            <translation>Log level:</translation>
+        </message>
+        <message>
+            <source>日志文件路径:</source>
+            <translation>Log file path:</translation>
+        </message>
+        <message>
+            <source>高级</source>
+            <translation>Advanced</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrintCommand</name>
+        <message>
+            <source>Print Variable or Expression
 ━━━━━━━━━━━━━━━━━━━━━━━━━━━
 
 SYNTAX:
@@ -2194,221 +4586,959 @@ NOTE:
 SEE ALSO:
   disp, python, &gt;&gt;&gt;
 </source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>QObject</name>
-    <message>
-        <source>Hint: %1</source>
-        <translation>Hint: %1</translation>
-    </message>
-    <message>
-        <source>a value of type %1 has no MATLAB form</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>the field name '%1' is not valid in MATLAB</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>the value is not a number</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>its type code %1 is unknown</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>a %1 value has no %2 form; export it as a MATLAB script (.m)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>text</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Fatal Error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Unknown fatal error occurred during startup.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Error: Operation '%1' failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Operation successful: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Usage: %1 %2</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>RangeBuiltins</name>
-    <message>
-        <source>logspace函数需要2或3个参数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>logspace函数参数错误</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>向量尺寸太大，最大支持10000个元素</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>cat函数需要至少3个参数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>cat函数的第一个参数必须是1或2</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>StatementPaths</name>
-    <message>
-        <source>No new result to assign to %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid assignment expression: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot parse assignment expression: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid matrix literal: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot create matrix: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid function call: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Unknown function: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Invalid multiple return value assignment expression: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Multiple return value assignment currently only supports specific SciPy functions: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Cannot evaluate arithmetic expression: </source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python代码执行失败: %1</source>
-        <translation>Python code failed: %1</translation>
-    </message>
-    <message>
-        <source>cannot evaluate argument %1: %2</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>StructuredMatrixBuiltins</name>
-    <message>
-        <source>Hadamard矩阵参数错误：%1不是2的幂次
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PwdCommand</name>
+        <message>
+            <source>显示当前目录</source>
+            <translation>Show the current folder</translation>
+        </message>
+        <message>
+            <source>pwd - 显示当前工作目录</source>
+            <translation>pwd - show the current working folder</translation>
+        </message>
+        <message>
+            <source>当前目录: %1</source>
+            <translation>Current folder: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PythonFallback</name>
+        <message>
+            <source>Python执行失败: %1</source>
+            <translation>Python execution failed: %1</translation>
+        </message>
+        <message>
+            <source>不支持的函数: %1</source>
+            <translation>Unsupported function: %1</translation>
+        </message>
+        <message>
+            <source>%1函数需要至少%2个参数</source>
+            <translation>%1 needs at least %2 arguments</translation>
+        </message>
+        <message>
+            <source>绘图完成，图片保存至: %1</source>
+            <translation>Plot finished, image saved to: %1</translation>
+        </message>
+        <message>
+            <source>QR分解完成，Q矩阵已返回</source>
+            <translation>QR decomposition finished, Q returned</translation>
+        </message>
+        <message>
+            <source>SVD分解完成，U矩阵已返回</source>
+            <translation>SVD finished, U returned</translation>
+        </message>
+        <message>
+            <source>LU分解完成，L矩阵已返回</source>
+            <translation>LU decomposition finished, L returned</translation>
+        </message>
+        <message>
+            <source>复数结果已转换</source>
+            <translation>Complex result converted</translation>
+        </message>
+        <message>
+            <source>复数结果已转换，返回实部</source>
+            <translation>Complex result converted; the real part is returned</translation>
+        </message>
+    </context>
+    <context>
+        <name>PythonFunctionBridge</name>
+        <message>
+            <source>参数%1无法求值: %2</source>
+            <translation>Argument %1 cannot be evaluated: %2</translation>
+        </message>
+        <message>
+            <source>不支持的函数: %1</source>
+            <translation>Unsupported function: %1</translation>
+        </message>
+        <message>
+            <source>无法启动Python进程</source>
+            <translation>Cannot start the Python process</translation>
+        </message>
+        <message>
+            <source>Python执行超时</source>
+            <translation>Python execution timed out</translation>
+        </message>
+        <message>
+            <source>执行异常: %1</source>
+            <translation>Execution error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PythonSession</name>
+        <message>
+            <source>Python进程已退出</source>
+            <translation>The Python process has exited</translation>
+        </message>
+        <message>
+            <source>Python返回了无法解析的结果帧</source>
+            <translation>Python returned a result frame that cannot be read</translation>
+        </message>
+        <message>
+            <source>Python执行失败</source>
+            <translation>Python execution failed</translation>
+        </message>
+        <message>
+            <source>Python进程崩溃</source>
+            <translation>The Python process crashed</translation>
+        </message>
+        <message>
+            <source>Python进程已退出 (退出码 %1)</source>
+            <translation>The Python process has exited (exit code %1)</translation>
+        </message>
+        <message>
+            <source>无法启动Python进程</source>
+            <translation>Cannot start the Python process</translation>
+        </message>
+    </context>
+    <context>
+        <name>QObject</name>
+        <message>
+            <source>Hint: %1</source>
+            <translation>Hint: %1</translation>
+        </message>
+        <message>
+            <source>a value of type %1 has no MATLAB form</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the field name '%1' is not valid in MATLAB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>the value is not a number</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>its type code %1 is unknown</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a %1 value has no %2 form; export it as a MATLAB script (.m)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>text</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fatal Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown fatal error occurred during startup.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error: Operation '%1' failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Operation successful: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage: %1 %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>QtLinkageReport</name>
+        <message>
+            <source>  %1: 已加载 %2
+</source>
+            <translation>  %1: loaded %2
+</translation>
+        </message>
+        <message>
+            <source>  %1: 存在 (未加载)
+</source>
+            <translation>  %1: present (not loaded)
+</translation>
+        </message>
+        <message>
+            <source>  %1: ❌ 未找到
+</source>
+            <translation>  %1: ❌ not found
+</translation>
+        </message>
+        <message>
+            <source>=== Qt Debug/Release 链接检查报告 ===
+
+</source>
+            <translation>=== Qt Debug/Release linkage report ===
+
+</translation>
+        </message>
+        <message>
+            <source>应用程序信息:
+</source>
+            <translation>Application:
+</translation>
+        </message>
+        <message>
+            <source>  构建类型: %1
+</source>
+            <translation>  Build type: %1
+</translation>
+        </message>
+        <message>
+            <source>  期望Qt库: %1
+</source>
+            <translation>  Expected Qt libraries: %1
+</translation>
+        </message>
+        <message>
+            <source>Qt %1库 (如 %2)</source>
+            <translation>Qt %1 libraries (such as %2)</translation>
+        </message>
+        <message>
+            <source>
+Qt运行时信息:
+</source>
+            <translation>
+Qt run time:
+</translation>
+        </message>
+        <message>
+            <source>
+实际加载的Qt库:
+</source>
+            <translation>
+Qt libraries actually loaded:
+</translation>
+        </message>
+        <message>
+            <source>
+链接状态: %1
+</source>
+            <translation>
+Linkage: %1
+</translation>
+        </message>
+        <message>
+            <source>❌ 检测到混合链接</source>
+            <translation>❌ Mixed linkage detected</translation>
+        </message>
+        <message>
+            <source>✅ 链接正常</source>
+            <translation>✅ Linkage is consistent</translation>
+        </message>
+        <message>
+            <source>
+解决方案:
+</source>
+            <translation>
+Remedies:
+</translation>
+        </message>
+        <message>
+            <source>1. 确保CMakeLists.txt正确配置Debug/Release库路径
+</source>
+            <translation>1. Make sure CMakeLists.txt sets the Debug/Release library paths correctly
+</translation>
+        </message>
+        <message>
+            <source>2. 检查LD_LIBRARY_PATH和RPATH中的Qt库路径
+</source>
+            <translation>2. Check the Qt library paths in LD_LIBRARY_PATH and RPATH
+</translation>
+        </message>
+        <message>
+            <source>3. 清理并重新构建项目
+</source>
+            <translation>3. Clean and rebuild the project
+</translation>
+        </message>
+        <message>
+            <source>4. 确保所有Qt库来自同一个Qt安装
+</source>
+            <translation>4. Make sure all Qt libraries come from the same Qt installation
+</translation>
+        </message>
+    </context>
+    <context>
+        <name>RandomSparseCommand</name>
+        <message>
+            <source>正态分布随机稀疏矩阵</source>
+            <translation>Normally distributed random sparse matrix</translation>
+        </message>
+        <message>
+            <source>均匀分布随机稀疏矩阵</source>
+            <translation>Uniformly distributed random sparse matrix</translation>
+        </message>
+        <message>
+            <source>用法:
+  sprandn(m,n,density)  - 创建m×n正态分布随机稀疏矩阵
+参数:
+  m, n      - 矩阵维度
+  density   - 非零元素密度，范围[0, 1]
+  元素服从标准正态分布N(0,1)
+示例:
+  R = sprandn(5,5,0.3)  % 5×5矩阵，30%非零元素</source>
+            <translation>Usage:
+  sprandn(m,n,density)  - create an m×n normally distributed random sparse matrix
+Arguments:
+  m, n      - matrix size
+  density   - density of non-zero elements, in [0, 1]
+  elements follow the standard normal distribution N(0,1)
+Example:
+  R = sprandn(5,5,0.3)  % 5×5 matrix, 30% non-zero elements</translation>
+        </message>
+        <message>
+            <source>用法:
+  sprand(m,n,density)  - 创建m×n随机稀疏矩阵
+参数:
+  m, n      - 矩阵维度
+  density   - 非零元素密度，范围[0, 1]
+示例:
+  R = sprand(5,5,0.3)  % 5×5矩阵，30%非零元素</source>
+            <translation>Usage:
+  sprand(m,n,density)  - create an m×n random sparse matrix
+Arguments:
+  m, n      - matrix size
+  density   - density of non-zero elements, in [0, 1]
+Example:
+  R = sprand(5,5,0.3)  % 5×5 matrix, 30% non-zero elements</translation>
+        </message>
+        <message>
+            <source>参数错误：需要3个参数 (m, n, density)</source>
+            <translation>Argument error: 3 arguments needed (m, n, density)</translation>
+        </message>
+        <message>
+            <source>密度必须在[0, 1]范围内</source>
+            <translation>The density must be in [0, 1]</translation>
+        </message>
+        <message>
+            <source>正态随机稀疏矩阵</source>
+            <translation>normal random sparse matrix</translation>
+        </message>
+        <message>
+            <source>随机稀疏矩阵</source>
+            <translation>random sparse matrix</translation>
+        </message>
+    </context>
+    <context>
+        <name>RangeBuiltins</name>
+        <message>
+            <source>logspace函数需要2或3个参数</source>
+            <translation>logspace needs 2 or 3 arguments</translation>
+        </message>
+        <message>
+            <source>logspace函数参数错误</source>
+            <translation>logspace argument error</translation>
+        </message>
+        <message>
+            <source>向量尺寸太大，最大支持10000个元素</source>
+            <translation>The vector is too large; at most 10000 elements are supported</translation>
+        </message>
+        <message>
+            <source>cat函数需要至少3个参数</source>
+            <translation>cat needs at least 3 arguments</translation>
+        </message>
+        <message>
+            <source>cat函数的第一个参数必须是1或2</source>
+            <translation>the first argument of cat must be 1 or 2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ResidueBuiltins</name>
+        <message>
+            <source>residue函数需要2个参数</source>
+            <translation>residue needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>residue函数的分子系数必须是向量</source>
+            <translation>the numerator coefficients of residue must be a vector</translation>
+        </message>
+        <message>
+            <source>residue函数的分母系数必须是向量</source>
+            <translation>the denominator coefficients of residue must be a vector</translation>
+        </message>
+        <message>
+            <source>分母多项式不能为零</source>
+            <translation>The denominator polynomial must not be zero</translation>
+        </message>
+        <message>
+            <source>分母多项式根计算失败</source>
+            <translation>Computing the roots of the denominator failed</translation>
+        </message>
+        <message>
+            <source>residue求解失败，无法找到合适的采样点</source>
+            <translation>residue failed: no suitable sample points found</translation>
+        </message>
+    </context>
+    <context>
+        <name>ResultPrinter</name>
+        <message>
+            <source>&lt;%1x%2 矩阵&gt;</source>
+            <translation>&lt;%1x%2 matrix&gt;</translation>
+        </message>
+        <message>
+            <source>多输出赋值</source>
+            <translation>multiple-output assignment</translation>
+        </message>
+        <message>
+            <source>%1 = &lt;矩阵&gt;</source>
+            <translation>%1 = &lt;matrix&gt;</translation>
+        </message>
+        <message>
+            <source>上次计算结果</source>
+            <translation>Last result</translation>
+        </message>
+        <message>
+            <source>[调试] 警告: 工作区指针为空，无法保存ans变量</source>
+            <translation>[debug] Warning: no workspace, ans cannot be stored</translation>
+        </message>
+        <message>
+            <source>变量赋值</source>
+            <translation>variable assignment</translation>
+        </message>
+    </context>
+    <context>
+        <name>SaveCommand</name>
+        <message>
+            <source>保存数据到文件</source>
+            <translation>Save data to a file</translation>
+        </message>
+        <message>
+            <source>save filename [matrix_data] - 保存数据到文件</source>
+            <translation>save filename [matrix_data] - save data to a file</translation>
+        </message>
+        <message>
+            <source>save 需要文件名和数据参数</source>
+            <translation>save needs a file name and data arguments</translation>
+        </message>
+        <message>
+            <source>用法: save filename [matrix_data]</source>
+            <translation>Usage: save filename [matrix_data]</translation>
+        </message>
+        <message>
+            <source>无法解析矩阵数据</source>
+            <translation>Cannot parse the matrix data</translation>
+        </message>
+        <message>
+            <source>注意: MAT文件格式暂未支持，建议使用CSV格式</source>
+            <translation>Note: MAT files are not supported yet; CSV is recommended</translation>
+        </message>
+        <message>
+            <source>保存文件失败</source>
+            <translation>Failed to save the file</translation>
+        </message>
+        <message>
+            <source>数据已保存到文件: %1</source>
+            <translation>Data saved to file: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SolverBuiltins</name>
+        <message>
+            <source>pinv函数需要1或2个参数</source>
+            <translation>pinv needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>pinv函数需要矩阵参数</source>
+            <translation>pinv needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>容忍度必须是非负数</source>
+            <translation>The tolerance must not be negative</translation>
+        </message>
+        <message>
+            <source>rank函数需要1个参数</source>
+            <translation>rank needs 1 argument</translation>
+        </message>
+        <message>
+            <source>rank函数需要矩阵参数</source>
+            <translation>rank needs a matrix argument</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseCommand</name>
+        <message>
+            <source>创建稀疏矩阵</source>
+            <translation>Create a sparse matrix</translation>
+        </message>
+        <message>
+            <source>用法:
+  sparse(A)       - 将密集矩阵A转换为稀疏矩阵
+  sparse(m,n)     - 创建m×n零稀疏矩阵
+示例:
+  A = [1 0 0; 0 2 0; 0 0 3]
+  S = sparse(A)   % 转换为稀疏矩阵
+  S = sparse(5,5) % 5×5零稀疏矩阵</source>
+            <translation>Usage:
+  sparse(A)       - convert the dense matrix A to a sparse matrix
+  sparse(m,n)     - create an m×n all-zero sparse matrix
+Examples:
+  A = [1 0 0; 0 2 0; 0 0 3]
+  S = sparse(A)   % convert to a sparse matrix
+  S = sparse(5,5) % 5×5 all-zero sparse matrix</translation>
+        </message>
+        <message>
+            <source>稀疏矩阵</source>
+            <translation>sparse matrix</translation>
+        </message>
+        <message>
+            <source>零稀疏矩阵</source>
+            <translation>all-zero sparse matrix</translation>
+        </message>
+        <message>
+            <source>ans = %1×%2 零稀疏矩阵</source>
+            <translation>ans = %1×%2 all-zero sparse matrix</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseCreationCommand</name>
+        <message>
+            <source>稀疏矩阵 (%1×%2)，%3 个非零元素 (</source>
+            <translation>Sparse matrix (%1×%2), %3 non-zero elements (</translation>
+        </message>
+        <message>
+            <source>% 稀疏度)</source>
+            <translation>% density)</translation>
+        </message>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>矩阵维度必须为正整数</source>
+            <translation>Matrix dimensions must be positive integers</translation>
+        </message>
+        <message>
+            <source>%1 执行失败: %2</source>
+            <translation>%1 failed: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpdiagsCommand</name>
+        <message>
+            <source>从对角线创建稀疏矩阵</source>
+            <translation>Create a sparse matrix from diagonals</translation>
+        </message>
+        <message>
+            <source>用法（简化版）:
+  spdiags(d,n)  - 在第d条对角线创建n×n稀疏矩阵
+参数:
+  d   - 对角线位置（0=主对角线，&gt;0=上对角，&lt;0=下对角）
+  n   - 矩阵维度
+示例:
+  S = spdiags(0,5)   % 5×5主对角矩阵
+  S = spdiags(1,5)   % 5×5上对角矩阵
+  S = spdiags(-1,5)  % 5×5下对角矩阵</source>
+            <translation>Usage (simplified):
+  spdiags(d,n)  - create an n×n sparse matrix on diagonal d
+Arguments:
+  d   - diagonal (0=main diagonal, &gt;0=above, &lt;0=below)
+  n   - matrix size
+Examples:
+  S = spdiags(0,5)   % 5×5 main-diagonal matrix
+  S = spdiags(1,5)   % 5×5 upper-diagonal matrix
+  S = spdiags(-1,5)  % 5×5 lower-diagonal matrix</translation>
+        </message>
+        <message>
+            <source>对角稀疏矩阵</source>
+            <translation>diagonal sparse matrix</translation>
+        </message>
+    </context>
+    <context>
+        <name>SpeyeCommand</name>
+        <message>
+            <source>稀疏单位矩阵</source>
+            <translation>sparse identity matrix</translation>
+        </message>
+        <message>
+            <source>用法:
+  speye(n)     - 创建n×n稀疏单位矩阵
+  speye(m,n)   - 创建m×n稀疏矩阵（对角线为1）
+示例:
+  I = speye(5)      % 5×5稀疏单位矩阵
+  I = speye(5,3)    % 5×3稀疏矩阵，对角线为1</source>
+            <translation>Usage:
+  speye(n)     - create an n×n sparse identity matrix
+  speye(m,n)   - create an m×n sparse matrix (ones on the diagonal)
+Examples:
+  I = speye(5)      % 5×5 sparse identity matrix
+  I = speye(5,3)    % 5×3 sparse matrix, ones on the diagonal</translation>
+        </message>
+    </context>
+    <context>
+        <name>StatementPaths</name>
+        <message>
+            <source>No new result to assign to %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid assignment expression: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot parse assignment expression: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid matrix literal: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot create matrix: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid function call: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown function: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid multiple return value assignment expression: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Multiple return value assignment currently only supports specific SciPy functions: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot evaluate arithmetic expression: </source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python代码执行失败: %1</source>
+            <translation>Python code failed: %1</translation>
+        </message>
+        <message>
+            <source>cannot evaluate argument %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>  &lt;矩阵&gt;</source>
+            <translation>  &lt;matrix&gt;</translation>
+        </message>
+        <message>
+            <source>创建 %1x%2 矩阵 '%3'</source>
+            <translation>Created %1x%2 matrix '%3'</translation>
+        </message>
+    </context>
+    <context>
+        <name>StructureBuiltins</name>
+        <message>
+            <source>isposdef函数需要1个参数</source>
+            <translation>isposdef needs 1 argument</translation>
+        </message>
+        <message>
+            <source>isposdef函数需要矩阵参数</source>
+            <translation>isposdef needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>issymmetric函数需要1至3个参数</source>
+            <translation>issymmetric needs 1 to 3 arguments</translation>
+        </message>
+        <message>
+            <source>issymmetric函数需要矩阵参数</source>
+            <translation>issymmetric needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>isbanded函数需要3或4个参数</source>
+            <translation>isbanded needs 3 or 4 arguments</translation>
+        </message>
+        <message>
+            <source>isbanded函数需要矩阵参数</source>
+            <translation>isbanded needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>下三角和上三角带宽必须是非负数</source>
+            <translation>The lower and upper bandwidths must not be negative</translation>
+        </message>
+        <message>
+            <source>isbanded的带宽参数必须是整数</source>
+            <translation>the bandwidth arguments of isbanded must be integers</translation>
+        </message>
+        <message>
+            <source>bandwidth函数需要1或2个参数</source>
+            <translation>bandwidth needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>bandwidth函数需要矩阵参数</source>
+            <translation>bandwidth needs a matrix argument</translation>
+        </message>
+    </context>
+    <context>
+        <name>StructuredMatrixBuiltins</name>
+        <message>
+            <source>Hadamard矩阵参数错误：%1不是2的幂次
 可用值：1, 2, 4, 8, 16, 32
 建议：尝试使用 hadamard(%2) 或 hadamard(%3)
 说明：Hadamard矩阵只能构造特定维度(2的幂次)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Hadamard矩阵参数错误：%1超出最大支持维度
+            <translation>Hadamard matrix argument error: %1 is not a power of 2
+Available: 1, 2, 4, 8, 16, 32
+Suggestion: try hadamard(%2) or hadamard(%3)
+Note: Hadamard matrices exist here only for sizes that are powers of 2</translation>
+        </message>
+        <message>
+            <source>Hadamard矩阵参数错误：%1超出最大支持维度
 最大支持：hadamard(32)
 建议：使用较小的2的幂次值</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>rosser函数不需要参数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>gallery函数至少需要类型参数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>暂不支持的gallery类型: %1</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>VectorMatrixBuiltins</name>
-    <message>
-        <source>compan函数需要1个参数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>compan函数需要至少两个多项式系数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>常数多项式不存在伴随矩阵</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>vander函数需要1个参数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>vander函数需要向量参数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>diag函数需要1或2个参数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>diag函数需要矩阵参数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>diag函数的第二个参数必须是整数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>blkdiag函数需要至少1个参数</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>blkdiag函数需要数值参数</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>WindowSettings</name>
-    <message>
-        <source>Language Changed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The language has been changed. Some parts of the interface will update immediately, but a restart may be required for all changes to take effect.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Language Change Failed</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Failed to change the language to %1.
+            <translation>Hadamard matrix argument error: %1 exceeds the largest supported size
+Largest: hadamard(32)
+Suggestion: use a smaller power of 2</translation>
+        </message>
+        <message>
+            <source>rosser函数不需要参数</source>
+            <translation>rosser takes no arguments</translation>
+        </message>
+        <message>
+            <source>gallery函数至少需要类型参数</source>
+            <translation>gallery needs at least a type argument</translation>
+        </message>
+        <message>
+            <source>暂不支持的gallery类型: %1</source>
+            <translation>Unsupported gallery type: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SymbolicEngine</name>
+        <message>
+            <source>Python解释器不可用，请检查Python安装</source>
+            <translation>The Python interpreter is not available; please check the Python installation</translation>
+        </message>
+        <message>
+            <source>无法初始化SymPy。请确保已安装SymPy库：pip install sympy</source>
+            <translation>Cannot initialise SymPy. Please make sure SymPy is installed: pip install sympy</translation>
+        </message>
+        <message>
+            <source>表达式过长</source>
+            <translation>The expression is too long</translation>
+        </message>
+        <message>
+            <source>表达式包含不允许的字符</source>
+            <translation>The expression contains characters that are not allowed</translation>
+        </message>
+        <message>
+            <source>表达式包含不允许的名称</source>
+            <translation>The expression contains names that are not allowed</translation>
+        </message>
+        <message>
+            <source>错误: </source>
+            <translation>Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>TextOperators</name>
+        <message>
+            <source>无效的比较表达式</source>
+            <translation>Invalid comparison expression</translation>
+        </message>
+        <message>
+            <source>无法对表达式取转置: %1</source>
+            <translation>Cannot transpose the expression: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TextValues</name>
+        <message>
+            <source>numel函数需要1个参数</source>
+            <translation>numel needs 1 argument</translation>
+        </message>
+        <message>
+            <source>ndims函数需要1个参数</source>
+            <translation>ndims needs 1 argument</translation>
+        </message>
+        <message>
+            <source>sprintf函数需要至少1个参数</source>
+            <translation>sprintf needs at least 1 argument</translation>
+        </message>
+        <message>
+            <source>sprintf函数的第一个参数必须是字符串</source>
+            <translation>the first argument of sprintf must be a string</translation>
+        </message>
+        <message>
+            <source>disp函数需要1个参数</source>
+            <translation>disp needs 1 argument</translation>
+        </message>
+        <message>
+            <source>num2str函数需要1或2个参数</source>
+            <translation>num2str needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>num2str函数需要数值参数</source>
+            <translation>num2str needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>strcmp函数需要2个参数</source>
+            <translation>strcmp needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>strcat函数需要至少2个参数</source>
+            <translation>strcat needs at least 2 arguments</translation>
+        </message>
+        <message>
+            <source>strcat函数只支持字符串和数值参数</source>
+            <translation>strcat supports only string and numeric arguments</translation>
+        </message>
+        <message>
+            <source>必须先调用tic函数</source>
+            <translation>tic must be called first</translation>
+        </message>
+        <message>
+            <source>timeit函数需要至少1个参数</source>
+            <translation>timeit needs at least 1 argument</translation>
+        </message>
+        <message>
+            <source>timeit函数需要非空的待执行表达式</source>
+            <translation>timeit needs a non-empty expression to run</translation>
+        </message>
+        <message>
+            <source>timeit函数的迭代次数必须是数值</source>
+            <translation>the iteration count of timeit must be numeric</translation>
+        </message>
+        <message>
+            <source>pause函数的参数必须是数值</source>
+            <translation>the argument of pause must be numeric</translation>
+        </message>
+        <message>
+            <source>pause函数的时间不能为负</source>
+            <translation>the time of pause must not be negative</translation>
+        </message>
+        <message>
+            <source>提供的日期或时间无效</source>
+            <translation>The date or time given is invalid</translation>
+        </message>
+        <message>
+            <source>datenum函数需要至少1个参数</source>
+            <translation>datenum needs at least 1 argument</translation>
+        </message>
+        <message>
+            <source>无法生成有效的日期时间</source>
+            <translation>Cannot produce a valid date and time</translation>
+        </message>
+        <message>
+            <source>datestr函数需要至少1个参数</source>
+            <translation>datestr needs at least 1 argument</translation>
+        </message>
+        <message>
+            <source>datevec函数需要至少1个参数</source>
+            <translation>datevec needs at least 1 argument</translation>
+        </message>
+        <message>
+            <source>无法生成有效的日期向量</source>
+            <translation>Cannot produce a valid date vector</translation>
+        </message>
+        <message>
+            <source>无法生成有效的datetime结果</source>
+            <translation>Cannot produce a valid datetime result</translation>
+        </message>
+        <message>
+            <source>duration函数需要1个或3个参数</source>
+            <translation>duration needs 1 or 3 arguments</translation>
+        </message>
+        <message>
+            <source>duration函数当前仅支持1个或3个参数</source>
+            <translation>duration supports only 1 or 3 arguments for now</translation>
+        </message>
+        <message>
+            <source>calendarDuration函数需要至少3个参数</source>
+            <translation>calendarDuration needs at least 3 arguments</translation>
+        </message>
+        <message>
+            <source>calendarDuration函数需要3个或6个参数</source>
+            <translation>calendarDuration needs 3 or 6 arguments</translation>
+        </message>
+        <message>
+            <source>char函数需要1个参数</source>
+            <translation>char needs 1 argument</translation>
+        </message>
+        <message>
+            <source>不支持的类型转换</source>
+            <translation>Unsupported type conversion</translation>
+        </message>
+        <message>
+            <source>string函数需要1个参数</source>
+            <translation>string needs 1 argument</translation>
+        </message>
+        <message>
+            <source>isequal函数需要至少2个参数</source>
+            <translation>isequal needs at least 2 arguments</translation>
+        </message>
+    </context>
+    <context>
+        <name>TypedBlockParser</name>
+        <message>
+            <source>Parse error: '%1' without a matching block</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parse error: the block is not closed with 'end'</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parse error: invalid for-loop header: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>VectorMatrixBuiltins</name>
+        <message>
+            <source>compan函数需要1个参数</source>
+            <translation>compan needs 1 argument</translation>
+        </message>
+        <message>
+            <source>compan函数需要至少两个多项式系数</source>
+            <translation>compan needs at least two polynomial coefficients</translation>
+        </message>
+        <message>
+            <source>常数多项式不存在伴随矩阵</source>
+            <translation>A constant polynomial has no companion matrix</translation>
+        </message>
+        <message>
+            <source>vander函数需要1个参数</source>
+            <translation>vander needs 1 argument</translation>
+        </message>
+        <message>
+            <source>vander函数需要向量参数</source>
+            <translation>vander needs a vector argument</translation>
+        </message>
+        <message>
+            <source>diag函数需要1或2个参数</source>
+            <translation>diag needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>diag函数需要矩阵参数</source>
+            <translation>diag needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>diag函数的第二个参数必须是整数</source>
+            <translation>the second argument of diag must be an integer</translation>
+        </message>
+        <message>
+            <source>blkdiag函数需要至少1个参数</source>
+            <translation>blkdiag needs at least 1 argument</translation>
+        </message>
+        <message>
+            <source>blkdiag函数需要数值参数</source>
+            <translation>blkdiag needs a numeric argument</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowSettings</name>
+        <message>
+            <source>Language Changed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The language has been changed. Some parts of the interface will update immediately, but a restart may be required for all changes to take effect.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Language Change Failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to change the language to %1.
 
 Possible reasons:
 • Translation file (.qm) is missing
@@ -2417,205 +5547,205 @@ Possible reasons:
 
 In development mode, .qm files need to be compiled from .ts files.
 The interface will continue using English.</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>WorkspaceFile</name>
-    <message>
-        <source>variable "%1": %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>no "variables" object</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>its integer value cannot be read</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>its value is no numeric matrix</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>values of this type cannot be saved in a workspace file</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>WorkspaceFileReader</name>
-    <message>
-        <source>not a valid variable name</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>variable "%1": %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>not an object</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>no "data"</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>"data" is not a number</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>"data" is not an integer in the range of int</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>"data" is not a string</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>"data" is not true or false</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>"data" is not a pair of numbers</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>no "type"</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>unknown type "%1"</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>"rows" and "cols" must be whole numbers from 0</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>"data" does not hold %1 rows</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>a row of "data" does not hold %1 numbers</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>element (%1, %2) is not a number</source>
-        <translation type="unfinished" />
-    </message>
-</context>
-<context>
-    <name>WorkspaceFilesController</name>
-    <message>
-        <source>Save Workspace</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Nuvrel Workspace Files (*.nqw);;All Files (*)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Workspace viewer not available</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Saving workspace...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Failed to write file: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>✅ Workspace saved: %1 variables to %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Load Workspace</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Do you want to clear the current workspace before loading?</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Loading workspace...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Failed to open file: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Failed to parse JSON: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The workspace file cannot be loaded: %1
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>设置已保存</source>
+            <translation>Settings saved</translation>
+        </message>
+        <message>
+            <source>某些设置更改需要重启应用程序才能生效。</source>
+            <translation>Some changes take effect only after the application restarts.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkspaceFile</name>
+        <message>
+            <source>variable "%1": %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no "variables" object</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>its integer value cannot be read</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>its value is no numeric matrix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>values of this type cannot be saved in a workspace file</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>WorkspaceFileReader</name>
+        <message>
+            <source>not a valid variable name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>variable "%1": %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>not an object</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no "data"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"data" is not a number</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"data" is not an integer in the range of int</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"data" is not a string</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"data" is not true or false</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"data" is not a pair of numbers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no "type"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>unknown type "%1"</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"rows" and "cols" must be whole numbers from 0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"data" does not hold %1 rows</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a row of "data" does not hold %1 numbers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>element (%1, %2) is not a number</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>WorkspaceFilesController</name>
+        <message>
+            <source>Save Workspace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nuvrel Workspace Files (*.nqw);;All Files (*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Workspace viewer not available</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Saving workspace...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to write file: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>✅ Workspace saved: %1 variables to %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Load Workspace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Do you want to clear the current workspace before loading?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loading workspace...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to open file: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to parse JSON: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The workspace file cannot be loaded: %1
 The workspace is unchanged.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>✅ Loaded %1 variables from %2</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export Workspace as MAT</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>MATLAB MAT Files (*.mat);;All Files (*)</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Error</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Python executor or workspace not available.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Exporting to MAT format...</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Export to MAT</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>No variables to export</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>⚠️ Variable "%1" has a type the MAT export cannot write; it is left out.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>⏳ Python is busy; the export waits its turn</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Matrix imported successfully: %1</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Import Matrix File</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Matrix file import is not available in this build.</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>Feature Disabled</source>
-        <translation type="unfinished" />
-    </message>
-    <message>
-        <source>The project explorer is disabled</source>
-        <translation type="unfinished" />
-    </message>
-</context>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>✅ Loaded %1 variables from %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export Workspace as MAT</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MATLAB MAT Files (*.mat);;All Files (*)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python executor or workspace not available.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exporting to MAT format...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export to MAT</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No variables to export</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>⚠️ Variable "%1" has a type the MAT export cannot write; it is left out.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>⏳ Python is busy; the export waits its turn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix imported successfully: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Feature Disabled</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The project explorer is disabled</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QSettings>
 
@@ -45,7 +46,7 @@ protected:
     }
     void TearDown() override
     {
-        manager->setLanguage(TM::English);
+        manager->showSourceTexts();
         QSettings("Nuvrel", "Application").clear();
     }
     TM* manager = nullptr;
@@ -171,3 +172,42 @@ TEST(TranslationSystemLanguage, RegionFallsBackToTheLanguage)
 }
 
 } // namespace
+
+namespace {
+
+QString matrixLabel()
+{
+    return QCoreApplication::translate("ResultPrinter", "<%1x%2 矩阵>").arg(2).arg(3);
+}
+
+} // namespace
+
+TEST_F(TranslationManagerTest, EnglishWordsTheTextsWrittenInChinese)
+{
+    EXPECT_EQ(manager->currentLanguage(), TM::English);
+    EXPECT_EQ(matrixLabel(), "<2x3 matrix>");
+    EXPECT_TRUE(manager->setLanguageByCode("zh_CN"));
+    EXPECT_EQ(matrixLabel(), "<2x3 矩阵>");
+    EXPECT_TRUE(manager->setLanguageByCode("en"));
+    EXPECT_EQ(matrixLabel(), "<2x3 matrix>");
+
+    // A failed switch keeps English in force.
+    EXPECT_TRUE(manager->setLanguageByCode("pl"));
+    EXPECT_EQ(matrixLabel(), "<2x3 matrix>");
+}
+
+TEST(TranslationSourceTexts, ShowSourceTextsDropsEveryCatalogue)
+{
+    TM* manager = TM::instance();
+    manager->setLanguageByCode("en");
+    manager->showSourceTexts();
+    EXPECT_EQ(manager->currentLanguage(), TM::English);
+    EXPECT_EQ(matrixLabel(), "<2x3 矩阵>");
+
+    // English is chosen again after it: its catalogue comes back.
+    SignalCounter counter(manager);
+    EXPECT_TRUE(manager->setLanguage(TM::English));
+    EXPECT_EQ(counter.languageChanged, 1);
+    EXPECT_EQ(matrixLabel(), "<2x3 matrix>");
+    manager->showSourceTexts();
+}

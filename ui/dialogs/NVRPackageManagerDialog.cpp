@@ -91,7 +91,7 @@ void NVRPackageManagerDialog::loadInstalledPackages()
     if (listed.isEmpty()) {
         qDebug() << "loadInstalledPackages: No packages found - this may indicate a problem with"
                     " pip or Python:" << error;
-        auto* item = new QListWidgetItem(QStringLiteral("未找到已安装的包，请检查Python环境"));
+        auto* item = new QListWidgetItem(QCoreApplication::translate("NVRPackageManagerDialog", "未找到已安装的包，请检查Python环境"));
         item->setTextAlignment(Qt::AlignCenter);
         m_packageList->addItem(item);
         return;
@@ -104,7 +104,7 @@ void NVRPackageManagerDialog::loadInstalledPackages()
 void NVRPackageManagerDialog::updatePackageList()
 {
     m_packageList->clear();
-    const bool detailed = m_viewCombo->currentText() == QStringLiteral("详细视图");
+    const bool detailed = m_viewCombo->currentText() == QCoreApplication::translate("NVRPackageManagerDialog", "详细视图");
     const bool all = m_currentCategory == QStringLiteral("全部");
     for (const PipPackage& package : std::as_const(m_packageCache)) {
         if (!m_filterText.isEmpty() && !package.name.contains(m_filterText, Qt::CaseInsensitive))
@@ -155,7 +155,7 @@ void NVRPackageManagerDialog::showPackageDetails()
     }
     const PipPackage package = m_packageCache.value(name);
     m_detailsView->setHtml(
-        QStringLiteral("<h3>%1</h3><p><b>版本:</b> %2</p><p><b>描述:</b> %3</p>"
+        QCoreApplication::translate("NVRPackageManagerDialog", "<h3>%1</h3><p><b>版本:</b> %2</p><p><b>描述:</b> %3</p>"
                        "<p><b>状态:</b> 已安装</p>")
             .arg(name.toHtmlEscaped(), package.version.toHtmlEscaped(),
                  PackageCatalogue::description(name).toHtmlEscaped()));
@@ -186,8 +186,8 @@ bool NVRPackageManagerDialog::refuseWhileInstalling()
 {
     if (!m_installProcess)
         return false;
-    QMessageBox::information(this, QStringLiteral("安装进行中"),
-                             QStringLiteral("包 %1 正在安装，请等待它结束。").arg(m_installName));
+    QMessageBox::information(this, QCoreApplication::translate("NVRPackageManagerDialog", "安装进行中"),
+                             QCoreApplication::translate("NVRPackageManagerDialog", "包 %1 正在安装，请等待它结束。").arg(m_installName));
     return true;
 }
 
@@ -207,8 +207,8 @@ void NVRPackageManagerDialog::onInstallPackage()
     const QString name = PipPackages::nameOf(specifier);
     if (m_packageCache.contains(name)) {
         const auto answer = QMessageBox::question(
-            this, QStringLiteral("包已存在"),
-            QStringLiteral("包 %1 已经安装。是否要重新安装或升级？").arg(name),
+            this, QCoreApplication::translate("NVRPackageManagerDialog", "包已存在"),
+            QCoreApplication::translate("NVRPackageManagerDialog", "包 %1 已经安装。是否要重新安装或升级？").arg(name),
             QMessageBox::Yes | QMessageBox::No);
         if (answer != QMessageBox::Yes)
             return;
@@ -274,18 +274,18 @@ void NVRPackageManagerDialog::onInstallEnded(bool success, const QString& reason
     m_installButton->setEnabled(true);
     const QString name = m_installName;
     if (success) {
-        m_installLog->append(QStringLiteral("\n✅ 安装完成！"));
+        m_installLog->append(QCoreApplication::translate("NVRPackageManagerDialog", "\n✅ 安装完成！"));
         onRefreshPackages();
         Q_EMIT installFinished(true);
-        QMessageBox::information(this, QStringLiteral("安装成功"),
-                                 QStringLiteral("包 %1 安装成功！").arg(name));
+        QMessageBox::information(this, QCoreApplication::translate("NVRPackageManagerDialog", "安装成功"),
+                                 QCoreApplication::translate("NVRPackageManagerDialog", "包 %1 安装成功！").arg(name));
         return;
     }
     m_installLog->append(QStringLiteral("(%1)").arg(reason));
-    m_installLog->append(QStringLiteral("\n❌ 安装失败！"));
+    m_installLog->append(QCoreApplication::translate("NVRPackageManagerDialog", "\n❌ 安装失败！"));
     Q_EMIT installFinished(false);
-    QMessageBox::warning(this, QStringLiteral("安装失败"),
-                         QStringLiteral("包 %1 安装失败，请查看日志了解详情。").arg(name));
+    QMessageBox::warning(this, QCoreApplication::translate("NVRPackageManagerDialog", "安装失败"),
+                         QCoreApplication::translate("NVRPackageManagerDialog", "包 %1 安装失败，请查看日志了解详情。").arg(name));
 }
 
 void NVRPackageManagerDialog::onUninstallPackage()
@@ -295,14 +295,14 @@ void NVRPackageManagerDialog::onUninstallPackage()
         return;
     const QString name = item->data(Qt::UserRole).toString();
     const auto answer = QMessageBox::question(
-        this, QStringLiteral("确认卸载"),
-        QStringLiteral("确定要卸载包 %1 吗？\n\n注意：这可能会影响依赖此包的其他包。").arg(name),
+        this, QCoreApplication::translate("NVRPackageManagerDialog", "确认卸载"),
+        QCoreApplication::translate("NVRPackageManagerDialog", "确定要卸载包 %1 吗？\n\n注意：这可能会影响依赖此包的其他包。").arg(name),
         QMessageBox::Yes | QMessageBox::No);
     if (answer != QMessageBox::Yes)
         return;
     QMessageBox::information(
-        this, QStringLiteral("功能开发中"),
-        QStringLiteral("卸载包 %1 的功能正在开发中。\n\n您可以使用命令行：pip uninstall %1").arg(name));
+        this, QCoreApplication::translate("NVRPackageManagerDialog", "功能开发中"),
+        QCoreApplication::translate("NVRPackageManagerDialog", "卸载包 %1 的功能正在开发中。\n\n您可以使用命令行：pip uninstall %1").arg(name));
 }
 
 void NVRPackageManagerDialog::onUpgradePackage()
@@ -312,28 +312,28 @@ void NVRPackageManagerDialog::onUpgradePackage()
         return;
     const QString name = item->data(Qt::UserRole).toString();
     QMessageBox::information(
-        this, QStringLiteral("功能开发中"),
-        QStringLiteral("升级包 %1 的功能正在开发中。\n\n您可以使用命令行：pip install --upgrade %1")
+        this, QCoreApplication::translate("NVRPackageManagerDialog", "功能开发中"),
+        QCoreApplication::translate("NVRPackageManagerDialog", "升级包 %1 的功能正在开发中。\n\n您可以使用命令行：pip install --upgrade %1")
             .arg(name));
 }
 
 void NVRPackageManagerDialog::checkPythonEnvironment()
 {
     m_environmentText->clear();
-    m_environmentText->append(QStringLiteral("正在检查Python环境...\n"));
+    m_environmentText->append(QCoreApplication::translate("NVRPackageManagerDialog", "正在检查Python环境...\n"));
     const QString python = PythonResolver::interpreter();
     const QFileInfo info(python);
     if (!info.isFile()) {
-        m_environmentText->append(QStringLiteral("❌ 错误：未找到Nuvrel使用的Python环境"));
-        m_environmentText->append(QStringLiteral("📁 期望位置：") + python);
-        m_environmentText->append(QStringLiteral("\n💡 请在设置中指定Python解释器，或设置环境变量 NUVREL_PYTHON"));
+        m_environmentText->append(QCoreApplication::translate("NVRPackageManagerDialog", "❌ 错误：未找到Nuvrel使用的Python环境"));
+        m_environmentText->append(QCoreApplication::translate("NVRPackageManagerDialog", "📁 期望位置：") + python);
+        m_environmentText->append(QCoreApplication::translate("NVRPackageManagerDialog", "\n💡 请在设置中指定Python解释器，或设置环境变量 NUVREL_PYTHON"));
         return;
     }
     const PythonRunResult version =
         PythonProcessRunner::run(python, {QStringLiteral("--version")}, 3000, 3000);
     if (version.succeeded()) {
         m_environmentText->append(QStringLiteral("🐍 ") + version.output.trimmed());
-        m_environmentText->append(QStringLiteral("📍 路径: ") + python);
+        m_environmentText->append(QCoreApplication::translate("NVRPackageManagerDialog", "📍 路径: ") + python);
     }
     // pip imports much more than the bare interpreter; give it longer.
     const PythonRunResult pip =
@@ -341,15 +341,15 @@ void NVRPackageManagerDialog::checkPythonEnvironment()
     if (pip.succeeded())
         m_environmentText->append(QStringLiteral("📦 ") + pip.output.trimmed());
     else
-        m_environmentText->append(QStringLiteral("❌ pip 不可用: ") + pip.error.trimmed());
-    m_environmentText->append(QStringLiteral("📊 已安装包数量: %1").arg(m_packageCache.size()));
-    m_environmentText->append(QStringLiteral("\n🏠 Nuvrel Python环境: ") + info.absolutePath());
-    m_environmentText->append(QStringLiteral("\n✅ 环境检查完成"));
+        m_environmentText->append(QCoreApplication::translate("NVRPackageManagerDialog", "❌ pip 不可用: ") + pip.error.trimmed());
+    m_environmentText->append(QCoreApplication::translate("NVRPackageManagerDialog", "📊 已安装包数量: %1").arg(m_packageCache.size()));
+    m_environmentText->append(QCoreApplication::translate("NVRPackageManagerDialog", "\n🏠 Nuvrel Python环境: ") + info.absolutePath());
+    m_environmentText->append(QCoreApplication::translate("NVRPackageManagerDialog", "\n✅ 环境检查完成"));
 }
 
 namespace {
 
-const char* kGuideHtml =
+const char* kGuideHtml = QT_TRANSLATE_NOOP("NVRPackageManagerDialog",
     "<h3>包管理器使用指南</h3><h4>已安装的包</h4><ul><li><b>查看包:</b> 在左侧列表选择包名查看详细信息</li>"
     "<li><b>搜索包:</b> 使用搜索框过滤包列表</li><li><b>分类查看:</b> 按分类筛选显示的包</li>"
     "<li><b>升级包:</b> 选择包后点击升级按钮</li><li><b>卸载包:</b> 选择包后点击卸载按钮(谨慎操作)</li></ul>"
@@ -357,7 +357,7 @@ const char* kGuideHtml =
     "<li><b>推荐包:</b> 双击推荐列表中的包名快速安装</li><li><b>安装日志:</b> 查看安装过程的详细输出</li></ul>"
     "<h4>常用科学计算包</h4><ul><li><b>numpy:</b> 数值计算基础库</li><li><b>matplotlib:</b> 数据可视化和绘图</li>"
     "<li><b>pandas:</b> 数据分析和处理</li><li><b>scipy:</b> 科学计算和统计</li><li><b>sympy:</b> 符号数学计算</li></ul>"
-    "<p><b>提示:</b> 安装大型包(如matplotlib)时请耐心等待，安装过程可能需要几分钟。</p>";
+    "<p><b>提示:</b> 安装大型包(如matplotlib)时请耐心等待，安装过程可能需要几分钟。</p>");
 
 QLabel* boldLabel(const QString& text)
 {
@@ -372,13 +372,13 @@ void NVRPackageManagerDialog::setupUI()
 {
     auto* layout = new QVBoxLayout(this);
     m_tabWidget = new QTabWidget;
-    m_tabWidget->addTab(createInstalledTab(), QStringLiteral("已安装的包"));
-    m_tabWidget->addTab(createInstallTab(), QStringLiteral("安装包"));
-    m_tabWidget->addTab(createEnvironmentTab(), QStringLiteral("环境信息"));
+    m_tabWidget->addTab(createInstalledTab(), QCoreApplication::translate("NVRPackageManagerDialog", "已安装的包"));
+    m_tabWidget->addTab(createInstallTab(), QCoreApplication::translate("NVRPackageManagerDialog", "安装包"));
+    m_tabWidget->addTab(createEnvironmentTab(), QCoreApplication::translate("NVRPackageManagerDialog", "环境信息"));
     layout->addWidget(m_tabWidget);
     auto* closeRow = new QHBoxLayout;
     closeRow->addStretch();
-    auto* close = new QPushButton(QStringLiteral("关闭"));
+    auto* close = new QPushButton(QCoreApplication::translate("NVRPackageManagerDialog", "关闭"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::accept);
     closeRow->addWidget(close);
@@ -391,16 +391,16 @@ QWidget* NVRPackageManagerDialog::createInstalledTab()
     auto* layout = new QVBoxLayout(page);
     auto* top = new QHBoxLayout;
     m_searchEdit = new QLineEdit;
-    m_searchEdit->setPlaceholderText(QStringLiteral("输入包名进行搜索..."));
+    m_searchEdit->setPlaceholderText(QCoreApplication::translate("NVRPackageManagerDialog", "输入包名进行搜索..."));
     m_categoryCombo = new QComboBox;
     m_viewCombo = new QComboBox;
-    m_viewCombo->addItems({QStringLiteral("列表视图"), QStringLiteral("详细视图")});
-    m_refreshButton = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("刷新"));
-    top->addWidget(new QLabel(QStringLiteral("搜索:")));
+    m_viewCombo->addItems({QCoreApplication::translate("NVRPackageManagerDialog", "列表视图"), QCoreApplication::translate("NVRPackageManagerDialog", "详细视图")});
+    m_refreshButton = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QCoreApplication::translate("NVRPackageManagerDialog", "刷新"));
+    top->addWidget(new QLabel(QCoreApplication::translate("NVRPackageManagerDialog", "搜索:")));
     top->addWidget(m_searchEdit, 2);
-    top->addWidget(new QLabel(QStringLiteral("分类:")));
+    top->addWidget(new QLabel(QCoreApplication::translate("NVRPackageManagerDialog", "分类:")));
     top->addWidget(m_categoryCombo, 1);
-    top->addWidget(new QLabel(QStringLiteral("查看:")));
+    top->addWidget(new QLabel(QCoreApplication::translate("NVRPackageManagerDialog", "查看:")));
     top->addWidget(m_viewCombo, 1);
     top->addWidget(m_refreshButton);
     top->addStretch();
@@ -410,13 +410,13 @@ QWidget* NVRPackageManagerDialog::createInstalledTab()
     auto* left = new QWidget;
     left->setMinimumWidth(300);
     auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->addWidget(boldLabel(QStringLiteral("已安装的包:")));
+    leftLayout->addWidget(boldLabel(QCoreApplication::translate("NVRPackageManagerDialog", "已安装的包:")));
     m_packageList = new QListWidget;
     m_packageList->setSelectionMode(QAbstractItemView::SingleSelection);
     leftLayout->addWidget(m_packageList);
     auto* actions = new QHBoxLayout;
-    m_uninstallButton = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("卸载"));
-    m_upgradeButton = new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QStringLiteral("升级"));
+    m_uninstallButton = new QPushButton(style()->standardIcon(QStyle::SP_TrashIcon), QCoreApplication::translate("NVRPackageManagerDialog", "卸载"));
+    m_upgradeButton = new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QCoreApplication::translate("NVRPackageManagerDialog", "升级"));
     m_uninstallButton->setEnabled(false);
     m_upgradeButton->setEnabled(false);
     actions->addWidget(m_uninstallButton);
@@ -425,10 +425,10 @@ QWidget* NVRPackageManagerDialog::createInstalledTab()
     leftLayout->addLayout(actions);
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
-    rightLayout->addWidget(boldLabel(QStringLiteral("包信息:")));
+    rightLayout->addWidget(boldLabel(QCoreApplication::translate("NVRPackageManagerDialog", "包信息:")));
     m_detailsView = new QTextEdit;
     m_detailsView->setReadOnly(true);
-    m_detailsView->setPlaceholderText(QStringLiteral("选择一个包查看详细信息..."));
+    m_detailsView->setPlaceholderText(QCoreApplication::translate("NVRPackageManagerDialog", "选择一个包查看详细信息..."));
     rightLayout->addWidget(m_detailsView);
     splitter->addWidget(left);
     splitter->addWidget(right);
@@ -441,21 +441,21 @@ QWidget* NVRPackageManagerDialog::createInstallTab()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    auto* installGroup = new QGroupBox(QStringLiteral("安装新包"));
+    auto* installGroup = new QGroupBox(QCoreApplication::translate("NVRPackageManagerDialog", "安装新包"));
     auto* form = new QFormLayout(installGroup);
     m_nameEdit = new QLineEdit;
-    m_nameEdit->setPlaceholderText(QStringLiteral("输入包名，如: matplotlib"));
+    m_nameEdit->setPlaceholderText(QCoreApplication::translate("NVRPackageManagerDialog", "输入包名，如: matplotlib"));
     m_versionEdit = new QLineEdit;
-    m_versionEdit->setPlaceholderText(QStringLiteral("版本号(可选)，如: 3.5.0"));
-    m_installButton = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QStringLiteral("安装"));
-    form->addRow(QStringLiteral("包名:"), m_nameEdit);
-    form->addRow(QStringLiteral("版本:"), m_versionEdit);
+    m_versionEdit->setPlaceholderText(QCoreApplication::translate("NVRPackageManagerDialog", "版本号(可选)，如: 3.5.0"));
+    m_installButton = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QCoreApplication::translate("NVRPackageManagerDialog", "安装"));
+    form->addRow(QCoreApplication::translate("NVRPackageManagerDialog", "包名:"), m_nameEdit);
+    form->addRow(QCoreApplication::translate("NVRPackageManagerDialog", "版本:"), m_versionEdit);
     form->addRow(new QLabel, m_installButton);
     layout->addWidget(installGroup);
 
-    auto* recommendedGroup = new QGroupBox(QStringLiteral("推荐的科学计算包"));
+    auto* recommendedGroup = new QGroupBox(QCoreApplication::translate("NVRPackageManagerDialog", "推荐的科学计算包"));
     auto* recommendedLayout = new QVBoxLayout(recommendedGroup);
-    recommendedLayout->addWidget(new QLabel(QStringLiteral("双击以快速安装:")));
+    recommendedLayout->addWidget(new QLabel(QCoreApplication::translate("NVRPackageManagerDialog", "双击以快速安装:")));
     m_recommendedList = new QListWidget;
     m_recommendedList->setMaximumHeight(150);
     for (const QString& name : PackageCatalogue::recommended()) {
@@ -466,7 +466,7 @@ QWidget* NVRPackageManagerDialog::createInstallTab()
     recommendedLayout->addWidget(m_recommendedList);
     layout->addWidget(recommendedGroup);
 
-    auto* logGroup = new QGroupBox(QStringLiteral("安装日志"));
+    auto* logGroup = new QGroupBox(QCoreApplication::translate("NVRPackageManagerDialog", "安装日志"));
     auto* logLayout = new QVBoxLayout(logGroup);
     m_installLog = new QTextEdit;
     m_installLog->setReadOnly(true);
@@ -484,22 +484,22 @@ QWidget* NVRPackageManagerDialog::createEnvironmentTab()
 {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
-    auto* infoGroup = new QGroupBox(QStringLiteral("Python环境信息"));
+    auto* infoGroup = new QGroupBox(QCoreApplication::translate("NVRPackageManagerDialog", "Python环境信息"));
     auto* infoLayout = new QVBoxLayout(infoGroup);
     m_environmentText = new QTextEdit;
     m_environmentText->setReadOnly(true);
     m_environmentText->setMaximumHeight(200);
     infoLayout->addWidget(m_environmentText);
     auto* row = new QHBoxLayout;
-    m_checkButton = new QPushButton(style()->standardIcon(QStyle::SP_ComputerIcon), QStringLiteral("检查环境"));
+    m_checkButton = new QPushButton(style()->standardIcon(QStyle::SP_ComputerIcon), QCoreApplication::translate("NVRPackageManagerDialog", "检查环境"));
     row->addWidget(m_checkButton);
     row->addStretch();
     infoLayout->addLayout(row);
     layout->addWidget(infoGroup);
-    auto* guideGroup = new QGroupBox(QStringLiteral("使用说明"));
+    auto* guideGroup = new QGroupBox(QCoreApplication::translate("NVRPackageManagerDialog", "使用说明"));
     auto* guideLayout = new QVBoxLayout(guideGroup);
     auto* guide = new QTextBrowser;
-    guide->setHtml(QString::fromUtf8(kGuideHtml));
+    guide->setHtml(QCoreApplication::translate("NVRPackageManagerDialog", kGuideHtml));
     guideLayout->addWidget(guide);
     layout->addWidget(guideGroup, 1);
     return page;

@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace {
 
@@ -66,7 +67,7 @@ bool isPythonExecutable(const QString& path)
     return info.isFile() && info.isExecutable();
 }
 
-const char* const kPerformanceNames[] = {"最低", "低", "平衡", "高", "最高"};
+const char* const kPerformanceNames[] = {QT_TRANSLATE_NOOP("NVRPreferencesDialog", "最低"), QT_TRANSLATE_NOOP("NVRPreferencesDialog", "低"), QT_TRANSLATE_NOOP("NVRPreferencesDialog", "平衡"), QT_TRANSLATE_NOOP("NVRPreferencesDialog", "高"), QT_TRANSLATE_NOOP("NVRPreferencesDialog", "最高")};
 
 } // namespace
 
@@ -105,16 +106,16 @@ NVRPreferencesDialog::~NVRPreferencesDialog() = default;
 
 QString NVRPreferencesDialog::fontLabel(const QFont& font)
 {
-    return QStringLiteral("字体: %1, %2pt").arg(font.family()).arg(font.pointSize());
+    return QCoreApplication::translate("NVRPreferencesDialog", "字体: %1, %2pt").arg(font.family()).arg(font.pointSize());
 }
 
 void NVRPreferencesDialog::setupButtons()
 {
     m_buttonLayout = new QHBoxLayout;
-    m_resetButton = new QPushButton(QStringLiteral("恢复默认"));
-    m_cancelButton = new QPushButton(QStringLiteral("取消"));
-    m_applyButton = new QPushButton(QStringLiteral("应用"));
-    m_okButton = new QPushButton(QStringLiteral("确定"));
+    m_resetButton = new QPushButton(QCoreApplication::translate("NVRPreferencesDialog", "恢复默认"));
+    m_cancelButton = new QPushButton(QCoreApplication::translate("NVRPreferencesDialog", "取消"));
+    m_applyButton = new QPushButton(QCoreApplication::translate("NVRPreferencesDialog", "应用"));
+    m_okButton = new QPushButton(QCoreApplication::translate("NVRPreferencesDialog", "确定"));
     for (QPushButton* b : {m_resetButton, m_cancelButton, m_applyButton})
         b->setAutoDefault(false);
     m_okButton->setDefault(true);
@@ -267,8 +268,8 @@ bool NVRPreferencesDialog::validateSettings()
     if (QDir(project).exists())
         return true;
     const auto answer = QMessageBox::question(
-        this, QStringLiteral("路径不存在"),
-        QStringLiteral("项目路径 '%1' 不存在，是否创建？").arg(project),
+        this, QCoreApplication::translate("NVRPreferencesDialog", "路径不存在"),
+        QCoreApplication::translate("NVRPreferencesDialog", "项目路径 '%1' 不存在，是否创建？").arg(project),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::NoButton);
     if (answer != QMessageBox::Yes)
         return true;
@@ -311,8 +312,8 @@ void NVRPreferencesDialog::onCancelClicked()
 void NVRPreferencesDialog::onResetClicked()
 {
     const auto answer = QMessageBox::question(
-        this, QStringLiteral("恢复默认设置"),
-        QStringLiteral("确定要恢复所有设置到默认值吗？这将覆盖当前的自定义设置。"),
+        this, QCoreApplication::translate("NVRPreferencesDialog", "恢复默认设置"),
+        QCoreApplication::translate("NVRPreferencesDialog", "确定要恢复所有设置到默认值吗？这将覆盖当前的自定义设置。"),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
         resetToDefaults();
@@ -374,7 +375,7 @@ void NVRPreferencesDialog::onGlobalFontSizeChanged(int size)
 void NVRPreferencesDialog::onPerformanceChanged(int level)
 {
     if (level >= 1 && level <= 5)
-        m_pages->performanceLabel->setText(QString::fromUtf8(kPerformanceNames[level - 1]));
+        m_pages->performanceLabel->setText(QCoreApplication::translate("NVRPreferencesDialog", kPerformanceNames[level - 1]));
 }
 
 void NVRPreferencesDialog::onUIThemeChanged(int index)
@@ -422,39 +423,39 @@ void NVRPreferencesDialog::chooseFont(QFont* font, const QString& title, const Q
     *font = chosen;
     refreshFontButtons();
     if (!monospaceHint.isEmpty() && !QFontInfo(chosen).fixedPitch())
-        QMessageBox::information(this, QStringLiteral("字体提醒"), monospaceHint);
+        QMessageBox::information(this, QCoreApplication::translate("NVRPreferencesDialog", "字体提醒"), monospaceHint);
 }
 
 void NVRPreferencesDialog::onConsoleBackgroundColorClicked()
 {
-    chooseColor(&m_consoleBackgroundColor, QStringLiteral("选择控制台背景颜色"));
+    chooseColor(&m_consoleBackgroundColor, QCoreApplication::translate("NVRPreferencesDialog", "选择控制台背景颜色"));
 }
 
 void NVRPreferencesDialog::onConsoleTextColorClicked()
 {
-    chooseColor(&m_consoleTextColor, QStringLiteral("选择控制台文字颜色"));
+    chooseColor(&m_consoleTextColor, QCoreApplication::translate("NVRPreferencesDialog", "选择控制台文字颜色"));
 }
 
 void NVRPreferencesDialog::onConsoleErrorColorClicked()
 {
-    chooseColor(&m_consoleErrorColor, QStringLiteral("选择控制台错误颜色"));
+    chooseColor(&m_consoleErrorColor, QCoreApplication::translate("NVRPreferencesDialog", "选择控制台错误颜色"));
 }
 
 void NVRPreferencesDialog::onConsoleFontClicked()
 {
-    chooseFont(&m_consoleFont, QStringLiteral("选择控制台输出字体"), QString());
+    chooseFont(&m_consoleFont, QCoreApplication::translate("NVRPreferencesDialog", "选择控制台输出字体"), QString());
 }
 
 void NVRPreferencesDialog::onConsoleInputFontClicked()
 {
-    chooseFont(&m_consoleInputFont, QStringLiteral("选择控制台输入字体"),
-               QStringLiteral("建议使用等宽字体（如 Consolas、Monaco、Courier New）以获得更好的控制台显示效果。"));
+    chooseFont(&m_consoleInputFont, QCoreApplication::translate("NVRPreferencesDialog", "选择控制台输入字体"),
+               QCoreApplication::translate("NVRPreferencesDialog", "建议使用等宽字体（如 Consolas、Monaco、Courier New）以获得更好的控制台显示效果。"));
 }
 
 void NVRPreferencesDialog::onEditorFontClicked()
 {
-    chooseFont(&m_editorFont, QStringLiteral("选择编辑器字体"),
-               QStringLiteral("建议使用等宽字体（如 Consolas、Monaco、Courier New）以获得更好的代码编辑效果。"));
+    chooseFont(&m_editorFont, QCoreApplication::translate("NVRPreferencesDialog", "选择编辑器字体"),
+               QCoreApplication::translate("NVRPreferencesDialog", "建议使用等宽字体（如 Consolas、Monaco、Courier New）以获得更好的代码编辑效果。"));
 }
 
 void NVRPreferencesDialog::browseDirectory(const QString& title, QLineEdit* edit)
@@ -467,7 +468,7 @@ void NVRPreferencesDialog::browseDirectory(const QString& title, QLineEdit* edit
 void NVRPreferencesDialog::onBrowsePythonPath()
 {
     // The interpreter is a program, so a file is chosen, not its folder.
-    const QString file = QFileDialog::getOpenFileName(this, QStringLiteral("选择Python解释器"),
+    const QString file = QFileDialog::getOpenFileName(this, QCoreApplication::translate("NVRPreferencesDialog", "选择Python解释器"),
                                                       m_pages->pythonPathEdit->text());
     if (!file.isEmpty())
         m_pages->pythonPathEdit->setText(file);
@@ -475,15 +476,15 @@ void NVRPreferencesDialog::onBrowsePythonPath()
 
 void NVRPreferencesDialog::onBrowseDefaultProjectPath()
 {
-    browseDirectory(QStringLiteral("选择默认项目目录"), m_pages->projectPathEdit);
+    browseDirectory(QCoreApplication::translate("NVRPreferencesDialog", "选择默认项目目录"), m_pages->projectPathEdit);
 }
 
 void NVRPreferencesDialog::onBrowseDefaultOpenPath()
 {
-    browseDirectory(QStringLiteral("选择默认打开目录"), m_pages->openPathEdit);
+    browseDirectory(QCoreApplication::translate("NVRPreferencesDialog", "选择默认打开目录"), m_pages->openPathEdit);
 }
 
 void NVRPreferencesDialog::onBrowseTempPath()
 {
-    browseDirectory(QStringLiteral("选择临时文件目录"), m_pages->tempPathEdit);
+    browseDirectory(QCoreApplication::translate("NVRPreferencesDialog", "选择临时文件目录"), m_pages->tempPathEdit);
 }

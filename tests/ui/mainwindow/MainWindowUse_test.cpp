@@ -42,7 +42,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("en"));
+        NVR_TranslationManager::instance()->showSourceTexts();
         mwtest::clearSettings();
     }
     MainWindow& make()

@@ -35,7 +35,7 @@ void shoot(const QString& language, const QString& file)
         QDir().mkpath(dir);
         ASSERT_TRUE(shot.save(QDir(dir).filePath(file)));
     }
-    NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("en"));
+    NVR_TranslationManager::instance()->showSourceTexts();
     mwtest::clearSettings();
 }
 
