@@ -2,6 +2,7 @@
 
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -17,12 +18,12 @@ const PropertyInfo kInfo[] = {
     {"ylabel", "Set y-axis label", "Usage: ylabel 'label text' - Set y-axis label"},
     {"legend", "Add legend to plot", "Usage: legend [labels...] - Add legend to plot"},
     {"grid", "Toggle plot grid", "Usage: grid [on|off] - Toggle plot grid"},
-    {"xlim", "设置X轴范围",
-     "用法: xlim([xmin xmax]) 或 xlim(xmin, xmax) 或 xlim auto\n  设置当前坐标轴的X轴范围\n  [xmin xmax]: X轴的最小值和最大值\n  auto: 自动调整X轴范围\n  示例: xlim([0 10])\n        xlim(0, 10)\n        xlim auto"},
-    {"ylim", "设置Y轴范围",
-     "用法: ylim([ymin ymax]) 或 ylim(ymin, ymax) 或 ylim auto\n  设置当前坐标轴的Y轴范围\n  [ymin ymax]: Y轴的最小值和最大值\n  auto: 自动调整Y轴范围\n  示例: ylim([0 100])\n        ylim(0, 100)\n        ylim auto"},
-    {"zlim", "设置Z轴范围",
-     "用法: zlim([zmin zmax]) 或 zlim(zmin, zmax) 或 zlim auto\n  设置当前3D坐标轴的Z轴范围\n  [zmin zmax]: Z轴的最小值和最大值\n  auto: 自动调整Z轴范围\n  注意: 仅适用于3D图形\n  示例: zlim([-5 5])\n        zlim(-5, 5)\n        zlim auto"},
+    {"xlim", QT_TRANSLATE_NOOP("AxesPropertyCommand", "设置X轴范围"),
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "用法: xlim([xmin xmax]) 或 xlim(xmin, xmax) 或 xlim auto\n  设置当前坐标轴的X轴范围\n  [xmin xmax]: X轴的最小值和最大值\n  auto: 自动调整X轴范围\n  示例: xlim([0 10])\n        xlim(0, 10)\n        xlim auto")},
+    {"ylim", QT_TRANSLATE_NOOP("AxesPropertyCommand", "设置Y轴范围"),
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "用法: ylim([ymin ymax]) 或 ylim(ymin, ymax) 或 ylim auto\n  设置当前坐标轴的Y轴范围\n  [ymin ymax]: Y轴的最小值和最大值\n  auto: 自动调整Y轴范围\n  示例: ylim([0 100])\n        ylim(0, 100)\n        ylim auto")},
+    {"zlim", QT_TRANSLATE_NOOP("AxesPropertyCommand", "设置Z轴范围"),
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "用法: zlim([zmin zmax]) 或 zlim(zmin, zmax) 或 zlim auto\n  设置当前3D坐标轴的Z轴范围\n  [zmin zmax]: Z轴的最小值和最大值\n  auto: 自动调整Z轴范围\n  注意: 仅适用于3D图形\n  示例: zlim([-5 5])\n        zlim(-5, 5)\n        zlim auto")},
 };
 
 const PropertyInfo& infoOf(const QString& name)
@@ -41,9 +42,9 @@ QString numberText(double v)
 } // namespace
 
 AxesPropertyCommand::AxesPropertyCommand(const QString& name)
-    : FigureCommandBase(name, QString::fromUtf8(infoOf(name).description))
+    : FigureCommandBase(name, QCoreApplication::translate("AxesPropertyCommand", infoOf(name).description))
 {
-    m_usage = QString::fromUtf8(infoOf(name).usage);
+    m_usage = QCoreApplication::translate("AxesPropertyCommand", infoOf(name).usage);
 }
 
 bool AxesPropertyCommand::run(const QString& line, ConsoleOutput* console)
@@ -118,7 +119,7 @@ bool AxesPropertyCommand::runGrid(const Arguments& args, ConsoleOutput* console)
     else if (w == QLatin1String("minor"))
         data.insert(QStringLiteral("state"), QStringLiteral("minor"));
     else {
-        reportError(QStringLiteral("参数错误"), console);
+        reportError(QCoreApplication::translate("AxesPropertyCommand", "参数错误"), console);
         outputText(getUsage(), console);
         return false;
     }
@@ -130,7 +131,7 @@ bool AxesPropertyCommand::runLimit(const Arguments& args, ConsoleOutput* console
     const QString axis = commandName().left(1);
     const QString upper = axis.toUpper();
     auto usage = [&] {
-        reportError(QStringLiteral("参数错误"), console);
+        reportError(QCoreApplication::translate("AxesPropertyCommand", "参数错误"), console);
         outputText(getUsage(), console);
         return false;
     };
@@ -143,7 +144,7 @@ bool AxesPropertyCommand::runLimit(const Arguments& args, ConsoleOutput* console
     } else if (args.values.size() == 1) {
         NVRMatrixDouble m;
         if (!VariantValues::toMatrix(args.values.first(), &m) || m.rows() * m.cols() != 2) {
-            reportError(QStringLiteral("错误: 范围必须是包含两个元素的列表"), console);
+            reportError(QCoreApplication::translate("AxesPropertyCommand", "错误: 范围必须是包含两个元素的列表"), console);
             return false;
         }
         limits = {m.toStdVector().at(0), m.toStdVector().at(1)};
@@ -162,9 +163,9 @@ bool AxesPropertyCommand::runLimit(const Arguments& args, ConsoleOutput* console
     if (reply.contains(QStringLiteral("note")))
         return true;
     if (limits.isEmpty())
-        outputText(QStringLiteral("%1轴范围已设置为自动").arg(upper), console);
+        outputText(QCoreApplication::translate("AxesPropertyCommand", "%1轴范围已设置为自动").arg(upper), console);
     else
-        outputText(QStringLiteral("%1轴范围已设置为: [%2, %3]")
+        outputText(QCoreApplication::translate("AxesPropertyCommand", "%1轴范围已设置为: [%2, %3]")
                        .arg(upper, numberText(limits.at(0).toDouble()), numberText(limits.at(1).toDouble())),
                    console);
     return true;

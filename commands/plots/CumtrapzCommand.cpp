@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace {
 
@@ -14,7 +15,7 @@ bool isScalar(const NVRMatrixDouble& m)
 
 } // namespace
 
-CumtrapzCommand::CumtrapzCommand() : NumericsCommand(QStringLiteral("cumtrapz"), QStringLiteral("累计梯形积分")) {}
+CumtrapzCommand::CumtrapzCommand() : NumericsCommand(QStringLiteral("cumtrapz"), QCoreApplication::translate("CumtrapzCommand", "累计梯形积分")) {}
 
 bool CumtrapzCommand::validateArgs(const QStringList&) const
 {
@@ -23,7 +24,7 @@ bool CumtrapzCommand::validateArgs(const QStringList&) const
 
 QString CumtrapzCommand::getUsage() const
 {
-    return QStringLiteral("cumtrapz(Y) 或 cumtrapz(X, Y) 或 cumtrapz(..., dim) - 累计梯形积分\n示例: cumtrapz([0,1,4,9,16])");
+    return QCoreApplication::translate("CumtrapzCommand", "cumtrapz(Y) 或 cumtrapz(X, Y) 或 cumtrapz(..., dim) - 累计梯形积分\n示例: cumtrapz([0,1,4,9,16])");
 }
 
 bool CumtrapzCommand::run(const QString& line, ConsoleOutput* console)
@@ -32,7 +33,7 @@ bool CumtrapzCommand::run(const QString& line, ConsoleOutput* console)
     if (reportSyntaxError(args, console))
         return false;
     if (args.isEmpty()) {
-        reportError(QStringLiteral("cumtrapz 需要至少一个参数"), console);
+        reportError(QCoreApplication::translate("CumtrapzCommand", "cumtrapz 需要至少一个参数"), console);
         printUsage(console);
         return false;
     }
@@ -41,7 +42,7 @@ bool CumtrapzCommand::run(const QString& line, ConsoleOutput* console)
         for (const QString& a : args.mid(0, 3))
             values << resolveMatrixVariable(a, console);
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("cumtrapz 执行失败: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("CumtrapzCommand", "cumtrapz 执行失败: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
     // The language's forms: a scalar second argument of two is the
@@ -60,7 +61,7 @@ bool CumtrapzCommand::run(const QString& line, ConsoleOutput* console)
         hasX = true;
         if (values.size() == 3) {
             if (!isScalar(values.at(2))) {
-                reportError(QStringLiteral("维度参数必须是 1 或 2"), console);
+                reportError(QCoreApplication::translate("CumtrapzCommand", "维度参数必须是 1 或 2"), console);
                 return false;
             }
             hasDim = true;
@@ -71,7 +72,7 @@ bool CumtrapzCommand::run(const QString& line, ConsoleOutput* console)
     if (hasDim) {
         const double d = std::round(dim);
         if (d != 1 && d != 2) {
-            reportError(QStringLiteral("维度参数必须是 1 或 2"), console);
+            reportError(QCoreApplication::translate("CumtrapzCommand", "维度参数必须是 1 或 2"), console);
             return false;
         }
         axis = static_cast<int>(d) - 1;
@@ -83,7 +84,7 @@ bool CumtrapzCommand::run(const QString& line, ConsoleOutput* console)
         } else {
             const int needed = axis == 0 ? y.rows() : y.cols();
             if ((x.rows() != 1 && x.cols() != 1) || x.rows() * x.cols() != needed) {
-                reportError(QStringLiteral("自变量长度必须与数据尺寸匹配"), console);
+                reportError(QCoreApplication::translate("CumtrapzCommand", "自变量长度必须与数据尺寸匹配"), console);
                 return false;
             }
             data.insert(QStringLiteral("x"), matrixValue(x));
@@ -94,7 +95,7 @@ bool CumtrapzCommand::run(const QString& line, ConsoleOutput* console)
         return false;
     NVRMatrixDouble out;
     if (!toMatrix(result.value(QStringLiteral("value")), &out) || out.rows() != y.rows() || out.cols() != y.cols()) {
-        reportError(QStringLiteral("cumtrapz 结果无效"), console);
+        reportError(QCoreApplication::translate("CumtrapzCommand", "cumtrapz 结果无效"), console);
         return false;
     }
     outputMatrix(out, console);

@@ -11,6 +11,7 @@
 #include "python/PythonNameChecker.h"
 
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace {
 
@@ -66,7 +67,7 @@ bool FigureCommandBase::readArguments(const QString& line, ConsoleOutput* consol
         try {
             out->values << readValue(text, !split.callForm, console);
         } catch (const std::exception& e) {
-            reportError(QStringLiteral("参数 %1 无法求值: %2").arg(text, QString::fromUtf8(e.what())), console);
+            reportError(QCoreApplication::translate("FigureCommandBase", "参数 %1 无法求值: %2").arg(text, QString::fromUtf8(e.what())), console);
             return false;
         }
     }
@@ -77,7 +78,7 @@ bool FigureCommandBase::apply(const QString& op, QVariantMap data, ConsoleOutput
 {
     const QString folder = PrivateFolder::path();
     if (folder.isEmpty()) {
-        reportError(QStringLiteral("无法创建图像文件夹"), console);
+        reportError(QCoreApplication::translate("FigureCommandBase", "无法创建图像文件夹"), console);
         return false;
     }
     data.insert(QStringLiteral("folder"), folder);
@@ -90,7 +91,7 @@ bool FigureCommandBase::apply(const QString& op, QVariantMap data, ConsoleOutput
     if (reply)
         *reply = answer;
     if (answer.contains(QStringLiteral("note")))
-        outputText(QStringLiteral("警告: %1").arg(answer.value(QStringLiteral("note")).toString()), console);
+        outputText(QCoreApplication::translate("FigureCommandBase", "警告: %1").arg(answer.value(QStringLiteral("note")).toString()), console);
     QList<int> closed;
     for (const QVariant& n : answer.value(QStringLiteral("closed")).toList())
         closed << n.toInt();

@@ -4,6 +4,7 @@
 #include "core/VariantValues.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -27,10 +28,10 @@ const ControlInfo kInfo[] = {
     {"axis", "Control axis properties",
      "Usage: axis [equal|tight|auto|[xmin xmax ymin ymax]] - Control axis properties", ">>> Setting axis properties..."},
     {"clf", "Clear current figure", "Usage: clf - Clear current figure", ">>> Clearing current figure..."},
-    {"cla", "清除当前坐标轴",
-     "用法: cla\n  清除当前坐标轴的内容\n  保留坐标轴本身，但移除所有绘图对象\n  示例: plot(rand(10))\n        cla  % 清除绘图内容", ""},
-    {"close", "关闭图形窗口",
-     "用法: close 或 close(n) 或 close all\n  关闭图形窗口\n  close: 关闭当前图形窗口\n  close(n): 关闭编号为n的图形窗口\n  close all: 关闭所有图形窗口\n  示例: close\n        close(1)\n        close all",
+    {"cla", QT_TRANSLATE_NOOP("FigureControlCommand", "清除当前坐标轴"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", "用法: cla\n  清除当前坐标轴的内容\n  保留坐标轴本身，但移除所有绘图对象\n  示例: plot(rand(10))\n        cla  % 清除绘图内容"), ""},
+    {"close", QT_TRANSLATE_NOOP("FigureControlCommand", "关闭图形窗口"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", "用法: close 或 close(n) 或 close all\n  关闭图形窗口\n  close: 关闭当前图形窗口\n  close(n): 关闭编号为n的图形窗口\n  close all: 关闭所有图形窗口\n  示例: close\n        close(1)\n        close all"),
      ""},
 };
 
@@ -50,9 +51,9 @@ bool positiveInteger(double v)
 } // namespace
 
 FigureControlCommand::FigureControlCommand(const QString& name)
-    : FigureCommandBase(name, QString::fromUtf8(infoOf(name).description))
+    : FigureCommandBase(name, QCoreApplication::translate("FigureControlCommand", infoOf(name).description))
 {
-    m_usage = QString::fromUtf8(infoOf(name).usage);
+    m_usage = QCoreApplication::translate("FigureControlCommand", infoOf(name).usage);
 }
 
 void FigureControlCommand::usageError(const QString& message, ConsoleOutput* console) const
@@ -67,7 +68,7 @@ bool FigureControlCommand::run(const QString& line, ConsoleOutput* console)
     if (!readArguments(line, console, &args))
         return false;
     const QString name = commandName();
-    const QString progress = QString::fromUtf8(infoOf(name).progress);
+    const QString progress = QCoreApplication::translate("FigureControlCommand", infoOf(name).progress);
     if (name == QLatin1String("subplot") || name == QLatin1String("subplot_session"))
         return runSubplot(args, console);
     if (!progress.isEmpty())
@@ -81,7 +82,7 @@ bool FigureControlCommand::run(const QString& line, ConsoleOutput* console)
     if (name == QLatin1String("close"))
         return runClose(args, console);
     if (!args.values.isEmpty()) {
-        usageError(QStringLiteral("参数错误"), console);
+        usageError(QCoreApplication::translate("FigureControlCommand", "参数错误"), console);
         return false;
     }
     return apply(name, {}, console);
@@ -94,7 +95,7 @@ bool FigureControlCommand::runFigure(const Arguments& args, ConsoleOutput* conso
     if (args.values.size() == 1) {
         const double n = scalar(args.values.first(), &ok);
         if (!ok || !positiveInteger(n)) {
-            reportError(QStringLiteral("图形编号必须是正整数"), console);
+            reportError(QCoreApplication::translate("FigureControlCommand", "图形编号必须是正整数"), console);
             return false;
         }
         data.insert(QStringLiteral("number"), static_cast<int>(n));
@@ -104,7 +105,7 @@ bool FigureControlCommand::runFigure(const Arguments& args, ConsoleOutput* conso
         const double w = scalar(args.values.at(0), &okW);
         const double h = scalar(args.values.at(1), &okH);
         if (!okW || !okH || !(w > 0) || !(h > 0)) {
-            reportError(QStringLiteral("图形尺寸必须是两个正数"), console);
+            reportError(QCoreApplication::translate("FigureControlCommand", "图形尺寸必须是两个正数"), console);
             return false;
         }
         data.insert(QStringLiteral("size"), QVariantList{w, h});
@@ -139,7 +140,7 @@ bool FigureControlCommand::runSubplot(const Arguments& args, ConsoleOutput* cons
                     console);
         return false;
     }
-    outputText(QString::fromUtf8(infoOf(commandName()).progress), console);
+    outputText(QCoreApplication::translate("FigureControlCommand", infoOf(commandName()).progress), console);
     return apply(QStringLiteral("subplot"), {{QStringLiteral("grid"), grid}}, console);
 }
 
@@ -191,7 +192,7 @@ bool FigureControlCommand::runAxis(const Arguments& args, ConsoleOutput* console
             }
         }
         if (limits.size() != 4 && limits.size() != 6) {
-            usageError(QStringLiteral("Axis command failed: %1").arg(QStringLiteral("需要4个或6个范围值")), console);
+            usageError(QStringLiteral("Axis command failed: %1").arg(QCoreApplication::translate("FigureControlCommand", "需要4个或6个范围值")), console);
             return false;
         }
         data.insert(QStringLiteral("limits"), limits);
@@ -202,7 +203,7 @@ bool FigureControlCommand::runAxis(const Arguments& args, ConsoleOutput* console
 bool FigureControlCommand::runClose(const Arguments& args, ConsoleOutput* console)
 {
     if (args.values.size() > 1) {
-        usageError(QStringLiteral("参数错误"), console);
+        usageError(QCoreApplication::translate("FigureControlCommand", "参数错误"), console);
         return false;
     }
     QVariantMap data;
@@ -213,7 +214,7 @@ bool FigureControlCommand::runClose(const Arguments& args, ConsoleOutput* consol
             bool ok = false;
             const double n = scalar(args.values.first(), &ok);
             if (!ok || !positiveInteger(n)) {
-                usageError(QStringLiteral("参数错误"), console);
+                usageError(QCoreApplication::translate("FigureControlCommand", "参数错误"), console);
                 return false;
             }
             data.insert(QStringLiteral("which"), static_cast<int>(n));
@@ -224,8 +225,8 @@ bool FigureControlCommand::runClose(const Arguments& args, ConsoleOutput* consol
         return false;
     const QVariantList closed = reply.value(QStringLiteral("closed")).toList();
     if (data.value(QStringLiteral("which")).toString() == QLatin1String("all"))
-        outputText(QStringLiteral("所有图形窗口已关闭"), console);
+        outputText(QCoreApplication::translate("FigureControlCommand", "所有图形窗口已关闭"), console);
     else if (!closed.isEmpty())
-        outputText(QStringLiteral("图形窗口 %1 已关闭").arg(closed.first().toInt()), console);
+        outputText(QCoreApplication::translate("FigureControlCommand", "图形窗口 %1 已关闭").arg(closed.first().toInt()), console);
     return true;
 }

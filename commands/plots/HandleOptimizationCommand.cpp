@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace {
 
@@ -14,11 +15,11 @@ struct SolverInfo {
 };
 
 const SolverInfo kInfo[] = {
-    {"fminbnd", "单变量有界优化", "fminbnd(@(x) f(x), a, b) - 有界单变量最小化\n示例: fminbnd(@(x) sin(x), 0, pi)"},
-    {"fminsearch", "多变量无约束最小化 (Nelder-Mead)", "fminsearch(@(x) f(x), x0) - 多变量无约束最小化\n示例: fminsearch(@(x) sum(x.^2), [1 2])"},
-    {"fminunc", "多变量无约束最小化 (BFGS)", "fminunc(@(x) f(x), x0) - 多变量无约束最小化\n示例: fminunc(@(x) sum((x-1).^2), [0 0])"},
-    {"fsolve", "求解非线性方程组", "fsolve(@(x) F(x), x0) - 求解方程组\n示例: fsolve(@(x) x.^2-2, 1)"},
-    {"fzero", "单变量方程求根", "fzero(@(x) f(x), x0) 或 fzero(@(x) f(x), [a b])\n示例: fzero(@(x) cos(x)-x, 0.5)"},
+    {"fminbnd", QT_TRANSLATE_NOOP("HandleOptimizationCommand", "单变量有界优化"), QT_TRANSLATE_NOOP("HandleOptimizationCommand", "fminbnd(@(x) f(x), a, b) - 有界单变量最小化\n示例: fminbnd(@(x) sin(x), 0, pi)")},
+    {"fminsearch", QT_TRANSLATE_NOOP("HandleOptimizationCommand", "多变量无约束最小化 (Nelder-Mead)"), QT_TRANSLATE_NOOP("HandleOptimizationCommand", "fminsearch(@(x) f(x), x0) - 多变量无约束最小化\n示例: fminsearch(@(x) sum(x.^2), [1 2])")},
+    {"fminunc", QT_TRANSLATE_NOOP("HandleOptimizationCommand", "多变量无约束最小化 (BFGS)"), QT_TRANSLATE_NOOP("HandleOptimizationCommand", "fminunc(@(x) f(x), x0) - 多变量无约束最小化\n示例: fminunc(@(x) sum((x-1).^2), [0 0])")},
+    {"fsolve", QT_TRANSLATE_NOOP("HandleOptimizationCommand", "求解非线性方程组"), QT_TRANSLATE_NOOP("HandleOptimizationCommand", "fsolve(@(x) F(x), x0) - 求解方程组\n示例: fsolve(@(x) x.^2-2, 1)")},
+    {"fzero", QT_TRANSLATE_NOOP("HandleOptimizationCommand", "单变量方程求根"), QT_TRANSLATE_NOOP("HandleOptimizationCommand", "fzero(@(x) f(x), x0) 或 fzero(@(x) f(x), [a b])\n示例: fzero(@(x) cos(x)-x, 0.5)")},
 };
 
 const SolverInfo& infoOf(const QString& name)
@@ -37,7 +38,7 @@ QString what(const std::exception& e)
 } // namespace
 
 HandleOptimizationCommand::HandleOptimizationCommand(const QString& name)
-    : NumericsCommand(name, QString::fromUtf8(infoOf(name).description))
+    : NumericsCommand(name, QCoreApplication::translate("HandleOptimizationCommand", infoOf(name).description))
 {
 }
 
@@ -48,7 +49,7 @@ bool HandleOptimizationCommand::validateArgs(const QStringList&) const
 
 QString HandleOptimizationCommand::getUsage() const
 {
-    return QString::fromUtf8(infoOf(commandName()).usage);
+    return QCoreApplication::translate("HandleOptimizationCommand", infoOf(commandName()).usage);
 }
 
 bool HandleOptimizationCommand::run(const QString& line, ConsoleOutput* console)
@@ -71,7 +72,7 @@ void HandleOptimizationCommand::printValue(const QString& label, const QVariant&
 bool HandleOptimizationCommand::runFminbnd(const QStringList& args, ConsoleOutput* console)
 {
     if (args.isEmpty()) {
-        reportError(QStringLiteral("fminbnd 需要至少三个参数"), console);
+        reportError(QCoreApplication::translate("HandleOptimizationCommand", "fminbnd 需要至少三个参数"), console);
         printUsage(console);
         return false;
     }
@@ -81,11 +82,11 @@ bool HandleOptimizationCommand::runFminbnd(const QStringList& args, ConsoleOutpu
         return false;
     }
     if (fun.value(QStringLiteral("params")).toStringList().size() != 1) {
-        reportError(QStringLiteral("fminbnd 的函数必须只有一个变量"), console);
+        reportError(QCoreApplication::translate("HandleOptimizationCommand", "fminbnd 的函数必须只有一个变量"), console);
         return false;
     }
     if (args.size() < 3) {
-        reportError(QStringLiteral("fminbnd 需要上下界"), console);
+        reportError(QCoreApplication::translate("HandleOptimizationCommand", "fminbnd 需要上下界"), console);
         printUsage(console);
         return false;
     }
@@ -95,11 +96,11 @@ bool HandleOptimizationCommand::runFminbnd(const QStringList& args, ConsoleOutpu
         a = resolveScalarVariable(args.at(1), console);
         b = resolveScalarVariable(args.at(2), console);
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("边界解析失败: %1").arg(what(e)), console);
+        reportError(QCoreApplication::translate("HandleOptimizationCommand", "边界解析失败: %1").arg(what(e)), console);
         return false;
     }
     if (!(a < b)) {
-        reportError(QStringLiteral("下界必须小于上界"), console);
+        reportError(QCoreApplication::translate("HandleOptimizationCommand", "下界必须小于上界"), console);
         return false;
     }
     QVariantMap result;
@@ -107,13 +108,13 @@ bool HandleOptimizationCommand::runFminbnd(const QStringList& args, ConsoleOutpu
         return false;
     const double x = number(result.value(QStringLiteral("x")));
     if (std::isnan(x)) {
-        reportError(QStringLiteral("fminbnd 执行失败"), console);
+        reportError(QCoreApplication::translate("HandleOptimizationCommand", "fminbnd 执行失败"), console);
         return false;
     }
     outputScalar(x, console);
-    printValue(QStringLiteral("函数值: %1"), result.value(QStringLiteral("fval")), console);
+    printValue(QCoreApplication::translate("HandleOptimizationCommand", "函数值: %1"), result.value(QStringLiteral("fval")), console);
     if (!result.value(QStringLiteral("success")).toBool())
-        outputText(QStringLiteral("提示: %1").arg(result.value(QStringLiteral("message")).toString()), console);
+        outputText(QCoreApplication::translate("HandleOptimizationCommand", "提示: %1").arg(result.value(QStringLiteral("message")).toString()), console);
     return true;
 }
 
@@ -138,7 +139,7 @@ bool HandleOptimizationCommand::runMinimiser(const QStringList& args, ConsoleOut
     const QString name = commandName();
     const bool solve = name == QLatin1String("fsolve");
     if (args.size() < 2) {
-        reportError(solve ? QStringLiteral("fsolve 需要函数和初始猜测") : QStringLiteral("%1 需要函数和初始值").arg(name),
+        reportError(solve ? QCoreApplication::translate("HandleOptimizationCommand", "fsolve 需要函数和初始猜测") : QCoreApplication::translate("HandleOptimizationCommand", "%1 需要函数和初始值").arg(name),
                     console);
         printUsage(console);
         return false;
@@ -149,15 +150,15 @@ bool HandleOptimizationCommand::runMinimiser(const QStringList& args, ConsoleOut
         return false;
     }
     NVRMatrixDouble start;
-    if (!readStart(args.at(1), solve ? QStringLiteral("初值解析失败: %1") : QStringLiteral("初始值解析失败: %1"),
-                   solve ? QStringLiteral("初始猜测不能为空") : QStringLiteral("初始值不能为空"), console, &start))
+    if (!readStart(args.at(1), solve ? QCoreApplication::translate("HandleOptimizationCommand", "初值解析失败: %1") : QCoreApplication::translate("HandleOptimizationCommand", "初始值解析失败: %1"),
+                   solve ? QCoreApplication::translate("HandleOptimizationCommand", "初始猜测不能为空") : QCoreApplication::translate("HandleOptimizationCommand", "初始值不能为空"), console, &start))
         return false;
     QVariantMap result;
     if (!compute(name, {{"fun", fun}, {"x0", matrixValue(start)}}, console, &result))
         return false;
     NVRMatrixDouble x;
     if (!toMatrix(result.value(QStringLiteral("x")), &x) || x.rows() * x.cols() == 0) {
-        reportError(solve ? QStringLiteral("fsolve 未能收敛") : QStringLiteral("%1 执行失败").arg(name), console);
+        reportError(solve ? QCoreApplication::translate("HandleOptimizationCommand", "fsolve 未能收敛") : QCoreApplication::translate("HandleOptimizationCommand", "%1 执行失败").arg(name), console);
         if (solve)
             outputText(result.value(QStringLiteral("message")).toString(), console);
         return false;
@@ -165,19 +166,19 @@ bool HandleOptimizationCommand::runMinimiser(const QStringList& args, ConsoleOut
     outputMatrix(x, console);
     if (solve) {
         if (result.value(QStringLiteral("ier")).toInt() != 1)
-            outputText(QStringLiteral("警告: %1").arg(result.value(QStringLiteral("message")).toString()), console);
+            outputText(QCoreApplication::translate("HandleOptimizationCommand", "警告: %1").arg(result.value(QStringLiteral("message")).toString()), console);
         return true;
     }
-    printValue(QStringLiteral("函数值: %1"), result.value(QStringLiteral("fval")), console);
+    printValue(QCoreApplication::translate("HandleOptimizationCommand", "函数值: %1"), result.value(QStringLiteral("fval")), console);
     if (!result.value(QStringLiteral("success")).toBool())
-        outputText(QStringLiteral("提示: %1").arg(result.value(QStringLiteral("message")).toString()), console);
+        outputText(QCoreApplication::translate("HandleOptimizationCommand", "提示: %1").arg(result.value(QStringLiteral("message")).toString()), console);
     return true;
 }
 
 bool HandleOptimizationCommand::runFzero(const QStringList& args, ConsoleOutput* console)
 {
     if (args.size() < 2) {
-        reportError(QStringLiteral("fzero 需要函数与初始值或区间"), console);
+        reportError(QCoreApplication::translate("HandleOptimizationCommand", "fzero 需要函数与初始值或区间"), console);
         printUsage(console);
         return false;
     }
@@ -203,12 +204,12 @@ bool HandleOptimizationCommand::runFzero(const QStringList& args, ConsoleOutput*
         try {
             start = resolveMatrixVariable(args.at(1), console);
         } catch (const std::exception& e) {
-            reportError(QStringLiteral("初始值解析失败: %1").arg(what(e)), console);
+            reportError(QCoreApplication::translate("HandleOptimizationCommand", "初始值解析失败: %1").arg(what(e)), console);
             return false;
         }
         const int n = start.rows() * start.cols();
         if (n != 1 && n != 2) {
-            reportError(QStringLiteral("初始值解析失败: %1").arg(QStringLiteral("初始值必须是标量或两元素区间")), console);
+            reportError(QCoreApplication::translate("HandleOptimizationCommand", "初始值解析失败: %1").arg(QCoreApplication::translate("HandleOptimizationCommand", "初始值必须是标量或两元素区间")), console);
             return false;
         }
         const std::vector<double> v = start.toStdVector();
@@ -221,12 +222,12 @@ bool HandleOptimizationCommand::runFzero(const QStringList& args, ConsoleOutput*
         return false;
     const double root = number(result.value(QStringLiteral("root")));
     if (std::isnan(root)) {
-        reportError(QStringLiteral("fzero 未能求根"), console);
+        reportError(QCoreApplication::translate("HandleOptimizationCommand", "fzero 未能求根"), console);
         outputText(result.value(QStringLiteral("message")).toString(), console);
         return false;
     }
     outputScalar(root, console);
     if (!result.value(QStringLiteral("converged")).toBool())
-        outputText(QStringLiteral("警告: %1").arg(result.value(QStringLiteral("message")).toString()), console);
+        outputText(QCoreApplication::translate("HandleOptimizationCommand", "警告: %1").arg(result.value(QStringLiteral("message")).toString()), console);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "python/PythonLiteral.h"
 
 #include <QMetaType>
+#include <QCoreApplication>
 
 namespace {
 
@@ -76,7 +77,7 @@ bool HandleParser::parse(const QString& body, QString* python, QString* error)
     }
     const QString out = expression();
     if (m_error.isEmpty() && peek().kind != HandleToken::End)
-        refuse(QStringLiteral("函数表达式含有不允许的内容: %1").arg(peek().text));
+        refuse(QCoreApplication::translate("HandleParser", "函数表达式含有不允许的内容: %1").arg(peek().text));
     if (!m_error.isEmpty()) {
         *error = m_error;
         return false;
@@ -122,7 +123,7 @@ bool HandleParser::tokenize(const QString& s)
                 }
             }
             if (j < n && (s.at(j).isLetter() || s.at(j) == QLatin1Char('_'))) {
-                m_error = QStringLiteral("函数表达式含有不允许的内容: %1").arg(s.mid(i, j - i + 1));
+                m_error = QCoreApplication::translate("HandleParser", "函数表达式含有不允许的内容: %1").arg(s.mid(i, j - i + 1));
                 return false;
             }
             push(HandleToken::Number, s.mid(i, j - i));
@@ -146,7 +147,7 @@ bool HandleParser::tokenize(const QString& s)
         if (c == QLatin1Char(')') || c == QLatin1Char(']')) {
             const QChar open = c == QLatin1Char(')') ? QLatin1Char('(') : QLatin1Char('[');
             if (stack.isEmpty() || stack.last() != open) {
-                m_error = QStringLiteral("函数表达式的括号不匹配");
+                m_error = QCoreApplication::translate("HandleParser", "函数表达式的括号不匹配");
                 return false;
             }
             stack.pop_back();
@@ -160,7 +161,7 @@ bool HandleParser::tokenize(const QString& s)
             continue;
         }
         if (c == QLatin1Char('\'') && !m_tokens.isEmpty() && isOperandEnd(m_tokens.last().kind)) {
-            m_error = QStringLiteral("函数表达式不支持转置");
+            m_error = QCoreApplication::translate("HandleParser", "函数表达式不支持转置");
             return false;
         }
         bool matched = false;
@@ -173,12 +174,12 @@ bool HandleParser::tokenize(const QString& s)
             }
         }
         if (!matched) {
-            m_error = QStringLiteral("函数表达式含有不允许的内容: %1").arg(s.mid(i, 12));
+            m_error = QCoreApplication::translate("HandleParser", "函数表达式含有不允许的内容: %1").arg(s.mid(i, 12));
             return false;
         }
     }
     if (!stack.isEmpty()) {
-        m_error = QStringLiteral("函数表达式的括号不匹配");
+        m_error = QCoreApplication::translate("HandleParser", "函数表达式的括号不匹配");
         return false;
     }
     push(HandleToken::End, QString());
@@ -273,7 +274,7 @@ QString HandleParser::unary()
                 return operand;
             return QStringLiteral("(%1 == 0)").arg(operand);
         }
-        return refuse(QStringLiteral("函数表达式含有不允许的内容: %1").arg(op));
+        return refuse(QCoreApplication::translate("HandleParser", "函数表达式含有不允许的内容: %1").arg(op));
     }
     return power();
 }
@@ -311,7 +312,7 @@ QString HandleParser::primary()
         bool ok = false;
         const double v = t.text.toDouble(&ok);
         if (!ok)
-            return refuse(QStringLiteral("函数表达式含有无效的数字: %1").arg(t.text));
+            return refuse(QCoreApplication::translate("HandleParser", "函数表达式含有无效的数字: %1").arg(t.text));
         return PythonLiteral::number(v);
     }
     case HandleToken::Name:
@@ -321,7 +322,7 @@ QString HandleParser::primary()
         ++m_pos;
         const QString inner = expression();
         if (peek().kind != HandleToken::Close)
-            return refuse(QStringLiteral("函数表达式的括号不匹配"));
+            return refuse(QCoreApplication::translate("HandleParser", "函数表达式的括号不匹配"));
         ++m_pos;
         return QStringLiteral("(%1)").arg(inner);
     }
@@ -329,9 +330,9 @@ QString HandleParser::primary()
         ++m_pos;
         return matrix();
     case HandleToken::End:
-        return refuse(QStringLiteral("函数表达式不完整"));
+        return refuse(QCoreApplication::translate("HandleParser", "函数表达式不完整"));
     default:
-        return refuse(QStringLiteral("函数表达式含有不允许的内容: %1").arg(t.text));
+        return refuse(QCoreApplication::translate("HandleParser", "函数表达式含有不允许的内容: %1").arg(t.text));
     }
 }
 
@@ -352,7 +353,7 @@ QString HandleParser::arguments(QStringList* list)
             ++m_pos;
             break;
         }
-        return refuse(QStringLiteral("函数表达式的括号不匹配"));
+        return refuse(QCoreApplication::translate("HandleParser", "函数表达式的括号不匹配"));
     }
     return list->join(QStringLiteral(", "));
 }
@@ -366,12 +367,12 @@ QString HandleParser::name(const QString& id)
         QStringList args;
         arguments(&args);
         if (args.size() != 1)
-            return refuse(QStringLiteral("参数 %1 只能用一个下标取元素").arg(id));
+            return refuse(QCoreApplication::translate("HandleParser", "参数 %1 只能用一个下标取元素").arg(id));
         return QStringLiteral("_at(%1, %2)").arg(id, args.first());
     }
     if (HandleTranslator::functions().contains(id)) {
         if (!call)
-            return refuse(QStringLiteral("函数 %1 需要参数").arg(id));
+            return refuse(QCoreApplication::translate("HandleParser", "函数 %1 需要参数").arg(id));
         QStringList args;
         const QString joined = arguments(&args);
         return QStringLiteral("%1(%2)").arg(id, joined);
@@ -382,7 +383,7 @@ QString HandleParser::name(const QString& id)
     const QString value = workspaceValue(id, &found);
     if (found && !call)
         return value;
-    return refuse(QStringLiteral("函数表达式中不允许的名称: %1").arg(id));
+    return refuse(QCoreApplication::translate("HandleParser", "函数表达式中不允许的名称: %1").arg(id));
 }
 
 QString HandleParser::workspaceValue(const QString& id, bool* found)
@@ -443,7 +444,7 @@ QString HandleParser::matrix()
             continue;
         }
         if (k == HandleToken::End)
-            return refuse(QStringLiteral("函数表达式的括号不匹配"));
+            return refuse(QCoreApplication::translate("HandleParser", "函数表达式的括号不匹配"));
         row << expression();
         acceptSpaces();
     }

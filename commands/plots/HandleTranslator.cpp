@@ -5,6 +5,7 @@
 #include "python/PythonNameChecker.h"
 
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace {
 
@@ -62,30 +63,30 @@ TranslatedHandle HandleTranslator::translate(const QString& input, const QString
 {
     const QString text = handleText(input, store);
     if (text.isEmpty())
-        return failure(QStringLiteral("函数表达式不能为空"));
+        return failure(QCoreApplication::translate("HandleTranslator", "函数表达式不能为空"));
     TranslatedHandle out;
     QString body;
     if (text.startsWith(QLatin1String("@("))) {
         const int close = text.indexOf(QLatin1Char(')'));
         if (close < 0 || close == 2)
-            return failure(QStringLiteral("函数句柄格式错误"));
+            return failure(QCoreApplication::translate("HandleTranslator", "函数句柄格式错误"));
         const QStringList pieces = text.mid(2, close - 2).split(QLatin1Char(','));
         bool any = false;
         for (const QString& piece : pieces)
             any = any || !piece.trimmed().isEmpty();
         if (!any)
-            return failure(QStringLiteral("函数句柄必须包含变量"));
+            return failure(QCoreApplication::translate("HandleTranslator", "函数句柄必须包含变量"));
         for (const QString& piece : pieces) {
             const QString name = piece.trimmed();
             if (!isParameterName(name) || out.params.contains(name))
-                return failure(QStringLiteral("函数变量名称无效"));
+                return failure(QCoreApplication::translate("HandleTranslator", "函数变量名称无效"));
             out.params << name;
         }
         body = text.mid(close + 1);
     } else if (text.startsWith(QLatin1Char('@'))) {
         const QString name = text.mid(1).trimmed();
         if (!functions().contains(name))
-            return failure(QStringLiteral("函数表达式中不允许的名称: %1").arg(name));
+            return failure(QCoreApplication::translate("HandleTranslator", "函数表达式中不允许的名称: %1").arg(name));
         out.params = defaults.mid(0, 1);
         body = QStringLiteral("%1(%2)").arg(name, out.params.value(0));
     } else {
@@ -94,7 +95,7 @@ TranslatedHandle HandleTranslator::translate(const QString& input, const QString
     }
     body = unquoted(body);
     if (body.isEmpty())
-        return failure(QStringLiteral("函数表达式不能为空"));
+        return failure(QCoreApplication::translate("HandleTranslator", "函数表达式不能为空"));
     HandleParser parser(out.params, store);
     if (!parser.parse(body, &out.body, &out.error))
         return out;

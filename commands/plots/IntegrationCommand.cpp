@@ -4,6 +4,7 @@
 
 
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace {
 
@@ -14,15 +15,15 @@ struct IntegralInfo {
 };
 
 const IntegralInfo kInfo[] = {
-    {"integral", "一维数值积分", "integral(@(x) f(x), a, b [, tol]) - 一维自适应积分\n示例: integral(@(x) sin(x), 0, pi)"},
-    {"quad", "一维积分 (quad)", "quad(@(x) f(x), a, b [, tol]) - 一维积分 (Simpson)\n示例: quad(@(x) exp(-x.^2), 0, 1)"},
-    {"quadgk", "一维积分 (自适应高斯)", "quadgk(@(x) f(x), a, b [, tol]) - 一维积分\n示例: quadgk(@(x) sin(x)./x, 0, 10)"},
-    {"quadl", "一维积分 (Lobatto)", "quadl(@(x) f(x), a, b [, tol]) - 一维积分 (Lobatto)\n示例: quadl(@(x) 1./(1+x.^2), -1, 1)"},
-    {"quadv", "向量值积分", "quadv(@(x) f(x), a, b) - 向量值积分 (quad_vec)\n示例: quadv(@(x) [sin(x), cos(x)], 0, pi)"},
-    {"integral2", "二维积分", "integral2(@(x,y) f(x,y), xmin, xmax, ymin, ymax) - 二维积分\n示例: integral2(@(x,y) x.*y, 0, 1, 0, 1)"},
-    {"integral3", "三维积分", "integral3(@(x,y,z) f(x,y,z), xmin, xmax, ymin, ymax, zmin, zmax)\n示例: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)"},
-    {"dblquad", "二重积分", "dblquad(@(x,y) f(x,y), xmin, xmax, ymin, ymax)"},
-    {"triplequad", "三重积分", "triplequad(@(x,y,z) f(x,y,z), xmin, xmax, ymin, ymax, zmin, zmax)"},
+    {"integral", QT_TRANSLATE_NOOP("IntegrationCommand", "一维数值积分"), QT_TRANSLATE_NOOP("IntegrationCommand", "integral(@(x) f(x), a, b [, tol]) - 一维自适应积分\n示例: integral(@(x) sin(x), 0, pi)")},
+    {"quad", QT_TRANSLATE_NOOP("IntegrationCommand", "一维积分 (quad)"), QT_TRANSLATE_NOOP("IntegrationCommand", "quad(@(x) f(x), a, b [, tol]) - 一维积分 (Simpson)\n示例: quad(@(x) exp(-x.^2), 0, 1)")},
+    {"quadgk", QT_TRANSLATE_NOOP("IntegrationCommand", "一维积分 (自适应高斯)"), QT_TRANSLATE_NOOP("IntegrationCommand", "quadgk(@(x) f(x), a, b [, tol]) - 一维积分\n示例: quadgk(@(x) sin(x)./x, 0, 10)")},
+    {"quadl", QT_TRANSLATE_NOOP("IntegrationCommand", "一维积分 (Lobatto)"), QT_TRANSLATE_NOOP("IntegrationCommand", "quadl(@(x) f(x), a, b [, tol]) - 一维积分 (Lobatto)\n示例: quadl(@(x) 1./(1+x.^2), -1, 1)")},
+    {"quadv", QT_TRANSLATE_NOOP("IntegrationCommand", "向量值积分"), QT_TRANSLATE_NOOP("IntegrationCommand", "quadv(@(x) f(x), a, b) - 向量值积分 (quad_vec)\n示例: quadv(@(x) [sin(x), cos(x)], 0, pi)")},
+    {"integral2", QT_TRANSLATE_NOOP("IntegrationCommand", "二维积分"), QT_TRANSLATE_NOOP("IntegrationCommand", "integral2(@(x,y) f(x,y), xmin, xmax, ymin, ymax) - 二维积分\n示例: integral2(@(x,y) x.*y, 0, 1, 0, 1)")},
+    {"integral3", QT_TRANSLATE_NOOP("IntegrationCommand", "三维积分"), QT_TRANSLATE_NOOP("IntegrationCommand", "integral3(@(x,y,z) f(x,y,z), xmin, xmax, ymin, ymax, zmin, zmax)\n示例: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)")},
+    {"dblquad", QT_TRANSLATE_NOOP("IntegrationCommand", "二重积分"), "dblquad(@(x,y) f(x,y), xmin, xmax, ymin, ymax)"},
+    {"triplequad", QT_TRANSLATE_NOOP("IntegrationCommand", "三重积分"), "triplequad(@(x,y,z) f(x,y,z), xmin, xmax, ymin, ymax, zmin, zmax)"},
 };
 
 const IntegralInfo& infoOf(const QString& name)
@@ -46,7 +47,7 @@ QString effectiveName(const QString& name)
 } // namespace
 
 IntegrationCommand::IntegrationCommand(const QString& name)
-    : NumericsCommand(name, QString::fromUtf8(infoOf(name).description))
+    : NumericsCommand(name, QCoreApplication::translate("IntegrationCommand", infoOf(name).description))
 {
 }
 
@@ -57,7 +58,7 @@ bool IntegrationCommand::validateArgs(const QStringList&) const
 
 QString IntegrationCommand::getUsage() const
 {
-    return QString::fromUtf8(infoOf(commandName()).usage);
+    return QCoreApplication::translate("IntegrationCommand", infoOf(commandName()).usage);
 }
 
 int IntegrationCommand::dimensions() const
@@ -72,10 +73,10 @@ int IntegrationCommand::dimensions() const
 QString IntegrationCommand::example() const
 {
     if (dimensions() == 2)
-        return QStringLiteral("示例: integral2(@(x,y) x.*y, 0, 1, 0, 1)");
+        return QCoreApplication::translate("IntegrationCommand", "示例: integral2(@(x,y) x.*y, 0, 1, 0, 1)");
     if (dimensions() == 3)
-        return QStringLiteral("示例: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)");
-    return QStringLiteral("示例: %1(@(x) sin(x), 0, pi)").arg(commandName());
+        return QCoreApplication::translate("IntegrationCommand", "示例: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)");
+    return QCoreApplication::translate("IntegrationCommand", "示例: %1(@(x) sin(x), 0, pi)").arg(commandName());
 }
 
 bool IntegrationCommand::run(const QString& line, ConsoleOutput* console)
@@ -97,7 +98,7 @@ bool IntegrationCommand::runOneDimension(const QStringList& args, ConsoleOutput*
 {
     const QString name = commandName();
     if (args.size() < 3) {
-        reportError(QStringLiteral("%1 需要至少三个参数").arg(name), console);
+        reportError(QCoreApplication::translate("IntegrationCommand", "%1 需要至少三个参数").arg(name), console);
         outputText(example(), console);
         return false;
     }
@@ -112,7 +113,7 @@ bool IntegrationCommand::runOneDimension(const QStringList& args, ConsoleOutput*
         data.insert(QStringLiteral("a"), resolveScalarVariable(args.at(1), console));
         data.insert(QStringLiteral("b"), resolveScalarVariable(args.at(2), console));
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("积分上下限解析失败: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("IntegrationCommand", "积分上下限解析失败: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
     const bool vector = name == QLatin1String("quadv");
@@ -121,11 +122,11 @@ bool IntegrationCommand::runOneDimension(const QStringList& args, ConsoleOutput*
         try {
             tol = resolveScalarVariable(args.at(3), console);
         } catch (const std::exception& e) {
-            reportError(QStringLiteral("容差解析失败: %1").arg(QString::fromUtf8(e.what())), console);
+            reportError(QCoreApplication::translate("IntegrationCommand", "容差解析失败: %1").arg(QString::fromUtf8(e.what())), console);
             return false;
         }
         if (!(tol > 0)) {
-            reportError(QStringLiteral("容差必须为正"), console);
+            reportError(QCoreApplication::translate("IntegrationCommand", "容差必须为正"), console);
             return false;
         }
         data.insert(QStringLiteral("tol"), tol);
@@ -141,7 +142,7 @@ bool IntegrationCommand::runOneDimension(const QStringList& args, ConsoleOutput*
     if (vector) {
         NVRMatrixDouble m;
         if (!toMatrix(value, &m)) {
-            reportError(QStringLiteral("积分结果无效"), console);
+            reportError(QCoreApplication::translate("IntegrationCommand", "积分结果无效"), console);
             return false;
         }
         // A flat result came from a row of values.
@@ -151,7 +152,7 @@ bool IntegrationCommand::runOneDimension(const QStringList& args, ConsoleOutput*
     } else {
         outputScalar(number(value), console);
     }
-    outputText(QStringLiteral("估计误差: %1").arg(QString::number(number(result.value(QStringLiteral("error"))), 'g', 6)),
+    outputText(QCoreApplication::translate("IntegrationCommand", "估计误差: %1").arg(QString::number(number(result.value(QStringLiteral("error"))), 'g', 6)),
                console);
     return true;
 }
@@ -162,7 +163,7 @@ bool IntegrationCommand::runSeveral(const QStringList& args, ConsoleOutput* cons
     const int needed = 1 + 2 * dims;
     const QString name = commandName();
     if (args.size() < needed) {
-        reportError(dims == 2 ? QStringLiteral("integral2 需要五个参数") : QStringLiteral("integral3 需要七个参数"),
+        reportError(dims == 2 ? QCoreApplication::translate("IntegrationCommand", "integral2 需要五个参数") : QCoreApplication::translate("IntegrationCommand", "integral3 需要七个参数"),
                     console);
         outputText(example(), console);
         return false;
@@ -178,7 +179,7 @@ bool IntegrationCommand::runSeveral(const QStringList& args, ConsoleOutput* cons
         for (int i = 1; i < needed; ++i)
             bounds << resolveScalarVariable(args.at(i), console);
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("积分边界解析失败: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("IntegrationCommand", "积分边界解析失败: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
     QVariantMap data{{QStringLiteral("fun"), fun}, {QStringLiteral("bounds"), bounds}};
@@ -186,7 +187,7 @@ bool IntegrationCommand::runSeveral(const QStringList& args, ConsoleOutput* cons
     if (!compute(name, data, console, &result))
         return false;
     outputScalar(number(result.value(QStringLiteral("value"))), console);
-    outputText(QStringLiteral("估计误差: %1").arg(QString::number(number(result.value(QStringLiteral("error"))), 'g', 6)),
+    outputText(QCoreApplication::translate("IntegrationCommand", "估计误差: %1").arg(QString::number(number(result.value(QStringLiteral("error"))), 'g', 6)),
                console);
     return true;
 }

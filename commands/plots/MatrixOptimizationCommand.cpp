@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace {
 
@@ -14,10 +15,10 @@ struct ProblemInfo {
 };
 
 const ProblemInfo kInfo[] = {
-    {"linprog", "线性规划", "linprog(f, A, b [, Aeq] [, beq] [, lb] [, ub]) - 线性规划\n示例: linprog([-1 -1], [1 2; -1 2], [2;1], [], [], [0;0])"},
-    {"lsqlin", "带约束的线性最小二乘", "lsqlin(C, d [, A, b] [, Aeq, beq] [, lb] [, ub]) - 线性最小二乘带约束\n示例: lsqlin([1 2;3 4;5 6], [1;2;2], [], [], [], [], [0;0], [10;10])"},
-    {"lsqminnorm", "最小范数解", "lsqminnorm(A, b) - 最小范数解\n示例: lsqminnorm([1 0;0 0], [1;0])"},
-    {"lsqnonneg", "非负线性最小二乘", "lsqnonneg(A, b) - 非负最小二乘\n示例: lsqnonneg([1 2;3 4], [1;1])"},
+    {"linprog", QT_TRANSLATE_NOOP("MatrixOptimizationCommand", "线性规划"), QT_TRANSLATE_NOOP("MatrixOptimizationCommand", "linprog(f, A, b [, Aeq] [, beq] [, lb] [, ub]) - 线性规划\n示例: linprog([-1 -1], [1 2; -1 2], [2;1], [], [], [0;0])")},
+    {"lsqlin", QT_TRANSLATE_NOOP("MatrixOptimizationCommand", "带约束的线性最小二乘"), QT_TRANSLATE_NOOP("MatrixOptimizationCommand", "lsqlin(C, d [, A, b] [, Aeq, beq] [, lb] [, ub]) - 线性最小二乘带约束\n示例: lsqlin([1 2;3 4;5 6], [1;2;2], [], [], [], [], [0;0], [10;10])")},
+    {"lsqminnorm", QT_TRANSLATE_NOOP("MatrixOptimizationCommand", "最小范数解"), QT_TRANSLATE_NOOP("MatrixOptimizationCommand", "lsqminnorm(A, b) - 最小范数解\n示例: lsqminnorm([1 0;0 0], [1;0])")},
+    {"lsqnonneg", QT_TRANSLATE_NOOP("MatrixOptimizationCommand", "非负线性最小二乘"), QT_TRANSLATE_NOOP("MatrixOptimizationCommand", "lsqnonneg(A, b) - 非负最小二乘\n示例: lsqnonneg([1 2;3 4], [1;1])")},
 };
 
 const ProblemInfo& infoOf(const QString& name)
@@ -31,7 +32,7 @@ const ProblemInfo& infoOf(const QString& name)
 } // namespace
 
 MatrixOptimizationCommand::MatrixOptimizationCommand(const QString& name)
-    : NumericsCommand(name, QString::fromUtf8(infoOf(name).description))
+    : NumericsCommand(name, QCoreApplication::translate("MatrixOptimizationCommand", infoOf(name).description))
 {
 }
 
@@ -42,7 +43,7 @@ bool MatrixOptimizationCommand::validateArgs(const QStringList&) const
 
 QString MatrixOptimizationCommand::getUsage() const
 {
-    return QString::fromUtf8(infoOf(commandName()).usage);
+    return QCoreApplication::translate("MatrixOptimizationCommand", infoOf(commandName()).usage);
 }
 
 bool MatrixOptimizationCommand::run(const QString& line, ConsoleOutput* console)
@@ -75,7 +76,7 @@ bool MatrixOptimizationCommand::readOptional(const QStringList& args, int i, con
 bool MatrixOptimizationCommand::runLinprog(const QStringList& args, ConsoleOutput* console)
 {
     if (args.isEmpty()) {
-        reportError(QStringLiteral("linprog 需要至少一个目标数组"), console);
+        reportError(QCoreApplication::translate("MatrixOptimizationCommand", "linprog 需要至少一个目标数组"), console);
         printUsage(console);
         return false;
     }
@@ -83,27 +84,27 @@ bool MatrixOptimizationCommand::runLinprog(const QStringList& args, ConsoleOutpu
     try {
         data.insert(QStringLiteral("f"), matrixValue(resolveMatrixVariable(args.at(0), console)));
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("目标函数解析失败: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("MatrixOptimizationCommand", "目标函数解析失败: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
     const QStringList keys{"A", "b", "Aeq", "beq", "lb", "ub"};
     for (int k = 0; k < keys.size(); ++k)
         if (!readOptional(args, k + 1, keys.at(k), &data, console,
-                          QStringLiteral("参数 %1 解析失败: %2").arg(keys.at(k), QStringLiteral("%1"))))
+                          QCoreApplication::translate("MatrixOptimizationCommand", "参数 %1 解析失败: %2").arg(keys.at(k), QStringLiteral("%1"))))
             return false;
     QVariantMap result;
     if (!compute(QStringLiteral("linprog"), data, console, &result))
         return false;
     NVRMatrixDouble x;
     if (!toMatrix(result.value(QStringLiteral("x")), &x) || x.rows() * x.cols() == 0) {
-        reportError(QStringLiteral("linprog 求解失败"), console);
+        reportError(QCoreApplication::translate("MatrixOptimizationCommand", "linprog 求解失败"), console);
         outputText(result.value(QStringLiteral("message")).toString(), console);
         return false;
     }
     outputMatrix(x, console);
-    outputText(QStringLiteral("最小目标值: %1").arg(number(result.value(QStringLiteral("fun"))), 0, 'g', 12), console);
+    outputText(QCoreApplication::translate("MatrixOptimizationCommand", "最小目标值: %1").arg(number(result.value(QStringLiteral("fun"))), 0, 'g', 12), console);
     if (!result.value(QStringLiteral("success")).toBool())
-        outputText(QStringLiteral("警告: %1").arg(result.value(QStringLiteral("message")).toString()), console);
+        outputText(QCoreApplication::translate("MatrixOptimizationCommand", "警告: %1").arg(result.value(QStringLiteral("message")).toString()), console);
     return true;
 }
 
@@ -111,8 +112,8 @@ bool MatrixOptimizationCommand::runLeastSquares(const QStringList& args, Console
 {
     const QString name = commandName();
     if (args.size() < 2) {
-        reportError(name == QLatin1String("lsqlin") ? QStringLiteral("lsqlin 需要矩阵 C 和向量 d")
-                                                    : QStringLiteral("%1 需要矩阵 A 和向量 b").arg(name),
+        reportError(name == QLatin1String("lsqlin") ? QCoreApplication::translate("MatrixOptimizationCommand", "lsqlin 需要矩阵 C 和向量 d")
+                                                    : QCoreApplication::translate("MatrixOptimizationCommand", "%1 需要矩阵 A 和向量 b").arg(name),
                     console);
         printUsage(console);
         return false;
@@ -126,14 +127,14 @@ bool MatrixOptimizationCommand::runLeastSquares(const QStringList& args, Console
         data.insert(lsqlin ? QStringLiteral("d") : QStringLiteral("b"),
                     matrixValue(resolveMatrixVariable(args.at(1), console)));
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("参数解析失败: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("MatrixOptimizationCommand", "参数解析失败: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
     if (lsqlin) {
         const QStringList keys{"A", "b", "Aeq", "beq", "lb", "ub"};
         for (int k = 0; k < keys.size(); ++k)
             if (!readOptional(args, k + 2, keys.at(k), &data, console,
-                              QStringLiteral("参数 %1 解析失败: %2").arg(keys.at(k), QStringLiteral("%1"))))
+                              QCoreApplication::translate("MatrixOptimizationCommand", "参数 %1 解析失败: %2").arg(keys.at(k), QStringLiteral("%1"))))
                 return false;
     }
     QVariantMap result;
@@ -141,20 +142,20 @@ bool MatrixOptimizationCommand::runLeastSquares(const QStringList& args, Console
         return false;
     NVRMatrixDouble x;
     if (!toMatrix(result.value(QStringLiteral("x")), &x)) {
-        reportError(QStringLiteral("%1 求解失败").arg(name), console);
+        reportError(QCoreApplication::translate("MatrixOptimizationCommand", "%1 求解失败").arg(name), console);
         return false;
     }
     if (name == QLatin1String("lsqlin") && x.rows() * x.cols() == 0) {
-        reportError(QStringLiteral("lsqlin 求解失败"), console);
+        reportError(QCoreApplication::translate("MatrixOptimizationCommand", "lsqlin 求解失败"), console);
         outputText(result.value(QStringLiteral("message")).toString(), console);
         return false;
     }
     outputMatrix(x, console);
     if (name == QLatin1String("lsqnonneg"))
-        outputText(QStringLiteral("残差范数: %1")
+        outputText(QCoreApplication::translate("MatrixOptimizationCommand", "残差范数: %1")
                        .arg(std::sqrt(number(result.value(QStringLiteral("resnorm")))), 0, 'g', 12),
                    console);
     if (name == QLatin1String("lsqlin") && !result.value(QStringLiteral("success")).toBool())
-        outputText(QStringLiteral("警告: %1").arg(result.value(QStringLiteral("message")).toString()), console);
+        outputText(QCoreApplication::translate("MatrixOptimizationCommand", "警告: %1").arg(result.value(QStringLiteral("message")).toString()), console);
     return true;
 }

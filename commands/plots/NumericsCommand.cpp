@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 NumericsCommand::NumericsCommand(const QString& name, const QString& description)
     : AbstractCommand(name, description)
@@ -36,9 +37,9 @@ bool NumericsCommand::translateHandle(const QString& argument, const QStringList
         return false;
     }
     if (arity > 0 && t.params.size() != arity) {
-        const QString message = arity == 1 ? QStringLiteral("%1 的函数必须只包含一个变量").arg(commandName())
-                                : arity == 2 ? QStringLiteral("%1 的函数必须包含两个变量").arg(commandName())
-                                             : QStringLiteral("%1 的函数必须包含三个变量").arg(commandName());
+        const QString message = arity == 1 ? QCoreApplication::translate("NumericsCommand", "%1 的函数必须只包含一个变量").arg(commandName())
+                                : arity == 2 ? QCoreApplication::translate("NumericsCommand", "%1 的函数必须包含两个变量").arg(commandName())
+                                             : QCoreApplication::translate("NumericsCommand", "%1 的函数必须包含三个变量").arg(commandName());
         reportError(message, console);
         return false;
     }
@@ -56,7 +57,7 @@ bool NumericsCommand::compute(const QString& task, QVariantMap data, ConsoleOutp
     if (!r.ok) {
         reportError(r.message, console);
         if (r.message.contains(QLatin1String("No module named")))
-            outputText(QStringLiteral("提示: 需要 numpy 和 scipy，可使用 install numpy、install scipy 安装，"
+            outputText(QCoreApplication::translate("NumericsCommand", "提示: 需要 numpy 和 scipy，可使用 install numpy、install scipy 安装，"
                                       "或运行 pydiag 检查Python环境"),
                        console);
         return false;
@@ -64,7 +65,7 @@ bool NumericsCommand::compute(const QString& task, QVariantMap data, ConsoleOutp
     *result = r.answer;
     for (const QString& key : {QStringLiteral("notes"), QStringLiteral("warnings")})
         for (const QVariant& w : result->value(key).toList())
-            outputText(QStringLiteral("警告: %1").arg(w.toString()), console);
+            outputText(QCoreApplication::translate("NumericsCommand", "警告: %1").arg(w.toString()), console);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "python/PipPackages.h"
 #include "python/PythonProcessRunner.h"
 #include "python/PythonResolver.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -32,7 +33,7 @@ PythonCheckResult PythonDiagCommand::checkPythonExecutable(const QString& path)
     result.path = path;
     const PythonRunResult r = PythonProcessRunner::run(path, {QStringLiteral("--version")}, kStartMs, 5000);
     if (!r.finished) {
-        result.error = QStringLiteral("超时或无法启动");
+        result.error = QCoreApplication::translate("PythonDiagCommand", "超时或无法启动");
         return result;
     }
     if (!r.succeeded()) {
@@ -79,26 +80,26 @@ void PythonDiagCommand::printPythonStatus(const PythonCheckResult& result, Conso
         outputText(QStringLiteral("✅ %1: %2").arg(result.path, result.version), console);
         return;
     }
-    ConsoleAccess::appendError(console, QStringLiteral("❌ %1: 不可用").arg(result.path));
+    ConsoleAccess::appendError(console, QCoreApplication::translate("PythonDiagCommand", "❌ %1: 不可用").arg(result.path));
     if (!result.error.isEmpty())
-        ConsoleAccess::appendError(console, QStringLiteral("   错误: %1").arg(result.error));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("PythonDiagCommand", "   错误: %1").arg(result.error));
 }
 
 void PythonDiagCommand::showInstallationSuggestions(ConsoleOutput* console) const
 {
-    for (const char* line : {"\n💡 解决建议:", "1. 安装Python 3.8+ (带 numpy、scipy、matplotlib)",
-                             "   - 访问 https://www.python.org/downloads/", "",
-                             "2. 在设置中指定 Python/Executable，或设置环境变量 NUVREL_PYTHON",
-                             "3. 运行 'python3 --version' 验证安装",
-                             "4. 安装科学计算包: python3 -m pip install numpy scipy matplotlib", "",
-                             "使用 'pysetup' 命令查看详细安装指南"})
-        outputText(QString::fromUtf8(line), console);
+    for (const char* line : {QT_TRANSLATE_NOOP("PythonDiagCommand", "\n💡 解决建议:"), QT_TRANSLATE_NOOP("PythonDiagCommand", "1. 安装Python 3.8+ (带 numpy、scipy、matplotlib)"),
+                             QT_TRANSLATE_NOOP("PythonDiagCommand", "   - 访问 https://www.python.org/downloads/"), "",
+                             QT_TRANSLATE_NOOP("PythonDiagCommand", "2. 在设置中指定 Python/Executable，或设置环境变量 NUVREL_PYTHON"),
+                             QT_TRANSLATE_NOOP("PythonDiagCommand", "3. 运行 'python3 --version' 验证安装"),
+                             QT_TRANSLATE_NOOP("PythonDiagCommand", "4. 安装科学计算包: python3 -m pip install numpy scipy matplotlib"), "",
+                             QT_TRANSLATE_NOOP("PythonDiagCommand", "使用 'pysetup' 命令查看详细安装指南")})
+        outputText(QCoreApplication::translate("PythonDiagCommand", line), console);
 }
 
 bool PythonDiagCommand::run(const QString&, ConsoleOutput* console)
 {
-    outputText(QStringLiteral("=== Python环境诊断 ===\n"), console);
-    outputText(QStringLiteral("🔍 检查Python可执行文件 (按查找顺序):"), console);
+    outputText(QCoreApplication::translate("PythonDiagCommand", "=== Python环境诊断 ===\n"), console);
+    outputText(QCoreApplication::translate("PythonDiagCommand", "🔍 检查Python可执行文件 (按查找顺序):"), console);
     QStringList candidates = PythonResolver::candidates();
     candidates.removeDuplicates();
     QString chosen;
@@ -110,44 +111,44 @@ bool PythonDiagCommand::run(const QString&, ConsoleOutput* console)
     }
     outputText(QString(), console);
     if (chosen.isEmpty()) {
-        ConsoleAccess::appendError(console, QStringLiteral("❌ 未找到可用的Python解释器"));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("PythonDiagCommand", "❌ 未找到可用的Python解释器"));
         showInstallationSuggestions(console);
         return true;
     }
     const QString python = PythonResolver::interpreter();
-    outputText(QStringLiteral("✅ 使用Python: %1\n").arg(python), console);
-    outputText(QStringLiteral("📦 检查包管理器:"), console);
+    outputText(QCoreApplication::translate("PythonDiagCommand", "✅ 使用Python: %1\n").arg(python), console);
+    outputText(QCoreApplication::translate("PythonDiagCommand", "📦 检查包管理器:"), console);
     const bool pip = checkPip(python);
     if (pip)
-        outputText(QStringLiteral("✅ pip: 可用"), console);
+        outputText(QCoreApplication::translate("PythonDiagCommand", "✅ pip: 可用"), console);
     else
-        ConsoleAccess::appendError(console, QStringLiteral("❌ pip: 不可用"));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("PythonDiagCommand", "❌ pip: 不可用"));
     outputText(QString(), console);
-    outputText(QStringLiteral("🧪 检查关键科学计算包:"), console);
+    outputText(QCoreApplication::translate("PythonDiagCommand", "🧪 检查关键科学计算包:"), console);
     const QStringList found = checkCommonPackages(python);
     int count = 0;
     for (const char* name : {"numpy", "scipy", "matplotlib"}) {
         const QString module = QString::fromLatin1(name);
         if (found.contains(module)) {
             ++count;
-            outputText(QStringLiteral("✅ %1: 已安装").arg(module), console);
+            outputText(QCoreApplication::translate("PythonDiagCommand", "✅ %1: 已安装").arg(module), console);
         } else {
-            ConsoleAccess::appendError(console, QStringLiteral("❌ %1: 未安装").arg(module));
+            ConsoleAccess::appendError(console, QCoreApplication::translate("PythonDiagCommand", "❌ %1: 未安装").arg(module));
         }
     }
-    outputText(QStringLiteral("\n📊 关键包可用性: %1/%2").arg(count).arg(3), console);
-    outputText(QStringLiteral("\n📂 Python系统路径:"), console);
+    outputText(QCoreApplication::translate("PythonDiagCommand", "\n📊 关键包可用性: %1/%2").arg(count).arg(3), console);
+    outputText(QCoreApplication::translate("PythonDiagCommand", "\n📂 Python系统路径:"), console);
     const QStringList path = getSysPath(python);
     for (int i = 0; i < path.size() && i < 5; ++i)
         outputText(QStringLiteral("  %1. %2").arg(i + 1).arg(path.at(i)), console);
     if (path.size() > 5)
-        outputText(QStringLiteral("  ... 还有 %1 个路径").arg(path.size() - 5), console);
-    outputText(QStringLiteral("\n=== 诊断总结 ==="), console);
+        outputText(QCoreApplication::translate("PythonDiagCommand", "  ... 还有 %1 个路径").arg(path.size() - 5), console);
+    outputText(QCoreApplication::translate("PythonDiagCommand", "\n=== 诊断总结 ==="), console);
     if (!pip)
-        outputText(QStringLiteral("⚠️ Python可用但pip不可用，包管理功能受限"), console);
+        outputText(QCoreApplication::translate("PythonDiagCommand", "⚠️ Python可用但pip不可用，包管理功能受限"), console);
     else if (count >= 2)
-        outputText(QStringLiteral("🎉 Python环境配置良好，可以正常使用"), console);
+        outputText(QCoreApplication::translate("PythonDiagCommand", "🎉 Python环境配置良好，可以正常使用"), console);
     else
-        outputText(QStringLiteral("⚠️ Python基础环境可用，但缺少科学计算包"), console);
+        outputText(QCoreApplication::translate("PythonDiagCommand", "⚠️ Python基础环境可用，但缺少科学计算包"), console);
     return true;
 }

@@ -7,6 +7,7 @@
 #include "python/PythonResolver.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 namespace {
 
@@ -76,13 +77,13 @@ PackageInfo PythonPackageCommand::checkPackage(const QString& name)
     }
     const QString python = findPythonExecutable();
     if (python.isEmpty()) {
-        info.error = QStringLiteral("未找到可用的Python解释器");
+        info.error = QCoreApplication::translate("PythonPackageCommand", "未找到可用的Python解释器");
         return info;
     }
     const PythonRunResult r = PythonProcessRunner::run(
         python, {QStringLiteral("-c"), QString::fromUtf8(kImportProbe), name}, kStartMs, 5000);
     if (!r.finished) {
-        info.error = QStringLiteral("检查超时或Python不可用");
+        info.error = QCoreApplication::translate("PythonPackageCommand", "检查超时或Python不可用");
         return info;
     }
     if (!r.succeeded()) {
@@ -94,7 +95,7 @@ PackageInfo PythonPackageCommand::checkPackage(const QString& name)
     info.installed = true;
     info.version = lines.value(0).trimmed();
     if (info.version.isEmpty())
-        info.version = QStringLiteral("(版本未知)");
+        info.version = QCoreApplication::translate("PythonPackageCommand", "(版本未知)");
     info.location = lines.value(1).trimmed();
     return info;
 }
@@ -122,10 +123,10 @@ void PythonPackageCommand::printPackageStatus(const PackageInfo& info, ConsoleOu
     if (info.installed) {
         outputText(QStringLiteral("✅ %1: %2").arg(info.name, info.version), console);
         if (!info.location.isEmpty())
-            outputText(QStringLiteral("   位置: %1").arg(info.location), console);
+            outputText(QCoreApplication::translate("PythonPackageCommand", "   位置: %1").arg(info.location), console);
         return;
     }
-    ConsoleAccess::appendError(console, QStringLiteral("❌ %1: 未安装").arg(info.name));
+    ConsoleAccess::appendError(console, QCoreApplication::translate("PythonPackageCommand", "❌ %1: 未安装").arg(info.name));
     if (!info.error.isEmpty())
         ConsoleAccess::appendError(console, QStringLiteral("   %1").arg(info.error));
 }
@@ -133,11 +134,11 @@ void PythonPackageCommand::printPackageStatus(const PackageInfo& info, ConsoleOu
 void PythonPackageCommand::printMissingEnvironment(ConsoleOutput* console) const
 {
     ConsoleAccess::appendError(console,
-                               QStringLiteral("未找到可用的Python解释器: %1").arg(PythonResolver::interpreter()));
-    outputText(QStringLiteral("💡 解决方法："), console);
-    outputText(QStringLiteral("1. 在设置中指定 Python/Executable，或设置环境变量 NUVREL_PYTHON"), console);
-    outputText(QStringLiteral("2. 或将Python放在程序目录下的 thirdpart/Python310 文件夹中"), console);
-    outputText(QStringLiteral("3. 运行 'pydiag' 查看诊断信息"), console);
+                               QCoreApplication::translate("PythonPackageCommand", "未找到可用的Python解释器: %1").arg(PythonResolver::interpreter()));
+    outputText(QCoreApplication::translate("PythonPackageCommand", "💡 解决方法："), console);
+    outputText(QCoreApplication::translate("PythonPackageCommand", "1. 在设置中指定 Python/Executable，或设置环境变量 NUVREL_PYTHON"), console);
+    outputText(QCoreApplication::translate("PythonPackageCommand", "2. 或将Python放在程序目录下的 thirdpart/Python310 文件夹中"), console);
+    outputText(QCoreApplication::translate("PythonPackageCommand", "3. 运行 'pydiag' 查看诊断信息"), console);
 }
 
 bool PythonPackageCommand::run(const QString& line, ConsoleOutput* console)
@@ -154,7 +155,7 @@ bool PythonPackageCommand::run(const QString& line, ConsoleOutput* console)
         return runEnvironment(console);
     if (name == QLatin1String("science"))
         return runScience(console);
-    outputText(QStringLiteral("PythonPackageCommand 基类不直接执行命令，请使用具体的子命令"), console);
+    outputText(QCoreApplication::translate("PythonPackageCommand", "PythonPackageCommand 基类不直接执行命令，请使用具体的子命令"), console);
     return false;
 }
 
@@ -164,7 +165,7 @@ bool PythonPackageCommand::runCheck(const QStringList& args, ConsoleOutput* cons
         reportError(QStringLiteral("pkg requires at least one package name"), console);
         return false;
     }
-    outputText(QStringLiteral("=== Python包检查 ==="), console);
+    outputText(QCoreApplication::translate("PythonPackageCommand", "=== Python包检查 ==="), console);
     for (const QString& name : args)
         printPackageStatus(checkPackage(name), console);
     return true;
@@ -179,10 +180,10 @@ bool PythonPackageCommand::runList(const QStringList& args, ConsoleOutput* conso
         if (filter.isEmpty() || it.key().toLower().contains(filter))
             lines << QStringLiteral("  %1 == %2").arg(it.key(), it.value());
     if (lines.isEmpty()) {
-        outputText(QStringLiteral("未找到已安装的包"), console);
+        outputText(QCoreApplication::translate("PythonPackageCommand", "未找到已安装的包"), console);
         return true;
     }
-    outputText(QStringLiteral("已安装 %1 个包:").arg(lines.size()), console);
+    outputText(QCoreApplication::translate("PythonPackageCommand", "已安装 %1 个包:").arg(lines.size()), console);
     for (const QString& l : lines)
         outputText(l, console);
     return true;
@@ -190,7 +191,7 @@ bool PythonPackageCommand::runList(const QStringList& args, ConsoleOutput* conso
 
 bool PythonPackageCommand::runEnvironment(ConsoleOutput* console)
 {
-    outputText(QStringLiteral("=== Python环境信息 ==="), console);
+    outputText(QCoreApplication::translate("PythonPackageCommand", "=== Python环境信息 ==="), console);
     const QString python = findPythonExecutable();
     if (python.isEmpty()) {
         printMissingEnvironment(console);
@@ -199,21 +200,21 @@ bool PythonPackageCommand::runEnvironment(ConsoleOutput* console)
     const PythonRunResult version = PythonProcessRunner::run(python, {QStringLiteral("--version")}, kStartMs, 3000);
     if (version.succeeded()) {
         const QString text = version.output.trimmed().isEmpty() ? version.error.trimmed() : version.output.trimmed();
-        outputText(QStringLiteral("🐍 Python版本: %1").arg(text), console);
-        outputText(QStringLiteral("📍 Python路径: %1").arg(python), console);
+        outputText(QCoreApplication::translate("PythonPackageCommand", "🐍 Python版本: %1").arg(text), console);
+        outputText(QCoreApplication::translate("PythonPackageCommand", "📍 Python路径: %1").arg(python), console);
     }
     const PythonRunResult pip = PythonProcessRunner::run(python, PipPackages::pipVersionArguments(), kStartMs, 5000);
     if (pip.succeeded())
-        outputText(QStringLiteral("📦 pip版本: %1").arg(pip.output.trimmed()), console);
-    outputText(QStringLiteral("📊 已安装包数量: %1").arg(getInstalledPackages().size()), console);
+        outputText(QCoreApplication::translate("PythonPackageCommand", "📦 pip版本: %1").arg(pip.output.trimmed()), console);
+    outputText(QCoreApplication::translate("PythonPackageCommand", "📊 已安装包数量: %1").arg(getInstalledPackages().size()), console);
     outputText(QString(), console);
-    outputText(QStringLiteral("✅ 环境检查完成"), console);
+    outputText(QCoreApplication::translate("PythonPackageCommand", "✅ 环境检查完成"), console);
     return true;
 }
 
 bool PythonPackageCommand::runScience(ConsoleOutput* console)
 {
-    outputText(QStringLiteral("=== 科学计算包状态 ==="), console);
+    outputText(QCoreApplication::translate("PythonPackageCommand", "=== 科学计算包状态 ==="), console);
     for (const char* name : {"numpy", "scipy", "matplotlib", "pandas", "sympy"})
         printPackageStatus(checkPackage(QString::fromLatin1(name)), console);
     return true;

@@ -44,6 +44,87 @@
         </message>
     </context>
     <context>
+        <name>AxesPropertyCommand</name>
+        <message>
+            <source>设置X轴范围</source>
+            <translation>Set the x-axis limits</translation>
+        </message>
+        <message>
+            <source>用法: xlim([xmin xmax]) 或 xlim(xmin, xmax) 或 xlim auto
+  设置当前坐标轴的X轴范围
+  [xmin xmax]: X轴的最小值和最大值
+  auto: 自动调整X轴范围
+  示例: xlim([0 10])
+        xlim(0, 10)
+        xlim auto</source>
+            <translation>Usage: xlim([xmin xmax]) or xlim(xmin, xmax) or xlim auto
+  Set the x-axis limits of the current axes
+  [xmin xmax]: smallest and largest x
+  auto: choose the x limits automatically
+  Examples: xlim([0 10])
+        xlim(0, 10)
+        xlim auto</translation>
+        </message>
+        <message>
+            <source>设置Y轴范围</source>
+            <translation>Set the y-axis limits</translation>
+        </message>
+        <message>
+            <source>用法: ylim([ymin ymax]) 或 ylim(ymin, ymax) 或 ylim auto
+  设置当前坐标轴的Y轴范围
+  [ymin ymax]: Y轴的最小值和最大值
+  auto: 自动调整Y轴范围
+  示例: ylim([0 100])
+        ylim(0, 100)
+        ylim auto</source>
+            <translation>Usage: ylim([ymin ymax]) or ylim(ymin, ymax) or ylim auto
+  Set the y-axis limits of the current axes
+  [ymin ymax]: smallest and largest y
+  auto: choose the y limits automatically
+  Examples: ylim([0 100])
+        ylim(0, 100)
+        ylim auto</translation>
+        </message>
+        <message>
+            <source>设置Z轴范围</source>
+            <translation>Set the z-axis limits</translation>
+        </message>
+        <message>
+            <source>用法: zlim([zmin zmax]) 或 zlim(zmin, zmax) 或 zlim auto
+  设置当前3D坐标轴的Z轴范围
+  [zmin zmax]: Z轴的最小值和最大值
+  auto: 自动调整Z轴范围
+  注意: 仅适用于3D图形
+  示例: zlim([-5 5])
+        zlim(-5, 5)
+        zlim auto</source>
+            <translation>Usage: zlim([zmin zmax]) or zlim(zmin, zmax) or zlim auto
+  Set the z-axis limits of the current 3-D axes
+  [zmin zmax]: smallest and largest z
+  auto: choose the z limits automatically
+  Note: only for 3-D plots
+  Examples: zlim([-5 5])
+        zlim(-5, 5)
+        zlim auto</translation>
+        </message>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>错误: 范围必须是包含两个元素的列表</source>
+            <translation>Error: the limits must be a list of two elements</translation>
+        </message>
+        <message>
+            <source>%1轴范围已设置为自动</source>
+            <translation>%1-axis limits set to automatic</translation>
+        </message>
+        <message>
+            <source>%1轴范围已设置为: [%2, %3]</source>
+            <translation>%1-axis limits set to: [%2, %3]</translation>
+        </message>
+    </context>
+    <context>
         <name>BlockRunner</name>
         <message>
             <source>Conditions must be numeric, logical or text: %1</source>
@@ -285,6 +366,39 @@
         <message>
             <source>数据已写入CSV文件: %1</source>
             <translation>Data written to CSV file: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CumtrapzCommand</name>
+        <message>
+            <source>累计梯形积分</source>
+            <translation>Cumulative trapezoidal integration</translation>
+        </message>
+        <message>
+            <source>cumtrapz(Y) 或 cumtrapz(X, Y) 或 cumtrapz(..., dim) - 累计梯形积分
+示例: cumtrapz([0,1,4,9,16])</source>
+            <translation>cumtrapz(Y) or cumtrapz(X, Y) or cumtrapz(..., dim) - cumulative trapezoidal integration
+Example: cumtrapz([0,1,4,9,16])</translation>
+        </message>
+        <message>
+            <source>cumtrapz 需要至少一个参数</source>
+            <translation>cumtrapz needs at least one argument</translation>
+        </message>
+        <message>
+            <source>cumtrapz 执行失败: %1</source>
+            <translation>cumtrapz failed: %1</translation>
+        </message>
+        <message>
+            <source>维度参数必须是 1 或 2</source>
+            <translation>The dimension argument must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>自变量长度必须与数据尺寸匹配</source>
+            <translation>The length of the independent variable must match the data size</translation>
+        </message>
+        <message>
+            <source>cumtrapz 结果无效</source>
+            <translation>cumtrapz gave an invalid result</translation>
         </message>
     </context>
     <context>
@@ -712,6 +826,86 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>FigureCommandBase</name>
+        <message>
+            <source>参数 %1 无法求值: %2</source>
+            <translation>Argument %1 cannot be evaluated: %2</translation>
+        </message>
+        <message>
+            <source>无法创建图像文件夹</source>
+            <translation>Cannot create the image folder</translation>
+        </message>
+        <message>
+            <source>警告: %1</source>
+            <translation>Warning: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FigureControlCommand</name>
+        <message>
+            <source>清除当前坐标轴</source>
+            <translation>Clear the current axes</translation>
+        </message>
+        <message>
+            <source>用法: cla
+  清除当前坐标轴的内容
+  保留坐标轴本身，但移除所有绘图对象
+  示例: plot(rand(10))
+        cla  % 清除绘图内容</source>
+            <translation>Usage: cla
+  Clear the contents of the current axes
+  The axes stay, every plot object is removed
+  Example: plot(rand(10))
+        cla  % clear the plot</translation>
+        </message>
+        <message>
+            <source>关闭图形窗口</source>
+            <translation>Close figure windows</translation>
+        </message>
+        <message>
+            <source>用法: close 或 close(n) 或 close all
+  关闭图形窗口
+  close: 关闭当前图形窗口
+  close(n): 关闭编号为n的图形窗口
+  close all: 关闭所有图形窗口
+  示例: close
+        close(1)
+        close all</source>
+            <translation>Usage: close or close(n) or close all
+  Close figure windows
+  close: close the current figure window
+  close(n): close figure window number n
+  close all: close every figure window
+  Examples: close
+        close(1)
+        close all</translation>
+        </message>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>图形编号必须是正整数</source>
+            <translation>The figure number must be a positive integer</translation>
+        </message>
+        <message>
+            <source>图形尺寸必须是两个正数</source>
+            <translation>The figure size must be two positive numbers</translation>
+        </message>
+        <message>
+            <source>需要4个或6个范围值</source>
+            <translation>4 or 6 limit values are needed</translation>
+        </message>
+        <message>
+            <source>所有图形窗口已关闭</source>
+            <translation>All figure windows closed</translation>
+        </message>
+        <message>
+            <source>图形窗口 %1 已关闭</source>
+            <translation>Figure window %1 closed</translation>
+        </message>
+    </context>
+    <context>
         <name>FileManagementCommand</name>
         <message>
             <source>参数错误</source>
@@ -874,6 +1068,197 @@ Examples:
         </message>
     </context>
     <context>
+        <name>HandleOptimizationCommand</name>
+        <message>
+            <source>单变量有界优化</source>
+            <translation>Bounded single-variable optimisation</translation>
+        </message>
+        <message>
+            <source>fminbnd(@(x) f(x), a, b) - 有界单变量最小化
+示例: fminbnd(@(x) sin(x), 0, pi)</source>
+            <translation>fminbnd(@(x) f(x), a, b) - bounded single-variable minimisation
+Example: fminbnd(@(x) sin(x), 0, pi)</translation>
+        </message>
+        <message>
+            <source>多变量无约束最小化 (Nelder-Mead)</source>
+            <translation>Unconstrained multivariable minimisation (Nelder-Mead)</translation>
+        </message>
+        <message>
+            <source>fminsearch(@(x) f(x), x0) - 多变量无约束最小化
+示例: fminsearch(@(x) sum(x.^2), [1 2])</source>
+            <translation>fminsearch(@(x) f(x), x0) - unconstrained multivariable minimisation
+Example: fminsearch(@(x) sum(x.^2), [1 2])</translation>
+        </message>
+        <message>
+            <source>多变量无约束最小化 (BFGS)</source>
+            <translation>Unconstrained multivariable minimisation (BFGS)</translation>
+        </message>
+        <message>
+            <source>fminunc(@(x) f(x), x0) - 多变量无约束最小化
+示例: fminunc(@(x) sum((x-1).^2), [0 0])</source>
+            <translation>fminunc(@(x) f(x), x0) - unconstrained multivariable minimisation
+Example: fminunc(@(x) sum((x-1).^2), [0 0])</translation>
+        </message>
+        <message>
+            <source>求解非线性方程组</source>
+            <translation>Solve a system of nonlinear equations</translation>
+        </message>
+        <message>
+            <source>fsolve(@(x) F(x), x0) - 求解方程组
+示例: fsolve(@(x) x.^2-2, 1)</source>
+            <translation>fsolve(@(x) F(x), x0) - solve a system of equations
+Example: fsolve(@(x) x.^2-2, 1)</translation>
+        </message>
+        <message>
+            <source>单变量方程求根</source>
+            <translation>Root of a single-variable equation</translation>
+        </message>
+        <message>
+            <source>fzero(@(x) f(x), x0) 或 fzero(@(x) f(x), [a b])
+示例: fzero(@(x) cos(x)-x, 0.5)</source>
+            <translation>fzero(@(x) f(x), x0) or fzero(@(x) f(x), [a b])
+Example: fzero(@(x) cos(x)-x, 0.5)</translation>
+        </message>
+        <message>
+            <source>fminbnd 需要至少三个参数</source>
+            <translation>fminbnd needs at least three arguments</translation>
+        </message>
+        <message>
+            <source>fminbnd 的函数必须只有一个变量</source>
+            <translation>the function of fminbnd must have exactly one variable</translation>
+        </message>
+        <message>
+            <source>fminbnd 需要上下界</source>
+            <translation>fminbnd needs lower and upper bounds</translation>
+        </message>
+        <message>
+            <source>边界解析失败: %1</source>
+            <translation>Cannot parse the bounds: %1</translation>
+        </message>
+        <message>
+            <source>下界必须小于上界</source>
+            <translation>The lower bound must be less than the upper bound</translation>
+        </message>
+        <message>
+            <source>fminbnd 执行失败</source>
+            <translation>fminbnd failed</translation>
+        </message>
+        <message>
+            <source>函数值: %1</source>
+            <translation>Function value: %1</translation>
+        </message>
+        <message>
+            <source>提示: %1</source>
+            <translation>Hint: %1</translation>
+        </message>
+        <message>
+            <source>fsolve 需要函数和初始猜测</source>
+            <translation>fsolve needs a function and an initial guess</translation>
+        </message>
+        <message>
+            <source>%1 需要函数和初始值</source>
+            <translation>%1 needs a function and an initial value</translation>
+        </message>
+        <message>
+            <source>初值解析失败: %1</source>
+            <translation>Cannot parse the initial guess: %1</translation>
+        </message>
+        <message>
+            <source>初始值解析失败: %1</source>
+            <translation>Cannot parse the initial value: %1</translation>
+        </message>
+        <message>
+            <source>初始猜测不能为空</source>
+            <translation>The initial guess must not be empty</translation>
+        </message>
+        <message>
+            <source>初始值不能为空</source>
+            <translation>The initial value must not be empty</translation>
+        </message>
+        <message>
+            <source>fsolve 未能收敛</source>
+            <translation>fsolve did not converge</translation>
+        </message>
+        <message>
+            <source>%1 执行失败</source>
+            <translation>%1 failed</translation>
+        </message>
+        <message>
+            <source>警告: %1</source>
+            <translation>Warning: %1</translation>
+        </message>
+        <message>
+            <source>fzero 需要函数与初始值或区间</source>
+            <translation>fzero needs a function and an initial value or interval</translation>
+        </message>
+        <message>
+            <source>初始值必须是标量或两元素区间</source>
+            <translation>The initial value must be a scalar or a two-element interval</translation>
+        </message>
+        <message>
+            <source>fzero 未能求根</source>
+            <translation>fzero found no root</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandleParser</name>
+        <message>
+            <source>函数表达式含有不允许的内容: %1</source>
+            <translation>The function expression contains something not allowed: %1</translation>
+        </message>
+        <message>
+            <source>函数表达式的括号不匹配</source>
+            <translation>The brackets of the function expression do not match</translation>
+        </message>
+        <message>
+            <source>函数表达式不支持转置</source>
+            <translation>Function expressions do not support transposition</translation>
+        </message>
+        <message>
+            <source>函数表达式含有无效的数字: %1</source>
+            <translation>The function expression contains an invalid number: %1</translation>
+        </message>
+        <message>
+            <source>函数表达式不完整</source>
+            <translation>The function expression is incomplete</translation>
+        </message>
+        <message>
+            <source>参数 %1 只能用一个下标取元素</source>
+            <translation>Argument %1 can take an element with one subscript only</translation>
+        </message>
+        <message>
+            <source>函数 %1 需要参数</source>
+            <translation>Function %1 needs arguments</translation>
+        </message>
+        <message>
+            <source>函数表达式中不允许的名称: %1</source>
+            <translation>Name not allowed in a function expression: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandleTranslator</name>
+        <message>
+            <source>函数表达式不能为空</source>
+            <translation>The function expression must not be empty</translation>
+        </message>
+        <message>
+            <source>函数句柄格式错误</source>
+            <translation>Malformed function handle</translation>
+        </message>
+        <message>
+            <source>函数句柄必须包含变量</source>
+            <translation>A function handle must name its variables</translation>
+        </message>
+        <message>
+            <source>函数变量名称无效</source>
+            <translation>Invalid function variable name</translation>
+        </message>
+        <message>
+            <source>函数表达式中不允许的名称: %1</source>
+            <translation>Name not allowed in a function expression: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>IOCommand</name>
         <message>
             <source>错误: 文件 '%1' 不存在</source>
@@ -988,6 +1373,135 @@ Examples:
         <message>
             <source>串联的矩阵维度不一致</source>
             <translation>Dimensions of the concatenated matrices are not consistent</translation>
+        </message>
+    </context>
+    <context>
+        <name>IntegrationCommand</name>
+        <message>
+            <source>一维数值积分</source>
+            <translation>One-dimensional numerical integration</translation>
+        </message>
+        <message>
+            <source>integral(@(x) f(x), a, b [, tol]) - 一维自适应积分
+示例: integral(@(x) sin(x), 0, pi)</source>
+            <translation>integral(@(x) f(x), a, b [, tol]) - one-dimensional adaptive integration
+Example: integral(@(x) sin(x), 0, pi)</translation>
+        </message>
+        <message>
+            <source>一维积分 (quad)</source>
+            <translation>One-dimensional integration (quad)</translation>
+        </message>
+        <message>
+            <source>quad(@(x) f(x), a, b [, tol]) - 一维积分 (Simpson)
+示例: quad(@(x) exp(-x.^2), 0, 1)</source>
+            <translation>quad(@(x) f(x), a, b [, tol]) - one-dimensional integration (Simpson)
+Example: quad(@(x) exp(-x.^2), 0, 1)</translation>
+        </message>
+        <message>
+            <source>一维积分 (自适应高斯)</source>
+            <translation>One-dimensional integration (adaptive Gauss)</translation>
+        </message>
+        <message>
+            <source>quadgk(@(x) f(x), a, b [, tol]) - 一维积分
+示例: quadgk(@(x) sin(x)./x, 0, 10)</source>
+            <translation>quadgk(@(x) f(x), a, b [, tol]) - one-dimensional integration
+Example: quadgk(@(x) sin(x)./x, 0, 10)</translation>
+        </message>
+        <message>
+            <source>一维积分 (Lobatto)</source>
+            <translation>One-dimensional integration (Lobatto)</translation>
+        </message>
+        <message>
+            <source>quadl(@(x) f(x), a, b [, tol]) - 一维积分 (Lobatto)
+示例: quadl(@(x) 1./(1+x.^2), -1, 1)</source>
+            <translation>quadl(@(x) f(x), a, b [, tol]) - one-dimensional integration (Lobatto)
+Example: quadl(@(x) 1./(1+x.^2), -1, 1)</translation>
+        </message>
+        <message>
+            <source>向量值积分</source>
+            <translation>Vector-valued integration</translation>
+        </message>
+        <message>
+            <source>quadv(@(x) f(x), a, b) - 向量值积分 (quad_vec)
+示例: quadv(@(x) [sin(x), cos(x)], 0, pi)</source>
+            <translation>quadv(@(x) f(x), a, b) - vector-valued integration (quad_vec)
+Example: quadv(@(x) [sin(x), cos(x)], 0, pi)</translation>
+        </message>
+        <message>
+            <source>二维积分</source>
+            <translation>Two-dimensional integration</translation>
+        </message>
+        <message>
+            <source>integral2(@(x,y) f(x,y), xmin, xmax, ymin, ymax) - 二维积分
+示例: integral2(@(x,y) x.*y, 0, 1, 0, 1)</source>
+            <translation>integral2(@(x,y) f(x,y), xmin, xmax, ymin, ymax) - two-dimensional integration
+Example: integral2(@(x,y) x.*y, 0, 1, 0, 1)</translation>
+        </message>
+        <message>
+            <source>三维积分</source>
+            <translation>Three-dimensional integration</translation>
+        </message>
+        <message>
+            <source>integral3(@(x,y,z) f(x,y,z), xmin, xmax, ymin, ymax, zmin, zmax)
+示例: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</source>
+            <translation>integral3(@(x,y,z) f(x,y,z), xmin, xmax, ymin, ymax, zmin, zmax)
+Example: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
+        </message>
+        <message>
+            <source>二重积分</source>
+            <translation>Double integral</translation>
+        </message>
+        <message>
+            <source>三重积分</source>
+            <translation>Triple integral</translation>
+        </message>
+        <message>
+            <source>示例: integral2(@(x,y) x.*y, 0, 1, 0, 1)</source>
+            <translation>Example: integral2(@(x,y) x.*y, 0, 1, 0, 1)</translation>
+        </message>
+        <message>
+            <source>示例: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</source>
+            <translation>Example: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
+        </message>
+        <message>
+            <source>示例: %1(@(x) sin(x), 0, pi)</source>
+            <translation>Example: %1(@(x) sin(x), 0, pi)</translation>
+        </message>
+        <message>
+            <source>%1 需要至少三个参数</source>
+            <translation>%1 needs at least three arguments</translation>
+        </message>
+        <message>
+            <source>积分上下限解析失败: %1</source>
+            <translation>Cannot parse the integration limits: %1</translation>
+        </message>
+        <message>
+            <source>容差解析失败: %1</source>
+            <translation>Cannot parse the tolerance: %1</translation>
+        </message>
+        <message>
+            <source>容差必须为正</source>
+            <translation>The tolerance must be positive</translation>
+        </message>
+        <message>
+            <source>积分结果无效</source>
+            <translation>The integral is invalid</translation>
+        </message>
+        <message>
+            <source>估计误差: %1</source>
+            <translation>Estimated error: %1</translation>
+        </message>
+        <message>
+            <source>integral2 需要五个参数</source>
+            <translation>integral2 needs five arguments</translation>
+        </message>
+        <message>
+            <source>integral3 需要七个参数</source>
+            <translation>integral3 needs seven arguments</translation>
+        </message>
+        <message>
+            <source>积分边界解析失败: %1</source>
+            <translation>Cannot parse the integration bounds: %1</translation>
         </message>
     </context>
     <context>
@@ -1653,6 +2167,97 @@ This feature is under development...</source>
         <message>
             <source>subspace函数的两个矩阵行数必须相同</source>
             <translation>the two matrices of subspace must have the same number of rows</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixOptimizationCommand</name>
+        <message>
+            <source>线性规划</source>
+            <translation>Linear programming</translation>
+        </message>
+        <message>
+            <source>linprog(f, A, b [, Aeq] [, beq] [, lb] [, ub]) - 线性规划
+示例: linprog([-1 -1], [1 2; -1 2], [2;1], [], [], [0;0])</source>
+            <translation>linprog(f, A, b [, Aeq] [, beq] [, lb] [, ub]) - linear programming
+Example: linprog([-1 -1], [1 2; -1 2], [2;1], [], [], [0;0])</translation>
+        </message>
+        <message>
+            <source>带约束的线性最小二乘</source>
+            <translation>Constrained linear least squares</translation>
+        </message>
+        <message>
+            <source>lsqlin(C, d [, A, b] [, Aeq, beq] [, lb] [, ub]) - 线性最小二乘带约束
+示例: lsqlin([1 2;3 4;5 6], [1;2;2], [], [], [], [], [0;0], [10;10])</source>
+            <translation>lsqlin(C, d [, A, b] [, Aeq, beq] [, lb] [, ub]) - constrained linear least squares
+Example: lsqlin([1 2;3 4;5 6], [1;2;2], [], [], [], [], [0;0], [10;10])</translation>
+        </message>
+        <message>
+            <source>最小范数解</source>
+            <translation>Minimum-norm solution</translation>
+        </message>
+        <message>
+            <source>lsqminnorm(A, b) - 最小范数解
+示例: lsqminnorm([1 0;0 0], [1;0])</source>
+            <translation>lsqminnorm(A, b) - minimum-norm solution
+Example: lsqminnorm([1 0;0 0], [1;0])</translation>
+        </message>
+        <message>
+            <source>非负线性最小二乘</source>
+            <translation>Non-negative linear least squares</translation>
+        </message>
+        <message>
+            <source>lsqnonneg(A, b) - 非负最小二乘
+示例: lsqnonneg([1 2;3 4], [1;1])</source>
+            <translation>lsqnonneg(A, b) - non-negative least squares
+Example: lsqnonneg([1 2;3 4], [1;1])</translation>
+        </message>
+        <message>
+            <source>linprog 需要至少一个目标数组</source>
+            <translation>linprog needs at least an objective array</translation>
+        </message>
+        <message>
+            <source>目标函数解析失败: %1</source>
+            <translation>Cannot parse the objective: %1</translation>
+        </message>
+        <message>
+            <source>参数 %1 解析失败: %2</source>
+            <translation>Cannot parse argument %1: %2</translation>
+        </message>
+        <message>
+            <source>linprog 求解失败</source>
+            <translation>linprog failed</translation>
+        </message>
+        <message>
+            <source>最小目标值: %1</source>
+            <translation>Minimum objective value: %1</translation>
+        </message>
+        <message>
+            <source>警告: %1</source>
+            <translation>Warning: %1</translation>
+        </message>
+        <message>
+            <source>lsqlin 需要矩阵 C 和向量 d</source>
+            <translation>lsqlin needs a matrix C and a vector d</translation>
+        </message>
+        <message>
+            <source>%1 需要矩阵 A 和向量 b</source>
+            <translation>%1 needs a matrix A and a vector b</translation>
+        </message>
+        <message>
+            <source>参数解析失败: %1</source>
+            <translation>Cannot parse the arguments: %1</translation>
+        </message>
+        <message>
+            <source>%1 求解失败</source>
+            <translation>%1 failed to solve</translation>
+        </message>
+        <message>
+            <source>lsqlin 求解失败</source>
+            <translation>lsqlin failed</translation>
+        </message>
+        <message>
+            <source>残差范数: %1</source>
+            <translation>Residual norm: %1</translation>
         </message>
     </context>
     <context>
@@ -4133,6 +4738,29 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NumericsCommand</name>
+        <message>
+            <source>%1 的函数必须只包含一个变量</source>
+            <translation>The function of %1 must have exactly one variable</translation>
+        </message>
+        <message>
+            <source>%1 的函数必须包含两个变量</source>
+            <translation>The function of %1 must have two variables</translation>
+        </message>
+        <message>
+            <source>%1 的函数必须包含三个变量</source>
+            <translation>The function of %1 must have three variables</translation>
+        </message>
+        <message>
+            <source>提示: 需要 numpy 和 scipy，可使用 install numpy、install scipy 安装，或运行 pydiag 检查Python环境</source>
+            <translation>Hint: numpy and scipy are needed; install them with install numpy and install scipy, or run pydiag to check the Python environment</translation>
+        </message>
+        <message>
+            <source>警告: %1</source>
+            <translation>Warning: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>OperatorKernels</name>
         <message>
             <source>不支持复数与矩阵的混合运算（没有复数矩阵类型）</source>
@@ -4193,6 +4821,137 @@ Raw Data Preview:
         <message>
             <source>矩阵A接近奇异，无法求解</source>
             <translation>Matrix A is close to singular; cannot solve</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageInstallCommand</name>
+        <message>
+            <source>=== Python包安装向导 ===</source>
+            <translation>=== Python package installer ===</translation>
+        </message>
+        <message>
+            <source>📦 准备安装包: %1</source>
+            <translation>📦 Installing package: %1</translation>
+        </message>
+        <message>
+            <source>ℹ️  该包已安装: %1 %2</source>
+            <translation>ℹ️  The package is already installed: %1 %2</translation>
+        </message>
+        <message>
+            <source>如需重新安装或升级，请使用: pip install --upgrade </source>
+            <translation>To reinstall or upgrade it, use: pip install --upgrade </translation>
+        </message>
+        <message>
+            <source>❌ 安装失败</source>
+            <translation>❌ Installation failed</translation>
+        </message>
+        <message>
+            <source>无法安装 %1</source>
+            <translation>Cannot install %1</translation>
+        </message>
+        <message>
+            <source>💡 解决建议:</source>
+            <translation>💡 Suggestions:</translation>
+        </message>
+        <message>
+            <source>• 检查网络连接</source>
+            <translation>• Check the network connection</translation>
+        </message>
+        <message>
+            <source>• 尝试: pip install --upgrade pip</source>
+            <translation>• Try: pip install --upgrade pip</translation>
+        </message>
+        <message>
+            <source>• 检查Python和pip是否正确安装</source>
+            <translation>• Check that Python and pip are installed correctly</translation>
+        </message>
+        <message>
+            <source>🎉 安装完成！</source>
+            <translation>🎉 Installation finished!</translation>
+        </message>
+        <message>
+            <source>=== 安装向导完成 ===</source>
+            <translation>=== Installer finished ===</translation>
+        </message>
+        <message>
+            <source>提示: 安装过程可能需要几分钟时间</source>
+            <translation>Hint: the installation may take a few minutes</translation>
+        </message>
+        <message>
+            <source>• 请确保网络连接正常</source>
+            <translation>• Please make sure the network connection works</translation>
+        </message>
+        <message>
+            <source>📊 matplotlib是大型图表库，包含约50MB数据</source>
+            <translation>📊 matplotlib is a large plotting library of about 50 MB</translation>
+        </message>
+        <message>
+            <source>💡 安装完成后可使用: plot(), scatter(), bar()等命令</source>
+            <translation>💡 After the installation you can use plot(), scatter(), bar() and more</translation>
+        </message>
+        <message>
+            <source>⏳ 开始安装，请耐心等待...</source>
+            <translation>⏳ Installing, please wait...</translation>
+        </message>
+        <message>
+            <source>❌ 安装已终止，请修复Python环境后重试</source>
+            <translation>❌ Installation stopped; please repair the Python environment and try again</translation>
+        </message>
+        <message>
+            <source>🐍 使用Python: %1</source>
+            <translation>🐍 Using Python: %1</translation>
+        </message>
+        <message>
+            <source>📦 开始安装 %1...</source>
+            <translation>📦 Installing %1...</translation>
+        </message>
+        <message>
+            <source>❌ 无法启动pip安装进程</source>
+            <translation>❌ Cannot start the pip installation</translation>
+        </message>
+        <message>
+            <source>📥 正在下载和安装包...</source>
+            <translation>📥 Downloading and installing the package...</translation>
+        </message>
+        <message>
+            <source>⏳ 安装进行中... (%1秒) - 请继续等待</source>
+            <translation>⏳ Installation in progress... (%1 s) - please wait</translation>
+        </message>
+        <message>
+            <source>⚠️ 安装超时，强制终止进程</source>
+            <translation>⚠️ The installation timed out; the process was stopped</translation>
+        </message>
+        <message>
+            <source>📄 输出信息:</source>
+            <translation>📄 Output:</translation>
+        </message>
+        <message>
+            <source>❌ 错误信息:</source>
+            <translation>❌ Errors:</translation>
+        </message>
+        <message>
+            <source>   未知错误，进程退出码: %1</source>
+            <translation>   Unknown error, process exit code: %1</translation>
+        </message>
+        <message>
+            <source>=== 安装过程完成 ===</source>
+            <translation>=== Installation finished ===</translation>
+        </message>
+        <message>
+            <source>📋 正在验证安装结果...</source>
+            <translation>📋 Checking the installation...</translation>
+        </message>
+        <message>
+            <source>pip报告成功，但导入验证失败: %1</source>
+            <translation>pip reported success, but the import check failed: %1</translation>
+        </message>
+        <message>
+            <source>✅ 安装验证通过！ %1 %2</source>
+            <translation>✅ Installation checked! %1 %2</translation>
+        </message>
+        <message>
+            <source>📍 安装位置: %1</source>
+            <translation>📍 Installed in: %1</translation>
         </message>
     </context>
     <context>
@@ -4605,6 +5364,129 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>PythonDiagCommand</name>
+        <message>
+            <source>超时或无法启动</source>
+            <translation>Timed out or could not start</translation>
+        </message>
+        <message>
+            <source>❌ %1: 不可用</source>
+            <translation>❌ %1: not available</translation>
+        </message>
+        <message>
+            <source>   错误: %1</source>
+            <translation>   Error: %1</translation>
+        </message>
+        <message>
+            <source>
+💡 解决建议:</source>
+            <translation>
+💡 Suggestions:</translation>
+        </message>
+        <message>
+            <source>1. 安装Python 3.8+ (带 numpy、scipy、matplotlib)</source>
+            <translation>1. Install Python 3.8+ (with numpy, scipy and matplotlib)</translation>
+        </message>
+        <message>
+            <source>   - 访问 https://www.python.org/downloads/</source>
+            <translation>   - see https://www.python.org/downloads/</translation>
+        </message>
+        <message>
+            <source>2. 在设置中指定 Python/Executable，或设置环境变量 NUVREL_PYTHON</source>
+            <translation>2. Set Python/Executable in the settings, or the environment variable NUVREL_PYTHON</translation>
+        </message>
+        <message>
+            <source>3. 运行 'python3 --version' 验证安装</source>
+            <translation>3. Run 'python3 --version' to check the installation</translation>
+        </message>
+        <message>
+            <source>4. 安装科学计算包: python3 -m pip install numpy scipy matplotlib</source>
+            <translation>4. Install the scientific packages: python3 -m pip install numpy scipy matplotlib</translation>
+        </message>
+        <message>
+            <source>使用 'pysetup' 命令查看详细安装指南</source>
+            <translation>Use the 'pysetup' command for a detailed installation guide</translation>
+        </message>
+        <message>
+            <source>=== Python环境诊断 ===
+</source>
+            <translation>=== Python environment diagnosis ===
+</translation>
+        </message>
+        <message>
+            <source>🔍 检查Python可执行文件 (按查找顺序):</source>
+            <translation>🔍 Checking the Python executables (in search order):</translation>
+        </message>
+        <message>
+            <source>❌ 未找到可用的Python解释器</source>
+            <translation>❌ No usable Python interpreter found</translation>
+        </message>
+        <message>
+            <source>✅ 使用Python: %1
+</source>
+            <translation>✅ Using Python: %1
+</translation>
+        </message>
+        <message>
+            <source>📦 检查包管理器:</source>
+            <translation>📦 Checking the package manager:</translation>
+        </message>
+        <message>
+            <source>✅ pip: 可用</source>
+            <translation>✅ pip: available</translation>
+        </message>
+        <message>
+            <source>❌ pip: 不可用</source>
+            <translation>❌ pip: not available</translation>
+        </message>
+        <message>
+            <source>🧪 检查关键科学计算包:</source>
+            <translation>🧪 Checking the key scientific packages:</translation>
+        </message>
+        <message>
+            <source>✅ %1: 已安装</source>
+            <translation>✅ %1: installed</translation>
+        </message>
+        <message>
+            <source>❌ %1: 未安装</source>
+            <translation>❌ %1: not installed</translation>
+        </message>
+        <message>
+            <source>
+📊 关键包可用性: %1/%2</source>
+            <translation>
+📊 Key packages available: %1/%2</translation>
+        </message>
+        <message>
+            <source>
+📂 Python系统路径:</source>
+            <translation>
+📂 Python system path:</translation>
+        </message>
+        <message>
+            <source>  ... 还有 %1 个路径</source>
+            <translation>  ... and %1 more paths</translation>
+        </message>
+        <message>
+            <source>
+=== 诊断总结 ===</source>
+            <translation>
+=== Diagnosis summary ===</translation>
+        </message>
+        <message>
+            <source>⚠️ Python可用但pip不可用，包管理功能受限</source>
+            <translation>⚠️ Python is available but pip is not; package management is limited</translation>
+        </message>
+        <message>
+            <source>🎉 Python环境配置良好，可以正常使用</source>
+            <translation>🎉 The Python environment is ready to use</translation>
+        </message>
+        <message>
+            <source>⚠️ Python基础环境可用，但缺少科学计算包</source>
+            <translation>⚠️ Python is available, but the scientific packages are missing</translation>
+        </message>
+    </context>
+    <context>
         <name>PythonFallback</name>
         <message>
             <source>Python执行失败: %1</source>
@@ -4667,6 +5549,93 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>PythonPackageCommand</name>
+        <message>
+            <source>未找到可用的Python解释器</source>
+            <translation>No usable Python interpreter found</translation>
+        </message>
+        <message>
+            <source>检查超时或Python不可用</source>
+            <translation>The check timed out or Python is not available</translation>
+        </message>
+        <message>
+            <source>(版本未知)</source>
+            <translation>(version unknown)</translation>
+        </message>
+        <message>
+            <source>   位置: %1</source>
+            <translation>   Location: %1</translation>
+        </message>
+        <message>
+            <source>❌ %1: 未安装</source>
+            <translation>❌ %1: not installed</translation>
+        </message>
+        <message>
+            <source>未找到可用的Python解释器: %1</source>
+            <translation>No usable Python interpreter found: %1</translation>
+        </message>
+        <message>
+            <source>💡 解决方法：</source>
+            <translation>💡 To fix this:</translation>
+        </message>
+        <message>
+            <source>1. 在设置中指定 Python/Executable，或设置环境变量 NUVREL_PYTHON</source>
+            <translation>1. Set Python/Executable in the settings, or the environment variable NUVREL_PYTHON</translation>
+        </message>
+        <message>
+            <source>2. 或将Python放在程序目录下的 thirdpart/Python310 文件夹中</source>
+            <translation>2. Or put Python in the thirdpart/Python310 folder beside the program</translation>
+        </message>
+        <message>
+            <source>3. 运行 'pydiag' 查看诊断信息</source>
+            <translation>3. Run 'pydiag' to see the diagnosis</translation>
+        </message>
+        <message>
+            <source>PythonPackageCommand 基类不直接执行命令，请使用具体的子命令</source>
+            <translation>The PythonPackageCommand base class runs nothing itself; use one of its commands</translation>
+        </message>
+        <message>
+            <source>=== Python包检查 ===</source>
+            <translation>=== Python packages ===</translation>
+        </message>
+        <message>
+            <source>未找到已安装的包</source>
+            <translation>No installed packages found</translation>
+        </message>
+        <message>
+            <source>已安装 %1 个包:</source>
+            <translation>%1 packages installed:</translation>
+        </message>
+        <message>
+            <source>=== Python环境信息 ===</source>
+            <translation>=== Python environment ===</translation>
+        </message>
+        <message>
+            <source>🐍 Python版本: %1</source>
+            <translation>🐍 Python version: %1</translation>
+        </message>
+        <message>
+            <source>📍 Python路径: %1</source>
+            <translation>📍 Python path: %1</translation>
+        </message>
+        <message>
+            <source>📦 pip版本: %1</source>
+            <translation>📦 pip version: %1</translation>
+        </message>
+        <message>
+            <source>📊 已安装包数量: %1</source>
+            <translation>📊 Installed packages: %1</translation>
+        </message>
+        <message>
+            <source>✅ 环境检查完成</source>
+            <translation>✅ Environment check finished</translation>
+        </message>
+        <message>
+            <source>=== 科学计算包状态 ===</source>
+            <translation>=== Scientific packages ===</translation>
+        </message>
+    </context>
+    <context>
         <name>PythonSession</name>
         <message>
             <source>Python进程已退出</source>
@@ -4691,6 +5660,117 @@ SEE ALSO:
         <message>
             <source>无法启动Python进程</source>
             <translation>Cannot start the Python process</translation>
+        </message>
+    </context>
+    <context>
+        <name>PythonSetupCommand</name>
+        <message>
+            <source>=== Python安装配置向导 ===
+</source>
+            <translation>=== Python installation and set-up ===
+</translation>
+        </message>
+        <message>
+            <source>🐍 Python安装指南:
+</source>
+            <translation>🐍 Installing Python:
+</translation>
+        </message>
+        <message>
+            <source>方法1 - 官方安装包:</source>
+            <translation>Way 1 - the official installer:</translation>
+        </message>
+        <message>
+            <source>1. 访问 https://www.python.org/downloads/</source>
+            <translation>1. Go to https://www.python.org/downloads/</translation>
+        </message>
+        <message>
+            <source>2. 下载Python 3.8+ (推荐3.10+)</source>
+            <translation>2. Download Python 3.8+ (3.10+ recommended)</translation>
+        </message>
+        <message>
+            <source>3. 安装时勾选 'Add Python to PATH'</source>
+            <translation>3. Tick 'Add Python to PATH' while installing</translation>
+        </message>
+        <message>
+            <source>4. 验证: 打开命令行输入 'python --version'
+</source>
+            <translation>4. Check: type 'python --version' at a command prompt
+</translation>
+        </message>
+        <message>
+            <source>方法2 - 系统包管理器:</source>
+            <translation>Way 2 - the system package manager:</translation>
+        </message>
+        <message>
+            <source>验证安装:</source>
+            <translation>Check the installation:</translation>
+        </message>
+        <message>
+            <source>- 然后运行 'pydiag' 检查环境</source>
+            <translation>- then run 'pydiag' to check the environment</translation>
+        </message>
+        <message>
+            <source>📦 科学计算包安装:
+</source>
+            <translation>📦 Installing the scientific packages:
+</translation>
+        </message>
+        <message>
+            <source>基础科学计算栈:</source>
+            <translation>Basic scientific stack:</translation>
+        </message>
+        <message>
+            <source>包管理技巧:</source>
+            <translation>Package tips:</translation>
+        </message>
+        <message>
+            <source>- pip                       # 在Nuvrel中查看已安装包</source>
+            <translation>- pip                       # list the installed packages in Nuvrel</translation>
+        </message>
+        <message>
+            <source>- pkg numpy                 # 在Nuvrel中检查一个包</source>
+            <translation>- pkg numpy                 # check one package in Nuvrel</translation>
+        </message>
+        <message>
+            <source>- install numpy             # 在Nuvrel中安装一个包</source>
+            <translation>- install numpy             # install one package in Nuvrel</translation>
+        </message>
+        <message>
+            <source>🛣️ Python路径配置:
+</source>
+            <translation>🛣️ Python search path:
+</translation>
+        </message>
+        <message>
+            <source>Nuvrel按以下顺序查找Python:</source>
+            <translation>Nuvrel looks for Python in this order:</translation>
+        </message>
+        <message>
+            <source>1. 设置项 Python/Executable</source>
+            <translation>1. the setting Python/Executable</translation>
+        </message>
+        <message>
+            <source>2. 环境变量 NUVREL_PYTHON</source>
+            <translation>2. the environment variable NUVREL_PYTHON</translation>
+        </message>
+        <message>
+            <source>3. 程序目录下的 thirdpart/Python310</source>
+            <translation>3. thirdpart/Python310 in the program's folder</translation>
+        </message>
+        <message>
+            <source>5. PATH中的 python3 或 python
+</source>
+            <translation>5. python3 or python on PATH
+</translation>
+        </message>
+        <message>
+            <source>验证PATH配置:</source>
+            <translation>Check the PATH set-up:</translation>
+        </message>
+        <message>
+            <source>未知选项。用法: pysetup [install|path|packages]</source>
+            <translation>Unknown option. Usage: pysetup [install|path|packages]</translation>
         </message>
     </context>
     <context>

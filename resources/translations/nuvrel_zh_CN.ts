@@ -44,6 +44,87 @@
         </message>
     </context>
     <context>
+        <name>AxesPropertyCommand</name>
+        <message>
+            <source>设置X轴范围</source>
+            <translation>设置X轴范围</translation>
+        </message>
+        <message>
+            <source>用法: xlim([xmin xmax]) 或 xlim(xmin, xmax) 或 xlim auto
+  设置当前坐标轴的X轴范围
+  [xmin xmax]: X轴的最小值和最大值
+  auto: 自动调整X轴范围
+  示例: xlim([0 10])
+        xlim(0, 10)
+        xlim auto</source>
+            <translation>用法: xlim([xmin xmax]) 或 xlim(xmin, xmax) 或 xlim auto
+  设置当前坐标轴的X轴范围
+  [xmin xmax]: X轴的最小值和最大值
+  auto: 自动调整X轴范围
+  示例: xlim([0 10])
+        xlim(0, 10)
+        xlim auto</translation>
+        </message>
+        <message>
+            <source>设置Y轴范围</source>
+            <translation>设置Y轴范围</translation>
+        </message>
+        <message>
+            <source>用法: ylim([ymin ymax]) 或 ylim(ymin, ymax) 或 ylim auto
+  设置当前坐标轴的Y轴范围
+  [ymin ymax]: Y轴的最小值和最大值
+  auto: 自动调整Y轴范围
+  示例: ylim([0 100])
+        ylim(0, 100)
+        ylim auto</source>
+            <translation>用法: ylim([ymin ymax]) 或 ylim(ymin, ymax) 或 ylim auto
+  设置当前坐标轴的Y轴范围
+  [ymin ymax]: Y轴的最小值和最大值
+  auto: 自动调整Y轴范围
+  示例: ylim([0 100])
+        ylim(0, 100)
+        ylim auto</translation>
+        </message>
+        <message>
+            <source>设置Z轴范围</source>
+            <translation>设置Z轴范围</translation>
+        </message>
+        <message>
+            <source>用法: zlim([zmin zmax]) 或 zlim(zmin, zmax) 或 zlim auto
+  设置当前3D坐标轴的Z轴范围
+  [zmin zmax]: Z轴的最小值和最大值
+  auto: 自动调整Z轴范围
+  注意: 仅适用于3D图形
+  示例: zlim([-5 5])
+        zlim(-5, 5)
+        zlim auto</source>
+            <translation>用法: zlim([zmin zmax]) 或 zlim(zmin, zmax) 或 zlim auto
+  设置当前3D坐标轴的Z轴范围
+  [zmin zmax]: Z轴的最小值和最大值
+  auto: 自动调整Z轴范围
+  注意: 仅适用于3D图形
+  示例: zlim([-5 5])
+        zlim(-5, 5)
+        zlim auto</translation>
+        </message>
+        <message>
+            <source>参数错误</source>
+            <translation>参数错误</translation>
+        </message>
+        <message>
+            <source>错误: 范围必须是包含两个元素的列表</source>
+            <translation>错误: 范围必须是包含两个元素的列表</translation>
+        </message>
+        <message>
+            <source>%1轴范围已设置为自动</source>
+            <translation>%1轴范围已设置为自动</translation>
+        </message>
+        <message>
+            <source>%1轴范围已设置为: [%2, %3]</source>
+            <translation>%1轴范围已设置为: [%2, %3]</translation>
+        </message>
+    </context>
+    <context>
         <name>BlockRunner</name>
         <message>
             <source>Conditions must be numeric, logical or text: %1</source>
@@ -285,6 +366,39 @@
         <message>
             <source>数据已写入CSV文件: %1</source>
             <translation>数据已写入CSV文件: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CumtrapzCommand</name>
+        <message>
+            <source>累计梯形积分</source>
+            <translation>累计梯形积分</translation>
+        </message>
+        <message>
+            <source>cumtrapz(Y) 或 cumtrapz(X, Y) 或 cumtrapz(..., dim) - 累计梯形积分
+示例: cumtrapz([0,1,4,9,16])</source>
+            <translation>cumtrapz(Y) 或 cumtrapz(X, Y) 或 cumtrapz(..., dim) - 累计梯形积分
+示例: cumtrapz([0,1,4,9,16])</translation>
+        </message>
+        <message>
+            <source>cumtrapz 需要至少一个参数</source>
+            <translation>cumtrapz 需要至少一个参数</translation>
+        </message>
+        <message>
+            <source>cumtrapz 执行失败: %1</source>
+            <translation>cumtrapz 执行失败: %1</translation>
+        </message>
+        <message>
+            <source>维度参数必须是 1 或 2</source>
+            <translation>维度参数必须是 1 或 2</translation>
+        </message>
+        <message>
+            <source>自变量长度必须与数据尺寸匹配</source>
+            <translation>自变量长度必须与数据尺寸匹配</translation>
+        </message>
+        <message>
+            <source>cumtrapz 结果无效</source>
+            <translation>cumtrapz 结果无效</translation>
         </message>
     </context>
     <context>
@@ -711,6 +825,86 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>FigureCommandBase</name>
+        <message>
+            <source>参数 %1 无法求值: %2</source>
+            <translation>参数 %1 无法求值: %2</translation>
+        </message>
+        <message>
+            <source>无法创建图像文件夹</source>
+            <translation>无法创建图像文件夹</translation>
+        </message>
+        <message>
+            <source>警告: %1</source>
+            <translation>警告: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FigureControlCommand</name>
+        <message>
+            <source>清除当前坐标轴</source>
+            <translation>清除当前坐标轴</translation>
+        </message>
+        <message>
+            <source>用法: cla
+  清除当前坐标轴的内容
+  保留坐标轴本身，但移除所有绘图对象
+  示例: plot(rand(10))
+        cla  % 清除绘图内容</source>
+            <translation>用法: cla
+  清除当前坐标轴的内容
+  保留坐标轴本身，但移除所有绘图对象
+  示例: plot(rand(10))
+        cla  % 清除绘图内容</translation>
+        </message>
+        <message>
+            <source>关闭图形窗口</source>
+            <translation>关闭图形窗口</translation>
+        </message>
+        <message>
+            <source>用法: close 或 close(n) 或 close all
+  关闭图形窗口
+  close: 关闭当前图形窗口
+  close(n): 关闭编号为n的图形窗口
+  close all: 关闭所有图形窗口
+  示例: close
+        close(1)
+        close all</source>
+            <translation>用法: close 或 close(n) 或 close all
+  关闭图形窗口
+  close: 关闭当前图形窗口
+  close(n): 关闭编号为n的图形窗口
+  close all: 关闭所有图形窗口
+  示例: close
+        close(1)
+        close all</translation>
+        </message>
+        <message>
+            <source>参数错误</source>
+            <translation>参数错误</translation>
+        </message>
+        <message>
+            <source>图形编号必须是正整数</source>
+            <translation>图形编号必须是正整数</translation>
+        </message>
+        <message>
+            <source>图形尺寸必须是两个正数</source>
+            <translation>图形尺寸必须是两个正数</translation>
+        </message>
+        <message>
+            <source>需要4个或6个范围值</source>
+            <translation>需要4个或6个范围值</translation>
+        </message>
+        <message>
+            <source>所有图形窗口已关闭</source>
+            <translation>所有图形窗口已关闭</translation>
+        </message>
+        <message>
+            <source>图形窗口 %1 已关闭</source>
+            <translation>图形窗口 %1 已关闭</translation>
+        </message>
+    </context>
+    <context>
         <name>FileManagementCommand</name>
         <message>
             <source>参数错误</source>
@@ -873,6 +1067,197 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>HandleOptimizationCommand</name>
+        <message>
+            <source>单变量有界优化</source>
+            <translation>单变量有界优化</translation>
+        </message>
+        <message>
+            <source>fminbnd(@(x) f(x), a, b) - 有界单变量最小化
+示例: fminbnd(@(x) sin(x), 0, pi)</source>
+            <translation>fminbnd(@(x) f(x), a, b) - 有界单变量最小化
+示例: fminbnd(@(x) sin(x), 0, pi)</translation>
+        </message>
+        <message>
+            <source>多变量无约束最小化 (Nelder-Mead)</source>
+            <translation>多变量无约束最小化 (Nelder-Mead)</translation>
+        </message>
+        <message>
+            <source>fminsearch(@(x) f(x), x0) - 多变量无约束最小化
+示例: fminsearch(@(x) sum(x.^2), [1 2])</source>
+            <translation>fminsearch(@(x) f(x), x0) - 多变量无约束最小化
+示例: fminsearch(@(x) sum(x.^2), [1 2])</translation>
+        </message>
+        <message>
+            <source>多变量无约束最小化 (BFGS)</source>
+            <translation>多变量无约束最小化 (BFGS)</translation>
+        </message>
+        <message>
+            <source>fminunc(@(x) f(x), x0) - 多变量无约束最小化
+示例: fminunc(@(x) sum((x-1).^2), [0 0])</source>
+            <translation>fminunc(@(x) f(x), x0) - 多变量无约束最小化
+示例: fminunc(@(x) sum((x-1).^2), [0 0])</translation>
+        </message>
+        <message>
+            <source>求解非线性方程组</source>
+            <translation>求解非线性方程组</translation>
+        </message>
+        <message>
+            <source>fsolve(@(x) F(x), x0) - 求解方程组
+示例: fsolve(@(x) x.^2-2, 1)</source>
+            <translation>fsolve(@(x) F(x), x0) - 求解方程组
+示例: fsolve(@(x) x.^2-2, 1)</translation>
+        </message>
+        <message>
+            <source>单变量方程求根</source>
+            <translation>单变量方程求根</translation>
+        </message>
+        <message>
+            <source>fzero(@(x) f(x), x0) 或 fzero(@(x) f(x), [a b])
+示例: fzero(@(x) cos(x)-x, 0.5)</source>
+            <translation>fzero(@(x) f(x), x0) 或 fzero(@(x) f(x), [a b])
+示例: fzero(@(x) cos(x)-x, 0.5)</translation>
+        </message>
+        <message>
+            <source>fminbnd 需要至少三个参数</source>
+            <translation>fminbnd 需要至少三个参数</translation>
+        </message>
+        <message>
+            <source>fminbnd 的函数必须只有一个变量</source>
+            <translation>fminbnd 的函数必须只有一个变量</translation>
+        </message>
+        <message>
+            <source>fminbnd 需要上下界</source>
+            <translation>fminbnd 需要上下界</translation>
+        </message>
+        <message>
+            <source>边界解析失败: %1</source>
+            <translation>边界解析失败: %1</translation>
+        </message>
+        <message>
+            <source>下界必须小于上界</source>
+            <translation>下界必须小于上界</translation>
+        </message>
+        <message>
+            <source>fminbnd 执行失败</source>
+            <translation>fminbnd 执行失败</translation>
+        </message>
+        <message>
+            <source>函数值: %1</source>
+            <translation>函数值: %1</translation>
+        </message>
+        <message>
+            <source>提示: %1</source>
+            <translation>提示: %1</translation>
+        </message>
+        <message>
+            <source>fsolve 需要函数和初始猜测</source>
+            <translation>fsolve 需要函数和初始猜测</translation>
+        </message>
+        <message>
+            <source>%1 需要函数和初始值</source>
+            <translation>%1 需要函数和初始值</translation>
+        </message>
+        <message>
+            <source>初值解析失败: %1</source>
+            <translation>初值解析失败: %1</translation>
+        </message>
+        <message>
+            <source>初始值解析失败: %1</source>
+            <translation>初始值解析失败: %1</translation>
+        </message>
+        <message>
+            <source>初始猜测不能为空</source>
+            <translation>初始猜测不能为空</translation>
+        </message>
+        <message>
+            <source>初始值不能为空</source>
+            <translation>初始值不能为空</translation>
+        </message>
+        <message>
+            <source>fsolve 未能收敛</source>
+            <translation>fsolve 未能收敛</translation>
+        </message>
+        <message>
+            <source>%1 执行失败</source>
+            <translation>%1 执行失败</translation>
+        </message>
+        <message>
+            <source>警告: %1</source>
+            <translation>警告: %1</translation>
+        </message>
+        <message>
+            <source>fzero 需要函数与初始值或区间</source>
+            <translation>fzero 需要函数与初始值或区间</translation>
+        </message>
+        <message>
+            <source>初始值必须是标量或两元素区间</source>
+            <translation>初始值必须是标量或两元素区间</translation>
+        </message>
+        <message>
+            <source>fzero 未能求根</source>
+            <translation>fzero 未能求根</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandleParser</name>
+        <message>
+            <source>函数表达式含有不允许的内容: %1</source>
+            <translation>函数表达式含有不允许的内容: %1</translation>
+        </message>
+        <message>
+            <source>函数表达式的括号不匹配</source>
+            <translation>函数表达式的括号不匹配</translation>
+        </message>
+        <message>
+            <source>函数表达式不支持转置</source>
+            <translation>函数表达式不支持转置</translation>
+        </message>
+        <message>
+            <source>函数表达式含有无效的数字: %1</source>
+            <translation>函数表达式含有无效的数字: %1</translation>
+        </message>
+        <message>
+            <source>函数表达式不完整</source>
+            <translation>函数表达式不完整</translation>
+        </message>
+        <message>
+            <source>参数 %1 只能用一个下标取元素</source>
+            <translation>参数 %1 只能用一个下标取元素</translation>
+        </message>
+        <message>
+            <source>函数 %1 需要参数</source>
+            <translation>函数 %1 需要参数</translation>
+        </message>
+        <message>
+            <source>函数表达式中不允许的名称: %1</source>
+            <translation>函数表达式中不允许的名称: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>HandleTranslator</name>
+        <message>
+            <source>函数表达式不能为空</source>
+            <translation>函数表达式不能为空</translation>
+        </message>
+        <message>
+            <source>函数句柄格式错误</source>
+            <translation>函数句柄格式错误</translation>
+        </message>
+        <message>
+            <source>函数句柄必须包含变量</source>
+            <translation>函数句柄必须包含变量</translation>
+        </message>
+        <message>
+            <source>函数变量名称无效</source>
+            <translation>函数变量名称无效</translation>
+        </message>
+        <message>
+            <source>函数表达式中不允许的名称: %1</source>
+            <translation>函数表达式中不允许的名称: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>IOCommand</name>
         <message>
             <source>错误: 文件 '%1' 不存在</source>
@@ -987,6 +1372,135 @@ SEE ALSO:
         <message>
             <source>串联的矩阵维度不一致</source>
             <translation>串联的矩阵维度不一致</translation>
+        </message>
+    </context>
+    <context>
+        <name>IntegrationCommand</name>
+        <message>
+            <source>一维数值积分</source>
+            <translation>一维数值积分</translation>
+        </message>
+        <message>
+            <source>integral(@(x) f(x), a, b [, tol]) - 一维自适应积分
+示例: integral(@(x) sin(x), 0, pi)</source>
+            <translation>integral(@(x) f(x), a, b [, tol]) - 一维自适应积分
+示例: integral(@(x) sin(x), 0, pi)</translation>
+        </message>
+        <message>
+            <source>一维积分 (quad)</source>
+            <translation>一维积分 (quad)</translation>
+        </message>
+        <message>
+            <source>quad(@(x) f(x), a, b [, tol]) - 一维积分 (Simpson)
+示例: quad(@(x) exp(-x.^2), 0, 1)</source>
+            <translation>quad(@(x) f(x), a, b [, tol]) - 一维积分 (Simpson)
+示例: quad(@(x) exp(-x.^2), 0, 1)</translation>
+        </message>
+        <message>
+            <source>一维积分 (自适应高斯)</source>
+            <translation>一维积分 (自适应高斯)</translation>
+        </message>
+        <message>
+            <source>quadgk(@(x) f(x), a, b [, tol]) - 一维积分
+示例: quadgk(@(x) sin(x)./x, 0, 10)</source>
+            <translation>quadgk(@(x) f(x), a, b [, tol]) - 一维积分
+示例: quadgk(@(x) sin(x)./x, 0, 10)</translation>
+        </message>
+        <message>
+            <source>一维积分 (Lobatto)</source>
+            <translation>一维积分 (Lobatto)</translation>
+        </message>
+        <message>
+            <source>quadl(@(x) f(x), a, b [, tol]) - 一维积分 (Lobatto)
+示例: quadl(@(x) 1./(1+x.^2), -1, 1)</source>
+            <translation>quadl(@(x) f(x), a, b [, tol]) - 一维积分 (Lobatto)
+示例: quadl(@(x) 1./(1+x.^2), -1, 1)</translation>
+        </message>
+        <message>
+            <source>向量值积分</source>
+            <translation>向量值积分</translation>
+        </message>
+        <message>
+            <source>quadv(@(x) f(x), a, b) - 向量值积分 (quad_vec)
+示例: quadv(@(x) [sin(x), cos(x)], 0, pi)</source>
+            <translation>quadv(@(x) f(x), a, b) - 向量值积分 (quad_vec)
+示例: quadv(@(x) [sin(x), cos(x)], 0, pi)</translation>
+        </message>
+        <message>
+            <source>二维积分</source>
+            <translation>二维积分</translation>
+        </message>
+        <message>
+            <source>integral2(@(x,y) f(x,y), xmin, xmax, ymin, ymax) - 二维积分
+示例: integral2(@(x,y) x.*y, 0, 1, 0, 1)</source>
+            <translation>integral2(@(x,y) f(x,y), xmin, xmax, ymin, ymax) - 二维积分
+示例: integral2(@(x,y) x.*y, 0, 1, 0, 1)</translation>
+        </message>
+        <message>
+            <source>三维积分</source>
+            <translation>三维积分</translation>
+        </message>
+        <message>
+            <source>integral3(@(x,y,z) f(x,y,z), xmin, xmax, ymin, ymax, zmin, zmax)
+示例: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</source>
+            <translation>integral3(@(x,y,z) f(x,y,z), xmin, xmax, ymin, ymax, zmin, zmax)
+示例: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
+        </message>
+        <message>
+            <source>二重积分</source>
+            <translation>二重积分</translation>
+        </message>
+        <message>
+            <source>三重积分</source>
+            <translation>三重积分</translation>
+        </message>
+        <message>
+            <source>示例: integral2(@(x,y) x.*y, 0, 1, 0, 1)</source>
+            <translation>示例: integral2(@(x,y) x.*y, 0, 1, 0, 1)</translation>
+        </message>
+        <message>
+            <source>示例: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</source>
+            <translation>示例: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
+        </message>
+        <message>
+            <source>示例: %1(@(x) sin(x), 0, pi)</source>
+            <translation>示例: %1(@(x) sin(x), 0, pi)</translation>
+        </message>
+        <message>
+            <source>%1 需要至少三个参数</source>
+            <translation>%1 需要至少三个参数</translation>
+        </message>
+        <message>
+            <source>积分上下限解析失败: %1</source>
+            <translation>积分上下限解析失败: %1</translation>
+        </message>
+        <message>
+            <source>容差解析失败: %1</source>
+            <translation>容差解析失败: %1</translation>
+        </message>
+        <message>
+            <source>容差必须为正</source>
+            <translation>容差必须为正</translation>
+        </message>
+        <message>
+            <source>积分结果无效</source>
+            <translation>积分结果无效</translation>
+        </message>
+        <message>
+            <source>估计误差: %1</source>
+            <translation>估计误差: %1</translation>
+        </message>
+        <message>
+            <source>integral2 需要五个参数</source>
+            <translation>integral2 需要五个参数</translation>
+        </message>
+        <message>
+            <source>integral3 需要七个参数</source>
+            <translation>integral3 需要七个参数</translation>
+        </message>
+        <message>
+            <source>积分边界解析失败: %1</source>
+            <translation>积分边界解析失败: %1</translation>
         </message>
     </context>
     <context>
@@ -1661,6 +2175,97 @@ This feature is under development...</source>
         <message>
             <source>subspace函数的两个矩阵行数必须相同</source>
             <translation>subspace函数的两个矩阵行数必须相同</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixOptimizationCommand</name>
+        <message>
+            <source>线性规划</source>
+            <translation>线性规划</translation>
+        </message>
+        <message>
+            <source>linprog(f, A, b [, Aeq] [, beq] [, lb] [, ub]) - 线性规划
+示例: linprog([-1 -1], [1 2; -1 2], [2;1], [], [], [0;0])</source>
+            <translation>linprog(f, A, b [, Aeq] [, beq] [, lb] [, ub]) - 线性规划
+示例: linprog([-1 -1], [1 2; -1 2], [2;1], [], [], [0;0])</translation>
+        </message>
+        <message>
+            <source>带约束的线性最小二乘</source>
+            <translation>带约束的线性最小二乘</translation>
+        </message>
+        <message>
+            <source>lsqlin(C, d [, A, b] [, Aeq, beq] [, lb] [, ub]) - 线性最小二乘带约束
+示例: lsqlin([1 2;3 4;5 6], [1;2;2], [], [], [], [], [0;0], [10;10])</source>
+            <translation>lsqlin(C, d [, A, b] [, Aeq, beq] [, lb] [, ub]) - 线性最小二乘带约束
+示例: lsqlin([1 2;3 4;5 6], [1;2;2], [], [], [], [], [0;0], [10;10])</translation>
+        </message>
+        <message>
+            <source>最小范数解</source>
+            <translation>最小范数解</translation>
+        </message>
+        <message>
+            <source>lsqminnorm(A, b) - 最小范数解
+示例: lsqminnorm([1 0;0 0], [1;0])</source>
+            <translation>lsqminnorm(A, b) - 最小范数解
+示例: lsqminnorm([1 0;0 0], [1;0])</translation>
+        </message>
+        <message>
+            <source>非负线性最小二乘</source>
+            <translation>非负线性最小二乘</translation>
+        </message>
+        <message>
+            <source>lsqnonneg(A, b) - 非负最小二乘
+示例: lsqnonneg([1 2;3 4], [1;1])</source>
+            <translation>lsqnonneg(A, b) - 非负最小二乘
+示例: lsqnonneg([1 2;3 4], [1;1])</translation>
+        </message>
+        <message>
+            <source>linprog 需要至少一个目标数组</source>
+            <translation>linprog 需要至少一个目标数组</translation>
+        </message>
+        <message>
+            <source>目标函数解析失败: %1</source>
+            <translation>目标函数解析失败: %1</translation>
+        </message>
+        <message>
+            <source>参数 %1 解析失败: %2</source>
+            <translation>参数 %1 解析失败: %2</translation>
+        </message>
+        <message>
+            <source>linprog 求解失败</source>
+            <translation>linprog 求解失败</translation>
+        </message>
+        <message>
+            <source>最小目标值: %1</source>
+            <translation>最小目标值: %1</translation>
+        </message>
+        <message>
+            <source>警告: %1</source>
+            <translation>警告: %1</translation>
+        </message>
+        <message>
+            <source>lsqlin 需要矩阵 C 和向量 d</source>
+            <translation>lsqlin 需要矩阵 C 和向量 d</translation>
+        </message>
+        <message>
+            <source>%1 需要矩阵 A 和向量 b</source>
+            <translation>%1 需要矩阵 A 和向量 b</translation>
+        </message>
+        <message>
+            <source>参数解析失败: %1</source>
+            <translation>参数解析失败: %1</translation>
+        </message>
+        <message>
+            <source>%1 求解失败</source>
+            <translation>%1 求解失败</translation>
+        </message>
+        <message>
+            <source>lsqlin 求解失败</source>
+            <translation>lsqlin 求解失败</translation>
+        </message>
+        <message>
+            <source>残差范数: %1</source>
+            <translation>残差范数: %1</translation>
         </message>
     </context>
     <context>
@@ -4156,6 +4761,29 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NumericsCommand</name>
+        <message>
+            <source>%1 的函数必须只包含一个变量</source>
+            <translation>%1 的函数必须只包含一个变量</translation>
+        </message>
+        <message>
+            <source>%1 的函数必须包含两个变量</source>
+            <translation>%1 的函数必须包含两个变量</translation>
+        </message>
+        <message>
+            <source>%1 的函数必须包含三个变量</source>
+            <translation>%1 的函数必须包含三个变量</translation>
+        </message>
+        <message>
+            <source>提示: 需要 numpy 和 scipy，可使用 install numpy、install scipy 安装，或运行 pydiag 检查Python环境</source>
+            <translation>提示: 需要 numpy 和 scipy，可使用 install numpy、install scipy 安装，或运行 pydiag 检查Python环境</translation>
+        </message>
+        <message>
+            <source>警告: %1</source>
+            <translation>警告: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>OperatorKernels</name>
         <message>
             <source>不支持复数与矩阵的混合运算（没有复数矩阵类型）</source>
@@ -4216,6 +4844,137 @@ Raw Data Preview:
         <message>
             <source>矩阵A接近奇异，无法求解</source>
             <translation>矩阵A接近奇异，无法求解</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageInstallCommand</name>
+        <message>
+            <source>=== Python包安装向导 ===</source>
+            <translation>=== Python包安装向导 ===</translation>
+        </message>
+        <message>
+            <source>📦 准备安装包: %1</source>
+            <translation>📦 准备安装包: %1</translation>
+        </message>
+        <message>
+            <source>ℹ️  该包已安装: %1 %2</source>
+            <translation>ℹ️  该包已安装: %1 %2</translation>
+        </message>
+        <message>
+            <source>如需重新安装或升级，请使用: pip install --upgrade </source>
+            <translation>如需重新安装或升级，请使用: pip install --upgrade </translation>
+        </message>
+        <message>
+            <source>❌ 安装失败</source>
+            <translation>❌ 安装失败</translation>
+        </message>
+        <message>
+            <source>无法安装 %1</source>
+            <translation>无法安装 %1</translation>
+        </message>
+        <message>
+            <source>💡 解决建议:</source>
+            <translation>💡 解决建议:</translation>
+        </message>
+        <message>
+            <source>• 检查网络连接</source>
+            <translation>• 检查网络连接</translation>
+        </message>
+        <message>
+            <source>• 尝试: pip install --upgrade pip</source>
+            <translation>• 尝试: pip install --upgrade pip</translation>
+        </message>
+        <message>
+            <source>• 检查Python和pip是否正确安装</source>
+            <translation>• 检查Python和pip是否正确安装</translation>
+        </message>
+        <message>
+            <source>🎉 安装完成！</source>
+            <translation>🎉 安装完成！</translation>
+        </message>
+        <message>
+            <source>=== 安装向导完成 ===</source>
+            <translation>=== 安装向导完成 ===</translation>
+        </message>
+        <message>
+            <source>提示: 安装过程可能需要几分钟时间</source>
+            <translation>提示: 安装过程可能需要几分钟时间</translation>
+        </message>
+        <message>
+            <source>• 请确保网络连接正常</source>
+            <translation>• 请确保网络连接正常</translation>
+        </message>
+        <message>
+            <source>📊 matplotlib是大型图表库，包含约50MB数据</source>
+            <translation>📊 matplotlib是大型图表库，包含约50MB数据</translation>
+        </message>
+        <message>
+            <source>💡 安装完成后可使用: plot(), scatter(), bar()等命令</source>
+            <translation>💡 安装完成后可使用: plot(), scatter(), bar()等命令</translation>
+        </message>
+        <message>
+            <source>⏳ 开始安装，请耐心等待...</source>
+            <translation>⏳ 开始安装，请耐心等待...</translation>
+        </message>
+        <message>
+            <source>❌ 安装已终止，请修复Python环境后重试</source>
+            <translation>❌ 安装已终止，请修复Python环境后重试</translation>
+        </message>
+        <message>
+            <source>🐍 使用Python: %1</source>
+            <translation>🐍 使用Python: %1</translation>
+        </message>
+        <message>
+            <source>📦 开始安装 %1...</source>
+            <translation>📦 开始安装 %1...</translation>
+        </message>
+        <message>
+            <source>❌ 无法启动pip安装进程</source>
+            <translation>❌ 无法启动pip安装进程</translation>
+        </message>
+        <message>
+            <source>📥 正在下载和安装包...</source>
+            <translation>📥 正在下载和安装包...</translation>
+        </message>
+        <message>
+            <source>⏳ 安装进行中... (%1秒) - 请继续等待</source>
+            <translation>⏳ 安装进行中... (%1秒) - 请继续等待</translation>
+        </message>
+        <message>
+            <source>⚠️ 安装超时，强制终止进程</source>
+            <translation>⚠️ 安装超时，强制终止进程</translation>
+        </message>
+        <message>
+            <source>📄 输出信息:</source>
+            <translation>📄 输出信息:</translation>
+        </message>
+        <message>
+            <source>❌ 错误信息:</source>
+            <translation>❌ 错误信息:</translation>
+        </message>
+        <message>
+            <source>   未知错误，进程退出码: %1</source>
+            <translation>   未知错误，进程退出码: %1</translation>
+        </message>
+        <message>
+            <source>=== 安装过程完成 ===</source>
+            <translation>=== 安装过程完成 ===</translation>
+        </message>
+        <message>
+            <source>📋 正在验证安装结果...</source>
+            <translation>📋 正在验证安装结果...</translation>
+        </message>
+        <message>
+            <source>pip报告成功，但导入验证失败: %1</source>
+            <translation>pip报告成功，但导入验证失败: %1</translation>
+        </message>
+        <message>
+            <source>✅ 安装验证通过！ %1 %2</source>
+            <translation>✅ 安装验证通过！ %1 %2</translation>
+        </message>
+        <message>
+            <source>📍 安装位置: %1</source>
+            <translation>📍 安装位置: %1</translation>
         </message>
     </context>
     <context>
@@ -4628,6 +5387,129 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>PythonDiagCommand</name>
+        <message>
+            <source>超时或无法启动</source>
+            <translation>超时或无法启动</translation>
+        </message>
+        <message>
+            <source>❌ %1: 不可用</source>
+            <translation>❌ %1: 不可用</translation>
+        </message>
+        <message>
+            <source>   错误: %1</source>
+            <translation>   错误: %1</translation>
+        </message>
+        <message>
+            <source>
+💡 解决建议:</source>
+            <translation>
+💡 解决建议:</translation>
+        </message>
+        <message>
+            <source>1. 安装Python 3.8+ (带 numpy、scipy、matplotlib)</source>
+            <translation>1. 安装Python 3.8+ (带 numpy、scipy、matplotlib)</translation>
+        </message>
+        <message>
+            <source>   - 访问 https://www.python.org/downloads/</source>
+            <translation>   - 访问 https://www.python.org/downloads/</translation>
+        </message>
+        <message>
+            <source>2. 在设置中指定 Python/Executable，或设置环境变量 NUVREL_PYTHON</source>
+            <translation>2. 在设置中指定 Python/Executable，或设置环境变量 NUVREL_PYTHON</translation>
+        </message>
+        <message>
+            <source>3. 运行 'python3 --version' 验证安装</source>
+            <translation>3. 运行 'python3 --version' 验证安装</translation>
+        </message>
+        <message>
+            <source>4. 安装科学计算包: python3 -m pip install numpy scipy matplotlib</source>
+            <translation>4. 安装科学计算包: python3 -m pip install numpy scipy matplotlib</translation>
+        </message>
+        <message>
+            <source>使用 'pysetup' 命令查看详细安装指南</source>
+            <translation>使用 'pysetup' 命令查看详细安装指南</translation>
+        </message>
+        <message>
+            <source>=== Python环境诊断 ===
+</source>
+            <translation>=== Python环境诊断 ===
+</translation>
+        </message>
+        <message>
+            <source>🔍 检查Python可执行文件 (按查找顺序):</source>
+            <translation>🔍 检查Python可执行文件 (按查找顺序):</translation>
+        </message>
+        <message>
+            <source>❌ 未找到可用的Python解释器</source>
+            <translation>❌ 未找到可用的Python解释器</translation>
+        </message>
+        <message>
+            <source>✅ 使用Python: %1
+</source>
+            <translation>✅ 使用Python: %1
+</translation>
+        </message>
+        <message>
+            <source>📦 检查包管理器:</source>
+            <translation>📦 检查包管理器:</translation>
+        </message>
+        <message>
+            <source>✅ pip: 可用</source>
+            <translation>✅ pip: 可用</translation>
+        </message>
+        <message>
+            <source>❌ pip: 不可用</source>
+            <translation>❌ pip: 不可用</translation>
+        </message>
+        <message>
+            <source>🧪 检查关键科学计算包:</source>
+            <translation>🧪 检查关键科学计算包:</translation>
+        </message>
+        <message>
+            <source>✅ %1: 已安装</source>
+            <translation>✅ %1: 已安装</translation>
+        </message>
+        <message>
+            <source>❌ %1: 未安装</source>
+            <translation>❌ %1: 未安装</translation>
+        </message>
+        <message>
+            <source>
+📊 关键包可用性: %1/%2</source>
+            <translation>
+📊 关键包可用性: %1/%2</translation>
+        </message>
+        <message>
+            <source>
+📂 Python系统路径:</source>
+            <translation>
+📂 Python系统路径:</translation>
+        </message>
+        <message>
+            <source>  ... 还有 %1 个路径</source>
+            <translation>  ... 还有 %1 个路径</translation>
+        </message>
+        <message>
+            <source>
+=== 诊断总结 ===</source>
+            <translation>
+=== 诊断总结 ===</translation>
+        </message>
+        <message>
+            <source>⚠️ Python可用但pip不可用，包管理功能受限</source>
+            <translation>⚠️ Python可用但pip不可用，包管理功能受限</translation>
+        </message>
+        <message>
+            <source>🎉 Python环境配置良好，可以正常使用</source>
+            <translation>🎉 Python环境配置良好，可以正常使用</translation>
+        </message>
+        <message>
+            <source>⚠️ Python基础环境可用，但缺少科学计算包</source>
+            <translation>⚠️ Python基础环境可用，但缺少科学计算包</translation>
+        </message>
+    </context>
+    <context>
         <name>PythonFallback</name>
         <message>
             <source>Python执行失败: %1</source>
@@ -4690,6 +5572,93 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>PythonPackageCommand</name>
+        <message>
+            <source>未找到可用的Python解释器</source>
+            <translation>未找到可用的Python解释器</translation>
+        </message>
+        <message>
+            <source>检查超时或Python不可用</source>
+            <translation>检查超时或Python不可用</translation>
+        </message>
+        <message>
+            <source>(版本未知)</source>
+            <translation>(版本未知)</translation>
+        </message>
+        <message>
+            <source>   位置: %1</source>
+            <translation>   位置: %1</translation>
+        </message>
+        <message>
+            <source>❌ %1: 未安装</source>
+            <translation>❌ %1: 未安装</translation>
+        </message>
+        <message>
+            <source>未找到可用的Python解释器: %1</source>
+            <translation>未找到可用的Python解释器: %1</translation>
+        </message>
+        <message>
+            <source>💡 解决方法：</source>
+            <translation>💡 解决方法：</translation>
+        </message>
+        <message>
+            <source>1. 在设置中指定 Python/Executable，或设置环境变量 NUVREL_PYTHON</source>
+            <translation>1. 在设置中指定 Python/Executable，或设置环境变量 NUVREL_PYTHON</translation>
+        </message>
+        <message>
+            <source>2. 或将Python放在程序目录下的 thirdpart/Python310 文件夹中</source>
+            <translation>2. 或将Python放在程序目录下的 thirdpart/Python310 文件夹中</translation>
+        </message>
+        <message>
+            <source>3. 运行 'pydiag' 查看诊断信息</source>
+            <translation>3. 运行 'pydiag' 查看诊断信息</translation>
+        </message>
+        <message>
+            <source>PythonPackageCommand 基类不直接执行命令，请使用具体的子命令</source>
+            <translation>PythonPackageCommand 基类不直接执行命令，请使用具体的子命令</translation>
+        </message>
+        <message>
+            <source>=== Python包检查 ===</source>
+            <translation>=== Python包检查 ===</translation>
+        </message>
+        <message>
+            <source>未找到已安装的包</source>
+            <translation>未找到已安装的包</translation>
+        </message>
+        <message>
+            <source>已安装 %1 个包:</source>
+            <translation>已安装 %1 个包:</translation>
+        </message>
+        <message>
+            <source>=== Python环境信息 ===</source>
+            <translation>=== Python环境信息 ===</translation>
+        </message>
+        <message>
+            <source>🐍 Python版本: %1</source>
+            <translation>🐍 Python版本: %1</translation>
+        </message>
+        <message>
+            <source>📍 Python路径: %1</source>
+            <translation>📍 Python路径: %1</translation>
+        </message>
+        <message>
+            <source>📦 pip版本: %1</source>
+            <translation>📦 pip版本: %1</translation>
+        </message>
+        <message>
+            <source>📊 已安装包数量: %1</source>
+            <translation>📊 已安装包数量: %1</translation>
+        </message>
+        <message>
+            <source>✅ 环境检查完成</source>
+            <translation>✅ 环境检查完成</translation>
+        </message>
+        <message>
+            <source>=== 科学计算包状态 ===</source>
+            <translation>=== 科学计算包状态 ===</translation>
+        </message>
+    </context>
+    <context>
         <name>PythonSession</name>
         <message>
             <source>Python进程已退出</source>
@@ -4714,6 +5683,117 @@ SEE ALSO:
         <message>
             <source>无法启动Python进程</source>
             <translation>无法启动Python进程</translation>
+        </message>
+    </context>
+    <context>
+        <name>PythonSetupCommand</name>
+        <message>
+            <source>=== Python安装配置向导 ===
+</source>
+            <translation>=== Python安装配置向导 ===
+</translation>
+        </message>
+        <message>
+            <source>🐍 Python安装指南:
+</source>
+            <translation>🐍 Python安装指南:
+</translation>
+        </message>
+        <message>
+            <source>方法1 - 官方安装包:</source>
+            <translation>方法1 - 官方安装包:</translation>
+        </message>
+        <message>
+            <source>1. 访问 https://www.python.org/downloads/</source>
+            <translation>1. 访问 https://www.python.org/downloads/</translation>
+        </message>
+        <message>
+            <source>2. 下载Python 3.8+ (推荐3.10+)</source>
+            <translation>2. 下载Python 3.8+ (推荐3.10+)</translation>
+        </message>
+        <message>
+            <source>3. 安装时勾选 'Add Python to PATH'</source>
+            <translation>3. 安装时勾选 'Add Python to PATH'</translation>
+        </message>
+        <message>
+            <source>4. 验证: 打开命令行输入 'python --version'
+</source>
+            <translation>4. 验证: 打开命令行输入 'python --version'
+</translation>
+        </message>
+        <message>
+            <source>方法2 - 系统包管理器:</source>
+            <translation>方法2 - 系统包管理器:</translation>
+        </message>
+        <message>
+            <source>验证安装:</source>
+            <translation>验证安装:</translation>
+        </message>
+        <message>
+            <source>- 然后运行 'pydiag' 检查环境</source>
+            <translation>- 然后运行 'pydiag' 检查环境</translation>
+        </message>
+        <message>
+            <source>📦 科学计算包安装:
+</source>
+            <translation>📦 科学计算包安装:
+</translation>
+        </message>
+        <message>
+            <source>基础科学计算栈:</source>
+            <translation>基础科学计算栈:</translation>
+        </message>
+        <message>
+            <source>包管理技巧:</source>
+            <translation>包管理技巧:</translation>
+        </message>
+        <message>
+            <source>- pip                       # 在Nuvrel中查看已安装包</source>
+            <translation>- pip                       # 在Nuvrel中查看已安装包</translation>
+        </message>
+        <message>
+            <source>- pkg numpy                 # 在Nuvrel中检查一个包</source>
+            <translation>- pkg numpy                 # 在Nuvrel中检查一个包</translation>
+        </message>
+        <message>
+            <source>- install numpy             # 在Nuvrel中安装一个包</source>
+            <translation>- install numpy             # 在Nuvrel中安装一个包</translation>
+        </message>
+        <message>
+            <source>🛣️ Python路径配置:
+</source>
+            <translation>🛣️ Python路径配置:
+</translation>
+        </message>
+        <message>
+            <source>Nuvrel按以下顺序查找Python:</source>
+            <translation>Nuvrel按以下顺序查找Python:</translation>
+        </message>
+        <message>
+            <source>1. 设置项 Python/Executable</source>
+            <translation>1. 设置项 Python/Executable</translation>
+        </message>
+        <message>
+            <source>2. 环境变量 NUVREL_PYTHON</source>
+            <translation>2. 环境变量 NUVREL_PYTHON</translation>
+        </message>
+        <message>
+            <source>3. 程序目录下的 thirdpart/Python310</source>
+            <translation>3. 程序目录下的 thirdpart/Python310</translation>
+        </message>
+        <message>
+            <source>5. PATH中的 python3 或 python
+</source>
+            <translation>5. PATH中的 python3 或 python
+</translation>
+        </message>
+        <message>
+            <source>验证PATH配置:</source>
+            <translation>验证PATH配置:</translation>
+        </message>
+        <message>
+            <source>未知选项。用法: pysetup [install|path|packages]</source>
+            <translation>未知选项。用法: pysetup [install|path|packages]</translation>
         </message>
     </context>
     <context>
