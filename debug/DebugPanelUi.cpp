@@ -14,6 +14,7 @@
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QCoreApplication>
 
 namespace {
 
@@ -61,7 +62,7 @@ void DebugPanelUi::setup(QWidget* panel)
         toolbar->addWidget(b);
     toolbar->addStretch();
 
-    stateLabel = new QLabel(QStringLiteral("调试器未启动"), panel);
+    stateLabel = new QLabel(QCoreApplication::translate("DebugPanelUi", "调试器未启动"), panel);
     stateLabel->setStyleSheet(QStringLiteral("QLabel { color: #666; font-weight: bold; padding: 4px; }"));
     // Belongs to the panel but to none of its layouts.
     busyIndicator = new QProgressBar(panel);
@@ -71,11 +72,11 @@ void DebugPanelUi::setup(QWidget* panel)
 
     tabs = new QTabWidget(panel);
     tabs->setTabPosition(QTabWidget::South);
-    tabs->addTab(variablesTab(), QStringLiteral("变量"));
-    tabs->addTab(stackTab(), QStringLiteral("调用栈"));
-    tabs->addTab(breakpointsTab(), QStringLiteral("断点"));
-    tabs->addTab(evaluateTab(), QStringLiteral("求值"));
-    tabs->addTab(outputTab(), QStringLiteral("输出"));
+    tabs->addTab(variablesTab(), QCoreApplication::translate("DebugPanelUi", "变量"));
+    tabs->addTab(stackTab(), QCoreApplication::translate("DebugPanelUi", "调用栈"));
+    tabs->addTab(breakpointsTab(), QCoreApplication::translate("DebugPanelUi", "断点"));
+    tabs->addTab(evaluateTab(), QCoreApplication::translate("DebugPanelUi", "求值"));
+    tabs->addTab(outputTab(), QCoreApplication::translate("DebugPanelUi", "输出"));
     tabs->setCurrentIndex(0);
     auto* splitter = new QSplitter(Qt::Vertical, panel);
     splitter->addWidget(tabs);
@@ -87,20 +88,20 @@ void DebugPanelUi::setup(QWidget* panel)
 
 void DebugPanelUi::setupToolbar(QWidget* panel)
 {
-    startButton = controlButton(panel, QStringLiteral("启动"), QStringLiteral("开始调试 (F5)"),
+    startButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "启动"), QCoreApplication::translate("DebugPanelUi", "开始调试 (F5)"),
                                 QStringLiteral("F5"));
-    stopButton = controlButton(panel, QStringLiteral("停止"), QStringLiteral("停止调试 (Shift+F5)"),
+    stopButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "停止"), QCoreApplication::translate("DebugPanelUi", "停止调试 (Shift+F5)"),
                                QStringLiteral("Shift+F5"));
-    continueButton = controlButton(panel, QStringLiteral("继续"), QStringLiteral("继续执行 (F5)"), {});
-    pauseButton = controlButton(panel, QStringLiteral("暂停"), QStringLiteral("暂停执行 (Ctrl+Break)"), {});
-    stepOverButton = controlButton(panel, QStringLiteral("跳过"), QStringLiteral("单步跳过 (F10)"),
+    continueButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "继续"), QCoreApplication::translate("DebugPanelUi", "继续执行 (F5)"), {});
+    pauseButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "暂停"), QCoreApplication::translate("DebugPanelUi", "暂停执行 (Ctrl+Break)"), {});
+    stepOverButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "跳过"), QCoreApplication::translate("DebugPanelUi", "单步跳过 (F10)"),
                                    QStringLiteral("F10"));
-    stepIntoButton = controlButton(panel, QStringLiteral("进入"), QStringLiteral("单步进入 (F11)"),
+    stepIntoButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "进入"), QCoreApplication::translate("DebugPanelUi", "单步进入 (F11)"),
                                    QStringLiteral("F11"));
-    stepOutButton = controlButton(panel, QStringLiteral("跳出"), QStringLiteral("单步跳出 (Shift+F11)"),
+    stepOutButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "跳出"), QCoreApplication::translate("DebugPanelUi", "单步跳出 (Shift+F11)"),
                                   QStringLiteral("Shift+F11"));
-    restartButton = controlButton(panel, QStringLiteral("重启"),
-                                  QStringLiteral("重新开始调试 (Ctrl+Shift+F5)"),
+    restartButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "重启"),
+                                  QCoreApplication::translate("DebugPanelUi", "重新开始调试 (Ctrl+Shift+F5)"),
                                   QStringLiteral("Ctrl+Shift+F5"));
 }
 
@@ -109,8 +110,8 @@ QWidget* DebugPanelUi::variablesTab()
     auto* tab = new QWidget;
     auto* layout = boxOf<QVBoxLayout>(tab);
     variablesTree = new QTreeWidget(tab);
-    variablesTree->setHeaderLabels({QStringLiteral("名称"), QStringLiteral("值"), QStringLiteral("类型"),
-                                    QStringLiteral("作用域")});
+    variablesTree->setHeaderLabels({QCoreApplication::translate("DebugPanelUi", "名称"), QCoreApplication::translate("DebugPanelUi", "值"), QCoreApplication::translate("DebugPanelUi", "类型"),
+                                    QCoreApplication::translate("DebugPanelUi", "作用域")});
     variablesTree->setAlternatingRowColors(true);
     variablesTree->setRootIsDecorated(true);
     const int widths[] = {120, 150, 80, 60};
@@ -118,14 +119,14 @@ QWidget* DebugPanelUi::variablesTab()
         variablesTree->header()->resizeSection(i, widths[i]);
     variablesTree->header()->setStretchLastSection(false);
 
-    auto* group = new QGroupBox(QStringLiteral("监视表达式"), tab);
+    auto* group = new QGroupBox(QCoreApplication::translate("DebugPanelUi", "监视表达式"), tab);
     auto* groupLayout = new QVBoxLayout(group);
     watchList = new QListWidget(group);
     watchList->setMaximumHeight(120);
     watchInput = new QLineEdit(group);
-    watchInput->setPlaceholderText(QStringLiteral("输入要监视的表达式..."));
-    watchAddButton = new QPushButton(QStringLiteral("添加"), group);
-    watchRemoveButton = new QPushButton(QStringLiteral("移除"), group);
+    watchInput->setPlaceholderText(QCoreApplication::translate("DebugPanelUi", "输入要监视的表达式..."));
+    watchAddButton = new QPushButton(QCoreApplication::translate("DebugPanelUi", "添加"), group);
+    watchRemoveButton = new QPushButton(QCoreApplication::translate("DebugPanelUi", "移除"), group);
     watchAddButton->setMaximumWidth(60);
     watchRemoveButton->setMaximumWidth(60);
     auto* row = new QHBoxLayout;
@@ -162,9 +163,9 @@ QWidget* DebugPanelUi::breakpointsTab()
     auto* layout = boxOf<QVBoxLayout>(tab);
     breakpointList = new QListWidget(tab);
     breakpointList->setContextMenuPolicy(Qt::CustomContextMenu);
-    removeBreakpointButton = new QPushButton(QStringLiteral("移除"), tab);
-    removeAllBreakpointsButton = new QPushButton(QStringLiteral("全部移除"), tab);
-    toggleBreakpointButton = new QPushButton(QStringLiteral("启用/禁用"), tab);
+    removeBreakpointButton = new QPushButton(QCoreApplication::translate("DebugPanelUi", "移除"), tab);
+    removeAllBreakpointsButton = new QPushButton(QCoreApplication::translate("DebugPanelUi", "全部移除"), tab);
+    toggleBreakpointButton = new QPushButton(QCoreApplication::translate("DebugPanelUi", "启用/禁用"), tab);
     auto* row = new QHBoxLayout;
     row->addWidget(removeBreakpointButton);
     row->addWidget(removeAllBreakpointsButton);
@@ -180,8 +181,8 @@ QWidget* DebugPanelUi::evaluateTab()
     auto* tab = new QWidget;
     auto* layout = boxOf<QVBoxLayout>(tab);
     evaluateInput = new QLineEdit(tab);
-    evaluateInput->setPlaceholderText(QStringLiteral("输入要求值的表达式..."));
-    evaluateButton = new QPushButton(QStringLiteral("求值"), tab);
+    evaluateInput->setPlaceholderText(QCoreApplication::translate("DebugPanelUi", "输入要求值的表达式..."));
+    evaluateButton = new QPushButton(QCoreApplication::translate("DebugPanelUi", "求值"), tab);
     evaluateButton->setMaximumWidth(60);
     auto* row = new QHBoxLayout;
     row->addWidget(evaluateInput);
@@ -191,9 +192,9 @@ QWidget* DebugPanelUi::evaluateTab()
     historyBox->setMaximumHeight(24);
     resultView = codeView(tab);
     layout->addLayout(row);
-    layout->addWidget(new QLabel(QStringLiteral("历史记录:"), tab));
+    layout->addWidget(new QLabel(QCoreApplication::translate("DebugPanelUi", "历史记录:"), tab));
     layout->addWidget(historyBox);
-    layout->addWidget(new QLabel(QStringLiteral("结果:"), tab));
+    layout->addWidget(new QLabel(QCoreApplication::translate("DebugPanelUi", "结果:"), tab));
     layout->addWidget(resultView);
     return tab;
 }
@@ -206,8 +207,8 @@ QWidget* DebugPanelUi::outputTab()
     outputView = codeView(outputTabs);
     errorView = codeView(outputTabs);
     errorView->setStyleSheet(QStringLiteral("QTextEdit { background-color: #ffe6e6; }"));
-    outputTabs->addTab(outputView, QStringLiteral("输出"));
-    outputTabs->addTab(errorView, QStringLiteral("错误"));
+    outputTabs->addTab(outputView, QCoreApplication::translate("DebugPanelUi", "输出"));
+    outputTabs->addTab(errorView, QCoreApplication::translate("DebugPanelUi", "错误"));
     layout->addWidget(outputTabs);
     return tab;
 }

@@ -17,6 +17,7 @@
 #include <QTextEdit>
 #include <QTime>
 #include <QTreeWidget>
+#include <QCoreApplication>
 
 namespace {
 
@@ -209,19 +210,19 @@ void NVRDebugPanel::setStateText(const QString& text, const QString& colour)
 void NVRDebugPanel::updateStateLabel()
 {
     switch (m_state) {
-    case NVRDebugger::NotStarted: setStateText(QStringLiteral("调试器未启动"), QStringLiteral("#666")); break;
+    case NVRDebugger::NotStarted: setStateText(QCoreApplication::translate("NVRDebugPanel", "调试器未启动"), QStringLiteral("#666")); break;
     case NVRDebugger::Starting:
-        setStateText(QStringLiteral("正在启动调试器..."), QStringLiteral("#0078d4"));
+        setStateText(QCoreApplication::translate("NVRDebugPanel", "正在启动调试器..."), QStringLiteral("#0078d4"));
         break;
-    case NVRDebugger::Running: setStateText(QStringLiteral("程序运行中..."), QStringLiteral("#107c10")); break;
+    case NVRDebugger::Running: setStateText(QCoreApplication::translate("NVRDebugPanel", "程序运行中..."), QStringLiteral("#107c10")); break;
     case NVRDebugger::Paused:
         setStateText(!m_pausedFile.isEmpty() && m_pausedLine >= 1
-                         ? QStringLiteral("已暂停 - %1:%2").arg(fileName(m_pausedFile)).arg(m_pausedLine)
-                         : QStringLiteral("程序已暂停"),
+                         ? QCoreApplication::translate("NVRDebugPanel", "已暂停 - %1:%2").arg(fileName(m_pausedFile)).arg(m_pausedLine)
+                         : QCoreApplication::translate("NVRDebugPanel", "程序已暂停"),
                      QStringLiteral("#d68910"));
         break;
-    case NVRDebugger::Stopped: setStateText(QStringLiteral("调试已结束"), QStringLiteral("#666")); break;
-    default: setStateText(QStringLiteral("调试器状态未知"), QStringLiteral("#d13438")); break;
+    case NVRDebugger::Stopped: setStateText(QCoreApplication::translate("NVRDebugPanel", "调试已结束"), QStringLiteral("#666")); break;
+    default: setStateText(QCoreApplication::translate("NVRDebugPanel", "调试器状态未知"), QStringLiteral("#d13438")); break;
     }
 }
 
@@ -231,7 +232,7 @@ void NVRDebugPanel::onExecutionPaused(const QString& reason, int lineNumber, con
     m_pausedLine = lineNumber;
     updateStateLabel();
     m_ui.tabs->setCurrentIndex(0);
-    QString text = QStringLiteral("已暂停: %1 (行 %2)").arg(reason).arg(lineNumber);
+    QString text = QCoreApplication::translate("NVRDebugPanel", "已暂停: %1 (行 %2)").arg(reason).arg(lineNumber);
     if (!filePath.isEmpty())
         text += QStringLiteral(" - %1").arg(fileName(filePath));
     setStateText(text, QStringLiteral("#d68910"));
@@ -280,8 +281,8 @@ void NVRDebugPanel::onVariableDoubleClicked(QTreeWidgetItem* item, int)
                                          QStringLiteral("str"), QStringLiteral("bool")};
     if (!editable.contains(v.type))
         return;
-    const QString text = QInputDialog::getText(this, QStringLiteral("修改变量值"),
-                                               QStringLiteral("输入 %1 的新值:").arg(v.name),
+    const QString text = QInputDialog::getText(this, QCoreApplication::translate("NVRDebugPanel", "修改变量值"),
+                                               QCoreApplication::translate("NVRDebugPanel", "输入 %1 的新值:").arg(v.name),
                                                QLineEdit::Normal, v.value);
     if (!text.isEmpty())
         emit variableChangeRequested(v.name, text);
@@ -308,9 +309,9 @@ void NVRDebugPanel::onStackFrameSelectionChanged()
         return;
     }
     const NVRDebugger::StackFrame& f = m_callStack.at(row);
-    QString text = QStringLiteral("函数: %1\n").arg(f.function) + QStringLiteral("文件: %1\n").arg(fileName(f.file))
-                   + QStringLiteral("行号: %1\n").arg(f.line) + QStringLiteral("完整路径: %1\n\n").arg(f.file)
-                   + QStringLiteral("局部变量:\n") + QString(40, QLatin1Char('-')) + QLatin1Char('\n');
+    QString text = QCoreApplication::translate("NVRDebugPanel", "函数: %1\n").arg(f.function) + QCoreApplication::translate("NVRDebugPanel", "文件: %1\n").arg(fileName(f.file))
+                   + QCoreApplication::translate("NVRDebugPanel", "行号: %1\n").arg(f.line) + QCoreApplication::translate("NVRDebugPanel", "完整路径: %1\n\n").arg(f.file)
+                   + QCoreApplication::translate("NVRDebugPanel", "局部变量:\n") + QString(40, QLatin1Char('-')) + QLatin1Char('\n');
     for (const NVRDebugger::Variable& v : f.locals)
         text += QStringLiteral("%1 = %2 (%3)\n").arg(v.name, v.value, v.type);
     m_ui.frameDetails->setPlainText(text);
@@ -368,7 +369,7 @@ void NVRDebugPanel::onBreakpointContextMenu(const QPoint& pos)
     const bool enabled = item->checkState() == Qt::Checked;
     QMenu menu(this);
     QAction* remove = menu.addAction(tr("Remove Breakpoint"));
-    QAction* toggle = menu.addAction(enabled ? QStringLiteral("禁用断点") : QStringLiteral("启用断点"));
+    QAction* toggle = menu.addAction(enabled ? QCoreApplication::translate("NVRDebugPanel", "禁用断点") : QCoreApplication::translate("NVRDebugPanel", "启用断点"));
     menu.addSeparator();
     QAction* source = menu.addAction(tr("Go to Source"));
     QAction* chosen = menu.exec(m_ui.breakpointList->viewport()->mapToGlobal(pos));
@@ -406,8 +407,8 @@ void NVRDebugPanel::onExpressionEvaluated(const QString& expression, const QStri
 {
     const bool failed = type.startsWith(QLatin1String("Error:"));
     QString text = QStringLiteral("[%1] %2\n").arg(now(), expression);
-    text += failed ? QStringLiteral("错误: %1\n").arg(result)
-                   : QStringLiteral("结果: %1 (%2)\n").arg(result, type);
+    text += failed ? QCoreApplication::translate("NVRDebugPanel", "错误: %1\n").arg(result)
+                   : QCoreApplication::translate("NVRDebugPanel", "结果: %1 (%2)\n").arg(result, type);
     m_ui.resultView->setTextColor(failed ? QColor(213, 52, 56) : QColor(16, 124, 16));
     appendParagraph(m_ui.resultView, text);
     m_ui.resultView->setTextColor(m_ui.resultView->palette().color(QPalette::Text));
@@ -460,7 +461,7 @@ void NVRDebugPanel::onOutputReceived(const QString& output, const QString& categ
     if (category == QLatin1String("stderr") || category == QLatin1String("error")) {
         appendParagraph(m_ui.errorView, output);
         if (m_ui.outputTabs->currentIndex() != 1)
-            m_ui.outputTabs->setTabText(1, QStringLiteral("错误 (!)"));
+            m_ui.outputTabs->setTabText(1, QCoreApplication::translate("NVRDebugPanel", "错误 (!)"));
         return;
     }
     appendParagraph(m_ui.outputView, output);

@@ -20,6 +20,7 @@
 
 #ifdef Q_OS_UNIX
 #include <csignal>
+#include <QCoreApplication>
 #endif
 
 namespace {
@@ -138,7 +139,7 @@ void NVRDebugger::startDebugging(const QString& scriptPath, const QStringList& a
     }
     setState(NotStarted);
     if (!QFileInfo(scriptPath).isFile()) {
-        emit debuggerError(QStringLiteral("脚本文件不存在: %1").arg(scriptPath));
+        emit debuggerError(QCoreApplication::translate("NVRDebugger", "脚本文件不存在: %1").arg(scriptPath));
         return;
     }
     m_scriptPath = scriptPath;
@@ -168,7 +169,7 @@ void NVRDebugger::startDebugging(const QString& scriptPath, const QStringList& a
         m_stopAnnounced = true;
         cleanup();
         setState(NotStarted);
-        emit debuggerError(QStringLiteral("调试器启动失败: ") + reason);
+        emit debuggerError(QCoreApplication::translate("NVRDebugger", "调试器启动失败: ") + reason);
         return;
     }
     qDebug() << "调试器: 已启动调试进程，PID:" << m_process->processId();
@@ -271,7 +272,7 @@ void NVRDebugger::stepOut()
 void NVRDebugger::refuse(const QString& what)
 {
     qWarning() << "调试器: 已拒绝" << what;
-    emit debuggerError(QStringLiteral("调试器: %1不能包含换行符").arg(what));
+    emit debuggerError(QCoreApplication::translate("NVRDebugger", "调试器: %1不能包含换行符").arg(what));
 }
 
 void NVRDebugger::evaluateExpression(const QString& expression)
@@ -279,7 +280,7 @@ void NVRDebugger::evaluateExpression(const QString& expression)
     if (m_state != Paused)
         return;
     if (DebugProtocol::containsLineBreak(expression)) {
-        refuse(QStringLiteral("表达式"));
+        refuse(QCoreApplication::translate("NVRDebugger", "表达式"));
         return;
     }
     sendCommand(QStringLiteral("eval ") + expression);
@@ -294,7 +295,7 @@ void NVRDebugger::setVariableValue(const QString& name, const QString& value)
         return;
     }
     if (DebugProtocol::containsLineBreak(value)) {
-        refuse(QStringLiteral("变量值"));
+        refuse(QCoreApplication::translate("NVRDebugger", "变量值"));
         return;
     }
     sendCommand(QStringLiteral("!%1 = %2").arg(name, value));
@@ -343,7 +344,7 @@ void NVRDebugger::onDebugProcessFinished(int exitCode, QProcess::ExitStatus exit
     onStandardErrorReady();
     flushStreams();
     if (exitStatus == QProcess::CrashExit)
-        emit debuggerError(QStringLiteral("调试器进程崩溃"));
+        emit debuggerError(QCoreApplication::translate("NVRDebugger", "调试器进程崩溃"));
     finishSession();
 }
 
@@ -355,9 +356,9 @@ void NVRDebugger::onDebugProcessError(QProcess::ProcessError error)
         return;
     QString text;
     switch (error) {
-    case QProcess::FailedToStart: text = QStringLiteral("调试器启动失败"); break;
-    case QProcess::Timedout: text = QStringLiteral("调试器响应超时"); break;
-    default: text = QStringLiteral("调试器错误"); break;
+    case QProcess::FailedToStart: text = QCoreApplication::translate("NVRDebugger", "调试器启动失败"); break;
+    case QProcess::Timedout: text = QCoreApplication::translate("NVRDebugger", "调试器响应超时"); break;
+    default: text = QCoreApplication::translate("NVRDebugger", "调试器错误"); break;
     }
     qWarning() << "调试器: 进程错误 -" << text;
     emit debuggerError(text);
@@ -381,11 +382,11 @@ int NVRDebugger::addBreakpoint(const QString& filePath, int line)
 int NVRDebugger::addConditionalBreakpoint(const QString& filePath, int line, const QString& condition)
 {
     if (DebugProtocol::containsLineBreak(filePath)) {
-        refuse(QStringLiteral("断点路径"));
+        refuse(QCoreApplication::translate("NVRDebugger", "断点路径"));
         return -1;
     }
     if (DebugProtocol::containsLineBreak(condition)) {
-        refuse(QStringLiteral("断点条件"));
+        refuse(QCoreApplication::translate("NVRDebugger", "断点条件"));
         return -1;
     }
     const Breakpoint b = m_breakpoints->add(filePath, line, condition);

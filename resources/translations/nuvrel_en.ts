@@ -136,6 +136,25 @@
         </message>
     </context>
     <context>
+        <name>BreakpointListItem</name>
+        <message>
+            <source> [条件: %1]</source>
+            <translation> [condition: %1]</translation>
+        </message>
+        <message>
+            <source> [日志: %1]</source>
+            <translation> [log: %1]</translation>
+        </message>
+        <message>
+            <source>文件: %1
+行号: %2
+命中次数: %3</source>
+            <translation>File: %1
+Line: %2
+Hits: %3</translation>
+        </message>
+    </context>
+    <context>
         <name>CdCommand</name>
         <message>
             <source>更改当前目录</source>
@@ -399,6 +418,153 @@ Example: cumtrapz([0,1,4,9,16])</translation>
         <message>
             <source>cumtrapz 结果无效</source>
             <translation>cumtrapz gave an invalid result</translation>
+        </message>
+    </context>
+    <context>
+        <name>DebugPanelUi</name>
+        <message>
+            <source>调试器未启动</source>
+            <translation>Debugger not started</translation>
+        </message>
+        <message>
+            <source>变量</source>
+            <translation>Variables</translation>
+        </message>
+        <message>
+            <source>调用栈</source>
+            <translation>Call Stack</translation>
+        </message>
+        <message>
+            <source>断点</source>
+            <translation>Breakpoints</translation>
+        </message>
+        <message>
+            <source>求值</source>
+            <translation>Evaluate</translation>
+        </message>
+        <message>
+            <source>输出</source>
+            <translation>Output</translation>
+        </message>
+        <message>
+            <source>启动</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>开始调试 (F5)</source>
+            <translation>Start debugging (F5)</translation>
+        </message>
+        <message>
+            <source>停止</source>
+            <translation>Stop</translation>
+        </message>
+        <message>
+            <source>停止调试 (Shift+F5)</source>
+            <translation>Stop debugging (Shift+F5)</translation>
+        </message>
+        <message>
+            <source>继续</source>
+            <translation>Continue</translation>
+        </message>
+        <message>
+            <source>继续执行 (F5)</source>
+            <translation>Continue (F5)</translation>
+        </message>
+        <message>
+            <source>暂停</source>
+            <translation>Pause</translation>
+        </message>
+        <message>
+            <source>暂停执行 (Ctrl+Break)</source>
+            <translation>Pause (Ctrl+Break)</translation>
+        </message>
+        <message>
+            <source>跳过</source>
+            <translation>Step Over</translation>
+        </message>
+        <message>
+            <source>单步跳过 (F10)</source>
+            <translation>Step over (F10)</translation>
+        </message>
+        <message>
+            <source>进入</source>
+            <translation>Step Into</translation>
+        </message>
+        <message>
+            <source>单步进入 (F11)</source>
+            <translation>Step into (F11)</translation>
+        </message>
+        <message>
+            <source>跳出</source>
+            <translation>Step Out</translation>
+        </message>
+        <message>
+            <source>单步跳出 (Shift+F11)</source>
+            <translation>Step out (Shift+F11)</translation>
+        </message>
+        <message>
+            <source>重启</source>
+            <translation>Restart</translation>
+        </message>
+        <message>
+            <source>重新开始调试 (Ctrl+Shift+F5)</source>
+            <translation>Restart debugging (Ctrl+Shift+F5)</translation>
+        </message>
+        <message>
+            <source>名称</source>
+            <translation>Name</translation>
+        </message>
+        <message>
+            <source>值</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>类型</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>作用域</source>
+            <translation>Scope</translation>
+        </message>
+        <message>
+            <source>监视表达式</source>
+            <translation>Watch expressions</translation>
+        </message>
+        <message>
+            <source>输入要监视的表达式...</source>
+            <translation>Type an expression to watch...</translation>
+        </message>
+        <message>
+            <source>添加</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>移除</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>全部移除</source>
+            <translation>Remove All</translation>
+        </message>
+        <message>
+            <source>启用/禁用</source>
+            <translation>Enable/Disable</translation>
+        </message>
+        <message>
+            <source>输入要求值的表达式...</source>
+            <translation>Type an expression to evaluate...</translation>
+        </message>
+        <message>
+            <source>历史记录:</source>
+            <translation>History:</translation>
+        </message>
+        <message>
+            <source>结果:</source>
+            <translation>Result:</translation>
+        </message>
+        <message>
+            <source>错误</source>
+            <translation>Errors</translation>
         </message>
     </context>
     <context>
@@ -2829,6 +2995,22 @@ Total history: %1 commands</source>
             <source>Set next statement feature is not implemented yet</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>调试</source>
+            <translation>Debug</translation>
+        </message>
+        <message>
+            <source>文件不存在: %1</source>
+            <translation>File does not exist: %1</translation>
+        </message>
+        <message>
+            <source>动态代码调试 - 第%1行 [%2]</source>
+            <translation>Debugging dynamic code - line %1 [%2]</translation>
+        </message>
+        <message>
+            <source>调试文件不存在: %1 (行 %2)</source>
+            <translation>Debugged file does not exist: %1 (line %2)</translation>
+        </message>
     </context>
     <context>
         <name>NVRDebugPanel</name>
@@ -2847,6 +3029,149 @@ Total history: %1 commands</source>
         <message>
             <source>Go to Source</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>调试器未启动</source>
+            <translation>Debugger not started</translation>
+        </message>
+        <message>
+            <source>正在启动调试器...</source>
+            <translation>Starting the debugger...</translation>
+        </message>
+        <message>
+            <source>程序运行中...</source>
+            <translation>Running...</translation>
+        </message>
+        <message>
+            <source>已暂停 - %1:%2</source>
+            <translation>Paused - %1:%2</translation>
+        </message>
+        <message>
+            <source>程序已暂停</source>
+            <translation>Paused</translation>
+        </message>
+        <message>
+            <source>调试已结束</source>
+            <translation>Debugging ended</translation>
+        </message>
+        <message>
+            <source>调试器状态未知</source>
+            <translation>Debugger state unknown</translation>
+        </message>
+        <message>
+            <source>已暂停: %1 (行 %2)</source>
+            <translation>Paused: %1 (line %2)</translation>
+        </message>
+        <message>
+            <source>修改变量值</source>
+            <translation>Change variable value</translation>
+        </message>
+        <message>
+            <source>输入 %1 的新值:</source>
+            <translation>New value of %1:</translation>
+        </message>
+        <message>
+            <source>函数: %1
+</source>
+            <translation>Function: %1
+</translation>
+        </message>
+        <message>
+            <source>文件: %1
+</source>
+            <translation>File: %1
+</translation>
+        </message>
+        <message>
+            <source>行号: %1
+</source>
+            <translation>Line: %1
+</translation>
+        </message>
+        <message>
+            <source>完整路径: %1
+
+</source>
+            <translation>Full path: %1
+
+</translation>
+        </message>
+        <message>
+            <source>局部变量:
+</source>
+            <translation>Local variables:
+</translation>
+        </message>
+        <message>
+            <source>禁用断点</source>
+            <translation>Disable Breakpoint</translation>
+        </message>
+        <message>
+            <source>启用断点</source>
+            <translation>Enable Breakpoint</translation>
+        </message>
+        <message>
+            <source>错误: %1
+</source>
+            <translation>Error: %1
+</translation>
+        </message>
+        <message>
+            <source>结果: %1 (%2)
+</source>
+            <translation>Result: %1 (%2)
+</translation>
+        </message>
+        <message>
+            <source>错误 (!)</source>
+            <translation>Errors (!)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVRDebugger</name>
+        <message>
+            <source>脚本文件不存在: %1</source>
+            <translation>Script file does not exist: %1</translation>
+        </message>
+        <message>
+            <source>调试器启动失败: </source>
+            <translation>The debugger failed to start: </translation>
+        </message>
+        <message>
+            <source>调试器: %1不能包含换行符</source>
+            <translation>Debugger: %1 must not contain line breaks</translation>
+        </message>
+        <message>
+            <source>表达式</source>
+            <translation>expression</translation>
+        </message>
+        <message>
+            <source>变量值</source>
+            <translation>variable value</translation>
+        </message>
+        <message>
+            <source>调试器进程崩溃</source>
+            <translation>The debugger process crashed</translation>
+        </message>
+        <message>
+            <source>调试器启动失败</source>
+            <translation>The debugger failed to start</translation>
+        </message>
+        <message>
+            <source>调试器响应超时</source>
+            <translation>The debugger did not answer in time</translation>
+        </message>
+        <message>
+            <source>调试器错误</source>
+            <translation>Debugger error</translation>
+        </message>
+        <message>
+            <source>断点路径</source>
+            <translation>breakpoint path</translation>
+        </message>
+        <message>
+            <source>断点条件</source>
+            <translation>breakpoint condition</translation>
         </message>
     </context>
     <context>
@@ -4057,6 +4382,10 @@ Modified: %5</source>
         <message>
             <source>Uncategorized</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nuvrel工程项目 - %1</source>
+            <translation>Nuvrel project - %1</translation>
         </message>
     </context>
     <context>
@@ -6246,6 +6575,19 @@ Examples:
         </message>
     </context>
     <context>
+        <name>StackFrameListItem</name>
+        <message>
+            <source>函数: %1
+文件: %2
+行号: %3
+局部变量: %4个</source>
+            <translation>Function: %1
+File: %2
+Line: %3
+Local variables: %4</translation>
+        </message>
+    </context>
+    <context>
         <name>StatementPaths</name>
         <message>
             <source>No new result to assign to %1</source>
@@ -6558,6 +6900,21 @@ Suggestion: use a smaller power of 2</translation>
         <message>
             <source>Parse error: invalid for-loop header: %1</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>VariableTreeItem</name>
+        <message>
+            <source>名称: %1
+类型: %2
+作用域: %3</source>
+            <translation>Name: %1
+Type: %2
+Scope: %3</translation>
+        </message>
+        <message>
+            <source>值: %1</source>
+            <translation>Value: %1</translation>
         </message>
     </context>
     <context>

@@ -136,6 +136,25 @@
         </message>
     </context>
     <context>
+        <name>BreakpointListItem</name>
+        <message>
+            <source> [条件: %1]</source>
+            <translation> [条件: %1]</translation>
+        </message>
+        <message>
+            <source> [日志: %1]</source>
+            <translation> [日志: %1]</translation>
+        </message>
+        <message>
+            <source>文件: %1
+行号: %2
+命中次数: %3</source>
+            <translation>文件: %1
+行号: %2
+命中次数: %3</translation>
+        </message>
+    </context>
+    <context>
         <name>CdCommand</name>
         <message>
             <source>更改当前目录</source>
@@ -399,6 +418,153 @@
         <message>
             <source>cumtrapz 结果无效</source>
             <translation>cumtrapz 结果无效</translation>
+        </message>
+    </context>
+    <context>
+        <name>DebugPanelUi</name>
+        <message>
+            <source>调试器未启动</source>
+            <translation>调试器未启动</translation>
+        </message>
+        <message>
+            <source>变量</source>
+            <translation>变量</translation>
+        </message>
+        <message>
+            <source>调用栈</source>
+            <translation>调用栈</translation>
+        </message>
+        <message>
+            <source>断点</source>
+            <translation>断点</translation>
+        </message>
+        <message>
+            <source>求值</source>
+            <translation>求值</translation>
+        </message>
+        <message>
+            <source>输出</source>
+            <translation>输出</translation>
+        </message>
+        <message>
+            <source>启动</source>
+            <translation>启动</translation>
+        </message>
+        <message>
+            <source>开始调试 (F5)</source>
+            <translation>开始调试 (F5)</translation>
+        </message>
+        <message>
+            <source>停止</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>停止调试 (Shift+F5)</source>
+            <translation>停止调试 (Shift+F5)</translation>
+        </message>
+        <message>
+            <source>继续</source>
+            <translation>继续</translation>
+        </message>
+        <message>
+            <source>继续执行 (F5)</source>
+            <translation>继续执行 (F5)</translation>
+        </message>
+        <message>
+            <source>暂停</source>
+            <translation>暂停</translation>
+        </message>
+        <message>
+            <source>暂停执行 (Ctrl+Break)</source>
+            <translation>暂停执行 (Ctrl+Break)</translation>
+        </message>
+        <message>
+            <source>跳过</source>
+            <translation>跳过</translation>
+        </message>
+        <message>
+            <source>单步跳过 (F10)</source>
+            <translation>单步跳过 (F10)</translation>
+        </message>
+        <message>
+            <source>进入</source>
+            <translation>进入</translation>
+        </message>
+        <message>
+            <source>单步进入 (F11)</source>
+            <translation>单步进入 (F11)</translation>
+        </message>
+        <message>
+            <source>跳出</source>
+            <translation>跳出</translation>
+        </message>
+        <message>
+            <source>单步跳出 (Shift+F11)</source>
+            <translation>单步跳出 (Shift+F11)</translation>
+        </message>
+        <message>
+            <source>重启</source>
+            <translation>重启</translation>
+        </message>
+        <message>
+            <source>重新开始调试 (Ctrl+Shift+F5)</source>
+            <translation>重新开始调试 (Ctrl+Shift+F5)</translation>
+        </message>
+        <message>
+            <source>名称</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>值</source>
+            <translation>值</translation>
+        </message>
+        <message>
+            <source>类型</source>
+            <translation>类型</translation>
+        </message>
+        <message>
+            <source>作用域</source>
+            <translation>作用域</translation>
+        </message>
+        <message>
+            <source>监视表达式</source>
+            <translation>监视表达式</translation>
+        </message>
+        <message>
+            <source>输入要监视的表达式...</source>
+            <translation>输入要监视的表达式...</translation>
+        </message>
+        <message>
+            <source>添加</source>
+            <translation>添加</translation>
+        </message>
+        <message>
+            <source>移除</source>
+            <translation>移除</translation>
+        </message>
+        <message>
+            <source>全部移除</source>
+            <translation>全部移除</translation>
+        </message>
+        <message>
+            <source>启用/禁用</source>
+            <translation>启用/禁用</translation>
+        </message>
+        <message>
+            <source>输入要求值的表达式...</source>
+            <translation>输入要求值的表达式...</translation>
+        </message>
+        <message>
+            <source>历史记录:</source>
+            <translation>历史记录:</translation>
+        </message>
+        <message>
+            <source>结果:</source>
+            <translation>结果:</translation>
+        </message>
+        <message>
+            <source>错误</source>
+            <translation>错误</translation>
         </message>
     </context>
     <context>
@@ -2851,6 +3017,22 @@ Total history: %1 commands</source>
             <source>Set next statement feature is not implemented yet</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>调试</source>
+            <translation>调试</translation>
+        </message>
+        <message>
+            <source>文件不存在: %1</source>
+            <translation>文件不存在: %1</translation>
+        </message>
+        <message>
+            <source>动态代码调试 - 第%1行 [%2]</source>
+            <translation>动态代码调试 - 第%1行 [%2]</translation>
+        </message>
+        <message>
+            <source>调试文件不存在: %1 (行 %2)</source>
+            <translation>调试文件不存在: %1 (行 %2)</translation>
+        </message>
     </context>
     <context>
         <name>NVRDebugPanel</name>
@@ -2869,6 +3051,149 @@ Total history: %1 commands</source>
         <message>
             <source>Go to Source</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>调试器未启动</source>
+            <translation>调试器未启动</translation>
+        </message>
+        <message>
+            <source>正在启动调试器...</source>
+            <translation>正在启动调试器...</translation>
+        </message>
+        <message>
+            <source>程序运行中...</source>
+            <translation>程序运行中...</translation>
+        </message>
+        <message>
+            <source>已暂停 - %1:%2</source>
+            <translation>已暂停 - %1:%2</translation>
+        </message>
+        <message>
+            <source>程序已暂停</source>
+            <translation>程序已暂停</translation>
+        </message>
+        <message>
+            <source>调试已结束</source>
+            <translation>调试已结束</translation>
+        </message>
+        <message>
+            <source>调试器状态未知</source>
+            <translation>调试器状态未知</translation>
+        </message>
+        <message>
+            <source>已暂停: %1 (行 %2)</source>
+            <translation>已暂停: %1 (行 %2)</translation>
+        </message>
+        <message>
+            <source>修改变量值</source>
+            <translation>修改变量值</translation>
+        </message>
+        <message>
+            <source>输入 %1 的新值:</source>
+            <translation>输入 %1 的新值:</translation>
+        </message>
+        <message>
+            <source>函数: %1
+</source>
+            <translation>函数: %1
+</translation>
+        </message>
+        <message>
+            <source>文件: %1
+</source>
+            <translation>文件: %1
+</translation>
+        </message>
+        <message>
+            <source>行号: %1
+</source>
+            <translation>行号: %1
+</translation>
+        </message>
+        <message>
+            <source>完整路径: %1
+
+</source>
+            <translation>完整路径: %1
+
+</translation>
+        </message>
+        <message>
+            <source>局部变量:
+</source>
+            <translation>局部变量:
+</translation>
+        </message>
+        <message>
+            <source>禁用断点</source>
+            <translation>禁用断点</translation>
+        </message>
+        <message>
+            <source>启用断点</source>
+            <translation>启用断点</translation>
+        </message>
+        <message>
+            <source>错误: %1
+</source>
+            <translation>错误: %1
+</translation>
+        </message>
+        <message>
+            <source>结果: %1 (%2)
+</source>
+            <translation>结果: %1 (%2)
+</translation>
+        </message>
+        <message>
+            <source>错误 (!)</source>
+            <translation>错误 (!)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NVRDebugger</name>
+        <message>
+            <source>脚本文件不存在: %1</source>
+            <translation>脚本文件不存在: %1</translation>
+        </message>
+        <message>
+            <source>调试器启动失败: </source>
+            <translation>调试器启动失败: </translation>
+        </message>
+        <message>
+            <source>调试器: %1不能包含换行符</source>
+            <translation>调试器: %1不能包含换行符</translation>
+        </message>
+        <message>
+            <source>表达式</source>
+            <translation>表达式</translation>
+        </message>
+        <message>
+            <source>变量值</source>
+            <translation>变量值</translation>
+        </message>
+        <message>
+            <source>调试器进程崩溃</source>
+            <translation>调试器进程崩溃</translation>
+        </message>
+        <message>
+            <source>调试器启动失败</source>
+            <translation>调试器启动失败</translation>
+        </message>
+        <message>
+            <source>调试器响应超时</source>
+            <translation>调试器响应超时</translation>
+        </message>
+        <message>
+            <source>调试器错误</source>
+            <translation>调试器错误</translation>
+        </message>
+        <message>
+            <source>断点路径</source>
+            <translation>断点路径</translation>
+        </message>
+        <message>
+            <source>断点条件</source>
+            <translation>断点条件</translation>
         </message>
     </context>
     <context>
@@ -4080,6 +4405,10 @@ Modified: %5</source>
         <message>
             <source>Uncategorized</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nuvrel工程项目 - %1</source>
+            <translation>Nuvrel工程项目 - %1</translation>
         </message>
     </context>
     <context>
@@ -6269,6 +6598,19 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>StackFrameListItem</name>
+        <message>
+            <source>函数: %1
+文件: %2
+行号: %3
+局部变量: %4个</source>
+            <translation>函数: %1
+文件: %2
+行号: %3
+局部变量: %4个</translation>
+        </message>
+    </context>
+    <context>
         <name>StatementPaths</name>
         <message>
             <source>No new result to assign to %1</source>
@@ -6581,6 +6923,21 @@ Qt运行时信息:
         <message>
             <source>Parse error: invalid for-loop header: %1</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>VariableTreeItem</name>
+        <message>
+            <source>名称: %1
+类型: %2
+作用域: %3</source>
+            <translation>名称: %1
+类型: %2
+作用域: %3</translation>
+        </message>
+        <message>
+            <source>值: %1</source>
+            <translation>值: %1</translation>
         </message>
     </context>
     <context>
