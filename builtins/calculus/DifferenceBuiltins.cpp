@@ -4,6 +4,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = DifferenceBuiltins::Result;
 using Args = DifferenceBuiltins::Args;
@@ -69,12 +70,12 @@ Result secondDifferences(NVRExpressionEvaluator& ev, const Args& args, const cha
         return makeResult(ArgumentError, tr(rawName[0] == 'd' ? "del2函数需要1-3个参数" : "laplacian函数需要1-3个参数"));
     NVRMatrixDouble u;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("%1的第一个参数必须是矩阵或标量").arg(name), &u, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("DifferenceBuiltins", "%1的第一个参数必须是矩阵或标量").arg(name), &u, &failure))
         return failure;
     double hx = 1.0;
     double hy = 1.0;
-    const QString second = QStringLiteral("%1的第二个参数必须是正数").arg(name);
-    const QString third = QStringLiteral("%1的第三个参数必须是正数").arg(name);
+    const QString second = QCoreApplication::translate("DifferenceBuiltins", "%1的第二个参数必须是正数").arg(name);
+    const QString third = QCoreApplication::translate("DifferenceBuiltins", "%1的第三个参数必须是正数").arg(name);
     if (args.size() >= 2 && (!StatisticsData::readNumber(ev, args.at(1), second, &hx, &failure) || !(hx > 0)))
         return failure.status == Success || failure.errorMessage.isEmpty() ? makeResult(ArgumentError, second) : failure;
     hy = hx;
@@ -168,14 +169,14 @@ NVRMatrixDouble DifferenceBuiltins::derivative(const NVRMatrixDouble& f, int dim
 Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
-        return makeResult(ArgumentError, QStringLiteral("diff函数需要1-3个参数: diff(X, [n], [dim])"));
+        return makeResult(ArgumentError, QCoreApplication::translate("DifferenceBuiltins", "diff函数需要1-3个参数: diff(X, [n], [dim])"));
     NVRMatrixDouble x;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("diff输入必须是数值或矩阵"), &x, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("DifferenceBuiltins", "diff输入必须是数值或矩阵"), &x, &failure))
         return failure;
     int n = 1;
     if (args.size() >= 2) {
-        const QString message = QStringLiteral("差分阶数必须是非负整数");
+        const QString message = QCoreApplication::translate("DifferenceBuiltins", "差分阶数必须是非负整数");
         double order = 0.0;
         if (!StatisticsData::readNumber(ev, args.at(1), message, &order, &failure))
             return failure;
@@ -184,10 +185,10 @@ Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator& ev, const Args& 
     }
     int dim = StatisticsData::firstNonSingleton(x);
     if (args.size() == 3) {
-        if (!StatisticsData::readDimension(ev, args.at(2), QStringLiteral("维度必须是1或2"), &dim, &failure))
+        if (!StatisticsData::readDimension(ev, args.at(2), QCoreApplication::translate("DifferenceBuiltins", "维度必须是1或2"), &dim, &failure))
             return failure;
         if (dim > 2)
-            return makeResult(ArgumentError, QStringLiteral("维度必须是1或2"));
+            return makeResult(ArgumentError, QCoreApplication::translate("DifferenceBuiltins", "维度必须是1或2"));
     }
     try {
         for (int step = 0; step < n; ++step) {
@@ -205,19 +206,19 @@ Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator& ev, const Args& 
         }
         return StatisticsData::valueResult(std::move(x));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("diff计算错误: %1"), e);
+        return StatisticsData::caught(QCoreApplication::translate("DifferenceBuiltins", "diff计算错误: %1"), e);
     }
 }
 
 Result DifferenceBuiltins::evaluateGradient(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
-        return makeResult(ArgumentError, QStringLiteral("gradient函数需要1-3个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("DifferenceBuiltins", "gradient函数需要1-3个参数"));
     NVRMatrixDouble f;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("gradient输入必须是数值或矩阵"), &f, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("DifferenceBuiltins", "gradient输入必须是数值或矩阵"), &f, &failure))
         return failure;
-    const QString spacingMessage = QStringLiteral("gradient的间距参数必须是正数或与数据等长的坐标向量");
+    const QString spacingMessage = QCoreApplication::translate("DifferenceBuiltins", "gradient的间距参数必须是正数或与数据等长的坐标向量");
     const bool vector = f.rows() == 1 || f.cols() == 1;
     try {
         if (vector) {
@@ -241,7 +242,7 @@ Result DifferenceBuiltins::evaluateGradient(NVRExpressionEvaluator& ev, const Ar
             return failure;
         return StatisticsData::multiResult({derivative(f, 2, xs), derivative(f, 1, ys)});
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("gradient计算错误: %1"), e);
+        return StatisticsData::caught(QCoreApplication::translate("DifferenceBuiltins", "gradient计算错误: %1"), e);
     }
 }
 

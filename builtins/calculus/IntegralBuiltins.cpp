@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 using Result = IntegralBuiltins::Result;
 using Args = IntegralBuiltins::Args;
@@ -49,14 +50,14 @@ QString IntegralBuiltins::handleText(NVRExpressionEvaluator& ev, const QString& 
 Result IntegralBuiltins::evaluateIntegral(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 3)
-        return makeResult(ArgumentError, QStringLiteral("integral函数需要至少3个参数: integral(fun, a, b)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("IntegralBuiltins", "integral函数需要至少3个参数: integral(fun, a, b)"));
     const QString handle = handleText(ev, args.at(0));
     if (handle.isEmpty())
-        return makeResult(ArgumentError, QStringLiteral("integral的第一个参数必须是函数句柄"));
+        return makeResult(ArgumentError, QCoreApplication::translate("IntegralBuiltins", "integral的第一个参数必须是函数句柄"));
     double a = 0.0;
     double b = 0.0;
     Result failure;
-    const QString limits = QStringLiteral("积分区间参数解析失败");
+    const QString limits = QCoreApplication::translate("IntegralBuiltins", "积分区间参数解析失败");
     if (!StatisticsData::readNumber(ev, args.at(1), limits, &a, &failure)
         || !StatisticsData::readNumber(ev, args.at(2), limits, &b, &failure))
         return makeResult(ArgumentError, limits);
@@ -65,7 +66,7 @@ Result IntegralBuiltins::evaluateIntegral(NVRExpressionEvaluator& ev, const Args
     for (int i = 3; i < args.size(); i += 2) {
         const QString option = unquote(args.at(i)).toLower();
         double value = 0.0;
-        const QString message = QStringLiteral("integral不支持的选项: %1").arg(unquote(args.at(i)));
+        const QString message = QCoreApplication::translate("IntegralBuiltins", "integral不支持的选项: %1").arg(unquote(args.at(i)));
         if (i + 1 >= args.size() || (option != QLatin1String("abstol") && option != QLatin1String("reltol"))
             || !StatisticsData::readNumber(ev, args.at(i + 1), message, &value, &failure) || !(value >= 0))
             return makeResult(ArgumentError, message);
@@ -98,19 +99,19 @@ Result IntegralBuiltins::evaluateIntegral(NVRExpressionEvaluator& ev, const Args
             kMaxIntervals);
         switch (q.outcome) {
         case AdaptiveQuadrature::Failed:
-            return makeResult(ComputationError, QStringLiteral("integral计算错误: %1").arg(q.error));
+            return makeResult(ComputationError, QCoreApplication::translate("IntegralBuiltins", "integral计算错误: %1").arg(q.error));
         case AdaptiveQuadrature::Stopped:
             return interrupted;
         case AdaptiveQuadrature::PanelLimit: {
             Result r = doubleResult(q.value);
-            r.errorMessage = QStringLiteral("警告: integral已达到%1个子区间的上限，误差估计为%2，结果可能不准确")
+            r.errorMessage = QCoreApplication::translate("IntegralBuiltins", "警告: integral已达到%1个子区间的上限，误差估计为%2，结果可能不准确")
                                  .arg(kMaxIntervals)
                                  .arg(q.errorEstimate, 0, 'g', 3);
             return r;
         }
         case AdaptiveQuadrature::NonFinite: {
             Result r = doubleResult(q.value);
-            r.errorMessage = QStringLiteral("警告: 被积函数出现Inf或NaN");
+            r.errorMessage = QCoreApplication::translate("IntegralBuiltins", "警告: 被积函数出现Inf或NaN");
             return r;
         }
         case AdaptiveQuadrature::Converged:
@@ -118,7 +119,7 @@ Result IntegralBuiltins::evaluateIntegral(NVRExpressionEvaluator& ev, const Args
         }
         return doubleResult(q.value);
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("integral计算错误: %1"), e);
+        return StatisticsData::caught(QCoreApplication::translate("IntegralBuiltins", "integral计算错误: %1"), e);
     }
 }
 

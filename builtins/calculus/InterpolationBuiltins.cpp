@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <QCoreApplication>
 
 using Result = InterpolationBuiltins::Result;
 using Args = InterpolationBuiltins::Args;
@@ -148,7 +149,7 @@ Vec InterpolationBuiltins::interpolate(const Vec& x, const Vec& y, const Vec& xi
 
 Result InterpolationBuiltins::evaluateInterp1(NVRExpressionEvaluator& ev, const Args& args)
 {
-    const QString arity = QStringLiteral("interp1函数需要3-4个参数: interp1(x, y, xi, [method])");
+    const QString arity = QCoreApplication::translate("InterpolationBuiltins", "interp1函数需要3-4个参数: interp1(x, y, xi, [method])");
     Args rest = args;
     QString method = QStringLiteral("linear");
     bool extrapolate = false;
@@ -163,12 +164,12 @@ Result InterpolationBuiltins::evaluateInterp1(NVRExpressionEvaluator& ev, const 
         } else if (methods1().contains(word)) {
             method = word;
         } else if (rest.size() > 3 && methods1().contains(unquote(rest.at(rest.size() - 2)).toLower())) {
-            if (!StatisticsData::readNumber(ev, rest.back(), QStringLiteral("interp1的外插值必须是数值"), &outside, &failure))
+            if (!StatisticsData::readNumber(ev, rest.back(), QCoreApplication::translate("InterpolationBuiltins", "interp1的外插值必须是数值"), &outside, &failure))
                 return failure;
         } else if (StatisticsData::optionWord(rest.back()).isEmpty()) {
             break;
         } else {
-            return makeResult(ArgumentError, QStringLiteral("不支持的插值方法"));
+            return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "不支持的插值方法"));
         }
         rest.removeLast();
     }
@@ -178,25 +179,25 @@ Result InterpolationBuiltins::evaluateInterp1(NVRExpressionEvaluator& ev, const 
     NVRMatrixDouble ym;
     NVRMatrixDouble xi;
     const int yAt = rest.size() == 3 ? 1 : 0;
-    if ((rest.size() == 3 && !StatisticsData::readData(ev, rest.at(0), QStringLiteral("x必须是向量"), &xm, &failure))
-        || !StatisticsData::readData(ev, rest.at(yAt), QStringLiteral("y必须是向量"), &ym, &failure)
-        || !StatisticsData::readData(ev, rest.at(yAt + 1), QStringLiteral("xi必须是数值"), &xi, &failure))
+    if ((rest.size() == 3 && !StatisticsData::readData(ev, rest.at(0), QCoreApplication::translate("InterpolationBuiltins", "x必须是向量"), &xm, &failure))
+        || !StatisticsData::readData(ev, rest.at(yAt), QCoreApplication::translate("InterpolationBuiltins", "y必须是向量"), &ym, &failure)
+        || !StatisticsData::readData(ev, rest.at(yAt + 1), QCoreApplication::translate("InterpolationBuiltins", "xi必须是数值"), &xi, &failure))
         return failure;
     if (ym.rows() != 1 && ym.cols() != 1)
-        return makeResult(ArgumentError, QStringLiteral("y必须是向量"));
+        return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "y必须是向量"));
     Vec y = ym.toStdVector();
     Vec x(y.size());
     if (rest.size() == 3) {
         if (xm.rows() != 1 && xm.cols() != 1)
-            return makeResult(ArgumentError, QStringLiteral("x必须是向量"));
+            return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "x必须是向量"));
         x = xm.toStdVector();
     } else {
         std::iota(x.begin(), x.end(), 1.0);
     }
     if (x.size() != y.size())
-        return makeResult(ArgumentError, QStringLiteral("x和y的长度必须相同"));
+        return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "x和y的长度必须相同"));
     if (x.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("interp1至少需要两个样本点"));
+        return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "interp1至少需要两个样本点"));
     // Samples in ascending x; repeated x values have no interpolant.
     std::vector<std::size_t> order(x.size());
     std::iota(order.begin(), order.end(), 0);
@@ -209,7 +210,7 @@ Result InterpolationBuiltins::evaluateInterp1(NVRExpressionEvaluator& ev, const 
     }
     for (std::size_t k = 1; k < xs.size(); ++k)
         if (!(xs[k] > xs[k - 1]))
-            return makeResult(ArgumentError, QStringLiteral("x的值必须互不相同"));
+            return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "x的值必须互不相同"));
     try {
         const Vec values = interpolate(xs, ys, xi.toStdVector(), method, extrapolate);
         NVRMatrixDouble out(xi.rows(), xi.cols());
@@ -217,21 +218,21 @@ Result InterpolationBuiltins::evaluateInterp1(NVRExpressionEvaluator& ev, const 
             out.eigen().data()[k] = std::isnan(values[k]) && !std::isnan(xi.eigen().data()[k]) ? outside : values[k];
         return StatisticsData::valueResult(std::move(out));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("interp1计算错误: %1"), e);
+        return StatisticsData::caught(QCoreApplication::translate("InterpolationBuiltins", "interp1计算错误: %1"), e);
     }
 }
 
 Result InterpolationBuiltins::evaluateInterp2(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 3)
-        return makeResult(ArgumentError, QStringLiteral("interp2函数需要至少3个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "interp2函数需要至少3个参数"));
     Args rest = args;
     QString method = QStringLiteral("linear");
     double outside = kNaN;
     Result failure;
     if (rest.size() == 4 || rest.size() == 6 || rest.size() == 7) {
         if (StatisticsData::optionWord(rest.back()).isEmpty() && rest.size() != 4) {
-            if (!StatisticsData::readNumber(ev, rest.back(), QStringLiteral("interp2的外插值必须是数值"), &outside, &failure))
+            if (!StatisticsData::readNumber(ev, rest.back(), QCoreApplication::translate("InterpolationBuiltins", "interp2的外插值必须是数值"), &outside, &failure))
                 return failure;
             rest.removeLast();
         }
@@ -241,13 +242,13 @@ Result InterpolationBuiltins::evaluateInterp2(NVRExpressionEvaluator& ev, const 
         }
     }
     if (method != QLatin1String("linear") && method != QLatin1String("nearest"))
-        return makeResult(ArgumentError, QStringLiteral("不支持的插值方法"));
+        return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "不支持的插值方法"));
     if (rest.size() != 3 && rest.size() != 5)
-        return makeResult(ArgumentError, QStringLiteral("interp2函数需要至少3个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "interp2函数需要至少3个参数"));
     QList<NVRMatrixDouble> m;
     for (const QString& text : rest) {
         NVRMatrixDouble v;
-        if (!StatisticsData::readData(ev, text, QStringLiteral("interp2的参数必须是数值"), &v, &failure))
+        if (!StatisticsData::readData(ev, text, QCoreApplication::translate("InterpolationBuiltins", "interp2的参数必须是数值"), &v, &failure))
             return failure;
         m << v;
     }
@@ -262,11 +263,11 @@ Result InterpolationBuiltins::evaluateInterp2(NVRExpressionEvaluator& ev, const 
         std::iota(ys.begin(), ys.end(), 1.0);
     }
     if (static_cast<int>(xs.size()) != z.cols() || static_cast<int>(ys.size()) != z.rows() || z.rows() < 2 || z.cols() < 2)
-        return makeResult(ArgumentError, QStringLiteral("interp2的网格与Z的尺寸不一致"));
+        return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "interp2的网格与Z的尺寸不一致"));
     const NVRMatrixDouble& xi = m[rest.size() - 2];
     const NVRMatrixDouble& yi = m[rest.size() - 1];
     if (xi.numel() != yi.numel())
-        return makeResult(ArgumentError, QStringLiteral("XI和YI的尺寸必须一致"));
+        return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "XI和YI的尺寸必须一致"));
     NVRMatrixDouble out(xi.rows(), xi.cols());
     for (Eigen::Index k = 0; k < xi.eigen().size(); ++k) {
         const double u = xi.eigen().data()[k];

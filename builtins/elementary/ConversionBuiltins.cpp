@@ -5,6 +5,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = ConversionBuiltins::Result;
 using Args = ConversionBuiltins::Args;
@@ -12,7 +13,7 @@ using Args = ConversionBuiltins::Args;
 namespace {
 
 const char* const kUnsupported = "不支持的类型转换";
-const QString kNanToLogical = QStringLiteral("NaN不能转换为逻辑值");
+const QString kNanToLogical = QCoreApplication::translate("ConversionBuiltins", "NaN不能转换为逻辑值");
 
 struct ConversionRow {
     const char* arity;
@@ -131,7 +132,7 @@ Result ConversionBuiltins::evaluateDouble(NVRExpressionEvaluator& ev, const Args
 Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("xor函数需要2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConversionBuiltins", "xor函数需要2个参数"));
     Result ra = ev.evaluate(args.at(0));
     if (ra.status != Success)
         return ra;
@@ -145,7 +146,7 @@ Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator& ev, const Args& a
     int rows = 0;
     int cols = 0;
     if (!NumericOperand::pairSize(a, b, &rows, &cols))
-        return makeResult(ArgumentError, QStringLiteral("矩阵维度不匹配"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConversionBuiltins", "矩阵维度不匹配"));
     try {
         NVRMatrixDouble z(rows, cols);
         for (int j = 0; j < cols; ++j) {
@@ -165,7 +166,7 @@ Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator& ev, const Args& a
         out.valueType = BoolType;
         return out;
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QStringLiteral("逻辑异或运算错误: %1").arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, QCoreApplication::translate("ConversionBuiltins", "逻辑异或运算错误: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <complex>
 #include <functional>
+#include <QCoreApplication>
 
 using Result = ElementaryBinaryBuiltins::Result;
 using Args = ElementaryBinaryBuiltins::Args;
@@ -25,7 +26,7 @@ struct BinaryTexts {
     bool translated;
 };
 
-const QString kSizeMismatch = QStringLiteral("矩阵维度不匹配");
+const QString kSizeMismatch = QCoreApplication::translate("ElementaryBinaryBuiltins", "矩阵维度不匹配");
 
 QString text(const char* utf8, bool translated)
 {
@@ -196,7 +197,7 @@ Result ElementaryBinaryBuiltins::evaluateRealpow(NVRExpressionEvaluator& ev, con
     if (!readOperands(ev, args, texts, &a, &b, &failure)) {
         // The evaluation's own message is not passed on.
         if (args.size() == 2 && failure.errorMessage != QString::fromUtf8(texts.type))
-            return makeResult(ArgumentError, QStringLiteral("realpow参数解析失败"));
+            return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBinaryBuiltins", "realpow参数解析失败"));
         return failure;
     }
     // Only a result that would be complex is refused: realpow(-2, 2) is 4.

@@ -8,6 +8,7 @@
 
 #include <complex>
 #include <limits>
+#include <QCoreApplication>
 
 using Result = MatrixEquationBuiltins::Result;
 using Args = MatrixEquationBuiltins::Args;
@@ -59,22 +60,22 @@ bool MatrixEquationBuiltins::solveSylvester(const Eigen::MatrixXd& a, const Eige
 Result MatrixEquationBuiltins::evaluateLyap(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("lyap函数需要2个参数: lyap(A, Q)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "lyap函数需要2个参数: lyap(A, Q)"));
     NVRMatrixDouble a;
     NVRMatrixDouble q;
     Result failure;
-    const QString message = QStringLiteral("A和Q必须是矩阵");
+    const QString message = QCoreApplication::translate("MatrixEquationBuiltins", "A和Q必须是矩阵");
     if (!LinalgArguments::readMatrix(ev, args.at(0), message, &a, &failure)
         || !LinalgArguments::readMatrix(ev, args.at(1), message, &q, &failure))
         return failure;
     if (!a.isSquare())
-        return makeResult(ArgumentError, QStringLiteral("A必须是方阵"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "A必须是方阵"));
     if (!q.isSquare() || q.rows() != a.rows())
-        return makeResult(ArgumentError, QStringLiteral("Q必须是与A同维的方阵"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "Q必须是与A同维的方阵"));
     try {
         Eigen::MatrixXd x;
         if (!solveSylvester(a.eigen(), a.eigen().transpose(), -q.eigen(), &x))
-            return makeResult(ComputationError, QStringLiteral("Lyapunov方程无唯一解：A与-A'有公共特征值"));
+            return makeResult(ComputationError, QCoreApplication::translate("MatrixEquationBuiltins", "Lyapunov方程无唯一解：A与-A'有公共特征值"));
         return matrixResult(NVRMatrixDouble(std::move(x)));
     } catch (const std::exception& e) {
         return LinalgArguments::caught("Lyapunov方程求解错误: %1", e);
@@ -84,21 +85,21 @@ Result MatrixEquationBuiltins::evaluateLyap(NVRExpressionEvaluator& ev, const Ar
 Result MatrixEquationBuiltins::evaluateSylvester(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 3)
-        return makeResult(ArgumentError, QStringLiteral("sylvester函数需要3个参数: sylvester(A, B, C)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "sylvester函数需要3个参数: sylvester(A, B, C)"));
     NVRMatrixDouble m[3];
     Result failure;
-    const QString message = QStringLiteral("A、B、C必须是矩阵");
+    const QString message = QCoreApplication::translate("MatrixEquationBuiltins", "A、B、C必须是矩阵");
     for (int k = 0; k < 3; ++k)
         if (!LinalgArguments::readMatrix(ev, args.at(k), message, &m[k], &failure))
             return failure;
     if (!m[0].isSquare() || !m[1].isSquare())
-        return makeResult(ArgumentError, QStringLiteral("A和B必须是方阵"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "A和B必须是方阵"));
     if (m[2].rows() != m[0].rows() || m[2].cols() != m[1].cols())
-        return makeResult(ArgumentError, QStringLiteral("C的维度必须与A和B匹配"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "C的维度必须与A和B匹配"));
     try {
         Eigen::MatrixXd x;
         if (!solveSylvester(m[0].eigen(), m[1].eigen(), m[2].eigen(), &x))
-            return makeResult(ComputationError, QStringLiteral("Sylvester方程无唯一解：A与-B有公共特征值"));
+            return makeResult(ComputationError, QCoreApplication::translate("MatrixEquationBuiltins", "Sylvester方程无唯一解：A与-B有公共特征值"));
         return matrixResult(NVRMatrixDouble(std::move(x)));
     } catch (const std::exception& e) {
         return LinalgArguments::caught("Sylvester方程求解错误: %1", e);

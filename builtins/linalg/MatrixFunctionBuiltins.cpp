@@ -14,6 +14,7 @@
 #include <cmath>
 #include <functional>
 #include <stdexcept>
+#include <QCoreApplication>
 
 using Result = MatrixFunctionBuiltins::Result;
 using Args = MatrixFunctionBuiltins::Args;
@@ -62,9 +63,9 @@ Result sqrtmOf(const NVRMatrixDouble& a)
 {
     bool singular = false;
     const Eigen::MatrixXcd root = MatrixFunctionKernels::sqrt(a.eigen(), &singular);
-    Result out = realPartOf(root, QStringLiteral("警告: sqrtm结果含复数，存储值只保留实部"));
+    Result out = realPartOf(root, QCoreApplication::translate("MatrixFunctionBuiltins", "警告: sqrtm结果含复数，存储值只保留实部"));
     if (singular && out.errorMessage.isEmpty())
-        out.errorMessage = QStringLiteral("警告: 矩阵奇异，可能不存在平方根");
+        out.errorMessage = QCoreApplication::translate("MatrixFunctionBuiltins", "警告: 矩阵奇异，可能不存在平方根");
     return out;
 }
 
@@ -109,7 +110,7 @@ Result funmByEigenvectors(NVRExpressionEvaluator& ev, const NVRMatrixDouble& a,
     try {
         a.complexEigen(&values, &vectors);
     } catch (const std::runtime_error&) {
-        return makeResult(ComputationError, QStringLiteral("funm特征分解失败"));
+        return makeResult(ComputationError, QCoreApplication::translate("MatrixFunctionBuiltins", "funm特征分解失败"));
     }
     std::unique_ptr<FunctionHandle> handle;
     if (fun.kind == HandleArgument::Handle) {
@@ -138,7 +139,7 @@ Result funmByEigenvectors(NVRExpressionEvaluator& ev, const NVRMatrixDouble& a,
         mapped(i) = y;
     }
     if (vectors.size() == 0)
-        return makeResult(ComputationError, QStringLiteral("funm特征向量计算失败"));
+        return makeResult(ComputationError, QCoreApplication::translate("MatrixFunctionBuiltins", "funm特征向量计算失败"));
     if (vectors.imag().cwiseAbs().maxCoeff() > 1e-9)
         return makeResult(ComputationError, tr("funm暂不支持需要复特征向量的情况"));
     const Eigen::FullPivLU<Eigen::MatrixXcd> lu(vectors);

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 using Result = NormBuiltins::Result;
 using Args = NormBuiltins::Args;
@@ -117,7 +118,7 @@ Result NormBuiltins::evaluateNormest(NVRExpressionEvaluator& ev, const Args& arg
         while (std::abs(e - previous) > tol * e) {
             if (count == kNormestIterations)
                 return LinalgArguments::withWarning(
-                    doubleResult(e), QStringLiteral("警告: normest在%1次迭代内未达到容差").arg(kNormestIterations));
+                    doubleResult(e), QCoreApplication::translate("NormBuiltins", "警告: normest在%1次迭代内未达到容差").arg(kNormestIterations));
             previous = e;
             const Eigen::VectorXd ax = m * x;
             x = m.transpose() * ax;

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 using Result = SolverBuiltins::Result;
 using Args = SolverBuiltins::Args;
@@ -27,7 +28,7 @@ Result solveSquare(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
     const bool finite = a.eigen().allFinite();
     for (Eigen::Index i = 0; i < pivots.size(); ++i)
         if (pivots(i) == 0.0 || (finite && !std::isfinite(pivots(i))))
-            return makeResult(ComputationError, QStringLiteral("矩阵A接近奇异，无法求解"));
+            return makeResult(ComputationError, QCoreApplication::translate("SolverBuiltins", "矩阵A接近奇异，无法求解"));
     Eigen::MatrixXd x(a.cols(), b.cols());
     x.noalias() = lu.solve(b.eigen());
     Result out = matrixResult(NVRMatrixDouble(std::move(x)));
@@ -35,7 +36,7 @@ Result solveSquare(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
     // scale, so 1e-20 * eye(2) solves quietly while [1 1; 1 1+1e-17] warns.
     const double rcond = lu.rcond();
     if (finite && rcond < kEps)
-        out.errorMessage = QStringLiteral("警告: 矩阵接近奇异或缩放不良，结果可能不准确。RCOND = %1")
+        out.errorMessage = QCoreApplication::translate("SolverBuiltins", "警告: 矩阵接近奇异或缩放不良，结果可能不准确。RCOND = %1")
                                .arg(rcond, 0, 'e', 6);
     return out;
 }
@@ -45,16 +46,16 @@ Result solveSquare(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
 Result SolverBuiltins::evaluateMldivide(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("mldivide函数需要2个参数: A\\b"));
+        return makeResult(ArgumentError, QCoreApplication::translate("SolverBuiltins", "mldivide函数需要2个参数: A\\b"));
     NVRMatrixDouble a;
     NVRMatrixDouble b;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), QStringLiteral("A必须是矩阵"), &a, &failure)
-        || !LinalgArguments::readMatrix(ev, args.at(1), QStringLiteral("b必须是数值矩阵"), &b, &failure))
+    if (!LinalgArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("SolverBuiltins", "A必须是矩阵"), &a, &failure)
+        || !LinalgArguments::readMatrix(ev, args.at(1), QCoreApplication::translate("SolverBuiltins", "b必须是数值矩阵"), &b, &failure))
         return failure;
     try {
         if (a.rows() != b.rows())
-            return makeResult(ArgumentError, QStringLiteral("A和b的行数必须相同"));
+            return makeResult(ArgumentError, QCoreApplication::translate("SolverBuiltins", "A和b的行数必须相同"));
         if (a.isEmpty() || b.isEmpty())
             return matrixResult(NVRMatrixDouble(a.cols(), b.cols()));
         if (a.isSquare())
@@ -69,15 +70,15 @@ Result SolverBuiltins::evaluateMldivide(NVRExpressionEvaluator& ev, const Args& 
 Result SolverBuiltins::evaluateLsqminnorm(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("lsqminnorm函数需要至少2个参数: lsqminnorm(A, b)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("SolverBuiltins", "lsqminnorm函数需要至少2个参数: lsqminnorm(A, b)"));
     NVRMatrixDouble a;
     NVRMatrixDouble b;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), QStringLiteral("A必须是矩阵"), &a, &failure)
-        || !LinalgArguments::readMatrix(ev, args.at(1), QStringLiteral("b必须是向量"), &b, &failure))
+    if (!LinalgArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("SolverBuiltins", "A必须是矩阵"), &a, &failure)
+        || !LinalgArguments::readMatrix(ev, args.at(1), QCoreApplication::translate("SolverBuiltins", "b必须是向量"), &b, &failure))
         return failure;
     if (b.rows() != a.rows())
-        return makeResult(ArgumentError, QStringLiteral("A和b的维度不匹配"));
+        return makeResult(ArgumentError, QCoreApplication::translate("SolverBuiltins", "A和b的维度不匹配"));
     try {
         if (a.isEmpty() || b.isEmpty()) {
             Result out = matrixResult(NVRMatrixDouble(a.cols(), b.cols()));

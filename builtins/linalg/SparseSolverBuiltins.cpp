@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include <QCoreApplication>
 
 using Result = SparseSolverBuiltins::Result;
 using Args = SparseSolverBuiltins::Args;
@@ -38,15 +39,15 @@ bool readSystem(NVRExpressionEvaluator& ev, const Args& args, const SolverTexts&
         *failure = makeResult(ArgumentError, QString::fromUtf8(texts.count));
         return false;
     }
-    if (!LinalgArguments::readMatrix(ev, args.at(0), QStringLiteral("A必须是矩阵"), &s->a, failure)
-        || !LinalgArguments::readMatrix(ev, args.at(1), QStringLiteral("b必须是数值矩阵"), &s->b, failure))
+    if (!LinalgArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("SparseSolverBuiltins", "A必须是矩阵"), &s->a, failure)
+        || !LinalgArguments::readMatrix(ev, args.at(1), QCoreApplication::translate("SparseSolverBuiltins", "b必须是数值矩阵"), &s->b, failure))
         return false;
     if (!s->a.isSquare()) {
-        *failure = makeResult(ArgumentError, QStringLiteral("A必须是方阵"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("SparseSolverBuiltins", "A必须是方阵"));
         return false;
     }
     if (s->a.rows() != s->b.rows()) {
-        *failure = makeResult(ArgumentError, QStringLiteral("A和b的行数必须相同"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("SparseSolverBuiltins", "A和b的行数必须相同"));
         return false;
     }
     return true;
@@ -56,20 +57,20 @@ bool readSystem(NVRExpressionEvaluator& ev, const Args& args, const SolverTexts&
 bool readIterationLimits(NVRExpressionEvaluator& ev, const Args& args, double* tol, int* maxit, Result* failure)
 {
     if (args.size() >= 3 && args.at(2).trimmed() != QLatin1String("[]")) {
-        if (!LinalgArguments::readScalar(ev, args.at(2), QStringLiteral("tol必须是正数"), tol, failure))
+        if (!LinalgArguments::readScalar(ev, args.at(2), QCoreApplication::translate("SparseSolverBuiltins", "tol必须是正数"), tol, failure))
             return false;
         if (!(*tol > 0.0)) {
-            *failure = makeResult(ArgumentError, QStringLiteral("tol必须是正数"));
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("SparseSolverBuiltins", "tol必须是正数"));
             return false;
         }
     }
     if (args.size() >= 4 && args.at(3).trimmed() != QLatin1String("[]")) {
         double m = 0.0;
         int n = 0;
-        if (!LinalgArguments::readScalar(ev, args.at(3), QStringLiteral("maxit必须是正整数"), &m, failure))
+        if (!LinalgArguments::readScalar(ev, args.at(3), QCoreApplication::translate("SparseSolverBuiltins", "maxit必须是正整数"), &m, failure))
             return false;
         if (!isNearInteger(m, &n, 0.0) || n < 1) {
-            *failure = makeResult(ArgumentError, QStringLiteral("maxit必须是正整数"));
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("SparseSolverBuiltins", "maxit必须是正整数"));
             return false;
         }
         *maxit = n;
@@ -94,7 +95,7 @@ Result solveIteratively(NVRExpressionEvaluator& ev, const Args& args, const Solv
         if (r.brokeDown)
             return makeResult(ComputationError, QString::fromUtf8(texts.failed));
         if (!r.converged)
-            return makeResult(ComputationError, QStringLiteral("%1：%2次迭代内未收敛到容差%3（相对残差%4）")
+            return makeResult(ComputationError, QCoreApplication::translate("SparseSolverBuiltins", "%1：%2次迭代内未收敛到容差%3（相对残差%4）")
                                                     .arg(QString::fromUtf8(texts.failed))
                                                     .arg(r.iterations)
                                                     .arg(tol, 0, 'g', 6)

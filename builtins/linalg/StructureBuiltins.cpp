@@ -5,6 +5,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = StructureBuiltins::Result;
 using Args = StructureBuiltins::Args;
@@ -40,10 +41,10 @@ Result triangularTest(NVRExpressionEvaluator& ev, const Args& args, const char* 
                       Offending offending)
 {
     if (args.size() != 1 && args.size() != 2)
-        return makeResult(ArgumentError, tr(qPrintable(QStringLiteral("%1函数需要1或2个参数").arg(name))));
+        return makeResult(ArgumentError, tr(qPrintable(QCoreApplication::translate("StructureBuiltins", "%1函数需要1或2个参数").arg(name))));
     NVRMatrixDouble a;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr(qPrintable(QStringLiteral("%1函数需要矩阵参数").arg(name))),
+    if (!LinalgArguments::readMatrix(ev, args.at(0), tr(qPrintable(QCoreApplication::translate("StructureBuiltins", "%1函数需要矩阵参数").arg(name))),
                                      &a, &failure))
         return failure;
     double tol = kTriangularTol;

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <vector>
+#include <QCoreApplication>
 
 using Result = AccumulationBuiltins::Result;
 using Args = AccumulationBuiltins::Args;
@@ -44,7 +45,7 @@ bool readSubscripts(const Result& r, Layout* out, Result* failure)
         return false;
     const NVRMatrixDouble& m = s.values();
     if (m.cols() != 1 && m.cols() != 2 && m.rows() > 0) {
-        *failure = makeResult(ArgumentError, QStringLiteral("当前实现仅支持1维或2维索引"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "当前实现仅支持1维或2维索引"));
         return false;
     }
     out->twoD = m.cols() == 2;
@@ -66,7 +67,7 @@ bool readValues(const Result& r, std::size_t n, std::vector<double>* out, Result
     if (out->size() == 1 && n != 1)
         out->assign(n, out->front());
     if (out->size() != n) {
-        *failure = makeResult(ArgumentError, QStringLiteral("subs和vals必须具有相同的长度"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "subs和vals必须具有相同的长度"));
         return false;
     }
     return true;
@@ -84,30 +85,30 @@ bool outputSize(const Layout& layout, const Result* sizeArg, long long* rows, lo
     const NVRMatrixDouble* m = sizeArg ? heldMatrix(*sizeArg) : nullptr;
     if (layout.twoD) {
         if (sizeArg && !m) {
-            *failure = makeResult(ArgumentError, QStringLiteral("二维累加需要指定[rows, cols]尺寸"));
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "二维累加需要指定[rows, cols]尺寸"));
             return false;
         }
         if (m && m->rows() * m->cols() < 2) {
-            *failure = makeResult(ArgumentError, QStringLiteral("size参数必须包含两个元素"));
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "size参数必须包含两个元素"));
             return false;
         }
         const std::vector<double> sz = m ? m->toStdVector() : std::vector<double>();
         *rows = m ? subscript(sz[0]) : largest(layout.rows);
         *cols = m ? subscript(sz[1]) : largest(layout.cols);
         if (*rows <= 0 || *cols <= 0) {
-            *failure = makeResult(ArgumentError, QStringLiteral("输出尺寸必须为正整数"));
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "输出尺寸必须为正整数"));
             return false;
         }
         return true;
     }
     if (m && m->rows() * m->cols() == 0) {
-        *failure = makeResult(ArgumentError, QStringLiteral("size参数不能为空"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "size参数不能为空"));
         return false;
     }
     *rows = sizeArg ? subscript(m ? (*m)(0, 0) : heldNumber(*sizeArg)) : largest(layout.rows);
     *cols = 1;
     if (*rows <= 0) {
-        *failure = makeResult(ArgumentError, QStringLiteral("输出尺寸必须是正整数"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "输出尺寸必须是正整数"));
         return false;
     }
     return true;
@@ -118,7 +119,7 @@ bool outputSize(const Layout& layout, const Result* sizeArg, long long* rows, lo
 Result AccumulationBuiltins::evaluateAccumarray(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 2 || args.size() > 4)
-        return makeResult(ArgumentError, QStringLiteral("accumarray函数需要2~4个参数: accumarray(subs, vals, size, fill)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "accumarray函数需要2~4个参数: accumarray(subs, vals, size, fill)"));
     Result subs, vals, size, fillArg, failure;
     if (!TextValues::evaluateArgument(ev, args.at(0), &subs, &failure)
         || !TextValues::evaluateArgument(ev, args.at(1), &vals, &failure)
@@ -146,8 +147,8 @@ Result AccumulationBuiltins::evaluateAccumarray(NVRExpressionEvaluator& ev, cons
         const long long r = layout.rows[k];
         const long long c = layout.twoD ? layout.cols[k] : 1;
         if (r < 1 || r > rows || c < 1 || c > cols)
-            return makeResult(ArgumentError, layout.twoD ? QStringLiteral("索引超出累积数组尺寸")
-                                                         : QStringLiteral("索引超出累积数组长度"));
+            return makeResult(ArgumentError, layout.twoD ? QCoreApplication::translate("AccumulationBuiltins", "索引超出累积数组尺寸")
+                                                         : QCoreApplication::translate("AccumulationBuiltins", "索引超出累积数组长度"));
         out(static_cast<int>(r - 1), static_cast<int>(c - 1)) += values[k];
         reached[static_cast<std::size_t>((c - 1) * rows + (r - 1))] = true;
     }

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <optional>
 #include <vector>
+#include <QCoreApplication>
 
 using Result = ArrangementBuiltins::Result;
 using Args = ArrangementBuiltins::Args;
@@ -103,7 +104,7 @@ Result reorder(NVRExpressionEvaluator& ev, const Args& args, const char* arity, 
     if (!MatrixArguments::readMatrix(ev, args.at(0), tr(type), &a, &failure))
         return failure;
     std::vector<int> order;
-    if (!readIntegers(ev, args.at(1), QStringLiteral("排列向量"), true, &order, &failure))
+    if (!readIntegers(ev, args.at(1), QCoreApplication::translate("ArrangementBuiltins", "排列向量"), true, &order, &failure))
         return failure;
     bool transpose = false;
     if (!readOrder(order, &transpose))
@@ -121,37 +122,37 @@ long long wrap(long long k, long long n)
 Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("reshape函数至少需要2个参数: reshape(A, new_shape)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape函数至少需要2个参数: reshape(A, new_shape)"));
     NVRMatrixDouble a;
     Result failure;
-    if (!MatrixArguments::readMatrix(ev, args.at(0), QStringLiteral("reshape第一个参数必须是矩阵"), &a, &failure))
+    if (!MatrixArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("ArrangementBuiltins", "reshape第一个参数必须是矩阵"), &a, &failure))
         return failure;
     std::vector<int> sizes;
     if (args.size() == 2) {
-        if (!readIntegers(ev, args.at(1), QStringLiteral("尺寸"), false, &sizes, &failure))
+        if (!readIntegers(ev, args.at(1), QCoreApplication::translate("ArrangementBuiltins", "尺寸"), false, &sizes, &failure))
             return failure;
     } else {
         for (int k = 1; k < args.size(); ++k) {
             std::vector<int> one;
-            if (!readIntegers(ev, args.at(k), QStringLiteral("reshape维度"), true, &one, &failure))
+            if (!readIntegers(ev, args.at(k), QCoreApplication::translate("ArrangementBuiltins", "reshape维度"), true, &one, &failure))
                 return failure;
             if (one.size() != 1)
-                return makeResult(ArgumentError, QStringLiteral("reshape维度必须包含1个元素"));
+                return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape维度必须包含1个元素"));
             sizes.push_back(one.front());
         }
     }
     if (sizes.empty())
-        return makeResult(ArgumentError, QStringLiteral("reshape尺寸参数不能为空"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape尺寸参数不能为空"));
     long long product = 1;
     for (int s : sizes) {
         if (s < 1)
-            return makeResult(ArgumentError, QStringLiteral("reshape维度必须是正整数"));
+            return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape维度必须是正整数"));
         product *= s;
         if (product > a.numel())
             break;
     }
     if (product != a.numel() || a.numel() == 0)
-        return makeResult(ArgumentError, QStringLiteral("reshape前后元素总数必须相同"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape前后元素总数必须相同"));
     try {
         const int rows = sizes.front();
         const int cols = static_cast<int>(a.numel() / rows);
@@ -170,23 +171,23 @@ Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Ar
 Result ArrangementBuiltins::evaluateRepmat(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2 && args.size() != 3)
-        return makeResult(ArgumentError, QStringLiteral("repmat函数需要3个参数: repmat(A, m, n)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "repmat函数需要3个参数: repmat(A, m, n)"));
     NVRMatrixDouble a;
     Result failure;
-    if (!MatrixArguments::readMatrix(ev, args.at(0), QStringLiteral("repmat函数需要数值参数"), &a, &failure))
+    if (!MatrixArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("ArrangementBuiltins", "repmat函数需要数值参数"), &a, &failure))
         return failure;
     std::vector<int> m;
-    if (!readIntegers(ev, args.at(1), QStringLiteral("repmat的行重复次数"), false, &m, &failure))
+    if (!readIntegers(ev, args.at(1), QCoreApplication::translate("ArrangementBuiltins", "repmat的行重复次数"), false, &m, &failure))
         return failure;
     if (m.empty() || m.size() > 2 || (args.size() == 3 && m.size() != 1))
-        return makeResult(ArgumentError, QStringLiteral("repmat的行重复次数必须是正整数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "repmat的行重复次数必须是正整数"));
     int n = m.size() == 2 ? m[1] : m[0];
     if (args.size() == 3) {
         std::vector<int> cols;
-        if (!readIntegers(ev, args.at(2), QStringLiteral("repmat的列重复次数"), false, &cols, &failure))
+        if (!readIntegers(ev, args.at(2), QCoreApplication::translate("ArrangementBuiltins", "repmat的列重复次数"), false, &cols, &failure))
             return failure;
         if (cols.size() != 1)
-            return makeResult(ArgumentError, QStringLiteral("repmat的列重复次数必须是正整数"));
+            return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "repmat的列重复次数必须是正整数"));
         n = cols[0];
     }
     if (!MatrixArguments::checkSize(double(a.rows()) * m[0], double(a.cols()) * n, &failure))
@@ -197,10 +198,10 @@ Result ArrangementBuiltins::evaluateRepmat(NVRExpressionEvaluator& ev, const Arg
 Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2 && args.size() != 3)
-        return makeResult(ArgumentError, QStringLiteral("repelem函数需要2或3个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "repelem函数需要2或3个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!MatrixArguments::readMatrix(ev, args.at(0), QStringLiteral("repelem仅支持数值输入"), &a, &failure))
+    if (!MatrixArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("ArrangementBuiltins", "repelem仅支持数值输入"), &a, &failure))
         return failure;
     std::vector<int> rowCounts(std::size_t(a.rows()), 1);
     std::vector<int> colCounts(std::size_t(a.cols()), 1);
@@ -213,7 +214,7 @@ Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Ar
             read.assign(counts->size(), read.front());
         if (read.size() != counts->size()) {
             failure = makeResult(ArgumentError,
-                                 QStringLiteral("%1的元素个数必须为%2").arg(name).arg(counts->size()));
+                                 QCoreApplication::translate("ArrangementBuiltins", "%1的元素个数必须为%2").arg(name).arg(counts->size()));
             return false;
         }
         *counts = std::move(read);
@@ -221,10 +222,10 @@ Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Ar
     };
     if (args.size() == 2) {
         std::vector<int>* target = a.rows() == 1 ? &colCounts : &rowCounts;
-        if (!readCounts(args.at(1), QStringLiteral("重复次数"), target))
+        if (!readCounts(args.at(1), QCoreApplication::translate("ArrangementBuiltins", "重复次数"), target))
             return failure;
-    } else if (!readCounts(args.at(1), QStringLiteral("行重复次数"), &rowCounts)
-               || !readCounts(args.at(2), QStringLiteral("列重复次数"), &colCounts)) {
+    } else if (!readCounts(args.at(1), QCoreApplication::translate("ArrangementBuiltins", "行重复次数"), &rowCounts)
+               || !readCounts(args.at(2), QCoreApplication::translate("ArrangementBuiltins", "列重复次数"), &colCounts)) {
         return failure;
     }
     double rows = 0;
@@ -284,7 +285,7 @@ Result ArrangementBuiltins::evaluateCircshift(NVRExpressionEvaluator& ev, const 
         if (shifts.size() != 1)
             return makeResult(ArgumentError, tr("circshift函数的移位参数需要1或2个元素"));
         int dim = 0;
-        if (!MatrixArguments::readInteger(ev, args.at(2), 1, INT_MAX, QStringLiteral("维度参数必须是正整数"), &dim,
+        if (!MatrixArguments::readInteger(ev, args.at(2), 1, INT_MAX, QCoreApplication::translate("ArrangementBuiltins", "维度参数必须是正整数"), &dim,
                                           &failure))
             return failure;
         if (dim == 1)

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = FlipBuiltins::Result;
 using Args = FlipBuiltins::Args;
@@ -106,16 +107,16 @@ Result triangle(NVRExpressionEvaluator& ev, const Args& args, bool lower)
 Result FlipBuiltins::evaluateFlip(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("flip函数需要1-2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "flip函数需要1-2个参数"));
     try {
         Result r, failure;
         if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
             return failure;
         long long dim = 0;
-        if (args.size() == 2 && !readInteger(ev, args.at(1), QStringLiteral("维度必须是1或2"), &dim, &failure))
+        if (args.size() == 2 && !readInteger(ev, args.at(1), QCoreApplication::translate("FlipBuiltins", "维度必须是1或2"), &dim, &failure))
             return failure;
         if (args.size() == 2 && dim < 1)
-            return makeResult(ArgumentError, QStringLiteral("维度必须是1或2"));
+            return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "维度必须是1或2"));
         if (dim > 2)
             return r;
         if (dim == 0) {
@@ -132,7 +133,7 @@ Result FlipBuiltins::evaluateFlip(NVRExpressionEvaluator& ev, const Args& args)
 Result FlipBuiltins::evaluateFliplr(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("fliplr函数需要1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "fliplr函数需要1个参数"));
     Result r = ev.evaluate(args.at(0).trimmed());
     return r.status != Success ? r : mirrorValue(r, Mirror::Cols);
 }
@@ -140,7 +141,7 @@ Result FlipBuiltins::evaluateFliplr(NVRExpressionEvaluator& ev, const Args& args
 Result FlipBuiltins::evaluateFlipud(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("flipud函数需要1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "flipud函数需要1个参数"));
     Result r = ev.evaluate(args.at(0).trimmed());
     return r.status != Success ? r : mirrorValue(r, Mirror::Rows);
 }
@@ -148,14 +149,14 @@ Result FlipBuiltins::evaluateFlipud(NVRExpressionEvaluator& ev, const Args& args
 Result FlipBuiltins::evaluateRot90(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty())
-        return makeResult(ArgumentError, QStringLiteral("rot90函数需要至少一个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "rot90函数需要至少一个参数"));
     try {
         Result r, failure;
         if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
             return failure;
         long long k = 1;
         if (args.size() >= 2
-            && !readInteger(ev, args.at(1), QStringLiteral("rot90的旋转次数参数必须是整数"), &k, &failure))
+            && !readInteger(ev, args.at(1), QCoreApplication::translate("FlipBuiltins", "rot90的旋转次数参数必须是整数"), &k, &failure))
             return failure;
         const NVRMatrixDouble* m = heldMatrix(r);
         if (!m)

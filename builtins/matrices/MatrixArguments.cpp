@@ -4,6 +4,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 bool MatrixArguments::readInteger(NVRExpressionEvaluator& ev, const QString& text, int lo, int hi,
                                   const QString& message, int* out, EvaluationResult* failure)
@@ -61,7 +62,7 @@ bool MatrixArguments::readMatrix(NVRExpressionEvaluator& ev, const QString& text
 
 QString MatrixArguments::sizeMessage()
 {
-    return QStringLiteral("矩阵尺寸过大，无法分配内存");
+    return QCoreApplication::translate("MatrixArguments", "矩阵尺寸过大，无法分配内存");
 }
 
 bool MatrixArguments::checkSize(double rows, double cols, EvaluationResult* failure)

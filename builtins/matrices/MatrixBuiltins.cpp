@@ -11,6 +11,7 @@
 
 #include <climits>
 #include <cmath>
+#include <QCoreApplication>
 
 Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
 
@@ -48,15 +49,15 @@ Result readDimension(NVRExpressionEvaluator& ev, const QString& fn, const QStrin
 {
     Result r = ev.evaluate(text.trimmed());
     if (r.status != Success)
-        return makeResult(ArgumentError, (first ? QStringLiteral("%1第一个参数求值失败: %2")
-                                                : QStringLiteral("%1第二个参数求值失败: %2"))
+        return makeResult(ArgumentError, (first ? QCoreApplication::translate("MatrixBuiltins", "%1第一个参数求值失败: %2")
+                                                : QCoreApplication::translate("MatrixBuiltins", "%1第二个参数求值失败: %2"))
                                              .arg(fn, r.errorMessage));
     const double x = numberOf(r);
     const double truncated = std::trunc(x);
     const int m = std::isfinite(truncated) && std::abs(truncated) < 2147483647.0 ? static_cast<int>(truncated)
                                                                                   : (x > 0 ? INT_MAX : 0);
     if (m < 1 || m > 10000)
-        return makeResult(ArgumentError, QStringLiteral("矩阵维度必须是1-10000的正整数，得到: %1 (求值结果: %2)")
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "矩阵维度必须是1-10000的正整数，得到: %1 (求值结果: %2)")
                                              .arg(m).arg(QString::number(x, 'g', 6)));
     *out = m;
     Result ok;
@@ -203,7 +204,7 @@ Result MatrixBuiltins::evaluateRandn(NVRExpressionEvaluator& ev, const Args& arg
 Result MatrixBuiltins::evaluateLinspace(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2 && args.size() != 3)
-        return makeResult(ArgumentError, QStringLiteral("linspace函数需要2-3个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "linspace函数需要2-3个参数"));
     static const char* const prefixes[] = {"linspace第一个参数求值失败: ", "linspace第二个参数求值失败: ",
                                            "linspace第三个参数求值失败: "};
     double v[3] = {0.0, 0.0, 100.0};
@@ -215,9 +216,9 @@ Result MatrixBuiltins::evaluateLinspace(NVRExpressionEvaluator& ev, const Args& 
     }
     const double nt = std::trunc(v[2]);
     if (!(nt >= 1.0))
-        return makeResult(ArgumentError, QStringLiteral("linspace第三个参数必须是正整数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "linspace第三个参数必须是正整数"));
     if (nt > 100000000.0)
-        return makeResult(ArgumentError, QStringLiteral("linspace第三个参数过大: %1").arg(nt, 0, 'g', 10));
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "linspace第三个参数过大: %1").arg(nt, 0, 'g', 10));
     const int n = static_cast<int>(nt);
     NVRMatrixDouble::ensureAllocatable(1, n);
     NVRMatrixDouble m(1, n);
@@ -234,7 +235,7 @@ Result MatrixBuiltins::evaluateLinspace(NVRExpressionEvaluator& ev, const Args& 
 Result MatrixBuiltins::evaluateSize(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("size函数需要恰好1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "size函数需要恰好1个参数"));
     Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
@@ -270,7 +271,7 @@ Result MatrixBuiltins::evaluateSize(NVRExpressionEvaluator& ev, const Args& args
 Result MatrixBuiltins::evaluateLength(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("length函数需要恰好1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "length函数需要恰好1个参数"));
     Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
@@ -295,7 +296,7 @@ Result MatrixBuiltins::evaluateLength(NVRExpressionEvaluator& ev, const Args& ar
 Result MatrixBuiltins::evaluateTranspose(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("transpose函数需要恰好1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "transpose函数需要恰好1个参数"));
     Result r = ev.evaluate(args.at(0));
     if (r.status != Success || r.value.metaType().id() != nvrMatrixDoubleTypeId())
         return r;
@@ -378,7 +379,7 @@ Result MatrixBuiltins::evaluateEigenvalues(NVRExpressionEvaluator& ev, const Arg
         out.values << QVariant::fromValue(v) << QVariant::fromValue(d);
         out.valueTypes << MatrixType << MatrixType;
         if (complexFound)
-            out.errorMessage = QStringLiteral("警告: 特征值含复数，存储值只保留实部。完整特征值: %1")
+            out.errorMessage = QCoreApplication::translate("MatrixBuiltins", "警告: 特征值含复数，存储值只保留实部。完整特征值: %1")
                                    .arg(shown.join(QStringLiteral(", ")));
         return out;
     } catch (const std::exception& e) {

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <numeric>
 #include <vector>
+#include <QCoreApplication>
 
 using Result = RandomBuiltins::Result;
 using Args = RandomBuiltins::Args;
@@ -40,24 +41,24 @@ bool readRange(const Result& r, long long* low, long long* high, Result* failure
         list.append(*x);
     }
     if (list.isEmpty()) {
-        *failure = makeResult(ArgumentError, QStringLiteral("范围参数必须是数值"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("RandomBuiltins", "范围参数必须是数值"));
         return false;
     }
     if (list.size() > 2) {
-        *failure = makeResult(ArgumentError, QStringLiteral("范围参数格式应为max或[min, max]"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("RandomBuiltins", "范围参数格式应为max或[min, max]"));
         return false;
     }
     *low = 1;
     if (list.size() == 1 && !wholeNumber(list[0], high)) {
-        *failure = makeResult(ArgumentError, QStringLiteral("最大值必须是整数"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("RandomBuiltins", "最大值必须是整数"));
         return false;
     }
     if (list.size() == 2 && (!wholeNumber(list[0], low) || !wholeNumber(list[1], high))) {
-        *failure = makeResult(ArgumentError, QStringLiteral("范围参数必须是整数"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("RandomBuiltins", "范围参数必须是整数"));
         return false;
     }
     if (*high < *low) {
-        *failure = makeResult(ArgumentError, QStringLiteral("最小值不能大于最大值"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("RandomBuiltins", "最小值不能大于最大值"));
         return false;
     }
     return true;
@@ -68,8 +69,8 @@ Result densityMatrix(NVRExpressionEvaluator& ev, const Args& args, bool normal)
 {
     const QString name = normal ? QStringLiteral("sprandn") : QStringLiteral("sprand");
     if (args.size() != 3)
-        return makeResult(ArgumentError, QStringLiteral("%1函数需要3个参数: %1(m,n,density)").arg(name));
-    const QString typeText = QStringLiteral("%1参数必须是数值").arg(name);
+        return makeResult(ArgumentError, QCoreApplication::translate("RandomBuiltins", "%1函数需要3个参数: %1(m,n,density)").arg(name));
+    const QString typeText = QCoreApplication::translate("RandomBuiltins", "%1参数必须是数值").arg(name);
     double values[3] = {0, 0, 0};
     for (int k = 0; k < 3; ++k) {
         const Result r = ev.evaluate(args.at(k));
@@ -79,10 +80,10 @@ Result densityMatrix(NVRExpressionEvaluator& ev, const Args& args, bool normal)
     long long m = 0;
     long long n = 0;
     if (!wholeNumber(values[0], &m) || !wholeNumber(values[1], &n) || m < 1 || n < 1)
-        return makeResult(ArgumentError, QStringLiteral("矩阵维度必须为正数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("RandomBuiltins", "矩阵维度必须为正数"));
     const double d = values[2];
     if (d < 0 || d > 1)
-        return makeResult(ArgumentError, QStringLiteral("密度必须在[0,1]范围内"));
+        return makeResult(ArgumentError, QCoreApplication::translate("RandomBuiltins", "密度必须在[0,1]范围内"));
     Result failure;
     if (!MatrixArguments::checkSize(double(m), double(n), &failure))
         return failure;
@@ -103,7 +104,7 @@ Result densityMatrix(NVRExpressionEvaluator& ev, const Args& args, bool normal)
 Result RandomBuiltins::evaluateRandi(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty())
-        return makeResult(ArgumentError, QStringLiteral("randi函数至少需要1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("RandomBuiltins", "randi函数至少需要1个参数"));
     const Result range = ev.evaluate(args.at(0));
     if (range.status != Success)
         return range;
@@ -119,7 +120,7 @@ Result RandomBuiltins::evaluateRandi(NVRExpressionEvaluator& ev, const Args& arg
             return r;
         std::vector<int> part;
         QString error;
-        if (!r.toIntegerVector(&part, 0, QStringLiteral("尺寸参数%1").arg(k), &error, false, false))
+        if (!r.toIntegerVector(&part, 0, QCoreApplication::translate("RandomBuiltins", "尺寸参数%1").arg(k), &error, false, false))
             return makeResult(ArgumentError, error);
         sizes.insert(sizes.end(), part.begin(), part.end());
     }
@@ -153,15 +154,15 @@ Result RandomBuiltins::evaluateRandi(NVRExpressionEvaluator& ev, const Args& arg
 Result RandomBuiltins::evaluateRandperm(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("randperm函数需要1-2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("RandomBuiltins", "randperm函数需要1-2个参数"));
     int n = 0;
     Result failure;
     if (!MatrixArguments::readInteger(ev, args.at(0), 0, int(MatrixArguments::kMaxElements),
-                                      QStringLiteral("n必须是正整数"), &n, &failure))
+                                      QCoreApplication::translate("RandomBuiltins", "n必须是正整数"), &n, &failure))
         return failure;
     int k = n;
     if (args.size() == 2
-        && !MatrixArguments::readInteger(ev, args.at(1), 0, n, QStringLiteral("k必须是正整数且不超过n"), &k, &failure))
+        && !MatrixArguments::readInteger(ev, args.at(1), 0, n, QCoreApplication::translate("RandomBuiltins", "k必须是正整数且不超过n"), &k, &failure))
         return failure;
     try {
         std::vector<double> p(static_cast<std::size_t>(n));

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <vector>
+#include <QCoreApplication>
 
 using Result = RangeBuiltins::Result;
 using Args = RangeBuiltins::Args;
@@ -126,19 +127,19 @@ bool RangeBuiltins::range(double start, double step, double stop, double limit, 
 Result RangeBuiltins::evaluateColon(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2 && args.size() != 3)
-        return makeResult(ArgumentError, QStringLiteral("冒号操作符需要2-3个参数: start:end 或 start:step:end"));
+        return makeResult(ArgumentError, QCoreApplication::translate("RangeBuiltins", "冒号操作符需要2-3个参数: start:end 或 start:step:end"));
     double start = 0;
     double step = 1;
     double stop = 0;
     Result failure;
-    if (!readNumber(ev, args.at(0), QStringLiteral("起始值必须是数值"), &start, &failure))
+    if (!readNumber(ev, args.at(0), QCoreApplication::translate("RangeBuiltins", "起始值必须是数值"), &start, &failure))
         return failure;
-    if (args.size() == 3 && !readNumber(ev, args.at(1), QStringLiteral("步长必须是数值"), &step, &failure))
+    if (args.size() == 3 && !readNumber(ev, args.at(1), QCoreApplication::translate("RangeBuiltins", "步长必须是数值"), &step, &failure))
         return failure;
-    if (!readNumber(ev, args.last(), QStringLiteral("结束值必须是数值"), &stop, &failure))
+    if (!readNumber(ev, args.last(), QCoreApplication::translate("RangeBuiltins", "结束值必须是数值"), &stop, &failure))
         return failure;
     if (step == 0)
-        return makeResult(ArgumentError, QStringLiteral("步长不能为零"));
+        return makeResult(ArgumentError, QCoreApplication::translate("RangeBuiltins", "步长不能为零"));
     NVRMatrixDouble r;
     if (!range(start, step, stop, MatrixArguments::kMaxElements, &r))
         return makeResult(ArgumentError, MatrixArguments::sizeMessage());
@@ -173,15 +174,15 @@ Result RangeBuiltins::evaluateLogspace(NVRExpressionEvaluator& ev, const Args& a
 Result RangeBuiltins::evaluateMeshgrid(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("meshgrid函数需要2个参数: meshgrid(x, y)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("RangeBuiltins", "meshgrid函数需要2个参数: meshgrid(x, y)"));
     std::vector<double> x;
     std::vector<double> y;
     Result failure;
-    if (!readAxis(ev, args.at(0), QStringLiteral("x必须是向量"), &x, &failure))
+    if (!readAxis(ev, args.at(0), QCoreApplication::translate("RangeBuiltins", "x必须是向量"), &x, &failure))
         return failure;
     if (args.size() == 1)
         y = x;
-    else if (!readAxis(ev, args.at(1), QStringLiteral("y必须是向量"), &y, &failure))
+    else if (!readAxis(ev, args.at(1), QCoreApplication::translate("RangeBuiltins", "y必须是向量"), &y, &failure))
         return failure;
     if (!MatrixArguments::checkSize(double(y.size()), 2.0 * double(x.size()), &failure))
         return failure;
@@ -207,11 +208,11 @@ Result RangeBuiltins::evaluateMeshgrid(NVRExpressionEvaluator& ev, const Args& a
 Result RangeBuiltins::evaluateKron(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("kron函数需要2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("RangeBuiltins", "kron函数需要2个参数"));
     NVRMatrixDouble a;
     NVRMatrixDouble b;
     Result failure;
-    const QString message = QStringLiteral("kron函数需要数值参数");
+    const QString message = QCoreApplication::translate("RangeBuiltins", "kron函数需要数值参数");
     if (!MatrixArguments::readMatrix(ev, args.at(0), message, &a, &failure)
         || !MatrixArguments::readMatrix(ev, args.at(1), message, &b, &failure))
         return failure;

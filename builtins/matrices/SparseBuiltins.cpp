@@ -8,13 +8,14 @@
 #include <climits>
 #include <cmath>
 #include <vector>
+#include <QCoreApplication>
 
 using Result = SparseBuiltins::Result;
 using Args = SparseBuiltins::Args;
 
 namespace {
 
-const QString kSubscriptText = QStringLiteral("sparse的下标必须是正整数");
+const QString kSubscriptText = QCoreApplication::translate("SparseBuiltins", "sparse的下标必须是正整数");
 
 // Subscripts of sparse(i, j, v): positive integers, 0-based on return.
 bool readSubscripts(const std::vector<double>& in, std::vector<int>* out, Result* failure)
@@ -39,7 +40,7 @@ void spread(std::vector<double>* list, std::size_t n)
 
 Result fromTriples(NVRExpressionEvaluator& ev, const Args& args)
 {
-    const QString message = QStringLiteral("sparse函数需要数值参数");
+    const QString message = QCoreApplication::translate("SparseBuiltins", "sparse函数需要数值参数");
     std::vector<double> lists[3];
     Result failure;
     for (int k = 0; k < 3; ++k)
@@ -49,7 +50,7 @@ Result fromTriples(NVRExpressionEvaluator& ev, const Args& args)
     for (std::vector<double>& l : lists)
         spread(&l, n);
     if (lists[0].size() != lists[2].size() || lists[1].size() != lists[2].size())
-        return makeResult(ArgumentError, QStringLiteral("i、j、s的长度必须相同"));
+        return makeResult(ArgumentError, QCoreApplication::translate("SparseBuiltins", "i、j、s的长度必须相同"));
     std::vector<int> rowsOf;
     std::vector<int> colsOf;
     if (!readSubscripts(lists[0], &rowsOf, &failure) || !readSubscripts(lists[1], &colsOf, &failure))
@@ -63,12 +64,12 @@ Result fromTriples(NVRExpressionEvaluator& ev, const Args& args)
     if (args.size() >= 5) {
         int m = 0;
         int nCols = 0;
-        const QString sizeText = QStringLiteral("sparse的尺寸参数必须是非负整数");
+        const QString sizeText = QCoreApplication::translate("SparseBuiltins", "sparse的尺寸参数必须是非负整数");
         if (!MatrixArguments::readInteger(ev, args.at(3), 0, INT_MAX, sizeText, &m, &failure)
             || !MatrixArguments::readInteger(ev, args.at(4), 0, INT_MAX, sizeText, &nCols, &failure))
             return failure;
         if (m < rows || nCols < cols)
-            return makeResult(ArgumentError, QStringLiteral("sparse的下标超出指定尺寸"));
+            return makeResult(ArgumentError, QCoreApplication::translate("SparseBuiltins", "sparse的下标超出指定尺寸"));
         rows = m;
         cols = nCols;
     }
@@ -90,14 +91,14 @@ Result SparseBuiltins::evaluateSparse(NVRExpressionEvaluator& ev, const Args& ar
         Result failure;
         if (args.size() == 1) {
             NVRMatrixDouble a;
-            if (!MatrixArguments::readMatrix(ev, args.at(0), QStringLiteral("sparse(A): A 必须是矩阵"), &a, &failure))
+            if (!MatrixArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("SparseBuiltins", "sparse(A): A 必须是矩阵"), &a, &failure))
                 return failure;
             return matrixResult(std::move(a));
         }
         if (args.size() == 2) {
             int m = 0;
             int n = 0;
-            const QString sizeText = QStringLiteral("sparse的尺寸参数必须是非负整数");
+            const QString sizeText = QCoreApplication::translate("SparseBuiltins", "sparse的尺寸参数必须是非负整数");
             if (!MatrixArguments::readInteger(ev, args.at(0), 0, INT_MAX, sizeText, &m, &failure)
                 || !MatrixArguments::readInteger(ev, args.at(1), 0, INT_MAX, sizeText, &n, &failure)
                 || !MatrixArguments::checkSize(m, n, &failure))
@@ -107,17 +108,17 @@ Result SparseBuiltins::evaluateSparse(NVRExpressionEvaluator& ev, const Args& ar
         if (args.size() == 3 || args.size() == 5)
             return fromTriples(ev, args);
         return makeResult(ArgumentError,
-                          QStringLiteral("sparse函数需要1个参数 sparse(A) 或至少3个参数 sparse(i,j,v[,m,n])"));
+                          QCoreApplication::translate("SparseBuiltins", "sparse函数需要1个参数 sparse(A) 或至少3个参数 sparse(i,j,v[,m,n])"));
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QStringLiteral("sparse矩阵创建错误: %1").arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, QCoreApplication::translate("SparseBuiltins", "sparse矩阵创建错误: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
 Result SparseBuiltins::evaluateSpeye(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("speye函数需要1或2个参数"));
-    const QString message = QStringLiteral("矩阵维度必须为正数");
+        return makeResult(ArgumentError, QCoreApplication::translate("SparseBuiltins", "speye函数需要1或2个参数"));
+    const QString message = QCoreApplication::translate("SparseBuiltins", "矩阵维度必须为正数");
     int rows = 0;
     Result failure;
     if (!MatrixArguments::readInteger(ev, args.at(0), 0, INT_MAX, message, &rows, &failure))
@@ -136,7 +137,7 @@ Result SparseBuiltins::evaluateSpeye(NVRExpressionEvaluator& ev, const Args& arg
 Result SparseBuiltins::evaluateSpdensity(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("spdensity函数需要1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("SparseBuiltins", "spdensity函数需要1个参数"));
     const Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
@@ -153,10 +154,10 @@ Result SparseBuiltins::evaluateSpdensity(NVRExpressionEvaluator& ev, const Args&
 Result SparseBuiltins::evaluateFull(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("full函数需要1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("SparseBuiltins", "full函数需要1个参数"));
     const Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
-        return makeResult(ArgumentError, QStringLiteral("full参数解析失败"));
+        return makeResult(ArgumentError, QCoreApplication::translate("SparseBuiltins", "full参数解析失败"));
     Result out;
     out.status = Success;
     out.setValue(r.value);

@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <QCoreApplication>
 
 using Result = StructuredMatrixBuiltins::Result;
 using Args = StructuredMatrixBuiltins::Args;
@@ -296,21 +297,21 @@ Result StructuredMatrixBuiltins::evaluateGallery(NVRExpressionEvaluator& ev, con
     if (type == QLatin1String("rand")) {
         int rows = 5;
         if (args.size() > 1
-            && !MatrixArguments::readInteger(ev, args.at(1), 1, 10000, QStringLiteral("随机矩阵的行数必须是正整数"),
+            && !MatrixArguments::readInteger(ev, args.at(1), 1, 10000, QCoreApplication::translate("StructuredMatrixBuiltins", "随机矩阵的行数必须是正整数"),
                                              &rows, &failure))
             return failure;
         int cols = rows;
         if (args.size() > 2
-            && !MatrixArguments::readInteger(ev, args.at(2), 1, 10000, QStringLiteral("随机矩阵的列数必须是正整数"),
+            && !MatrixArguments::readInteger(ev, args.at(2), 1, 10000, QCoreApplication::translate("StructuredMatrixBuiltins", "随机矩阵的列数必须是正整数"),
                                              &cols, &failure))
             return failure;
         return matrixResult(NVRMatrixDouble::random(rows, cols, 0.0, 1.0));
     }
     if (type == QLatin1String("identity") || type == QLatin1String("eye")) {
         if (rest.isEmpty())
-            return makeResult(ArgumentError, QStringLiteral("gallery('identity', n) 需要指定维度n"));
+            return makeResult(ArgumentError, QCoreApplication::translate("StructuredMatrixBuiltins", "gallery('identity', n) 需要指定维度n"));
         int n = 0;
-        if (!MatrixArguments::readInteger(ev, args.at(1), 1, 10000, QStringLiteral("identity矩阵的维度必须是正整数"),
+        if (!MatrixArguments::readInteger(ev, args.at(1), 1, 10000, QCoreApplication::translate("StructuredMatrixBuiltins", "identity矩阵的维度必须是正整数"),
                                           &n, &failure))
             return failure;
         return matrixResult(NVRMatrixDouble::identity(n));

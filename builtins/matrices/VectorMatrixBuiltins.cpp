@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <vector>
+#include <QCoreApplication>
 
 using Result = VectorMatrixBuiltins::Result;
 using Args = VectorMatrixBuiltins::Args;
@@ -92,11 +93,11 @@ Result VectorMatrixBuiltins::evaluateVander(NVRExpressionEvaluator& ev, const Ar
 Result VectorMatrixBuiltins::evaluateHankel(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty())
-        return makeResult(ArgumentError, QStringLiteral("hankel函数需要至少一个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("VectorMatrixBuiltins", "hankel函数需要至少一个参数"));
     std::vector<double> c;
     std::vector<double> r;
     Result failure;
-    if (!readColumnAndRow(ev, args, QStringLiteral("hankel参数必须是数值"), false, &c, &r, &failure))
+    if (!readColumnAndRow(ev, args, QCoreApplication::translate("VectorMatrixBuiltins", "hankel参数必须是数值"), false, &c, &r, &failure))
         return failure;
     const std::size_t m = c.size();
     NVRMatrixDouble h(static_cast<int>(m), static_cast<int>(r.size()));
@@ -117,11 +118,11 @@ Result VectorMatrixBuiltins::evaluateHankel(NVRExpressionEvaluator& ev, const Ar
 Result VectorMatrixBuiltins::evaluateToeplitz(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty())
-        return makeResult(ArgumentError, QStringLiteral("toeplitz函数需要至少一个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("VectorMatrixBuiltins", "toeplitz函数需要至少一个参数"));
     std::vector<double> c;
     std::vector<double> r;
     Result failure;
-    if (!readColumnAndRow(ev, args, QStringLiteral("toeplitz参数必须是数值"), true, &c, &r, &failure))
+    if (!readColumnAndRow(ev, args, QCoreApplication::translate("VectorMatrixBuiltins", "toeplitz参数必须是数值"), true, &c, &r, &failure))
         return failure;
     NVRMatrixDouble t(static_cast<int>(c.size()), static_cast<int>(r.size()));
     for (int i = 0; i < t.rows(); ++i)

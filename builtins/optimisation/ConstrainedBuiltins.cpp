@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = ConstrainedBuiltins::Result;
 using Args = ConstrainedBuiltins::Args;
@@ -74,7 +75,7 @@ Result ConstrainedBuiltins::scalarProblem(NVRExpressionEvaluator& ev, const Args
 {
     const QString name = seminf ? QStringLiteral("fseminf") : QStringLiteral("fmincon");
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("%1函数需要至少2个参数: %1(fun, x0, ...)").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConstrainedBuiltins", "%1函数需要至少2个参数: %1(fun, x0, ...)").arg(name));
     OptimArguments reader(ev, args);
     Eigen::VectorXd x0;
     int rows = 0;
@@ -88,10 +89,10 @@ Result ConstrainedBuiltins::scalarProblem(NVRExpressionEvaluator& ev, const Args
     int optionsAt = 8;
     if (seminf) {
         if (args.size() > 9)
-            return makeResult(ArgumentError, QStringLiteral("当前实现不支持semi结构"));
+            return makeResult(ArgumentError, QCoreApplication::translate("ConstrainedBuiltins", "当前实现不支持semi结构"));
     } else {
         if (reader.has(8) && !isEmptyArgument(args.at(8)))
-            return makeResult(ArgumentError, QStringLiteral("当前实现暂不支持nonlcon非线性约束"));
+            return makeResult(ArgumentError, QCoreApplication::translate("ConstrainedBuiltins", "当前实现暂不支持nonlcon非线性约束"));
         optionsAt = 9;
     }
     OptimSettings settings;
@@ -117,7 +118,7 @@ Result ConstrainedBuiltins::scalarProblem(NVRExpressionEvaluator& ev, const Args
     addCommonOutputs(report, o, objective.evaluations(),
                      seminf ? QStringLiteral("semi-infinite-approx") : QStringLiteral("sqp"),
                      cons.squaredViolation(o.z),
-                     seminf ? QStringLiteral("semi constraints未实现，仅执行标量优化") : QString());
+                     seminf ? QCoreApplication::translate("ConstrainedBuiltins", "semi constraints未实现，仅执行标量优化") : QString());
     if (seminf)
         report.addStruct(OptimReport::zeroLambda(int(x0.size())));
     return report.result();
@@ -127,7 +128,7 @@ Result ConstrainedBuiltins::vectorProblem(NVRExpressionEvaluator& ev, const Args
 {
     const QString name = goal ? QStringLiteral("fgoalattain") : QStringLiteral("fminimax");
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("%1函数需要至少2个参数: %1(fun, x0, ...)").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConstrainedBuiltins", "%1函数需要至少2个参数: %1(fun, x0, ...)").arg(name));
     OptimArguments reader(ev, args);
     Eigen::VectorXd x0;
     int rows = 0;
@@ -138,8 +139,8 @@ Result ConstrainedBuiltins::vectorProblem(NVRExpressionEvaluator& ev, const Args
     Eigen::VectorXd goals;
     Eigen::VectorXd weights;
     const int first = goal ? 4 : 2;
-    if (goal && (!reader.vector(2, QStringLiteral("goal必须是向量"), &goals, &failure)
-                 || !reader.vector(3, QStringLiteral("weight必须是向量"), &weights, &failure)))
+    if (goal && (!reader.vector(2, QCoreApplication::translate("ConstrainedBuiltins", "goal必须是向量"), &goals, &failure)
+                 || !reader.vector(3, QCoreApplication::translate("ConstrainedBuiltins", "weight必须是向量"), &weights, &failure)))
         return failure;
     const Eigen::Index n = x0.size();
     LinearConstraints cons;
@@ -147,7 +148,7 @@ Result ConstrainedBuiltins::vectorProblem(NVRExpressionEvaluator& ev, const Args
         return failure;
     int optionsAt = first + 6;
     OptimSettings settings;
-    if (!locateOptions(ev, args, optionsAt, QStringLiteral("当前实现不支持nonlcon参数"), &optionsAt, &failure)
+    if (!locateOptions(ev, args, optionsAt, QCoreApplication::translate("ConstrainedBuiltins", "当前实现不支持nonlcon参数"), &optionsAt, &failure)
         || !reader.options(optionsAt, &settings, &failure))
         return failure;
     OptimObjective objective(ev, args.at(0), rows, cols);
@@ -158,11 +159,11 @@ Result ConstrainedBuiltins::vectorProblem(NVRExpressionEvaluator& ev, const Args
         if (!goal)
             return true;
         if (!expandTo(&goals, out->size(), 0.0)) {
-            *error = QStringLiteral("goal向量长度与函数输出维度不匹配");
+            *error = QCoreApplication::translate("ConstrainedBuiltins", "goal向量长度与函数输出维度不匹配");
             return false;
         }
         if (!expandTo(&weights, out->size(), 1.0)) {
-            *error = QStringLiteral("weight向量长度与函数输出维度不匹配");
+            *error = QCoreApplication::translate("ConstrainedBuiltins", "weight向量长度与函数输出维度不匹配");
             return false;
         }
         return true;

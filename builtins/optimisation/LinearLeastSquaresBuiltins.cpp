@@ -5,6 +5,7 @@
 #include "builtins/optimisation/OptimArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
+#include <QCoreApplication>
 
 using Result = LinearLeastSquaresBuiltins::Result;
 using Args = LinearLeastSquaresBuiltins::Args;
@@ -13,10 +14,10 @@ bool LinearLeastSquaresBuiltins::readSystem(NVRExpressionEvaluator& ev, const Ar
                                             Eigen::MatrixXd* d, Result* failure)
 {
     OptimArguments reader(ev, args);
-    if (!reader.matrix(0, QStringLiteral("C必须是矩阵"), C, failure))
+    if (!reader.matrix(0, QCoreApplication::translate("LinearLeastSquaresBuiltins", "C必须是矩阵"), C, failure))
         return false;
     if (!reader.given(0)) {
-        *failure = makeResult(ArgumentError, QStringLiteral("C必须是矩阵"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "C必须是矩阵"));
         return false;
     }
     const Result dv = ev.evaluate(args.at(1));
@@ -29,13 +30,13 @@ bool LinearLeastSquaresBuiltins::readSystem(NVRExpressionEvaluator& ev, const Ar
     } else {
         QList<double> values;
         if (!dv.toDoubleList(&values)) {
-            *failure = makeResult(ArgumentError, QStringLiteral("d必须是向量"));
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "d必须是向量"));
             return false;
         }
         *d = OptimArguments::toEigen(values);
     }
     if (d->rows() != C->rows()) {
-        *failure = makeResult(ArgumentError, QStringLiteral("C和d的维度不匹配"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "C和d的维度不匹配"));
         return false;
     }
     return true;
@@ -44,7 +45,7 @@ bool LinearLeastSquaresBuiltins::readSystem(NVRExpressionEvaluator& ev, const Ar
 Result LinearLeastSquaresBuiltins::evaluateLsqlin(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("lsqlin函数需要至少2个参数: lsqlin(C, d)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqlin函数需要至少2个参数: lsqlin(C, d)"));
     Eigen::MatrixXd C;
     Eigen::MatrixXd d;
     Result failure;
@@ -56,12 +57,12 @@ Result LinearLeastSquaresBuiltins::evaluateLsqlin(NVRExpressionEvaluator& ev, co
         // lsqlin(C, d, A, b, Aeq, beq, lb, ub, x0, options): a quadratic
         // program in x with H = C'C and f = -C'd.
         if (d.cols() != 1)
-            return makeResult(ArgumentError, QStringLiteral("d必须是向量"));
+            return makeResult(ArgumentError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "d必须是向量"));
         OptimArguments reader(ev, args);
         LinearConstraints cons;
         Eigen::VectorXd x0;
         OptimSettings settings;
-        const QString x0Message = QStringLiteral("初始点x0维度不正确");
+        const QString x0Message = QCoreApplication::translate("LinearLeastSquaresBuiltins", "初始点x0维度不正确");
         if (!reader.constraints({2, 3, 4, 5, 6, 7}, C.cols(), false, &cons, &failure)
             || !reader.vector(8, x0Message, &x0, &failure) || !reader.options(9, &settings, &failure))
             return failure;
@@ -72,20 +73,20 @@ Result LinearLeastSquaresBuiltins::evaluateLsqlin(NVRExpressionEvaluator& ev, co
         const ActiveSetQp::Outcome o = ActiveSetQp::solve(C.transpose() * C, -(C.transpose() * d.col(0)), cons, x0,
                                                           std::max(settings.MaxIter, 1) * 10);
         if (o.status == ActiveSetQp::Infeasible)
-            return makeResult(ComputationError, QStringLiteral("lsqlin求解失败: 约束没有可行点"));
+            return makeResult(ComputationError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqlin求解失败: 约束没有可行点"));
         Result r = matrixResult(NVRMatrixDouble(Eigen::MatrixXd(o.x)));
         if (o.status == ActiveSetQp::Limit)
-            r.errorMessage = QStringLiteral("警告: lsqlin已达到最大迭代次数，结果未收敛");
+            r.errorMessage = QCoreApplication::translate("LinearLeastSquaresBuiltins", "警告: lsqlin已达到最大迭代次数，结果未收敛");
         return r;
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QStringLiteral("lsqlin求解失败: %1").arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqlin求解失败: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 
 Result LinearLeastSquaresBuiltins::evaluateLsqnonneg(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("lsqnonneg函数需要至少2个参数: lsqnonneg(C, d)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqnonneg函数需要至少2个参数: lsqnonneg(C, d)"));
     Eigen::MatrixXd C;
     Eigen::MatrixXd d;
     Result failure;
@@ -97,7 +98,7 @@ Result LinearLeastSquaresBuiltins::evaluateLsqnonneg(NVRExpressionEvaluator& ev,
             x.col(k) = LeastSquaresSolvers::nonNegative(C, d.col(k));
         return matrixResult(NVRMatrixDouble(x));
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QStringLiteral("lsqnonneg求解失败: %1").arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqnonneg求解失败: %1").arg(QString::fromUtf8(e.what())));
     }
 }
 

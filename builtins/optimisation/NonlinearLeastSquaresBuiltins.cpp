@@ -5,6 +5,7 @@
 #include "builtins/optimisation/OptimReport.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
+#include <QCoreApplication>
 
 using Result = NonlinearLeastSquaresBuiltins::Result;
 using Args = NonlinearLeastSquaresBuiltins::Args;
@@ -15,15 +16,15 @@ namespace {
 bool readBounds(const OptimArguments& reader, int at, Eigen::Index n, Eigen::VectorXd* lb, Eigen::VectorXd* ub,
                 Result* failure)
 {
-    if (!reader.vector(at, QStringLiteral("lb长度必须与x0一致"), lb, failure)
-        || !reader.vector(at + 1, QStringLiteral("ub长度必须与x0一致"), ub, failure))
+    if (!reader.vector(at, QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "lb长度必须与x0一致"), lb, failure)
+        || !reader.vector(at + 1, QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "ub长度必须与x0一致"), ub, failure))
         return false;
     if (lb->size() > 0 && lb->size() != n) {
-        *failure = makeResult(ArgumentError, QStringLiteral("lb长度必须与x0一致"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "lb长度必须与x0一致"));
         return false;
     }
     if (ub->size() > 0 && ub->size() != n) {
-        *failure = makeResult(ArgumentError, QStringLiteral("ub长度必须与x0一致"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "ub长度必须与x0一致"));
         return false;
     }
     return true;
@@ -52,7 +53,7 @@ Result leastSquaresResult(const QString& name, const LeastSquaresSolvers::Outcom
 Result NonlinearLeastSquaresBuiltins::evaluateFsolve(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("fsolve函数需要至少2个参数: fsolve(fun, x0)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "fsolve函数需要至少2个参数: fsolve(fun, x0)"));
     OptimArguments reader(ev, args);
     Eigen::VectorXd x0;
     int rows = 0;
@@ -88,7 +89,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateFsolve(NVRExpressionEvaluator& ev,
 Result NonlinearLeastSquaresBuiltins::evaluateLsqnonlin(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("lsqnonlin函数需要至少2个参数: lsqnonlin(fun, x0)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "lsqnonlin函数需要至少2个参数: lsqnonlin(fun, x0)"));
     OptimArguments reader(ev, args);
     Eigen::VectorXd x0;
     Eigen::VectorXd lb;
@@ -115,7 +116,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqcurvefit(NVRExpressionEvaluator
 {
     if (args.size() < 4)
         return makeResult(ArgumentError,
-                          QStringLiteral("lsqcurvefit函数需要至少4个参数: lsqcurvefit(fun, x0, xdata, ydata)"));
+                          QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "lsqcurvefit函数需要至少4个参数: lsqcurvefit(fun, x0, xdata, ydata)"));
     OptimArguments reader(ev, args);
     Eigen::VectorXd x0;
     int rows = 0;
@@ -128,15 +129,15 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqcurvefit(NVRExpressionEvaluator
         return xdata;
     NVRMatrixDouble xd;
     if (!xdata.toMatrixOrScalar(&xd))
-        return makeResult(ArgumentError, QStringLiteral("xdata必须是数值数组"));
+        return makeResult(ArgumentError, QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "xdata必须是数值数组"));
     Eigen::VectorXd ydata;
-    const QString yMessage = QStringLiteral("ydata必须是非空向量");
+    const QString yMessage = QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "ydata必须是非空向量");
     if (!reader.vector(3, yMessage, &ydata, &failure))
         return failure;
     if (ydata.size() == 0)
         return makeResult(ArgumentError, yMessage);
     if ((xd.rows() == 1 || xd.cols() == 1) && xd.numel() > 0 && xd.numel() != ydata.size())
-        return makeResult(ArgumentError, QStringLiteral("xdata和ydata的长度必须一致"));
+        return makeResult(ArgumentError, QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "xdata和ydata的长度必须一致"));
     Eigen::VectorXd lb;
     Eigen::VectorXd ub;
     OptimSettings settings;
@@ -152,7 +153,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqcurvefit(NVRExpressionEvaluator
         if (!model.vector(x, &values, error))
             return false;
         if (values.size() != ydata.size()) {
-            *error = QStringLiteral("模型输出大小(%1)与ydata大小(%2)不匹配").arg(values.size()).arg(ydata.size());
+            *error = QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "模型输出大小(%1)与ydata大小(%2)不匹配").arg(values.size()).arg(ydata.size());
             return false;
         }
         *out = values - ydata;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 Eigen::VectorXd OptimArguments::toEigen(const QList<double>& v)
 {
@@ -24,7 +25,7 @@ bool OptimArguments::point(int index, Eigen::VectorXd* out, int* rows, int* cols
     }
     QList<double> values;
     if (!r.toDoubleList(&values) || values.isEmpty()) {
-        *failure = makeResult(ArgumentError, QStringLiteral("x0必须是向量或标量"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("OptimArguments", "x0必须是向量或标量"));
         return false;
     }
     *out = toEigen(values);
@@ -108,12 +109,12 @@ bool OptimArguments::constraints(const ConstraintPositions& at, Eigen::Index n, 
     Eigen::VectorXd beq;
     Eigen::VectorXd lb;
     Eigen::VectorXd ub;
-    const QString bounds = QStringLiteral("边界向量长度必须等于变量维度");
+    const QString bounds = QCoreApplication::translate("OptimArguments", "边界向量长度必须等于变量维度");
     auto position = [](int index) { return index < 0 ? 1 << 30 : index; };
-    if (!matrix(position(at.A), QStringLiteral("A必须是矩阵"), &A, failure)
-        || !vector(position(at.b), QStringLiteral("b必须是列向量"), &b, failure)
-        || !matrix(position(at.Aeq), QStringLiteral("Aeq必须是矩阵"), &Aeq, failure)
-        || !vector(position(at.beq), QStringLiteral("beq必须是列向量"), &beq, failure)
+    if (!matrix(position(at.A), QCoreApplication::translate("OptimArguments", "A必须是矩阵"), &A, failure)
+        || !vector(position(at.b), QCoreApplication::translate("OptimArguments", "b必须是列向量"), &b, failure)
+        || !matrix(position(at.Aeq), QCoreApplication::translate("OptimArguments", "Aeq必须是矩阵"), &Aeq, failure)
+        || !vector(position(at.beq), QCoreApplication::translate("OptimArguments", "beq必须是列向量"), &beq, failure)
         || !vector(position(at.lb), bounds, &lb, failure) || !vector(position(at.ub), bounds, &ub, failure))
         return false;
     auto fail = [failure](const QString& message) {
@@ -146,6 +147,6 @@ bool OptimArguments::constraints(const ConstraintPositions& at, Eigen::Index n, 
         out->ub(j) = ub(j);
     for (Eigen::Index j = 0; j < n; ++j)
         if (out->lb(j) > out->ub(j) || std::isnan(out->lb(j)) || std::isnan(out->ub(j)))
-            return fail(QStringLiteral("下界不能大于上界"));
+            return fail(QCoreApplication::translate("OptimArguments", "下界不能大于上界"));
     return true;
 }

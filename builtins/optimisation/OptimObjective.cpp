@@ -4,6 +4,7 @@
 #include "core/EvaluationResult.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
+#include <QCoreApplication>
 
 OptimObjective::OptimObjective(NVRExpressionEvaluator& ev, const QString& argument, int rows, int cols)
     : m_ev(ev), m_rows(rows), m_cols(cols)
@@ -28,7 +29,7 @@ bool OptimObjective::run(const Eigen::VectorXd& x, EvaluationResult* r, QString*
 {
     WorkspaceStore* ws = m_ev.workspace();
     if (!ws) {
-        *error = QStringLiteral("工作空间不可用");
+        *error = QCoreApplication::translate("OptimObjective", "工作空间不可用");
         return false;
     }
     const int n = static_cast<int>(x.size());
@@ -49,7 +50,7 @@ bool OptimObjective::run(const Eigen::VectorXd& x, EvaluationResult* r, QString*
         if (m_hasExtra)
             updateWorkspaceVariable(ws, m_parameters.at(1), MatrixType, QVariant::fromValue(m_extra), QString());
     } else {
-        *error = QStringLiteral("函数变量数量与提供的值不匹配: %1").arg(m_text);
+        *error = QCoreApplication::translate("OptimObjective", "函数变量数量与提供的值不匹配: %1").arg(m_text);
         return false;
     }
     ++m_evaluations;
@@ -67,7 +68,7 @@ bool OptimObjective::scalar(const Eigen::VectorXd& x, double* out, QString* erro
     if (!run(x, &r, error))
         return false;
     if (!r.toDouble(out)) {
-        *error = QStringLiteral("函数返回值无法转换为标量: %1").arg(m_text);
+        *error = QCoreApplication::translate("OptimObjective", "函数返回值无法转换为标量: %1").arg(m_text);
         return false;
     }
     return true;
@@ -80,7 +81,7 @@ bool OptimObjective::vector(const Eigen::VectorXd& x, Eigen::VectorXd* out, QStr
         return false;
     QList<double> values;
     if (!r.toDoubleList(&values)) {
-        *error = QStringLiteral("函数返回值无法转换为向量: %1").arg(m_text);
+        *error = QCoreApplication::translate("OptimObjective", "函数返回值无法转换为向量: %1").arg(m_text);
         return false;
     }
     out->resize(values.size());

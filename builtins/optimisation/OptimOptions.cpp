@@ -3,6 +3,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 QVariantMap OptimOptions::defaults()
 {
@@ -69,7 +70,7 @@ bool OptimOptions::parse(NVRExpressionEvaluator& ev, const QString& text, OptimS
         return true;
     }
     if (t.startsWith(QLatin1String("struct")) || t.startsWith(u'{') || !t.contains(u',')) {
-        *error = QStringLiteral("无法解析优化选项: %1").arg(t);
+        *error = QCoreApplication::translate("OptimOptions", "无法解析优化选项: %1").arg(t);
         return false;
     }
     const QStringList parts = t.split(u',', Qt::SkipEmptyParts);
@@ -117,12 +118,12 @@ OptimOptions::Result OptimOptions::evaluateOptimset(NVRExpressionEvaluator& ev, 
 OptimOptions::Result OptimOptions::evaluateOptimget(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty())
-        return makeResult(ArgumentError, QStringLiteral("optimget需要至少一个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("OptimOptions", "optimget需要至少一个参数"));
     const Result first = ev.evaluate(args.at(0));
     if (first.status != Success)
         return first;
     if (first.valueType != StructType || !first.value.canConvert<QVariantMap>())
-        return makeResult(ArgumentError, QStringLiteral("optimget的第一个参数必须是结构体"));
+        return makeResult(ArgumentError, QCoreApplication::translate("OptimOptions", "optimget的第一个参数必须是结构体"));
     const QVariantMap options = first.value.toMap();
     const QString name = args.size() > 1 ? unquote(args.at(1).trimmed()) : QString();
     QVariant value;

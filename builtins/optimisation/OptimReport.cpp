@@ -1,6 +1,7 @@
 #include "builtins/optimisation/OptimReport.h"
 
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
 QVariant OptimReport::solution(const Eigen::VectorXd& v, int rows, int cols)
 {
@@ -37,11 +38,11 @@ void OptimReport::addStruct(const QVariantMap& map)
 QString OptimReport::exitMessage(const QString& name, OptimExit exit)
 {
     switch (exit) {
-    case OptimExit::Converged: return QStringLiteral("%1已收敛").arg(name);
-    case OptimExit::Limit: return QStringLiteral("%1已达到最大迭代次数或函数求值次数，结果未收敛").arg(name);
-    case OptimExit::Infeasible: return QStringLiteral("%1未找到可行点").arg(name);
-    case OptimExit::Unbounded: return QStringLiteral("%1的问题无界").arg(name);
-    case OptimExit::NoBracket: return QStringLiteral("%1未找到函数变号的区间").arg(name);
+    case OptimExit::Converged: return QCoreApplication::translate("OptimReport", "%1已收敛").arg(name);
+    case OptimExit::Limit: return QCoreApplication::translate("OptimReport", "%1已达到最大迭代次数或函数求值次数，结果未收敛").arg(name);
+    case OptimExit::Infeasible: return QCoreApplication::translate("OptimReport", "%1未找到可行点").arg(name);
+    case OptimExit::Unbounded: return QCoreApplication::translate("OptimReport", "%1的问题无界").arg(name);
+    case OptimExit::NoBracket: return QCoreApplication::translate("OptimReport", "%1未找到函数变号的区间").arg(name);
     }
     return QString();
 }
@@ -88,6 +89,6 @@ OptimReport::Result OptimReport::result() const
         r.valueType = r.valueTypes.front();
     }
     if (m_exit != OptimExit::Converged)
-        r.errorMessage = QStringLiteral("警告: ") + exitMessage(m_name, m_exit);
+        r.errorMessage = QCoreApplication::translate("OptimReport", "警告: ") + exitMessage(m_name, m_exit);
     return r;
 }

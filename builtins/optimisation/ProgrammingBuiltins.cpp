@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = ProgrammingBuiltins::Result;
 using Args = ProgrammingBuiltins::Args;
@@ -38,7 +39,7 @@ void addSolution(OptimReport& report, OptimExit exit, const Eigen::VectorXd& x, 
 
 bool readObjective(const OptimArguments& reader, int index, Eigen::VectorXd* f, Result* failure)
 {
-    const QString message = QStringLiteral("目标函数系数必须是向量");
+    const QString message = QCoreApplication::translate("ProgrammingBuiltins", "目标函数系数必须是向量");
     if (!reader.vector(index, message, f, failure))
         return false;
     if (f->size() == 0) {
@@ -50,7 +51,7 @@ bool readObjective(const OptimArguments& reader, int index, Eigen::VectorXd* f, 
 
 bool readStart(const OptimArguments& reader, int index, Eigen::Index n, Eigen::VectorXd* x0, Result* failure)
 {
-    const QString message = QStringLiteral("初始点x0维度不正确");
+    const QString message = QCoreApplication::translate("ProgrammingBuiltins", "初始点x0维度不正确");
     if (!reader.vector(index, message, x0, failure))
         return false;
     if (x0->size() != 0 && x0->size() != n) {
@@ -67,17 +68,17 @@ bool readStart(const OptimArguments& reader, int index, Eigen::Index n, Eigen::V
 Result ProgrammingBuiltins::evaluateLinprog(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 3)
-        return makeResult(ArgumentError, QStringLiteral("linprog函数需要至少3个参数: linprog(f, A, b)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ProgrammingBuiltins", "linprog函数需要至少3个参数: linprog(f, A, b)"));
     OptimArguments reader(ev, args);
     Eigen::VectorXd f;
     Result failure;
     if (!readObjective(reader, 0, &f, &failure))
         return failure;
     ConstraintShapeMessages messages;
-    messages.columnsA = QStringLiteral("A与目标函数长度不匹配");
-    messages.rowsA = QStringLiteral("A和b的维度不匹配");
-    messages.columnsAeq = QStringLiteral("Aeq与目标函数长度不匹配");
-    messages.rowsAeq = QStringLiteral("Aeq和beq的维度不匹配");
+    messages.columnsA = QCoreApplication::translate("ProgrammingBuiltins", "A与目标函数长度不匹配");
+    messages.rowsA = QCoreApplication::translate("ProgrammingBuiltins", "A和b的维度不匹配");
+    messages.columnsAeq = QCoreApplication::translate("ProgrammingBuiltins", "Aeq与目标函数长度不匹配");
+    messages.rowsAeq = QCoreApplication::translate("ProgrammingBuiltins", "Aeq和beq的维度不匹配");
     LinearConstraints cons;
     OptimSettings settings;
     if (!reader.constraints({1, 2, 3, 4, 5, 6}, f.size(), true, &cons, &failure, messages)
@@ -95,7 +96,7 @@ Result ProgrammingBuiltins::evaluateIntlinprog(NVRExpressionEvaluator& ev, const
 {
     if (args.size() < 4)
         return makeResult(ArgumentError,
-                          QStringLiteral("intlinprog函数需要至少4个参数: intlinprog(f, intcon, A, b, ...)"));
+                          QCoreApplication::translate("ProgrammingBuiltins", "intlinprog函数需要至少4个参数: intlinprog(f, intcon, A, b, ...)"));
     OptimArguments reader(ev, args);
     Eigen::VectorXd f;
     Result failure;
@@ -118,7 +119,7 @@ Result ProgrammingBuiltins::evaluateIntlinprog(NVRExpressionEvaluator& ev, const
     std::vector<int> integers;
     for (int k : intcon) {
         if (k < 1 || k > n)
-            return makeResult(ArgumentError, QStringLiteral("intcon索引%1超出变量范围").arg(k));
+            return makeResult(ArgumentError, QCoreApplication::translate("ProgrammingBuiltins", "intcon索引%1超出变量范围").arg(k));
         if (std::find(integers.begin(), integers.end(), k - 1) == integers.end())
             integers.push_back(k - 1);
     }
@@ -138,17 +139,17 @@ Result ProgrammingBuiltins::evaluateIntlinprog(NVRExpressionEvaluator& ev, const
 Result ProgrammingBuiltins::evaluateQuadprog(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("quadprog函数需要至少2个参数: quadprog(H, f, ...)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ProgrammingBuiltins", "quadprog函数需要至少2个参数: quadprog(H, f, ...)"));
     OptimArguments reader(ev, args);
     Eigen::MatrixXd H;
     Result failure;
-    if (!reader.matrix(0, QStringLiteral("H必须是矩阵"), &H, &failure))
+    if (!reader.matrix(0, QCoreApplication::translate("ProgrammingBuiltins", "H必须是矩阵"), &H, &failure))
         return failure;
     if (H.rows() != H.cols() || H.rows() < 1)
-        return makeResult(ArgumentError, QStringLiteral("H必须是对称方阵"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ProgrammingBuiltins", "H必须是对称方阵"));
     const Eigen::Index n = H.rows();
     Eigen::VectorXd f;
-    const QString fMessage = QStringLiteral("f必须是与H维度匹配的向量");
+    const QString fMessage = QCoreApplication::translate("ProgrammingBuiltins", "f必须是与H维度匹配的向量");
     if (!reader.vector(1, fMessage, &f, &failure))
         return failure;
     if (f.size() == 0)

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 using Result = ScalarOptimBuiltins::Result;
 using Args = ScalarOptimBuiltins::Args;
@@ -38,7 +39,7 @@ bool readRootStart(NVRExpressionEvaluator& ev, const Args& args, RootStart* star
     }
     QList<double> x0;
     if (!first.toDoubleList(&x0) || x0.isEmpty()) {
-        *failure = makeResult(ArgumentError, QStringLiteral("初始猜测必须是标量或包含两个元素的向量"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("ScalarOptimBuiltins", "初始猜测必须是标量或包含两个元素的向量"));
         return false;
     }
     start->a = x0.at(0);
@@ -66,7 +67,7 @@ bool readRootStart(NVRExpressionEvaluator& ev, const Args& args, RootStart* star
 Result ScalarOptimBuiltins::evaluateFzero(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("fzero函数需要至少2个参数: fzero(fun, x0)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ScalarOptimBuiltins", "fzero函数需要至少2个参数: fzero(fun, x0)"));
     RootStart start;
     Result failure;
     if (!readRootStart(ev, args, &start, &failure))
@@ -136,16 +137,16 @@ Result ScalarOptimBuiltins::evaluateFzero(NVRExpressionEvaluator& ev, const Args
 Result ScalarOptimBuiltins::evaluateFminbnd(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 3)
-        return makeResult(ArgumentError, QStringLiteral("fminbnd函数需要至少3个参数: fminbnd(fun, x1, x2)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ScalarOptimBuiltins", "fminbnd函数需要至少3个参数: fminbnd(fun, x1, x2)"));
     OptimArguments reader(ev, args);
     double x1 = 0;
     double x2 = 0;
     Result failure;
-    if (!reader.number(1, QStringLiteral("x1必须是标量"), &x1, &failure)
-        || !reader.number(2, QStringLiteral("x2必须是标量"), &x2, &failure))
+    if (!reader.number(1, QCoreApplication::translate("ScalarOptimBuiltins", "x1必须是标量"), &x1, &failure)
+        || !reader.number(2, QCoreApplication::translate("ScalarOptimBuiltins", "x2必须是标量"), &x2, &failure))
         return failure;
     if (!(x1 < x2))
-        return makeResult(ArgumentError, QStringLiteral("x1必须小于x2"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ScalarOptimBuiltins", "x1必须小于x2"));
     OptimSettings settings;
     if (!reader.options(3, &settings, &failure))
         return failure;

@@ -4,6 +4,7 @@
 #include "builtins/optimisation/OptimReport.h"
 #include "builtins/optimisation/UnconstrainedSolvers.h"
 #include "core/NVRExpressionEvaluator.h"
+#include <QCoreApplication>
 
 using Result = UnconstrainedBuiltins::Result;
 using Args = UnconstrainedBuiltins::Args;
@@ -12,7 +13,7 @@ Result UnconstrainedBuiltins::run(NVRExpressionEvaluator& ev, const Args& args, 
 {
     const QString name = simplex ? QStringLiteral("fminsearch") : QStringLiteral("fminunc");
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("%1函数需要至少2个参数: %1(fun, x0)").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("UnconstrainedBuiltins", "%1函数需要至少2个参数: %1(fun, x0)").arg(name));
     OptimArguments reader(ev, args);
     Eigen::VectorXd x0;
     int rows = 0;

@@ -8,6 +8,7 @@
 #include <Eigen/QR>
 
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = PolynomialBuiltins::Result;
 using Args = PolynomialBuiltins::Args;
@@ -64,34 +65,34 @@ bool fitPolynomial(const std::vector<double>& x, const std::vector<double>& y, i
 Result PolynomialBuiltins::evaluatePolyfit(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 3)
-        return makeResult(ArgumentError, QStringLiteral("polyfit函数需要3个参数: polyfit(x, y, n)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "polyfit函数需要3个参数: polyfit(x, y, n)"));
     try {
         NVRMatrixDouble xm;
         NVRMatrixDouble ym;
         Result failure;
-        if (!LinalgArguments::readMatrix(ev, args.at(0), QStringLiteral("x必须是向量"), &xm, &failure)
-            || !LinalgArguments::readMatrix(ev, args.at(1), QStringLiteral("y必须是向量"), &ym, &failure))
+        if (!LinalgArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "x必须是向量"), &xm, &failure)
+            || !LinalgArguments::readMatrix(ev, args.at(1), QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"), &ym, &failure))
             return failure;
         double degree = 0.0;
         int n = 0;
-        const QString degreeText = QStringLiteral("阶数n必须是非负整数");
+        const QString degreeText = QCoreApplication::translate("PolynomialBuiltins", "阶数n必须是非负整数");
         if (!LinalgArguments::readScalar(ev, args.at(2), degreeText, &degree, &failure))
             return failure.status == ArgumentError ? makeResult(ArgumentError, degreeText) : failure;
         if (!isNearInteger(degree, &n, 0.0) || n < 0)
             return makeResult(ArgumentError, degreeText);
         if (xm.rows() != 1 && xm.cols() != 1)
-            return makeResult(ArgumentError, QStringLiteral("x必须是向量"));
+            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x必须是向量"));
         if (ym.rows() != 1 && ym.cols() != 1)
-            return makeResult(ArgumentError, QStringLiteral("y必须是向量"));
+            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"));
         const std::vector<double> x = xm.toStdVector();
         const std::vector<double> y = ym.toStdVector();
         if (x.size() != y.size())
-            return makeResult(ArgumentError, QStringLiteral("x和y的长度必须相同"));
+            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x和y的长度必须相同"));
         if (static_cast<std::size_t>(n) >= x.size())
-            return makeResult(ArgumentError, QStringLiteral("数据点数量必须大于多项式阶数"));
+            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "数据点数量必须大于多项式阶数"));
         Eigen::VectorXd p;
         if (!fitPolynomial(x, y, n, &p))
-            return makeResult(ComputationError, QStringLiteral("数据点共线，无法拟合"));
+            return makeResult(ComputationError, QCoreApplication::translate("PolynomialBuiltins", "数据点共线，无法拟合"));
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(p.transpose())));
     } catch (const std::exception& e) {
         return LinalgArguments::caught("polyfit计算错误: %1", e);
@@ -101,24 +102,24 @@ Result PolynomialBuiltins::evaluatePolyfit(NVRExpressionEvaluator& ev, const Arg
 Result PolynomialBuiltins::evaluatePolyval(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("polyval函数需要2个参数: polyval(p, x)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "polyval函数需要2个参数: polyval(p, x)"));
     try {
         std::vector<double> p;
         Result failure;
-        if (!readPoints(ev, args.at(0), QStringLiteral("多项式系数必须是向量"), &p, &failure))
+        if (!readPoints(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "多项式系数必须是向量"), &p, &failure))
             return failure;
         const Result xr = ev.evaluate(args.at(1));
         if (xr.status != Success)
             return xr;
         if (p.empty())
-            return makeResult(ArgumentError, QStringLiteral("多项式系数不能为空"));
+            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "多项式系数不能为空"));
         if (const NVRMatrixDouble* x = heldMatrix(xr)) {
             Eigen::MatrixXd out = x->eigen().unaryExpr([&p](double t) { return PolynomialRoutines::evaluate(p, t); });
             return matrixResult(NVRMatrixDouble(std::move(out)));
         }
         double t = 0.0;
         if (!xr.toDouble(&t))
-            return makeResult(ArgumentError, QStringLiteral("x必须是数值"));
+            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x必须是数值"));
         return doubleResult(PolynomialRoutines::evaluate(p, t));
     } catch (const std::exception& e) {
         return LinalgArguments::caught("polyval计算错误: %1", e);
@@ -161,25 +162,25 @@ Result PolynomialBuiltins::evaluatePolyvalm(NVRExpressionEvaluator& ev, const Ar
 Result PolynomialBuiltins::evaluateTrapz(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("trapz函数需要1-2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "trapz函数需要1-2个参数"));
     try {
         std::vector<double> x;
         std::vector<double> y;
         Result failure;
         if (args.size() == 2) {
-            if (!readPoints(ev, args.at(0), QStringLiteral("x必须是向量"), &x, &failure)
-                || !readPoints(ev, args.at(1), QStringLiteral("y必须是向量"), &y, &failure))
+            if (!readPoints(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "x必须是向量"), &x, &failure)
+                || !readPoints(ev, args.at(1), QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"), &y, &failure))
                 return failure;
             if (x.size() != y.size())
-                return makeResult(ArgumentError, QStringLiteral("x和y的长度必须相同"));
+                return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x和y的长度必须相同"));
         } else {
-            if (!readPoints(ev, args.at(0), QStringLiteral("y必须是向量"), &y, &failure))
+            if (!readPoints(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"), &y, &failure))
                 return failure;
             for (std::size_t i = 0; i < y.size(); ++i)
                 x.push_back(static_cast<double>(i));
         }
         if (y.size() < 2)
-            return makeResult(ArgumentError, QStringLiteral("至少需要2个数据点"));
+            return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "至少需要2个数据点"));
         double sum = 0.0;
         for (std::size_t i = 1; i < y.size(); ++i)
             sum += (y[i - 1] + y[i]) * 0.5 * (x[i] - x[i - 1]);

@@ -8,6 +8,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = QuadBuiltins::Result;
 using Args = QuadBuiltins::Args;
@@ -53,27 +54,27 @@ private:
 Result QuadBuiltins::evaluateQuad(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 3)
-        return makeResult(ArgumentError, QStringLiteral("quad函数需要至少3个参数: quad(fun, a, b)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("QuadBuiltins", "quad函数需要至少3个参数: quad(fun, a, b)"));
     double a = 0.0;
     double b = 0.0;
     double tol = 1e-6;
     Result failure;
-    const QString lowerText = QStringLiteral("积分下限必须是数值");
-    const QString upperText = QStringLiteral("积分上限必须是数值");
+    const QString lowerText = QCoreApplication::translate("QuadBuiltins", "积分下限必须是数值");
+    const QString upperText = QCoreApplication::translate("QuadBuiltins", "积分上限必须是数值");
     if (!LinalgArguments::readScalar(ev, args.at(1), lowerText, &a, &failure))
         return makeResult(ArgumentError, lowerText);
     if (!LinalgArguments::readScalar(ev, args.at(2), upperText, &b, &failure))
         return makeResult(ArgumentError, upperText);
     if (args.size() >= 4 && args.at(3).trimmed() != QLatin1String("[]")) {
-        const QString tolText = QStringLiteral("quad的容差必须是正数");
+        const QString tolText = QCoreApplication::translate("QuadBuiltins", "quad的容差必须是正数");
         if (!LinalgArguments::readScalar(ev, args.at(3), tolText, &tol, &failure) || !(tol > 0.0))
             return makeResult(ArgumentError, tolText);
     }
     if (!std::isfinite(a) || !std::isfinite(b))
-        return makeResult(ArgumentError, QStringLiteral("quad的积分限必须是有限数值"));
+        return makeResult(ArgumentError, QCoreApplication::translate("QuadBuiltins", "quad的积分限必须是有限数值"));
     const HandleArgument::Reading fun = HandleArgument::read(ev, args.at(0));
     if (fun.kind == HandleArgument::Invalid)
-        return makeResult(ArgumentError, QStringLiteral("quad的被积函数必须是函数句柄或表达式"));
+        return makeResult(ArgumentError, QCoreApplication::translate("QuadBuiltins", "quad的被积函数必须是函数句柄或表达式"));
     try {
         HandleIntegrand integrand(ev, HandleArgument::asHandle(fun));
         Result interrupted;
@@ -84,19 +85,19 @@ Result QuadBuiltins::evaluateQuad(NVRExpressionEvaluator& ev, const Args& args)
             a, b, AdaptiveQuadrature::Tolerance{tol, 0.0}, [&ev, &interrupted] { return !ev.checkInterrupt(&interrupted); });
         switch (answer.outcome) {
         case AdaptiveQuadrature::Failed:
-            return makeResult(ComputationError, QStringLiteral("quad被积函数求值失败: %1").arg(answer.error));
+            return makeResult(ComputationError, QCoreApplication::translate("QuadBuiltins", "quad被积函数求值失败: %1").arg(answer.error));
         case AdaptiveQuadrature::Stopped:
             return interrupted;
         case AdaptiveQuadrature::PanelLimit:
             return LinalgArguments::withWarning(
                 doubleResult(answer.value),
-                QStringLiteral("警告: quad达到最大细分次数%1，误差估计%2未达到容差%3")
+                QCoreApplication::translate("QuadBuiltins", "警告: quad达到最大细分次数%1，误差估计%2未达到容差%3")
                     .arg(AdaptiveQuadrature::kMaxPanels)
                     .arg(answer.errorEstimate, 0, 'g', 6)
                     .arg(tol, 0, 'g', 6));
         case AdaptiveQuadrature::NonFinite:
             return LinalgArguments::withWarning(doubleResult(answer.value),
-                                                QStringLiteral("警告: 被积函数出现Inf或NaN"));
+                                                QCoreApplication::translate("QuadBuiltins", "警告: 被积函数出现Inf或NaN"));
         case AdaptiveQuadrature::Converged:
             break;
         }

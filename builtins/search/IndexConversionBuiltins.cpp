@@ -8,6 +8,7 @@
 #include <climits>
 #include <cmath>
 #include <vector>
+#include <QCoreApplication>
 
 using Result = IndexConversionBuiltins::Result;
 using Args = IndexConversionBuiltins::Args;
@@ -39,18 +40,18 @@ bool readIndices(NVRExpressionEvaluator& ev, const QString& text, const QString&
     std::vector<int> check;
     QString error;
     if (r.valueType == StringType || !NumericOperand::read(r, &op)) {
-        *failure = makeResult(ArgumentError, QStringLiteral("%1必须是整数").arg(name));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "%1必须是整数").arg(name));
         return false;
     }
     const Eigen::MatrixXd& m = op.values().eigen();
     for (Eigen::Index k = 0; k < m.size(); ++k) {
         int n = 0;
         if (!isNearInteger(m(k), &n)) {
-            *failure = makeResult(ArgumentError, QStringLiteral("%1必须是整数").arg(name));
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "%1必须是整数").arg(name));
             return false;
         }
         if (n <= 0) {
-            *failure = makeResult(ArgumentError, QStringLiteral("%1必须是正整数").arg(name));
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "%1必须是正整数").arg(name));
             return false;
         }
     }
@@ -85,12 +86,12 @@ NVRMatrixDouble shaped(const NVRMatrixDouble& like)
 Result IndexConversionBuiltins::evaluateInd2sub(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("ind2sub函数需要2个参数: ind2sub(size, indices)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "ind2sub函数需要2个参数: ind2sub(size, indices)"));
     std::vector<int> sizes;
     NVRMatrixDouble indices;
     Result failure;
     if (!readSizes(ev, args.at(0), &sizes, &failure)
-        || !readIndices(ev, args.at(1), QStringLiteral("线性索引"), &indices, &failure))
+        || !readIndices(ev, args.at(1), QCoreApplication::translate("IndexConversionBuiltins", "线性索引"), &indices, &failure))
         return failure;
     const long long count = static_cast<long long>(indices.rows()) * indices.cols();
     std::vector<long long> stride;
@@ -98,15 +99,15 @@ Result IndexConversionBuiltins::evaluateInd2sub(NVRExpressionEvaluator& ev, cons
     if (count > 0) {
         for (int s : sizes)
             if (s == 0)
-                return makeResult(ArgumentError, QStringLiteral("尺寸包含零，无法计算有效下标"));
+                return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "尺寸包含零，无法计算有效下标"));
         if (!strides(sizes, &stride, &total))
-            return makeResult(ArgumentError, QStringLiteral("尺寸过大，无法计算下标"));
+            return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "尺寸过大，无法计算下标"));
     }
     std::vector<NVRMatrixDouble> subs(sizes.size(), shaped(indices));
     for (long long k = 0; k < count; ++k) {
         const long long b = static_cast<long long>(indices.eigen()(k));
         if (b - 1 >= total)
-            return makeResult(ArgumentError, QStringLiteral("线性索引%1超出范围1:%2").arg(b).arg(total));
+            return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "线性索引%1超出范围1:%2").arg(b).arg(total));
         long long l = b - 1;
         for (std::size_t d = 0; d < sizes.size(); ++d) {
             subs[d].eigen()(k) = double(l % sizes[d] + 1);
@@ -130,17 +131,17 @@ Result IndexConversionBuiltins::evaluateInd2sub(NVRExpressionEvaluator& ev, cons
 Result IndexConversionBuiltins::evaluateSub2ind(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("sub2ind函数至少需要尺寸和一个下标参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "sub2ind函数至少需要尺寸和一个下标参数"));
     std::vector<int> sizes;
     Result failure;
     if (!readSizes(ev, args.at(0), &sizes, &failure))
         return failure;
     if (args.size() != static_cast<int>(sizes.size()) + 1)
-        return makeResult(ArgumentError, QStringLiteral("sub2ind函数需要%1个下标参数").arg(sizes.size()));
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "sub2ind函数需要%1个下标参数").arg(sizes.size()));
     std::vector<NVRMatrixDouble> subs(sizes.size());
     int shapeFrom = -1;
     for (std::size_t d = 0; d < sizes.size(); ++d) {
-        if (!readIndices(ev, args.at(int(d) + 1), QStringLiteral("下标参数%1").arg(d + 1), &subs[d], &failure))
+        if (!readIndices(ev, args.at(int(d) + 1), QCoreApplication::translate("IndexConversionBuiltins", "下标参数%1").arg(d + 1), &subs[d], &failure))
             return failure;
         const long long n = static_cast<long long>(subs[d].rows()) * subs[d].cols();
         if (n > 1 && shapeFrom < 0)
@@ -151,17 +152,17 @@ Result IndexConversionBuiltins::evaluateSub2ind(NVRExpressionEvaluator& ev, cons
     for (const NVRMatrixDouble& s : subs) {
         const long long n = static_cast<long long>(s.rows()) * s.cols();
         if (n != m && n != 1 && n != 0)
-            return makeResult(ArgumentError, QStringLiteral("所有下标参数必须具有相同的长度或为标量"));
+            return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "所有下标参数必须具有相同的长度或为标量"));
     }
     if (m == 0)
         return matrixResult(NVRMatrixDouble(like.rows(), like.cols()));
     for (int s : sizes)
         if (s == 0)
-            return makeResult(ArgumentError, QStringLiteral("尺寸包含零，索引必须为空"));
+            return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "尺寸包含零，索引必须为空"));
     std::vector<long long> stride;
     long long total = 0;
     if (!strides(sizes, &stride, &total))
-        return makeResult(ArgumentError, QStringLiteral("尺寸过大，无法计算线性索引"));
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "尺寸过大，无法计算线性索引"));
     NVRMatrixDouble out = shaped(like);
     for (long long j = 0; j < m; ++j) {
         long long sum = 0;
@@ -170,11 +171,11 @@ Result IndexConversionBuiltins::evaluateSub2ind(NVRExpressionEvaluator& ev, cons
             const long long t = n == 0 ? 1 : static_cast<long long>(subs[d].eigen()(n == 1 ? 0 : j));
             if (t > sizes[d])
                 return makeResult(ArgumentError,
-                                  QStringLiteral("第%1维索引%2超出范围1:%3").arg(d + 1).arg(t).arg(sizes[d]));
+                                  QCoreApplication::translate("IndexConversionBuiltins", "第%1维索引%2超出范围1:%3").arg(d + 1).arg(t).arg(sizes[d]));
             sum += (t - 1) * stride[d];
         }
         if (sum >= total)
-            return makeResult(ArgumentError, QStringLiteral("线性索引超出范围"));
+            return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "线性索引超出范围"));
         out.eigen()(j) = double(sum + 1);
     }
     if (m == 1)

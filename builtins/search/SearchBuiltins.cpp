@@ -9,6 +9,7 @@
 #include <climits>
 #include <cmath>
 #include <vector>
+#include <QCoreApplication>
 
 using Result = SearchBuiltins::Result;
 using Args = SearchBuiltins::Args;
@@ -63,19 +64,19 @@ bool readFindLimit(NVRExpressionEvaluator& ev, const Args& args, FindLimit* limi
             return false;
         const std::optional<double> n = toOptionalDouble(r.value);
         if (!n || !std::isfinite(*n) || *n < 1 || *n != std::floor(*n)) {
-            *failure = makeResult(ArgumentError, QStringLiteral("find的第二个参数必须是正整数"));
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "find的第二个参数必须是正整数"));
             return false;
         }
         limit->count = static_cast<long long>(std::min(*n, 9.0e18));
     }
     if (args.size() == 3) {
         QString direction;
-        if (!TextValues::readArgument(ev, args.at(2), QStringLiteral("find的方向参数必须是'first'或'last'"),
+        if (!TextValues::readArgument(ev, args.at(2), QCoreApplication::translate("SearchBuiltins", "find的方向参数必须是'first'或'last'"),
                                       &direction, failure))
             return false;
         direction = direction.trimmed().toLower();
         if (direction != QLatin1String("first") && direction != QLatin1String("last")) {
-            *failure = makeResult(ArgumentError, QStringLiteral("find的方向参数必须是'first'或'last'"));
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "find的方向参数必须是'first'或'last'"));
             return false;
         }
         limit->fromEnd = direction == QLatin1String("last");
@@ -122,7 +123,7 @@ Result findIn(const NVRMatrixDouble& a, const FindLimit& limit)
 Result SearchBuiltins::evaluateFind(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
-        return makeResult(ArgumentError, QStringLiteral("find函数需要1-3个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "find函数需要1-3个参数"));
     try {
         NumericOperand a;
         Result failure;
@@ -140,7 +141,7 @@ Result SearchBuiltins::evaluateFind(NVRExpressionEvaluator& ev, const Args& args
 Result SearchBuiltins::evaluateNnz(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("nnz函数需要1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "nnz函数需要1个参数"));
     try {
         NumericOperand a;
         Result failure;
@@ -159,7 +160,7 @@ Result SearchBuiltins::evaluateNnz(NVRExpressionEvaluator& ev, const Args& args)
 Result SearchBuiltins::evaluateNonzeros(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("nonzeros函数需要1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "nonzeros函数需要1个参数"));
     try {
         Result r;
         Result failure;
@@ -167,7 +168,7 @@ Result SearchBuiltins::evaluateNonzeros(NVRExpressionEvaluator& ev, const Args& 
             return failure;
         NumericOperand a;
         if (r.valueType == StringType || !NumericOperand::read(r, &a))
-            return makeResult(ArgumentError, QStringLiteral("nonzeros函数只支持数值和矩阵"));
+            return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "nonzeros函数只支持数值和矩阵"));
         std::vector<double> kept;
         const Eigen::MatrixXd& m = a.values().eigen();
         for (Eigen::Index k = 0; k < m.size(); ++k)

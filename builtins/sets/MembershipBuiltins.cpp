@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = MembershipBuiltins::Result;
 using Args = MembershipBuiltins::Args;
@@ -77,17 +78,17 @@ Result membership(const NVRMatrixDouble& a, const NVRMatrixDouble& b, double tol
 Result MembershipBuiltins::evaluateIsmember(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("ismember函数需要2个参数: ismember(A, B)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MembershipBuiltins", "ismember函数需要2个参数: ismember(A, B)"));
     try {
         const Result ra = ev.evaluate(args.at(0).trimmed());
         const Result rb = ra.status == Success ? ev.evaluate(args.at(1).trimmed()) : ra;
         if (ra.status != Success || rb.status != Success)
-            return makeResult(ArgumentError, QStringLiteral("ismember参数解析失败"));
+            return makeResult(ArgumentError, QCoreApplication::translate("MembershipBuiltins", "ismember参数解析失败"));
         NVRMatrixDouble a, b;
         bool aMatrix = false, bMatrix = false;
         Result failure;
-        if (!readNumeric(ra, QStringLiteral("ismember第一个参数必须是数值"), &a, &aMatrix, &failure)
-            || !readNumeric(rb, QStringLiteral("ismember第二个参数必须是数值"), &b, &bMatrix, &failure))
+        if (!readNumeric(ra, QCoreApplication::translate("MembershipBuiltins", "ismember第一个参数必须是数值"), &a, &aMatrix, &failure)
+            || !readNumeric(rb, QCoreApplication::translate("MembershipBuiltins", "ismember第二个参数必须是数值"), &b, &bMatrix, &failure))
             return failure;
         return membership(a, b, 0.0, a.rows() * a.cols() == 1);
     } catch (const std::exception& e) {
@@ -98,7 +99,7 @@ Result MembershipBuiltins::evaluateIsmember(NVRExpressionEvaluator& ev, const Ar
 Result MembershipBuiltins::evaluateIsmembertol(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2 && args.size() != 3)
-        return makeResult(ArgumentError, QStringLiteral("ismembertol函数需要2或3个参数: ismembertol(A, B, tol)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MembershipBuiltins", "ismembertol函数需要2或3个参数: ismembertol(A, B, tol)"));
     Result ra, rb, failure;
     if (!TextValues::evaluateArgument(ev, args.at(0), &ra, &failure)
         || !TextValues::evaluateArgument(ev, args.at(1), &rb, &failure))
@@ -110,13 +111,13 @@ Result MembershipBuiltins::evaluateIsmembertol(NVRExpressionEvaluator& ev, const
             return failure;
         const std::optional<double> x = toOptionalDouble(t.value);
         if (!x || std::isnan(*x) || *x < 0)
-            return makeResult(ArgumentError, QStringLiteral("容差必须是非负数"));
+            return makeResult(ArgumentError, QCoreApplication::translate("MembershipBuiltins", "容差必须是非负数"));
         tol = *x;
     }
     NVRMatrixDouble a, b;
     bool aMatrix = false, bMatrix = false;
-    if (!readNumeric(ra, QStringLiteral("ismembertol第一个参数必须是数值"), &a, &aMatrix, &failure)
-        || !readNumeric(rb, QStringLiteral("ismembertol第二个参数必须是数值"), &b, &bMatrix, &failure))
+    if (!readNumeric(ra, QCoreApplication::translate("MembershipBuiltins", "ismembertol第一个参数必须是数值"), &a, &aMatrix, &failure)
+        || !readNumeric(rb, QCoreApplication::translate("MembershipBuiltins", "ismembertol第二个参数必须是数值"), &b, &bMatrix, &failure))
         return failure;
     double scale = 0.0;
     for (const NVRMatrixDouble* m : {&a, &b})

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = SetBuiltins::Result;
 using Args = SetBuiltins::Args;
@@ -105,11 +106,11 @@ Result distinctOutputs(const SetOperand& a, double tol, bool (*joins)(const Entr
 Result SetBuiltins::evaluateUnique(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("unique函数需要1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "unique函数需要1个参数"));
     try {
         SetOperand a;
         Result failure;
-        if (!readSet(ev, args.at(0), QStringLiteral("unique函数只支持数值和字符串"), &a, &failure))
+        if (!readSet(ev, args.at(0), QCoreApplication::translate("SetBuiltins", "unique函数只支持数值和字符串"), &a, &failure))
             return failure;
         return distinctOutputs(a, 0.0, &exactlyEqual);
     } catch (const std::exception& e) {
@@ -121,7 +122,7 @@ Result SetBuiltins::evaluateUnique(NVRExpressionEvaluator& ev, const Args& args)
 Result SetBuiltins::evaluateUniquetol(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("uniquetol函数需要1或2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "uniquetol函数需要1或2个参数"));
     try {
         Result r;
         Result failure;
@@ -134,12 +135,12 @@ Result SetBuiltins::evaluateUniquetol(NVRExpressionEvaluator& ev, const Args& ar
                 return failure;
             const std::optional<double> x = toOptionalDouble(t.value);
             if (!x || std::isnan(*x) || *x < 0)
-                return makeResult(ArgumentError, QStringLiteral("容差必须是非负数"));
+                return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "容差必须是非负数"));
             tol = *x;
         }
         NumericOperand op;
         if (r.value.metaType().id() == QMetaType::QString || !NumericOperand::read(r, &op))
-            return makeResult(ArgumentError, QStringLiteral("uniquetol仅支持数值输入"));
+            return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "uniquetol仅支持数值输入"));
         SetOperand a{op.values(), false};
         double scale = 0.0;
         const Eigen::MatrixXd& m = a.values.eigen();
@@ -155,14 +156,14 @@ Result SetBuiltins::evaluateUniquetol(NVRExpressionEvaluator& ev, const Args& ar
 Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("intersect函数需要2个参数: intersect(A, B)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "intersect函数需要2个参数: intersect(A, B)"));
     try {
         // A value that is not numeric takes part as an empty set.
         SetOperand sides[2];
         for (int k = 0; k < 2; ++k) {
             const Result r = ev.evaluate(args.at(k).trimmed());
             if (r.status != Success)
-                return makeResult(ArgumentError, QStringLiteral("intersect参数解析失败"));
+                return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "intersect参数解析失败"));
             NumericOperand op;
             if (NumericOperand::read(r, &op))
                 sides[k] = SetOperand{op.values(), r.value.metaType().id() == QMetaType::QString};
@@ -192,11 +193,11 @@ Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator& ev, const Args& ar
 Result SetBuiltins::evaluateSetxor(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("setxor函数需要2个参数: setxor(A, B)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "setxor函数需要2个参数: setxor(A, B)"));
     SetOperand a, b;
     Result failure;
-    if (!readSet(ev, args.at(0), QStringLiteral("setxor第一个参数必须是数值"), &a, &failure)
-        || !readSet(ev, args.at(1), QStringLiteral("setxor第二个参数必须是数值"), &b, &failure))
+    if (!readSet(ev, args.at(0), QCoreApplication::translate("SetBuiltins", "setxor第一个参数必须是数值"), &a, &failure)
+        || !readSet(ev, args.at(1), QCoreApplication::translate("SetBuiltins", "setxor第二个参数必须是数值"), &b, &failure))
         return failure;
     const std::vector<Entry> da = SetOrder::distinct(SetOrder::sortedEntries(a.values));
     const std::vector<Entry> db = SetOrder::distinct(SetOrder::sortedEntries(b.values));

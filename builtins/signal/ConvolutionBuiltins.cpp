@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <QCoreApplication>
 
 using Result = ConvolutionBuiltins::Result;
 using Args = ConvolutionBuiltins::Args;
@@ -42,7 +43,7 @@ bool readCount(NVRExpressionEvaluator& ev, const QString& text, const QString& m
                Result* failure)
 {
     double x = 0.0;
-    if (!StatisticsData::readNumber(ev, text, QStringLiteral("参数必须是数值标量"), &x, failure))
+    if (!StatisticsData::readNumber(ev, text, QCoreApplication::translate("ConvolutionBuiltins", "参数必须是数值标量"), &x, failure))
         return false;
     const double r = std::round(x);
     if (!std::isfinite(r) || r < (allowZero ? 0 : 1) || r > 1e8) {
@@ -86,18 +87,18 @@ Vec ConvolutionBuiltins::convolve(const Vec& u, const Vec& v)
 Result ConvolutionBuiltins::evaluateConv(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 2 || args.size() > 3)
-        return makeResult(ArgumentError, QStringLiteral("conv函数需要2个参数: conv(A, B)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "conv函数需要2个参数: conv(A, B)"));
     NVRMatrixDouble u;
     NVRMatrixDouble v;
     Result failure;
-    if (!readVector(ev, args.at(0), QStringLiteral("A必须是向量"), &u, &failure)
-        || !readVector(ev, args.at(1), QStringLiteral("B必须是向量"), &v, &failure))
+    if (!readVector(ev, args.at(0), QCoreApplication::translate("ConvolutionBuiltins", "A必须是向量"), &u, &failure)
+        || !readVector(ev, args.at(1), QCoreApplication::translate("ConvolutionBuiltins", "B必须是向量"), &v, &failure))
         return failure;
     QString shape = QStringLiteral("full");
     if (args.size() == 3) {
         shape = unquote(args.at(2)).toLower();
         if (shape != QLatin1String("full") && shape != QLatin1String("same") && shape != QLatin1String("valid"))
-            return makeResult(ArgumentError, QStringLiteral("conv的形状参数必须是'full'、'same'或'valid'"));
+            return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "conv的形状参数必须是'full'、'same'或'valid'"));
     }
     const Vec a = u.toStdVector();
     const Vec b = v.toStdVector();
@@ -120,15 +121,15 @@ Result ConvolutionBuiltins::evaluateConv(NVRExpressionEvaluator& ev, const Args&
 Result ConvolutionBuiltins::evaluateConvmtx(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("convmtx函数需要2个参数: convmtx(h, m)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "convmtx函数需要2个参数: convmtx(h, m)"));
     NVRMatrixDouble h;
     Result failure;
     int m = 0;
-    if (!readVector(ev, args.at(0), QStringLiteral("参数必须是数值向量"), &h, &failure)
-        || !readCount(ev, args.at(1), QStringLiteral("convmtx的列数参数必须是正整数"), false, &m, &failure))
+    if (!readVector(ev, args.at(0), QCoreApplication::translate("ConvolutionBuiltins", "参数必须是数值向量"), &h, &failure)
+        || !readCount(ev, args.at(1), QCoreApplication::translate("ConvolutionBuiltins", "convmtx的列数参数必须是正整数"), false, &m, &failure))
         return failure;
     if (h.numel() == 0)
-        return makeResult(ArgumentError, QStringLiteral("输入信号为空"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "输入信号为空"));
     const Vec v = h.toStdVector();
     const int n = static_cast<int>(v.size());
     // A column h gives the (n + m - 1) x m matrix, a row its transpose.
@@ -142,23 +143,23 @@ Result ConvolutionBuiltins::evaluateConvmtx(NVRExpressionEvaluator& ev, const Ar
 Result ConvolutionBuiltins::evaluateConvmtx2(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 3)
-        return makeResult(ArgumentError, QStringLiteral("convmtx2函数需要3个参数: convmtx2(h, m, n)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "convmtx2函数需要3个参数: convmtx2(h, m, n)"));
     NVRMatrixDouble h;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("convmtx2的第一个参数必须是矩阵卷积核"), &h, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("ConvolutionBuiltins", "convmtx2的第一个参数必须是矩阵卷积核"), &h, &failure))
         return failure;
     if (h.numel() == 0)
-        return makeResult(ArgumentError, QStringLiteral("convmtx2的卷积核必须包含元素"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "convmtx2的卷积核必须包含元素"));
     int m = 0;
     int n = 0;
-    if (!readCount(ev, args.at(1), QStringLiteral("convmtx2的参数m必须是正整数"), false, &m, &failure)
-        || !readCount(ev, args.at(2), QStringLiteral("convmtx2的参数n必须是正整数"), false, &n, &failure))
+    if (!readCount(ev, args.at(1), QCoreApplication::translate("ConvolutionBuiltins", "convmtx2的参数m必须是正整数"), false, &m, &failure)
+        || !readCount(ev, args.at(2), QCoreApplication::translate("ConvolutionBuiltins", "convmtx2的参数n必须是正整数"), false, &n, &failure))
         return failure;
     const int p = h.rows();
     const int q = h.cols();
     const int outRows = p + m - 1;
     if (double(outRows) * (q + n - 1) * double(m) * n > 1e8)
-        return makeResult(ComputationError, QStringLiteral("矩阵尺寸过大，无法分配内存"));
+        return makeResult(ComputationError, QCoreApplication::translate("ConvolutionBuiltins", "矩阵尺寸过大，无法分配内存"));
     NVRMatrixDouble t(outRows * (q + n - 1), m * n);
     for (int c = 0; c < n; ++c)
         for (int r = 0; r < m; ++r)
@@ -171,15 +172,15 @@ Result ConvolutionBuiltins::evaluateConvmtx2(NVRExpressionEvaluator& ev, const A
 Result ConvolutionBuiltins::evaluateCorrmtx(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("corrmtx函数需要2个参数: corrmtx(x, m)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "corrmtx函数需要2个参数: corrmtx(x, m)"));
     NVRMatrixDouble xm;
     Result failure;
     int m = 0;
-    if (!readVector(ev, args.at(0), QStringLiteral("参数必须是数值向量"), &xm, &failure)
-        || !readCount(ev, args.at(1), QStringLiteral("corrmtx的阶数必须是非负整数"), true, &m, &failure))
+    if (!readVector(ev, args.at(0), QCoreApplication::translate("ConvolutionBuiltins", "参数必须是数值向量"), &xm, &failure)
+        || !readCount(ev, args.at(1), QCoreApplication::translate("ConvolutionBuiltins", "corrmtx的阶数必须是非负整数"), true, &m, &failure))
         return failure;
     if (xm.numel() == 0)
-        return makeResult(ArgumentError, QStringLiteral("输入信号为空"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "输入信号为空"));
     const Vec x = xm.toStdVector();
     const int n = static_cast<int>(x.size());
     // Scaled so that X' * X is the biased autocorrelation matrix (second output).
@@ -195,21 +196,21 @@ Result ConvolutionBuiltins::evaluateCorrmtx(NVRExpressionEvaluator& ev, const Ar
 Result ConvolutionBuiltins::evaluateFilter(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 3 || args.size() > 5)
-        return makeResult(ArgumentError, QStringLiteral("filter函数需要3个参数: filter(b, a, x)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "filter函数需要3个参数: filter(b, a, x)"));
     NVRMatrixDouble bm;
     NVRMatrixDouble am;
     NVRMatrixDouble x;
     Result failure;
-    if (!readVector(ev, args.at(0), QStringLiteral("b必须是向量"), &bm, &failure)
-        || !readVector(ev, args.at(1), QStringLiteral("a必须是向量"), &am, &failure)
-        || !StatisticsData::readData(ev, args.at(2), QStringLiteral("x必须是向量"), &x, &failure))
+    if (!readVector(ev, args.at(0), QCoreApplication::translate("ConvolutionBuiltins", "b必须是向量"), &bm, &failure)
+        || !readVector(ev, args.at(1), QCoreApplication::translate("ConvolutionBuiltins", "a必须是向量"), &am, &failure)
+        || !StatisticsData::readData(ev, args.at(2), QCoreApplication::translate("ConvolutionBuiltins", "x必须是向量"), &x, &failure))
         return failure;
     Vec b = bm.toStdVector();
     Vec a = am.toStdVector();
     if (b.empty() || a.empty())
-        return makeResult(ArgumentError, QStringLiteral("filter的系数向量不能为空"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "filter的系数向量不能为空"));
     if (a[0] == 0.0)
-        return makeResult(ArgumentError, QStringLiteral("filter的a(1)不能为0"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "filter的a(1)不能为0"));
     const std::size_t order = std::max(a.size(), b.size()) - 1;
     const double a0 = a[0];
     b.resize(order + 1, 0.0);
@@ -219,13 +220,13 @@ Result ConvolutionBuiltins::evaluateFilter(NVRExpressionEvaluator& ev, const Arg
         a[k] /= a0;
     }
     int dim = StatisticsData::firstNonSingleton(x);
-    if (args.size() == 5 && !StatisticsData::readDimension(ev, args.at(4), QStringLiteral("filter维度参数必须是正整数"), &dim, &failure))
+    if (args.size() == 5 && !StatisticsData::readDimension(ev, args.at(4), QCoreApplication::translate("ConvolutionBuiltins", "filter维度参数必须是正整数"), &dim, &failure))
         return failure;
     const int slices = StatisticsData::sliceCount(x, dim);
     NVRMatrixDouble zi(int(order), slices);
     if (args.size() >= 4 && args.at(3).trimmed() != QLatin1String("[]")) {
         NVRMatrixDouble given;
-        const QString message = QStringLiteral("filter的初始条件长度必须是max(length(a), length(b))-1");
+        const QString message = QCoreApplication::translate("ConvolutionBuiltins", "filter的初始条件长度必须是max(length(a), length(b))-1");
         if (!StatisticsData::readData(ev, args.at(3), message, &given, &failure))
             return failure;
         if (given.numel() != static_cast<long long>(order) * slices)
@@ -241,24 +242,24 @@ Result ConvolutionBuiltins::evaluateFilter(NVRExpressionEvaluator& ev, const Arg
         }
         return StatisticsData::multiResult({std::move(y), std::move(zi)});
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("filter计算错误: %1"), e);
+        return StatisticsData::caught(QCoreApplication::translate("ConvolutionBuiltins", "filter计算错误: %1"), e);
     }
 }
 
 Result ConvolutionBuiltins::evaluateFindpeaks(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty())
-        return makeResult(ArgumentError, QStringLiteral("findpeaks函数需要至少1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "findpeaks函数需要至少1个参数"));
     NVRMatrixDouble data;
     Result failure;
-    if (!readVector(ev, args.at(0), QStringLiteral("数据必须是向量"), &data, &failure))
+    if (!readVector(ev, args.at(0), QCoreApplication::translate("ConvolutionBuiltins", "数据必须是向量"), &data, &failure))
         return failure;
     double minHeight = -std::numeric_limits<double>::infinity();
     double minDistance = 0.0;
     double limit = std::numeric_limits<double>::infinity();
     for (int i = 1; i < args.size(); i += 2) {
         const QString option = unquote(args.at(i)).toLower();
-        const QString message = QStringLiteral("findpeaks不支持的选项: %1").arg(unquote(args.at(i)));
+        const QString message = QCoreApplication::translate("ConvolutionBuiltins", "findpeaks不支持的选项: %1").arg(unquote(args.at(i)));
         double value = 0.0;
         if (i + 1 >= args.size() || !StatisticsData::readNumber(ev, args.at(i + 1), message, &value, &failure))
             return makeResult(ArgumentError, message);

@@ -7,6 +7,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = FourierBuiltins::Result;
 using Args = FourierBuiltins::Args;
@@ -17,20 +18,20 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
 {
     const QString name = inverse ? QStringLiteral("ifft") : QStringLiteral("fft");
     if (args.isEmpty() || args.size() > 3)
-        return makeResult(ArgumentError, QStringLiteral("%1函数需要至少一个参数").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要至少一个参数").arg(name));
     NVRMatrixDouble x;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("%1的输入必须是数值或矩阵").arg(name), &x, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("FourierBuiltins", "%1的输入必须是数值或矩阵").arg(name), &x, &failure))
         return failure;
     int dim = StatisticsData::firstNonSingleton(x);
-    if (args.size() == 3 && !StatisticsData::readDimension(ev, args.at(2), QStringLiteral("%1维度参数必须是1或2").arg(name), &dim, &failure))
+    if (args.size() == 3 && !StatisticsData::readDimension(ev, args.at(2), QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name), &dim, &failure))
         return failure;
     if (dim > 2)
-        return makeResult(ArgumentError, QStringLiteral("%1维度参数必须是1或2").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name));
     int n = StatisticsData::sliceLength(x, dim);
     if (args.size() >= 2 && args.at(1).trimmed() != QLatin1String("[]")) {
         double length = 0.0;
-        const QString message = QStringLiteral("%1的长度参数必须是正整数").arg(name);
+        const QString message = QCoreApplication::translate("FourierBuiltins", "%1的长度参数必须是正整数").arg(name);
         if (!StatisticsData::readNumber(ev, args.at(1), message, &length, &failure) || !isNearInteger(length, &n, 0.0)
             || n < 1 || n > 10000000)
             return makeResult(ArgumentError, message);
@@ -69,7 +70,7 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
             r.errorMessage = FourierBuiltins::droppedImaginaryWarning();
         return r;
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("%1计算错误: %2").arg(name.toUpper()), e);
+        return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
     }
 }
 
@@ -77,15 +78,15 @@ Result shift(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
 {
     const QString name = inverse ? QStringLiteral("ifftshift") : QStringLiteral("fftshift");
     if (args.isEmpty() || args.size() > 2)
-        return makeResult(ArgumentError, QStringLiteral("%1函数需要至少一个参数").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要至少一个参数").arg(name));
     NVRMatrixDouble x;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("%1的输入必须是数值或矩阵").arg(name), &x, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("FourierBuiltins", "%1的输入必须是数值或矩阵").arg(name), &x, &failure))
         return failure;
     std::vector<int> dims;
     if (args.size() == 2) {
         int d = 0;
-        if (!StatisticsData::readDimension(ev, args.at(1), QStringLiteral("%1维度参数必须是1或2").arg(name), &d, &failure))
+        if (!StatisticsData::readDimension(ev, args.at(1), QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name), &d, &failure))
             return failure;
         dims.push_back(d);
     } else {
@@ -111,7 +112,7 @@ Result shift(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
 
 QString FourierBuiltins::droppedImaginaryWarning()
 {
-    return QStringLiteral("警告: 结果是复数矩阵，已丢弃虚部，只返回实部");
+    return QCoreApplication::translate("FourierBuiltins", "警告: 结果是复数矩阵，已丢弃虚部，只返回实部");
 }
 
 Result FourierBuiltins::evaluateFft(NVRExpressionEvaluator& ev, const Args& args)

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <QCoreApplication>
 
 using Result = NonparametricSpectrumBuiltins::Result;
 using Args = NonparametricSpectrumBuiltins::Args;
@@ -41,7 +42,7 @@ bool prepare(NVRExpressionEvaluator& ev, const Args& args, int signalCount, cons
     const int at = signalCount;  // position of the window argument
     std::vector<double> window(std::size_t(n), 1.0);
     bool windowed = false;
-    const QString windowMessage = QStringLiteral("%1的窗口参数必须是窗长度或窗向量").arg(name);
+    const QString windowMessage = QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1的窗口参数必须是窗长度或窗向量").arg(name);
     if (at < args.size() && args.at(at).trimmed() != QLatin1String("[]")) {
         NVRMatrixDouble w;
         if (!StatisticsData::readData(ev, args.at(at), windowMessage, &w, failure))
@@ -59,7 +60,7 @@ bool prepare(NVRExpressionEvaluator& ev, const Args& args, int signalCount, cons
     }
     const int size = static_cast<int>(window.size());
     if (size > n) {
-        *failure = makeResult(ArgumentError, QStringLiteral("%1的窗口长度不能超过信号长度").arg(name));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1的窗口长度不能超过信号长度").arg(name));
         return false;
     }
     double overlap = windowed ? std::floor(size / 2.0) : 0.0;
@@ -70,7 +71,7 @@ bool prepare(NVRExpressionEvaluator& ev, const Args& args, int signalCount, cons
         return false;
     int noverlap = 0;
     if (!isNearInteger(overlap, &noverlap, 1e-9) || noverlap < 0 || noverlap >= size) {
-        *failure = makeResult(ArgumentError, QStringLiteral("%1的重叠样本数必须是小于窗口长度的非负整数").arg(name));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1的重叠样本数必须是小于窗口长度的非负整数").arg(name));
         return false;
     }
     if (!SpectralMath::fftLength(request, size, &s->nfft, failure))
@@ -85,7 +86,7 @@ Result twoSignal(NVRExpressionEvaluator& ev, const Args& args, const char* rawNa
 {
     const QString name = QString::fromLatin1(rawName);
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("%1函数需要至少2个参数: %1(x, y, ...)").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1函数需要至少2个参数: %1(x, y, ...)").arg(name));
     Setup s;
     Result failure;
     try {
@@ -112,7 +113,7 @@ Result twoSignal(NVRExpressionEvaluator& ev, const Args& args, const char* rawNa
         }
         return SpectralMath::spectrumToValue(e);
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("%1计算错误: %2").arg(name), e);
+        return StatisticsData::caught(QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1计算错误: %2").arg(name), e);
     }
 }
 
@@ -121,7 +122,7 @@ Result twoSignal(NVRExpressionEvaluator& ev, const Args& args, const char* rawNa
 Result NonparametricSpectrumBuiltins::evaluatePwelch(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty())
-        return makeResult(ArgumentError, QStringLiteral("pwelch函数需要至少1个参数: pwelch(x, ...)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("NonparametricSpectrumBuiltins", "pwelch函数需要至少1个参数: pwelch(x, ...)"));
     Setup s;
     Result failure;
     try {
@@ -132,7 +133,7 @@ Result NonparametricSpectrumBuiltins::evaluatePwelch(NVRExpressionEvaluator& ev,
         e.power = s.welch->autoSpectrum(s.x);
         return SpectralMath::spectrumToValue(e);
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("pwelch计算错误: %1"), e);
+        return StatisticsData::caught(QCoreApplication::translate("NonparametricSpectrumBuiltins", "pwelch计算错误: %1"), e);
     }
 }
 

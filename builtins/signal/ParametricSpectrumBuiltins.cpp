@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include <QCoreApplication>
 
 using Result = ParametricSpectrumBuiltins::Result;
 using Args = ParametricSpectrumBuiltins::Args;
@@ -46,7 +47,7 @@ Result modelSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* r
 {
     const QString name = QString::fromLatin1(rawName);
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("%1函数需要至少2个参数: %1(%2, ...)").arg(name, argsShape));
+        return makeResult(ArgumentError, QCoreApplication::translate("ParametricSpectrumBuiltins", "%1函数需要至少2个参数: %1(%2, ...)").arg(name, argsShape));
     try {
         Reading r;
         Result failure;
@@ -55,17 +56,17 @@ Result modelSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* r
         bool fitted = true;
         const SpectrumEstimate s = estimate(r, &fitted);
         if (!fitted || s.power.empty())
-            return makeResult(ComputationError, QStringLiteral("%1计算失败: %2").arg(name, failedText));
+            return makeResult(ComputationError, QCoreApplication::translate("ParametricSpectrumBuiltins", "%1计算失败: %2").arg(name, failedText));
         return SpectralMath::spectrumToValue(s);
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("%1计算错误: %2").arg(name), e);
+        return StatisticsData::caught(QCoreApplication::translate("ParametricSpectrumBuiltins", "%1计算错误: %2").arg(name), e);
     }
 }
 
 Result arSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* name,
                   const std::function<bool(const Reading&, ArModel*)>& fit)
 {
-    return modelSpectrum(ev, args, name, QStringLiteral("x, order"), QStringLiteral("无法估计AR模型"),
+    return modelSpectrum(ev, args, name, QStringLiteral("x, order"), QCoreApplication::translate("ParametricSpectrumBuiltins", "无法估计AR模型"),
                          [&fit](const Reading& r, bool* fitted) {
                              ArModel model;
                              *fitted = fit(r, &model);
@@ -101,20 +102,20 @@ Result ParametricSpectrumBuiltins::evaluatePyulear(NVRExpressionEvaluator& ev, c
 
 Result ParametricSpectrumBuiltins::evaluatePeig(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return modelSpectrum(ev, args, "peig", QStringLiteral("x, p"), QStringLiteral("结果为空"),
+    return modelSpectrum(ev, args, "peig", QStringLiteral("x, p"), QCoreApplication::translate("ParametricSpectrumBuiltins", "结果为空"),
                          [](const Reading& r, bool*) { return ArModels::eigenvectorSpectrum(r.x, r.order, r.nfft, r.fs); });
 }
 
 Result ParametricSpectrumBuiltins::evaluatePmusic(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return modelSpectrum(ev, args, "pmusic", QStringLiteral("x, p"), QStringLiteral("结果为空"),
+    return modelSpectrum(ev, args, "pmusic", QStringLiteral("x, p"), QCoreApplication::translate("ParametricSpectrumBuiltins", "结果为空"),
                          [](const Reading& r, bool*) { return ArModels::musicSpectrum(r.x, r.order, r.nfft, r.fs); });
 }
 
 Result ParametricSpectrumBuiltins::evaluatePmtm(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty())
-        return makeResult(ArgumentError, QStringLiteral("pmtm函数需要至少1个参数: pmtm(x, ...)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ParametricSpectrumBuiltins", "pmtm函数需要至少1个参数: pmtm(x, ...)"));
     try {
         Vec x;
         double nw = 3.0;
@@ -134,14 +135,14 @@ Result ParametricSpectrumBuiltins::evaluatePmtm(NVRExpressionEvaluator& ev, cons
         const int tapers = std::isfinite(k) && k >= 1 && k < 1e6 ? static_cast<int>(k) : 1;
         return SpectralMath::spectrumToValue(ArModels::multitaperSpectrum(x, tapers, nfft, fs));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("pmtm计算错误: %1"), e);
+        return StatisticsData::caught(QCoreApplication::translate("ParametricSpectrumBuiltins", "pmtm计算错误: %1"), e);
     }
 }
 
 Result ParametricSpectrumBuiltins::evaluateRooteig(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() < 2)
-        return makeResult(ArgumentError, QStringLiteral("rooteig函数需要2个参数: rooteig(x, p)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ParametricSpectrumBuiltins", "rooteig函数需要2个参数: rooteig(x, p)"));
     try {
         Vec x;
         double asked = 1.0;
@@ -155,15 +156,15 @@ Result ParametricSpectrumBuiltins::evaluateRooteig(NVRExpressionEvaluator& ev, c
         const int order = std::min(std::max(n - 1, 1), p);
         ArModel model;
         if (!ArModels::levinsonDurbin(ArModels::autocorrelation(x, order), order, &model))
-            return makeResult(ComputationError, QStringLiteral("rooteig计算失败: 无法估计AR模型"));
+            return makeResult(ComputationError, QCoreApplication::translate("ParametricSpectrumBuiltins", "rooteig计算失败: 无法估计AR模型"));
         Vec f;
         if (!ArModels::rootFrequencies(model, &f))
-            return makeResult(ComputationError, QStringLiteral("rooteig计算失败: 无法求解特征值"));
+            return makeResult(ComputationError, QCoreApplication::translate("ParametricSpectrumBuiltins", "rooteig计算失败: 无法求解特征值"));
         NVRMatrixDouble out(static_cast<int>(f.size()), 1);
         std::copy(f.begin(), f.end(), out.eigen().data());
         return matrixResult(std::move(out));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("rooteig计算错误: %1"), e);
+        return StatisticsData::caught(QCoreApplication::translate("ParametricSpectrumBuiltins", "rooteig计算错误: %1"), e);
     }
 }
 

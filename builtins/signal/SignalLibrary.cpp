@@ -11,6 +11,7 @@
 #include <QHash>
 
 #include <functional>
+#include <QCoreApplication>
 
 using Result = SignalLibrary::Result;
 using Args = SignalLibrary::Args;
@@ -34,7 +35,7 @@ struct Route {
 
 QString atLeastOne(const QString& name)
 {
-    return QStringLiteral("%1函数需要至少一个参数").arg(name);
+    return QCoreApplication::translate("SignalLibrary", "%1函数需要至少一个参数").arg(name);
 }
 
 QHash<QString, Route> makeRoutes()
@@ -48,15 +49,15 @@ QHash<QString, Route> makeRoutes()
     r.insert(QStringLiteral("ifftshift"), {1, atLeastOne(QStringLiteral("ifftshift")), &FourierBuiltins::evaluateIfftshift, {}});
     r.insert(QStringLiteral("del2"), {1, atLeastOne(QStringLiteral("del2")), &DifferenceBuiltins::evaluateDel2, {}});
     r.insert(QStringLiteral("laplacian"), {1, atLeastOne(QStringLiteral("laplacian")), &DifferenceBuiltins::evaluateLaplacian, {}});
-    r.insert(QStringLiteral("divergence"), {2, QStringLiteral("divergence函数需要至少两个分量参数"), &DifferenceBuiltins::evaluateDivergence, {}});
-    r.insert(QStringLiteral("curl"), {2, QStringLiteral("curl函数需要至少两个分量参数"), &DifferenceBuiltins::evaluateCurl, {}});
-    r.insert(QStringLiteral("conv"), {2, QStringLiteral("conv函数需要至少2个参数 [A, B]"), &ConvolutionBuiltins::evaluateConv, {}});
-    r.insert(QStringLiteral("filter"), {3, QStringLiteral("filter函数需要3个参数 [B, A, X]"), &ConvolutionBuiltins::evaluateFilter, {}});
-    r.insert(QStringLiteral("hamming"), {1, QStringLiteral("hamming函数需要一个参数 [N]"), &WindowBuiltins::evaluateHamming, {}});
-    r.insert(QStringLiteral("hann"), {1, QStringLiteral("hann函数需要一个参数 [N]"), &WindowBuiltins::evaluateHann, {}});
-    r.insert(QStringLiteral("blackman"), {1, QStringLiteral("blackman函数需要一个参数 [N]"), &WindowBuiltins::evaluateBlackman, {}});
-    r.insert(QStringLiteral("pwelch"), {1, QStringLiteral("pwelch函数需要至少一个参数"), &NonparametricSpectrumBuiltins::evaluatePwelch, {}});
-    r.insert(QStringLiteral("cpsd"), {2, QStringLiteral("cpsd函数需要至少2个参数"), &NonparametricSpectrumBuiltins::evaluateCpsd, {}});
+    r.insert(QStringLiteral("divergence"), {2, QCoreApplication::translate("SignalLibrary", "divergence函数需要至少两个分量参数"), &DifferenceBuiltins::evaluateDivergence, {}});
+    r.insert(QStringLiteral("curl"), {2, QCoreApplication::translate("SignalLibrary", "curl函数需要至少两个分量参数"), &DifferenceBuiltins::evaluateCurl, {}});
+    r.insert(QStringLiteral("conv"), {2, QCoreApplication::translate("SignalLibrary", "conv函数需要至少2个参数 [A, B]"), &ConvolutionBuiltins::evaluateConv, {}});
+    r.insert(QStringLiteral("filter"), {3, QCoreApplication::translate("SignalLibrary", "filter函数需要3个参数 [B, A, X]"), &ConvolutionBuiltins::evaluateFilter, {}});
+    r.insert(QStringLiteral("hamming"), {1, QCoreApplication::translate("SignalLibrary", "hamming函数需要一个参数 [N]"), &WindowBuiltins::evaluateHamming, {}});
+    r.insert(QStringLiteral("hann"), {1, QCoreApplication::translate("SignalLibrary", "hann函数需要一个参数 [N]"), &WindowBuiltins::evaluateHann, {}});
+    r.insert(QStringLiteral("blackman"), {1, QCoreApplication::translate("SignalLibrary", "blackman函数需要一个参数 [N]"), &WindowBuiltins::evaluateBlackman, {}});
+    r.insert(QStringLiteral("pwelch"), {1, QCoreApplication::translate("SignalLibrary", "pwelch函数需要至少一个参数"), &NonparametricSpectrumBuiltins::evaluatePwelch, {}});
+    r.insert(QStringLiteral("cpsd"), {2, QCoreApplication::translate("SignalLibrary", "cpsd函数需要至少2个参数"), &NonparametricSpectrumBuiltins::evaluateCpsd, {}});
     const struct {
         const char* name;
         int minimum;
@@ -130,7 +131,7 @@ Result SignalLibrary::evaluateSignalFunction(NVRExpressionEvaluator& ev, const Q
     const QString lower = name.toLower();
     const auto it = routes().constFind(lower);
     if (it == routes().constEnd())
-        return makeResult(Unsupported, QStringLiteral("信号处理工具箱中未找到函数: %1").arg(name));
+        return makeResult(Unsupported, QCoreApplication::translate("SignalLibrary", "信号处理工具箱中未找到函数: %1").arg(name));
     const Route& route = it.value();
     if (args.size() < route.minimum)
         return makeResult(ArgumentError, route.usage);
@@ -144,9 +145,9 @@ Result SignalLibrary::evaluateSignalFunction(NVRExpressionEvaluator& ev, const Q
 Result SignalLibrary::evaluateViaPython(NVRExpressionEvaluator& ev, const QString& lowerName, const Args& args)
 {
     Result r = EvaluatorHooks::callPythonFallback(&ev, lowerName, args);
-    const QString prefix = QStringLiteral("Python执行失败: ");
+    const QString prefix = QCoreApplication::translate("SignalLibrary", "Python执行失败: ");
     if (r.status == ComputationError && r.errorMessage.startsWith(prefix))
-        r.errorMessage = QStringLiteral("%1执行失败: %2").arg(lowerName, r.errorMessage.mid(prefix.size()));
+        r.errorMessage = QCoreApplication::translate("SignalLibrary", "%1执行失败: %2").arg(lowerName, r.errorMessage.mid(prefix.size()));
     return r;
 }
 

@@ -7,6 +7,7 @@
 #include <unsupported/Eigen/FFT>
 
 #include <cmath>
+#include <QCoreApplication>
 
 int SpectralMath::nextPowerOfTwo(double requested, int minimum)
 {
@@ -71,10 +72,10 @@ bool SpectralMath::readSignal(NVRExpressionEvaluator& ev, const QString& text, s
                               EvaluationResult* failure)
 {
     NVRMatrixDouble m;
-    if (!StatisticsData::readData(ev, text, QStringLiteral("参数必须是数值向量"), &m, failure))
+    if (!StatisticsData::readData(ev, text, QCoreApplication::translate("SpectralMath", "参数必须是数值向量"), &m, failure))
         return false;
     if (m.numel() == 0) {
-        *failure = makeResult(ArgumentError, QStringLiteral("输入信号为空"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("SpectralMath", "输入信号为空"));
         return false;
     }
     *out = m.toStdVector();
@@ -87,7 +88,7 @@ bool SpectralMath::readOptional(NVRExpressionEvaluator& ev, const QList<QString>
     *out = fallback;
     if (index >= args.size() || args.at(index).trimmed() == QLatin1String("[]"))
         return true;
-    return StatisticsData::readNumber(ev, args.at(index), QStringLiteral("参数%1必须是数值标量").arg(index + 1), out,
+    return StatisticsData::readNumber(ev, args.at(index), QCoreApplication::translate("SpectralMath", "参数%1必须是数值标量").arg(index + 1), out,
                                       failure);
 }
 
@@ -95,7 +96,7 @@ bool SpectralMath::fftLength(double requested, int minimum, int* nfft, Evaluatio
 {
     *nfft = nextPowerOfTwo(requested, minimum);
     if (*nfft == 0) {
-        *failure = makeResult(ArgumentError, QStringLiteral("FFT长度过大"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("SpectralMath", "FFT长度过大"));
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = WindowBuiltins::Result;
 using Args = WindowBuiltins::Args;
@@ -35,8 +36,8 @@ Result window(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
 {
     const QString name = QString::fromLatin1(rawName);
     if (args.isEmpty() || args.size() > 2)
-        return makeResult(ArgumentError, QStringLiteral("%1函数需要一个参数 [N]").arg(name));
-    const QString message = QStringLiteral("%1函数的参数N必须是正整数").arg(name);
+        return makeResult(ArgumentError, QCoreApplication::translate("WindowBuiltins", "%1函数需要一个参数 [N]").arg(name));
+    const QString message = QCoreApplication::translate("WindowBuiltins", "%1函数的参数N必须是正整数").arg(name);
     double x = 0.0;
     Result failure;
     int n = 0;
@@ -47,7 +48,7 @@ Result window(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
     if (args.size() == 2) {
         const QString flag = unquote(args.at(1)).toLower();
         if (flag != QLatin1String("periodic") && flag != QLatin1String("symmetric"))
-            return makeResult(ArgumentError, QStringLiteral("%1的第二个参数必须是'symmetric'或'periodic'").arg(name));
+            return makeResult(ArgumentError, QCoreApplication::translate("WindowBuiltins", "%1的第二个参数必须是'symmetric'或'periodic'").arg(name));
         periodic = flag == QLatin1String("periodic");
     }
     try {
@@ -56,7 +57,7 @@ Result window(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
         std::copy(w.begin(), w.end(), column.eigen().data());
         return StatisticsData::valueResult(std::move(column));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("%1计算错误: %2").arg(name), e);
+        return StatisticsData::caught(QCoreApplication::translate("WindowBuiltins", "%1计算错误: %2").arg(name), e);
     }
 }
 

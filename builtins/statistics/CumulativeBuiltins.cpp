@@ -8,6 +8,7 @@
 #include <functional>
 #include <cmath>
 #include <numeric>
+#include <QCoreApplication>
 
 using Result = CumulativeBuiltins::Result;
 using Args = CumulativeBuiltins::Args;
@@ -44,14 +45,14 @@ Result running(NVRExpressionEvaluator& ev, const Args& args, const QString& name
         }
     }
     if (rest.isEmpty() || rest.size() > 2)
-        return makeResult(ArgumentError, kind >= 2 ? QStringLiteral("%1函数需要1或2个参数").arg(name)
-                                                   : QStringLiteral("%1函数需要1-2个参数").arg(name));
+        return makeResult(ArgumentError, kind >= 2 ? QCoreApplication::translate("CumulativeBuiltins", "%1函数需要1或2个参数").arg(name)
+                                                   : QCoreApplication::translate("CumulativeBuiltins", "%1函数需要1-2个参数").arg(name));
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, rest.at(0), QStringLiteral("%1函数只支持数值和矩阵").arg(name), &a, &failure))
+    if (!StatisticsData::readData(ev, rest.at(0), QCoreApplication::translate("CumulativeBuiltins", "%1函数只支持数值和矩阵").arg(name), &a, &failure))
         return failure;
     int dim = StatisticsData::firstNonSingleton(a);
-    const QString dimMessage = kind >= 2 ? QStringLiteral("%1维度参数必须是数值").arg(name) : QStringLiteral("维度必须是1或2");
+    const QString dimMessage = kind >= 2 ? QCoreApplication::translate("CumulativeBuiltins", "%1维度参数必须是数值").arg(name) : QCoreApplication::translate("CumulativeBuiltins", "维度必须是1或2");
     if (rest.size() == 2 && !StatisticsData::readDimension(ev, rest.at(1), dimMessage, &dim, &failure))
         return failure;
     try {
@@ -76,7 +77,7 @@ Result running(NVRExpressionEvaluator& ev, const Args& args, const QString& name
         }
         return StatisticsData::valueResult(std::move(out));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("%1计算错误: %2").arg(kind >= 2 ? name.left(1).toUpper() + name.mid(1) : name), e);
+        return StatisticsData::caught(QCoreApplication::translate("CumulativeBuiltins", "%1计算错误: %2").arg(kind >= 2 ? name.left(1).toUpper() + name.mid(1) : name), e);
     }
 }
 
@@ -166,11 +167,11 @@ Result CumulativeBuiltins::evaluateCummin(NVRExpressionEvaluator& ev, const Args
 Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
-        return makeResult(ArgumentError, QStringLiteral("sort函数需要1-3个参数"));
-    const QString directionMessage = QStringLiteral("排序方向必须是'ascend'或'descend'");
+        return makeResult(ArgumentError, QCoreApplication::translate("CumulativeBuiltins", "sort函数需要1-3个参数"));
+    const QString directionMessage = QCoreApplication::translate("CumulativeBuiltins", "排序方向必须是'ascend'或'descend'");
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("sort输入必须是数值或矩阵"), &a, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("CumulativeBuiltins", "sort输入必须是数值或矩阵"), &a, &failure))
         return failure;
     int dim = StatisticsData::firstNonSingleton(a);
     bool descending = false;
@@ -179,7 +180,7 @@ Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& 
         if (word == QLatin1String("ascend") || word == QLatin1String("descend")) {
             descending = word == QLatin1String("descend");
         } else if (i == 1 && StatisticsData::optionWord(args.at(i)).isEmpty()) {
-            if (!StatisticsData::readDimension(ev, args.at(i), QStringLiteral("sort维度参数必须是正整数"), &dim, &failure))
+            if (!StatisticsData::readDimension(ev, args.at(i), QCoreApplication::translate("CumulativeBuiltins", "sort维度参数必须是正整数"), &dim, &failure))
                 return failure;
         } else {
             return makeResult(ArgumentError, directionMessage);
@@ -190,22 +191,22 @@ Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& 
         NVRMatrixDouble sorted = sortAlong(a, dim, descending, &indices);
         return StatisticsData::multiResult({std::move(sorted), std::move(indices)});
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("排序计算错误: %1"), e);
+        return StatisticsData::caught(QCoreApplication::translate("CumulativeBuiltins", "排序计算错误: %1"), e);
     }
 }
 
 Result CumulativeBuiltins::evaluateSortrows(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
-        return makeResult(ArgumentError, QStringLiteral("sortrows函数需要1或2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("CumulativeBuiltins", "sortrows函数需要1或2个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("sortrows输入必须是数值矩阵"), &a, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("CumulativeBuiltins", "sortrows输入必须是数值矩阵"), &a, &failure))
         return failure;
     std::vector<int> columns;
     if (args.size() == 2) {
         NVRMatrixDouble c;
-        const QString message = QStringLiteral("sortrows的列参数必须是不超过列数的非零整数");
+        const QString message = QCoreApplication::translate("CumulativeBuiltins", "sortrows的列参数必须是不超过列数的非零整数");
         if (!StatisticsData::readData(ev, args.at(1), message, &c, &failure))
             return failure;
         for (double x : c.toStdVector()) {

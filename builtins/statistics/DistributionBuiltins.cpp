@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <QCoreApplication>
 
 using Result = DistributionBuiltins::Result;
 using Args = DistributionBuiltins::Args;
@@ -44,11 +45,11 @@ Result quantiles(NVRExpressionEvaluator& ev, const Args& args, const char* name,
                  const QString& rangeMessage)
 {
     if (args.size() < 2 || args.size() > 3)
-        return makeResult(ArgumentError, QStringLiteral("%1函数需要2个参数: %1(X, p)").arg(QString::fromLatin1(name)));
+        return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "%1函数需要2个参数: %1(X, p)").arg(QString::fromLatin1(name)));
     NVRMatrixDouble x;
     NVRMatrixDouble p;
     Result failure;
-    const QString dataMessage = QStringLiteral("%1输入必须是数值或矩阵").arg(QString::fromLatin1(name));
+    const QString dataMessage = QCoreApplication::translate("DistributionBuiltins", "%1输入必须是数值或矩阵").arg(QString::fromLatin1(name));
     if (!StatisticsData::readData(ev, args.at(0), dataMessage, &x, &failure)
         || !StatisticsData::readData(ev, args.at(1), rangeMessage, &p, &failure))
         return failure;
@@ -59,7 +60,7 @@ Result quantiles(NVRExpressionEvaluator& ev, const Args& args, const char* name,
         q /= scale;
     }
     int dim = StatisticsData::firstNonSingleton(x);
-    if (args.size() == 3 && !StatisticsData::readDimension(ev, args.at(2), QStringLiteral("%1维度参数必须是正整数").arg(QString::fromLatin1(name)), &dim, &failure))
+    if (args.size() == 3 && !StatisticsData::readDimension(ev, args.at(2), QCoreApplication::translate("DistributionBuiltins", "%1维度参数必须是正整数").arg(QString::fromLatin1(name)), &dim, &failure))
         return failure;
     const int np = static_cast<int>(probabilities.size());
     const bool vector = x.rows() == 1 || x.cols() == 1;
@@ -128,7 +129,7 @@ Slice equalEdges(const Slice& values, int n)
 bool observations(NVRExpressionEvaluator& ev, const Args& args, const QString& name, NVRMatrixDouble* out,
                   Result* failure)
 {
-    const QString dataMessage = QStringLiteral("%1输入必须是数值或矩阵").arg(name);
+    const QString dataMessage = QCoreApplication::translate("DistributionBuiltins", "%1输入必须是数值或矩阵").arg(name);
     NVRMatrixDouble x;
     if (!StatisticsData::readData(ev, args.at(0), dataMessage, &x, failure))
         return false;
@@ -139,7 +140,7 @@ bool observations(NVRExpressionEvaluator& ev, const Args& args, const QString& n
         if (!StatisticsData::readData(ev, args.at(1), dataMessage, &y, failure))
             return false;
         if (y.numel() != x.numel()) {
-            *failure = makeResult(ArgumentError, QStringLiteral("%1的两个输入元素个数必须相同").arg(name));
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "%1的两个输入元素个数必须相同").arg(name));
             return false;
         }
         NVRMatrixDouble both(static_cast<int>(x.numel()), 2);
@@ -163,29 +164,29 @@ Eigen::MatrixXd covarianceOf(const Eigen::MatrixXd& x, int normalisation)
 
 Result DistributionBuiltins::evaluateQuantile(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return quantiles(ev, args, "quantile", 1.0, QStringLiteral("分位数p必须在[0,1]范围内"));
+    return quantiles(ev, args, "quantile", 1.0, QCoreApplication::translate("DistributionBuiltins", "分位数p必须在[0,1]范围内"));
 }
 
 Result DistributionBuiltins::evaluatePrctile(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return quantiles(ev, args, "prctile", 100.0, QStringLiteral("百分位数p必须在[0,100]范围内"));
+    return quantiles(ev, args, "prctile", 100.0, QCoreApplication::translate("DistributionBuiltins", "百分位数p必须在[0,100]范围内"));
 }
 
 Result DistributionBuiltins::evaluateHist(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
-        return makeResult(ArgumentError, QStringLiteral("hist函数需要1-2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "hist函数需要1-2个参数"));
     NVRMatrixDouble y;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("hist输入必须是数值或矩阵"), &y, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("DistributionBuiltins", "hist输入必须是数值或矩阵"), &y, &failure))
         return failure;
     int n = 10;
     if (args.size() == 2
-        && (!StatisticsData::readDimension(ev, args.at(1), QStringLiteral("区间数必须是正整数"), &n, &failure)
+        && (!StatisticsData::readDimension(ev, args.at(1), QCoreApplication::translate("DistributionBuiltins", "区间数必须是正整数"), &n, &failure)
             || n > kMaxBins))
-        return n > kMaxBins ? makeResult(ArgumentError, QStringLiteral("区间数必须是正整数")) : failure;
+        return n > kMaxBins ? makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "区间数必须是正整数")) : failure;
     if (y.numel() == 0)
-        return makeResult(ArgumentError, QStringLiteral("数据为空"));
+        return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "数据为空"));
     const bool vector = y.rows() == 1 || y.cols() == 1;
     const Slice all = y.toStdVector();
     Slice edges = equalEdges(all, n);
@@ -207,16 +208,16 @@ Result DistributionBuiltins::evaluateHist(NVRExpressionEvaluator& ev, const Args
 Result DistributionBuiltins::evaluateHistcounts(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
-        return makeResult(ArgumentError, QStringLiteral("histcounts函数需要1或2个参数: histcounts(X, [nbins或edges])"));
+        return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "histcounts函数需要1或2个参数: histcounts(X, [nbins或edges])"));
     NVRMatrixDouble x;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("histcounts输入必须是数值或矩阵"), &x, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("DistributionBuiltins", "histcounts输入必须是数值或矩阵"), &x, &failure))
         return failure;
     const Slice values = x.toStdVector();
     Slice edges = equalEdges(values, 10);
     if (args.size() == 2) {
         NVRMatrixDouble bins;
-        const QString message = QStringLiteral("histcounts的第二个参数必须是正整数区间数或递增的边界向量");
+        const QString message = QCoreApplication::translate("DistributionBuiltins", "histcounts的第二个参数必须是正整数区间数或递增的边界向量");
         if (!StatisticsData::readData(ev, args.at(1), message, &bins, &failure))
             return failure;
         if (bins.numel() == 1) {
@@ -241,7 +242,7 @@ Result DistributionBuiltins::evaluateHistcounts(NVRExpressionEvaluator& ev, cons
 Result DistributionBuiltins::evaluateCorrcoef(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
-        return makeResult(ArgumentError, QStringLiteral("corrcoef函数需要1-2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "corrcoef函数需要1-2个参数"));
     NVRMatrixDouble x;
     Result failure;
     if (!observations(ev, args, QStringLiteral("corrcoef"), &x, &failure))
@@ -254,14 +255,14 @@ Result DistributionBuiltins::evaluateCorrcoef(NVRExpressionEvaluator& ev, const 
                 c(i, j) = i == j && std::isfinite(c(i, j)) && d(i) > 0 ? 1.0 : c(i, j) / (d(i) * d(j));
         return StatisticsData::valueResult(NVRMatrixDouble(std::move(c)));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("corrcoef计算错误: %1"), e);
+        return StatisticsData::caught(QCoreApplication::translate("DistributionBuiltins", "corrcoef计算错误: %1"), e);
     }
 }
 
 Result DistributionBuiltins::evaluateCov(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
-        return makeResult(ArgumentError, QStringLiteral("cov函数需要1-2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "cov函数需要1-2个参数"));
     Args data = args;
     int normalisation = 0;
     // A trailing 0 or 1 after a non-scalar input is the normalisation.
@@ -283,7 +284,7 @@ Result DistributionBuiltins::evaluateCov(NVRExpressionEvaluator& ev, const Args&
     try {
         return StatisticsData::valueResult(NVRMatrixDouble(covarianceOf(x.eigen(), normalisation)));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("cov计算错误: %1"), e);
+        return StatisticsData::caught(QCoreApplication::translate("DistributionBuiltins", "cov计算错误: %1"), e);
     }
 }
 
@@ -307,7 +308,7 @@ Result DistributionBuiltins::evaluateNormalize(NVRExpressionEvaluator& ev, const
     static const QStringList methods = {QStringLiteral("zscore"), QStringLiteral("range"), QStringLiteral("norm"),
                                         QStringLiteral("center"), QStringLiteral("scale")};
     if (!methods.contains(method))
-        return makeResult(ArgumentError, QStringLiteral("normalize不支持的方法: %1").arg(method));
+        return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "normalize不支持的方法: %1").arg(method));
     try {
         return StatisticsData::valueResult(StatisticsData::transform(a, dim, [&method](const Slice& v) {
             const View w = StatisticsData::whole(v);
@@ -333,21 +334,21 @@ Result DistributionBuiltins::evaluateNormalize(NVRExpressionEvaluator& ev, const
             return out;
         }));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("Normalize计算错误: %1"), e);
+        return StatisticsData::caught(QCoreApplication::translate("DistributionBuiltins", "Normalize计算错误: %1"), e);
     }
 }
 
 Result DistributionBuiltins::evaluateRescale(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
-        return makeResult(ArgumentError, QStringLiteral("rescale函数需要1到3个参数: rescale(A, [l, u])"));
+        return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "rescale函数需要1到3个参数: rescale(A, [l, u])"));
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("rescale输入必须是数值或矩阵"), &a, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("DistributionBuiltins", "rescale输入必须是数值或矩阵"), &a, &failure))
         return failure;
     double lower = 0.0;
     double upper = 1.0;
-    const QString rangeMessage = QStringLiteral("rescale的范围参数必须是数值或包含两个元素的数组");
+    const QString rangeMessage = QCoreApplication::translate("DistributionBuiltins", "rescale的范围参数必须是数值或包含两个元素的数组");
     if (args.size() == 3) {
         if (!StatisticsData::readNumber(ev, args.at(1), rangeMessage, &lower, &failure)
             || !StatisticsData::readNumber(ev, args.at(2), rangeMessage, &upper, &failure))
@@ -363,7 +364,7 @@ Result DistributionBuiltins::evaluateRescale(NVRExpressionEvaluator& ev, const A
             lower = r[0];
             upper = r[1];
         } else {
-            return makeResult(ArgumentError, QStringLiteral("rescale的范围参数需要至少两个数值"));
+            return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "rescale的范围参数需要至少两个数值"));
         }
     }
     const Slice kept = StatisticsData::withoutNaN(a.toStdVector());

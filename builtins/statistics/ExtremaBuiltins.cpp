@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 using Result = ExtremaBuiltins::Result;
 using Args = ExtremaBuiltins::Args;
@@ -54,7 +55,7 @@ Result elementwise(const NVRMatrixDouble& a, const NVRMatrixDouble& b, bool larg
     const int rows = size(a.rows(), b.rows(), &ok);
     const int cols = size(a.cols(), b.cols(), &ok);
     if (!ok)
-        return makeResult(ArgumentError, QStringLiteral("%1的两个参数尺寸不兼容").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("ExtremaBuiltins", "%1的两个参数尺寸不兼容").arg(name));
     NVRMatrixDouble out(rows, cols);
     for (int j = 0; j < cols; ++j)
         for (int i = 0; i < rows; ++i)
@@ -66,9 +67,9 @@ Result elementwise(const NVRMatrixDouble& a, const NVRMatrixDouble& b, bool larg
 Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
 {
     const QString name = largest ? QStringLiteral("max") : QStringLiteral("min");
-    const QString arity = QStringLiteral("%1函数需要1或2个参数: %1(A, [dim])").arg(name);
-    const QString dimMessage = QStringLiteral("%1维度参数必须是数值").arg(name);
-    const QString dataMessage = QStringLiteral("%1输入必须是数值或矩阵").arg(name);
+    const QString arity = QCoreApplication::translate("ExtremaBuiltins", "%1函数需要1或2个参数: %1(A, [dim])").arg(name);
+    const QString dimMessage = QCoreApplication::translate("ExtremaBuiltins", "%1维度参数必须是数值").arg(name);
+    const QString dataMessage = QCoreApplication::translate("ExtremaBuiltins", "%1输入必须是数值或矩阵").arg(name);
     ReductionOptions o;
     Result failure;
     if (!o.read(ev, args, 3, arity, dataMessage, &failure))
@@ -100,7 +101,7 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
         }
         return StatisticsData::multiResult({std::move(values), std::move(positions)});
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("%1计算错误: %2").arg(name), e);
+        return StatisticsData::caught(QCoreApplication::translate("ExtremaBuiltins", "%1计算错误: %2").arg(name), e);
     }
 }
 
@@ -120,9 +121,9 @@ Result ExtremaBuiltins::evaluateBounds(NVRExpressionEvaluator& ev, const Args& a
 {
     ReductionOptions o;
     Result failure;
-    if (!o.read(ev, args, 2, QStringLiteral("bounds函数需要1或2个参数: bounds(A, [dim])"),
-                QStringLiteral("bounds输入必须是数值或矩阵"), &failure)
-        || !o.readDim(ev, 1, QStringLiteral("bounds维度参数必须是数值"), &failure))
+    if (!o.read(ev, args, 2, QCoreApplication::translate("ExtremaBuiltins", "bounds函数需要1或2个参数: bounds(A, [dim])"),
+                QCoreApplication::translate("ExtremaBuiltins", "bounds输入必须是数值或矩阵"), &failure)
+        || !o.readDim(ev, 1, QCoreApplication::translate("ExtremaBuiltins", "bounds维度参数必须是数值"), &failure))
         return failure;
     if (o.data.rows() == 0 && o.data.cols() == 0 && !o.dimGiven)
         return StatisticsData::multiResult({NVRMatrixDouble(), NVRMatrixDouble()});

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <numeric>
+#include <QCoreApplication>
 
 using Result = GroupingBuiltins::Result;
 using Args = GroupingBuiltins::Args;
@@ -40,10 +41,10 @@ QString aggregateName(NVRExpressionEvaluator& ev, const QString& text)
 Result GroupingBuiltins::evaluateFindgroups(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("findgroups函数当前仅支持单个输入参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("GroupingBuiltins", "findgroups函数当前仅支持单个输入参数"));
     NVRMatrixDouble x;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("findgroups仅支持数值参数"), &x, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("GroupingBuiltins", "findgroups仅支持数值参数"), &x, &failure))
         return failure;
     std::vector<double> distinct = StatisticsData::withoutNaN(x.toStdVector());
     std::sort(distinct.begin(), distinct.end());
@@ -64,22 +65,22 @@ Result GroupingBuiltins::evaluateFindgroups(NVRExpressionEvaluator& ev, const Ar
 Result GroupingBuiltins::evaluateSplitapply(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 3)
-        return makeResult(ArgumentError, QStringLiteral("splitapply函数需要3个参数: splitapply(func, data, groups)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("GroupingBuiltins", "splitapply函数需要3个参数: splitapply(func, data, groups)"));
     QString name = aggregateName(ev, args.at(0));
     if (name == QLatin1String("numel") || name == QLatin1String("length"))
         name = QStringLiteral("count");
     static const QStringList known = {QStringLiteral("sum"), QStringLiteral("mean"), QStringLiteral("min"),
                                       QStringLiteral("max"), QStringLiteral("prod"), QStringLiteral("count")};
     if (!known.contains(name))
-        return makeResult(ArgumentError, QStringLiteral("不支持的聚合函数: %1").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("GroupingBuiltins", "不支持的聚合函数: %1").arg(name));
     NVRMatrixDouble data;
     NVRMatrixDouble groups;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(1), QStringLiteral("数据参数必须是数值"), &data, &failure)
-        || !StatisticsData::readData(ev, args.at(2), QStringLiteral("分组参数必须是数值"), &groups, &failure))
+    if (!StatisticsData::readData(ev, args.at(1), QCoreApplication::translate("GroupingBuiltins", "数据参数必须是数值"), &data, &failure)
+        || !StatisticsData::readData(ev, args.at(2), QCoreApplication::translate("GroupingBuiltins", "分组参数必须是数值"), &groups, &failure))
         return failure;
     if (data.numel() != groups.numel())
-        return makeResult(ArgumentError, QStringLiteral("数据与分组的长度必须一致"));
+        return makeResult(ArgumentError, QCoreApplication::translate("GroupingBuiltins", "数据与分组的长度必须一致"));
     std::map<long long, std::vector<double>> members;
     const std::vector<double> d = data.toStdVector();
     const std::vector<double> g = groups.toStdVector();

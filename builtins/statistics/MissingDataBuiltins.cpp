@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <vector>
+#include <QCoreApplication>
 
 using Result = MissingDataBuiltins::Result;
 using Args = MissingDataBuiltins::Args;
@@ -93,10 +94,10 @@ bool methodOf(const QString& word, Fill* out)
 Result MissingDataBuiltins::evaluateIsmissing(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("ismissing函数需要1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MissingDataBuiltins", "ismissing函数需要1个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("ismissing输入必须是数值或矩阵"), &a, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("MissingDataBuiltins", "ismissing输入必须是数值或矩阵"), &a, &failure))
         return failure;
     a.eigen() = a.eigen().array().isNaN().cast<double>();
     return StatisticsData::valueResult(std::move(a));
@@ -105,10 +106,10 @@ Result MissingDataBuiltins::evaluateIsmissing(NVRExpressionEvaluator& ev, const 
 Result MissingDataBuiltins::evaluateRmmissing(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
-        return makeResult(ArgumentError, QStringLiteral("rmmissing函数需要1或2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MissingDataBuiltins", "rmmissing函数需要1或2个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("rmmissing输入必须是数值或矩阵"), &a, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("MissingDataBuiltins", "rmmissing输入必须是数值或矩阵"), &a, &failure))
         return failure;
     int dim = 0;
     if (args.size() == 2) {
@@ -117,10 +118,10 @@ Result MissingDataBuiltins::evaluateRmmissing(NVRExpressionEvaluator& ev, const 
             dim = 1;
         else if (word == QLatin1String("columns") || word == QLatin1String("cols") || word == QLatin1String("column"))
             dim = 2;
-        else if (!StatisticsData::readDimension(ev, args.at(1), QStringLiteral("rmmissing维度参数必须是数值或rows/columns"), &dim, &failure))
+        else if (!StatisticsData::readDimension(ev, args.at(1), QCoreApplication::translate("MissingDataBuiltins", "rmmissing维度参数必须是数值或rows/columns"), &dim, &failure))
             return failure;
         if (dim != 1 && dim != 2)
-            return makeResult(ArgumentError, QStringLiteral("rmmissing维度参数必须是1或2"));
+            return makeResult(ArgumentError, QCoreApplication::translate("MissingDataBuiltins", "rmmissing维度参数必须是1或2"));
     }
     if (dim == 0)
         dim = a.rows() == 1 && a.cols() != 1 ? 2 : 1;
@@ -144,21 +145,21 @@ Result MissingDataBuiltins::evaluateRmmissing(NVRExpressionEvaluator& ev, const 
 Result MissingDataBuiltins::evaluateFillmissing(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 4)
-        return makeResult(ArgumentError, QStringLiteral("fillmissing函数需要1到4个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MissingDataBuiltins", "fillmissing函数需要1到4个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("fillmissing输入必须是数值或矩阵"), &a, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("MissingDataBuiltins", "fillmissing输入必须是数值或矩阵"), &a, &failure))
         return failure;
     Fill method = Fill::Linear;
     double constant = 0.0;
     int next = 1;
-    const QString constantMessage = QStringLiteral("fillmissing常数参数必须是数值");
+    const QString constantMessage = QCoreApplication::translate("MissingDataBuiltins", "fillmissing常数参数必须是数值");
     if (next < args.size()) {
         if (methodOf(unquote(args.at(next)).toLower(), &method)) {
             ++next;
             if (method == Fill::Constant) {
                 if (next >= args.size())
-                    return makeResult(ArgumentError, QStringLiteral("fillmissing常数填充值缺失"));
+                    return makeResult(ArgumentError, QCoreApplication::translate("MissingDataBuiltins", "fillmissing常数填充值缺失"));
                 if (!StatisticsData::readNumber(ev, args.at(next), constantMessage, &constant, &failure))
                     return failure;
                 ++next;
@@ -172,12 +173,12 @@ Result MissingDataBuiltins::evaluateFillmissing(NVRExpressionEvaluator& ev, cons
     }
     int dim = StatisticsData::firstNonSingleton(a);
     if (next < args.size()) {
-        if (!StatisticsData::readDimension(ev, args.at(next), QStringLiteral("fillmissing维度参数必须是1或2"), &dim, &failure))
+        if (!StatisticsData::readDimension(ev, args.at(next), QCoreApplication::translate("MissingDataBuiltins", "fillmissing维度参数必须是1或2"), &dim, &failure))
             return failure;
         ++next;
     }
     if (next < args.size())
-        return makeResult(ArgumentError, QStringLiteral("fillmissing收到无法识别的额外参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MissingDataBuiltins", "fillmissing收到无法识别的额外参数"));
     return StatisticsData::valueResult(
         StatisticsData::transform(a, dim, [method, constant](const Slice& x) { return fillSlice(x, method, constant); }));
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <QCoreApplication>
 
 using Result = MovingWindowBuiltins::Result;
 using Args = MovingWindowBuiltins::Args;
@@ -65,13 +66,13 @@ Result moving(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
         }
     }
     if (rest.size() < 2 || rest.size() > 3)
-        return makeResult(ArgumentError, QStringLiteral("%1函数需要2或3个参数: %1(A, window[, dim])").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("MovingWindowBuiltins", "%1函数需要2或3个参数: %1(A, window[, dim])").arg(name));
     NVRMatrixDouble a;
     NVRMatrixDouble k;
     Result failure;
-    if (!StatisticsData::readData(ev, rest.at(0), QStringLiteral("%1输入必须是数值或矩阵").arg(name), &a, &failure))
+    if (!StatisticsData::readData(ev, rest.at(0), QCoreApplication::translate("MovingWindowBuiltins", "%1输入必须是数值或矩阵").arg(name), &a, &failure))
         return failure;
-    const QString windowMessage = QStringLiteral("%1窗口参数必须是数值").arg(name);
+    const QString windowMessage = QCoreApplication::translate("MovingWindowBuiltins", "%1窗口参数必须是数值").arg(name);
     if (!StatisticsData::readData(ev, rest.at(1), windowMessage, &k, &failure))
         return failure;
     Reach reach;
@@ -84,7 +85,7 @@ Result moving(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
         return makeResult(ArgumentError, windowMessage);
     int dim = StatisticsData::firstNonSingleton(a);
     if (rest.size() == 3
-        && !StatisticsData::readDimension(ev, rest.at(2), QStringLiteral("%1维度参数必须是1或2").arg(name), &dim, &failure))
+        && !StatisticsData::readDimension(ev, rest.at(2), QCoreApplication::translate("MovingWindowBuiltins", "%1维度参数必须是1或2").arg(name), &dim, &failure))
         return failure;
     return StatisticsData::valueResult(
         StatisticsData::transform(a, dim, [&](const Slice& x) { return movingSlice(x, reach, omitNaN, f); }));
@@ -151,10 +152,10 @@ Result MovingWindowBuiltins::evaluateMovvar(NVRExpressionEvaluator& ev, const Ar
 Result MovingWindowBuiltins::evaluateSmoothdata(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
-        return makeResult(ArgumentError, QStringLiteral("smoothdata函数需要1到3个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MovingWindowBuiltins", "smoothdata函数需要1到3个参数"));
     NVRMatrixDouble a;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("smoothdata输入必须是数值或矩阵"), &a, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("MovingWindowBuiltins", "smoothdata输入必须是数值或矩阵"), &a, &failure))
         return failure;
     bool median = false;
     double window = 5.0;
@@ -165,8 +166,8 @@ Result MovingWindowBuiltins::evaluateSmoothdata(NVRExpressionEvaluator& ev, cons
         } else if (i == 1 && word == QLatin1String("movmedian")) {
             median = true;
         } else {
-            const QString message = i == 1 ? QStringLiteral("smoothdata的第二个参数必须是方法名称或窗口大小")
-                                           : QStringLiteral("smoothdata窗口参数必须是数值");
+            const QString message = i == 1 ? QCoreApplication::translate("MovingWindowBuiltins", "smoothdata的第二个参数必须是方法名称或窗口大小")
+                                           : QCoreApplication::translate("MovingWindowBuiltins", "smoothdata窗口参数必须是数值");
             if (!StatisticsData::readNumber(ev, args.at(i), message, &window, &failure))
                 return failure;
             if (!(window > 0) || !std::isfinite(window))
@@ -183,19 +184,19 @@ Result MovingWindowBuiltins::evaluateSmoothdata(NVRExpressionEvaluator& ev, cons
 Result MovingWindowBuiltins::evaluateSmooth(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
-        return makeResult(ArgumentError, QStringLiteral("smooth函数需要1-3个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MovingWindowBuiltins", "smooth函数需要1-3个参数"));
     NVRMatrixDouble y;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QStringLiteral("数据必须是向量"), &y, &failure))
+    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("MovingWindowBuiltins", "数据必须是向量"), &y, &failure))
         return failure;
     if (y.rows() != 1 && y.cols() != 1)
-        return makeResult(ArgumentError, QStringLiteral("数据必须是向量"));
+        return makeResult(ArgumentError, QCoreApplication::translate("MovingWindowBuiltins", "数据必须是向量"));
     int span = 5;
     if (args.size() >= 2
-        && !StatisticsData::readDimension(ev, args.at(1), QStringLiteral("窗口大小必须是正整数"), &span, &failure))
+        && !StatisticsData::readDimension(ev, args.at(1), QCoreApplication::translate("MovingWindowBuiltins", "窗口大小必须是正整数"), &span, &failure))
         return failure;
     if (args.size() == 3 && unquote(args.at(2)).toLower() != QLatin1String("moving"))
-        return makeResult(ArgumentError, QStringLiteral("smooth不支持的方法: %1").arg(unquote(args.at(2))));
+        return makeResult(ArgumentError, QCoreApplication::translate("MovingWindowBuiltins", "smooth不支持的方法: %1").arg(unquote(args.at(2))));
     if (span % 2 == 0)
         --span;
     try {
@@ -211,7 +212,7 @@ Result MovingWindowBuiltins::evaluateSmooth(NVRExpressionEvaluator& ev, const Ar
         }
         return StatisticsData::valueResult(std::move(out));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("smooth计算错误: %1"), e);
+        return StatisticsData::caught(QCoreApplication::translate("MovingWindowBuiltins", "smooth计算错误: %1"), e);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 using Result = ReductionBuiltins::Result;
 using Args = ReductionBuiltins::Args;
@@ -33,8 +34,8 @@ struct Messages {
 Messages messagesOf(const char* name)
 {
     const QString n = QString::fromLatin1(name);
-    return {QStringLiteral("%1函数需要1或2个参数: %1(A, [dim])").arg(n), QStringLiteral("%1维度参数必须是数值").arg(n),
-            QStringLiteral("%1输入必须是数值或矩阵").arg(n), QStringLiteral("%1计算错误: %2").arg(n)};
+    return {QCoreApplication::translate("ReductionBuiltins", "%1函数需要1或2个参数: %1(A, [dim])").arg(n), QCoreApplication::translate("ReductionBuiltins", "%1维度参数必须是数值").arg(n),
+            QCoreApplication::translate("ReductionBuiltins", "%1输入必须是数值或矩阵").arg(n), QCoreApplication::translate("ReductionBuiltins", "%1计算错误: %2").arg(n)};
 }
 
 // data [, dim] with option words: one value per slice.
@@ -95,7 +96,7 @@ double weightedVariance(const View& v, const std::vector<double>& w)
 Result spread(NVRExpressionEvaluator& ev, const Args& args, const char* name, bool root)
 {
     const Messages text = messagesOf(name);
-    const QString weightMessage = QStringLiteral("%1权重参数必须是0、1或非负权重向量").arg(QString::fromLatin1(name));
+    const QString weightMessage = QCoreApplication::translate("ReductionBuiltins", "%1权重参数必须是0、1或非负权重向量").arg(QString::fromLatin1(name));
     ReductionOptions o;
     Result failure;
     if (!o.read(ev, args, 3, text.arity, text.data, &failure) || !o.readDim(ev, 2, text.dim, &failure))
@@ -186,7 +187,7 @@ Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
             return all ? 1.0 : 0.0;
         }));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("%1计算错误: %2").arg(all ? QStringLiteral("All") : QStringLiteral("Any")), e);
+        return StatisticsData::caught(QCoreApplication::translate("ReductionBuiltins", "%1计算错误: %2").arg(all ? QStringLiteral("All") : QStringLiteral("Any")), e);
     }
 }
 
@@ -211,7 +212,7 @@ NVRMatrixDouble ReductionBuiltins::stdAlong(const NVRMatrixDouble& m, int dim, i
 Result ReductionBuiltins::evaluateSum(NVRExpressionEvaluator& ev, const Args& args)
 {
     Messages text = messagesOf("sum");
-    text.arity = QStringLiteral("sum函数需要1或2个参数: sum(A, [dim])，但收到了%1个参数").arg(args.size());
+    text.arity = QCoreApplication::translate("ReductionBuiltins", "sum函数需要1或2个参数: sum(A, [dim])，但收到了%1个参数").arg(args.size());
     return simpleReduction(ev, args, text, sumOf);
 }
 
@@ -242,8 +243,8 @@ Result ReductionBuiltins::evaluateMode(NVRExpressionEvaluator& ev, const Args& a
 {
     ReductionOptions o;
     Result failure;
-    if (!o.read(ev, args, 2, QStringLiteral("mode函数需要1-2个参数"), QStringLiteral("mode输入必须是数值或矩阵"), &failure)
-        || !o.readDim(ev, 1, QStringLiteral("维度必须是1或2"), &failure))
+    if (!o.read(ev, args, 2, QCoreApplication::translate("ReductionBuiltins", "mode函数需要1-2个参数"), QCoreApplication::translate("ReductionBuiltins", "mode输入必须是数值或矩阵"), &failure)
+        || !o.readDim(ev, 1, QCoreApplication::translate("ReductionBuiltins", "维度必须是1或2"), &failure))
         return failure;
     try {
         o.settle();
@@ -251,7 +252,7 @@ Result ReductionBuiltins::evaluateMode(NVRExpressionEvaluator& ev, const Args& a
         NVRMatrixDouble counts = StatisticsData::reduce(o.data, o.dim, [](const View& v) { return modeOf(v).second; });
         return StatisticsData::multiResult({std::move(values), std::move(counts)});
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QStringLiteral("mode计算错误: %1"), e);
+        return StatisticsData::caught(QCoreApplication::translate("ReductionBuiltins", "mode计算错误: %1"), e);
     }
 }
 

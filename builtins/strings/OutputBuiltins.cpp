@@ -8,6 +8,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = OutputBuiltins::Result;
 using Args = OutputBuiltins::Args;
@@ -31,7 +32,7 @@ bool collectData(NVRExpressionEvaluator& ev, const Args& args, int first, const 
         }
         NumericOperand op;
         if (r.valueType == ComplexType || r.valueType == StructType || !NumericOperand::read(r, &op)) {
-            *failure = makeResult(ArgumentError, QStringLiteral("%1函数只支持数值和字符串参数").arg(QLatin1String(name)));
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "%1函数只支持数值和字符串参数").arg(QLatin1String(name)));
             return false;
         }
         const Eigen::MatrixXd& m = op.values().eigen();
@@ -155,7 +156,7 @@ Result OutputBuiltins::evaluateSprintf(NVRExpressionEvaluator& ev, const Args& a
 Result OutputBuiltins::evaluateFprintf(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty())
-        return makeResult(ArgumentError, QStringLiteral("fprintf函数需要至少1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "fprintf函数需要至少1个参数"));
     Result first, failure;
     if (!TextValues::evaluateArgument(ev, args.at(0), &first, &failure))
         return failure;
@@ -164,8 +165,8 @@ Result OutputBuiltins::evaluateFprintf(NVRExpressionEvaluator& ev, const Args& a
     if (!TextValues::read(first, &format)) {
         const std::optional<double> fid = toOptionalDouble(first.value);
         if (!fid || (*fid != 1 && *fid != 2) || args.size() < 2)
-            return makeResult(ArgumentError, QStringLiteral("fprintf函数的格式参数必须是字符串"));
-        if (!TextValues::readArgument(ev, args.at(1), QStringLiteral("fprintf函数的格式参数必须是字符串"), &format,
+            return makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "fprintf函数的格式参数必须是字符串"));
+        if (!TextValues::readArgument(ev, args.at(1), QCoreApplication::translate("OutputBuiltins", "fprintf函数的格式参数必须是字符串"), &format,
                                       &failure))
             return failure;
         dataFrom = 2;
@@ -218,7 +219,7 @@ Result OutputBuiltins::evaluateNum2str(NVRExpressionEvaluator& ev, const Args& a
             if (!TextValues::read(p, &format)) {
                 const std::optional<double> digits = toOptionalDouble(p.value);
                 if (!digits || !std::isfinite(*digits) || *digits < 1)
-                    return makeResult(ArgumentError, QStringLiteral("num2str的精度参数必须是正整数"));
+                    return makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "num2str的精度参数必须是正整数"));
                 format = QStringLiteral("%.%1g").arg(int(std::min(*digits, 340.0)));
             }
         }
@@ -232,23 +233,23 @@ Result OutputBuiltins::evaluateNum2str(NVRExpressionEvaluator& ev, const Args& a
 Result OutputBuiltins::evaluateInput(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("input函数需要1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "input函数需要1个参数"));
     QString prompt;
     Result failure;
-    if (!TextValues::readArgument(ev, args.at(0), QStringLiteral("input函数的提示必须是字符串"), &prompt, &failure))
+    if (!TextValues::readArgument(ev, args.at(0), QCoreApplication::translate("OutputBuiltins", "input函数的提示必须是字符串"), &prompt, &failure))
         return failure;
     bool asText = false;
     if (args.size() == 2) {
         QString mode;
-        if (!TextValues::readArgument(ev, args.at(1), QStringLiteral("input函数的第二个参数必须是's'"), &mode, &failure))
+        if (!TextValues::readArgument(ev, args.at(1), QCoreApplication::translate("OutputBuiltins", "input函数的第二个参数必须是's'"), &mode, &failure))
             return failure;
         if (mode != QLatin1String("s"))
-            return makeResult(ArgumentError, QStringLiteral("input函数的第二个参数必须是's'"));
+            return makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "input函数的第二个参数必须是's'"));
         asText = true;
     }
     const std::optional<QString> answer = BuiltinConsole::ask(FormatSpec::processEscapes(prompt));
     if (!answer)
-        return makeResult(ComputationError, QStringLiteral("input函数没有得到用户输入"));
+        return makeResult(ComputationError, QCoreApplication::translate("OutputBuiltins", "input函数没有得到用户输入"));
     if (asText)
         return TextValues::textResult(*answer);
     if (answer->trimmed().isEmpty())

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 using Result = StringBuiltins::Result;
 using Args = StringBuiltins::Args;
@@ -18,7 +19,7 @@ namespace {
 
 QString textMessage(const char* name)
 {
-    return QStringLiteral("%1函数需要字符串参数").arg(QLatin1String(name));
+    return QCoreApplication::translate("StringBuiltins", "%1函数需要字符串参数").arg(QLatin1String(name));
 }
 
 bool readTexts(NVRExpressionEvaluator& ev, const Args& args, int count, const char* name, QStringList* out,
@@ -134,7 +135,7 @@ QString StringBuiltins::replaceAll(const QString& text, const QString& from, con
 Result StringBuiltins::evaluateStrrep(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 3)
-        return makeResult(ArgumentError, QStringLiteral("strrep函数需要3个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "strrep函数需要3个参数"));
     QStringList t;
     Result failure;
     if (!readTexts(ev, args, 3, "strrep", &t, &failure))
@@ -146,7 +147,7 @@ Result StringBuiltins::evaluateStrrep(NVRExpressionEvaluator& ev, const Args& ar
 Result StringBuiltins::evaluateStrjust(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("strjust函数需要1-2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "strjust函数需要1-2个参数"));
     QStringList t;
     Result failure;
     if (!readTexts(ev, args, args.size(), "strjust", &t, &failure))
@@ -172,13 +173,13 @@ Result StringBuiltins::evaluateStrcmp(NVRExpressionEvaluator& ev, const Args& ar
 
 Result StringBuiltins::evaluateStrcmpi(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return compareTexts(ev, args, QStringLiteral("strcmpi函数需要2个参数"), Qt::CaseInsensitive);
+    return compareTexts(ev, args, QCoreApplication::translate("StringBuiltins", "strcmpi函数需要2个参数"), Qt::CaseInsensitive);
 }
 
 Result StringBuiltins::evaluateStrncmp(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 3)
-        return makeResult(ArgumentError, QStringLiteral("strncmp函数需要3个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "strncmp函数需要3个参数"));
     Result a, b, n, failure;
     if (!TextValues::evaluateArgument(ev, args.at(0), &a, &failure)
         || !TextValues::evaluateArgument(ev, args.at(1), &b, &failure)
@@ -187,7 +188,7 @@ Result StringBuiltins::evaluateStrncmp(NVRExpressionEvaluator& ev, const Args& a
     const std::optional<double> count = n.value.metaType().id() == QMetaType::QString ? std::nullopt
                                                                                      : toOptionalDouble(n.value);
     if (!count || !std::isfinite(*count) || *count < 0 || *count != std::floor(*count))
-        return makeResult(ArgumentError, QStringLiteral("第三个参数必须是非负整数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "第三个参数必须是非负整数"));
     QString x, y;
     if (!comparable(a, &x) || !comparable(b, &y))
         return TextValues::boolResult(false);
@@ -198,7 +199,7 @@ Result StringBuiltins::evaluateStrncmp(NVRExpressionEvaluator& ev, const Args& a
 Result StringBuiltins::evaluateStrfind(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("strfind函数需要2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "strfind函数需要2个参数"));
     QStringList t;
     Result failure;
     if (!readTexts(ev, args, 2, "strfind", &t, &failure))
@@ -221,7 +222,7 @@ Result StringBuiltins::evaluateStrfind(NVRExpressionEvaluator& ev, const Args& a
 Result StringBuiltins::evaluateStr2double(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("str2double函数需要1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "str2double函数需要1个参数"));
     Result r, failure;
     if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
         return failure;
@@ -235,7 +236,7 @@ Result StringBuiltins::evaluateStr2double(NVRExpressionEvaluator& ev, const Args
 Result StringBuiltins::evaluateStr2num(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("str2num函数需要1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "str2num函数需要1个参数"));
     QString text;
     Result failure;
     if (!TextValues::readArgument(ev, args.at(0), textMessage("str2num"), &text, &failure))
@@ -250,7 +251,7 @@ Result StringBuiltins::evaluateStr2num(NVRExpressionEvaluator& ev, const Args& a
     const Result r = ev.evaluate(QLatin1Char('[') + t + QLatin1Char(']'));
     NumericOperand op;
     if (r.status != Success || r.value.metaType().id() == QMetaType::QString || !NumericOperand::read(r, &op))
-        return makeResult(ArgumentError, QStringLiteral("无法解析字符串为数值: %1").arg(t));
+        return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "无法解析字符串为数值: %1").arg(t));
     if (op.isSingle())
         return doubleResult(op.values()(0, 0));
     return matrixResult(NVRMatrixDouble(op.values()));

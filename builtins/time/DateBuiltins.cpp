@@ -7,6 +7,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = DateBuiltins::Result;
 using Args = DateBuiltins::Args;
@@ -138,7 +139,7 @@ Result DateBuiltins::evaluateDatestr(NVRExpressionEvaluator& ev, const Args& arg
                                          ? DateRoutines::numberedFormat(int(*code))
                                          : QString();
             if (numbered.isEmpty())
-                return makeResult(ArgumentError, QStringLiteral("datestr不支持的日期格式编号"));
+                return makeResult(ArgumentError, QCoreApplication::translate("DateBuiltins", "datestr不支持的日期格式编号"));
             pattern = numbered;
         }
     }

@@ -7,6 +7,7 @@
 
 #include <climits>
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = OrderTestBuiltins::Result;
 using Args = OrderTestBuiltins::Args;
@@ -49,7 +50,7 @@ bool sortedAlong(const NVRMatrixDouble& a, int dim, bool descending)
 Result OrderTestBuiltins::evaluateIssorted(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 3)
-        return makeResult(ArgumentError, QStringLiteral("issorted函数需要1到3个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "issorted函数需要1到3个参数"));
     Result a, failure;
     if (!TextValues::evaluateArgument(ev, args.at(0), &a, &failure))
         return failure;
@@ -62,7 +63,7 @@ Result OrderTestBuiltins::evaluateIssorted(NVRExpressionEvaluator& ev, const Arg
         } else if (word == QLatin1String("descend")) {
             descending = true;
         } else if (word == QLatin1String("rows")) {
-            return makeResult(ArgumentError, QStringLiteral("请使用issortedrows函数检查按行排序"));
+            return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "请使用issortedrows函数检查按行排序"));
         } else {
             Result d;
             if (!TextValues::evaluateArgument(ev, args.at(k), &d, &failure))
@@ -70,40 +71,40 @@ Result OrderTestBuiltins::evaluateIssorted(NVRExpressionEvaluator& ev, const Arg
             const std::optional<double> x = toOptionalDouble(d.value);
             const double rounded = x ? std::round(*x) : 0.0;
             if (!x || !std::isfinite(*x) || std::abs(*x - rounded) > 1e-9 || rounded < 1 || rounded > INT_MAX)
-                return makeResult(ArgumentError, QStringLiteral("维度参数必须是正整数"));
+                return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "维度参数必须是正整数"));
             dim = static_cast<int>(rounded);
         }
     }
     const NVRMatrixDouble* m = heldMatrix(a);
     if (!m) {
         if (a.value.metaType().id() == QMetaType::QString || a.valueType == StructType || a.valueType == ComplexType)
-            return makeResult(ArgumentError, QStringLiteral("issorted仅支持数值输入"));
+            return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "issorted仅支持数值输入"));
         return TextValues::boolResult(true);
     }
     if (m->rows() == 0 || m->cols() == 0)
         return TextValues::boolResult(true);
     if (dim != 0 && dim != 1 && dim != 2)
-        return makeResult(ArgumentError, QStringLiteral("当前仅支持沿维度1或2检查排序"));
+        return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "当前仅支持沿维度1或2检查排序"));
     return TextValues::boolResult(sortedAlong(*m, defaultDimension(*m, dim != 0, dim), descending));
 }
 
 Result OrderTestBuiltins::evaluateIssortedrows(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.isEmpty() || args.size() > 2)
-        return makeResult(ArgumentError, QStringLiteral("issortedrows函数需要1或2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "issortedrows函数需要1或2个参数"));
     Result a, failure;
     if (!TextValues::evaluateArgument(ev, args.at(0), &a, &failure))
         return failure;
     const NVRMatrixDouble* m = heldMatrix(a);
     if (!m)
-        return makeResult(ArgumentError, QStringLiteral("issortedrows需要矩阵参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "issortedrows需要矩阵参数"));
     bool descending = false;
     if (args.size() == 2) {
         const QString word = optionWord(ev, args.at(1));
         if (word == QLatin1String("descend") || word == QLatin1String("descending"))
             descending = true;
         else if (word != QLatin1String("ascend") && word != QLatin1String("ascending") && word != QLatin1String("rows"))
-            return makeResult(ArgumentError, QStringLiteral("排序方向必须是'ascend'或'descend'"));
+            return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "排序方向必须是'ascend'或'descend'"));
     }
     for (int i = 1; i < m->rows(); ++i) {
         for (int j = 0; j < m->cols(); ++j) {

@@ -9,6 +9,7 @@
 #include <QVariantMap>
 
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = TypeBuiltins::Result;
 using Args = TypeBuiltins::Args;
@@ -140,7 +141,7 @@ Result TypeBuiltins::evaluateClass(NVRExpressionEvaluator& ev, const Args& args)
 Result TypeBuiltins::evaluateIsa(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
-        return makeResult(ArgumentError, QStringLiteral("isa函数需要2个参数: isa(obj, class)"));
+        return makeResult(ArgumentError, QCoreApplication::translate("TypeBuiltins", "isa函数需要2个参数: isa(obj, class)"));
     Result r, failure;
     if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
         return failure;

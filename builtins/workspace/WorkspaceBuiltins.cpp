@@ -7,6 +7,7 @@
 #include "core/WorkspaceStore.h"
 
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 using Result = WorkspaceBuiltins::Result;
 using Args = WorkspaceBuiltins::Args;
@@ -15,7 +16,7 @@ namespace {
 
 QString noWorkspace()
 {
-    return QStringLiteral("工作空间未初始化");
+    return QCoreApplication::translate("WorkspaceBuiltins", "工作空间未初始化");
 }
 
 bool isIdentifier(const QString& text)
@@ -42,7 +43,7 @@ bool readName(NVRExpressionEvaluator& ev, const QString& arg, QString* out, Resu
         *out = t;
         return true;
     }
-    *failure = makeResult(ArgumentError, QStringLiteral("变量名必须是字符串"));
+    *failure = makeResult(ArgumentError, QCoreApplication::translate("WorkspaceBuiltins", "变量名必须是字符串"));
     return false;
 }
 
@@ -101,7 +102,7 @@ Result WorkspaceBuiltins::evaluateClear(NVRExpressionEvaluator& ev, const Args& 
 Result WorkspaceBuiltins::evaluateExist(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QStringLiteral("exist函数需要1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("WorkspaceBuiltins", "exist函数需要1个参数"));
     QString name;
     Result failure;
     if (!readName(ev, args.at(0), &name, &failure))
@@ -119,7 +120,7 @@ Result WorkspaceBuiltins::evaluateWho(NVRExpressionEvaluator& ev, const Args&)
 {
     if (!ev.workspace())
         return makeResult(ComputationError, noWorkspace());
-    QString text = QStringLiteral("工作空间变量:\n");
+    QString text = QCoreApplication::translate("WorkspaceBuiltins", "工作空间变量:\n");
     for (const QString& name : ev.workspace()->getVariableNames())
         text += name + QLatin1Char(' ');
     return TextValues::textResult(text);
@@ -130,7 +131,7 @@ Result WorkspaceBuiltins::evaluateWhos(NVRExpressionEvaluator& ev, const Args&)
     WorkspaceStore* store = ev.workspace();
     if (!store)
         return makeResult(ComputationError, noWorkspace());
-    QString text = QStringLiteral("详细工作空间变量信息:\n名称\t类型\t大小\n");
+    QString text = QCoreApplication::translate("WorkspaceBuiltins", "详细工作空间变量信息:\n名称\t类型\t大小\n");
     for (const QString& name : store->getVariableNames()) {
         const WorkspaceVariable v = store->getVariable(name);
         text += QStringLiteral("%1\t%2\t%3x%4\n").arg(name, QLatin1String(typeName(v.type))).arg(v.rows).arg(v.cols);

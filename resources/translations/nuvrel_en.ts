@@ -9,6 +9,64 @@
         </message>
     </context>
     <context>
+        <name>AccumulationBuiltins</name>
+        <message>
+            <source>当前实现仅支持1维或2维索引</source>
+            <translation>Only 1-D or 2-D indices are supported</translation>
+        </message>
+        <message>
+            <source>subs和vals必须具有相同的长度</source>
+            <translation>subs and vals must have the same length</translation>
+        </message>
+        <message>
+            <source>二维累加需要指定[rows, cols]尺寸</source>
+            <translation>Two-dimensional accumulation needs a [rows, cols] size</translation>
+        </message>
+        <message>
+            <source>size参数必须包含两个元素</source>
+            <translation>The size argument must have two elements</translation>
+        </message>
+        <message>
+            <source>输出尺寸必须为正整数</source>
+            <translation>The output size must be positive integers</translation>
+        </message>
+        <message>
+            <source>size参数不能为空</source>
+            <translation>The size argument must not be empty</translation>
+        </message>
+        <message>
+            <source>输出尺寸必须是正整数</source>
+            <translation>The output size must be positive integers</translation>
+        </message>
+        <message>
+            <source>accumarray函数需要2~4个参数: accumarray(subs, vals, size, fill)</source>
+            <translation>accumarray needs 2 to 4 arguments: accumarray(subs, vals, size, fill)</translation>
+        </message>
+        <message>
+            <source>索引超出累积数组尺寸</source>
+            <translation>Index exceeds the size of the accumulated array</translation>
+        </message>
+        <message>
+            <source>索引超出累积数组长度</source>
+            <translation>Index exceeds the length of the accumulated array</translation>
+        </message>
+    </context>
+    <context>
+        <name>AdvancedLinearAlgebraCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>k 必须是有限实数</source>
+            <translation>k must be a finite real number</translation>
+        </message>
+        <message>
+            <source>k 必须是正整数</source>
+            <translation>k must be a positive integer</translation>
+        </message>
+    </context>
+    <context>
         <name>ArrangementBuiltins</name>
         <message>
             <source>circshift函数需要2个参数</source>
@@ -41,6 +99,105 @@
         <message>
             <source>squeeze函数需要矩阵参数</source>
             <translation>squeeze needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>排列向量</source>
+            <translation>permutation vector</translation>
+        </message>
+        <message>
+            <source>reshape函数至少需要2个参数: reshape(A, new_shape)</source>
+            <translation>reshape needs at least 2 arguments: reshape(A, new_shape)</translation>
+        </message>
+        <message>
+            <source>reshape第一个参数必须是矩阵</source>
+            <translation>the first argument of reshape must be a matrix</translation>
+        </message>
+        <message>
+            <source>尺寸</source>
+            <translation>size</translation>
+        </message>
+        <message>
+            <source>reshape维度</source>
+            <translation>reshape dimension</translation>
+        </message>
+        <message>
+            <source>reshape维度必须包含1个元素</source>
+            <translation>A reshape dimension must have 1 element</translation>
+        </message>
+        <message>
+            <source>reshape尺寸参数不能为空</source>
+            <translation>The size argument of reshape must not be empty</translation>
+        </message>
+        <message>
+            <source>reshape维度必须是正整数</source>
+            <translation>reshape dimensions must be positive integers</translation>
+        </message>
+        <message>
+            <source>reshape前后元素总数必须相同</source>
+            <translation>reshape must keep the number of elements</translation>
+        </message>
+        <message>
+            <source>repmat函数需要3个参数: repmat(A, m, n)</source>
+            <translation>repmat needs 3 arguments: repmat(A, m, n)</translation>
+        </message>
+        <message>
+            <source>repmat函数需要数值参数</source>
+            <translation>repmat needs numeric arguments</translation>
+        </message>
+        <message>
+            <source>repmat的行重复次数</source>
+            <translation>row repeat count of repmat</translation>
+        </message>
+        <message>
+            <source>repmat的行重复次数必须是正整数</source>
+            <translation>The row repeat count of repmat must be a positive integer</translation>
+        </message>
+        <message>
+            <source>repmat的列重复次数</source>
+            <translation>column repeat count of repmat</translation>
+        </message>
+        <message>
+            <source>repmat的列重复次数必须是正整数</source>
+            <translation>The column repeat count of repmat must be a positive integer</translation>
+        </message>
+        <message>
+            <source>repelem函数需要2或3个参数</source>
+            <translation>repelem needs 2 or 3 arguments</translation>
+        </message>
+        <message>
+            <source>repelem仅支持数值输入</source>
+            <translation>repelem supports only numeric input</translation>
+        </message>
+        <message>
+            <source>%1的元素个数必须为%2</source>
+            <translation>%1 must have %2 elements</translation>
+        </message>
+        <message>
+            <source>重复次数</source>
+            <translation>repeat count</translation>
+        </message>
+        <message>
+            <source>行重复次数</source>
+            <translation>row repeat count</translation>
+        </message>
+        <message>
+            <source>列重复次数</source>
+            <translation>column repeat count</translation>
+        </message>
+        <message>
+            <source>维度参数必须是正整数</source>
+            <translation>The dimension argument must be a positive integer</translation>
+        </message>
+    </context>
+    <context>
+        <name>ArrayManipulationCommand</name>
+        <message>
+            <source>%1 需要至少两个数组参数</source>
+            <translation>%1 needs at least two array arguments</translation>
+        </message>
+        <message>
+            <source>无法解析第%1个数组参数</source>
+            <translation>Cannot parse array argument %1</translation>
         </message>
     </context>
     <context>
@@ -125,6 +282,78 @@
         </message>
     </context>
     <context>
+        <name>BalanceCommand</name>
+        <message>
+            <source>矩阵平衡化</source>
+            <translation>Matrix balancing</translation>
+        </message>
+        <message>
+            <source>用法: balance(A)
+  返回: 平衡化后的矩阵 B，缩放矩阵保存为 balance_D</source>
+            <translation>Usage: balance(A)
+  Returns: the balanced matrix B; the scaling matrix is stored as balance_D</translation>
+        </message>
+        <message>
+            <source>balance 失败: %1</source>
+            <translation>balance failed: %1</translation>
+        </message>
+        <message>
+            <source>平衡化仅对方阵定义</source>
+            <translation>Balancing is defined for square matrices only</translation>
+        </message>
+        <message>
+            <source>平衡化缩放对角矩阵</source>
+            <translation>diagonal scaling matrix of balancing</translation>
+        </message>
+        <message>
+            <source>提示: 缩放矩阵已存为 balance_D</source>
+            <translation>Hint: the scaling matrix was stored as balance_D</translation>
+        </message>
+    </context>
+    <context>
+        <name>BiCGSTABCommand</name>
+        <message>
+            <source>BiCGSTAB求解 Ax=b (适用于非对称稀疏矩阵)</source>
+            <translation>Solve Ax=b with BiCGSTAB (for non-symmetric sparse matrices)</translation>
+        </message>
+        <message>
+            <source>用法: spbicg A b [tol] [maxiter]
+使用BiCGSTAB求解稀疏线性方程组 Ax=b
+适用于: 非对称稀疏矩阵
+复杂度: O(n) 每次迭代
+
+参数:
+  tol     - 收敛容差 (默认: 1e-6)
+  maxiter - 最大迭代次数 (默认: 2*n, 上限10000)
+
+示例:
+  A = sparse_rand(5000, 5000, 0.01);  % 5000×5000随机稀疏矩阵
+  b = rand(5000, 1);
+  x = spbicg(A, b, 1e-8);</source>
+            <translation>Usage: spbicg A b [tol] [maxiter]
+Solve the sparse linear system Ax=b with BiCGSTAB
+For: non-symmetric sparse matrices
+Cost: O(n) per iteration
+
+Arguments:
+  tol     - convergence tolerance (default: 1e-6)
+  maxiter - maximum iterations (default: 2*n, at most 10000)
+
+Example:
+  A = sparse_rand(5000, 5000, 0.01);  % 5000×5000 random sparse matrix
+  b = rand(5000, 1);
+  x = spbicg(A, b, 1e-8);</translation>
+        </message>
+        <message>
+            <source>=== BiCGSTAB 求解器 ===</source>
+            <translation>=== BiCGSTAB solver ===</translation>
+        </message>
+        <message>
+            <source>BiCGSTAB求解失败: %1</source>
+            <translation>BiCGSTAB failed: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>BlockRunner</name>
         <message>
             <source>Conditions must be numeric, logical or text: %1</source>
@@ -175,6 +404,58 @@ Hits: %3</translation>
         <message>
             <source>已切换到目录: %1</source>
             <translation>Changed to folder: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cdf2rdfCommand</name>
+        <message>
+            <source>复对角到实块对角</source>
+            <translation>Complex diagonal to real block diagonal</translation>
+        </message>
+        <message>
+            <source>用法: cdf2rdf(D_real, D_imag)
+  D_real/D_imag 为复对角矩阵的实部与虚部</source>
+            <translation>Usage: cdf2rdf(D_real, D_imag)
+  D_real/D_imag are the real and imaginary parts of a complex diagonal matrix</translation>
+        </message>
+        <message>
+            <source>cdf2rdf 失败: %1</source>
+            <translation>cdf2rdf failed: %1</translation>
+        </message>
+        <message>
+            <source>输入矩阵必须是同阶方阵</source>
+            <translation>The input matrices must be square and of the same size</translation>
+        </message>
+        <message>
+            <source>复共轭对必须成对出现</source>
+            <translation>Complex conjugates must come in pairs</translation>
+        </message>
+        <message>
+            <source>复特征值必须成对且为共轭</source>
+            <translation>Complex eigenvalues must come in conjugate pairs</translation>
+        </message>
+    </context>
+    <context>
+        <name>CircshiftCommand</name>
+        <message>
+            <source>循环移位</source>
+            <translation>Circular shift</translation>
+        </message>
+        <message>
+            <source>circshift A shift - 循环移位数组</source>
+            <translation>circshift A shift - shift an array circularly</translation>
+        </message>
+        <message>
+            <source>circshift 需要数组和移位参数</source>
+            <translation>circshift needs an array and a shift argument</translation>
+        </message>
+        <message>
+            <source>无法解析输入数组</source>
+            <translation>Cannot parse the input array</translation>
+        </message>
+        <message>
+            <source>移位数量必须是整数</source>
+            <translation>The shift amount must be an integer</translation>
         </message>
     </context>
     <context>
@@ -237,6 +518,31 @@ Hits: %3</translation>
         </message>
     </context>
     <context>
+        <name>CompanCommand</name>
+        <message>
+            <source>生成伴随矩阵</source>
+            <translation>Companion matrix</translation>
+        </message>
+        <message>
+            <source>用法: compan(p)
+  p: 多项式系数向量 (降幂)</source>
+            <translation>Usage: compan(p)
+  p: polynomial coefficients (descending powers)</translation>
+        </message>
+        <message>
+            <source>compan 执行失败: %1</source>
+            <translation>compan failed: %1</translation>
+        </message>
+        <message>
+            <source>compan 需要至少两个多项式系数</source>
+            <translation>compan needs at least two polynomial coefficients</translation>
+        </message>
+        <message>
+            <source>常数多项式不存在伴随矩阵</source>
+            <translation>A constant polynomial has no companion matrix</translation>
+        </message>
+    </context>
+    <context>
         <name>ConditionalBreakpointDialog</name>
         <message>
             <source>条件断点 - 第 %1 行</source>
@@ -273,6 +579,49 @@ Hits: %3</translation>
         <message>
             <source>取消</source>
             <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConjugateGradientCommand</name>
+        <message>
+            <source>共轭梯度法求解 Ax=b (适用于对称正定稀疏矩阵)</source>
+            <translation>Solve Ax=b with conjugate gradients (for symmetric positive definite sparse matrices)</translation>
+        </message>
+        <message>
+            <source>用法: spcg A b [tol] [maxiter]
+使用共轭梯度法求解稀疏线性方程组 Ax=b
+适用于: 对称正定稀疏矩阵
+复杂度: O(n) 每次迭代
+
+参数:
+  tol     - 收敛容差 (默认: 1e-6)
+  maxiter - 最大迭代次数 (默认: 2*n, 上限10000)
+
+示例:
+  A = sparse_laplacian(1000);  % 1000×1000拉普拉斯矩阵
+  b = rand(1000000, 1);        % 百万维向量
+  x = spcg(A, b, 1e-8, 5000);  % CG求解</source>
+            <translation>Usage: spcg A b [tol] [maxiter]
+Solve the sparse linear system Ax=b with conjugate gradients
+For: symmetric positive definite sparse matrices
+Cost: O(n) per iteration
+
+Arguments:
+  tol     - convergence tolerance (default: 1e-6)
+  maxiter - maximum iterations (default: 2*n, at most 10000)
+
+Example:
+  A = sparse_laplacian(1000);  % 1000×1000 Laplacian matrix
+  b = rand(1000000, 1);        % a million-element vector
+  x = spcg(A, b, 1e-8, 5000);  % CG solve</translation>
+        </message>
+        <message>
+            <source>=== 共轭梯度法 (CG) ===</source>
+            <translation>=== Conjugate gradients (CG) ===</translation>
+        </message>
+        <message>
+            <source>CG求解失败: %1</source>
+            <translation>CG failed: %1</translation>
         </message>
     </context>
     <context>
@@ -331,6 +680,183 @@ Hits: %3</translation>
         <message>
             <source>====历史脚本执行完成 ==========</source>
             <translation>====History script finished ==========</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConstrainedBuiltins</name>
+        <message>
+            <source>%1函数需要至少2个参数: %1(fun, x0, ...)</source>
+            <translation>%1 needs at least 2 arguments: %1(fun, x0, ...)</translation>
+        </message>
+        <message>
+            <source>当前实现不支持semi结构</source>
+            <translation>semi structures are not supported</translation>
+        </message>
+        <message>
+            <source>当前实现暂不支持nonlcon非线性约束</source>
+            <translation>nonlcon nonlinear constraints are not supported yet</translation>
+        </message>
+        <message>
+            <source>semi constraints未实现，仅执行标量优化</source>
+            <translation>semi constraints are not implemented; only the scalar optimisation runs</translation>
+        </message>
+        <message>
+            <source>goal必须是向量</source>
+            <translation>goal must be a vector</translation>
+        </message>
+        <message>
+            <source>weight必须是向量</source>
+            <translation>weight must be a vector</translation>
+        </message>
+        <message>
+            <source>当前实现不支持nonlcon参数</source>
+            <translation>The nonlcon argument is not supported</translation>
+        </message>
+        <message>
+            <source>goal向量长度与函数输出维度不匹配</source>
+            <translation>The length of goal does not match the function's output size</translation>
+        </message>
+        <message>
+            <source>weight向量长度与函数输出维度不匹配</source>
+            <translation>The length of weight does not match the function's output size</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConversionBuiltins</name>
+        <message>
+            <source>NaN不能转换为逻辑值</source>
+            <translation>NaN cannot be converted to a logical value</translation>
+        </message>
+        <message>
+            <source>xor函数需要2个参数</source>
+            <translation>xor needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>矩阵维度不匹配</source>
+            <translation>Matrix dimensions do not agree</translation>
+        </message>
+        <message>
+            <source>逻辑异或运算错误: %1</source>
+            <translation>Logical xor error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConvolutionBuiltins</name>
+        <message>
+            <source>参数必须是数值标量</source>
+            <translation>The argument must be a numeric scalar</translation>
+        </message>
+        <message>
+            <source>conv函数需要2个参数: conv(A, B)</source>
+            <translation>conv needs 2 arguments: conv(A, B)</translation>
+        </message>
+        <message>
+            <source>A必须是向量</source>
+            <translation>A must be a vector</translation>
+        </message>
+        <message>
+            <source>B必须是向量</source>
+            <translation>B must be a vector</translation>
+        </message>
+        <message>
+            <source>conv的形状参数必须是'full'、'same'或'valid'</source>
+            <translation>The shape argument of conv must be 'full', 'same' or 'valid'</translation>
+        </message>
+        <message>
+            <source>convmtx函数需要2个参数: convmtx(h, m)</source>
+            <translation>convmtx needs 2 arguments: convmtx(h, m)</translation>
+        </message>
+        <message>
+            <source>参数必须是数值向量</source>
+            <translation>The argument must be a numeric vector</translation>
+        </message>
+        <message>
+            <source>convmtx的列数参数必须是正整数</source>
+            <translation>The column count of convmtx must be a positive integer</translation>
+        </message>
+        <message>
+            <source>输入信号为空</source>
+            <translation>The input signal is empty</translation>
+        </message>
+        <message>
+            <source>convmtx2函数需要3个参数: convmtx2(h, m, n)</source>
+            <translation>convmtx2 needs 3 arguments: convmtx2(h, m, n)</translation>
+        </message>
+        <message>
+            <source>convmtx2的第一个参数必须是矩阵卷积核</source>
+            <translation>The first argument of convmtx2 must be a matrix kernel</translation>
+        </message>
+        <message>
+            <source>convmtx2的卷积核必须包含元素</source>
+            <translation>The kernel of convmtx2 must have elements</translation>
+        </message>
+        <message>
+            <source>convmtx2的参数m必须是正整数</source>
+            <translation>The argument m of convmtx2 must be a positive integer</translation>
+        </message>
+        <message>
+            <source>convmtx2的参数n必须是正整数</source>
+            <translation>The argument n of convmtx2 must be a positive integer</translation>
+        </message>
+        <message>
+            <source>矩阵尺寸过大，无法分配内存</source>
+            <translation>The matrix is too large to allocate</translation>
+        </message>
+        <message>
+            <source>corrmtx函数需要2个参数: corrmtx(x, m)</source>
+            <translation>corrmtx needs 2 arguments: corrmtx(x, m)</translation>
+        </message>
+        <message>
+            <source>corrmtx的阶数必须是非负整数</source>
+            <translation>The order of corrmtx must be a non-negative integer</translation>
+        </message>
+        <message>
+            <source>filter函数需要3个参数: filter(b, a, x)</source>
+            <translation>filter needs 3 arguments: filter(b, a, x)</translation>
+        </message>
+        <message>
+            <source>b必须是向量</source>
+            <translation>b must be a vector</translation>
+        </message>
+        <message>
+            <source>a必须是向量</source>
+            <translation>a must be a vector</translation>
+        </message>
+        <message>
+            <source>x必须是向量</source>
+            <translation>x must be a vector</translation>
+        </message>
+        <message>
+            <source>filter的系数向量不能为空</source>
+            <translation>The coefficient vectors of filter must not be empty</translation>
+        </message>
+        <message>
+            <source>filter的a(1)不能为0</source>
+            <translation>a(1) of filter must not be 0</translation>
+        </message>
+        <message>
+            <source>filter维度参数必须是正整数</source>
+            <translation>The dimension argument of filter must be a positive integer</translation>
+        </message>
+        <message>
+            <source>filter的初始条件长度必须是max(length(a), length(b))-1</source>
+            <translation>The initial conditions of filter must have length max(length(a), length(b))-1</translation>
+        </message>
+        <message>
+            <source>filter计算错误: %1</source>
+            <translation>filter error: %1</translation>
+        </message>
+        <message>
+            <source>findpeaks函数需要至少1个参数</source>
+            <translation>findpeaks needs at least 1 argument</translation>
+        </message>
+        <message>
+            <source>数据必须是向量</source>
+            <translation>The data must be a vector</translation>
+        </message>
+        <message>
+            <source>findpeaks不支持的选项: %1</source>
+            <translation>Option not supported by findpeaks: %1</translation>
         </message>
     </context>
     <context>
@@ -418,6 +944,83 @@ Example: cumtrapz([0,1,4,9,16])</translation>
         <message>
             <source>cumtrapz 结果无效</source>
             <translation>cumtrapz gave an invalid result</translation>
+        </message>
+    </context>
+    <context>
+        <name>CumulativeBuiltins</name>
+        <message>
+            <source>%1函数需要1或2个参数</source>
+            <translation>%1 needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>%1函数需要1-2个参数</source>
+            <translation>%1 needs 1-2 arguments</translation>
+        </message>
+        <message>
+            <source>%1函数只支持数值和矩阵</source>
+            <translation>%1 supports only numbers and matrices</translation>
+        </message>
+        <message>
+            <source>%1维度参数必须是数值</source>
+            <translation>The dimension argument of %1 must be numeric</translation>
+        </message>
+        <message>
+            <source>维度必须是1或2</source>
+            <translation>The dimension must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>%1计算错误: %2</source>
+            <translation>%1 error: %2</translation>
+        </message>
+        <message>
+            <source>sort函数需要1-3个参数</source>
+            <translation>sort needs 1-3 arguments</translation>
+        </message>
+        <message>
+            <source>排序方向必须是'ascend'或'descend'</source>
+            <translation>The sort direction must be 'ascend' or 'descend'</translation>
+        </message>
+        <message>
+            <source>sort输入必须是数值或矩阵</source>
+            <translation>The input of sort must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>sort维度参数必须是正整数</source>
+            <translation>The dimension argument of sort must be a positive integer</translation>
+        </message>
+        <message>
+            <source>排序计算错误: %1</source>
+            <translation>Sort error: %1</translation>
+        </message>
+        <message>
+            <source>sortrows函数需要1或2个参数</source>
+            <translation>sortrows needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>sortrows输入必须是数值矩阵</source>
+            <translation>The input of sortrows must be a numeric matrix</translation>
+        </message>
+        <message>
+            <source>sortrows的列参数必须是不超过列数的非零整数</source>
+            <translation>The column argument of sortrows must be non-zero integers no larger than the number of columns</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataManipulationCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>%1错误: %2</source>
+            <translation>%1 error: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>DateBuiltins</name>
+        <message>
+            <source>datestr不支持的日期格式编号</source>
+            <translation>Date format number not supported by datestr</translation>
         </message>
     </context>
     <context>
@@ -675,6 +1278,37 @@ Example: cumtrapz([0,1,4,9,16])</translation>
         </message>
     </context>
     <context>
+        <name>DeconvCommand</name>
+        <message>
+            <source>多项式反卷积</source>
+            <translation>Polynomial deconvolution</translation>
+        </message>
+        <message>
+            <source>用法: deconv(b, a)
+  b: 被除多项式系数 (降幂)
+  a: 除式多项式系数 (降幂)</source>
+            <translation>Usage: deconv(b, a)
+  b: dividend polynomial coefficients (descending powers)
+  a: divisor polynomial coefficients (descending powers)</translation>
+        </message>
+        <message>
+            <source>deconv 执行失败: %1</source>
+            <translation>deconv failed: %1</translation>
+        </message>
+        <message>
+            <source>除式不能为零</source>
+            <translation>The divisor must not be zero</translation>
+        </message>
+        <message>
+            <source>deconv余数</source>
+            <translation>remainder of deconv</translation>
+        </message>
+        <message>
+            <source>余数已保存到变量 r</source>
+            <translation>The remainder was stored in variable r</translation>
+        </message>
+    </context>
+    <context>
         <name>DeletefileCommand</name>
         <message>
             <source>删除文件</source>
@@ -716,6 +1350,64 @@ Example: cumtrapz([0,1,4,9,16])</translation>
         <message>
             <source>文件中没有有效数据</source>
             <translation>The file holds no valid data</translation>
+        </message>
+    </context>
+    <context>
+        <name>DiffCommand</name>
+        <message>
+            <source>diff 需要至少一个表达式参数</source>
+            <translation>diff needs at least one expression argument</translation>
+        </message>
+    </context>
+    <context>
+        <name>DifferenceBuiltins</name>
+        <message>
+            <source>%1的第一个参数必须是矩阵或标量</source>
+            <translation>The first argument of %1 must be a matrix or a scalar</translation>
+        </message>
+        <message>
+            <source>%1的第二个参数必须是正数</source>
+            <translation>The second argument of %1 must be positive</translation>
+        </message>
+        <message>
+            <source>%1的第三个参数必须是正数</source>
+            <translation>The third argument of %1 must be positive</translation>
+        </message>
+        <message>
+            <source>diff函数需要1-3个参数: diff(X, [n], [dim])</source>
+            <translation>diff needs 1-3 arguments: diff(X, [n], [dim])</translation>
+        </message>
+        <message>
+            <source>diff输入必须是数值或矩阵</source>
+            <translation>The input of diff must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>差分阶数必须是非负整数</source>
+            <translation>The difference order must be a non-negative integer</translation>
+        </message>
+        <message>
+            <source>维度必须是1或2</source>
+            <translation>The dimension must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>diff计算错误: %1</source>
+            <translation>diff error: %1</translation>
+        </message>
+        <message>
+            <source>gradient函数需要1-3个参数</source>
+            <translation>gradient needs 1-3 arguments</translation>
+        </message>
+        <message>
+            <source>gradient输入必须是数值或矩阵</source>
+            <translation>The input of gradient must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>gradient的间距参数必须是正数或与数据等长的坐标向量</source>
+            <translation>The spacing argument of gradient must be positive or a coordinate vector as long as the data</translation>
+        </message>
+        <message>
+            <source>gradient计算错误: %1</source>
+            <translation>gradient error: %1</translation>
         </message>
     </context>
     <context>
@@ -780,6 +1472,14 @@ SEE ALSO:
             <source>Usage: disp variable or disp 'text'</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>未定义的变量: %1</source>
+            <translation>Undefined variable: %1</translation>
+        </message>
+        <message>
+            <source>错误: %1</source>
+            <translation>Error: %1</translation>
+        </message>
     </context>
     <context>
         <name>DistributionBuiltins</name>
@@ -794,6 +1494,98 @@ SEE ALSO:
         <message>
             <source>normalize函数的第二个参数必须是1或2</source>
             <translation>the second argument of normalize must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>%1函数需要2个参数: %1(X, p)</source>
+            <translation>%1 needs 2 arguments: %1(X, p)</translation>
+        </message>
+        <message>
+            <source>%1输入必须是数值或矩阵</source>
+            <translation>The input of %1 must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>%1维度参数必须是正整数</source>
+            <translation>The dimension argument of %1 must be a positive integer</translation>
+        </message>
+        <message>
+            <source>%1的两个输入元素个数必须相同</source>
+            <translation>The two inputs of %1 must have the same number of elements</translation>
+        </message>
+        <message>
+            <source>分位数p必须在[0,1]范围内</source>
+            <translation>The quantile p must be in [0,1]</translation>
+        </message>
+        <message>
+            <source>百分位数p必须在[0,100]范围内</source>
+            <translation>The percentile p must be in [0,100]</translation>
+        </message>
+        <message>
+            <source>hist函数需要1-2个参数</source>
+            <translation>hist needs 1-2 arguments</translation>
+        </message>
+        <message>
+            <source>hist输入必须是数值或矩阵</source>
+            <translation>The input of hist must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>区间数必须是正整数</source>
+            <translation>The number of bins must be a positive integer</translation>
+        </message>
+        <message>
+            <source>数据为空</source>
+            <translation>The data are empty</translation>
+        </message>
+        <message>
+            <source>histcounts函数需要1或2个参数: histcounts(X, [nbins或edges])</source>
+            <translation>histcounts needs 1 or 2 arguments: histcounts(X, [nbins or edges])</translation>
+        </message>
+        <message>
+            <source>histcounts输入必须是数值或矩阵</source>
+            <translation>The input of histcounts must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>histcounts的第二个参数必须是正整数区间数或递增的边界向量</source>
+            <translation>The second argument of histcounts must be a positive bin count or increasing edges</translation>
+        </message>
+        <message>
+            <source>corrcoef函数需要1-2个参数</source>
+            <translation>corrcoef needs 1-2 arguments</translation>
+        </message>
+        <message>
+            <source>corrcoef计算错误: %1</source>
+            <translation>corrcoef error: %1</translation>
+        </message>
+        <message>
+            <source>cov函数需要1-2个参数</source>
+            <translation>cov needs 1-2 arguments</translation>
+        </message>
+        <message>
+            <source>cov计算错误: %1</source>
+            <translation>cov error: %1</translation>
+        </message>
+        <message>
+            <source>normalize不支持的方法: %1</source>
+            <translation>Method not supported by normalize: %1</translation>
+        </message>
+        <message>
+            <source>Normalize计算错误: %1</source>
+            <translation>normalize error: %1</translation>
+        </message>
+        <message>
+            <source>rescale函数需要1到3个参数: rescale(A, [l, u])</source>
+            <translation>rescale needs 1 to 3 arguments: rescale(A, [l, u])</translation>
+        </message>
+        <message>
+            <source>rescale输入必须是数值或矩阵</source>
+            <translation>The input of rescale must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>rescale的范围参数必须是数值或包含两个元素的数组</source>
+            <translation>The range arguments of rescale must be numbers or a two-element array</translation>
+        </message>
+        <message>
+            <source>rescale的范围参数需要至少两个数值</source>
+            <translation>The range arguments of rescale need at least two numbers</translation>
         </message>
     </context>
     <context>
@@ -918,6 +1710,61 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>EigCommand</name>
+        <message>
+            <source>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</source>
+            <translation>Warning: the eigenvalues are complex; only the real parts are stored. All eigenvalues: %1</translation>
+        </message>
+        <message>
+            <source>上次计算结果</source>
+            <translation>Last result</translation>
+        </message>
+    </context>
+    <context>
+        <name>EigsCommand</name>
+        <message>
+            <source>部分特征值</source>
+            <translation>Some eigenvalues</translation>
+        </message>
+        <message>
+            <source>用法: eigs(A [, k])
+  A: 方阵
+  k: 可选，返回特征值数量（默认最多6个）
+  结果: ans(:,1) 为实部，ans(:,2) 为虚部</source>
+            <translation>Usage: eigs(A [, k])
+  A: square matrix
+  k: optional, number of eigenvalues (at most 6 by default)
+  Result: ans(:,1) holds the real parts, ans(:,2) the imaginary parts</translation>
+        </message>
+        <message>
+            <source>eigs 计算失败: %1</source>
+            <translation>eigs failed: %1</translation>
+        </message>
+        <message>
+            <source>矩阵必须为方阵</source>
+            <translation>The matrix must be square</translation>
+        </message>
+        <message>
+            <source>输入矩阵不能为空</source>
+            <translation>The input matrix must not be empty</translation>
+        </message>
+        <message>
+            <source>结果: 列1为实部，列2为虚部</source>
+            <translation>Result: column 1 holds the real parts, column 2 the imaginary parts</translation>
+        </message>
+    </context>
+    <context>
+        <name>ElementaryBinaryBuiltins</name>
+        <message>
+            <source>矩阵维度不匹配</source>
+            <translation>Matrix dimensions do not agree</translation>
+        </message>
+        <message>
+            <source>realpow参数解析失败</source>
+            <translation>Cannot parse the arguments of realpow</translation>
+        </message>
+    </context>
+    <context>
         <name>EvaluationResult</name>
         <message>
             <source>%1不能为空</source>
@@ -989,6 +1836,64 @@ SEE ALSO:
         <message>
             <source>'%1': %2 (代码: %3)</source>
             <translation>'%1': %2 (code: %3)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExpmCommand</name>
+        <message>
+            <source>矩阵指数</source>
+            <translation>Matrix exponential</translation>
+        </message>
+        <message>
+            <source>用法: expm(A)
+  A: 方阵
+  返回: e^A</source>
+            <translation>Usage: expm(A)
+  A: square matrix
+  Returns: e^A</translation>
+        </message>
+        <message>
+            <source>expm 计算失败: %1</source>
+            <translation>expm failed: %1</translation>
+        </message>
+        <message>
+            <source>矩阵必须为方阵</source>
+            <translation>The matrix must be square</translation>
+        </message>
+    </context>
+    <context>
+        <name>ExtremaBuiltins</name>
+        <message>
+            <source>%1的两个参数尺寸不兼容</source>
+            <translation>The sizes of the two arguments of %1 are not compatible</translation>
+        </message>
+        <message>
+            <source>%1函数需要1或2个参数: %1(A, [dim])</source>
+            <translation>%1 needs 1 or 2 arguments: %1(A, [dim])</translation>
+        </message>
+        <message>
+            <source>%1维度参数必须是数值</source>
+            <translation>The dimension argument of %1 must be numeric</translation>
+        </message>
+        <message>
+            <source>%1输入必须是数值或矩阵</source>
+            <translation>The input of %1 must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>%1计算错误: %2</source>
+            <translation>%1 error: %2</translation>
+        </message>
+        <message>
+            <source>bounds函数需要1或2个参数: bounds(A, [dim])</source>
+            <translation>bounds needs 1 or 2 arguments: bounds(A, [dim])</translation>
+        </message>
+        <message>
+            <source>bounds输入必须是数值或矩阵</source>
+            <translation>The input of bounds must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>bounds维度参数必须是数值</source>
+            <translation>The dimension argument of bounds must be numeric</translation>
         </message>
     </context>
     <context>
@@ -1146,6 +2051,44 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>FindCommand</name>
+        <message>
+            <source>查找非零元素</source>
+            <translation>Find non-zero elements</translation>
+        </message>
+        <message>
+            <source>find [array] - 查找非零元素的索引</source>
+            <translation>find [array] - find the indices of non-zero elements</translation>
+        </message>
+    </context>
+    <context>
+        <name>FlipBuiltins</name>
+        <message>
+            <source>flip函数需要1-2个参数</source>
+            <translation>flip needs 1-2 arguments</translation>
+        </message>
+        <message>
+            <source>维度必须是1或2</source>
+            <translation>The dimension must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>fliplr函数需要1个参数</source>
+            <translation>fliplr needs 1 argument</translation>
+        </message>
+        <message>
+            <source>flipud函数需要1个参数</source>
+            <translation>flipud needs 1 argument</translation>
+        </message>
+        <message>
+            <source>rot90函数需要至少一个参数</source>
+            <translation>rot90 needs at least one argument</translation>
+        </message>
+        <message>
+            <source>rot90的旋转次数参数必须是整数</source>
+            <translation>The rotation count of rot90 must be an integer</translation>
+        </message>
+    </context>
+    <context>
         <name>FormatCommand</name>
         <message>
             <source>设置数值显示格式</source>
@@ -1211,6 +2154,33 @@ Examples:
         </message>
     </context>
     <context>
+        <name>FourierBuiltins</name>
+        <message>
+            <source>%1函数需要至少一个参数</source>
+            <translation>%1 needs at least one argument</translation>
+        </message>
+        <message>
+            <source>%1的输入必须是数值或矩阵</source>
+            <translation>The input of %1 must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>%1维度参数必须是1或2</source>
+            <translation>The dimension argument of %1 must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>%1的长度参数必须是正整数</source>
+            <translation>The length argument of %1 must be a positive integer</translation>
+        </message>
+        <message>
+            <source>%1计算错误: %2</source>
+            <translation>%1 error: %2</translation>
+        </message>
+        <message>
+            <source>警告: 结果是复数矩阵，已丢弃虚部，只返回实部</source>
+            <translation>Warning: the result is a complex matrix; the imaginary part was dropped and only the real part is returned</translation>
+        </message>
+    </context>
+    <context>
         <name>FunctionHandle</name>
         <message>
             <source>表达式求值器不可用</source>
@@ -1231,6 +2201,66 @@ Examples:
         <message>
             <source>函数返回值无法转换为向量: %1</source>
             <translation>The function's result cannot be converted to a vector: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>GradientCommand</name>
+        <message>
+            <source>数值梯度计算</source>
+            <translation>Numerical gradient</translation>
+        </message>
+        <message>
+            <source>gradient y [x] - 数值梯度计算
+参数:
+  y: 函数值数组
+  x: 自变量数组（可选，默认使用单位间距）
+示例:
+  gradient [1,4,6,7,8]        # 使用单位间距
+  gradient [1,4,6,7,8] [0,1,2,3,4]  # 指定x坐标
+输出: 各点处的数值梯度值</source>
+            <translation>gradient y [x] - numerical gradient
+Arguments:
+  y: function values
+  x: independent variable (optional, unit spacing by default)
+Examples:
+  gradient [1,4,6,7,8]        # unit spacing
+  gradient [1,4,6,7,8] [0,1,2,3,4]  # given x coordinates
+Output: the numerical gradient at each point</translation>
+        </message>
+        <message>
+            <source>gradient 需要至少一个参数</source>
+            <translation>gradient needs at least one argument</translation>
+        </message>
+    </context>
+    <context>
+        <name>GroupingBuiltins</name>
+        <message>
+            <source>findgroups函数当前仅支持单个输入参数</source>
+            <translation>findgroups supports only a single input argument for now</translation>
+        </message>
+        <message>
+            <source>findgroups仅支持数值参数</source>
+            <translation>findgroups supports only numeric arguments</translation>
+        </message>
+        <message>
+            <source>splitapply函数需要3个参数: splitapply(func, data, groups)</source>
+            <translation>splitapply needs 3 arguments: splitapply(func, data, groups)</translation>
+        </message>
+        <message>
+            <source>不支持的聚合函数: %1</source>
+            <translation>Unsupported aggregate function: %1</translation>
+        </message>
+        <message>
+            <source>数据参数必须是数值</source>
+            <translation>The data argument must be numeric</translation>
+        </message>
+        <message>
+            <source>分组参数必须是数值</source>
+            <translation>The group argument must be numeric</translation>
+        </message>
+        <message>
+            <source>数据与分组的长度必须一致</source>
+            <translation>The data and the groups must have the same length</translation>
         </message>
     </context>
     <context>
@@ -1425,6 +2455,50 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
         </message>
     </context>
     <context>
+        <name>HessCommand</name>
+        <message>
+            <source>Hessenberg分解</source>
+            <translation>Hessenberg decomposition</translation>
+        </message>
+        <message>
+            <source>用法: hess(A)
+  返回: 上Hessenberg矩阵 H，相似矩阵保存为 hess_Q</source>
+            <translation>Usage: hess(A)
+  Returns: the upper Hessenberg matrix H; the similarity matrix is stored as hess_Q</translation>
+        </message>
+        <message>
+            <source>hess 计算失败: %1</source>
+            <translation>hess failed: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是方阵</source>
+            <translation>The input must be a square matrix</translation>
+        </message>
+        <message>
+            <source>Hessenberg分解的正交矩阵</source>
+            <translation>orthogonal matrix of the Hessenberg decomposition</translation>
+        </message>
+        <message>
+            <source>提示: 相似变换矩阵已保存为 hess_Q</source>
+            <translation>Hint: the similarity transform was stored as hess_Q</translation>
+        </message>
+    </context>
+    <context>
+        <name>HorzcatCommand</name>
+        <message>
+            <source>水平连接数组</source>
+            <translation>Concatenate arrays horizontally</translation>
+        </message>
+        <message>
+            <source>horzcat A B ... - 水平连接数组</source>
+            <translation>horzcat A B ... - concatenate arrays horizontally</translation>
+        </message>
+        <message>
+            <source>水平连接失败，检查矩阵行数是否一致</source>
+            <translation>Horizontal concatenation failed; check that the matrices have the same number of rows</translation>
+        </message>
+    </context>
+    <context>
         <name>IOCommand</name>
         <message>
             <source>错误: 文件 '%1' 不存在</source>
@@ -1495,6 +2569,69 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
         </message>
     </context>
     <context>
+        <name>IndexConversionBuiltins</name>
+        <message>
+            <source>%1必须是整数</source>
+            <translation>%1 must be an integer</translation>
+        </message>
+        <message>
+            <source>%1必须是正整数</source>
+            <translation>%1 must be a positive integer</translation>
+        </message>
+        <message>
+            <source>ind2sub函数需要2个参数: ind2sub(size, indices)</source>
+            <translation>ind2sub needs 2 arguments: ind2sub(size, indices)</translation>
+        </message>
+        <message>
+            <source>线性索引</source>
+            <translation>linear index</translation>
+        </message>
+        <message>
+            <source>尺寸包含零，无法计算有效下标</source>
+            <translation>The size contains zero; no valid subscripts exist</translation>
+        </message>
+        <message>
+            <source>尺寸过大，无法计算下标</source>
+            <translation>The size is too large to compute subscripts</translation>
+        </message>
+        <message>
+            <source>线性索引%1超出范围1:%2</source>
+            <translation>Linear index %1 is out of the range 1:%2</translation>
+        </message>
+        <message>
+            <source>sub2ind函数至少需要尺寸和一个下标参数</source>
+            <translation>sub2ind needs at least a size and one subscript argument</translation>
+        </message>
+        <message>
+            <source>sub2ind函数需要%1个下标参数</source>
+            <translation>sub2ind needs %1 subscript arguments</translation>
+        </message>
+        <message>
+            <source>下标参数%1</source>
+            <translation>subscript argument %1</translation>
+        </message>
+        <message>
+            <source>所有下标参数必须具有相同的长度或为标量</source>
+            <translation>All subscript arguments must have the same length or be scalars</translation>
+        </message>
+        <message>
+            <source>尺寸包含零，索引必须为空</source>
+            <translation>The size contains zero; the indices must be empty</translation>
+        </message>
+        <message>
+            <source>尺寸过大，无法计算线性索引</source>
+            <translation>The size is too large to compute linear indices</translation>
+        </message>
+        <message>
+            <source>第%1维索引%2超出范围1:%3</source>
+            <translation>Index %2 of dimension %1 is out of the range 1:%3</translation>
+        </message>
+        <message>
+            <source>线性索引超出范围</source>
+            <translation>Linear index out of range</translation>
+        </message>
+    </context>
+    <context>
         <name>IndexingEngine</name>
         <message>
             <source>索引超出矩阵范围 - 矩阵大小: %1x%2, 线性索引: %3</source>
@@ -1539,6 +2676,37 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
         <message>
             <source>串联的矩阵维度不一致</source>
             <translation>Dimensions of the concatenated matrices are not consistent</translation>
+        </message>
+    </context>
+    <context>
+        <name>IntegralBuiltins</name>
+        <message>
+            <source>integral函数需要至少3个参数: integral(fun, a, b)</source>
+            <translation>integral needs at least 3 arguments: integral(fun, a, b)</translation>
+        </message>
+        <message>
+            <source>integral的第一个参数必须是函数句柄</source>
+            <translation>The first argument of integral must be a function handle</translation>
+        </message>
+        <message>
+            <source>积分区间参数解析失败</source>
+            <translation>Cannot parse the integration interval</translation>
+        </message>
+        <message>
+            <source>integral不支持的选项: %1</source>
+            <translation>Option not supported by integral: %1</translation>
+        </message>
+        <message>
+            <source>integral计算错误: %1</source>
+            <translation>integral error: %1</translation>
+        </message>
+        <message>
+            <source>警告: integral已达到%1个子区间的上限，误差估计为%2，结果可能不准确</source>
+            <translation>Warning: integral reached the limit of %1 subintervals with an error estimate of %2; the result may be inaccurate</translation>
+        </message>
+        <message>
+            <source>警告: 被积函数出现Inf或NaN</source>
+            <translation>Warning: the integrand gave Inf or NaN</translation>
         </message>
     </context>
     <context>
@@ -1671,6 +2839,310 @@ Example: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
         </message>
     </context>
     <context>
+        <name>Interp1Command</name>
+        <message>
+            <source>一维插值</source>
+            <translation>One-dimensional interpolation</translation>
+        </message>
+        <message>
+            <source>用法: interp1(x, y, xi) 或 interp1(x, y, xi, method)
+  x: 样本点的 x 坐标（必须单调递增）
+  y: 样本点的 y 坐标
+  xi: 需要插值的 x 坐标
+  method: 插值方法（可选）
+    'linear' - 线性插值（默认）
+    'nearest' - 最近邻插值
+    'next' - 下一个邻点
+    'previous' - 上一个邻点
+  示例: x=[1 2 3 4 5]; y=[1 4 9 16 25]; xi=[1.5 2.5];
+        yi = interp1(x, y, xi)</source>
+            <translation>Usage: interp1(x, y, xi) or interp1(x, y, xi, method)
+  x: x coordinates of the samples (strictly increasing)
+  y: y coordinates of the samples
+  xi: x coordinates to interpolate at
+  method: interpolation method (optional)
+    'linear' - linear interpolation (default)
+    'nearest' - nearest neighbour
+    'next' - next neighbour
+    'previous' - previous neighbour
+  Example: x=[1 2 3 4 5]; y=[1 4 9 16 25]; xi=[1.5 2.5];
+        yi = interp1(x, y, xi)</translation>
+        </message>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>插值结果</source>
+            <translation>interpolated values</translation>
+        </message>
+        <message>
+            <source>interp1错误: %1</source>
+            <translation>interp1 error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Interp2Command</name>
+        <message>
+            <source>二维插值</source>
+            <translation>Two-dimensional interpolation</translation>
+        </message>
+        <message>
+            <source>用法: interp2(Z, XI, YI [, method]) 或 interp2(X, Y, Z, XI, YI [, method])
+  Z: 原始网格上的函数值矩阵 (m x n)
+  X: 可选，列方向网格坐标（长度为 n 的递增向量）
+  Y: 可选，行方向网格坐标（长度为 m 的递增向量）
+  XI, YI: 查询点坐标矩阵（尺寸需一致）
+  method: 当前仅支持 'linear'（默认）
+  超出网格范围的点将返回 NaN</source>
+            <translation>Usage: interp2(Z, XI, YI [, method]) or interp2(X, Y, Z, XI, YI [, method])
+  Z: function values on the original grid (m x n)
+  X: optional, column grid coordinates (increasing vector of length n)
+  Y: optional, row grid coordinates (increasing vector of length m)
+  XI, YI: query point coordinates (of the same size)
+  method: only 'linear' (the default) for now
+  Points outside the grid give NaN</translation>
+        </message>
+        <message>
+            <source>参数数量不正确</source>
+            <translation>Wrong number of arguments</translation>
+        </message>
+        <message>
+            <source>X 和 Y 必须是一维向量</source>
+            <translation>X and Y must be one-dimensional vectors</translation>
+        </message>
+        <message>
+            <source>XI 和 YI 的尺寸必须一致</source>
+            <translation>XI and YI must have the same size</translation>
+        </message>
+        <message>
+            <source>当前仅支持线性插值 (linear)</source>
+            <translation>Only linear interpolation (linear) is supported</translation>
+        </message>
+        <message>
+            <source>interp2错误: %1</source>
+            <translation>interp2 error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>InterpolationBuiltins</name>
+        <message>
+            <source>interp1函数需要3-4个参数: interp1(x, y, xi, [method])</source>
+            <translation>interp1 needs 3-4 arguments: interp1(x, y, xi, [method])</translation>
+        </message>
+        <message>
+            <source>interp1的外插值必须是数值</source>
+            <translation>The extrapolation value of interp1 must be numeric</translation>
+        </message>
+        <message>
+            <source>不支持的插值方法</source>
+            <translation>Unsupported interpolation method</translation>
+        </message>
+        <message>
+            <source>x必须是向量</source>
+            <translation>x must be a vector</translation>
+        </message>
+        <message>
+            <source>y必须是向量</source>
+            <translation>y must be a vector</translation>
+        </message>
+        <message>
+            <source>xi必须是数值</source>
+            <translation>xi must be numeric</translation>
+        </message>
+        <message>
+            <source>x和y的长度必须相同</source>
+            <translation>x and y must have the same length</translation>
+        </message>
+        <message>
+            <source>interp1至少需要两个样本点</source>
+            <translation>interp1 needs at least two sample points</translation>
+        </message>
+        <message>
+            <source>x的值必须互不相同</source>
+            <translation>The values of x must be distinct</translation>
+        </message>
+        <message>
+            <source>interp1计算错误: %1</source>
+            <translation>interp1 error: %1</translation>
+        </message>
+        <message>
+            <source>interp2函数需要至少3个参数</source>
+            <translation>interp2 needs at least 3 arguments</translation>
+        </message>
+        <message>
+            <source>interp2的外插值必须是数值</source>
+            <translation>The extrapolation value of interp2 must be numeric</translation>
+        </message>
+        <message>
+            <source>interp2的参数必须是数值</source>
+            <translation>The arguments of interp2 must be numeric</translation>
+        </message>
+        <message>
+            <source>interp2的网格与Z的尺寸不一致</source>
+            <translation>The grid of interp2 does not match the size of Z</translation>
+        </message>
+        <message>
+            <source>XI和YI的尺寸必须一致</source>
+            <translation>XI and YI must have the same size</translation>
+        </message>
+    </context>
+    <context>
+        <name>IntersectCommand</name>
+        <message>
+            <source>集合交集</source>
+            <translation>Set intersection</translation>
+        </message>
+        <message>
+            <source>用法: intersect(A, B)
+  A, B: 输入矩阵
+  返回: 排序去重后的交集（列向量）</source>
+            <translation>Usage: intersect(A, B)
+  A, B: input matrices
+  Returns: the sorted intersection without repeats (column vector)</translation>
+        </message>
+        <message>
+            <source>交集</source>
+            <translation>intersection</translation>
+        </message>
+    </context>
+    <context>
+        <name>LdlCommand</name>
+        <message>
+            <source>LDL分解</source>
+            <translation>LDL decomposition</translation>
+        </message>
+        <message>
+            <source>用法: ldl(A)
+  A: 对称方阵
+  返回: [L, D, P] 使得 P' * A * P = L * D * L'
+  L: 单位下三角矩阵
+  D: 对角矩阵
+  P: 置换矩阵
+  示例: A = [4 12 -16; 12 37 -43; -16 -43 98]; ldl(A)</source>
+            <translation>Usage: ldl(A)
+  A: symmetric square matrix
+  Returns: [L, D, P] with P' * A * P = L * D * L'
+  L: unit lower triangular matrix
+  D: diagonal matrix
+  P: permutation matrix
+  Example: A = [4 12 -16; 12 37 -43; -16 -43 98]; ldl(A)</translation>
+        </message>
+        <message>
+            <source>ldl错误: %1</source>
+            <translation>ldl error: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是方阵</source>
+            <translation>The input must be a square matrix</translation>
+        </message>
+        <message>
+            <source>LDL分解失败（矩阵必须是对称的）</source>
+            <translation>LDL decomposition failed (the matrix must be symmetric)</translation>
+        </message>
+        <message>
+            <source>LDL分解-L矩阵</source>
+            <translation>LDL decomposition - L</translation>
+        </message>
+        <message>
+            <source>LDL分解-D矩阵</source>
+            <translation>LDL decomposition - D</translation>
+        </message>
+        <message>
+            <source>LDL分解-P置换矩阵</source>
+            <translation>LDL decomposition - permutation P</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftDivisionCommand</name>
+        <message>
+            <source>左除法（求解线性方程组）</source>
+            <translation>Left division (solve a linear system)</translation>
+        </message>
+        <message>
+            <source>用法: \ [A] [b] - 求解线性方程组 Ax = b
+示例: \ A b  等价于 MATLAB 的 A \ b</source>
+            <translation>Usage: \ [A] [b] - solve the linear system Ax = b
+Example: \ A b  is the same as A \ b</translation>
+        </message>
+        <message>
+            <source>矩阵维度不匹配：A的行数必须等于b的行数</source>
+            <translation>Matrix dimensions do not agree: A must have as many rows as b</translation>
+        </message>
+        <message>
+            <source>矩阵A是奇异的，无法求解</source>
+            <translation>Matrix A is singular; cannot solve</translation>
+        </message>
+        <message>
+            <source>求解失败: %1</source>
+            <translation>Solve failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinearLeastSquaresBuiltins</name>
+        <message>
+            <source>C必须是矩阵</source>
+            <translation>C must be a matrix</translation>
+        </message>
+        <message>
+            <source>d必须是向量</source>
+            <translation>d must be a vector</translation>
+        </message>
+        <message>
+            <source>C和d的维度不匹配</source>
+            <translation>The sizes of C and d do not agree</translation>
+        </message>
+        <message>
+            <source>lsqlin函数需要至少2个参数: lsqlin(C, d)</source>
+            <translation>lsqlin needs at least 2 arguments: lsqlin(C, d)</translation>
+        </message>
+        <message>
+            <source>初始点x0维度不正确</source>
+            <translation>The initial point x0 has the wrong size</translation>
+        </message>
+        <message>
+            <source>lsqlin求解失败: 约束没有可行点</source>
+            <translation>lsqlin failed: the constraints have no feasible point</translation>
+        </message>
+        <message>
+            <source>警告: lsqlin已达到最大迭代次数，结果未收敛</source>
+            <translation>Warning: lsqlin reached the maximum number of iterations; the result did not converge</translation>
+        </message>
+        <message>
+            <source>lsqlin求解失败: %1</source>
+            <translation>lsqlin failed: %1</translation>
+        </message>
+        <message>
+            <source>lsqnonneg函数需要至少2个参数: lsqnonneg(C, d)</source>
+            <translation>lsqnonneg needs at least 2 arguments: lsqnonneg(C, d)</translation>
+        </message>
+        <message>
+            <source>lsqnonneg求解失败: %1</source>
+            <translation>lsqnonneg failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinsolveCommand</name>
+        <message>
+            <source>线性方程求解</source>
+            <translation>Solve a linear system</translation>
+        </message>
+        <message>
+            <source>用法: linsolve(A,B)
+  方阵使用精确解，奇异/非方阵使用最小二乘</source>
+            <translation>Usage: linsolve(A,B)
+  Square matrices are solved exactly; singular or non-square ones by least squares</translation>
+        </message>
+        <message>
+            <source>linsolve 失败: %1</source>
+            <translation>linsolve failed: %1</translation>
+        </message>
+        <message>
+            <source>A 与 B 的行数必须一致</source>
+            <translation>A and B must have the same number of rows</translation>
+        </message>
+    </context>
+    <context>
         <name>LoadCommand</name>
         <message>
             <source>加载数据文件</source>
@@ -1714,6 +3186,46 @@ Example: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
         <message>
             <source>比较运算的矩阵维度必须相同</source>
             <translation>Matrix dimensions of a comparison must agree</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogmCommand</name>
+        <message>
+            <source>矩阵对数</source>
+            <translation>Matrix logarithm</translation>
+        </message>
+        <message>
+            <source>用法: logm(A)
+  A: 具有正特征值的方阵</source>
+            <translation>Usage: logm(A)
+  A: square matrix with positive eigenvalues</translation>
+        </message>
+        <message>
+            <source>logm 计算失败: %1</source>
+            <translation>logm failed: %1</translation>
+        </message>
+        <message>
+            <source>矩阵必须为方阵</source>
+            <translation>The matrix must be square</translation>
+        </message>
+        <message>
+            <source>logm 仅支持具有正特征值的实矩阵</source>
+            <translation>logm supports only real matrices with positive eigenvalues</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuCommand</name>
+        <message>
+            <source>LU分解的单位下三角矩阵 L</source>
+            <translation>unit lower triangular matrix L of the LU decomposition</translation>
+        </message>
+        <message>
+            <source>LU分解的置换矩阵 P</source>
+            <translation>permutation matrix P of the LU decomposition</translation>
+        </message>
+        <message>
+            <source>提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P</source>
+            <translation>Hint: P*A = L*U; L and P were stored as lu_L and lu_P</translation>
         </message>
     </context>
     <context>
@@ -2301,6 +3813,99 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MatrixArguments</name>
+        <message>
+            <source>矩阵尺寸过大，无法分配内存</source>
+            <translation>The matrix is too large to allocate</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixBuiltins</name>
+        <message>
+            <source>%1第一个参数求值失败: %2</source>
+            <translation>%1: cannot evaluate the first argument: %2</translation>
+        </message>
+        <message>
+            <source>%1第二个参数求值失败: %2</source>
+            <translation>%1: cannot evaluate the second argument: %2</translation>
+        </message>
+        <message>
+            <source>矩阵维度必须是1-10000的正整数，得到: %1 (求值结果: %2)</source>
+            <translation>Matrix dimensions must be positive integers from 1 to 10000, got: %1 (evaluated: %2)</translation>
+        </message>
+        <message>
+            <source>linspace函数需要2-3个参数</source>
+            <translation>linspace needs 2-3 arguments</translation>
+        </message>
+        <message>
+            <source>linspace第三个参数必须是正整数</source>
+            <translation>The third argument of linspace must be a positive integer</translation>
+        </message>
+        <message>
+            <source>linspace第三个参数过大: %1</source>
+            <translation>The third argument of linspace is too large: %1</translation>
+        </message>
+        <message>
+            <source>size函数需要恰好1个参数</source>
+            <translation>size needs exactly 1 argument</translation>
+        </message>
+        <message>
+            <source>length函数需要恰好1个参数</source>
+            <translation>length needs exactly 1 argument</translation>
+        </message>
+        <message>
+            <source>transpose函数需要恰好1个参数</source>
+            <translation>transpose needs exactly 1 argument</translation>
+        </message>
+        <message>
+            <source>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</source>
+            <translation>Warning: the eigenvalues are complex; only the real parts are stored. All eigenvalues: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixEquationBuiltins</name>
+        <message>
+            <source>lyap函数需要2个参数: lyap(A, Q)</source>
+            <translation>lyap needs 2 arguments: lyap(A, Q)</translation>
+        </message>
+        <message>
+            <source>A和Q必须是矩阵</source>
+            <translation>A and Q must be matrices</translation>
+        </message>
+        <message>
+            <source>A必须是方阵</source>
+            <translation>A must be a square matrix</translation>
+        </message>
+        <message>
+            <source>Q必须是与A同维的方阵</source>
+            <translation>Q must be a square matrix of the same size as A</translation>
+        </message>
+        <message>
+            <source>Lyapunov方程无唯一解：A与-A'有公共特征值</source>
+            <translation>The Lyapunov equation has no unique solution: A and -A' share an eigenvalue</translation>
+        </message>
+        <message>
+            <source>sylvester函数需要3个参数: sylvester(A, B, C)</source>
+            <translation>sylvester needs 3 arguments: sylvester(A, B, C)</translation>
+        </message>
+        <message>
+            <source>A、B、C必须是矩阵</source>
+            <translation>A, B and C must be matrices</translation>
+        </message>
+        <message>
+            <source>A和B必须是方阵</source>
+            <translation>A and B must be square matrices</translation>
+        </message>
+        <message>
+            <source>C的维度必须与A和B匹配</source>
+            <translation>The size of C must match A and B</translation>
+        </message>
+        <message>
+            <source>Sylvester方程无唯一解：A与-B有公共特征值</source>
+            <translation>The Sylvester equation has no unique solution: A and -B share an eigenvalue</translation>
+        </message>
+    </context>
+    <context>
         <name>MatrixFunctionBuiltins</name>
         <message>
             <source>logm函数需要正定矩阵</source>
@@ -2333,6 +3938,22 @@ This feature is under development...</source>
         <message>
             <source>subspace函数的两个矩阵行数必须相同</source>
             <translation>the two matrices of subspace must have the same number of rows</translation>
+        </message>
+        <message>
+            <source>警告: sqrtm结果含复数，存储值只保留实部</source>
+            <translation>Warning: the sqrtm result is complex; only the real part is stored</translation>
+        </message>
+        <message>
+            <source>警告: 矩阵奇异，可能不存在平方根</source>
+            <translation>Warning: the matrix is singular; a square root may not exist</translation>
+        </message>
+        <message>
+            <source>funm特征分解失败</source>
+            <translation>funm: the eigendecomposition failed</translation>
+        </message>
+        <message>
+            <source>funm特征向量计算失败</source>
+            <translation>funm: computing the eigenvectors failed</translation>
         </message>
     </context>
     <context>
@@ -2427,6 +4048,92 @@ Example: lsqnonneg([1 2;3 4], [1;1])</translation>
         </message>
     </context>
     <context>
+        <name>MembershipBuiltins</name>
+        <message>
+            <source>ismember函数需要2个参数: ismember(A, B)</source>
+            <translation>ismember needs 2 arguments: ismember(A, B)</translation>
+        </message>
+        <message>
+            <source>ismember参数解析失败</source>
+            <translation>Cannot parse the arguments of ismember</translation>
+        </message>
+        <message>
+            <source>ismember第一个参数必须是数值</source>
+            <translation>The first argument of ismember must be numeric</translation>
+        </message>
+        <message>
+            <source>ismember第二个参数必须是数值</source>
+            <translation>The second argument of ismember must be numeric</translation>
+        </message>
+        <message>
+            <source>ismembertol函数需要2或3个参数: ismembertol(A, B, tol)</source>
+            <translation>ismembertol needs 2 or 3 arguments: ismembertol(A, B, tol)</translation>
+        </message>
+        <message>
+            <source>容差必须是非负数</source>
+            <translation>The tolerance must not be negative</translation>
+        </message>
+        <message>
+            <source>ismembertol第一个参数必须是数值</source>
+            <translation>The first argument of ismembertol must be numeric</translation>
+        </message>
+        <message>
+            <source>ismembertol第二个参数必须是数值</source>
+            <translation>The second argument of ismembertol must be numeric</translation>
+        </message>
+    </context>
+    <context>
+        <name>MissingDataBuiltins</name>
+        <message>
+            <source>ismissing函数需要1个参数</source>
+            <translation>ismissing needs 1 argument</translation>
+        </message>
+        <message>
+            <source>ismissing输入必须是数值或矩阵</source>
+            <translation>The input of ismissing must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>rmmissing函数需要1或2个参数</source>
+            <translation>rmmissing needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>rmmissing输入必须是数值或矩阵</source>
+            <translation>The input of rmmissing must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>rmmissing维度参数必须是数值或rows/columns</source>
+            <translation>The dimension argument of rmmissing must be numeric or rows/columns</translation>
+        </message>
+        <message>
+            <source>rmmissing维度参数必须是1或2</source>
+            <translation>The dimension argument of rmmissing must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>fillmissing函数需要1到4个参数</source>
+            <translation>fillmissing needs 1 to 4 arguments</translation>
+        </message>
+        <message>
+            <source>fillmissing输入必须是数值或矩阵</source>
+            <translation>The input of fillmissing must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>fillmissing常数参数必须是数值</source>
+            <translation>The constant argument of fillmissing must be numeric</translation>
+        </message>
+        <message>
+            <source>fillmissing常数填充值缺失</source>
+            <translation>fillmissing: the constant fill value is missing</translation>
+        </message>
+        <message>
+            <source>fillmissing维度参数必须是1或2</source>
+            <translation>The dimension argument of fillmissing must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>fillmissing收到无法识别的额外参数</source>
+            <translation>fillmissing got an extra argument it does not recognise</translation>
+        </message>
+    </context>
+    <context>
         <name>MkdirCommand</name>
         <message>
             <source>创建目录</source>
@@ -2453,6 +4160,135 @@ Example: lsqnonneg([1 2;3 4], [1;1])</translation>
         <message>
             <source>目录已创建: %1</source>
             <translation>Folder created: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MldivideCommand</name>
+        <message>
+            <source>矩阵左除法（求解线性方程组）</source>
+            <translation>Matrix left division (solve a linear system)</translation>
+        </message>
+        <message>
+            <source>用法: mldivide(A,b) - 求解线性方程组 Ax = b
+示例: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
+      等价于 的 A \ b</source>
+            <translation>Usage: mldivide(A,b) - solve the linear system Ax = b
+Example: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
+      the same as A \ b</translation>
+        </message>
+        <message>
+            <source>错误: </source>
+            <translation>Error: </translation>
+        </message>
+        <message>
+            <source>错误: 矩阵维度不兼容 - A有%1行，b有%2行</source>
+            <translation>Error: matrix dimensions do not agree - A has %1 rows, b has %2 rows</translation>
+        </message>
+        <message>
+            <source>求解失败: %1</source>
+            <translation>Solve failed: %1</translation>
+        </message>
+        <message>
+            <source>使用LU分解求解:</source>
+            <translation>Solved with the LU decomposition:</translation>
+        </message>
+        <message>
+            <source>奇异矩阵 - 使用伪逆解:</source>
+            <translation>Singular matrix - pseudo-inverse solution:</translation>
+        </message>
+        <message>
+            <source>超定系统 - 使用最小二乘解:</source>
+            <translation>Overdetermined system - least-squares solution:</translation>
+        </message>
+        <message>
+            <source>欠定系统 - 使用最小范数解:</source>
+            <translation>Underdetermined system - minimum-norm solution:</translation>
+        </message>
+        <message>
+            <source>残差范数: %1</source>
+            <translation>Residual norm: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MovingWindowBuiltins</name>
+        <message>
+            <source>%1函数需要2或3个参数: %1(A, window[, dim])</source>
+            <translation>%1 needs 2 or 3 arguments: %1(A, window[, dim])</translation>
+        </message>
+        <message>
+            <source>%1输入必须是数值或矩阵</source>
+            <translation>The input of %1 must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>%1窗口参数必须是数值</source>
+            <translation>The window argument of %1 must be numeric</translation>
+        </message>
+        <message>
+            <source>%1维度参数必须是1或2</source>
+            <translation>The dimension argument of %1 must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>smoothdata函数需要1到3个参数</source>
+            <translation>smoothdata needs 1 to 3 arguments</translation>
+        </message>
+        <message>
+            <source>smoothdata输入必须是数值或矩阵</source>
+            <translation>The input of smoothdata must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>smoothdata的第二个参数必须是方法名称或窗口大小</source>
+            <translation>The second argument of smoothdata must be a method name or a window size</translation>
+        </message>
+        <message>
+            <source>smoothdata窗口参数必须是数值</source>
+            <translation>The window argument of smoothdata must be numeric</translation>
+        </message>
+        <message>
+            <source>smooth函数需要1-3个参数</source>
+            <translation>smooth needs 1-3 arguments</translation>
+        </message>
+        <message>
+            <source>数据必须是向量</source>
+            <translation>The data must be a vector</translation>
+        </message>
+        <message>
+            <source>窗口大小必须是正整数</source>
+            <translation>The window size must be a positive integer</translation>
+        </message>
+        <message>
+            <source>smooth不支持的方法: %1</source>
+            <translation>Method not supported by smooth: %1</translation>
+        </message>
+        <message>
+            <source>smooth计算错误: %1</source>
+            <translation>smooth error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MovingWindowCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>%1 执行失败: %2</source>
+            <translation>%1 failed: %2</translation>
+        </message>
+        <message>
+            <source>窗口大小必须为正整数</source>
+            <translation>The window size must be a positive integer</translation>
+        </message>
+        <message>
+            <source>窗口大小必须为非负整数</source>
+            <translation>The window size must be a non-negative integer</translation>
+        </message>
+        <message>
+            <source>窗口大小必须是标量或包含两个元素的向量</source>
+            <translation>The window size must be a scalar or a two-element vector</translation>
+        </message>
+        <message>
+            <source>维度参数必须为1或2</source>
+            <translation>The dimension argument must be 1 or 2</translation>
         </message>
     </context>
     <context>
@@ -4968,6 +6804,110 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NnzCommand</name>
+        <message>
+            <source>非零元素个数</source>
+            <translation>Number of non-zero elements</translation>
+        </message>
+        <message>
+            <source>用法: nnz(A)
+  A: 输入矩阵
+  返回: 非零元素的个数</source>
+            <translation>Usage: nnz(A)
+  A: input matrix
+  Returns: the number of non-zero elements</translation>
+        </message>
+    </context>
+    <context>
+        <name>NonlinearLeastSquaresBuiltins</name>
+        <message>
+            <source>lb长度必须与x0一致</source>
+            <translation>lb must be as long as x0</translation>
+        </message>
+        <message>
+            <source>ub长度必须与x0一致</source>
+            <translation>ub must be as long as x0</translation>
+        </message>
+        <message>
+            <source>fsolve函数需要至少2个参数: fsolve(fun, x0)</source>
+            <translation>fsolve needs at least 2 arguments: fsolve(fun, x0)</translation>
+        </message>
+        <message>
+            <source>lsqnonlin函数需要至少2个参数: lsqnonlin(fun, x0)</source>
+            <translation>lsqnonlin needs at least 2 arguments: lsqnonlin(fun, x0)</translation>
+        </message>
+        <message>
+            <source>lsqcurvefit函数需要至少4个参数: lsqcurvefit(fun, x0, xdata, ydata)</source>
+            <translation>lsqcurvefit needs at least 4 arguments: lsqcurvefit(fun, x0, xdata, ydata)</translation>
+        </message>
+        <message>
+            <source>xdata必须是数值数组</source>
+            <translation>xdata must be a numeric array</translation>
+        </message>
+        <message>
+            <source>ydata必须是非空向量</source>
+            <translation>ydata must be a non-empty vector</translation>
+        </message>
+        <message>
+            <source>xdata和ydata的长度必须一致</source>
+            <translation>xdata and ydata must have the same length</translation>
+        </message>
+        <message>
+            <source>模型输出大小(%1)与ydata大小(%2)不匹配</source>
+            <translation>The model output size (%1) does not match the size of ydata (%2)</translation>
+        </message>
+    </context>
+    <context>
+        <name>NonparametricSpectrumBuiltins</name>
+        <message>
+            <source>%1的窗口参数必须是窗长度或窗向量</source>
+            <translation>The window argument of %1 must be a window length or a window vector</translation>
+        </message>
+        <message>
+            <source>%1的窗口长度不能超过信号长度</source>
+            <translation>The window of %1 must not be longer than the signal</translation>
+        </message>
+        <message>
+            <source>%1的重叠样本数必须是小于窗口长度的非负整数</source>
+            <translation>The overlap of %1 must be a non-negative integer smaller than the window</translation>
+        </message>
+        <message>
+            <source>%1函数需要至少2个参数: %1(x, y, ...)</source>
+            <translation>%1 needs at least 2 arguments: %1(x, y, ...)</translation>
+        </message>
+        <message>
+            <source>%1计算错误: %2</source>
+            <translation>%1 error: %2</translation>
+        </message>
+        <message>
+            <source>pwelch函数需要至少1个参数: pwelch(x, ...)</source>
+            <translation>pwelch needs at least 1 argument: pwelch(x, ...)</translation>
+        </message>
+        <message>
+            <source>pwelch计算错误: %1</source>
+            <translation>pwelch error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NonzerosCommand</name>
+        <message>
+            <source>提取非零元素</source>
+            <translation>Extract non-zero elements</translation>
+        </message>
+        <message>
+            <source>用法: nonzeros(A)
+  A: 输入矩阵
+  返回: 包含所有非零元素的列向量（按列优先顺序）</source>
+            <translation>Usage: nonzeros(A)
+  A: input matrix
+  Returns: a column vector of all non-zero elements (in column order)</translation>
+        </message>
+        <message>
+            <source>非零元素向量</source>
+            <translation>vector of non-zero elements</translation>
+        </message>
+    </context>
+    <context>
         <name>NormBuiltins</name>
         <message>
             <source>norm函数需要1或2个参数</source>
@@ -5065,6 +7005,38 @@ Raw Data Preview:
             <source>dot函数的向量维度必须相同</source>
             <translation>the vectors of dot must have the same length</translation>
         </message>
+        <message>
+            <source>警告: normest在%1次迭代内未达到容差</source>
+            <translation>Warning: normest did not reach the tolerance within %1 iterations</translation>
+        </message>
+    </context>
+    <context>
+        <name>NullCommand</name>
+        <message>
+            <source>零空间</source>
+            <translation>Null space</translation>
+        </message>
+        <message>
+            <source>用法: null(A)
+  返回 A 的零空间正交基</source>
+            <translation>Usage: null(A)
+  Returns an orthonormal basis of the null space of A</translation>
+        </message>
+        <message>
+            <source>null 失败: %1</source>
+            <translation>null failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumelCommand</name>
+        <message>
+            <source>获取元素总数</source>
+            <translation>Number of elements</translation>
+        </message>
+        <message>
+            <source>numel [array] - 获取数组元素总数</source>
+            <translation>numel [array] - number of elements of an array</translation>
+        </message>
     </context>
     <context>
         <name>NumericsCommand</name>
@@ -5087,6 +7059,13 @@ Raw Data Preview:
         <message>
             <source>警告: %1</source>
             <translation>Warning: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>OperatorCommand</name>
+        <message>
+            <source>错误: %1</source>
+            <translation>Error: %1</translation>
         </message>
     </context>
     <context>
@@ -5150,6 +7129,279 @@ Raw Data Preview:
         <message>
             <source>矩阵A接近奇异，无法求解</source>
             <translation>Matrix A is close to singular; cannot solve</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptimArguments</name>
+        <message>
+            <source>x0必须是向量或标量</source>
+            <translation>x0 must be a vector or a scalar</translation>
+        </message>
+        <message>
+            <source>边界向量长度必须等于变量维度</source>
+            <translation>The bound vectors must be as long as the number of variables</translation>
+        </message>
+        <message>
+            <source>A必须是矩阵</source>
+            <translation>A must be a matrix</translation>
+        </message>
+        <message>
+            <source>b必须是列向量</source>
+            <translation>b must be a column vector</translation>
+        </message>
+        <message>
+            <source>Aeq必须是矩阵</source>
+            <translation>Aeq must be a matrix</translation>
+        </message>
+        <message>
+            <source>beq必须是列向量</source>
+            <translation>beq must be a column vector</translation>
+        </message>
+        <message>
+            <source>下界不能大于上界</source>
+            <translation>A lower bound must not exceed the upper bound</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptimObjective</name>
+        <message>
+            <source>工作空间不可用</source>
+            <translation>The workspace is not available</translation>
+        </message>
+        <message>
+            <source>函数变量数量与提供的值不匹配: %1</source>
+            <translation>The number of function variables does not match the values given: %1</translation>
+        </message>
+        <message>
+            <source>函数返回值无法转换为标量: %1</source>
+            <translation>The function's result cannot be converted to a scalar: %1</translation>
+        </message>
+        <message>
+            <source>函数返回值无法转换为向量: %1</source>
+            <translation>The function's result cannot be converted to a vector: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptimOptions</name>
+        <message>
+            <source>无法解析优化选项: %1</source>
+            <translation>Cannot parse the optimisation options: %1</translation>
+        </message>
+        <message>
+            <source>optimget需要至少一个参数</source>
+            <translation>optimget needs at least one argument</translation>
+        </message>
+        <message>
+            <source>optimget的第一个参数必须是结构体</source>
+            <translation>The first argument of optimget must be a structure</translation>
+        </message>
+    </context>
+    <context>
+        <name>OptimReport</name>
+        <message>
+            <source>%1已收敛</source>
+            <translation>%1 converged</translation>
+        </message>
+        <message>
+            <source>%1已达到最大迭代次数或函数求值次数，结果未收敛</source>
+            <translation>%1 reached the maximum number of iterations or function evaluations; the result did not converge</translation>
+        </message>
+        <message>
+            <source>%1未找到可行点</source>
+            <translation>%1 found no feasible point</translation>
+        </message>
+        <message>
+            <source>%1的问题无界</source>
+            <translation>The problem of %1 is unbounded</translation>
+        </message>
+        <message>
+            <source>%1未找到函数变号的区间</source>
+            <translation>%1 found no interval where the function changes sign</translation>
+        </message>
+        <message>
+            <source>警告: </source>
+            <translation>Warning: </translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdQzCommand</name>
+        <message>
+            <source>广义Schur重排</source>
+            <translation>Reorder a generalised Schur form</translation>
+        </message>
+        <message>
+            <source>用法: ordqz(S,T,select)
+  select 选中的广义特征值移到 (S, T) 的左上角</source>
+            <translation>Usage: ordqz(S,T,select)
+  Moves the selected generalised eigenvalues to the top left of (S, T)</translation>
+        </message>
+        <message>
+            <source>ordqz 失败: %1</source>
+            <translation>ordqz failed: %1</translation>
+        </message>
+        <message>
+            <source>S 与 T 必须是同阶方阵</source>
+            <translation>S and T must be square matrices of the same size</translation>
+        </message>
+        <message>
+            <source>S 必须是准上三角、T 必须是上三角的广义 Schur 形式</source>
+            <translation>S must be quasi upper triangular and T upper triangular (a generalised Schur form)</translation>
+        </message>
+        <message>
+            <source>select 的长度必须与矩阵阶数一致</source>
+            <translation>select must be as long as the matrix order</translation>
+        </message>
+        <message>
+            <source>广义Schur矩阵T</source>
+            <translation>generalised Schur matrix T</translation>
+        </message>
+        <message>
+            <source>提示: select 未引起重排，返回原 S/T</source>
+            <translation>Hint: select reorders nothing; the original S/T are returned</translation>
+        </message>
+        <message>
+            <source>重排失败: 广义特征值过于接近，交换不稳定</source>
+            <translation>Reordering failed: the generalised eigenvalues are too close for a stable swap</translation>
+        </message>
+        <message>
+            <source>重排后的广义Schur矩阵T</source>
+            <translation>reordered generalised Schur matrix T</translation>
+        </message>
+        <message>
+            <source>提示: 对应的 T 已存为 ordqz_T</source>
+            <translation>Hint: the matching T was stored as ordqz_T</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdSchurCommand</name>
+        <message>
+            <source>Schur重排</source>
+            <translation>Reorder a Schur form</translation>
+        </message>
+        <message>
+            <source>用法: ordschur(U,T,select)
+  select 选中的特征值移到 T 的左上角（支持 2×2 复特征值块）</source>
+            <translation>Usage: ordschur(U,T,select)
+  Moves the selected eigenvalues to the top left of T (2×2 complex eigenvalue blocks supported)</translation>
+        </message>
+        <message>
+            <source>ordschur 失败: %1</source>
+            <translation>ordschur failed: %1</translation>
+        </message>
+        <message>
+            <source>U 与 T 必须是同阶方阵</source>
+            <translation>U and T must be square matrices of the same size</translation>
+        </message>
+        <message>
+            <source>T 必须是实 Schur 形式（上三角或带 2×2 块的准上三角）</source>
+            <translation>T must be in real Schur form (upper triangular or quasi upper triangular with 2×2 blocks)</translation>
+        </message>
+        <message>
+            <source>select 的长度必须与矩阵阶数一致</source>
+            <translation>select must be as long as the matrix order</translation>
+        </message>
+        <message>
+            <source>提示: select 未引起重排，返回原 T</source>
+            <translation>Hint: select reorders nothing; the original T is returned</translation>
+        </message>
+        <message>
+            <source>重排失败: 特征值过于接近，交换不稳定</source>
+            <translation>Reordering failed: the eigenvalues are too close for a stable swap</translation>
+        </message>
+        <message>
+            <source>重排后的Schur正交矩阵</source>
+            <translation>reordered orthogonal Schur matrix</translation>
+        </message>
+        <message>
+            <source>提示: 重排后的 U 已存为 ordschur_U</source>
+            <translation>Hint: the reordered U was stored as ordschur_U</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrderTestBuiltins</name>
+        <message>
+            <source>issorted函数需要1到3个参数</source>
+            <translation>issorted needs 1 to 3 arguments</translation>
+        </message>
+        <message>
+            <source>请使用issortedrows函数检查按行排序</source>
+            <translation>Use issortedrows to check sorting by rows</translation>
+        </message>
+        <message>
+            <source>维度参数必须是正整数</source>
+            <translation>The dimension argument must be a positive integer</translation>
+        </message>
+        <message>
+            <source>issorted仅支持数值输入</source>
+            <translation>issorted supports only numeric input</translation>
+        </message>
+        <message>
+            <source>当前仅支持沿维度1或2检查排序</source>
+            <translation>Sorting can be checked only along dimension 1 or 2</translation>
+        </message>
+        <message>
+            <source>issortedrows函数需要1或2个参数</source>
+            <translation>issortedrows needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>issortedrows需要矩阵参数</source>
+            <translation>issortedrows needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>排序方向必须是'ascend'或'descend'</source>
+            <translation>The sort direction must be 'ascend' or 'descend'</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrthCommand</name>
+        <message>
+            <source>列空间正交基</source>
+            <translation>Orthonormal basis of the column space</translation>
+        </message>
+        <message>
+            <source>用法: orth(A)
+  返回列空间的正交基</source>
+            <translation>Usage: orth(A)
+  Returns an orthonormal basis of the column space</translation>
+        </message>
+        <message>
+            <source>orth 失败: %1</source>
+            <translation>orth failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>OutputBuiltins</name>
+        <message>
+            <source>%1函数只支持数值和字符串参数</source>
+            <translation>%1 supports only numeric and string arguments</translation>
+        </message>
+        <message>
+            <source>fprintf函数需要至少1个参数</source>
+            <translation>fprintf needs at least 1 argument</translation>
+        </message>
+        <message>
+            <source>fprintf函数的格式参数必须是字符串</source>
+            <translation>The format argument of fprintf must be a string</translation>
+        </message>
+        <message>
+            <source>num2str的精度参数必须是正整数</source>
+            <translation>The precision argument of num2str must be a positive integer</translation>
+        </message>
+        <message>
+            <source>input函数需要1个参数</source>
+            <translation>input needs 1 argument</translation>
+        </message>
+        <message>
+            <source>input函数的提示必须是字符串</source>
+            <translation>The prompt of input must be a string</translation>
+        </message>
+        <message>
+            <source>input函数的第二个参数必须是's'</source>
+            <translation>The second argument of input must be 's'</translation>
+        </message>
+        <message>
+            <source>input函数没有得到用户输入</source>
+            <translation>input received no user input</translation>
         </message>
     </context>
     <context>
@@ -5284,6 +7536,134 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>ParametricSpectrumBuiltins</name>
+        <message>
+            <source>%1函数需要至少2个参数: %1(%2, ...)</source>
+            <translation>%1 needs at least 2 arguments: %1(%2, ...)</translation>
+        </message>
+        <message>
+            <source>%1计算失败: %2</source>
+            <translation>%1 failed: %2</translation>
+        </message>
+        <message>
+            <source>%1计算错误: %2</source>
+            <translation>%1 error: %2</translation>
+        </message>
+        <message>
+            <source>无法估计AR模型</source>
+            <translation>Cannot estimate the AR model</translation>
+        </message>
+        <message>
+            <source>结果为空</source>
+            <translation>The result is empty</translation>
+        </message>
+        <message>
+            <source>pmtm函数需要至少1个参数: pmtm(x, ...)</source>
+            <translation>pmtm needs at least 1 argument: pmtm(x, ...)</translation>
+        </message>
+        <message>
+            <source>pmtm计算错误: %1</source>
+            <translation>pmtm error: %1</translation>
+        </message>
+        <message>
+            <source>rooteig函数需要2个参数: rooteig(x, p)</source>
+            <translation>rooteig needs 2 arguments: rooteig(x, p)</translation>
+        </message>
+        <message>
+            <source>rooteig计算失败: 无法估计AR模型</source>
+            <translation>rooteig failed: cannot estimate the AR model</translation>
+        </message>
+        <message>
+            <source>rooteig计算失败: 无法求解特征值</source>
+            <translation>rooteig failed: cannot compute the eigenvalues</translation>
+        </message>
+        <message>
+            <source>rooteig计算错误: %1</source>
+            <translation>rooteig error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PermuteCommand</name>
+        <message>
+            <source>重新排列数组维度</source>
+            <translation>Rearrange the dimensions of an array</translation>
+        </message>
+        <message>
+            <source>permute A dims - 重新排列数组维度</source>
+            <translation>permute A dims - rearrange the dimensions of an array</translation>
+        </message>
+        <message>
+            <source>permute 需要矩阵和维度顺序参数</source>
+            <translation>permute needs a matrix and a dimension order</translation>
+        </message>
+        <message>
+            <source>无法解析输入矩阵</source>
+            <translation>Cannot parse the input matrix</translation>
+        </message>
+        <message>
+            <source>维度顺序必须是数组格式，如 [2,1]</source>
+            <translation>The dimension order must be an array, such as [2,1]</translation>
+        </message>
+        <message>
+            <source>维度顺序必须是1或2</source>
+            <translation>The dimension order must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>对于2D矩阵，维度顺序必须是 [1,2] 或 [2,1]</source>
+            <translation>For a 2-D matrix the dimension order must be [1,2] or [2,1]</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolyCommand</name>
+        <message>
+            <source>根据根生成多项式</source>
+            <translation>Polynomial from its roots</translation>
+        </message>
+        <message>
+            <source>用法: poly(r)
+  r: 根向量</source>
+            <translation>Usage: poly(r)
+  r: vector of roots</translation>
+        </message>
+        <message>
+            <source>poly 执行失败: %1</source>
+            <translation>poly failed: %1</translation>
+        </message>
+        <message>
+            <source>根向量不能为空</source>
+            <translation>The root vector must not be empty</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolyderCommand</name>
+        <message>
+            <source>多项式求导</source>
+            <translation>Polynomial derivative</translation>
+        </message>
+        <message>
+            <source>用法: polyder(p)
+  p: 多项式系数向量（降幂排列）
+  示例: p = [3 0 -2 2] 表示 3x^3 - 2x + 2
+        polyder(p) 返回 [9 0 -2] (导数 9x^2 - 2)</source>
+            <translation>Usage: polyder(p)
+  p: polynomial coefficients (descending powers)
+  Example: p = [3 0 -2 2] stands for 3x^3 - 2x + 2
+        polyder(p) returns [9 0 -2] (the derivative 9x^2 - 2)</translation>
+        </message>
+        <message>
+            <source>polyder错误: %1</source>
+            <translation>polyder error: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是向量（多项式系数）</source>
+            <translation>The input must be a vector (polynomial coefficients)</translation>
+        </message>
+        <message>
+            <source>多项式导数</source>
+            <translation>polynomial derivative</translation>
+        </message>
+    </context>
+    <context>
         <name>PolyeigBuiltins</name>
         <message>
             <source>polyeig函数需要至少2个矩阵参数</source>
@@ -5319,6 +7699,39 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>PolyintCommand</name>
+        <message>
+            <source>多项式积分</source>
+            <translation>Polynomial integral</translation>
+        </message>
+        <message>
+            <source>用法: polyint(p) 或 polyint(p, k)
+  p: 多项式系数向量（降幂排列）
+  k: 积分常数（默认=0）
+  示例: p = [3 0 -2] 表示 3x^2 - 2
+        polyint(p) 返回 [1 0 -2 0] (积分 x^3 - 2x)
+        polyint(p, 5) 返回 [1 0 -2 5] (积分 x^3 - 2x + 5)</source>
+            <translation>Usage: polyint(p) or polyint(p, k)
+  p: polynomial coefficients (descending powers)
+  k: constant of integration (default 0)
+  Example: p = [3 0 -2] stands for 3x^2 - 2
+        polyint(p) returns [1 0 -2 0] (the integral x^3 - 2x)
+        polyint(p, 5) returns [1 0 -2 5] (the integral x^3 - 2x + 5)</translation>
+        </message>
+        <message>
+            <source>polyint错误: %1</source>
+            <translation>polyint error: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是向量（多项式系数）</source>
+            <translation>The input must be a vector (polynomial coefficients)</translation>
+        </message>
+        <message>
+            <source>常数项必须是标量</source>
+            <translation>The constant term must be a scalar</translation>
+        </message>
+    </context>
+    <context>
         <name>PolynomialBuiltins</name>
         <message>
             <source>polyvalm函数需要2个参数</source>
@@ -5335,6 +7748,65 @@ Raw Data Preview:
         <message>
             <source>polyvalm要求矩阵为方阵</source>
             <translation>polyvalm needs a square matrix</translation>
+        </message>
+        <message>
+            <source>polyfit函数需要3个参数: polyfit(x, y, n)</source>
+            <translation>polyfit needs 3 arguments: polyfit(x, y, n)</translation>
+        </message>
+        <message>
+            <source>x必须是向量</source>
+            <translation>x must be a vector</translation>
+        </message>
+        <message>
+            <source>y必须是向量</source>
+            <translation>y must be a vector</translation>
+        </message>
+        <message>
+            <source>阶数n必须是非负整数</source>
+            <translation>The order n must be a non-negative integer</translation>
+        </message>
+        <message>
+            <source>x和y的长度必须相同</source>
+            <translation>x and y must have the same length</translation>
+        </message>
+        <message>
+            <source>数据点数量必须大于多项式阶数</source>
+            <translation>There must be more data points than the polynomial order</translation>
+        </message>
+        <message>
+            <source>数据点共线，无法拟合</source>
+            <translation>The data points are collinear; cannot fit</translation>
+        </message>
+        <message>
+            <source>polyval函数需要2个参数: polyval(p, x)</source>
+            <translation>polyval needs 2 arguments: polyval(p, x)</translation>
+        </message>
+        <message>
+            <source>多项式系数必须是向量</source>
+            <translation>The polynomial coefficients must be a vector</translation>
+        </message>
+        <message>
+            <source>多项式系数不能为空</source>
+            <translation>The polynomial coefficients must not be empty</translation>
+        </message>
+        <message>
+            <source>x必须是数值</source>
+            <translation>x must be numeric</translation>
+        </message>
+        <message>
+            <source>trapz函数需要1-2个参数</source>
+            <translation>trapz needs 1-2 arguments</translation>
+        </message>
+        <message>
+            <source>至少需要2个数据点</source>
+            <translation>At least 2 data points are needed</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolynomialCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
         </message>
     </context>
     <context>
@@ -5675,6 +8147,77 @@ SEE ALSO:
   disp, python, &gt;&gt;&gt;
 </source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打印变量或表达式</source>
+            <translation>Print a variable or expression</translation>
+        </message>
+        <message>
+            <source>错误: %1</source>
+            <translation>Error: %1</translation>
+        </message>
+        <message>
+            <source>错误: print 不支持此类型的值: %1</source>
+            <translation>Error: print does not support values of this type: %1</translation>
+        </message>
+        <message>
+            <source>错误: print 需要一个参数</source>
+            <translation>Error: print needs one argument</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgrammingBuiltins</name>
+        <message>
+            <source>目标函数系数必须是向量</source>
+            <translation>The objective coefficients must be a vector</translation>
+        </message>
+        <message>
+            <source>初始点x0维度不正确</source>
+            <translation>The initial point x0 has the wrong size</translation>
+        </message>
+        <message>
+            <source>linprog函数需要至少3个参数: linprog(f, A, b)</source>
+            <translation>linprog needs at least 3 arguments: linprog(f, A, b)</translation>
+        </message>
+        <message>
+            <source>A与目标函数长度不匹配</source>
+            <translation>A does not match the length of the objective</translation>
+        </message>
+        <message>
+            <source>A和b的维度不匹配</source>
+            <translation>The sizes of A and b do not agree</translation>
+        </message>
+        <message>
+            <source>Aeq与目标函数长度不匹配</source>
+            <translation>Aeq does not match the length of the objective</translation>
+        </message>
+        <message>
+            <source>Aeq和beq的维度不匹配</source>
+            <translation>The sizes of Aeq and beq do not agree</translation>
+        </message>
+        <message>
+            <source>intlinprog函数需要至少4个参数: intlinprog(f, intcon, A, b, ...)</source>
+            <translation>intlinprog needs at least 4 arguments: intlinprog(f, intcon, A, b, ...)</translation>
+        </message>
+        <message>
+            <source>intcon索引%1超出变量范围</source>
+            <translation>intcon index %1 is out of the range of the variables</translation>
+        </message>
+        <message>
+            <source>quadprog函数需要至少2个参数: quadprog(H, f, ...)</source>
+            <translation>quadprog needs at least 2 arguments: quadprog(H, f, ...)</translation>
+        </message>
+        <message>
+            <source>H必须是矩阵</source>
+            <translation>H must be a matrix</translation>
+        </message>
+        <message>
+            <source>H必须是对称方阵</source>
+            <translation>H must be a symmetric square matrix</translation>
+        </message>
+        <message>
+            <source>f必须是与H维度匹配的向量</source>
+            <translation>f must be a vector matching the size of H</translation>
         </message>
     </context>
     <context>
@@ -6103,6 +8646,33 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>PythonSnippetRunner</name>
+        <message>
+            <source>参数%1无法传给Python: %2</source>
+            <translation>Argument %1 cannot be passed to Python: %2</translation>
+        </message>
+        <message>
+            <source>无法启动Python进程</source>
+            <translation>Cannot start the Python process</translation>
+        </message>
+        <message>
+            <source>无法启动Python进程: </source>
+            <translation>Cannot start the Python process: </translation>
+        </message>
+        <message>
+            <source>Python执行超时</source>
+            <translation>Python execution timed out</translation>
+        </message>
+        <message>
+            <source>Python执行失败</source>
+            <translation>Python execution failed</translation>
+        </message>
+        <message>
+            <source>Python返回的结果无法读取</source>
+            <translation>The result returned by Python cannot be read</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>Hint: %1</source>
@@ -6269,6 +8839,145 @@ Remedies:
         </message>
     </context>
     <context>
+        <name>QuadBuiltins</name>
+        <message>
+            <source>quad函数需要至少3个参数: quad(fun, a, b)</source>
+            <translation>quad needs at least 3 arguments: quad(fun, a, b)</translation>
+        </message>
+        <message>
+            <source>积分下限必须是数值</source>
+            <translation>The lower limit must be numeric</translation>
+        </message>
+        <message>
+            <source>积分上限必须是数值</source>
+            <translation>The upper limit must be numeric</translation>
+        </message>
+        <message>
+            <source>quad的容差必须是正数</source>
+            <translation>The tolerance of quad must be positive</translation>
+        </message>
+        <message>
+            <source>quad的积分限必须是有限数值</source>
+            <translation>The limits of quad must be finite</translation>
+        </message>
+        <message>
+            <source>quad的被积函数必须是函数句柄或表达式</source>
+            <translation>The integrand of quad must be a function handle or an expression</translation>
+        </message>
+        <message>
+            <source>quad被积函数求值失败: %1</source>
+            <translation>quad: evaluating the integrand failed: %1</translation>
+        </message>
+        <message>
+            <source>警告: quad达到最大细分次数%1，误差估计%2未达到容差%3</source>
+            <translation>Warning: quad reached the maximum of %1 subdivisions; the error estimate %2 did not reach the tolerance %3</translation>
+        </message>
+        <message>
+            <source>警告: 被积函数出现Inf或NaN</source>
+            <translation>Warning: the integrand gave Inf or NaN</translation>
+        </message>
+    </context>
+    <context>
+        <name>QzCommand</name>
+        <message>
+            <source>广义Schur(QZ)分解</source>
+            <translation>Generalised Schur (QZ) decomposition</translation>
+        </message>
+        <message>
+            <source>用法: qz(A,B)
+  返回: S = Q^T * A * Z，T/Q/Z 保存到工作区</source>
+            <translation>Usage: qz(A,B)
+  Returns: S = Q^T * A * Z; T/Q/Z are stored in the workspace</translation>
+        </message>
+        <message>
+            <source>qz 计算失败: %1</source>
+            <translation>qz failed: %1</translation>
+        </message>
+        <message>
+            <source>A 和 B 必须是同阶方阵</source>
+            <translation>A and B must be square matrices of the same size</translation>
+        </message>
+        <message>
+            <source>QZ 分解未收敛</source>
+            <translation>The QZ decomposition did not converge</translation>
+        </message>
+        <message>
+            <source>QZ分解矩阵 T</source>
+            <translation>QZ decomposition matrix T</translation>
+        </message>
+        <message>
+            <source>QZ分解矩阵 Q</source>
+            <translation>QZ decomposition matrix Q</translation>
+        </message>
+        <message>
+            <source>QZ分解矩阵 Z</source>
+            <translation>QZ decomposition matrix Z</translation>
+        </message>
+        <message>
+            <source>提示: T/Q/Z 分别保存为 qz_T、qz_Q、qz_Z</source>
+            <translation>Hint: T/Q/Z were stored as qz_T, qz_Q and qz_Z</translation>
+        </message>
+    </context>
+    <context>
+        <name>RandomBuiltins</name>
+        <message>
+            <source>范围参数必须是数值</source>
+            <translation>The range argument must be numeric</translation>
+        </message>
+        <message>
+            <source>范围参数格式应为max或[min, max]</source>
+            <translation>The range argument must be max or [min, max]</translation>
+        </message>
+        <message>
+            <source>最大值必须是整数</source>
+            <translation>The maximum must be an integer</translation>
+        </message>
+        <message>
+            <source>范围参数必须是整数</source>
+            <translation>The range arguments must be integers</translation>
+        </message>
+        <message>
+            <source>最小值不能大于最大值</source>
+            <translation>The minimum must not exceed the maximum</translation>
+        </message>
+        <message>
+            <source>%1函数需要3个参数: %1(m,n,density)</source>
+            <translation>%1 needs 3 arguments: %1(m,n,density)</translation>
+        </message>
+        <message>
+            <source>%1参数必须是数值</source>
+            <translation>The arguments of %1 must be numeric</translation>
+        </message>
+        <message>
+            <source>矩阵维度必须为正数</source>
+            <translation>Matrix dimensions must be positive</translation>
+        </message>
+        <message>
+            <source>密度必须在[0,1]范围内</source>
+            <translation>The density must be in [0,1]</translation>
+        </message>
+        <message>
+            <source>randi函数至少需要1个参数</source>
+            <translation>randi needs at least 1 argument</translation>
+        </message>
+        <message>
+            <source>尺寸参数%1</source>
+            <translation>size argument %1</translation>
+        </message>
+        <message>
+            <source>randperm函数需要1-2个参数</source>
+            <translation>randperm needs 1-2 arguments</translation>
+        </message>
+        <message>
+            <source>n必须是正整数</source>
+            <translation>n must be a positive integer</translation>
+        </message>
+        <message>
+            <source>k必须是正整数且不超过n</source>
+            <translation>k must be a positive integer no larger than n</translation>
+        </message>
+    </context>
+    <context>
         <name>RandomSparseCommand</name>
         <message>
             <source>正态分布随机稀疏矩阵</source>
@@ -6351,6 +9060,104 @@ Example:
             <source>cat函数的第一个参数必须是1或2</source>
             <translation>the first argument of cat must be 1 or 2</translation>
         </message>
+        <message>
+            <source>冒号操作符需要2-3个参数: start:end 或 start:step:end</source>
+            <translation>The colon operator needs 2-3 arguments: start:end or start:step:end</translation>
+        </message>
+        <message>
+            <source>起始值必须是数值</source>
+            <translation>The start value must be numeric</translation>
+        </message>
+        <message>
+            <source>步长必须是数值</source>
+            <translation>The step must be numeric</translation>
+        </message>
+        <message>
+            <source>结束值必须是数值</source>
+            <translation>The end value must be numeric</translation>
+        </message>
+        <message>
+            <source>步长不能为零</source>
+            <translation>The step must not be zero</translation>
+        </message>
+        <message>
+            <source>meshgrid函数需要2个参数: meshgrid(x, y)</source>
+            <translation>meshgrid needs 2 arguments: meshgrid(x, y)</translation>
+        </message>
+        <message>
+            <source>x必须是向量</source>
+            <translation>x must be a vector</translation>
+        </message>
+        <message>
+            <source>y必须是向量</source>
+            <translation>y must be a vector</translation>
+        </message>
+        <message>
+            <source>kron函数需要2个参数</source>
+            <translation>kron needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>kron函数需要数值参数</source>
+            <translation>kron needs numeric arguments</translation>
+        </message>
+    </context>
+    <context>
+        <name>RangeCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>维度参数必须为正整数</source>
+            <translation>The dimension argument must be a positive integer</translation>
+        </message>
+        <message>
+            <source>range错误: %1</source>
+            <translation>range error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReductionBuiltins</name>
+        <message>
+            <source>%1函数需要1或2个参数: %1(A, [dim])</source>
+            <translation>%1 needs 1 or 2 arguments: %1(A, [dim])</translation>
+        </message>
+        <message>
+            <source>%1维度参数必须是数值</source>
+            <translation>The dimension argument of %1 must be numeric</translation>
+        </message>
+        <message>
+            <source>%1输入必须是数值或矩阵</source>
+            <translation>The input of %1 must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>%1计算错误: %2</source>
+            <translation>%1 error: %2</translation>
+        </message>
+        <message>
+            <source>%1权重参数必须是0、1或非负权重向量</source>
+            <translation>The weight argument of %1 must be 0, 1 or a vector of non-negative weights</translation>
+        </message>
+        <message>
+            <source>sum函数需要1或2个参数: sum(A, [dim])，但收到了%1个参数</source>
+            <translation>sum needs 1 or 2 arguments: sum(A, [dim]), but got %1</translation>
+        </message>
+        <message>
+            <source>mode函数需要1-2个参数</source>
+            <translation>mode needs 1-2 arguments</translation>
+        </message>
+        <message>
+            <source>mode输入必须是数值或矩阵</source>
+            <translation>The input of mode must be numeric or a matrix</translation>
+        </message>
+        <message>
+            <source>维度必须是1或2</source>
+            <translation>The dimension must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>mode计算错误: %1</source>
+            <translation>mode error: %1</translation>
+        </message>
     </context>
     <context>
         <name>ResidueBuiltins</name>
@@ -6407,6 +9214,110 @@ Example:
         </message>
     </context>
     <context>
+        <name>RightDivisionCommand</name>
+        <message>
+            <source>右除法（矩阵右除）</source>
+            <translation>Right division (matrix right division)</translation>
+        </message>
+        <message>
+            <source>用法: / [A] [B] - 矩阵右除 A/B = A * inv(B)
+示例: / A B  等价于 MATLAB 的 A / B</source>
+            <translation>Usage: / [A] [B] - matrix right division A/B = A * inv(B)
+Example: / A B  is the same as A / B</translation>
+        </message>
+        <message>
+            <source>矩阵B是奇异的，无法求逆</source>
+            <translation>Matrix B is singular and cannot be inverted</translation>
+        </message>
+        <message>
+            <source>右除失败: %1</source>
+            <translation>Right division failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>RootsCommand</name>
+        <message>
+            <source>多项式求根</source>
+            <translation>Polynomial roots</translation>
+        </message>
+        <message>
+            <source>用法: roots(p)
+  p: 多项式系数向量 (降幂)</source>
+            <translation>Usage: roots(p)
+  p: polynomial coefficients (descending powers)</translation>
+        </message>
+        <message>
+            <source>roots 执行失败: %1</source>
+            <translation>roots failed: %1</translation>
+        </message>
+        <message>
+            <source>多项式系数不能为空</source>
+            <translation>The polynomial coefficients must not be empty</translation>
+        </message>
+        <message>
+            <source>常数多项式没有有限根</source>
+            <translation>A constant polynomial has no finite roots</translation>
+        </message>
+        <message>
+            <source>特征值分解失败，无法求根</source>
+            <translation>The eigendecomposition failed; cannot find the roots</translation>
+        </message>
+        <message>
+            <source>ans 的第一列为实部，第二列为虚部</source>
+            <translation>The first column of ans holds the real parts, the second the imaginary parts</translation>
+        </message>
+    </context>
+    <context>
+        <name>RrefCommand</name>
+        <message>
+            <source>行最简阶梯形</source>
+            <translation>Reduced row echelon form</translation>
+        </message>
+        <message>
+            <source>用法: rref(A)
+  返回行最简阶梯形形式</source>
+            <translation>Usage: rref(A)
+  Returns the reduced row echelon form</translation>
+        </message>
+        <message>
+            <source>rref 失败: %1</source>
+            <translation>rref failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Rsf2csfCommand</name>
+        <message>
+            <source>实Schur到复Schur</source>
+            <translation>Real Schur to complex Schur</translation>
+        </message>
+        <message>
+            <source>用法: rsf2csf(T)
+  返回复Schur形式的实部，虚部存为 rsf2csf_imag</source>
+            <translation>Usage: rsf2csf(T)
+  Returns the real part of the complex Schur form; the imaginary part is stored as rsf2csf_imag</translation>
+        </message>
+        <message>
+            <source>rsf2csf 失败: %1</source>
+            <translation>rsf2csf failed: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是方阵</source>
+            <translation>The input must be a square matrix</translation>
+        </message>
+        <message>
+            <source>特征值计算失败</source>
+            <translation>Computing the eigenvalues failed</translation>
+        </message>
+        <message>
+            <source>复Schur形式虚部</source>
+            <translation>imaginary part of the complex Schur form</translation>
+        </message>
+        <message>
+            <source>提示: 虚部矩阵已存为 rsf2csf_imag</source>
+            <translation>Hint: the imaginary part was stored as rsf2csf_imag</translation>
+        </message>
+    </context>
+    <context>
         <name>SaveCommand</name>
         <message>
             <source>保存数据到文件</source>
@@ -6442,6 +9353,1181 @@ Example:
         </message>
     </context>
     <context>
+        <name>ScalarOptimBuiltins</name>
+        <message>
+            <source>初始猜测必须是标量或包含两个元素的向量</source>
+            <translation>The initial guess must be a scalar or a two-element vector</translation>
+        </message>
+        <message>
+            <source>fzero函数需要至少2个参数: fzero(fun, x0)</source>
+            <translation>fzero needs at least 2 arguments: fzero(fun, x0)</translation>
+        </message>
+        <message>
+            <source>fminbnd函数需要至少3个参数: fminbnd(fun, x1, x2)</source>
+            <translation>fminbnd needs at least 3 arguments: fminbnd(fun, x1, x2)</translation>
+        </message>
+        <message>
+            <source>x1必须是标量</source>
+            <translation>x1 must be a scalar</translation>
+        </message>
+        <message>
+            <source>x2必须是标量</source>
+            <translation>x2 must be a scalar</translation>
+        </message>
+        <message>
+            <source>x1必须小于x2</source>
+            <translation>x1 must be less than x2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SchurCommand</name>
+        <message>
+            <source>Schur分解</source>
+            <translation>Schur decomposition</translation>
+        </message>
+        <message>
+            <source>用法: schur(A)
+  返回: 上三角(准三角)矩阵 T，正交矩阵保存为 schur_U</source>
+            <translation>Usage: schur(A)
+  Returns: the upper (quasi) triangular matrix T; the orthogonal matrix is stored as schur_U</translation>
+        </message>
+        <message>
+            <source>schur 计算失败: %1</source>
+            <translation>schur failed: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是方阵</source>
+            <translation>The input must be a square matrix</translation>
+        </message>
+        <message>
+            <source>Schur分解的正交矩阵</source>
+            <translation>orthogonal matrix of the Schur decomposition</translation>
+        </message>
+        <message>
+            <source>提示: 正交矩阵已保存为 schur_U</source>
+            <translation>Hint: the orthogonal matrix was stored as schur_U</translation>
+        </message>
+    </context>
+    <context>
+        <name>SearchBuiltins</name>
+        <message>
+            <source>find的第二个参数必须是正整数</source>
+            <translation>The second argument of find must be a positive integer</translation>
+        </message>
+        <message>
+            <source>find的方向参数必须是'first'或'last'</source>
+            <translation>The direction argument of find must be 'first' or 'last'</translation>
+        </message>
+        <message>
+            <source>find函数需要1-3个参数</source>
+            <translation>find needs 1-3 arguments</translation>
+        </message>
+        <message>
+            <source>nnz函数需要1个参数</source>
+            <translation>nnz needs 1 argument</translation>
+        </message>
+        <message>
+            <source>nonzeros函数需要1个参数</source>
+            <translation>nonzeros needs 1 argument</translation>
+        </message>
+        <message>
+            <source>nonzeros函数只支持数值和矩阵</source>
+            <translation>nonzeros supports only numbers and matrices</translation>
+        </message>
+    </context>
+    <context>
+        <name>SetBuiltins</name>
+        <message>
+            <source>unique函数需要1个参数</source>
+            <translation>unique needs 1 argument</translation>
+        </message>
+        <message>
+            <source>unique函数只支持数值和字符串</source>
+            <translation>unique supports only numbers and strings</translation>
+        </message>
+        <message>
+            <source>uniquetol函数需要1或2个参数</source>
+            <translation>uniquetol needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>容差必须是非负数</source>
+            <translation>The tolerance must not be negative</translation>
+        </message>
+        <message>
+            <source>uniquetol仅支持数值输入</source>
+            <translation>uniquetol supports only numeric input</translation>
+        </message>
+        <message>
+            <source>intersect函数需要2个参数: intersect(A, B)</source>
+            <translation>intersect needs 2 arguments: intersect(A, B)</translation>
+        </message>
+        <message>
+            <source>intersect参数解析失败</source>
+            <translation>Cannot parse the arguments of intersect</translation>
+        </message>
+        <message>
+            <source>setxor函数需要2个参数: setxor(A, B)</source>
+            <translation>setxor needs 2 arguments: setxor(A, B)</translation>
+        </message>
+        <message>
+            <source>setxor第一个参数必须是数值</source>
+            <translation>The first argument of setxor must be numeric</translation>
+        </message>
+        <message>
+            <source>setxor第二个参数必须是数值</source>
+            <translation>The second argument of setxor must be numeric</translation>
+        </message>
+    </context>
+    <context>
+        <name>SetdiffCommand</name>
+        <message>
+            <source>集合差集</source>
+            <translation>Set difference</translation>
+        </message>
+        <message>
+            <source>用法: setdiff(A, B)
+  A, B: 输入矩阵
+  返回: A中不在B中的元素（排序去重，列向量）</source>
+            <translation>Usage: setdiff(A, B)
+  A, B: input matrices
+  Returns: the elements of A not in B (sorted, without repeats, column vector)</translation>
+        </message>
+        <message>
+            <source>差集</source>
+            <translation>difference</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShiftdimCommand</name>
+        <message>
+            <source>维度移位</source>
+            <translation>Shift dimensions</translation>
+        </message>
+        <message>
+            <source>shiftdim A [shift] - 维度移位</source>
+            <translation>shiftdim A [shift] - shift dimensions</translation>
+        </message>
+        <message>
+            <source>shiftdim 需要数组参数</source>
+            <translation>shiftdim needs an array argument</translation>
+        </message>
+        <message>
+            <source>无法解析输入数组</source>
+            <translation>Cannot parse the input array</translation>
+        </message>
+        <message>
+            <source>移位数量必须是整数</source>
+            <translation>The shift amount must be an integer</translation>
+        </message>
+        <message>
+            <source>当前仅支持非负移位</source>
+            <translation>Only non-negative shifts are supported</translation>
+        </message>
+    </context>
+    <context>
+        <name>SignalCommandTexts</name>
+        <message>
+            <source>快速傅里叶变换</source>
+            <translation>Fast Fourier transform</translation>
+        </message>
+        <message>
+            <source>fft(x [, n] [, dim]) - 快速傅里叶变换
+示例: fft([1,2,3,4])
+      fft(x, 8)</source>
+            <translation>fft(x [, n] [, dim]) - fast Fourier transform
+Examples: fft([1,2,3,4])
+      fft(x, 8)</translation>
+        </message>
+        <message>
+            <source>逆快速傅里叶变换</source>
+            <translation>Inverse fast Fourier transform</translation>
+        </message>
+        <message>
+            <source>ifft(X [, n] [, dim]) - 逆快速傅里叶变换
+示例: ifft([1,2,3,4])</source>
+            <translation>ifft(X [, n] [, dim]) - inverse fast Fourier transform
+Example: ifft([1,2,3,4])</translation>
+        </message>
+        <message>
+            <source>二维快速傅里叶变换</source>
+            <translation>Two-dimensional fast Fourier transform</translation>
+        </message>
+        <message>
+            <source>fft2(A) - 二维快速傅里叶变换
+示例: fft2([1 2; 3 4])</source>
+            <translation>fft2(A) - two-dimensional fast Fourier transform
+Example: fft2([1 2; 3 4])</translation>
+        </message>
+        <message>
+            <source>二维逆快速傅里叶变换</source>
+            <translation>Two-dimensional inverse fast Fourier transform</translation>
+        </message>
+        <message>
+            <source>ifft2(X) - 二维逆快速傅里叶变换
+示例: ifft2(X)</source>
+            <translation>ifft2(X) - two-dimensional inverse fast Fourier transform
+Example: ifft2(X)</translation>
+        </message>
+        <message>
+            <source>频谱中心化</source>
+            <translation>Centre the spectrum</translation>
+        </message>
+        <message>
+            <source>fftshift(x [, dim]) - 零频率分量移至频谱中心
+示例: fftshift([1,2,3,4,5])</source>
+            <translation>fftshift(x [, dim]) - move the zero-frequency component to the centre of the spectrum
+Example: fftshift([1,2,3,4,5])</translation>
+        </message>
+        <message>
+            <source>频谱逆中心化</source>
+            <translation>Undo spectrum centring</translation>
+        </message>
+        <message>
+            <source>ifftshift(x [, dim]) - fftshift的逆操作
+示例: ifftshift([4,5,1,2,3])</source>
+            <translation>ifftshift(x [, dim]) - the inverse of fftshift
+Example: ifftshift([4,5,1,2,3])</translation>
+        </message>
+        <message>
+            <source>Butterworth滤波器设计</source>
+            <translation>Butterworth filter design</translation>
+        </message>
+        <message>
+            <source>butter(n, Wn [, type] [, 's']) - Butterworth滤波器设计
+  type: low, high, bandpass, stop
+  结果: ans 保存分子系数 b，变量 a 保存分母系数
+示例: butter(5, 0.3)
+      butter 3 0.5 high</source>
+            <translation>butter(n, Wn [, type] [, 's']) - Butterworth filter design
+  type: low, high, bandpass, stop
+  Result: ans holds the numerator b, variable a the denominator
+Examples: butter(5, 0.3)
+      butter 3 0.5 high</translation>
+        </message>
+        <message>
+            <source>Chebyshev I型滤波器</source>
+            <translation>Chebyshev type I filter</translation>
+        </message>
+        <message>
+            <source>cheby1(n, Rp, Wn [, type] [, 's']) - Chebyshev I型滤波器
+示例: cheby1(4, 1, 0.3)</source>
+            <translation>cheby1(n, Rp, Wn [, type] [, 's']) - Chebyshev type I filter
+Example: cheby1(4, 1, 0.3)</translation>
+        </message>
+        <message>
+            <source>Chebyshev II型滤波器</source>
+            <translation>Chebyshev type II filter</translation>
+        </message>
+        <message>
+            <source>用法: cheby2(n, Rs, Wn [, type] [, 's'])</source>
+            <translation>Usage: cheby2(n, Rs, Wn [, type] [, 's'])</translation>
+        </message>
+        <message>
+            <source>椭圆滤波器</source>
+            <translation>Elliptic filter</translation>
+        </message>
+        <message>
+            <source>ellip(n, Rp, Rs, Wn [, type] [, 's']) - 椭圆滤波器
+示例: ellip(4, 1, 40, 0.3)</source>
+            <translation>ellip(n, Rp, Rs, Wn [, type] [, 's']) - elliptic filter
+Example: ellip(4, 1, 40, 0.3)</translation>
+        </message>
+        <message>
+            <source>频率响应</source>
+            <translation>Frequency response</translation>
+        </message>
+        <message>
+            <source>freqz(b [, a] [, n]) - 计算频率响应
+  结果: ans 保存响应 h，变量 w 保存频率</source>
+            <translation>freqz(b [, a] [, n]) - frequency response
+  Result: ans holds the response h, variable w the frequencies</translation>
+        </message>
+        <message>
+            <source>Bessel滤波器</source>
+            <translation>Bessel filter</translation>
+        </message>
+        <message>
+            <source>用法: besself(n, Wo [, type])</source>
+            <translation>Usage: besself(n, Wo [, type])</translation>
+        </message>
+        <message>
+            <source>汉明窗</source>
+            <translation>Hamming window</translation>
+        </message>
+        <message>
+            <source>hamming(n) - 生成汉明窗
+示例: hamming(64)</source>
+            <translation>hamming(n) - Hamming window
+Example: hamming(64)</translation>
+        </message>
+        <message>
+            <source>汉宁窗</source>
+            <translation>Hann window</translation>
+        </message>
+        <message>
+            <source>hanning(n) - 生成汉宁窗
+示例: hanning(64)</source>
+            <translation>hanning(n) - Hann window
+Example: hanning(64)</translation>
+        </message>
+        <message>
+            <source>矩形窗</source>
+            <translation>Rectangular window</translation>
+        </message>
+        <message>
+            <source>rectwin(n) - 生成矩形窗
+示例: rectwin(8)</source>
+            <translation>rectwin(n) - rectangular window
+Example: rectwin(8)</translation>
+        </message>
+        <message>
+            <source>Blackman窗</source>
+            <translation>Blackman window</translation>
+        </message>
+        <message>
+            <source>blackman(n) - 生成Blackman窗
+示例: blackman(64)</source>
+            <translation>blackman(n) - Blackman window
+Example: blackman(64)</translation>
+        </message>
+        <message>
+            <source>Bartlett窗</source>
+            <translation>Bartlett window</translation>
+        </message>
+        <message>
+            <source>bartlett(length) - 生成 Bartlett 窗
+示例: bartlett(128)</source>
+            <translation>bartlett(length) - Bartlett window
+Example: bartlett(128)</translation>
+        </message>
+        <message>
+            <source>Kaiser窗</source>
+            <translation>Kaiser window</translation>
+        </message>
+        <message>
+            <source>kaiser(length [, beta]) - 生成 Kaiser 窗
+  beta 默认 0.5
+示例: kaiser(128, 8.6)</source>
+            <translation>kaiser(length [, beta]) - Kaiser window
+  beta defaults to 0.5
+Example: kaiser(128, 8.6)</translation>
+        </message>
+        <message>
+            <source>Welch功率谱密度估计</source>
+            <translation>Welch power spectral density estimate</translation>
+        </message>
+        <message>
+            <source>pwelch(x) - Welch功率谱密度估计
+示例: pwelch([1,2,3,4,5])</source>
+            <translation>pwelch(x) - Welch power spectral density estimate
+Example: pwelch([1,2,3,4,5])</translation>
+        </message>
+        <message>
+            <source>周期图</source>
+            <translation>Periodogram</translation>
+        </message>
+        <message>
+            <source>periodogram(x [, window] [, nfft] [, fs]) - 周期图功率谱估计
+  结果: ans 保存功率谱，变量 w（或给出 fs 时 f）保存频率</source>
+            <translation>periodogram(x [, window] [, nfft] [, fs]) - periodogram power spectrum estimate
+  Result: ans holds the power spectrum, variable w (or f when fs is given) the frequencies</translation>
+        </message>
+        <message>
+            <source>谱图</source>
+            <translation>Spectrogram</translation>
+        </message>
+        <message>
+            <source>spectrogram(x [, window] [, noverlap] [, nfft]) - 短时傅里叶变换</source>
+            <translation>spectrogram(x [, window] [, noverlap] [, nfft]) - short-time Fourier transform</translation>
+        </message>
+        <message>
+            <source>数字滤波</source>
+            <translation>Digital filter</translation>
+        </message>
+        <message>
+            <source>filter(b, a, x) - 数字滤波
+示例: filter([0.1,0.2], [1,-0.8], [1,2,3,4,5])</source>
+            <translation>filter(b, a, x) - digital filter
+Example: filter([0.1,0.2], [1,-0.8], [1,2,3,4,5])</translation>
+        </message>
+        <message>
+            <source>二维滤波</source>
+            <translation>Two-dimensional filter</translation>
+        </message>
+        <message>
+            <source>filter2(h, x [, shape]) - 二维相关滤波
+示例: filter2([1 0 -1; 2 0 -2; 1 0 -1], magic(5), 'same')</source>
+            <translation>filter2(h, x [, shape]) - two-dimensional correlation filter
+Example: filter2([1 0 -1; 2 0 -2; 1 0 -1], magic(5), 'same')</translation>
+        </message>
+        <message>
+            <source>零相位滤波</source>
+            <translation>Zero-phase filter</translation>
+        </message>
+        <message>
+            <source>filtfilt(b, a, x) - 零相位数字滤波</source>
+            <translation>filtfilt(b, a, x) - zero-phase digital filter</translation>
+        </message>
+        <message>
+            <source>一维中值滤波</source>
+            <translation>One-dimensional median filter</translation>
+        </message>
+        <message>
+            <source>medfilt1(x [, n]) - 一维中值滤波
+示例: medfilt1([1,4,2,5,3], 3)</source>
+            <translation>medfilt1(x [, n]) - one-dimensional median filter
+Example: medfilt1([1,4,2,5,3], 3)</translation>
+        </message>
+        <message>
+            <source>二维中值滤波</source>
+            <translation>Two-dimensional median filter</translation>
+        </message>
+        <message>
+            <source>medfilt2(A [, [m n]] [, padopt]) - 二维中值滤波
+示例: medfilt2(magic(5), [3 3], 'symmetric')</source>
+            <translation>medfilt2(A [, [m n]] [, padopt]) - two-dimensional median filter
+Example: medfilt2(magic(5), [3 3], 'symmetric')</translation>
+        </message>
+        <message>
+            <source>二维顺序统计滤波</source>
+            <translation>Two-dimensional order-statistic filter</translation>
+        </message>
+        <message>
+            <source>ordfilt2(A, order, domain) - 二维顺序统计滤波
+示例: ordfilt2(magic(5), 5, ones(3))</source>
+            <translation>ordfilt2(A, order, domain) - two-dimensional order-statistic filter
+Example: ordfilt2(magic(5), 5, ones(3))</translation>
+        </message>
+        <message>
+            <source>Savitzky-Golay 平滑滤波</source>
+            <translation>Savitzky-Golay smoothing filter</translation>
+        </message>
+        <message>
+            <source>sgolayfilt(x, order, framelen [, dim]) - Savitzky-Golay 平滑
+示例: sgolayfilt([1,2,3,4,5], 2, 5)</source>
+            <translation>sgolayfilt(x, order, framelen [, dim]) - Savitzky-Golay smoothing
+Example: sgolayfilt([1,2,3,4,5], 2, 5)</translation>
+        </message>
+        <message>
+            <source>二维 Wiener 滤波</source>
+            <translation>Two-dimensional Wiener filter</translation>
+        </message>
+        <message>
+            <source>wiener2(A [, [m n]] [, noise]) - 二维 Wiener 滤波
+示例: wiener2(magic(5), [3 3], 0.1)</source>
+            <translation>wiener2(A [, [m n]] [, noise]) - two-dimensional Wiener filter
+Example: wiener2(magic(5), [3 3], 0.1)</translation>
+        </message>
+        <message>
+            <source>去趋势</source>
+            <translation>Remove the trend</translation>
+        </message>
+        <message>
+            <source>detrend(x [, type]) - 去趋势
+示例: detrend([1,2,3,4])</source>
+            <translation>detrend(x [, type]) - remove the trend
+Example: detrend([1,2,3,4])</translation>
+        </message>
+        <message>
+            <source>Chirp信号</source>
+            <translation>Chirp signal</translation>
+        </message>
+        <message>
+            <source>chirp(t [, f0] [, t1] [, f1] [, method] [, phi]) - 生成Chirp信号
+示例: chirp(0:0.001:1, 0, 1, 100)</source>
+            <translation>chirp(t [, f0] [, t1] [, f1] [, method] [, phi]) - chirp signal
+Example: chirp(0:0.001:1, 0, 1, 100)</translation>
+        </message>
+        <message>
+            <source>卷积</source>
+            <translation>Convolution</translation>
+        </message>
+        <message>
+            <source>conv(u, v) - 卷积运算
+示例: conv([1 2 3], [1 1])</source>
+            <translation>conv(u, v) - convolution
+Example: conv([1 2 3], [1 1])</translation>
+        </message>
+        <message>
+            <source>重采样</source>
+            <translation>Resampling</translation>
+        </message>
+        <message>
+            <source>resample(data, p, q) - 多项式重采样
+  data: 信号向量或变量
+  p: 上采样因子
+  q: 下采样因子
+示例: resample([1,2,3,4], 3, 2)</source>
+            <translation>resample(data, p, q) - polyphase resampling
+  data: signal vector or variable
+  p: upsampling factor
+  q: downsampling factor
+Example: resample([1,2,3,4], 3, 2)</translation>
+        </message>
+        <message>
+            <source>抽样降速</source>
+            <translation>Decimation</translation>
+        </message>
+        <message>
+            <source>decimate(data, factor [, n] [, 'fir']) - 信号抽取
+示例: decimate(x, 4)</source>
+            <translation>decimate(data, factor [, n] [, 'fir']) - decimate a signal
+Example: decimate(x, 4)</translation>
+        </message>
+        <message>
+            <source>信号包络</source>
+            <translation>Signal envelope</translation>
+        </message>
+        <message>
+            <source>envelope(data) - 计算信号包络（解析信号）
+  结果: ans 保存上包络，变量 lower 保存下包络
+示例: envelope(x)</source>
+            <translation>envelope(data) - signal envelope (analytic signal)
+  Result: ans holds the upper envelope, variable lower the lower one
+Example: envelope(x)</translation>
+        </message>
+        <message>
+            <source>FIR1 滤波器</source>
+            <translation>FIR1 filter</translation>
+        </message>
+        <message>
+            <source>用法: fir1(n, Wn [, type] [, window])</source>
+            <translation>Usage: fir1(n, Wn [, type] [, window])</translation>
+        </message>
+        <message>
+            <source>FIR2 滤波器</source>
+            <translation>FIR2 filter</translation>
+        </message>
+        <message>
+            <source>用法: fir2(n, F, A [, window])</source>
+            <translation>Usage: fir2(n, F, A [, window])</translation>
+        </message>
+        <message>
+            <source>Hilbert变换</source>
+            <translation>Hilbert transform</translation>
+        </message>
+        <message>
+            <source>hilbert(x) - 解析信号（Hilbert变换）</source>
+            <translation>hilbert(x) - analytic signal (Hilbert transform)</translation>
+        </message>
+        <message>
+            <source>累积和</source>
+            <translation>Cumulative sum</translation>
+        </message>
+        <message>
+            <source>用法: cumsum(A) 或 cumsum(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>Usage: cumsum(A) or cumsum(A, dim)
+  A: input matrix
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)</translation>
+        </message>
+        <message>
+            <source>累积积</source>
+            <translation>Cumulative product</translation>
+        </message>
+        <message>
+            <source>用法: cumprod(A) 或 cumprod(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>Usage: cumprod(A) or cumprod(A, dim)
+  A: input matrix
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)</translation>
+        </message>
+        <message>
+            <source>累积最大值</source>
+            <translation>Cumulative maximum</translation>
+        </message>
+        <message>
+            <source>用法: cummax(A) 或 cummax(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>Usage: cummax(A) or cummax(A, dim)
+  A: input matrix
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)</translation>
+        </message>
+        <message>
+            <source>累积最小值</source>
+            <translation>Cumulative minimum</translation>
+        </message>
+        <message>
+            <source>用法: cummin(A) 或 cummin(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>Usage: cummin(A) or cummin(A, dim)
+  A: input matrix
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)</translation>
+        </message>
+        <message>
+            <source>移动平均</source>
+            <translation>Moving mean</translation>
+        </message>
+        <message>
+            <source>用法: movmean(A, k) 或 movmean(A, k, dim)
+  A: 输入矩阵
+  k: 窗口长度 (正整数)
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>Usage: movmean(A, k) or movmean(A, k, dim)
+  A: input matrix
+  k: window length (positive integer)
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)</translation>
+        </message>
+        <message>
+            <source>移动求和</source>
+            <translation>Moving sum</translation>
+        </message>
+        <message>
+            <source>用法: movsum(A, k) 或 movsum(A, k, dim)
+  A: 输入矩阵
+  k: 窗口长度 (正整数)
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>Usage: movsum(A, k) or movsum(A, k, dim)
+  A: input matrix
+  k: window length (positive integer)
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)</translation>
+        </message>
+        <message>
+            <source>众数</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>用法: mode(A) 或 mode(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>Usage: mode(A) or mode(A, dim)
+  A: input matrix
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)</translation>
+        </message>
+        <message>
+            <source>极差</source>
+            <translation>Range</translation>
+        </message>
+        <message>
+            <source>用法: range(A) 或 range(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)
+  返回: 最大值 - 最小值</source>
+            <translation>Usage: range(A) or range(A, dim)
+  A: input matrix
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)
+  Returns: maximum - minimum</translation>
+        </message>
+        <message>
+            <source>2D卷积</source>
+            <translation>2-D convolution</translation>
+        </message>
+        <message>
+            <source>用法: C = conv2(A, B) 或 C = conv2(A, B, 'shape')
+  执行2D卷积运算
+  A, B: 输入矩阵
+  shape: 'full' (默认), 'same', 'valid'</source>
+            <translation>Usage: C = conv2(A, B) or C = conv2(A, B, 'shape')
+  2-D convolution
+  A, B: input matrices
+  shape: 'full' (default), 'same', 'valid'</translation>
+        </message>
+        <message>
+            <source>2D互相关</source>
+            <translation>2-D cross-correlation</translation>
+        </message>
+        <message>
+            <source>用法: C = xcorr2(A, B) 或 C = xcorr2(A)
+  执行2D互相关运算</source>
+            <translation>Usage: C = xcorr2(A, B) or C = xcorr2(A)
+  2-D cross-correlation</translation>
+        </message>
+        <message>
+            <source>N维卷积</source>
+            <translation>N-D convolution</translation>
+        </message>
+        <message>
+            <source>用法: C = convn(A, B) 或 C = convn(A, B, 'shape')
+  执行N维卷积运算
+  shape: 'full' (默认), 'same', 'valid'</source>
+            <translation>Usage: C = convn(A, B) or C = convn(A, B, 'shape')
+  N-D convolution
+  shape: 'full' (default), 'same', 'valid'</translation>
+        </message>
+        <message>
+            <source>符号微分</source>
+            <translation>Symbolic differentiation</translation>
+        </message>
+        <message>
+            <source>diff expression [variable] - 对表达式求导
+示例: diff 'x^2 + 3*x + 1' x</source>
+            <translation>diff expression [variable] - differentiate an expression
+Example: diff 'x^2 + 3*x + 1' x</translation>
+        </message>
+        <message>
+            <source>符号积分</source>
+            <translation>Symbolic integration</translation>
+        </message>
+        <message>
+            <source>int expression [variable] [lower_limit] [upper_limit] - 对表达式求积分
+示例: int 'x^2' x
+      int 'x^2' x 0 1  # 定积分</source>
+            <translation>int expression [variable] [lower_limit] [upper_limit] - integrate an expression
+Examples: int 'x^2' x
+      int 'x^2' x 0 1  # definite integral</translation>
+        </message>
+        <message>
+            <source>求解方程</source>
+            <translation>Solve an equation</translation>
+        </message>
+        <message>
+            <source>solve equation [variable] - 求解方程
+示例: solve 'x^2 - 4' x
+      solve 'x^2 + y^2 - 1' x</source>
+            <translation>solve equation [variable] - solve an equation
+Examples: solve 'x^2 - 4' x
+      solve 'x^2 + y^2 - 1' x</translation>
+        </message>
+        <message>
+            <source>表达式化简</source>
+            <translation>Simplify an expression</translation>
+        </message>
+        <message>
+            <source>simplify expression - 化简表达式
+示例: simplify '(x+1)^2 - x^2 - 2*x - 1'</source>
+            <translation>simplify expression - simplify an expression
+Example: simplify '(x+1)^2 - x^2 - 2*x - 1'</translation>
+        </message>
+        <message>
+            <source>表达式展开</source>
+            <translation>Expand an expression</translation>
+        </message>
+        <message>
+            <source>expand expression - 展开表达式
+示例: expand '(x+1)*(x-1)'</source>
+            <translation>expand expression - expand an expression
+Example: expand '(x+1)*(x-1)'</translation>
+        </message>
+        <message>
+            <source>因式分解</source>
+            <translation>Factorise</translation>
+        </message>
+        <message>
+            <source>factor expression - 因式分解
+示例: factor 'x^2 - 1'</source>
+            <translation>factor expression - factorise an expression
+Example: factor 'x^2 - 1'</translation>
+        </message>
+        <message>
+            <source>极限计算</source>
+            <translation>Limit</translation>
+        </message>
+        <message>
+            <source>limit expression variable point [direction] - 计算极限
+示例: limit 'sin(x)/x' x 0
+      limit '1/x' x 0 '+' # 右极限</source>
+            <translation>limit expression variable point [direction] - compute a limit
+Examples: limit 'sin(x)/x' x 0
+      limit '1/x' x 0 '+' # right-hand limit</translation>
+        </message>
+        <message>
+            <source>级数展开</source>
+            <translation>Series expansion</translation>
+        </message>
+        <message>
+            <source>series expression variable point [order] - 级数展开
+示例: series 'exp(x)' x 0 6
+      series 'sin(x)' x 0 10</source>
+            <translation>series expression variable point [order] - series expansion
+Examples: series 'exp(x)' x 0 6
+      series 'sin(x)' x 0 10</translation>
+        </message>
+        <message>
+            <source>符号替换</source>
+            <translation>Symbolic substitution</translation>
+        </message>
+        <message>
+            <source>subs expression variable value - 符号替换
+示例: subs 'x^2 + 2*x + 1' x 3
+      subs 'a*x + b' a 2</source>
+            <translation>subs expression variable value - symbolic substitution
+Examples: subs 'x^2 + 2*x + 1' x 3
+      subs 'a*x + b' a 2</translation>
+        </message>
+        <message>
+            <source>LaTeX格式输出</source>
+            <translation>LaTeX output</translation>
+        </message>
+        <message>
+            <source>latex expression - 转换为LaTeX格式</source>
+            <translation>latex expression - convert to LaTeX</translation>
+        </message>
+        <message>
+            <source>转换为Python代码</source>
+            <translation>Convert to Python code</translation>
+        </message>
+        <message>
+            <source>topython expression - 转换为Python代码</source>
+            <translation>topython expression - convert to Python code</translation>
+        </message>
+        <message>
+            <source>高阶导数</source>
+            <translation>Higher derivatives</translation>
+        </message>
+        <message>
+            <source>symdiff expression variable [order] - 高阶导数</source>
+            <translation>symdiff expression variable [order] - higher derivatives</translation>
+        </message>
+        <message>
+            <source>多重积分</source>
+            <translation>Multiple integrals</translation>
+        </message>
+        <message>
+            <source>symint expression variable1 variable2 ... - 多重积分</source>
+            <translation>symint expression variable1 variable2 ... - multiple integrals</translation>
+        </message>
+        <message>
+            <source>定义符号变量</source>
+            <translation>Define a symbolic variable</translation>
+        </message>
+        <message>
+            <source>define variable value - 定义符号变量</source>
+            <translation>define variable value - define a symbolic variable</translation>
+        </message>
+        <message>
+            <source>声明符号变量</source>
+            <translation>Declare symbolic variables</translation>
+        </message>
+        <message>
+            <source>syms variable1 variable2 ... - 声明符号变量</source>
+            <translation>syms variable1 variable2 ... - declare symbolic variables</translation>
+        </message>
+        <message>
+            <source>正态分布概率密度函数</source>
+            <translation>Normal probability density function</translation>
+        </message>
+        <message>
+            <source>normpdf x [mu] [sigma] - 正态分布概率密度函数
+示例: normpdf 0 0 1
+      normpdf [0,1,2] 0 1</source>
+            <translation>normpdf x [mu] [sigma] - normal probability density function
+Examples: normpdf 0 0 1
+      normpdf [0,1,2] 0 1</translation>
+        </message>
+        <message>
+            <source>正态分布累积分布函数</source>
+            <translation>Normal cumulative distribution function</translation>
+        </message>
+        <message>
+            <source>normcdf x [mu] [sigma] - 正态分布累积分布函数
+示例: normcdf 1.96 0 1</source>
+            <translation>normcdf x [mu] [sigma] - normal cumulative distribution function
+Example: normcdf 1.96 0 1</translation>
+        </message>
+        <message>
+            <source>正态分布逆CDF</source>
+            <translation>Inverse normal CDF</translation>
+        </message>
+        <message>
+            <source>norminv p [mu] [sigma] - 正态分布逆累积分布函数</source>
+            <translation>norminv p [mu] [sigma] - inverse normal cumulative distribution function</translation>
+        </message>
+        <message>
+            <source>随机数生成</source>
+            <translation>Random numbers</translation>
+        </message>
+        <message>
+            <source>random distribution [params] [size] - 生成随机数
+示例: random('normal', 0, 1, 2, 3)</source>
+            <translation>random distribution [params] [size] - random numbers
+Example: random('normal', 0, 1, 2, 3)</translation>
+        </message>
+        <message>
+            <source>单样本t检验</source>
+            <translation>One-sample t-test</translation>
+        </message>
+        <message>
+            <source>ttest data [mu] - 单样本t检验
+  结果: ans 保存检验结论 h，变量 p 保存p值
+示例: ttest [1.2,1.1,1.3,1.0,1.2] 1.0</source>
+            <translation>ttest data [mu] - one-sample t-test
+  Result: ans holds the decision h, variable p the p-value
+Example: ttest [1.2,1.1,1.3,1.0,1.2] 1.0</translation>
+        </message>
+        <message>
+            <source>双样本t检验</source>
+            <translation>Two-sample t-test</translation>
+        </message>
+        <message>
+            <source>ttest2 data1 data2 - 双样本t检验
+示例: ttest2 [1.2,1.1,1.3] [1.0,0.9,1.1]</source>
+            <translation>ttest2 data1 data2 - two-sample t-test
+Example: ttest2 [1.2,1.1,1.3] [1.0,0.9,1.1]</translation>
+        </message>
+        <message>
+            <source>KS检验</source>
+            <translation>KS test</translation>
+        </message>
+        <message>
+            <source>kstest data - Kolmogorov-Smirnov检验（标准正态分布）</source>
+            <translation>kstest data - Kolmogorov-Smirnov test (standard normal distribution)</translation>
+        </message>
+        <message>
+            <source>卡方检验</source>
+            <translation>Chi-square test</translation>
+        </message>
+        <message>
+            <source>chi2test observed [expected] - 卡方检验</source>
+            <translation>chi2test observed [expected] - chi-square test</translation>
+        </message>
+        <message>
+            <source>线性回归</source>
+            <translation>Linear regression</translation>
+        </message>
+        <message>
+            <source>fitlm X y - 线性回归分析（含截距）</source>
+            <translation>fitlm X y - linear regression (with intercept)</translation>
+        </message>
+        <message>
+            <source>多元回归</source>
+            <translation>Multiple regression</translation>
+        </message>
+        <message>
+            <source>regress y X - 多元线性回归</source>
+            <translation>regress y X - multiple linear regression</translation>
+        </message>
+        <message>
+            <source>多项式拟合</source>
+            <translation>Polynomial fit</translation>
+        </message>
+        <message>
+            <source>polyfit x y n - n次多项式拟合
+示例: polyfit([1,2,3,4,5], [2.1,3.9,9.1,16.2,24.8], 2)</source>
+            <translation>polyfit x y n - polynomial fit of degree n
+Example: polyfit([1,2,3,4,5], [2.1,3.9,9.1,16.2,24.8], 2)</translation>
+        </message>
+        <message>
+            <source>多项式求值</source>
+            <translation>Polynomial evaluation</translation>
+        </message>
+        <message>
+            <source>polyval coeffs x - 多项式求值
+示例: polyval([1,0,-1], [0,1,2,3])</source>
+            <translation>polyval coeffs x - evaluate a polynomial
+Example: polyval([1,0,-1], [0,1,2,3])</translation>
+        </message>
+        <message>
+            <source>分位数</source>
+            <translation>Quantile</translation>
+        </message>
+        <message>
+            <source>quantile data q - 计算q分位数</source>
+            <translation>quantile data q - the q quantile</translation>
+        </message>
+        <message>
+            <source>百分位数</source>
+            <translation>Percentile</translation>
+        </message>
+        <message>
+            <source>prctile data p - 计算p百分位数</source>
+            <translation>prctile data p - the p percentile</translation>
+        </message>
+        <message>
+            <source>四分位数间距</source>
+            <translation>Interquartile range</translation>
+        </message>
+        <message>
+            <source>iqr data - 计算四分位数间距</source>
+            <translation>iqr data - the interquartile range</translation>
+        </message>
+        <message>
+            <source>峰度</source>
+            <translation>Kurtosis</translation>
+        </message>
+        <message>
+            <source>kurtosis data - 计算峰度</source>
+            <translation>kurtosis data - the kurtosis</translation>
+        </message>
+        <message>
+            <source>偏度</source>
+            <translation>Skewness</translation>
+        </message>
+        <message>
+            <source>skewness data - 计算偏度</source>
+            <translation>skewness data - the skewness</translation>
+        </message>
+        <message>
+            <source>自相关</source>
+            <translation>Autocorrelation</translation>
+        </message>
+        <message>
+            <source>autocorr data [lags] - 计算自相关</source>
+            <translation>autocorr data [lags] - the autocorrelation</translation>
+        </message>
+        <message>
+            <source>互相关</source>
+            <translation>Cross-correlation</translation>
+        </message>
+        <message>
+            <source>用法: xcorr(x [, y] [, maxlag])
+  x: 第一组样本（一维向量）
+  y: 可选，第二组样本（省略时计算自相关）
+  maxlag: 可选，限制滞后范围（非负整数）
+  结果: ans 保存互相关序列，lags 保存对应滞后</source>
+            <translation>Usage: xcorr(x [, y] [, maxlag])
+  x: first sample (one-dimensional vector)
+  y: optional, second sample (autocorrelation when left out)
+  maxlag: optional, limits the lags (non-negative integer)
+  Result: ans holds the cross-correlation, lags the matching lags</translation>
+        </message>
+        <message>
+            <source>互协方差</source>
+            <translation>Cross-covariance</translation>
+        </message>
+        <message>
+            <source>用法: xcov(x [, y] [, maxlag])
+  x: 第一组样本（一维向量）
+  y: 可选，第二组样本（省略时计算自协方差）
+  maxlag: 可选，限制滞后范围（非负整数）
+  结果: ans 保存互协方差序列，lags 保存对应滞后</source>
+            <translation>Usage: xcov(x [, y] [, maxlag])
+  x: first sample (one-dimensional vector)
+  y: optional, second sample (autocovariance when left out)
+  maxlag: optional, limits the lags (non-negative integer)
+  Result: ans holds the cross-covariance, lags the matching lags</translation>
+        </message>
+        <message>
+            <source>符号秩检验</source>
+            <translation>Signed-rank test</translation>
+        </message>
+        <message>
+            <source>signrank data [mu] - Wilcoxon符号秩检验</source>
+            <translation>signrank data [mu] - Wilcoxon signed-rank test</translation>
+        </message>
+        <message>
+            <source>秩和检验</source>
+            <translation>Rank-sum test</translation>
+        </message>
+        <message>
+            <source>ranksum x y - Mann-Whitney U检验</source>
+            <translation>ranksum x y - Mann-Whitney U test</translation>
+        </message>
+    </context>
+    <context>
+        <name>SignalLibrary</name>
+        <message>
+            <source>%1函数需要至少一个参数</source>
+            <translation>%1 needs at least one argument</translation>
+        </message>
+        <message>
+            <source>divergence函数需要至少两个分量参数</source>
+            <translation>divergence needs at least two component arguments</translation>
+        </message>
+        <message>
+            <source>curl函数需要至少两个分量参数</source>
+            <translation>curl needs at least two component arguments</translation>
+        </message>
+        <message>
+            <source>conv函数需要至少2个参数 [A, B]</source>
+            <translation>conv needs at least 2 arguments [A, B]</translation>
+        </message>
+        <message>
+            <source>filter函数需要3个参数 [B, A, X]</source>
+            <translation>filter needs 3 arguments [B, A, X]</translation>
+        </message>
+        <message>
+            <source>hamming函数需要一个参数 [N]</source>
+            <translation>hamming needs one argument [N]</translation>
+        </message>
+        <message>
+            <source>hann函数需要一个参数 [N]</source>
+            <translation>hann needs one argument [N]</translation>
+        </message>
+        <message>
+            <source>blackman函数需要一个参数 [N]</source>
+            <translation>blackman needs one argument [N]</translation>
+        </message>
+        <message>
+            <source>pwelch函数需要至少一个参数</source>
+            <translation>pwelch needs at least one argument</translation>
+        </message>
+        <message>
+            <source>cpsd函数需要至少2个参数</source>
+            <translation>cpsd needs at least 2 arguments</translation>
+        </message>
+        <message>
+            <source>信号处理工具箱中未找到函数: %1</source>
+            <translation>Function not found in the signal processing toolbox: %1</translation>
+        </message>
+        <message>
+            <source>Python执行失败: </source>
+            <translation>Python execution failed: </translation>
+        </message>
+        <message>
+            <source>%1执行失败: %2</source>
+            <translation>%1 failed: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SignalLibraryCheck</name>
+        <message>
+            <source>❌ 信号处理功能需要安装额外的Python库</source>
+            <translation>❌ Signal processing needs extra Python libraries</translation>
+        </message>
+        <message>
+            <source>缺少必要的信号处理库: </source>
+            <translation>Missing signal processing libraries: </translation>
+        </message>
+        <message>
+            <source>📦 请使用以下命令安装缺失的库:</source>
+            <translation>📦 Install the missing libraries with:</translation>
+        </message>
+        <message>
+            <source>🔧 具体安装方法:</source>
+            <translation>🔧 How to install:</translation>
+        </message>
+        <message>
+            <source>   方法1: 在Nuvrel中使用内置包管理器</source>
+            <translation>   Way 1: the package manager built into Nuvrel</translation>
+        </message>
+        <message>
+            <source>   方法2: 在系统命令行中使用pip</source>
+            <translation>   Way 2: pip at the system command line</translation>
+        </message>
+        <message>
+            <source>🚀 推荐安装命令（会自动安装所有依赖）:</source>
+            <translation>🚀 Recommended command (installs every dependency):</translation>
+        </message>
+    </context>
+    <context>
+        <name>SnippetAnswer</name>
+        <message>
+            <source>Python返回的矩阵无法读取</source>
+            <translation>The matrix returned by Python cannot be read</translation>
+        </message>
+        <message>
+            <source>Python返回的复数矩阵无法读取</source>
+            <translation>The complex matrix returned by Python cannot be read</translation>
+        </message>
+        <message>
+            <source>Python返回的结果无法读取</source>
+            <translation>The result returned by Python cannot be read</translation>
+        </message>
+        <message>
+            <source>分母系数已保存到变量 a</source>
+            <translation>The denominator coefficients were stored in variable a</translation>
+        </message>
+        <message>
+            <source>%1 已保存到变量 %1</source>
+            <translation>%1 was stored in variable %1</translation>
+        </message>
+        <message>
+            <source>上次计算结果</source>
+            <translation>Last result</translation>
+        </message>
+    </context>
+    <context>
+        <name>SnippetArguments</name>
+        <message>
+            <source>参数%1无法求值: %2</source>
+            <translation>Argument %1 cannot be evaluated: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>SolverBuiltins</name>
         <message>
             <source>pinv函数需要1或2个参数</source>
@@ -6462,6 +10548,159 @@ Example:
         <message>
             <source>rank函数需要矩阵参数</source>
             <translation>rank needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>矩阵A接近奇异，无法求解</source>
+            <translation>Matrix A is close to singular; cannot solve</translation>
+        </message>
+        <message>
+            <source>警告: 矩阵接近奇异或缩放不良，结果可能不准确。RCOND = %1</source>
+            <translation>Warning: the matrix is close to singular or badly scaled; the result may be inaccurate. RCOND = %1</translation>
+        </message>
+        <message>
+            <source>mldivide函数需要2个参数: A\b</source>
+            <translation>mldivide needs 2 arguments: A\b</translation>
+        </message>
+        <message>
+            <source>A必须是矩阵</source>
+            <translation>A must be a matrix</translation>
+        </message>
+        <message>
+            <source>b必须是数值矩阵</source>
+            <translation>b must be a numeric matrix</translation>
+        </message>
+        <message>
+            <source>A和b的行数必须相同</source>
+            <translation>A and b must have the same number of rows</translation>
+        </message>
+        <message>
+            <source>lsqminnorm函数需要至少2个参数: lsqminnorm(A, b)</source>
+            <translation>lsqminnorm needs at least 2 arguments: lsqminnorm(A, b)</translation>
+        </message>
+        <message>
+            <source>b必须是向量</source>
+            <translation>b must be a vector</translation>
+        </message>
+        <message>
+            <source>A和b的维度不匹配</source>
+            <translation>The sizes of A and b do not agree</translation>
+        </message>
+    </context>
+    <context>
+        <name>SortrowsCommand</name>
+        <message>
+            <source>按行排序</source>
+            <translation>Sort rows</translation>
+        </message>
+        <message>
+            <source>用法: sortrows(A) 或 sortrows(A, col)
+  A: 输入矩阵
+  col: 排序列索引（默认=1，基于1的索引）</source>
+            <translation>Usage: sortrows(A) or sortrows(A, col)
+  A: input matrix
+  col: column to sort by (default 1, counted from 1)</translation>
+        </message>
+        <message>
+            <source>列索引无效</source>
+            <translation>Invalid column index</translation>
+        </message>
+        <message>
+            <source>排序后矩阵</source>
+            <translation>sorted matrix</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseBuiltins</name>
+        <message>
+            <source>sparse的下标必须是正整数</source>
+            <translation>The subscripts of sparse must be positive integers</translation>
+        </message>
+        <message>
+            <source>sparse函数需要数值参数</source>
+            <translation>sparse needs numeric arguments</translation>
+        </message>
+        <message>
+            <source>i、j、s的长度必须相同</source>
+            <translation>i, j and s must have the same length</translation>
+        </message>
+        <message>
+            <source>sparse的尺寸参数必须是非负整数</source>
+            <translation>The size arguments of sparse must be non-negative integers</translation>
+        </message>
+        <message>
+            <source>sparse的下标超出指定尺寸</source>
+            <translation>The subscripts of sparse exceed the given size</translation>
+        </message>
+        <message>
+            <source>sparse(A): A 必须是矩阵</source>
+            <translation>sparse(A): A must be a matrix</translation>
+        </message>
+        <message>
+            <source>sparse函数需要1个参数 sparse(A) 或至少3个参数 sparse(i,j,v[,m,n])</source>
+            <translation>sparse needs 1 argument sparse(A) or at least 3 arguments sparse(i,j,v[,m,n])</translation>
+        </message>
+        <message>
+            <source>sparse矩阵创建错误: %1</source>
+            <translation>Error creating the sparse matrix: %1</translation>
+        </message>
+        <message>
+            <source>speye函数需要1或2个参数</source>
+            <translation>speye needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>矩阵维度必须为正数</source>
+            <translation>Matrix dimensions must be positive</translation>
+        </message>
+        <message>
+            <source>spdensity函数需要1个参数</source>
+            <translation>spdensity needs 1 argument</translation>
+        </message>
+        <message>
+            <source>full函数需要1个参数</source>
+            <translation>full needs 1 argument</translation>
+        </message>
+        <message>
+            <source>full参数解析失败</source>
+            <translation>Cannot parse the argument of full</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseCholeskySolveCommand</name>
+        <message>
+            <source>稀疏Cholesky分解求解 (对称正定矩阵)</source>
+            <translation>Sparse Cholesky solve (symmetric positive definite matrices)</translation>
+        </message>
+        <message>
+            <source>用法: spchol A b
+使用稀疏Cholesky分解求解 Ax=b
+要求: A必须是对称正定矩阵
+速度: 比SparseLU快，比CG稳定
+
+示例:
+  A = sparse_laplacian(500);  % 拉普拉斯矩阵是对称正定的
+  b = rand(250000, 1);
+  x = spchol(A, b);</source>
+            <translation>Usage: spchol A b
+Solve Ax=b with a sparse Cholesky decomposition
+Needs: A symmetric positive definite
+Speed: faster than SparseLU, steadier than CG
+
+Example:
+  A = sparse_laplacian(500);  % Laplacian matrices are symmetric positive definite
+  b = rand(250000, 1);
+  x = spchol(A, b);</translation>
+        </message>
+        <message>
+            <source>Cholesky求解失败: %1</source>
+            <translation>Cholesky solve failed: %1</translation>
+        </message>
+        <message>
+            <source>=== 稀疏Cholesky分解 ===</source>
+            <translation>=== Sparse Cholesky decomposition ===</translation>
+        </message>
+        <message>
+            <source>Cholesky分解失败 - 矩阵可能不是正定的</source>
+            <translation>Cholesky decomposition failed - the matrix may not be positive definite</translation>
         </message>
     </context>
     <context>
@@ -6523,6 +10762,194 @@ Examples:
         </message>
     </context>
     <context>
+        <name>SparseLUSolveCommand</name>
+        <message>
+            <source>稀疏LU分解求解 Ax=b (适用于一般稀疏矩阵)</source>
+            <translation>Solve Ax=b with sparse LU (for general sparse matrices)</translation>
+        </message>
+        <message>
+            <source>用法: spsolve A b
+使用SparseLU分解求解稀疏线性方程组 Ax=b
+适用于: 一般非对称稀疏矩阵
+复杂度: O(n^1.5) 对于2D问题
+
+示例:
+  A = sparse_laplacian(100);  % 创建100×100拉普拉斯矩阵
+  b = rand(10000, 1);         % 随机右端向量
+  x = spsolve(A, b);          % 求解</source>
+            <translation>Usage: spsolve A b
+Solve the sparse linear system Ax=b with SparseLU
+For: general non-symmetric sparse matrices
+Cost: O(n^1.5) for 2-D problems
+
+Example:
+  A = sparse_laplacian(100);  % a 100×100 Laplacian matrix
+  b = rand(10000, 1);         % random right-hand side
+  x = spsolve(A, b);          % solve</translation>
+        </message>
+        <message>
+            <source>SparseLU求解失败: %1</source>
+            <translation>SparseLU solve failed: %1</translation>
+        </message>
+        <message>
+            <source>=== SparseLU 求解器 ===</source>
+            <translation>=== SparseLU solver ===</translation>
+        </message>
+        <message>
+            <source>LU分解失败</source>
+            <translation>LU decomposition failed</translation>
+        </message>
+        <message>
+            <source>残差范数: %1</source>
+            <translation>Residual norm: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseMatrixGenCommand</name>
+        <message>
+            <source>生成测试用稀疏矩阵</source>
+            <translation>Generate sparse test matrices</translation>
+        </message>
+        <message>
+            <source>用法: sparse_gen &lt;type&gt; &lt;args&gt;
+
+类型:
+  laplacian n          - 生成n×n 2D拉普拉斯矩阵 (大小: n²×n²)
+  rand m n density     - 生成m×n随机稀疏矩阵
+
+示例:
+  sparse_gen laplacian 100   % 10000×10000拉普拉斯矩阵
+  sparse_gen rand 5000 5000 0.01  % 5000×5000, 1%非零元素</source>
+            <translation>Usage: sparse_gen &lt;type&gt; &lt;args&gt;
+
+Types:
+  laplacian n          - n×n 2-D Laplacian matrix (size: n²×n²)
+  rand m n density     - m×n random sparse matrix
+
+Examples:
+  sparse_gen laplacian 100   % 10000×10000 Laplacian matrix
+  sparse_gen rand 5000 5000 0.01  % 5000×5000, 1% non-zero elements</translation>
+        </message>
+        <message>
+            <source>n必须在1-2000之间</source>
+            <translation>n must be between 1 and 2000</translation>
+        </message>
+        <message>
+            <source>生成 %1×%1 2D拉普拉斯矩阵</source>
+            <translation>Generating a %1×%1 2-D Laplacian matrix</translation>
+        </message>
+        <message>
+            <source>稀疏度: %1%</source>
+            <translation>Density: %1%</translation>
+        </message>
+        <message>
+            <source>矩阵维度必须在1-10000之间</source>
+            <translation>Matrix dimensions must be between 1 and 10000</translation>
+        </message>
+        <message>
+            <source>密度必须在(0, 1]之间</source>
+            <translation>The density must be in (0, 1]</translation>
+        </message>
+        <message>
+            <source>生成 %1×%2 随机稀疏矩阵 (密度=%3)</source>
+            <translation>Generating a %1×%2 random sparse matrix (density=%3)</translation>
+        </message>
+        <message>
+            <source>实际稀疏度: %1%</source>
+            <translation>Actual density: %1%</translation>
+        </message>
+        <message>
+            <source>生成失败: %1</source>
+            <translation>Generation failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseSolverBuiltins</name>
+        <message>
+            <source>A必须是矩阵</source>
+            <translation>A must be a matrix</translation>
+        </message>
+        <message>
+            <source>b必须是数值矩阵</source>
+            <translation>b must be a numeric matrix</translation>
+        </message>
+        <message>
+            <source>A必须是方阵</source>
+            <translation>A must be a square matrix</translation>
+        </message>
+        <message>
+            <source>A和b的行数必须相同</source>
+            <translation>A and b must have the same number of rows</translation>
+        </message>
+        <message>
+            <source>tol必须是正数</source>
+            <translation>tol must be positive</translation>
+        </message>
+        <message>
+            <source>maxit必须是正整数</source>
+            <translation>maxit must be a positive integer</translation>
+        </message>
+        <message>
+            <source>%1：%2次迭代内未收敛到容差%3（相对残差%4）</source>
+            <translation>%1: did not converge to the tolerance %3 within %2 iterations (relative residual %4)</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseSolverCommand</name>
+        <message>
+            <source>维度不匹配: A为%1×%2，b为%3×%4</source>
+            <translation>Dimensions do not agree: A is %1×%2, b is %3×%4</translation>
+        </message>
+        <message>
+            <source>A必须是方阵</source>
+            <translation>A must be a square matrix</translation>
+        </message>
+        <message>
+            <source>矩阵大小: %1×%2</source>
+            <translation>Matrix size: %1×%2</translation>
+        </message>
+        <message>
+            <source>非零元素: %1 (稀疏度: %2%)</source>
+            <translation>Non-zero elements: %1 (density: %2%)</translation>
+        </message>
+        <message>
+            <source>内存节省: %1%</source>
+            <translation>Memory saved: %1%</translation>
+        </message>
+        <message>
+            <source>求解时间: %1 ms</source>
+            <translation>Solve time: %1 ms</translation>
+        </message>
+        <message>
+            <source>收敛容差必须是正数</source>
+            <translation>The convergence tolerance must be positive</translation>
+        </message>
+        <message>
+            <source>最大迭代次数必须是正整数</source>
+            <translation>The maximum number of iterations must be a positive integer</translation>
+        </message>
+        <message>
+            <source>收敛容差: %1</source>
+            <translation>Convergence tolerance: %1</translation>
+        </message>
+        <message>
+            <source>最大迭代: %1</source>
+            <translation>Maximum iterations: %1</translation>
+        </message>
+        <message>
+            <source>迭代次数: %1</source>
+            <translation>Iterations: %1</translation>
+        </message>
+        <message>
+            <source>估计误差: %1</source>
+            <translation>Estimated error: %1</translation>
+        </message>
+        <message>
+            <source>警告: 未完全收敛</source>
+            <translation>Warning: not fully converged</translation>
+        </message>
+    </context>
+    <context>
         <name>SpdiagsCommand</name>
         <message>
             <source>从对角线创建稀疏矩阵</source>
@@ -6554,6 +10981,25 @@ Examples:
         </message>
     </context>
     <context>
+        <name>SpectralMath</name>
+        <message>
+            <source>参数必须是数值向量</source>
+            <translation>The argument must be a numeric vector</translation>
+        </message>
+        <message>
+            <source>输入信号为空</source>
+            <translation>The input signal is empty</translation>
+        </message>
+        <message>
+            <source>参数%1必须是数值标量</source>
+            <translation>Argument %1 must be a numeric scalar</translation>
+        </message>
+        <message>
+            <source>FFT长度过大</source>
+            <translation>The FFT length is too large</translation>
+        </message>
+    </context>
+    <context>
         <name>SpeyeCommand</name>
         <message>
             <source>稀疏单位矩阵</source>
@@ -6572,6 +11018,60 @@ Examples:
 Examples:
   I = speye(5)      % 5×5 sparse identity matrix
   I = speye(5,3)    % 5×3 sparse matrix, ones on the diagonal</translation>
+        </message>
+    </context>
+    <context>
+        <name>SqrtmCommand</name>
+        <message>
+            <source>矩阵平方根</source>
+            <translation>Matrix square root</translation>
+        </message>
+        <message>
+            <source>用法: sqrtm(A)
+  A: 方阵
+  返回: 矩阵 X 使得 X * X = A
+  注意: 仅当A的所有特征值非负时才能计算实数平方根
+  示例: A = [7 10; 15 22]; X = sqrtm(A)</source>
+            <translation>Usage: sqrtm(A)
+  A: square matrix
+  Returns: a matrix X with X * X = A
+  Note: a real square root exists only when all eigenvalues of A are non-negative
+  Example: A = [7 10; 15 22]; X = sqrtm(A)</translation>
+        </message>
+        <message>
+            <source>sqrtm错误: %1</source>
+            <translation>sqrtm error: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是方阵</source>
+            <translation>The input must be a square matrix</translation>
+        </message>
+        <message>
+            <source>含复数</source>
+            <translation>complex</translation>
+        </message>
+        <message>
+            <source>矩阵平方根计算失败（矩阵可能有负特征值）</source>
+            <translation>The matrix square root failed (the matrix may have negative eigenvalues)</translation>
+        </message>
+    </context>
+    <context>
+        <name>SqueezeCommand</name>
+        <message>
+            <source>删除单维度</source>
+            <translation>Remove singleton dimensions</translation>
+        </message>
+        <message>
+            <source>squeeze A - 删除单维度</source>
+            <translation>squeeze A - remove singleton dimensions</translation>
+        </message>
+        <message>
+            <source>squeeze 需要一个数组参数</source>
+            <translation>squeeze needs an array argument</translation>
+        </message>
+        <message>
+            <source>无法解析输入数组</source>
+            <translation>Cannot parse the input array</translation>
         </message>
     </context>
     <context>
@@ -6647,6 +11147,56 @@ Local variables: %4</translation>
         </message>
     </context>
     <context>
+        <name>StatisticalCommand</name>
+        <message>
+            <source>上次计算结果</source>
+            <translation>Last result</translation>
+        </message>
+    </context>
+    <context>
+        <name>StringBuiltins</name>
+        <message>
+            <source>%1函数需要字符串参数</source>
+            <translation>%1 needs string arguments</translation>
+        </message>
+        <message>
+            <source>strrep函数需要3个参数</source>
+            <translation>strrep needs 3 arguments</translation>
+        </message>
+        <message>
+            <source>strjust函数需要1-2个参数</source>
+            <translation>strjust needs 1-2 arguments</translation>
+        </message>
+        <message>
+            <source>strcmpi函数需要2个参数</source>
+            <translation>strcmpi needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>strncmp函数需要3个参数</source>
+            <translation>strncmp needs 3 arguments</translation>
+        </message>
+        <message>
+            <source>第三个参数必须是非负整数</source>
+            <translation>The third argument must be a non-negative integer</translation>
+        </message>
+        <message>
+            <source>strfind函数需要2个参数</source>
+            <translation>strfind needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>str2double函数需要1个参数</source>
+            <translation>str2double needs 1 argument</translation>
+        </message>
+        <message>
+            <source>str2num函数需要1个参数</source>
+            <translation>str2num needs 1 argument</translation>
+        </message>
+        <message>
+            <source>无法解析字符串为数值: %1</source>
+            <translation>Cannot parse the string as a number: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>StructureBuiltins</name>
         <message>
             <source>isposdef函数需要1个参数</source>
@@ -6688,6 +11238,14 @@ Local variables: %4</translation>
             <source>bandwidth函数需要矩阵参数</source>
             <translation>bandwidth needs a matrix argument</translation>
         </message>
+        <message>
+            <source>%1函数需要1或2个参数</source>
+            <translation>%1 needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>%1函数需要矩阵参数</source>
+            <translation>%1 needs a matrix argument</translation>
+        </message>
     </context>
     <context>
         <name>StructuredMatrixBuiltins</name>
@@ -6721,6 +11279,68 @@ Suggestion: use a smaller power of 2</translation>
             <source>暂不支持的gallery类型: %1</source>
             <translation>Unsupported gallery type: %1</translation>
         </message>
+        <message>
+            <source>随机矩阵的行数必须是正整数</source>
+            <translation>The number of rows of a random matrix must be a positive integer</translation>
+        </message>
+        <message>
+            <source>随机矩阵的列数必须是正整数</source>
+            <translation>The number of columns of a random matrix must be a positive integer</translation>
+        </message>
+        <message>
+            <source>gallery('identity', n) 需要指定维度n</source>
+            <translation>gallery('identity', n) needs the dimension n</translation>
+        </message>
+        <message>
+            <source>identity矩阵的维度必须是正整数</source>
+            <translation>The dimension of the identity matrix must be a positive integer</translation>
+        </message>
+    </context>
+    <context>
+        <name>SvdsCommand</name>
+        <message>
+            <source>截断奇异值</source>
+            <translation>Truncated singular values</translation>
+        </message>
+        <message>
+            <source>用法: svds(A [, k])
+  A: 任意矩阵
+  k: 可选，返回奇异值数量（默认最多6个）</source>
+            <translation>Usage: svds(A [, k])
+  A: any matrix
+  k: optional, number of singular values (at most 6 by default)</translation>
+        </message>
+        <message>
+            <source>svds 计算失败: %1</source>
+            <translation>svds failed: %1</translation>
+        </message>
+        <message>
+            <source>输入矩阵不能为空</source>
+            <translation>The input matrix must not be empty</translation>
+        </message>
+    </context>
+    <context>
+        <name>SymbolicCommand</name>
+        <message>
+            <source>符号计算引擎初始化失败</source>
+            <translation>The symbolic engine failed to start</translation>
+        </message>
+        <message>
+            <source>请确保已安装SymPy: pip install sympy</source>
+            <translation>Please make sure SymPy is installed: pip install sympy</translation>
+        </message>
+        <message>
+            <source>符号计算错误: %1</source>
+            <translation>Symbolic computation error: %1</translation>
+        </message>
+        <message>
+            <source>结果: %1</source>
+            <translation>Result: %1</translation>
+        </message>
+        <message>
+            <source>使用latex命令可以获得更好的显示效果</source>
+            <translation>The latex command gives a nicer display</translation>
+        </message>
     </context>
     <context>
         <name>SymbolicEngine</name>
@@ -6747,6 +11367,48 @@ Suggestion: use a smaller power of 2</translation>
         <message>
             <source>错误: </source>
             <translation>Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>SymbolicEngineCommand</name>
+        <message>
+            <source>solve 需要一个方程参数</source>
+            <translation>solve needs an equation argument</translation>
+        </message>
+        <message>
+            <source>int 需要至少一个表达式参数</source>
+            <translation>int needs at least one expression argument</translation>
+        </message>
+        <message>
+            <source>limit 需要表达式、变量和趋向值</source>
+            <translation>limit needs an expression, a variable and the point approached</translation>
+        </message>
+        <message>
+            <source>series 需要表达式、变量和展开点</source>
+            <translation>series needs an expression, a variable and the expansion point</translation>
+        </message>
+        <message>
+            <source>subs 需要表达式、变量和替换值</source>
+            <translation>subs needs an expression, a variable and a value</translation>
+        </message>
+        <message>
+            <source>%1 需要一个表达式参数</source>
+            <translation>%1 needs an expression argument</translation>
+        </message>
+        <message>
+            <source>符号计算错误: %1</source>
+            <translation>Symbolic computation error: %1</translation>
+        </message>
+        <message>
+            <source>Python代码: %1</source>
+            <translation>Python code: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SymbolicPlaceholderCommand</name>
+        <message>
+            <source>%1 命令开发中...</source>
+            <translation>The %1 command is still being developed...</translation>
         </message>
     </context>
     <context>
@@ -6888,6 +11550,51 @@ Suggestion: use a smaller power of 2</translation>
         </message>
     </context>
     <context>
+        <name>TransposeAssignCommand</name>
+        <message>
+            <source>矩阵转置函数（支持变量分配）</source>
+            <translation>Matrix transpose (with assignment)</translation>
+        </message>
+        <message>
+            <source>用法: transpose_assign [sourceMatrix] [targetVariable] - 矩阵转置并保存
+示例: transpose_assign A B  等价于 MATLAB 的 B = A'</source>
+            <translation>Usage: transpose_assign [sourceMatrix] [targetVariable] - transpose a matrix and store it
+Example: transpose_assign A B  is the same as B = A'</translation>
+        </message>
+        <message>
+            <source>无效的变量名: %1</source>
+            <translation>Invalid variable name: %1</translation>
+        </message>
+        <message>
+            <source>转置失败: %1</source>
+            <translation>Transpose failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransposeOperatorCommand</name>
+        <message>
+            <source>矩阵转置操作符</source>
+            <translation>Matrix transpose operator</translation>
+        </message>
+        <message>
+            <source>用法: ' [matrix] - 矩阵转置
+示例: ' A  等价于 MATLAB 的 A'</source>
+            <translation>Usage: ' [matrix] - matrix transpose
+Example: ' A  is the same as A'</translation>
+        </message>
+        <message>
+            <source>转置失败: %1</source>
+            <translation>Transpose failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TypeBuiltins</name>
+        <message>
+            <source>isa函数需要2个参数: isa(obj, class)</source>
+            <translation>isa needs 2 arguments: isa(obj, class)</translation>
+        </message>
+    </context>
+    <context>
         <name>TypedBlockParser</name>
         <message>
             <source>Parse error: '%1' without a matching block</source>
@@ -6900,6 +11607,32 @@ Suggestion: use a smaller power of 2</translation>
         <message>
             <source>Parse error: invalid for-loop header: %1</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>UnconstrainedBuiltins</name>
+        <message>
+            <source>%1函数需要至少2个参数: %1(fun, x0)</source>
+            <translation>%1 needs at least 2 arguments: %1(fun, x0)</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnionCommand</name>
+        <message>
+            <source>集合并集</source>
+            <translation>Set union</translation>
+        </message>
+        <message>
+            <source>用法: union(A, B)
+  A, B: 输入矩阵
+  返回: 排序去重后的并集（列向量）</source>
+            <translation>Usage: union(A, B)
+  A, B: input matrices
+  Returns: the sorted union without repeats (column vector)</translation>
+        </message>
+        <message>
+            <source>并集</source>
+            <translation>union</translation>
         </message>
     </context>
     <context>
@@ -6959,6 +11692,56 @@ Scope: %3</translation>
             <source>blkdiag函数需要数值参数</source>
             <translation>blkdiag needs a numeric argument</translation>
         </message>
+        <message>
+            <source>hankel函数需要至少一个参数</source>
+            <translation>hankel needs at least one argument</translation>
+        </message>
+        <message>
+            <source>hankel参数必须是数值</source>
+            <translation>The arguments of hankel must be numeric</translation>
+        </message>
+        <message>
+            <source>toeplitz函数需要至少一个参数</source>
+            <translation>toeplitz needs at least one argument</translation>
+        </message>
+        <message>
+            <source>toeplitz参数必须是数值</source>
+            <translation>The arguments of toeplitz must be numeric</translation>
+        </message>
+    </context>
+    <context>
+        <name>VertcatCommand</name>
+        <message>
+            <source>垂直连接数组</source>
+            <translation>Concatenate arrays vertically</translation>
+        </message>
+        <message>
+            <source>vertcat A B ... - 垂直连接数组</source>
+            <translation>vertcat A B ... - concatenate arrays vertically</translation>
+        </message>
+        <message>
+            <source>垂直连接失败，检查矩阵列数是否一致</source>
+            <translation>Vertical concatenation failed; check that the matrices have the same number of columns</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowBuiltins</name>
+        <message>
+            <source>%1函数需要一个参数 [N]</source>
+            <translation>%1 needs one argument [N]</translation>
+        </message>
+        <message>
+            <source>%1函数的参数N必须是正整数</source>
+            <translation>The argument N of %1 must be a positive integer</translation>
+        </message>
+        <message>
+            <source>%1的第二个参数必须是'symmetric'或'periodic'</source>
+            <translation>The second argument of %1 must be 'symmetric' or 'periodic'</translation>
+        </message>
+        <message>
+            <source>%1计算错误: %2</source>
+            <translation>%1 error: %2</translation>
+        </message>
     </context>
     <context>
         <name>WindowSettings</name>
@@ -6993,6 +11776,35 @@ The interface will continue using English.</source>
         <message>
             <source>某些设置更改需要重启应用程序才能生效。</source>
             <translation>Some changes take effect only after the application restarts.</translation>
+        </message>
+    </context>
+    <context>
+        <name>WorkspaceBuiltins</name>
+        <message>
+            <source>工作空间未初始化</source>
+            <translation>The workspace is not initialised</translation>
+        </message>
+        <message>
+            <source>变量名必须是字符串</source>
+            <translation>The variable name must be a string</translation>
+        </message>
+        <message>
+            <source>exist函数需要1个参数</source>
+            <translation>exist needs 1 argument</translation>
+        </message>
+        <message>
+            <source>工作空间变量:
+</source>
+            <translation>Workspace variables:
+</translation>
+        </message>
+        <message>
+            <source>详细工作空间变量信息:
+名称	类型	大小
+</source>
+            <translation>Workspace variables in detail:
+Name	Type	Size
+</translation>
         </message>
     </context>
     <context>
@@ -7183,6 +11995,25 @@ The workspace is unchanged.</source>
         <message>
             <source>The project explorer is disabled</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>XcorrCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>第一个参数必须是一维向量</source>
+            <translation>The first argument must be a one-dimensional vector</translation>
+        </message>
+        <message>
+            <source>第二个参数必须是一维向量或标量</source>
+            <translation>The second argument must be a one-dimensional vector or a scalar</translation>
+        </message>
+        <message>
+            <source>%1 计算失败: %2</source>
+            <translation>%1 failed: %2</translation>
         </message>
     </context>
 </TS>
