@@ -26,7 +26,10 @@ struct BinaryTexts {
     bool translated;
 };
 
-const QString kSizeMismatch = QCoreApplication::translate("ElementaryBinaryBuiltins", "矩阵维度不匹配");
+QString kSizeMismatch()
+{
+    return QCoreApplication::translate("ElementaryBinaryBuiltins", "矩阵维度不匹配");
+}
 
 QString text(const char* utf8, bool translated)
 {
@@ -70,7 +73,7 @@ Result combine(const NumericOperand& a, const NumericOperand& b, const BinaryTex
     int rows = 0;
     int cols = 0;
     if (!NumericOperand::pairSize(a, b, &rows, &cols))
-        return makeResult(ArgumentError, kSizeMismatch);
+        return makeResult(ArgumentError, kSizeMismatch());
     NVRMatrixDouble z(rows, cols);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < cols; ++j) {

@@ -15,7 +15,10 @@ using Args = SparseBuiltins::Args;
 
 namespace {
 
-const QString kSubscriptText = QCoreApplication::translate("SparseBuiltins", "sparse的下标必须是正整数");
+QString kSubscriptText()
+{
+    return QCoreApplication::translate("SparseBuiltins", "sparse的下标必须是正整数");
+}
 
 // Subscripts of sparse(i, j, v): positive integers, 0-based on return.
 bool readSubscripts(const std::vector<double>& in, std::vector<int>* out, Result* failure)
@@ -23,7 +26,7 @@ bool readSubscripts(const std::vector<double>& in, std::vector<int>* out, Result
     for (double x : in) {
         int k = 0;
         if (!isNearInteger(x, &k, 0.0) || k < 1) {
-            *failure = makeResult(ArgumentError, kSubscriptText);
+            *failure = makeResult(ArgumentError, kSubscriptText());
             return false;
         }
         out->push_back(k - 1);
