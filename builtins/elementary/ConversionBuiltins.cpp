@@ -13,7 +13,7 @@ using Args = ConversionBuiltins::Args;
 namespace {
 
 const char* const kUnsupported = "不支持的类型转换";
-QString kNanToLogical()
+QString nanToLogicalText()
 {
     return QCoreApplication::translate("ConversionBuiltins", "NaN不能转换为逻辑值");
 }
@@ -56,7 +56,7 @@ Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow
         for (int j = 0; j < m.cols(); ++j) {
             for (int i = 0; i < m.rows(); ++i) {
                 if (!row.f(m(i, j), &z(i, j)))
-                    return makeResult(ArgumentError, kNanToLogical());
+                    return makeResult(ArgumentError, nanToLogicalText());
             }
         }
         if (!x.isMatrixForm())
@@ -157,7 +157,7 @@ Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator& ev, const Args& a
                 const double x = a.at(i, j);
                 const double y = b.at(i, j);
                 if (std::isnan(x) || std::isnan(y))
-                    return makeResult(ArgumentError, kNanToLogical());
+                    return makeResult(ArgumentError, nanToLogicalText());
                 z(i, j) = (x != 0.0) != (y != 0.0) ? 1.0 : 0.0;
             }
         }

@@ -26,7 +26,7 @@ struct BinaryTexts {
     bool translated;
 };
 
-QString kSizeMismatch()
+QString sizeMismatchText()
 {
     return QCoreApplication::translate("ElementaryBinaryBuiltins", "矩阵维度不匹配");
 }
@@ -73,7 +73,7 @@ Result combine(const NumericOperand& a, const NumericOperand& b, const BinaryTex
     int rows = 0;
     int cols = 0;
     if (!NumericOperand::pairSize(a, b, &rows, &cols))
-        return makeResult(ArgumentError, kSizeMismatch());
+        return makeResult(ArgumentError, sizeMismatchText());
     NVRMatrixDouble z(rows, cols);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < cols; ++j) {

@@ -15,7 +15,7 @@ using Args = SparseBuiltins::Args;
 
 namespace {
 
-QString kSubscriptText()
+QString subscriptText()
 {
     return QCoreApplication::translate("SparseBuiltins", "sparse的下标必须是正整数");
 }
@@ -26,7 +26,7 @@ bool readSubscripts(const std::vector<double>& in, std::vector<int>* out, Result
     for (double x : in) {
         int k = 0;
         if (!isNearInteger(x, &k, 0.0) || k < 1) {
-            *failure = makeResult(ArgumentError, kSubscriptText());
+            *failure = makeResult(ArgumentError, subscriptText());
             return false;
         }
         out->push_back(k - 1);
