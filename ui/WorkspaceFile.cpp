@@ -8,6 +8,7 @@
 #include "python/PythonLiteral.h"
 #include "python/PythonNameChecker.h"
 #include "python/PythonSource.h"
+#include "ui/WorkspaceFileParser.h"
 #include "ui/WorkspaceFileReader.h"
 #include "ui/WorkspaceFileWriter.h"
 
@@ -212,6 +213,12 @@ bool WorkspaceFile::save(const WorkspaceStore* store, const QString& path, QStri
 WorkspaceFile::ReadError WorkspaceFile::fromJson(const QByteArray& bytes, Contents* out, QString* error,
                                                  const Progress& progress)
 {
+    // Well-formed files, the usual case, are read without a JSON document;
+    // anything else goes the JSON way, which names what is wrong.
+    WorkspaceFileParser parser(bytes.constData(), bytes.constData() + bytes.size(), progress);
+    if (parser.read(&out->variables))
+        return ReadError::None;
+    out->variables.clear();
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &parseError);
     if (parseError.error != QJsonParseError::NoError) {
