@@ -28,14 +28,14 @@ bool Interp1Command::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble ym = readMatrix(args[1], console);
         const NVRMatrixDouble xim = readMatrix(args[2], console);
         std::vector<double> x, y, xi;
-        const char* refusal = !matrixToVector(xm, x) ? "x 必须是向量"
-                              : !matrixToVector(ym, y) ? "y 必须是向量"
-                              : !matrixToVector(xim, xi) ? "xi 必须是向量"
-                              : x.size() != y.size() ? "x 和 y 的长度必须相同"
-                              : !strictlyIncreasing(x) ? "x 必须是单调递增的"
+        const char* refusal = !matrixToVector(xm, x) ? QT_TRANSLATE_NOOP("Interp1Command", "x 必须是向量")
+                              : !matrixToVector(ym, y) ? QT_TRANSLATE_NOOP("Interp1Command", "y 必须是向量")
+                              : !matrixToVector(xim, xi) ? QT_TRANSLATE_NOOP("Interp1Command", "xi 必须是向量")
+                              : x.size() != y.size() ? QT_TRANSLATE_NOOP("Interp1Command", "x 和 y 的长度必须相同")
+                              : !strictlyIncreasing(x) ? QT_TRANSLATE_NOOP("Interp1Command", "x 必须是单调递增的")
                                                        : nullptr;
         if (refusal) {
-            reportError(QString::fromUtf8(refusal), console);
+            reportError(QCoreApplication::translate("Interp1Command", refusal), console);
             return false;
         }
         const QString method = methodName(args.size() == 4 ? args[3] : QString());

@@ -37,7 +37,7 @@ bool Interp2Command::run(const QString& line, ConsoleOutput* console)
         }
         const NVRMatrixDouble z = readMatrix(args[at], console);
         if (const char* refusal = gridRefusal(z, x, y, given)) {
-            reportError(QString::fromUtf8(refusal), console);
+            reportError(QCoreApplication::translate("Interp2Command", refusal), console);
             return false;
         }
         const NVRMatrixDouble xi = readMatrix(args[at + 1], console);
@@ -69,9 +69,9 @@ const char* Interp2Command::gridRefusal(const NVRMatrixDouble& z, std::vector<do
                                         std::vector<double>& y, bool given)
 {
     if (z.rows() < 2 || z.cols() < 2)
-        return "Z 必须至少为 2x2 的矩阵";
+        return QT_TRANSLATE_NOOP("Interp2Command", "Z 必须至少为 2x2 的矩阵");
     if (given && (int(x.size()) != z.cols() || int(y.size()) != z.rows()))
-        return "X/Y 与 Z 的尺寸不匹配";
+        return QT_TRANSLATE_NOOP("Interp2Command", "X/Y 与 Z 的尺寸不匹配");
     if (!given) {
         x.resize(static_cast<std::size_t>(z.cols()));
         y.resize(static_cast<std::size_t>(z.rows()));
@@ -79,6 +79,6 @@ const char* Interp2Command::gridRefusal(const NVRMatrixDouble& z, std::vector<do
         std::iota(y.begin(), y.end(), 1.0);
     }
     if (!strictlyIncreasing(x) || !strictlyIncreasing(y))
-        return "X 和 Y 必须严格递增";
+        return QT_TRANSLATE_NOOP("Interp2Command", "X 和 Y 必须严格递增");
     return nullptr;
 }

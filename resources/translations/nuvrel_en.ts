@@ -1897,6 +1897,13 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>FamilyCommands</name>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+    </context>
+    <context>
         <name>FigureCommandBase</name>
         <message>
             <source>参数 %1 无法求值: %2</source>
@@ -2880,6 +2887,26 @@ Example: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
             <source>interp1错误: %1</source>
             <translation>interp1 error: %1</translation>
         </message>
+        <message>
+            <source>x 必须是向量</source>
+            <translation>x must be a vector</translation>
+        </message>
+        <message>
+            <source>y 必须是向量</source>
+            <translation>y must be a vector</translation>
+        </message>
+        <message>
+            <source>xi 必须是向量</source>
+            <translation>xi must be a vector</translation>
+        </message>
+        <message>
+            <source>x 和 y 的长度必须相同</source>
+            <translation>x and y must have the same length</translation>
+        </message>
+        <message>
+            <source>x 必须是单调递增的</source>
+            <translation>x must be strictly increasing</translation>
+        </message>
     </context>
     <context>
         <name>Interp2Command</name>
@@ -2922,6 +2949,18 @@ Example: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
         <message>
             <source>interp2错误: %1</source>
             <translation>interp2 error: %1</translation>
+        </message>
+        <message>
+            <source>Z 必须至少为 2x2 的矩阵</source>
+            <translation>Z must be at least a 2x2 matrix</translation>
+        </message>
+        <message>
+            <source>X/Y 与 Z 的尺寸不匹配</source>
+            <translation>The sizes of X/Y do not match Z</translation>
+        </message>
+        <message>
+            <source>X 和 Y 必须严格递增</source>
+            <translation>X and Y must be strictly increasing</translation>
         </message>
     </context>
     <context>

@@ -1896,6 +1896,13 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>FamilyCommands</name>
+        <message>
+            <source>参数错误</source>
+            <translation>参数错误</translation>
+        </message>
+    </context>
+    <context>
         <name>FigureCommandBase</name>
         <message>
             <source>参数 %1 无法求值: %2</source>
@@ -2879,6 +2886,26 @@ SEE ALSO:
             <source>interp1错误: %1</source>
             <translation>interp1错误: %1</translation>
         </message>
+        <message>
+            <source>x 必须是向量</source>
+            <translation>x 必须是向量</translation>
+        </message>
+        <message>
+            <source>y 必须是向量</source>
+            <translation>y 必须是向量</translation>
+        </message>
+        <message>
+            <source>xi 必须是向量</source>
+            <translation>xi 必须是向量</translation>
+        </message>
+        <message>
+            <source>x 和 y 的长度必须相同</source>
+            <translation>x 和 y 的长度必须相同</translation>
+        </message>
+        <message>
+            <source>x 必须是单调递增的</source>
+            <translation>x 必须是单调递增的</translation>
+        </message>
     </context>
     <context>
         <name>Interp2Command</name>
@@ -2921,6 +2948,18 @@ SEE ALSO:
         <message>
             <source>interp2错误: %1</source>
             <translation>interp2错误: %1</translation>
+        </message>
+        <message>
+            <source>Z 必须至少为 2x2 的矩阵</source>
+            <translation>Z 必须至少为 2x2 的矩阵</translation>
+        </message>
+        <message>
+            <source>X/Y 与 Z 的尺寸不匹配</source>
+            <translation>X/Y 与 Z 的尺寸不匹配</translation>
+        </message>
+        <message>
+            <source>X 和 Y 必须严格递增</source>
+            <translation>X 和 Y 必须严格递增</translation>
         </message>
     </context>
     <context>
