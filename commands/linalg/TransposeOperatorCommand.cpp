@@ -3,10 +3,9 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <exception>
-#include <QCoreApplication>
 
 TransposeOperatorCommand::TransposeOperatorCommand()
-    : OperatorCommand(QStringLiteral("'"), QCoreApplication::translate("TransposeOperatorCommand", "矩阵转置操作符"))
+    : OperatorCommand(QStringLiteral("'"), QStringLiteral("矩阵转置操作符"))
 {
 }
 
@@ -17,7 +16,7 @@ bool TransposeOperatorCommand::validateArgs(const QStringList&) const
 
 QString TransposeOperatorCommand::getUsage() const
 {
-    return QCoreApplication::translate("TransposeOperatorCommand", "用法: ' [matrix] - 矩阵转置\n示例: ' A  等价于 MATLAB 的 A'");
+    return QStringLiteral("用法: ' [matrix] - 矩阵转置\n示例: ' A  等价于 MATLAB 的 A'");
 }
 
 bool TransposeOperatorCommand::run(const QString& line, ConsoleOutput* console)
@@ -38,7 +37,7 @@ bool TransposeOperatorCommand::run(const QString& line, ConsoleOutput* console)
         outputMatrix(parseMatrixArgument(argument, console).transpose(), console);
         return true;
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("TransposeOperatorCommand", "转置失败: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QStringLiteral("转置失败: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
 }

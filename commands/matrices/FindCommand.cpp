@@ -1,8 +1,7 @@
 #include "commands/matrices/FindCommand.h"
-#include <QCoreApplication>
 
 FindCommand::FindCommand()
-    : DataAnalysisCommand(QStringLiteral("find"), QCoreApplication::translate("FindCommand", "查找非零元素"))
+    : DataAnalysisCommand(QStringLiteral("find"), QStringLiteral("查找非零元素"))
 {
 }
 
@@ -13,7 +12,7 @@ bool FindCommand::validateArgs(const QStringList& args) const
 
 QString FindCommand::getUsage() const
 {
-    return QCoreApplication::translate("FindCommand", "find [array] - 查找非零元素的索引");
+    return QStringLiteral("find [array] - 查找非零元素的索引");
 }
 
 bool FindCommand::run(const QString& line, ConsoleOutput* console)

@@ -7,7 +7,6 @@
 
 #include <QRegularExpression>
 #include <QSet>
-#include <QCoreApplication>
 
 namespace {
 
@@ -124,19 +123,19 @@ bool SymbolicCommand::ensureEngine(ConsoleOutput* console) const
 {
     if (SymbolicEngine::instance().initialize())
         return true;
-    outputText(trOperationFailed(QCoreApplication::translate("SymbolicCommand", "符号计算引擎初始化失败")), console);
-    outputText(QCoreApplication::translate("SymbolicCommand", "请确保已安装SymPy: pip install sympy"), console);
+    outputText(trOperationFailed(QStringLiteral("符号计算引擎初始化失败")), console);
+    outputText(QStringLiteral("请确保已安装SymPy: pip install sympy"), console);
     return false;
 }
 
 bool SymbolicCommand::printResult(const QString& answer, ConsoleOutput* console) const
 {
     if (isEngineError(answer)) {
-        reportError(QCoreApplication::translate("SymbolicCommand", "符号计算错误: %1").arg(answer), console);
+        reportError(QStringLiteral("符号计算错误: %1").arg(answer), console);
         return false;
     }
-    outputText(QCoreApplication::translate("SymbolicCommand", "结果: %1").arg(toLanguageNotation(answer)), console);
+    outputText(QStringLiteral("结果: %1").arg(toLanguageNotation(answer)), console);
     if (answer.contains(QLatin1Char('\\')))
-        outputText(trHint(QCoreApplication::translate("SymbolicCommand", "使用latex命令可以获得更好的显示效果")), console);
+        outputText(trHint(QStringLiteral("使用latex命令可以获得更好的显示效果")), console);
     return true;
 }
