@@ -191,7 +191,13 @@ bool WorkspaceFileParser::readData(Data* data)
             if (!readRow(&data->values, &count) || (data->rows > 0 && count != data->cols))
                 return false;
             data->cols = count;
-            ++data->rows;
+            if (++data->rows == 1 && count > 0) {
+                // Room for as many rows of this length as the rest of the file
+                // could hold, so the buffer is not regrown row after row; pages
+                // that are never written cost nothing.
+                const qint64 rowBytes = std::max<qint64>(1, m_pos - open);
+                data->values.reserve(std::size_t(count) * std::size_t(1 + (m_end - m_pos) / rowBytes));
+            }
             if ((data->rows & 63) == 0)
                 reportProgress();
         } while (take(','));
