@@ -27,19 +27,19 @@ idList
     ;
 
 forStatement
-    : FOR ID '=' expression statementList END
+    : FOR ID '=' expression conditionBody END
     ;
 
 whileStatement
-    : WHILE expression statementList END
+    : WHILE expression conditionBody END
     ;
 
 ifStatement
-    : IF expression statementList elseifClause* elseClause? END
+    : IF expression conditionBody elseifClause* elseClause? END
     ;
 
 elseifClause
-    : ELSEIF expression statementList
+    : ELSEIF expression conditionBody
     ;
 
 elseClause
@@ -117,6 +117,42 @@ matrixAccess
 
 exprList
     : (expression (',' expression)*)?
+    ;
+
+// A body right after a condition or range: either a separator first, or a
+// first statement whose first token no expression continues with. Were a
+// body allowed to start with '+', '-', '(' or ':', every operator of an
+// expression before it could also start the body, and each such choice would
+// look ahead to the end of the expression.
+conditionBody
+    : (';' | NEWLINE) statementList
+    | leadStatement ((';' | NEWLINE)+ statement)* (';' | NEWLINE)*
+    |
+    ;
+
+leadStatement
+    : assignment
+    | leadExpression
+    | forStatement
+    | whileStatement
+    | ifStatement
+    ;
+
+// The operator levels of an expression after its first operand, from the
+// tightest binding outwards; the operands are grouped from the left.
+leadExpression
+    : leadOperand
+      (('*' | '/' | DOTMUL | DOTDIV | BACKSLASH | DOTBACKSLASH) unaryExpr)*
+      (('+' | '-') multiplicativeExpr)*
+      (('<' | '<=' | '>' | '>=' | '==' | '~=') additiveExpr)*
+      ('&&' relationalExpr)*
+      ('||' logicalAndExpr)*
+      (':' logicalOrExpr (':' logicalOrExpr)?)?
+    ;
+
+leadOperand
+    : '~' unaryExpr
+    | (NUMBER | ID | STRING | matrixLiteral) postfixOp* (('^' | DOTPOW) postfixExpr)?
     ;
 
 FOR : 'for' ;

@@ -71,10 +71,30 @@ antlrcpp::Any NVRExpressionVisitor::visitElseifClause(MatlabExprParser::ElseifCl
 {
     if (!isTrue(evaluate(ctx->expression())))
         return antlrcpp::Any();
-    return wrap(evaluate(ctx->statementList()));
+    return wrap(evaluate(ctx->conditionBody()));
 }
 
 antlrcpp::Any NVRExpressionVisitor::visitElseClause(MatlabExprParser::ElseClauseContext* ctx)
+{
+    return wrap(evaluate(ctx));
+}
+
+antlrcpp::Any NVRExpressionVisitor::visitConditionBody(MatlabExprParser::ConditionBodyContext* ctx)
+{
+    return wrap(evaluate(ctx));
+}
+
+antlrcpp::Any NVRExpressionVisitor::visitLeadStatement(MatlabExprParser::LeadStatementContext* ctx)
+{
+    return wrap(evaluate(ctx));
+}
+
+antlrcpp::Any NVRExpressionVisitor::visitLeadExpression(MatlabExprParser::LeadExpressionContext* ctx)
+{
+    return wrap(evaluate(ctx));
+}
+
+antlrcpp::Any NVRExpressionVisitor::visitLeadOperand(MatlabExprParser::LeadOperandContext* ctx)
 {
     return wrap(evaluate(ctx));
 }

@@ -52,6 +52,10 @@ public:
     antlrcpp::Any visitIfStatement(MatlabExprParser::IfStatementContext* ctx) override;
     antlrcpp::Any visitElseifClause(MatlabExprParser::ElseifClauseContext* ctx) override;
     antlrcpp::Any visitElseClause(MatlabExprParser::ElseClauseContext* ctx) override;
+    antlrcpp::Any visitConditionBody(MatlabExprParser::ConditionBodyContext* ctx) override;
+    antlrcpp::Any visitLeadStatement(MatlabExprParser::LeadStatementContext* ctx) override;
+    antlrcpp::Any visitLeadExpression(MatlabExprParser::LeadExpressionContext* ctx) override;
+    antlrcpp::Any visitLeadOperand(MatlabExprParser::LeadOperandContext* ctx) override;
     antlrcpp::Any visitExpression(MatlabExprParser::ExpressionContext* ctx) override;
     antlrcpp::Any visitLogicalOrExpr(MatlabExprParser::LogicalOrExprContext* ctx) override;
     antlrcpp::Any visitLogicalAndExpr(MatlabExprParser::LogicalAndExprContext* ctx) override;

@@ -79,6 +79,14 @@ std::unique_ptr<EvalNode> TreeLowering::lower(antlr4::ParserRuleContext* ctx)
         return lowerPrimary(static_cast<P::PrimaryExprContext*>(ctx));
     case P::RuleMatrixLiteral:
         return lowerMatrixLiteral(static_cast<P::MatrixLiteralContext*>(ctx));
+    case P::RuleConditionBody:
+        return lowerBody(static_cast<P::ConditionBodyContext*>(ctx));
+    case P::RuleLeadStatement:
+        return lowerLeadStatement(static_cast<P::LeadStatementContext*>(ctx));
+    case P::RuleLeadExpression:
+        return lowerLeadExpression(static_cast<P::LeadExpressionContext*>(ctx));
+    case P::RuleLeadOperand:
+        return lowerLeadOperand(static_cast<P::LeadOperandContext*>(ctx));
     default:
         // Identifier lists, indexed targets and argument lists are read by
         // their parents; on their own they have no value.
@@ -127,7 +135,7 @@ std::unique_ptr<EvalNode> TreeLowering::lowerFor(MatlabExprParser::ForStatementC
     node->name = tokenText(ctx->ID());
     node->slot = m_slots.slotFor(node->name);
     node->children.push_back(lowerExpression(ctx->expression()));
-    node->children.push_back(lowerStatementList(ctx->statementList()));
+    node->children.push_back(lowerBody(ctx->conditionBody()));
     return node;
 }
 
@@ -135,7 +143,7 @@ std::unique_ptr<EvalNode> TreeLowering::lowerWhile(MatlabExprParser::WhileStatem
 {
     auto node = std::make_unique<EvalNode>(EvalNode::Kind::While);
     node->children.push_back(lowerExpression(ctx->expression()));
-    node->children.push_back(lowerStatementList(ctx->statementList()));
+    node->children.push_back(lowerBody(ctx->conditionBody()));
     return node;
 }
 
@@ -143,15 +151,91 @@ std::unique_ptr<EvalNode> TreeLowering::lowerIf(MatlabExprParser::IfStatementCon
 {
     auto node = std::make_unique<EvalNode>(EvalNode::Kind::If);
     node->children.push_back(lowerExpression(ctx->expression()));
-    node->children.push_back(lowerStatementList(ctx->statementList()));
+    node->children.push_back(lowerBody(ctx->conditionBody()));
     for (auto* clause : ctx->elseifClause()) {
         node->children.push_back(lowerExpression(clause->expression()));
-        node->children.push_back(lowerStatementList(clause->statementList()));
+        node->children.push_back(lowerBody(clause->conditionBody()));
     }
     if (auto* otherwise = ctx->elseClause()) {
         node->hasElse = true;
         node->children.push_back(lowerStatementList(otherwise->statementList()));
     }
+    return node;
+}
+
+std::unique_ptr<EvalNode> TreeLowering::lowerBody(MatlabExprParser::ConditionBodyContext* ctx)
+{
+    if (auto* list = ctx->statementList())
+        return lowerStatementList(list);
+    auto node = std::make_unique<EvalNode>(EvalNode::Kind::StatementList);
+    if (auto* lead = ctx->leadStatement())
+        node->children.push_back(lowerLeadStatement(lead));
+    for (auto* statement : ctx->statement())
+        node->children.push_back(lowerStatement(statement));
+    return node;
+}
+
+std::unique_ptr<EvalNode> TreeLowering::lowerLeadStatement(MatlabExprParser::LeadStatementContext* ctx)
+{
+    if (ctx->assignment())
+        return lowerAssignment(ctx->assignment());
+    if (ctx->leadExpression())
+        return lowerLeadExpression(ctx->leadExpression());
+    if (ctx->forStatement())
+        return lowerFor(ctx->forStatement());
+    if (ctx->whileStatement())
+        return lowerWhile(ctx->whileStatement());
+    if (ctx->ifStatement())
+        return lowerIf(ctx->ifStatement());
+    return constantNode(QVariant());
+}
+
+// The operators come level by level from the tightest binding, so folding
+// them from the left groups them as the nested rules would.
+std::unique_ptr<EvalNode> TreeLowering::lowerLeadExpression(MatlabExprParser::LeadExpressionContext* ctx)
+{
+    auto chain = std::make_unique<EvalNode>(EvalNode::Kind::Chain);
+    std::unique_ptr<EvalNode> range;
+    for (antlr4::tree::ParseTree* child : ctx->children) {
+        if (auto* rule = dynamic_cast<antlr4::ParserRuleContext*>(child)) {
+            (range ? range->children : chain->children).push_back(lower(rule));
+            continue;
+        }
+        const QString op = tokenText(dynamic_cast<antlr4::tree::TerminalNode*>(child));
+        if (op == QLatin1String(":") && !range) {
+            range = std::make_unique<EvalNode>(EvalNode::Kind::Range);
+            range->children.push_back(nullptr);
+        } else if (!range) {
+            chain->ops.push_back(evalOpFromText(op));
+        }
+    }
+    std::unique_ptr<EvalNode> first = chain->children.size() == 1 ? std::move(chain->children.front())
+                                                                 : std::move(chain);
+    if (!range)
+        return first;
+    range->children.front() = std::move(first);
+    return range;
+}
+
+std::unique_ptr<EvalNode> TreeLowering::lowerLeadOperand(MatlabExprParser::LeadOperandContext* ctx)
+{
+    if (auto* operand = ctx->unaryExpr()) {
+        auto node = std::make_unique<EvalNode>(EvalNode::Kind::Unary);
+        node->op = EvalOp::Not;
+        node->children.push_back(lowerUnary(operand));
+        return node;
+    }
+    auto base = withSteps(lowerAtom(ctx->NUMBER(), ctx->ID(), ctx->STRING(), ctx->matrixLiteral()),
+                          ctx->postfixOp());
+    auto* exponent = ctx->postfixExpr();
+    if (!exponent)
+        return base;
+    auto node = std::make_unique<EvalNode>(EvalNode::Kind::Chain);
+    node->children.push_back(std::move(base));
+    node->children.push_back(lowerPostfix(exponent));
+    // The power sign stands right before its exponent, the last child.
+    antlr4::tree::ParseTree* sign = ctx->children.at(ctx->children.size() - 2);
+    node->ops.push_back(evalOpFromText(QString::fromStdString(sign->getText())));
     return node;
 }
 
@@ -207,12 +291,16 @@ std::unique_ptr<EvalNode> TreeLowering::lowerUnary(MatlabExprParser::UnaryExprCo
 
 std::unique_ptr<EvalNode> TreeLowering::lowerPostfix(MatlabExprParser::PostfixExprContext* ctx)
 {
-    auto primary = lowerPrimary(ctx->primaryExpr());
-    const auto ops = ctx->postfixOp();
+    return withSteps(lowerPrimary(ctx->primaryExpr()), ctx->postfixOp());
+}
+
+std::unique_ptr<EvalNode> TreeLowering::withSteps(
+    std::unique_ptr<EvalNode> operand, const std::vector<MatlabExprParser::PostfixOpContext*>& ops)
+{
     if (ops.empty())
-        return primary;
+        return operand;
     auto node = std::make_unique<EvalNode>(EvalNode::Kind::Postfix);
-    node->children.push_back(std::move(primary));
+    node->children.push_back(std::move(operand));
     for (auto* op : ops)
         node->steps.push_back(lowerStep(op));
     return node;
@@ -245,22 +333,30 @@ EvalNode::Step TreeLowering::lowerStep(MatlabExprParser::PostfixOpContext* ctx)
 
 std::unique_ptr<EvalNode> TreeLowering::lowerPrimary(MatlabExprParser::PrimaryExprContext* ctx)
 {
-    if (auto* number = ctx->NUMBER()) {
+    if (auto* inner = ctx->expression())
+        return lowerExpression(inner);
+    return lowerAtom(ctx->NUMBER(), ctx->ID(), ctx->STRING(), ctx->matrixLiteral());
+}
+
+std::unique_ptr<EvalNode> TreeLowering::lowerAtom(antlr4::tree::TerminalNode* number,
+                                                  antlr4::tree::TerminalNode* id,
+                                                  antlr4::tree::TerminalNode* text,
+                                                  MatlabExprParser::MatrixLiteralContext* literal)
+{
+    if (number) {
         // strtod keeps literals beyond the double range as infinity.
         return constantNode(std::strtod(number->getText().c_str(), nullptr));
     }
-    if (auto* id = ctx->ID()) {
+    if (id) {
         auto node = std::make_unique<EvalNode>(EvalNode::Kind::Name);
         node->name = tokenText(id);
         node->slot = m_slots.slotFor(node->name);
         return node;
     }
-    if (auto* text = ctx->STRING())
+    if (text)
         return constantNode(unquote(tokenText(text)));
-    if (auto* literal = ctx->matrixLiteral())
+    if (literal)
         return lowerMatrixLiteral(literal);
-    if (auto* inner = ctx->expression())
-        return lowerExpression(inner);
     return constantNode(QVariant());
 }
 

@@ -31,11 +31,21 @@ private:
     std::unique_ptr<EvalNode> lowerFor(MatlabExprParser::ForStatementContext* ctx);
     std::unique_ptr<EvalNode> lowerWhile(MatlabExprParser::WhileStatementContext* ctx);
     std::unique_ptr<EvalNode> lowerIf(MatlabExprParser::IfStatementContext* ctx);
+    std::unique_ptr<EvalNode> lowerBody(MatlabExprParser::ConditionBodyContext* ctx);
+    std::unique_ptr<EvalNode> lowerLeadStatement(MatlabExprParser::LeadStatementContext* ctx);
+    std::unique_ptr<EvalNode> lowerLeadExpression(MatlabExprParser::LeadExpressionContext* ctx);
+    std::unique_ptr<EvalNode> lowerLeadOperand(MatlabExprParser::LeadOperandContext* ctx);
     std::unique_ptr<EvalNode> lowerExpression(MatlabExprParser::ExpressionContext* ctx);
     std::unique_ptr<EvalNode> lowerChain(antlr4::ParserRuleContext* ctx, EvalOp fixedOp);
     std::unique_ptr<EvalNode> lowerUnary(MatlabExprParser::UnaryExprContext* ctx);
     std::unique_ptr<EvalNode> lowerPostfix(MatlabExprParser::PostfixExprContext* ctx);
+    std::unique_ptr<EvalNode> withSteps(std::unique_ptr<EvalNode> operand,
+                                        const std::vector<MatlabExprParser::PostfixOpContext*>& ops);
     std::unique_ptr<EvalNode> lowerPrimary(MatlabExprParser::PrimaryExprContext* ctx);
+    // A number, name, text or matrix literal: whichever of them is there.
+    std::unique_ptr<EvalNode> lowerAtom(antlr4::tree::TerminalNode* number, antlr4::tree::TerminalNode* id,
+                                        antlr4::tree::TerminalNode* text,
+                                        MatlabExprParser::MatrixLiteralContext* literal);
     std::unique_ptr<EvalNode> lowerMatrixLiteral(MatlabExprParser::MatrixLiteralContext* ctx);
 
     VariableSlots& m_slots;

@@ -2,6 +2,8 @@
 
 #include "core/NVRExpressionEvaluator.h"
 
+#include "tests/support/ParamNames.h"
+
 #include <gtest/gtest.h>
 
 using langtest::Session;
@@ -101,6 +103,64 @@ TEST(ControlFlow, InterruptStopsLoop)
     EXPECT_FALSE(ok);
     EXPECT_EQ(s.error, NVRExpressionEvaluator::interruptedMessage());
     EXPECT_FALSE(s.store.hasVariable(QStringLiteral("s")));
+}
+
+// A body may follow its condition without a separator when it starts with a
+// token no expression continues with; it then means what it means after a
+// separator. A body starting with '+', '-', '(' or ':' is read as more of the
+// condition, so it needs a separator.
+struct BodyCase {
+    const char* body;
+};
+
+class BodyRightAfterCondition : public ::testing::TestWithParam<BodyCase> {};
+
+TEST_P(BodyRightAfterCondition, MeansWhatItMeansAfterASeparator)
+{
+    const QString body = QString::fromUtf8(GetParam().body);
+    const QString setup = QStringLiteral("x = [2, 3, 4]; A = [1, 2; 3, 4]; ");
+    Session joined;
+    ASSERT_TRUE(joined.run(setup + QStringLiteral("if 1 ") + body + QStringLiteral("\nend")))
+        << joined.error.toStdString();
+    Session separated;
+    ASSERT_TRUE(separated.run(setup + QStringLiteral("if 1; ") + body + QStringLiteral("; end")))
+        << separated.error.toStdString();
+    Session alone;
+    ASSERT_TRUE(alone.run(setup + body)) << alone.error.toStdString();
+    EXPECT_EQ(joined.value, alone.value);
+    EXPECT_EQ(separated.value, alone.value);
+    EXPECT_EQ(joined.store.getVariableNames(), alone.store.getVariableNames());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, BodyRightAfterCondition,
+    ::testing::Values(
+        BodyCase{"2 * 3 + 4 * 5"}, BodyCase{"2 + 3 * 4"}, BodyCase{"2 ^ 3 * 2"}, BodyCase{"2 - 3 - 4"},
+        BodyCase{"8 / 2 / 2"}, BodyCase{"8 \\ 2 .* 3"}, BodyCase{"1 + 2 < 4"}, BodyCase{"1 < 2 + 3 == 1"},
+        BodyCase{"~0 + 1"}, BodyCase{"~1 == 0"}, BodyCase{"~x(1) * 2"}, BodyCase{"1 && 0 || 1"},
+        BodyCase{"0 || 1 && 0"}, BodyCase{"1 < 2 && 3 > 4 || 5 == 5"}, BodyCase{"1:3"},
+        BodyCase{"1:2:7"}, BodyCase{"2 + 1:3 * 2"}, BodyCase{"x(2):-1:1"}, BodyCase{"[1, 2]' * 2"},
+        BodyCase{"x(2) ^ 2 + 1"}, BodyCase{"x .^ 2 - 1"}, BodyCase{"A(2, :) .* 2"}, BodyCase{"A'"},
+        BodyCase{"'abc'"}, BodyCase{"3"}, BodyCase{"y = 5"}, BodyCase{"y = 5; z = -y"},
+        BodyCase{"A(1, 2) + x(3)"}, BodyCase{"for k = 1:3 y = k; end"}, BodyCase{"if 0 y = 1; else y = 2; end"},
+        BodyCase{"while 0 y = 1; end"}),
+    nvrtest::namedBy(&BodyCase::body));
+
+TEST(ControlFlow, OperatorAfterConditionContinuesTheCondition)
+{
+    Session s;
+    // "x -1" is one condition (x - 1 = 0), not x followed by the body -1.
+    ASSERT_TRUE(s.run(QStringLiteral("x = 1; r = 0; if x -1 r = 1; end"))) << s.error.toStdString();
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("r")), 0.0);
+    ASSERT_TRUE(s.run(QStringLiteral("x = [0, 5]; r = 0; if x (2) r = 1; end"))) << s.error.toStdString();
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("r")), 1.0);
+    ASSERT_TRUE(s.run(QStringLiteral("n = 3; c = 0; while n -1 n = n - 1; c = c + 1; end"))) << s.error.toStdString();
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("c")), 2.0);
+    ASSERT_TRUE(s.run(QStringLiteral("c = 0; for k = 1:2 +1 c = c + k; end"))) << s.error.toStdString();
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("c")), 6.0);
+    // After a separator the same tokens start the body.
+    ASSERT_TRUE(s.run(QStringLiteral("x = 1; if x; -1; end"))) << s.error.toStdString();
+    EXPECT_DOUBLE_EQ(s.value.toDouble(), -1.0);
 }
 
 TEST(Workspace, WriteBackRules)

@@ -123,7 +123,10 @@ INSTANTIATE_TEST_SUITE_P(
         GrammarCase{"while k < 3\n k = k + 1\nend", true},
         GrammarCase{"if a\n b\nelseif c\n d\nelse\n e\nend", true},
         GrammarCase{"if a else if b end end", true}, GrammarCase{"x{1}.f(2)'", true},
-        GrammarCase{"a\r\nb", true}),
+        GrammarCase{"a\r\nb", true}, GrammarCase{"if a b = 1; end", true},
+        GrammarCase{"for k = 1:3 s = k; end", true}, GrammarCase{"if a [1, 2] end", true},
+        GrammarCase{"while a 'b' end", true}, GrammarCase{"if a if b c end end", true},
+        GrammarCase{"if a; :; end", true}, GrammarCase{"if a\n(1)\nend", true}),
     nvrtest::namedBy(&GrammarCase::text));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -136,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         GrammarCase{"x = a'*b'", false}, GrammarCase{"'it''s'", false}, GrammarCase{"5.;", false},
         GrammarCase{"3i", false}, GrammarCase{"1x", false}, GrammarCase{"a...b", false},
         GrammarCase{"x = [1\n2]", false}, GrammarCase{"if a else if b end", false},
-        GrammarCase{"a\rb", false}, GrammarCase{"x = \"abc", false}, GrammarCase{"a & b", false}),
+        GrammarCase{"a\rb", false}, GrammarCase{"x = \"abc", false}, GrammarCase{"a & b", false},
+        GrammarCase{"if a : end", false}, GrammarCase{"if a b c end", false}),
     nvrtest::namedBy(&GrammarCase::text));
 
 } // namespace

@@ -104,6 +104,54 @@ INSTANTIATE_TEST_SUITE_P(
                  "Expression is nested too deeply (limit 160 levels)"}),
     [](const ::testing::TestParamInfo<LongLine>& info) { return std::string(info.param.name); });
 
+// Long flat lines of every operator level on the grammar path: the value is
+// exact, whatever the length (how long they take is measured in the benchmarks).
+struct FlatLine {
+    const char* name;
+    QString text;
+    double value;
+};
+
+void PrintTo(const FlatLine& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+QString joined(const QString& first, const QString& separator, const QString& term, int terms)
+{
+    QStringList parts(first);
+    for (int k = 1; k < terms; ++k)
+        parts << term;
+    return parts.join(separator);
+}
+
+class GrammarFlatLine : public ::testing::TestWithParam<FlatLine> {};
+
+TEST_P(GrammarFlatLine, HasItsExactValue)
+{
+    Session s;
+    ASSERT_TRUE(s.run(GetParam().text)) << s.error.toStdString();
+    EXPECT_DOUBLE_EQ(s.number(QStringLiteral("r")), GetParam().value);
+}
+
+constexpr int kTerms = 16000;
+
+INSTANTIATE_TEST_SUITE_P(
+    LongLines, GrammarFlatLine,
+    ::testing::Values(
+        // 1 - 1 - ... - 1 with one 3 first: 3 - 15999
+        FlatLine{"Differences", QStringLiteral("r = ") + joined(QStringLiteral("3"), QStringLiteral(" - "), QStringLiteral("1"), kTerms), 3.0 - (kTerms - 1)},
+        FlatLine{"SignedTerms", QStringLiteral("r = ") + joined(QStringLiteral("-1"), QStringLiteral(" + "), QStringLiteral("-1"), kTerms), -double(kTerms)},
+        FlatLine{"Product", QStringLiteral("r = ") + joined(QStringLiteral("3"), QStringLiteral(" * "), QStringLiteral("1"), kTerms), 3.0},
+        // (1 == 1) == 1 ... stays true
+        FlatLine{"Comparisons", QStringLiteral("r = ") + joined(QStringLiteral("1"), QStringLiteral(" == "), QStringLiteral("1"), kTerms), 1.0},
+        FlatLine{"AndChain", QStringLiteral("r = ") + joined(QStringLiteral("1"), QStringLiteral(" && "), QStringLiteral("1"), kTerms), 1.0},
+        FlatLine{"OrChain", QStringLiteral("r = ") + joined(QStringLiteral("0"), QStringLiteral(" || "), QStringLiteral("0"), kTerms) + QStringLiteral(" || 1"), 1.0},
+        FlatLine{"LiteralSum", QStringLiteral("r = sum([") + joined(QStringLiteral("5"), QStringLiteral(", "), QStringLiteral("1"), kTerms) + QStringLiteral("])"), 5.0 + (kTerms - 1)},
+        FlatLine{"SumInsideIf", QStringLiteral("if 1, r = ") + joined(QStringLiteral("2"), QStringLiteral(" + "), QStringLiteral("1"), kTerms) + QStringLiteral(", end"), 2.0 + (kTerms - 1)},
+        FlatLine{"SumAsLoopRange", QStringLiteral("for r = ") + joined(QStringLiteral("2"), QStringLiteral(" + "), QStringLiteral("1"), kTerms) + QStringLiteral(" end"), 2.0 + (kTerms - 1)}),
+    [](const ::testing::TestParamInfo<FlatLine>& info) { return std::string(info.param.name); });
+
 TEST(LongLines, ParseStopsOnInterrupt)
 {
     // The trailing "+" is a syntax error only a parse that reads to the end
