@@ -23,7 +23,7 @@ bool CsvwriteCommand::run(const QString& line, ConsoleOutput* console)
     const QStringList args = words(line);
     if (args.size() != 2) {
         printFailure(QCoreApplication::translate("CsvwriteCommand", "csvwrite 需要文件名和数据参数"), console);
-        outputText(QCoreApplication::translate("CsvwriteCommand", "用法: ") + getUsage(), console);
+        outputText(QCoreApplication::translate("CsvwriteCommand", "用法: %1").arg(getUsage()), console);
         return false;
     }
     NVRMatrixDouble m;

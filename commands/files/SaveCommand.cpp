@@ -48,7 +48,7 @@ bool SaveCommand::run(const QString& line, ConsoleOutput* console)
         path += QStringLiteral(".txt");
     QString error;
     if (!DelimitedText::write(error, path, m, separator)) {
-        printFailure(QCoreApplication::translate("SaveCommand", "保存文件失败") + QStringLiteral(": ") + error, console);
+        printFailure(QCoreApplication::translate("SaveCommand", "保存文件失败: %1").arg(error), console);
         return false;
     }
     outputText(QCoreApplication::translate("SaveCommand", "数据已保存到文件: %1").arg(path), console);

@@ -32,8 +32,11 @@ NVRMatrixDouble SparseCreationCommand::toDense(const SparseMatrix& sparse)
 QString SparseCreationCommand::describeText(long long rows, long long cols, long long nonZeros)
 {
     const double p = rows * cols < 1 ? 0.0 : double(nonZeros) / double(rows * cols) * 100.0;
-    return QCoreApplication::translate("SparseCreationCommand", "稀疏矩阵 (%1×%2)，%3 个非零元素 (").arg(rows).arg(cols).arg(nonZeros)
-           + QString::number(p, 'f', 1) + QCoreApplication::translate("SparseCreationCommand", "% 稀疏度)");
+    return QCoreApplication::translate("SparseCreationCommand", "稀疏矩阵 (%1×%2)，%3 个非零元素 (%4% 稀疏度)")
+        .arg(rows)
+        .arg(cols)
+        .arg(nonZeros)
+        .arg(QString::number(p, 'f', 1));
 }
 
 void SparseCreationCommand::describe(ConsoleOutput* console, long long rows, long long cols,

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <exception>
+#include <QCoreApplication>
 
 AdvancedLinearAlgebraCommand::AdvancedLinearAlgebraCommand(const QString& name, const QString& description)
     : AbstractCommand(name, description)
@@ -19,7 +20,7 @@ bool AdvancedLinearAlgebraCommand::runFlow(const QString& line, ConsoleOutput* c
     if (checkMarker && reportSyntaxError(args, console))
         return false;
     if (args.isEmpty() || !validateArgs(args)) {
-        reportError(QStringLiteral("参数错误"), console);
+        reportError(QCoreApplication::translate("AdvancedLinearAlgebraCommand", "参数错误"), console);
         outputText(getUsage(), console);
         return false;
     }
@@ -66,12 +67,12 @@ bool AdvancedLinearAlgebraCommand::readCount(const QStringList& args, int limit,
         return true;
     const double x = resolveScalarVariable(args.at(1), console);
     if (!std::isfinite(x)) {
-        reportError(QStringLiteral("k 必须是有限实数"), console);
+        reportError(QCoreApplication::translate("AdvancedLinearAlgebraCommand", "k 必须是有限实数"), console);
         return false;
     }
     const double q = std::round(x);
     if (std::abs(q - x) > 1e-9 || q <= 0) {
-        reportError(QStringLiteral("k 必须是正整数"), console);
+        reportError(QCoreApplication::translate("AdvancedLinearAlgebraCommand", "k 必须是正整数"), console);
         return false;
     }
     *k = int(std::min(q, double(limit)));

@@ -2,9 +2,10 @@
 
 #include "commands/linalg/CanonicalForms.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
 BalanceCommand::BalanceCommand()
-    : AdvancedLinearAlgebraCommand(QStringLiteral("balance"), QStringLiteral("矩阵平衡化"))
+    : AdvancedLinearAlgebraCommand(QStringLiteral("balance"), QCoreApplication::translate("BalanceCommand", "矩阵平衡化"))
 {
 }
 
@@ -15,21 +16,21 @@ bool BalanceCommand::validateArgs(const QStringList& args) const
 
 QString BalanceCommand::getUsage() const
 {
-    return QStringLiteral("用法: balance(A)\n  返回: 平衡化后的矩阵 B，缩放矩阵保存为 balance_D");
+    return QCoreApplication::translate("BalanceCommand", "用法: balance(A)\n  返回: 平衡化后的矩阵 B，缩放矩阵保存为 balance_D");
 }
 
 bool BalanceCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runFlow(line, console, false, QStringLiteral("balance 失败: %1"), [&](const QStringList& args) {
+    return runFlow(line, console, false, QCoreApplication::translate("BalanceCommand", "balance 失败: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
-        if (!check(a.isSquare(), QStringLiteral("平衡化仅对方阵定义"), console))
+        if (!check(a.isSquare(), QCoreApplication::translate("BalanceCommand", "平衡化仅对方阵定义"), console))
             return false;
         Eigen::MatrixXd b;
         Eigen::VectorXd d;
         CanonicalForms::balance(a.eigen(), &b, &d);
         finish(NVRMatrixDouble(b), {{QStringLiteral("balance_D"), NVRMatrixDouble(Eigen::MatrixXd(d.asDiagonal())),
-                                     QStringLiteral("平衡化缩放对角矩阵")}},
-               QStringLiteral("提示: 缩放矩阵已存为 balance_D"), console);
+                                     QCoreApplication::translate("BalanceCommand", "平衡化缩放对角矩阵")}},
+               QCoreApplication::translate("BalanceCommand", "提示: 缩放矩阵已存为 balance_D"), console);
         return true;
     });
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -62,7 +63,7 @@ void EigCommand::printDroppedImaginaryWarning(const Eigen::VectorXcd& values, Co
     }
     if (complexFound)
         ConsoleAccess::appendColoredText(console,
-                                         QStringLiteral("警告: 特征值含复数，存储值只保留实部。完整特征值: %1")
+                                         QCoreApplication::translate("EigCommand", "警告: 特征值含复数，存储值只保留实部。完整特征值: %1")
                                              .arg(shown.join(QStringLiteral(", "))),
                                          QColor(0xcc, 0x66, 0x00), 400);
 }
@@ -82,7 +83,7 @@ bool EigCommand::run(const QString& line, ConsoleOutput* console)
         // shows the eigenvalues in full.
         const NVRMatrixDouble real(Eigen::MatrixXd(values.real()));
         updateWorkspaceVariable(ConsoleAccess::workspace(console), QStringLiteral("ans"), MatrixType,
-                                QVariant::fromValue(real), QStringLiteral("上次计算结果"));
+                                QVariant::fromValue(real), QCoreApplication::translate("EigCommand", "上次计算结果"));
         printComplexEigenvalues(values, console);
         printDroppedImaginaryWarning(values, console);
         return true;

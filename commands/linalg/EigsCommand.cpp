@@ -4,8 +4,9 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <cmath>
+#include <QCoreApplication>
 
-EigsCommand::EigsCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("eigs"), QStringLiteral("部分特征值")) {}
+EigsCommand::EigsCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("eigs"), QCoreApplication::translate("EigsCommand", "部分特征值")) {}
 
 bool EigsCommand::validateArgs(const QStringList& args) const
 {
@@ -14,7 +15,7 @@ bool EigsCommand::validateArgs(const QStringList& args) const
 
 QString EigsCommand::getUsage() const
 {
-    return QStringLiteral("用法: eigs(A [, k])\n  A: 方阵\n  k: 可选，返回特征值数量（默认最多6个）\n"
+    return QCoreApplication::translate("EigsCommand", "用法: eigs(A [, k])\n  A: 方阵\n  k: 可选，返回特征值数量（默认最多6个）\n"
                           "  结果: ans(:,1) 为实部，ans(:,2) 为虚部");
 }
 
@@ -34,10 +35,10 @@ QString EigsCommand::printEigenvalues(const Eigen::VectorXcd& values)
 
 bool EigsCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runFlow(line, console, true, QStringLiteral("eigs 计算失败: %1"), [&](const QStringList& args) {
+    return runFlow(line, console, true, QCoreApplication::translate("EigsCommand", "eigs 计算失败: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
-        if (!check(a.isSquare(), QStringLiteral("矩阵必须为方阵"), console)
-            || !check(!a.isEmpty(), QStringLiteral("输入矩阵不能为空"), console))
+        if (!check(a.isSquare(), QCoreApplication::translate("EigsCommand", "矩阵必须为方阵"), console)
+            || !check(!a.isEmpty(), QCoreApplication::translate("EigsCommand", "输入矩阵不能为空"), console))
             return false;
         int k = 0;
         if (!readCount(args, a.rows(), &k, console))
@@ -46,7 +47,7 @@ bool EigsCommand::run(const QString& line, ConsoleOutput* console)
         Eigen::MatrixXd parts(k, 2);
         parts.col(0) = values.real();
         parts.col(1) = values.imag();
-        finish(NVRMatrixDouble(std::move(parts)), {}, QStringLiteral("结果: 列1为实部，列2为虚部"), console);
+        finish(NVRMatrixDouble(std::move(parts)), {}, QCoreApplication::translate("EigsCommand", "结果: 列1为实部，列2为虚部"), console);
         outputText(printEigenvalues(values), console);
         return true;
     });

@@ -3,8 +3,9 @@
 #include "builtins/linalg/MatrixFunctionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
-ExpmCommand::ExpmCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("expm"), QStringLiteral("矩阵指数")) {}
+ExpmCommand::ExpmCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("expm"), QCoreApplication::translate("ExpmCommand", "矩阵指数")) {}
 
 bool ExpmCommand::validateArgs(const QStringList& args) const
 {
@@ -13,14 +14,14 @@ bool ExpmCommand::validateArgs(const QStringList& args) const
 
 QString ExpmCommand::getUsage() const
 {
-    return QStringLiteral("用法: expm(A)\n  A: 方阵\n  返回: e^A");
+    return QCoreApplication::translate("ExpmCommand", "用法: expm(A)\n  A: 方阵\n  返回: e^A");
 }
 
 bool ExpmCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runFlow(line, console, true, QStringLiteral("expm 计算失败: %1"), [&](const QStringList& args) {
+    return runFlow(line, console, true, QCoreApplication::translate("ExpmCommand", "expm 计算失败: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
-        if (!check(a.isSquare(), QStringLiteral("矩阵必须为方阵"), console))
+        if (!check(a.isSquare(), QCoreApplication::translate("ExpmCommand", "矩阵必须为方阵"), console))
             return false;
         const EvaluationResult r = MatrixBuiltinCall::run(&MatrixFunctionBuiltins::evaluateExpm, {a});
         finish(MatrixBuiltinCall::value(r), {}, r.errorMessage, console);

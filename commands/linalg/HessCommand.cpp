@@ -3,9 +3,10 @@
 #include "builtins/linalg/DecompositionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
 HessCommand::HessCommand()
-    : AdvancedLinearAlgebraCommand(QStringLiteral("hess"), QStringLiteral("Hessenberg分解"))
+    : AdvancedLinearAlgebraCommand(QStringLiteral("hess"), QCoreApplication::translate("HessCommand", "Hessenberg分解"))
 {
 }
 
@@ -16,19 +17,19 @@ bool HessCommand::validateArgs(const QStringList& args) const
 
 QString HessCommand::getUsage() const
 {
-    return QStringLiteral("用法: hess(A)\n  返回: 上Hessenberg矩阵 H，相似矩阵保存为 hess_Q");
+    return QCoreApplication::translate("HessCommand", "用法: hess(A)\n  返回: 上Hessenberg矩阵 H，相似矩阵保存为 hess_Q");
 }
 
 bool HessCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runFlow(line, console, false, QStringLiteral("hess 计算失败: %1"), [&](const QStringList& args) {
+    return runFlow(line, console, false, QCoreApplication::translate("HessCommand", "hess 计算失败: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
-        if (!check(a.isSquare(), QStringLiteral("输入必须是方阵"), console))
+        if (!check(a.isSquare(), QCoreApplication::translate("HessCommand", "输入必须是方阵"), console))
             return false;
         const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateHess, {a});
         finish(MatrixBuiltinCall::output(r, 1), {{QStringLiteral("hess_Q"), MatrixBuiltinCall::output(r, 0),
-                                            QStringLiteral("Hessenberg分解的正交矩阵")}},
-               QStringLiteral("提示: 相似变换矩阵已保存为 hess_Q"), console);
+                                            QCoreApplication::translate("HessCommand", "Hessenberg分解的正交矩阵")}},
+               QCoreApplication::translate("HessCommand", "提示: 相似变换矩阵已保存为 hess_Q"), console);
         return true;
     });
 }

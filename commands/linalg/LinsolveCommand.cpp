@@ -3,9 +3,10 @@
 #include "builtins/linalg/SolverBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
 LinsolveCommand::LinsolveCommand()
-    : AdvancedLinearAlgebraCommand(QStringLiteral("linsolve"), QStringLiteral("线性方程求解"))
+    : AdvancedLinearAlgebraCommand(QStringLiteral("linsolve"), QCoreApplication::translate("LinsolveCommand", "线性方程求解"))
 {
 }
 
@@ -16,15 +17,15 @@ bool LinsolveCommand::validateArgs(const QStringList& args) const
 
 QString LinsolveCommand::getUsage() const
 {
-    return QStringLiteral("用法: linsolve(A,B)\n  方阵使用精确解，奇异/非方阵使用最小二乘");
+    return QCoreApplication::translate("LinsolveCommand", "用法: linsolve(A,B)\n  方阵使用精确解，奇异/非方阵使用最小二乘");
 }
 
 bool LinsolveCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runFlow(line, console, false, QStringLiteral("linsolve 失败: %1"), [&](const QStringList& args) {
+    return runFlow(line, console, false, QCoreApplication::translate("LinsolveCommand", "linsolve 失败: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         const NVRMatrixDouble b = resolveMatrixVariable(args.at(1), console);
-        if (!check(a.rows() == b.rows(), QStringLiteral("A 与 B 的行数必须一致"), console))
+        if (!check(a.rows() == b.rows(), QCoreApplication::translate("LinsolveCommand", "A 与 B 的行数必须一致"), console))
             return false;
         // What A\B computes; a square A found singular gets the
         // minimum-norm least-squares solution.

@@ -5,6 +5,7 @@
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
+#include <QCoreApplication>
 
 LuCommand::LuCommand()
     : LinearAlgebraCommand(QStringLiteral("lu"), QStringLiteral("Compute LU decomposition"))
@@ -34,11 +35,11 @@ bool LuCommand::run(const QString& line, ConsoleOutput* console)
         outputMatrix(u, console);
         if (WorkspaceStore* ws = ConsoleAccess::workspace(console)) {
             updateWorkspaceVariable(ws, QStringLiteral("lu_L"), MatrixType, QVariant::fromValue(l),
-                                    QStringLiteral("LU分解的单位下三角矩阵 L"));
+                                    QCoreApplication::translate("LuCommand", "LU分解的单位下三角矩阵 L"));
             updateWorkspaceVariable(ws, QStringLiteral("lu_P"), MatrixType, QVariant::fromValue(p),
-                                    QStringLiteral("LU分解的置换矩阵 P"));
+                                    QCoreApplication::translate("LuCommand", "LU分解的置换矩阵 P"));
         }
-        outputText(QStringLiteral("提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P"), console);
+        outputText(QCoreApplication::translate("LuCommand", "提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P"), console);
         return true;
     });
 }

@@ -5,9 +5,10 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <exception>
+#include <QCoreApplication>
 
 MldivideCommand::MldivideCommand()
-    : LinearAlgebraCommand(QStringLiteral("mldivide"), QStringLiteral("矩阵左除法（求解线性方程组）"))
+    : LinearAlgebraCommand(QStringLiteral("mldivide"), QCoreApplication::translate("MldivideCommand", "矩阵左除法（求解线性方程组）"))
 {
 }
 
@@ -18,7 +19,7 @@ bool MldivideCommand::validateArgs(const QStringList& args) const
 
 QString MldivideCommand::getUsage() const
 {
-    return QStringLiteral("用法: mldivide(A,b) - 求解线性方程组 Ax = b\n"
+    return QCoreApplication::translate("MldivideCommand", "用法: mldivide(A,b) - 求解线性方程组 Ax = b\n"
                           "示例: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]\n"
                           "      等价于 的 A \\ b");
 }
@@ -27,20 +28,20 @@ bool MldivideCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = parseArguments(line);
     if (!validateArgs(args)) {
-        outputText(QStringLiteral("错误: ") + getUsage(), console);
+        outputText(QCoreApplication::translate("MldivideCommand", "错误: %1").arg(getUsage()), console);
         return false;
     }
     try {
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         const NVRMatrixDouble b = resolveMatrixVariable(args.at(1), console);
         if (a.rows() != b.rows()) {
-            outputText(QStringLiteral("错误: 矩阵维度不兼容 - A有%1行，b有%2行").arg(a.rows()).arg(b.rows()),
+            outputText(QCoreApplication::translate("MldivideCommand", "错误: 矩阵维度不兼容 - A有%1行，b有%2行").arg(a.rows()).arg(b.rows()),
                        console);
             return false;
         }
         return solve(a, b, console);
     } catch (const std::exception& e) {
-        outputText(QStringLiteral("求解失败: %1").arg(QString::fromUtf8(e.what())), console);
+        outputText(QCoreApplication::translate("MldivideCommand", "求解失败: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
 }
@@ -54,15 +55,15 @@ bool MldivideCommand::solve(const NVRMatrixDouble& a, const NVRMatrixDouble& b, 
     NVRMatrixDouble x;
     QString method;
     if (a.isSquare() && r.isSuccess()) {
-        method = QStringLiteral("使用LU分解求解:");
+        method = QCoreApplication::translate("MldivideCommand", "使用LU分解求解:");
         x = MatrixBuiltinCall::value(r);
     } else if (a.isSquare() && r.status == ComputationError) {
-        method = QStringLiteral("奇异矩阵 - 使用伪逆解:");
+        method = QCoreApplication::translate("MldivideCommand", "奇异矩阵 - 使用伪逆解:");
         r = EvaluationResult();
         x = a.leastSquares(b);
     } else {
-        method = a.rows() > a.cols() ? QStringLiteral("超定系统 - 使用最小二乘解:")
-                                     : QStringLiteral("欠定系统 - 使用最小范数解:");
+        method = a.rows() > a.cols() ? QCoreApplication::translate("MldivideCommand", "超定系统 - 使用最小二乘解:")
+                                     : QCoreApplication::translate("MldivideCommand", "欠定系统 - 使用最小范数解:");
         x = MatrixBuiltinCall::value(r);
     }
     outputText(method, console);
@@ -72,7 +73,7 @@ bool MldivideCommand::solve(const NVRMatrixDouble& a, const NVRMatrixDouble& b, 
     if (a.rows() >= a.cols() && !x.isEmpty()) {
         const double residual = (a * x - b).norm();
         if (residual > 1e-10)
-            outputText(QStringLiteral("残差范数: %1").arg(residual, 0, 'e', 3), console);
+            outputText(QCoreApplication::translate("MldivideCommand", "残差范数: %1").arg(residual, 0, 'e', 3), console);
     }
     return true;
 }

@@ -6,8 +6,9 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <QCoreApplication>
 
-NullCommand::NullCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("null"), QStringLiteral("零空间")) {}
+NullCommand::NullCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("null"), QCoreApplication::translate("NullCommand", "零空间")) {}
 
 bool NullCommand::validateArgs(const QStringList& args) const
 {
@@ -16,12 +17,12 @@ bool NullCommand::validateArgs(const QStringList& args) const
 
 QString NullCommand::getUsage() const
 {
-    return QStringLiteral("用法: null(A)\n  返回 A 的零空间正交基");
+    return QCoreApplication::translate("NullCommand", "用法: null(A)\n  返回 A 的零空间正交基");
 }
 
 bool NullCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runFlow(line, console, false, QStringLiteral("null 失败: %1"), [&](const QStringList& args) {
+    return runFlow(line, console, false, QCoreApplication::translate("NullCommand", "null 失败: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         const int m = a.rows(), n = a.cols();
         if (a.isEmpty()) {

@@ -9,6 +9,7 @@
 
 #include <exception>
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace {
 
@@ -32,7 +33,7 @@ OperatorCommand::OperatorCommand(const QString& name, const QString& description
 
 void OperatorCommand::reportError(const QString& message, ConsoleOutput* console) const
 {
-    outputText(QStringLiteral("错误: %1").arg(message), console);
+    outputText(QCoreApplication::translate("OperatorCommand", "错误: %1").arg(message), console);
 }
 
 NVRMatrixDouble OperatorCommand::parseMatrixArgument(const QString& text, ConsoleOutput* console) const
@@ -88,7 +89,7 @@ bool OperatorCommand::runDivision(const QString& line, ConsoleOutput* console, c
         const NVRMatrixDouble b = parseMatrixArgument(args.at(1), console);
         const bool scalarOperand = a.numel() == 1 || b.numel() == 1;
         if (division.left && !scalarOperand && a.rows() != b.rows()) {
-            reportError(QStringLiteral("矩阵维度不匹配：A的行数必须等于b的行数"), console);
+            reportError(QCoreApplication::translate("OperatorCommand", "矩阵维度不匹配：A的行数必须等于b的行数"), console);
             return false;
         }
         const EvaluationResult r = applyOperator(division.left ? QStringLiteral("\\") : QStringLiteral("/"), a, b);

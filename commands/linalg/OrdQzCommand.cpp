@@ -4,6 +4,7 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 namespace {
 
@@ -25,7 +26,7 @@ Eigen::MatrixXd cleaned(const Eigen::MatrixXd& m, double tol, bool keepSubdiagon
 
 } // namespace
 
-OrdQzCommand::OrdQzCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("ordqz"), QStringLiteral("广义Schur重排"))
+OrdQzCommand::OrdQzCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("ordqz"), QCoreApplication::translate("OrdQzCommand", "广义Schur重排"))
 {
 }
 
@@ -36,29 +37,29 @@ bool OrdQzCommand::validateArgs(const QStringList& args) const
 
 QString OrdQzCommand::getUsage() const
 {
-    return QStringLiteral("用法: ordqz(S,T,select)\n  select 选中的广义特征值移到 (S, T) 的左上角");
+    return QCoreApplication::translate("OrdQzCommand", "用法: ordqz(S,T,select)\n  select 选中的广义特征值移到 (S, T) 的左上角");
 }
 
 bool OrdQzCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runFlow(line, console, false, QStringLiteral("ordqz 失败: %1"), [&](const QStringList& args) {
+    return runFlow(line, console, false, QCoreApplication::translate("OrdQzCommand", "ordqz 失败: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble s = resolveMatrixVariable(args.at(0), console);
         const NVRMatrixDouble t = resolveMatrixVariable(args.at(1), console);
         const NVRMatrixDouble select = resolveMatrixVariable(args.at(2), console);
-        if (!check(s.isSquare() && t.isSquare() && s.rows() == t.rows(), QStringLiteral("S 与 T 必须是同阶方阵"),
+        if (!check(s.isSquare() && t.isSquare() && s.rows() == t.rows(), QCoreApplication::translate("OrdQzCommand", "S 与 T 必须是同阶方阵"),
                    console))
             return false;
         const double tol = formTolerance(s.eigen(), t.eigen());
         if (!check(CanonicalForms::isQuasiTriangular(s.eigen(), tol) && CanonicalForms::isUpperTriangular(t.eigen(), tol),
-                   QStringLiteral("S 必须是准上三角、T 必须是上三角的广义 Schur 形式"), console))
+                   QCoreApplication::translate("OrdQzCommand", "S 必须是准上三角、T 必须是上三角的广义 Schur 形式"), console))
             return false;
         const std::vector<bool> picked = selection(select);
-        if (!check(int(picked.size()) == s.rows(), QStringLiteral("select 的长度必须与矩阵阶数一致"), console))
+        if (!check(int(picked.size()) == s.rows(), QCoreApplication::translate("OrdQzCommand", "select 的长度必须与矩阵阶数一致"), console))
             return false;
         const auto count = std::count(picked.begin(), picked.end(), true);
         if (count == 0 || count == long(picked.size())) {
-            finish(s, {{QStringLiteral("ordqz_T"), t, QStringLiteral("广义Schur矩阵T")}},
-                   QStringLiteral("提示: select 未引起重排，返回原 S/T"), console);
+            finish(s, {{QStringLiteral("ordqz_T"), t, QCoreApplication::translate("OrdQzCommand", "广义Schur矩阵T")}},
+                   QCoreApplication::translate("OrdQzCommand", "提示: select 未引起重排，返回原 S/T"), console);
             return true;
         }
         Eigen::MatrixXd newS = cleaned(s.eigen(), tol, true);
@@ -66,11 +67,11 @@ bool OrdQzCommand::run(const QString& line, ConsoleOutput* console)
         Eigen::MatrixXd q = Eigen::MatrixXd::Identity(s.rows(), s.rows());
         Eigen::MatrixXd z = q;
         if (!check(CanonicalForms::reorderQz(picked, &newS, &newT, &q, &z),
-                   QStringLiteral("重排失败: 广义特征值过于接近，交换不稳定"), console))
+                   QCoreApplication::translate("OrdQzCommand", "重排失败: 广义特征值过于接近，交换不稳定"), console))
             return false;
         finish(NVRMatrixDouble(newS), {{QStringLiteral("ordqz_T"), NVRMatrixDouble(newT),
-                                        QStringLiteral("重排后的广义Schur矩阵T")}},
-               QStringLiteral("提示: 对应的 T 已存为 ordqz_T"), console);
+                                        QCoreApplication::translate("OrdQzCommand", "重排后的广义Schur矩阵T")}},
+               QCoreApplication::translate("OrdQzCommand", "提示: 对应的 T 已存为 ordqz_T"), console);
         return true;
     });
 }

@@ -2,8 +2,9 @@
 
 #include "builtins/linalg/MatrixNorms.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
-OrthCommand::OrthCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("orth"), QStringLiteral("列空间正交基")) {}
+OrthCommand::OrthCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("orth"), QCoreApplication::translate("OrthCommand", "列空间正交基")) {}
 
 bool OrthCommand::validateArgs(const QStringList& args) const
 {
@@ -12,12 +13,12 @@ bool OrthCommand::validateArgs(const QStringList& args) const
 
 QString OrthCommand::getUsage() const
 {
-    return QStringLiteral("用法: orth(A)\n  返回列空间的正交基");
+    return QCoreApplication::translate("OrthCommand", "用法: orth(A)\n  返回列空间的正交基");
 }
 
 bool OrthCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runFlow(line, console, false, QStringLiteral("orth 失败: %1"), [&](const QStringList& args) {
+    return runFlow(line, console, false, QCoreApplication::translate("OrthCommand", "orth 失败: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
         finish(NVRMatrixDouble(MatrixNorms::orthonormalBasis(a.eigen())), {}, QString(), console);
         return true;

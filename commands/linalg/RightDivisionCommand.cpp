@@ -1,7 +1,8 @@
 #include "commands/linalg/RightDivisionCommand.h"
+#include <QCoreApplication>
 
 RightDivisionCommand::RightDivisionCommand()
-    : OperatorCommand(QStringLiteral("/"), QStringLiteral("右除法（矩阵右除）"))
+    : OperatorCommand(QStringLiteral("/"), QCoreApplication::translate("RightDivisionCommand", "右除法（矩阵右除）"))
 {
 }
 
@@ -12,11 +13,11 @@ bool RightDivisionCommand::validateArgs(const QStringList& args) const
 
 QString RightDivisionCommand::getUsage() const
 {
-    return QStringLiteral("用法: / [A] [B] - 矩阵右除 A/B = A * inv(B)\n示例: / A B  等价于 MATLAB 的 A / B");
+    return QCoreApplication::translate("RightDivisionCommand", "用法: / [A] [B] - 矩阵右除 A/B = A * inv(B)\n示例: / A B  等价于 MATLAB 的 A / B");
 }
 
 bool RightDivisionCommand::run(const QString& line, ConsoleOutput* console)
 {
     return runDivision(line, console,
-                       {false, QStringLiteral("矩阵B是奇异的，无法求逆"), QStringLiteral("右除失败: %1")});
+                       {false, QCoreApplication::translate("RightDivisionCommand", "矩阵B是奇异的，无法求逆"), QCoreApplication::translate("RightDivisionCommand", "右除失败: %1")});
 }

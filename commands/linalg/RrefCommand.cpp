@@ -4,8 +4,9 @@
 
 #include <algorithm>
 #include <limits>
+#include <QCoreApplication>
 
-RrefCommand::RrefCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("rref"), QStringLiteral("行最简阶梯形")) {}
+RrefCommand::RrefCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("rref"), QCoreApplication::translate("RrefCommand", "行最简阶梯形")) {}
 
 bool RrefCommand::validateArgs(const QStringList& args) const
 {
@@ -14,7 +15,7 @@ bool RrefCommand::validateArgs(const QStringList& args) const
 
 QString RrefCommand::getUsage() const
 {
-    return QStringLiteral("用法: rref(A)\n  返回行最简阶梯形形式");
+    return QCoreApplication::translate("RrefCommand", "用法: rref(A)\n  返回行最简阶梯形形式");
 }
 
 NVRMatrixDouble RrefCommand::computeRref(const NVRMatrixDouble& a)
@@ -48,7 +49,7 @@ NVRMatrixDouble RrefCommand::computeRref(const NVRMatrixDouble& a)
 
 bool RrefCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runFlow(line, console, false, QStringLiteral("rref 失败: %1"), [&](const QStringList& args) {
+    return runFlow(line, console, false, QCoreApplication::translate("RrefCommand", "rref 失败: %1"), [&](const QStringList& args) {
         finish(computeRref(resolveMatrixVariable(args.at(0), console)), {}, QString(), console);
         return true;
     });

@@ -5,9 +5,10 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <algorithm>
+#include <QCoreApplication>
 
 Rsf2csfCommand::Rsf2csfCommand()
-    : AdvancedLinearAlgebraCommand(QStringLiteral("rsf2csf"), QStringLiteral("实Schur到复Schur"))
+    : AdvancedLinearAlgebraCommand(QStringLiteral("rsf2csf"), QCoreApplication::translate("Rsf2csfCommand", "实Schur到复Schur"))
 {
 }
 
@@ -18,14 +19,14 @@ bool Rsf2csfCommand::validateArgs(const QStringList& args) const
 
 QString Rsf2csfCommand::getUsage() const
 {
-    return QStringLiteral("用法: rsf2csf(T)\n  返回复Schur形式的实部，虚部存为 rsf2csf_imag");
+    return QCoreApplication::translate("Rsf2csfCommand", "用法: rsf2csf(T)\n  返回复Schur形式的实部，虚部存为 rsf2csf_imag");
 }
 
 bool Rsf2csfCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runFlow(line, console, false, QStringLiteral("rsf2csf 失败: %1"), [&](const QStringList& args) {
+    return runFlow(line, console, false, QCoreApplication::translate("Rsf2csfCommand", "rsf2csf 失败: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
-        if (!check(a.isSquare(), QStringLiteral("输入必须是方阵"), console))
+        if (!check(a.isSquare(), QCoreApplication::translate("Rsf2csfCommand", "输入必须是方阵"), console))
             return false;
         Eigen::MatrixXd t = a.eigen();
         const double tol = 1e-12 * std::max(1.0, t.size() == 0 ? 0.0 : t.cwiseAbs().maxCoeff());
@@ -33,14 +34,14 @@ bool Rsf2csfCommand::run(const QString& line, ConsoleOutput* console)
         // so its eigenvalues end up on the diagonal either way.
         if (!CanonicalForms::isQuasiTriangular(t, tol)) {
             Eigen::MatrixXd u;
-            if (!check(SpectralKernels::realSchur(a.eigen(), &u, &t), QStringLiteral("特征值计算失败"), console))
+            if (!check(SpectralKernels::realSchur(a.eigen(), &u, &t), QCoreApplication::translate("Rsf2csfCommand", "特征值计算失败"), console))
                 return false;
         }
         const Eigen::MatrixXcd c = CanonicalForms::complexSchur(t);
         finish(NVRMatrixDouble(Eigen::MatrixXd(c.real())),
                {{QStringLiteral("rsf2csf_imag"), NVRMatrixDouble(Eigen::MatrixXd(c.imag())),
-                 QStringLiteral("复Schur形式虚部")}},
-               QStringLiteral("提示: 虚部矩阵已存为 rsf2csf_imag"), console);
+                 QCoreApplication::translate("Rsf2csfCommand", "复Schur形式虚部")}},
+               QCoreApplication::translate("Rsf2csfCommand", "提示: 虚部矩阵已存为 rsf2csf_imag"), console);
         return true;
     });
 }

@@ -3,8 +3,9 @@
 #include "builtins/linalg/DecompositionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
-SchurCommand::SchurCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("schur"), QStringLiteral("Schur分解")) {}
+SchurCommand::SchurCommand() : AdvancedLinearAlgebraCommand(QStringLiteral("schur"), QCoreApplication::translate("SchurCommand", "Schur分解")) {}
 
 bool SchurCommand::validateArgs(const QStringList& args) const
 {
@@ -13,19 +14,19 @@ bool SchurCommand::validateArgs(const QStringList& args) const
 
 QString SchurCommand::getUsage() const
 {
-    return QStringLiteral("用法: schur(A)\n  返回: 上三角(准三角)矩阵 T，正交矩阵保存为 schur_U");
+    return QCoreApplication::translate("SchurCommand", "用法: schur(A)\n  返回: 上三角(准三角)矩阵 T，正交矩阵保存为 schur_U");
 }
 
 bool SchurCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runFlow(line, console, false, QStringLiteral("schur 计算失败: %1"), [&](const QStringList& args) {
+    return runFlow(line, console, false, QCoreApplication::translate("SchurCommand", "schur 计算失败: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble a = resolveMatrixVariable(args.at(0), console);
-        if (!check(a.isSquare(), QStringLiteral("输入必须是方阵"), console))
+        if (!check(a.isSquare(), QCoreApplication::translate("SchurCommand", "输入必须是方阵"), console))
             return false;
         const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateSchur, {a});
         finish(MatrixBuiltinCall::output(r, 1), {{QStringLiteral("schur_U"), MatrixBuiltinCall::output(r, 0),
-                                            QStringLiteral("Schur分解的正交矩阵")}},
-               QStringLiteral("提示: 正交矩阵已保存为 schur_U"), console);
+                                            QCoreApplication::translate("SchurCommand", "Schur分解的正交矩阵")}},
+               QCoreApplication::translate("SchurCommand", "提示: 正交矩阵已保存为 schur_U"), console);
         return true;
     });
 }

@@ -1,7 +1,8 @@
 #include "commands/linalg/SparseCholeskySolveCommand.h"
+#include <QCoreApplication>
 
 SparseCholeskySolveCommand::SparseCholeskySolveCommand()
-    : SparseSolverCommand(QStringLiteral("spchol"), QStringLiteral("稀疏Cholesky分解求解 (对称正定矩阵)"))
+    : SparseSolverCommand(QStringLiteral("spchol"), QCoreApplication::translate("SparseCholeskySolveCommand", "稀疏Cholesky分解求解 (对称正定矩阵)"))
 {
 }
 
@@ -12,7 +13,7 @@ bool SparseCholeskySolveCommand::validateArgs(const QStringList& args) const
 
 QString SparseCholeskySolveCommand::getUsage() const
 {
-    return QStringLiteral("用法: spchol A b\n使用稀疏Cholesky分解求解 Ax=b\n要求: A必须是对称正定矩阵\n"
+    return QCoreApplication::translate("SparseCholeskySolveCommand", "用法: spchol A b\n使用稀疏Cholesky分解求解 Ax=b\n要求: A必须是对称正定矩阵\n"
                           "速度: 比SparseLU快，比CG稳定\n\n示例:\n"
                           "  A = sparse_laplacian(500);  % 拉普拉斯矩阵是对称正定的\n"
                           "  b = rand(250000, 1);\n  x = spchol(A, b);");
@@ -21,7 +22,7 @@ QString SparseCholeskySolveCommand::getUsage() const
 bool SparseCholeskySolveCommand::run(const QString& line, ConsoleOutput* console)
 {
     return runDirect(line, console,
-                     {SparseSolverBuiltins::Direct::Cholesky, QStringLiteral("=== 稀疏Cholesky分解 ==="),
-                      QStringLiteral("Cholesky求解失败: %1"), QStringLiteral("Cholesky分解失败 - 矩阵可能不是正定的"),
+                     {SparseSolverBuiltins::Direct::Cholesky, QCoreApplication::translate("SparseCholeskySolveCommand", "=== 稀疏Cholesky分解 ==="),
+                      QCoreApplication::translate("SparseCholeskySolveCommand", "Cholesky求解失败: %1"), QCoreApplication::translate("SparseCholeskySolveCommand", "Cholesky分解失败 - 矩阵可能不是正定的"),
                       false});
 }

@@ -11,9 +11,10 @@
 #include <exception>
 #include <random>
 #include <vector>
+#include <QCoreApplication>
 
 SparseMatrixGenCommand::SparseMatrixGenCommand()
-    : AbstractCommand(QStringLiteral("sparse_gen"), QStringLiteral("生成测试用稀疏矩阵"))
+    : AbstractCommand(QStringLiteral("sparse_gen"), QCoreApplication::translate("SparseMatrixGenCommand", "生成测试用稀疏矩阵"))
 {
 }
 
@@ -24,7 +25,7 @@ bool SparseMatrixGenCommand::validateArgs(const QStringList& args) const
 
 QString SparseMatrixGenCommand::getUsage() const
 {
-    return QStringLiteral("用法: sparse_gen <type> <args>\n\n类型:\n"
+    return QCoreApplication::translate("SparseMatrixGenCommand", "用法: sparse_gen <type> <args>\n\n类型:\n"
                           "  laplacian n          - 生成n×n 2D拉普拉斯矩阵 (大小: n²×n²)\n"
                           "  rand m n density     - 生成m×n随机稀疏矩阵\n\n示例:\n"
                           "  sparse_gen laplacian 100   % 10000×10000拉普拉斯矩阵\n"
@@ -76,7 +77,7 @@ bool SparseMatrixGenCommand::laplacian(const QStringList& words, ConsoleOutput* 
     bool ok = false;
     const int n = words.at(1).toInt(&ok);
     if (!ok || n < 1 || n > 2000) {
-        ConsoleAccess::appendError(console, QStringLiteral("n必须在1-2000之间"));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseMatrixGenCommand", "n必须在1-2000之间"));
         return false;
     }
     const long long size = static_cast<long long>(n) * n;
@@ -85,8 +86,8 @@ bool SparseMatrixGenCommand::laplacian(const QStringList& words, ConsoleOutput* 
     const Eigen::SparseMatrix<double> sparse = generateLaplacian2D(n);
     const NVRMatrixDouble m = SparseCreationCommand::toDense(sparse);
     const double sparsity = 1.0 - double(sparse.nonZeros()) / (double(size) * double(size));
-    outputText(QStringLiteral("生成 %1×%1 2D拉普拉斯矩阵").arg(size), console);
-    outputText(QStringLiteral("稀疏度: %1%").arg(sparsity * 100.0, 0, 'f', 2), console);
+    outputText(QCoreApplication::translate("SparseMatrixGenCommand", "生成 %1×%1 2D拉普拉斯矩阵").arg(size), console);
+    outputText(QCoreApplication::translate("SparseMatrixGenCommand", "稀疏度: %1%").arg(sparsity * 100.0, 0, 'f', 2), console);
     storeA(m, console);
     outputMatrix(m, console);
     return true;
@@ -101,11 +102,11 @@ bool SparseMatrixGenCommand::random(const QStringList& words, ConsoleOutput* con
     if (!okD)
         density = 0.0;
     if (!okM || !okN || m < 1 || m > 10000 || n < 1 || n > 10000) {
-        ConsoleAccess::appendError(console, QStringLiteral("矩阵维度必须在1-10000之间"));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseMatrixGenCommand", "矩阵维度必须在1-10000之间"));
         return false;
     }
     if (!(density > 0.0) || density > 1.0) {
-        ConsoleAccess::appendError(console, QStringLiteral("密度必须在(0, 1]之间"));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseMatrixGenCommand", "密度必须在(0, 1]之间"));
         return false;
     }
     NVRMatrixDouble r = NVRMatrixDouble::random(m, n, -1.0, 1.0);
@@ -114,9 +115,9 @@ bool SparseMatrixGenCommand::random(const QStringList& words, ConsoleOutput* con
         for (int j = 0; j < n; ++j)
             if (keep(NVRMatrixDouble::randomEngine()) >= density)
                 r(i, j) = 0.0;
-    outputText(QStringLiteral("生成 %1×%2 随机稀疏矩阵 (密度=%3)").arg(m).arg(n).arg(QString::number(density, 'g', QLocale::FloatingPointShortest)),
+    outputText(QCoreApplication::translate("SparseMatrixGenCommand", "生成 %1×%2 随机稀疏矩阵 (密度=%3)").arg(m).arg(n).arg(QString::number(density, 'g', QLocale::FloatingPointShortest)),
                console);
-    outputText(QStringLiteral("实际稀疏度: %1%").arg(computeSparsity(r) * 100.0, 0, 'f', 2), console);
+    outputText(QCoreApplication::translate("SparseMatrixGenCommand", "实际稀疏度: %1%").arg(computeSparsity(r) * 100.0, 0, 'f', 2), console);
     storeA(r, console);
     return true;
 }
@@ -139,7 +140,7 @@ bool SparseMatrixGenCommand::run(const QString& line, ConsoleOutput* console)
     try {
         return type == QLatin1String("laplacian") ? laplacian(words, console) : random(words, console);
     } catch (const std::exception& e) {
-        ConsoleAccess::appendError(console, QStringLiteral("生成失败: %1").arg(QString::fromUtf8(e.what())));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseMatrixGenCommand", "生成失败: %1").arg(QString::fromUtf8(e.what())));
         return false;
     }
 }

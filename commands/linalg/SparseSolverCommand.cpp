@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <QCoreApplication>
 
 SparseSolverCommand::SparseSolverCommand(const QString& name, const QString& description)
     : AbstractCommand(name, description)
@@ -24,12 +25,12 @@ bool SparseSolverCommand::readSystem(const QStringList& args, ConsoleOutput* con
     *a = resolveMatrixVariable(args.at(0), console);
     *b = resolveMatrixVariable(args.at(1), console);
     if (a->rows() != b->rows()) {
-        fail(QStringLiteral("维度不匹配: A为%1×%2，b为%3×%4").arg(a->rows()).arg(a->cols()).arg(b->rows()).arg(b->cols()),
+        fail(QCoreApplication::translate("SparseSolverCommand", "维度不匹配: A为%1×%2，b为%3×%4").arg(a->rows()).arg(a->cols()).arg(b->rows()).arg(b->cols()),
              console);
         return false;
     }
     if (!a->isSquare()) {
-        fail(QStringLiteral("A必须是方阵"), console);
+        fail(QCoreApplication::translate("SparseSolverCommand", "A必须是方阵"), console);
         return false;
     }
     return true;
@@ -39,15 +40,15 @@ void SparseSolverCommand::printMatrixStats(ConsoleOutput* console, int rows, int
 {
     const double total = double(rows) * double(cols);
     const double sparsity = total > 0 ? 1.0 - double(nonZeros) / total : 0.0;
-    outputText(QStringLiteral("矩阵大小: %1×%2").arg(rows).arg(cols), console);
-    outputText(QStringLiteral("非零元素: %1 (稀疏度: %2%)").arg(nonZeros).arg(sparsity * 100.0, 0, 'f', 2), console);
-    outputText(QStringLiteral("内存节省: %1%").arg(sparsity * 100.0, 0, 'f', 2), console);
+    outputText(QCoreApplication::translate("SparseSolverCommand", "矩阵大小: %1×%2").arg(rows).arg(cols), console);
+    outputText(QCoreApplication::translate("SparseSolverCommand", "非零元素: %1 (稀疏度: %2%)").arg(nonZeros).arg(sparsity * 100.0, 0, 'f', 2), console);
+    outputText(QCoreApplication::translate("SparseSolverCommand", "内存节省: %1%").arg(sparsity * 100.0, 0, 'f', 2), console);
 }
 
 void SparseSolverCommand::printElapsed(ConsoleOutput* console, Clock::time_point start) const
 {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start).count();
-    outputText(QStringLiteral("求解时间: %1 ms").arg(ms), console);
+    outputText(QCoreApplication::translate("SparseSolverCommand", "求解时间: %1 ms").arg(ms), console);
 }
 
 void SparseSolverCommand::fail(const QString& message, ConsoleOutput* console) const
@@ -96,27 +97,27 @@ bool SparseSolverCommand::runIterative(const QString& line, ConsoleOutput* conso
         const double maxiter =
             args.size() >= 4 ? std::trunc(resolveScalarVariable(args.at(3), console)) : std::min(2.0 * a.rows(), 10000.0);
         if (!(tol > 0.0)) {
-            fail(QStringLiteral("收敛容差必须是正数"), console);
+            fail(QCoreApplication::translate("SparseSolverCommand", "收敛容差必须是正数"), console);
             return false;
         }
         if (!(maxiter >= 1.0) || maxiter > 1e9) {
-            fail(QStringLiteral("最大迭代次数必须是正整数"), console);
+            fail(QCoreApplication::translate("SparseSolverCommand", "最大迭代次数必须是正整数"), console);
             return false;
         }
         outputText(header, console);
-        outputText(QStringLiteral("收敛容差: %1").arg(tol, 0, 'e', 1), console);
-        outputText(QStringLiteral("最大迭代: %1").arg(qint64(maxiter)), console);
+        outputText(QCoreApplication::translate("SparseSolverCommand", "收敛容差: %1").arg(tol, 0, 'e', 1), console);
+        outputText(QCoreApplication::translate("SparseSolverCommand", "最大迭代: %1").arg(qint64(maxiter)), console);
         const Sparse sparse = toSparseMatrix(a);
         printMatrixStats(console, a.rows(), a.cols(), sparse.nonZeros());
         const auto method = conjugateGradient ? SparseSolverBuiltins::Iterative::ConjugateGradient
                                               : SparseSolverBuiltins::Iterative::BiCgStab;
         SparseSolverBuiltins::IterativeSolve r =
             SparseSolverBuiltins::solveIterative(method, sparse, b.eigen(), tol, int(maxiter));
-        outputText(QStringLiteral("迭代次数: %1").arg(r.iterations), console);
-        outputText(QStringLiteral("估计误差: %1").arg(r.error, 0, 'e', 3), console);
+        outputText(QCoreApplication::translate("SparseSolverCommand", "迭代次数: %1").arg(r.iterations), console);
+        outputText(QCoreApplication::translate("SparseSolverCommand", "估计误差: %1").arg(r.error, 0, 'e', 3), console);
         printElapsed(console, start);
         if (!r.converged || r.brokeDown)
-            outputText(QStringLiteral("警告: 未完全收敛"), console);
+            outputText(QCoreApplication::translate("SparseSolverCommand", "警告: 未完全收敛"), console);
         outputMatrix(NVRMatrixDouble(std::move(r.x)), console);
         return true;
     });
@@ -137,7 +138,7 @@ bool SparseSolverCommand::runDirect(const QString& line, ConsoleOutput* console,
         printElapsed(console, start);
         if (flow.printResidual) {
             const double residual = (a.eigen() * x - b.eigen()).norm();
-            outputText(QStringLiteral("残差范数: %1").arg(residual, 0, 'e', 3), console);
+            outputText(QCoreApplication::translate("SparseSolverCommand", "残差范数: %1").arg(residual, 0, 'e', 3), console);
         }
         outputMatrix(NVRMatrixDouble(std::move(x)), console);
         return true;

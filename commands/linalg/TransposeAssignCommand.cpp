@@ -7,9 +7,10 @@
 #include "core/WorkspaceStore.h"
 
 #include <exception>
+#include <QCoreApplication>
 
 TransposeAssignCommand::TransposeAssignCommand()
-    : OperatorCommand(QStringLiteral("transpose_assign"), QStringLiteral("矩阵转置函数（支持变量分配）"))
+    : OperatorCommand(QStringLiteral("transpose_assign"), QCoreApplication::translate("TransposeAssignCommand", "矩阵转置函数（支持变量分配）"))
 {
 }
 
@@ -20,7 +21,7 @@ bool TransposeAssignCommand::validateArgs(const QStringList& args) const
 
 QString TransposeAssignCommand::getUsage() const
 {
-    return QStringLiteral("用法: transpose_assign [sourceMatrix] [targetVariable] - 矩阵转置并保存\n"
+    return QCoreApplication::translate("TransposeAssignCommand", "用法: transpose_assign [sourceMatrix] [targetVariable] - 矩阵转置并保存\n"
                           "示例: transpose_assign A B  等价于 MATLAB 的 B = A'");
 }
 
@@ -36,7 +37,7 @@ bool TransposeAssignCommand::run(const QString& line, ConsoleOutput* console)
         const QString target = args.at(1).trimmed();
         const NVRMatrixDouble t = parseMatrixArgument(source, console).transpose();
         if (!EvaluatorScan::isIdentifier(target)) {
-            reportError(QStringLiteral("无效的变量名: %1").arg(target), console);
+            reportError(QCoreApplication::translate("TransposeAssignCommand", "无效的变量名: %1").arg(target), console);
             return false;
         }
         if (!console)
@@ -62,7 +63,7 @@ bool TransposeAssignCommand::run(const QString& line, ConsoleOutput* console)
         }
         return true;
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("转置失败: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("TransposeAssignCommand", "转置失败: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
 }

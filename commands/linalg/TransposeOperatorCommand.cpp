@@ -3,9 +3,10 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <exception>
+#include <QCoreApplication>
 
 TransposeOperatorCommand::TransposeOperatorCommand()
-    : OperatorCommand(QStringLiteral("'"), QStringLiteral("矩阵转置操作符"))
+    : OperatorCommand(QStringLiteral("'"), QCoreApplication::translate("TransposeOperatorCommand", "矩阵转置操作符"))
 {
 }
 
@@ -16,7 +17,7 @@ bool TransposeOperatorCommand::validateArgs(const QStringList&) const
 
 QString TransposeOperatorCommand::getUsage() const
 {
-    return QStringLiteral("用法: ' [matrix] - 矩阵转置\n示例: ' A  等价于 MATLAB 的 A'");
+    return QCoreApplication::translate("TransposeOperatorCommand", "用法: ' [matrix] - 矩阵转置\n示例: ' A  等价于 MATLAB 的 A'");
 }
 
 bool TransposeOperatorCommand::run(const QString& line, ConsoleOutput* console)
@@ -37,7 +38,7 @@ bool TransposeOperatorCommand::run(const QString& line, ConsoleOutput* console)
         outputMatrix(parseMatrixArgument(argument, console).transpose(), console);
         return true;
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("转置失败: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("TransposeOperatorCommand", "转置失败: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
 }

@@ -5,6 +5,7 @@
 #include "commands/matrices/BuiltinCall.h"
 
 #include <sstream>
+#include <QCoreApplication>
 
 ArrayManipulationCommand::ArrayManipulationCommand(const QString& name, const QString& description)
     : MatrixFamilyCommand(name, description)
@@ -55,12 +56,12 @@ bool ArrayManipulationCommand::runConcatenation(const QString& line, ConsoleOutp
 {
     const QStringList args = arguments(line);
     if (args.size() < 2)
-        return refuse(QStringLiteral("%1 需要至少两个数组参数").arg(getName()), console);
+        return refuse(QCoreApplication::translate("ArrayManipulationCommand", "%1 需要至少两个数组参数").arg(getName()), console);
     QList<NVRMatrixDouble> matrices;
     for (int k = 0; k < args.size(); ++k) {
         NVRMatrixDouble m;
         if (!readArray(args[k], console, &m))
-            return refuse(QStringLiteral("无法解析第%1个数组参数").arg(k + 1), console);
+            return refuse(QCoreApplication::translate("ArrayManipulationCommand", "无法解析第%1个数组参数").arg(k + 1), console);
         matrices << m;
     }
     const NVRMatrixDouble result = joined(matrices, sideBySide, getName());

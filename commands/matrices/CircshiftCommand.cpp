@@ -1,7 +1,8 @@
 #include "commands/matrices/CircshiftCommand.h"
+#include <QCoreApplication>
 
 CircshiftCommand::CircshiftCommand()
-    : ArrayManipulationCommand(QStringLiteral("circshift"), QStringLiteral("循环移位"))
+    : ArrayManipulationCommand(QStringLiteral("circshift"), QCoreApplication::translate("CircshiftCommand", "循环移位"))
 {
 }
 
@@ -12,21 +13,21 @@ bool CircshiftCommand::validateArgs(const QStringList& args) const
 
 QString CircshiftCommand::getUsage() const
 {
-    return QStringLiteral("circshift A shift - 循环移位数组");
+    return QCoreApplication::translate("CircshiftCommand", "circshift A shift - 循环移位数组");
 }
 
 bool CircshiftCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = arguments(line);
     if (args.size() < 2)
-        return refuse(QStringLiteral("circshift 需要数组和移位参数"), console);
+        return refuse(QCoreApplication::translate("CircshiftCommand", "circshift 需要数组和移位参数"), console);
     NVRMatrixDouble a;
     if (!readArray(args[0], console, &a))
-        return refuse(QStringLiteral("无法解析输入数组"), console);
+        return refuse(QCoreApplication::translate("CircshiftCommand", "无法解析输入数组"), console);
     int shifts[2] = {0, 0};
     for (int k = 1; k < args.size() && k < 3; ++k)
         if (!readInteger(args[k], console, &shifts[k - 1]))
-            return refuse(QStringLiteral("移位数量必须是整数"), console);
+            return refuse(QCoreApplication::translate("CircshiftCommand", "移位数量必须是整数"), console);
     QVariant shift = double(shifts[0]);
     if (args.size() >= 3)
         shift = QVariant::fromValue(NVRMatrixDouble({{double(shifts[0]), double(shifts[1])}}));

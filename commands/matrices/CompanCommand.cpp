@@ -2,9 +2,10 @@
 
 #include "builtins/polynomials/PolynomialRoutines.h"
 #include "commands/matrices/BuiltinCall.h"
+#include <QCoreApplication>
 
 CompanCommand::CompanCommand()
-    : PolynomialCommand(QStringLiteral("compan"), QStringLiteral("生成伴随矩阵"))
+    : PolynomialCommand(QStringLiteral("compan"), QCoreApplication::translate("CompanCommand", "生成伴随矩阵"))
 {
 }
 
@@ -15,20 +16,20 @@ bool CompanCommand::validateArgs(const QStringList& args) const
 
 QString CompanCommand::getUsage() const
 {
-    return QStringLiteral("用法: compan(p)\n  p: 多项式系数向量 (降幂)");
+    return QCoreApplication::translate("CompanCommand", "用法: compan(p)\n  p: 多项式系数向量 (降幂)");
 }
 
 bool CompanCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runPolynomial(line, console, QStringLiteral("compan 执行失败: %1"), [&](const QStringList& args) {
+    return runPolynomial(line, console, QCoreApplication::translate("CompanCommand", "compan 执行失败: %1"), [&](const QStringList& args) {
         std::vector<double> v = matrixToVector(readMatrix(args[0], console));
         if (v.size() < 2) {
-            reportError(QStringLiteral("compan 需要至少两个多项式系数"), console);
+            reportError(QCoreApplication::translate("CompanCommand", "compan 需要至少两个多项式系数"), console);
             return false;
         }
         PolynomialRoutines::trimLeadingZeros(v, 1e-12);
         if (v.size() == 1) {
-            reportError(QStringLiteral("常数多项式不存在伴随矩阵"), console);
+            reportError(QCoreApplication::translate("CompanCommand", "常数多项式不存在伴随矩阵"), console);
             return false;
         }
         outputMatrix(BuiltinCall::matrix(QStringLiteral("compan"), {QVariant::fromValue(vectorToMatrix(v, true))}), console);

@@ -1,6 +1,7 @@
 #include "commands/matrices/DataManipulationCommand.h"
 
 #include "commands/matrices/BuiltinCall.h"
+#include <QCoreApplication>
 
 DataManipulationCommand::DataManipulationCommand(const QString& name, const QString& description)
     : MatrixFamilyCommand(name, description)
@@ -9,10 +10,15 @@ DataManipulationCommand::DataManipulationCommand(const QString& name, const QStr
 
 DataManipulationCommand::~DataManipulationCommand() = default;
 
+// The failure line keeps a "%1" for the message the guard fills in later.
+QString DataManipulationCommand::failureText() const
+{
+    return QCoreApplication::translate("DataManipulationCommand", "%1错误: %2").arg(commandName(), QStringLiteral("%1"));
+}
+
 bool DataManipulationCommand::runData(const QString& line, ConsoleOutput* console, const Compute& compute)
 {
-    return runGuarded(line, console, {QStringLiteral("参数错误"), true, true}, commandName() + QStringLiteral("错误: %1"),
-                      compute);
+    return runGuarded(line, console, {QCoreApplication::translate("DataManipulationCommand", "参数错误"), true, true}, failureText(), compute);
 }
 
 NVRMatrixDouble DataManipulationCommand::builtin(const QList<NVRMatrixDouble>& operands) const

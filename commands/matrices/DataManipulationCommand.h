@@ -20,4 +20,7 @@ protected:
 
     // The built-in of the command's name on the operands, as a matrix.
     NVRMatrixDouble builtin(const QList<NVRMatrixDouble>& operands) const;
+
+private:
+    QString failureText() const;
 };

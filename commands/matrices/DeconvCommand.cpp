@@ -4,9 +4,10 @@
 #include "commands/ConsoleAccess.h"
 #include "core/WorkspaceStore.h"
 #include <cmath>
+#include <QCoreApplication>
 
 DeconvCommand::DeconvCommand()
-    : PolynomialCommand(QStringLiteral("deconv"), QStringLiteral("多项式反卷积"))
+    : PolynomialCommand(QStringLiteral("deconv"), QCoreApplication::translate("DeconvCommand", "多项式反卷积"))
 {
 }
 
@@ -17,12 +18,12 @@ bool DeconvCommand::validateArgs(const QStringList& args) const
 
 QString DeconvCommand::getUsage() const
 {
-    return QStringLiteral("用法: deconv(b, a)\n  b: 被除多项式系数 (降幂)\n  a: 除式多项式系数 (降幂)");
+    return QCoreApplication::translate("DeconvCommand", "用法: deconv(b, a)\n  b: 被除多项式系数 (降幂)\n  a: 除式多项式系数 (降幂)");
 }
 
 bool DeconvCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runPolynomial(line, console, QStringLiteral("deconv 执行失败: %1"), [&](const QStringList& args) {
+    return runPolynomial(line, console, QCoreApplication::translate("DeconvCommand", "deconv 执行失败: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble bm = readMatrix(args[0], console);
         const NVRMatrixDouble am = readMatrix(args[1], console);
         std::vector<double> b = matrixToVector(bm);
@@ -30,7 +31,7 @@ bool DeconvCommand::run(const QString& line, ConsoleOutput* console)
         PolynomialRoutines::trimLeadingZeros(b, 1e-12);
         PolynomialRoutines::trimLeadingZeros(a, 1e-12);
         if (a.size() == 1 && std::fabs(a[0]) < 1e-12) {
-            reportError(QStringLiteral("除式不能为零"), console);
+            reportError(QCoreApplication::translate("DeconvCommand", "除式不能为零"), console);
             return false;
         }
         std::vector<double> q, r;
@@ -42,8 +43,8 @@ bool DeconvCommand::run(const QString& line, ConsoleOutput* console)
         const bool row = bm.rows() == 1;
         if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
             ws->setVariable(QStringLiteral("r"), MatrixType, QVariant::fromValue(vectorToMatrix(r, row)),
-                            QStringLiteral("deconv余数"));
-        emitLine(QStringLiteral("余数已保存到变量 r"), console);
+                            QCoreApplication::translate("DeconvCommand", "deconv余数"));
+        emitLine(QCoreApplication::translate("DeconvCommand", "余数已保存到变量 r"), console);
         outputMatrix(vectorToMatrix(q, row), console);
         return true;
     });

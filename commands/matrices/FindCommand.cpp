@@ -1,7 +1,8 @@
 #include "commands/matrices/FindCommand.h"
+#include <QCoreApplication>
 
 FindCommand::FindCommand()
-    : DataAnalysisCommand(QStringLiteral("find"), QStringLiteral("查找非零元素"))
+    : DataAnalysisCommand(QStringLiteral("find"), QCoreApplication::translate("FindCommand", "查找非零元素"))
 {
 }
 
@@ -12,7 +13,7 @@ bool FindCommand::validateArgs(const QStringList& args) const
 
 QString FindCommand::getUsage() const
 {
-    return QStringLiteral("find [array] - 查找非零元素的索引");
+    return QCoreApplication::translate("FindCommand", "find [array] - 查找非零元素的索引");
 }
 
 bool FindCommand::run(const QString& line, ConsoleOutput* console)

@@ -1,7 +1,8 @@
 #include "commands/matrices/HorzcatCommand.h"
+#include <QCoreApplication>
 
 HorzcatCommand::HorzcatCommand()
-    : ArrayManipulationCommand(QStringLiteral("horzcat"), QStringLiteral("水平连接数组"))
+    : ArrayManipulationCommand(QStringLiteral("horzcat"), QCoreApplication::translate("HorzcatCommand", "水平连接数组"))
 {
 }
 
@@ -12,12 +13,12 @@ bool HorzcatCommand::validateArgs(const QStringList& args) const
 
 QString HorzcatCommand::getUsage() const
 {
-    return QStringLiteral("horzcat A B ... - 水平连接数组");
+    return QCoreApplication::translate("HorzcatCommand", "horzcat A B ... - 水平连接数组");
 }
 
 bool HorzcatCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runConcatenation(line, console, true, QStringLiteral("水平连接失败，检查矩阵行数是否一致"));
+    return runConcatenation(line, console, true, QCoreApplication::translate("HorzcatCommand", "水平连接失败，检查矩阵行数是否一致"));
 }
 
 NVRMatrixDouble HorzcatCommand::concatenate(const QList<NVRMatrixDouble>& matrices)

@@ -1,9 +1,10 @@
 #include "commands/matrices/Interp1Command.h"
 
 #include "commands/matrices/BuiltinCall.h"
+#include <QCoreApplication>
 
 Interp1Command::Interp1Command()
-    : InterpolationCommand(QStringLiteral("interp1"), QStringLiteral("一维插值"))
+    : InterpolationCommand(QStringLiteral("interp1"), QCoreApplication::translate("Interp1Command", "一维插值"))
 {
 }
 
@@ -14,35 +15,35 @@ bool Interp1Command::validateArgs(const QStringList& args) const
 
 QString Interp1Command::getUsage() const
 {
-    return QStringLiteral("用法: interp1(x, y, xi) 或 interp1(x, y, xi, method)\n  x: 样本点的 x 坐标（必须单调递增）\n  y: 样本点的 y 坐标\n  xi: 需要插值的 x 坐标\n  method: 插值方法（可选）\n    'linear' - 线性插值（默认）\n    'nearest' - 最近邻插值\n    'next' - 下一个邻点\n    'previous' - 上一个邻点\n  示例: x=[1 2 3 4 5]; y=[1 4 9 16 25]; xi=[1.5 2.5];\n        yi = interp1(x, y, xi)");
+    return QCoreApplication::translate("Interp1Command", "用法: interp1(x, y, xi) 或 interp1(x, y, xi, method)\n  x: 样本点的 x 坐标（必须单调递增）\n  y: 样本点的 y 坐标\n  xi: 需要插值的 x 坐标\n  method: 插值方法（可选）\n    'linear' - 线性插值（默认）\n    'nearest' - 最近邻插值\n    'next' - 下一个邻点\n    'previous' - 上一个邻点\n  示例: x=[1 2 3 4 5]; y=[1 4 9 16 25]; xi=[1.5 2.5];\n        yi = interp1(x, y, xi)");
 }
 
 bool Interp1Command::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = arguments(line);
     if (!validateArgs(args))
-        return refuseCount(QStringLiteral("参数错误"), console);
+        return refuseCount(QCoreApplication::translate("Interp1Command", "参数错误"), console);
     try {
         const NVRMatrixDouble xm = readMatrix(args[0], console);
         const NVRMatrixDouble ym = readMatrix(args[1], console);
         const NVRMatrixDouble xim = readMatrix(args[2], console);
         std::vector<double> x, y, xi;
-        const char* refusal = !matrixToVector(xm, x) ? "x 必须是向量"
-                              : !matrixToVector(ym, y) ? "y 必须是向量"
-                              : !matrixToVector(xim, xi) ? "xi 必须是向量"
-                              : x.size() != y.size() ? "x 和 y 的长度必须相同"
-                              : !strictlyIncreasing(x) ? "x 必须是单调递增的"
+        const char* refusal = !matrixToVector(xm, x) ? QT_TRANSLATE_NOOP("Interp1Command", "x 必须是向量")
+                              : !matrixToVector(ym, y) ? QT_TRANSLATE_NOOP("Interp1Command", "y 必须是向量")
+                              : !matrixToVector(xim, xi) ? QT_TRANSLATE_NOOP("Interp1Command", "xi 必须是向量")
+                              : x.size() != y.size() ? QT_TRANSLATE_NOOP("Interp1Command", "x 和 y 的长度必须相同")
+                              : !strictlyIncreasing(x) ? QT_TRANSLATE_NOOP("Interp1Command", "x 必须是单调递增的")
                                                        : nullptr;
         if (refusal) {
-            reportError(QString::fromUtf8(refusal), console);
+            reportError(QCoreApplication::translate("Interp1Command", refusal), console);
             return false;
         }
         const QString method = methodName(args.size() == 4 ? args[3] : QString());
         const NVRMatrixDouble r = BuiltinCall::matrix(QStringLiteral("interp1"),
             {QVariant::fromValue(xm), QVariant::fromValue(ym), QVariant::fromValue(xim), method});
-        emitColoredMatrix(r, QStringLiteral("插值结果"), console);
+        emitColoredMatrix(r, QCoreApplication::translate("Interp1Command", "插值结果"), console);
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("interp1错误: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("Interp1Command", "interp1错误: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
     return true;

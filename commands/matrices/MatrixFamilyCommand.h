@@ -6,6 +6,7 @@
 #include <QColor>
 #include <functional>
 #include <vector>
+#include <QCoreApplication>
 
 // What the matrix, math and data commands share: one argument reader
 // (the shared splitter; every argument may be a literal, a workspace
@@ -47,7 +48,7 @@ protected:
     static bool shown(ConsoleOutput* console);
     // Stores "ans" with a display text of its own, when there is a workspace.
     static void storeAns(ConsoleOutput* console, const QVariant& value, int typeCode,
-                         const QString& displayText = QStringLiteral("上次计算结果"));
+                         const QString& displayText = QCoreApplication::translate("MatrixFamilyCommand", "上次计算结果"));
 
     // "ans = <v>" in the general format with `digits` significant digits
     // (NaN, Inf and -Inf as words); the value is stored as "ans".

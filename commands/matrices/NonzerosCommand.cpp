@@ -1,7 +1,8 @@
 #include "commands/matrices/NonzerosCommand.h"
+#include <QCoreApplication>
 
 NonzerosCommand::NonzerosCommand()
-    : DataManipulationCommand(QStringLiteral("nonzeros"), QStringLiteral("提取非零元素"))
+    : DataManipulationCommand(QStringLiteral("nonzeros"), QCoreApplication::translate("NonzerosCommand", "提取非零元素"))
 {
 }
 
@@ -12,13 +13,13 @@ bool NonzerosCommand::validateArgs(const QStringList& args) const
 
 QString NonzerosCommand::getUsage() const
 {
-    return QStringLiteral("用法: nonzeros(A)\n  A: 输入矩阵\n  返回: 包含所有非零元素的列向量（按列优先顺序）");
+    return QCoreApplication::translate("NonzerosCommand", "用法: nonzeros(A)\n  A: 输入矩阵\n  返回: 包含所有非零元素的列向量（按列优先顺序）");
 }
 
 bool NonzerosCommand::run(const QString& line, ConsoleOutput* console)
 {
     return runData(line, console, [&](const QStringList& args) {
-        emitColoredMatrix(builtin({readMatrix(args[0], console)}), QStringLiteral("非零元素向量"), console);
+        emitColoredMatrix(builtin({readMatrix(args[0], console)}), QCoreApplication::translate("NonzerosCommand", "非零元素向量"), console);
         return true;
     });
 }

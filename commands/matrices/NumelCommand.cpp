@@ -1,7 +1,8 @@
 #include "commands/matrices/NumelCommand.h"
+#include <QCoreApplication>
 
 NumelCommand::NumelCommand()
-    : DataAnalysisCommand(QStringLiteral("numel"), QStringLiteral("获取元素总数"))
+    : DataAnalysisCommand(QStringLiteral("numel"), QCoreApplication::translate("NumelCommand", "获取元素总数"))
 {
 }
 
@@ -12,7 +13,7 @@ bool NumelCommand::validateArgs(const QStringList& args) const
 
 QString NumelCommand::getUsage() const
 {
-    return QStringLiteral("numel [array] - 获取数组元素总数");
+    return QCoreApplication::translate("NumelCommand", "numel [array] - 获取数组元素总数");
 }
 
 bool NumelCommand::run(const QString& line, ConsoleOutput* console)

@@ -2,9 +2,10 @@
 
 #include <cmath>
 #include <complex>
+#include <QCoreApplication>
 
 PolyCommand::PolyCommand()
-    : PolynomialCommand(QStringLiteral("poly"), QStringLiteral("根据根生成多项式"))
+    : PolynomialCommand(QStringLiteral("poly"), QCoreApplication::translate("PolyCommand", "根据根生成多项式"))
 {
 }
 
@@ -15,12 +16,12 @@ bool PolyCommand::validateArgs(const QStringList& args) const
 
 QString PolyCommand::getUsage() const
 {
-    return QStringLiteral("用法: poly(r)\n  r: 根向量");
+    return QCoreApplication::translate("PolyCommand", "用法: poly(r)\n  r: 根向量");
 }
 
 bool PolyCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runPolynomial(line, console, QStringLiteral("poly 执行失败: %1"), [&](const QStringList& args) {
+    return runPolynomial(line, console, QCoreApplication::translate("PolyCommand", "poly 执行失败: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble a = readMatrix(args[0], console);
         std::vector<std::complex<double>> r;
         if (a.rows() > 1 && a.cols() > 1 && a.isSquare()) {
@@ -31,7 +32,7 @@ bool PolyCommand::run(const QString& line, ConsoleOutput* console)
                 r.emplace_back(x, 0.0);
         }
         if (r.empty()) {
-            reportError(QStringLiteral("根向量不能为空"), console);
+            reportError(QCoreApplication::translate("PolyCommand", "根向量不能为空"), console);
             return false;
         }
         outputMatrix(vectorToMatrix(fromRoots(r), true), console);

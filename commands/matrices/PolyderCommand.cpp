@@ -1,7 +1,8 @@
 #include "commands/matrices/PolyderCommand.h"
+#include <QCoreApplication>
 
 PolyderCommand::PolyderCommand()
-    : PolynomialCommand(QStringLiteral("polyder"), QStringLiteral("多项式求导"))
+    : PolynomialCommand(QStringLiteral("polyder"), QCoreApplication::translate("PolyderCommand", "多项式求导"))
 {
 }
 
@@ -12,18 +13,18 @@ bool PolyderCommand::validateArgs(const QStringList& args) const
 
 QString PolyderCommand::getUsage() const
 {
-    return QStringLiteral("用法: polyder(p)\n  p: 多项式系数向量（降幂排列）\n  示例: p = [3 0 -2 2] 表示 3x^3 - 2x + 2\n        polyder(p) 返回 [9 0 -2] (导数 9x^2 - 2)");
+    return QCoreApplication::translate("PolyderCommand", "用法: polyder(p)\n  p: 多项式系数向量（降幂排列）\n  示例: p = [3 0 -2 2] 表示 3x^3 - 2x + 2\n        polyder(p) 返回 [9 0 -2] (导数 9x^2 - 2)");
 }
 
 bool PolyderCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runPolynomial(line, console, QStringLiteral("polyder错误: %1"), [&](const QStringList& args) {
+    return runPolynomial(line, console, QCoreApplication::translate("PolyderCommand", "polyder错误: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble p = readMatrix(args[0], console);
         if (p.rows() != 1 && p.cols() != 1) {
-            reportError(QStringLiteral("输入必须是向量（多项式系数）"), console);
+            reportError(QCoreApplication::translate("PolyderCommand", "输入必须是向量（多项式系数）"), console);
             return false;
         }
-        emitColoredMatrix(vectorToMatrix(derivative(p.toStdVector()), p.rows() == 1), QStringLiteral("多项式导数"), console);
+        emitColoredMatrix(vectorToMatrix(derivative(p.toStdVector()), p.rows() == 1), QCoreApplication::translate("PolyderCommand", "多项式导数"), console);
         return true;
     });
 }

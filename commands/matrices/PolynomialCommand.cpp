@@ -1,4 +1,5 @@
 #include "commands/matrices/PolynomialCommand.h"
+#include <QCoreApplication>
 
 PolynomialCommand::PolynomialCommand(const QString& name, const QString& description)
     : MatrixFamilyCommand(name, description)
@@ -28,5 +29,5 @@ NVRMatrixDouble PolynomialCommand::vectorToMatrix(const std::vector<double>& val
 bool PolynomialCommand::runPolynomial(const QString& line, ConsoleOutput* console,
                                       const QString& failure, const Compute& compute)
 {
-    return runGuarded(line, console, {QStringLiteral("参数错误"), true, true}, failure, compute);
+    return runGuarded(line, console, {QCoreApplication::translate("PolynomialCommand", "参数错误"), true, true}, failure, compute);
 }

@@ -3,9 +3,10 @@
 #include "builtins/polynomials/PolynomialRoutines.h"
 #include <cmath>
 #include <complex>
+#include <QCoreApplication>
 
 RootsCommand::RootsCommand()
-    : PolynomialCommand(QStringLiteral("roots"), QStringLiteral("多项式求根"))
+    : PolynomialCommand(QStringLiteral("roots"), QCoreApplication::translate("RootsCommand", "多项式求根"))
 {
 }
 
@@ -16,26 +17,26 @@ bool RootsCommand::validateArgs(const QStringList& args) const
 
 QString RootsCommand::getUsage() const
 {
-    return QStringLiteral("用法: roots(p)\n  p: 多项式系数向量 (降幂)");
+    return QCoreApplication::translate("RootsCommand", "用法: roots(p)\n  p: 多项式系数向量 (降幂)");
 }
 
 bool RootsCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runPolynomial(line, console, QStringLiteral("roots 执行失败: %1"), [&](const QStringList& args) {
+    return runPolynomial(line, console, QCoreApplication::translate("RootsCommand", "roots 执行失败: %1"), [&](const QStringList& args) {
         std::vector<double> v = matrixToVector(readMatrix(args[0], console));
         if (v.empty()) {
-            reportError(QStringLiteral("多项式系数不能为空"), console);
+            reportError(QCoreApplication::translate("RootsCommand", "多项式系数不能为空"), console);
             return false;
         }
         PolynomialRoutines::trimLeadingZeros(v, 1e-12);
         if (v.size() == 1) {
-            emitLine(QStringLiteral("常数多项式没有有限根"), console);
+            emitLine(QCoreApplication::translate("RootsCommand", "常数多项式没有有限根"), console);
             outputMatrix(NVRMatrixDouble(), console);
             return true;
         }
         const std::vector<std::complex<double>> r = PolynomialRoutines::polynomialRoots(v, 0.0);
         if (r.size() + 1 != v.size()) {
-            reportError(QStringLiteral("特征值分解失败，无法求根"), console);
+            reportError(QCoreApplication::translate("RootsCommand", "特征值分解失败，无法求根"), console);
             return false;
         }
         NVRMatrixDouble out(static_cast<int>(r.size()), 2);
@@ -47,7 +48,7 @@ bool RootsCommand::run(const QString& line, ConsoleOutput* console)
         }
         outputMatrix(out, console);
         if (complexRoots)
-            emitLine(QStringLiteral("ans 的第一列为实部，第二列为虚部"), console);
+            emitLine(QCoreApplication::translate("RootsCommand", "ans 的第一列为实部，第二列为虚部"), console);
         return true;
     });
 }

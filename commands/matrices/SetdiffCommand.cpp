@@ -2,9 +2,10 @@
 
 #include "builtins/sets/SetOrder.h"
 #include <algorithm>
+#include <QCoreApplication>
 
 SetdiffCommand::SetdiffCommand()
-    : DataManipulationCommand(QStringLiteral("setdiff"), QStringLiteral("集合差集"))
+    : DataManipulationCommand(QStringLiteral("setdiff"), QCoreApplication::translate("SetdiffCommand", "集合差集"))
 {
 }
 
@@ -15,7 +16,7 @@ bool SetdiffCommand::validateArgs(const QStringList& args) const
 
 QString SetdiffCommand::getUsage() const
 {
-    return QStringLiteral("用法: setdiff(A, B)\n  A, B: 输入矩阵\n  返回: A中不在B中的元素（排序去重，列向量）");
+    return QCoreApplication::translate("SetdiffCommand", "用法: setdiff(A, B)\n  A, B: 输入矩阵\n  返回: A中不在B中的元素（排序去重，列向量）");
 }
 
 bool SetdiffCommand::run(const QString& line, ConsoleOutput* console)
@@ -23,7 +24,7 @@ bool SetdiffCommand::run(const QString& line, ConsoleOutput* console)
     return runData(line, console, [&](const QStringList& args) {
         const NVRMatrixDouble a = readMatrix(args[0], console);
         const NVRMatrixDouble b = readMatrix(args[1], console);
-        emitColoredMatrix(difference(a, b), QStringLiteral("差集"), console);
+        emitColoredMatrix(difference(a, b), QCoreApplication::translate("SetdiffCommand", "差集"), console);
         return true;
     });
 }

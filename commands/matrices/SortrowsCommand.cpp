@@ -1,7 +1,8 @@
 #include "commands/matrices/SortrowsCommand.h"
+#include <QCoreApplication>
 
 SortrowsCommand::SortrowsCommand()
-    : DataManipulationCommand(QStringLiteral("sortrows"), QStringLiteral("按行排序"))
+    : DataManipulationCommand(QStringLiteral("sortrows"), QCoreApplication::translate("SortrowsCommand", "按行排序"))
 {
 }
 
@@ -12,7 +13,7 @@ bool SortrowsCommand::validateArgs(const QStringList& args) const
 
 QString SortrowsCommand::getUsage() const
 {
-    return QStringLiteral("用法: sortrows(A) 或 sortrows(A, col)\n  A: 输入矩阵\n  col: 排序列索引（默认=1，基于1的索引）");
+    return QCoreApplication::translate("SortrowsCommand", "用法: sortrows(A) 或 sortrows(A, col)\n  A: 输入矩阵\n  col: 排序列索引（默认=1，基于1的索引）");
 }
 
 bool SortrowsCommand::run(const QString& line, ConsoleOutput* console)
@@ -23,12 +24,12 @@ bool SortrowsCommand::run(const QString& line, ConsoleOutput* console)
         if (args.size() == 2) {
             int k = 0;
             if (!readInteger(args[1], console, &k) || k < 1 || k > a.cols()) {
-                reportError(QStringLiteral("列索引无效"), console);
+                reportError(QCoreApplication::translate("SortrowsCommand", "列索引无效"), console);
                 return false;
             }
             operands << NVRMatrixDouble(1, 1, double(k));
         }
-        emitColoredMatrix(builtin(operands), QStringLiteral("排序后矩阵"), console);
+        emitColoredMatrix(builtin(operands), QCoreApplication::translate("SortrowsCommand", "排序后矩阵"), console);
         return true;
     });
 }

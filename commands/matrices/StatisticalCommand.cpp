@@ -4,6 +4,7 @@
 #include "commands/ConsoleAccess.h"
 #include "commands/DetachedEvaluation.h"
 #include "commands/matrices/BuiltinCall.h"
+#include <QCoreApplication>
 
 StatisticalCommand::StatisticalCommand(const QString& name)
     : MatrixFamilyCommand(name, QStringLiteral("Statistical function %1").arg(name))
@@ -56,7 +57,7 @@ bool StatisticalCommand::run(const QString& line, ConsoleOutput* console)
         return true;
     }
     if (r.valueType == MatrixType && m.rows() * m.cols() != 1) {
-        emitColoredMatrix(m, QStringLiteral("上次计算结果"), console);
+        emitColoredMatrix(m, QCoreApplication::translate("StatisticalCommand", "上次计算结果"), console);
         return true;
     }
     const double v = m.rows() * m.cols() == 1 ? m(0, 0) : 0.0;

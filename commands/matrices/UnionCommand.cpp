@@ -1,9 +1,10 @@
 #include "commands/matrices/UnionCommand.h"
 
 #include "builtins/sets/SetOrder.h"
+#include <QCoreApplication>
 
 UnionCommand::UnionCommand()
-    : DataManipulationCommand(QStringLiteral("union"), QStringLiteral("集合并集"))
+    : DataManipulationCommand(QStringLiteral("union"), QCoreApplication::translate("UnionCommand", "集合并集"))
 {
 }
 
@@ -14,7 +15,7 @@ bool UnionCommand::validateArgs(const QStringList& args) const
 
 QString UnionCommand::getUsage() const
 {
-    return QStringLiteral("用法: union(A, B)\n  A, B: 输入矩阵\n  返回: 排序去重后的并集（列向量）");
+    return QCoreApplication::translate("UnionCommand", "用法: union(A, B)\n  A, B: 输入矩阵\n  返回: 排序去重后的并集（列向量）");
 }
 
 bool UnionCommand::run(const QString& line, ConsoleOutput* console)
@@ -22,7 +23,7 @@ bool UnionCommand::run(const QString& line, ConsoleOutput* console)
     return runData(line, console, [&](const QStringList& args) {
         const NVRMatrixDouble a = readMatrix(args[0], console);
         const NVRMatrixDouble b = readMatrix(args[1], console);
-        emitColoredMatrix(unite(a, b), QStringLiteral("并集"), console);
+        emitColoredMatrix(unite(a, b), QCoreApplication::translate("UnionCommand", "并集"), console);
         return true;
     });
 }

@@ -1,7 +1,8 @@
 #include "commands/matrices/VertcatCommand.h"
+#include <QCoreApplication>
 
 VertcatCommand::VertcatCommand()
-    : ArrayManipulationCommand(QStringLiteral("vertcat"), QStringLiteral("垂直连接数组"))
+    : ArrayManipulationCommand(QStringLiteral("vertcat"), QCoreApplication::translate("VertcatCommand", "垂直连接数组"))
 {
 }
 
@@ -12,12 +13,12 @@ bool VertcatCommand::validateArgs(const QStringList& args) const
 
 QString VertcatCommand::getUsage() const
 {
-    return QStringLiteral("vertcat A B ... - 垂直连接数组");
+    return QCoreApplication::translate("VertcatCommand", "vertcat A B ... - 垂直连接数组");
 }
 
 bool VertcatCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runConcatenation(line, console, false, QStringLiteral("垂直连接失败，检查矩阵列数是否一致"));
+    return runConcatenation(line, console, false, QCoreApplication::translate("VertcatCommand", "垂直连接失败，检查矩阵列数是否一致"));
 }
 
 NVRMatrixDouble VertcatCommand::concatenate(const QList<NVRMatrixDouble>& matrices)

@@ -69,7 +69,7 @@ bool PackageInstallCommand::run(const QString& line, ConsoleOutput* console)
     const PackageInfo before = checkPackage(moduleOf(name));
     if (before.installed && specifier == name) {
         outputText(QCoreApplication::translate("PackageInstallCommand", "ℹ️  该包已安装: %1 %2").arg(name, before.version), console);
-        outputText(QCoreApplication::translate("PackageInstallCommand", "如需重新安装或升级，请使用: pip install --upgrade ") + name, console);
+        outputText(QCoreApplication::translate("PackageInstallCommand", "如需重新安装或升级，请使用: pip install --upgrade %1").arg(name), console);
         return true;
     }
     printTips(name, console);

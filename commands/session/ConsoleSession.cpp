@@ -508,7 +508,7 @@ void ConsoleSession::routeInvalidLine(const QString& line, const QString& parseE
         appendError(r.errorMessage);
         return;
     }
-    appendError(tr("Syntax error: ") + (parseError.isEmpty() ? line : parseError));
+    appendError(tr("Syntax error: %1").arg(parseError.isEmpty() ? line : parseError));
     appendOutput(tr("提示: 输入 'help' 查看语法帮助"));
 }
 

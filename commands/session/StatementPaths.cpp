@@ -71,7 +71,7 @@ void StatementPaths::executeAssignment(const QString& line)
 {
     const ParseResult parsed = m_session.classifier().parse(line);
     if (!parsed.valid || parsed.outputs.isEmpty()) {
-        m_session.appendError(tr("Invalid assignment expression: ") + line);
+        m_session.appendError(tr("Invalid assignment expression: %1").arg(line));
         return;
     }
     const QString name = parsed.outputs.first();
@@ -131,7 +131,7 @@ void StatementPaths::executeAssignment(const QString& line)
             break;
         }
     }
-    m_session.appendError(tr("Cannot parse assignment expression: ") + line);
+    m_session.appendError(tr("Cannot parse assignment expression: %1").arg(line));
     if (!r.errorMessage.isEmpty())
         m_session.appendError(r.errorMessage);
 }
@@ -219,11 +219,11 @@ void StatementPaths::executeMatrixLiteral(const QString& line)
     }
     const ParseResult parsed = m_session.classifier().parse(line);
     if (!parsed.valid) {
-        m_session.appendError(tr("Invalid matrix literal: ") + line);
+        m_session.appendError(tr("Invalid matrix literal: %1").arg(line));
         return;
     }
     if (!executeMatrixAssignment(line, QStringLiteral("ans"))) {
-        m_session.appendError(tr("Cannot create matrix: ") + line);
+        m_session.appendError(tr("Cannot create matrix: %1").arg(line));
         if (!r.errorMessage.isEmpty())
             m_session.appendError(r.errorMessage);
     }
@@ -233,7 +233,7 @@ void StatementPaths::executeFunctionCall(const QString& line)
 {
     const ParseResult parsed = m_session.classifier().parse(line);
     if (!parsed.valid) {
-        m_session.appendError(tr("Invalid function call: ") + line);
+        m_session.appendError(tr("Invalid function call: %1").arg(line));
         return;
     }
     if (CommandRegistry::instance().hasCommand(parsed.functionName)) {
@@ -246,14 +246,14 @@ void StatementPaths::executeFunctionCall(const QString& line)
         }
     }
     if (!executeSciPyFunction(parsed.functionName, parsed.arguments, QStringLiteral("ans")))
-        m_session.appendError(tr("Unknown function: ") + parsed.functionName);
+        m_session.appendError(tr("Unknown function: %1").arg(parsed.functionName));
 }
 
 void StatementPaths::executeMultiOutputAssignment(const QString& line)
 {
     const ParseResult parsed = m_session.classifier().parse(line);
     if (!parsed.valid || parsed.outputs.isEmpty()) {
-        m_session.appendError(tr("Invalid multiple return value assignment expression: ") + line);
+        m_session.appendError(tr("Invalid multiple return value assignment expression: %1").arg(line));
         return;
     }
     DebugLog::write(QStringLiteral("【MULTI_OUTPUT】尝试使用表达式求值器处理: %1").arg(line));
@@ -264,7 +264,7 @@ void StatementPaths::executeMultiOutputAssignment(const QString& line)
         return;
     }
     DebugLog::write(QStringLiteral("【MULTI_OUTPUT】错误信息: %1").arg(r.errorMessage));
-    m_session.appendError(tr("Multiple return value assignment currently only supports specific SciPy functions: ") + line);
+    m_session.appendError(tr("Multiple return value assignment currently only supports specific SciPy functions: %1").arg(line));
     if (!r.errorMessage.isEmpty())
         m_session.appendError(r.errorMessage);
 }
@@ -310,7 +310,7 @@ void StatementPaths::evaluateArithmetic(const QString& line)
         m_session.printer().handleExpressionResult(r);
         return;
     }
-    m_session.appendError(r.errorMessage.isEmpty() ? tr("Cannot evaluate arithmetic expression: ") + line : r.errorMessage);
+    m_session.appendError(r.errorMessage.isEmpty() ? tr("Cannot evaluate arithmetic expression: %1").arg(line) : r.errorMessage);
 }
 
 // Arguments are evaluated here and reach Python as literals bound to fixed

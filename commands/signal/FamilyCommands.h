@@ -9,6 +9,7 @@
 #include "core/EvaluationResult.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 // The two ways most commands of the statistics, signal and convolution
 // families compute, shared over their family bases. Both take both call
@@ -34,7 +35,7 @@ protected:
         if (this->reportSyntaxError(args, console))
             return false;
         if (!this->validateArgs(args)) {
-            this->reportError(QStringLiteral("参数错误"), console);
+            this->reportError(QCoreApplication::translate("FamilyCommands", "参数错误"), console);
             this->outputText(this->getUsage(), console);
             return false;
         }
@@ -69,7 +70,7 @@ protected:
         if (this->reportSyntaxError(args, console))
             return false;
         if (!this->validateArgs(args)) {
-            this->reportError(QStringLiteral("参数错误"), console);
+            this->reportError(QCoreApplication::translate("FamilyCommands", "参数错误"), console);
             this->outputText(this->getUsage(), console);
             return false;
         }

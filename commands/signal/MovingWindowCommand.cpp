@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 namespace {
 
@@ -52,11 +53,11 @@ bool MovingWindowCommand::run(const QString& line, ConsoleOutput* console)
     if (reportSyntaxError(args, console))
         return false;
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("参数错误"), console);
+        reportError(QCoreApplication::translate("MovingWindowCommand", "参数错误"), console);
         outputText(getUsage(), console);
         return false;
     }
-    const QString failure = QStringLiteral("%1 执行失败: %2");
+    const QString failure = QCoreApplication::translate("MovingWindowCommand", "%1 执行失败: %2");
     NVRMatrixDouble a;
     NVRMatrixDouble window;
     try {
@@ -71,7 +72,7 @@ bool MovingWindowCommand::run(const QString& line, ConsoleOutput* console)
     if (window.rows() * window.cols() == 1) {
         const int k = roundedInteger(window(0, 0));
         if (k < 1) {
-            reportError(QStringLiteral("窗口大小必须为正整数"), console);
+            reportError(QCoreApplication::translate("MovingWindowCommand", "窗口大小必须为正整数"), console);
             return false;
         }
         before = k / 2;
@@ -80,11 +81,11 @@ bool MovingWindowCommand::run(const QString& line, ConsoleOutput* console)
         before = roundedInteger(window.eigen().data()[0]);
         after = roundedInteger(window.eigen().data()[1]);
         if (before < 0 || after < 0) {
-            reportError(QStringLiteral("窗口大小必须为非负整数"), console);
+            reportError(QCoreApplication::translate("MovingWindowCommand", "窗口大小必须为非负整数"), console);
             return false;
         }
     } else {
-        reportError(QStringLiteral("窗口大小必须是标量或包含两个元素的向量"), console);
+        reportError(QCoreApplication::translate("MovingWindowCommand", "窗口大小必须是标量或包含两个元素的向量"), console);
         return false;
     }
     int dim = StatisticsData::firstNonSingleton(a);
@@ -98,7 +99,7 @@ bool MovingWindowCommand::run(const QString& line, ConsoleOutput* console)
         }
         dim = roundedInteger(d);
         if (dim != 1 && dim != 2) {
-            reportError(QStringLiteral("维度参数必须为1或2"), console);
+            reportError(QCoreApplication::translate("MovingWindowCommand", "维度参数必须为1或2"), console);
             return false;
         }
     }

@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
+#include <QCoreApplication>
 
 namespace {
 
@@ -38,7 +39,7 @@ bool PythonSnippetRunner::requestData(const QString& snippet, const QVariantList
         QString item;
         QString error;
         if (!argumentJson(args.at(i), &item, &error)) {
-            *message = QStringLiteral("参数%1无法传给Python: %2").arg(i + 1).arg(error);
+            *message = QCoreApplication::translate("PythonSnippetRunner", "参数%1无法传给Python: %2").arg(i + 1).arg(error);
             return false;
         }
         items << item;
@@ -100,20 +101,20 @@ SnippetResult PythonSnippetRunner::run(const QString& module, const QString& sni
     result.output = reply.output;
     result.warnings = reply.errorOutput;
     if (!reply.started) {
-        result.message = reply.message.isEmpty() ? QStringLiteral("无法启动Python进程")
-                                                 : QStringLiteral("无法启动Python进程: ") + reply.message;
+        result.message = reply.message.isEmpty() ? QCoreApplication::translate("PythonSnippetRunner", "无法启动Python进程")
+                                                 : QCoreApplication::translate("PythonSnippetRunner", "无法启动Python进程: %1").arg(reply.message);
         return result;
     }
     if (reply.timedOut) {
-        result.message = QStringLiteral("Python执行超时");
+        result.message = QCoreApplication::translate("PythonSnippetRunner", "Python执行超时");
         return result;
     }
     if (!reply.ok) {
-        result.message = reply.message.isEmpty() ? QStringLiteral("Python执行失败") : reply.message;
+        result.message = reply.message.isEmpty() ? QCoreApplication::translate("PythonSnippetRunner", "Python执行失败") : reply.message;
         return result;
     }
     if (reply.result.userType() != QMetaType::QVariantMap) {
-        result.message = QStringLiteral("Python返回的结果无法读取");
+        result.message = QCoreApplication::translate("PythonSnippetRunner", "Python返回的结果无法读取");
         return result;
     }
     result.answer = reply.result.toMap();

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 namespace {
 
@@ -45,7 +46,7 @@ bool RangeCommand::run(const QString& line, ConsoleOutput* console)
     if (reportSyntaxError(args, console))
         return false;
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("参数错误"), console);
+        reportError(QCoreApplication::translate("RangeCommand", "参数错误"), console);
         outputText(getUsage(), console);
         return false;
     }
@@ -57,13 +58,13 @@ bool RangeCommand::run(const QString& line, ConsoleOutput* console)
         if (args.size() == 2) {
             const double d = resolveScalarVariable(args.at(1), console);
             if (!std::isfinite(d) || d < 1 || d != std::floor(d) || d > 1e9) {
-                reportError(QStringLiteral("维度参数必须为正整数"), console);
+                reportError(QCoreApplication::translate("RangeCommand", "维度参数必须为正整数"), console);
                 return false;
             }
             dim = static_cast<int>(d);
         }
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("range错误: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("RangeCommand", "range错误: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
     NVRMatrixDouble result = StatisticsData::reduce(a, dim, &spread);

@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace {
 
@@ -47,13 +48,13 @@ EvaluationResult matrixOutputs(const QList<NVRMatrixDouble>& outputs)
 EvaluationResult correlation(NVRExpressionEvaluator* evaluator, const QString& name, const QList<QString>& args)
 {
     if (args.isEmpty() || args.size() > 4)
-        return failure(ArgumentError, name, QStringLiteral("参数错误"));
+        return failure(ArgumentError, name, QCoreApplication::translate("SignalFunctionCall", "参数错误"));
     WorkspaceStore* workspace = evaluator ? evaluator->workspace() : nullptr;
     const XcorrCommand::Resolver resolve = [&](const QString& text) {
         const EvaluationResult r = DetachedEvaluation::evaluate(text.trimmed(), workspace);
         NVRMatrixDouble m;
         if (r.status != Success || !r.toMatrixOrScalar(&m))
-            throw std::invalid_argument(QStringLiteral("参数无法求值: %1").arg(text.trimmed().left(80)).toStdString());
+            throw std::invalid_argument(QCoreApplication::translate("SignalFunctionCall", "参数无法求值: %1").arg(text.trimmed().left(80)).toStdString());
         return m;
     };
     try {
@@ -94,7 +95,7 @@ EvaluationResult SignalFunctionCall::call(NVRExpressionEvaluator* evaluator, con
     if (!SnippetArguments::evaluate(args, evaluator ? evaluator->workspace() : nullptr, &values, &error))
         return failure(ArgumentError, name, error);
     if (!SignalLibraryCheck::ensure(nullptr))
-        return failure(ComputationError, name, QStringLiteral("信号处理功能需要安装 numpy 和 scipy"));
+        return failure(ComputationError, name, QCoreApplication::translate("SignalFunctionCall", "信号处理功能需要安装 numpy 和 scipy"));
     const SnippetResult run = PythonSnippetRunner::run(QStringLiteral("signal_commands"), name, values);
     if (!run.ok)
         return failure(run.refused ? ArgumentError : ComputationError, name, run.message);

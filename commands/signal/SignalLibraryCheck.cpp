@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <atomic>
+#include <QCoreApplication>
 
 namespace {
 
@@ -12,20 +13,20 @@ std::atomic<bool> g_available{false};
 
 void printGuide(const QStringList& missing, ConsoleOutput* console)
 {
-    ConsoleAccess::appendError(console, QStringLiteral("❌ 信号处理功能需要安装额外的Python库"));
+    ConsoleAccess::appendError(console, QCoreApplication::translate("SignalLibraryCheck", "❌ 信号处理功能需要安装额外的Python库"));
     ConsoleAccess::appendOutput(console, QString());
     if (missing.isEmpty())
         return;
-    ConsoleAccess::appendError(console, QStringLiteral("缺少必要的信号处理库: ") +
-                                            missing.join(QStringLiteral(", ")));
-    QStringList lines{QStringLiteral("📦 请使用以下命令安装缺失的库:")};
+    ConsoleAccess::appendError(console, QCoreApplication::translate("SignalLibraryCheck", "缺少必要的信号处理库: %1")
+                                            .arg(missing.join(QStringLiteral(", "))));
+    QStringList lines{QCoreApplication::translate("SignalLibraryCheck", "📦 请使用以下命令安装缺失的库:")};
     for (const QString& name : missing)
         lines << QStringLiteral("   install %1").arg(name);
-    lines << QString() << QStringLiteral("🔧 具体安装方法:")
-          << QStringLiteral("   方法1: 在Nuvrel中使用内置包管理器") << QStringLiteral("         install scipy")
+    lines << QString() << QCoreApplication::translate("SignalLibraryCheck", "🔧 具体安装方法:")
+          << QCoreApplication::translate("SignalLibraryCheck", "   方法1: 在Nuvrel中使用内置包管理器") << QStringLiteral("         install scipy")
           << QStringLiteral("         install numpy") << QString()
-          << QStringLiteral("   方法2: 在系统命令行中使用pip") << QStringLiteral("         pip install scipy numpy")
-          << QString() << QStringLiteral("🚀 推荐安装命令（会自动安装所有依赖）:")
+          << QCoreApplication::translate("SignalLibraryCheck", "   方法2: 在系统命令行中使用pip") << QStringLiteral("         pip install scipy numpy")
+          << QString() << QCoreApplication::translate("SignalLibraryCheck", "🚀 推荐安装命令（会自动安装所有依赖）:")
           << QStringLiteral("   install scipy");
     for (const QString& line : lines)
         ConsoleAccess::appendOutput(console, line);

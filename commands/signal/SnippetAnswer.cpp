@@ -10,6 +10,7 @@
 
 #include <utility>
 #include <vector>
+#include <QCoreApplication>
 
 namespace {
 
@@ -96,7 +97,7 @@ bool SnippetAnswer::toResult(const QVariant& value, EvaluationResult* out, QStri
     if (value.userType() == QMetaType::QVariantList) {
         NVRMatrixDouble m;
         if (!toMatrix(value.toList(), &m)) {
-            *error = QStringLiteral("Python返回的矩阵无法读取");
+            *error = QCoreApplication::translate("SnippetAnswer", "Python返回的矩阵无法读取");
             return false;
         }
         setMatrix(out, std::move(m));
@@ -116,7 +117,7 @@ bool SnippetAnswer::toResult(const QVariant& value, EvaluationResult* out, QStri
         NVRMatrixDouble imag;
         if (!toMatrix(re.toList(), &real) || !toMatrix(im.toList(), &imag) ||
             real.rows() != imag.rows() || real.cols() != imag.cols()) {
-            *error = QStringLiteral("Python返回的复数矩阵无法读取");
+            *error = QCoreApplication::translate("SnippetAnswer", "Python返回的复数矩阵无法读取");
             return false;
         }
         if (real.rows() == 1 && real.cols() == 1) {
@@ -129,15 +130,15 @@ bool SnippetAnswer::toResult(const QVariant& value, EvaluationResult* out, QStri
         setMatrix(out, std::move(real));
         return true;
     }
-    *error = QStringLiteral("Python返回的结果无法读取");
+    *error = QCoreApplication::translate("SnippetAnswer", "Python返回的结果无法读取");
     return false;
 }
 
 QString SnippetAnswer::savedLine(const QString& name)
 {
     if (name == QLatin1String("a"))
-        return QStringLiteral("分母系数已保存到变量 a");
-    return QStringLiteral("%1 已保存到变量 %1").arg(name);
+        return QCoreApplication::translate("SnippetAnswer", "分母系数已保存到变量 a");
+    return QCoreApplication::translate("SnippetAnswer", "%1 已保存到变量 %1").arg(name);
 }
 
 bool SnippetAnswer::show(const QVariantMap& answer, ConsoleOutput* console, QString* error)
@@ -162,7 +163,7 @@ bool SnippetAnswer::show(const QVariantMap& answer, ConsoleOutput* console, QStr
     WorkspaceStore* ws = ConsoleAccess::workspace(console);
     for (const auto& [name, r] : outputs) {
         if (ws)
-            updateWorkspaceVariable(ws, name, r.valueType, r.value, QStringLiteral("上次计算结果"));
+            updateWorkspaceVariable(ws, name, r.valueType, r.value, QCoreApplication::translate("SnippetAnswer", "上次计算结果"));
         if (!r.errorMessage.isEmpty())
             ConsoleAccess::appendOutput(console, r.errorMessage);
         if (!ConsoleAccess::outputSuppressed(console))

@@ -8,6 +8,7 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace {
 
@@ -122,7 +123,7 @@ bool SnippetArguments::evaluate(const QStringList& texts, WorkspaceStore* worksp
             values->append(text);
             continue;
         }
-        *error = QStringLiteral("参数%1无法求值: %2")
+        *error = QCoreApplication::translate("SnippetArguments", "参数%1无法求值: %2")
                      .arg(i + 1)
                      .arg(r.errorMessage.isEmpty() ? text.left(80) : r.errorMessage);
         return false;

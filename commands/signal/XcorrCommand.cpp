@@ -12,6 +12,7 @@
 #include <cmath>
 #include <numeric>
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace {
 
@@ -61,14 +62,14 @@ bool XcorrCommand::validateArgs(const QStringList& args) const
 int XcorrCommand::parseMaxLag(double value)
 {
     if (!std::isfinite(value))
-        throw std::invalid_argument("maxlag 必须是有限实数");
+        throw std::invalid_argument(QCoreApplication::translate("XcorrCommand", "maxlag 必须是有限实数").toStdString());
     const double r = std::round(value);
     if (std::fabs(r - value) > 1e-9)
-        throw std::invalid_argument("maxlag 必须是整数");
+        throw std::invalid_argument(QCoreApplication::translate("XcorrCommand", "maxlag 必须是整数").toStdString());
     if (r < 0)
-        throw std::invalid_argument("maxlag 必须是非负整数");
+        throw std::invalid_argument(QCoreApplication::translate("XcorrCommand", "maxlag 必须是非负整数").toStdString());
     if (r > 1e8)
-        throw std::invalid_argument("maxlag 太大");
+        throw std::invalid_argument(QCoreApplication::translate("XcorrCommand", "maxlag 太大").toStdString());
     return static_cast<int>(r);
 }
 
@@ -107,7 +108,7 @@ bool XcorrCommand::compute(const QString& name, QStringList args, const Resolver
     std::vector<double> x;
     const NVRMatrixDouble xm = resolve(args.at(0));
     if (!vectorOf(xm, &x)) {
-        *error = QStringLiteral("第一个参数必须是一维向量");
+        *error = QCoreApplication::translate("XcorrCommand", "第一个参数必须是一维向量");
         return false;
     }
     std::vector<double> y = x;
@@ -118,7 +119,7 @@ bool XcorrCommand::compute(const QString& name, QStringList args, const Resolver
         if (second.rows() * second.cols() == 1 && args.size() == 2) {
             maxLag = parseMaxLag(second(0, 0));
         } else if (!vectorOf(second, &y)) {
-            *error = QStringLiteral("第二个参数必须是一维向量或标量");
+            *error = QCoreApplication::translate("XcorrCommand", "第二个参数必须是一维向量或标量");
             return false;
         }
         next = 2;
@@ -126,11 +127,11 @@ bool XcorrCommand::compute(const QString& name, QStringList args, const Resolver
     if (next < args.size()) {
         const NVRMatrixDouble m = resolve(args.at(next));
         if (m.rows() * m.cols() != 1)
-            throw std::invalid_argument("maxlag 必须是标量");
+            throw std::invalid_argument(QCoreApplication::translate("XcorrCommand", "maxlag 必须是标量").toStdString());
         maxLag = parseMaxLag(m(0, 0));
     }
     if (args.size() > 3) {
-        *error = QStringLiteral("参数错误");
+        *error = QCoreApplication::translate("XcorrCommand", "参数错误");
         return false;
     }
     if (name == QLatin1String("xcov")) {
@@ -159,7 +160,7 @@ bool XcorrCommand::run(const QString& line, ConsoleOutput* console)
     if (reportSyntaxError(args, console))
         return false;
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("参数错误"), console);
+        reportError(QCoreApplication::translate("XcorrCommand", "参数错误"), console);
         outputText(getUsage(), console);
         return false;
     }
@@ -183,7 +184,7 @@ bool XcorrCommand::run(const QString& line, ConsoleOutput* console)
             outputText(SnippetAnswer::savedLine(QStringLiteral("lags")), console);
         return true;
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("%1 计算失败: %2").arg(getName(), QString::fromUtf8(e.what())),
+        reportError(QCoreApplication::translate("XcorrCommand", "%1 计算失败: %2").arg(getName(), QString::fromUtf8(e.what())),
                     console);
         return false;
     }

@@ -135,9 +135,9 @@ bool DispCommand::run(const QString& line, ConsoleOutput* console)
     if (result.isSuccess() && showEvaluation(result, console))
         return true;
     if (EvaluatorScan::isIdentifier(arg))
-        ConsoleAccess::appendError(console, QStringLiteral("未定义的变量: %1").arg(arg));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("DispCommand", "未定义的变量: %1").arg(arg));
     else
-        ConsoleAccess::appendError(console, QStringLiteral("错误: %1").arg(result.errorMessage));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("DispCommand", "错误: %1").arg(result.errorMessage));
     return false;
 }
 

@@ -59,7 +59,7 @@ QString matrixLiteral(const NVRMatrixDouble& m)
 } // namespace
 
 PrintCommand::PrintCommand()
-    : CommandBase(QStringLiteral("print"), QStringLiteral("打印变量或表达式"))
+    : CommandBase(QStringLiteral("print"), QCoreApplication::translate("PrintCommand", "打印变量或表达式"))
 {
 }
 
@@ -142,12 +142,12 @@ bool PrintCommand::evaluateArgument(const QString& arg, ConsoleOutput* console,
     }
     const EvaluationResult r = DetachedEvaluation::evaluate(arg, ConsoleAccess::workspace(console));
     if (!r.isSuccess()) {
-        ConsoleAccess::appendError(console, QStringLiteral("错误: %1").arg(r.errorMessage));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("PrintCommand", "错误: %1").arg(r.errorMessage));
         return false;
     }
     if (!pythonLiteral(r, literal)) {
         ConsoleAccess::appendError(console,
-                                   QStringLiteral("错误: print 不支持此类型的值: %1").arg(arg));
+                                   QCoreApplication::translate("PrintCommand", "错误: print 不支持此类型的值: %1").arg(arg));
         return false;
     }
     return true;
@@ -157,7 +157,7 @@ bool PrintCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QString t = line.trimmed();
     if (t.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() <= 1) {
-        ConsoleAccess::appendError(console, QStringLiteral("错误: print 需要一个参数"));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("PrintCommand", "错误: print 需要一个参数"));
         return false;
     }
     // A silent run has nowhere to show what Python prints.

@@ -52,6 +52,21 @@
         </message>
     </context>
     <context>
+        <name>AdvancedLinearAlgebraCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>k 必须是有限实数</source>
+            <translation>k must be a finite real number</translation>
+        </message>
+        <message>
+            <source>k 必须是正整数</source>
+            <translation>k must be a positive integer</translation>
+        </message>
+    </context>
+    <context>
         <name>ArrangementBuiltins</name>
         <message>
             <source>circshift函数需要2个参数</source>
@@ -175,6 +190,17 @@
         </message>
     </context>
     <context>
+        <name>ArrayManipulationCommand</name>
+        <message>
+            <source>%1 需要至少两个数组参数</source>
+            <translation>%1 needs at least two array arguments</translation>
+        </message>
+        <message>
+            <source>无法解析第%1个数组参数</source>
+            <translation>Cannot parse array argument %1</translation>
+        </message>
+    </context>
+    <context>
         <name>AxesPropertyCommand</name>
         <message>
             <source>设置X轴范围</source>
@@ -256,6 +282,78 @@
         </message>
     </context>
     <context>
+        <name>BalanceCommand</name>
+        <message>
+            <source>矩阵平衡化</source>
+            <translation>Matrix balancing</translation>
+        </message>
+        <message>
+            <source>用法: balance(A)
+  返回: 平衡化后的矩阵 B，缩放矩阵保存为 balance_D</source>
+            <translation>Usage: balance(A)
+  Returns: the balanced matrix B; the scaling matrix is stored as balance_D</translation>
+        </message>
+        <message>
+            <source>balance 失败: %1</source>
+            <translation>balance failed: %1</translation>
+        </message>
+        <message>
+            <source>平衡化仅对方阵定义</source>
+            <translation>Balancing is defined for square matrices only</translation>
+        </message>
+        <message>
+            <source>平衡化缩放对角矩阵</source>
+            <translation>diagonal scaling matrix of balancing</translation>
+        </message>
+        <message>
+            <source>提示: 缩放矩阵已存为 balance_D</source>
+            <translation>Hint: the scaling matrix was stored as balance_D</translation>
+        </message>
+    </context>
+    <context>
+        <name>BiCGSTABCommand</name>
+        <message>
+            <source>BiCGSTAB求解 Ax=b (适用于非对称稀疏矩阵)</source>
+            <translation>Solve Ax=b with BiCGSTAB (for non-symmetric sparse matrices)</translation>
+        </message>
+        <message>
+            <source>用法: spbicg A b [tol] [maxiter]
+使用BiCGSTAB求解稀疏线性方程组 Ax=b
+适用于: 非对称稀疏矩阵
+复杂度: O(n) 每次迭代
+
+参数:
+  tol     - 收敛容差 (默认: 1e-6)
+  maxiter - 最大迭代次数 (默认: 2*n, 上限10000)
+
+示例:
+  A = sparse_rand(5000, 5000, 0.01);  % 5000×5000随机稀疏矩阵
+  b = rand(5000, 1);
+  x = spbicg(A, b, 1e-8);</source>
+            <translation>Usage: spbicg A b [tol] [maxiter]
+Solve the sparse linear system Ax=b with BiCGSTAB
+For: non-symmetric sparse matrices
+Cost: O(n) per iteration
+
+Arguments:
+  tol     - convergence tolerance (default: 1e-6)
+  maxiter - maximum iterations (default: 2*n, at most 10000)
+
+Example:
+  A = sparse_rand(5000, 5000, 0.01);  % 5000×5000 random sparse matrix
+  b = rand(5000, 1);
+  x = spbicg(A, b, 1e-8);</translation>
+        </message>
+        <message>
+            <source>=== BiCGSTAB 求解器 ===</source>
+            <translation>=== BiCGSTAB solver ===</translation>
+        </message>
+        <message>
+            <source>BiCGSTAB求解失败: %1</source>
+            <translation>BiCGSTAB failed: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>BlockRunner</name>
         <message>
             <source>Conditions must be numeric, logical or text: %1</source>
@@ -306,6 +404,58 @@ Hits: %3</translation>
         <message>
             <source>已切换到目录: %1</source>
             <translation>Changed to folder: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cdf2rdfCommand</name>
+        <message>
+            <source>复对角到实块对角</source>
+            <translation>Complex diagonal to real block diagonal</translation>
+        </message>
+        <message>
+            <source>用法: cdf2rdf(D_real, D_imag)
+  D_real/D_imag 为复对角矩阵的实部与虚部</source>
+            <translation>Usage: cdf2rdf(D_real, D_imag)
+  D_real/D_imag are the real and imaginary parts of a complex diagonal matrix</translation>
+        </message>
+        <message>
+            <source>cdf2rdf 失败: %1</source>
+            <translation>cdf2rdf failed: %1</translation>
+        </message>
+        <message>
+            <source>输入矩阵必须是同阶方阵</source>
+            <translation>The input matrices must be square and of the same size</translation>
+        </message>
+        <message>
+            <source>复共轭对必须成对出现</source>
+            <translation>Complex conjugates must come in pairs</translation>
+        </message>
+        <message>
+            <source>复特征值必须成对且为共轭</source>
+            <translation>Complex eigenvalues must come in conjugate pairs</translation>
+        </message>
+    </context>
+    <context>
+        <name>CircshiftCommand</name>
+        <message>
+            <source>循环移位</source>
+            <translation>Circular shift</translation>
+        </message>
+        <message>
+            <source>circshift A shift - 循环移位数组</source>
+            <translation>circshift A shift - shift an array circularly</translation>
+        </message>
+        <message>
+            <source>circshift 需要数组和移位参数</source>
+            <translation>circshift needs an array and a shift argument</translation>
+        </message>
+        <message>
+            <source>无法解析输入数组</source>
+            <translation>Cannot parse the input array</translation>
+        </message>
+        <message>
+            <source>移位数量必须是整数</source>
+            <translation>The shift amount must be an integer</translation>
         </message>
     </context>
     <context>
@@ -368,6 +518,31 @@ Hits: %3</translation>
         </message>
     </context>
     <context>
+        <name>CompanCommand</name>
+        <message>
+            <source>生成伴随矩阵</source>
+            <translation>Companion matrix</translation>
+        </message>
+        <message>
+            <source>用法: compan(p)
+  p: 多项式系数向量 (降幂)</source>
+            <translation>Usage: compan(p)
+  p: polynomial coefficients (descending powers)</translation>
+        </message>
+        <message>
+            <source>compan 执行失败: %1</source>
+            <translation>compan failed: %1</translation>
+        </message>
+        <message>
+            <source>compan 需要至少两个多项式系数</source>
+            <translation>compan needs at least two polynomial coefficients</translation>
+        </message>
+        <message>
+            <source>常数多项式不存在伴随矩阵</source>
+            <translation>A constant polynomial has no companion matrix</translation>
+        </message>
+    </context>
+    <context>
         <name>ConditionalBreakpointDialog</name>
         <message>
             <source>条件断点 - 第 %1 行</source>
@@ -407,6 +582,49 @@ Hits: %3</translation>
         </message>
     </context>
     <context>
+        <name>ConjugateGradientCommand</name>
+        <message>
+            <source>共轭梯度法求解 Ax=b (适用于对称正定稀疏矩阵)</source>
+            <translation>Solve Ax=b with conjugate gradients (for symmetric positive definite sparse matrices)</translation>
+        </message>
+        <message>
+            <source>用法: spcg A b [tol] [maxiter]
+使用共轭梯度法求解稀疏线性方程组 Ax=b
+适用于: 对称正定稀疏矩阵
+复杂度: O(n) 每次迭代
+
+参数:
+  tol     - 收敛容差 (默认: 1e-6)
+  maxiter - 最大迭代次数 (默认: 2*n, 上限10000)
+
+示例:
+  A = sparse_laplacian(1000);  % 1000×1000拉普拉斯矩阵
+  b = rand(1000000, 1);        % 百万维向量
+  x = spcg(A, b, 1e-8, 5000);  % CG求解</source>
+            <translation>Usage: spcg A b [tol] [maxiter]
+Solve the sparse linear system Ax=b with conjugate gradients
+For: symmetric positive definite sparse matrices
+Cost: O(n) per iteration
+
+Arguments:
+  tol     - convergence tolerance (default: 1e-6)
+  maxiter - maximum iterations (default: 2*n, at most 10000)
+
+Example:
+  A = sparse_laplacian(1000);  % 1000×1000 Laplacian matrix
+  b = rand(1000000, 1);        % a million-element vector
+  x = spcg(A, b, 1e-8, 5000);  % CG solve</translation>
+        </message>
+        <message>
+            <source>=== 共轭梯度法 (CG) ===</source>
+            <translation>=== Conjugate gradients (CG) ===</translation>
+        </message>
+        <message>
+            <source>CG求解失败: %1</source>
+            <translation>CG failed: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ConsoleOutput</name>
         <message>
             <source>    &lt;%1x%2 矩阵&gt;</source>
@@ -436,10 +654,6 @@ Hits: %3</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Syntax error: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>提示: 输入 'help' 查看语法帮助</source>
             <translation>Hint: type 'help' for syntax help</translation>
         </message>
@@ -462,6 +676,10 @@ Hits: %3</translation>
         <message>
             <source>====历史脚本执行完成 ==========</source>
             <translation>====History script finished ==========</translation>
+        </message>
+        <message>
+            <source>Syntax error: %1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -679,10 +897,6 @@ Hits: %3</translation>
             <translation>csvwrite needs a file name and data arguments</translation>
         </message>
         <message>
-            <source>用法: </source>
-            <translation>Usage: </translation>
-        </message>
-        <message>
             <source>无法解析矩阵数据</source>
             <translation>Cannot parse the matrix data</translation>
         </message>
@@ -693,6 +907,10 @@ Hits: %3</translation>
         <message>
             <source>数据已写入CSV文件: %1</source>
             <translation>Data written to CSV file: %1</translation>
+        </message>
+        <message>
+            <source>用法: %1</source>
+            <translation>Usage: %1</translation>
         </message>
     </context>
     <context>
@@ -785,6 +1003,17 @@ Example: cumtrapz([0,1,4,9,16])</translation>
         <message>
             <source>sortrows的列参数必须是不超过列数的非零整数</source>
             <translation>The column argument of sortrows must be non-zero integers no larger than the number of columns</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataManipulationCommand</name>
+        <message>
+            <source>%1错误: %2</source>
+            <translation>%1 error: %2</translation>
+        </message>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
         </message>
     </context>
     <context>
@@ -1049,6 +1278,37 @@ Example: cumtrapz([0,1,4,9,16])</translation>
         </message>
     </context>
     <context>
+        <name>DeconvCommand</name>
+        <message>
+            <source>多项式反卷积</source>
+            <translation>Polynomial deconvolution</translation>
+        </message>
+        <message>
+            <source>用法: deconv(b, a)
+  b: 被除多项式系数 (降幂)
+  a: 除式多项式系数 (降幂)</source>
+            <translation>Usage: deconv(b, a)
+  b: dividend polynomial coefficients (descending powers)
+  a: divisor polynomial coefficients (descending powers)</translation>
+        </message>
+        <message>
+            <source>deconv 执行失败: %1</source>
+            <translation>deconv failed: %1</translation>
+        </message>
+        <message>
+            <source>除式不能为零</source>
+            <translation>The divisor must not be zero</translation>
+        </message>
+        <message>
+            <source>deconv余数</source>
+            <translation>remainder of deconv</translation>
+        </message>
+        <message>
+            <source>余数已保存到变量 r</source>
+            <translation>The remainder was stored in variable r</translation>
+        </message>
+    </context>
+    <context>
         <name>DeletefileCommand</name>
         <message>
             <source>删除文件</source>
@@ -1090,6 +1350,13 @@ Example: cumtrapz([0,1,4,9,16])</translation>
         <message>
             <source>文件中没有有效数据</source>
             <translation>The file holds no valid data</translation>
+        </message>
+    </context>
+    <context>
+        <name>DiffCommand</name>
+        <message>
+            <source>diff 需要至少一个表达式参数</source>
+            <translation>diff needs at least one expression argument</translation>
         </message>
     </context>
     <context>
@@ -1204,6 +1471,14 @@ SEE ALSO:
         <message>
             <source>Usage: disp variable or disp 'text'</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>未定义的变量: %1</source>
+            <translation>Undefined variable: %1</translation>
+        </message>
+        <message>
+            <source>错误: %1</source>
+            <translation>Error: %1</translation>
         </message>
     </context>
     <context>
@@ -1435,6 +1710,50 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>EigCommand</name>
+        <message>
+            <source>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</source>
+            <translation>Warning: the eigenvalues are complex; only the real parts are stored. All eigenvalues: %1</translation>
+        </message>
+        <message>
+            <source>上次计算结果</source>
+            <translation>Last result</translation>
+        </message>
+    </context>
+    <context>
+        <name>EigsCommand</name>
+        <message>
+            <source>部分特征值</source>
+            <translation>Some eigenvalues</translation>
+        </message>
+        <message>
+            <source>用法: eigs(A [, k])
+  A: 方阵
+  k: 可选，返回特征值数量（默认最多6个）
+  结果: ans(:,1) 为实部，ans(:,2) 为虚部</source>
+            <translation>Usage: eigs(A [, k])
+  A: square matrix
+  k: optional, number of eigenvalues (at most 6 by default)
+  Result: ans(:,1) holds the real parts, ans(:,2) the imaginary parts</translation>
+        </message>
+        <message>
+            <source>eigs 计算失败: %1</source>
+            <translation>eigs failed: %1</translation>
+        </message>
+        <message>
+            <source>矩阵必须为方阵</source>
+            <translation>The matrix must be square</translation>
+        </message>
+        <message>
+            <source>输入矩阵不能为空</source>
+            <translation>The input matrix must not be empty</translation>
+        </message>
+        <message>
+            <source>结果: 列1为实部，列2为虚部</source>
+            <translation>Result: column 1 holds the real parts, column 2 the imaginary parts</translation>
+        </message>
+    </context>
+    <context>
         <name>ElementaryBinaryBuiltins</name>
         <message>
             <source>矩阵维度不匹配</source>
@@ -1520,6 +1839,29 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>ExpmCommand</name>
+        <message>
+            <source>矩阵指数</source>
+            <translation>Matrix exponential</translation>
+        </message>
+        <message>
+            <source>用法: expm(A)
+  A: 方阵
+  返回: e^A</source>
+            <translation>Usage: expm(A)
+  A: square matrix
+  Returns: e^A</translation>
+        </message>
+        <message>
+            <source>expm 计算失败: %1</source>
+            <translation>expm failed: %1</translation>
+        </message>
+        <message>
+            <source>矩阵必须为方阵</source>
+            <translation>The matrix must be square</translation>
+        </message>
+    </context>
+    <context>
         <name>ExtremaBuiltins</name>
         <message>
             <source>%1的两个参数尺寸不兼容</source>
@@ -1552,6 +1894,13 @@ SEE ALSO:
         <message>
             <source>bounds维度参数必须是数值</source>
             <translation>The dimension argument of bounds must be numeric</translation>
+        </message>
+    </context>
+    <context>
+        <name>FamilyCommands</name>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
         </message>
     </context>
     <context>
@@ -1709,6 +2058,17 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>FindCommand</name>
+        <message>
+            <source>查找非零元素</source>
+            <translation>Find non-zero elements</translation>
+        </message>
+        <message>
+            <source>find [array] - 查找非零元素的索引</source>
+            <translation>find [array] - find the indices of non-zero elements</translation>
+        </message>
+    </context>
+    <context>
         <name>FlipBuiltins</name>
         <message>
             <source>flip函数需要1-2个参数</source>
@@ -1848,6 +2208,35 @@ Examples:
         <message>
             <source>函数返回值无法转换为向量: %1</source>
             <translation>The function's result cannot be converted to a vector: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>GradientCommand</name>
+        <message>
+            <source>数值梯度计算</source>
+            <translation>Numerical gradient</translation>
+        </message>
+        <message>
+            <source>gradient y [x] - 数值梯度计算
+参数:
+  y: 函数值数组
+  x: 自变量数组（可选，默认使用单位间距）
+示例:
+  gradient [1,4,6,7,8]        # 使用单位间距
+  gradient [1,4,6,7,8] [0,1,2,3,4]  # 指定x坐标
+输出: 各点处的数值梯度值</source>
+            <translation>gradient y [x] - numerical gradient
+Arguments:
+  y: function values
+  x: independent variable (optional, unit spacing by default)
+Examples:
+  gradient [1,4,6,7,8]        # unit spacing
+  gradient [1,4,6,7,8] [0,1,2,3,4]  # given x coordinates
+Output: the numerical gradient at each point</translation>
+        </message>
+        <message>
+            <source>gradient 需要至少一个参数</source>
+            <translation>gradient needs at least one argument</translation>
         </message>
     </context>
     <context>
@@ -2070,6 +2459,50 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
         <message>
             <source>函数表达式中不允许的名称: %1</source>
             <translation>Name not allowed in a function expression: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>HessCommand</name>
+        <message>
+            <source>Hessenberg分解</source>
+            <translation>Hessenberg decomposition</translation>
+        </message>
+        <message>
+            <source>用法: hess(A)
+  返回: 上Hessenberg矩阵 H，相似矩阵保存为 hess_Q</source>
+            <translation>Usage: hess(A)
+  Returns: the upper Hessenberg matrix H; the similarity matrix is stored as hess_Q</translation>
+        </message>
+        <message>
+            <source>hess 计算失败: %1</source>
+            <translation>hess failed: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是方阵</source>
+            <translation>The input must be a square matrix</translation>
+        </message>
+        <message>
+            <source>Hessenberg分解的正交矩阵</source>
+            <translation>orthogonal matrix of the Hessenberg decomposition</translation>
+        </message>
+        <message>
+            <source>提示: 相似变换矩阵已保存为 hess_Q</source>
+            <translation>Hint: the similarity transform was stored as hess_Q</translation>
+        </message>
+    </context>
+    <context>
+        <name>HorzcatCommand</name>
+        <message>
+            <source>水平连接数组</source>
+            <translation>Concatenate arrays horizontally</translation>
+        </message>
+        <message>
+            <source>horzcat A B ... - 水平连接数组</source>
+            <translation>horzcat A B ... - concatenate arrays horizontally</translation>
+        </message>
+        <message>
+            <source>水平连接失败，检查矩阵行数是否一致</source>
+            <translation>Horizontal concatenation failed; check that the matrices have the same number of rows</translation>
         </message>
     </context>
     <context>
@@ -2413,6 +2846,124 @@ Example: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
         </message>
     </context>
     <context>
+        <name>Interp1Command</name>
+        <message>
+            <source>一维插值</source>
+            <translation>One-dimensional interpolation</translation>
+        </message>
+        <message>
+            <source>用法: interp1(x, y, xi) 或 interp1(x, y, xi, method)
+  x: 样本点的 x 坐标（必须单调递增）
+  y: 样本点的 y 坐标
+  xi: 需要插值的 x 坐标
+  method: 插值方法（可选）
+    'linear' - 线性插值（默认）
+    'nearest' - 最近邻插值
+    'next' - 下一个邻点
+    'previous' - 上一个邻点
+  示例: x=[1 2 3 4 5]; y=[1 4 9 16 25]; xi=[1.5 2.5];
+        yi = interp1(x, y, xi)</source>
+            <translation>Usage: interp1(x, y, xi) or interp1(x, y, xi, method)
+  x: x coordinates of the samples (strictly increasing)
+  y: y coordinates of the samples
+  xi: x coordinates to interpolate at
+  method: interpolation method (optional)
+    'linear' - linear interpolation (default)
+    'nearest' - nearest neighbour
+    'next' - next neighbour
+    'previous' - previous neighbour
+  Example: x=[1 2 3 4 5]; y=[1 4 9 16 25]; xi=[1.5 2.5];
+        yi = interp1(x, y, xi)</translation>
+        </message>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>x 必须是向量</source>
+            <translation>x must be a vector</translation>
+        </message>
+        <message>
+            <source>y 必须是向量</source>
+            <translation>y must be a vector</translation>
+        </message>
+        <message>
+            <source>xi 必须是向量</source>
+            <translation>xi must be a vector</translation>
+        </message>
+        <message>
+            <source>x 和 y 的长度必须相同</source>
+            <translation>x and y must have the same length</translation>
+        </message>
+        <message>
+            <source>x 必须是单调递增的</source>
+            <translation>x must be strictly increasing</translation>
+        </message>
+        <message>
+            <source>插值结果</source>
+            <translation>interpolated values</translation>
+        </message>
+        <message>
+            <source>interp1错误: %1</source>
+            <translation>interp1 error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Interp2Command</name>
+        <message>
+            <source>二维插值</source>
+            <translation>Two-dimensional interpolation</translation>
+        </message>
+        <message>
+            <source>用法: interp2(Z, XI, YI [, method]) 或 interp2(X, Y, Z, XI, YI [, method])
+  Z: 原始网格上的函数值矩阵 (m x n)
+  X: 可选，列方向网格坐标（长度为 n 的递增向量）
+  Y: 可选，行方向网格坐标（长度为 m 的递增向量）
+  XI, YI: 查询点坐标矩阵（尺寸需一致）
+  method: 当前仅支持 'linear'（默认）
+  超出网格范围的点将返回 NaN</source>
+            <translation>Usage: interp2(Z, XI, YI [, method]) or interp2(X, Y, Z, XI, YI [, method])
+  Z: function values on the original grid (m x n)
+  X: optional, column grid coordinates (increasing vector of length n)
+  Y: optional, row grid coordinates (increasing vector of length m)
+  XI, YI: query point coordinates (of the same size)
+  method: only 'linear' (the default) for now
+  Points outside the grid give NaN</translation>
+        </message>
+        <message>
+            <source>参数数量不正确</source>
+            <translation>Wrong number of arguments</translation>
+        </message>
+        <message>
+            <source>X 和 Y 必须是一维向量</source>
+            <translation>X and Y must be one-dimensional vectors</translation>
+        </message>
+        <message>
+            <source>XI 和 YI 的尺寸必须一致</source>
+            <translation>XI and YI must have the same size</translation>
+        </message>
+        <message>
+            <source>当前仅支持线性插值 (linear)</source>
+            <translation>Only linear interpolation (linear) is supported</translation>
+        </message>
+        <message>
+            <source>interp2错误: %1</source>
+            <translation>interp2 error: %1</translation>
+        </message>
+        <message>
+            <source>Z 必须至少为 2x2 的矩阵</source>
+            <translation>Z must be at least a 2x2 matrix</translation>
+        </message>
+        <message>
+            <source>X/Y 与 Z 的尺寸不匹配</source>
+            <translation>The sizes of X/Y do not match Z</translation>
+        </message>
+        <message>
+            <source>X 和 Y 必须严格递增</source>
+            <translation>X and Y must be strictly increasing</translation>
+        </message>
+    </context>
+    <context>
         <name>InterpolationBuiltins</name>
         <message>
             <source>interp1函数需要3-4个参数: interp1(x, y, xi, [method])</source>
@@ -2476,6 +3027,93 @@ Example: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
         </message>
     </context>
     <context>
+        <name>IntersectCommand</name>
+        <message>
+            <source>集合交集</source>
+            <translation>Set intersection</translation>
+        </message>
+        <message>
+            <source>用法: intersect(A, B)
+  A, B: 输入矩阵
+  返回: 排序去重后的交集（列向量）</source>
+            <translation>Usage: intersect(A, B)
+  A, B: input matrices
+  Returns: the sorted intersection without repeats (column vector)</translation>
+        </message>
+        <message>
+            <source>交集</source>
+            <translation>intersection</translation>
+        </message>
+    </context>
+    <context>
+        <name>LdlCommand</name>
+        <message>
+            <source>LDL分解</source>
+            <translation>LDL decomposition</translation>
+        </message>
+        <message>
+            <source>用法: ldl(A)
+  A: 对称方阵
+  返回: [L, D, P] 使得 P' * A * P = L * D * L'
+  L: 单位下三角矩阵
+  D: 块对角矩阵（1×1 与 2×2 块）
+  P: 置换矩阵
+  示例: A = [4 12 -16; 12 37 -43; -16 -43 98]; ldl(A)</source>
+            <translation>Usage: ldl(A)
+  A: symmetric square matrix
+  Returns: [L, D, P] with P' * A * P = L * D * L'
+  L: unit lower triangular matrix
+  D: block diagonal matrix (1×1 and 2×2 blocks)
+  P: permutation matrix
+  Example: A = [4 12 -16; 12 37 -43; -16 -43 98]; ldl(A)</translation>
+        </message>
+        <message>
+            <source>ldl错误: %1</source>
+            <translation>ldl error: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是方阵</source>
+            <translation>The input must be a square matrix</translation>
+        </message>
+        <message>
+            <source>LDL分解失败（矩阵必须是对称的）</source>
+            <translation>LDL decomposition failed (the matrix must be symmetric)</translation>
+        </message>
+        <message>
+            <source>LDL分解-L矩阵</source>
+            <translation>LDL decomposition - L</translation>
+        </message>
+        <message>
+            <source>LDL分解-D矩阵</source>
+            <translation>LDL decomposition - D</translation>
+        </message>
+        <message>
+            <source>LDL分解-P置换矩阵</source>
+            <translation>LDL decomposition - permutation P</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftDivisionCommand</name>
+        <message>
+            <source>左除法（求解线性方程组）</source>
+            <translation>Left division (solve a linear system)</translation>
+        </message>
+        <message>
+            <source>用法: \ [A] [b] - 求解线性方程组 Ax = b
+示例: \ A b  等价于 MATLAB 的 A \ b</source>
+            <translation>Usage: \ [A] [b] - solve the linear system Ax = b
+Example: \ A b  is the same as A \ b</translation>
+        </message>
+        <message>
+            <source>矩阵A是奇异的，无法求解</source>
+            <translation>Matrix A is singular; cannot solve</translation>
+        </message>
+        <message>
+            <source>求解失败: %1</source>
+            <translation>Solve failed: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>LinearLeastSquaresBuiltins</name>
         <message>
             <source>C必须是矩阵</source>
@@ -2516,6 +3154,27 @@ Example: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
         <message>
             <source>lsqnonneg求解失败: %1</source>
             <translation>lsqnonneg failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinsolveCommand</name>
+        <message>
+            <source>线性方程求解</source>
+            <translation>Solve a linear system</translation>
+        </message>
+        <message>
+            <source>用法: linsolve(A,B)
+  方阵使用精确解，奇异/非方阵使用最小二乘</source>
+            <translation>Usage: linsolve(A,B)
+  Square matrices are solved exactly; singular or non-square ones by least squares</translation>
+        </message>
+        <message>
+            <source>linsolve 失败: %1</source>
+            <translation>linsolve failed: %1</translation>
+        </message>
+        <message>
+            <source>A 与 B 的行数必须一致</source>
+            <translation>A and B must have the same number of rows</translation>
         </message>
     </context>
     <context>
@@ -2562,6 +3221,46 @@ Example: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
         <message>
             <source>比较运算的矩阵维度必须相同</source>
             <translation>Matrix dimensions of a comparison must agree</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogmCommand</name>
+        <message>
+            <source>矩阵对数</source>
+            <translation>Matrix logarithm</translation>
+        </message>
+        <message>
+            <source>用法: logm(A)
+  A: 具有正特征值的方阵</source>
+            <translation>Usage: logm(A)
+  A: square matrix with positive eigenvalues</translation>
+        </message>
+        <message>
+            <source>logm 计算失败: %1</source>
+            <translation>logm failed: %1</translation>
+        </message>
+        <message>
+            <source>矩阵必须为方阵</source>
+            <translation>The matrix must be square</translation>
+        </message>
+        <message>
+            <source>logm 仅支持具有正特征值的实矩阵</source>
+            <translation>logm supports only real matrices with positive eigenvalues</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuCommand</name>
+        <message>
+            <source>LU分解的单位下三角矩阵 L</source>
+            <translation>unit lower triangular matrix L of the LU decomposition</translation>
+        </message>
+        <message>
+            <source>LU分解的置换矩阵 P</source>
+            <translation>permutation matrix P of the LU decomposition</translation>
+        </message>
+        <message>
+            <source>提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P</source>
+            <translation>Hint: P*A = L*U; L and P were stored as lu_L and lu_P</translation>
         </message>
     </context>
     <context>
@@ -3242,6 +3941,13 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MatrixFamilyCommand</name>
+        <message>
+            <source>上次计算结果</source>
+            <translation>Last result</translation>
+        </message>
+    </context>
+    <context>
         <name>MatrixFunctionBuiltins</name>
         <message>
             <source>logm函数需要正定矩阵</source>
@@ -3499,6 +4205,53 @@ Example: lsqnonneg([1 2;3 4], [1;1])</translation>
         </message>
     </context>
     <context>
+        <name>MldivideCommand</name>
+        <message>
+            <source>矩阵左除法（求解线性方程组）</source>
+            <translation>Matrix left division (solve a linear system)</translation>
+        </message>
+        <message>
+            <source>用法: mldivide(A,b) - 求解线性方程组 Ax = b
+示例: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
+      等价于 的 A \ b</source>
+            <translation>Usage: mldivide(A,b) - solve the linear system Ax = b
+Example: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
+      the same as A \ b</translation>
+        </message>
+        <message>
+            <source>错误: 矩阵维度不兼容 - A有%1行，b有%2行</source>
+            <translation>Error: matrix dimensions do not agree - A has %1 rows, b has %2 rows</translation>
+        </message>
+        <message>
+            <source>求解失败: %1</source>
+            <translation>Solve failed: %1</translation>
+        </message>
+        <message>
+            <source>使用LU分解求解:</source>
+            <translation>Solved with the LU decomposition:</translation>
+        </message>
+        <message>
+            <source>奇异矩阵 - 使用伪逆解:</source>
+            <translation>Singular matrix - pseudo-inverse solution:</translation>
+        </message>
+        <message>
+            <source>超定系统 - 使用最小二乘解:</source>
+            <translation>Overdetermined system - least-squares solution:</translation>
+        </message>
+        <message>
+            <source>欠定系统 - 使用最小范数解:</source>
+            <translation>Underdetermined system - minimum-norm solution:</translation>
+        </message>
+        <message>
+            <source>残差范数: %1</source>
+            <translation>Residual norm: %1</translation>
+        </message>
+        <message>
+            <source>错误: %1</source>
+            <translation>Error: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>MovingWindowBuiltins</name>
         <message>
             <source>%1函数需要2或3个参数: %1(A, window[, dim])</source>
@@ -3551,6 +4304,33 @@ Example: lsqnonneg([1 2;3 4], [1;1])</translation>
         <message>
             <source>smooth计算错误: %1</source>
             <translation>smooth error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MovingWindowCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>%1 执行失败: %2</source>
+            <translation>%1 failed: %2</translation>
+        </message>
+        <message>
+            <source>窗口大小必须为正整数</source>
+            <translation>The window size must be a positive integer</translation>
+        </message>
+        <message>
+            <source>窗口大小必须为非负整数</source>
+            <translation>The window size must be a non-negative integer</translation>
+        </message>
+        <message>
+            <source>窗口大小必须是标量或包含两个元素的向量</source>
+            <translation>The window size must be a scalar or a two-element vector</translation>
+        </message>
+        <message>
+            <source>维度参数必须为1或2</source>
+            <translation>The dimension argument must be 1 or 2</translation>
         </message>
     </context>
     <context>
@@ -6066,6 +6846,21 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NnzCommand</name>
+        <message>
+            <source>非零元素个数</source>
+            <translation>Number of non-zero elements</translation>
+        </message>
+        <message>
+            <source>用法: nnz(A)
+  A: 输入矩阵
+  返回: 非零元素的个数</source>
+            <translation>Usage: nnz(A)
+  A: input matrix
+  Returns: the number of non-zero elements</translation>
+        </message>
+    </context>
+    <context>
         <name>NonlinearLeastSquaresBuiltins</name>
         <message>
             <source>lb长度必须与x0一致</source>
@@ -6133,6 +6928,25 @@ Raw Data Preview:
         <message>
             <source>pwelch计算错误: %1</source>
             <translation>pwelch error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NonzerosCommand</name>
+        <message>
+            <source>提取非零元素</source>
+            <translation>Extract non-zero elements</translation>
+        </message>
+        <message>
+            <source>用法: nonzeros(A)
+  A: 输入矩阵
+  返回: 包含所有非零元素的列向量（按列优先顺序）</source>
+            <translation>Usage: nonzeros(A)
+  A: input matrix
+  Returns: a column vector of all non-zero elements (in column order)</translation>
+        </message>
+        <message>
+            <source>非零元素向量</source>
+            <translation>vector of non-zero elements</translation>
         </message>
     </context>
     <context>
@@ -6239,6 +7053,34 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NullCommand</name>
+        <message>
+            <source>零空间</source>
+            <translation>Null space</translation>
+        </message>
+        <message>
+            <source>用法: null(A)
+  返回 A 的零空间正交基</source>
+            <translation>Usage: null(A)
+  Returns an orthonormal basis of the null space of A</translation>
+        </message>
+        <message>
+            <source>null 失败: %1</source>
+            <translation>null failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumelCommand</name>
+        <message>
+            <source>获取元素总数</source>
+            <translation>Number of elements</translation>
+        </message>
+        <message>
+            <source>numel [array] - 获取数组元素总数</source>
+            <translation>numel [array] - number of elements of an array</translation>
+        </message>
+    </context>
+    <context>
         <name>NumericsCommand</name>
         <message>
             <source>%1 的函数必须只包含一个变量</source>
@@ -6259,6 +7101,17 @@ Raw Data Preview:
         <message>
             <source>警告: %1</source>
             <translation>Warning: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>OperatorCommand</name>
+        <message>
+            <source>错误: %1</source>
+            <translation>Error: %1</translation>
+        </message>
+        <message>
+            <source>矩阵维度不匹配：A的行数必须等于b的行数</source>
+            <translation>Matrix dimensions do not agree: A must have as many rows as b</translation>
         </message>
     </context>
     <context>
@@ -6417,6 +7270,100 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>OrdQzCommand</name>
+        <message>
+            <source>广义Schur重排</source>
+            <translation>Reorder a generalised Schur form</translation>
+        </message>
+        <message>
+            <source>用法: ordqz(S,T,select)
+  select 选中的广义特征值移到 (S, T) 的左上角</source>
+            <translation>Usage: ordqz(S,T,select)
+  Moves the selected generalised eigenvalues to the top left of (S, T)</translation>
+        </message>
+        <message>
+            <source>ordqz 失败: %1</source>
+            <translation>ordqz failed: %1</translation>
+        </message>
+        <message>
+            <source>S 与 T 必须是同阶方阵</source>
+            <translation>S and T must be square matrices of the same size</translation>
+        </message>
+        <message>
+            <source>S 必须是准上三角、T 必须是上三角的广义 Schur 形式</source>
+            <translation>S must be quasi upper triangular and T upper triangular (a generalised Schur form)</translation>
+        </message>
+        <message>
+            <source>select 的长度必须与矩阵阶数一致</source>
+            <translation>select must be as long as the matrix order</translation>
+        </message>
+        <message>
+            <source>广义Schur矩阵T</source>
+            <translation>generalised Schur matrix T</translation>
+        </message>
+        <message>
+            <source>提示: select 未引起重排，返回原 S/T</source>
+            <translation>Hint: select reorders nothing; the original S/T are returned</translation>
+        </message>
+        <message>
+            <source>重排失败: 广义特征值过于接近，交换不稳定</source>
+            <translation>Reordering failed: the generalised eigenvalues are too close for a stable swap</translation>
+        </message>
+        <message>
+            <source>重排后的广义Schur矩阵T</source>
+            <translation>reordered generalised Schur matrix T</translation>
+        </message>
+        <message>
+            <source>提示: 对应的 T 已存为 ordqz_T</source>
+            <translation>Hint: the matching T was stored as ordqz_T</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdSchurCommand</name>
+        <message>
+            <source>Schur重排</source>
+            <translation>Reorder a Schur form</translation>
+        </message>
+        <message>
+            <source>用法: ordschur(U,T,select)
+  select 选中的特征值移到 T 的左上角（支持 2×2 复特征值块）</source>
+            <translation>Usage: ordschur(U,T,select)
+  Moves the selected eigenvalues to the top left of T (2×2 complex eigenvalue blocks supported)</translation>
+        </message>
+        <message>
+            <source>ordschur 失败: %1</source>
+            <translation>ordschur failed: %1</translation>
+        </message>
+        <message>
+            <source>U 与 T 必须是同阶方阵</source>
+            <translation>U and T must be square matrices of the same size</translation>
+        </message>
+        <message>
+            <source>T 必须是实 Schur 形式（上三角或带 2×2 块的准上三角）</source>
+            <translation>T must be in real Schur form (upper triangular or quasi upper triangular with 2×2 blocks)</translation>
+        </message>
+        <message>
+            <source>select 的长度必须与矩阵阶数一致</source>
+            <translation>select must be as long as the matrix order</translation>
+        </message>
+        <message>
+            <source>提示: select 未引起重排，返回原 T</source>
+            <translation>Hint: select reorders nothing; the original T is returned</translation>
+        </message>
+        <message>
+            <source>重排失败: 特征值过于接近，交换不稳定</source>
+            <translation>Reordering failed: the eigenvalues are too close for a stable swap</translation>
+        </message>
+        <message>
+            <source>重排后的Schur正交矩阵</source>
+            <translation>reordered orthogonal Schur matrix</translation>
+        </message>
+        <message>
+            <source>提示: 重排后的 U 已存为 ordschur_U</source>
+            <translation>Hint: the reordered U was stored as ordschur_U</translation>
+        </message>
+    </context>
+    <context>
         <name>OrderTestBuiltins</name>
         <message>
             <source>issorted函数需要1到3个参数</source>
@@ -6449,6 +7396,23 @@ Raw Data Preview:
         <message>
             <source>排序方向必须是'ascend'或'descend'</source>
             <translation>The sort direction must be 'ascend' or 'descend'</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrthCommand</name>
+        <message>
+            <source>列空间正交基</source>
+            <translation>Orthonormal basis of the column space</translation>
+        </message>
+        <message>
+            <source>用法: orth(A)
+  返回列空间的正交基</source>
+            <translation>Usage: orth(A)
+  Returns an orthonormal basis of the column space</translation>
+        </message>
+        <message>
+            <source>orth 失败: %1</source>
+            <translation>orth failed: %1</translation>
         </message>
     </context>
     <context>
@@ -6499,10 +7463,6 @@ Raw Data Preview:
         <message>
             <source>ℹ️  该包已安装: %1 %2</source>
             <translation>ℹ️  The package is already installed: %1 %2</translation>
-        </message>
-        <message>
-            <source>如需重新安装或升级，请使用: pip install --upgrade </source>
-            <translation>To reinstall or upgrade it, use: pip install --upgrade </translation>
         </message>
         <message>
             <source>❌ 安装失败</source>
@@ -6616,6 +7576,10 @@ Raw Data Preview:
             <source>📍 安装位置: %1</source>
             <translation>📍 Installed in: %1</translation>
         </message>
+        <message>
+            <source>如需重新安装或升级，请使用: pip install --upgrade %1</source>
+            <translation>To reinstall or upgrade it, use: pip install --upgrade %1</translation>
+        </message>
     </context>
     <context>
         <name>ParametricSpectrumBuiltins</name>
@@ -6665,6 +7629,87 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>PermuteCommand</name>
+        <message>
+            <source>重新排列数组维度</source>
+            <translation>Rearrange the dimensions of an array</translation>
+        </message>
+        <message>
+            <source>permute A dims - 重新排列数组维度</source>
+            <translation>permute A dims - rearrange the dimensions of an array</translation>
+        </message>
+        <message>
+            <source>permute 需要矩阵和维度顺序参数</source>
+            <translation>permute needs a matrix and a dimension order</translation>
+        </message>
+        <message>
+            <source>无法解析输入矩阵</source>
+            <translation>Cannot parse the input matrix</translation>
+        </message>
+        <message>
+            <source>维度顺序必须是数组格式，如 [2,1]</source>
+            <translation>The dimension order must be an array, such as [2,1]</translation>
+        </message>
+        <message>
+            <source>维度顺序必须是1或2</source>
+            <translation>The dimension order must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>对于2D矩阵，维度顺序必须是 [1,2] 或 [2,1]</source>
+            <translation>For a 2-D matrix the dimension order must be [1,2] or [2,1]</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolyCommand</name>
+        <message>
+            <source>根据根生成多项式</source>
+            <translation>Polynomial from its roots</translation>
+        </message>
+        <message>
+            <source>用法: poly(r)
+  r: 根向量</source>
+            <translation>Usage: poly(r)
+  r: vector of roots</translation>
+        </message>
+        <message>
+            <source>poly 执行失败: %1</source>
+            <translation>poly failed: %1</translation>
+        </message>
+        <message>
+            <source>根向量不能为空</source>
+            <translation>The root vector must not be empty</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolyderCommand</name>
+        <message>
+            <source>多项式求导</source>
+            <translation>Polynomial derivative</translation>
+        </message>
+        <message>
+            <source>用法: polyder(p)
+  p: 多项式系数向量（降幂排列）
+  示例: p = [3 0 -2 2] 表示 3x^3 - 2x + 2
+        polyder(p) 返回 [9 0 -2] (导数 9x^2 - 2)</source>
+            <translation>Usage: polyder(p)
+  p: polynomial coefficients (descending powers)
+  Example: p = [3 0 -2 2] stands for 3x^3 - 2x + 2
+        polyder(p) returns [9 0 -2] (the derivative 9x^2 - 2)</translation>
+        </message>
+        <message>
+            <source>polyder错误: %1</source>
+            <translation>polyder error: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是向量（多项式系数）</source>
+            <translation>The input must be a vector (polynomial coefficients)</translation>
+        </message>
+        <message>
+            <source>多项式导数</source>
+            <translation>polynomial derivative</translation>
+        </message>
+    </context>
+    <context>
         <name>PolyeigBuiltins</name>
         <message>
             <source>polyeig函数需要至少2个矩阵参数</source>
@@ -6697,6 +7742,39 @@ Raw Data Preview:
         <message>
             <source>polyeig暂不支持需要复特征向量的情况</source>
             <translation>polyeig does not support complex eigenvectors yet</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolyintCommand</name>
+        <message>
+            <source>多项式积分</source>
+            <translation>Polynomial integral</translation>
+        </message>
+        <message>
+            <source>用法: polyint(p) 或 polyint(p, k)
+  p: 多项式系数向量（降幂排列）
+  k: 积分常数（默认=0）
+  示例: p = [3 0 -2] 表示 3x^2 - 2
+        polyint(p) 返回 [1 0 -2 0] (积分 x^3 - 2x)
+        polyint(p, 5) 返回 [1 0 -2 5] (积分 x^3 - 2x + 5)</source>
+            <translation>Usage: polyint(p) or polyint(p, k)
+  p: polynomial coefficients (descending powers)
+  k: constant of integration (default 0)
+  Example: p = [3 0 -2] stands for 3x^2 - 2
+        polyint(p) returns [1 0 -2 0] (the integral x^3 - 2x)
+        polyint(p, 5) returns [1 0 -2 5] (the integral x^3 - 2x + 5)</translation>
+        </message>
+        <message>
+            <source>polyint错误: %1</source>
+            <translation>polyint error: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是向量（多项式系数）</source>
+            <translation>The input must be a vector (polynomial coefficients)</translation>
+        </message>
+        <message>
+            <source>常数项必须是标量</source>
+            <translation>The constant term must be a scalar</translation>
         </message>
     </context>
     <context>
@@ -6768,6 +7846,13 @@ Raw Data Preview:
         <message>
             <source>至少需要2个数据点</source>
             <translation>At least 2 data points are needed</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolynomialCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
         </message>
     </context>
     <context>
@@ -7108,6 +8193,22 @@ SEE ALSO:
   disp, python, &gt;&gt;&gt;
 </source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打印变量或表达式</source>
+            <translation>Print a variable or expression</translation>
+        </message>
+        <message>
+            <source>错误: %1</source>
+            <translation>Error: %1</translation>
+        </message>
+        <message>
+            <source>错误: print 不支持此类型的值: %1</source>
+            <translation>Error: print does not support values of this type: %1</translation>
+        </message>
+        <message>
+            <source>错误: print 需要一个参数</source>
+            <translation>Error: print needs one argument</translation>
         </message>
     </context>
     <context>
@@ -7591,6 +8692,33 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>PythonSnippetRunner</name>
+        <message>
+            <source>参数%1无法传给Python: %2</source>
+            <translation>Argument %1 cannot be passed to Python: %2</translation>
+        </message>
+        <message>
+            <source>无法启动Python进程</source>
+            <translation>Cannot start the Python process</translation>
+        </message>
+        <message>
+            <source>Python执行超时</source>
+            <translation>Python execution timed out</translation>
+        </message>
+        <message>
+            <source>Python执行失败</source>
+            <translation>Python execution failed</translation>
+        </message>
+        <message>
+            <source>Python返回的结果无法读取</source>
+            <translation>The result returned by Python cannot be read</translation>
+        </message>
+        <message>
+            <source>无法启动Python进程: %1</source>
+            <translation>Cannot start the Python process: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>Hint: %1</source>
@@ -7796,6 +8924,47 @@ Remedies:
         </message>
     </context>
     <context>
+        <name>QzCommand</name>
+        <message>
+            <source>广义Schur(QZ)分解</source>
+            <translation>Generalised Schur (QZ) decomposition</translation>
+        </message>
+        <message>
+            <source>用法: qz(A,B)
+  返回: S = Q^T * A * Z，T/Q/Z 保存到工作区</source>
+            <translation>Usage: qz(A,B)
+  Returns: S = Q^T * A * Z; T/Q/Z are stored in the workspace</translation>
+        </message>
+        <message>
+            <source>qz 计算失败: %1</source>
+            <translation>qz failed: %1</translation>
+        </message>
+        <message>
+            <source>A 和 B 必须是同阶方阵</source>
+            <translation>A and B must be square matrices of the same size</translation>
+        </message>
+        <message>
+            <source>QZ 分解未收敛</source>
+            <translation>The QZ decomposition did not converge</translation>
+        </message>
+        <message>
+            <source>QZ分解矩阵 T</source>
+            <translation>QZ decomposition matrix T</translation>
+        </message>
+        <message>
+            <source>QZ分解矩阵 Q</source>
+            <translation>QZ decomposition matrix Q</translation>
+        </message>
+        <message>
+            <source>QZ分解矩阵 Z</source>
+            <translation>QZ decomposition matrix Z</translation>
+        </message>
+        <message>
+            <source>提示: T/Q/Z 分别保存为 qz_T、qz_Q、qz_Z</source>
+            <translation>Hint: T/Q/Z were stored as qz_T, qz_Q and qz_Z</translation>
+        </message>
+    </context>
+    <context>
         <name>RandomBuiltins</name>
         <message>
             <source>范围参数必须是数值</source>
@@ -7979,6 +9148,21 @@ Example:
         </message>
     </context>
     <context>
+        <name>RangeCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>维度参数必须为正整数</source>
+            <translation>The dimension argument must be a positive integer</translation>
+        </message>
+        <message>
+            <source>range错误: %1</source>
+            <translation>range error: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ReductionBuiltins</name>
         <message>
             <source>%1函数需要1或2个参数: %1(A, [dim])</source>
@@ -8076,6 +9260,110 @@ Example:
         </message>
     </context>
     <context>
+        <name>RightDivisionCommand</name>
+        <message>
+            <source>右除法（矩阵右除）</source>
+            <translation>Right division (matrix right division)</translation>
+        </message>
+        <message>
+            <source>用法: / [A] [B] - 矩阵右除 A/B = A * inv(B)
+示例: / A B  等价于 MATLAB 的 A / B</source>
+            <translation>Usage: / [A] [B] - matrix right division A/B = A * inv(B)
+Example: / A B  is the same as A / B</translation>
+        </message>
+        <message>
+            <source>矩阵B是奇异的，无法求逆</source>
+            <translation>Matrix B is singular and cannot be inverted</translation>
+        </message>
+        <message>
+            <source>右除失败: %1</source>
+            <translation>Right division failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>RootsCommand</name>
+        <message>
+            <source>多项式求根</source>
+            <translation>Polynomial roots</translation>
+        </message>
+        <message>
+            <source>用法: roots(p)
+  p: 多项式系数向量 (降幂)</source>
+            <translation>Usage: roots(p)
+  p: polynomial coefficients (descending powers)</translation>
+        </message>
+        <message>
+            <source>roots 执行失败: %1</source>
+            <translation>roots failed: %1</translation>
+        </message>
+        <message>
+            <source>多项式系数不能为空</source>
+            <translation>The polynomial coefficients must not be empty</translation>
+        </message>
+        <message>
+            <source>常数多项式没有有限根</source>
+            <translation>A constant polynomial has no finite roots</translation>
+        </message>
+        <message>
+            <source>特征值分解失败，无法求根</source>
+            <translation>The eigendecomposition failed; cannot find the roots</translation>
+        </message>
+        <message>
+            <source>ans 的第一列为实部，第二列为虚部</source>
+            <translation>The first column of ans holds the real parts, the second the imaginary parts</translation>
+        </message>
+    </context>
+    <context>
+        <name>RrefCommand</name>
+        <message>
+            <source>行最简阶梯形</source>
+            <translation>Reduced row echelon form</translation>
+        </message>
+        <message>
+            <source>用法: rref(A)
+  返回行最简阶梯形形式</source>
+            <translation>Usage: rref(A)
+  Returns the reduced row echelon form</translation>
+        </message>
+        <message>
+            <source>rref 失败: %1</source>
+            <translation>rref failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Rsf2csfCommand</name>
+        <message>
+            <source>实Schur到复Schur</source>
+            <translation>Real Schur to complex Schur</translation>
+        </message>
+        <message>
+            <source>用法: rsf2csf(T)
+  返回复Schur形式的实部，虚部存为 rsf2csf_imag</source>
+            <translation>Usage: rsf2csf(T)
+  Returns the real part of the complex Schur form; the imaginary part is stored as rsf2csf_imag</translation>
+        </message>
+        <message>
+            <source>rsf2csf 失败: %1</source>
+            <translation>rsf2csf failed: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是方阵</source>
+            <translation>The input must be a square matrix</translation>
+        </message>
+        <message>
+            <source>特征值计算失败</source>
+            <translation>Computing the eigenvalues failed</translation>
+        </message>
+        <message>
+            <source>复Schur形式虚部</source>
+            <translation>imaginary part of the complex Schur form</translation>
+        </message>
+        <message>
+            <source>提示: 虚部矩阵已存为 rsf2csf_imag</source>
+            <translation>Hint: the imaginary part was stored as rsf2csf_imag</translation>
+        </message>
+    </context>
+    <context>
         <name>SaveCommand</name>
         <message>
             <source>保存数据到文件</source>
@@ -8102,12 +9390,12 @@ Example:
             <translation>Note: MAT files are not supported yet; CSV is recommended</translation>
         </message>
         <message>
-            <source>保存文件失败</source>
-            <translation>Failed to save the file</translation>
-        </message>
-        <message>
             <source>数据已保存到文件: %1</source>
             <translation>Data saved to file: %1</translation>
+        </message>
+        <message>
+            <source>保存文件失败: %1</source>
+            <translation>Failed to save the file: %1</translation>
         </message>
     </context>
     <context>
@@ -8135,6 +9423,35 @@ Example:
         <message>
             <source>x1必须小于x2</source>
             <translation>x1 must be less than x2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SchurCommand</name>
+        <message>
+            <source>Schur分解</source>
+            <translation>Schur decomposition</translation>
+        </message>
+        <message>
+            <source>用法: schur(A)
+  返回: 上三角(准三角)矩阵 T，正交矩阵保存为 schur_U</source>
+            <translation>Usage: schur(A)
+  Returns: the upper (quasi) triangular matrix T; the orthogonal matrix is stored as schur_U</translation>
+        </message>
+        <message>
+            <source>schur 计算失败: %1</source>
+            <translation>schur failed: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是方阵</source>
+            <translation>The input must be a square matrix</translation>
+        </message>
+        <message>
+            <source>Schur分解的正交矩阵</source>
+            <translation>orthogonal matrix of the Schur decomposition</translation>
+        </message>
+        <message>
+            <source>提示: 正交矩阵已保存为 schur_U</source>
+            <translation>Hint: the orthogonal matrix was stored as schur_U</translation>
         </message>
     </context>
     <context>
@@ -8208,6 +9525,980 @@ Example:
         </message>
     </context>
     <context>
+        <name>SetdiffCommand</name>
+        <message>
+            <source>集合差集</source>
+            <translation>Set difference</translation>
+        </message>
+        <message>
+            <source>用法: setdiff(A, B)
+  A, B: 输入矩阵
+  返回: A中不在B中的元素（排序去重，列向量）</source>
+            <translation>Usage: setdiff(A, B)
+  A, B: input matrices
+  Returns: the elements of A not in B (sorted, without repeats, column vector)</translation>
+        </message>
+        <message>
+            <source>差集</source>
+            <translation>difference</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShiftdimCommand</name>
+        <message>
+            <source>维度移位</source>
+            <translation>Shift dimensions</translation>
+        </message>
+        <message>
+            <source>shiftdim A [shift] - 维度移位</source>
+            <translation>shiftdim A [shift] - shift dimensions</translation>
+        </message>
+        <message>
+            <source>shiftdim 需要数组参数</source>
+            <translation>shiftdim needs an array argument</translation>
+        </message>
+        <message>
+            <source>无法解析输入数组</source>
+            <translation>Cannot parse the input array</translation>
+        </message>
+        <message>
+            <source>移位数量必须是整数</source>
+            <translation>The shift amount must be an integer</translation>
+        </message>
+        <message>
+            <source>当前仅支持非负移位</source>
+            <translation>Only non-negative shifts are supported</translation>
+        </message>
+    </context>
+    <context>
+        <name>SignalCommandTexts</name>
+        <message>
+            <source>快速傅里叶变换</source>
+            <translation>Fast Fourier transform</translation>
+        </message>
+        <message>
+            <source>fft(x [, n] [, dim]) - 快速傅里叶变换
+示例: fft([1,2,3,4])
+      fft(x, 8)</source>
+            <translation>fft(x [, n] [, dim]) - fast Fourier transform
+Examples: fft([1,2,3,4])
+      fft(x, 8)</translation>
+        </message>
+        <message>
+            <source>逆快速傅里叶变换</source>
+            <translation>Inverse fast Fourier transform</translation>
+        </message>
+        <message>
+            <source>ifft(X [, n] [, dim]) - 逆快速傅里叶变换
+示例: ifft([1,2,3,4])</source>
+            <translation>ifft(X [, n] [, dim]) - inverse fast Fourier transform
+Example: ifft([1,2,3,4])</translation>
+        </message>
+        <message>
+            <source>二维快速傅里叶变换</source>
+            <translation>Two-dimensional fast Fourier transform</translation>
+        </message>
+        <message>
+            <source>fft2(A) - 二维快速傅里叶变换
+示例: fft2([1 2; 3 4])</source>
+            <translation>fft2(A) - two-dimensional fast Fourier transform
+Example: fft2([1 2; 3 4])</translation>
+        </message>
+        <message>
+            <source>二维逆快速傅里叶变换</source>
+            <translation>Two-dimensional inverse fast Fourier transform</translation>
+        </message>
+        <message>
+            <source>ifft2(X) - 二维逆快速傅里叶变换
+示例: ifft2(X)</source>
+            <translation>ifft2(X) - two-dimensional inverse fast Fourier transform
+Example: ifft2(X)</translation>
+        </message>
+        <message>
+            <source>频谱中心化</source>
+            <translation>Centre the spectrum</translation>
+        </message>
+        <message>
+            <source>fftshift(x [, dim]) - 零频率分量移至频谱中心
+示例: fftshift([1,2,3,4,5])</source>
+            <translation>fftshift(x [, dim]) - move the zero-frequency component to the centre of the spectrum
+Example: fftshift([1,2,3,4,5])</translation>
+        </message>
+        <message>
+            <source>频谱逆中心化</source>
+            <translation>Undo spectrum centring</translation>
+        </message>
+        <message>
+            <source>ifftshift(x [, dim]) - fftshift的逆操作
+示例: ifftshift([4,5,1,2,3])</source>
+            <translation>ifftshift(x [, dim]) - the inverse of fftshift
+Example: ifftshift([4,5,1,2,3])</translation>
+        </message>
+        <message>
+            <source>Butterworth滤波器设计</source>
+            <translation>Butterworth filter design</translation>
+        </message>
+        <message>
+            <source>butter(n, Wn [, type] [, 's']) - Butterworth滤波器设计
+  type: low, high, bandpass, stop
+  结果: ans 保存分子系数 b，变量 a 保存分母系数
+示例: butter(5, 0.3)
+      butter 3 0.5 high</source>
+            <translation>butter(n, Wn [, type] [, 's']) - Butterworth filter design
+  type: low, high, bandpass, stop
+  Result: ans holds the numerator b, variable a the denominator
+Examples: butter(5, 0.3)
+      butter 3 0.5 high</translation>
+        </message>
+        <message>
+            <source>Chebyshev I型滤波器</source>
+            <translation>Chebyshev type I filter</translation>
+        </message>
+        <message>
+            <source>cheby1(n, Rp, Wn [, type] [, 's']) - Chebyshev I型滤波器
+示例: cheby1(4, 1, 0.3)</source>
+            <translation>cheby1(n, Rp, Wn [, type] [, 's']) - Chebyshev type I filter
+Example: cheby1(4, 1, 0.3)</translation>
+        </message>
+        <message>
+            <source>Chebyshev II型滤波器</source>
+            <translation>Chebyshev type II filter</translation>
+        </message>
+        <message>
+            <source>用法: cheby2(n, Rs, Wn [, type] [, 's'])</source>
+            <translation>Usage: cheby2(n, Rs, Wn [, type] [, 's'])</translation>
+        </message>
+        <message>
+            <source>椭圆滤波器</source>
+            <translation>Elliptic filter</translation>
+        </message>
+        <message>
+            <source>ellip(n, Rp, Rs, Wn [, type] [, 's']) - 椭圆滤波器
+示例: ellip(4, 1, 40, 0.3)</source>
+            <translation>ellip(n, Rp, Rs, Wn [, type] [, 's']) - elliptic filter
+Example: ellip(4, 1, 40, 0.3)</translation>
+        </message>
+        <message>
+            <source>频率响应</source>
+            <translation>Frequency response</translation>
+        </message>
+        <message>
+            <source>freqz(b [, a] [, n]) - 计算频率响应
+  结果: ans 保存响应 h，变量 w 保存频率</source>
+            <translation>freqz(b [, a] [, n]) - frequency response
+  Result: ans holds the response h, variable w the frequencies</translation>
+        </message>
+        <message>
+            <source>Bessel滤波器</source>
+            <translation>Bessel filter</translation>
+        </message>
+        <message>
+            <source>用法: besself(n, Wo [, type])</source>
+            <translation>Usage: besself(n, Wo [, type])</translation>
+        </message>
+        <message>
+            <source>汉明窗</source>
+            <translation>Hamming window</translation>
+        </message>
+        <message>
+            <source>hamming(n) - 生成汉明窗
+示例: hamming(64)</source>
+            <translation>hamming(n) - Hamming window
+Example: hamming(64)</translation>
+        </message>
+        <message>
+            <source>汉宁窗</source>
+            <translation>Hann window</translation>
+        </message>
+        <message>
+            <source>hanning(n) - 生成汉宁窗
+示例: hanning(64)</source>
+            <translation>hanning(n) - Hann window
+Example: hanning(64)</translation>
+        </message>
+        <message>
+            <source>矩形窗</source>
+            <translation>Rectangular window</translation>
+        </message>
+        <message>
+            <source>rectwin(n) - 生成矩形窗
+示例: rectwin(8)</source>
+            <translation>rectwin(n) - rectangular window
+Example: rectwin(8)</translation>
+        </message>
+        <message>
+            <source>Blackman窗</source>
+            <translation>Blackman window</translation>
+        </message>
+        <message>
+            <source>blackman(n) - 生成Blackman窗
+示例: blackman(64)</source>
+            <translation>blackman(n) - Blackman window
+Example: blackman(64)</translation>
+        </message>
+        <message>
+            <source>Bartlett窗</source>
+            <translation>Bartlett window</translation>
+        </message>
+        <message>
+            <source>bartlett(length) - 生成 Bartlett 窗
+示例: bartlett(128)</source>
+            <translation>bartlett(length) - Bartlett window
+Example: bartlett(128)</translation>
+        </message>
+        <message>
+            <source>Kaiser窗</source>
+            <translation>Kaiser window</translation>
+        </message>
+        <message>
+            <source>kaiser(length [, beta]) - 生成 Kaiser 窗
+  beta 默认 0.5
+示例: kaiser(128, 8.6)</source>
+            <translation>kaiser(length [, beta]) - Kaiser window
+  beta defaults to 0.5
+Example: kaiser(128, 8.6)</translation>
+        </message>
+        <message>
+            <source>Welch功率谱密度估计</source>
+            <translation>Welch power spectral density estimate</translation>
+        </message>
+        <message>
+            <source>pwelch(x) - Welch功率谱密度估计
+示例: pwelch([1,2,3,4,5])</source>
+            <translation>pwelch(x) - Welch power spectral density estimate
+Example: pwelch([1,2,3,4,5])</translation>
+        </message>
+        <message>
+            <source>周期图</source>
+            <translation>Periodogram</translation>
+        </message>
+        <message>
+            <source>periodogram(x [, window] [, nfft] [, fs]) - 周期图功率谱估计
+  结果: ans 保存功率谱，变量 w（或给出 fs 时 f）保存频率</source>
+            <translation>periodogram(x [, window] [, nfft] [, fs]) - periodogram power spectrum estimate
+  Result: ans holds the power spectrum, variable w (or f when fs is given) the frequencies</translation>
+        </message>
+        <message>
+            <source>谱图</source>
+            <translation>Spectrogram</translation>
+        </message>
+        <message>
+            <source>spectrogram(x [, window] [, noverlap] [, nfft]) - 短时傅里叶变换</source>
+            <translation>spectrogram(x [, window] [, noverlap] [, nfft]) - short-time Fourier transform</translation>
+        </message>
+        <message>
+            <source>数字滤波</source>
+            <translation>Digital filter</translation>
+        </message>
+        <message>
+            <source>filter(b, a, x) - 数字滤波
+示例: filter([0.1,0.2], [1,-0.8], [1,2,3,4,5])</source>
+            <translation>filter(b, a, x) - digital filter
+Example: filter([0.1,0.2], [1,-0.8], [1,2,3,4,5])</translation>
+        </message>
+        <message>
+            <source>二维滤波</source>
+            <translation>Two-dimensional filter</translation>
+        </message>
+        <message>
+            <source>filter2(h, x [, shape]) - 二维相关滤波
+示例: filter2([1 0 -1; 2 0 -2; 1 0 -1], magic(5), 'same')</source>
+            <translation>filter2(h, x [, shape]) - two-dimensional correlation filter
+Example: filter2([1 0 -1; 2 0 -2; 1 0 -1], magic(5), 'same')</translation>
+        </message>
+        <message>
+            <source>零相位滤波</source>
+            <translation>Zero-phase filter</translation>
+        </message>
+        <message>
+            <source>filtfilt(b, a, x) - 零相位数字滤波</source>
+            <translation>filtfilt(b, a, x) - zero-phase digital filter</translation>
+        </message>
+        <message>
+            <source>一维中值滤波</source>
+            <translation>One-dimensional median filter</translation>
+        </message>
+        <message>
+            <source>medfilt1(x [, n]) - 一维中值滤波
+示例: medfilt1([1,4,2,5,3], 3)</source>
+            <translation>medfilt1(x [, n]) - one-dimensional median filter
+Example: medfilt1([1,4,2,5,3], 3)</translation>
+        </message>
+        <message>
+            <source>二维中值滤波</source>
+            <translation>Two-dimensional median filter</translation>
+        </message>
+        <message>
+            <source>medfilt2(A [, [m n]] [, padopt]) - 二维中值滤波
+示例: medfilt2(magic(5), [3 3], 'symmetric')</source>
+            <translation>medfilt2(A [, [m n]] [, padopt]) - two-dimensional median filter
+Example: medfilt2(magic(5), [3 3], 'symmetric')</translation>
+        </message>
+        <message>
+            <source>二维顺序统计滤波</source>
+            <translation>Two-dimensional order-statistic filter</translation>
+        </message>
+        <message>
+            <source>ordfilt2(A, order, domain) - 二维顺序统计滤波
+示例: ordfilt2(magic(5), 5, ones(3))</source>
+            <translation>ordfilt2(A, order, domain) - two-dimensional order-statistic filter
+Example: ordfilt2(magic(5), 5, ones(3))</translation>
+        </message>
+        <message>
+            <source>Savitzky-Golay 平滑滤波</source>
+            <translation>Savitzky-Golay smoothing filter</translation>
+        </message>
+        <message>
+            <source>sgolayfilt(x, order, framelen [, dim]) - Savitzky-Golay 平滑
+示例: sgolayfilt([1,2,3,4,5], 2, 5)</source>
+            <translation>sgolayfilt(x, order, framelen [, dim]) - Savitzky-Golay smoothing
+Example: sgolayfilt([1,2,3,4,5], 2, 5)</translation>
+        </message>
+        <message>
+            <source>二维 Wiener 滤波</source>
+            <translation>Two-dimensional Wiener filter</translation>
+        </message>
+        <message>
+            <source>wiener2(A [, [m n]] [, noise]) - 二维 Wiener 滤波
+示例: wiener2(magic(5), [3 3], 0.1)</source>
+            <translation>wiener2(A [, [m n]] [, noise]) - two-dimensional Wiener filter
+Example: wiener2(magic(5), [3 3], 0.1)</translation>
+        </message>
+        <message>
+            <source>去趋势</source>
+            <translation>Remove the trend</translation>
+        </message>
+        <message>
+            <source>detrend(x [, type] [, dim]) - 去趋势
+示例: detrend([1,2,3,4])</source>
+            <translation>detrend(x [, type] [, dim]) - remove a trend
+Example: detrend([1,2,3,4])</translation>
+        </message>
+        <message>
+            <source>Chirp信号</source>
+            <translation>Chirp signal</translation>
+        </message>
+        <message>
+            <source>chirp(t [, f0] [, t1] [, f1] [, method] [, phi]) - 生成Chirp信号
+示例: chirp(0:0.001:1, 0, 1, 100)</source>
+            <translation>chirp(t [, f0] [, t1] [, f1] [, method] [, phi]) - chirp signal
+Example: chirp(0:0.001:1, 0, 1, 100)</translation>
+        </message>
+        <message>
+            <source>卷积</source>
+            <translation>Convolution</translation>
+        </message>
+        <message>
+            <source>conv(u, v) - 卷积运算
+示例: conv([1 2 3], [1 1])</source>
+            <translation>conv(u, v) - convolution
+Example: conv([1 2 3], [1 1])</translation>
+        </message>
+        <message>
+            <source>重采样</source>
+            <translation>Resampling</translation>
+        </message>
+        <message>
+            <source>resample(data, p, q) - 多项式重采样
+  data: 信号向量或变量
+  p: 上采样因子
+  q: 下采样因子
+示例: resample([1,2,3,4], 3, 2)</source>
+            <translation>resample(data, p, q) - polyphase resampling
+  data: signal vector or variable
+  p: upsampling factor
+  q: downsampling factor
+Example: resample([1,2,3,4], 3, 2)</translation>
+        </message>
+        <message>
+            <source>抽样降速</source>
+            <translation>Decimation</translation>
+        </message>
+        <message>
+            <source>decimate(data, factor [, n] [, 'fir']) - 信号抽取
+示例: decimate(x, 4)</source>
+            <translation>decimate(data, factor [, n] [, 'fir']) - decimate a signal
+Example: decimate(x, 4)</translation>
+        </message>
+        <message>
+            <source>信号包络</source>
+            <translation>Signal envelope</translation>
+        </message>
+        <message>
+            <source>envelope(data [, method] [, window]) - 计算信号包络
+  method: 'hilbert'(默认) | 'absolute' | 'rms' | 'peak'
+  window: 'rms' 的窗口长度, 'peak' 的峰间最小距离
+  结果: ans 保存上包络，变量 lower 保存下包络
+示例: envelope(x)
+      envelope(x, 'rms', 25)</source>
+            <translation>envelope(data [, method] [, window]) - signal envelope
+  method: 'hilbert' (default) | 'absolute' | 'rms' | 'peak'
+  window: window length for 'rms', least distance between peaks for 'peak'
+  Result: ans holds the upper envelope, variable lower the lower one
+Examples: envelope(x)
+      envelope(x, 'rms', 25)</translation>
+        </message>
+        <message>
+            <source>FIR1 滤波器</source>
+            <translation>FIR1 filter</translation>
+        </message>
+        <message>
+            <source>用法: fir1(n, Wn [, type] [, window])</source>
+            <translation>Usage: fir1(n, Wn [, type] [, window])</translation>
+        </message>
+        <message>
+            <source>FIR2 滤波器</source>
+            <translation>FIR2 filter</translation>
+        </message>
+        <message>
+            <source>用法: fir2(n, F, A [, window])</source>
+            <translation>Usage: fir2(n, F, A [, window])</translation>
+        </message>
+        <message>
+            <source>Hilbert变换</source>
+            <translation>Hilbert transform</translation>
+        </message>
+        <message>
+            <source>hilbert(x) - 解析信号（Hilbert变换）</source>
+            <translation>hilbert(x) - analytic signal (Hilbert transform)</translation>
+        </message>
+        <message>
+            <source>Calculate median value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage: median(A) or median(A, dim) - Calculate median value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calculate correlation coefficient matrix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage: corrcoef(A) - Calculate correlation coefficient matrix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Calculate covariance matrix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage: cov(A) - Calculate covariance matrix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>累积和</source>
+            <translation>Cumulative sum</translation>
+        </message>
+        <message>
+            <source>用法: cumsum(A) 或 cumsum(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>Usage: cumsum(A) or cumsum(A, dim)
+  A: input matrix
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)</translation>
+        </message>
+        <message>
+            <source>累积积</source>
+            <translation>Cumulative product</translation>
+        </message>
+        <message>
+            <source>用法: cumprod(A) 或 cumprod(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>Usage: cumprod(A) or cumprod(A, dim)
+  A: input matrix
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)</translation>
+        </message>
+        <message>
+            <source>累积最大值</source>
+            <translation>Cumulative maximum</translation>
+        </message>
+        <message>
+            <source>用法: cummax(A) 或 cummax(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>Usage: cummax(A) or cummax(A, dim)
+  A: input matrix
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)</translation>
+        </message>
+        <message>
+            <source>累积最小值</source>
+            <translation>Cumulative minimum</translation>
+        </message>
+        <message>
+            <source>用法: cummin(A) 或 cummin(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>Usage: cummin(A) or cummin(A, dim)
+  A: input matrix
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)</translation>
+        </message>
+        <message>
+            <source>移动平均</source>
+            <translation>Moving mean</translation>
+        </message>
+        <message>
+            <source>用法: movmean(A, k) 或 movmean(A, k, dim)
+  A: 输入矩阵
+  k: 窗口长度 (正整数)
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>Usage: movmean(A, k) or movmean(A, k, dim)
+  A: input matrix
+  k: window length (positive integer)
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)</translation>
+        </message>
+        <message>
+            <source>移动求和</source>
+            <translation>Moving sum</translation>
+        </message>
+        <message>
+            <source>用法: movsum(A, k) 或 movsum(A, k, dim)
+  A: 输入矩阵
+  k: 窗口长度 (正整数)
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>Usage: movsum(A, k) or movsum(A, k, dim)
+  A: input matrix
+  k: window length (positive integer)
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)</translation>
+        </message>
+        <message>
+            <source>众数</source>
+            <translation>Mode</translation>
+        </message>
+        <message>
+            <source>用法: mode(A) 或 mode(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>Usage: mode(A) or mode(A, dim)
+  A: input matrix
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)</translation>
+        </message>
+        <message>
+            <source>极差</source>
+            <translation>Range</translation>
+        </message>
+        <message>
+            <source>用法: range(A) 或 range(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)
+  返回: 最大值 - 最小值</source>
+            <translation>Usage: range(A) or range(A, dim)
+  A: input matrix
+  dim: dimension (1=columns, 2=rows, default=the first non-singleton dimension)
+  Returns: maximum - minimum</translation>
+        </message>
+        <message>
+            <source>2D卷积</source>
+            <translation>2-D convolution</translation>
+        </message>
+        <message>
+            <source>用法: C = conv2(A, B) 或 C = conv2(A, B, 'shape')
+  执行2D卷积运算
+  A, B: 输入矩阵
+  shape: 'full' (默认), 'same', 'valid'</source>
+            <translation>Usage: C = conv2(A, B) or C = conv2(A, B, 'shape')
+  2-D convolution
+  A, B: input matrices
+  shape: 'full' (default), 'same', 'valid'</translation>
+        </message>
+        <message>
+            <source>2D互相关</source>
+            <translation>2-D cross-correlation</translation>
+        </message>
+        <message>
+            <source>用法: C = xcorr2(A, B) 或 C = xcorr2(A)
+  执行2D互相关运算</source>
+            <translation>Usage: C = xcorr2(A, B) or C = xcorr2(A)
+  2-D cross-correlation</translation>
+        </message>
+        <message>
+            <source>N维卷积</source>
+            <translation>N-D convolution</translation>
+        </message>
+        <message>
+            <source>用法: C = convn(A, B) 或 C = convn(A, B, 'shape')
+  执行N维卷积运算
+  shape: 'full' (默认), 'same', 'valid'</source>
+            <translation>Usage: C = convn(A, B) or C = convn(A, B, 'shape')
+  N-D convolution
+  shape: 'full' (default), 'same', 'valid'</translation>
+        </message>
+        <message>
+            <source>符号微分</source>
+            <translation>Symbolic differentiation</translation>
+        </message>
+        <message>
+            <source>diff expression [variable] - 对表达式求导
+示例: diff 'x^2 + 3*x + 1' x</source>
+            <translation>diff expression [variable] - differentiate an expression
+Example: diff 'x^2 + 3*x + 1' x</translation>
+        </message>
+        <message>
+            <source>符号积分</source>
+            <translation>Symbolic integration</translation>
+        </message>
+        <message>
+            <source>int expression [variable] [lower_limit] [upper_limit] - 对表达式求积分
+示例: int 'x^2' x
+      int 'x^2' x 0 1  # 定积分</source>
+            <translation>int expression [variable] [lower_limit] [upper_limit] - integrate an expression
+Examples: int 'x^2' x
+      int 'x^2' x 0 1  # definite integral</translation>
+        </message>
+        <message>
+            <source>求解方程</source>
+            <translation>Solve an equation</translation>
+        </message>
+        <message>
+            <source>solve equation [variable] - 求解方程
+示例: solve 'x^2 - 4' x
+      solve 'x^2 + y^2 - 1' x</source>
+            <translation>solve equation [variable] - solve an equation
+Examples: solve 'x^2 - 4' x
+      solve 'x^2 + y^2 - 1' x</translation>
+        </message>
+        <message>
+            <source>表达式化简</source>
+            <translation>Simplify an expression</translation>
+        </message>
+        <message>
+            <source>simplify expression - 化简表达式
+示例: simplify '(x+1)^2 - x^2 - 2*x - 1'</source>
+            <translation>simplify expression - simplify an expression
+Example: simplify '(x+1)^2 - x^2 - 2*x - 1'</translation>
+        </message>
+        <message>
+            <source>表达式展开</source>
+            <translation>Expand an expression</translation>
+        </message>
+        <message>
+            <source>expand expression - 展开表达式
+示例: expand '(x+1)*(x-1)'</source>
+            <translation>expand expression - expand an expression
+Example: expand '(x+1)*(x-1)'</translation>
+        </message>
+        <message>
+            <source>因式分解</source>
+            <translation>Factorise</translation>
+        </message>
+        <message>
+            <source>factor expression - 因式分解
+示例: factor 'x^2 - 1'</source>
+            <translation>factor expression - factorise an expression
+Example: factor 'x^2 - 1'</translation>
+        </message>
+        <message>
+            <source>极限计算</source>
+            <translation>Limit</translation>
+        </message>
+        <message>
+            <source>limit expression variable point [direction] - 计算极限
+示例: limit 'sin(x)/x' x 0
+      limit '1/x' x 0 '+' # 右极限</source>
+            <translation>limit expression variable point [direction] - compute a limit
+Examples: limit 'sin(x)/x' x 0
+      limit '1/x' x 0 '+' # right-hand limit</translation>
+        </message>
+        <message>
+            <source>级数展开</source>
+            <translation>Series expansion</translation>
+        </message>
+        <message>
+            <source>series expression variable point [order] - 级数展开
+示例: series 'exp(x)' x 0 6
+      series 'sin(x)' x 0 10</source>
+            <translation>series expression variable point [order] - series expansion
+Examples: series 'exp(x)' x 0 6
+      series 'sin(x)' x 0 10</translation>
+        </message>
+        <message>
+            <source>符号替换</source>
+            <translation>Symbolic substitution</translation>
+        </message>
+        <message>
+            <source>subs expression variable value - 符号替换
+示例: subs 'x^2 + 2*x + 1' x 3
+      subs 'a*x + b' a 2</source>
+            <translation>subs expression variable value - symbolic substitution
+Examples: subs 'x^2 + 2*x + 1' x 3
+      subs 'a*x + b' a 2</translation>
+        </message>
+        <message>
+            <source>LaTeX格式输出</source>
+            <translation>LaTeX output</translation>
+        </message>
+        <message>
+            <source>latex expression - 转换为LaTeX格式</source>
+            <translation>latex expression - convert to LaTeX</translation>
+        </message>
+        <message>
+            <source>转换为Python代码</source>
+            <translation>Convert to Python code</translation>
+        </message>
+        <message>
+            <source>topython expression - 转换为Python代码</source>
+            <translation>topython expression - convert to Python code</translation>
+        </message>
+        <message>
+            <source>高阶导数</source>
+            <translation>Higher derivatives</translation>
+        </message>
+        <message>
+            <source>symdiff expression variable [order] - 高阶导数</source>
+            <translation>symdiff expression variable [order] - higher derivatives</translation>
+        </message>
+        <message>
+            <source>多重积分</source>
+            <translation>Multiple integrals</translation>
+        </message>
+        <message>
+            <source>symint expression variable1 variable2 ... - 多重积分</source>
+            <translation>symint expression variable1 variable2 ... - multiple integrals</translation>
+        </message>
+        <message>
+            <source>定义符号变量</source>
+            <translation>Define a symbolic variable</translation>
+        </message>
+        <message>
+            <source>define variable value - 定义符号变量</source>
+            <translation>define variable value - define a symbolic variable</translation>
+        </message>
+        <message>
+            <source>声明符号变量</source>
+            <translation>Declare symbolic variables</translation>
+        </message>
+        <message>
+            <source>syms variable1 variable2 ... - 声明符号变量</source>
+            <translation>syms variable1 variable2 ... - declare symbolic variables</translation>
+        </message>
+        <message>
+            <source>正态分布概率密度函数</source>
+            <translation>Normal probability density function</translation>
+        </message>
+        <message>
+            <source>normpdf x [mu] [sigma] - 正态分布概率密度函数
+示例: normpdf 0 0 1
+      normpdf [0,1,2] 0 1</source>
+            <translation>normpdf x [mu] [sigma] - normal probability density function
+Examples: normpdf 0 0 1
+      normpdf [0,1,2] 0 1</translation>
+        </message>
+        <message>
+            <source>正态分布累积分布函数</source>
+            <translation>Normal cumulative distribution function</translation>
+        </message>
+        <message>
+            <source>normcdf x [mu] [sigma] - 正态分布累积分布函数
+示例: normcdf 1.96 0 1</source>
+            <translation>normcdf x [mu] [sigma] - normal cumulative distribution function
+Example: normcdf 1.96 0 1</translation>
+        </message>
+        <message>
+            <source>正态分布逆CDF</source>
+            <translation>Inverse normal CDF</translation>
+        </message>
+        <message>
+            <source>norminv p [mu] [sigma] - 正态分布逆累积分布函数</source>
+            <translation>norminv p [mu] [sigma] - inverse normal cumulative distribution function</translation>
+        </message>
+        <message>
+            <source>随机数生成</source>
+            <translation>Random numbers</translation>
+        </message>
+        <message>
+            <source>random distribution [params] [size] - 生成随机数
+示例: random('normal', 0, 1, 2, 3)</source>
+            <translation>random distribution [params] [size] - random numbers
+Example: random('normal', 0, 1, 2, 3)</translation>
+        </message>
+        <message>
+            <source>单样本t检验</source>
+            <translation>One-sample t-test</translation>
+        </message>
+        <message>
+            <source>ttest data [mu] - 单样本t检验
+  结果: ans 保存检验结论 h，变量 p 保存p值
+示例: ttest [1.2,1.1,1.3,1.0,1.2] 1.0</source>
+            <translation>ttest data [mu] - one-sample t-test
+  Result: ans holds the decision h, variable p the p-value
+Example: ttest [1.2,1.1,1.3,1.0,1.2] 1.0</translation>
+        </message>
+        <message>
+            <source>双样本t检验</source>
+            <translation>Two-sample t-test</translation>
+        </message>
+        <message>
+            <source>ttest2 data1 data2 - 双样本t检验
+示例: ttest2 [1.2,1.1,1.3] [1.0,0.9,1.1]</source>
+            <translation>ttest2 data1 data2 - two-sample t-test
+Example: ttest2 [1.2,1.1,1.3] [1.0,0.9,1.1]</translation>
+        </message>
+        <message>
+            <source>KS检验</source>
+            <translation>KS test</translation>
+        </message>
+        <message>
+            <source>kstest data - Kolmogorov-Smirnov检验（标准正态分布）</source>
+            <translation>kstest data - Kolmogorov-Smirnov test (standard normal distribution)</translation>
+        </message>
+        <message>
+            <source>卡方检验</source>
+            <translation>Chi-square test</translation>
+        </message>
+        <message>
+            <source>chi2test observed [expected] - 卡方检验</source>
+            <translation>chi2test observed [expected] - chi-square test</translation>
+        </message>
+        <message>
+            <source>线性回归</source>
+            <translation>Linear regression</translation>
+        </message>
+        <message>
+            <source>fitlm X y - 线性回归分析（含截距）</source>
+            <translation>fitlm X y - linear regression (with intercept)</translation>
+        </message>
+        <message>
+            <source>多元回归</source>
+            <translation>Multiple regression</translation>
+        </message>
+        <message>
+            <source>regress y X - 多元线性回归</source>
+            <translation>regress y X - multiple linear regression</translation>
+        </message>
+        <message>
+            <source>多项式拟合</source>
+            <translation>Polynomial fit</translation>
+        </message>
+        <message>
+            <source>polyfit x y n - n次多项式拟合
+示例: polyfit([1,2,3,4,5], [2.1,3.9,9.1,16.2,24.8], 2)</source>
+            <translation>polyfit x y n - polynomial fit of degree n
+Example: polyfit([1,2,3,4,5], [2.1,3.9,9.1,16.2,24.8], 2)</translation>
+        </message>
+        <message>
+            <source>多项式求值</source>
+            <translation>Polynomial evaluation</translation>
+        </message>
+        <message>
+            <source>polyval coeffs x - 多项式求值
+示例: polyval([1,0,-1], [0,1,2,3])</source>
+            <translation>polyval coeffs x - evaluate a polynomial
+Example: polyval([1,0,-1], [0,1,2,3])</translation>
+        </message>
+        <message>
+            <source>分位数</source>
+            <translation>Quantile</translation>
+        </message>
+        <message>
+            <source>quantile data q - 计算q分位数</source>
+            <translation>quantile data q - the q quantile</translation>
+        </message>
+        <message>
+            <source>百分位数</source>
+            <translation>Percentile</translation>
+        </message>
+        <message>
+            <source>prctile data p - 计算p百分位数</source>
+            <translation>prctile data p - the p percentile</translation>
+        </message>
+        <message>
+            <source>四分位数间距</source>
+            <translation>Interquartile range</translation>
+        </message>
+        <message>
+            <source>iqr data - 计算四分位数间距</source>
+            <translation>iqr data - the interquartile range</translation>
+        </message>
+        <message>
+            <source>峰度</source>
+            <translation>Kurtosis</translation>
+        </message>
+        <message>
+            <source>kurtosis data - 计算峰度</source>
+            <translation>kurtosis data - the kurtosis</translation>
+        </message>
+        <message>
+            <source>偏度</source>
+            <translation>Skewness</translation>
+        </message>
+        <message>
+            <source>skewness data - 计算偏度</source>
+            <translation>skewness data - the skewness</translation>
+        </message>
+        <message>
+            <source>自相关</source>
+            <translation>Autocorrelation</translation>
+        </message>
+        <message>
+            <source>autocorr data [lags] - 计算自相关</source>
+            <translation>autocorr data [lags] - the autocorrelation</translation>
+        </message>
+        <message>
+            <source>互相关</source>
+            <translation>Cross-correlation</translation>
+        </message>
+        <message>
+            <source>用法: xcorr(x [, y] [, maxlag])
+  x: 第一组样本（一维向量）
+  y: 可选，第二组样本（省略时计算自相关）
+  maxlag: 可选，限制滞后范围（非负整数）
+  结果: ans 保存互相关序列，lags 保存对应滞后</source>
+            <translation>Usage: xcorr(x [, y] [, maxlag])
+  x: first sample (one-dimensional vector)
+  y: optional, second sample (autocorrelation when left out)
+  maxlag: optional, limits the lags (non-negative integer)
+  Result: ans holds the cross-correlation, lags the matching lags</translation>
+        </message>
+        <message>
+            <source>互协方差</source>
+            <translation>Cross-covariance</translation>
+        </message>
+        <message>
+            <source>用法: xcov(x [, y] [, maxlag])
+  x: 第一组样本（一维向量）
+  y: 可选，第二组样本（省略时计算自协方差）
+  maxlag: 可选，限制滞后范围（非负整数）
+  结果: ans 保存互协方差序列，lags 保存对应滞后</source>
+            <translation>Usage: xcov(x [, y] [, maxlag])
+  x: first sample (one-dimensional vector)
+  y: optional, second sample (autocovariance when left out)
+  maxlag: optional, limits the lags (non-negative integer)
+  Result: ans holds the cross-covariance, lags the matching lags</translation>
+        </message>
+        <message>
+            <source>符号秩检验</source>
+            <translation>Signed-rank test</translation>
+        </message>
+        <message>
+            <source>signrank data [mu] - Wilcoxon符号秩检验</source>
+            <translation>signrank data [mu] - Wilcoxon signed-rank test</translation>
+        </message>
+        <message>
+            <source>秩和检验</source>
+            <translation>Rank-sum test</translation>
+        </message>
+        <message>
+            <source>ranksum x y - Mann-Whitney U检验</source>
+            <translation>ranksum x y - Mann-Whitney U test</translation>
+        </message>
+    </context>
+    <context>
+        <name>SignalFunctionCall</name>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>参数无法求值: %1</source>
+            <translation>Cannot evaluate argument: %1</translation>
+        </message>
+        <message>
+            <source>信号处理功能需要安装 numpy 和 scipy</source>
+            <translation>Signal processing needs numpy and scipy installed</translation>
+        </message>
+    </context>
+    <context>
         <name>SignalLibrary</name>
         <message>
             <source>%1函数需要至少一个参数</source>
@@ -8260,6 +10551,71 @@ Example:
         <message>
             <source>%1执行失败: %2</source>
             <translation>%1 failed: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SignalLibraryCheck</name>
+        <message>
+            <source>❌ 信号处理功能需要安装额外的Python库</source>
+            <translation>❌ Signal processing needs extra Python libraries</translation>
+        </message>
+        <message>
+            <source>📦 请使用以下命令安装缺失的库:</source>
+            <translation>📦 Install the missing libraries with:</translation>
+        </message>
+        <message>
+            <source>🔧 具体安装方法:</source>
+            <translation>🔧 How to install:</translation>
+        </message>
+        <message>
+            <source>   方法1: 在Nuvrel中使用内置包管理器</source>
+            <translation>   Way 1: the package manager built into Nuvrel</translation>
+        </message>
+        <message>
+            <source>   方法2: 在系统命令行中使用pip</source>
+            <translation>   Way 2: pip at the system command line</translation>
+        </message>
+        <message>
+            <source>🚀 推荐安装命令（会自动安装所有依赖）:</source>
+            <translation>🚀 Recommended command (installs every dependency):</translation>
+        </message>
+        <message>
+            <source>缺少必要的信号处理库: %1</source>
+            <translation>Missing signal processing libraries: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SnippetAnswer</name>
+        <message>
+            <source>Python返回的矩阵无法读取</source>
+            <translation>The matrix returned by Python cannot be read</translation>
+        </message>
+        <message>
+            <source>Python返回的复数矩阵无法读取</source>
+            <translation>The complex matrix returned by Python cannot be read</translation>
+        </message>
+        <message>
+            <source>Python返回的结果无法读取</source>
+            <translation>The result returned by Python cannot be read</translation>
+        </message>
+        <message>
+            <source>分母系数已保存到变量 a</source>
+            <translation>The denominator coefficients were stored in variable a</translation>
+        </message>
+        <message>
+            <source>%1 已保存到变量 %1</source>
+            <translation>%1 was stored in variable %1</translation>
+        </message>
+        <message>
+            <source>上次计算结果</source>
+            <translation>Last result</translation>
+        </message>
+    </context>
+    <context>
+        <name>SnippetArguments</name>
+        <message>
+            <source>参数%1无法求值: %2</source>
+            <translation>Argument %1 cannot be evaluated: %2</translation>
         </message>
     </context>
     <context>
@@ -8322,6 +10678,29 @@ Example:
         </message>
     </context>
     <context>
+        <name>SortrowsCommand</name>
+        <message>
+            <source>按行排序</source>
+            <translation>Sort rows</translation>
+        </message>
+        <message>
+            <source>用法: sortrows(A) 或 sortrows(A, col)
+  A: 输入矩阵
+  col: 排序列索引（默认=1，基于1的索引）</source>
+            <translation>Usage: sortrows(A) or sortrows(A, col)
+  A: input matrix
+  col: column to sort by (default 1, counted from 1)</translation>
+        </message>
+        <message>
+            <source>列索引无效</source>
+            <translation>Invalid column index</translation>
+        </message>
+        <message>
+            <source>排序后矩阵</source>
+            <translation>sorted matrix</translation>
+        </message>
+    </context>
+    <context>
         <name>SparseBuiltins</name>
         <message>
             <source>sparse的下标必须是正整数</source>
@@ -8377,6 +10756,45 @@ Example:
         </message>
     </context>
     <context>
+        <name>SparseCholeskySolveCommand</name>
+        <message>
+            <source>稀疏Cholesky分解求解 (对称正定矩阵)</source>
+            <translation>Sparse Cholesky solve (symmetric positive definite matrices)</translation>
+        </message>
+        <message>
+            <source>用法: spchol A b
+使用稀疏Cholesky分解求解 Ax=b
+要求: A必须是对称正定矩阵
+速度: 比SparseLU快，比CG稳定
+
+示例:
+  A = sparse_laplacian(500);  % 拉普拉斯矩阵是对称正定的
+  b = rand(250000, 1);
+  x = spchol(A, b);</source>
+            <translation>Usage: spchol A b
+Solve Ax=b with a sparse Cholesky decomposition
+Needs: A symmetric positive definite
+Speed: faster than SparseLU, steadier than CG
+
+Example:
+  A = sparse_laplacian(500);  % Laplacian matrices are symmetric positive definite
+  b = rand(250000, 1);
+  x = spchol(A, b);</translation>
+        </message>
+        <message>
+            <source>=== 稀疏Cholesky分解 ===</source>
+            <translation>=== Sparse Cholesky decomposition ===</translation>
+        </message>
+        <message>
+            <source>Cholesky求解失败: %1</source>
+            <translation>Cholesky solve failed: %1</translation>
+        </message>
+        <message>
+            <source>Cholesky分解失败 - 矩阵可能不是正定的</source>
+            <translation>Cholesky decomposition failed - the matrix may not be positive definite</translation>
+        </message>
+    </context>
+    <context>
         <name>SparseCommand</name>
         <message>
             <source>创建稀疏矩阵</source>
@@ -8414,14 +10832,6 @@ Examples:
     <context>
         <name>SparseCreationCommand</name>
         <message>
-            <source>稀疏矩阵 (%1×%2)，%3 个非零元素 (</source>
-            <translation>Sparse matrix (%1×%2), %3 non-zero elements (</translation>
-        </message>
-        <message>
-            <source>% 稀疏度)</source>
-            <translation>% density)</translation>
-        </message>
-        <message>
             <source>参数错误</source>
             <translation>Argument error</translation>
         </message>
@@ -8432,6 +10842,108 @@ Examples:
         <message>
             <source>%1 执行失败: %2</source>
             <translation>%1 failed: %2</translation>
+        </message>
+        <message>
+            <source>稀疏矩阵 (%1×%2)，%3 个非零元素 (%4% 稀疏度)</source>
+            <translation>Sparse matrix (%1×%2), %3 non-zero elements (%4% density)</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseLUSolveCommand</name>
+        <message>
+            <source>稀疏LU分解求解 Ax=b (适用于一般稀疏矩阵)</source>
+            <translation>Solve Ax=b with sparse LU (for general sparse matrices)</translation>
+        </message>
+        <message>
+            <source>用法: spsolve A b
+使用SparseLU分解求解稀疏线性方程组 Ax=b
+适用于: 一般非对称稀疏矩阵
+复杂度: O(n^1.5) 对于2D问题
+
+示例:
+  A = sparse_laplacian(100);  % 创建100×100拉普拉斯矩阵
+  b = rand(10000, 1);         % 随机右端向量
+  x = spsolve(A, b);          % 求解</source>
+            <translation>Usage: spsolve A b
+Solve the sparse linear system Ax=b with SparseLU
+For: general non-symmetric sparse matrices
+Cost: O(n^1.5) for 2-D problems
+
+Example:
+  A = sparse_laplacian(100);  % a 100×100 Laplacian matrix
+  b = rand(10000, 1);         % random right-hand side
+  x = spsolve(A, b);          % solve</translation>
+        </message>
+        <message>
+            <source>=== SparseLU 求解器 ===</source>
+            <translation>=== SparseLU solver ===</translation>
+        </message>
+        <message>
+            <source>SparseLU求解失败: %1</source>
+            <translation>SparseLU solve failed: %1</translation>
+        </message>
+        <message>
+            <source>LU分解失败</source>
+            <translation>LU decomposition failed</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseMatrixGenCommand</name>
+        <message>
+            <source>生成测试用稀疏矩阵</source>
+            <translation>Generate sparse test matrices</translation>
+        </message>
+        <message>
+            <source>用法: sparse_gen &lt;type&gt; &lt;args&gt;
+
+类型:
+  laplacian n          - 生成n×n 2D拉普拉斯矩阵 (大小: n²×n²)
+  rand m n density     - 生成m×n随机稀疏矩阵
+
+示例:
+  sparse_gen laplacian 100   % 10000×10000拉普拉斯矩阵
+  sparse_gen rand 5000 5000 0.01  % 5000×5000, 1%非零元素</source>
+            <translation>Usage: sparse_gen &lt;type&gt; &lt;args&gt;
+
+Types:
+  laplacian n          - n×n 2-D Laplacian matrix (size: n²×n²)
+  rand m n density     - m×n random sparse matrix
+
+Examples:
+  sparse_gen laplacian 100   % 10000×10000 Laplacian matrix
+  sparse_gen rand 5000 5000 0.01  % 5000×5000, 1% non-zero elements</translation>
+        </message>
+        <message>
+            <source>n必须在1-2000之间</source>
+            <translation>n must be between 1 and 2000</translation>
+        </message>
+        <message>
+            <source>生成 %1×%1 2D拉普拉斯矩阵</source>
+            <translation>Generating a %1×%1 2-D Laplacian matrix</translation>
+        </message>
+        <message>
+            <source>稀疏度: %1%</source>
+            <translation>Density: %1%</translation>
+        </message>
+        <message>
+            <source>矩阵维度必须在1-10000之间</source>
+            <translation>Matrix dimensions must be between 1 and 10000</translation>
+        </message>
+        <message>
+            <source>密度必须在(0, 1]之间</source>
+            <translation>The density must be in (0, 1]</translation>
+        </message>
+        <message>
+            <source>生成 %1×%2 随机稀疏矩阵 (密度=%3)</source>
+            <translation>Generating a %1×%2 random sparse matrix (density=%3)</translation>
+        </message>
+        <message>
+            <source>实际稀疏度: %1%</source>
+            <translation>Actual density: %1%</translation>
+        </message>
+        <message>
+            <source>生成失败: %1</source>
+            <translation>Generation failed: %1</translation>
         </message>
     </context>
     <context>
@@ -8463,6 +10975,65 @@ Examples:
         <message>
             <source>%1：%2次迭代内未收敛到容差%3（相对残差%4）</source>
             <translation>%1: did not converge to the tolerance %3 within %2 iterations (relative residual %4)</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseSolverCommand</name>
+        <message>
+            <source>维度不匹配: A为%1×%2，b为%3×%4</source>
+            <translation>Dimensions do not agree: A is %1×%2, b is %3×%4</translation>
+        </message>
+        <message>
+            <source>A必须是方阵</source>
+            <translation>A must be a square matrix</translation>
+        </message>
+        <message>
+            <source>矩阵大小: %1×%2</source>
+            <translation>Matrix size: %1×%2</translation>
+        </message>
+        <message>
+            <source>非零元素: %1 (稀疏度: %2%)</source>
+            <translation>Non-zero elements: %1 (density: %2%)</translation>
+        </message>
+        <message>
+            <source>内存节省: %1%</source>
+            <translation>Memory saved: %1%</translation>
+        </message>
+        <message>
+            <source>求解时间: %1 ms</source>
+            <translation>Solve time: %1 ms</translation>
+        </message>
+        <message>
+            <source>收敛容差必须是正数</source>
+            <translation>The convergence tolerance must be positive</translation>
+        </message>
+        <message>
+            <source>最大迭代次数必须是正整数</source>
+            <translation>The maximum number of iterations must be a positive integer</translation>
+        </message>
+        <message>
+            <source>收敛容差: %1</source>
+            <translation>Convergence tolerance: %1</translation>
+        </message>
+        <message>
+            <source>最大迭代: %1</source>
+            <translation>Maximum iterations: %1</translation>
+        </message>
+        <message>
+            <source>迭代次数: %1</source>
+            <translation>Iterations: %1</translation>
+        </message>
+        <message>
+            <source>估计误差: %1</source>
+            <translation>Estimated error: %1</translation>
+        </message>
+        <message>
+            <source>警告: 未完全收敛</source>
+            <translation>Warning: not fully converged</translation>
+        </message>
+        <message>
+            <source>残差范数: %1</source>
+            <translation>Residual norm: %1</translation>
         </message>
     </context>
     <context>
@@ -8572,6 +11143,25 @@ Examples:
         </message>
     </context>
     <context>
+        <name>SqueezeCommand</name>
+        <message>
+            <source>删除单维度</source>
+            <translation>Remove singleton dimensions</translation>
+        </message>
+        <message>
+            <source>squeeze A - 删除单维度</source>
+            <translation>squeeze A - remove singleton dimensions</translation>
+        </message>
+        <message>
+            <source>squeeze 需要一个数组参数</source>
+            <translation>squeeze needs an array argument</translation>
+        </message>
+        <message>
+            <source>无法解析输入数组</source>
+            <translation>Cannot parse the input array</translation>
+        </message>
+    </context>
+    <context>
         <name>StackFrameListItem</name>
         <message>
             <source>函数: %1
@@ -8591,42 +11181,6 @@ Local variables: %4</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Invalid assignment expression: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cannot parse assignment expression: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid matrix literal: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cannot create matrix: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid function call: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Unknown function: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid multiple return value assignment expression: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Multiple return value assignment currently only supports specific SciPy functions: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cannot evaluate arithmetic expression: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Python代码执行失败: %1</source>
             <translation>Python code failed: %1</translation>
         </message>
@@ -8641,6 +11195,49 @@ Local variables: %4</translation>
         <message>
             <source>创建 %1x%2 矩阵 '%3'</source>
             <translation>Created %1x%2 matrix '%3'</translation>
+        </message>
+        <message>
+            <source>Invalid assignment expression: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot parse assignment expression: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid matrix literal: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot create matrix: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid function call: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown function: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid multiple return value assignment expression: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Multiple return value assignment currently only supports specific SciPy functions: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot evaluate arithmetic expression: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>StatisticalCommand</name>
+        <message>
+            <source>上次计算结果</source>
+            <translation>Last result</translation>
         </message>
     </context>
     <context>
@@ -8787,6 +11384,52 @@ Suggestion: use a smaller power of 2</translation>
         </message>
     </context>
     <context>
+        <name>SvdsCommand</name>
+        <message>
+            <source>截断奇异值</source>
+            <translation>Truncated singular values</translation>
+        </message>
+        <message>
+            <source>用法: svds(A [, k])
+  A: 任意矩阵
+  k: 可选，返回奇异值数量（默认最多6个）</source>
+            <translation>Usage: svds(A [, k])
+  A: any matrix
+  k: optional, number of singular values (at most 6 by default)</translation>
+        </message>
+        <message>
+            <source>svds 计算失败: %1</source>
+            <translation>svds failed: %1</translation>
+        </message>
+        <message>
+            <source>输入矩阵不能为空</source>
+            <translation>The input matrix must not be empty</translation>
+        </message>
+    </context>
+    <context>
+        <name>SymbolicCommand</name>
+        <message>
+            <source>符号计算引擎初始化失败</source>
+            <translation>The symbolic engine failed to start</translation>
+        </message>
+        <message>
+            <source>请确保已安装SymPy: pip install sympy</source>
+            <translation>Please make sure SymPy is installed: pip install sympy</translation>
+        </message>
+        <message>
+            <source>符号计算错误: %1</source>
+            <translation>Symbolic computation error: %1</translation>
+        </message>
+        <message>
+            <source>结果: %1</source>
+            <translation>Result: %1</translation>
+        </message>
+        <message>
+            <source>使用latex命令可以获得更好的显示效果</source>
+            <translation>The latex command gives a nicer display</translation>
+        </message>
+    </context>
+    <context>
         <name>SymbolicEngine</name>
         <message>
             <source>Python解释器不可用，请检查Python安装</source>
@@ -8811,6 +11454,48 @@ Suggestion: use a smaller power of 2</translation>
         <message>
             <source>错误: </source>
             <translation>Error: </translation>
+        </message>
+    </context>
+    <context>
+        <name>SymbolicEngineCommand</name>
+        <message>
+            <source>solve 需要一个方程参数</source>
+            <translation>solve needs an equation argument</translation>
+        </message>
+        <message>
+            <source>int 需要至少一个表达式参数</source>
+            <translation>int needs at least one expression argument</translation>
+        </message>
+        <message>
+            <source>limit 需要表达式、变量和趋向值</source>
+            <translation>limit needs an expression, a variable and the point approached</translation>
+        </message>
+        <message>
+            <source>series 需要表达式、变量和展开点</source>
+            <translation>series needs an expression, a variable and the expansion point</translation>
+        </message>
+        <message>
+            <source>subs 需要表达式、变量和替换值</source>
+            <translation>subs needs an expression, a variable and a value</translation>
+        </message>
+        <message>
+            <source>%1 需要一个表达式参数</source>
+            <translation>%1 needs an expression argument</translation>
+        </message>
+        <message>
+            <source>符号计算错误: %1</source>
+            <translation>Symbolic computation error: %1</translation>
+        </message>
+        <message>
+            <source>Python代码: %1</source>
+            <translation>Python code: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SymbolicPlaceholderCommand</name>
+        <message>
+            <source>%1 命令开发中...</source>
+            <translation>The %1 command is still being developed...</translation>
         </message>
     </context>
     <context>
@@ -8952,6 +11637,44 @@ Suggestion: use a smaller power of 2</translation>
         </message>
     </context>
     <context>
+        <name>TransposeAssignCommand</name>
+        <message>
+            <source>矩阵转置函数（支持变量分配）</source>
+            <translation>Matrix transpose (with assignment)</translation>
+        </message>
+        <message>
+            <source>用法: transpose_assign [sourceMatrix] [targetVariable] - 矩阵转置并保存
+示例: transpose_assign A B  等价于 MATLAB 的 B = A'</source>
+            <translation>Usage: transpose_assign [sourceMatrix] [targetVariable] - transpose a matrix and store it
+Example: transpose_assign A B  is the same as B = A'</translation>
+        </message>
+        <message>
+            <source>无效的变量名: %1</source>
+            <translation>Invalid variable name: %1</translation>
+        </message>
+        <message>
+            <source>转置失败: %1</source>
+            <translation>Transpose failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransposeOperatorCommand</name>
+        <message>
+            <source>矩阵转置操作符</source>
+            <translation>Matrix transpose operator</translation>
+        </message>
+        <message>
+            <source>用法: ' [matrix] - 矩阵转置
+示例: ' A  等价于 MATLAB 的 A'</source>
+            <translation>Usage: ' [matrix] - matrix transpose
+Example: ' A  is the same as A'</translation>
+        </message>
+        <message>
+            <source>转置失败: %1</source>
+            <translation>Transpose failed: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TypeBuiltins</name>
         <message>
             <source>isa函数需要2个参数: isa(obj, class)</source>
@@ -8978,6 +11701,25 @@ Suggestion: use a smaller power of 2</translation>
         <message>
             <source>%1函数需要至少2个参数: %1(fun, x0)</source>
             <translation>%1 needs at least 2 arguments: %1(fun, x0)</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnionCommand</name>
+        <message>
+            <source>集合并集</source>
+            <translation>Set union</translation>
+        </message>
+        <message>
+            <source>用法: union(A, B)
+  A, B: 输入矩阵
+  返回: 排序去重后的并集（列向量）</source>
+            <translation>Usage: union(A, B)
+  A, B: input matrices
+  Returns: the sorted union without repeats (column vector)</translation>
+        </message>
+        <message>
+            <source>并集</source>
+            <translation>union</translation>
         </message>
     </context>
     <context>
@@ -9052,6 +11794,21 @@ Scope: %3</translation>
         <message>
             <source>toeplitz参数必须是数值</source>
             <translation>The arguments of toeplitz must be numeric</translation>
+        </message>
+    </context>
+    <context>
+        <name>VertcatCommand</name>
+        <message>
+            <source>垂直连接数组</source>
+            <translation>Concatenate arrays vertically</translation>
+        </message>
+        <message>
+            <source>vertcat A B ... - 垂直连接数组</source>
+            <translation>vertcat A B ... - concatenate arrays vertically</translation>
+        </message>
+        <message>
+            <source>垂直连接失败，检查矩阵列数是否一致</source>
+            <translation>Vertical concatenation failed; check that the matrices have the same number of columns</translation>
         </message>
     </context>
     <context>
@@ -9325,6 +12082,45 @@ The workspace is unchanged.</source>
         <message>
             <source>The project explorer is disabled</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>XcorrCommand</name>
+        <message>
+            <source>maxlag 必须是有限实数</source>
+            <translation>maxlag must be a finite real number</translation>
+        </message>
+        <message>
+            <source>maxlag 必须是整数</source>
+            <translation>maxlag must be an integer</translation>
+        </message>
+        <message>
+            <source>maxlag 必须是非负整数</source>
+            <translation>maxlag must be a nonnegative integer</translation>
+        </message>
+        <message>
+            <source>maxlag 太大</source>
+            <translation>maxlag is too large</translation>
+        </message>
+        <message>
+            <source>第一个参数必须是一维向量</source>
+            <translation>The first argument must be a one-dimensional vector</translation>
+        </message>
+        <message>
+            <source>第二个参数必须是一维向量或标量</source>
+            <translation>The second argument must be a one-dimensional vector or a scalar</translation>
+        </message>
+        <message>
+            <source>maxlag 必须是标量</source>
+            <translation>maxlag must be a scalar</translation>
+        </message>
+        <message>
+            <source>参数错误</source>
+            <translation>Argument error</translation>
+        </message>
+        <message>
+            <source>%1 计算失败: %2</source>
+            <translation>%1 failed: %2</translation>
         </message>
     </context>
 </TS>

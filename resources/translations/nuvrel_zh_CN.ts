@@ -52,6 +52,21 @@
         </message>
     </context>
     <context>
+        <name>AdvancedLinearAlgebraCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>参数错误</translation>
+        </message>
+        <message>
+            <source>k 必须是有限实数</source>
+            <translation>k 必须是有限实数</translation>
+        </message>
+        <message>
+            <source>k 必须是正整数</source>
+            <translation>k 必须是正整数</translation>
+        </message>
+    </context>
+    <context>
         <name>ArrangementBuiltins</name>
         <message>
             <source>circshift函数需要2个参数</source>
@@ -175,6 +190,17 @@
         </message>
     </context>
     <context>
+        <name>ArrayManipulationCommand</name>
+        <message>
+            <source>%1 需要至少两个数组参数</source>
+            <translation>%1 需要至少两个数组参数</translation>
+        </message>
+        <message>
+            <source>无法解析第%1个数组参数</source>
+            <translation>无法解析第%1个数组参数</translation>
+        </message>
+    </context>
+    <context>
         <name>AxesPropertyCommand</name>
         <message>
             <source>设置X轴范围</source>
@@ -256,6 +282,78 @@
         </message>
     </context>
     <context>
+        <name>BalanceCommand</name>
+        <message>
+            <source>矩阵平衡化</source>
+            <translation>矩阵平衡化</translation>
+        </message>
+        <message>
+            <source>用法: balance(A)
+  返回: 平衡化后的矩阵 B，缩放矩阵保存为 balance_D</source>
+            <translation>用法: balance(A)
+  返回: 平衡化后的矩阵 B，缩放矩阵保存为 balance_D</translation>
+        </message>
+        <message>
+            <source>balance 失败: %1</source>
+            <translation>balance 失败: %1</translation>
+        </message>
+        <message>
+            <source>平衡化仅对方阵定义</source>
+            <translation>平衡化仅对方阵定义</translation>
+        </message>
+        <message>
+            <source>平衡化缩放对角矩阵</source>
+            <translation>平衡化缩放对角矩阵</translation>
+        </message>
+        <message>
+            <source>提示: 缩放矩阵已存为 balance_D</source>
+            <translation>提示: 缩放矩阵已存为 balance_D</translation>
+        </message>
+    </context>
+    <context>
+        <name>BiCGSTABCommand</name>
+        <message>
+            <source>BiCGSTAB求解 Ax=b (适用于非对称稀疏矩阵)</source>
+            <translation>BiCGSTAB求解 Ax=b (适用于非对称稀疏矩阵)</translation>
+        </message>
+        <message>
+            <source>用法: spbicg A b [tol] [maxiter]
+使用BiCGSTAB求解稀疏线性方程组 Ax=b
+适用于: 非对称稀疏矩阵
+复杂度: O(n) 每次迭代
+
+参数:
+  tol     - 收敛容差 (默认: 1e-6)
+  maxiter - 最大迭代次数 (默认: 2*n, 上限10000)
+
+示例:
+  A = sparse_rand(5000, 5000, 0.01);  % 5000×5000随机稀疏矩阵
+  b = rand(5000, 1);
+  x = spbicg(A, b, 1e-8);</source>
+            <translation>用法: spbicg A b [tol] [maxiter]
+使用BiCGSTAB求解稀疏线性方程组 Ax=b
+适用于: 非对称稀疏矩阵
+复杂度: O(n) 每次迭代
+
+参数:
+  tol     - 收敛容差 (默认: 1e-6)
+  maxiter - 最大迭代次数 (默认: 2*n, 上限10000)
+
+示例:
+  A = sparse_rand(5000, 5000, 0.01);  % 5000×5000随机稀疏矩阵
+  b = rand(5000, 1);
+  x = spbicg(A, b, 1e-8);</translation>
+        </message>
+        <message>
+            <source>=== BiCGSTAB 求解器 ===</source>
+            <translation>=== BiCGSTAB 求解器 ===</translation>
+        </message>
+        <message>
+            <source>BiCGSTAB求解失败: %1</source>
+            <translation>BiCGSTAB求解失败: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>BlockRunner</name>
         <message>
             <source>Conditions must be numeric, logical or text: %1</source>
@@ -306,6 +404,58 @@
         <message>
             <source>已切换到目录: %1</source>
             <translation>已切换到目录: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Cdf2rdfCommand</name>
+        <message>
+            <source>复对角到实块对角</source>
+            <translation>复对角到实块对角</translation>
+        </message>
+        <message>
+            <source>用法: cdf2rdf(D_real, D_imag)
+  D_real/D_imag 为复对角矩阵的实部与虚部</source>
+            <translation>用法: cdf2rdf(D_real, D_imag)
+  D_real/D_imag 为复对角矩阵的实部与虚部</translation>
+        </message>
+        <message>
+            <source>cdf2rdf 失败: %1</source>
+            <translation>cdf2rdf 失败: %1</translation>
+        </message>
+        <message>
+            <source>输入矩阵必须是同阶方阵</source>
+            <translation>输入矩阵必须是同阶方阵</translation>
+        </message>
+        <message>
+            <source>复共轭对必须成对出现</source>
+            <translation>复共轭对必须成对出现</translation>
+        </message>
+        <message>
+            <source>复特征值必须成对且为共轭</source>
+            <translation>复特征值必须成对且为共轭</translation>
+        </message>
+    </context>
+    <context>
+        <name>CircshiftCommand</name>
+        <message>
+            <source>循环移位</source>
+            <translation>循环移位</translation>
+        </message>
+        <message>
+            <source>circshift A shift - 循环移位数组</source>
+            <translation>circshift A shift - 循环移位数组</translation>
+        </message>
+        <message>
+            <source>circshift 需要数组和移位参数</source>
+            <translation>circshift 需要数组和移位参数</translation>
+        </message>
+        <message>
+            <source>无法解析输入数组</source>
+            <translation>无法解析输入数组</translation>
+        </message>
+        <message>
+            <source>移位数量必须是整数</source>
+            <translation>移位数量必须是整数</translation>
         </message>
     </context>
     <context>
@@ -368,6 +518,31 @@
         </message>
     </context>
     <context>
+        <name>CompanCommand</name>
+        <message>
+            <source>生成伴随矩阵</source>
+            <translation>生成伴随矩阵</translation>
+        </message>
+        <message>
+            <source>用法: compan(p)
+  p: 多项式系数向量 (降幂)</source>
+            <translation>用法: compan(p)
+  p: 多项式系数向量 (降幂)</translation>
+        </message>
+        <message>
+            <source>compan 执行失败: %1</source>
+            <translation>compan 执行失败: %1</translation>
+        </message>
+        <message>
+            <source>compan 需要至少两个多项式系数</source>
+            <translation>compan 需要至少两个多项式系数</translation>
+        </message>
+        <message>
+            <source>常数多项式不存在伴随矩阵</source>
+            <translation>常数多项式不存在伴随矩阵</translation>
+        </message>
+    </context>
+    <context>
         <name>ConditionalBreakpointDialog</name>
         <message>
             <source>条件断点 - 第 %1 行</source>
@@ -407,6 +582,49 @@
         </message>
     </context>
     <context>
+        <name>ConjugateGradientCommand</name>
+        <message>
+            <source>共轭梯度法求解 Ax=b (适用于对称正定稀疏矩阵)</source>
+            <translation>共轭梯度法求解 Ax=b (适用于对称正定稀疏矩阵)</translation>
+        </message>
+        <message>
+            <source>用法: spcg A b [tol] [maxiter]
+使用共轭梯度法求解稀疏线性方程组 Ax=b
+适用于: 对称正定稀疏矩阵
+复杂度: O(n) 每次迭代
+
+参数:
+  tol     - 收敛容差 (默认: 1e-6)
+  maxiter - 最大迭代次数 (默认: 2*n, 上限10000)
+
+示例:
+  A = sparse_laplacian(1000);  % 1000×1000拉普拉斯矩阵
+  b = rand(1000000, 1);        % 百万维向量
+  x = spcg(A, b, 1e-8, 5000);  % CG求解</source>
+            <translation>用法: spcg A b [tol] [maxiter]
+使用共轭梯度法求解稀疏线性方程组 Ax=b
+适用于: 对称正定稀疏矩阵
+复杂度: O(n) 每次迭代
+
+参数:
+  tol     - 收敛容差 (默认: 1e-6)
+  maxiter - 最大迭代次数 (默认: 2*n, 上限10000)
+
+示例:
+  A = sparse_laplacian(1000);  % 1000×1000拉普拉斯矩阵
+  b = rand(1000000, 1);        % 百万维向量
+  x = spcg(A, b, 1e-8, 5000);  % CG求解</translation>
+        </message>
+        <message>
+            <source>=== 共轭梯度法 (CG) ===</source>
+            <translation>=== 共轭梯度法 (CG) ===</translation>
+        </message>
+        <message>
+            <source>CG求解失败: %1</source>
+            <translation>CG求解失败: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ConsoleOutput</name>
         <message>
             <source>    &lt;%1x%2 矩阵&gt;</source>
@@ -436,10 +654,6 @@
             <translation>正在退出...</translation>
         </message>
         <message>
-            <source>Syntax error: </source>
-            <translation>语法错误: </translation>
-        </message>
-        <message>
             <source>提示: 输入 'help' 查看语法帮助</source>
             <translation>提示: 输入 'help' 查看语法帮助</translation>
         </message>
@@ -453,7 +667,7 @@
         </message>
         <message>
             <source>Another statement is still running; wait for it to end or press Ctrl+C: %1</source>
-            <translation type="unfinished" />
+            <translation>另一条语句仍在运行；请等待其结束或按 Ctrl+C: %1</translation>
         </message>
         <message>
             <source>====执行历史命令==========</source>
@@ -462,6 +676,10 @@
         <message>
             <source>====历史脚本执行完成 ==========</source>
             <translation>====历史脚本执行完成 ==========</translation>
+        </message>
+        <message>
+            <source>Syntax error: %1</source>
+            <translation>语法错误: %1</translation>
         </message>
     </context>
     <context>
@@ -679,10 +897,6 @@
             <translation>csvwrite 需要文件名和数据参数</translation>
         </message>
         <message>
-            <source>用法: </source>
-            <translation>用法: </translation>
-        </message>
-        <message>
             <source>无法解析矩阵数据</source>
             <translation>无法解析矩阵数据</translation>
         </message>
@@ -693,6 +907,10 @@
         <message>
             <source>数据已写入CSV文件: %1</source>
             <translation>数据已写入CSV文件: %1</translation>
+        </message>
+        <message>
+            <source>用法: %1</source>
+            <translation>用法: %1</translation>
         </message>
     </context>
     <context>
@@ -785,6 +1003,17 @@
         <message>
             <source>sortrows的列参数必须是不超过列数的非零整数</source>
             <translation>sortrows的列参数必须是不超过列数的非零整数</translation>
+        </message>
+    </context>
+    <context>
+        <name>DataManipulationCommand</name>
+        <message>
+            <source>%1错误: %2</source>
+            <translation>%1错误: %2</translation>
+        </message>
+        <message>
+            <source>参数错误</source>
+            <translation>参数错误</translation>
         </message>
     </context>
     <context>
@@ -1049,6 +1278,37 @@
         </message>
     </context>
     <context>
+        <name>DeconvCommand</name>
+        <message>
+            <source>多项式反卷积</source>
+            <translation>多项式反卷积</translation>
+        </message>
+        <message>
+            <source>用法: deconv(b, a)
+  b: 被除多项式系数 (降幂)
+  a: 除式多项式系数 (降幂)</source>
+            <translation>用法: deconv(b, a)
+  b: 被除多项式系数 (降幂)
+  a: 除式多项式系数 (降幂)</translation>
+        </message>
+        <message>
+            <source>deconv 执行失败: %1</source>
+            <translation>deconv 执行失败: %1</translation>
+        </message>
+        <message>
+            <source>除式不能为零</source>
+            <translation>除式不能为零</translation>
+        </message>
+        <message>
+            <source>deconv余数</source>
+            <translation>deconv余数</translation>
+        </message>
+        <message>
+            <source>余数已保存到变量 r</source>
+            <translation>余数已保存到变量 r</translation>
+        </message>
+    </context>
+    <context>
         <name>DeletefileCommand</name>
         <message>
             <source>删除文件</source>
@@ -1090,6 +1350,13 @@
         <message>
             <source>文件中没有有效数据</source>
             <translation>文件中没有有效数据</translation>
+        </message>
+    </context>
+    <context>
+        <name>DiffCommand</name>
+        <message>
+            <source>diff 需要至少一个表达式参数</source>
+            <translation>diff 需要至少一个表达式参数</translation>
         </message>
     </context>
     <context>
@@ -1166,7 +1433,7 @@
         <name>DispCommand</name>
         <message>
             <source>Display variable or expression value</source>
-            <translation type="unfinished" />
+            <translation>显示变量或表达式的值</translation>
         </message>
         <message>
             <source>Display Variable or Text
@@ -1199,11 +1466,19 @@ SEE ALSO:
         </message>
         <message>
             <source>Error: disp requires one argument</source>
-            <translation type="unfinished" />
+            <translation>错误: disp 需要一个参数</translation>
         </message>
         <message>
             <source>Usage: disp variable or disp 'text'</source>
-            <translation type="unfinished" />
+            <translation>用法: disp 变量 或 disp 'text'</translation>
+        </message>
+        <message>
+            <source>未定义的变量: %1</source>
+            <translation>未定义的变量: %1</translation>
+        </message>
+        <message>
+            <source>错误: %1</source>
+            <translation>错误: %1</translation>
         </message>
     </context>
     <context>
@@ -1434,6 +1709,50 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>EigCommand</name>
+        <message>
+            <source>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</source>
+            <translation>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</translation>
+        </message>
+        <message>
+            <source>上次计算结果</source>
+            <translation>上次计算结果</translation>
+        </message>
+    </context>
+    <context>
+        <name>EigsCommand</name>
+        <message>
+            <source>部分特征值</source>
+            <translation>部分特征值</translation>
+        </message>
+        <message>
+            <source>用法: eigs(A [, k])
+  A: 方阵
+  k: 可选，返回特征值数量（默认最多6个）
+  结果: ans(:,1) 为实部，ans(:,2) 为虚部</source>
+            <translation>用法: eigs(A [, k])
+  A: 方阵
+  k: 可选，返回特征值数量（默认最多6个）
+  结果: ans(:,1) 为实部，ans(:,2) 为虚部</translation>
+        </message>
+        <message>
+            <source>eigs 计算失败: %1</source>
+            <translation>eigs 计算失败: %1</translation>
+        </message>
+        <message>
+            <source>矩阵必须为方阵</source>
+            <translation>矩阵必须为方阵</translation>
+        </message>
+        <message>
+            <source>输入矩阵不能为空</source>
+            <translation>输入矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>结果: 列1为实部，列2为虚部</source>
+            <translation>结果: 列1为实部，列2为虚部</translation>
+        </message>
+    </context>
+    <context>
         <name>ElementaryBinaryBuiltins</name>
         <message>
             <source>矩阵维度不匹配</source>
@@ -1519,6 +1838,29 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>ExpmCommand</name>
+        <message>
+            <source>矩阵指数</source>
+            <translation>矩阵指数</translation>
+        </message>
+        <message>
+            <source>用法: expm(A)
+  A: 方阵
+  返回: e^A</source>
+            <translation>用法: expm(A)
+  A: 方阵
+  返回: e^A</translation>
+        </message>
+        <message>
+            <source>expm 计算失败: %1</source>
+            <translation>expm 计算失败: %1</translation>
+        </message>
+        <message>
+            <source>矩阵必须为方阵</source>
+            <translation>矩阵必须为方阵</translation>
+        </message>
+    </context>
+    <context>
         <name>ExtremaBuiltins</name>
         <message>
             <source>%1的两个参数尺寸不兼容</source>
@@ -1551,6 +1893,13 @@ SEE ALSO:
         <message>
             <source>bounds维度参数必须是数值</source>
             <translation>bounds维度参数必须是数值</translation>
+        </message>
+    </context>
+    <context>
+        <name>FamilyCommands</name>
+        <message>
+            <source>参数错误</source>
+            <translation>参数错误</translation>
         </message>
     </context>
     <context>
@@ -1708,6 +2057,17 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>FindCommand</name>
+        <message>
+            <source>查找非零元素</source>
+            <translation>查找非零元素</translation>
+        </message>
+        <message>
+            <source>find [array] - 查找非零元素的索引</source>
+            <translation>find [array] - 查找非零元素的索引</translation>
+        </message>
+    </context>
+    <context>
         <name>FlipBuiltins</name>
         <message>
             <source>flip函数需要1-2个参数</source>
@@ -1847,6 +2207,35 @@ SEE ALSO:
         <message>
             <source>函数返回值无法转换为向量: %1</source>
             <translation>函数返回值无法转换为向量: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>GradientCommand</name>
+        <message>
+            <source>数值梯度计算</source>
+            <translation>数值梯度计算</translation>
+        </message>
+        <message>
+            <source>gradient y [x] - 数值梯度计算
+参数:
+  y: 函数值数组
+  x: 自变量数组（可选，默认使用单位间距）
+示例:
+  gradient [1,4,6,7,8]        # 使用单位间距
+  gradient [1,4,6,7,8] [0,1,2,3,4]  # 指定x坐标
+输出: 各点处的数值梯度值</source>
+            <translation>gradient y [x] - 数值梯度计算
+参数:
+  y: 函数值数组
+  x: 自变量数组（可选，默认使用单位间距）
+示例:
+  gradient [1,4,6,7,8]        # 使用单位间距
+  gradient [1,4,6,7,8] [0,1,2,3,4]  # 指定x坐标
+输出: 各点处的数值梯度值</translation>
+        </message>
+        <message>
+            <source>gradient 需要至少一个参数</source>
+            <translation>gradient 需要至少一个参数</translation>
         </message>
     </context>
     <context>
@@ -2069,6 +2458,50 @@ SEE ALSO:
         <message>
             <source>函数表达式中不允许的名称: %1</source>
             <translation>函数表达式中不允许的名称: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>HessCommand</name>
+        <message>
+            <source>Hessenberg分解</source>
+            <translation>Hessenberg分解</translation>
+        </message>
+        <message>
+            <source>用法: hess(A)
+  返回: 上Hessenberg矩阵 H，相似矩阵保存为 hess_Q</source>
+            <translation>用法: hess(A)
+  返回: 上Hessenberg矩阵 H，相似矩阵保存为 hess_Q</translation>
+        </message>
+        <message>
+            <source>hess 计算失败: %1</source>
+            <translation>hess 计算失败: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是方阵</source>
+            <translation>输入必须是方阵</translation>
+        </message>
+        <message>
+            <source>Hessenberg分解的正交矩阵</source>
+            <translation>Hessenberg分解的正交矩阵</translation>
+        </message>
+        <message>
+            <source>提示: 相似变换矩阵已保存为 hess_Q</source>
+            <translation>提示: 相似变换矩阵已保存为 hess_Q</translation>
+        </message>
+    </context>
+    <context>
+        <name>HorzcatCommand</name>
+        <message>
+            <source>水平连接数组</source>
+            <translation>水平连接数组</translation>
+        </message>
+        <message>
+            <source>horzcat A B ... - 水平连接数组</source>
+            <translation>horzcat A B ... - 水平连接数组</translation>
+        </message>
+        <message>
+            <source>水平连接失败，检查矩阵行数是否一致</source>
+            <translation>水平连接失败，检查矩阵行数是否一致</translation>
         </message>
     </context>
     <context>
@@ -2412,6 +2845,124 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>Interp1Command</name>
+        <message>
+            <source>一维插值</source>
+            <translation>一维插值</translation>
+        </message>
+        <message>
+            <source>用法: interp1(x, y, xi) 或 interp1(x, y, xi, method)
+  x: 样本点的 x 坐标（必须单调递增）
+  y: 样本点的 y 坐标
+  xi: 需要插值的 x 坐标
+  method: 插值方法（可选）
+    'linear' - 线性插值（默认）
+    'nearest' - 最近邻插值
+    'next' - 下一个邻点
+    'previous' - 上一个邻点
+  示例: x=[1 2 3 4 5]; y=[1 4 9 16 25]; xi=[1.5 2.5];
+        yi = interp1(x, y, xi)</source>
+            <translation>用法: interp1(x, y, xi) 或 interp1(x, y, xi, method)
+  x: 样本点的 x 坐标（必须单调递增）
+  y: 样本点的 y 坐标
+  xi: 需要插值的 x 坐标
+  method: 插值方法（可选）
+    'linear' - 线性插值（默认）
+    'nearest' - 最近邻插值
+    'next' - 下一个邻点
+    'previous' - 上一个邻点
+  示例: x=[1 2 3 4 5]; y=[1 4 9 16 25]; xi=[1.5 2.5];
+        yi = interp1(x, y, xi)</translation>
+        </message>
+        <message>
+            <source>参数错误</source>
+            <translation>参数错误</translation>
+        </message>
+        <message>
+            <source>x 必须是向量</source>
+            <translation>x 必须是向量</translation>
+        </message>
+        <message>
+            <source>y 必须是向量</source>
+            <translation>y 必须是向量</translation>
+        </message>
+        <message>
+            <source>xi 必须是向量</source>
+            <translation>xi 必须是向量</translation>
+        </message>
+        <message>
+            <source>x 和 y 的长度必须相同</source>
+            <translation>x 和 y 的长度必须相同</translation>
+        </message>
+        <message>
+            <source>x 必须是单调递增的</source>
+            <translation>x 必须是单调递增的</translation>
+        </message>
+        <message>
+            <source>插值结果</source>
+            <translation>插值结果</translation>
+        </message>
+        <message>
+            <source>interp1错误: %1</source>
+            <translation>interp1错误: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Interp2Command</name>
+        <message>
+            <source>二维插值</source>
+            <translation>二维插值</translation>
+        </message>
+        <message>
+            <source>用法: interp2(Z, XI, YI [, method]) 或 interp2(X, Y, Z, XI, YI [, method])
+  Z: 原始网格上的函数值矩阵 (m x n)
+  X: 可选，列方向网格坐标（长度为 n 的递增向量）
+  Y: 可选，行方向网格坐标（长度为 m 的递增向量）
+  XI, YI: 查询点坐标矩阵（尺寸需一致）
+  method: 当前仅支持 'linear'（默认）
+  超出网格范围的点将返回 NaN</source>
+            <translation>用法: interp2(Z, XI, YI [, method]) 或 interp2(X, Y, Z, XI, YI [, method])
+  Z: 原始网格上的函数值矩阵 (m x n)
+  X: 可选，列方向网格坐标（长度为 n 的递增向量）
+  Y: 可选，行方向网格坐标（长度为 m 的递增向量）
+  XI, YI: 查询点坐标矩阵（尺寸需一致）
+  method: 当前仅支持 'linear'（默认）
+  超出网格范围的点将返回 NaN</translation>
+        </message>
+        <message>
+            <source>参数数量不正确</source>
+            <translation>参数数量不正确</translation>
+        </message>
+        <message>
+            <source>X 和 Y 必须是一维向量</source>
+            <translation>X 和 Y 必须是一维向量</translation>
+        </message>
+        <message>
+            <source>XI 和 YI 的尺寸必须一致</source>
+            <translation>XI 和 YI 的尺寸必须一致</translation>
+        </message>
+        <message>
+            <source>当前仅支持线性插值 (linear)</source>
+            <translation>当前仅支持线性插值 (linear)</translation>
+        </message>
+        <message>
+            <source>interp2错误: %1</source>
+            <translation>interp2错误: %1</translation>
+        </message>
+        <message>
+            <source>Z 必须至少为 2x2 的矩阵</source>
+            <translation>Z 必须至少为 2x2 的矩阵</translation>
+        </message>
+        <message>
+            <source>X/Y 与 Z 的尺寸不匹配</source>
+            <translation>X/Y 与 Z 的尺寸不匹配</translation>
+        </message>
+        <message>
+            <source>X 和 Y 必须严格递增</source>
+            <translation>X 和 Y 必须严格递增</translation>
+        </message>
+    </context>
+    <context>
         <name>InterpolationBuiltins</name>
         <message>
             <source>interp1函数需要3-4个参数: interp1(x, y, xi, [method])</source>
@@ -2475,6 +3026,93 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>IntersectCommand</name>
+        <message>
+            <source>集合交集</source>
+            <translation>集合交集</translation>
+        </message>
+        <message>
+            <source>用法: intersect(A, B)
+  A, B: 输入矩阵
+  返回: 排序去重后的交集（列向量）</source>
+            <translation>用法: intersect(A, B)
+  A, B: 输入矩阵
+  返回: 排序去重后的交集（列向量）</translation>
+        </message>
+        <message>
+            <source>交集</source>
+            <translation>交集</translation>
+        </message>
+    </context>
+    <context>
+        <name>LdlCommand</name>
+        <message>
+            <source>LDL分解</source>
+            <translation>LDL分解</translation>
+        </message>
+        <message>
+            <source>用法: ldl(A)
+  A: 对称方阵
+  返回: [L, D, P] 使得 P' * A * P = L * D * L'
+  L: 单位下三角矩阵
+  D: 块对角矩阵（1×1 与 2×2 块）
+  P: 置换矩阵
+  示例: A = [4 12 -16; 12 37 -43; -16 -43 98]; ldl(A)</source>
+            <translation>用法: ldl(A)
+  A: 对称方阵
+  返回: [L, D, P] 使得 P' * A * P = L * D * L'
+  L: 单位下三角矩阵
+  D: 块对角矩阵（1×1 与 2×2 块）
+  P: 置换矩阵
+  示例: A = [4 12 -16; 12 37 -43; -16 -43 98]; ldl(A)</translation>
+        </message>
+        <message>
+            <source>ldl错误: %1</source>
+            <translation>ldl错误: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是方阵</source>
+            <translation>输入必须是方阵</translation>
+        </message>
+        <message>
+            <source>LDL分解失败（矩阵必须是对称的）</source>
+            <translation>LDL分解失败（矩阵必须是对称的）</translation>
+        </message>
+        <message>
+            <source>LDL分解-L矩阵</source>
+            <translation>LDL分解-L矩阵</translation>
+        </message>
+        <message>
+            <source>LDL分解-D矩阵</source>
+            <translation>LDL分解-D矩阵</translation>
+        </message>
+        <message>
+            <source>LDL分解-P置换矩阵</source>
+            <translation>LDL分解-P置换矩阵</translation>
+        </message>
+    </context>
+    <context>
+        <name>LeftDivisionCommand</name>
+        <message>
+            <source>左除法（求解线性方程组）</source>
+            <translation>左除法（求解线性方程组）</translation>
+        </message>
+        <message>
+            <source>用法: \ [A] [b] - 求解线性方程组 Ax = b
+示例: \ A b  等价于 MATLAB 的 A \ b</source>
+            <translation>用法: \ [A] [b] - 求解线性方程组 Ax = b
+示例: \ A b  等价于 MATLAB 的 A \ b</translation>
+        </message>
+        <message>
+            <source>矩阵A是奇异的，无法求解</source>
+            <translation>矩阵A是奇异的，无法求解</translation>
+        </message>
+        <message>
+            <source>求解失败: %1</source>
+            <translation>求解失败: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>LinearLeastSquaresBuiltins</name>
         <message>
             <source>C必须是矩阵</source>
@@ -2515,6 +3153,27 @@ SEE ALSO:
         <message>
             <source>lsqnonneg求解失败: %1</source>
             <translation>lsqnonneg求解失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinsolveCommand</name>
+        <message>
+            <source>线性方程求解</source>
+            <translation>线性方程求解</translation>
+        </message>
+        <message>
+            <source>用法: linsolve(A,B)
+  方阵使用精确解，奇异/非方阵使用最小二乘</source>
+            <translation>用法: linsolve(A,B)
+  方阵使用精确解，奇异/非方阵使用最小二乘</translation>
+        </message>
+        <message>
+            <source>linsolve 失败: %1</source>
+            <translation>linsolve 失败: %1</translation>
+        </message>
+        <message>
+            <source>A 与 B 的行数必须一致</source>
+            <translation>A 与 B 的行数必须一致</translation>
         </message>
     </context>
     <context>
@@ -2561,6 +3220,46 @@ SEE ALSO:
         <message>
             <source>比较运算的矩阵维度必须相同</source>
             <translation>比较运算的矩阵维度必须相同</translation>
+        </message>
+    </context>
+    <context>
+        <name>LogmCommand</name>
+        <message>
+            <source>矩阵对数</source>
+            <translation>矩阵对数</translation>
+        </message>
+        <message>
+            <source>用法: logm(A)
+  A: 具有正特征值的方阵</source>
+            <translation>用法: logm(A)
+  A: 具有正特征值的方阵</translation>
+        </message>
+        <message>
+            <source>logm 计算失败: %1</source>
+            <translation>logm 计算失败: %1</translation>
+        </message>
+        <message>
+            <source>矩阵必须为方阵</source>
+            <translation>矩阵必须为方阵</translation>
+        </message>
+        <message>
+            <source>logm 仅支持具有正特征值的实矩阵</source>
+            <translation>logm 仅支持具有正特征值的实矩阵</translation>
+        </message>
+    </context>
+    <context>
+        <name>LuCommand</name>
+        <message>
+            <source>LU分解的单位下三角矩阵 L</source>
+            <translation>LU分解的单位下三角矩阵 L</translation>
+        </message>
+        <message>
+            <source>LU分解的置换矩阵 P</source>
+            <translation>LU分解的置换矩阵 P</translation>
+        </message>
+        <message>
+            <source>提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P</source>
+            <translation>提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P</translation>
         </message>
     </context>
     <context>
@@ -3250,6 +3949,13 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MatrixFamilyCommand</name>
+        <message>
+            <source>上次计算结果</source>
+            <translation>上次计算结果</translation>
+        </message>
+    </context>
+    <context>
         <name>MatrixFunctionBuiltins</name>
         <message>
             <source>logm函数需要正定矩阵</source>
@@ -3507,6 +4213,53 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MldivideCommand</name>
+        <message>
+            <source>矩阵左除法（求解线性方程组）</source>
+            <translation>矩阵左除法（求解线性方程组）</translation>
+        </message>
+        <message>
+            <source>用法: mldivide(A,b) - 求解线性方程组 Ax = b
+示例: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
+      等价于 的 A \ b</source>
+            <translation>用法: mldivide(A,b) - 求解线性方程组 Ax = b
+示例: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
+      等价于 的 A \ b</translation>
+        </message>
+        <message>
+            <source>错误: 矩阵维度不兼容 - A有%1行，b有%2行</source>
+            <translation>错误: 矩阵维度不兼容 - A有%1行，b有%2行</translation>
+        </message>
+        <message>
+            <source>求解失败: %1</source>
+            <translation>求解失败: %1</translation>
+        </message>
+        <message>
+            <source>使用LU分解求解:</source>
+            <translation>使用LU分解求解:</translation>
+        </message>
+        <message>
+            <source>奇异矩阵 - 使用伪逆解:</source>
+            <translation>奇异矩阵 - 使用伪逆解:</translation>
+        </message>
+        <message>
+            <source>超定系统 - 使用最小二乘解:</source>
+            <translation>超定系统 - 使用最小二乘解:</translation>
+        </message>
+        <message>
+            <source>欠定系统 - 使用最小范数解:</source>
+            <translation>欠定系统 - 使用最小范数解:</translation>
+        </message>
+        <message>
+            <source>残差范数: %1</source>
+            <translation>残差范数: %1</translation>
+        </message>
+        <message>
+            <source>错误: %1</source>
+            <translation>错误: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>MovingWindowBuiltins</name>
         <message>
             <source>%1函数需要2或3个参数: %1(A, window[, dim])</source>
@@ -3559,6 +4312,33 @@ This feature is under development...</source>
         <message>
             <source>smooth计算错误: %1</source>
             <translation>smooth计算错误: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MovingWindowCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>参数错误</translation>
+        </message>
+        <message>
+            <source>%1 执行失败: %2</source>
+            <translation>%1 执行失败: %2</translation>
+        </message>
+        <message>
+            <source>窗口大小必须为正整数</source>
+            <translation>窗口大小必须为正整数</translation>
+        </message>
+        <message>
+            <source>窗口大小必须为非负整数</source>
+            <translation>窗口大小必须为非负整数</translation>
+        </message>
+        <message>
+            <source>窗口大小必须是标量或包含两个元素的向量</source>
+            <translation>窗口大小必须是标量或包含两个元素的向量</translation>
+        </message>
+        <message>
+            <source>维度参数必须为1或2</source>
+            <translation>维度参数必须为1或2</translation>
         </message>
     </context>
     <context>
@@ -6089,6 +6869,21 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NnzCommand</name>
+        <message>
+            <source>非零元素个数</source>
+            <translation>非零元素个数</translation>
+        </message>
+        <message>
+            <source>用法: nnz(A)
+  A: 输入矩阵
+  返回: 非零元素的个数</source>
+            <translation>用法: nnz(A)
+  A: 输入矩阵
+  返回: 非零元素的个数</translation>
+        </message>
+    </context>
+    <context>
         <name>NonlinearLeastSquaresBuiltins</name>
         <message>
             <source>lb长度必须与x0一致</source>
@@ -6156,6 +6951,25 @@ Raw Data Preview:
         <message>
             <source>pwelch计算错误: %1</source>
             <translation>pwelch计算错误: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NonzerosCommand</name>
+        <message>
+            <source>提取非零元素</source>
+            <translation>提取非零元素</translation>
+        </message>
+        <message>
+            <source>用法: nonzeros(A)
+  A: 输入矩阵
+  返回: 包含所有非零元素的列向量（按列优先顺序）</source>
+            <translation>用法: nonzeros(A)
+  A: 输入矩阵
+  返回: 包含所有非零元素的列向量（按列优先顺序）</translation>
+        </message>
+        <message>
+            <source>非零元素向量</source>
+            <translation>非零元素向量</translation>
         </message>
     </context>
     <context>
@@ -6262,6 +7076,34 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NullCommand</name>
+        <message>
+            <source>零空间</source>
+            <translation>零空间</translation>
+        </message>
+        <message>
+            <source>用法: null(A)
+  返回 A 的零空间正交基</source>
+            <translation>用法: null(A)
+  返回 A 的零空间正交基</translation>
+        </message>
+        <message>
+            <source>null 失败: %1</source>
+            <translation>null 失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NumelCommand</name>
+        <message>
+            <source>获取元素总数</source>
+            <translation>获取元素总数</translation>
+        </message>
+        <message>
+            <source>numel [array] - 获取数组元素总数</source>
+            <translation>numel [array] - 获取数组元素总数</translation>
+        </message>
+    </context>
+    <context>
         <name>NumericsCommand</name>
         <message>
             <source>%1 的函数必须只包含一个变量</source>
@@ -6282,6 +7124,17 @@ Raw Data Preview:
         <message>
             <source>警告: %1</source>
             <translation>警告: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>OperatorCommand</name>
+        <message>
+            <source>错误: %1</source>
+            <translation>错误: %1</translation>
+        </message>
+        <message>
+            <source>矩阵维度不匹配：A的行数必须等于b的行数</source>
+            <translation>矩阵维度不匹配：A的行数必须等于b的行数</translation>
         </message>
     </context>
     <context>
@@ -6440,6 +7293,100 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>OrdQzCommand</name>
+        <message>
+            <source>广义Schur重排</source>
+            <translation>广义Schur重排</translation>
+        </message>
+        <message>
+            <source>用法: ordqz(S,T,select)
+  select 选中的广义特征值移到 (S, T) 的左上角</source>
+            <translation>用法: ordqz(S,T,select)
+  select 选中的广义特征值移到 (S, T) 的左上角</translation>
+        </message>
+        <message>
+            <source>ordqz 失败: %1</source>
+            <translation>ordqz 失败: %1</translation>
+        </message>
+        <message>
+            <source>S 与 T 必须是同阶方阵</source>
+            <translation>S 与 T 必须是同阶方阵</translation>
+        </message>
+        <message>
+            <source>S 必须是准上三角、T 必须是上三角的广义 Schur 形式</source>
+            <translation>S 必须是准上三角、T 必须是上三角的广义 Schur 形式</translation>
+        </message>
+        <message>
+            <source>select 的长度必须与矩阵阶数一致</source>
+            <translation>select 的长度必须与矩阵阶数一致</translation>
+        </message>
+        <message>
+            <source>广义Schur矩阵T</source>
+            <translation>广义Schur矩阵T</translation>
+        </message>
+        <message>
+            <source>提示: select 未引起重排，返回原 S/T</source>
+            <translation>提示: select 未引起重排，返回原 S/T</translation>
+        </message>
+        <message>
+            <source>重排失败: 广义特征值过于接近，交换不稳定</source>
+            <translation>重排失败: 广义特征值过于接近，交换不稳定</translation>
+        </message>
+        <message>
+            <source>重排后的广义Schur矩阵T</source>
+            <translation>重排后的广义Schur矩阵T</translation>
+        </message>
+        <message>
+            <source>提示: 对应的 T 已存为 ordqz_T</source>
+            <translation>提示: 对应的 T 已存为 ordqz_T</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrdSchurCommand</name>
+        <message>
+            <source>Schur重排</source>
+            <translation>Schur重排</translation>
+        </message>
+        <message>
+            <source>用法: ordschur(U,T,select)
+  select 选中的特征值移到 T 的左上角（支持 2×2 复特征值块）</source>
+            <translation>用法: ordschur(U,T,select)
+  select 选中的特征值移到 T 的左上角（支持 2×2 复特征值块）</translation>
+        </message>
+        <message>
+            <source>ordschur 失败: %1</source>
+            <translation>ordschur 失败: %1</translation>
+        </message>
+        <message>
+            <source>U 与 T 必须是同阶方阵</source>
+            <translation>U 与 T 必须是同阶方阵</translation>
+        </message>
+        <message>
+            <source>T 必须是实 Schur 形式（上三角或带 2×2 块的准上三角）</source>
+            <translation>T 必须是实 Schur 形式（上三角或带 2×2 块的准上三角）</translation>
+        </message>
+        <message>
+            <source>select 的长度必须与矩阵阶数一致</source>
+            <translation>select 的长度必须与矩阵阶数一致</translation>
+        </message>
+        <message>
+            <source>提示: select 未引起重排，返回原 T</source>
+            <translation>提示: select 未引起重排，返回原 T</translation>
+        </message>
+        <message>
+            <source>重排失败: 特征值过于接近，交换不稳定</source>
+            <translation>重排失败: 特征值过于接近，交换不稳定</translation>
+        </message>
+        <message>
+            <source>重排后的Schur正交矩阵</source>
+            <translation>重排后的Schur正交矩阵</translation>
+        </message>
+        <message>
+            <source>提示: 重排后的 U 已存为 ordschur_U</source>
+            <translation>提示: 重排后的 U 已存为 ordschur_U</translation>
+        </message>
+    </context>
+    <context>
         <name>OrderTestBuiltins</name>
         <message>
             <source>issorted函数需要1到3个参数</source>
@@ -6472,6 +7419,23 @@ Raw Data Preview:
         <message>
             <source>排序方向必须是'ascend'或'descend'</source>
             <translation>排序方向必须是'ascend'或'descend'</translation>
+        </message>
+    </context>
+    <context>
+        <name>OrthCommand</name>
+        <message>
+            <source>列空间正交基</source>
+            <translation>列空间正交基</translation>
+        </message>
+        <message>
+            <source>用法: orth(A)
+  返回列空间的正交基</source>
+            <translation>用法: orth(A)
+  返回列空间的正交基</translation>
+        </message>
+        <message>
+            <source>orth 失败: %1</source>
+            <translation>orth 失败: %1</translation>
         </message>
     </context>
     <context>
@@ -6522,10 +7486,6 @@ Raw Data Preview:
         <message>
             <source>ℹ️  该包已安装: %1 %2</source>
             <translation>ℹ️  该包已安装: %1 %2</translation>
-        </message>
-        <message>
-            <source>如需重新安装或升级，请使用: pip install --upgrade </source>
-            <translation>如需重新安装或升级，请使用: pip install --upgrade </translation>
         </message>
         <message>
             <source>❌ 安装失败</source>
@@ -6639,6 +7599,10 @@ Raw Data Preview:
             <source>📍 安装位置: %1</source>
             <translation>📍 安装位置: %1</translation>
         </message>
+        <message>
+            <source>如需重新安装或升级，请使用: pip install --upgrade %1</source>
+            <translation>如需重新安装或升级，请使用: pip install --upgrade %1</translation>
+        </message>
     </context>
     <context>
         <name>ParametricSpectrumBuiltins</name>
@@ -6688,6 +7652,87 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>PermuteCommand</name>
+        <message>
+            <source>重新排列数组维度</source>
+            <translation>重新排列数组维度</translation>
+        </message>
+        <message>
+            <source>permute A dims - 重新排列数组维度</source>
+            <translation>permute A dims - 重新排列数组维度</translation>
+        </message>
+        <message>
+            <source>permute 需要矩阵和维度顺序参数</source>
+            <translation>permute 需要矩阵和维度顺序参数</translation>
+        </message>
+        <message>
+            <source>无法解析输入矩阵</source>
+            <translation>无法解析输入矩阵</translation>
+        </message>
+        <message>
+            <source>维度顺序必须是数组格式，如 [2,1]</source>
+            <translation>维度顺序必须是数组格式，如 [2,1]</translation>
+        </message>
+        <message>
+            <source>维度顺序必须是1或2</source>
+            <translation>维度顺序必须是1或2</translation>
+        </message>
+        <message>
+            <source>对于2D矩阵，维度顺序必须是 [1,2] 或 [2,1]</source>
+            <translation>对于2D矩阵，维度顺序必须是 [1,2] 或 [2,1]</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolyCommand</name>
+        <message>
+            <source>根据根生成多项式</source>
+            <translation>根据根生成多项式</translation>
+        </message>
+        <message>
+            <source>用法: poly(r)
+  r: 根向量</source>
+            <translation>用法: poly(r)
+  r: 根向量</translation>
+        </message>
+        <message>
+            <source>poly 执行失败: %1</source>
+            <translation>poly 执行失败: %1</translation>
+        </message>
+        <message>
+            <source>根向量不能为空</source>
+            <translation>根向量不能为空</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolyderCommand</name>
+        <message>
+            <source>多项式求导</source>
+            <translation>多项式求导</translation>
+        </message>
+        <message>
+            <source>用法: polyder(p)
+  p: 多项式系数向量（降幂排列）
+  示例: p = [3 0 -2 2] 表示 3x^3 - 2x + 2
+        polyder(p) 返回 [9 0 -2] (导数 9x^2 - 2)</source>
+            <translation>用法: polyder(p)
+  p: 多项式系数向量（降幂排列）
+  示例: p = [3 0 -2 2] 表示 3x^3 - 2x + 2
+        polyder(p) 返回 [9 0 -2] (导数 9x^2 - 2)</translation>
+        </message>
+        <message>
+            <source>polyder错误: %1</source>
+            <translation>polyder错误: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是向量（多项式系数）</source>
+            <translation>输入必须是向量（多项式系数）</translation>
+        </message>
+        <message>
+            <source>多项式导数</source>
+            <translation>多项式导数</translation>
+        </message>
+    </context>
+    <context>
         <name>PolyeigBuiltins</name>
         <message>
             <source>polyeig函数需要至少2个矩阵参数</source>
@@ -6720,6 +7765,39 @@ Raw Data Preview:
         <message>
             <source>polyeig暂不支持需要复特征向量的情况</source>
             <translation>polyeig暂不支持需要复特征向量的情况</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolyintCommand</name>
+        <message>
+            <source>多项式积分</source>
+            <translation>多项式积分</translation>
+        </message>
+        <message>
+            <source>用法: polyint(p) 或 polyint(p, k)
+  p: 多项式系数向量（降幂排列）
+  k: 积分常数（默认=0）
+  示例: p = [3 0 -2] 表示 3x^2 - 2
+        polyint(p) 返回 [1 0 -2 0] (积分 x^3 - 2x)
+        polyint(p, 5) 返回 [1 0 -2 5] (积分 x^3 - 2x + 5)</source>
+            <translation>用法: polyint(p) 或 polyint(p, k)
+  p: 多项式系数向量（降幂排列）
+  k: 积分常数（默认=0）
+  示例: p = [3 0 -2] 表示 3x^2 - 2
+        polyint(p) 返回 [1 0 -2 0] (积分 x^3 - 2x)
+        polyint(p, 5) 返回 [1 0 -2 5] (积分 x^3 - 2x + 5)</translation>
+        </message>
+        <message>
+            <source>polyint错误: %1</source>
+            <translation>polyint错误: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是向量（多项式系数）</source>
+            <translation>输入必须是向量（多项式系数）</translation>
+        </message>
+        <message>
+            <source>常数项必须是标量</source>
+            <translation>常数项必须是标量</translation>
         </message>
     </context>
     <context>
@@ -6791,6 +7869,13 @@ Raw Data Preview:
         <message>
             <source>至少需要2个数据点</source>
             <translation>至少需要2个数据点</translation>
+        </message>
+    </context>
+    <context>
+        <name>PolynomialCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>参数错误</translation>
         </message>
     </context>
     <context>
@@ -7131,6 +8216,22 @@ SEE ALSO:
   disp, python, &gt;&gt;&gt;
 </source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>打印变量或表达式</source>
+            <translation>打印变量或表达式</translation>
+        </message>
+        <message>
+            <source>错误: %1</source>
+            <translation>错误: %1</translation>
+        </message>
+        <message>
+            <source>错误: print 不支持此类型的值: %1</source>
+            <translation>错误: print 不支持此类型的值: %1</translation>
+        </message>
+        <message>
+            <source>错误: print 需要一个参数</source>
+            <translation>错误: print 需要一个参数</translation>
         </message>
     </context>
     <context>
@@ -7614,6 +8715,33 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>PythonSnippetRunner</name>
+        <message>
+            <source>参数%1无法传给Python: %2</source>
+            <translation>参数%1无法传给Python: %2</translation>
+        </message>
+        <message>
+            <source>无法启动Python进程</source>
+            <translation>无法启动Python进程</translation>
+        </message>
+        <message>
+            <source>Python执行超时</source>
+            <translation>Python执行超时</translation>
+        </message>
+        <message>
+            <source>Python执行失败</source>
+            <translation>Python执行失败</translation>
+        </message>
+        <message>
+            <source>Python返回的结果无法读取</source>
+            <translation>Python返回的结果无法读取</translation>
+        </message>
+        <message>
+            <source>无法启动Python进程: %1</source>
+            <translation>无法启动Python进程: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>QObject</name>
         <message>
             <source>Hint: %1</source>
@@ -7819,6 +8947,47 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>QzCommand</name>
+        <message>
+            <source>广义Schur(QZ)分解</source>
+            <translation>广义Schur(QZ)分解</translation>
+        </message>
+        <message>
+            <source>用法: qz(A,B)
+  返回: S = Q^T * A * Z，T/Q/Z 保存到工作区</source>
+            <translation>用法: qz(A,B)
+  返回: S = Q^T * A * Z，T/Q/Z 保存到工作区</translation>
+        </message>
+        <message>
+            <source>qz 计算失败: %1</source>
+            <translation>qz 计算失败: %1</translation>
+        </message>
+        <message>
+            <source>A 和 B 必须是同阶方阵</source>
+            <translation>A 和 B 必须是同阶方阵</translation>
+        </message>
+        <message>
+            <source>QZ 分解未收敛</source>
+            <translation>QZ 分解未收敛</translation>
+        </message>
+        <message>
+            <source>QZ分解矩阵 T</source>
+            <translation>QZ分解矩阵 T</translation>
+        </message>
+        <message>
+            <source>QZ分解矩阵 Q</source>
+            <translation>QZ分解矩阵 Q</translation>
+        </message>
+        <message>
+            <source>QZ分解矩阵 Z</source>
+            <translation>QZ分解矩阵 Z</translation>
+        </message>
+        <message>
+            <source>提示: T/Q/Z 分别保存为 qz_T、qz_Q、qz_Z</source>
+            <translation>提示: T/Q/Z 分别保存为 qz_T、qz_Q、qz_Z</translation>
+        </message>
+    </context>
+    <context>
         <name>RandomBuiltins</name>
         <message>
             <source>范围参数必须是数值</source>
@@ -8002,6 +9171,21 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>RangeCommand</name>
+        <message>
+            <source>参数错误</source>
+            <translation>参数错误</translation>
+        </message>
+        <message>
+            <source>维度参数必须为正整数</source>
+            <translation>维度参数必须为正整数</translation>
+        </message>
+        <message>
+            <source>range错误: %1</source>
+            <translation>range错误: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ReductionBuiltins</name>
         <message>
             <source>%1函数需要1或2个参数: %1(A, [dim])</source>
@@ -8099,6 +9283,110 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>RightDivisionCommand</name>
+        <message>
+            <source>右除法（矩阵右除）</source>
+            <translation>右除法（矩阵右除）</translation>
+        </message>
+        <message>
+            <source>用法: / [A] [B] - 矩阵右除 A/B = A * inv(B)
+示例: / A B  等价于 MATLAB 的 A / B</source>
+            <translation>用法: / [A] [B] - 矩阵右除 A/B = A * inv(B)
+示例: / A B  等价于 MATLAB 的 A / B</translation>
+        </message>
+        <message>
+            <source>矩阵B是奇异的，无法求逆</source>
+            <translation>矩阵B是奇异的，无法求逆</translation>
+        </message>
+        <message>
+            <source>右除失败: %1</source>
+            <translation>右除失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>RootsCommand</name>
+        <message>
+            <source>多项式求根</source>
+            <translation>多项式求根</translation>
+        </message>
+        <message>
+            <source>用法: roots(p)
+  p: 多项式系数向量 (降幂)</source>
+            <translation>用法: roots(p)
+  p: 多项式系数向量 (降幂)</translation>
+        </message>
+        <message>
+            <source>roots 执行失败: %1</source>
+            <translation>roots 执行失败: %1</translation>
+        </message>
+        <message>
+            <source>多项式系数不能为空</source>
+            <translation>多项式系数不能为空</translation>
+        </message>
+        <message>
+            <source>常数多项式没有有限根</source>
+            <translation>常数多项式没有有限根</translation>
+        </message>
+        <message>
+            <source>特征值分解失败，无法求根</source>
+            <translation>特征值分解失败，无法求根</translation>
+        </message>
+        <message>
+            <source>ans 的第一列为实部，第二列为虚部</source>
+            <translation>ans 的第一列为实部，第二列为虚部</translation>
+        </message>
+    </context>
+    <context>
+        <name>RrefCommand</name>
+        <message>
+            <source>行最简阶梯形</source>
+            <translation>行最简阶梯形</translation>
+        </message>
+        <message>
+            <source>用法: rref(A)
+  返回行最简阶梯形形式</source>
+            <translation>用法: rref(A)
+  返回行最简阶梯形形式</translation>
+        </message>
+        <message>
+            <source>rref 失败: %1</source>
+            <translation>rref 失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>Rsf2csfCommand</name>
+        <message>
+            <source>实Schur到复Schur</source>
+            <translation>实Schur到复Schur</translation>
+        </message>
+        <message>
+            <source>用法: rsf2csf(T)
+  返回复Schur形式的实部，虚部存为 rsf2csf_imag</source>
+            <translation>用法: rsf2csf(T)
+  返回复Schur形式的实部，虚部存为 rsf2csf_imag</translation>
+        </message>
+        <message>
+            <source>rsf2csf 失败: %1</source>
+            <translation>rsf2csf 失败: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是方阵</source>
+            <translation>输入必须是方阵</translation>
+        </message>
+        <message>
+            <source>特征值计算失败</source>
+            <translation>特征值计算失败</translation>
+        </message>
+        <message>
+            <source>复Schur形式虚部</source>
+            <translation>复Schur形式虚部</translation>
+        </message>
+        <message>
+            <source>提示: 虚部矩阵已存为 rsf2csf_imag</source>
+            <translation>提示: 虚部矩阵已存为 rsf2csf_imag</translation>
+        </message>
+    </context>
+    <context>
         <name>SaveCommand</name>
         <message>
             <source>保存数据到文件</source>
@@ -8125,12 +9413,12 @@ Qt运行时信息:
             <translation>注意: MAT文件格式暂未支持，建议使用CSV格式</translation>
         </message>
         <message>
-            <source>保存文件失败</source>
-            <translation>保存文件失败</translation>
-        </message>
-        <message>
             <source>数据已保存到文件: %1</source>
             <translation>数据已保存到文件: %1</translation>
+        </message>
+        <message>
+            <source>保存文件失败: %1</source>
+            <translation>保存文件失败: %1</translation>
         </message>
     </context>
     <context>
@@ -8158,6 +9446,35 @@ Qt运行时信息:
         <message>
             <source>x1必须小于x2</source>
             <translation>x1必须小于x2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SchurCommand</name>
+        <message>
+            <source>Schur分解</source>
+            <translation>Schur分解</translation>
+        </message>
+        <message>
+            <source>用法: schur(A)
+  返回: 上三角(准三角)矩阵 T，正交矩阵保存为 schur_U</source>
+            <translation>用法: schur(A)
+  返回: 上三角(准三角)矩阵 T，正交矩阵保存为 schur_U</translation>
+        </message>
+        <message>
+            <source>schur 计算失败: %1</source>
+            <translation>schur 计算失败: %1</translation>
+        </message>
+        <message>
+            <source>输入必须是方阵</source>
+            <translation>输入必须是方阵</translation>
+        </message>
+        <message>
+            <source>Schur分解的正交矩阵</source>
+            <translation>Schur分解的正交矩阵</translation>
+        </message>
+        <message>
+            <source>提示: 正交矩阵已保存为 schur_U</source>
+            <translation>提示: 正交矩阵已保存为 schur_U</translation>
         </message>
     </context>
     <context>
@@ -8231,6 +9548,980 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>SetdiffCommand</name>
+        <message>
+            <source>集合差集</source>
+            <translation>集合差集</translation>
+        </message>
+        <message>
+            <source>用法: setdiff(A, B)
+  A, B: 输入矩阵
+  返回: A中不在B中的元素（排序去重，列向量）</source>
+            <translation>用法: setdiff(A, B)
+  A, B: 输入矩阵
+  返回: A中不在B中的元素（排序去重，列向量）</translation>
+        </message>
+        <message>
+            <source>差集</source>
+            <translation>差集</translation>
+        </message>
+    </context>
+    <context>
+        <name>ShiftdimCommand</name>
+        <message>
+            <source>维度移位</source>
+            <translation>维度移位</translation>
+        </message>
+        <message>
+            <source>shiftdim A [shift] - 维度移位</source>
+            <translation>shiftdim A [shift] - 维度移位</translation>
+        </message>
+        <message>
+            <source>shiftdim 需要数组参数</source>
+            <translation>shiftdim 需要数组参数</translation>
+        </message>
+        <message>
+            <source>无法解析输入数组</source>
+            <translation>无法解析输入数组</translation>
+        </message>
+        <message>
+            <source>移位数量必须是整数</source>
+            <translation>移位数量必须是整数</translation>
+        </message>
+        <message>
+            <source>当前仅支持非负移位</source>
+            <translation>当前仅支持非负移位</translation>
+        </message>
+    </context>
+    <context>
+        <name>SignalCommandTexts</name>
+        <message>
+            <source>快速傅里叶变换</source>
+            <translation>快速傅里叶变换</translation>
+        </message>
+        <message>
+            <source>fft(x [, n] [, dim]) - 快速傅里叶变换
+示例: fft([1,2,3,4])
+      fft(x, 8)</source>
+            <translation>fft(x [, n] [, dim]) - 快速傅里叶变换
+示例: fft([1,2,3,4])
+      fft(x, 8)</translation>
+        </message>
+        <message>
+            <source>逆快速傅里叶变换</source>
+            <translation>逆快速傅里叶变换</translation>
+        </message>
+        <message>
+            <source>ifft(X [, n] [, dim]) - 逆快速傅里叶变换
+示例: ifft([1,2,3,4])</source>
+            <translation>ifft(X [, n] [, dim]) - 逆快速傅里叶变换
+示例: ifft([1,2,3,4])</translation>
+        </message>
+        <message>
+            <source>二维快速傅里叶变换</source>
+            <translation>二维快速傅里叶变换</translation>
+        </message>
+        <message>
+            <source>fft2(A) - 二维快速傅里叶变换
+示例: fft2([1 2; 3 4])</source>
+            <translation>fft2(A) - 二维快速傅里叶变换
+示例: fft2([1 2; 3 4])</translation>
+        </message>
+        <message>
+            <source>二维逆快速傅里叶变换</source>
+            <translation>二维逆快速傅里叶变换</translation>
+        </message>
+        <message>
+            <source>ifft2(X) - 二维逆快速傅里叶变换
+示例: ifft2(X)</source>
+            <translation>ifft2(X) - 二维逆快速傅里叶变换
+示例: ifft2(X)</translation>
+        </message>
+        <message>
+            <source>频谱中心化</source>
+            <translation>频谱中心化</translation>
+        </message>
+        <message>
+            <source>fftshift(x [, dim]) - 零频率分量移至频谱中心
+示例: fftshift([1,2,3,4,5])</source>
+            <translation>fftshift(x [, dim]) - 零频率分量移至频谱中心
+示例: fftshift([1,2,3,4,5])</translation>
+        </message>
+        <message>
+            <source>频谱逆中心化</source>
+            <translation>频谱逆中心化</translation>
+        </message>
+        <message>
+            <source>ifftshift(x [, dim]) - fftshift的逆操作
+示例: ifftshift([4,5,1,2,3])</source>
+            <translation>ifftshift(x [, dim]) - fftshift的逆操作
+示例: ifftshift([4,5,1,2,3])</translation>
+        </message>
+        <message>
+            <source>Butterworth滤波器设计</source>
+            <translation>Butterworth滤波器设计</translation>
+        </message>
+        <message>
+            <source>butter(n, Wn [, type] [, 's']) - Butterworth滤波器设计
+  type: low, high, bandpass, stop
+  结果: ans 保存分子系数 b，变量 a 保存分母系数
+示例: butter(5, 0.3)
+      butter 3 0.5 high</source>
+            <translation>butter(n, Wn [, type] [, 's']) - Butterworth滤波器设计
+  type: low, high, bandpass, stop
+  结果: ans 保存分子系数 b，变量 a 保存分母系数
+示例: butter(5, 0.3)
+      butter 3 0.5 high</translation>
+        </message>
+        <message>
+            <source>Chebyshev I型滤波器</source>
+            <translation>Chebyshev I型滤波器</translation>
+        </message>
+        <message>
+            <source>cheby1(n, Rp, Wn [, type] [, 's']) - Chebyshev I型滤波器
+示例: cheby1(4, 1, 0.3)</source>
+            <translation>cheby1(n, Rp, Wn [, type] [, 's']) - Chebyshev I型滤波器
+示例: cheby1(4, 1, 0.3)</translation>
+        </message>
+        <message>
+            <source>Chebyshev II型滤波器</source>
+            <translation>Chebyshev II型滤波器</translation>
+        </message>
+        <message>
+            <source>用法: cheby2(n, Rs, Wn [, type] [, 's'])</source>
+            <translation>用法: cheby2(n, Rs, Wn [, type] [, 's'])</translation>
+        </message>
+        <message>
+            <source>椭圆滤波器</source>
+            <translation>椭圆滤波器</translation>
+        </message>
+        <message>
+            <source>ellip(n, Rp, Rs, Wn [, type] [, 's']) - 椭圆滤波器
+示例: ellip(4, 1, 40, 0.3)</source>
+            <translation>ellip(n, Rp, Rs, Wn [, type] [, 's']) - 椭圆滤波器
+示例: ellip(4, 1, 40, 0.3)</translation>
+        </message>
+        <message>
+            <source>频率响应</source>
+            <translation>频率响应</translation>
+        </message>
+        <message>
+            <source>freqz(b [, a] [, n]) - 计算频率响应
+  结果: ans 保存响应 h，变量 w 保存频率</source>
+            <translation>freqz(b [, a] [, n]) - 计算频率响应
+  结果: ans 保存响应 h，变量 w 保存频率</translation>
+        </message>
+        <message>
+            <source>Bessel滤波器</source>
+            <translation>Bessel滤波器</translation>
+        </message>
+        <message>
+            <source>用法: besself(n, Wo [, type])</source>
+            <translation>用法: besself(n, Wo [, type])</translation>
+        </message>
+        <message>
+            <source>汉明窗</source>
+            <translation>汉明窗</translation>
+        </message>
+        <message>
+            <source>hamming(n) - 生成汉明窗
+示例: hamming(64)</source>
+            <translation>hamming(n) - 生成汉明窗
+示例: hamming(64)</translation>
+        </message>
+        <message>
+            <source>汉宁窗</source>
+            <translation>汉宁窗</translation>
+        </message>
+        <message>
+            <source>hanning(n) - 生成汉宁窗
+示例: hanning(64)</source>
+            <translation>hanning(n) - 生成汉宁窗
+示例: hanning(64)</translation>
+        </message>
+        <message>
+            <source>矩形窗</source>
+            <translation>矩形窗</translation>
+        </message>
+        <message>
+            <source>rectwin(n) - 生成矩形窗
+示例: rectwin(8)</source>
+            <translation>rectwin(n) - 生成矩形窗
+示例: rectwin(8)</translation>
+        </message>
+        <message>
+            <source>Blackman窗</source>
+            <translation>Blackman窗</translation>
+        </message>
+        <message>
+            <source>blackman(n) - 生成Blackman窗
+示例: blackman(64)</source>
+            <translation>blackman(n) - 生成Blackman窗
+示例: blackman(64)</translation>
+        </message>
+        <message>
+            <source>Bartlett窗</source>
+            <translation>Bartlett窗</translation>
+        </message>
+        <message>
+            <source>bartlett(length) - 生成 Bartlett 窗
+示例: bartlett(128)</source>
+            <translation>bartlett(length) - 生成 Bartlett 窗
+示例: bartlett(128)</translation>
+        </message>
+        <message>
+            <source>Kaiser窗</source>
+            <translation>Kaiser窗</translation>
+        </message>
+        <message>
+            <source>kaiser(length [, beta]) - 生成 Kaiser 窗
+  beta 默认 0.5
+示例: kaiser(128, 8.6)</source>
+            <translation>kaiser(length [, beta]) - 生成 Kaiser 窗
+  beta 默认 0.5
+示例: kaiser(128, 8.6)</translation>
+        </message>
+        <message>
+            <source>Welch功率谱密度估计</source>
+            <translation>Welch功率谱密度估计</translation>
+        </message>
+        <message>
+            <source>pwelch(x) - Welch功率谱密度估计
+示例: pwelch([1,2,3,4,5])</source>
+            <translation>pwelch(x) - Welch功率谱密度估计
+示例: pwelch([1,2,3,4,5])</translation>
+        </message>
+        <message>
+            <source>周期图</source>
+            <translation>周期图</translation>
+        </message>
+        <message>
+            <source>periodogram(x [, window] [, nfft] [, fs]) - 周期图功率谱估计
+  结果: ans 保存功率谱，变量 w（或给出 fs 时 f）保存频率</source>
+            <translation>periodogram(x [, window] [, nfft] [, fs]) - 周期图功率谱估计
+  结果: ans 保存功率谱，变量 w（或给出 fs 时 f）保存频率</translation>
+        </message>
+        <message>
+            <source>谱图</source>
+            <translation>谱图</translation>
+        </message>
+        <message>
+            <source>spectrogram(x [, window] [, noverlap] [, nfft]) - 短时傅里叶变换</source>
+            <translation>spectrogram(x [, window] [, noverlap] [, nfft]) - 短时傅里叶变换</translation>
+        </message>
+        <message>
+            <source>数字滤波</source>
+            <translation>数字滤波</translation>
+        </message>
+        <message>
+            <source>filter(b, a, x) - 数字滤波
+示例: filter([0.1,0.2], [1,-0.8], [1,2,3,4,5])</source>
+            <translation>filter(b, a, x) - 数字滤波
+示例: filter([0.1,0.2], [1,-0.8], [1,2,3,4,5])</translation>
+        </message>
+        <message>
+            <source>二维滤波</source>
+            <translation>二维滤波</translation>
+        </message>
+        <message>
+            <source>filter2(h, x [, shape]) - 二维相关滤波
+示例: filter2([1 0 -1; 2 0 -2; 1 0 -1], magic(5), 'same')</source>
+            <translation>filter2(h, x [, shape]) - 二维相关滤波
+示例: filter2([1 0 -1; 2 0 -2; 1 0 -1], magic(5), 'same')</translation>
+        </message>
+        <message>
+            <source>零相位滤波</source>
+            <translation>零相位滤波</translation>
+        </message>
+        <message>
+            <source>filtfilt(b, a, x) - 零相位数字滤波</source>
+            <translation>filtfilt(b, a, x) - 零相位数字滤波</translation>
+        </message>
+        <message>
+            <source>一维中值滤波</source>
+            <translation>一维中值滤波</translation>
+        </message>
+        <message>
+            <source>medfilt1(x [, n]) - 一维中值滤波
+示例: medfilt1([1,4,2,5,3], 3)</source>
+            <translation>medfilt1(x [, n]) - 一维中值滤波
+示例: medfilt1([1,4,2,5,3], 3)</translation>
+        </message>
+        <message>
+            <source>二维中值滤波</source>
+            <translation>二维中值滤波</translation>
+        </message>
+        <message>
+            <source>medfilt2(A [, [m n]] [, padopt]) - 二维中值滤波
+示例: medfilt2(magic(5), [3 3], 'symmetric')</source>
+            <translation>medfilt2(A [, [m n]] [, padopt]) - 二维中值滤波
+示例: medfilt2(magic(5), [3 3], 'symmetric')</translation>
+        </message>
+        <message>
+            <source>二维顺序统计滤波</source>
+            <translation>二维顺序统计滤波</translation>
+        </message>
+        <message>
+            <source>ordfilt2(A, order, domain) - 二维顺序统计滤波
+示例: ordfilt2(magic(5), 5, ones(3))</source>
+            <translation>ordfilt2(A, order, domain) - 二维顺序统计滤波
+示例: ordfilt2(magic(5), 5, ones(3))</translation>
+        </message>
+        <message>
+            <source>Savitzky-Golay 平滑滤波</source>
+            <translation>Savitzky-Golay 平滑滤波</translation>
+        </message>
+        <message>
+            <source>sgolayfilt(x, order, framelen [, dim]) - Savitzky-Golay 平滑
+示例: sgolayfilt([1,2,3,4,5], 2, 5)</source>
+            <translation>sgolayfilt(x, order, framelen [, dim]) - Savitzky-Golay 平滑
+示例: sgolayfilt([1,2,3,4,5], 2, 5)</translation>
+        </message>
+        <message>
+            <source>二维 Wiener 滤波</source>
+            <translation>二维 Wiener 滤波</translation>
+        </message>
+        <message>
+            <source>wiener2(A [, [m n]] [, noise]) - 二维 Wiener 滤波
+示例: wiener2(magic(5), [3 3], 0.1)</source>
+            <translation>wiener2(A [, [m n]] [, noise]) - 二维 Wiener 滤波
+示例: wiener2(magic(5), [3 3], 0.1)</translation>
+        </message>
+        <message>
+            <source>去趋势</source>
+            <translation>去趋势</translation>
+        </message>
+        <message>
+            <source>detrend(x [, type] [, dim]) - 去趋势
+示例: detrend([1,2,3,4])</source>
+            <translation>detrend(x [, type] [, dim]) - 去趋势
+示例: detrend([1,2,3,4])</translation>
+        </message>
+        <message>
+            <source>Chirp信号</source>
+            <translation>Chirp信号</translation>
+        </message>
+        <message>
+            <source>chirp(t [, f0] [, t1] [, f1] [, method] [, phi]) - 生成Chirp信号
+示例: chirp(0:0.001:1, 0, 1, 100)</source>
+            <translation>chirp(t [, f0] [, t1] [, f1] [, method] [, phi]) - 生成Chirp信号
+示例: chirp(0:0.001:1, 0, 1, 100)</translation>
+        </message>
+        <message>
+            <source>卷积</source>
+            <translation>卷积</translation>
+        </message>
+        <message>
+            <source>conv(u, v) - 卷积运算
+示例: conv([1 2 3], [1 1])</source>
+            <translation>conv(u, v) - 卷积运算
+示例: conv([1 2 3], [1 1])</translation>
+        </message>
+        <message>
+            <source>重采样</source>
+            <translation>重采样</translation>
+        </message>
+        <message>
+            <source>resample(data, p, q) - 多项式重采样
+  data: 信号向量或变量
+  p: 上采样因子
+  q: 下采样因子
+示例: resample([1,2,3,4], 3, 2)</source>
+            <translation>resample(data, p, q) - 多项式重采样
+  data: 信号向量或变量
+  p: 上采样因子
+  q: 下采样因子
+示例: resample([1,2,3,4], 3, 2)</translation>
+        </message>
+        <message>
+            <source>抽样降速</source>
+            <translation>抽样降速</translation>
+        </message>
+        <message>
+            <source>decimate(data, factor [, n] [, 'fir']) - 信号抽取
+示例: decimate(x, 4)</source>
+            <translation>decimate(data, factor [, n] [, 'fir']) - 信号抽取
+示例: decimate(x, 4)</translation>
+        </message>
+        <message>
+            <source>信号包络</source>
+            <translation>信号包络</translation>
+        </message>
+        <message>
+            <source>envelope(data [, method] [, window]) - 计算信号包络
+  method: 'hilbert'(默认) | 'absolute' | 'rms' | 'peak'
+  window: 'rms' 的窗口长度, 'peak' 的峰间最小距离
+  结果: ans 保存上包络，变量 lower 保存下包络
+示例: envelope(x)
+      envelope(x, 'rms', 25)</source>
+            <translation>envelope(data [, method] [, window]) - 计算信号包络
+  method: 'hilbert'(默认) | 'absolute' | 'rms' | 'peak'
+  window: 'rms' 的窗口长度, 'peak' 的峰间最小距离
+  结果: ans 保存上包络，变量 lower 保存下包络
+示例: envelope(x)
+      envelope(x, 'rms', 25)</translation>
+        </message>
+        <message>
+            <source>FIR1 滤波器</source>
+            <translation>FIR1 滤波器</translation>
+        </message>
+        <message>
+            <source>用法: fir1(n, Wn [, type] [, window])</source>
+            <translation>用法: fir1(n, Wn [, type] [, window])</translation>
+        </message>
+        <message>
+            <source>FIR2 滤波器</source>
+            <translation>FIR2 滤波器</translation>
+        </message>
+        <message>
+            <source>用法: fir2(n, F, A [, window])</source>
+            <translation>用法: fir2(n, F, A [, window])</translation>
+        </message>
+        <message>
+            <source>Hilbert变换</source>
+            <translation>Hilbert变换</translation>
+        </message>
+        <message>
+            <source>hilbert(x) - 解析信号（Hilbert变换）</source>
+            <translation>hilbert(x) - 解析信号（Hilbert变换）</translation>
+        </message>
+        <message>
+            <source>Calculate median value</source>
+            <translation>计算中位数</translation>
+        </message>
+        <message>
+            <source>Usage: median(A) or median(A, dim) - Calculate median value</source>
+            <translation>用法: median(A) 或 median(A, dim) - 计算中位数</translation>
+        </message>
+        <message>
+            <source>Calculate correlation coefficient matrix</source>
+            <translation>计算相关系数矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: corrcoef(A) - Calculate correlation coefficient matrix</source>
+            <translation>用法: corrcoef(A) - 计算相关系数矩阵</translation>
+        </message>
+        <message>
+            <source>Calculate covariance matrix</source>
+            <translation>计算协方差矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: cov(A) - Calculate covariance matrix</source>
+            <translation>用法: cov(A) - 计算协方差矩阵</translation>
+        </message>
+        <message>
+            <source>累积和</source>
+            <translation>累积和</translation>
+        </message>
+        <message>
+            <source>用法: cumsum(A) 或 cumsum(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>用法: cumsum(A) 或 cumsum(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</translation>
+        </message>
+        <message>
+            <source>累积积</source>
+            <translation>累积积</translation>
+        </message>
+        <message>
+            <source>用法: cumprod(A) 或 cumprod(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>用法: cumprod(A) 或 cumprod(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</translation>
+        </message>
+        <message>
+            <source>累积最大值</source>
+            <translation>累积最大值</translation>
+        </message>
+        <message>
+            <source>用法: cummax(A) 或 cummax(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>用法: cummax(A) 或 cummax(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</translation>
+        </message>
+        <message>
+            <source>累积最小值</source>
+            <translation>累积最小值</translation>
+        </message>
+        <message>
+            <source>用法: cummin(A) 或 cummin(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>用法: cummin(A) 或 cummin(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</translation>
+        </message>
+        <message>
+            <source>移动平均</source>
+            <translation>移动平均</translation>
+        </message>
+        <message>
+            <source>用法: movmean(A, k) 或 movmean(A, k, dim)
+  A: 输入矩阵
+  k: 窗口长度 (正整数)
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>用法: movmean(A, k) 或 movmean(A, k, dim)
+  A: 输入矩阵
+  k: 窗口长度 (正整数)
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</translation>
+        </message>
+        <message>
+            <source>移动求和</source>
+            <translation>移动求和</translation>
+        </message>
+        <message>
+            <source>用法: movsum(A, k) 或 movsum(A, k, dim)
+  A: 输入矩阵
+  k: 窗口长度 (正整数)
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>用法: movsum(A, k) 或 movsum(A, k, dim)
+  A: 输入矩阵
+  k: 窗口长度 (正整数)
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</translation>
+        </message>
+        <message>
+            <source>众数</source>
+            <translation>众数</translation>
+        </message>
+        <message>
+            <source>用法: mode(A) 或 mode(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</source>
+            <translation>用法: mode(A) 或 mode(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)</translation>
+        </message>
+        <message>
+            <source>极差</source>
+            <translation>极差</translation>
+        </message>
+        <message>
+            <source>用法: range(A) 或 range(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)
+  返回: 最大值 - 最小值</source>
+            <translation>用法: range(A) 或 range(A, dim)
+  A: 输入矩阵
+  dim: 维度 (1=按列, 2=按行, 默认=第一个非单一维)
+  返回: 最大值 - 最小值</translation>
+        </message>
+        <message>
+            <source>2D卷积</source>
+            <translation>2D卷积</translation>
+        </message>
+        <message>
+            <source>用法: C = conv2(A, B) 或 C = conv2(A, B, 'shape')
+  执行2D卷积运算
+  A, B: 输入矩阵
+  shape: 'full' (默认), 'same', 'valid'</source>
+            <translation>用法: C = conv2(A, B) 或 C = conv2(A, B, 'shape')
+  执行2D卷积运算
+  A, B: 输入矩阵
+  shape: 'full' (默认), 'same', 'valid'</translation>
+        </message>
+        <message>
+            <source>2D互相关</source>
+            <translation>2D互相关</translation>
+        </message>
+        <message>
+            <source>用法: C = xcorr2(A, B) 或 C = xcorr2(A)
+  执行2D互相关运算</source>
+            <translation>用法: C = xcorr2(A, B) 或 C = xcorr2(A)
+  执行2D互相关运算</translation>
+        </message>
+        <message>
+            <source>N维卷积</source>
+            <translation>N维卷积</translation>
+        </message>
+        <message>
+            <source>用法: C = convn(A, B) 或 C = convn(A, B, 'shape')
+  执行N维卷积运算
+  shape: 'full' (默认), 'same', 'valid'</source>
+            <translation>用法: C = convn(A, B) 或 C = convn(A, B, 'shape')
+  执行N维卷积运算
+  shape: 'full' (默认), 'same', 'valid'</translation>
+        </message>
+        <message>
+            <source>符号微分</source>
+            <translation>符号微分</translation>
+        </message>
+        <message>
+            <source>diff expression [variable] - 对表达式求导
+示例: diff 'x^2 + 3*x + 1' x</source>
+            <translation>diff expression [variable] - 对表达式求导
+示例: diff 'x^2 + 3*x + 1' x</translation>
+        </message>
+        <message>
+            <source>符号积分</source>
+            <translation>符号积分</translation>
+        </message>
+        <message>
+            <source>int expression [variable] [lower_limit] [upper_limit] - 对表达式求积分
+示例: int 'x^2' x
+      int 'x^2' x 0 1  # 定积分</source>
+            <translation>int expression [variable] [lower_limit] [upper_limit] - 对表达式求积分
+示例: int 'x^2' x
+      int 'x^2' x 0 1  # 定积分</translation>
+        </message>
+        <message>
+            <source>求解方程</source>
+            <translation>求解方程</translation>
+        </message>
+        <message>
+            <source>solve equation [variable] - 求解方程
+示例: solve 'x^2 - 4' x
+      solve 'x^2 + y^2 - 1' x</source>
+            <translation>solve equation [variable] - 求解方程
+示例: solve 'x^2 - 4' x
+      solve 'x^2 + y^2 - 1' x</translation>
+        </message>
+        <message>
+            <source>表达式化简</source>
+            <translation>表达式化简</translation>
+        </message>
+        <message>
+            <source>simplify expression - 化简表达式
+示例: simplify '(x+1)^2 - x^2 - 2*x - 1'</source>
+            <translation>simplify expression - 化简表达式
+示例: simplify '(x+1)^2 - x^2 - 2*x - 1'</translation>
+        </message>
+        <message>
+            <source>表达式展开</source>
+            <translation>表达式展开</translation>
+        </message>
+        <message>
+            <source>expand expression - 展开表达式
+示例: expand '(x+1)*(x-1)'</source>
+            <translation>expand expression - 展开表达式
+示例: expand '(x+1)*(x-1)'</translation>
+        </message>
+        <message>
+            <source>因式分解</source>
+            <translation>因式分解</translation>
+        </message>
+        <message>
+            <source>factor expression - 因式分解
+示例: factor 'x^2 - 1'</source>
+            <translation>factor expression - 因式分解
+示例: factor 'x^2 - 1'</translation>
+        </message>
+        <message>
+            <source>极限计算</source>
+            <translation>极限计算</translation>
+        </message>
+        <message>
+            <source>limit expression variable point [direction] - 计算极限
+示例: limit 'sin(x)/x' x 0
+      limit '1/x' x 0 '+' # 右极限</source>
+            <translation>limit expression variable point [direction] - 计算极限
+示例: limit 'sin(x)/x' x 0
+      limit '1/x' x 0 '+' # 右极限</translation>
+        </message>
+        <message>
+            <source>级数展开</source>
+            <translation>级数展开</translation>
+        </message>
+        <message>
+            <source>series expression variable point [order] - 级数展开
+示例: series 'exp(x)' x 0 6
+      series 'sin(x)' x 0 10</source>
+            <translation>series expression variable point [order] - 级数展开
+示例: series 'exp(x)' x 0 6
+      series 'sin(x)' x 0 10</translation>
+        </message>
+        <message>
+            <source>符号替换</source>
+            <translation>符号替换</translation>
+        </message>
+        <message>
+            <source>subs expression variable value - 符号替换
+示例: subs 'x^2 + 2*x + 1' x 3
+      subs 'a*x + b' a 2</source>
+            <translation>subs expression variable value - 符号替换
+示例: subs 'x^2 + 2*x + 1' x 3
+      subs 'a*x + b' a 2</translation>
+        </message>
+        <message>
+            <source>LaTeX格式输出</source>
+            <translation>LaTeX格式输出</translation>
+        </message>
+        <message>
+            <source>latex expression - 转换为LaTeX格式</source>
+            <translation>latex expression - 转换为LaTeX格式</translation>
+        </message>
+        <message>
+            <source>转换为Python代码</source>
+            <translation>转换为Python代码</translation>
+        </message>
+        <message>
+            <source>topython expression - 转换为Python代码</source>
+            <translation>topython expression - 转换为Python代码</translation>
+        </message>
+        <message>
+            <source>高阶导数</source>
+            <translation>高阶导数</translation>
+        </message>
+        <message>
+            <source>symdiff expression variable [order] - 高阶导数</source>
+            <translation>symdiff expression variable [order] - 高阶导数</translation>
+        </message>
+        <message>
+            <source>多重积分</source>
+            <translation>多重积分</translation>
+        </message>
+        <message>
+            <source>symint expression variable1 variable2 ... - 多重积分</source>
+            <translation>symint expression variable1 variable2 ... - 多重积分</translation>
+        </message>
+        <message>
+            <source>定义符号变量</source>
+            <translation>定义符号变量</translation>
+        </message>
+        <message>
+            <source>define variable value - 定义符号变量</source>
+            <translation>define variable value - 定义符号变量</translation>
+        </message>
+        <message>
+            <source>声明符号变量</source>
+            <translation>声明符号变量</translation>
+        </message>
+        <message>
+            <source>syms variable1 variable2 ... - 声明符号变量</source>
+            <translation>syms variable1 variable2 ... - 声明符号变量</translation>
+        </message>
+        <message>
+            <source>正态分布概率密度函数</source>
+            <translation>正态分布概率密度函数</translation>
+        </message>
+        <message>
+            <source>normpdf x [mu] [sigma] - 正态分布概率密度函数
+示例: normpdf 0 0 1
+      normpdf [0,1,2] 0 1</source>
+            <translation>normpdf x [mu] [sigma] - 正态分布概率密度函数
+示例: normpdf 0 0 1
+      normpdf [0,1,2] 0 1</translation>
+        </message>
+        <message>
+            <source>正态分布累积分布函数</source>
+            <translation>正态分布累积分布函数</translation>
+        </message>
+        <message>
+            <source>normcdf x [mu] [sigma] - 正态分布累积分布函数
+示例: normcdf 1.96 0 1</source>
+            <translation>normcdf x [mu] [sigma] - 正态分布累积分布函数
+示例: normcdf 1.96 0 1</translation>
+        </message>
+        <message>
+            <source>正态分布逆CDF</source>
+            <translation>正态分布逆CDF</translation>
+        </message>
+        <message>
+            <source>norminv p [mu] [sigma] - 正态分布逆累积分布函数</source>
+            <translation>norminv p [mu] [sigma] - 正态分布逆累积分布函数</translation>
+        </message>
+        <message>
+            <source>随机数生成</source>
+            <translation>随机数生成</translation>
+        </message>
+        <message>
+            <source>random distribution [params] [size] - 生成随机数
+示例: random('normal', 0, 1, 2, 3)</source>
+            <translation>random distribution [params] [size] - 生成随机数
+示例: random('normal', 0, 1, 2, 3)</translation>
+        </message>
+        <message>
+            <source>单样本t检验</source>
+            <translation>单样本t检验</translation>
+        </message>
+        <message>
+            <source>ttest data [mu] - 单样本t检验
+  结果: ans 保存检验结论 h，变量 p 保存p值
+示例: ttest [1.2,1.1,1.3,1.0,1.2] 1.0</source>
+            <translation>ttest data [mu] - 单样本t检验
+  结果: ans 保存检验结论 h，变量 p 保存p值
+示例: ttest [1.2,1.1,1.3,1.0,1.2] 1.0</translation>
+        </message>
+        <message>
+            <source>双样本t检验</source>
+            <translation>双样本t检验</translation>
+        </message>
+        <message>
+            <source>ttest2 data1 data2 - 双样本t检验
+示例: ttest2 [1.2,1.1,1.3] [1.0,0.9,1.1]</source>
+            <translation>ttest2 data1 data2 - 双样本t检验
+示例: ttest2 [1.2,1.1,1.3] [1.0,0.9,1.1]</translation>
+        </message>
+        <message>
+            <source>KS检验</source>
+            <translation>KS检验</translation>
+        </message>
+        <message>
+            <source>kstest data - Kolmogorov-Smirnov检验（标准正态分布）</source>
+            <translation>kstest data - Kolmogorov-Smirnov检验（标准正态分布）</translation>
+        </message>
+        <message>
+            <source>卡方检验</source>
+            <translation>卡方检验</translation>
+        </message>
+        <message>
+            <source>chi2test observed [expected] - 卡方检验</source>
+            <translation>chi2test observed [expected] - 卡方检验</translation>
+        </message>
+        <message>
+            <source>线性回归</source>
+            <translation>线性回归</translation>
+        </message>
+        <message>
+            <source>fitlm X y - 线性回归分析（含截距）</source>
+            <translation>fitlm X y - 线性回归分析（含截距）</translation>
+        </message>
+        <message>
+            <source>多元回归</source>
+            <translation>多元回归</translation>
+        </message>
+        <message>
+            <source>regress y X - 多元线性回归</source>
+            <translation>regress y X - 多元线性回归</translation>
+        </message>
+        <message>
+            <source>多项式拟合</source>
+            <translation>多项式拟合</translation>
+        </message>
+        <message>
+            <source>polyfit x y n - n次多项式拟合
+示例: polyfit([1,2,3,4,5], [2.1,3.9,9.1,16.2,24.8], 2)</source>
+            <translation>polyfit x y n - n次多项式拟合
+示例: polyfit([1,2,3,4,5], [2.1,3.9,9.1,16.2,24.8], 2)</translation>
+        </message>
+        <message>
+            <source>多项式求值</source>
+            <translation>多项式求值</translation>
+        </message>
+        <message>
+            <source>polyval coeffs x - 多项式求值
+示例: polyval([1,0,-1], [0,1,2,3])</source>
+            <translation>polyval coeffs x - 多项式求值
+示例: polyval([1,0,-1], [0,1,2,3])</translation>
+        </message>
+        <message>
+            <source>分位数</source>
+            <translation>分位数</translation>
+        </message>
+        <message>
+            <source>quantile data q - 计算q分位数</source>
+            <translation>quantile data q - 计算q分位数</translation>
+        </message>
+        <message>
+            <source>百分位数</source>
+            <translation>百分位数</translation>
+        </message>
+        <message>
+            <source>prctile data p - 计算p百分位数</source>
+            <translation>prctile data p - 计算p百分位数</translation>
+        </message>
+        <message>
+            <source>四分位数间距</source>
+            <translation>四分位数间距</translation>
+        </message>
+        <message>
+            <source>iqr data - 计算四分位数间距</source>
+            <translation>iqr data - 计算四分位数间距</translation>
+        </message>
+        <message>
+            <source>峰度</source>
+            <translation>峰度</translation>
+        </message>
+        <message>
+            <source>kurtosis data - 计算峰度</source>
+            <translation>kurtosis data - 计算峰度</translation>
+        </message>
+        <message>
+            <source>偏度</source>
+            <translation>偏度</translation>
+        </message>
+        <message>
+            <source>skewness data - 计算偏度</source>
+            <translation>skewness data - 计算偏度</translation>
+        </message>
+        <message>
+            <source>自相关</source>
+            <translation>自相关</translation>
+        </message>
+        <message>
+            <source>autocorr data [lags] - 计算自相关</source>
+            <translation>autocorr data [lags] - 计算自相关</translation>
+        </message>
+        <message>
+            <source>互相关</source>
+            <translation>互相关</translation>
+        </message>
+        <message>
+            <source>用法: xcorr(x [, y] [, maxlag])
+  x: 第一组样本（一维向量）
+  y: 可选，第二组样本（省略时计算自相关）
+  maxlag: 可选，限制滞后范围（非负整数）
+  结果: ans 保存互相关序列，lags 保存对应滞后</source>
+            <translation>用法: xcorr(x [, y] [, maxlag])
+  x: 第一组样本（一维向量）
+  y: 可选，第二组样本（省略时计算自相关）
+  maxlag: 可选，限制滞后范围（非负整数）
+  结果: ans 保存互相关序列，lags 保存对应滞后</translation>
+        </message>
+        <message>
+            <source>互协方差</source>
+            <translation>互协方差</translation>
+        </message>
+        <message>
+            <source>用法: xcov(x [, y] [, maxlag])
+  x: 第一组样本（一维向量）
+  y: 可选，第二组样本（省略时计算自协方差）
+  maxlag: 可选，限制滞后范围（非负整数）
+  结果: ans 保存互协方差序列，lags 保存对应滞后</source>
+            <translation>用法: xcov(x [, y] [, maxlag])
+  x: 第一组样本（一维向量）
+  y: 可选，第二组样本（省略时计算自协方差）
+  maxlag: 可选，限制滞后范围（非负整数）
+  结果: ans 保存互协方差序列，lags 保存对应滞后</translation>
+        </message>
+        <message>
+            <source>符号秩检验</source>
+            <translation>符号秩检验</translation>
+        </message>
+        <message>
+            <source>signrank data [mu] - Wilcoxon符号秩检验</source>
+            <translation>signrank data [mu] - Wilcoxon符号秩检验</translation>
+        </message>
+        <message>
+            <source>秩和检验</source>
+            <translation>秩和检验</translation>
+        </message>
+        <message>
+            <source>ranksum x y - Mann-Whitney U检验</source>
+            <translation>ranksum x y - Mann-Whitney U检验</translation>
+        </message>
+    </context>
+    <context>
+        <name>SignalFunctionCall</name>
+        <message>
+            <source>参数错误</source>
+            <translation>参数错误</translation>
+        </message>
+        <message>
+            <source>参数无法求值: %1</source>
+            <translation>参数无法求值: %1</translation>
+        </message>
+        <message>
+            <source>信号处理功能需要安装 numpy 和 scipy</source>
+            <translation>信号处理功能需要安装 numpy 和 scipy</translation>
+        </message>
+    </context>
+    <context>
         <name>SignalLibrary</name>
         <message>
             <source>%1函数需要至少一个参数</source>
@@ -8283,6 +10574,71 @@ Qt运行时信息:
         <message>
             <source>%1执行失败: %2</source>
             <translation>%1执行失败: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>SignalLibraryCheck</name>
+        <message>
+            <source>❌ 信号处理功能需要安装额外的Python库</source>
+            <translation>❌ 信号处理功能需要安装额外的Python库</translation>
+        </message>
+        <message>
+            <source>📦 请使用以下命令安装缺失的库:</source>
+            <translation>📦 请使用以下命令安装缺失的库:</translation>
+        </message>
+        <message>
+            <source>🔧 具体安装方法:</source>
+            <translation>🔧 具体安装方法:</translation>
+        </message>
+        <message>
+            <source>   方法1: 在Nuvrel中使用内置包管理器</source>
+            <translation>   方法1: 在Nuvrel中使用内置包管理器</translation>
+        </message>
+        <message>
+            <source>   方法2: 在系统命令行中使用pip</source>
+            <translation>   方法2: 在系统命令行中使用pip</translation>
+        </message>
+        <message>
+            <source>🚀 推荐安装命令（会自动安装所有依赖）:</source>
+            <translation>🚀 推荐安装命令（会自动安装所有依赖）:</translation>
+        </message>
+        <message>
+            <source>缺少必要的信号处理库: %1</source>
+            <translation>缺少必要的信号处理库: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SnippetAnswer</name>
+        <message>
+            <source>Python返回的矩阵无法读取</source>
+            <translation>Python返回的矩阵无法读取</translation>
+        </message>
+        <message>
+            <source>Python返回的复数矩阵无法读取</source>
+            <translation>Python返回的复数矩阵无法读取</translation>
+        </message>
+        <message>
+            <source>Python返回的结果无法读取</source>
+            <translation>Python返回的结果无法读取</translation>
+        </message>
+        <message>
+            <source>分母系数已保存到变量 a</source>
+            <translation>分母系数已保存到变量 a</translation>
+        </message>
+        <message>
+            <source>%1 已保存到变量 %1</source>
+            <translation>%1 已保存到变量 %1</translation>
+        </message>
+        <message>
+            <source>上次计算结果</source>
+            <translation>上次计算结果</translation>
+        </message>
+    </context>
+    <context>
+        <name>SnippetArguments</name>
+        <message>
+            <source>参数%1无法求值: %2</source>
+            <translation>参数%1无法求值: %2</translation>
         </message>
     </context>
     <context>
@@ -8345,6 +10701,29 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>SortrowsCommand</name>
+        <message>
+            <source>按行排序</source>
+            <translation>按行排序</translation>
+        </message>
+        <message>
+            <source>用法: sortrows(A) 或 sortrows(A, col)
+  A: 输入矩阵
+  col: 排序列索引（默认=1，基于1的索引）</source>
+            <translation>用法: sortrows(A) 或 sortrows(A, col)
+  A: 输入矩阵
+  col: 排序列索引（默认=1，基于1的索引）</translation>
+        </message>
+        <message>
+            <source>列索引无效</source>
+            <translation>列索引无效</translation>
+        </message>
+        <message>
+            <source>排序后矩阵</source>
+            <translation>排序后矩阵</translation>
+        </message>
+    </context>
+    <context>
         <name>SparseBuiltins</name>
         <message>
             <source>sparse的下标必须是正整数</source>
@@ -8400,6 +10779,45 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>SparseCholeskySolveCommand</name>
+        <message>
+            <source>稀疏Cholesky分解求解 (对称正定矩阵)</source>
+            <translation>稀疏Cholesky分解求解 (对称正定矩阵)</translation>
+        </message>
+        <message>
+            <source>用法: spchol A b
+使用稀疏Cholesky分解求解 Ax=b
+要求: A必须是对称正定矩阵
+速度: 比SparseLU快，比CG稳定
+
+示例:
+  A = sparse_laplacian(500);  % 拉普拉斯矩阵是对称正定的
+  b = rand(250000, 1);
+  x = spchol(A, b);</source>
+            <translation>用法: spchol A b
+使用稀疏Cholesky分解求解 Ax=b
+要求: A必须是对称正定矩阵
+速度: 比SparseLU快，比CG稳定
+
+示例:
+  A = sparse_laplacian(500);  % 拉普拉斯矩阵是对称正定的
+  b = rand(250000, 1);
+  x = spchol(A, b);</translation>
+        </message>
+        <message>
+            <source>=== 稀疏Cholesky分解 ===</source>
+            <translation>=== 稀疏Cholesky分解 ===</translation>
+        </message>
+        <message>
+            <source>Cholesky求解失败: %1</source>
+            <translation>Cholesky求解失败: %1</translation>
+        </message>
+        <message>
+            <source>Cholesky分解失败 - 矩阵可能不是正定的</source>
+            <translation>Cholesky分解失败 - 矩阵可能不是正定的</translation>
+        </message>
+    </context>
+    <context>
         <name>SparseCommand</name>
         <message>
             <source>创建稀疏矩阵</source>
@@ -8437,14 +10855,6 @@ Qt运行时信息:
     <context>
         <name>SparseCreationCommand</name>
         <message>
-            <source>稀疏矩阵 (%1×%2)，%3 个非零元素 (</source>
-            <translation>稀疏矩阵 (%1×%2)，%3 个非零元素 (</translation>
-        </message>
-        <message>
-            <source>% 稀疏度)</source>
-            <translation>% 稀疏度)</translation>
-        </message>
-        <message>
             <source>参数错误</source>
             <translation>参数错误</translation>
         </message>
@@ -8455,6 +10865,108 @@ Qt运行时信息:
         <message>
             <source>%1 执行失败: %2</source>
             <translation>%1 执行失败: %2</translation>
+        </message>
+        <message>
+            <source>稀疏矩阵 (%1×%2)，%3 个非零元素 (%4% 稀疏度)</source>
+            <translation>稀疏矩阵 (%1×%2)，%3 个非零元素 (%4% 稀疏度)</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseLUSolveCommand</name>
+        <message>
+            <source>稀疏LU分解求解 Ax=b (适用于一般稀疏矩阵)</source>
+            <translation>稀疏LU分解求解 Ax=b (适用于一般稀疏矩阵)</translation>
+        </message>
+        <message>
+            <source>用法: spsolve A b
+使用SparseLU分解求解稀疏线性方程组 Ax=b
+适用于: 一般非对称稀疏矩阵
+复杂度: O(n^1.5) 对于2D问题
+
+示例:
+  A = sparse_laplacian(100);  % 创建100×100拉普拉斯矩阵
+  b = rand(10000, 1);         % 随机右端向量
+  x = spsolve(A, b);          % 求解</source>
+            <translation>用法: spsolve A b
+使用SparseLU分解求解稀疏线性方程组 Ax=b
+适用于: 一般非对称稀疏矩阵
+复杂度: O(n^1.5) 对于2D问题
+
+示例:
+  A = sparse_laplacian(100);  % 创建100×100拉普拉斯矩阵
+  b = rand(10000, 1);         % 随机右端向量
+  x = spsolve(A, b);          % 求解</translation>
+        </message>
+        <message>
+            <source>=== SparseLU 求解器 ===</source>
+            <translation>=== SparseLU 求解器 ===</translation>
+        </message>
+        <message>
+            <source>SparseLU求解失败: %1</source>
+            <translation>SparseLU求解失败: %1</translation>
+        </message>
+        <message>
+            <source>LU分解失败</source>
+            <translation>LU分解失败</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseMatrixGenCommand</name>
+        <message>
+            <source>生成测试用稀疏矩阵</source>
+            <translation>生成测试用稀疏矩阵</translation>
+        </message>
+        <message>
+            <source>用法: sparse_gen &lt;type&gt; &lt;args&gt;
+
+类型:
+  laplacian n          - 生成n×n 2D拉普拉斯矩阵 (大小: n²×n²)
+  rand m n density     - 生成m×n随机稀疏矩阵
+
+示例:
+  sparse_gen laplacian 100   % 10000×10000拉普拉斯矩阵
+  sparse_gen rand 5000 5000 0.01  % 5000×5000, 1%非零元素</source>
+            <translation>用法: sparse_gen &lt;type&gt; &lt;args&gt;
+
+类型:
+  laplacian n          - 生成n×n 2D拉普拉斯矩阵 (大小: n²×n²)
+  rand m n density     - 生成m×n随机稀疏矩阵
+
+示例:
+  sparse_gen laplacian 100   % 10000×10000拉普拉斯矩阵
+  sparse_gen rand 5000 5000 0.01  % 5000×5000, 1%非零元素</translation>
+        </message>
+        <message>
+            <source>n必须在1-2000之间</source>
+            <translation>n必须在1-2000之间</translation>
+        </message>
+        <message>
+            <source>生成 %1×%1 2D拉普拉斯矩阵</source>
+            <translation>生成 %1×%1 2D拉普拉斯矩阵</translation>
+        </message>
+        <message>
+            <source>稀疏度: %1%</source>
+            <translation>稀疏度: %1%</translation>
+        </message>
+        <message>
+            <source>矩阵维度必须在1-10000之间</source>
+            <translation>矩阵维度必须在1-10000之间</translation>
+        </message>
+        <message>
+            <source>密度必须在(0, 1]之间</source>
+            <translation>密度必须在(0, 1]之间</translation>
+        </message>
+        <message>
+            <source>生成 %1×%2 随机稀疏矩阵 (密度=%3)</source>
+            <translation>生成 %1×%2 随机稀疏矩阵 (密度=%3)</translation>
+        </message>
+        <message>
+            <source>实际稀疏度: %1%</source>
+            <translation>实际稀疏度: %1%</translation>
+        </message>
+        <message>
+            <source>生成失败: %1</source>
+            <translation>生成失败: %1</translation>
         </message>
     </context>
     <context>
@@ -8486,6 +10998,65 @@ Qt运行时信息:
         <message>
             <source>%1：%2次迭代内未收敛到容差%3（相对残差%4）</source>
             <translation>%1：%2次迭代内未收敛到容差%3（相对残差%4）</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseSolverCommand</name>
+        <message>
+            <source>维度不匹配: A为%1×%2，b为%3×%4</source>
+            <translation>维度不匹配: A为%1×%2，b为%3×%4</translation>
+        </message>
+        <message>
+            <source>A必须是方阵</source>
+            <translation>A必须是方阵</translation>
+        </message>
+        <message>
+            <source>矩阵大小: %1×%2</source>
+            <translation>矩阵大小: %1×%2</translation>
+        </message>
+        <message>
+            <source>非零元素: %1 (稀疏度: %2%)</source>
+            <translation>非零元素: %1 (稀疏度: %2%)</translation>
+        </message>
+        <message>
+            <source>内存节省: %1%</source>
+            <translation>内存节省: %1%</translation>
+        </message>
+        <message>
+            <source>求解时间: %1 ms</source>
+            <translation>求解时间: %1 ms</translation>
+        </message>
+        <message>
+            <source>收敛容差必须是正数</source>
+            <translation>收敛容差必须是正数</translation>
+        </message>
+        <message>
+            <source>最大迭代次数必须是正整数</source>
+            <translation>最大迭代次数必须是正整数</translation>
+        </message>
+        <message>
+            <source>收敛容差: %1</source>
+            <translation>收敛容差: %1</translation>
+        </message>
+        <message>
+            <source>最大迭代: %1</source>
+            <translation>最大迭代: %1</translation>
+        </message>
+        <message>
+            <source>迭代次数: %1</source>
+            <translation>迭代次数: %1</translation>
+        </message>
+        <message>
+            <source>估计误差: %1</source>
+            <translation>估计误差: %1</translation>
+        </message>
+        <message>
+            <source>警告: 未完全收敛</source>
+            <translation>警告: 未完全收敛</translation>
+        </message>
+        <message>
+            <source>残差范数: %1</source>
+            <translation>残差范数: %1</translation>
         </message>
     </context>
     <context>
@@ -8595,6 +11166,25 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>SqueezeCommand</name>
+        <message>
+            <source>删除单维度</source>
+            <translation>删除单维度</translation>
+        </message>
+        <message>
+            <source>squeeze A - 删除单维度</source>
+            <translation>squeeze A - 删除单维度</translation>
+        </message>
+        <message>
+            <source>squeeze 需要一个数组参数</source>
+            <translation>squeeze 需要一个数组参数</translation>
+        </message>
+        <message>
+            <source>无法解析输入数组</source>
+            <translation>无法解析输入数组</translation>
+        </message>
+    </context>
+    <context>
         <name>StackFrameListItem</name>
         <message>
             <source>函数: %1
@@ -8611,43 +11201,7 @@ Qt运行时信息:
         <name>StatementPaths</name>
         <message>
             <source>No new result to assign to %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid assignment expression: </source>
-            <translation>无效的赋值表达式: </translation>
-        </message>
-        <message>
-            <source>Cannot parse assignment expression: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid matrix literal: </source>
-            <translation>无效的矩阵字面量: </translation>
-        </message>
-        <message>
-            <source>Cannot create matrix: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Invalid function call: </source>
-            <translation>无效的函数调用: </translation>
-        </message>
-        <message>
-            <source>Unknown function: </source>
-            <translation>未知函数: </translation>
-        </message>
-        <message>
-            <source>Invalid multiple return value assignment expression: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Multiple return value assignment currently only supports specific SciPy functions: </source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cannot evaluate arithmetic expression: </source>
-            <translation>无法计算算术表达式: </translation>
+            <translation>没有可赋给 %1 的新结果</translation>
         </message>
         <message>
             <source>Python代码执行失败: %1</source>
@@ -8655,7 +11209,7 @@ Qt运行时信息:
         </message>
         <message>
             <source>cannot evaluate argument %1: %2</source>
-            <translation type="unfinished" />
+            <translation>无法求值参数 %1: %2</translation>
         </message>
         <message>
             <source>  &lt;矩阵&gt;</source>
@@ -8664,6 +11218,49 @@ Qt运行时信息:
         <message>
             <source>创建 %1x%2 矩阵 '%3'</source>
             <translation>创建 %1x%2 矩阵 '%3'</translation>
+        </message>
+        <message>
+            <source>Invalid assignment expression: %1</source>
+            <translation>无效的赋值表达式: %1</translation>
+        </message>
+        <message>
+            <source>Cannot parse assignment expression: %1</source>
+            <translation>无法解析赋值表达式: %1</translation>
+        </message>
+        <message>
+            <source>Invalid matrix literal: %1</source>
+            <translation>无效的矩阵字面量: %1</translation>
+        </message>
+        <message>
+            <source>Cannot create matrix: %1</source>
+            <translation>无法创建矩阵: %1</translation>
+        </message>
+        <message>
+            <source>Invalid function call: %1</source>
+            <translation>无效的函数调用: %1</translation>
+        </message>
+        <message>
+            <source>Unknown function: %1</source>
+            <translation>未知函数: %1</translation>
+        </message>
+        <message>
+            <source>Invalid multiple return value assignment expression: %1</source>
+            <translation>无效的多返回值赋值表达式: %1</translation>
+        </message>
+        <message>
+            <source>Multiple return value assignment currently only supports specific SciPy functions: %1</source>
+            <translation>多返回值赋值目前只支持特定的 SciPy 函数: %1</translation>
+        </message>
+        <message>
+            <source>Cannot evaluate arithmetic expression: %1</source>
+            <translation>无法计算算术表达式: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>StatisticalCommand</name>
+        <message>
+            <source>上次计算结果</source>
+            <translation>上次计算结果</translation>
         </message>
     </context>
     <context>
@@ -8810,6 +11407,52 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>SvdsCommand</name>
+        <message>
+            <source>截断奇异值</source>
+            <translation>截断奇异值</translation>
+        </message>
+        <message>
+            <source>用法: svds(A [, k])
+  A: 任意矩阵
+  k: 可选，返回奇异值数量（默认最多6个）</source>
+            <translation>用法: svds(A [, k])
+  A: 任意矩阵
+  k: 可选，返回奇异值数量（默认最多6个）</translation>
+        </message>
+        <message>
+            <source>svds 计算失败: %1</source>
+            <translation>svds 计算失败: %1</translation>
+        </message>
+        <message>
+            <source>输入矩阵不能为空</source>
+            <translation>输入矩阵不能为空</translation>
+        </message>
+    </context>
+    <context>
+        <name>SymbolicCommand</name>
+        <message>
+            <source>符号计算引擎初始化失败</source>
+            <translation>符号计算引擎初始化失败</translation>
+        </message>
+        <message>
+            <source>请确保已安装SymPy: pip install sympy</source>
+            <translation>请确保已安装SymPy: pip install sympy</translation>
+        </message>
+        <message>
+            <source>符号计算错误: %1</source>
+            <translation>符号计算错误: %1</translation>
+        </message>
+        <message>
+            <source>结果: %1</source>
+            <translation>结果: %1</translation>
+        </message>
+        <message>
+            <source>使用latex命令可以获得更好的显示效果</source>
+            <translation>使用latex命令可以获得更好的显示效果</translation>
+        </message>
+    </context>
+    <context>
         <name>SymbolicEngine</name>
         <message>
             <source>Python解释器不可用，请检查Python安装</source>
@@ -8834,6 +11477,48 @@ Qt运行时信息:
         <message>
             <source>错误: </source>
             <translation>错误: </translation>
+        </message>
+    </context>
+    <context>
+        <name>SymbolicEngineCommand</name>
+        <message>
+            <source>solve 需要一个方程参数</source>
+            <translation>solve 需要一个方程参数</translation>
+        </message>
+        <message>
+            <source>int 需要至少一个表达式参数</source>
+            <translation>int 需要至少一个表达式参数</translation>
+        </message>
+        <message>
+            <source>limit 需要表达式、变量和趋向值</source>
+            <translation>limit 需要表达式、变量和趋向值</translation>
+        </message>
+        <message>
+            <source>series 需要表达式、变量和展开点</source>
+            <translation>series 需要表达式、变量和展开点</translation>
+        </message>
+        <message>
+            <source>subs 需要表达式、变量和替换值</source>
+            <translation>subs 需要表达式、变量和替换值</translation>
+        </message>
+        <message>
+            <source>%1 需要一个表达式参数</source>
+            <translation>%1 需要一个表达式参数</translation>
+        </message>
+        <message>
+            <source>符号计算错误: %1</source>
+            <translation>符号计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Python代码: %1</source>
+            <translation>Python代码: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SymbolicPlaceholderCommand</name>
+        <message>
+            <source>%1 命令开发中...</source>
+            <translation>%1 命令开发中...</translation>
         </message>
     </context>
     <context>
@@ -8975,6 +11660,44 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>TransposeAssignCommand</name>
+        <message>
+            <source>矩阵转置函数（支持变量分配）</source>
+            <translation>矩阵转置函数（支持变量分配）</translation>
+        </message>
+        <message>
+            <source>用法: transpose_assign [sourceMatrix] [targetVariable] - 矩阵转置并保存
+示例: transpose_assign A B  等价于 MATLAB 的 B = A'</source>
+            <translation>用法: transpose_assign [sourceMatrix] [targetVariable] - 矩阵转置并保存
+示例: transpose_assign A B  等价于 MATLAB 的 B = A'</translation>
+        </message>
+        <message>
+            <source>无效的变量名: %1</source>
+            <translation>无效的变量名: %1</translation>
+        </message>
+        <message>
+            <source>转置失败: %1</source>
+            <translation>转置失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransposeOperatorCommand</name>
+        <message>
+            <source>矩阵转置操作符</source>
+            <translation>矩阵转置操作符</translation>
+        </message>
+        <message>
+            <source>用法: ' [matrix] - 矩阵转置
+示例: ' A  等价于 MATLAB 的 A'</source>
+            <translation>用法: ' [matrix] - 矩阵转置
+示例: ' A  等价于 MATLAB 的 A'</translation>
+        </message>
+        <message>
+            <source>转置失败: %1</source>
+            <translation>转置失败: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TypeBuiltins</name>
         <message>
             <source>isa函数需要2个参数: isa(obj, class)</source>
@@ -9001,6 +11724,25 @@ Qt运行时信息:
         <message>
             <source>%1函数需要至少2个参数: %1(fun, x0)</source>
             <translation>%1函数需要至少2个参数: %1(fun, x0)</translation>
+        </message>
+    </context>
+    <context>
+        <name>UnionCommand</name>
+        <message>
+            <source>集合并集</source>
+            <translation>集合并集</translation>
+        </message>
+        <message>
+            <source>用法: union(A, B)
+  A, B: 输入矩阵
+  返回: 排序去重后的并集（列向量）</source>
+            <translation>用法: union(A, B)
+  A, B: 输入矩阵
+  返回: 排序去重后的并集（列向量）</translation>
+        </message>
+        <message>
+            <source>并集</source>
+            <translation>并集</translation>
         </message>
     </context>
     <context>
@@ -9075,6 +11817,21 @@ Qt运行时信息:
         <message>
             <source>toeplitz参数必须是数值</source>
             <translation>toeplitz参数必须是数值</translation>
+        </message>
+    </context>
+    <context>
+        <name>VertcatCommand</name>
+        <message>
+            <source>垂直连接数组</source>
+            <translation>垂直连接数组</translation>
+        </message>
+        <message>
+            <source>vertcat A B ... - 垂直连接数组</source>
+            <translation>vertcat A B ... - 垂直连接数组</translation>
+        </message>
+        <message>
+            <source>垂直连接失败，检查矩阵列数是否一致</source>
+            <translation>垂直连接失败，检查矩阵列数是否一致</translation>
         </message>
     </context>
     <context>
@@ -9349,6 +12106,45 @@ The workspace is unchanged.</source>
         <message>
             <source>The project explorer is disabled</source>
             <translation>项目资源管理器功能已被禁用</translation>
+        </message>
+    </context>
+    <context>
+        <name>XcorrCommand</name>
+        <message>
+            <source>maxlag 必须是有限实数</source>
+            <translation>maxlag 必须是有限实数</translation>
+        </message>
+        <message>
+            <source>maxlag 必须是整数</source>
+            <translation>maxlag 必须是整数</translation>
+        </message>
+        <message>
+            <source>maxlag 必须是非负整数</source>
+            <translation>maxlag 必须是非负整数</translation>
+        </message>
+        <message>
+            <source>maxlag 太大</source>
+            <translation>maxlag 太大</translation>
+        </message>
+        <message>
+            <source>第一个参数必须是一维向量</source>
+            <translation>第一个参数必须是一维向量</translation>
+        </message>
+        <message>
+            <source>第二个参数必须是一维向量或标量</source>
+            <translation>第二个参数必须是一维向量或标量</translation>
+        </message>
+        <message>
+            <source>maxlag 必须是标量</source>
+            <translation>maxlag 必须是标量</translation>
+        </message>
+        <message>
+            <source>参数错误</source>
+            <translation>参数错误</translation>
+        </message>
+        <message>
+            <source>%1 计算失败: %2</source>
+            <translation>%1 计算失败: %2</translation>
         </message>
     </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "commands/signal/SnippetArguments.h"
 #include "core/EvaluationResult.h"
 #include "python/SymbolicEngine.h"
+#include <QCoreApplication>
 
 DiffCommand::DiffCommand()
     : SymbolicCommand(QStringLiteral("diff"), SignalCommandTexts::description(QStringLiteral("diff")))
@@ -18,7 +19,7 @@ bool DiffCommand::run(const QString& line, ConsoleOutput* console)
     if (reportSyntaxError(args, console))
         return false;
     if (!validateArgs(args)) {
-        outputText(trOperationFailed(QStringLiteral("diff 需要至少一个表达式参数")), console);
+        outputText(trOperationFailed(QCoreApplication::translate("DiffCommand", "diff 需要至少一个表达式参数")), console);
         outputText(getUsage(), console);
         return false;
     }

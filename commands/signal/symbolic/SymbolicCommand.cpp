@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <QCoreApplication>
 
 namespace {
 
@@ -123,19 +124,19 @@ bool SymbolicCommand::ensureEngine(ConsoleOutput* console) const
 {
     if (SymbolicEngine::instance().initialize())
         return true;
-    outputText(trOperationFailed(QStringLiteral("符号计算引擎初始化失败")), console);
-    outputText(QStringLiteral("请确保已安装SymPy: pip install sympy"), console);
+    outputText(trOperationFailed(QCoreApplication::translate("SymbolicCommand", "符号计算引擎初始化失败")), console);
+    outputText(QCoreApplication::translate("SymbolicCommand", "请确保已安装SymPy: pip install sympy"), console);
     return false;
 }
 
 bool SymbolicCommand::printResult(const QString& answer, ConsoleOutput* console) const
 {
     if (isEngineError(answer)) {
-        reportError(QStringLiteral("符号计算错误: %1").arg(answer), console);
+        reportError(QCoreApplication::translate("SymbolicCommand", "符号计算错误: %1").arg(answer), console);
         return false;
     }
-    outputText(QStringLiteral("结果: %1").arg(toLanguageNotation(answer)), console);
+    outputText(QCoreApplication::translate("SymbolicCommand", "结果: %1").arg(toLanguageNotation(answer)), console);
     if (answer.contains(QLatin1Char('\\')))
-        outputText(trHint(QStringLiteral("使用latex命令可以获得更好的显示效果")), console);
+        outputText(trHint(QCoreApplication::translate("SymbolicCommand", "使用latex命令可以获得更好的显示效果")), console);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "commands/signal/SignalCommandTexts.h"
 #include "commands/signal/SnippetArguments.h"
 #include "python/SymbolicEngine.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -40,16 +41,16 @@ QString SymbolicEngineCommand::missingMessage() const
 {
     const QString n = getName();
     if (n == QLatin1String("solve"))
-        return QStringLiteral("solve 需要一个方程参数");
+        return QCoreApplication::translate("SymbolicEngineCommand", "solve 需要一个方程参数");
     if (n == QLatin1String("int"))
-        return QStringLiteral("int 需要至少一个表达式参数");
+        return QCoreApplication::translate("SymbolicEngineCommand", "int 需要至少一个表达式参数");
     if (n == QLatin1String("limit"))
-        return QStringLiteral("limit 需要表达式、变量和趋向值");
+        return QCoreApplication::translate("SymbolicEngineCommand", "limit 需要表达式、变量和趋向值");
     if (n == QLatin1String("series"))
-        return QStringLiteral("series 需要表达式、变量和展开点");
+        return QCoreApplication::translate("SymbolicEngineCommand", "series 需要表达式、变量和展开点");
     if (n == QLatin1String("subs"))
-        return QStringLiteral("subs 需要表达式、变量和替换值");
-    return QStringLiteral("%1 需要一个表达式参数").arg(n);
+        return QCoreApplication::translate("SymbolicEngineCommand", "subs 需要表达式、变量和替换值");
+    return QCoreApplication::translate("SymbolicEngineCommand", "%1 需要一个表达式参数").arg(n);
 }
 
 QString SymbolicEngineCommand::ask(const QStringList& args) const
@@ -101,11 +102,11 @@ bool SymbolicEngineCommand::run(const QString& line, ConsoleOutput* console)
     const QString answer = ask(args);
     if (getName() == QLatin1String("latex") || getName() == QLatin1String("topython")) {
         if (isEngineError(answer)) {
-            reportError(QStringLiteral("符号计算错误: %1").arg(answer), console);
+            reportError(QCoreApplication::translate("SymbolicEngineCommand", "符号计算错误: %1").arg(answer), console);
             return false;
         }
         outputText((getName() == QLatin1String("latex") ? QStringLiteral("LaTeX: %1")
-                                                         : QStringLiteral("Python代码: %1"))
+                                                         : QCoreApplication::translate("SymbolicEngineCommand", "Python代码: %1"))
                        .arg(answer),
                    console);
         return true;

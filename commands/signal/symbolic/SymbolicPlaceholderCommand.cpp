@@ -1,6 +1,7 @@
 #include "commands/signal/symbolic/SymbolicPlaceholderCommand.h"
 
 #include "commands/signal/SignalCommandTexts.h"
+#include <QCoreApplication>
 
 SymbolicPlaceholderCommand::SymbolicPlaceholderCommand(const QString& name)
     : SymbolicCommand(name, SignalCommandTexts::description(name))
@@ -9,6 +10,6 @@ SymbolicPlaceholderCommand::SymbolicPlaceholderCommand(const QString& name)
 
 bool SymbolicPlaceholderCommand::run(const QString&, ConsoleOutput* console)
 {
-    reportError(QStringLiteral("%1 命令开发中...").arg(getName()), console);
+    reportError(QCoreApplication::translate("SymbolicPlaceholderCommand", "%1 命令开发中...").arg(getName()), console);
     return false;
 }

@@ -1,0 +1,63 @@
+// Messages of the signal, linear-algebra and matrix commands follow the
+// chosen language in the command window.
+#include "ConsoleTestSupport.h"
+
+#include "base/NVR_TranslationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace {
+
+struct CommandLanguageCase {
+    const char* name;
+    const char* typed;
+    const char* english;
+    const char* chinese;
+};
+
+std::ostream& operator<<(std::ostream& os, const CommandLanguageCase& c) { return os << c.name; }
+
+const CommandLanguageCase kCases[] = {
+    {"XcorrLag", "xcorr([1 2 3], 1.5)", "xcorr failed: maxlag must be an integer", "xcorr 计算失败: maxlag 必须是整数"},
+    {"MovmeanWindow", "movmean([1 2 3], 0)", "The window size must be a positive integer", "窗口大小必须为正整数"},
+    {"HessSquare", "hess([1 2 3])", "The input must be a square matrix", "输入必须是方阵"},
+    {"SpsolveSquare", "spsolve [1 2 3] 1", "A must be a square matrix", "A必须是方阵"},
+    {"DeconvZero", "deconv [1 2] [0]", "The divisor must not be zero", "除式不能为零"},
+    {"Interp1Order", "interp1([1 3 2], [1 2 3], 2)", "x must be strictly increasing", "x 必须是单调递增的"},
+    {"PermuteOrder", "permute [1,2] [3,1]", "The dimension order must be 1 or 2", "维度顺序必须是1或2"},
+};
+
+class CommandLanguageTest : public ::testing::TestWithParam<CommandLanguageCase>
+{
+protected:
+    void TearDown() override { NVR_TranslationManager::instance()->showSourceTexts(); }
+
+    static QString run(const char* code, const char* typed)
+    {
+        EXPECT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QString::fromLatin1(code)));
+        uitest::Session s;
+        s.type(QString::fromUtf8(typed));
+        return s.output();
+    }
+};
+
+TEST_P(CommandLanguageTest, EnglishWordingWithoutChinese)
+{
+    const QString out = run("en", GetParam().typed);
+    EXPECT_TRUE(out.contains(QString::fromUtf8(GetParam().english))) << out.toStdString();
+    static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    EXPECT_FALSE(out.contains(chinese)) << out.toStdString();
+}
+
+TEST_P(CommandLanguageTest, ChineseWording)
+{
+    const QString out = run("zh_CN", GetParam().typed);
+    EXPECT_TRUE(out.contains(QString::fromUtf8(GetParam().chinese))) << out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, CommandLanguageTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
