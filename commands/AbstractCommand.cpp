@@ -4,6 +4,7 @@
 #include "commands/CommandGuard.h"
 #include "commands/ConsoleAccess.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -16,7 +17,7 @@ AbstractCommand::~AbstractCommand() = default;
 
 QString AbstractCommand::getUsage() const
 {
-    return QStringLiteral("Usage: %1 [arguments]").arg(commandName());
+    return QCoreApplication::translate("AbstractCommand", "Usage: %1 [arguments]").arg(commandName());
 }
 
 QStringList AbstractCommand::parseArguments(const QString& line) const

@@ -9,6 +9,7 @@
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QtDebug>
 #include <optional>
@@ -107,14 +108,14 @@ double variableScalar(const WorkspaceVariable& v, const QString& name)
         const std::optional<NVRMatrixDouble> m = variableMatrix(v);
         if (m && m->rows() == 1 && m->cols() == 1)
             return (*m)(0, 0);
-        fail(QStringLiteral("Variable '%1' is a matrix, not a scalar").arg(name));
+        fail(QCoreApplication::translate("AbstractCommand", "Variable '%1' is a matrix, not a scalar").arg(name));
     }
     case BoolType:
         return (v.value.isLogical() ? v.value.toBool() : v.data.toBool()) ? 1.0 : 0.0;
     case ComplexType:
-        fail(QStringLiteral("Variable '%1' is a complex number, cannot convert to scalar").arg(name));
+        fail(QCoreApplication::translate("AbstractCommand", "Variable '%1' is a complex number, cannot convert to scalar").arg(name));
     default:
-        fail(QStringLiteral("Variable '%1' is not a numeric type").arg(name));
+        fail(QCoreApplication::translate("AbstractCommand", "Variable '%1' is not a numeric type").arg(name));
     }
 }
 
@@ -124,21 +125,23 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
                                                        ConsoleOutput* console) const
 {
     const QString t = text.trimmed();
-    const QString unresolved =
-        QStringLiteral("Cannot resolve matrix input: %1 (not a matrix literal or workspace variable)")
+    const auto unresolved = [&] {
+        return QCoreApplication::translate(
+                   "AbstractCommand", "Cannot resolve matrix input: %1 (not a matrix literal or workspace variable)")
             .arg(text);
+    };
     WorkspaceStore* ws = ConsoleAccess::workspace(console);
     qDebug() << "【RESOLVE_DEBUG】 resolveMatrixVariable 开始，输入:" << t;
 
     if (t.contains(QLatin1Char('(')) && !isBracketLiteral(t)) {
         if (!console)
-            fail(unresolved);
+            fail(unresolved());
         const EvaluationResult r = DetachedEvaluation::evaluate(t, ws);
         if (!r.isSuccess())
-            fail(QStringLiteral("Function evaluation failed: %1").arg(r.errorMessage));
+            fail(QCoreApplication::translate("AbstractCommand", "Function evaluation failed: %1").arg(r.errorMessage));
         if (std::optional<NVRMatrixDouble> m = numericMatrix(r))
             return *m;
-        fail(QStringLiteral("Function '%1' did not return a numeric result").arg(t));
+        fail(QCoreApplication::translate("AbstractCommand", "Function '%1' did not return a numeric result").arg(t));
     }
     if (isBracketLiteral(t)) {
         try {
@@ -163,7 +166,7 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
     if (ws && ws->hasVariable(t)) {
         if (std::optional<NVRMatrixDouble> m = variableMatrix(ws->getVariable(t)))
             return *m;
-        fail(QStringLiteral("Variable '%1' is not a numeric type").arg(t));
+        fail(QCoreApplication::translate("AbstractCommand", "Variable '%1' is not a numeric type").arg(t));
     }
     // An expression without parentheses ("A'", "2*B") with variables in it.
     if (console && !t.isEmpty() && !EvaluatorScan::isIdentifier(t)) {
@@ -174,7 +177,7 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
         }
     }
     qDebug() << "【RESOLVE_DEBUG】 无法解析矩阵输入:" << t << "（既不是矩阵字面量也不是工作空间变量）";
-    fail(unresolved);
+    fail(unresolved());
 }
 
 double AbstractCommand::resolveScalarVariable(const QString& text, ConsoleOutput* console) const
@@ -193,6 +196,6 @@ double AbstractCommand::resolveScalarVariable(const QString& text, ConsoleOutput
     }
     if (ws && ws->hasVariable(t))
         return variableScalar(ws->getVariable(t), t);
-    fail(QStringLiteral("Cannot resolve scalar input: %1 (not a number or workspace variable)")
+    fail(QCoreApplication::translate("AbstractCommand", "Cannot resolve scalar input: %1 (not a number or workspace variable)")
              .arg(text));
 }

@@ -1,5 +1,7 @@
 #include "commands/ArgumentSplitter.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool isWordChar(QChar c)
@@ -139,8 +141,10 @@ QStringList ArgumentSplitter::split(const QString& line, const QString& commandN
     if (rest.startsWith(QLatin1Char('('))) {
         const QString trailing = textAfterClosingParen(rest);
         if (!trailing.isEmpty())
-            return {syntaxErrorMarker()
-                    + QStringLiteral(" Unexpected characters after closing parenthesis: ") + trailing};
+            return {syntaxErrorMarker() + QLatin1Char(' ')
+                    + QCoreApplication::translate("ArgumentSplitter",
+                                                  "Unexpected characters after closing parenthesis: %1")
+                          .arg(trailing)};
     }
     if (enclosedByOuterParens(rest)) {
         rest = rest.mid(1, rest.size() - 2).trimmed();

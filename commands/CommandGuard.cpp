@@ -2,30 +2,34 @@
 
 #include "commands/ConsoleAccess.h"
 
+#include <QCoreApplication>
 #include <exception>
 #include <new>
 
 QString CommandGuard::errorLine(const QString& commandName, const QString& message)
 {
-    return QStringLiteral("Error in %1: %2").arg(commandName, message);
+    return QCoreApplication::translate("CommandGuard", "Error in %1: %2").arg(commandName, message);
 }
 
 bool CommandGuard::run(const QString& commandName, ConsoleOutput* console,
                        const std::function<bool()>& body)
 {
+    // The texts are worded after the handlers: wording allocates, and a
+    // second allocation failure must not escape from inside one.
+    const char* fixed = nullptr;
     QString message;
     try {
         return body();
     } catch (const std::bad_alloc&) {
-        message = QStringLiteral("Out of memory");
+        fixed = QT_TRANSLATE_NOOP("CommandGuard", "Out of memory");
     } catch (const std::exception& e) {
         message = QString::fromUtf8(e.what());
     } catch (...) {
-        message = QStringLiteral("Unknown error");
+        fixed = QT_TRANSLATE_NOOP("CommandGuard", "Unknown error");
     }
-    // Reporting happens outside the handlers so a second allocation failure
-    // cannot escape from inside one.
     try {
+        if (fixed)
+            message = QCoreApplication::translate("CommandGuard", fixed);
         ConsoleAccess::appendError(console, errorLine(commandName, message));
     } catch (...) {
     }

@@ -26,7 +26,7 @@ ConsoleOutput::~ConsoleOutput() = default;
 void ConsoleOutput::printValue(const NVRMatrixDouble& m)
 {
     if (m.isNDArray() && m.shape().size() > 2) {
-        appendOutput(QStringLiteral("    <%1 array>").arg(joinShape(m.shape())));
+        appendOutput(QCoreApplication::translate("ConsoleOutput", "    <%1 array>").arg(joinShape(m.shape())));
         return;
     }
     if (m.rows() == 1 && m.cols() == 1) {

@@ -2,6 +2,7 @@
 
 #include "core/NVRMatrixDouble.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -23,11 +24,12 @@ NVRMatrixDouble NumberLiteral::parse(const QString& t)
             const double x = e.trimmed().toDouble(&ok);
             if (!ok)
                 throw std::invalid_argument(
-                    QStringLiteral("Invalid matrix element: %1").arg(e.trimmed()).toStdString());
+                    QCoreApplication::translate("NumberLiteral", "Invalid matrix element: %1").arg(e.trimmed()).toStdString());
             values.push_back(x);
         }
         if (!data.empty() && values.size() != data.front().size())
-            throw std::invalid_argument("Matrix rows must have same number of columns");
+            throw std::invalid_argument(
+                QCoreApplication::translate("NumberLiteral", "Matrix rows must have same number of columns").toStdString());
         data.push_back(std::move(values));
     }
     if (data.empty())

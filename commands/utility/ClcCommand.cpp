@@ -2,8 +2,10 @@
 
 #include "commands/ConsoleAccess.h"
 
+#include <QCoreApplication>
+
 ClcCommand::ClcCommand()
-    : HelpCommand(QStringLiteral("clc"), QStringLiteral("Clear command window"))
+    : HelpCommand(QStringLiteral("clc"), QCoreApplication::translate("ClcCommand", "Clear command window"))
 {
 }
 
@@ -14,12 +16,12 @@ bool ClcCommand::validateArgs(const QStringList& args) const
 
 QString ClcCommand::getUsage() const
 {
-    return QStringLiteral("Usage: clc - Clear command window");
+    return QCoreApplication::translate("ClcCommand", "Usage: clc - Clear command window");
 }
 
 bool ClcCommand::run(const QString&, ConsoleOutput* console)
 {
     ConsoleAccess::clearOutput(console);
-    ConsoleAccess::appendOutput(console, QStringLiteral("Command window cleared."));
+    ConsoleAccess::appendOutput(console, QCoreApplication::translate("ClcCommand", "Command window cleared."));
     return true;
 }

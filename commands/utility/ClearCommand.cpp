@@ -3,6 +3,7 @@
 #include "commands/ConsoleAccess.h"
 #include "core/WorkspaceStore.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace {
@@ -36,7 +37,7 @@ QStringList namesMatching(const WorkspaceStore& store, const QString& pattern)
 } // namespace
 
 ClearCommand::ClearCommand()
-    : HelpCommand(QStringLiteral("clear"), QStringLiteral("Clear variables from workspace"))
+    : HelpCommand(QStringLiteral("clear"), QCoreApplication::translate("ClearCommand", "Clear variables from workspace"))
 {
 }
 
@@ -47,8 +48,8 @@ bool ClearCommand::validateArgs(const QStringList&) const
 
 QString ClearCommand::getUsage() const
 {
-    return QStringLiteral("Usage: clear [all | var1 var2 ...] - Remove variables (all if no arguments); "
-                          "clc clears the command window");
+    return QCoreApplication::translate("ClearCommand", "Usage: clear [all | var1 var2 ...] - Remove variables (all if no arguments); "
+                                       "clc clears the command window");
 }
 
 bool ClearCommand::run(const QString& line, ConsoleOutput* console)
@@ -57,7 +58,7 @@ bool ClearCommand::run(const QString& line, ConsoleOutput* console)
     if (!store) {
         // A silent run has nothing to clear; a window without a workspace says so.
         if (console)
-            reportError(QStringLiteral("clear: no workspace"), console);
+            reportError(QCoreApplication::translate("ClearCommand", "clear: no workspace"), console);
         return console == nullptr;
     }
     const QStringList args = parseArguments(line);

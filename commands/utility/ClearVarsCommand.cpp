@@ -3,10 +3,11 @@
 #include "commands/ConsoleAccess.h"
 #include "core/WorkspaceStore.h"
 
+#include <QCoreApplication>
 #include <exception>
 
 ClearVarsCommand::ClearVarsCommand()
-    : HelpCommand(QStringLiteral("clearvars"), QStringLiteral("Clear variables from workspace"))
+    : HelpCommand(QStringLiteral("clearvars"), QCoreApplication::translate("ClearVarsCommand", "Clear variables from workspace"))
 {
 }
 
@@ -17,7 +18,7 @@ bool ClearVarsCommand::validateArgs(const QStringList&) const
 
 QString ClearVarsCommand::getUsage() const
 {
-    return QStringLiteral("Usage: clearvars [var1 var2 ...] - Clear variables (all if no arguments)");
+    return QCoreApplication::translate("ClearVarsCommand", "Usage: clearvars [var1 var2 ...] - Clear variables (all if no arguments)");
 }
 
 bool ClearVarsCommand::run(const QString& line, ConsoleOutput* console)
@@ -27,14 +28,12 @@ bool ClearVarsCommand::run(const QString& line, ConsoleOutput* console)
         WorkspaceStore* ws = ConsoleAccess::workspace(console);
         if (!ws) {
             if (console)
-                reportError(QStringLiteral("Clear variables failed: %1")
-                                .arg(QStringLiteral("no workspace")),
-                            console);
+                reportError(QCoreApplication::translate("ClearVarsCommand", "Clear variables failed: no workspace"), console);
             return console == nullptr;
         }
         if (args.isEmpty()) {
             ws->clearVariables();
-            outputText(QStringLiteral("All variables have been cleared from workspace."), console);
+            outputText(QCoreApplication::translate("ClearVarsCommand", "All variables have been cleared from workspace."), console);
             return true;
         }
         QStringList cleared;
@@ -44,15 +43,15 @@ bool ClearVarsCommand::run(const QString& line, ConsoleOutput* console)
                 if (!cleared.contains(name))
                     cleared << name;
             } else {
-                outputText(QStringLiteral("Variable not found: %1").arg(name), console);
+                outputText(QCoreApplication::translate("ClearVarsCommand", "Variable not found: %1").arg(name), console);
             }
         }
         if (!cleared.isEmpty())
-            outputText(QStringLiteral("Variables cleared: %1").arg(cleared.join(QStringLiteral(", "))),
+            outputText(QCoreApplication::translate("ClearVarsCommand", "Variables cleared: %1").arg(cleared.join(QStringLiteral(", "))),
                        console);
         return true;
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("Clear variables failed: %1").arg(QString::fromUtf8(e.what())),
+        reportError(QCoreApplication::translate("ClearVarsCommand", "Clear variables failed: %1").arg(QString::fromUtf8(e.what())),
                     console);
         return false;
     }

@@ -2,10 +2,11 @@
 
 #include "commands/CommandRegistry.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 CommandsListCommand::CommandsListCommand()
-    : HelpCommand(QStringLiteral("commands"), QStringLiteral("List all available commands"))
+    : HelpCommand(QStringLiteral("commands"), QCoreApplication::translate("CommandsListCommand", "List all available commands"))
 {
 }
 
@@ -16,12 +17,13 @@ bool CommandsListCommand::validateArgs(const QStringList& args) const
 
 QString CommandsListCommand::getUsage() const
 {
-    return QStringLiteral("Usage: commands [-all] - List available commands");
+    return QCoreApplication::translate("CommandsListCommand", "Usage: commands [-all] - List available commands");
 }
 
 QString CommandsListCommand::categoryListText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandsListCommand",
         "Available Commands by Category:\n"
         "\n"
         "Matrix Operations:\n"
@@ -56,7 +58,7 @@ bool CommandsListCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = parseArguments(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("%1: Invalid arguments").arg(getName()), console);
+        reportError(QCoreApplication::translate("CommandsListCommand", "%1: Invalid arguments").arg(getName()), console);
         return false;
     }
     if (args.isEmpty()) {
@@ -64,12 +66,12 @@ bool CommandsListCommand::run(const QString& line, ConsoleOutput* console)
         return true;
     }
     if (args.first() != QLatin1String("-all")) {
-        reportError(QStringLiteral("Unknown option. Use 'commands' or 'commands -all'"), console);
+        reportError(QCoreApplication::translate("CommandsListCommand", "Unknown option. Use 'commands' or 'commands -all'"), console);
         return false;
     }
     QStringList names = CommandRegistry::instance().getCommandNames();
     std::sort(names.begin(), names.end());
-    outputText(QStringLiteral("All Commands (%1 total):\n").arg(names.size())
+    outputText(QCoreApplication::translate("CommandsListCommand", "All Commands (%1 total):\n").arg(names.size())
                    + formatCommandList(names),
                console);
     return true;

@@ -103,11 +103,11 @@ QString DispCommand::argumentOf(const QString& line)
 
 QStringList DispCommand::structLines(const QVariantMap& fields)
 {
-    QStringList lines{QStringLiteral("struct with fields:")};
+    QStringList lines{QCoreApplication::translate("DispCommand", "struct with fields:")};
     QStringList names = fields.keys();
     std::sort(names.begin(), names.end());
     if (names.isEmpty())
-        lines << QStringLiteral("  <empty>");
+        lines << QCoreApplication::translate("DispCommand", "  <empty>");
     for (const QString& name : names)
         lines << QStringLiteral("  %1: %2").arg(name, fieldSummary(fields.value(name)));
     return lines;
@@ -148,7 +148,7 @@ bool DispCommand::showVariable(const WorkspaceVariable& v, ConsoleOutput* consol
         data = v.value.toQVariant();
     if (!showValue(v.type, data, console))
         ConsoleAccess::appendOutput(console,
-                                    QStringLiteral("<unsupported type: %1>").arg(v.type));
+                                    QCoreApplication::translate("DispCommand", "<unsupported type: %1>").arg(v.type));
     return true;
 }
 

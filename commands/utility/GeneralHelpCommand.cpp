@@ -2,6 +2,8 @@
 
 #include "commands/CommandRegistry.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct Category {
@@ -12,15 +14,16 @@ struct Category {
 };
 
 const Category kCategories[] = {
-    {"matrix", {"matrix", "matrices"}, "Matrix Operations:",
+    {"matrix", {"matrix", "matrices"}, QT_TRANSLATE_NOOP("GeneralHelpCommand", "Matrix Operations:"),
      "eye zeros ones rand diag magic pascal hilb transpose inv det rank trace size reshape tril "
      "triu flipud fliplr rot90 repmat cat"},
-    {"math", {"math", "mathematics"}, "Mathematical Functions:",
+    {"math", {"math", "mathematics"}, QT_TRANSLATE_NOOP("GeneralHelpCommand", "Mathematical Functions:"),
      "sin cos tan exp log sqrt abs sind cosd tand asin acos atan atan2 round floor ceil fix mod "
      "rem sign pi e inf nan eps"},
-    {"vector", {"vector", "vectors"}, "Vector Operations:",
+    {"vector", {"vector", "vectors"}, QT_TRANSLATE_NOOP("GeneralHelpCommand", "Vector Operations:"),
      "linspace logspace dot cross normalize length sort unique mean std var sum prod min max"},
-    {"linear", {"linear", "algebra"}, "Linear Algebra:", "eig svd qr lu chol norm cond pinv"},
+    {"linear", {"linear", "algebra"}, QT_TRANSLATE_NOOP("GeneralHelpCommand", "Linear Algebra:"),
+     "eig svd qr lu chol norm cond pinv"},
 };
 
 const Category* findCategory(const QString& key)
@@ -35,7 +38,7 @@ const Category* findCategory(const QString& key)
 } // namespace
 
 GeneralHelpCommand::GeneralHelpCommand()
-    : HelpCommand(QStringLiteral("help"), QStringLiteral("Display help information"))
+    : HelpCommand(QStringLiteral("help"), QCoreApplication::translate("GeneralHelpCommand", "Display help information"))
 {
 }
 
@@ -46,7 +49,7 @@ bool GeneralHelpCommand::validateArgs(const QStringList& args) const
 
 QString GeneralHelpCommand::getUsage() const
 {
-    return QStringLiteral("Usage: help [command/category] - Show help information");
+    return QCoreApplication::translate("GeneralHelpCommand", "Usage: help [command/category] - Show help information");
 }
 
 QString GeneralHelpCommand::categoryOf(const QString& word)
@@ -60,9 +63,9 @@ QString GeneralHelpCommand::categoryOf(const QString& word)
 
 QString GeneralHelpCommand::overviewText()
 {
-    return titleLine()
-           + QStringLiteral(
-               "\n\nAvailable command categories:\n"
+    return QCoreApplication::translate(
+               "GeneralHelpCommand",
+               "%1\n\nAvailable command categories:\n"
                "  matrix      - Matrix creation and manipulation\n"
                "  math        - Mathematical functions\n"
                "  vector      - Vector operations\n"
@@ -82,14 +85,15 @@ QString GeneralHelpCommand::overviewText()
                "  det(A)           - Calculate determinant\n"
                "  eig(A)           - Find eigenvalues\n"
                "  help eye         - Get help for eye command\n"
-               "\nFor more information, type 'help [category]' or 'help [command]'");
+               "\nFor more information, type 'help [category]' or 'help [command]'")
+        .arg(titleLine());
 }
 
 bool GeneralHelpCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = parseArguments(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("%1: Invalid arguments").arg(getName()), console);
+        reportError(QCoreApplication::translate("GeneralHelpCommand", "%1: Invalid arguments").arg(getName()), console);
         return false;
     }
     if (args.isEmpty()) {
@@ -115,7 +119,7 @@ void GeneralHelpCommand::categoryHelp(const QString& category, ConsoleOutput* co
         if (registered.contains(name))
             kept << name;
     }
-    outputText(QString::fromLatin1(c->header) + QLatin1Char('\n') + formatCommandList(kept),
+    outputText(QCoreApplication::translate("GeneralHelpCommand", c->header) + QLatin1Char('\n') + formatCommandList(kept),
                console);
 }
 
@@ -123,8 +127,8 @@ bool GeneralHelpCommand::commandHelp(const QString& word, ConsoleOutput* console
 {
     const std::unique_ptr<ICommand> command = CommandRegistry::instance().createCommand(word);
     if (!command) {
-        reportError(QStringLiteral("Unknown command: %1").arg(word), console);
-        outputText(QStringLiteral("Type 'commands' to see all available commands."), console);
+        reportError(QCoreApplication::translate("GeneralHelpCommand", "Unknown command: %1").arg(word), console);
+        outputText(QCoreApplication::translate("GeneralHelpCommand", "Type 'commands' to see all available commands."), console);
         return false;
     }
     outputText(QStringLiteral("%1 - %2\n%3\n")

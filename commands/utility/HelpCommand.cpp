@@ -2,6 +2,8 @@
 
 #include "base/NVRAppInfo.h"
 
+#include <QCoreApplication>
+
 QString HelpCommand::formatCommandList(const QStringList& names)
 {
     constexpr int kWidth = 15;
@@ -22,5 +24,5 @@ QString HelpCommand::formatCommandList(const QStringList& names)
 
 QString HelpCommand::titleLine()
 {
-    return NVRAppInfo::name() + QStringLiteral(" - ") + QStringLiteral("Computing Environment");
+    return QCoreApplication::translate("HelpCommand", "%1 - Computing Environment").arg(NVRAppInfo::name());
 }

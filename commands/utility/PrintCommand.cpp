@@ -22,6 +22,17 @@ QString tr(const char* text)
     return QCoreApplication::translate("PrintCommand", text);
 }
 
+QString failureMessage(const PythonRunResult& run)
+{
+    if (!run.started)
+        return QCoreApplication::translate("PrintCommand", "Error: Python interpreter could not be started");
+    if (run.timedOut)
+        return QCoreApplication::translate("PrintCommand", "Error: timed out");
+    if (!run.error.trimmed().isEmpty())
+        return QCoreApplication::translate("PrintCommand", "Error: %1").arg(run.error.trimmed());
+    return QCoreApplication::translate("PrintCommand", "Error: exit code %1").arg(run.exitCode);
+}
+
 // Whole numbers print as Python ints (2+2 prints 4, not 4.0).
 QString numberLiteral(double x)
 {
@@ -170,12 +181,7 @@ bool PrintCommand::run(const QString& line, ConsoleOutput* console)
     NVRPythonExecutor executor;
     const PythonRunResult run = executor.runScript(script(literal), kTimeoutMs);
     if (!run.succeeded()) {
-        QString reason = run.timedOut ? QStringLiteral("timed out") : run.error.trimmed();
-        if (!run.started)
-            reason = QStringLiteral("Python interpreter could not be started");
-        if (reason.isEmpty())
-            reason = QStringLiteral("exit code %1").arg(run.exitCode);
-        ConsoleAccess::appendError(console, QStringLiteral("Error: %1").arg(reason));
+        ConsoleAccess::appendError(console, failureMessage(run));
         return false;
     }
     ConsoleAccess::appendOutput(console, run.output.trimmed());

@@ -3,6 +3,7 @@
 #include "python/PythonProcessRunner.h"
 #include "python/PythonResolver.h"
 
+#include <QCoreApplication>
 #include <Eigen/Core>
 #include <RuntimeMetaData.h>
 
@@ -25,14 +26,14 @@ QString askPythonVersion()
     // Old interpreters print their version on standard error.
     const QString text = (run.output + run.error).trimmed();
     if (!run.succeeded() || !text.startsWith(QLatin1String("Python")))
-        return QStringLiteral("not found");
+        return {};
     return text;
 }
 
 } // namespace
 
 VersionCommand::VersionCommand()
-    : HelpCommand(QStringLiteral("version"), QStringLiteral("Display version information"))
+    : HelpCommand(QStringLiteral("version"), QCoreApplication::translate("VersionCommand", "Display version information"))
 {
 }
 
@@ -43,39 +44,46 @@ bool VersionCommand::validateArgs(const QStringList& args) const
 
 QString VersionCommand::getUsage() const
 {
-    return QStringLiteral("Usage: version - Display version information");
+    return QCoreApplication::translate("VersionCommand", "Usage: version - Display version information");
 }
 
 QString VersionCommand::pythonVersion()
 {
     static QMutex mutex;
+    static bool asked = false;
     static QString cached;
     QMutexLocker lock(&mutex);
-    if (cached.isEmpty())
+    if (!asked) {
         cached = askPythonVersion();
-    return cached;
+        asked = true;
+    }
+    // Worded on each call, so the answer follows the chosen language.
+    return cached.isEmpty() ? QCoreApplication::translate("VersionCommand", "not found") : cached;
 }
 
 QString VersionCommand::versionText()
 {
-    QStringList lines;
-    lines << titleLine() << QStringLiteral("Version: 1.0.0 (Build 88) Beta")
-          << QStringLiteral("Architecture: Process separation")
-          << QStringLiteral("Python: %1 (external process communication)").arg(pythonVersion())
-          << QStringLiteral("Graphics: matplotlib via IPC")
-          << QStringLiteral("Matrix Engine: Eigen %1").arg(eigenVersion())
-          << QStringLiteral("UI Framework: Qt %1").arg(QString::fromLatin1(qVersion()))
-          << QStringLiteral("Parser Runtime: ANTLR %1")
-                 .arg(QString::fromStdString(antlr4::RuntimeMetaData::getRuntimeVersion()))
-          << QStringLiteral("Command System: Advanced Command Pattern") << QString()
-          << QStringLiteral("Features:") << QStringLiteral("  ✓ Matrix operations")
-          << QStringLiteral("  ✓ Advanced mathematical functions")
-          << QStringLiteral("  ✓ Linear algebra computations")
-          << QStringLiteral("  ✓ Statistical analysis tools")
-          << QStringLiteral("  ✓ Vector operations")
-          << QStringLiteral("  ✓ Extensible command system")
-          << QStringLiteral("  ✓ Process-separated Python integration");
-    return lines.join(QLatin1Char('\n'));
+    return QCoreApplication::translate("VersionCommand",
+                                       "%1\n"
+                                       "Version: 1.0.0 (Build 88) Beta\n"
+                                       "Architecture: Process separation\n"
+                                       "Python: %2 (external process communication)\n"
+                                       "Graphics: matplotlib via IPC\n"
+                                       "Matrix Engine: Eigen %3\n"
+                                       "UI Framework: Qt %4\n"
+                                       "Parser Runtime: ANTLR %5\n"
+                                       "Command System: Advanced Command Pattern\n"
+                                       "\n"
+                                       "Features:\n"
+                                       "  ✓ Matrix operations\n"
+                                       "  ✓ Advanced mathematical functions\n"
+                                       "  ✓ Linear algebra computations\n"
+                                       "  ✓ Statistical analysis tools\n"
+                                       "  ✓ Vector operations\n"
+                                       "  ✓ Extensible command system\n"
+                                       "  ✓ Process-separated Python integration")
+        .arg(titleLine(), pythonVersion(), eigenVersion(), QString::fromLatin1(qVersion()),
+             QString::fromStdString(antlr4::RuntimeMetaData::getRuntimeVersion()));
 }
 
 bool VersionCommand::run(const QString&, ConsoleOutput* console)

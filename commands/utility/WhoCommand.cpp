@@ -3,6 +3,8 @@
 #include "commands/ConsoleAccess.h"
 #include "core/WorkspaceStore.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int kLineWidth = 80;
@@ -29,7 +31,7 @@ QString namesInColumns(const QStringList& names)
 } // namespace
 
 WhoCommand::WhoCommand()
-    : HelpCommand(QStringLiteral("who"), QStringLiteral("List variables in workspace"))
+    : HelpCommand(QStringLiteral("who"), QCoreApplication::translate("WhoCommand", "List variables in workspace"))
 {
 }
 
@@ -40,14 +42,14 @@ bool WhoCommand::validateArgs(const QStringList& args) const
 
 QString WhoCommand::getUsage() const
 {
-    return QStringLiteral("Usage: who - List variables in workspace");
+    return QCoreApplication::translate("WhoCommand", "Usage: who - List variables in workspace");
 }
 
 QString WhoCommand::listingText(const QStringList& names)
 {
     if (names.isEmpty())
         return {};
-    return QStringLiteral("Your variables are:\n\n") + namesInColumns(names)
+    return QCoreApplication::translate("WhoCommand", "Your variables are:") + QStringLiteral("\n\n") + namesInColumns(names)
            + QStringLiteral("\n");
 }
 

@@ -4,6 +4,7 @@
 #include "core/EvaluationResult.h"
 #include "core/WorkspaceStore.h"
 
+#include <QCoreApplication>
 #include <QVariantMap>
 
 namespace {
@@ -66,11 +67,22 @@ qint64 bytesOfData(const QVariant& value)
     }
 }
 
+// Pads to a width in columns of a fixed-width font, where a Chinese
+// character takes two.
+QString padded(const QString& text, int width, bool right)
+{
+    int columns = 0;
+    for (QChar c : text)
+        columns += c.unicode() >= 0x1100 ? 2 : 1;
+    const QString fill(qMax(0, width - columns), QLatin1Char(' '));
+    return right ? fill + text : text + fill;
+}
+
 } // namespace
 
 WhosCommand::WhosCommand()
     : HelpCommand(QStringLiteral("whos"),
-                  QStringLiteral("List variables with detailed information"))
+                  QCoreApplication::translate("WhosCommand", "List variables with detailed information"))
 {
 }
 
@@ -81,7 +93,7 @@ bool WhosCommand::validateArgs(const QStringList& args) const
 
 QString WhosCommand::getUsage() const
 {
-    return QStringLiteral("Usage: whos - List variables with detailed information");
+    return QCoreApplication::translate("WhosCommand", "Usage: whos - List variables with detailed information");
 }
 
 WhosCommand::Row WhosCommand::describe(const WorkspaceVariable& v)
@@ -149,11 +161,13 @@ QString WhosCommand::tableText(const QList<Row>& rows)
         bytesWidth = qMax(bytesWidth, int(QString::number(r.bytes).size()));
     }
     QStringList lines;
-    lines << QStringLiteral("  ") + QStringLiteral("Name").leftJustified(nameWidth)
-                 + QStringLiteral("Size").leftJustified(kSizeWidth)
-                 + QStringLiteral("Bytes").rightJustified(bytesWidth) + QStringLiteral("  ")
-                 + QStringLiteral("Class").leftJustified(kClassWidth)
-                 + QStringLiteral("Attributes");
+    lines << QStringLiteral("  ")
+                 + padded(QCoreApplication::translate("WhosCommand", "Name"), nameWidth, false)
+                 + padded(QCoreApplication::translate("WhosCommand", "Size"), kSizeWidth, false)
+                 + padded(QCoreApplication::translate("WhosCommand", "Bytes"), bytesWidth, true)
+                 + QStringLiteral("  ")
+                 + padded(QCoreApplication::translate("WhosCommand", "Class"), kClassWidth, false)
+                 + QCoreApplication::translate("WhosCommand", "Attributes");
     lines << QString();
     for (const Row& r : rows) {
         lines << QStringLiteral("  ") + r.name.leftJustified(nameWidth)

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
     <context>
+        <name>AbstractCommand</name>
+        <message>
+            <source>Usage: %1 [arguments]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Variable '%1' is a matrix, not a scalar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Variable '%1' is a complex number, cannot convert to scalar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Variable '%1' is not a numeric type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot resolve matrix input: %1 (not a matrix literal or workspace variable)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Function evaluation failed: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Function '%1' did not return a numeric result</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot resolve scalar input: %1 (not a number or workspace variable)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>AbstractCommandOutput</name>
         <message>
             <source>上次计算结果</source>
@@ -64,6 +99,13 @@
         <message>
             <source>k 必须是正整数</source>
             <translation>k must be a positive integer</translation>
+        </message>
+    </context>
+    <context>
+        <name>ArgumentSplitter</name>
+        <message>
+            <source>Unexpected characters after closing parenthesis: %1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -459,6 +501,82 @@ Hits: %3</translation>
         </message>
     </context>
     <context>
+        <name>ClcCommand</name>
+        <message>
+            <source>Clear command window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage: clc - Clear command window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Command window cleared.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ClearCommand</name>
+        <message>
+            <source>Clear variables from workspace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage: clear [all | var1 var2 ...] - Remove variables (all if no arguments); clc clears the command window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>clear: no workspace</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ClearVarsCommand</name>
+        <message>
+            <source>Clear variables from workspace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage: clearvars [var1 var2 ...] - Clear variables (all if no arguments)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear variables failed: no workspace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All variables have been cleared from workspace.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Variable not found: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Variables cleared: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Clear variables failed: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CommandGuard</name>
+        <message>
+            <source>Error in %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Out of memory</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CommandRoute</name>
         <message>
             <source>Command system initialized with %1 commands.</source>
@@ -515,6 +633,61 @@ Hits: %3</translation>
         <message>
             <source>请使用Python matplotlib命令进行图形绘制。</source>
             <translation>Please use the Python matplotlib commands for plotting.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandsListCommand</name>
+        <message>
+            <source>List all available commands</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage: commands [-all] - List available commands</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Available Commands by Category:
+
+Matrix Operations:
+  eye, zeros, ones, rand, diag, magic, pascal, hilb
+  transpose, inv, det, rank, trace, size, reshape
+  tril, triu, flipud, fliplr, rot90, repmat, cat
+
+Mathematical Functions:
+  sin, cos, tan, exp, log, sqrt, abs
+  sind, cosd, tand, asin, acos, atan, atan2
+  round, floor, ceil, fix, mod, rem, sign
+  pi, e, inf, nan, eps
+
+Vector Operations:
+  linspace, logspace, dot, cross, normalize
+  length, sort, unique
+
+Statistical Functions:
+  mean, std, var, sum, prod, min, max
+  numel, ndims, isempty, all, any
+
+Linear Algebra:
+  eig, svd, qr, lu, chol, norm, cond, pinv
+
+Help System:
+  help, commands, version, clear, who, whos
+
+Use 'help [command]' for detailed information about any command.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: Invalid arguments</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown option. Use 'commands' or 'commands -all'</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All Commands (%1 total):
+</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -629,6 +802,10 @@ Example:
         <message>
             <source>    &lt;%1x%2 矩阵&gt;</source>
             <translation>    &lt;%1x%2 matrix&gt;</translation>
+        </message>
+        <message>
+            <source>    &lt;%1 array&gt;</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1480,6 +1657,18 @@ SEE ALSO:
             <source>错误: %1</source>
             <translation>Error: %1</translation>
         </message>
+        <message>
+            <source>&lt;unsupported type: %1&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>struct with fields:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>  &lt;empty&gt;</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>DistributionBuiltins</name>
@@ -2211,6 +2400,74 @@ Examples:
         </message>
     </context>
     <context>
+        <name>GeneralHelpCommand</name>
+        <message>
+            <source>Matrix Operations:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mathematical Functions:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vector Operations:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Linear Algebra:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Display help information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage: help [command/category] - Show help information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1
+
+Available command categories:
+  matrix      - Matrix creation and manipulation
+  math        - Mathematical functions
+  vector      - Vector operations
+  linear      - Linear algebra functions
+  stats       - Statistical functions
+  help        - Help system
+
+Common commands:
+  help [cmd]  - Get help for specific command
+  commands    - List all available commands
+  clear       - Remove variables (clear a b: only those)
+  clc         - Clear the command window
+  version     - Show version information
+  who/whos    - List variables
+
+Examples:
+  eye(3)           - Create 3x3 identity matrix
+  A = [1 2; 3 4]   - Create 2x2 matrix
+  det(A)           - Calculate determinant
+  eig(A)           - Find eigenvalues
+  help eye         - Get help for eye command
+
+For more information, type 'help [category]' or 'help [command]'</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: Invalid arguments</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown command: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Type 'commands' to see all available commands.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>GradientCommand</name>
         <message>
             <source>数值梯度计算</source>
@@ -2459,6 +2716,13 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
         <message>
             <source>函数表达式中不允许的名称: %1</source>
             <translation>Name not allowed in a function expression: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpCommand</name>
+        <message>
+            <source>%1 - Computing Environment</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -7070,6 +7334,17 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NumberLiteral</name>
+        <message>
+            <source>Invalid matrix element: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix rows must have same number of columns</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>NumelCommand</name>
         <message>
             <source>获取元素总数</source>
@@ -8209,6 +8484,22 @@ SEE ALSO:
         <message>
             <source>错误: print 需要一个参数</source>
             <translation>Error: print needs one argument</translation>
+        </message>
+        <message>
+            <source>Error: Python interpreter could not be started</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error: timed out</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error: exit code %1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -11797,6 +12088,42 @@ Scope: %3</translation>
         </message>
     </context>
     <context>
+        <name>VersionCommand</name>
+        <message>
+            <source>Display version information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage: version - Display version information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>not found</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1
+Version: 1.0.0 (Build 88) Beta
+Architecture: Process separation
+Python: %2 (external process communication)
+Graphics: matplotlib via IPC
+Matrix Engine: Eigen %3
+UI Framework: Qt %4
+Parser Runtime: ANTLR %5
+Command System: Advanced Command Pattern
+
+Features:
+  ✓ Matrix operations
+  ✓ Advanced mathematical functions
+  ✓ Linear algebra computations
+  ✓ Statistical analysis tools
+  ✓ Vector operations
+  ✓ Extensible command system
+  ✓ Process-separated Python integration</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>VertcatCommand</name>
         <message>
             <source>垂直连接数组</source>
@@ -11809,6 +12136,52 @@ Scope: %3</translation>
         <message>
             <source>垂直连接失败，检查矩阵列数是否一致</source>
             <translation>Vertical concatenation failed; check that the matrices have the same number of columns</translation>
+        </message>
+    </context>
+    <context>
+        <name>WhoCommand</name>
+        <message>
+            <source>List variables in workspace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage: who - List variables in workspace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Your variables are:</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>WhosCommand</name>
+        <message>
+            <source>List variables with detailed information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Usage: whos - List variables with detailed information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Name</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bytes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Class</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Attributes</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
     <context>
+        <name>AbstractCommand</name>
+        <message>
+            <source>Usage: %1 [arguments]</source>
+            <translation>用法: %1 [参数]</translation>
+        </message>
+        <message>
+            <source>Variable '%1' is a matrix, not a scalar</source>
+            <translation>变量 '%1' 是矩阵，不是标量</translation>
+        </message>
+        <message>
+            <source>Variable '%1' is a complex number, cannot convert to scalar</source>
+            <translation>变量 '%1' 是复数，无法转换为实数标量</translation>
+        </message>
+        <message>
+            <source>Variable '%1' is not a numeric type</source>
+            <translation>变量 '%1' 不是数值类型</translation>
+        </message>
+        <message>
+            <source>Cannot resolve matrix input: %1 (not a matrix literal or workspace variable)</source>
+            <translation>无法解析矩阵输入: %1（既不是矩阵字面量也不是工作空间变量）</translation>
+        </message>
+        <message>
+            <source>Function evaluation failed: %1</source>
+            <translation>函数求值失败: %1</translation>
+        </message>
+        <message>
+            <source>Function '%1' did not return a numeric result</source>
+            <translation>函数 '%1' 没有返回数值结果</translation>
+        </message>
+        <message>
+            <source>Cannot resolve scalar input: %1 (not a number or workspace variable)</source>
+            <translation>无法解析标量输入: %1（既不是数字也不是工作空间变量）</translation>
+        </message>
+    </context>
+    <context>
         <name>AbstractCommandOutput</name>
         <message>
             <source>上次计算结果</source>
@@ -64,6 +99,13 @@
         <message>
             <source>k 必须是正整数</source>
             <translation>k 必须是正整数</translation>
+        </message>
+    </context>
+    <context>
+        <name>ArgumentSplitter</name>
+        <message>
+            <source>Unexpected characters after closing parenthesis: %1</source>
+            <translation>右括号后有多余的字符: %1</translation>
         </message>
     </context>
     <context>
@@ -459,6 +501,82 @@
         </message>
     </context>
     <context>
+        <name>ClcCommand</name>
+        <message>
+            <source>Clear command window</source>
+            <translation>清空命令窗口</translation>
+        </message>
+        <message>
+            <source>Usage: clc - Clear command window</source>
+            <translation>用法: clc - 清空命令窗口</translation>
+        </message>
+        <message>
+            <source>Command window cleared.</source>
+            <translation>命令窗口已清空。</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClearCommand</name>
+        <message>
+            <source>Clear variables from workspace</source>
+            <translation>从工作空间清除变量</translation>
+        </message>
+        <message>
+            <source>Usage: clear [all | var1 var2 ...] - Remove variables (all if no arguments); clc clears the command window</source>
+            <translation>用法: clear [all | var1 var2 ...] - 清除变量（不带参数时清除全部）；清空命令窗口请用 clc</translation>
+        </message>
+        <message>
+            <source>clear: no workspace</source>
+            <translation>clear: 没有工作空间</translation>
+        </message>
+    </context>
+    <context>
+        <name>ClearVarsCommand</name>
+        <message>
+            <source>Clear variables from workspace</source>
+            <translation>从工作空间清除变量</translation>
+        </message>
+        <message>
+            <source>Usage: clearvars [var1 var2 ...] - Clear variables (all if no arguments)</source>
+            <translation>用法: clearvars [var1 var2 ...] - 清除变量（不带参数时清除全部）</translation>
+        </message>
+        <message>
+            <source>Clear variables failed: no workspace</source>
+            <translation>清除变量失败: 没有工作空间</translation>
+        </message>
+        <message>
+            <source>All variables have been cleared from workspace.</source>
+            <translation>已从工作空间清除全部变量。</translation>
+        </message>
+        <message>
+            <source>Variable not found: %1</source>
+            <translation>未找到变量: %1</translation>
+        </message>
+        <message>
+            <source>Variables cleared: %1</source>
+            <translation>已清除变量: %1</translation>
+        </message>
+        <message>
+            <source>Clear variables failed: %1</source>
+            <translation>清除变量失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandGuard</name>
+        <message>
+            <source>Error in %1: %2</source>
+            <translation>%1 出错: %2</translation>
+        </message>
+        <message>
+            <source>Out of memory</source>
+            <translation>内存不足</translation>
+        </message>
+        <message>
+            <source>Unknown error</source>
+            <translation>未知错误</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandRoute</name>
         <message>
             <source>Command system initialized with %1 commands.</source>
@@ -515,6 +633,89 @@
         <message>
             <source>请使用Python matplotlib命令进行图形绘制。</source>
             <translation>请使用Python matplotlib命令进行图形绘制。</translation>
+        </message>
+    </context>
+    <context>
+        <name>CommandsListCommand</name>
+        <message>
+            <source>List all available commands</source>
+            <translation>列出全部可用命令</translation>
+        </message>
+        <message>
+            <source>Usage: commands [-all] - List available commands</source>
+            <translation>用法: commands [-all] - 列出可用命令</translation>
+        </message>
+        <message>
+            <source>Available Commands by Category:
+
+Matrix Operations:
+  eye, zeros, ones, rand, diag, magic, pascal, hilb
+  transpose, inv, det, rank, trace, size, reshape
+  tril, triu, flipud, fliplr, rot90, repmat, cat
+
+Mathematical Functions:
+  sin, cos, tan, exp, log, sqrt, abs
+  sind, cosd, tand, asin, acos, atan, atan2
+  round, floor, ceil, fix, mod, rem, sign
+  pi, e, inf, nan, eps
+
+Vector Operations:
+  linspace, logspace, dot, cross, normalize
+  length, sort, unique
+
+Statistical Functions:
+  mean, std, var, sum, prod, min, max
+  numel, ndims, isempty, all, any
+
+Linear Algebra:
+  eig, svd, qr, lu, chol, norm, cond, pinv
+
+Help System:
+  help, commands, version, clear, who, whos
+
+Use 'help [command]' for detailed information about any command.</source>
+            <translation>按类别列出的可用命令:
+
+矩阵运算:
+  eye, zeros, ones, rand, diag, magic, pascal, hilb
+  transpose, inv, det, rank, trace, size, reshape
+  tril, triu, flipud, fliplr, rot90, repmat, cat
+
+数学函数:
+  sin, cos, tan, exp, log, sqrt, abs
+  sind, cosd, tand, asin, acos, atan, atan2
+  round, floor, ceil, fix, mod, rem, sign
+  pi, e, inf, nan, eps
+
+向量运算:
+  linspace, logspace, dot, cross, normalize
+  length, sort, unique
+
+统计函数:
+  mean, std, var, sum, prod, min, max
+  numel, ndims, isempty, all, any
+
+线性代数:
+  eig, svd, qr, lu, chol, norm, cond, pinv
+
+帮助系统:
+  help, commands, version, clear, who, whos
+
+输入 'help [命令]' 查看任一命令的详细说明。</translation>
+        </message>
+        <message>
+            <source>%1: Invalid arguments</source>
+            <translation>%1: 参数无效</translation>
+        </message>
+        <message>
+            <source>Unknown option. Use 'commands' or 'commands -all'</source>
+            <translation>未知选项。请使用 'commands' 或 'commands -all'</translation>
+        </message>
+        <message>
+            <source>All Commands (%1 total):
+</source>
+            <translation>全部命令（共 %1 个）:
+</translation>
         </message>
     </context>
     <context>
@@ -629,6 +830,10 @@
         <message>
             <source>    &lt;%1x%2 矩阵&gt;</source>
             <translation>    &lt;%1x%2 矩阵&gt;</translation>
+        </message>
+        <message>
+            <source>    &lt;%1 array&gt;</source>
+            <translation>    &lt;%1 数组&gt;</translation>
         </message>
     </context>
     <context>
@@ -1462,7 +1667,31 @@ BEHAVIOR:
 SEE ALSO:
   print, fprintf, sprintf
 </source>
-            <translation type="unfinished" />
+            <translation>显示变量或文本
+━━━━━━━━━━━━━━━━━━━━━━━
+
+语法:
+  disp &lt;变量&gt;                    - 显示变量的值
+  disp '文本'                    - 显示文本
+  disp "文本"                    - 显示文本
+
+说明:
+  在命令窗口中显示变量的值或一段文本。
+
+示例:
+  disp x                         - 显示变量 x 的值
+  disp A                         - 显示矩阵 A
+  disp 'Hello World'             - 显示一段文本
+  disp "Result calculated"       - 用双引号给出文本
+
+行为:
+  变量:  显示工作空间中变量的格式化值
+  文本:  显示文本本身，不带引号
+  矩阵:  按矩阵格式逐行显示
+
+另见:
+  print, fprintf, sprintf
+</translation>
         </message>
         <message>
             <source>Error: disp requires one argument</source>
@@ -1479,6 +1708,18 @@ SEE ALSO:
         <message>
             <source>错误: %1</source>
             <translation>错误: %1</translation>
+        </message>
+        <message>
+            <source>&lt;unsupported type: %1&gt;</source>
+            <translation>&lt;不支持的类型: %1&gt;</translation>
+        </message>
+        <message>
+            <source>struct with fields:</source>
+            <translation>包含以下字段的结构体:</translation>
+        </message>
+        <message>
+            <source>  &lt;empty&gt;</source>
+            <translation>  &lt;空&gt;</translation>
         </message>
     </context>
     <context>
@@ -2210,6 +2451,99 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>GeneralHelpCommand</name>
+        <message>
+            <source>Matrix Operations:</source>
+            <translation>矩阵运算:</translation>
+        </message>
+        <message>
+            <source>Mathematical Functions:</source>
+            <translation>数学函数:</translation>
+        </message>
+        <message>
+            <source>Vector Operations:</source>
+            <translation>向量运算:</translation>
+        </message>
+        <message>
+            <source>Linear Algebra:</source>
+            <translation>线性代数:</translation>
+        </message>
+        <message>
+            <source>Display help information</source>
+            <translation>显示帮助信息</translation>
+        </message>
+        <message>
+            <source>Usage: help [command/category] - Show help information</source>
+            <translation>用法: help [命令/类别] - 显示帮助信息</translation>
+        </message>
+        <message>
+            <source>%1
+
+Available command categories:
+  matrix      - Matrix creation and manipulation
+  math        - Mathematical functions
+  vector      - Vector operations
+  linear      - Linear algebra functions
+  stats       - Statistical functions
+  help        - Help system
+
+Common commands:
+  help [cmd]  - Get help for specific command
+  commands    - List all available commands
+  clear       - Remove variables (clear a b: only those)
+  clc         - Clear the command window
+  version     - Show version information
+  who/whos    - List variables
+
+Examples:
+  eye(3)           - Create 3x3 identity matrix
+  A = [1 2; 3 4]   - Create 2x2 matrix
+  det(A)           - Calculate determinant
+  eig(A)           - Find eigenvalues
+  help eye         - Get help for eye command
+
+For more information, type 'help [category]' or 'help [command]'</source>
+            <translation>%1
+
+命令类别:
+  matrix      - 矩阵的创建与操作
+  math        - 数学函数
+  vector      - 向量运算
+  linear      - 线性代数函数
+  stats       - 统计函数
+  help        - 帮助系统
+
+常用命令:
+  help [cmd]  - 查看某个命令的帮助
+  commands    - 列出全部可用命令
+  clear       - 清除变量（clear a b: 只清除这些）
+  clc         - 清空命令窗口
+  version     - 显示版本信息
+  who/whos    - 列出变量
+
+示例:
+  eye(3)           - 创建 3x3 单位矩阵
+  A = [1 2; 3 4]   - 创建 2x2 矩阵
+  det(A)           - 计算行列式
+  eig(A)           - 求特征值
+  help eye         - 查看 eye 命令的帮助
+
+更多信息请输入 'help [类别]' 或 'help [命令]'</translation>
+        </message>
+        <message>
+            <source>%1: Invalid arguments</source>
+            <translation>%1: 参数无效</translation>
+        </message>
+        <message>
+            <source>Unknown command: %1</source>
+            <translation>未知命令: %1</translation>
+        </message>
+        <message>
+            <source>Type 'commands' to see all available commands.</source>
+            <translation>输入 'commands' 查看全部可用命令。</translation>
+        </message>
+    </context>
+    <context>
         <name>GradientCommand</name>
         <message>
             <source>数值梯度计算</source>
@@ -2458,6 +2792,13 @@ SEE ALSO:
         <message>
             <source>函数表达式中不允许的名称: %1</source>
             <translation>函数表达式中不允许的名称: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>HelpCommand</name>
+        <message>
+            <source>%1 - Computing Environment</source>
+            <translation>%1 - 计算环境</translation>
         </message>
     </context>
     <context>
@@ -5093,7 +5434,7 @@ The application will now exit.</source>
         <name>NVRExpressionEvaluator</name>
         <message>
             <source>Unknown function: %1</source>
-            <translation type="unfinished" />
+            <translation type="unfinished">未知函数: %1</translation>
         </message>
         <message>
             <source>Cannot parse expression: %1</source>
@@ -5137,7 +5478,7 @@ The application will now exit.</source>
         </message>
         <message>
             <source>Out of memory</source>
-            <translation type="unfinished" />
+            <translation type="unfinished">内存不足</translation>
         </message>
         <message>
             <source>Empty expression</source>
@@ -7093,6 +7434,17 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NumberLiteral</name>
+        <message>
+            <source>Invalid matrix element: %1</source>
+            <translation>无效的矩阵元素: %1</translation>
+        </message>
+        <message>
+            <source>Matrix rows must have same number of columns</source>
+            <translation>矩阵各行的列数必须相同</translation>
+        </message>
+    </context>
+    <context>
         <name>NumelCommand</name>
         <message>
             <source>获取元素总数</source>
@@ -8215,7 +8567,31 @@ NOTE:
 SEE ALSO:
   disp, python, &gt;&gt;&gt;
 </source>
-            <translation type="unfinished" />
+            <translation>打印变量或表达式
+━━━━━━━━━━━━━━━━━━━━━━━━━━━
+
+语法:
+  print &lt;变量&gt;                   - 打印变量的值
+  print &lt;表达式&gt;                 - 打印表达式的结果
+
+说明:
+  用 Python 的 print() 函数打印变量的值或表达式的结果。
+
+示例:
+  print x                        - 打印 x 的值
+  print A                        - 打印矩阵 A
+  print 2+2                      - 打印表达式的结果
+
+与 disp 的区别:
+  print:  使用 Python 的 print() 函数
+  disp:   使用自身的格式化显示
+
+注意:
+  Python 表达式请改用 'python' 或 '&gt;&gt;&gt;' 命令。
+
+另见:
+  disp, python, &gt;&gt;&gt;
+</translation>
         </message>
         <message>
             <source>打印变量或表达式</source>
@@ -8232,6 +8608,22 @@ SEE ALSO:
         <message>
             <source>错误: print 需要一个参数</source>
             <translation>错误: print 需要一个参数</translation>
+        </message>
+        <message>
+            <source>Error: Python interpreter could not be started</source>
+            <translation>错误: 无法启动 Python 解释器</translation>
+        </message>
+        <message>
+            <source>Error: timed out</source>
+            <translation>错误: 执行超时</translation>
+        </message>
+        <message>
+            <source>Error: %1</source>
+            <translation>错误: %1</translation>
+        </message>
+        <message>
+            <source>Error: exit code %1</source>
+            <translation>错误: 退出码 %1</translation>
         </message>
     </context>
     <context>
@@ -11820,6 +12212,59 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>VersionCommand</name>
+        <message>
+            <source>Display version information</source>
+            <translation>显示版本信息</translation>
+        </message>
+        <message>
+            <source>Usage: version - Display version information</source>
+            <translation>用法: version - 显示版本信息</translation>
+        </message>
+        <message>
+            <source>not found</source>
+            <translation>未找到</translation>
+        </message>
+        <message>
+            <source>%1
+Version: 1.0.0 (Build 88) Beta
+Architecture: Process separation
+Python: %2 (external process communication)
+Graphics: matplotlib via IPC
+Matrix Engine: Eigen %3
+UI Framework: Qt %4
+Parser Runtime: ANTLR %5
+Command System: Advanced Command Pattern
+
+Features:
+  ✓ Matrix operations
+  ✓ Advanced mathematical functions
+  ✓ Linear algebra computations
+  ✓ Statistical analysis tools
+  ✓ Vector operations
+  ✓ Extensible command system
+  ✓ Process-separated Python integration</source>
+            <translation>%1
+版本: 1.0.0 (Build 88) Beta
+架构: 进程分离
+Python: %2（外部进程通信）
+图形: 经 IPC 调用 matplotlib
+矩阵引擎: Eigen %3
+界面框架: Qt %4
+解析器运行库: ANTLR %5
+命令系统: 高级命令模式
+
+功能:
+  ✓ 矩阵运算
+  ✓ 高级数学函数
+  ✓ 线性代数计算
+  ✓ 统计分析工具
+  ✓ 向量运算
+  ✓ 可扩展的命令系统
+  ✓ 进程分离的 Python 集成</translation>
+        </message>
+    </context>
+    <context>
         <name>VertcatCommand</name>
         <message>
             <source>垂直连接数组</source>
@@ -11832,6 +12277,52 @@ Qt运行时信息:
         <message>
             <source>垂直连接失败，检查矩阵列数是否一致</source>
             <translation>垂直连接失败，检查矩阵列数是否一致</translation>
+        </message>
+    </context>
+    <context>
+        <name>WhoCommand</name>
+        <message>
+            <source>List variables in workspace</source>
+            <translation>列出工作空间中的变量</translation>
+        </message>
+        <message>
+            <source>Usage: who - List variables in workspace</source>
+            <translation>用法: who - 列出工作空间中的变量</translation>
+        </message>
+        <message>
+            <source>Your variables are:</source>
+            <translation>您的变量:</translation>
+        </message>
+    </context>
+    <context>
+        <name>WhosCommand</name>
+        <message>
+            <source>List variables with detailed information</source>
+            <translation>列出变量及其详细信息</translation>
+        </message>
+        <message>
+            <source>Usage: whos - List variables with detailed information</source>
+            <translation>用法: whos - 列出变量及其详细信息</translation>
+        </message>
+        <message>
+            <source>Name</source>
+            <translation>名称</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>大小</translation>
+        </message>
+        <message>
+            <source>Bytes</source>
+            <translation>字节</translation>
+        </message>
+        <message>
+            <source>Class</source>
+            <translation>类型</translation>
+        </message>
+        <message>
+            <source>Attributes</source>
+            <translation>属性</translation>
         </message>
     </context>
     <context>

@@ -1,0 +1,89 @@
+// The help, workspace and window commands and the messages all
+// commands share (error frame, argument checks, argument resolving) typed
+// into the command window under English and under Chinese give that
+// language's wording, on every route.
+#include "SessionRoutes.h"
+
+#include "base/NVR_TranslationManager.h"
+
+#include <QRegularExpression>
+
+using sessiontest::Case;
+
+namespace {
+
+const std::vector<Case> kEnglish{
+    Case{"clc", {"a = 1"}, {"Command window cleared."}, {{"a", {1}}}},
+    Case{"clearvars nosuch", {"a = 1"}, {"Variable not found: nosuch"}, {{"a", {1}}}},
+    Case{"help nosuch", {}, {"Error in help: Unknown command: nosuch", "Type 'commands' to see all available commands."}},
+    Case{"help", {}, {"Nuvrel - Computing Environment", "Available command categories:"}},
+    Case{"commands -x", {}, {"Error in commands: Unknown option. Use 'commands' or 'commands -all'"}},
+    Case{"who", {"a = 1"}, {"Your variables are:"}},
+    Case{"whos", {"a = 1"}, {"  Name      Size            Bytes  Class     Attributes"}},
+    Case{"version", {}, {"Version: 1.0.0 (Build 88) Beta", "Features:"}},
+    Case{"randi (5) x", {}, {"Error in randi:  Unexpected characters after closing parenthesis: x"}},
+    Case{"rref nosuch", {},
+         {"Error in rref: rref failed: Cannot resolve matrix input: nosuch (not a matrix literal or workspace variable)"}},
+};
+
+const std::vector<Case> kChinese{
+    Case{"clc", {"a = 1"}, {"命令窗口已清空。"}, {{"a", {1}}}},
+    Case{"clearvars nosuch", {"a = 1"}, {"未找到变量: nosuch"}, {{"a", {1}}}},
+    Case{"help nosuch", {}, {"help 出错: 未知命令: nosuch", "输入 'commands' 查看全部可用命令。"}},
+    Case{"help", {}, {"Nuvrel - 计算环境", "命令类别:"}},
+    Case{"commands -x", {}, {"commands 出错: 未知选项。请使用 'commands' 或 'commands -all'"}},
+    Case{"who", {"a = 1"}, {"您的变量:"}},
+    Case{"whos", {"a = 1"}, {"  名称      大小             字节  类型      属性"}},
+    Case{"version", {}, {"版本: 1.0.0 (Build 88) Beta", "功能:"}},
+    Case{"randi (5) x", {}, {"randi 出错:  右括号后有多余的字符: x"}},
+    Case{"rref nosuch", {}, {"rref 出错: rref 失败: 无法解析矩阵输入: nosuch（既不是矩阵字面量也不是工作空间变量）"}},
+};
+
+class LanguageRows : public ::testing::TestWithParam<Case>
+{
+protected:
+    void TearDown() override { NVR_TranslationManager::instance()->showSourceTexts(); }
+};
+
+class EnglishUtilityWords : public LanguageRows
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("en"))); }
+};
+
+class ChineseUtilityWords : public LanguageRows
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("zh_CN")));
+    }
+};
+
+TEST_P(EnglishUtilityWords, TypedOnEachRoute)
+{
+    sessiontest::runAllRoutes(GetParam());
+}
+
+// Nothing of the Chinese source texts is left in an English session.
+TEST_P(EnglishUtilityWords, NoChineseLeft)
+{
+    uitest::Session s;
+    for (const char* line : GetParam().setup)
+        s.type(QString::fromUtf8(line));
+    s.type(QString::fromUtf8(GetParam().line));
+    static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    EXPECT_FALSE(s.output().contains(chinese)) << s.output().toStdString();
+}
+
+TEST_P(ChineseUtilityWords, TypedOnEachRoute)
+{
+    sessiontest::runAllRoutes(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, EnglishUtilityWords, ::testing::ValuesIn(kEnglish),
+                         nvrtest::namedBy(&sessiontest::Case::line));
+INSTANTIATE_TEST_SUITE_P(Rows, ChineseUtilityWords, ::testing::ValuesIn(kChinese),
+                         nvrtest::namedBy(&sessiontest::Case::line));
+
+} // namespace
