@@ -13,7 +13,9 @@
 #include <random>
 #include <thread>
 
+#include <pthread.h>
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace nvrfuzz {
@@ -29,6 +31,8 @@ struct Options {
     unsigned seed = 1;
     int maxLen = 4096;
     int timeoutMs = 2000;
+    int wallTimeoutMs = -1;
+    int interruptMs = 100;
 };
 
 Options parseOptions(int argc, char** argv)
@@ -51,6 +55,10 @@ Options parseOptions(int argc, char** argv)
             o.maxLen = value.toInt();
         else if (key == QLatin1String("--timeout-ms"))
             o.timeoutMs = value.toInt();
+        else if (key == QLatin1String("--wall-timeout-ms"))
+            o.wallTimeoutMs = value.toInt();
+        else if (key == QLatin1String("--interrupt-ms"))
+            o.interruptMs = value.toInt();
     }
     return o;
 }
@@ -59,11 +67,19 @@ Options parseOptions(int argc, char** argv)
 char g_failurePath[4096];
 QByteArray g_current;
 std::atomic<long long> g_startedMs{-1};
+std::atomic<long long> g_startedCpuMs{-1};
 
 long long nowMs()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+long long cpuMs(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return static_cast<long long>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
 }
 
 void writeCurrent(const char* kind)
@@ -186,22 +202,30 @@ int run(int argc, char** argv, Target target)
     limit.rlim_cur = limit.rlim_max = rlim_t(kMemoryLimitBytes) * 4;
     setrlimit(RLIMIT_AS, &limit);
 
+    // An input hangs when it has spent the time-out computing (the running
+    // thread's own time, which a loaded machine does not stretch), or five
+    // times as long waiting.
+    clockid_t runnerClock{};
+    pthread_getcpuclockid(pthread_self(), &runnerClock);
+    const int wallTimeoutMs = o.wallTimeoutMs > 0 ? o.wallTimeoutMs : 5 * o.timeoutMs;
     std::atomic<bool> done{false};
     std::thread watchdog([&] {
         // The input the interrupt was asked for, by its start time: the next
         // input may start between two looks of this thread.
         long long askedFor = -1;
         while (!done.load()) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
             const long long started = g_startedMs.load();
-            if (started < 0)
+            const long long startedCpu = g_startedCpuMs.load();
+            if (started < 0 || startedCpu < 0)
                 continue;
             const long long elapsed = nowMs() - started;
-            if (askedFor != started && elapsed > o.timeoutMs / 2 && target.interrupt) {
+            const long long computed = cpuMs(runnerClock) - startedCpu;
+            if (askedFor != started && elapsed > o.interruptMs && target.interrupt) {
                 target.interrupt();
                 askedFor = started;
             }
-            if (elapsed > o.timeoutMs) {
+            if (computed > o.timeoutMs || elapsed > wallTimeoutMs) {
                 writeCurrent("hang");
                 std::fflush(stderr);
                 _exit(3);
@@ -216,9 +240,11 @@ int run(int argc, char** argv, Target target)
     int status = 0;
     auto runOne = [&](const QByteArray& input) {
         g_current = input;
+        g_startedCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         g_startedMs = nowMs();
         target.run(input);
         g_startedMs = -1;
+        g_startedCpuMs = -1;
         ++count;
         if (peakResidentBytes() > kMemoryLimitBytes) {
             writeCurrent("memory");

@@ -20,7 +20,11 @@ struct Target {
 
 // Options: --corpus DIR (seeds, required), --seconds N (default 5),
 // --runs N (stop after N inputs), --seed N, --max-len N (default 4096),
-// --timeout-ms N (default 2000), --out DIR (where failing inputs go).
+// --timeout-ms N (default 2000: an input computing longer hangs),
+// --wall-timeout-ms N (default five times that: an input waiting longer
+// hangs), --interrupt-ms N (default 100: when a target with an interrupt is
+// asked to stop, so an endless loop costs a tenth of a second, not the
+// time-out), --out DIR (where failing inputs go).
 // Returns 0 when no input crashed, hung or grew past the memory limit.
 int run(int argc, char** argv, Target target);
 

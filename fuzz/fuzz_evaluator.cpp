@@ -19,8 +19,9 @@ int main(int argc, char** argv)
     nvrfuzz::Target target{"evaluator", nvrfuzz::languageTokens(), [](const QByteArray& input) {
                                WorkspaceStore store;
                                NVRExpressionEvaluator evaluator(&store);
-                               evaluator.evaluate(QStringLiteral("x = [1 2; 3 4]; A = magic(4);"));
+                               // The previous input's interrupt must not stop the set-up.
                                NVRExpressionEvaluator::clearInterrupt();
+                               evaluator.evaluate(QStringLiteral("x = [1 2; 3 4]; A = magic(4);"));
                                evaluator.evaluate(QString::fromUtf8(input));
                            }};
     // A legitimate endless loop is stopped the way Ctrl+C stops it.

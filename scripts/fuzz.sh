@@ -12,7 +12,7 @@ for exe in "$build"/fuzz/fuzz_*; do
   name="${exe##*/fuzz_}"
   extra=(--runs "$runs")
   # Each symbolic input is a round trip to the interpreter: fewer, slower runs.
-  [[ "$name" == symbolic ]] && extra=(--runs "$(( runs / 1000 + 1 ))" --timeout-ms 15000)
+  [[ "$name" == symbolic ]] && extra=(--runs "$(( runs / 1000 + 1 ))" --timeout-ms 15000 --wall-timeout-ms 15000)
   "$exe" --corpus "fuzz/corpus/$name" "${extra[@]}" --seed "$RANDOM" \
          --out "$build/fuzz/failures" || status=1
 done
