@@ -128,7 +128,15 @@ QString SymbolicEngine::run(const Request& request)
 
 QString SymbolicEngine::processOutput(const QString& output)
 {
+    // SymPy's refusal of a number no one could print, in the user's language.
+    static const QRegularExpression tooLarge(
+        QStringLiteral("^Error: number too large to write out \\(more than (\\d+) digits\\)"));
     QString text = output.trimmed();
+    const QRegularExpressionMatch huge = tooLarge.match(text);
+    if (huge.hasMatch())
+        text = QStringLiteral("Error: ") +
+               QCoreApplication::translate("SymbolicEngine", "数字太大，无法写出（超过 %1 位）")
+                   .arg(huge.captured(1));
     if (text.startsWith(QLatin1String("Error: "))) {
         if (!text.startsWith(QLatin1String("Error: Python interpreter not available")))
             m_lastError = text;

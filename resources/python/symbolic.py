@@ -4,13 +4,17 @@
 # parse_expr evaluates it over an explicit table of mathematical names and
 # no builtins at all. Names outside the table become symbols. The answer is
 # the text SymPy prints.
+import ast as _ast
 import io as _io
 import keyword as _keyword
+import math as _math
 import tokenize as _tokenize
+from decimal import Decimal as _Decimal
+from fractions import Fraction as _Fraction
 
 import sympy as _sp
 from sympy.parsing.sympy_parser import (parse_expr as _parse_expr, standard_transformations,
-                                        convert_xor)
+                                        convert_xor, stringify_expr as _stringify_expr)
 from sympy.printing.str import sstr as _sstr
 
 _TRANSFORMS = standard_transformations + (convert_xor,)
@@ -79,8 +83,254 @@ def _check_text(text):
             raise Refused('formula holds something that is not allowed: %s' % value[:40])
 
 
+# Exact numbers beyond this many digits cannot be printed (Python's own limit
+# for turning an integer into text) and computing them can take hours.
+_MAX_DIGITS = 4300
+_LOG10_2 = _math.log10(2)
+
+
+def _too_large():
+    raise Refused('number too large to write out (more than %d digits)' % _MAX_DIGITS)
+
+
+def _pow10(x):
+    return 10.0 ** x if x < 300 else 1e300
+
+
+class _Const:
+    """A constant part of a formula, known before SymPy computes it: its value
+    when it is an exact rational; an upper bound of log10 of its magnitude
+    (for a rational, of its larger part) or None; and whether SymPy computes
+    its powers exactly (rationals and their roots)."""
+    __slots__ = ('exact', 'mag', 'algebraic')
+
+    def __init__(self, exact, mag, algebraic):
+        self.exact, self.mag, self.algebraic = exact, mag, algebraic
+
+
+def _exact(value):
+    value = _Fraction(value)
+    digits = _math.log10(max(abs(value.numerator), value.denominator, 1))
+    if digits >= _MAX_DIGITS:
+        _too_large()
+    return _Const(value, digits, True)
+
+
+def _literal(node):
+    if isinstance(node, _ast.Constant) and isinstance(node.value, (int, str)):
+        try:
+            return _Decimal(str(node.value))
+        except ArithmeticError:
+            return None
+    return None
+
+
+def _float_literal(node):
+    number = _literal(node)
+    if number is None or not number.is_finite():
+        return None
+    if number == 0:
+        return _Const(None, 0.0, False)
+    return _Const(None, float(number.adjusted() + 1), False)
+
+
+def _integer_of(c):
+    if c is None or c.exact is None or c.exact.denominator != 1:
+        return None
+    return c.exact.numerator
+
+
+def _log10_factorial(n):
+    return _math.lgamma(n + 1) / _math.log(10)
+
+
+def _growth(name, args):
+    """Factorials and their kin on exact integers: refused when the answer
+    would be too long, else computed here to follow it further."""
+    n = _integer_of(args[0]) if args else None
+    if n is None:
+        if args and args[0] is not None and args[0].exact is not None and name != 'binomial':
+            # Gamma of a half-integer is a rational as long as the factorial, times sqrt(pi).
+            m = abs(args[0].exact)
+            if m > 10 ** 6 or _log10_factorial(float(m)) > _MAX_DIGITS:
+                _too_large()
+        return None
+    if name == 'binomial':
+        k = _integer_of(args[1]) if len(args) > 1 else None
+        if k is None or k < 0 or k > n:
+            return None
+        small = min(k, n - k)
+        if n > 10 ** 15:
+            size = small * _math.log10(n)
+        else:
+            size = _log10_factorial(n) - _log10_factorial(k) - _log10_factorial(n - k)
+        if size > _MAX_DIGITS:
+            _too_large()
+        return _exact(_math.comb(n, k))
+    if name == 'zeta':
+        n = abs(n)  # a Bernoulli number, as long as n!
+    if n < 0:
+        return None
+    if n > 10 ** 6 or _log10_factorial(n) > _MAX_DIGITS * (2 if name == 'factorial2' else 1):
+        _too_large()
+    if name == 'factorial':
+        return _exact(_math.factorial(n))
+    if name == 'factorial2':
+        return _exact(_math.prod(range(n, 0, -2)))
+    if name == 'gamma':
+        return _exact(_math.factorial(n - 1)) if n > 0 else None
+    return None  # zeta: a rational multiple of a power of pi
+
+
+_EXACT_UNARY = {'Abs': abs, 're': lambda v: v, 'conjugate': lambda v: v, 'im': lambda v: 0,
+                'floor': _math.floor, 'ceiling': _math.ceil, 'frac': lambda v: v - _math.floor(v),
+                'sign': lambda v: (v > 0) - (v < 0), 'Integer': int}
+_ROUNDING = {'floor', 'ceiling', 'frac', 'Integer', 'Rational'}
+
+
+def _call(name, nodes, args):
+    if name == 'Integer' and len(nodes) == 1 and _literal(nodes[0]) is not None:
+        value = _literal(nodes[0])
+        return _exact(int(value)) if value == value.to_integral_value() else None
+    if name == 'Float':
+        if len(args) > 1 and args[1] is not None and args[1].mag is not None and args[1].mag > 4:
+            _too_large()  # the precision in digits
+        return _float_literal(nodes[0]) if nodes else None
+    if name == 'Rational' and args and all(a is not None and a.exact is not None for a in args):
+        if len(args) == 2 and args[1].exact == 0:
+            return None
+        return _exact(args[0].exact / args[1].exact if len(args) == 2 else args[0].exact)
+    if name in ('factorial', 'factorial2', 'binomial', 'gamma', 'zeta'):
+        return _growth(name, args)
+    if len(args) != 1 or args[0] is None:
+        if name in ('Min', 'Max') and args and all(a is not None and a.exact is not None for a in args):
+            return _exact((min if name == 'Min' else max)(a.exact for a in args))
+        return None
+    a = args[0]
+    if a.exact is not None and name in _EXACT_UNARY:
+        return _exact(_EXACT_UNARY[name](a.exact))
+    if name in _ROUNDING:
+        # Rounding a huge irrational number needs all of its digits.
+        if a.mag is not None and a.mag > _MAX_DIGITS:
+            _too_large()
+        return None
+    if name in ('sqrt', 'cbrt') and a.algebraic and a.mag is not None:
+        return _Const(None, a.mag / (2 if name == 'sqrt' else 3), True)
+    if name == 'exp':
+        if a.exact is not None:
+            return _Const(None, float(a.exact) / _math.log(10) if a.mag < 300 else 1e300, False)
+        return _Const(None, _pow10(a.mag) / _math.log(10), False) if a.mag is not None else None
+    if name in ('Abs', 're', 'conjugate'):
+        return _Const(None, a.mag, a.algebraic)
+    return None
+
+
+def _power(base, exponent):
+    if exponent.exact is None or base.mag is None:
+        return None
+    e = exponent.exact
+    if base.exact is not None and base.exact in (0, 1, -1):
+        if e.denominator != 1 or (base.exact == 0 and e <= 0):
+            return None
+        return _exact(base.exact ** (e.numerator % 2 if base.exact else 1))
+    if exponent.mag > 300:
+        if base.algebraic:
+            _too_large()
+        return None
+    size = float(abs(e)) * base.mag
+    if base.algebraic and size > _MAX_DIGITS:
+        _too_large()
+    if base.exact is not None and e.denominator == 1:
+        return _exact(base.exact ** e.numerator)
+    if base.algebraic:
+        return _Const(None, size, True)
+    return _Const(None, size, False) if e > 0 else None
+
+
+def _binary(op, a, b):
+    if a is None or b is None:
+        return None
+    if isinstance(op, _ast.Pow):
+        return _power(a, b)
+    if a.exact is not None and b.exact is not None:
+        if isinstance(op, _ast.Add):
+            return _exact(a.exact + b.exact)
+        if isinstance(op, _ast.Sub):
+            return _exact(a.exact - b.exact)
+        if isinstance(op, _ast.Mult):
+            return _exact(a.exact * b.exact)
+        if isinstance(op, _ast.Div):
+            return _exact(a.exact / b.exact) if b.exact != 0 else None
+        return None
+    if a.mag is None or b.mag is None:
+        return None
+    algebraic = a.algebraic and b.algebraic
+    if isinstance(op, (_ast.Add, _ast.Sub)):
+        return _Const(None, max(a.mag, b.mag) + _LOG10_2, algebraic)
+    if isinstance(op, _ast.Mult):
+        return _Const(None, a.mag + b.mag, algebraic)
+    if isinstance(op, _ast.Div) and b.exact is not None:
+        return _Const(None, a.mag + b.mag, algebraic)  # |1/b| is at most b's denominator
+    return None
+
+
+_NAMED = {'pi': _Const(None, 0.5, False), 'E': _Const(None, 0.44, False)}
+
+
+def _constant(node, bound):
+    """The constant a node of the parsed formula stands for, or None; refuses
+    a number SymPy would have to compute but could never print. `bound`
+    gives the constants some names will be replaced by."""
+    if isinstance(node, _ast.Call) and isinstance(node.func, _ast.Name):
+        args = [_constant(arg, bound) for arg in node.args]
+        for keyword in node.keywords:
+            _constant(keyword.value, bound)
+        return _call(node.func.id, node.args, args)
+    if isinstance(node, _ast.BinOp):
+        return _binary(node.op, _constant(node.left, bound), _constant(node.right, bound))
+    if isinstance(node, _ast.UnaryOp):
+        c = _constant(node.operand, bound)
+        if c is None or not isinstance(node.op, (_ast.UAdd, _ast.USub)):
+            return None
+        return _exact(-c.exact) if c.exact is not None and isinstance(node.op, _ast.USub) else c
+    if isinstance(node, _ast.Name):
+        return bound[node.id] if node.id in bound else _NAMED.get(node.id)
+    for child in _ast.iter_child_nodes(node):
+        _constant(child, bound)
+    return None
+
+
+def _syntax(text, local):
+    code = _stringify_expr(text, dict(local), dict(_GLOBALS), _TRANSFORMS)
+    try:
+        return _ast.parse(code.strip(), mode='eval').body
+    except (SyntaxError, ValueError):
+        return None  # parse_expr reports it
+
+
+def _check_numbers(text, local, name=None, value=None):
+    """Refuses a formula holding a number too large to write out, also once
+    `name` takes the constant `value` (a substitution, a limit point, a bound)."""
+    tree = _syntax(text, local)
+    if tree is None:
+        return
+    try:
+        bound = {}
+        if name and value is not None:
+            replacement = _syntax(value, local)
+            constant = _constant(replacement, {}) if replacement is not None else None
+            if constant is not None:
+                bound[name] = constant
+        _constant(tree, bound)
+    except Refused:
+        raise
+    except (ArithmeticError, ValueError, TypeError, RecursionError):
+        pass  # an estimate that fails refuses nothing; SymPy answers
+
+
 def parse(text, local):
     _check_text(text)
+    _check_numbers(text, local)
     result = _parse_expr(text, local_dict=dict(local), global_dict=dict(_GLOBALS),
                          transformations=_TRANSFORMS)
     if not isinstance(result, (_sp.Basic, int, float, bool)):
@@ -115,6 +365,10 @@ def handle(req, ns):
             return f"{name} = {result[0]}"
         return '\n'.join(f"{name}_{i + 1} = {sol}" for i, sol in enumerate(result))
     expr = p(req['expr'])
+    for key in ('value', 'point', 'lower', 'upper'):
+        if name and req.get(key):
+            _check_text(req[key])
+            _check_numbers(req['expr'], local, name, req[key])
     if op == 'latex':
         return _sp.latex(expr)
     if op == 'python':

@@ -11746,6 +11746,10 @@ Suggestion: use a smaller power of 2</translation>
             <source>错误: </source>
             <translation>Error: </translation>
         </message>
+        <message>
+            <source>数字太大，无法写出（超过 %1 位）</source>
+            <translation>Number too large to write out (more than %1 digits)</translation>
+        </message>
     </context>
     <context>
         <name>SymbolicEngineCommand</name>

@@ -11870,6 +11870,10 @@ Qt运行时信息:
             <source>错误: </source>
             <translation>错误: </translation>
         </message>
+        <message>
+            <source>数字太大，无法写出（超过 %1 位）</source>
+            <translation>数字太大，无法写出（超过 %1 位）</translation>
+        </message>
     </context>
     <context>
         <name>SymbolicEngineCommand</name>

@@ -143,3 +143,36 @@ TEST_F(SymbolicEngineTest, WhitelistedFunctionsAndSymbols)
     EXPECT_EQ(s.simplify(QStringLiteral("1.5*x + 2e3")), QStringLiteral("1.5*x + 2000.0"));
     EXPECT_TRUE(s.diff(QStringLiteral("x"), QStringLiteral("_x")).startsWith(QStringLiteral("Error: ")));
 }
+
+// A number too long to print (a tower of powers, a huge factorial) is refused
+// before SymPy starts on it, and the engine answers as before afterwards.
+TEST_F(SymbolicEngineTest, NumbersTooLargeToWriteOutAreRefused)
+{
+    SymbolicEngine& s = SymbolicEngine::instance();
+    const QStringList huge{QStringLiteral("9^9^9"),          QStringLiteral("10^10^10"),
+                           QStringLiteral("factorial(10^6)"), QStringLiteral("(10^6)!"),
+                           QStringLiteral("x^(9^9^9)"),       QStringLiteral("sqrt(2)^(10^7)"),
+                           QStringLiteral("binomial(10^7, 5*10^6)"), QStringLiteral("gamma(10^6 + 1/2)"),
+                           QStringLiteral("floor(pi^(10^6))"), QStringLiteral("2^-(10^6)")};
+    for (const QString& formula : huge) {
+        const QString r = s.simplify(formula);
+        EXPECT_TRUE(r.startsWith(QStringLiteral("Error: ")) && r.contains(QStringLiteral("4300")))
+            << formula.toStdString() << " -> " << r.toStdString();
+    }
+    const QString viaSubstitution = s.substitute(QStringLiteral("factorial(x)"), QStringLiteral("x"),
+                                                 QStringLiteral("10^7"));
+    EXPECT_TRUE(viaSubstitution.contains(QStringLiteral("4300"))) << viaSubstitution.toStdString();
+    const QString viaLimit = s.limit(QStringLiteral("x^x"), QStringLiteral("x"), QStringLiteral("10^7"), QString());
+    EXPECT_TRUE(viaLimit.contains(QStringLiteral("4300"))) << viaLimit.toStdString();
+
+    // Large numbers that can be written out are still computed exactly.
+    EXPECT_EQ(s.simplify(QStringLiteral("2^100")), QStringLiteral("1267650600228229401496703205376"));
+    EXPECT_EQ(s.simplify(QStringLiteral("25!")), QStringLiteral("15511210043330985984000000"));
+    EXPECT_EQ(s.simplify(QStringLiteral("binomial(100, 50)")), QStringLiteral("100891344545564193334812497256"));
+    EXPECT_EQ(s.simplify(QStringLiteral("2^13000")).size(), 3914);
+    EXPECT_EQ(s.substitute(QStringLiteral("x^x"), QStringLiteral("x"), QStringLiteral("20")),
+              QStringLiteral("104857600000000000000000000"));
+    EXPECT_EQ(s.simplify(QStringLiteral("x^(10^9)")), QStringLiteral("x**1000000000"));
+    EXPECT_EQ(s.simplify(QStringLiteral("pi^(10^6)")), QStringLiteral("pi**1000000"));
+    EXPECT_EQ(s.diff(QStringLiteral("x^2"), QStringLiteral("x")), QStringLiteral("2*x"));
+}
