@@ -144,29 +144,52 @@ def _log10_factorial(n):
     return _math.lgamma(n + 1) / _math.log(10)
 
 
-def _growth(name, args):
-    """Factorials and their kin on exact integers: refused when the answer
-    would be too long, else computed here to follow it further."""
-    n = _integer_of(args[0]) if args else None
-    if n is None:
-        if args and args[0] is not None and args[0].exact is not None and name != 'binomial':
-            # Gamma of a half-integer is a rational as long as the factorial, times sqrt(pi).
-            m = abs(args[0].exact)
-            if m > 10 ** 6 or _log10_factorial(float(m)) > _MAX_DIGITS:
-                _too_large()
-        return None
-    if name == 'binomial':
-        k = _integer_of(args[1]) if len(args) > 1 else None
-        if k is None or k < 0 or k > n:
+def _check_gamma_like(c):
+    """Refuses a factorial-like value of a constant that is not an integer
+    when it would be too long: of a rational it is a rational as long as the
+    factorial (times a root of pi), of a huge float an unending evaluation."""
+    if c is None:
+        return
+    if c.exact is not None:
+        m = abs(c.exact)
+        if m > 10 ** 6 or _log10_factorial(float(m)) > _MAX_DIGITS:
+            _too_large()
+    elif c.mag is not None and c.mag > 300:
+        _too_large()
+
+
+def _binomial(n, k):
+    whole_n, whole_k = _integer_of(n), _integer_of(k)
+    if whole_n is not None and whole_k is not None:
+        if whole_k < 0 or whole_k > whole_n:
             return None
-        small = min(k, n - k)
-        if n > 10 ** 15:
-            size = small * _math.log10(n)
+        small = min(whole_k, whole_n - whole_k)
+        if whole_n > 10 ** 15:
+            size = small * _math.log10(whole_n)
         else:
-            size = _log10_factorial(n) - _log10_factorial(k) - _log10_factorial(n - k)
+            size = (_log10_factorial(whole_n) - _log10_factorial(whole_k)
+                    - _log10_factorial(whole_n - whole_k))
         if size > _MAX_DIGITS:
             _too_large()
-        return _exact(_math.comb(n, k))
+        return _exact(_math.comb(whole_n, whole_k))
+    if whole_k is not None and n is not None and whole_k > 1000:
+        _too_large()  # a product of k factors of a constant that is not an integer
+    if whole_k is None and k is not None:
+        _check_gamma_like(n)
+        _check_gamma_like(k)
+    return None
+
+
+def _growth(name, args):
+    """Factorials and their kin: refused when the answer would be too long,
+    else, on exact integers, computed here to follow it further."""
+    if name == 'binomial':
+        return _binomial(*(list(args) + [None, None])[:2])
+    n = _integer_of(args[0]) if args else None
+    if n is None:
+        if args and name != 'zeta':
+            _check_gamma_like(args[0])
+        return None
     if name == 'zeta':
         n = abs(n)  # a Bernoulli number, as long as n!
     if n < 0:
