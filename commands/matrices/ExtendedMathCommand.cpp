@@ -116,17 +116,5 @@ QString ExtendedMathCommand::getUsage() const
 
 bool ExtendedMathCommand::run(const QString& line, ConsoleOutput* console)
 {
-    const QStringList args = arguments(line);
-    if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments"), console);
-        return false;
-    }
-    const QList<NVRMatrixDouble> operands = readOperands(args, console);
-    try {
-        emitValue(compute(operands), console);
-    } catch (const std::exception& e) {
-        reportError(QStringLiteral("Math function error: %1").arg(QString::fromUtf8(e.what())), console);
-        return false;
-    }
-    return true;
+    return runMath(line, console, QStringLiteral("Math function error: %1"));
 }

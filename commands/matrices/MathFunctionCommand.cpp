@@ -27,6 +27,32 @@ QList<NVRMatrixDouble> MathFunctionCommand::readOperands(const QStringList& args
     return out;
 }
 
+void MathFunctionCommand::checkDomain(const QList<NVRMatrixDouble>&) const
+{
+}
+
+bool MathFunctionCommand::runMath(const QString& line, ConsoleOutput* console, const QString& failure)
+{
+    const QStringList args = arguments(line);
+    if (!validateArgs(args)) {
+        reportError(QStringLiteral("Invalid arguments"), console);
+        return false;
+    }
+    const QList<NVRMatrixDouble> operands = readOperands(args, console);
+    try {
+        checkDomain(operands);
+        emitValue(compute(operands), console);
+    } catch (const std::domain_error& e) {
+        const QString message = QString::fromUtf8(e.what());
+        reportError(commandName() == QLatin1String("realpow") ? message : failure.arg(message), console);
+        return false;
+    } catch (const std::exception& e) {
+        reportError(failure.arg(QString::fromUtf8(e.what())), console);
+        return false;
+    }
+    return true;
+}
+
 NVRMatrixDouble MathFunctionCommand::ownValue(const QList<NVRMatrixDouble>& operands) const
 {
     const NVRMatrixDouble& a = operands.first();

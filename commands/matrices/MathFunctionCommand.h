@@ -35,6 +35,16 @@ protected:
     // The operands of args, read as matrices; throws the reader's message.
     QList<NVRMatrixDouble> readOperands(const QStringList& args, ConsoleOutput* console) const;
 
+    // The flow of the commands with a fixed argument count: check the count,
+    // read, check the domain, compute and print. A failure is reported as
+    // `failure` with its reason in %1, except realpow's domain refusal, which
+    // is reported bare.
+    bool runMath(const QString& line, ConsoleOutput* console, const QString& failure);
+
+    // Refuses operands outside the function's real domain; throws
+    // std::domain_error. Accepts everything by default.
+    virtual void checkDomain(const QList<NVRMatrixDouble>& operands) const;
+
     Function function;
     Binary binary;
 

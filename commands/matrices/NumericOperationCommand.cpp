@@ -95,25 +95,5 @@ void NumericOperationCommand::checkDomain(const QList<NVRMatrixDouble>& operands
 
 bool NumericOperationCommand::run(const QString& line, ConsoleOutput* console)
 {
-    const QStringList args = arguments(line);
-    if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments"), console);
-        return false;
-    }
-    const QList<NVRMatrixDouble> operands = readOperands(args, console);
-    try {
-        checkDomain(operands);
-        emitValue(compute(operands), console);
-    } catch (const std::domain_error& e) {
-        const QString message = QString::fromUtf8(e.what());
-        if (commandName() == QLatin1String("realpow"))
-            reportError(message, console);
-        else
-            reportError(QStringLiteral("Numeric operation error: %1").arg(message), console);
-        return false;
-    } catch (const std::exception& e) {
-        reportError(QStringLiteral("Numeric operation error: %1").arg(QString::fromUtf8(e.what())), console);
-        return false;
-    }
-    return true;
+    return runMath(line, console, QStringLiteral("Numeric operation error: %1"));
 }

@@ -19,8 +19,9 @@ public:
 protected:
     bool run(const QString& line, ConsoleOutput* console) override;
 
+    // The real-only refusals; throws std::domain_error.
+    void checkDomain(const QList<NVRMatrixDouble>& operands) const override;
+
 private:
     void initializeFunction();
-    // The real-only refusals; throws std::domain_error.
-    void checkDomain(const QList<NVRMatrixDouble>& operands) const;
 };
