@@ -3,10 +3,11 @@
 #include "commands/matrices/BuiltinCall.h"
 #include "core/EvaluationResult.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 ArrayQueryCommand::ArrayQueryCommand(const QString& name)
-    : MatrixFamilyCommand(name, QStringLiteral("Array query function %1").arg(name))
+    : MatrixFamilyCommand(name, QCoreApplication::translate("ArrayQueryCommand", "Array query function %1").arg(name))
 {
 }
 
@@ -25,7 +26,7 @@ bool ArrayQueryCommand::validateArgs(const QStringList&) const
 
 QString ArrayQueryCommand::getUsage() const
 {
-    return QStringLiteral("Usage: %1 [values...] - Query array property").arg(commandName());
+    return QCoreApplication::translate("ArrayQueryCommand", "Usage: %1 [values...] - Query array property").arg(commandName());
 }
 
 QString ArrayQueryCommand::query(const QList<double>& values) const
@@ -55,7 +56,7 @@ bool ArrayQueryCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = arguments(line);
     if (commandName() == QLatin1String("numel") && args.size() != 1) {
-        reportError(QStringLiteral("numel requires exactly one argument"), console);
+        reportError(QCoreApplication::translate("ArrayQueryCommand", "numel requires exactly one argument"), console);
         return false;
     }
     if (args.isEmpty()) {
@@ -64,7 +65,7 @@ bool ArrayQueryCommand::run(const QString& line, ConsoleOutput* console)
             emitLine(QStringLiteral("ans = 1"), console);
             return true;
         }
-        reportError(QStringLiteral("%1 requires at least one argument").arg(commandName()), console);
+        reportError(QCoreApplication::translate("ArrayQueryCommand", "%1 requires at least one argument").arg(commandName()), console);
         return false;
     }
     if (args.size() == 1 && answerValue(args[0], console))
@@ -97,7 +98,7 @@ bool ArrayQueryCommand::answerList(const QStringList& args, ConsoleOutput* conso
 {
     QList<double> values;
     if (!parseNumberList(args, values)) {
-        reportError(QStringLiteral("All arguments must be numbers"), console);
+        reportError(QCoreApplication::translate("ArrayQueryCommand", "All arguments must be numbers"), console);
         return false;
     }
     const QString text = query(values);

@@ -3,8 +3,10 @@
 #include "builtins/elementary/ElementaryBuiltins.h"
 #include "core/EvaluationResult.h"
 
+#include <QCoreApplication>
+
 BasicMathCommand::BasicMathCommand(const QString& name)
-    : MathFunctionCommand(name, QStringLiteral("Compute %1 function").arg(name))
+    : MathFunctionCommand(name, QCoreApplication::translate("BasicMathCommand", "Compute %1 function").arg(name))
 {
     initializeFunction();
 }
@@ -26,7 +28,7 @@ QString BasicMathCommand::countMessage() const
     for (const ElementaryBuiltins::Row& row : ElementaryBuiltins::rows())
         if (commandName() == QLatin1String(row.name))
             return QString::fromUtf8(row.arityText);
-    return QStringLiteral("Invalid arguments");
+    return QCoreApplication::translate("BasicMathCommand", "Invalid arguments");
 }
 
 bool BasicMathCommand::validateArgs(const QStringList& args) const
@@ -36,7 +38,7 @@ bool BasicMathCommand::validateArgs(const QStringList& args) const
 
 QString BasicMathCommand::getUsage() const
 {
-    return QStringLiteral("Usage: %1 [number] - Compute %1 of number").arg(commandName());
+    return QCoreApplication::translate("BasicMathCommand", "Usage: %1 [number] - Compute %1 of number").arg(commandName());
 }
 
 bool BasicMathCommand::run(const QString& line, ConsoleOutput* console)
@@ -52,7 +54,7 @@ bool BasicMathCommand::run(const QString& line, ConsoleOutput* console)
     try {
         operands = readOperands(args, console);
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("Cannot evaluate argument '%1': %2")
+        reportError(QCoreApplication::translate("BasicMathCommand", "Cannot evaluate argument '%1': %2")
                         .arg(args[0].trimmed(), QString::fromUtf8(e.what())),
                     console);
         return false;
@@ -60,7 +62,7 @@ bool BasicMathCommand::run(const QString& line, ConsoleOutput* console)
     try {
         emitValue(compute(operands), console);
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("Math function error: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("BasicMathCommand", "Math function error: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
     return true;

@@ -7,6 +7,7 @@
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <stdexcept>
@@ -114,7 +115,7 @@ NVRMatrixDouble BuiltinCall::matrix(const QString& name, const QVariantList& ope
         throw std::runtime_error(r.errorMessage.toStdString());
     NVRMatrixDouble m;
     if (!numericValue(r, &m))
-        throw std::runtime_error(QStringLiteral("%1 did not return a numeric result").arg(name).toStdString());
+        throw std::runtime_error(QCoreApplication::translate("BuiltinCall", "%1 did not return a numeric result").arg(name).toStdString());
     return m;
 }
 

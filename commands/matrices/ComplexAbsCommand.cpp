@@ -1,9 +1,10 @@
 #include "commands/matrices/ComplexAbsCommand.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 ComplexAbsCommand::ComplexAbsCommand()
-    : ComplexCommand(QStringLiteral("cabs"), QStringLiteral("Complex absolute value (magnitude)"))
+    : ComplexCommand(QStringLiteral("cabs"), QCoreApplication::translate("ComplexAbsCommand", "Complex absolute value (magnitude)"))
 {
 }
 
@@ -14,12 +15,12 @@ bool ComplexAbsCommand::validateArgs(const QStringList& args) const
 
 QString ComplexAbsCommand::getUsage() const
 {
-    return QStringLiteral("Usage: cabs [complex_number] - Complex absolute value");
+    return QCoreApplication::translate("ComplexAbsCommand", "Usage: cabs [complex_number] - Complex absolute value");
 }
 
 bool ComplexAbsCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runComplex(line, console, QStringLiteral("Complex absolute value calculation failed: %1"), [&](const QStringList& args) {
+    return runComplex(line, console, QCoreApplication::translate("ComplexAbsCommand", "Complex absolute value calculation failed: %1"), [&](const QStringList& args) {
         const std::pair<double, double> z = readComplex(args[0], console);
         outputScalar(std::hypot(z.first, z.second), console);
     });

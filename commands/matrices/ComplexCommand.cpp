@@ -4,6 +4,7 @@
 #include "commands/DetachedEvaluation.h"
 #include "core/NVRComplex.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <stdexcept>
@@ -47,13 +48,13 @@ std::pair<double, double> ComplexCommand::parseComplex(const QString& text)
         const double im = mag.toDouble(&okM);
         if (!hasDigit(r)) {
             if (!okM)
-                fail(QStringLiteral("Invalid complex number format: %1").arg(text));
+                fail(QCoreApplication::translate("ComplexCommand", "Invalid complex number format: %1").arg(text));
             return {0.0, sign * im};
         }
         bool okR = false;
         const double re = r.toDouble(&okR);
         if (!okR || !okM)
-            fail(QStringLiteral("Invalid complex number format: %1").arg(text));
+            fail(QCoreApplication::translate("ComplexCommand", "Invalid complex number format: %1").arg(text));
         return {re, sign * im};
     }
     m = imaginary.match(t);
@@ -66,13 +67,13 @@ std::pair<double, double> ComplexCommand::parseComplex(const QString& text)
         bool ok = false;
         const double im = c.toDouble(&ok);
         if (!ok)
-            fail(QStringLiteral("Invalid imaginary number format: %1").arg(text));
+            fail(QCoreApplication::translate("ComplexCommand", "Invalid imaginary number format: %1").arg(text));
         return {0.0, im};
     }
     bool ok = false;
     const double x = t.toDouble(&ok);
     if (!ok)
-        fail(QStringLiteral("Cannot parse complex number: %1").arg(text));
+        fail(QCoreApplication::translate("ComplexCommand", "Cannot parse complex number: %1").arg(text));
     return {x, 0.0};
 }
 
@@ -106,7 +107,7 @@ void ComplexCommand::outputComplex(const std::pair<double, double>& value, Conso
 bool ComplexCommand::runComplex(const QString& line, ConsoleOutput* console, const QString& failure,
                                 const Compute& compute)
 {
-    return runGuarded(line, console, {QStringLiteral("%1: Invalid arguments").arg(commandName())}, failure,
+    return runGuarded(line, console, {QCoreApplication::translate("ComplexCommand", "%1: Invalid arguments").arg(commandName())}, failure,
                       [&](const QStringList& args) {
                           compute(args);
                           return true;

@@ -1,7 +1,9 @@
 #include "commands/matrices/ConjCommand.h"
 
+#include <QCoreApplication>
+
 ConjCommand::ConjCommand()
-    : ComplexCommand(QStringLiteral("conj"), QStringLiteral("Complex conjugate"))
+    : ComplexCommand(QStringLiteral("conj"), QCoreApplication::translate("ConjCommand", "Complex conjugate"))
 {
 }
 
@@ -12,12 +14,12 @@ bool ConjCommand::validateArgs(const QStringList& args) const
 
 QString ConjCommand::getUsage() const
 {
-    return QStringLiteral("Usage: conj [complex_number] - Complex conjugate");
+    return QCoreApplication::translate("ConjCommand", "Usage: conj [complex_number] - Complex conjugate");
 }
 
 bool ConjCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runComplex(line, console, QStringLiteral("Complex conjugate failed: %1"), [&](const QStringList& args) {
+    return runComplex(line, console, QCoreApplication::translate("ConjCommand", "Complex conjugate failed: %1"), [&](const QStringList& args) {
         const std::pair<double, double> z = readComplex(args[0], console);
         outputComplex({z.first, -z.second}, console);
     });

@@ -1,11 +1,12 @@
 #include "commands/matrices/ConstantCommand.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 #include <limits>
 
 ConstantCommand::ConstantCommand(const QString& name)
-    : MatrixFamilyCommand(name, QStringLiteral("Mathematical constant %1").arg(name))
+    : MatrixFamilyCommand(name, QCoreApplication::translate("ConstantCommand", "Mathematical constant %1").arg(name))
 {
 }
 
@@ -35,7 +36,7 @@ bool ConstantCommand::validateArgs(const QStringList& args) const
 
 QString ConstantCommand::getUsage() const
 {
-    return QStringLiteral("Usage: %1 - Mathematical constant").arg(commandName());
+    return QCoreApplication::translate("ConstantCommand", "Usage: %1 - Mathematical constant").arg(commandName());
 }
 
 bool ConstantCommand::run(const QString& line, ConsoleOutput* console)

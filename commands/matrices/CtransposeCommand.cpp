@@ -2,8 +2,10 @@
 
 #include "commands/matrices/BuiltinCall.h"
 
+#include <QCoreApplication>
+
 CtransposeCommand::CtransposeCommand()
-    : MatrixOperationCommand(QStringLiteral("ctranspose"), QStringLiteral("Compute matrix conjugate transpose"))
+    : MatrixOperationCommand(QStringLiteral("ctranspose"), QCoreApplication::translate("CtransposeCommand", "Compute matrix conjugate transpose"))
 {
 }
 
@@ -14,12 +16,12 @@ bool CtransposeCommand::validateArgs(const QStringList& args) const
 
 QString CtransposeCommand::getUsage() const
 {
-    return QStringLiteral("Usage: ctranspose [matrix] - Compute matrix conjugate transpose (A')");
+    return QCoreApplication::translate("CtransposeCommand", "Usage: ctranspose [matrix] - Compute matrix conjugate transpose (A')");
 }
 
 bool CtransposeCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOnMatrix(line, console, QStringLiteral("Conjugate transpose failed: %1"),
+    return runOnMatrix(line, console, QCoreApplication::translate("CtransposeCommand", "Conjugate transpose failed: %1"),
                        [&](const NVRMatrixDouble& m, const QStringList& args) {
                            Q_UNUSED(args);
                            outputMatrix(BuiltinCall::matrix(QStringLiteral("transpose"), {QVariant::fromValue(m)}), console);

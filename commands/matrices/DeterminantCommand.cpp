@@ -2,8 +2,10 @@
 
 #include "commands/matrices/BuiltinCall.h"
 
+#include <QCoreApplication>
+
 DeterminantCommand::DeterminantCommand()
-    : MatrixOperationCommand(QStringLiteral("det"), QStringLiteral("Compute matrix determinant"))
+    : MatrixOperationCommand(QStringLiteral("det"), QCoreApplication::translate("DeterminantCommand", "Compute matrix determinant"))
 {
 }
 
@@ -14,16 +16,16 @@ bool DeterminantCommand::validateArgs(const QStringList& args) const
 
 QString DeterminantCommand::getUsage() const
 {
-    return QStringLiteral("Usage: det [matrix] - Compute matrix determinant");
+    return QCoreApplication::translate("DeterminantCommand", "Usage: det [matrix] - Compute matrix determinant");
 }
 
 bool DeterminantCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOnMatrix(line, console, QStringLiteral("Determinant failed: %1"),
+    return runOnMatrix(line, console, QCoreApplication::translate("DeterminantCommand", "Determinant failed: %1"),
                        [&](const NVRMatrixDouble& m, const QStringList& args) {
                            Q_UNUSED(args);
                            if (!m.isSquare()) {
-                               reportError(QStringLiteral("Matrix must be square for determinant"), console);
+                               reportError(QCoreApplication::translate("DeterminantCommand", "Matrix must be square for determinant"), console);
                                return false;
                            }
                            outputBuiltin(m, console);

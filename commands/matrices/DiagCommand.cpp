@@ -1,7 +1,9 @@
 #include "commands/matrices/DiagCommand.h"
 
+#include <QCoreApplication>
+
 DiagCommand::DiagCommand()
-    : MatrixCreationCommand(QStringLiteral("diag"), QStringLiteral("Create diagonal matrix or extract diagonal"))
+    : MatrixCreationCommand(QStringLiteral("diag"), QCoreApplication::translate("DiagCommand", "Create diagonal matrix or extract diagonal"))
 {
 }
 
@@ -12,14 +14,14 @@ bool DiagCommand::validateArgs(const QStringList& args) const
 
 QString DiagCommand::getUsage() const
 {
-    return QStringLiteral("Usage: diag([v1,v2,...,vn]) - Create diagonal matrix with given values (MATLAB format)");
+    return QCoreApplication::translate("DiagCommand", "Usage: diag([v1,v2,...,vn]) - Create diagonal matrix with given values (MATLAB format)");
 }
 
 bool DiagCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = parseArgs(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments"), console);
+        reportError(QCoreApplication::translate("DiagCommand", "Invalid arguments"), console);
         return false;
     }
     NVRMatrixDouble operand;
@@ -34,8 +36,8 @@ bool DiagCommand::run(const QString& line, ConsoleOutput* console)
             operand = NVRMatrixDouble({values});
         }
     } catch (const std::exception&) {
-        reportError(QStringLiteral("Arguments must be numeric"), console);
+        reportError(QCoreApplication::translate("DiagCommand", "Arguments must be numeric"), console);
         return false;
     }
-    return outputBuilt({QVariant::fromValue(operand)}, QStringLiteral("Failed to create diagonal matrix: %1"), console);
+    return outputBuilt({QVariant::fromValue(operand)}, QCoreApplication::translate("DiagCommand", "Failed to create diagonal matrix: %1"), console);
 }

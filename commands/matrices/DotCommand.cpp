@@ -1,9 +1,10 @@
 #include "commands/matrices/DotCommand.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 DotCommand::DotCommand()
-    : VectorCommand(QStringLiteral("dot"), QStringLiteral("Compute dot product of vectors"))
+    : VectorCommand(QStringLiteral("dot"), QCoreApplication::translate("DotCommand", "Compute dot product of vectors"))
 {
 }
 
@@ -14,16 +15,16 @@ bool DotCommand::validateArgs(const QStringList& args) const
 
 QString DotCommand::getUsage() const
 {
-    return QStringLiteral("Usage: dot [vector1] [vector2] - Compute dot product of two vectors");
+    return QCoreApplication::translate("DotCommand", "Usage: dot [vector1] [vector2] - Compute dot product of two vectors");
 }
 
 bool DotCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runVector(line, console, QStringLiteral("dot product failed: %1"), [&](const QStringList& args) {
+    return runVector(line, console, QCoreApplication::translate("DotCommand", "dot product failed: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble u = parseVector(args[0], console);
         const NVRMatrixDouble v = parseVector(args[1], console);
         if (u.rows() * u.cols() != v.rows() * v.cols())
-            throw std::invalid_argument("Vectors must have the same length for dot product");
+            throw std::invalid_argument(QCoreApplication::translate("DotCommand", "Vectors must have the same length for dot product").toStdString());
         if (u.rows() * u.cols() == 0) {
             outputScalar(0.0, console);
             return true;

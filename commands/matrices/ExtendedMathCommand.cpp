@@ -3,6 +3,7 @@
 #include "commands/matrices/DegreeFunctions.h"
 #include "core/EvaluationResult.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 #include <cmath>
@@ -81,7 +82,7 @@ const QStringList& ExtendedMathCommand::names()
 }
 
 ExtendedMathCommand::ExtendedMathCommand(const QString& name)
-    : MathFunctionCommand(name, QStringLiteral("Compute %1 function").arg(name))
+    : MathFunctionCommand(name, QCoreApplication::translate("ExtendedMathCommand", "Compute %1 function").arg(name))
 {
     initializeFunction();
 }
@@ -108,13 +109,13 @@ bool ExtendedMathCommand::validateArgs(const QStringList& args) const
 QString ExtendedMathCommand::getUsage() const
 {
     if (commandName() == QLatin1String("atan2"))
-        return QStringLiteral("Usage: atan2 [y x] - Compute atan2(y,x)");
+        return QCoreApplication::translate("ExtendedMathCommand", "Usage: atan2 [y x] - Compute atan2(y,x)");
     if (commandName() == QLatin1String("atan2d"))
-        return QStringLiteral("Usage: atan2d [y x] - Compute atan2d(y,x) in degrees");
-    return QStringLiteral("Usage: %1 [number] - Compute %1 of number").arg(commandName());
+        return QCoreApplication::translate("ExtendedMathCommand", "Usage: atan2d [y x] - Compute atan2d(y,x) in degrees");
+    return QCoreApplication::translate("ExtendedMathCommand", "Usage: %1 [number] - Compute %1 of number").arg(commandName());
 }
 
 bool ExtendedMathCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runMath(line, console, QStringLiteral("Math function error: %1"));
+    return runMath(line, console, QCoreApplication::translate("ExtendedMathCommand", "Math function error: %1"));
 }

@@ -1,7 +1,9 @@
 #include "commands/matrices/EyeCommand.h"
 
+#include <QCoreApplication>
+
 EyeCommand::EyeCommand()
-    : MatrixCreationCommand(QStringLiteral("eye"), QStringLiteral("Create identity matrix"))
+    : MatrixCreationCommand(QStringLiteral("eye"), QCoreApplication::translate("EyeCommand", "Create identity matrix"))
 {
 }
 
@@ -12,10 +14,10 @@ bool EyeCommand::validateArgs(const QStringList& args) const
 
 QString EyeCommand::getUsage() const
 {
-    return QStringLiteral("Usage: eye(n) or eye(m,n) - Create identity matrix (MATLAB format)");
+    return QCoreApplication::translate("EyeCommand", "Usage: eye(n) or eye(m,n) - Create identity matrix (MATLAB format)");
 }
 
 bool EyeCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runShapeCommand(line, console, QStringLiteral("Failed to create identity matrix: %1"));
+    return runShapeCommand(line, console, QCoreApplication::translate("EyeCommand", "Failed to create identity matrix: %1"));
 }

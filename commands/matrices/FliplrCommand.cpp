@@ -2,8 +2,10 @@
 
 #include "commands/matrices/BuiltinCall.h"
 
+#include <QCoreApplication>
+
 FliplrCommand::FliplrCommand()
-    : MatrixTransformCommand(QStringLiteral("fliplr"), QStringLiteral("Flip matrix left-right"))
+    : MatrixTransformCommand(QStringLiteral("fliplr"), QCoreApplication::translate("FliplrCommand", "Flip matrix left-right"))
 {
 }
 
@@ -14,7 +16,7 @@ bool FliplrCommand::validateArgs(const QStringList& args) const
 
 QString FliplrCommand::getUsage() const
 {
-    return QStringLiteral("Usage: fliplr [matrix] - Flip matrix left-right");
+    return QCoreApplication::translate("FliplrCommand", "Usage: fliplr [matrix] - Flip matrix left-right");
 }
 
 bool FliplrCommand::run(const QString& line, ConsoleOutput* console)

@@ -3,8 +3,10 @@
 #include "commands/ConsoleAccess.h"
 #include "commands/DetachedEvaluation.h"
 
+#include <QCoreApplication>
+
 FlipudCommand::FlipudCommand()
-    : MatrixTransformCommand(QStringLiteral("flipud"), QStringLiteral("Flip matrix up-down"))
+    : MatrixTransformCommand(QStringLiteral("flipud"), QCoreApplication::translate("FlipudCommand", "Flip matrix up-down"))
 {
 }
 
@@ -15,14 +17,14 @@ bool FlipudCommand::validateArgs(const QStringList& args) const
 
 QString FlipudCommand::getUsage() const
 {
-    return QStringLiteral("Usage: flipud [matrix] - Flip matrix up-down");
+    return QCoreApplication::translate("FlipudCommand", "Usage: flipud [matrix] - Flip matrix up-down");
 }
 
 bool FlipudCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = arguments(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments"), console);
+        reportError(QCoreApplication::translate("FlipudCommand", "Invalid arguments"), console);
         return false;
     }
     const EvaluationResult r = DetachedEvaluation::evaluate(

@@ -1,7 +1,9 @@
 #include "commands/matrices/HankelCommand.h"
 
+#include <QCoreApplication>
+
 HankelCommand::HankelCommand()
-    : MatrixCreationCommand(QStringLiteral("hankel"), QStringLiteral("Create Hankel matrix"))
+    : MatrixCreationCommand(QStringLiteral("hankel"), QCoreApplication::translate("HankelCommand", "Create Hankel matrix"))
 {
 }
 
@@ -12,10 +14,10 @@ bool HankelCommand::validateArgs(const QStringList& args) const
 
 QString HankelCommand::getUsage() const
 {
-    return QStringLiteral("Usage: hankel([c1,c2,...]) - Create Hankel matrix");
+    return QCoreApplication::translate("HankelCommand", "Usage: hankel([c1,c2,...]) - Create Hankel matrix");
 }
 
 bool HankelCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runVectorCommand(line, console, QStringLiteral("Failed to create Hankel matrix: %1"));
+    return runVectorCommand(line, console, QCoreApplication::translate("HankelCommand", "Failed to create Hankel matrix: %1"));
 }

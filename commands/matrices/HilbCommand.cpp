@@ -1,7 +1,9 @@
 #include "commands/matrices/HilbCommand.h"
 
+#include <QCoreApplication>
+
 HilbCommand::HilbCommand()
-    : MatrixCreationCommand(QStringLiteral("hilb"), QStringLiteral("Create Hilbert matrix"))
+    : MatrixCreationCommand(QStringLiteral("hilb"), QCoreApplication::translate("HilbCommand", "Create Hilbert matrix"))
 {
 }
 
@@ -12,10 +14,10 @@ bool HilbCommand::validateArgs(const QStringList& args) const
 
 QString HilbCommand::getUsage() const
 {
-    return QStringLiteral("Usage: hilb(n) - Create n×n Hilbert matrix (MATLAB format)");
+    return QCoreApplication::translate("HilbCommand", "Usage: hilb(n) - Create n×n Hilbert matrix (MATLAB format)");
 }
 
 bool HilbCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOrderCommand(line, console, QStringLiteral("Failed to create Hilbert matrix: %1"));
+    return runOrderCommand(line, console, QCoreApplication::translate("HilbCommand", "Failed to create Hilbert matrix: %1"));
 }

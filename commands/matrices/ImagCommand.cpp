@@ -1,7 +1,9 @@
 #include "commands/matrices/ImagCommand.h"
 
+#include <QCoreApplication>
+
 ImagCommand::ImagCommand()
-    : ComplexCommand(QStringLiteral("imag"), QStringLiteral("Extract imaginary part of complex number"))
+    : ComplexCommand(QStringLiteral("imag"), QCoreApplication::translate("ImagCommand", "Extract imaginary part of complex number"))
 {
 }
 
@@ -12,12 +14,12 @@ bool ImagCommand::validateArgs(const QStringList& args) const
 
 QString ImagCommand::getUsage() const
 {
-    return QStringLiteral("Usage: imag [complex_number] - Extract imaginary part");
+    return QCoreApplication::translate("ImagCommand", "Usage: imag [complex_number] - Extract imaginary part");
 }
 
 bool ImagCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runComplex(line, console, QStringLiteral("Imaginary part extraction failed: %1"), [&](const QStringList& args) {
+    return runComplex(line, console, QCoreApplication::translate("ImagCommand", "Imaginary part extraction failed: %1"), [&](const QStringList& args) {
         const std::pair<double, double> z = readComplex(args[0], console);
         outputScalar(z.second, console);
     });

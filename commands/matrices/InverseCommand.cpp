@@ -3,8 +3,10 @@
 #include "commands/ConsoleAccess.h"
 #include "commands/DetachedEvaluation.h"
 
+#include <QCoreApplication>
+
 InverseCommand::InverseCommand()
-    : MatrixOperationCommand(QStringLiteral("inv"), QStringLiteral("Compute matrix inverse"))
+    : MatrixOperationCommand(QStringLiteral("inv"), QCoreApplication::translate("InverseCommand", "Compute matrix inverse"))
 {
 }
 
@@ -15,14 +17,14 @@ bool InverseCommand::validateArgs(const QStringList& args) const
 
 QString InverseCommand::getUsage() const
 {
-    return QStringLiteral("Usage: inv [matrix] - Compute matrix inverse");
+    return QCoreApplication::translate("InverseCommand", "Usage: inv [matrix] - Compute matrix inverse");
 }
 
 bool InverseCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = arguments(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments"), console);
+        reportError(QCoreApplication::translate("InverseCommand", "Invalid arguments"), console);
         return false;
     }
     const EvaluationResult r = DetachedEvaluation::evaluate(
@@ -34,13 +36,13 @@ bool InverseCommand::run(const QString& line, ConsoleOutput* console)
     try {
         const NVRMatrixDouble m = parseMatrix(args[0], console);
         if (!m.isSquare())
-            reportError(QStringLiteral("Matrix must be square for inverse"), console);
+            reportError(QCoreApplication::translate("InverseCommand", "Matrix must be square for inverse"), console);
         else if (m.rows() > 0 && m.determinant() == 0.0)
-            reportError(QStringLiteral("Matrix is singular and cannot be inverted"), console);
+            reportError(QCoreApplication::translate("InverseCommand", "Matrix is singular and cannot be inverted"), console);
         else
-            reportError(QStringLiteral("Inverse failed: %1").arg(r.errorMessage), console);
+            reportError(QCoreApplication::translate("InverseCommand", "Inverse failed: %1").arg(r.errorMessage), console);
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("Inverse failed: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("InverseCommand", "Inverse failed: %1").arg(QString::fromUtf8(e.what())), console);
     }
     return false;
 }

@@ -1,10 +1,11 @@
 #include "commands/matrices/LengthCommand.h"
 
 #include "commands/matrices/BuiltinCall.h"
+#include <QCoreApplication>
 #include <algorithm>
 
 LengthCommand::LengthCommand()
-    : MatrixElementwiseCommand(QStringLiteral("length"), QStringLiteral("Return maximum dimension"))
+    : MatrixElementwiseCommand(QStringLiteral("length"), QCoreApplication::translate("LengthCommand", "Return maximum dimension"))
 {
 }
 
@@ -15,14 +16,14 @@ bool LengthCommand::validateArgs(const QStringList& args) const
 
 QString LengthCommand::getUsage() const
 {
-    return QStringLiteral("Usage: length(A) - Returns the maximum dimension of matrix A");
+    return QCoreApplication::translate("LengthCommand", "Usage: length(A) - Returns the maximum dimension of matrix A");
 }
 
 bool LengthCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = arguments(line);
     if (!validateArgs(args)) {
-        printError(QStringLiteral("Invalid length format. Use: length(A)"), console);
+        printError(QCoreApplication::translate("LengthCommand", "Invalid length format. Use: length(A)"), console);
         return false;
     }
     double n = 0;

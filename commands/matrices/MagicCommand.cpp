@@ -1,7 +1,9 @@
 #include "commands/matrices/MagicCommand.h"
 
+#include <QCoreApplication>
+
 MagicCommand::MagicCommand()
-    : MatrixCreationCommand(QStringLiteral("magic"), QStringLiteral("Create magic square matrix"))
+    : MatrixCreationCommand(QStringLiteral("magic"), QCoreApplication::translate("MagicCommand", "Create magic square matrix"))
 {
 }
 
@@ -12,10 +14,10 @@ bool MagicCommand::validateArgs(const QStringList& args) const
 
 QString MagicCommand::getUsage() const
 {
-    return QStringLiteral("Usage: magic(n) - Create n×n magic square (MATLAB format)");
+    return QCoreApplication::translate("MagicCommand", "Usage: magic(n) - Create n×n magic square (MATLAB format)");
 }
 
 bool MagicCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOrderCommand(line, console, QStringLiteral("Failed to create magic square: %1"));
+    return runOrderCommand(line, console, QCoreApplication::translate("MagicCommand", "Failed to create magic square: %1"));
 }

@@ -3,6 +3,7 @@
 #include "commands/matrices/BuiltinCall.h"
 #include "core/EvaluationResult.h"
 
+#include <QCoreApplication>
 #include <limits>
 #include <stdexcept>
 
@@ -35,7 +36,7 @@ bool MathFunctionCommand::runMath(const QString& line, ConsoleOutput* console, c
 {
     const QStringList args = arguments(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments"), console);
+        reportError(QCoreApplication::translate("MathFunctionCommand", "Invalid arguments"), console);
         return false;
     }
     const QList<NVRMatrixDouble> operands = readOperands(args, console);
@@ -67,7 +68,7 @@ NVRMatrixDouble MathFunctionCommand::ownValue(const QList<NVRMatrixDouble>& oper
     const bool aSingle = a.rows() * a.cols() == 1;
     const bool bSingle = b.rows() * b.cols() == 1;
     if (!aSingle && !bSingle && (a.rows() != b.rows() || a.cols() != b.cols()))
-        throw std::invalid_argument("Matrix dimensions must agree");
+        throw std::invalid_argument(QCoreApplication::translate("MathFunctionCommand", "Matrix dimensions must agree").toStdString());
     const NVRMatrixDouble& shape = aSingle ? b : a;
     NVRMatrixDouble r(shape.rows(), shape.cols());
     for (int i = 0; i < r.rows(); ++i)

@@ -2,6 +2,8 @@
 
 #include "commands/matrices/BuiltinCall.h"
 
+#include <QCoreApplication>
+
 MatrixCreationCommand::MatrixCreationCommand(const QString& name, const QString& description)
     : MatrixFamilyCommand(name, description)
 {
@@ -30,12 +32,12 @@ bool MatrixCreationCommand::runShapeCommand(const QString& line, ConsoleOutput* 
 {
     const QStringList args = parseArgs(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments"), console);
+        reportError(QCoreApplication::translate("MatrixCreationCommand", "Invalid arguments"), console);
         return false;
     }
     int rows = 0, cols = 0;
     if (!readShape(args, console, &rows, &cols)) {
-        reportError(QStringLiteral("Invalid dimensions"), console);
+        reportError(QCoreApplication::translate("MatrixCreationCommand", "Invalid dimensions"), console);
         return false;
     }
     return outputBuilt({double(rows), double(cols)}, failure, console);
@@ -46,12 +48,12 @@ bool MatrixCreationCommand::runOrderCommand(const QString& line, ConsoleOutput* 
 {
     const QStringList args = parseArgs(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments"), console);
+        reportError(QCoreApplication::translate("MatrixCreationCommand", "Invalid arguments"), console);
         return false;
     }
     int n = 0;
     if (!readInteger(args[0], console, &n) || n <= 0) {
-        reportError(QStringLiteral("Argument must be a positive integer"), console);
+        reportError(QCoreApplication::translate("MatrixCreationCommand", "Argument must be a positive integer"), console);
         return false;
     }
     return outputBuilt({double(n)}, failure, console);
@@ -62,7 +64,7 @@ bool MatrixCreationCommand::runVectorCommand(const QString& line, ConsoleOutput*
 {
     const QStringList args = parseArgs(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments for %1 command").arg(commandName()), console);
+        reportError(QCoreApplication::translate("MatrixCreationCommand", "Invalid arguments for %1 command").arg(commandName()), console);
         return false;
     }
     // Only numbers make a vector: a text that has no numeric value is refused.
@@ -70,11 +72,11 @@ bool MatrixCreationCommand::runVectorCommand(const QString& line, ConsoleOutput*
     try {
         c = readMatrix(args[0], console);
     } catch (const std::exception&) {
-        reportError(QStringLiteral("Failed to parse vector arguments"), console);
+        reportError(QCoreApplication::translate("MatrixCreationCommand", "Failed to parse vector arguments"), console);
         return false;
     }
     if (c.rows() * c.cols() == 0) {
-        reportError(QStringLiteral("Empty vector not allowed"), console);
+        reportError(QCoreApplication::translate("MatrixCreationCommand", "Empty vector not allowed"), console);
         return false;
     }
     return outputBuilt({QVariant::fromValue(c)}, failure, console);

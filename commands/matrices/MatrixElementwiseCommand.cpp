@@ -4,6 +4,7 @@
 #include "commands/ConsoleAccess.h"
 #include "commands/matrices/BuiltinCall.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 MatrixElementwiseCommand::MatrixElementwiseCommand(const QString& name, const QString& description)
@@ -18,7 +19,7 @@ NVRMatrixDouble MatrixElementwiseCommand::parseMatrix(const QString& text, Conso
     try {
         return readMatrix(text, console);
     } catch (const std::exception&) {
-        throw std::invalid_argument(QStringLiteral("Cannot parse matrix input: %1").arg(text).toStdString());
+        throw std::invalid_argument(QCoreApplication::translate("MatrixElementwiseCommand", "Cannot parse matrix input: %1").arg(text).toStdString());
     }
 }
 
@@ -33,13 +34,13 @@ bool MatrixElementwiseCommand::operandTexts(const QString& line, const QString& 
         for (const QString& piece : rest.split(op))
             *out << piece.trimmed();
     } else {
-        printError(QStringLiteral("Invalid command format. Use: %1(A, B) or A %2 B")
+        printError(QCoreApplication::translate("MatrixElementwiseCommand", "Invalid command format. Use: %1(A, B) or A %2 B")
                        .arg(commandName(), op.trimmed()),
                    console);
         return false;
     }
     if (out->size() != 2) {
-        printError(QStringLiteral("%1 requires exactly 2 arguments").arg(commandName()), console);
+        printError(QCoreApplication::translate("MatrixElementwiseCommand", "%1 requires exactly 2 arguments").arg(commandName()), console);
         return false;
     }
     return true;

@@ -54,6 +54,31 @@ NVRMatrixDouble MatrixFamilyCommand::readMatrix(const QString& text, ConsoleOutp
     }
 }
 
+bool MatrixFamilyCommand::literalComplaint(const QString& message, QString* element)
+{
+    // The literal words its complaints in the chosen language; the English
+    // texts are matched too, for a catalogue that lacks them.
+    const QString rows = QStringLiteral("Matrix rows must have same number of columns");
+    if (message == rows || message == QCoreApplication::translate("NumberLiteral", "Matrix rows must have same number of columns")) {
+        if (element)
+            element->clear();
+        return true;
+    }
+    for (const QString& pattern : {QStringLiteral("Invalid matrix element: %1"),
+                                   QCoreApplication::translate("NumberLiteral", "Invalid matrix element: %1")}) {
+        const qsizetype at = pattern.indexOf(QLatin1String("%1"));
+        const QString head = pattern.left(at);
+        const QString tail = pattern.mid(at + 2);
+        if (at < 0 || !message.startsWith(head) || !message.endsWith(tail)
+            || message.size() < head.size() + tail.size())
+            continue;
+        if (element)
+            *element = message.mid(head.size(), message.size() - head.size() - tail.size());
+        return true;
+    }
+    return false;
+}
+
 std::vector<double> MatrixFamilyCommand::readValues(const QString& text, ConsoleOutput* console) const
 {
     return readMatrix(text, console).toStdVector();

@@ -38,6 +38,10 @@ protected:
 
     // A matrix argument; throws std::invalid_argument.
     NVRMatrixDouble readMatrix(const QString& text, ConsoleOutput* console) const;
+    // True when a reader's message is the literal's own complaint (a bad
+    // element or ragged rows), in either language; `element` gets the bad
+    // element's text, empty for ragged rows.
+    static bool literalComplaint(const QString& message, QString* element = nullptr);
     // The elements of a matrix argument, column by column.
     std::vector<double> readValues(const QString& text, ConsoleOutput* console) const;
     // A whole number (a finite value with no fraction that fits an int);

@@ -3,6 +3,7 @@
 #include "commands/matrices/BuiltinCall.h"
 #include "core/EvaluationResult.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 MatrixOperationCommand::MatrixOperationCommand(const QString& name, const QString& description)
@@ -19,10 +20,9 @@ NVRMatrixDouble MatrixOperationCommand::parseMatrix(const QString& text, Console
     } catch (const std::invalid_argument& e) {
         // A literal's own complaint is clearer than the generic one.
         const QString message = QString::fromUtf8(e.what());
-        if (message.startsWith(QLatin1String("Invalid matrix element"))
-            || message.startsWith(QLatin1String("Matrix rows must")))
+        if (literalComplaint(message))
             throw;
-        throw std::invalid_argument(QStringLiteral("Cannot parse matrix input: %1").arg(text).toStdString());
+        throw std::invalid_argument(QCoreApplication::translate("MatrixOperationCommand", "Cannot parse matrix input: %1").arg(text).toStdString());
     }
 }
 
@@ -32,7 +32,7 @@ bool MatrixOperationCommand::runOnMatrix(
 {
     const QStringList args = arguments(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments"), console);
+        reportError(QCoreApplication::translate("MatrixOperationCommand", "Invalid arguments"), console);
         return false;
     }
     try {

@@ -2,6 +2,7 @@
 
 #include "commands/matrices/BuiltinCall.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 MatrixTransformCommand::MatrixTransformCommand(const QString& name, const QString& description)
@@ -16,7 +17,7 @@ NVRMatrixDouble MatrixTransformCommand::parseMatrix(const QString& text, Console
     try {
         return readMatrix(text, console);
     } catch (const std::exception&) {
-        throw std::invalid_argument(QStringLiteral("Cannot parse matrix input: %1").arg(text).toStdString());
+        throw std::invalid_argument(QCoreApplication::translate("MatrixTransformCommand", "Cannot parse matrix input: %1").arg(text).toStdString());
     }
 }
 
@@ -33,7 +34,8 @@ bool MatrixTransformCommand::runTransform(const QString& line, ConsoleOutput* co
                                           const Compute& compute)
 {
     NVRMatrixDouble result;
-    if (!runGuarded(line, console, {QStringLiteral("Invalid arguments")}, commandName() + QStringLiteral(" failed: %1"),
+    if (!runGuarded(line, console, {QCoreApplication::translate("MatrixTransformCommand", "Invalid arguments")},
+                    QCoreApplication::translate("MatrixTransformCommand", "%1 failed: %2").arg(commandName()),
                     [&](const QStringList& args) { return compute(args, &result); }))
         return false;
     outputResult(result, console);
@@ -48,7 +50,7 @@ bool MatrixTransformCommand::readCount(const QStringList& args, int index, int f
         return true;
     if (readInteger(args[index], console, k))
         return true;
-    reportError(QStringLiteral("Second argument (k) must be an integer"), console);
+    reportError(QCoreApplication::translate("MatrixTransformCommand", "Second argument (k) must be an integer"), console);
     return false;
 }
 

@@ -102,6 +102,21 @@
         </message>
     </context>
     <context>
+        <name>AngleCommand</name>
+        <message>
+            <source>Phase angle of complex number</source>
+            <translation>Phase angle of complex number</translation>
+        </message>
+        <message>
+            <source>Usage: angle [complex_number] - Phase angle in radians</source>
+            <translation>Usage: angle [complex_number] - Phase angle in radians</translation>
+        </message>
+        <message>
+            <source>Phase angle calculation failed: %1</source>
+            <translation>Phase angle calculation failed: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ArgumentSplitter</name>
         <message>
             <source>Unexpected characters after closing parenthesis: %1</source>
@@ -243,6 +258,29 @@
         </message>
     </context>
     <context>
+        <name>ArrayQueryCommand</name>
+        <message>
+            <source>Array query function %1</source>
+            <translation>Array query function %1</translation>
+        </message>
+        <message>
+            <source>Usage: %1 [values...] - Query array property</source>
+            <translation>Usage: %1 [values...] - Query array property</translation>
+        </message>
+        <message>
+            <source>numel requires exactly one argument</source>
+            <translation>numel requires exactly one argument</translation>
+        </message>
+        <message>
+            <source>%1 requires at least one argument</source>
+            <translation>%1 requires at least one argument</translation>
+        </message>
+        <message>
+            <source>All arguments must be numbers</source>
+            <translation>All arguments must be numbers</translation>
+        </message>
+    </context>
+    <context>
         <name>AxesPropertyCommand</name>
         <message>
             <source>设置X轴范围</source>
@@ -353,6 +391,29 @@
         </message>
     </context>
     <context>
+        <name>BasicMathCommand</name>
+        <message>
+            <source>Compute %1 function</source>
+            <translation>Compute %1 function</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>Invalid arguments</translation>
+        </message>
+        <message>
+            <source>Usage: %1 [number] - Compute %1 of number</source>
+            <translation>Usage: %1 [number] - Compute %1 of number</translation>
+        </message>
+        <message>
+            <source>Cannot evaluate argument '%1': %2</source>
+            <translation>Cannot evaluate argument '%1': %2</translation>
+        </message>
+        <message>
+            <source>Math function error: %1</source>
+            <translation>Math function error: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>BiCGSTABCommand</name>
         <message>
             <source>BiCGSTAB求解 Ax=b (适用于非对称稀疏矩阵)</source>
@@ -423,6 +484,36 @@ Example:
             <translation>File: %1
 Line: %2
 Hits: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuiltinCall</name>
+        <message>
+            <source>%1 did not return a numeric result</source>
+            <translation>%1 did not return a numeric result</translation>
+        </message>
+    </context>
+    <context>
+        <name>CatCommand</name>
+        <message>
+            <source>Concatenate matrices</source>
+            <translation>Concatenate matrices</translation>
+        </message>
+        <message>
+            <source>Usage: cat [dim] [matrix1] [matrix2] ... - Concatenate matrices along dimension (1=rows, 2=cols)</source>
+            <translation>Usage: cat [dim] [matrix1] [matrix2] ... - Concatenate matrices along dimension (1=rows, 2=cols)</translation>
+        </message>
+        <message>
+            <source>First argument (dimension) must be 1 or 2</source>
+            <translation>First argument (dimension) must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>All matrices must have same number of columns for row concatenation</source>
+            <translation>All matrices must have same number of columns for row concatenation</translation>
+        </message>
+        <message>
+            <source>All matrices must have same number of rows for column concatenation</source>
+            <translation>All matrices must have same number of rows for column concatenation</translation>
         </message>
     </context>
     <context>
@@ -678,7 +769,7 @@ Use 'help [command]' for detailed information about any command.</source>
         </message>
         <message>
             <source>%1: Invalid arguments</source>
-            <translation type="unfinished" />
+            <translation type="unfinished">%1: Invalid arguments</translation>
         </message>
         <message>
             <source>Unknown option. Use 'commands' or 'commands -all'</source>
@@ -713,6 +804,59 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>常数多项式不存在伴随矩阵</source>
             <translation>A constant polynomial has no companion matrix</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComplexAbsCommand</name>
+        <message>
+            <source>Complex absolute value (magnitude)</source>
+            <translation>Complex absolute value (magnitude)</translation>
+        </message>
+        <message>
+            <source>Usage: cabs [complex_number] - Complex absolute value</source>
+            <translation>Usage: cabs [complex_number] - Complex absolute value</translation>
+        </message>
+        <message>
+            <source>Complex absolute value calculation failed: %1</source>
+            <translation>Complex absolute value calculation failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComplexCommand</name>
+        <message>
+            <source>Invalid complex number format: %1</source>
+            <translation>Invalid complex number format: %1</translation>
+        </message>
+        <message>
+            <source>Invalid imaginary number format: %1</source>
+            <translation>Invalid imaginary number format: %1</translation>
+        </message>
+        <message>
+            <source>Cannot parse complex number: %1</source>
+            <translation>Cannot parse complex number: %1</translation>
+        </message>
+        <message>
+            <source>%1: Invalid arguments</source>
+            <translation>%1: Invalid arguments</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComplexConstructorCommand</name>
+        <message>
+            <source>Construct complex number</source>
+            <translation>Construct complex number</translation>
+        </message>
+        <message>
+            <source>Usage: complex [real_part] [imaginary_part] - Construct complex number</source>
+            <translation>Usage: complex [real_part] [imaginary_part] - Construct complex number</translation>
+        </message>
+        <message>
+            <source>Complex number construction failed: %1</source>
+            <translation>Complex number construction failed: %1</translation>
+        </message>
+        <message>
+            <source>Both real and imaginary parts must be numbers</source>
+            <translation>Both real and imaginary parts must be numbers</translation>
         </message>
     </context>
     <context>
@@ -752,6 +896,21 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>取消</source>
             <translation>Cancel</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConjCommand</name>
+        <message>
+            <source>Complex conjugate</source>
+            <translation>Complex conjugate</translation>
+        </message>
+        <message>
+            <source>Usage: conj [complex_number] - Complex conjugate</source>
+            <translation>Usage: conj [complex_number] - Complex conjugate</translation>
+        </message>
+        <message>
+            <source>Complex conjugate failed: %1</source>
+            <translation>Complex conjugate failed: %1</translation>
         </message>
     </context>
     <context>
@@ -857,6 +1016,17 @@ Example:
         <message>
             <source>Syntax error: %1</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ConstantCommand</name>
+        <message>
+            <source>Mathematical constant %1</source>
+            <translation>Mathematical constant %1</translation>
+        </message>
+        <message>
+            <source>Usage: %1 - Mathematical constant</source>
+            <translation>Usage: %1 - Mathematical constant</translation>
         </message>
     </context>
     <context>
@@ -1037,6 +1207,25 @@ Example:
         </message>
     </context>
     <context>
+        <name>CrossCommand</name>
+        <message>
+            <source>Compute cross product of 3D vectors</source>
+            <translation>Compute cross product of 3D vectors</translation>
+        </message>
+        <message>
+            <source>Usage: cross [vector1] [vector2] - Compute cross product of two 3D vectors</source>
+            <translation>Usage: cross [vector1] [vector2] - Compute cross product of two 3D vectors</translation>
+        </message>
+        <message>
+            <source>cross product failed: %1</source>
+            <translation>cross product failed: %1</translation>
+        </message>
+        <message>
+            <source>Cross product requires 3D vectors</source>
+            <translation>Cross product requires 3D vectors</translation>
+        </message>
+    </context>
+    <context>
         <name>CsvreadCommand</name>
         <message>
             <source>读取CSV文件</source>
@@ -1088,6 +1277,21 @@ Example:
         <message>
             <source>用法: %1</source>
             <translation>Usage: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CtransposeCommand</name>
+        <message>
+            <source>Compute matrix conjugate transpose</source>
+            <translation>Compute matrix conjugate transpose</translation>
+        </message>
+        <message>
+            <source>Usage: ctranspose [matrix] - Compute matrix conjugate transpose (A')</source>
+            <translation>Usage: ctranspose [matrix] - Compute matrix conjugate transpose (A')</translation>
+        </message>
+        <message>
+            <source>Conjugate transpose failed: %1</source>
+            <translation>Conjugate transpose failed: %1</translation>
         </message>
     </context>
     <context>
@@ -1530,6 +1734,48 @@ Example: cumtrapz([0,1,4,9,16])</translation>
         </message>
     </context>
     <context>
+        <name>DeterminantCommand</name>
+        <message>
+            <source>Compute matrix determinant</source>
+            <translation>Compute matrix determinant</translation>
+        </message>
+        <message>
+            <source>Usage: det [matrix] - Compute matrix determinant</source>
+            <translation>Usage: det [matrix] - Compute matrix determinant</translation>
+        </message>
+        <message>
+            <source>Determinant failed: %1</source>
+            <translation>Determinant failed: %1</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for determinant</source>
+            <translation>Matrix must be square for determinant</translation>
+        </message>
+    </context>
+    <context>
+        <name>DiagCommand</name>
+        <message>
+            <source>Create diagonal matrix or extract diagonal</source>
+            <translation>Create diagonal matrix or extract diagonal</translation>
+        </message>
+        <message>
+            <source>Usage: diag([v1,v2,...,vn]) - Create diagonal matrix with given values (MATLAB format)</source>
+            <translation>Usage: diag([v1,v2,...,vn]) - Create diagonal matrix with given values (MATLAB format)</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>Invalid arguments</translation>
+        </message>
+        <message>
+            <source>Arguments must be numeric</source>
+            <translation>Arguments must be numeric</translation>
+        </message>
+        <message>
+            <source>Failed to create diagonal matrix: %1</source>
+            <translation>Failed to create diagonal matrix: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>DiffCommand</name>
         <message>
             <source>diff 需要至少一个表达式参数</source>
@@ -1658,15 +1904,15 @@ SEE ALSO:
             <translation>Error: %1</translation>
         </message>
         <message>
-            <source>&lt;unsupported type: %1&gt;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>struct with fields:</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>  &lt;empty&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;unsupported type: %1&gt;</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -1798,6 +2044,25 @@ SEE ALSO:
         <message>
             <source>数据读取成功</source>
             <translation>Data read</translation>
+        </message>
+    </context>
+    <context>
+        <name>DotCommand</name>
+        <message>
+            <source>Compute dot product of vectors</source>
+            <translation>Compute dot product of vectors</translation>
+        </message>
+        <message>
+            <source>Usage: dot [vector1] [vector2] - Compute dot product of two vectors</source>
+            <translation>Usage: dot [vector1] [vector2] - Compute dot product of two vectors</translation>
+        </message>
+        <message>
+            <source>dot product failed: %1</source>
+            <translation>dot product failed: %1</translation>
+        </message>
+        <message>
+            <source>Vectors must have the same length for dot product</source>
+            <translation>Vectors must have the same length for dot product</translation>
         </message>
     </context>
     <context>
@@ -2051,6 +2316,29 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>ExtendedMathCommand</name>
+        <message>
+            <source>Compute %1 function</source>
+            <translation>Compute %1 function</translation>
+        </message>
+        <message>
+            <source>Usage: atan2 [y x] - Compute atan2(y,x)</source>
+            <translation>Usage: atan2 [y x] - Compute atan2(y,x)</translation>
+        </message>
+        <message>
+            <source>Usage: atan2d [y x] - Compute atan2d(y,x) in degrees</source>
+            <translation>Usage: atan2d [y x] - Compute atan2d(y,x) in degrees</translation>
+        </message>
+        <message>
+            <source>Usage: %1 [number] - Compute %1 of number</source>
+            <translation>Usage: %1 [number] - Compute %1 of number</translation>
+        </message>
+        <message>
+            <source>Math function error: %1</source>
+            <translation>Math function error: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ExtremaBuiltins</name>
         <message>
             <source>%1的两个参数尺寸不兼容</source>
@@ -2083,6 +2371,21 @@ SEE ALSO:
         <message>
             <source>bounds维度参数必须是数值</source>
             <translation>The dimension argument of bounds must be numeric</translation>
+        </message>
+    </context>
+    <context>
+        <name>EyeCommand</name>
+        <message>
+            <source>Create identity matrix</source>
+            <translation>Create identity matrix</translation>
+        </message>
+        <message>
+            <source>Usage: eye(n) or eye(m,n) - Create identity matrix (MATLAB format)</source>
+            <translation>Usage: eye(n) or eye(m,n) - Create identity matrix (MATLAB format)</translation>
+        </message>
+        <message>
+            <source>Failed to create identity matrix: %1</source>
+            <translation>Failed to create identity matrix: %1</translation>
         </message>
     </context>
     <context>
@@ -2285,6 +2588,32 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>FliplrCommand</name>
+        <message>
+            <source>Flip matrix left-right</source>
+            <translation>Flip matrix left-right</translation>
+        </message>
+        <message>
+            <source>Usage: fliplr [matrix] - Flip matrix left-right</source>
+            <translation>Usage: fliplr [matrix] - Flip matrix left-right</translation>
+        </message>
+    </context>
+    <context>
+        <name>FlipudCommand</name>
+        <message>
+            <source>Flip matrix up-down</source>
+            <translation>Flip matrix up-down</translation>
+        </message>
+        <message>
+            <source>Usage: flipud [matrix] - Flip matrix up-down</source>
+            <translation>Usage: flipud [matrix] - Flip matrix up-down</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>Invalid arguments</translation>
+        </message>
+    </context>
+    <context>
         <name>FormatCommand</name>
         <message>
             <source>设置数值显示格式</source>
@@ -2456,7 +2785,7 @@ For more information, type 'help [category]' or 'help [command]'</source>
         </message>
         <message>
             <source>%1: Invalid arguments</source>
-            <translation type="unfinished" />
+            <translation type="unfinished">%1: Invalid arguments</translation>
         </message>
         <message>
             <source>Unknown command: %1</source>
@@ -2525,6 +2854,33 @@ Output: the numerical gradient at each point</translation>
         <message>
             <source>数据与分组的长度必须一致</source>
             <translation>The data and the groups must have the same length</translation>
+        </message>
+    </context>
+    <context>
+        <name>HadamardCommand</name>
+        <message>
+            <source>Create Hadamard matrix</source>
+            <translation>Create Hadamard matrix</translation>
+        </message>
+        <message>
+            <source>Usage: hadamard(n) - Create n×n Hadamard matrix (n must be power of 2)</source>
+            <translation>Usage: hadamard(n) - Create n×n Hadamard matrix (n must be power of 2)</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for hadamard command</source>
+            <translation>Invalid arguments for hadamard command</translation>
+        </message>
+        <message>
+            <source>Size must be a positive integer</source>
+            <translation>Size must be a positive integer</translation>
+        </message>
+        <message>
+            <source>Hadamard matrix size must be a power of 2</source>
+            <translation>Hadamard matrix size must be a power of 2</translation>
+        </message>
+        <message>
+            <source>Failed to create Hadamard matrix: %1</source>
+            <translation>Failed to create Hadamard matrix: %1</translation>
         </message>
     </context>
     <context>
@@ -2719,6 +3075,21 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
         </message>
     </context>
     <context>
+        <name>HankelCommand</name>
+        <message>
+            <source>Create Hankel matrix</source>
+            <translation>Create Hankel matrix</translation>
+        </message>
+        <message>
+            <source>Usage: hankel([c1,c2,...]) - Create Hankel matrix</source>
+            <translation>Usage: hankel([c1,c2,...]) - Create Hankel matrix</translation>
+        </message>
+        <message>
+            <source>Failed to create Hankel matrix: %1</source>
+            <translation>Failed to create Hankel matrix: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>HelpCommand</name>
         <message>
             <source>%1 - Computing Environment</source>
@@ -2752,6 +3123,21 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
         <message>
             <source>提示: 相似变换矩阵已保存为 hess_Q</source>
             <translation>Hint: the similarity transform was stored as hess_Q</translation>
+        </message>
+    </context>
+    <context>
+        <name>HilbCommand</name>
+        <message>
+            <source>Create Hilbert matrix</source>
+            <translation>Create Hilbert matrix</translation>
+        </message>
+        <message>
+            <source>Usage: hilb(n) - Create n×n Hilbert matrix (MATLAB format)</source>
+            <translation>Usage: hilb(n) - Create n×n Hilbert matrix (MATLAB format)</translation>
+        </message>
+        <message>
+            <source>Failed to create Hilbert matrix: %1</source>
+            <translation>Failed to create Hilbert matrix: %1</translation>
         </message>
     </context>
     <context>
@@ -2837,6 +3223,21 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
         <message>
             <source>xlswrite 命令暂未实现（需要Excel支持）</source>
             <translation>xlswrite is not implemented yet (needs Excel support)</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImagCommand</name>
+        <message>
+            <source>Extract imaginary part of complex number</source>
+            <translation>Extract imaginary part of complex number</translation>
+        </message>
+        <message>
+            <source>Usage: imag [complex_number] - Extract imaginary part</source>
+            <translation>Usage: imag [complex_number] - Extract imaginary part</translation>
+        </message>
+        <message>
+            <source>Imaginary part extraction failed: %1</source>
+            <translation>Imaginary part extraction failed: %1</translation>
         </message>
     </context>
     <context>
@@ -3310,6 +3711,33 @@ Example: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
         </message>
     </context>
     <context>
+        <name>InverseCommand</name>
+        <message>
+            <source>Compute matrix inverse</source>
+            <translation>Compute matrix inverse</translation>
+        </message>
+        <message>
+            <source>Usage: inv [matrix] - Compute matrix inverse</source>
+            <translation>Usage: inv [matrix] - Compute matrix inverse</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>Invalid arguments</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for inverse</source>
+            <translation>Matrix must be square for inverse</translation>
+        </message>
+        <message>
+            <source>Matrix is singular and cannot be inverted</source>
+            <translation>Matrix is singular and cannot be inverted</translation>
+        </message>
+        <message>
+            <source>Inverse failed: %1</source>
+            <translation>Inverse failed: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>LdlCommand</name>
         <message>
             <source>LDL分解</source>
@@ -3378,6 +3806,21 @@ Example: \ A b  is the same as A \ b</translation>
         </message>
     </context>
     <context>
+        <name>LengthCommand</name>
+        <message>
+            <source>Return maximum dimension</source>
+            <translation>Return maximum dimension</translation>
+        </message>
+        <message>
+            <source>Usage: length(A) - Returns the maximum dimension of matrix A</source>
+            <translation>Usage: length(A) - Returns the maximum dimension of matrix A</translation>
+        </message>
+        <message>
+            <source>Invalid length format. Use: length(A)</source>
+            <translation>Invalid length format. Use: length(A)</translation>
+        </message>
+    </context>
+    <context>
         <name>LinearLeastSquaresBuiltins</name>
         <message>
             <source>C必须是矩阵</source>
@@ -3439,6 +3882,25 @@ Example: \ A b  is the same as A \ b</translation>
         <message>
             <source>A 与 B 的行数必须一致</source>
             <translation>A and B must have the same number of rows</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinspaceCommand</name>
+        <message>
+            <source>Create linearly spaced vector</source>
+            <translation>Create linearly spaced vector</translation>
+        </message>
+        <message>
+            <source>Usage: linspace [start] [end] [n] - Create n linearly spaced points from start to end</source>
+            <translation>Usage: linspace [start] [end] [n] - Create n linearly spaced points from start to end</translation>
+        </message>
+        <message>
+            <source>linspace failed: %1</source>
+            <translation>linspace failed: %1</translation>
+        </message>
+        <message>
+            <source>Number of points must be a positive integer</source>
+            <translation>Number of points must be a positive integer</translation>
         </message>
     </context>
     <context>
@@ -3513,6 +3975,25 @@ Example: \ A b  is the same as A \ b</translation>
         </message>
     </context>
     <context>
+        <name>LogspaceCommand</name>
+        <message>
+            <source>Create logarithmically spaced vector</source>
+            <translation>Create logarithmically spaced vector</translation>
+        </message>
+        <message>
+            <source>Usage: logspace [start] [end] [n] - Create n logarithmically spaced points from 10^start to 10^end</source>
+            <translation>Usage: logspace [start] [end] [n] - Create n logarithmically spaced points from 10^start to 10^end</translation>
+        </message>
+        <message>
+            <source>logspace failed: %1</source>
+            <translation>logspace failed: %1</translation>
+        </message>
+        <message>
+            <source>Number of points must be a positive integer</source>
+            <translation>Number of points must be a positive integer</translation>
+        </message>
+    </context>
+    <context>
         <name>LuCommand</name>
         <message>
             <source>LU分解的单位下三角矩阵 L</source>
@@ -3525,6 +4006,21 @@ Example: \ A b  is the same as A \ b</translation>
         <message>
             <source>提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P</source>
             <translation>Hint: P*A = L*U; L and P were stored as lu_L and lu_P</translation>
+        </message>
+    </context>
+    <context>
+        <name>MagicCommand</name>
+        <message>
+            <source>Create magic square matrix</source>
+            <translation>Create magic square matrix</translation>
+        </message>
+        <message>
+            <source>Usage: magic(n) - Create n×n magic square (MATLAB format)</source>
+            <translation>Usage: magic(n) - Create n×n magic square (MATLAB format)</translation>
+        </message>
+        <message>
+            <source>Failed to create magic square: %1</source>
+            <translation>Failed to create magic square: %1</translation>
         </message>
     </context>
     <context>
@@ -4069,6 +4565,17 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MathFunctionCommand</name>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>Invalid arguments</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must agree</source>
+            <translation>Matrix dimensions must agree</translation>
+        </message>
+    </context>
+    <context>
         <name>MatlabSyntaxParser</name>
         <message>
             <source>空表达式</source>
@@ -4159,6 +4666,48 @@ This feature is under development...</source>
         <message>
             <source>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</source>
             <translation>Warning: the eigenvalues are complex; only the real parts are stored. All eigenvalues: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixCreationCommand</name>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>Invalid arguments</translation>
+        </message>
+        <message>
+            <source>Invalid dimensions</source>
+            <translation>Invalid dimensions</translation>
+        </message>
+        <message>
+            <source>Argument must be a positive integer</source>
+            <translation>Argument must be a positive integer</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for %1 command</source>
+            <translation>Invalid arguments for %1 command</translation>
+        </message>
+        <message>
+            <source>Failed to parse vector arguments</source>
+            <translation>Failed to parse vector arguments</translation>
+        </message>
+        <message>
+            <source>Empty vector not allowed</source>
+            <translation>Empty vector not allowed</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixElementwiseCommand</name>
+        <message>
+            <source>Cannot parse matrix input: %1</source>
+            <translation>Cannot parse matrix input: %1</translation>
+        </message>
+        <message>
+            <source>Invalid command format. Use: %1(A, B) or A %2 B</source>
+            <translation>Invalid command format. Use: %1(A, B) or A %2 B</translation>
+        </message>
+        <message>
+            <source>%1 requires exactly 2 arguments</source>
+            <translation>%1 requires exactly 2 arguments</translation>
         </message>
     </context>
     <context>
@@ -4263,6 +4812,17 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MatrixOperationCommand</name>
+        <message>
+            <source>Cannot parse matrix input: %1</source>
+            <translation>Cannot parse matrix input: %1</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>Invalid arguments</translation>
+        </message>
+    </context>
+    <context>
         <name>MatrixOptimizationCommand</name>
         <message>
             <source>线性规划</source>
@@ -4351,6 +4911,25 @@ Example: lsqnonneg([1 2;3 4], [1;1])</translation>
         <message>
             <source>残差范数: %1</source>
             <translation>Residual norm: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixTransformCommand</name>
+        <message>
+            <source>Cannot parse matrix input: %1</source>
+            <translation>Cannot parse matrix input: %1</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>Invalid arguments</translation>
+        </message>
+        <message>
+            <source>%1 failed: %2</source>
+            <translation>%1 failed: %2</translation>
+        </message>
+        <message>
+            <source>Second argument (k) must be an integer</source>
+            <translation>Second argument (k) must be an integer</translation>
         </message>
     </context>
     <context>
@@ -5357,7 +5936,7 @@ The application will now exit.</source>
         </message>
         <message>
             <source>Matrix dimensions must agree</source>
-            <translation type="unfinished" />
+            <translation type="unfinished">Matrix dimensions must agree</translation>
         </message>
         <message>
             <source>Cannot convert operand to matrix</source>
@@ -7336,11 +7915,11 @@ Raw Data Preview:
     <context>
         <name>NumberLiteral</name>
         <message>
-            <source>Invalid matrix element: %1</source>
+            <source>Matrix rows must have same number of columns</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Matrix rows must have same number of columns</source>
+            <source>Invalid matrix element: %1</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -102,6 +102,21 @@
         </message>
     </context>
     <context>
+        <name>AngleCommand</name>
+        <message>
+            <source>Phase angle of complex number</source>
+            <translation>复数的相位角</translation>
+        </message>
+        <message>
+            <source>Usage: angle [complex_number] - Phase angle in radians</source>
+            <translation>用法: angle [复数] - 以弧度表示的相位角</translation>
+        </message>
+        <message>
+            <source>Phase angle calculation failed: %1</source>
+            <translation>相位角计算失败: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ArgumentSplitter</name>
         <message>
             <source>Unexpected characters after closing parenthesis: %1</source>
@@ -243,6 +258,29 @@
         </message>
     </context>
     <context>
+        <name>ArrayQueryCommand</name>
+        <message>
+            <source>Array query function %1</source>
+            <translation>数组查询函数 %1</translation>
+        </message>
+        <message>
+            <source>Usage: %1 [values...] - Query array property</source>
+            <translation>用法: %1 [数值...] - 查询数组属性</translation>
+        </message>
+        <message>
+            <source>numel requires exactly one argument</source>
+            <translation>numel 需要恰好一个参数</translation>
+        </message>
+        <message>
+            <source>%1 requires at least one argument</source>
+            <translation>%1 至少需要一个参数</translation>
+        </message>
+        <message>
+            <source>All arguments must be numbers</source>
+            <translation>所有参数都必须是数值</translation>
+        </message>
+    </context>
+    <context>
         <name>AxesPropertyCommand</name>
         <message>
             <source>设置X轴范围</source>
@@ -353,6 +391,29 @@
         </message>
     </context>
     <context>
+        <name>BasicMathCommand</name>
+        <message>
+            <source>Compute %1 function</source>
+            <translation>计算 %1 函数</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>参数无效</translation>
+        </message>
+        <message>
+            <source>Usage: %1 [number] - Compute %1 of number</source>
+            <translation>用法: %1 [数值] - 计算数值的 %1</translation>
+        </message>
+        <message>
+            <source>Cannot evaluate argument '%1': %2</source>
+            <translation>无法计算参数 '%1': %2</translation>
+        </message>
+        <message>
+            <source>Math function error: %1</source>
+            <translation>数学函数错误: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>BiCGSTABCommand</name>
         <message>
             <source>BiCGSTAB求解 Ax=b (适用于非对称稀疏矩阵)</source>
@@ -423,6 +484,36 @@
             <translation>文件: %1
 行号: %2
 命中次数: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>BuiltinCall</name>
+        <message>
+            <source>%1 did not return a numeric result</source>
+            <translation>%1 没有返回数值结果</translation>
+        </message>
+    </context>
+    <context>
+        <name>CatCommand</name>
+        <message>
+            <source>Concatenate matrices</source>
+            <translation>连接矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: cat [dim] [matrix1] [matrix2] ... - Concatenate matrices along dimension (1=rows, 2=cols)</source>
+            <translation>用法: cat [维度] [矩阵1] [矩阵2] ... - 沿指定维度连接矩阵 (1=按行, 2=按列)</translation>
+        </message>
+        <message>
+            <source>First argument (dimension) must be 1 or 2</source>
+            <translation>第一个参数 (维度) 必须是 1 或 2</translation>
+        </message>
+        <message>
+            <source>All matrices must have same number of columns for row concatenation</source>
+            <translation>按行连接时所有矩阵的列数必须相同</translation>
+        </message>
+        <message>
+            <source>All matrices must have same number of rows for column concatenation</source>
+            <translation>按列连接时所有矩阵的行数必须相同</translation>
         </message>
     </context>
     <context>
@@ -744,6 +835,59 @@ Use 'help [command]' for detailed information about any command.</source>
         </message>
     </context>
     <context>
+        <name>ComplexAbsCommand</name>
+        <message>
+            <source>Complex absolute value (magnitude)</source>
+            <translation>复数的绝对值 (模)</translation>
+        </message>
+        <message>
+            <source>Usage: cabs [complex_number] - Complex absolute value</source>
+            <translation>用法: cabs [复数] - 复数的绝对值</translation>
+        </message>
+        <message>
+            <source>Complex absolute value calculation failed: %1</source>
+            <translation>复数绝对值计算失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComplexCommand</name>
+        <message>
+            <source>Invalid complex number format: %1</source>
+            <translation>复数格式无效: %1</translation>
+        </message>
+        <message>
+            <source>Invalid imaginary number format: %1</source>
+            <translation>虚数格式无效: %1</translation>
+        </message>
+        <message>
+            <source>Cannot parse complex number: %1</source>
+            <translation>无法解析复数: %1</translation>
+        </message>
+        <message>
+            <source>%1: Invalid arguments</source>
+            <translation>%1: 参数无效</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComplexConstructorCommand</name>
+        <message>
+            <source>Construct complex number</source>
+            <translation>构造复数</translation>
+        </message>
+        <message>
+            <source>Usage: complex [real_part] [imaginary_part] - Construct complex number</source>
+            <translation>用法: complex [实部] [虚部] - 构造复数</translation>
+        </message>
+        <message>
+            <source>Complex number construction failed: %1</source>
+            <translation>复数构造失败: %1</translation>
+        </message>
+        <message>
+            <source>Both real and imaginary parts must be numbers</source>
+            <translation>实部和虚部都必须是数值</translation>
+        </message>
+    </context>
+    <context>
         <name>ConditionalBreakpointDialog</name>
         <message>
             <source>条件断点 - 第 %1 行</source>
@@ -780,6 +924,21 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>取消</source>
             <translation>取消</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConjCommand</name>
+        <message>
+            <source>Complex conjugate</source>
+            <translation>复共轭</translation>
+        </message>
+        <message>
+            <source>Usage: conj [complex_number] - Complex conjugate</source>
+            <translation>用法: conj [复数] - 复共轭</translation>
+        </message>
+        <message>
+            <source>Complex conjugate failed: %1</source>
+            <translation>复共轭计算失败: %1</translation>
         </message>
     </context>
     <context>
@@ -885,6 +1044,17 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>Syntax error: %1</source>
             <translation>语法错误: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ConstantCommand</name>
+        <message>
+            <source>Mathematical constant %1</source>
+            <translation>数学常数 %1</translation>
+        </message>
+        <message>
+            <source>Usage: %1 - Mathematical constant</source>
+            <translation>用法: %1 - 数学常数</translation>
         </message>
     </context>
     <context>
@@ -1065,6 +1235,25 @@ Use 'help [command]' for detailed information about any command.</source>
         </message>
     </context>
     <context>
+        <name>CrossCommand</name>
+        <message>
+            <source>Compute cross product of 3D vectors</source>
+            <translation>计算三维向量的叉积</translation>
+        </message>
+        <message>
+            <source>Usage: cross [vector1] [vector2] - Compute cross product of two 3D vectors</source>
+            <translation>用法: cross [向量1] [向量2] - 计算两个三维向量的叉积</translation>
+        </message>
+        <message>
+            <source>cross product failed: %1</source>
+            <translation>叉积计算失败: %1</translation>
+        </message>
+        <message>
+            <source>Cross product requires 3D vectors</source>
+            <translation>叉积需要三维向量</translation>
+        </message>
+    </context>
+    <context>
         <name>CsvreadCommand</name>
         <message>
             <source>读取CSV文件</source>
@@ -1116,6 +1305,21 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>用法: %1</source>
             <translation>用法: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CtransposeCommand</name>
+        <message>
+            <source>Compute matrix conjugate transpose</source>
+            <translation>计算矩阵的共轭转置</translation>
+        </message>
+        <message>
+            <source>Usage: ctranspose [matrix] - Compute matrix conjugate transpose (A')</source>
+            <translation>用法: ctranspose [矩阵] - 计算矩阵的共轭转置 (A')</translation>
+        </message>
+        <message>
+            <source>Conjugate transpose failed: %1</source>
+            <translation>共轭转置失败: %1</translation>
         </message>
     </context>
     <context>
@@ -1558,6 +1762,48 @@ Use 'help [command]' for detailed information about any command.</source>
         </message>
     </context>
     <context>
+        <name>DeterminantCommand</name>
+        <message>
+            <source>Compute matrix determinant</source>
+            <translation>计算矩阵的行列式</translation>
+        </message>
+        <message>
+            <source>Usage: det [matrix] - Compute matrix determinant</source>
+            <translation>用法: det [矩阵] - 计算矩阵的行列式</translation>
+        </message>
+        <message>
+            <source>Determinant failed: %1</source>
+            <translation>行列式计算失败: %1</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for determinant</source>
+            <translation>计算行列式的矩阵必须是方阵</translation>
+        </message>
+    </context>
+    <context>
+        <name>DiagCommand</name>
+        <message>
+            <source>Create diagonal matrix or extract diagonal</source>
+            <translation>创建对角矩阵或提取对角线</translation>
+        </message>
+        <message>
+            <source>Usage: diag([v1,v2,...,vn]) - Create diagonal matrix with given values (MATLAB format)</source>
+            <translation>用法: diag([v1,v2,...,vn]) - 用给定的值创建对角矩阵 (MATLAB 格式)</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>参数无效</translation>
+        </message>
+        <message>
+            <source>Arguments must be numeric</source>
+            <translation>参数必须是数值</translation>
+        </message>
+        <message>
+            <source>Failed to create diagonal matrix: %1</source>
+            <translation>创建对角矩阵失败: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>DiffCommand</name>
         <message>
             <source>diff 需要至少一个表达式参数</source>
@@ -1710,16 +1956,16 @@ SEE ALSO:
             <translation>错误: %1</translation>
         </message>
         <message>
-            <source>&lt;unsupported type: %1&gt;</source>
-            <translation>&lt;不支持的类型: %1&gt;</translation>
-        </message>
-        <message>
             <source>struct with fields:</source>
             <translation>包含以下字段的结构体:</translation>
         </message>
         <message>
             <source>  &lt;empty&gt;</source>
             <translation>  &lt;空&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;unsupported type: %1&gt;</source>
+            <translation>&lt;不支持的类型: %1&gt;</translation>
         </message>
     </context>
     <context>
@@ -1850,6 +2096,25 @@ SEE ALSO:
         <message>
             <source>数据读取成功</source>
             <translation>数据读取成功</translation>
+        </message>
+    </context>
+    <context>
+        <name>DotCommand</name>
+        <message>
+            <source>Compute dot product of vectors</source>
+            <translation>计算向量的点积</translation>
+        </message>
+        <message>
+            <source>Usage: dot [vector1] [vector2] - Compute dot product of two vectors</source>
+            <translation>用法: dot [向量1] [向量2] - 计算两个向量的点积</translation>
+        </message>
+        <message>
+            <source>dot product failed: %1</source>
+            <translation>点积计算失败: %1</translation>
+        </message>
+        <message>
+            <source>Vectors must have the same length for dot product</source>
+            <translation>计算点积的向量长度必须相同</translation>
         </message>
     </context>
     <context>
@@ -2102,6 +2367,29 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>ExtendedMathCommand</name>
+        <message>
+            <source>Compute %1 function</source>
+            <translation>计算 %1 函数</translation>
+        </message>
+        <message>
+            <source>Usage: atan2 [y x] - Compute atan2(y,x)</source>
+            <translation>用法: atan2 [y x] - 计算 atan2(y,x)</translation>
+        </message>
+        <message>
+            <source>Usage: atan2d [y x] - Compute atan2d(y,x) in degrees</source>
+            <translation>用法: atan2d [y x] - 以度为单位计算 atan2d(y,x)</translation>
+        </message>
+        <message>
+            <source>Usage: %1 [number] - Compute %1 of number</source>
+            <translation>用法: %1 [数值] - 计算数值的 %1</translation>
+        </message>
+        <message>
+            <source>Math function error: %1</source>
+            <translation>数学函数错误: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ExtremaBuiltins</name>
         <message>
             <source>%1的两个参数尺寸不兼容</source>
@@ -2134,6 +2422,21 @@ SEE ALSO:
         <message>
             <source>bounds维度参数必须是数值</source>
             <translation>bounds维度参数必须是数值</translation>
+        </message>
+    </context>
+    <context>
+        <name>EyeCommand</name>
+        <message>
+            <source>Create identity matrix</source>
+            <translation>创建单位矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: eye(n) or eye(m,n) - Create identity matrix (MATLAB format)</source>
+            <translation>用法: eye(n) 或 eye(m,n) - 创建单位矩阵 (MATLAB 格式)</translation>
+        </message>
+        <message>
+            <source>Failed to create identity matrix: %1</source>
+            <translation>创建单位矩阵失败: %1</translation>
         </message>
     </context>
     <context>
@@ -2333,6 +2636,32 @@ SEE ALSO:
         <message>
             <source>rot90的旋转次数参数必须是整数</source>
             <translation>rot90的旋转次数参数必须是整数</translation>
+        </message>
+    </context>
+    <context>
+        <name>FliplrCommand</name>
+        <message>
+            <source>Flip matrix left-right</source>
+            <translation>左右翻转矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: fliplr [matrix] - Flip matrix left-right</source>
+            <translation>用法: fliplr [矩阵] - 左右翻转矩阵</translation>
+        </message>
+    </context>
+    <context>
+        <name>FlipudCommand</name>
+        <message>
+            <source>Flip matrix up-down</source>
+            <translation>上下翻转矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: flipud [matrix] - Flip matrix up-down</source>
+            <translation>用法: flipud [矩阵] - 上下翻转矩阵</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>参数无效</translation>
         </message>
     </context>
     <context>
@@ -2604,6 +2933,33 @@ For more information, type 'help [category]' or 'help [command]'</source>
         </message>
     </context>
     <context>
+        <name>HadamardCommand</name>
+        <message>
+            <source>Create Hadamard matrix</source>
+            <translation>创建 Hadamard 矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: hadamard(n) - Create n×n Hadamard matrix (n must be power of 2)</source>
+            <translation>用法: hadamard(n) - 创建 n×n 的 Hadamard 矩阵 (n 必须是 2 的幂)</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for hadamard command</source>
+            <translation>hadamard 命令的参数无效</translation>
+        </message>
+        <message>
+            <source>Size must be a positive integer</source>
+            <translation>大小必须是正整数</translation>
+        </message>
+        <message>
+            <source>Hadamard matrix size must be a power of 2</source>
+            <translation>Hadamard 矩阵的大小必须是 2 的幂</translation>
+        </message>
+        <message>
+            <source>Failed to create Hadamard matrix: %1</source>
+            <translation>创建 Hadamard 矩阵失败: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>HandleOptimizationCommand</name>
         <message>
             <source>单变量有界优化</source>
@@ -2795,6 +3151,21 @@ For more information, type 'help [category]' or 'help [command]'</source>
         </message>
     </context>
     <context>
+        <name>HankelCommand</name>
+        <message>
+            <source>Create Hankel matrix</source>
+            <translation>创建 Hankel 矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: hankel([c1,c2,...]) - Create Hankel matrix</source>
+            <translation>用法: hankel([c1,c2,...]) - 创建 Hankel 矩阵</translation>
+        </message>
+        <message>
+            <source>Failed to create Hankel matrix: %1</source>
+            <translation>创建 Hankel 矩阵失败: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>HelpCommand</name>
         <message>
             <source>%1 - Computing Environment</source>
@@ -2828,6 +3199,21 @@ For more information, type 'help [category]' or 'help [command]'</source>
         <message>
             <source>提示: 相似变换矩阵已保存为 hess_Q</source>
             <translation>提示: 相似变换矩阵已保存为 hess_Q</translation>
+        </message>
+    </context>
+    <context>
+        <name>HilbCommand</name>
+        <message>
+            <source>Create Hilbert matrix</source>
+            <translation>创建 Hilbert 矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: hilb(n) - Create n×n Hilbert matrix (MATLAB format)</source>
+            <translation>用法: hilb(n) - 创建 n×n 的 Hilbert 矩阵 (MATLAB 格式)</translation>
+        </message>
+        <message>
+            <source>Failed to create Hilbert matrix: %1</source>
+            <translation>创建 Hilbert 矩阵失败: %1</translation>
         </message>
     </context>
     <context>
@@ -2913,6 +3299,21 @@ For more information, type 'help [category]' or 'help [command]'</source>
         <message>
             <source>xlswrite 命令暂未实现（需要Excel支持）</source>
             <translation>xlswrite 命令暂未实现（需要Excel支持）</translation>
+        </message>
+    </context>
+    <context>
+        <name>ImagCommand</name>
+        <message>
+            <source>Extract imaginary part of complex number</source>
+            <translation>提取复数的虚部</translation>
+        </message>
+        <message>
+            <source>Usage: imag [complex_number] - Extract imaginary part</source>
+            <translation>用法: imag [复数] - 提取虚部</translation>
+        </message>
+        <message>
+            <source>Imaginary part extraction failed: %1</source>
+            <translation>提取虚部失败: %1</translation>
         </message>
     </context>
     <context>
@@ -3386,6 +3787,33 @@ For more information, type 'help [category]' or 'help [command]'</source>
         </message>
     </context>
     <context>
+        <name>InverseCommand</name>
+        <message>
+            <source>Compute matrix inverse</source>
+            <translation>计算矩阵的逆</translation>
+        </message>
+        <message>
+            <source>Usage: inv [matrix] - Compute matrix inverse</source>
+            <translation>用法: inv [矩阵] - 计算矩阵的逆</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>参数无效</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for inverse</source>
+            <translation>求逆的矩阵必须是方阵</translation>
+        </message>
+        <message>
+            <source>Matrix is singular and cannot be inverted</source>
+            <translation>矩阵奇异, 无法求逆</translation>
+        </message>
+        <message>
+            <source>Inverse failed: %1</source>
+            <translation>求逆失败: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>LdlCommand</name>
         <message>
             <source>LDL分解</source>
@@ -3454,6 +3882,21 @@ For more information, type 'help [category]' or 'help [command]'</source>
         </message>
     </context>
     <context>
+        <name>LengthCommand</name>
+        <message>
+            <source>Return maximum dimension</source>
+            <translation>返回最大维度</translation>
+        </message>
+        <message>
+            <source>Usage: length(A) - Returns the maximum dimension of matrix A</source>
+            <translation>用法: length(A) - 返回矩阵 A 的最大维度</translation>
+        </message>
+        <message>
+            <source>Invalid length format. Use: length(A)</source>
+            <translation>length 格式无效。用法: length(A)</translation>
+        </message>
+    </context>
+    <context>
         <name>LinearLeastSquaresBuiltins</name>
         <message>
             <source>C必须是矩阵</source>
@@ -3515,6 +3958,25 @@ For more information, type 'help [category]' or 'help [command]'</source>
         <message>
             <source>A 与 B 的行数必须一致</source>
             <translation>A 与 B 的行数必须一致</translation>
+        </message>
+    </context>
+    <context>
+        <name>LinspaceCommand</name>
+        <message>
+            <source>Create linearly spaced vector</source>
+            <translation>创建线性间隔向量</translation>
+        </message>
+        <message>
+            <source>Usage: linspace [start] [end] [n] - Create n linearly spaced points from start to end</source>
+            <translation>用法: linspace [起点] [终点] [n] - 创建从起点到终点的 n 个线性间隔点</translation>
+        </message>
+        <message>
+            <source>linspace failed: %1</source>
+            <translation>linspace 失败: %1</translation>
+        </message>
+        <message>
+            <source>Number of points must be a positive integer</source>
+            <translation>点数必须是正整数</translation>
         </message>
     </context>
     <context>
@@ -3589,6 +4051,25 @@ For more information, type 'help [category]' or 'help [command]'</source>
         </message>
     </context>
     <context>
+        <name>LogspaceCommand</name>
+        <message>
+            <source>Create logarithmically spaced vector</source>
+            <translation>创建对数间隔向量</translation>
+        </message>
+        <message>
+            <source>Usage: logspace [start] [end] [n] - Create n logarithmically spaced points from 10^start to 10^end</source>
+            <translation>用法: logspace [起点] [终点] [n] - 创建从 10^起点 到 10^终点 的 n 个对数间隔点</translation>
+        </message>
+        <message>
+            <source>logspace failed: %1</source>
+            <translation>logspace 失败: %1</translation>
+        </message>
+        <message>
+            <source>Number of points must be a positive integer</source>
+            <translation>点数必须是正整数</translation>
+        </message>
+    </context>
+    <context>
         <name>LuCommand</name>
         <message>
             <source>LU分解的单位下三角矩阵 L</source>
@@ -3601,6 +4082,21 @@ For more information, type 'help [category]' or 'help [command]'</source>
         <message>
             <source>提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P</source>
             <translation>提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P</translation>
+        </message>
+    </context>
+    <context>
+        <name>MagicCommand</name>
+        <message>
+            <source>Create magic square matrix</source>
+            <translation>创建幻方矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: magic(n) - Create n×n magic square (MATLAB format)</source>
+            <translation>用法: magic(n) - 创建 n×n 的幻方 (MATLAB 格式)</translation>
+        </message>
+        <message>
+            <source>Failed to create magic square: %1</source>
+            <translation>创建幻方失败: %1</translation>
         </message>
     </context>
     <context>
@@ -4154,6 +4650,17 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MathFunctionCommand</name>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>参数无效</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must agree</source>
+            <translation>矩阵维度必须一致</translation>
+        </message>
+    </context>
+    <context>
         <name>MatlabSyntaxParser</name>
         <message>
             <source>空表达式</source>
@@ -4244,6 +4751,48 @@ This feature is under development...</source>
         <message>
             <source>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</source>
             <translation>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixCreationCommand</name>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>参数无效</translation>
+        </message>
+        <message>
+            <source>Invalid dimensions</source>
+            <translation>维度无效</translation>
+        </message>
+        <message>
+            <source>Argument must be a positive integer</source>
+            <translation>参数必须是正整数</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for %1 command</source>
+            <translation>%1 命令的参数无效</translation>
+        </message>
+        <message>
+            <source>Failed to parse vector arguments</source>
+            <translation>无法解析向量参数</translation>
+        </message>
+        <message>
+            <source>Empty vector not allowed</source>
+            <translation>不允许空向量</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixElementwiseCommand</name>
+        <message>
+            <source>Cannot parse matrix input: %1</source>
+            <translation>无法解析矩阵输入: %1</translation>
+        </message>
+        <message>
+            <source>Invalid command format. Use: %1(A, B) or A %2 B</source>
+            <translation>命令格式无效。用法: %1(A, B) 或 A %2 B</translation>
+        </message>
+        <message>
+            <source>%1 requires exactly 2 arguments</source>
+            <translation>%1 需要恰好 2 个参数</translation>
         </message>
     </context>
     <context>
@@ -4348,6 +4897,17 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MatrixOperationCommand</name>
+        <message>
+            <source>Cannot parse matrix input: %1</source>
+            <translation>无法解析矩阵输入: %1</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>参数无效</translation>
+        </message>
+    </context>
+    <context>
         <name>MatrixOptimizationCommand</name>
         <message>
             <source>线性规划</source>
@@ -4436,6 +4996,25 @@ This feature is under development...</source>
         <message>
             <source>残差范数: %1</source>
             <translation>残差范数: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixTransformCommand</name>
+        <message>
+            <source>Cannot parse matrix input: %1</source>
+            <translation>无法解析矩阵输入: %1</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>参数无效</translation>
+        </message>
+        <message>
+            <source>%1 failed: %2</source>
+            <translation>%1 失败: %2</translation>
+        </message>
+        <message>
+            <source>Second argument (k) must be an integer</source>
+            <translation>第二个参数 (k) 必须是整数</translation>
         </message>
     </context>
     <context>
@@ -5458,7 +6037,7 @@ The application will now exit.</source>
         </message>
         <message>
             <source>Matrix dimensions must agree</source>
-            <translation type="unfinished" />
+            <translation type="unfinished">矩阵维度必须一致</translation>
         </message>
         <message>
             <source>Cannot convert operand to matrix</source>
@@ -7436,12 +8015,12 @@ Raw Data Preview:
     <context>
         <name>NumberLiteral</name>
         <message>
-            <source>Invalid matrix element: %1</source>
-            <translation>无效的矩阵元素: %1</translation>
-        </message>
-        <message>
             <source>Matrix rows must have same number of columns</source>
             <translation>矩阵各行的列数必须相同</translation>
+        </message>
+        <message>
+            <source>Invalid matrix element: %1</source>
+            <translation>无效的矩阵元素: %1</translation>
         </message>
     </context>
     <context>

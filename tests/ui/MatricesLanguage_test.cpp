@@ -1,0 +1,88 @@
+// The matrix, vector, complex and math commands word their refusals, their
+// failures and their help in the chosen language.
+#include "ConsoleTestSupport.h"
+
+#include "base/NVR_TranslationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+namespace {
+
+struct MatricesLanguageCase {
+    const char* name;
+    const char* typed;
+    const char* english;
+    const char* chinese;
+};
+
+std::ostream& operator<<(std::ostream& os, const MatricesLanguageCase& c) { return os << c.name; }
+
+const MatricesLanguageCase kCases[] = {
+    {"DetSquare", "det [1 2 3]", "Matrix must be square for determinant", "计算行列式的矩阵必须是方阵"},
+    {"DetUnreadable", "det nosuchmatrix", "Determinant failed: Cannot parse matrix input: nosuchmatrix",
+     "行列式计算失败: 无法解析矩阵输入: nosuchmatrix"},
+    {"InvSingular", "inv [1 2; 2 4]", "Matrix is singular and cannot be inverted", "矩阵奇异, 无法求逆"},
+    {"CrossLength", "cross [1 2] [3 4]", "cross product failed: Cross product requires 3D vectors",
+     "叉积计算失败: 叉积需要三维向量"},
+    {"CatDimension", "cat 3 [1 2] [3 4]", "First argument (dimension) must be 1 or 2", "第一个参数 (维度) 必须是 1 或 2"},
+    {"CatRows", "cat 2 [1 2] [3; 4]",
+     "cat failed: All matrices must have same number of rows for column concatenation",
+     "cat 失败: 按列连接时所有矩阵的行数必须相同"},
+    {"HadamardSize", "hadamard(3)", "Hadamard matrix size must be a power of 2", "Hadamard 矩阵的大小必须是 2 的幂"},
+    {"LinspaceCount", "linspace 0 1 -2", "Number of points must be a positive integer", "点数必须是正整数"},
+    {"Atan2Count", "atan2 1", "Invalid arguments", "参数无效"},
+    {"HelpDet", "help det", "Usage: det [matrix] - Compute matrix determinant", "用法: det [矩阵] - 计算矩阵的行列式"},
+    {"HelpDetDescription", "help det", "Compute matrix determinant", "计算矩阵的行列式"},
+    {"HelpAtan2d", "help atan2d", "Usage: atan2d [y x] - Compute atan2d(y,x) in degrees",
+     "用法: atan2d [y x] - 以度为单位计算 atan2d(y,x)"},
+};
+
+class MatricesLanguageTest : public ::testing::TestWithParam<MatricesLanguageCase>
+{
+protected:
+    void TearDown() override { NVR_TranslationManager::instance()->showSourceTexts(); }
+
+    static QString run(const char* code, const char* typed)
+    {
+        EXPECT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QString::fromLatin1(code)));
+        uitest::Session s;
+        s.type(QString::fromUtf8(typed));
+        return s.output();
+    }
+};
+
+TEST_P(MatricesLanguageTest, EnglishWording)
+{
+    const QString out = run("en", GetParam().typed);
+    EXPECT_TRUE(out.contains(QString::fromUtf8(GetParam().english))) << out.toStdString();
+}
+
+TEST_P(MatricesLanguageTest, ChineseWording)
+{
+    const QString out = run("zh_CN", GetParam().typed);
+    EXPECT_TRUE(out.contains(QString::fromUtf8(GetParam().chinese))) << out.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, MatricesLanguageTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Switching back and forth in one window changes the wording of the next line.
+TEST(MatricesLanguage, SwitchInOneWindow)
+{
+    auto* manager = NVR_TranslationManager::instance();
+    ASSERT_TRUE(manager->setLanguageByCode(QStringLiteral("zh_CN")));
+    uitest::Session s;
+    s.type(QStringLiteral("det [1 2 3]"));
+    ASSERT_TRUE(manager->setLanguageByCode(QStringLiteral("en")));
+    s.type(QStringLiteral("det [4 5 6]"));
+    const QString out = s.output();
+    manager->showSourceTexts();
+    const int chinese = out.indexOf(QString::fromUtf8("计算行列式的矩阵必须是方阵"));
+    const int english = out.indexOf(QStringLiteral("Matrix must be square for determinant"));
+    EXPECT_GE(chinese, 0) << out.toStdString();
+    EXPECT_GT(english, chinese) << out.toStdString();
+}
+
+} // namespace
