@@ -1,10 +1,11 @@
 #include "commands/matrices/MrdivideCommand.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <stdexcept>
 
 MrdivideCommand::MrdivideCommand()
-    : MatrixElementwiseCommand(QStringLiteral("mrdivide"), QStringLiteral("Matrix right division (/)"))
+    : MatrixElementwiseCommand(QStringLiteral("mrdivide"), QCoreApplication::translate("MrdivideCommand", "Matrix right division (/)"))
 {
 }
 
@@ -15,7 +16,7 @@ bool MrdivideCommand::validateArgs(const QStringList& args) const
 
 QString MrdivideCommand::getUsage() const
 {
-    return QStringLiteral("Usage: mrdivide(A, B) or A / B - Matrix right division (A * inv(B))");
+    return QCoreApplication::translate("MrdivideCommand", "Usage: mrdivide(A, B) or A / B - Matrix right division (A * inv(B))");
 }
 
 bool MrdivideCommand::run(const QString& line, ConsoleOutput* console)
@@ -27,9 +28,9 @@ bool MrdivideCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = parseMatrix(operands[0], console);
         const NVRMatrixDouble b = parseMatrix(operands[1], console);
         if (!b.isSquare())
-            throw std::invalid_argument("Second matrix must be square for right division");
+            throw std::invalid_argument(QCoreApplication::translate("MrdivideCommand", "Second matrix must be square for right division").toStdString());
         if (b.rows() > 0 && b.rank() < b.rows())
-            throw std::invalid_argument("Second matrix is singular, cannot perform right division");
+            throw std::invalid_argument(QCoreApplication::translate("MrdivideCommand", "Second matrix is singular, cannot perform right division").toStdString());
         return evaluatePair(QStringLiteral("a1 / a2"), a, b);
     });
 }

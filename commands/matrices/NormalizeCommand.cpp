@@ -1,9 +1,10 @@
 #include "commands/matrices/NormalizeCommand.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 NormalizeCommand::NormalizeCommand()
-    : VectorCommand(QStringLiteral("normalize"), QStringLiteral("Normalize vector to unit length"))
+    : VectorCommand(QStringLiteral("normalize"), QCoreApplication::translate("NormalizeCommand", "Normalize vector to unit length"))
 {
 }
 
@@ -14,15 +15,15 @@ bool NormalizeCommand::validateArgs(const QStringList& args) const
 
 QString NormalizeCommand::getUsage() const
 {
-    return QStringLiteral("Usage: normalize [vector] - Normalize vector to unit length");
+    return QCoreApplication::translate("NormalizeCommand", "Usage: normalize [vector] - Normalize vector to unit length");
 }
 
 bool NormalizeCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runVector(line, console, QStringLiteral("normalize failed: %1"), [&](const QStringList& args) {
+    return runVector(line, console, QCoreApplication::translate("NormalizeCommand", "normalize failed: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble v = parseVector(args[0], console);
         if (v.rows() * v.cols() == 0)
-            throw std::invalid_argument("Cannot normalize zero vector");
+            throw std::invalid_argument(QCoreApplication::translate("NormalizeCommand", "Cannot normalize zero vector").toStdString());
         printResult(builtin(QStringLiteral("normalize"), {QVariant::fromValue(v)}), console);
         return true;
     });

@@ -2,6 +2,7 @@
 
 #include "core/EvaluationResult.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -11,7 +12,7 @@ namespace {
 double nextpow2(double x)
 {
     if (std::isnan(x))
-        throw std::domain_error("nextpow2: invalid input");
+        throw std::domain_error(QCoreApplication::translate("NumericOperationCommand", "nextpow2: invalid input").toStdString());
     if (x == 0.0)
         return 0.0;
     if (std::isinf(x))
@@ -38,7 +39,7 @@ const QStringList& NumericOperationCommand::names()
 }
 
 NumericOperationCommand::NumericOperationCommand(const QString& name)
-    : MathFunctionCommand(name, QStringLiteral("Compute %1 operation").arg(name))
+    : MathFunctionCommand(name, QCoreApplication::translate("NumericOperationCommand", "Compute %1 operation").arg(name))
 {
     initializeFunction();
 }
@@ -67,8 +68,8 @@ bool NumericOperationCommand::validateArgs(const QStringList& args) const
 QString NumericOperationCommand::getUsage() const
 {
     if (isBinaryOperation())
-        return QStringLiteral("Usage: %1 [a b] - Compute %1(a,b)").arg(commandName());
-    return QStringLiteral("Usage: %1 [number] - Compute %1 of number").arg(commandName());
+        return QCoreApplication::translate("NumericOperationCommand", "Usage: %1 [a b] - Compute %1(a,b)").arg(commandName());
+    return QCoreApplication::translate("NumericOperationCommand", "Usage: %1 [number] - Compute %1 of number").arg(commandName());
 }
 
 void NumericOperationCommand::checkDomain(const QList<NVRMatrixDouble>& operands) const
@@ -77,7 +78,7 @@ void NumericOperationCommand::checkDomain(const QList<NVRMatrixDouble>& operands
     const auto negative = [](double x) { return x < 0; };
     if ((name == QLatin1String("realsqrt") || name == QLatin1String("reallog"))
         && anyElement(operands[0], negative))
-        throw std::domain_error(QStringLiteral("%1: produced complex result").arg(name).toStdString());
+        throw std::domain_error(QCoreApplication::translate("NumericOperationCommand", "%1: produced complex result").arg(name).toStdString());
     if (name != QLatin1String("realpow"))
         return;
     const NVRMatrixDouble& a = operands[0];
@@ -89,11 +90,11 @@ void NumericOperationCommand::checkDomain(const QList<NVRMatrixDouble>& operands
             const double x = aSingle ? a(0, 0) : a.at(i, j);
             const double y = bSingle ? b(0, 0) : b.at(i, j);
             if (x < 0 && std::isfinite(y) && y != std::floor(y))
-                throw std::domain_error("realpow: produced complex result");
+                throw std::domain_error(QCoreApplication::translate("NumericOperationCommand", "realpow: produced complex result").toStdString());
         }
 }
 
 bool NumericOperationCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runMath(line, console, QStringLiteral("Numeric operation error: %1"));
+    return runMath(line, console, QCoreApplication::translate("NumericOperationCommand", "Numeric operation error: %1"));
 }

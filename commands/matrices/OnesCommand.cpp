@@ -1,7 +1,9 @@
 #include "commands/matrices/OnesCommand.h"
 
+#include <QCoreApplication>
+
 OnesCommand::OnesCommand()
-    : MatrixCreationCommand(QStringLiteral("ones"), QStringLiteral("Create matrix of ones"))
+    : MatrixCreationCommand(QStringLiteral("ones"), QCoreApplication::translate("OnesCommand", "Create matrix of ones"))
 {
 }
 
@@ -12,10 +14,10 @@ bool OnesCommand::validateArgs(const QStringList& args) const
 
 QString OnesCommand::getUsage() const
 {
-    return QStringLiteral("Usage: ones(n) or ones(m,n) - Create matrix of ones (MATLAB format)");
+    return QCoreApplication::translate("OnesCommand", "Usage: ones(n) or ones(m,n) - Create matrix of ones (MATLAB format)");
 }
 
 bool OnesCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runShapeCommand(line, console, QStringLiteral("Failed to create ones matrix: %1"));
+    return runShapeCommand(line, console, QCoreApplication::translate("OnesCommand", "Failed to create ones matrix: %1"));
 }

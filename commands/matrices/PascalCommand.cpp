@@ -1,7 +1,9 @@
 #include "commands/matrices/PascalCommand.h"
 
+#include <QCoreApplication>
+
 PascalCommand::PascalCommand()
-    : MatrixCreationCommand(QStringLiteral("pascal"), QStringLiteral("Create Pascal matrix"))
+    : MatrixCreationCommand(QStringLiteral("pascal"), QCoreApplication::translate("PascalCommand", "Create Pascal matrix"))
 {
 }
 
@@ -12,10 +14,10 @@ bool PascalCommand::validateArgs(const QStringList& args) const
 
 QString PascalCommand::getUsage() const
 {
-    return QStringLiteral("Usage: pascal(n) - Create n×n Pascal matrix (MATLAB format)");
+    return QCoreApplication::translate("PascalCommand", "Usage: pascal(n) - Create n×n Pascal matrix (MATLAB format)");
 }
 
 bool PascalCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOrderCommand(line, console, QStringLiteral("Failed to create Pascal matrix: %1"));
+    return runOrderCommand(line, console, QCoreApplication::translate("PascalCommand", "Failed to create Pascal matrix: %1"));
 }

@@ -1,9 +1,10 @@
 #include "commands/matrices/PeaksCommand.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 PeaksCommand::PeaksCommand()
-    : MatrixCreationCommand(QStringLiteral("peaks"), QStringLiteral("Generate peaks surface sample"))
+    : MatrixCreationCommand(QStringLiteral("peaks"), QCoreApplication::translate("PeaksCommand", "Generate peaks surface sample"))
 {
 }
 
@@ -14,24 +15,24 @@ bool PeaksCommand::validateArgs(const QStringList& args) const
 
 QString PeaksCommand::getUsage() const
 {
-    return QStringLiteral("Usage: peaks(n) or peaks - Generate n×n peaks surface sample");
+    return QCoreApplication::translate("PeaksCommand", "Usage: peaks(n) or peaks - Generate n×n peaks surface sample");
 }
 
 bool PeaksCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = parseArgs(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments for peaks command"), console);
+        reportError(QCoreApplication::translate("PeaksCommand", "Invalid arguments for peaks command"), console);
         return false;
     }
     int n = 49;
     if (!args.isEmpty()) {
         if (!readInteger(args[0], console, &n)) {
-            reportError(QStringLiteral("peaks expects a positive integer size"), console);
+            reportError(QCoreApplication::translate("PeaksCommand", "peaks expects a positive integer size"), console);
             return false;
         }
         if (n <= 0) {
-            reportError(QStringLiteral("peaks size must be a positive integer"), console);
+            reportError(QCoreApplication::translate("PeaksCommand", "peaks size must be a positive integer"), console);
             return false;
         }
     }

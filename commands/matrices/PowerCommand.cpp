@@ -1,10 +1,11 @@
 #include "commands/matrices/PowerCommand.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <stdexcept>
 
 PowerCommand::PowerCommand()
-    : MatrixElementwiseCommand(QStringLiteral("power"), QStringLiteral("Element-wise power (.^)"))
+    : MatrixElementwiseCommand(QStringLiteral("power"), QCoreApplication::translate("PowerCommand", "Element-wise power (.^)"))
 {
 }
 
@@ -15,7 +16,7 @@ bool PowerCommand::validateArgs(const QStringList& args) const
 
 QString PowerCommand::getUsage() const
 {
-    return QStringLiteral("Usage: power(A, B) or A .^ B - Element-wise power");
+    return QCoreApplication::translate("PowerCommand", "Usage: power(A, B) or A .^ B - Element-wise power");
 }
 
 bool PowerCommand::run(const QString& line, ConsoleOutput* console)

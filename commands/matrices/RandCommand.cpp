@@ -1,7 +1,9 @@
 #include "commands/matrices/RandCommand.h"
 
+#include <QCoreApplication>
+
 RandCommand::RandCommand()
-    : MatrixCreationCommand(QStringLiteral("rand"), QStringLiteral("Create matrix of random numbers"))
+    : MatrixCreationCommand(QStringLiteral("rand"), QCoreApplication::translate("RandCommand", "Create matrix of random numbers"))
 {
 }
 
@@ -12,10 +14,10 @@ bool RandCommand::validateArgs(const QStringList& args) const
 
 QString RandCommand::getUsage() const
 {
-    return QStringLiteral("Usage: rand(n) or rand(m,n) - Create matrix of random numbers [0,1] (MATLAB format)");
+    return QCoreApplication::translate("RandCommand", "Usage: rand(n) or rand(m,n) - Create matrix of random numbers [0,1] (MATLAB format)");
 }
 
 bool RandCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runShapeCommand(line, console, QStringLiteral("Failed to create random matrix: %1"));
+    return runShapeCommand(line, console, QCoreApplication::translate("RandCommand", "Failed to create random matrix: %1"));
 }

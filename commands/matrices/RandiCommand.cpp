@@ -1,10 +1,11 @@
 #include "commands/matrices/RandiCommand.h"
 
 #include "commands/matrices/BuiltinCall.h"
+#include <QCoreApplication>
 #include <cmath>
 
 RandiCommand::RandiCommand()
-    : MatrixCreationCommand(QStringLiteral("randi"), QStringLiteral("Create matrix of random integers"))
+    : MatrixCreationCommand(QStringLiteral("randi"), QCoreApplication::translate("RandiCommand", "Create matrix of random integers"))
 {
 }
 
@@ -15,7 +16,7 @@ bool RandiCommand::validateArgs(const QStringList& args) const
 
 QString RandiCommand::getUsage() const
 {
-    return QStringLiteral("Usage: randi(imax) or randi([imin imax], m, n) - Create matrix of random integers");
+    return QCoreApplication::translate("RandiCommand", "Usage: randi(imax) or randi([imin imax], m, n) - Create matrix of random integers");
 }
 
 bool RandiCommand::run(const QString& line, ConsoleOutput* console)
@@ -24,19 +25,19 @@ bool RandiCommand::run(const QString& line, ConsoleOutput* console)
     if (reportSyntaxError(args, console))
         return false;
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments"), console);
+        reportError(QCoreApplication::translate("RandiCommand", "Invalid arguments"), console);
         return false;
     }
     double low = 1.0, high = 1.0;
     if (!readRange(args[0], console, &low, &high))
         return false;
     if (high < low) {
-        reportError(QStringLiteral("Minimum bound must not exceed maximum bound"), console);
+        reportError(QCoreApplication::translate("RandiCommand", "Minimum bound must not exceed maximum bound"), console);
         return false;
     }
     int rows = 0, cols = 0;
     if (!readShape(args.mid(1), console, &rows, &cols)) {
-        reportError(QStringLiteral("Invalid dimensions"), console);
+        reportError(QCoreApplication::translate("RandiCommand", "Invalid dimensions"), console);
         return false;
     }
     NVRMatrixDouble m;
@@ -44,7 +45,7 @@ bool RandiCommand::run(const QString& line, ConsoleOutput* console)
         m = BuiltinCall::matrix(QStringLiteral("randi"),
                                 {QVariant::fromValue(NVRMatrixDouble({{low, high}})), double(rows), double(cols)});
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("Failed to create random integer matrix: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("RandiCommand", "Failed to create random integer matrix: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
     if (m.rows() == 1 && m.cols() == 1)
@@ -58,7 +59,7 @@ bool RandiCommand::readRange(const QString& text, ConsoleOutput* console, double
 {
     const QString t = text.trimmed();
     if (t.isEmpty()) {
-        reportError(QStringLiteral("Range argument cannot be empty"), console);
+        reportError(QCoreApplication::translate("RandiCommand", "Range argument cannot be empty"), console);
         return false;
     }
     const auto whole = [](double x) { return std::isfinite(x) && x == std::floor(x); };
@@ -70,11 +71,11 @@ bool RandiCommand::readRange(const QString& text, ConsoleOutput* console, double
             v.clear();
         }
         if (v.size() != 2) {
-            reportError(QStringLiteral("Range argument must have the form [min max]"), console);
+            reportError(QCoreApplication::translate("RandiCommand", "Range argument must have the form [min max]"), console);
             return false;
         }
         if (!whole(v[0]) || !whole(v[1])) {
-            reportError(QStringLiteral("Range bounds must be integers"), console);
+            reportError(QCoreApplication::translate("RandiCommand", "Range bounds must be integers"), console);
             return false;
         }
         *low = v[0];
@@ -88,11 +89,11 @@ bool RandiCommand::readRange(const QString& text, ConsoleOutput* console, double
         x = 0.5;
     }
     if (!whole(x)) {
-        reportError(QStringLiteral("Upper bound must be an integer"), console);
+        reportError(QCoreApplication::translate("RandiCommand", "Upper bound must be an integer"), console);
         return false;
     }
     if (x <= 0) {
-        reportError(QStringLiteral("Upper bound must be a positive integer"), console);
+        reportError(QCoreApplication::translate("RandiCommand", "Upper bound must be a positive integer"), console);
         return false;
     }
     *low = 1.0;

@@ -1,10 +1,11 @@
 #include "commands/matrices/RandnCommand.h"
 
 #include "commands/matrices/BuiltinCall.h"
+#include <QCoreApplication>
 #include <stdexcept>
 
 RandnCommand::RandnCommand()
-    : MatrixElementwiseCommand(QStringLiteral("randn"), QStringLiteral("Create normal distribution random matrix"))
+    : MatrixElementwiseCommand(QStringLiteral("randn"), QCoreApplication::translate("RandnCommand", "Create normal distribution random matrix"))
 {
 }
 
@@ -15,18 +16,18 @@ bool RandnCommand::validateArgs(const QStringList& args) const
 
 QString RandnCommand::getUsage() const
 {
-    return QStringLiteral("Usage: randn(n) or randn(m, n) or randn(m, n, mean, stddev)");
+    return QCoreApplication::translate("RandnCommand", "Usage: randn(n) or randn(m, n) or randn(m, n, mean, stddev)");
 }
 
 bool RandnCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = arguments(line);
     if (args.isEmpty()) {
-        printError(QStringLiteral("Invalid randn format"), console);
+        printError(QCoreApplication::translate("RandnCommand", "Invalid randn format"), console);
         return false;
     }
     if (args.size() != 1 && args.size() != 2 && args.size() != 4) {
-        printError(QStringLiteral("Invalid number of arguments for randn"), console);
+        printError(QCoreApplication::translate("RandnCommand", "Invalid number of arguments for randn"), console);
         return false;
     }
     return computeAndPrint(console, [&] {
@@ -35,7 +36,7 @@ bool RandnCommand::run(const QString& line, ConsoleOutput* console)
             int& size = k == 0 ? rows : cols;
             if (!readInteger(args[k], console, &size) || size < 0)
                 throw std::invalid_argument(
-                    QStringLiteral("Invalid dimensions: %1").arg(args[k].trimmed()).toStdString());
+                    QCoreApplication::translate("RandnCommand", "Invalid dimensions: %1").arg(args[k].trimmed()).toStdString());
         }
         if (args.size() == 1)
             cols = rows;

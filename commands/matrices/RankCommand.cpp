@@ -2,8 +2,10 @@
 
 #include "commands/matrices/BuiltinCall.h"
 
+#include <QCoreApplication>
+
 RankCommand::RankCommand()
-    : MatrixOperationCommand(QStringLiteral("rank"), QStringLiteral("Compute matrix rank"))
+    : MatrixOperationCommand(QStringLiteral("rank"), QCoreApplication::translate("RankCommand", "Compute matrix rank"))
 {
 }
 
@@ -14,12 +16,12 @@ bool RankCommand::validateArgs(const QStringList& args) const
 
 QString RankCommand::getUsage() const
 {
-    return QStringLiteral("Usage: rank [matrix] - Compute matrix rank");
+    return QCoreApplication::translate("RankCommand", "Usage: rank [matrix] - Compute matrix rank");
 }
 
 bool RankCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOnMatrix(line, console, QStringLiteral("Rank computation failed: %1"),
+    return runOnMatrix(line, console, QCoreApplication::translate("RankCommand", "Rank computation failed: %1"),
                        [&](const NVRMatrixDouble& m, const QStringList& args) {
                            Q_UNUSED(args);
                            outputBuiltin(m, console);

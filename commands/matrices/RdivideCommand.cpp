@@ -1,10 +1,11 @@
 #include "commands/matrices/RdivideCommand.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <stdexcept>
 
 RdivideCommand::RdivideCommand()
-    : MatrixElementwiseCommand(QStringLiteral("rdivide"), QStringLiteral("Element-wise right division (./)"))
+    : MatrixElementwiseCommand(QStringLiteral("rdivide"), QCoreApplication::translate("RdivideCommand", "Element-wise right division (./)"))
 {
 }
 
@@ -15,7 +16,7 @@ bool RdivideCommand::validateArgs(const QStringList& args) const
 
 QString RdivideCommand::getUsage() const
 {
-    return QStringLiteral("Usage: rdivide(A, B) or A ./ B - Element-wise right division");
+    return QCoreApplication::translate("RdivideCommand", "Usage: rdivide(A, B) or A ./ B - Element-wise right division");
 }
 
 bool RdivideCommand::run(const QString& line, ConsoleOutput* console)
@@ -29,7 +30,7 @@ bool RdivideCommand::run(const QString& line, ConsoleOutput* console)
         requirePairing(a, b, "Matrix dimensions must match for element-wise division");
         for (double x : b.toStdVector())
             if (std::fabs(x) < 1e-10)
-                throw std::invalid_argument("Division by zero in element-wise division");
+                throw std::invalid_argument(QCoreApplication::translate("RdivideCommand", "Division by zero in element-wise division").toStdString());
         return evaluatePair(QStringLiteral("a1 ./ a2"), a, b);
     });
 }

@@ -1,7 +1,9 @@
 #include "commands/matrices/RealCommand.h"
 
+#include <QCoreApplication>
+
 RealCommand::RealCommand()
-    : ComplexCommand(QStringLiteral("real"), QStringLiteral("Extract real part of complex number"))
+    : ComplexCommand(QStringLiteral("real"), QCoreApplication::translate("RealCommand", "Extract real part of complex number"))
 {
 }
 
@@ -12,12 +14,12 @@ bool RealCommand::validateArgs(const QStringList& args) const
 
 QString RealCommand::getUsage() const
 {
-    return QStringLiteral("Usage: real [complex_number] - Extract real part");
+    return QCoreApplication::translate("RealCommand", "Usage: real [complex_number] - Extract real part");
 }
 
 bool RealCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runComplex(line, console, QStringLiteral("Real part extraction failed: %1"), [&](const QStringList& args) {
+    return runComplex(line, console, QCoreApplication::translate("RealCommand", "Real part extraction failed: %1"), [&](const QStringList& args) {
         const std::pair<double, double> z = readComplex(args[0], console);
         outputScalar(z.first, console);
     });

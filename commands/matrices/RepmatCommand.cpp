@@ -2,8 +2,10 @@
 
 #include "commands/matrices/BuiltinCall.h"
 
+#include <QCoreApplication>
+
 RepmatCommand::RepmatCommand()
-    : MatrixTransformCommand(QStringLiteral("repmat"), QStringLiteral("Replicate matrix"))
+    : MatrixTransformCommand(QStringLiteral("repmat"), QCoreApplication::translate("RepmatCommand", "Replicate matrix"))
 {
 }
 
@@ -14,7 +16,7 @@ bool RepmatCommand::validateArgs(const QStringList& args) const
 
 QString RepmatCommand::getUsage() const
 {
-    return QStringLiteral("Usage: repmat [matrix] [m] [n] - Replicate matrix m×n times");
+    return QCoreApplication::translate("RepmatCommand", "Usage: repmat [matrix] [m] [n] - Replicate matrix m×n times");
 }
 
 bool RepmatCommand::run(const QString& line, ConsoleOutput* console)
@@ -22,7 +24,7 @@ bool RepmatCommand::run(const QString& line, ConsoleOutput* console)
     return runTransform(line, console, [&](const QStringList& args, NVRMatrixDouble* result) {
         int m = 0, n = 0;
         if (!readInteger(args[1], console, &m) || !readInteger(args[2], console, &n) || m <= 0 || n <= 0) {
-            reportError(QStringLiteral("Repeat factors must be positive integers"), console);
+            reportError(QCoreApplication::translate("RepmatCommand", "Repeat factors must be positive integers"), console);
             return false;
         }
         const NVRMatrixDouble a = parseMatrix(args[0], console);

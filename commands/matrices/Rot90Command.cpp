@@ -2,8 +2,10 @@
 
 #include "commands/matrices/BuiltinCall.h"
 
+#include <QCoreApplication>
+
 Rot90Command::Rot90Command()
-    : MatrixTransformCommand(QStringLiteral("rot90"), QStringLiteral("Rotate matrix 90 degrees counterclockwise"))
+    : MatrixTransformCommand(QStringLiteral("rot90"), QCoreApplication::translate("Rot90Command", "Rotate matrix 90 degrees counterclockwise"))
 {
 }
 
@@ -14,7 +16,7 @@ bool Rot90Command::validateArgs(const QStringList& args) const
 
 QString Rot90Command::getUsage() const
 {
-    return QStringLiteral("Usage: rot90 [matrix] [k] - Rotate matrix k*90 degrees counterclockwise");
+    return QCoreApplication::translate("Rot90Command", "Usage: rot90 [matrix] [k] - Rotate matrix k*90 degrees counterclockwise");
 }
 
 bool Rot90Command::run(const QString& line, ConsoleOutput* console)

@@ -2,8 +2,10 @@
 
 #include "commands/matrices/BuiltinCall.h"
 
+#include <QCoreApplication>
+
 SizeCommand::SizeCommand()
-    : MatrixOperationCommand(QStringLiteral("size"), QStringLiteral("Get matrix dimensions"))
+    : MatrixOperationCommand(QStringLiteral("size"), QCoreApplication::translate("SizeCommand", "Get matrix dimensions"))
 {
 }
 
@@ -14,12 +16,12 @@ bool SizeCommand::validateArgs(const QStringList& args) const
 
 QString SizeCommand::getUsage() const
 {
-    return QStringLiteral("Usage: size [matrix] - Get matrix dimensions [rows cols]");
+    return QCoreApplication::translate("SizeCommand", "Usage: size [matrix] - Get matrix dimensions [rows cols]");
 }
 
 bool SizeCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOnMatrix(line, console, QStringLiteral("Size computation failed: %1"),
+    return runOnMatrix(line, console, QCoreApplication::translate("SizeCommand", "Size computation failed: %1"),
                        [&](const NVRMatrixDouble& m, const QStringList& args) {
                            Q_UNUSED(args);
                            const NVRMatrixDouble dims({{double(m.rows()), double(m.cols())}});

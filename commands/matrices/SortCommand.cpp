@@ -1,7 +1,9 @@
 #include "commands/matrices/SortCommand.h"
 
+#include <QCoreApplication>
+
 SortCommand::SortCommand()
-    : VectorCommand(QStringLiteral("sort"), QStringLiteral("Sort vector elements"))
+    : VectorCommand(QStringLiteral("sort"), QCoreApplication::translate("SortCommand", "Sort vector elements"))
 {
 }
 
@@ -12,19 +14,19 @@ bool SortCommand::validateArgs(const QStringList& args) const
 
 QString SortCommand::getUsage() const
 {
-    return QStringLiteral("Usage: sort [vector] [direction] - Sort vector (direction: ascend/descend)");
+    return QCoreApplication::translate("SortCommand", "Usage: sort [vector] [direction] - Sort vector (direction: ascend/descend)");
 }
 
 bool SortCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runVector(line, console, QStringLiteral("sort failed: %1"), [&](const QStringList& args) {
+    return runVector(line, console, QCoreApplication::translate("SortCommand", "sort failed: %1"), [&](const QStringList& args) {
         QString direction = QStringLiteral("ascend");
         if (args.size() == 2) {
             const QString d = args[1].trimmed().toLower();
             if (d == QLatin1String("descend") || d == QLatin1String("desc")) {
                 direction = QStringLiteral("descend");
             } else if (d != QLatin1String("ascend") && d != QLatin1String("asc")) {
-                reportError(QStringLiteral("Direction must be 'ascend' or 'descend'"), console);
+                reportError(QCoreApplication::translate("SortCommand", "Direction must be 'ascend' or 'descend'"), console);
                 return false;
             }
         }

@@ -7,7 +7,7 @@
 #include <QCoreApplication>
 
 StatisticalCommand::StatisticalCommand(const QString& name)
-    : MatrixFamilyCommand(name, QStringLiteral("Statistical function %1").arg(name))
+    : MatrixFamilyCommand(name, QCoreApplication::translate("StatisticalCommand", "Statistical function %1").arg(name))
 {
 }
 
@@ -26,7 +26,7 @@ bool StatisticalCommand::validateArgs(const QStringList& args) const
 
 QString StatisticalCommand::getUsage() const
 {
-    return QStringLiteral("Usage: %1 [v1 v2 ... vn] - Compute %1 of values").arg(commandName());
+    return QCoreApplication::translate("StatisticalCommand", "Usage: %1 [v1 v2 ... vn] - Compute %1 of values").arg(commandName());
 }
 
 QString StatisticalCommand::callText(const QString& line, const QStringList& args) const
@@ -42,7 +42,7 @@ bool StatisticalCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = arguments(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("%1 requires at least one argument").arg(commandName()), console);
+        reportError(QCoreApplication::translate("StatisticalCommand", "%1 requires at least one argument").arg(commandName()), console);
         return false;
     }
     const EvaluationResult r =

@@ -1,10 +1,11 @@
 #include "commands/matrices/TimesCommand.h"
 
+#include <QCoreApplication>
 #include <cmath>
 #include <stdexcept>
 
 TimesCommand::TimesCommand()
-    : MatrixElementwiseCommand(QStringLiteral("times"), QStringLiteral("Element-wise multiplication (.*)"))
+    : MatrixElementwiseCommand(QStringLiteral("times"), QCoreApplication::translate("TimesCommand", "Element-wise multiplication (.*)"))
 {
 }
 
@@ -15,7 +16,7 @@ bool TimesCommand::validateArgs(const QStringList& args) const
 
 QString TimesCommand::getUsage() const
 {
-    return QStringLiteral("Usage: times(A, B) or A .* B - Element-wise multiplication");
+    return QCoreApplication::translate("TimesCommand", "Usage: times(A, B) or A .* B - Element-wise multiplication");
 }
 
 bool TimesCommand::run(const QString& line, ConsoleOutput* console)

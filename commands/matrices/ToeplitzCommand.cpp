@@ -1,7 +1,9 @@
 #include "commands/matrices/ToeplitzCommand.h"
 
+#include <QCoreApplication>
+
 ToeplitzCommand::ToeplitzCommand()
-    : MatrixCreationCommand(QStringLiteral("toeplitz"), QStringLiteral("Create Toeplitz matrix"))
+    : MatrixCreationCommand(QStringLiteral("toeplitz"), QCoreApplication::translate("ToeplitzCommand", "Create Toeplitz matrix"))
 {
 }
 
@@ -12,10 +14,10 @@ bool ToeplitzCommand::validateArgs(const QStringList& args) const
 
 QString ToeplitzCommand::getUsage() const
 {
-    return QStringLiteral("Usage: toeplitz([c1,c2,...]) - Create Toeplitz matrix");
+    return QCoreApplication::translate("ToeplitzCommand", "Usage: toeplitz([c1,c2,...]) - Create Toeplitz matrix");
 }
 
 bool ToeplitzCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runVectorCommand(line, console, QStringLiteral("Failed to create Toeplitz matrix: %1"));
+    return runVectorCommand(line, console, QCoreApplication::translate("ToeplitzCommand", "Failed to create Toeplitz matrix: %1"));
 }

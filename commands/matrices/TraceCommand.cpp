@@ -2,8 +2,10 @@
 
 #include "commands/matrices/BuiltinCall.h"
 
+#include <QCoreApplication>
+
 TraceCommand::TraceCommand()
-    : MatrixOperationCommand(QStringLiteral("trace"), QStringLiteral("Compute matrix trace"))
+    : MatrixOperationCommand(QStringLiteral("trace"), QCoreApplication::translate("TraceCommand", "Compute matrix trace"))
 {
 }
 
@@ -14,16 +16,16 @@ bool TraceCommand::validateArgs(const QStringList& args) const
 
 QString TraceCommand::getUsage() const
 {
-    return QStringLiteral("Usage: trace [matrix] - Compute matrix trace (sum of diagonal elements)");
+    return QCoreApplication::translate("TraceCommand", "Usage: trace [matrix] - Compute matrix trace (sum of diagonal elements)");
 }
 
 bool TraceCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOnMatrix(line, console, QStringLiteral("Trace computation failed: %1"),
+    return runOnMatrix(line, console, QCoreApplication::translate("TraceCommand", "Trace computation failed: %1"),
                        [&](const NVRMatrixDouble& m, const QStringList& args) {
                            Q_UNUSED(args);
                            if (!m.isSquare()) {
-                               reportError(QStringLiteral("Matrix must be square for trace"), console);
+                               reportError(QCoreApplication::translate("TraceCommand", "Matrix must be square for trace"), console);
                                return false;
                            }
                            outputBuiltin(m, console);

@@ -2,8 +2,10 @@
 
 #include "commands/matrices/BuiltinCall.h"
 
+#include <QCoreApplication>
+
 TransposeCommand::TransposeCommand()
-    : MatrixOperationCommand(QStringLiteral("transpose"), QStringLiteral("Compute matrix transpose"))
+    : MatrixOperationCommand(QStringLiteral("transpose"), QCoreApplication::translate("TransposeCommand", "Compute matrix transpose"))
 {
 }
 
@@ -14,12 +16,12 @@ bool TransposeCommand::validateArgs(const QStringList& args) const
 
 QString TransposeCommand::getUsage() const
 {
-    return QStringLiteral("Usage: transpose [matrix] - Compute matrix transpose");
+    return QCoreApplication::translate("TransposeCommand", "Usage: transpose [matrix] - Compute matrix transpose");
 }
 
 bool TransposeCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOnMatrix(line, console, QStringLiteral("Transpose failed: %1"),
+    return runOnMatrix(line, console, QCoreApplication::translate("TransposeCommand", "Transpose failed: %1"),
                        [&](const NVRMatrixDouble& m, const QStringList& args) {
                            Q_UNUSED(args);
                            outputMatrix(BuiltinCall::matrix(QStringLiteral("transpose"), {QVariant::fromValue(m)}), console);

@@ -1,7 +1,9 @@
 #include "commands/matrices/TrilCommand.h"
 
+#include <QCoreApplication>
+
 TrilCommand::TrilCommand()
-    : MatrixTransformCommand(QStringLiteral("tril"), QStringLiteral("Extract lower triangular part of matrix"))
+    : MatrixTransformCommand(QStringLiteral("tril"), QCoreApplication::translate("TrilCommand", "Extract lower triangular part of matrix"))
 {
 }
 
@@ -12,7 +14,7 @@ bool TrilCommand::validateArgs(const QStringList& args) const
 
 QString TrilCommand::getUsage() const
 {
-    return QStringLiteral("Usage: tril [matrix] [k] - Extract lower triangular part (k=0: main diagonal)");
+    return QCoreApplication::translate("TrilCommand", "Usage: tril [matrix] [k] - Extract lower triangular part (k=0: main diagonal)");
 }
 
 bool TrilCommand::run(const QString& line, ConsoleOutput* console)

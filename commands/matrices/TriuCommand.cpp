@@ -1,7 +1,9 @@
 #include "commands/matrices/TriuCommand.h"
 
+#include <QCoreApplication>
+
 TriuCommand::TriuCommand()
-    : MatrixTransformCommand(QStringLiteral("triu"), QStringLiteral("Extract upper triangular part of matrix"))
+    : MatrixTransformCommand(QStringLiteral("triu"), QCoreApplication::translate("TriuCommand", "Extract upper triangular part of matrix"))
 {
 }
 
@@ -12,7 +14,7 @@ bool TriuCommand::validateArgs(const QStringList& args) const
 
 QString TriuCommand::getUsage() const
 {
-    return QStringLiteral("Usage: triu [matrix] [k] - Extract upper triangular part (k=0: main diagonal)");
+    return QCoreApplication::translate("TriuCommand", "Usage: triu [matrix] [k] - Extract upper triangular part (k=0: main diagonal)");
 }
 
 bool TriuCommand::run(const QString& line, ConsoleOutput* console)

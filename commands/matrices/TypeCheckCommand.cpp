@@ -3,12 +3,13 @@
 #include "commands/matrices/BuiltinCall.h"
 #include "core/EvaluationResult.h"
 
+#include <QCoreApplication>
 #include <QMap>
 
 #include <stdexcept>
 
 TypeCheckCommand::TypeCheckCommand(const QString& name)
-    : MatrixFamilyCommand(name, QStringLiteral("Type check function %1").arg(name))
+    : MatrixFamilyCommand(name, QCoreApplication::translate("TypeCheckCommand", "Type check function %1").arg(name))
 {
 }
 
@@ -26,14 +27,15 @@ bool TypeCheckCommand::validateArgs(const QStringList& args) const
 
 QString TypeCheckCommand::getUsage() const
 {
-    static const QMap<QString, QString> usages = {
-        {QStringLiteral("isnan"), QStringLiteral("Usage: isnan [value] - Check if value is NaN")},
-        {QStringLiteral("isinf"), QStringLiteral("Usage: isinf [value] - Check if value is infinite")},
-        {QStringLiteral("isfinite"), QStringLiteral("Usage: isfinite [value] - Check if value is finite")},
-        {QStringLiteral("isscalar"), QStringLiteral("Usage: isscalar [value] - Check if value is scalar")},
-        {QStringLiteral("isvector"), QStringLiteral("Usage: isvector [array] - Check if array is vector")},
-        {QStringLiteral("ismatrix"), QStringLiteral("Usage: ismatrix [array] - Check if array is matrix")},
-        {QStringLiteral("isreal"), QStringLiteral("Usage: isreal [value] - Check if value is real number")},
+    // Built on each call, so the wording follows the language of the moment.
+    const QMap<QString, QString> usages = {
+        {QStringLiteral("isnan"), QCoreApplication::translate("TypeCheckCommand", "Usage: isnan [value] - Check if value is NaN")},
+        {QStringLiteral("isinf"), QCoreApplication::translate("TypeCheckCommand", "Usage: isinf [value] - Check if value is infinite")},
+        {QStringLiteral("isfinite"), QCoreApplication::translate("TypeCheckCommand", "Usage: isfinite [value] - Check if value is finite")},
+        {QStringLiteral("isscalar"), QCoreApplication::translate("TypeCheckCommand", "Usage: isscalar [value] - Check if value is scalar")},
+        {QStringLiteral("isvector"), QCoreApplication::translate("TypeCheckCommand", "Usage: isvector [array] - Check if array is vector")},
+        {QStringLiteral("ismatrix"), QCoreApplication::translate("TypeCheckCommand", "Usage: ismatrix [array] - Check if array is matrix")},
+        {QStringLiteral("isreal"), QCoreApplication::translate("TypeCheckCommand", "Usage: isreal [value] - Check if value is real number")},
     };
     return usages.value(commandName());
 }
@@ -42,7 +44,7 @@ bool TypeCheckCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = arguments(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments"), console);
+        reportError(QCoreApplication::translate("TypeCheckCommand", "Invalid arguments"), console);
         return false;
     }
     NVRMatrixDouble answer;
@@ -50,7 +52,7 @@ bool TypeCheckCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble value = readMatrix(args[0], console);
         answer = BuiltinCall::matrix(commandName(), {QVariant::fromValue(value)});
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("Type check error: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("TypeCheckCommand", "Type check error: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
     if (answer.rows() * answer.cols() != 1) {

@@ -1,7 +1,9 @@
 #include "commands/matrices/UniqueCommand.h"
 
+#include <QCoreApplication>
+
 UniqueCommand::UniqueCommand()
-    : VectorCommand(QStringLiteral("unique"), QStringLiteral("Get unique elements from vector"))
+    : VectorCommand(QStringLiteral("unique"), QCoreApplication::translate("UniqueCommand", "Get unique elements from vector"))
 {
 }
 
@@ -12,12 +14,12 @@ bool UniqueCommand::validateArgs(const QStringList& args) const
 
 QString UniqueCommand::getUsage() const
 {
-    return QStringLiteral("Usage: unique [vector] - Get unique elements from vector");
+    return QCoreApplication::translate("UniqueCommand", "Usage: unique [vector] - Get unique elements from vector");
 }
 
 bool UniqueCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runVector(line, console, QStringLiteral("unique failed: %1"), [&](const QStringList& args) {
+    return runVector(line, console, QCoreApplication::translate("UniqueCommand", "unique failed: %1"), [&](const QStringList& args) {
         const NVRMatrixDouble v = parseVector(args[0], console);
         if (v.rows() * v.cols() == 0) {
             printResult(NVRMatrixDouble(1, 0), console);

@@ -1,7 +1,9 @@
 #include "commands/matrices/VanderCommand.h"
 
+#include <QCoreApplication>
+
 VanderCommand::VanderCommand()
-    : MatrixCreationCommand(QStringLiteral("vander"), QStringLiteral("Create Vandermonde matrix"))
+    : MatrixCreationCommand(QStringLiteral("vander"), QCoreApplication::translate("VanderCommand", "Create Vandermonde matrix"))
 {
 }
 
@@ -12,26 +14,26 @@ bool VanderCommand::validateArgs(const QStringList& args) const
 
 QString VanderCommand::getUsage() const
 {
-    return QStringLiteral("Usage: vander([v1,v2,...]) - Create Vandermonde matrix");
+    return QCoreApplication::translate("VanderCommand", "Usage: vander([v1,v2,...]) - Create Vandermonde matrix");
 }
 
 bool VanderCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = parseArgs(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("Invalid arguments for vander command"), console);
+        reportError(QCoreApplication::translate("VanderCommand", "Invalid arguments for vander command"), console);
         return false;
     }
     NVRMatrixDouble v;
     try {
         v = readMatrix(args[0], console);
     } catch (const std::exception& e) {
-        reportError(QStringLiteral("Failed to parse input vector: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("VanderCommand", "Failed to parse input vector: %1").arg(QString::fromUtf8(e.what())), console);
         return false;
     }
     if (v.rows() != 1 && v.cols() != 1) {
-        reportError(QStringLiteral("Input must be a vector (1xN or Nx1)"), console);
+        reportError(QCoreApplication::translate("VanderCommand", "Input must be a vector (1xN or Nx1)"), console);
         return false;
     }
-    return outputBuilt({QVariant::fromValue(v)}, QStringLiteral("Failed to create Vandermonde matrix: %1"), console);
+    return outputBuilt({QVariant::fromValue(v)}, QCoreApplication::translate("VanderCommand", "Failed to create Vandermonde matrix: %1"), console);
 }

@@ -2,6 +2,7 @@
 
 #include "commands/matrices/BuiltinCall.h"
 
+#include <QCoreApplication>
 #include <stdexcept>
 
 VectorCommand::VectorCommand(const QString& name, const QString& description)
@@ -16,11 +17,11 @@ NVRMatrixDouble VectorCommand::parseVector(const QString& text, ConsoleOutput* c
     try {
         return readMatrix(text, console);
     } catch (const std::invalid_argument& e) {
-        const QString message = QString::fromUtf8(e.what());
-        if (message.startsWith(QLatin1String("Invalid matrix element: ")))
+        QString element;
+        if (literalComplaint(QString::fromUtf8(e.what()), &element) && !element.isEmpty())
             throw std::invalid_argument(
-                QStringLiteral("Invalid vector element: %1").arg(message.mid(24)).toStdString());
-        throw std::invalid_argument(QStringLiteral("Cannot parse vector input: %1").arg(text).toStdString());
+                QCoreApplication::translate("VectorCommand", "Invalid vector element: %1").arg(element).toStdString());
+        throw std::invalid_argument(QCoreApplication::translate("VectorCommand", "Cannot parse vector input: %1").arg(text).toStdString());
     }
 }
 
@@ -38,7 +39,7 @@ void VectorCommand::printResult(const NVRMatrixDouble& values, ConsoleOutput* co
 bool VectorCommand::runVector(const QString& line, ConsoleOutput* console, const QString& failure,
                               const Compute& compute)
 {
-    return runGuarded(line, console, {QStringLiteral("%1: Invalid arguments").arg(commandName())}, failure, compute);
+    return runGuarded(line, console, {QCoreApplication::translate("VectorCommand", "%1: Invalid arguments").arg(commandName())}, failure, compute);
 }
 
 NVRMatrixDouble VectorCommand::builtin(const QString& name, const QVariantList& operands)

@@ -1,7 +1,9 @@
 #include "commands/matrices/ZerosCommand.h"
 
+#include <QCoreApplication>
+
 ZerosCommand::ZerosCommand()
-    : MatrixCreationCommand(QStringLiteral("zeros"), QStringLiteral("Create matrix of zeros"))
+    : MatrixCreationCommand(QStringLiteral("zeros"), QCoreApplication::translate("ZerosCommand", "Create matrix of zeros"))
 {
 }
 
@@ -12,10 +14,10 @@ bool ZerosCommand::validateArgs(const QStringList& args) const
 
 QString ZerosCommand::getUsage() const
 {
-    return QStringLiteral("Usage: zeros(n) or zeros(m,n) - Create matrix of zeros (MATLAB format)");
+    return QCoreApplication::translate("ZerosCommand", "Usage: zeros(n) or zeros(m,n) - Create matrix of zeros (MATLAB format)");
 }
 
 bool ZerosCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runShapeCommand(line, console, QStringLiteral("Failed to create zeros matrix: %1"));
+    return runShapeCommand(line, console, QCoreApplication::translate("ZerosCommand", "Failed to create zeros matrix: %1"));
 }

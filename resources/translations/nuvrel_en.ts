@@ -5177,6 +5177,25 @@ Example: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
         </message>
     </context>
     <context>
+        <name>MrdivideCommand</name>
+        <message>
+            <source>Matrix right division (/)</source>
+            <translation>Matrix right division (/)</translation>
+        </message>
+        <message>
+            <source>Usage: mrdivide(A, B) or A / B - Matrix right division (A * inv(B))</source>
+            <translation>Usage: mrdivide(A, B) or A / B - Matrix right division (A * inv(B))</translation>
+        </message>
+        <message>
+            <source>Second matrix must be square for right division</source>
+            <translation>Second matrix must be square for right division</translation>
+        </message>
+        <message>
+            <source>Second matrix is singular, cannot perform right division</source>
+            <translation>Second matrix is singular, cannot perform right division</translation>
+        </message>
+    </context>
+    <context>
         <name>NVRCodeEditor</name>
         <message>
             <source>Run Current File</source>
@@ -7896,6 +7915,25 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NormalizeCommand</name>
+        <message>
+            <source>Normalize vector to unit length</source>
+            <translation>Normalize vector to unit length</translation>
+        </message>
+        <message>
+            <source>Usage: normalize [vector] - Normalize vector to unit length</source>
+            <translation>Usage: normalize [vector] - Normalize vector to unit length</translation>
+        </message>
+        <message>
+            <source>normalize failed: %1</source>
+            <translation>normalize failed: %1</translation>
+        </message>
+        <message>
+            <source>Cannot normalize zero vector</source>
+            <translation>Cannot normalize zero vector</translation>
+        </message>
+    </context>
+    <context>
         <name>NullCommand</name>
         <message>
             <source>零空间</source>
@@ -7935,6 +7973,37 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NumericOperationCommand</name>
+        <message>
+            <source>nextpow2: invalid input</source>
+            <translation>nextpow2: invalid input</translation>
+        </message>
+        <message>
+            <source>Compute %1 operation</source>
+            <translation>Compute %1 operation</translation>
+        </message>
+        <message>
+            <source>Usage: %1 [a b] - Compute %1(a,b)</source>
+            <translation>Usage: %1 [a b] - Compute %1(a,b)</translation>
+        </message>
+        <message>
+            <source>Usage: %1 [number] - Compute %1 of number</source>
+            <translation>Usage: %1 [number] - Compute %1 of number</translation>
+        </message>
+        <message>
+            <source>%1: produced complex result</source>
+            <translation>%1: produced complex result</translation>
+        </message>
+        <message>
+            <source>realpow: produced complex result</source>
+            <translation>realpow: produced complex result</translation>
+        </message>
+        <message>
+            <source>Numeric operation error: %1</source>
+            <translation>Numeric operation error: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>NumericsCommand</name>
         <message>
             <source>%1 的函数必须只包含一个变量</source>
@@ -7955,6 +8024,21 @@ Raw Data Preview:
         <message>
             <source>警告: %1</source>
             <translation>Warning: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>OnesCommand</name>
+        <message>
+            <source>Create matrix of ones</source>
+            <translation>Create matrix of ones</translation>
+        </message>
+        <message>
+            <source>Usage: ones(n) or ones(m,n) - Create matrix of ones (MATLAB format)</source>
+            <translation>Usage: ones(n) or ones(m,n) - Create matrix of ones (MATLAB format)</translation>
+        </message>
+        <message>
+            <source>Failed to create ones matrix: %1</source>
+            <translation>Failed to create ones matrix: %1</translation>
         </message>
     </context>
     <context>
@@ -8483,6 +8567,44 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>PascalCommand</name>
+        <message>
+            <source>Create Pascal matrix</source>
+            <translation>Create Pascal matrix</translation>
+        </message>
+        <message>
+            <source>Usage: pascal(n) - Create n×n Pascal matrix (MATLAB format)</source>
+            <translation>Usage: pascal(n) - Create n×n Pascal matrix (MATLAB format)</translation>
+        </message>
+        <message>
+            <source>Failed to create Pascal matrix: %1</source>
+            <translation>Failed to create Pascal matrix: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PeaksCommand</name>
+        <message>
+            <source>Generate peaks surface sample</source>
+            <translation>Generate peaks surface sample</translation>
+        </message>
+        <message>
+            <source>Usage: peaks(n) or peaks - Generate n×n peaks surface sample</source>
+            <translation>Usage: peaks(n) or peaks - Generate n×n peaks surface sample</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for peaks command</source>
+            <translation>Invalid arguments for peaks command</translation>
+        </message>
+        <message>
+            <source>peaks expects a positive integer size</source>
+            <translation>peaks expects a positive integer size</translation>
+        </message>
+        <message>
+            <source>peaks size must be a positive integer</source>
+            <translation>peaks size must be a positive integer</translation>
+        </message>
+    </context>
+    <context>
         <name>PermuteCommand</name>
         <message>
             <source>重新排列数组维度</source>
@@ -8707,6 +8829,17 @@ Raw Data Preview:
         <message>
             <source>参数错误</source>
             <translation>Argument error</translation>
+        </message>
+    </context>
+    <context>
+        <name>PowerCommand</name>
+        <message>
+            <source>Element-wise power (.^)</source>
+            <translation>Element-wise power (.^)</translation>
+        </message>
+        <message>
+            <source>Usage: power(A, B) or A .^ B - Element-wise power</source>
+            <translation>Usage: power(A, B) or A .^ B - Element-wise power</translation>
         </message>
     </context>
     <context>
@@ -9835,6 +9968,91 @@ Remedies:
         </message>
     </context>
     <context>
+        <name>RandCommand</name>
+        <message>
+            <source>Create matrix of random numbers</source>
+            <translation>Create matrix of random numbers</translation>
+        </message>
+        <message>
+            <source>Usage: rand(n) or rand(m,n) - Create matrix of random numbers [0,1] (MATLAB format)</source>
+            <translation>Usage: rand(n) or rand(m,n) - Create matrix of random numbers [0,1] (MATLAB format)</translation>
+        </message>
+        <message>
+            <source>Failed to create random matrix: %1</source>
+            <translation>Failed to create random matrix: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>RandiCommand</name>
+        <message>
+            <source>Create matrix of random integers</source>
+            <translation>Create matrix of random integers</translation>
+        </message>
+        <message>
+            <source>Usage: randi(imax) or randi([imin imax], m, n) - Create matrix of random integers</source>
+            <translation>Usage: randi(imax) or randi([imin imax], m, n) - Create matrix of random integers</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>Invalid arguments</translation>
+        </message>
+        <message>
+            <source>Minimum bound must not exceed maximum bound</source>
+            <translation>Minimum bound must not exceed maximum bound</translation>
+        </message>
+        <message>
+            <source>Invalid dimensions</source>
+            <translation>Invalid dimensions</translation>
+        </message>
+        <message>
+            <source>Failed to create random integer matrix: %1</source>
+            <translation>Failed to create random integer matrix: %1</translation>
+        </message>
+        <message>
+            <source>Range argument cannot be empty</source>
+            <translation>Range argument cannot be empty</translation>
+        </message>
+        <message>
+            <source>Range argument must have the form [min max]</source>
+            <translation>Range argument must have the form [min max]</translation>
+        </message>
+        <message>
+            <source>Range bounds must be integers</source>
+            <translation>Range bounds must be integers</translation>
+        </message>
+        <message>
+            <source>Upper bound must be an integer</source>
+            <translation>Upper bound must be an integer</translation>
+        </message>
+        <message>
+            <source>Upper bound must be a positive integer</source>
+            <translation>Upper bound must be a positive integer</translation>
+        </message>
+    </context>
+    <context>
+        <name>RandnCommand</name>
+        <message>
+            <source>Create normal distribution random matrix</source>
+            <translation>Create normal distribution random matrix</translation>
+        </message>
+        <message>
+            <source>Usage: randn(n) or randn(m, n) or randn(m, n, mean, stddev)</source>
+            <translation>Usage: randn(n) or randn(m, n) or randn(m, n, mean, stddev)</translation>
+        </message>
+        <message>
+            <source>Invalid randn format</source>
+            <translation>Invalid randn format</translation>
+        </message>
+        <message>
+            <source>Invalid number of arguments for randn</source>
+            <translation>Invalid number of arguments for randn</translation>
+        </message>
+        <message>
+            <source>Invalid dimensions: %1</source>
+            <translation>Invalid dimensions: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>RandomBuiltins</name>
         <message>
             <source>范围参数必须是数值</source>
@@ -10033,6 +10251,51 @@ Example:
         </message>
     </context>
     <context>
+        <name>RankCommand</name>
+        <message>
+            <source>Compute matrix rank</source>
+            <translation>Compute matrix rank</translation>
+        </message>
+        <message>
+            <source>Usage: rank [matrix] - Compute matrix rank</source>
+            <translation>Usage: rank [matrix] - Compute matrix rank</translation>
+        </message>
+        <message>
+            <source>Rank computation failed: %1</source>
+            <translation>Rank computation failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>RdivideCommand</name>
+        <message>
+            <source>Element-wise right division (./)</source>
+            <translation>Element-wise right division (./)</translation>
+        </message>
+        <message>
+            <source>Usage: rdivide(A, B) or A ./ B - Element-wise right division</source>
+            <translation>Usage: rdivide(A, B) or A ./ B - Element-wise right division</translation>
+        </message>
+        <message>
+            <source>Division by zero in element-wise division</source>
+            <translation>Division by zero in element-wise division</translation>
+        </message>
+    </context>
+    <context>
+        <name>RealCommand</name>
+        <message>
+            <source>Extract real part of complex number</source>
+            <translation>Extract real part of complex number</translation>
+        </message>
+        <message>
+            <source>Usage: real [complex_number] - Extract real part</source>
+            <translation>Usage: real [complex_number] - Extract real part</translation>
+        </message>
+        <message>
+            <source>Real part extraction failed: %1</source>
+            <translation>Real part extraction failed: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ReductionBuiltins</name>
         <message>
             <source>%1函数需要1或2个参数: %1(A, [dim])</source>
@@ -10073,6 +10336,44 @@ Example:
         <message>
             <source>mode计算错误: %1</source>
             <translation>mode error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>RepmatCommand</name>
+        <message>
+            <source>Replicate matrix</source>
+            <translation>Replicate matrix</translation>
+        </message>
+        <message>
+            <source>Usage: repmat [matrix] [m] [n] - Replicate matrix m×n times</source>
+            <translation>Usage: repmat [matrix] [m] [n] - Replicate matrix m×n times</translation>
+        </message>
+        <message>
+            <source>Repeat factors must be positive integers</source>
+            <translation>Repeat factors must be positive integers</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReshapeCommand</name>
+        <message>
+            <source>Reshape matrix</source>
+            <translation>Reshape matrix</translation>
+        </message>
+        <message>
+            <source>Usage: reshape [matrix] [rows] [cols] - Reshape matrix to new dimensions</source>
+            <translation>Usage: reshape [matrix] [rows] [cols] - Reshape matrix to new dimensions</translation>
+        </message>
+        <message>
+            <source>Reshape failed: %1</source>
+            <translation>Reshape failed: %1</translation>
+        </message>
+        <message>
+            <source>New dimensions must be positive integers</source>
+            <translation>New dimensions must be positive integers</translation>
+        </message>
+        <message>
+            <source>New dimensions must preserve total number of elements</source>
+            <translation>New dimensions must preserve total number of elements</translation>
         </message>
     </context>
     <context>
@@ -10181,6 +10482,17 @@ Example: / A B  is the same as A / B</translation>
         <message>
             <source>ans 的第一列为实部，第二列为虚部</source>
             <translation>The first column of ans holds the real parts, the second the imaginary parts</translation>
+        </message>
+    </context>
+    <context>
+        <name>Rot90Command</name>
+        <message>
+            <source>Rotate matrix 90 degrees counterclockwise</source>
+            <translation>Rotate matrix 90 degrees counterclockwise</translation>
+        </message>
+        <message>
+            <source>Usage: rot90 [matrix] [k] - Rotate matrix k*90 degrees counterclockwise</source>
+            <translation>Usage: rot90 [matrix] [k] - Rotate matrix k*90 degrees counterclockwise</translation>
         </message>
     </context>
     <context>
@@ -11455,6 +11767,21 @@ Example: polyval([1,0,-1], [0,1,2,3])</translation>
         </message>
     </context>
     <context>
+        <name>SizeCommand</name>
+        <message>
+            <source>Get matrix dimensions</source>
+            <translation>Get matrix dimensions</translation>
+        </message>
+        <message>
+            <source>Usage: size [matrix] - Get matrix dimensions [rows cols]</source>
+            <translation>Usage: size [matrix] - Get matrix dimensions [rows cols]</translation>
+        </message>
+        <message>
+            <source>Size computation failed: %1</source>
+            <translation>Size computation failed: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>SnippetAnswer</name>
         <message>
             <source>Python返回的矩阵无法读取</source>
@@ -11545,6 +11872,25 @@ Example: polyval([1,0,-1], [0,1,2,3])</translation>
         <message>
             <source>A和b的维度不匹配</source>
             <translation>The sizes of A and b do not agree</translation>
+        </message>
+    </context>
+    <context>
+        <name>SortCommand</name>
+        <message>
+            <source>Sort vector elements</source>
+            <translation>Sort vector elements</translation>
+        </message>
+        <message>
+            <source>Usage: sort [vector] [direction] - Sort vector (direction: ascend/descend)</source>
+            <translation>Usage: sort [vector] [direction] - Sort vector (direction: ascend/descend)</translation>
+        </message>
+        <message>
+            <source>sort failed: %1</source>
+            <translation>sort failed: %1</translation>
+        </message>
+        <message>
+            <source>Direction must be 'ascend' or 'descend'</source>
+            <translation>Direction must be 'ascend' or 'descend'</translation>
         </message>
     </context>
     <context>
@@ -12109,6 +12455,18 @@ Local variables: %4</translation>
             <source>上次计算结果</source>
             <translation>Last result</translation>
         </message>
+        <message>
+            <source>Statistical function %1</source>
+            <translation>Statistical function %1</translation>
+        </message>
+        <message>
+            <source>Usage: %1 [v1 v2 ... vn] - Compute %1 of values</source>
+            <translation>Usage: %1 [v1 v2 ... vn] - Compute %1 of values</translation>
+        </message>
+        <message>
+            <source>%1 requires at least one argument</source>
+            <translation>%1 requires at least one argument</translation>
+        </message>
     </context>
     <context>
         <name>StringBuiltins</name>
@@ -12511,6 +12869,51 @@ Suggestion: use a smaller power of 2</translation>
         </message>
     </context>
     <context>
+        <name>TimesCommand</name>
+        <message>
+            <source>Element-wise multiplication (.*)</source>
+            <translation>Element-wise multiplication (.*)</translation>
+        </message>
+        <message>
+            <source>Usage: times(A, B) or A .* B - Element-wise multiplication</source>
+            <translation>Usage: times(A, B) or A .* B - Element-wise multiplication</translation>
+        </message>
+    </context>
+    <context>
+        <name>ToeplitzCommand</name>
+        <message>
+            <source>Create Toeplitz matrix</source>
+            <translation>Create Toeplitz matrix</translation>
+        </message>
+        <message>
+            <source>Usage: toeplitz([c1,c2,...]) - Create Toeplitz matrix</source>
+            <translation>Usage: toeplitz([c1,c2,...]) - Create Toeplitz matrix</translation>
+        </message>
+        <message>
+            <source>Failed to create Toeplitz matrix: %1</source>
+            <translation>Failed to create Toeplitz matrix: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TraceCommand</name>
+        <message>
+            <source>Compute matrix trace</source>
+            <translation>Compute matrix trace</translation>
+        </message>
+        <message>
+            <source>Usage: trace [matrix] - Compute matrix trace (sum of diagonal elements)</source>
+            <translation>Usage: trace [matrix] - Compute matrix trace (sum of diagonal elements)</translation>
+        </message>
+        <message>
+            <source>Trace computation failed: %1</source>
+            <translation>Trace computation failed: %1</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for trace</source>
+            <translation>Matrix must be square for trace</translation>
+        </message>
+    </context>
+    <context>
         <name>TransposeAssignCommand</name>
         <message>
             <source>矩阵转置函数（支持变量分配）</source>
@@ -12532,6 +12935,21 @@ Example: transpose_assign A B  is the same as B = A'</translation>
         </message>
     </context>
     <context>
+        <name>TransposeCommand</name>
+        <message>
+            <source>Compute matrix transpose</source>
+            <translation>Compute matrix transpose</translation>
+        </message>
+        <message>
+            <source>Usage: transpose [matrix] - Compute matrix transpose</source>
+            <translation>Usage: transpose [matrix] - Compute matrix transpose</translation>
+        </message>
+        <message>
+            <source>Transpose failed: %1</source>
+            <translation>Transpose failed: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TransposeOperatorCommand</name>
         <message>
             <source>矩阵转置操作符</source>
@@ -12549,10 +12967,75 @@ Example: ' A  is the same as A'</translation>
         </message>
     </context>
     <context>
+        <name>TrilCommand</name>
+        <message>
+            <source>Extract lower triangular part of matrix</source>
+            <translation>Extract lower triangular part of matrix</translation>
+        </message>
+        <message>
+            <source>Usage: tril [matrix] [k] - Extract lower triangular part (k=0: main diagonal)</source>
+            <translation>Usage: tril [matrix] [k] - Extract lower triangular part (k=0: main diagonal)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TriuCommand</name>
+        <message>
+            <source>Extract upper triangular part of matrix</source>
+            <translation>Extract upper triangular part of matrix</translation>
+        </message>
+        <message>
+            <source>Usage: triu [matrix] [k] - Extract upper triangular part (k=0: main diagonal)</source>
+            <translation>Usage: triu [matrix] [k] - Extract upper triangular part (k=0: main diagonal)</translation>
+        </message>
+    </context>
+    <context>
         <name>TypeBuiltins</name>
         <message>
             <source>isa函数需要2个参数: isa(obj, class)</source>
             <translation>isa needs 2 arguments: isa(obj, class)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TypeCheckCommand</name>
+        <message>
+            <source>Type check function %1</source>
+            <translation>Type check function %1</translation>
+        </message>
+        <message>
+            <source>Usage: isnan [value] - Check if value is NaN</source>
+            <translation>Usage: isnan [value] - Check if value is NaN</translation>
+        </message>
+        <message>
+            <source>Usage: isinf [value] - Check if value is infinite</source>
+            <translation>Usage: isinf [value] - Check if value is infinite</translation>
+        </message>
+        <message>
+            <source>Usage: isfinite [value] - Check if value is finite</source>
+            <translation>Usage: isfinite [value] - Check if value is finite</translation>
+        </message>
+        <message>
+            <source>Usage: isscalar [value] - Check if value is scalar</source>
+            <translation>Usage: isscalar [value] - Check if value is scalar</translation>
+        </message>
+        <message>
+            <source>Usage: isvector [array] - Check if array is vector</source>
+            <translation>Usage: isvector [array] - Check if array is vector</translation>
+        </message>
+        <message>
+            <source>Usage: ismatrix [array] - Check if array is matrix</source>
+            <translation>Usage: ismatrix [array] - Check if array is matrix</translation>
+        </message>
+        <message>
+            <source>Usage: isreal [value] - Check if value is real number</source>
+            <translation>Usage: isreal [value] - Check if value is real number</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>Invalid arguments</translation>
+        </message>
+        <message>
+            <source>Type check error: %1</source>
+            <translation>Type check error: %1</translation>
         </message>
     </context>
     <context>
@@ -12597,6 +13080,48 @@ Example: ' A  is the same as A'</translation>
         </message>
     </context>
     <context>
+        <name>UniqueCommand</name>
+        <message>
+            <source>Get unique elements from vector</source>
+            <translation>Get unique elements from vector</translation>
+        </message>
+        <message>
+            <source>Usage: unique [vector] - Get unique elements from vector</source>
+            <translation>Usage: unique [vector] - Get unique elements from vector</translation>
+        </message>
+        <message>
+            <source>unique failed: %1</source>
+            <translation>unique failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>VanderCommand</name>
+        <message>
+            <source>Create Vandermonde matrix</source>
+            <translation>Create Vandermonde matrix</translation>
+        </message>
+        <message>
+            <source>Usage: vander([v1,v2,...]) - Create Vandermonde matrix</source>
+            <translation>Usage: vander([v1,v2,...]) - Create Vandermonde matrix</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for vander command</source>
+            <translation>Invalid arguments for vander command</translation>
+        </message>
+        <message>
+            <source>Failed to parse input vector: %1</source>
+            <translation>Failed to parse input vector: %1</translation>
+        </message>
+        <message>
+            <source>Input must be a vector (1xN or Nx1)</source>
+            <translation>Input must be a vector (1xN or Nx1)</translation>
+        </message>
+        <message>
+            <source>Failed to create Vandermonde matrix: %1</source>
+            <translation>Failed to create Vandermonde matrix: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>VariableTreeItem</name>
         <message>
             <source>名称: %1
@@ -12609,6 +13134,21 @@ Scope: %3</translation>
         <message>
             <source>值: %1</source>
             <translation>Value: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>VectorCommand</name>
+        <message>
+            <source>Invalid vector element: %1</source>
+            <translation>Invalid vector element: %1</translation>
+        </message>
+        <message>
+            <source>Cannot parse vector input: %1</source>
+            <translation>Cannot parse vector input: %1</translation>
+        </message>
+        <message>
+            <source>%1: Invalid arguments</source>
+            <translation>%1: Invalid arguments</translation>
         </message>
     </context>
     <context>
@@ -13077,6 +13617,21 @@ The workspace is unchanged.</source>
         <message>
             <source>%1 计算失败: %2</source>
             <translation>%1 failed: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZerosCommand</name>
+        <message>
+            <source>Create matrix of zeros</source>
+            <translation>Create matrix of zeros</translation>
+        </message>
+        <message>
+            <source>Usage: zeros(n) or zeros(m,n) - Create matrix of zeros (MATLAB format)</source>
+            <translation>Usage: zeros(n) or zeros(m,n) - Create matrix of zeros (MATLAB format)</translation>
+        </message>
+        <message>
+            <source>Failed to create zeros matrix: %1</source>
+            <translation>Failed to create zeros matrix: %1</translation>
         </message>
     </context>
 </TS>

@@ -5262,6 +5262,25 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MrdivideCommand</name>
+        <message>
+            <source>Matrix right division (/)</source>
+            <translation>矩阵右除 (/)</translation>
+        </message>
+        <message>
+            <source>Usage: mrdivide(A, B) or A / B - Matrix right division (A * inv(B))</source>
+            <translation>用法: mrdivide(A, B) 或 A / B - 矩阵右除 (A * inv(B))</translation>
+        </message>
+        <message>
+            <source>Second matrix must be square for right division</source>
+            <translation>右除时第二个矩阵必须是方阵</translation>
+        </message>
+        <message>
+            <source>Second matrix is singular, cannot perform right division</source>
+            <translation>第二个矩阵奇异, 无法进行右除</translation>
+        </message>
+    </context>
+    <context>
         <name>NVRCodeEditor</name>
         <message>
             <source>Run Current File</source>
@@ -7996,6 +8015,25 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NormalizeCommand</name>
+        <message>
+            <source>Normalize vector to unit length</source>
+            <translation>将向量归一化为单位长度</translation>
+        </message>
+        <message>
+            <source>Usage: normalize [vector] - Normalize vector to unit length</source>
+            <translation>用法: normalize [向量] - 将向量归一化为单位长度</translation>
+        </message>
+        <message>
+            <source>normalize failed: %1</source>
+            <translation>归一化失败: %1</translation>
+        </message>
+        <message>
+            <source>Cannot normalize zero vector</source>
+            <translation>无法归一化零向量</translation>
+        </message>
+    </context>
+    <context>
         <name>NullCommand</name>
         <message>
             <source>零空间</source>
@@ -8035,6 +8073,37 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NumericOperationCommand</name>
+        <message>
+            <source>nextpow2: invalid input</source>
+            <translation>nextpow2: 输入无效</translation>
+        </message>
+        <message>
+            <source>Compute %1 operation</source>
+            <translation>计算 %1 运算</translation>
+        </message>
+        <message>
+            <source>Usage: %1 [a b] - Compute %1(a,b)</source>
+            <translation>用法: %1 [a b] - 计算 %1(a,b)</translation>
+        </message>
+        <message>
+            <source>Usage: %1 [number] - Compute %1 of number</source>
+            <translation>用法: %1 [数值] - 计算数值的 %1</translation>
+        </message>
+        <message>
+            <source>%1: produced complex result</source>
+            <translation>%1: 产生了复数结果</translation>
+        </message>
+        <message>
+            <source>realpow: produced complex result</source>
+            <translation>realpow: 产生了复数结果</translation>
+        </message>
+        <message>
+            <source>Numeric operation error: %1</source>
+            <translation>数值运算错误: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>NumericsCommand</name>
         <message>
             <source>%1 的函数必须只包含一个变量</source>
@@ -8055,6 +8124,21 @@ Raw Data Preview:
         <message>
             <source>警告: %1</source>
             <translation>警告: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>OnesCommand</name>
+        <message>
+            <source>Create matrix of ones</source>
+            <translation>创建全一矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: ones(n) or ones(m,n) - Create matrix of ones (MATLAB format)</source>
+            <translation>用法: ones(n) 或 ones(m,n) - 创建全一矩阵 (MATLAB 格式)</translation>
+        </message>
+        <message>
+            <source>Failed to create ones matrix: %1</source>
+            <translation>创建全一矩阵失败: %1</translation>
         </message>
     </context>
     <context>
@@ -8583,6 +8667,44 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>PascalCommand</name>
+        <message>
+            <source>Create Pascal matrix</source>
+            <translation>创建 Pascal 矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: pascal(n) - Create n×n Pascal matrix (MATLAB format)</source>
+            <translation>用法: pascal(n) - 创建 n×n 的 Pascal 矩阵 (MATLAB 格式)</translation>
+        </message>
+        <message>
+            <source>Failed to create Pascal matrix: %1</source>
+            <translation>创建 Pascal 矩阵失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PeaksCommand</name>
+        <message>
+            <source>Generate peaks surface sample</source>
+            <translation>生成 peaks 曲面样例</translation>
+        </message>
+        <message>
+            <source>Usage: peaks(n) or peaks - Generate n×n peaks surface sample</source>
+            <translation>用法: peaks(n) 或 peaks - 生成 n×n 的 peaks 曲面样例</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for peaks command</source>
+            <translation>peaks 命令的参数无效</translation>
+        </message>
+        <message>
+            <source>peaks expects a positive integer size</source>
+            <translation>peaks 的大小应为正整数</translation>
+        </message>
+        <message>
+            <source>peaks size must be a positive integer</source>
+            <translation>peaks 的大小必须是正整数</translation>
+        </message>
+    </context>
+    <context>
         <name>PermuteCommand</name>
         <message>
             <source>重新排列数组维度</source>
@@ -8807,6 +8929,17 @@ Raw Data Preview:
         <message>
             <source>参数错误</source>
             <translation>参数错误</translation>
+        </message>
+    </context>
+    <context>
+        <name>PowerCommand</name>
+        <message>
+            <source>Element-wise power (.^)</source>
+            <translation>逐元素幂 (.^)</translation>
+        </message>
+        <message>
+            <source>Usage: power(A, B) or A .^ B - Element-wise power</source>
+            <translation>用法: power(A, B) 或 A .^ B - 逐元素幂</translation>
         </message>
     </context>
     <context>
@@ -9959,6 +10092,91 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>RandCommand</name>
+        <message>
+            <source>Create matrix of random numbers</source>
+            <translation>创建随机数矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: rand(n) or rand(m,n) - Create matrix of random numbers [0,1] (MATLAB format)</source>
+            <translation>用法: rand(n) 或 rand(m,n) - 创建 [0,1] 内的随机数矩阵 (MATLAB 格式)</translation>
+        </message>
+        <message>
+            <source>Failed to create random matrix: %1</source>
+            <translation>创建随机矩阵失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>RandiCommand</name>
+        <message>
+            <source>Create matrix of random integers</source>
+            <translation>创建随机整数矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: randi(imax) or randi([imin imax], m, n) - Create matrix of random integers</source>
+            <translation>用法: randi(imax) 或 randi([imin imax], m, n) - 创建随机整数矩阵</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>参数无效</translation>
+        </message>
+        <message>
+            <source>Minimum bound must not exceed maximum bound</source>
+            <translation>下界不能大于上界</translation>
+        </message>
+        <message>
+            <source>Invalid dimensions</source>
+            <translation>维度无效</translation>
+        </message>
+        <message>
+            <source>Failed to create random integer matrix: %1</source>
+            <translation>创建随机整数矩阵失败: %1</translation>
+        </message>
+        <message>
+            <source>Range argument cannot be empty</source>
+            <translation>范围参数不能为空</translation>
+        </message>
+        <message>
+            <source>Range argument must have the form [min max]</source>
+            <translation>范围参数的形式必须是 [min max]</translation>
+        </message>
+        <message>
+            <source>Range bounds must be integers</source>
+            <translation>范围边界必须是整数</translation>
+        </message>
+        <message>
+            <source>Upper bound must be an integer</source>
+            <translation>上界必须是整数</translation>
+        </message>
+        <message>
+            <source>Upper bound must be a positive integer</source>
+            <translation>上界必须是正整数</translation>
+        </message>
+    </context>
+    <context>
+        <name>RandnCommand</name>
+        <message>
+            <source>Create normal distribution random matrix</source>
+            <translation>创建正态分布随机矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: randn(n) or randn(m, n) or randn(m, n, mean, stddev)</source>
+            <translation>用法: randn(n) 或 randn(m, n) 或 randn(m, n, mean, stddev)</translation>
+        </message>
+        <message>
+            <source>Invalid randn format</source>
+            <translation>randn 格式无效</translation>
+        </message>
+        <message>
+            <source>Invalid number of arguments for randn</source>
+            <translation>randn 的参数个数无效</translation>
+        </message>
+        <message>
+            <source>Invalid dimensions: %1</source>
+            <translation>维度无效: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>RandomBuiltins</name>
         <message>
             <source>范围参数必须是数值</source>
@@ -10157,6 +10375,51 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>RankCommand</name>
+        <message>
+            <source>Compute matrix rank</source>
+            <translation>计算矩阵的秩</translation>
+        </message>
+        <message>
+            <source>Usage: rank [matrix] - Compute matrix rank</source>
+            <translation>用法: rank [矩阵] - 计算矩阵的秩</translation>
+        </message>
+        <message>
+            <source>Rank computation failed: %1</source>
+            <translation>秩计算失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>RdivideCommand</name>
+        <message>
+            <source>Element-wise right division (./)</source>
+            <translation>逐元素右除 (./)</translation>
+        </message>
+        <message>
+            <source>Usage: rdivide(A, B) or A ./ B - Element-wise right division</source>
+            <translation>用法: rdivide(A, B) 或 A ./ B - 逐元素右除</translation>
+        </message>
+        <message>
+            <source>Division by zero in element-wise division</source>
+            <translation>逐元素除法中出现除以零</translation>
+        </message>
+    </context>
+    <context>
+        <name>RealCommand</name>
+        <message>
+            <source>Extract real part of complex number</source>
+            <translation>提取复数的实部</translation>
+        </message>
+        <message>
+            <source>Usage: real [complex_number] - Extract real part</source>
+            <translation>用法: real [复数] - 提取实部</translation>
+        </message>
+        <message>
+            <source>Real part extraction failed: %1</source>
+            <translation>提取实部失败: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>ReductionBuiltins</name>
         <message>
             <source>%1函数需要1或2个参数: %1(A, [dim])</source>
@@ -10197,6 +10460,44 @@ Qt运行时信息:
         <message>
             <source>mode计算错误: %1</source>
             <translation>mode计算错误: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>RepmatCommand</name>
+        <message>
+            <source>Replicate matrix</source>
+            <translation>复制平铺矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: repmat [matrix] [m] [n] - Replicate matrix m×n times</source>
+            <translation>用法: repmat [矩阵] [m] [n] - 将矩阵平铺 m×n 次</translation>
+        </message>
+        <message>
+            <source>Repeat factors must be positive integers</source>
+            <translation>重复次数必须是正整数</translation>
+        </message>
+    </context>
+    <context>
+        <name>ReshapeCommand</name>
+        <message>
+            <source>Reshape matrix</source>
+            <translation>重塑矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: reshape [matrix] [rows] [cols] - Reshape matrix to new dimensions</source>
+            <translation>用法: reshape [矩阵] [行数] [列数] - 将矩阵重塑为新维度</translation>
+        </message>
+        <message>
+            <source>Reshape failed: %1</source>
+            <translation>重塑失败: %1</translation>
+        </message>
+        <message>
+            <source>New dimensions must be positive integers</source>
+            <translation>新维度必须是正整数</translation>
+        </message>
+        <message>
+            <source>New dimensions must preserve total number of elements</source>
+            <translation>新维度必须保持元素总数不变</translation>
         </message>
     </context>
     <context>
@@ -10305,6 +10606,17 @@ Qt运行时信息:
         <message>
             <source>ans 的第一列为实部，第二列为虚部</source>
             <translation>ans 的第一列为实部，第二列为虚部</translation>
+        </message>
+    </context>
+    <context>
+        <name>Rot90Command</name>
+        <message>
+            <source>Rotate matrix 90 degrees counterclockwise</source>
+            <translation>将矩阵逆时针旋转 90 度</translation>
+        </message>
+        <message>
+            <source>Usage: rot90 [matrix] [k] - Rotate matrix k*90 degrees counterclockwise</source>
+            <translation>用法: rot90 [矩阵] [k] - 将矩阵逆时针旋转 k*90 度</translation>
         </message>
     </context>
     <context>
@@ -11579,6 +11891,21 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>SizeCommand</name>
+        <message>
+            <source>Get matrix dimensions</source>
+            <translation>获取矩阵维度</translation>
+        </message>
+        <message>
+            <source>Usage: size [matrix] - Get matrix dimensions [rows cols]</source>
+            <translation>用法: size [矩阵] - 获取矩阵维度 [行数 列数]</translation>
+        </message>
+        <message>
+            <source>Size computation failed: %1</source>
+            <translation>获取维度失败: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>SnippetAnswer</name>
         <message>
             <source>Python返回的矩阵无法读取</source>
@@ -11669,6 +11996,25 @@ Qt运行时信息:
         <message>
             <source>A和b的维度不匹配</source>
             <translation>A和b的维度不匹配</translation>
+        </message>
+    </context>
+    <context>
+        <name>SortCommand</name>
+        <message>
+            <source>Sort vector elements</source>
+            <translation>对向量元素排序</translation>
+        </message>
+        <message>
+            <source>Usage: sort [vector] [direction] - Sort vector (direction: ascend/descend)</source>
+            <translation>用法: sort [向量] [方向] - 对向量排序 (方向: ascend/descend)</translation>
+        </message>
+        <message>
+            <source>sort failed: %1</source>
+            <translation>排序失败: %1</translation>
+        </message>
+        <message>
+            <source>Direction must be 'ascend' or 'descend'</source>
+            <translation>方向必须是 'ascend' 或 'descend'</translation>
         </message>
     </context>
     <context>
@@ -12233,6 +12579,18 @@ Qt运行时信息:
             <source>上次计算结果</source>
             <translation>上次计算结果</translation>
         </message>
+        <message>
+            <source>Statistical function %1</source>
+            <translation>统计函数 %1</translation>
+        </message>
+        <message>
+            <source>Usage: %1 [v1 v2 ... vn] - Compute %1 of values</source>
+            <translation>用法: %1 [v1 v2 ... vn] - 计算这些值的 %1</translation>
+        </message>
+        <message>
+            <source>%1 requires at least one argument</source>
+            <translation>%1 至少需要一个参数</translation>
+        </message>
     </context>
     <context>
         <name>StringBuiltins</name>
@@ -12635,6 +12993,51 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>TimesCommand</name>
+        <message>
+            <source>Element-wise multiplication (.*)</source>
+            <translation>逐元素乘法 (.*)</translation>
+        </message>
+        <message>
+            <source>Usage: times(A, B) or A .* B - Element-wise multiplication</source>
+            <translation>用法: times(A, B) 或 A .* B - 逐元素乘法</translation>
+        </message>
+    </context>
+    <context>
+        <name>ToeplitzCommand</name>
+        <message>
+            <source>Create Toeplitz matrix</source>
+            <translation>创建 Toeplitz 矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: toeplitz([c1,c2,...]) - Create Toeplitz matrix</source>
+            <translation>用法: toeplitz([c1,c2,...]) - 创建 Toeplitz 矩阵</translation>
+        </message>
+        <message>
+            <source>Failed to create Toeplitz matrix: %1</source>
+            <translation>创建 Toeplitz 矩阵失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TraceCommand</name>
+        <message>
+            <source>Compute matrix trace</source>
+            <translation>计算矩阵的迹</translation>
+        </message>
+        <message>
+            <source>Usage: trace [matrix] - Compute matrix trace (sum of diagonal elements)</source>
+            <translation>用法: trace [矩阵] - 计算矩阵的迹 (对角元素之和)</translation>
+        </message>
+        <message>
+            <source>Trace computation failed: %1</source>
+            <translation>迹计算失败: %1</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for trace</source>
+            <translation>计算迹的矩阵必须是方阵</translation>
+        </message>
+    </context>
+    <context>
         <name>TransposeAssignCommand</name>
         <message>
             <source>矩阵转置函数（支持变量分配）</source>
@@ -12656,6 +13059,21 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>TransposeCommand</name>
+        <message>
+            <source>Compute matrix transpose</source>
+            <translation>计算矩阵的转置</translation>
+        </message>
+        <message>
+            <source>Usage: transpose [matrix] - Compute matrix transpose</source>
+            <translation>用法: transpose [矩阵] - 计算矩阵的转置</translation>
+        </message>
+        <message>
+            <source>Transpose failed: %1</source>
+            <translation>转置失败: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>TransposeOperatorCommand</name>
         <message>
             <source>矩阵转置操作符</source>
@@ -12673,10 +13091,75 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>TrilCommand</name>
+        <message>
+            <source>Extract lower triangular part of matrix</source>
+            <translation>提取矩阵的下三角部分</translation>
+        </message>
+        <message>
+            <source>Usage: tril [matrix] [k] - Extract lower triangular part (k=0: main diagonal)</source>
+            <translation>用法: tril [矩阵] [k] - 提取下三角部分 (k=0: 主对角线)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TriuCommand</name>
+        <message>
+            <source>Extract upper triangular part of matrix</source>
+            <translation>提取矩阵的上三角部分</translation>
+        </message>
+        <message>
+            <source>Usage: triu [matrix] [k] - Extract upper triangular part (k=0: main diagonal)</source>
+            <translation>用法: triu [矩阵] [k] - 提取上三角部分 (k=0: 主对角线)</translation>
+        </message>
+    </context>
+    <context>
         <name>TypeBuiltins</name>
         <message>
             <source>isa函数需要2个参数: isa(obj, class)</source>
             <translation>isa函数需要2个参数: isa(obj, class)</translation>
+        </message>
+    </context>
+    <context>
+        <name>TypeCheckCommand</name>
+        <message>
+            <source>Type check function %1</source>
+            <translation>类型检查函数 %1</translation>
+        </message>
+        <message>
+            <source>Usage: isnan [value] - Check if value is NaN</source>
+            <translation>用法: isnan [值] - 检查值是否为 NaN</translation>
+        </message>
+        <message>
+            <source>Usage: isinf [value] - Check if value is infinite</source>
+            <translation>用法: isinf [值] - 检查值是否为无穷大</translation>
+        </message>
+        <message>
+            <source>Usage: isfinite [value] - Check if value is finite</source>
+            <translation>用法: isfinite [值] - 检查值是否有限</translation>
+        </message>
+        <message>
+            <source>Usage: isscalar [value] - Check if value is scalar</source>
+            <translation>用法: isscalar [值] - 检查值是否为标量</translation>
+        </message>
+        <message>
+            <source>Usage: isvector [array] - Check if array is vector</source>
+            <translation>用法: isvector [数组] - 检查数组是否为向量</translation>
+        </message>
+        <message>
+            <source>Usage: ismatrix [array] - Check if array is matrix</source>
+            <translation>用法: ismatrix [数组] - 检查数组是否为矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: isreal [value] - Check if value is real number</source>
+            <translation>用法: isreal [值] - 检查值是否为实数</translation>
+        </message>
+        <message>
+            <source>Invalid arguments</source>
+            <translation>参数无效</translation>
+        </message>
+        <message>
+            <source>Type check error: %1</source>
+            <translation>类型检查错误: %1</translation>
         </message>
     </context>
     <context>
@@ -12721,6 +13204,48 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>UniqueCommand</name>
+        <message>
+            <source>Get unique elements from vector</source>
+            <translation>获取向量中的唯一元素</translation>
+        </message>
+        <message>
+            <source>Usage: unique [vector] - Get unique elements from vector</source>
+            <translation>用法: unique [向量] - 获取向量中的唯一元素</translation>
+        </message>
+        <message>
+            <source>unique failed: %1</source>
+            <translation>unique 失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>VanderCommand</name>
+        <message>
+            <source>Create Vandermonde matrix</source>
+            <translation>创建 Vandermonde 矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: vander([v1,v2,...]) - Create Vandermonde matrix</source>
+            <translation>用法: vander([v1,v2,...]) - 创建 Vandermonde 矩阵</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for vander command</source>
+            <translation>vander 命令的参数无效</translation>
+        </message>
+        <message>
+            <source>Failed to parse input vector: %1</source>
+            <translation>无法解析输入向量: %1</translation>
+        </message>
+        <message>
+            <source>Input must be a vector (1xN or Nx1)</source>
+            <translation>输入必须是向量 (1xN 或 Nx1)</translation>
+        </message>
+        <message>
+            <source>Failed to create Vandermonde matrix: %1</source>
+            <translation>创建 Vandermonde 矩阵失败: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>VariableTreeItem</name>
         <message>
             <source>名称: %1
@@ -12733,6 +13258,21 @@ Qt运行时信息:
         <message>
             <source>值: %1</source>
             <translation>值: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>VectorCommand</name>
+        <message>
+            <source>Invalid vector element: %1</source>
+            <translation>无效的向量元素: %1</translation>
+        </message>
+        <message>
+            <source>Cannot parse vector input: %1</source>
+            <translation>无法解析向量输入: %1</translation>
+        </message>
+        <message>
+            <source>%1: Invalid arguments</source>
+            <translation>%1: 参数无效</translation>
         </message>
     </context>
     <context>
@@ -13219,6 +13759,21 @@ The workspace is unchanged.</source>
         <message>
             <source>%1 计算失败: %2</source>
             <translation>%1 计算失败: %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>ZerosCommand</name>
+        <message>
+            <source>Create matrix of zeros</source>
+            <translation>创建全零矩阵</translation>
+        </message>
+        <message>
+            <source>Usage: zeros(n) or zeros(m,n) - Create matrix of zeros (MATLAB format)</source>
+            <translation>用法: zeros(n) 或 zeros(m,n) - 创建全零矩阵 (MATLAB 格式)</translation>
+        </message>
+        <message>
+            <source>Failed to create zeros matrix: %1</source>
+            <translation>创建全零矩阵失败: %1</translation>
         </message>
     </context>
 </TS>
