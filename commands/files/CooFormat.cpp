@@ -5,6 +5,7 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <QRegularExpression>
+#include <QCoreApplication>
 
 namespace {
 
@@ -53,16 +54,16 @@ bool CooFormat::load(QString& error, const QString& path, NVRMatrixDouble& matri
         double v = 0;
         if (f.size() != 3 || !MatrixFileText::toInteger(f[0], r) || !MatrixFileText::toInteger(f[1], c)
             || !MatrixFileText::toNumber(f[2], v))
-            return fail(error, QStringLiteral("COO line %1: malformed entry: %2").arg(i + 1).arg(line));
+            return fail(error, QCoreApplication::translate("CooFormat", "COO line %1: malformed entry: %2").arg(i + 1).arg(line));
         if (r < 0 || c < 0 || r > INT32_MAX - 1 || c > INT32_MAX - 1)
-            return fail(error, QStringLiteral("COO line %1: invalid index: %2").arg(i + 1).arg(line));
+            return fail(error, QCoreApplication::translate("CooFormat", "COO line %1: invalid index: %2").arg(i + 1).arg(line));
         maxRow = qMax(maxRow, r);
         maxCol = qMax(maxCol, c);
         entries.push_back({std::int32_t(r), std::int32_t(c), v});
     }
     if (rows < 0) {
         if (entries.empty())
-            return fail(error, QStringLiteral("COO file holds no entries and no size"));
+            return fail(error, QCoreApplication::translate("CooFormat", "COO file holds no entries and no size"));
         rows = maxRow + 1;
         cols = maxCol + 1;
     }

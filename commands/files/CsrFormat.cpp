@@ -3,6 +3,7 @@
 #include "commands/files/MatrixFileText.h"
 #include "commands/files/MatrixTriplets.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -47,7 +48,7 @@ bool CsrFormat::load(QString& error, const QString& path, NVRMatrixDouble& matri
         ++at;
     std::vector<long long> dims;
     if (at == lines.size() || !integers(lines[at], dims) || dims.size() != 3)
-        return fail(error, QStringLiteral("Invalid CSR format: missing dimensions"));
+        return fail(error, QCoreApplication::translate("CsrFormat", "Invalid CSR format: missing dimensions"));
     const long long rows = dims[0], cols = dims[1], nnz = dims[2];
     if (!MatrixTriplets::checkSize(error, rows, cols))
         return false;
@@ -56,20 +57,20 @@ bool CsrFormat::load(QString& error, const QString& path, NVRMatrixDouble& matri
     const QString none;
     if (!integers(lines.value(at + 1, none), pointers) || !integers(lines.value(at + 2, none), columns)
         || !numbers(lines.value(at + 3, none), values))
-        return fail(error, QStringLiteral("Invalid CSR format: a data line holds something that is not a number"));
+        return fail(error, QCoreApplication::translate("CsrFormat", "Invalid CSR format: a data line holds something that is not a number"));
     if (qint64(pointers.size()) != rows + 1 || pointers.front() != 0 || pointers.back() != nnz
         || qint64(columns.size()) != nnz || qint64(values.size()) != nnz)
-        return fail(error, QStringLiteral("Invalid CSR format: the pointer, index and value lines "
-                                          "disagree with %1 rows and %2 entries").arg(rows).arg(nnz));
+        return fail(error, QCoreApplication::translate("CsrFormat", "Invalid CSR format: the pointer, index and value lines "
+                                                                     "disagree with %1 rows and %2 entries").arg(rows).arg(nnz));
     std::vector<MatrixTriplet> entries;
     entries.reserve(values.size());
     for (long long r = 0; r < rows; ++r)
         if (pointers[r + 1] < pointers[r])
-            return fail(error, QStringLiteral("Invalid CSR format: row pointers decrease at row %1").arg(r + 1));
+            return fail(error, QCoreApplication::translate("CsrFormat", "Invalid CSR format: row pointers decrease at row %1").arg(r + 1));
     for (long long r = 0; r < rows; ++r) {
         for (long long k = pointers[r]; k < pointers[r + 1]; ++k) {
             if (columns[k] < 0 || columns[k] >= cols)
-                return fail(error, QStringLiteral("Invalid CSR format: column index %1 outside %2 columns")
+                return fail(error, QCoreApplication::translate("CsrFormat", "Invalid CSR format: column index %1 outside %2 columns")
                                        .arg(columns[k]).arg(cols));
             entries.push_back({std::int32_t(r), std::int32_t(columns[k]), values[k]});
         }

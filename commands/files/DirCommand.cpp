@@ -25,8 +25,8 @@ QStringList DirCommand::listDirectory(const QString& path)
     const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot,
                                                     QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& e : entries)
-        out << (e.isDir() ? QStringLiteral("[DIR]  %1").arg(e.fileName())
-                          : QStringLiteral("[FILE] %1 (%2 bytes)").arg(e.fileName()).arg(e.size()));
+        out << (e.isDir() ? QCoreApplication::translate("DirCommand", "[DIR]  %1").arg(e.fileName())
+                          : QCoreApplication::translate("DirCommand", "[FILE] %1 (%2 bytes)").arg(e.fileName()).arg(e.size()));
     return out;
 }
 

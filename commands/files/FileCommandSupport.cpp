@@ -5,6 +5,7 @@
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
+#include <QCoreApplication>
 
 QString FileCommandSupport::withoutQuotes(const QString& text)
 {
@@ -24,12 +25,12 @@ bool FileCommandSupport::workspaceMatrix(ConsoleOutput* console, const QString& 
 {
     const WorkspaceStore* ws = ConsoleAccess::workspace(console);
     if (!ws || !ws->hasVariable(name)) {
-        error = QStringLiteral("Variable not found: %1").arg(name);
+        error = QCoreApplication::translate("FileCommandSupport", "Variable not found: %1").arg(name);
         return false;
     }
     const WorkspaceVariable v = ws->getVariable(name);
     if (v.type != MatrixType) {
-        error = QStringLiteral("Variable %1 is not a matrix").arg(name);
+        error = QCoreApplication::translate("FileCommandSupport", "Variable %1 is not a matrix").arg(name);
         return false;
     }
     if (v.value.isMatrix()) {
@@ -37,7 +38,7 @@ bool FileCommandSupport::workspaceMatrix(ConsoleOutput* console, const QString& 
         return true;
     }
     if (!VariantValues::toMatrix(v.data, &matrix)) {
-        error = QStringLiteral("Variable %1 is not a matrix").arg(name);
+        error = QCoreApplication::translate("FileCommandSupport", "Variable %1 is not a matrix").arg(name);
         return false;
     }
     return true;

@@ -8,6 +8,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QCoreApplication>
 
 bool MatrixFileLoader::load(QString& error, const QString& path, NVRMatrixDouble& matrix)
 {
@@ -22,7 +23,7 @@ bool MatrixFileLoader::load(QString& error, const QString& path, NVRMatrixDouble
     case Csr: return CsrFormat::load(error, path, matrix);
     case Unknown: break;
     }
-    error = QStringLiteral("Unknown file format");
+    error = QCoreApplication::translate("MatrixFileLoader", "Unknown file format");
     return false;
 }
 

@@ -7,17 +7,18 @@
 
 #include <cmath>
 #include <limits>
+#include <QCoreApplication>
 
 bool MatrixFileText::readBytes(QString& error, const QString& path, QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("Cannot open file: %1").arg(path);
+        error = QCoreApplication::translate("MatrixFileText", "Cannot open file: %1").arg(path);
         return false;
     }
     bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        error = QStringLiteral("Cannot read file: %1").arg(path);
+        error = QCoreApplication::translate("MatrixFileText", "Cannot read file: %1").arg(path);
         return false;
     }
     return true;
@@ -92,12 +93,12 @@ bool MatrixFileText::writeAtomically(QString& error, const QString& path, const 
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        error = QStringLiteral("Cannot create file: %1").arg(path);
+        error = QCoreApplication::translate("MatrixFileText", "Cannot create file: %1").arg(path);
         return false;
     }
     if (file.write(bytes) != bytes.size() || !file.commit()) {
         file.cancelWriting();
-        error = QStringLiteral("Cannot write file: %1").arg(path);
+        error = QCoreApplication::translate("MatrixFileText", "Cannot write file: %1").arg(path);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 #include "commands/files/MatrixFileText.h"
 #include "commands/files/MatrixTriplets.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -29,7 +30,7 @@ int nextDataLine(const QStringList& lines, int from)
 
 QString lineError(int index, const QString& what)
 {
-    return QStringLiteral("Matrix Market line %1: %2").arg(index + 1).arg(what);
+    return QCoreApplication::translate("MatrixMarketFormat", "Matrix Market line %1: %2").arg(index + 1).arg(what);
 }
 
 bool readSizeLine(QString& error, const QStringList& lines, int& at, MatrixMarketHeader& h)
@@ -38,20 +39,20 @@ bool readSizeLine(QString& error, const QStringList& lines, int& at, MatrixMarke
     const QStringList f = at < lines.size() ? MatrixFileText::fields(lines[at]) : QStringList();
     const int wanted = h.isArray ? 2 : 3;
     if (f.size() != wanted)
-        return fail(error, h.isArray ? QStringLiteral("Invalid size line in array format")
-                                     : QStringLiteral("Invalid size line in coordinate format"));
+        return fail(error, h.isArray ? QCoreApplication::translate("MatrixMarketFormat", "Invalid size line in array format")
+                                     : QCoreApplication::translate("MatrixMarketFormat", "Invalid size line in coordinate format"));
     bool ok = MatrixFileText::toInteger(f[0], h.rows) && MatrixFileText::toInteger(f[1], h.cols);
     if (!h.isArray)
         ok = ok && MatrixFileText::toInteger(f[2], h.nnz) && h.nnz >= 0;
     else
         h.nnz = h.rows * h.cols;
     if (!ok)
-        return fail(error, h.isArray ? QStringLiteral("Invalid size line in array format")
-                                     : QStringLiteral("Invalid size line in coordinate format"));
+        return fail(error, h.isArray ? QCoreApplication::translate("MatrixMarketFormat", "Invalid size line in array format")
+                                     : QCoreApplication::translate("MatrixMarketFormat", "Invalid size line in coordinate format"));
     if (!MatrixTriplets::checkSize(error, h.rows, h.cols))
         return false;
     if (h.symmetry != General && h.rows != h.cols)
-        return fail(error, QStringLiteral("A symmetric Matrix Market matrix must be square"));
+        return fail(error, QCoreApplication::translate("MatrixMarketFormat", "A symmetric Matrix Market matrix must be square"));
     ++at;
     return true;
 }
@@ -88,14 +89,14 @@ bool MatrixMarketFormat::load(QString& error, const QString& path, NVRMatrixDoub
     while (at < lines.size() && !lines[at].trimmed().startsWith(QLatin1String("%%MatrixMarket")))
         ++at;
     if (at == lines.size())
-        return fail(error, QStringLiteral("Invalid size line in coordinate format"));
+        return fail(error, QCoreApplication::translate("MatrixMarketFormat", "Invalid size line in coordinate format"));
     MatrixMarketHeader h;
     if (!parseBanner(lines[at].trimmed(), h))
-        return fail(error, QStringLiteral("Invalid Matrix Market header"));
+        return fail(error, QCoreApplication::translate("MatrixMarketFormat", "Invalid Matrix Market header"));
     if (h.field == Complex)
-        return fail(error, QStringLiteral("Complex Matrix Market files are not supported"));
+        return fail(error, QCoreApplication::translate("MatrixMarketFormat", "Complex Matrix Market files are not supported"));
     if (h.isArray && h.field == Pattern)
-        return fail(error, QStringLiteral("Invalid Matrix Market header"));
+        return fail(error, QCoreApplication::translate("MatrixMarketFormat", "Invalid Matrix Market header"));
     ++at;
     if (!readSizeLine(error, lines, at, h))
         return false;
@@ -117,8 +118,8 @@ bool MatrixMarketFormat::readArray(QString& error, const QStringList& lines, int
         if (!isSkippable(lines[i].trimmed()))
             valueLines << i;
     if (valueLines.size() != expected)
-        return fail(error, QStringLiteral("Matrix Market array holds %1 values, its size line "
-                                          "declares %2").arg(valueLines.size()).arg(expected));
+        return fail(error, QCoreApplication::translate("MatrixMarketFormat", "Matrix Market array holds %1 values, "
+                                                                              "its size line declares %2").arg(valueLines.size()).arg(expected));
     NVRMatrixDouble m = NVRMatrixDouble::zeros(int(h.rows), int(h.cols));
     int k = 0;
     for (int c = 0; c < h.cols; ++c) {
@@ -127,7 +128,7 @@ bool MatrixMarketFormat::readArray(QString& error, const QStringList& lines, int
             double v = 0;
             const QStringList f = MatrixFileText::fields(lines[line]);
             if (f.size() != 1 || !MatrixFileText::toNumber(f[0], v))
-                return fail(error, lineError(line, QStringLiteral("not a number: %1")
+                return fail(error, lineError(line, QCoreApplication::translate("MatrixMarketFormat", "not a number: %1")
                                                        .arg(lines[line].trimmed())));
             m(r, c) = v;
             if (r != c && h.symmetry != General)
@@ -149,7 +150,7 @@ bool MatrixMarketFormat::readCoordinate(QString& error, const QStringList& lines
         if (isSkippable(lines[i].trimmed()))
             continue;
         if (count == h.nnz)
-            return fail(error, lineError(i, QStringLiteral("more entries than the %1 declared")
+            return fail(error, lineError(i, QCoreApplication::translate("MatrixMarketFormat", "more entries than the %1 declared")
                                                 .arg(h.nnz)));
         const QStringList f = MatrixFileText::fields(lines[i]);
         long long r = 0, c = 0;
@@ -157,12 +158,12 @@ bool MatrixMarketFormat::readCoordinate(QString& error, const QStringList& lines
         if (f.size() != wanted || !MatrixFileText::toInteger(f[0], r)
             || !MatrixFileText::toInteger(f[1], c)
             || (wanted == 3 && !MatrixFileText::toNumber(f[2], v)))
-            return fail(error, lineError(i, QStringLiteral("malformed entry: %1").arg(lines[i].trimmed())));
+            return fail(error, lineError(i, QCoreApplication::translate("MatrixMarketFormat", "malformed entry: %1").arg(lines[i].trimmed())));
         if (r < 1 || c < 1 || r > h.rows || c > h.cols)
-            return fail(error, lineError(i, QStringLiteral("entry (%1, %2) lies outside the %3 x %4 matrix")
+            return fail(error, lineError(i, QCoreApplication::translate("MatrixMarketFormat", "entry (%1, %2) lies outside the %3 x %4 matrix")
                                                 .arg(r).arg(c).arg(h.rows).arg(h.cols)));
         if (h.symmetry == SkewSymmetric && r == c)
-            return fail(error, lineError(i, QStringLiteral("a skew-symmetric matrix stores no diagonal")));
+            return fail(error, lineError(i, QCoreApplication::translate("MatrixMarketFormat", "a skew-symmetric matrix stores no diagonal")));
         entries.push_back({std::int32_t(r - 1), std::int32_t(c - 1), v});
         if (r != c && h.symmetry != General)
             entries.push_back({std::int32_t(c - 1), std::int32_t(r - 1),
@@ -170,7 +171,7 @@ bool MatrixMarketFormat::readCoordinate(QString& error, const QStringList& lines
         ++count;
     }
     if (count != h.nnz)
-        return fail(error, QStringLiteral("Matrix Market file ends after %1 of %2 entries")
+        return fail(error, QCoreApplication::translate("MatrixMarketFormat", "Matrix Market file ends after %1 of %2 entries")
                                .arg(count).arg(h.nnz));
     return MatrixTriplets::toMatrix(error, h.rows, h.cols, entries, matrix);
 }

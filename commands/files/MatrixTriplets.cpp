@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace {
 
@@ -16,13 +17,13 @@ constexpr long long kMaxElementsFromEntries = 100'000'000;
 bool MatrixTriplets::checkSize(QString& error, long long rows, long long cols)
 {
     if (rows < 0 || cols < 0) {
-        error = QStringLiteral("Invalid matrix size: %1 x %2").arg(rows).arg(cols);
+        error = QCoreApplication::translate("MatrixTriplets", "Invalid matrix size: %1 x %2").arg(rows).arg(cols);
         return false;
     }
     try {
         NVRMatrixDouble::ensureAllocatable(rows, cols);
     } catch (const std::exception&) {
-        error = QStringLiteral("Matrix too large: %1 x %2").arg(rows).arg(cols);
+        error = QCoreApplication::translate("MatrixTriplets", "Matrix too large: %1 x %2").arg(rows).arg(cols);
         return false;
     }
     return true;
@@ -34,12 +35,12 @@ bool MatrixTriplets::toMatrix(QString& error, long long rows, long long cols,
     if (!checkSize(error, rows, cols))
         return false;
     if (rows > 0 && cols > kMaxElementsFromEntries / qMax(1LL, rows)) {
-        error = QStringLiteral("Matrix too large: %1 x %2").arg(rows).arg(cols);
+        error = QCoreApplication::translate("MatrixTriplets", "Matrix too large: %1 x %2").arg(rows).arg(cols);
         return false;
     }
     for (const MatrixTriplet& t : entries) {
         if (t.row < 0 || t.col < 0 || t.row >= rows || t.col >= cols) {
-            error = QStringLiteral("Entry (%1, %2) lies outside the %3 x %4 matrix")
+            error = QCoreApplication::translate("MatrixTriplets", "Entry (%1, %2) lies outside the %3 x %4 matrix")
                         .arg(t.row + 1).arg(t.col + 1).arg(rows).arg(cols);
             return false;
         }

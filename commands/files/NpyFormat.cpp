@@ -8,6 +8,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <QCoreApplication>
 
 namespace {
 
@@ -48,17 +49,17 @@ bool parseHeader(QString& error, const QString& text, Header& h)
     static const QRegularExpression orderRe(QStringLiteral("'fortran_order'\\s*:\\s*(True|False)"));
     const QString header = text.trimmed();
     if (!header.startsWith(QLatin1Char('{')) || !header.endsWith(QLatin1Char('}')))
-        return fail(error, QStringLiteral("Invalid NPY file: header is not a dictionary"));
+        return fail(error, QCoreApplication::translate("NpyFormat", "Invalid NPY file: header is not a dictionary"));
     const QRegularExpressionMatch descr = descrRe.match(header);
     if (!descr.hasMatch() || (descr.captured(1) != QLatin1String("<f8")
                               && descr.captured(1) != QLatin1String("|f8")))
-        return fail(error, QStringLiteral("Only float64 (double) arrays are supported"));
+        return fail(error, QCoreApplication::translate("NpyFormat", "Only float64 (double) arrays are supported"));
     const QRegularExpressionMatch order = orderRe.match(header);
     if (!order.hasMatch())
-        return fail(error, QStringLiteral("Invalid NPY file: no fortran_order entry"));
+        return fail(error, QCoreApplication::translate("NpyFormat", "Invalid NPY file: no fortran_order entry"));
     h.fortranOrder = order.captured(1) == QLatin1String("True");
     if (!parseShape(header, h))
-        return fail(error, QStringLiteral("Cannot parse array shape"));
+        return fail(error, QCoreApplication::translate("NpyFormat", "Cannot parse array shape"));
     return true;
 }
 
@@ -78,25 +79,25 @@ bool NpyFormat::load(QString& error, const QString& path, NVRMatrixDouble& matri
     if (!MatrixFileText::readBytes(error, path, b))
         return false;
     if (b.size() < kMagicSize || std::memcmp(b.constData(), kMagic, kMagicSize) != 0)
-        return fail(error, QStringLiteral("Invalid NPY file: wrong magic number"));
+        return fail(error, QCoreApplication::translate("NpyFormat", "Invalid NPY file: wrong magic number"));
     if (b.size() < 10)
-        return fail(error, QStringLiteral("Invalid NPY file: header is truncated"));
+        return fail(error, QCoreApplication::translate("NpyFormat", "Invalid NPY file: header is truncated"));
     const int major = quint8(b.at(6));
     const int minor = quint8(b.at(7));
     if (major >= 4)
-        return fail(error, QStringLiteral("Unsupported NPY version: %1.%2").arg(major).arg(minor));
+        return fail(error, QCoreApplication::translate("NpyFormat", "Unsupported NPY version: %1.%2").arg(major).arg(minor));
     qint64 headerLength = 0;
     qint64 start = 10;
     if (major == 1) {
         headerLength = qFromLittleEndian<quint16>(b.constData() + 8);
     } else {
         if (b.size() < 12)
-            return fail(error, QStringLiteral("Invalid NPY file: header is truncated"));
+            return fail(error, QCoreApplication::translate("NpyFormat", "Invalid NPY file: header is truncated"));
         headerLength = qFromLittleEndian<quint32>(b.constData() + 8);
         start = 12;
     }
     if (start + headerLength > b.size())
-        return fail(error, QStringLiteral("Invalid NPY file: header is truncated"));
+        return fail(error, QCoreApplication::translate("NpyFormat", "Invalid NPY file: header is truncated"));
     Header h;
     if (!parseHeader(error, QString::fromLatin1(b.constData() + start, headerLength), h))
         return false;
@@ -105,7 +106,7 @@ bool NpyFormat::load(QString& error, const QString& path, NVRMatrixDouble& matri
     const qint64 dataStart = start + headerLength;
     const qint64 needed = h.rows * h.cols * 8;
     if (b.size() - dataStart < needed)
-        return fail(error, QStringLiteral("Invalid NPY file: %1 data bytes, the shape needs %2")
+        return fail(error, QCoreApplication::translate("NpyFormat", "Invalid NPY file: %1 data bytes, the shape needs %2")
                                .arg(b.size() - dataStart).arg(needed));
     NVRMatrixDouble m = NVRMatrixDouble::zeros(int(h.rows), int(h.cols));
     const char* p = b.constData() + dataStart;
@@ -132,7 +133,7 @@ bool NpyFormat::save(QString& error, const QString& path, const NVRMatrixDouble&
 {
     const QByteArray header = headerText(matrix.rows(), matrix.cols());
     if (header.size() > 0xFFFF)
-        return fail(error, QStringLiteral("Cannot create file: %1").arg(path));
+        return fail(error, QCoreApplication::translate("NpyFormat", "Cannot create file: %1").arg(path));
     QByteArray out(kMagic, kMagicSize);
     out.append(char(1)).append(char(0));
     char len[2];

@@ -7,6 +7,7 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <QCoreApplication>
 
 namespace {
 
@@ -46,7 +47,7 @@ void appendDouble(QByteArray& out, double v)
 
 bool sizeMismatch(QString& error, qint64 expected, qint64 actual)
 {
-    error = QStringLiteral("Invalid NQM file: %1 bytes, its header describes %2")
+    error = QCoreApplication::translate("NqmFormat", "Invalid NQM file: %1 bytes, its header describes %2")
                 .arg(actual).arg(expected);
     return false;
 }
@@ -73,7 +74,7 @@ bool readSparse(QString& error, const QByteArray& b, qint32 rows, qint32 cols,
         return sizeMismatch(error, kHeaderSize + 4, b.size());
     const qint32 nnz = int32At(b, kHeaderSize);
     if (nnz < 0) {
-        error = QStringLiteral("Invalid NQM file: negative entry count %1").arg(nnz);
+        error = QCoreApplication::translate("NqmFormat", "Invalid NQM file: negative entry count %1").arg(nnz);
         return false;
     }
     const qint64 expected = kHeaderSize + 4 + qint64(nnz) * kRecordSize;
@@ -94,23 +95,23 @@ bool NqmFormat::load(QString& error, const QString& path, NVRMatrixDouble& matri
     if (!MatrixFileText::readBytes(error, path, b))
         return false;
     if (b.size() < 3 || std::memcmp(b.constData(), "NQM", 3) != 0) {
-        error = QStringLiteral("Invalid NQM file: wrong magic number");
+        error = QCoreApplication::translate("NqmFormat", "Invalid NQM file: wrong magic number");
         return false;
     }
     if (b.size() < kHeaderSize) {
-        error = QStringLiteral("Invalid NQM file: header is truncated");
+        error = QCoreApplication::translate("NqmFormat", "Invalid NQM file: header is truncated");
         return false;
     }
     const quint32 version = qFromLittleEndian<quint32>(b.constData() + 4);
     if (version != 1) {
-        error = QStringLiteral("Unsupported NQM version: %1").arg(version);
+        error = QCoreApplication::translate("NqmFormat", "Unsupported NQM version: %1").arg(version);
         return false;
     }
     const quint8 type = quint8(b.at(8));
     const qint32 rows = int32At(b, 9);
     const qint32 cols = int32At(b, 13);
     if (type != kDense && type != kSparse) {
-        error = QStringLiteral("Unsupported matrix type: %1").arg(type);
+        error = QCoreApplication::translate("NqmFormat", "Unsupported matrix type: %1").arg(type);
         return false;
     }
     if (!MatrixTriplets::checkSize(error, rows, cols))

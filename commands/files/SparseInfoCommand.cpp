@@ -4,9 +4,10 @@
 #include "commands/files/FileCommandSupport.h"
 #include "commands/files/MatrixTriplets.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
 SparseInfoCommand::SparseInfoCommand()
-    : AbstractCommand(QStringLiteral("spinfo"), QStringLiteral("Display sparse matrix information"))
+    : AbstractCommand(QStringLiteral("spinfo"), QCoreApplication::translate("SparseInfoCommand", "Display sparse matrix information"))
 {
 }
 
@@ -17,7 +18,7 @@ bool SparseInfoCommand::validateArgs(const QStringList& args) const
 
 QString SparseInfoCommand::getUsage() const
 {
-    return QStringLiteral("spinfo(varname) - Display information about a sparse matrix");
+    return QCoreApplication::translate("SparseInfoCommand", "spinfo(varname) - Display information about a sparse matrix");
 }
 
 bool SparseInfoCommand::run(const QString& line, ConsoleOutput* console)
@@ -26,7 +27,7 @@ bool SparseInfoCommand::run(const QString& line, ConsoleOutput* console)
         return false;
     const QStringList args = parseArguments(line);
     if (!validateArgs(args)) {
-        ConsoleAccess::appendError(console, QStringLiteral("Usage: ") + getUsage());
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseInfoCommand", "Usage: %1").arg(getUsage()));
         return false;
     }
     const QString name = args.first();
@@ -40,16 +41,16 @@ bool SparseInfoCommand::run(const QString& line, ConsoleOutput* console)
     const long long nnz = MatrixTriplets::countNonZeros(m);
     const double savings = total > 0 ? (1.0 - double(nnz) * 16.0 / (double(total) * 8.0)) * 100.0 : 0.0;
     const QStringList lines = {
-        QStringLiteral("=== Sparse Matrix Information ==="),
-        QStringLiteral("Variable: %1").arg(name),
-        QStringLiteral("Dimensions: %1 x %2").arg(m.rows()).arg(m.cols()),
-        QStringLiteral("Total elements: %1").arg(total),
-        QStringLiteral("Non-zero elements: %1").arg(nnz),
-        QStringLiteral("Sparsity: %1%").arg(FileCommandSupport::twoDecimals(
+        QCoreApplication::translate("SparseInfoCommand", "=== Sparse Matrix Information ==="),
+        QCoreApplication::translate("SparseInfoCommand", "Variable: %1").arg(name),
+        QCoreApplication::translate("SparseInfoCommand", "Dimensions: %1 x %2").arg(m.rows()).arg(m.cols()),
+        QCoreApplication::translate("SparseInfoCommand", "Total elements: %1").arg(total),
+        QCoreApplication::translate("SparseInfoCommand", "Non-zero elements: %1").arg(nnz),
+        QCoreApplication::translate("SparseInfoCommand", "Sparsity: %1%").arg(FileCommandSupport::twoDecimals(
             MatrixTriplets::sparsityPercent(nnz, total))),
-        QStringLiteral("Memory (dense): %1 KB").arg(FileCommandSupport::twoDecimals(double(total) * 8.0 / 1024.0)),
-        QStringLiteral("Memory (sparse): %1 KB").arg(FileCommandSupport::twoDecimals(double(nnz) * 16.0 / 1024.0)),
-        QStringLiteral("Memory savings: %1%").arg(FileCommandSupport::twoDecimals(savings)),
+        QCoreApplication::translate("SparseInfoCommand", "Memory (dense): %1 KB").arg(FileCommandSupport::twoDecimals(double(total) * 8.0 / 1024.0)),
+        QCoreApplication::translate("SparseInfoCommand", "Memory (sparse): %1 KB").arg(FileCommandSupport::twoDecimals(double(nnz) * 16.0 / 1024.0)),
+        QCoreApplication::translate("SparseInfoCommand", "Memory savings: %1%").arg(FileCommandSupport::twoDecimals(savings)),
     };
     for (const QString& text : lines)
         ConsoleAccess::appendOutput(console, text);

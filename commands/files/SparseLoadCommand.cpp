@@ -8,9 +8,10 @@
 #include "core/WorkspaceStore.h"
 
 #include <QFileInfo>
+#include <QCoreApplication>
 
 SparseLoadCommand::SparseLoadCommand()
-    : AbstractCommand(QStringLiteral("spload"), QStringLiteral("Load sparse matrix from file"))
+    : AbstractCommand(QStringLiteral("spload"), QCoreApplication::translate("SparseLoadCommand", "Load sparse matrix from file"))
 {
 }
 
@@ -21,9 +22,9 @@ bool SparseLoadCommand::validateArgs(const QStringList& args) const
 
 QString SparseLoadCommand::getUsage() const
 {
-    return QStringLiteral("spload('filename') or spload('filename', 'varname')\n"
-                          "Supported formats: .mtx (Matrix Market), .coo (Coordinate), "
-                          ".csr (Compressed Sparse Row)");
+    return QCoreApplication::translate("SparseLoadCommand", "spload('filename') or spload('filename', 'varname')\n"
+                                       "Supported formats: .mtx (Matrix Market), .coo (Coordinate), "
+                                       ".csr (Compressed Sparse Row)");
 }
 
 QString SparseLoadCommand::nameFromPath(const QString& path)
@@ -46,40 +47,40 @@ bool SparseLoadCommand::run(const QString& line, ConsoleOutput* console)
     }
     const QStringList args = parseArguments(text);
     if (!validateArgs(args)) {
-        ConsoleAccess::appendError(console, QStringLiteral("Usage: ") + getUsage());
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseLoadCommand", "Usage: %1").arg(getUsage()));
         return false;
     }
     const QString path = FileCommandSupport::withoutQuotes(args.first());
     if (!QFileInfo::exists(path)) {
-        ConsoleAccess::appendError(console, QStringLiteral("File not found: %1").arg(path));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseLoadCommand", "File not found: %1").arg(path));
         return false;
     }
     const QString name = !target.isEmpty() ? target
                          : args.size() == 2 ? FileCommandSupport::withoutQuotes(args[1]).trimmed()
                                             : nameFromPath(path);
     if (!FileCommandSupport::isVariableName(name)) {
-        ConsoleAccess::appendError(console, QStringLiteral("Invalid variable name: %1").arg(name));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseLoadCommand", "Invalid variable name: %1").arg(name));
         return false;
     }
-    ConsoleAccess::appendOutput(console, QStringLiteral("Loading sparse matrix from: %1").arg(path));
+    ConsoleAccess::appendOutput(console, QCoreApplication::translate("SparseLoadCommand", "Loading sparse matrix from: %1").arg(path));
     NVRMatrixDouble m;
     QString error;
     if (!MatrixFileLoader::load(error, path, m)) {
-        ConsoleAccess::appendError(console, QStringLiteral("Failed to load matrix: %1").arg(error));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseLoadCommand", "Failed to load matrix: %1").arg(error));
         return false;
     }
     const long long total = static_cast<long long>(m.rows()) * m.cols();
     const long long nnz = MatrixTriplets::countNonZeros(m);
     ConsoleAccess::appendOutput(
-        console, QStringLiteral("Matrix loaded: %1 x %2, %3 non-zeros, sparsity: %4%")
+        console, QCoreApplication::translate("SparseLoadCommand", "Matrix loaded: %1 x %2, %3 non-zeros, sparsity: %4%")
                      .arg(m.rows()).arg(m.cols()).arg(nnz)
                      .arg(FileCommandSupport::twoDecimals(MatrixTriplets::sparsityPercent(nnz, total))));
     WorkspaceStore* ws = ConsoleAccess::workspace(console);
     if (!ws) {
-        ConsoleAccess::appendError(console, QStringLiteral("Workspace not available"));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseLoadCommand", "Workspace not available"));
         return false;
     }
     ws->addMatrixVariable(name, m);
-    ConsoleAccess::appendOutput(console, QStringLiteral("Matrix stored in variable: %1").arg(name));
+    ConsoleAccess::appendOutput(console, QCoreApplication::translate("SparseLoadCommand", "Matrix stored in variable: %1").arg(name));
     return true;
 }

@@ -7,9 +7,10 @@
 #include "commands/files/NpyFormat.h"
 #include "commands/files/NqmFormat.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
 SparseSaveCommand::SparseSaveCommand()
-    : AbstractCommand(QStringLiteral("spsave"), QStringLiteral("Save sparse matrix to file"))
+    : AbstractCommand(QStringLiteral("spsave"), QCoreApplication::translate("SparseSaveCommand", "Save sparse matrix to file"))
 {
 }
 
@@ -20,9 +21,9 @@ bool SparseSaveCommand::validateArgs(const QStringList& args) const
 
 QString SparseSaveCommand::getUsage() const
 {
-    return QStringLiteral("spsave(varname, 'filename') or spsave(varname, 'filename', 'format')\n"
-                          "Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), "
-                          "'nqm' (Binary), 'npy' (NumPy)");
+    return QCoreApplication::translate("SparseSaveCommand", "spsave(varname, 'filename') or spsave(varname, 'filename', 'format')\n"
+                                       "Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), "
+                                       "'nqm' (Binary), 'npy' (NumPy)");
 }
 
 bool SparseSaveCommand::run(const QString& line, ConsoleOutput* console)
@@ -31,7 +32,7 @@ bool SparseSaveCommand::run(const QString& line, ConsoleOutput* console)
         return false;
     const QStringList args = parseArguments(line);
     if (!validateArgs(args)) {
-        ConsoleAccess::appendError(console, QStringLiteral("Usage: ") + getUsage());
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseSaveCommand", "Usage: %1").arg(getUsage()));
         return false;
     }
     const QString name = args[0].trimmed();
@@ -44,7 +45,7 @@ bool SparseSaveCommand::run(const QString& line, ConsoleOutput* console)
         ConsoleAccess::appendError(console, error);
         return false;
     }
-    ConsoleAccess::appendOutput(console, QStringLiteral("Saving matrix %1 to: %2 (format: %3)")
+    ConsoleAccess::appendOutput(console, QCoreApplication::translate("SparseSaveCommand", "Saving matrix %1 to: %2 (format: %3)")
                                              .arg(name, path, format));
     bool ok = false;
     if (format == QLatin1String("mtx"))
@@ -56,13 +57,13 @@ bool SparseSaveCommand::run(const QString& line, ConsoleOutput* console)
     else if (format == QLatin1String("npy"))
         ok = NpyFormat::save(error, path, m);
     else {
-        ConsoleAccess::appendError(console, QStringLiteral("Unsupported format: %1").arg(format));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseSaveCommand", "Unsupported format: %1").arg(format));
         return false;
     }
     if (!ok) {
-        ConsoleAccess::appendError(console, QStringLiteral("Failed to save matrix: %1").arg(error));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseSaveCommand", "Failed to save matrix: %1").arg(error));
         return false;
     }
-    ConsoleAccess::appendOutput(console, QStringLiteral("Matrix saved successfully to: %1").arg(path));
+    ConsoleAccess::appendOutput(console, QCoreApplication::translate("SparseSaveCommand", "Matrix saved successfully to: %1").arg(path));
     return true;
 }

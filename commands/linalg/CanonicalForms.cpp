@@ -7,6 +7,7 @@
 #include <complex>
 #include <limits>
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace {
 
@@ -108,10 +109,10 @@ void CanonicalForms::balance(const Eigen::MatrixXd& a, Eigen::MatrixXd* b, Eigen
         return;
     // Sums with an infinite entry would never settle; such input is refused.
     if (!a.allFinite())
-        throw std::invalid_argument("matrix has NaN or Inf elements");
+        throw std::invalid_argument(QCoreApplication::translate("CanonicalForms", "matrix has NaN or Inf elements").toStdString());
     lapack_int ilo = 0, ihi = 0;
     if (LAPACKE_dgebal(LAPACK_COL_MAJOR, 'S', dim(n), b->data(), lead(n), &ilo, &ihi, d->data()) != 0)
-        throw std::runtime_error("balancing failed");
+        throw std::runtime_error(QCoreApplication::translate("CanonicalForms", "balancing failed").toStdString());
 }
 
 bool CanonicalForms::isUpperTriangular(const Eigen::MatrixXd& t, double tol)

@@ -3,9 +3,10 @@
 #include "builtins/linalg/DecompositionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
 CholCommand::CholCommand()
-    : LinearAlgebraCommand(QStringLiteral("chol"), QStringLiteral("Compute Cholesky decomposition"))
+    : LinearAlgebraCommand(QStringLiteral("chol"), QCoreApplication::translate("CholCommand", "Compute Cholesky decomposition"))
 {
 }
 
@@ -16,14 +17,14 @@ bool CholCommand::validateArgs(const QStringList& args) const
 
 QString CholCommand::getUsage() const
 {
-    return QStringLiteral("Usage: chol [matrix] - Compute Cholesky decomposition of positive definite matrix");
+    return QCoreApplication::translate("CholCommand", "Usage: chol [matrix] - Compute Cholesky decomposition of positive definite matrix");
 }
 
 bool CholCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOnMatrix(line, console, QStringLiteral("Cholesky decomposition failed: %1"),
+    return runOnMatrix(line, console, QCoreApplication::translate("CholCommand", "Cholesky decomposition failed: %1"),
                        [&](const QStringList&, const NVRMatrixDouble& a) {
-        if (!requireSquare(a, QStringLiteral("Matrix must be square for Cholesky decomposition"), console))
+        if (!requireSquare(a, QCoreApplication::translate("CholCommand", "Matrix must be square for Cholesky decomposition"), console))
             return false;
         if (a.isEmpty()) {
             outputMatrix(a, console);
@@ -31,7 +32,7 @@ bool CholCommand::run(const QString& line, ConsoleOutput* console)
         }
         const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateChol, {a});
         if (r.status == ComputationError) {
-            reportError(QStringLiteral("Matrix must be positive definite for Cholesky decomposition"), console);
+            reportError(QCoreApplication::translate("CholCommand", "Matrix must be positive definite for Cholesky decomposition"), console);
             return false;
         }
         outputMatrix(MatrixBuiltinCall::value(r), console);

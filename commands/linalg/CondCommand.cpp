@@ -3,6 +3,7 @@
 #include "builtins/linalg/NormBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
 QString CondCommand::orderText(const QString& text, ConsoleOutput* console) const
 {
@@ -13,7 +14,7 @@ QString CondCommand::orderText(const QString& text, ConsoleOutput* console) cons
 }
 
 CondCommand::CondCommand()
-    : LinearAlgebraCommand(QStringLiteral("cond"), QStringLiteral("Compute condition number"))
+    : LinearAlgebraCommand(QStringLiteral("cond"), QCoreApplication::translate("CondCommand", "Compute condition number"))
 {
 }
 
@@ -24,14 +25,14 @@ bool CondCommand::validateArgs(const QStringList& args) const
 
 QString CondCommand::getUsage() const
 {
-    return QStringLiteral("Usage: cond [matrix] - Compute condition number of square matrix");
+    return QCoreApplication::translate("CondCommand", "Usage: cond [matrix] - Compute condition number of square matrix");
 }
 
 bool CondCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOnMatrix(line, console, QStringLiteral("Condition number computation failed: %1"),
+    return runOnMatrix(line, console, QCoreApplication::translate("CondCommand", "Condition number computation failed: %1"),
                        [&](const QStringList& args, const NVRMatrixDouble& a) {
-        if (!requireSquare(a, QStringLiteral("Matrix must be square for condition number"), console))
+        if (!requireSquare(a, QCoreApplication::translate("CondCommand", "Matrix must be square for condition number"), console))
             return false;
         // cond(A, p) as the function takes it: 1, 2, Inf or 'fro'.
         QStringList order;

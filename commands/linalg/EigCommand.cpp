@@ -29,7 +29,7 @@ QString eigenvalueText(const std::complex<double>& z)
 } // namespace
 
 EigCommand::EigCommand()
-    : LinearAlgebraCommand(QStringLiteral("eig"), QStringLiteral("Compute eigenvalues and eigenvectors"))
+    : LinearAlgebraCommand(QStringLiteral("eig"), QCoreApplication::translate("EigCommand", "Compute eigenvalues and eigenvectors"))
 {
 }
 
@@ -40,7 +40,7 @@ bool EigCommand::validateArgs(const QStringList& args) const
 
 QString EigCommand::getUsage() const
 {
-    return QStringLiteral("Usage: eig [matrix] - Compute eigenvalues of square matrix");
+    return QCoreApplication::translate("EigCommand", "Usage: eig [matrix] - Compute eigenvalues of square matrix");
 }
 
 void EigCommand::printComplexEigenvalues(const Eigen::VectorXcd& values, ConsoleOutput* console) const
@@ -70,9 +70,9 @@ void EigCommand::printDroppedImaginaryWarning(const Eigen::VectorXcd& values, Co
 
 bool EigCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOnMatrix(line, console, QStringLiteral("Eigenvalue computation failed: %1"),
+    return runOnMatrix(line, console, QCoreApplication::translate("EigCommand", "Eigenvalue computation failed: %1"),
                        [&](const QStringList&, const NVRMatrixDouble& a) {
-        if (!requireSquare(a, QStringLiteral("Matrix must be square for eigenvalue computation"), console))
+        if (!requireSquare(a, QCoreApplication::translate("EigCommand", "Matrix must be square for eigenvalue computation"), console))
             return false;
         Eigen::VectorXcd values;
         Eigen::MatrixXcd vectors;

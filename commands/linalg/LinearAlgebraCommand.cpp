@@ -3,6 +3,7 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <exception>
+#include <QCoreApplication>
 
 LinearAlgebraCommand::LinearAlgebraCommand(const QString& name, const QString& description)
     : AbstractCommand(name, description)
@@ -14,7 +15,7 @@ bool LinearAlgebraCommand::runOnMatrix(const QString& line, ConsoleOutput* conso
 {
     const QStringList args = parseArguments(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("%1: Invalid arguments").arg(commandName()), console);
+        reportError(QCoreApplication::translate("LinearAlgebraCommand", "%1: Invalid arguments").arg(commandName()), console);
         return false;
     }
     try {

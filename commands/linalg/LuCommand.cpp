@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 
 LuCommand::LuCommand()
-    : LinearAlgebraCommand(QStringLiteral("lu"), QStringLiteral("Compute LU decomposition"))
+    : LinearAlgebraCommand(QStringLiteral("lu"), QCoreApplication::translate("LuCommand", "Compute LU decomposition"))
 {
 }
 
@@ -19,14 +19,14 @@ bool LuCommand::validateArgs(const QStringList& args) const
 
 QString LuCommand::getUsage() const
 {
-    return QStringLiteral("Usage: lu [matrix] - Compute LU decomposition (returns L matrix)");
+    return QCoreApplication::translate("LuCommand", "Usage: lu [matrix] - Compute LU decomposition (returns L matrix)");
 }
 
 bool LuCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOnMatrix(line, console, QStringLiteral("LU decomposition failed: %1"),
+    return runOnMatrix(line, console, QCoreApplication::translate("LuCommand", "LU decomposition failed: %1"),
                        [&](const QStringList&, const NVRMatrixDouble& a) {
-        if (!requireSquare(a, QStringLiteral("Matrix must be square for LU decomposition"), console))
+        if (!requireSquare(a, QCoreApplication::translate("LuCommand", "Matrix must be square for LU decomposition"), console))
             return false;
         const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateLU, {a});
         const NVRMatrixDouble l = MatrixBuiltinCall::output(r, 0);

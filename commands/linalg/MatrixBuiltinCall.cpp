@@ -5,6 +5,7 @@
 #include "core/WorkspaceStore.h"
 
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace {
 
@@ -17,7 +18,7 @@ NVRMatrixDouble asMatrix(const QVariant& value, const NvrValue& typed)
     bool ok = false;
     const double x = value.toDouble(&ok);
     if (!ok)
-        throw std::runtime_error("result is not numeric");
+        throw std::runtime_error(QCoreApplication::translate("MatrixBuiltinCall", "result is not numeric").toStdString());
     return NVRMatrixDouble(1, 1, x);
 }
 
@@ -54,7 +55,7 @@ NVRMatrixDouble MatrixBuiltinCall::output(const EvaluationResult& result, int in
 {
     require(result);
     if (index < 0 || index >= result.values.size())
-        throw std::runtime_error("missing output");
+        throw std::runtime_error(QCoreApplication::translate("MatrixBuiltinCall", "missing output").toStdString());
     const NvrValue typed = index < result.nvrValues.size() ? result.nvrValues.at(index) : NvrValue();
     return asMatrix(result.values.at(index), typed);
 }

@@ -5,6 +5,7 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <stdexcept>
+#include <QCoreApplication>
 
 namespace {
 
@@ -31,7 +32,7 @@ QString unquoted(const QString& text)
 } // namespace
 
 NormCommand::NormCommand()
-    : LinearAlgebraCommand(QStringLiteral("norm"), QStringLiteral("Compute matrix or vector norm"))
+    : LinearAlgebraCommand(QStringLiteral("norm"), QCoreApplication::translate("NormCommand", "Compute matrix or vector norm"))
 {
 }
 
@@ -42,17 +43,17 @@ bool NormCommand::validateArgs(const QStringList& args) const
 
 QString NormCommand::getUsage() const
 {
-    return QStringLiteral("Usage: norm [matrix] [type] - Compute norm (type: 1, 2, inf, fro)");
+    return QCoreApplication::translate("NormCommand", "Usage: norm [matrix] [type] - Compute norm (type: 1, 2, inf, fro)");
 }
 
 bool NormCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOnMatrix(line, console, QStringLiteral("Norm computation failed: %1"),
+    return runOnMatrix(line, console, QCoreApplication::translate("NormCommand", "Norm computation failed: %1"),
                        [&](const QStringList& args, const NVRMatrixDouble& a) {
         const QString type = args.size() == 2 ? unquoted(args.at(1)) : QStringLiteral("2");
         const QString order = orderFor(type);
         if (order.isEmpty())
-            throw std::invalid_argument(QStringLiteral("Unknown norm type: %1").arg(type).toStdString());
+            throw std::invalid_argument(QCoreApplication::translate("NormCommand", "Unknown norm type: %1").arg(type).toStdString());
         const NVRMatrixDouble n =
             MatrixBuiltinCall::value(MatrixBuiltinCall::run(&NormBuiltins::evaluateNorm, {a}, {order}));
         outputScalar(n(0, 0), console);

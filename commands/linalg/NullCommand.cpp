@@ -30,10 +30,10 @@ bool NullCommand::run(const QString& line, ConsoleOutput* console)
             return true;
         }
         if (!a.eigen().allFinite())
-            throw std::runtime_error("matrix has NaN or Inf elements");
+            throw std::runtime_error(QCoreApplication::translate("NullCommand", "matrix has NaN or Inf elements").toStdString());
         NVRMatrixDoubleLapack::Svd svd;
         if (!NVRMatrixDoubleLapack::svd(a.eigen(), NVRMatrixDoubleLapack::SvdVectors::Full, &svd))
-            throw std::runtime_error("SVD computation failed");
+            throw std::runtime_error(QCoreApplication::translate("NullCommand", "SVD computation failed").toStdString());
         // Singular values at or below max(m, n) * eps * s1 count as zero.
         const double tol = std::max(m, n) * std::numeric_limits<double>::epsilon() * svd.sigma(0);
         int rank = 0;

@@ -16,7 +16,7 @@ namespace {
 [[noreturn]] void notFound(const QString& text)
 {
     throw std::invalid_argument(
-        QStringLiteral("Variable '%1' not found or invalid matrix format").arg(text).toStdString());
+        QCoreApplication::translate("OperatorCommand", "Variable '%1' not found or invalid matrix format").arg(text).toStdString());
 }
 
 bool isNumeric(const WorkspaceVariable& v)

@@ -3,9 +3,10 @@
 #include "builtins/linalg/SolverBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
 PinvCommand::PinvCommand()
-    : LinearAlgebraCommand(QStringLiteral("pinv"), QStringLiteral("Compute pseudoinverse"))
+    : LinearAlgebraCommand(QStringLiteral("pinv"), QCoreApplication::translate("PinvCommand", "Compute pseudoinverse"))
 {
 }
 
@@ -16,12 +17,12 @@ bool PinvCommand::validateArgs(const QStringList& args) const
 
 QString PinvCommand::getUsage() const
 {
-    return QStringLiteral("Usage: pinv [matrix] - Compute Moore-Penrose pseudoinverse");
+    return QCoreApplication::translate("PinvCommand", "Usage: pinv [matrix] - Compute Moore-Penrose pseudoinverse");
 }
 
 bool PinvCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOnMatrix(line, console, QStringLiteral("Pseudoinverse computation failed: %1"),
+    return runOnMatrix(line, console, QCoreApplication::translate("PinvCommand", "Pseudoinverse computation failed: %1"),
                        [&](const QStringList&, const NVRMatrixDouble& a) {
         outputMatrix(MatrixBuiltinCall::value(MatrixBuiltinCall::run(&SolverBuiltins::evaluatePinv, {a})), console);
         return true;

@@ -3,9 +3,10 @@
 #include "builtins/linalg/DecompositionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
 QrCommand::QrCommand()
-    : LinearAlgebraCommand(QStringLiteral("qr"), QStringLiteral("Compute QR decomposition"))
+    : LinearAlgebraCommand(QStringLiteral("qr"), QCoreApplication::translate("QrCommand", "Compute QR decomposition"))
 {
 }
 
@@ -16,12 +17,12 @@ bool QrCommand::validateArgs(const QStringList& args) const
 
 QString QrCommand::getUsage() const
 {
-    return QStringLiteral("Usage: qr [matrix] - Compute QR decomposition (returns Q matrix)");
+    return QCoreApplication::translate("QrCommand", "Usage: qr [matrix] - Compute QR decomposition (returns Q matrix)");
 }
 
 bool QrCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOnMatrix(line, console, QStringLiteral("QR decomposition failed: %1"),
+    return runOnMatrix(line, console, QCoreApplication::translate("QrCommand", "QR decomposition failed: %1"),
                        [&](const QStringList&, const NVRMatrixDouble& a) {
         const EvaluationResult r = MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateQr, {a});
         outputMatrix(MatrixBuiltinCall::output(r, 0), console);

@@ -3,9 +3,10 @@
 #include "builtins/linalg/DecompositionBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/NVRMatrixDouble.h"
+#include <QCoreApplication>
 
 SvdCommand::SvdCommand()
-    : LinearAlgebraCommand(QStringLiteral("svd"), QStringLiteral("Compute singular value decomposition"))
+    : LinearAlgebraCommand(QStringLiteral("svd"), QCoreApplication::translate("SvdCommand", "Compute singular value decomposition"))
 {
 }
 
@@ -16,12 +17,12 @@ bool SvdCommand::validateArgs(const QStringList& args) const
 
 QString SvdCommand::getUsage() const
 {
-    return QStringLiteral("Usage: svd [matrix] - Compute singular values");
+    return QCoreApplication::translate("SvdCommand", "Usage: svd [matrix] - Compute singular values");
 }
 
 bool SvdCommand::run(const QString& line, ConsoleOutput* console)
 {
-    return runOnMatrix(line, console, QStringLiteral("SVD computation failed: %1"),
+    return runOnMatrix(line, console, QCoreApplication::translate("SvdCommand", "SVD computation failed: %1"),
                        [&](const QStringList&, const NVRMatrixDouble& a) {
         outputMatrix(MatrixBuiltinCall::value(MatrixBuiltinCall::run(&DecompositionBuiltins::evaluateSvd, {a})), console);
         return true;

@@ -44,11 +44,11 @@ bool TransposeAssignCommand::run(const QString& line, ConsoleOutput* console)
             return false;
         WorkspaceStore* ws = ConsoleAccess::workspace(console);
         if (!ws) {
-            reportError(QStringLiteral("Workspace not available"), console);
+            reportError(QCoreApplication::translate("TransposeAssignCommand", "Workspace not available"), console);
             return false;
         }
         updateWorkspaceVariable(ws, target, MatrixType, QVariant::fromValue(t),
-                                QStringLiteral("%1x%2 matrix (transpose of %3)").arg(t.rows()).arg(t.cols()).arg(source));
+                                QCoreApplication::translate("TransposeAssignCommand", "%1x%2 matrix (transpose of %3)").arg(t.rows()).arg(t.cols()).arg(source));
         if (ConsoleAccess::outputSuppressed(console))
             return true;
         if (t.rows() == 1) {

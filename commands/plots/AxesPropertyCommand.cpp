@@ -13,11 +13,21 @@ struct PropertyInfo {
 };
 
 const PropertyInfo kInfo[] = {
-    {"title", "Set plot title", "Usage: title 'title text' - Set plot title"},
-    {"xlabel", "Set x-axis label", "Usage: xlabel 'label text' - Set x-axis label"},
-    {"ylabel", "Set y-axis label", "Usage: ylabel 'label text' - Set y-axis label"},
-    {"legend", "Add legend to plot", "Usage: legend [labels...] - Add legend to plot"},
-    {"grid", "Toggle plot grid", "Usage: grid [on|off] - Toggle plot grid"},
+    {"title",
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Set plot title"),
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: title 'title text' - Set plot title")},
+    {"xlabel",
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Set x-axis label"),
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: xlabel 'label text' - Set x-axis label")},
+    {"ylabel",
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Set y-axis label"),
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: ylabel 'label text' - Set y-axis label")},
+    {"legend",
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Add legend to plot"),
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: legend [labels...] - Add legend to plot")},
+    {"grid",
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Toggle plot grid"),
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: grid [on|off] - Toggle plot grid")},
     {"xlim", QT_TRANSLATE_NOOP("AxesPropertyCommand", "设置X轴范围"),
      QT_TRANSLATE_NOOP("AxesPropertyCommand", "用法: xlim([xmin xmax]) 或 xlim(xmin, xmax) 或 xlim auto\n  设置当前坐标轴的X轴范围\n  [xmin xmax]: X轴的最小值和最大值\n  auto: 自动调整X轴范围\n  示例: xlim([0 10])\n        xlim(0, 10)\n        xlim auto")},
     {"ylim", QT_TRANSLATE_NOOP("AxesPropertyCommand", "设置Y轴范围"),
@@ -76,7 +86,7 @@ QString AxesPropertyCommand::textOf(const QVariant& value, const QString& typed)
 bool AxesPropertyCommand::runLabel(const Arguments& args, ConsoleOutput* console)
 {
     if (args.values.isEmpty()) {
-        reportError(QStringLiteral("Invalid arguments for %1").arg(commandName()), console);
+        reportError(QCoreApplication::translate("AxesPropertyCommand", "Invalid arguments for %1").arg(commandName()), console);
         return false;
     }
     QString text;

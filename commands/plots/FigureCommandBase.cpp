@@ -101,7 +101,7 @@ bool FigureCommandBase::apply(const QString& op, QVariantMap data, ConsoleOutput
     if (!image.isEmpty()) {
         const int number = answer.value(QStringLiteral("figure")).toInt();
         if (!FigureDisplay::show(number, image))
-            outputText(QStringLiteral("Figure %1: %2").arg(number).arg(image), console);
+            outputText(QCoreApplication::translate("FigureCommandBase", "Figure %1: %2").arg(number).arg(image), console);
     }
     return true;
 }

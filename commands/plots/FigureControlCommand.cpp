@@ -16,18 +16,31 @@ struct ControlInfo {
 };
 
 const ControlInfo kInfo[] = {
-    {"figure", "Create new figure window", "Usage: figure [figsize] - Create new figure window", ">>> Creating new figure..."},
-    {"figure_session", "Create or switch figure in interactive session",
-     "Usage: figure_session() or figure_session(n) - Create/switch figure in interactive session",
-     ">>> Managing figure in session..."},
-    {"subplot", "Create subplot", "Usage: subplot rows cols index - Create subplot", ">>> Creating subplot..."},
-    {"subplot_session", "Create subplot in interactive session",
-     "Usage: subplot_session(rows, cols, index) - Create subplot in interactive session",
-     ">>> Creating subplot in session..."},
-    {"hold", "Control plot hold state", "Usage: hold [on|off] - Control plot hold state", ">>> Setting hold state..."},
-    {"axis", "Control axis properties",
-     "Usage: axis [equal|tight|auto|[xmin xmax ymin ymax]] - Control axis properties", ">>> Setting axis properties..."},
-    {"clf", "Clear current figure", "Usage: clf - Clear current figure", ">>> Clearing current figure..."},
+    {"figure",
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Create new figure window"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: figure [figsize] - Create new figure window"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", ">>> Creating new figure...")},
+    {"figure_session", QT_TRANSLATE_NOOP("FigureControlCommand", "Create or switch figure in interactive session"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: figure_session() or figure_session(n) - Create/switch figure in interactive session"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", ">>> Managing figure in session...")},
+    {"subplot",
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Create subplot"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: subplot rows cols index - Create subplot"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", ">>> Creating subplot...")},
+    {"subplot_session", QT_TRANSLATE_NOOP("FigureControlCommand", "Create subplot in interactive session"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: subplot_session(rows, cols, index) - Create subplot in interactive session"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", ">>> Creating subplot in session...")},
+    {"hold",
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Control plot hold state"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: hold [on|off] - Control plot hold state"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", ">>> Setting hold state...")},
+    {"axis", QT_TRANSLATE_NOOP("FigureControlCommand", "Control axis properties"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: axis [equal|tight|auto|[xmin xmax ymin ymax]] - Control axis properties"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", ">>> Setting axis properties...")},
+    {"clf",
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Clear current figure"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: clf - Clear current figure"),
+     QT_TRANSLATE_NOOP("FigureControlCommand", ">>> Clearing current figure...")},
     {"cla", QT_TRANSLATE_NOOP("FigureControlCommand", "清除当前坐标轴"),
      QT_TRANSLATE_NOOP("FigureControlCommand", "用法: cla\n  清除当前坐标轴的内容\n  保留坐标轴本身，但移除所有绘图对象\n  示例: plot(rand(10))\n        cla  % 清除绘图内容"), ""},
     {"close", QT_TRANSLATE_NOOP("FigureControlCommand", "关闭图形窗口"),
@@ -110,7 +123,7 @@ bool FigureControlCommand::runFigure(const Arguments& args, ConsoleOutput* conso
         }
         data.insert(QStringLiteral("size"), QVariantList{w, h});
     } else if (args.values.size() > 2) {
-        reportError(QStringLiteral("Figure creation failed: %1").arg(QStringLiteral("too many arguments")), console);
+        reportError(QCoreApplication::translate("FigureControlCommand", "Figure creation failed: too many arguments"), console);
         return false;
     }
     return apply(QStringLiteral("figure"), data, console);
@@ -135,9 +148,7 @@ bool FigureControlCommand::runSubplot(const Arguments& args, ConsoleOutput* cons
         }
     }
     if (!ok || grid.size() != 3) {
-        reportError(commandName() == QLatin1String("subplot") ? QStringLiteral("Invalid arguments for subplot")
-                                                              : QStringLiteral("Invalid arguments for subplot_session"),
-                    console);
+        reportError(QCoreApplication::translate("FigureControlCommand", "Invalid arguments for %1").arg(commandName()), console);
         return false;
     }
     outputText(QCoreApplication::translate("FigureControlCommand", infoOf(commandName()).progress), console);
@@ -153,13 +164,14 @@ bool FigureControlCommand::runHold(const Arguments& args, ConsoleOutput* console
     else if (w == QLatin1String("off"))
         data.insert(QStringLiteral("state"), false);
     else if (!args.values.isEmpty()) {
-        usageError(QStringLiteral("Unknown hold state: %1").arg(args.texts.first()), console);
+        usageError(QCoreApplication::translate("FigureControlCommand", "Unknown hold state: %1").arg(args.texts.first()), console);
         return false;
     }
     QVariantMap reply;
     if (!apply(QStringLiteral("hold"), data, console, &reply))
         return false;
-    outputText(reply.value(QStringLiteral("hold")).toBool() ? QStringLiteral("Hold: on") : QStringLiteral("Hold: off"),
+    outputText(reply.value(QStringLiteral("hold")).toBool() ? QCoreApplication::translate("FigureControlCommand", "Hold: on")
+                                                            : QCoreApplication::translate("FigureControlCommand", "Hold: off"),
                console);
     return true;
 }
@@ -173,7 +185,7 @@ bool FigureControlCommand::runAxis(const Arguments& args, ConsoleOutput* console
     } else if (isText(args.values.first())) {
         const QString mode = word(args.values.first());
         if (!modes.contains(mode)) {
-            usageError(QStringLiteral("Axis command failed: %1").arg(args.texts.first()), console);
+            usageError(QCoreApplication::translate("FigureControlCommand", "Axis command failed: %1").arg(args.texts.first()), console);
             return false;
         }
         data.insert(QStringLiteral("mode"), mode);
@@ -192,7 +204,7 @@ bool FigureControlCommand::runAxis(const Arguments& args, ConsoleOutput* console
             }
         }
         if (limits.size() != 4 && limits.size() != 6) {
-            usageError(QStringLiteral("Axis command failed: %1").arg(QCoreApplication::translate("FigureControlCommand", "需要4个或6个范围值")), console);
+            usageError(QCoreApplication::translate("FigureControlCommand", "Axis command failed: %1").arg(QCoreApplication::translate("FigureControlCommand", "需要4个或6个范围值")), console);
             return false;
         }
         data.insert(QStringLiteral("limits"), limits);

@@ -25,7 +25,7 @@ QString moduleOf(const QString& distribution)
 } // namespace
 
 PackageInstallCommand::PackageInstallCommand()
-    : PythonPackageCommand(QStringLiteral("install"), QStringLiteral("Install Python package"))
+    : PythonPackageCommand(QStringLiteral("install"), QCoreApplication::translate("PackageInstallCommand", "Install Python package"))
 {
 }
 
@@ -36,7 +36,7 @@ bool PackageInstallCommand::validateArgs(const QStringList& args) const
 
 QString PackageInstallCommand::getUsage() const
 {
-    return QStringLiteral("Usage: install [package] [version] - Install Python package");
+    return QCoreApplication::translate("PackageInstallCommand", "Usage: install [package] [version] - Install Python package");
 }
 
 QString PackageInstallCommand::specifierOf(const QStringList& args)
@@ -55,7 +55,7 @@ bool PackageInstallCommand::run(const QString& line, ConsoleOutput* console)
 {
     const QStringList args = parseArguments(line);
     if (!validateArgs(args)) {
-        reportError(QStringLiteral("install requires package name"), console);
+        reportError(QCoreApplication::translate("PackageInstallCommand", "install requires package name"), console);
         return false;
     }
     const QString specifier = specifierOf(args);

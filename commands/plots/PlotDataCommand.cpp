@@ -1,5 +1,7 @@
 #include "commands/plots/PlotDataCommand.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct DataInfo {
@@ -12,16 +14,28 @@ struct DataInfo {
 };
 
 const DataInfo kInfo[] = {
-    {"plot", "Create matplotlib plots", "Usage: plot(x, y) - Create line plots using matplotlib",
-     ">>> Starting plot execution...", "", 0},
-    {"plot_session", "Plot in interactive session",
-     "Usage: plot_session(x, y) or plot_session(y) - Plot in interactive session", ">>> Plotting in session...", "", 0},
-    {"scatter", "Create scatter plot", "Usage: scatter x y [size] [color] - Create scatter plot",
-     ">>> Generating scatter plot...", "Invalid arguments for scatter plot", 2},
-    {"bar", "Create bar chart", "Usage: bar y [x] - Create bar chart", ">>> Generating bar chart...",
-     "Invalid arguments for bar chart", 1},
-    {"hist", "Create histogram", "Usage: hist data [bins] - Create histogram", ">>> Generating histogram...",
-     "Invalid arguments for histogram", 1},
+    {"plot",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Create matplotlib plots"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: plot(x, y) - Create line plots using matplotlib"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", ">>> Starting plot execution..."), "", 0},
+    {"plot_session", QT_TRANSLATE_NOOP("PlotDataCommand", "Plot in interactive session"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: plot_session(x, y) or plot_session(y) - Plot in interactive session"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", ">>> Plotting in session..."), "", 0},
+    {"scatter",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Create scatter plot"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: scatter x y [size] [color] - Create scatter plot"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", ">>> Generating scatter plot..."),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Invalid arguments for scatter plot"), 2},
+    {"bar",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Create bar chart"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: bar y [x] - Create bar chart"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", ">>> Generating bar chart..."),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Invalid arguments for bar chart"), 1},
+    {"hist",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Create histogram"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: hist data [bins] - Create histogram"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", ">>> Generating histogram..."),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Invalid arguments for histogram"), 1},
 };
 
 const DataInfo& infoOf(const QString& name)
@@ -35,9 +49,9 @@ const DataInfo& infoOf(const QString& name)
 } // namespace
 
 PlotDataCommand::PlotDataCommand(const QString& name)
-    : FigureCommandBase(name, QString::fromUtf8(infoOf(name).description))
+    : FigureCommandBase(name, QCoreApplication::translate("PlotDataCommand", infoOf(name).description))
 {
-    m_usage = QString::fromUtf8(infoOf(name).usage);
+    m_usage = QCoreApplication::translate("PlotDataCommand", infoOf(name).usage);
 }
 
 bool PlotDataCommand::run(const QString& line, ConsoleOutput* console)
@@ -47,10 +61,10 @@ bool PlotDataCommand::run(const QString& line, ConsoleOutput* console)
     if (!readArguments(line, console, &args))
         return false;
     if (args.values.size() < info.minimum) {
-        reportError(QString::fromUtf8(info.argumentError), console);
+        reportError(QCoreApplication::translate("PlotDataCommand", info.argumentError), console);
         return false;
     }
-    outputText(QString::fromUtf8(info.progress), console);
+    outputText(QCoreApplication::translate("PlotDataCommand", info.progress), console);
     const bool plot = commandName() == QLatin1String("plot") || commandName() == QLatin1String("plot_session");
     if (plot && args.values.isEmpty())
         return apply(QStringLiteral("show"), {}, console);

@@ -1,5 +1,7 @@
 #include "commands/plots/PlotModeCommand.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 PlotModeCommand::PlotMode& stored()
@@ -11,7 +13,7 @@ PlotModeCommand::PlotMode& stored()
 } // namespace
 
 PlotModeCommand::PlotModeCommand()
-    : AbstractCommand(QStringLiteral("plotmode"), QStringLiteral("Switch plot mode between independent and interactive"))
+    : AbstractCommand(QStringLiteral("plotmode"), QCoreApplication::translate("PlotModeCommand", "Switch plot mode between independent and interactive"))
 {
 }
 
@@ -22,7 +24,7 @@ bool PlotModeCommand::validateArgs(const QStringList&) const
 
 QString PlotModeCommand::getUsage() const
 {
-    return QStringLiteral("Usage: plotmode [independent|interactive|status] - Switch or query plot mode");
+    return QCoreApplication::translate("PlotModeCommand", "Usage: plotmode [independent|interactive|status] - Switch or query plot mode");
 }
 
 PlotModeCommand::PlotMode PlotModeCommand::mode()
@@ -45,29 +47,29 @@ bool PlotModeCommand::run(const QString& line, ConsoleOutput* console)
     const QStringList args = parseArguments(line);
     const QString first = args.value(0).toLower();
     if (args.isEmpty() || first == QLatin1String("status")) {
-        outputText(QStringLiteral("Current plot mode: %1").arg(plotModeName(mode())), console);
+        outputText(QCoreApplication::translate("PlotModeCommand", "Current plot mode: %1").arg(plotModeName(mode())), console);
         if (mode() == PlotMode::Interactive) {
-            outputText(QStringLiteral("  - subplot, plot, figure commands share session state"), console);
-            outputText(QStringLiteral("  - Use 'plotmode independent' to disable"), console);
+            outputText(QCoreApplication::translate("PlotModeCommand", "  - subplot, plot, figure commands share session state"), console);
+            outputText(QCoreApplication::translate("PlotModeCommand", "  - Use 'plotmode independent' to disable"), console);
         } else {
-            outputText(QStringLiteral("  - Each plot command executes independently"), console);
-            outputText(QStringLiteral("  - Use 'plotmode interactive' to enable subplot support"), console);
+            outputText(QCoreApplication::translate("PlotModeCommand", "  - Each plot command executes independently"), console);
+            outputText(QCoreApplication::translate("PlotModeCommand", "  - Use 'plotmode interactive' to enable subplot support"), console);
         }
         return true;
     }
     if (first == QLatin1String("independent") || first == QLatin1String("ind")) {
         setPlotMode(PlotMode::Independent);
-        outputText(QStringLiteral("Plot mode set to: independent"), console);
-        outputText(QStringLiteral("  - Each plot command now executes independently"), console);
+        outputText(QCoreApplication::translate("PlotModeCommand", "Plot mode set to: independent"), console);
+        outputText(QCoreApplication::translate("PlotModeCommand", "  - Each plot command now executes independently"), console);
         return true;
     }
     if (first == QLatin1String("interactive") || first == QLatin1String("int")) {
         setPlotMode(PlotMode::Interactive);
-        outputText(QStringLiteral("Plot mode set to: interactive"), console);
-        outputText(QStringLiteral("  - subplot and figure commands now share session"), console);
-        outputText(QStringLiteral("  - Use subplot_session, plot_session, figure_session commands"), console);
+        outputText(QCoreApplication::translate("PlotModeCommand", "Plot mode set to: interactive"), console);
+        outputText(QCoreApplication::translate("PlotModeCommand", "  - subplot and figure commands now share session"), console);
+        outputText(QCoreApplication::translate("PlotModeCommand", "  - Use subplot_session, plot_session, figure_session commands"), console);
         return true;
     }
-    reportError(QStringLiteral("Unknown mode: %1. Use 'independent' or 'interactive'").arg(first), console);
+    reportError(QCoreApplication::translate("PlotModeCommand", "Unknown mode: %1. Use 'independent' or 'interactive'").arg(first), console);
     return false;
 }

@@ -13,7 +13,7 @@ constexpr int kStartMs = 3000;
 } // namespace
 
 PythonDiagCommand::PythonDiagCommand()
-    : AbstractCommand(QStringLiteral("pydiag"), QStringLiteral("Diagnose Python environment and configuration"))
+    : AbstractCommand(QStringLiteral("pydiag"), QCoreApplication::translate("PythonDiagCommand", "Diagnose Python environment and configuration"))
 {
 }
 
@@ -24,7 +24,7 @@ bool PythonDiagCommand::validateArgs(const QStringList& args) const
 
 QString PythonDiagCommand::getUsage() const
 {
-    return QStringLiteral("Usage: pydiag - Diagnose Python environment and configuration");
+    return QCoreApplication::translate("PythonDiagCommand", "Usage: pydiag - Diagnose Python environment and configuration");
 }
 
 PythonCheckResult PythonDiagCommand::checkPythonExecutable(const QString& path)

@@ -20,10 +20,18 @@ struct PackageCommandInfo {
 };
 
 const PackageCommandInfo kInfo[] = {
-    {"pkg", "Check Python package installation", "Usage: pkg [package1] [package2] ... - Check package installation"},
-    {"pip", "List installed Python packages", "Usage: pip [filter] - List installed packages"},
-    {"pyenv", "Show Python environment information", "Usage: pyenv - Show Python environment information"},
-    {"science", "Check scientific computing packages", "Usage: science - Check scientific computing packages"},
+    {"pkg",
+     QT_TRANSLATE_NOOP("PythonPackageCommand", "Check Python package installation"),
+     QT_TRANSLATE_NOOP("PythonPackageCommand", "Usage: pkg [package1] [package2] ... - Check package installation")},
+    {"pip",
+     QT_TRANSLATE_NOOP("PythonPackageCommand", "List installed Python packages"),
+     QT_TRANSLATE_NOOP("PythonPackageCommand", "Usage: pip [filter] - List installed packages")},
+    {"pyenv",
+     QT_TRANSLATE_NOOP("PythonPackageCommand", "Show Python environment information"),
+     QT_TRANSLATE_NOOP("PythonPackageCommand", "Usage: pyenv - Show Python environment information")},
+    {"science",
+     QT_TRANSLATE_NOOP("PythonPackageCommand", "Check scientific computing packages"),
+     QT_TRANSLATE_NOOP("PythonPackageCommand", "Usage: science - Check scientific computing packages")},
 };
 
 const PackageCommandInfo* infoOf(const QString& name)
@@ -44,7 +52,7 @@ const char* const kImportProbe =
 } // namespace
 
 PythonPackageCommand::PythonPackageCommand(const QString& name, const QString& description)
-    : AbstractCommand(name, description.isEmpty() && infoOf(name) ? QString::fromUtf8(infoOf(name)->description)
+    : AbstractCommand(name, description.isEmpty() && infoOf(name) ? QCoreApplication::translate("PythonPackageCommand", infoOf(name)->description)
                                                                    : description)
 {
 }
@@ -57,7 +65,7 @@ bool PythonPackageCommand::validateArgs(const QStringList&) const
 QString PythonPackageCommand::getUsage() const
 {
     const PackageCommandInfo* info = infoOf(commandName());
-    return info ? QString::fromUtf8(info->usage) : AbstractCommand::getUsage();
+    return info ? QCoreApplication::translate("PythonPackageCommand", info->usage) : AbstractCommand::getUsage();
 }
 
 QString PythonPackageCommand::findPythonExecutable()
@@ -162,7 +170,7 @@ bool PythonPackageCommand::run(const QString& line, ConsoleOutput* console)
 bool PythonPackageCommand::runCheck(const QStringList& args, ConsoleOutput* console)
 {
     if (args.isEmpty()) {
-        reportError(QStringLiteral("pkg requires at least one package name"), console);
+        reportError(QCoreApplication::translate("PythonPackageCommand", "pkg requires at least one package name"), console);
         return false;
     }
     outputText(QCoreApplication::translate("PythonPackageCommand", "=== Python包检查 ==="), console);

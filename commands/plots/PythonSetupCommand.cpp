@@ -4,7 +4,7 @@
 #include <QCoreApplication>
 
 PythonSetupCommand::PythonSetupCommand()
-    : AbstractCommand(QStringLiteral("pysetup"), QStringLiteral("Python installation and setup guide"))
+    : AbstractCommand(QStringLiteral("pysetup"), QCoreApplication::translate("PythonSetupCommand", "Python installation and setup guide"))
 {
 }
 
@@ -15,7 +15,7 @@ bool PythonSetupCommand::validateArgs(const QStringList& args) const
 
 QString PythonSetupCommand::getUsage() const
 {
-    return QStringLiteral("Usage: pysetup [install|path|packages] - Python setup guide");
+    return QCoreApplication::translate("PythonSetupCommand", "Usage: pysetup [install|path|packages] - Python setup guide");
 }
 
 void PythonSetupCommand::printLines(std::initializer_list<const char*> lines, ConsoleOutput* console) const

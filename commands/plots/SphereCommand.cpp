@@ -2,12 +2,13 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <QCoreApplication>
 
 SphereCommand::SphereCommand()
-    : FigureCommandBase(QStringLiteral("sphere"), QStringLiteral("Create 3D sphere using matplotlib"))
+    : FigureCommandBase(QStringLiteral("sphere"), QCoreApplication::translate("SphereCommand", "Create 3D sphere using matplotlib"))
 {
-    m_usage = QStringLiteral(
-        "Usage: sphere or sphere(resolution) - Create 3D sphere graphics, resolution range 1-200, default 30");
+    m_usage = QCoreApplication::translate(
+        "SphereCommand", "Usage: sphere or sphere(resolution) - Create 3D sphere graphics, resolution range 1-200, default 30");
 }
 
 bool SphereCommand::run(const QString& line, ConsoleOutput* console)
@@ -26,12 +27,12 @@ bool SphereCommand::run(const QString& line, ConsoleOutput* console)
                 ok = false;
             }
             if (!ok || v != std::floor(v) || v < 1 || v > 200) {
-                reportError(QStringLiteral("sphere: Parameter must be an integer between 1-200"), console);
+                reportError(QCoreApplication::translate("SphereCommand", "sphere: Parameter must be an integer between 1-200"), console);
                 return false;
             }
             resolution = static_cast<int>(v);
         }
     }
-    outputText(QStringLiteral("Creating sphere (resolution: %1)").arg(resolution), console);
+    outputText(QCoreApplication::translate("SphereCommand", "Creating sphere (resolution: %1)").arg(resolution), console);
     return apply(QStringLiteral("sphere"), {{QStringLiteral("n"), resolution}}, console);
 }

@@ -346,9 +346,9 @@ bool ConsoleSession::runStatement(const QString& line)
         if (!showBareVariable(trimmed) && !runPlainCommand(trimmed))
             executeMatlabCommand(trimmed);
     } catch (const std::exception& e) {
-        appendError(QStringLiteral("Command execution error: %1").arg(QString::fromUtf8(e.what())));
+        appendError(QCoreApplication::translate("ConsoleSession", "Command execution error: %1").arg(QString::fromUtf8(e.what())));
     } catch (...) {
-        appendError(QStringLiteral("Unknown error occurred during command execution"));
+        appendError(QCoreApplication::translate("ConsoleSession", "Unknown error occurred during command execution"));
     }
     return m_errorCount == errorsBefore;
 }
@@ -392,10 +392,10 @@ void ConsoleSession::executeMatlabCommand(const QString& line)
                 return;
         }
     } catch (const std::exception& e) {
-        appendError(QStringLiteral("MATLAB command execution error: %1").arg(QString::fromUtf8(e.what())));
+        appendError(QCoreApplication::translate("ConsoleSession", "MATLAB command execution error: %1").arg(QString::fromUtf8(e.what())));
         return;
     } catch (...) {
-        appendError(QStringLiteral("Unknown error occurred during MATLAB command execution"));
+        appendError(QCoreApplication::translate("ConsoleSession", "Unknown error occurred during MATLAB command execution"));
         return;
     }
 
@@ -417,10 +417,10 @@ void ConsoleSession::dispatchClassified(const QString& line)
     try {
         parsed = m_engines->syntaxParser.parse(line);
     } catch (const std::exception& e) {
-        appendError(QStringLiteral("MATLAB syntax parsing error: %1").arg(QString::fromUtf8(e.what())));
+        appendError(QCoreApplication::translate("ConsoleSession", "MATLAB syntax parsing error: %1").arg(QString::fromUtf8(e.what())));
         return;
     } catch (...) {
-        appendError(QStringLiteral("Unknown error occurred during MATLAB syntax parsing"));
+        appendError(QCoreApplication::translate("ConsoleSession", "Unknown error occurred during MATLAB syntax parsing"));
         return;
     }
     if (!parsed.valid) {

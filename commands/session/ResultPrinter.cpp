@@ -24,7 +24,7 @@ QString shownString(const QString& text)
 {
     if (text.size() <= kMaxShownChars)
         return QStringLiteral("\"%1\"").arg(text);
-    return QStringLiteral("\"%1...\" (%2 characters, the first %3 shown)")
+    return QCoreApplication::translate("ResultPrinter", "\"%1...\" (%2 characters, the first %3 shown)")
         .arg(text.left(kMaxShownChars))
         .arg(text.size())
         .arg(kMaxShownChars);

@@ -42,11 +42,6 @@ QString firstWord(const QString& text, QString* rest = nullptr)
     return text.left(end);
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ConsoleSession", text);
-}
-
 } // namespace
 
 struct TypedBlockParser::Cursor {
@@ -181,7 +176,7 @@ bool TypedBlockParser::parseList(Cursor& c, QList<TypedBlock>* out, const QStrin
         if (closers().contains(word) || word == QLatin1String("else") || word == QLatin1String("elseif")
             || word == QLatin1String("case") || word == QLatin1String("otherwise")
             || word == QLatin1String("catch")) {
-            *error = tr("Parse error: '%1' without a matching block").arg(word);
+            *error = QCoreApplication::translate("TypedBlockParser", "Parse error: '%1' without a matching block").arg(word);
             return false;
         }
         TypedBlock block;
@@ -196,7 +191,7 @@ bool TypedBlockParser::parseList(Cursor& c, QList<TypedBlock>* out, const QStrin
         out->append(block);
     }
     if (!stops.isEmpty()) {
-        *error = tr("Parse error: the block is not closed with 'end'");
+        *error = QCoreApplication::translate("TypedBlockParser", "Parse error: the block is not closed with 'end'");
         return false;
     }
     return true;
@@ -235,7 +230,7 @@ bool TypedBlockParser::parseBlock(Cursor& c, TypedBlock* block, QString* error)
         static const QRegularExpression header(QStringLiteral("^([A-Za-z_]\\w*)\\s*=(?!=)\\s*(.+)$"));
         const QRegularExpressionMatch m = header.match(rest);
         if (!m.hasMatch()) {
-            *error = tr("Parse error: invalid for-loop header: %1").arg(c.current().text);
+            *error = QCoreApplication::translate("TypedBlockParser", "Parse error: invalid for-loop header: %1").arg(c.current().text);
             return false;
         }
         block->variable = m.captured(1);

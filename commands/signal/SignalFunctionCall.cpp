@@ -87,7 +87,7 @@ EvaluationResult SignalFunctionCall::call(NVRExpressionEvaluator* evaluator, con
                                           const QList<QString>& args)
 {
     if (!serves(name))
-        return makeResult(Unsupported, QStringLiteral("Unknown function: %1").arg(name));
+        return makeResult(Unsupported, QCoreApplication::translate("SignalFunctionCall", "Unknown function: %1").arg(name));
     if (name == QLatin1String("xcorr") || name == QLatin1String("xcov"))
         return correlation(evaluator, name, args);
     QVariantList values;

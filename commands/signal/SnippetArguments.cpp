@@ -84,9 +84,9 @@ QStringList SnippetArguments::split(const QString& line, const QString& name)
         if (close == rest.size() - 1)
             return splitTopLevel(rest.mid(1, close - 1), false);
         if (close > 0)
-            return {ArgumentSplitter::syntaxErrorMarker() +
-                    QStringLiteral(" Unexpected characters after closing parenthesis: ") +
-                    rest.mid(close + 1).trimmed()};
+            return {ArgumentSplitter::syntaxErrorMarker() + QLatin1Char(' ') +
+                    QCoreApplication::translate("SnippetArguments", "Unexpected characters after closing parenthesis: %1")
+                        .arg(rest.mid(close + 1).trimmed())};
     }
     return splitTopLevel(rest, true);
 }

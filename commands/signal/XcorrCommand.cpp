@@ -179,7 +179,7 @@ bool XcorrCommand::run(const QString& line, ConsoleOutput* console)
         BuiltinCall::show(r, console);
         if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
             updateWorkspaceVariable(ws, QStringLiteral("lags"), MatrixType, QVariant::fromValue(lags),
-                                    QStringLiteral("%1 lags").arg(getName()));
+                                    QCoreApplication::translate("XcorrCommand", "%1 lags").arg(getName()));
         if (!ConsoleAccess::outputSuppressed(console))
             outputText(SnippetAnswer::savedLine(QStringLiteral("lags")), console);
         return true;

@@ -120,7 +120,7 @@
         <name>ArgumentSplitter</name>
         <message>
             <source>Unexpected characters after closing parenthesis: %1</source>
-            <translation type="unfinished" />
+            <translation>Unexpected characters after closing parenthesis: %1</translation>
         </message>
     </context>
     <context>
@@ -360,6 +360,50 @@
             <source>%1轴范围已设置为: [%2, %3]</source>
             <translation>%1-axis limits set to: [%2, %3]</translation>
         </message>
+        <message>
+            <source>Set plot title</source>
+            <translation>Set plot title</translation>
+        </message>
+        <message>
+            <source>Usage: title 'title text' - Set plot title</source>
+            <translation>Usage: title 'title text' - Set plot title</translation>
+        </message>
+        <message>
+            <source>Set x-axis label</source>
+            <translation>Set x-axis label</translation>
+        </message>
+        <message>
+            <source>Usage: xlabel 'label text' - Set x-axis label</source>
+            <translation>Usage: xlabel 'label text' - Set x-axis label</translation>
+        </message>
+        <message>
+            <source>Set y-axis label</source>
+            <translation>Set y-axis label</translation>
+        </message>
+        <message>
+            <source>Usage: ylabel 'label text' - Set y-axis label</source>
+            <translation>Usage: ylabel 'label text' - Set y-axis label</translation>
+        </message>
+        <message>
+            <source>Add legend to plot</source>
+            <translation>Add legend to plot</translation>
+        </message>
+        <message>
+            <source>Usage: legend [labels...] - Add legend to plot</source>
+            <translation>Usage: legend [labels...] - Add legend to plot</translation>
+        </message>
+        <message>
+            <source>Toggle plot grid</source>
+            <translation>Toggle plot grid</translation>
+        </message>
+        <message>
+            <source>Usage: grid [on|off] - Toggle plot grid</source>
+            <translation>Usage: grid [on|off] - Toggle plot grid</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for %1</source>
+            <translation>Invalid arguments for %1</translation>
+        </message>
     </context>
     <context>
         <name>BalanceCommand</name>
@@ -460,11 +504,11 @@ Example:
         <name>BlockRunner</name>
         <message>
             <source>Conditions must be numeric, logical or text: %1</source>
-            <translation type="unfinished" />
+            <translation>Conditions must be numeric, logical or text: %1</translation>
         </message>
         <message>
             <source>Cannot evaluate for-loop range: %1</source>
-            <translation type="unfinished" />
+            <translation>Cannot evaluate for-loop range: %1</translation>
         </message>
     </context>
     <context>
@@ -491,6 +535,17 @@ Hits: %3</translation>
         <message>
             <source>%1 did not return a numeric result</source>
             <translation>%1 did not return a numeric result</translation>
+        </message>
+    </context>
+    <context>
+        <name>CanonicalForms</name>
+        <message>
+            <source>matrix has NaN or Inf elements</source>
+            <translation>matrix has NaN or Inf elements</translation>
+        </message>
+        <message>
+            <source>balancing failed</source>
+            <translation>balancing failed</translation>
         </message>
     </context>
     <context>
@@ -569,6 +624,29 @@ Hits: %3</translation>
         </message>
     </context>
     <context>
+        <name>CholCommand</name>
+        <message>
+            <source>Compute Cholesky decomposition</source>
+            <translation>Compute Cholesky decomposition</translation>
+        </message>
+        <message>
+            <source>Usage: chol [matrix] - Compute Cholesky decomposition of positive definite matrix</source>
+            <translation>Usage: chol [matrix] - Compute Cholesky decomposition of positive definite matrix</translation>
+        </message>
+        <message>
+            <source>Cholesky decomposition failed: %1</source>
+            <translation>Cholesky decomposition failed: %1</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for Cholesky decomposition</source>
+            <translation>Matrix must be square for Cholesky decomposition</translation>
+        </message>
+        <message>
+            <source>Matrix must be positive definite for Cholesky decomposition</source>
+            <translation>Matrix must be positive definite for Cholesky decomposition</translation>
+        </message>
+    </context>
+    <context>
         <name>CircshiftCommand</name>
         <message>
             <source>循环移位</source>
@@ -641,7 +719,7 @@ Hits: %3</translation>
         </message>
         <message>
             <source>Variable not found: %1</source>
-            <translation type="unfinished" />
+            <translation>Variable not found: %1</translation>
         </message>
         <message>
             <source>Variables cleared: %1</source>
@@ -769,7 +847,7 @@ Use 'help [command]' for detailed information about any command.</source>
         </message>
         <message>
             <source>%1: Invalid arguments</source>
-            <translation type="unfinished">%1: Invalid arguments</translation>
+            <translation>%1: Invalid arguments</translation>
         </message>
         <message>
             <source>Unknown option. Use 'commands' or 'commands -all'</source>
@@ -857,6 +935,25 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>Both real and imaginary parts must be numbers</source>
             <translation>Both real and imaginary parts must be numbers</translation>
+        </message>
+    </context>
+    <context>
+        <name>CondCommand</name>
+        <message>
+            <source>Compute condition number</source>
+            <translation>Compute condition number</translation>
+        </message>
+        <message>
+            <source>Usage: cond [matrix] - Compute condition number of square matrix</source>
+            <translation>Usage: cond [matrix] - Compute condition number of square matrix</translation>
+        </message>
+        <message>
+            <source>Condition number computation failed: %1</source>
+            <translation>Condition number computation failed: %1</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for condition number</source>
+            <translation>Matrix must be square for condition number</translation>
         </message>
     </context>
     <context>
@@ -971,11 +1068,11 @@ Example:
         <name>ConsoleSession</name>
         <message>
             <source>Failed to execute transpose operation</source>
-            <translation type="unfinished" />
+            <translation>Failed to execute transpose operation</translation>
         </message>
         <message>
             <source>Unsupported expression type</source>
-            <translation type="unfinished" />
+            <translation>Unsupported expression type</translation>
         </message>
         <message>
             <source>Nuvrel v1.0.0 - 桌面数值计算环境</source>
@@ -987,7 +1084,7 @@ Example:
         </message>
         <message>
             <source>Exiting...</source>
-            <translation type="unfinished" />
+            <translation>Exiting...</translation>
         </message>
         <message>
             <source>提示: 输入 'help' 查看语法帮助</source>
@@ -995,15 +1092,15 @@ Example:
         </message>
         <message>
             <source>Error at line %1</source>
-            <translation type="unfinished" />
+            <translation>Error at line %1</translation>
         </message>
         <message>
             <source>Error in %1 (line %2)</source>
-            <translation type="unfinished" />
+            <translation>Error in %1 (line %2)</translation>
         </message>
         <message>
             <source>Another statement is still running; wait for it to end or press Ctrl+C: %1</source>
-            <translation type="unfinished" />
+            <translation>Another statement is still running; wait for it to end or press Ctrl+C: %1</translation>
         </message>
         <message>
             <source>====执行历史命令==========</source>
@@ -1015,7 +1112,31 @@ Example:
         </message>
         <message>
             <source>Syntax error: %1</source>
-            <translation type="unfinished" />
+            <translation>Syntax error: %1</translation>
+        </message>
+        <message>
+            <source>Command execution error: %1</source>
+            <translation>Command execution error: %1</translation>
+        </message>
+        <message>
+            <source>Unknown error occurred during command execution</source>
+            <translation>Unknown error occurred during command execution</translation>
+        </message>
+        <message>
+            <source>MATLAB command execution error: %1</source>
+            <translation>MATLAB command execution error: %1</translation>
+        </message>
+        <message>
+            <source>Unknown error occurred during MATLAB command execution</source>
+            <translation>Unknown error occurred during MATLAB command execution</translation>
+        </message>
+        <message>
+            <source>MATLAB syntax parsing error: %1</source>
+            <translation>MATLAB syntax parsing error: %1</translation>
+        </message>
+        <message>
+            <source>Unknown error occurred during MATLAB syntax parsing</source>
+            <translation>Unknown error occurred during MATLAB syntax parsing</translation>
         </message>
     </context>
     <context>
@@ -1207,6 +1328,21 @@ Example:
         </message>
     </context>
     <context>
+        <name>CooFormat</name>
+        <message>
+            <source>COO line %1: malformed entry: %2</source>
+            <translation>COO line %1: malformed entry: %2</translation>
+        </message>
+        <message>
+            <source>COO line %1: invalid index: %2</source>
+            <translation>COO line %1: invalid index: %2</translation>
+        </message>
+        <message>
+            <source>COO file holds no entries and no size</source>
+            <translation>COO file holds no entries and no size</translation>
+        </message>
+    </context>
+    <context>
         <name>CrossCommand</name>
         <message>
             <source>Compute cross product of 3D vectors</source>
@@ -1223,6 +1359,29 @@ Example:
         <message>
             <source>Cross product requires 3D vectors</source>
             <translation>Cross product requires 3D vectors</translation>
+        </message>
+    </context>
+    <context>
+        <name>CsrFormat</name>
+        <message>
+            <source>Invalid CSR format: missing dimensions</source>
+            <translation>Invalid CSR format: missing dimensions</translation>
+        </message>
+        <message>
+            <source>Invalid CSR format: a data line holds something that is not a number</source>
+            <translation>Invalid CSR format: a data line holds something that is not a number</translation>
+        </message>
+        <message>
+            <source>Invalid CSR format: the pointer, index and value lines disagree with %1 rows and %2 entries</source>
+            <translation>Invalid CSR format: the pointer, index and value lines disagree with %1 rows and %2 entries</translation>
+        </message>
+        <message>
+            <source>Invalid CSR format: row pointers decrease at row %1</source>
+            <translation>Invalid CSR format: row pointers decrease at row %1</translation>
+        </message>
+        <message>
+            <source>Invalid CSR format: column index %1 outside %2 columns</source>
+            <translation>Invalid CSR format: column index %1 outside %2 columns</translation>
         </message>
     </context>
     <context>
@@ -1851,6 +2010,14 @@ Example: cumtrapz([0,1,4,9,16])</translation>
             <source>目录内容 (%1):</source>
             <translation>Folder contents (%1):</translation>
         </message>
+        <message>
+            <source>[DIR]  %1</source>
+            <translation>[DIR]  %1</translation>
+        </message>
+        <message>
+            <source>[FILE] %1 (%2 bytes)</source>
+            <translation>[FILE] %1 (%2 bytes)</translation>
+        </message>
     </context>
     <context>
         <name>DispCommand</name>
@@ -1904,15 +2071,15 @@ SEE ALSO:
             <translation>Error: %1</translation>
         </message>
         <message>
+            <source>&lt;unsupported type: %1&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>struct with fields:</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>  &lt;empty&gt;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>&lt;unsupported type: %1&gt;</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -2173,6 +2340,22 @@ SEE ALSO:
             <source>上次计算结果</source>
             <translation>Last result</translation>
         </message>
+        <message>
+            <source>Compute eigenvalues and eigenvectors</source>
+            <translation>Compute eigenvalues and eigenvectors</translation>
+        </message>
+        <message>
+            <source>Usage: eig [matrix] - Compute eigenvalues of square matrix</source>
+            <translation>Usage: eig [matrix] - Compute eigenvalues of square matrix</translation>
+        </message>
+        <message>
+            <source>Eigenvalue computation failed: %1</source>
+            <translation>Eigenvalue computation failed: %1</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for eigenvalue computation</source>
+            <translation>Matrix must be square for eigenvalue computation</translation>
+        </message>
     </context>
     <context>
         <name>EigsCommand</name>
@@ -2409,6 +2592,10 @@ SEE ALSO:
             <source>警告: %1</source>
             <translation>Warning: %1</translation>
         </message>
+        <message>
+            <source>Figure %1: %2</source>
+            <translation>Figure %1: %2</translation>
+        </message>
     </context>
     <context>
         <name>FigureControlCommand</name>
@@ -2473,6 +2660,125 @@ SEE ALSO:
         <message>
             <source>图形窗口 %1 已关闭</source>
             <translation>Figure window %1 closed</translation>
+        </message>
+        <message>
+            <source>Create new figure window</source>
+            <translation>Create new figure window</translation>
+        </message>
+        <message>
+            <source>Usage: figure [figsize] - Create new figure window</source>
+            <translation>Usage: figure [figsize] - Create new figure window</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Creating new figure...</source>
+            <translation>&gt;&gt;&gt; Creating new figure...</translation>
+        </message>
+        <message>
+            <source>Create or switch figure in interactive session</source>
+            <translation>Create or switch figure in interactive session</translation>
+        </message>
+        <message>
+            <source>Usage: figure_session() or figure_session(n) - Create/switch figure in interactive session</source>
+            <translation>Usage: figure_session() or figure_session(n) - Create/switch figure in interactive session</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Managing figure in session...</source>
+            <translation>&gt;&gt;&gt; Managing figure in session...</translation>
+        </message>
+        <message>
+            <source>Create subplot</source>
+            <translation>Create subplot</translation>
+        </message>
+        <message>
+            <source>Usage: subplot rows cols index - Create subplot</source>
+            <translation>Usage: subplot rows cols index - Create subplot</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Creating subplot...</source>
+            <translation>&gt;&gt;&gt; Creating subplot...</translation>
+        </message>
+        <message>
+            <source>Create subplot in interactive session</source>
+            <translation>Create subplot in interactive session</translation>
+        </message>
+        <message>
+            <source>Usage: subplot_session(rows, cols, index) - Create subplot in interactive session</source>
+            <translation>Usage: subplot_session(rows, cols, index) - Create subplot in interactive session</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Creating subplot in session...</source>
+            <translation>&gt;&gt;&gt; Creating subplot in session...</translation>
+        </message>
+        <message>
+            <source>Control plot hold state</source>
+            <translation>Control plot hold state</translation>
+        </message>
+        <message>
+            <source>Usage: hold [on|off] - Control plot hold state</source>
+            <translation>Usage: hold [on|off] - Control plot hold state</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Setting hold state...</source>
+            <translation>&gt;&gt;&gt; Setting hold state...</translation>
+        </message>
+        <message>
+            <source>Control axis properties</source>
+            <translation>Control axis properties</translation>
+        </message>
+        <message>
+            <source>Usage: axis [equal|tight|auto|[xmin xmax ymin ymax]] - Control axis properties</source>
+            <translation>Usage: axis [equal|tight|auto|[xmin xmax ymin ymax]] - Control axis properties</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Setting axis properties...</source>
+            <translation>&gt;&gt;&gt; Setting axis properties...</translation>
+        </message>
+        <message>
+            <source>Clear current figure</source>
+            <translation>Clear current figure</translation>
+        </message>
+        <message>
+            <source>Usage: clf - Clear current figure</source>
+            <translation>Usage: clf - Clear current figure</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Clearing current figure...</source>
+            <translation>&gt;&gt;&gt; Clearing current figure...</translation>
+        </message>
+        <message>
+            <source>Figure creation failed: too many arguments</source>
+            <translation>Figure creation failed: too many arguments</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for %1</source>
+            <translation>Invalid arguments for %1</translation>
+        </message>
+        <message>
+            <source>Unknown hold state: %1</source>
+            <translation>Unknown hold state: %1</translation>
+        </message>
+        <message>
+            <source>Hold: on</source>
+            <translation>Hold: on</translation>
+        </message>
+        <message>
+            <source>Hold: off</source>
+            <translation>Hold: off</translation>
+        </message>
+        <message>
+            <source>Axis command failed: %1</source>
+            <translation>Axis command failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileCommandSupport</name>
+        <message>
+            <source>Variable not found: %1</source>
+            <translation>Variable not found: %1</translation>
+        </message>
+        <message>
+            <source>Variable %1 is not a matrix</source>
+            <translation>Variable %1 is not a matrix</translation>
         </message>
     </context>
     <context>
@@ -2785,7 +3091,7 @@ For more information, type 'help [category]' or 'help [command]'</source>
         </message>
         <message>
             <source>%1: Invalid arguments</source>
-            <translation type="unfinished">%1: Invalid arguments</translation>
+            <translation>%1: Invalid arguments</translation>
         </message>
         <message>
             <source>Unknown command: %1</source>
@@ -3821,6 +4127,13 @@ Example: \ A b  is the same as A \ b</translation>
         </message>
     </context>
     <context>
+        <name>LinearAlgebraCommand</name>
+        <message>
+            <source>%1: Invalid arguments</source>
+            <translation>%1: Invalid arguments</translation>
+        </message>
+    </context>
+    <context>
         <name>LinearLeastSquaresBuiltins</name>
         <message>
             <source>C必须是矩阵</source>
@@ -4006,6 +4319,22 @@ Example: \ A b  is the same as A \ b</translation>
         <message>
             <source>提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P</source>
             <translation>Hint: P*A = L*U; L and P were stored as lu_L and lu_P</translation>
+        </message>
+        <message>
+            <source>Compute LU decomposition</source>
+            <translation>Compute LU decomposition</translation>
+        </message>
+        <message>
+            <source>Usage: lu [matrix] - Compute LU decomposition (returns L matrix)</source>
+            <translation>Usage: lu [matrix] - Compute LU decomposition (returns L matrix)</translation>
+        </message>
+        <message>
+            <source>LU decomposition failed: %1</source>
+            <translation>LU decomposition failed: %1</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for LU decomposition</source>
+            <translation>Matrix must be square for LU decomposition</translation>
         </message>
     </context>
     <context>
@@ -4626,6 +4955,17 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MatrixBuiltinCall</name>
+        <message>
+            <source>result is not numeric</source>
+            <translation>result is not numeric</translation>
+        </message>
+        <message>
+            <source>missing output</source>
+            <translation>missing output</translation>
+        </message>
+    </context>
+    <context>
         <name>MatrixBuiltins</name>
         <message>
             <source>%1第一个参数求值失败: %2</source>
@@ -4761,6 +5101,32 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MatrixFileLoader</name>
+        <message>
+            <source>Unknown file format</source>
+            <translation>Unknown file format</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixFileText</name>
+        <message>
+            <source>Cannot open file: %1</source>
+            <translation>Cannot open file: %1</translation>
+        </message>
+        <message>
+            <source>Cannot read file: %1</source>
+            <translation>Cannot read file: %1</translation>
+        </message>
+        <message>
+            <source>Cannot create file: %1</source>
+            <translation>Cannot create file: %1</translation>
+        </message>
+        <message>
+            <source>Cannot write file: %1</source>
+            <translation>Cannot write file: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>MatrixFunctionBuiltins</name>
         <message>
             <source>logm函数需要正定矩阵</source>
@@ -4809,6 +5175,61 @@ This feature is under development...</source>
         <message>
             <source>funm特征向量计算失败</source>
             <translation>funm: computing the eigenvectors failed</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixMarketFormat</name>
+        <message>
+            <source>Matrix Market line %1: %2</source>
+            <translation>Matrix Market line %1: %2</translation>
+        </message>
+        <message>
+            <source>Invalid size line in array format</source>
+            <translation>Invalid size line in array format</translation>
+        </message>
+        <message>
+            <source>Invalid size line in coordinate format</source>
+            <translation>Invalid size line in coordinate format</translation>
+        </message>
+        <message>
+            <source>A symmetric Matrix Market matrix must be square</source>
+            <translation>A symmetric Matrix Market matrix must be square</translation>
+        </message>
+        <message>
+            <source>Invalid Matrix Market header</source>
+            <translation>Invalid Matrix Market header</translation>
+        </message>
+        <message>
+            <source>Complex Matrix Market files are not supported</source>
+            <translation>Complex Matrix Market files are not supported</translation>
+        </message>
+        <message>
+            <source>Matrix Market array holds %1 values, its size line declares %2</source>
+            <translation>Matrix Market array holds %1 values, its size line declares %2</translation>
+        </message>
+        <message>
+            <source>not a number: %1</source>
+            <translation>not a number: %1</translation>
+        </message>
+        <message>
+            <source>more entries than the %1 declared</source>
+            <translation>more entries than the %1 declared</translation>
+        </message>
+        <message>
+            <source>malformed entry: %1</source>
+            <translation>malformed entry: %1</translation>
+        </message>
+        <message>
+            <source>entry (%1, %2) lies outside the %3 x %4 matrix</source>
+            <translation>entry (%1, %2) lies outside the %3 x %4 matrix</translation>
+        </message>
+        <message>
+            <source>a skew-symmetric matrix stores no diagonal</source>
+            <translation>a skew-symmetric matrix stores no diagonal</translation>
+        </message>
+        <message>
+            <source>Matrix Market file ends after %1 of %2 entries</source>
+            <translation>Matrix Market file ends after %1 of %2 entries</translation>
         </message>
     </context>
     <context>
@@ -4930,6 +5351,21 @@ Example: lsqnonneg([1 2;3 4], [1;1])</translation>
         <message>
             <source>Second argument (k) must be an integer</source>
             <translation>Second argument (k) must be an integer</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixTriplets</name>
+        <message>
+            <source>Invalid matrix size: %1 x %2</source>
+            <translation>Invalid matrix size: %1 x %2</translation>
+        </message>
+        <message>
+            <source>Matrix too large: %1 x %2</source>
+            <translation>Matrix too large: %1 x %2</translation>
+        </message>
+        <message>
+            <source>Entry (%1, %2) lies outside the %3 x %4 matrix</source>
+            <translation>Entry (%1, %2) lies outside the %3 x %4 matrix</translation>
         </message>
     </context>
     <context>
@@ -5931,7 +6367,7 @@ The application will now exit.</source>
         <name>NVRExpressionEvaluator</name>
         <message>
             <source>Unknown function: %1</source>
-            <translation type="unfinished" />
+            <translation>Unknown function: %1</translation>
         </message>
         <message>
             <source>Cannot parse expression: %1</source>
@@ -6040,7 +6476,7 @@ Variable names must start with a letter or underscore, followed by letters, numb
         </message>
         <message>
             <source>Cannot evaluate for-loop range: %1</source>
-            <translation type="unfinished" />
+            <translation>Cannot evaluate for-loop range: %1</translation>
         </message>
         <message>
             <source>Error in for-loop iteration %1: %2</source>
@@ -6292,7 +6728,8 @@ Variable names must start with a letter or underscore, followed by letters, numb
         <message>
             <source>Dimensions: %1 x %2
 </source>
-            <translation type="unfinished" />
+            <translation type="unfinished">Dimensions: %1 x %2
+ {1 ?}</translation>
         </message>
         <message>
             <source>Non-zeros: %1
@@ -7915,6 +8352,25 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NormCommand</name>
+        <message>
+            <source>Compute matrix or vector norm</source>
+            <translation>Compute matrix or vector norm</translation>
+        </message>
+        <message>
+            <source>Usage: norm [matrix] [type] - Compute norm (type: 1, 2, inf, fro)</source>
+            <translation>Usage: norm [matrix] [type] - Compute norm (type: 1, 2, inf, fro)</translation>
+        </message>
+        <message>
+            <source>Norm computation failed: %1</source>
+            <translation>Norm computation failed: %1</translation>
+        </message>
+        <message>
+            <source>Unknown norm type: %1</source>
+            <translation>Unknown norm type: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>NormalizeCommand</name>
         <message>
             <source>Normalize vector to unit length</source>
@@ -7934,6 +8390,72 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NpyFormat</name>
+        <message>
+            <source>Invalid NPY file: header is not a dictionary</source>
+            <translation>Invalid NPY file: header is not a dictionary</translation>
+        </message>
+        <message>
+            <source>Only float64 (double) arrays are supported</source>
+            <translation>Only float64 (double) arrays are supported</translation>
+        </message>
+        <message>
+            <source>Invalid NPY file: no fortran_order entry</source>
+            <translation>Invalid NPY file: no fortran_order entry</translation>
+        </message>
+        <message>
+            <source>Cannot parse array shape</source>
+            <translation>Cannot parse array shape</translation>
+        </message>
+        <message>
+            <source>Invalid NPY file: wrong magic number</source>
+            <translation>Invalid NPY file: wrong magic number</translation>
+        </message>
+        <message>
+            <source>Invalid NPY file: header is truncated</source>
+            <translation>Invalid NPY file: header is truncated</translation>
+        </message>
+        <message>
+            <source>Unsupported NPY version: %1.%2</source>
+            <translation>Unsupported NPY version: %1.%2</translation>
+        </message>
+        <message>
+            <source>Invalid NPY file: %1 data bytes, the shape needs %2</source>
+            <translation>Invalid NPY file: %1 data bytes, the shape needs %2</translation>
+        </message>
+        <message>
+            <source>Cannot create file: %1</source>
+            <translation>Cannot create file: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NqmFormat</name>
+        <message>
+            <source>Invalid NQM file: %1 bytes, its header describes %2</source>
+            <translation>Invalid NQM file: %1 bytes, its header describes %2</translation>
+        </message>
+        <message>
+            <source>Invalid NQM file: negative entry count %1</source>
+            <translation>Invalid NQM file: negative entry count %1</translation>
+        </message>
+        <message>
+            <source>Invalid NQM file: wrong magic number</source>
+            <translation>Invalid NQM file: wrong magic number</translation>
+        </message>
+        <message>
+            <source>Invalid NQM file: header is truncated</source>
+            <translation>Invalid NQM file: header is truncated</translation>
+        </message>
+        <message>
+            <source>Unsupported NQM version: %1</source>
+            <translation>Unsupported NQM version: %1</translation>
+        </message>
+        <message>
+            <source>Unsupported matrix type: %1</source>
+            <translation>Unsupported matrix type: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>NullCommand</name>
         <message>
             <source>零空间</source>
@@ -7949,15 +8471,23 @@ Raw Data Preview:
             <source>null 失败: %1</source>
             <translation>null failed: %1</translation>
         </message>
+        <message>
+            <source>matrix has NaN or Inf elements</source>
+            <translation>matrix has NaN or Inf elements</translation>
+        </message>
+        <message>
+            <source>SVD computation failed</source>
+            <translation>SVD computation failed</translation>
+        </message>
     </context>
     <context>
         <name>NumberLiteral</name>
         <message>
-            <source>Matrix rows must have same number of columns</source>
+            <source>Invalid matrix element: %1</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Invalid matrix element: %1</source>
+            <source>Matrix rows must have same number of columns</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -8050,6 +8580,10 @@ Raw Data Preview:
         <message>
             <source>矩阵维度不匹配：A的行数必须等于b的行数</source>
             <translation>Matrix dimensions do not agree: A must have as many rows as b</translation>
+        </message>
+        <message>
+            <source>Variable '%1' not found or invalid matrix format</source>
+            <translation>Variable '%1' not found or invalid matrix format</translation>
         </message>
     </context>
     <context>
@@ -8518,6 +9052,18 @@ Raw Data Preview:
             <source>如需重新安装或升级，请使用: pip install --upgrade %1</source>
             <translation>To reinstall or upgrade it, use: pip install --upgrade %1</translation>
         </message>
+        <message>
+            <source>Install Python package</source>
+            <translation>Install Python package</translation>
+        </message>
+        <message>
+            <source>Usage: install [package] [version] - Install Python package</source>
+            <translation>Usage: install [package] [version] - Install Python package</translation>
+        </message>
+        <message>
+            <source>install requires package name</source>
+            <translation>install requires package name</translation>
+        </message>
     </context>
     <context>
         <name>ParametricSpectrumBuiltins</name>
@@ -8633,6 +9179,151 @@ Raw Data Preview:
         <message>
             <source>对于2D矩阵，维度顺序必须是 [1,2] 或 [2,1]</source>
             <translation>For a 2-D matrix the dimension order must be [1,2] or [2,1]</translation>
+        </message>
+    </context>
+    <context>
+        <name>PinvCommand</name>
+        <message>
+            <source>Compute pseudoinverse</source>
+            <translation>Compute pseudoinverse</translation>
+        </message>
+        <message>
+            <source>Usage: pinv [matrix] - Compute Moore-Penrose pseudoinverse</source>
+            <translation>Usage: pinv [matrix] - Compute Moore-Penrose pseudoinverse</translation>
+        </message>
+        <message>
+            <source>Pseudoinverse computation failed: %1</source>
+            <translation>Pseudoinverse computation failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlotDataCommand</name>
+        <message>
+            <source>Create matplotlib plots</source>
+            <translation>Create matplotlib plots</translation>
+        </message>
+        <message>
+            <source>Usage: plot(x, y) - Create line plots using matplotlib</source>
+            <translation>Usage: plot(x, y) - Create line plots using matplotlib</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Starting plot execution...</source>
+            <translation>&gt;&gt;&gt; Starting plot execution...</translation>
+        </message>
+        <message>
+            <source>Plot in interactive session</source>
+            <translation>Plot in interactive session</translation>
+        </message>
+        <message>
+            <source>Usage: plot_session(x, y) or plot_session(y) - Plot in interactive session</source>
+            <translation>Usage: plot_session(x, y) or plot_session(y) - Plot in interactive session</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Plotting in session...</source>
+            <translation>&gt;&gt;&gt; Plotting in session...</translation>
+        </message>
+        <message>
+            <source>Create scatter plot</source>
+            <translation>Create scatter plot</translation>
+        </message>
+        <message>
+            <source>Usage: scatter x y [size] [color] - Create scatter plot</source>
+            <translation>Usage: scatter x y [size] [color] - Create scatter plot</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Generating scatter plot...</source>
+            <translation>&gt;&gt;&gt; Generating scatter plot...</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for scatter plot</source>
+            <translation>Invalid arguments for scatter plot</translation>
+        </message>
+        <message>
+            <source>Create bar chart</source>
+            <translation>Create bar chart</translation>
+        </message>
+        <message>
+            <source>Usage: bar y [x] - Create bar chart</source>
+            <translation>Usage: bar y [x] - Create bar chart</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Generating bar chart...</source>
+            <translation>&gt;&gt;&gt; Generating bar chart...</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for bar chart</source>
+            <translation>Invalid arguments for bar chart</translation>
+        </message>
+        <message>
+            <source>Create histogram</source>
+            <translation>Create histogram</translation>
+        </message>
+        <message>
+            <source>Usage: hist data [bins] - Create histogram</source>
+            <translation>Usage: hist data [bins] - Create histogram</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Generating histogram...</source>
+            <translation>&gt;&gt;&gt; Generating histogram...</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for histogram</source>
+            <translation>Invalid arguments for histogram</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlotModeCommand</name>
+        <message>
+            <source>Switch plot mode between independent and interactive</source>
+            <translation>Switch plot mode between independent and interactive</translation>
+        </message>
+        <message>
+            <source>Usage: plotmode [independent|interactive|status] - Switch or query plot mode</source>
+            <translation>Usage: plotmode [independent|interactive|status] - Switch or query plot mode</translation>
+        </message>
+        <message>
+            <source>Current plot mode: %1</source>
+            <translation>Current plot mode: %1</translation>
+        </message>
+        <message>
+            <source>  - subplot, plot, figure commands share session state</source>
+            <translation>  - subplot, plot, figure commands share session state</translation>
+        </message>
+        <message>
+            <source>  - Use 'plotmode independent' to disable</source>
+            <translation>  - Use 'plotmode independent' to disable</translation>
+        </message>
+        <message>
+            <source>  - Each plot command executes independently</source>
+            <translation>  - Each plot command executes independently</translation>
+        </message>
+        <message>
+            <source>  - Use 'plotmode interactive' to enable subplot support</source>
+            <translation>  - Use 'plotmode interactive' to enable subplot support</translation>
+        </message>
+        <message>
+            <source>Plot mode set to: independent</source>
+            <translation>Plot mode set to: independent</translation>
+        </message>
+        <message>
+            <source>  - Each plot command now executes independently</source>
+            <translation>  - Each plot command now executes independently</translation>
+        </message>
+        <message>
+            <source>Plot mode set to: interactive</source>
+            <translation>Plot mode set to: interactive</translation>
+        </message>
+        <message>
+            <source>  - subplot and figure commands now share session</source>
+            <translation>  - subplot and figure commands now share session</translation>
+        </message>
+        <message>
+            <source>  - Use subplot_session, plot_session, figure_session commands</source>
+            <translation>  - Use subplot_session, plot_session, figure_session commands</translation>
+        </message>
+        <message>
+            <source>Unknown mode: %1. Use 'independent' or 'interactive'</source>
+            <translation>Unknown mode: %1. Use 'independent' or 'interactive'</translation>
         </message>
     </context>
     <context>
@@ -9406,6 +10097,14 @@ SEE ALSO:
             <source>⚠️ Python基础环境可用，但缺少科学计算包</source>
             <translation>⚠️ Python is available, but the scientific packages are missing</translation>
         </message>
+        <message>
+            <source>Diagnose Python environment and configuration</source>
+            <translation>Diagnose Python environment and configuration</translation>
+        </message>
+        <message>
+            <source>Usage: pydiag - Diagnose Python environment and configuration</source>
+            <translation>Usage: pydiag - Diagnose Python environment and configuration</translation>
+        </message>
     </context>
     <context>
         <name>PythonFallback</name>
@@ -9555,6 +10254,42 @@ SEE ALSO:
             <source>=== 科学计算包状态 ===</source>
             <translation>=== Scientific packages ===</translation>
         </message>
+        <message>
+            <source>Check Python package installation</source>
+            <translation>Check Python package installation</translation>
+        </message>
+        <message>
+            <source>Usage: pkg [package1] [package2] ... - Check package installation</source>
+            <translation>Usage: pkg [package1] [package2] ... - Check package installation</translation>
+        </message>
+        <message>
+            <source>List installed Python packages</source>
+            <translation>List installed Python packages</translation>
+        </message>
+        <message>
+            <source>Usage: pip [filter] - List installed packages</source>
+            <translation>Usage: pip [filter] - List installed packages</translation>
+        </message>
+        <message>
+            <source>Show Python environment information</source>
+            <translation>Show Python environment information</translation>
+        </message>
+        <message>
+            <source>Usage: pyenv - Show Python environment information</source>
+            <translation>Usage: pyenv - Show Python environment information</translation>
+        </message>
+        <message>
+            <source>Check scientific computing packages</source>
+            <translation>Check scientific computing packages</translation>
+        </message>
+        <message>
+            <source>Usage: science - Check scientific computing packages</source>
+            <translation>Usage: science - Check scientific computing packages</translation>
+        </message>
+        <message>
+            <source>pkg requires at least one package name</source>
+            <translation>pkg requires at least one package name</translation>
+        </message>
     </context>
     <context>
         <name>PythonSession</name>
@@ -9693,6 +10428,14 @@ SEE ALSO:
             <source>未知选项。用法: pysetup [install|path|packages]</source>
             <translation>Unknown option. Usage: pysetup [install|path|packages]</translation>
         </message>
+        <message>
+            <source>Python installation and setup guide</source>
+            <translation>Python installation and setup guide</translation>
+        </message>
+        <message>
+            <source>Usage: pysetup [install|path|packages] - Python setup guide</source>
+            <translation>Usage: pysetup [install|path|packages] - Python setup guide</translation>
+        </message>
     </context>
     <context>
         <name>PythonSnippetRunner</name>
@@ -9769,7 +10512,22 @@ SEE ALSO:
         </message>
         <message>
             <source>Usage: %1 %2</source>
-            <translation type="unfinished" />
+            <translation type="unfinished">Usage: %1 %2</translation>
+        </message>
+    </context>
+    <context>
+        <name>QrCommand</name>
+        <message>
+            <source>Compute QR decomposition</source>
+            <translation>Compute QR decomposition</translation>
+        </message>
+        <message>
+            <source>Usage: qr [matrix] - Compute QR decomposition (returns Q matrix)</source>
+            <translation>Usage: qr [matrix] - Compute QR decomposition (returns Q matrix)</translation>
+        </message>
+        <message>
+            <source>QR decomposition failed: %1</source>
+            <translation>QR decomposition failed: %1</translation>
         </message>
     </context>
     <context>
@@ -10428,6 +11186,10 @@ Example:
         <message>
             <source>变量赋值</source>
             <translation>variable assignment</translation>
+        </message>
+        <message>
+            <source>"%1..." (%2 characters, the first %3 shown)</source>
+            <translation>"%1..." (%2 characters, the first %3 shown)</translation>
         </message>
     </context>
     <context>
@@ -11146,27 +11908,27 @@ Examples: envelope(x)
         </message>
         <message>
             <source>Calculate median value</source>
-            <translation type="unfinished" />
+            <translation>Calculate median value</translation>
         </message>
         <message>
             <source>Usage: median(A) or median(A, dim) - Calculate median value</source>
-            <translation type="unfinished" />
+            <translation>Usage: median(A) or median(A, dim) - Calculate median value</translation>
         </message>
         <message>
             <source>Calculate correlation coefficient matrix</source>
-            <translation type="unfinished" />
+            <translation>Calculate correlation coefficient matrix</translation>
         </message>
         <message>
             <source>Usage: corrcoef(A) - Calculate correlation coefficient matrix</source>
-            <translation type="unfinished" />
+            <translation>Usage: corrcoef(A) - Calculate correlation coefficient matrix</translation>
         </message>
         <message>
             <source>Calculate covariance matrix</source>
-            <translation type="unfinished" />
+            <translation>Calculate covariance matrix</translation>
         </message>
         <message>
             <source>Usage: cov(A) - Calculate covariance matrix</source>
-            <translation type="unfinished" />
+            <translation>Usage: cov(A) - Calculate covariance matrix</translation>
         </message>
         <message>
             <source>累积和</source>
@@ -11679,6 +12441,10 @@ Example: polyval([1,0,-1], [0,1,2,3])</translation>
             <source>信号处理功能需要安装 numpy 和 scipy</source>
             <translation>Signal processing needs numpy and scipy installed</translation>
         </message>
+        <message>
+            <source>Unknown function: %1</source>
+            <translation>Unknown function: %1</translation>
+        </message>
     </context>
     <context>
         <name>SignalLibrary</name>
@@ -11813,6 +12579,10 @@ Example: polyval([1,0,-1], [0,1,2,3])</translation>
         <message>
             <source>参数%1无法求值: %2</source>
             <translation>Argument %1 cannot be evaluated: %2</translation>
+        </message>
+        <message>
+            <source>Unexpected characters after closing parenthesis: %1</source>
+            <translation>Unexpected characters after closing parenthesis: %1</translation>
         </message>
     </context>
     <context>
@@ -12065,6 +12835,57 @@ Examples:
         </message>
     </context>
     <context>
+        <name>SparseInfoCommand</name>
+        <message>
+            <source>Display sparse matrix information</source>
+            <translation>Display sparse matrix information</translation>
+        </message>
+        <message>
+            <source>spinfo(varname) - Display information about a sparse matrix</source>
+            <translation>spinfo(varname) - Display information about a sparse matrix</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <translation>Usage: %1</translation>
+        </message>
+        <message>
+            <source>=== Sparse Matrix Information ===</source>
+            <translation>=== Sparse Matrix Information ===</translation>
+        </message>
+        <message>
+            <source>Variable: %1</source>
+            <translation>Variable: %1</translation>
+        </message>
+        <message>
+            <source>Dimensions: %1 x %2</source>
+            <translation>Dimensions: %1 x %2</translation>
+        </message>
+        <message>
+            <source>Total elements: %1</source>
+            <translation>Total elements: %1</translation>
+        </message>
+        <message>
+            <source>Non-zero elements: %1</source>
+            <translation>Non-zero elements: %1</translation>
+        </message>
+        <message>
+            <source>Sparsity: %1%</source>
+            <translation>Sparsity: %1%</translation>
+        </message>
+        <message>
+            <source>Memory (dense): %1 KB</source>
+            <translation>Memory (dense): %1 KB</translation>
+        </message>
+        <message>
+            <source>Memory (sparse): %1 KB</source>
+            <translation>Memory (sparse): %1 KB</translation>
+        </message>
+        <message>
+            <source>Memory savings: %1%</source>
+            <translation>Memory savings: %1%</translation>
+        </message>
+    </context>
+    <context>
         <name>SparseLUSolveCommand</name>
         <message>
             <source>稀疏LU分解求解 Ax=b (适用于一般稀疏矩阵)</source>
@@ -12101,6 +12922,51 @@ Example:
         <message>
             <source>LU分解失败</source>
             <translation>LU decomposition failed</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseLoadCommand</name>
+        <message>
+            <source>Load sparse matrix from file</source>
+            <translation>Load sparse matrix from file</translation>
+        </message>
+        <message>
+            <source>spload('filename') or spload('filename', 'varname')
+Supported formats: .mtx (Matrix Market), .coo (Coordinate), .csr (Compressed Sparse Row)</source>
+            <translation>spload('filename') or spload('filename', 'varname')
+Supported formats: .mtx (Matrix Market), .coo (Coordinate), .csr (Compressed Sparse Row)</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <translation>Usage: %1</translation>
+        </message>
+        <message>
+            <source>File not found: %1</source>
+            <translation>File not found: %1</translation>
+        </message>
+        <message>
+            <source>Invalid variable name: %1</source>
+            <translation>Invalid variable name: %1</translation>
+        </message>
+        <message>
+            <source>Loading sparse matrix from: %1</source>
+            <translation>Loading sparse matrix from: %1</translation>
+        </message>
+        <message>
+            <source>Failed to load matrix: %1</source>
+            <translation>Failed to load matrix: %1</translation>
+        </message>
+        <message>
+            <source>Matrix loaded: %1 x %2, %3 non-zeros, sparsity: %4%</source>
+            <translation>Matrix loaded: %1 x %2, %3 non-zeros, sparsity: %4%</translation>
+        </message>
+        <message>
+            <source>Workspace not available</source>
+            <translation>Workspace not available</translation>
+        </message>
+        <message>
+            <source>Matrix stored in variable: %1</source>
+            <translation>Matrix stored in variable: %1</translation>
         </message>
     </context>
     <context>
@@ -12160,6 +13026,39 @@ Examples:
         <message>
             <source>生成失败: %1</source>
             <translation>Generation failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseSaveCommand</name>
+        <message>
+            <source>Save sparse matrix to file</source>
+            <translation>Save sparse matrix to file</translation>
+        </message>
+        <message>
+            <source>spsave(varname, 'filename') or spsave(varname, 'filename', 'format')
+Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Binary), 'npy' (NumPy)</source>
+            <translation>spsave(varname, 'filename') or spsave(varname, 'filename', 'format')
+Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Binary), 'npy' (NumPy)</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <translation>Usage: %1</translation>
+        </message>
+        <message>
+            <source>Saving matrix %1 to: %2 (format: %3)</source>
+            <translation>Saving matrix %1 to: %2 (format: %3)</translation>
+        </message>
+        <message>
+            <source>Unsupported format: %1</source>
+            <translation>Unsupported format: %1</translation>
+        </message>
+        <message>
+            <source>Failed to save matrix: %1</source>
+            <translation>Failed to save matrix: %1</translation>
+        </message>
+        <message>
+            <source>Matrix saved successfully to: %1</source>
+            <translation>Matrix saved successfully to: %1</translation>
         </message>
     </context>
     <context>
@@ -12324,6 +13223,25 @@ Examples:
         </message>
     </context>
     <context>
+        <name>SphereCommand</name>
+        <message>
+            <source>Create 3D sphere using matplotlib</source>
+            <translation>Create 3D sphere using matplotlib</translation>
+        </message>
+        <message>
+            <source>Usage: sphere or sphere(resolution) - Create 3D sphere graphics, resolution range 1-200, default 30</source>
+            <translation>Usage: sphere or sphere(resolution) - Create 3D sphere graphics, resolution range 1-200, default 30</translation>
+        </message>
+        <message>
+            <source>sphere: Parameter must be an integer between 1-200</source>
+            <translation>sphere: Parameter must be an integer between 1-200</translation>
+        </message>
+        <message>
+            <source>Creating sphere (resolution: %1)</source>
+            <translation>Creating sphere (resolution: %1)</translation>
+        </message>
+    </context>
+    <context>
         <name>SqrtmCommand</name>
         <message>
             <source>矩阵平方根</source>
@@ -12394,7 +13312,7 @@ Local variables: %4</translation>
         <name>StatementPaths</name>
         <message>
             <source>No new result to assign to %1</source>
-            <translation type="unfinished" />
+            <translation>No new result to assign to %1</translation>
         </message>
         <message>
             <source>Python代码执行失败: %1</source>
@@ -12402,7 +13320,7 @@ Local variables: %4</translation>
         </message>
         <message>
             <source>cannot evaluate argument %1: %2</source>
-            <translation type="unfinished" />
+            <translation>cannot evaluate argument %1: %2</translation>
         </message>
         <message>
             <source>  &lt;矩阵&gt;</source>
@@ -12414,39 +13332,39 @@ Local variables: %4</translation>
         </message>
         <message>
             <source>Invalid assignment expression: %1</source>
-            <translation type="unfinished" />
+            <translation>Invalid assignment expression: %1</translation>
         </message>
         <message>
             <source>Cannot parse assignment expression: %1</source>
-            <translation type="unfinished" />
+            <translation>Cannot parse assignment expression: %1</translation>
         </message>
         <message>
             <source>Invalid matrix literal: %1</source>
-            <translation type="unfinished" />
+            <translation>Invalid matrix literal: %1</translation>
         </message>
         <message>
             <source>Cannot create matrix: %1</source>
-            <translation type="unfinished" />
+            <translation>Cannot create matrix: %1</translation>
         </message>
         <message>
             <source>Invalid function call: %1</source>
-            <translation type="unfinished" />
+            <translation>Invalid function call: %1</translation>
         </message>
         <message>
             <source>Unknown function: %1</source>
-            <translation type="unfinished" />
+            <translation>Unknown function: %1</translation>
         </message>
         <message>
             <source>Invalid multiple return value assignment expression: %1</source>
-            <translation type="unfinished" />
+            <translation>Invalid multiple return value assignment expression: %1</translation>
         </message>
         <message>
             <source>Multiple return value assignment currently only supports specific SciPy functions: %1</source>
-            <translation type="unfinished" />
+            <translation>Multiple return value assignment currently only supports specific SciPy functions: %1</translation>
         </message>
         <message>
             <source>Cannot evaluate arithmetic expression: %1</source>
-            <translation type="unfinished" />
+            <translation>Cannot evaluate arithmetic expression: %1</translation>
         </message>
     </context>
     <context>
@@ -12612,6 +13530,21 @@ Suggestion: use a smaller power of 2</translation>
         </message>
     </context>
     <context>
+        <name>SvdCommand</name>
+        <message>
+            <source>Compute singular value decomposition</source>
+            <translation>Compute singular value decomposition</translation>
+        </message>
+        <message>
+            <source>Usage: svd [matrix] - Compute singular values</source>
+            <translation>Usage: svd [matrix] - Compute singular values</translation>
+        </message>
+        <message>
+            <source>SVD computation failed: %1</source>
+            <translation>SVD computation failed: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>SvdsCommand</name>
         <message>
             <source>截断奇异值</source>
@@ -12721,6 +13654,10 @@ Suggestion: use a smaller power of 2</translation>
         <message>
             <source>Python代码: %1</source>
             <translation>Python code: %1</translation>
+        </message>
+        <message>
+            <source>LaTeX: %1</source>
+            <translation>LaTeX: %1</translation>
         </message>
     </context>
     <context>
@@ -12933,6 +13870,14 @@ Example: transpose_assign A B  is the same as B = A'</translation>
             <source>转置失败: %1</source>
             <translation>Transpose failed: %1</translation>
         </message>
+        <message>
+            <source>Workspace not available</source>
+            <translation>Workspace not available</translation>
+        </message>
+        <message>
+            <source>%1x%2 matrix (transpose of %3)</source>
+            <translation>%1x%2 matrix (transpose of %3)</translation>
+        </message>
     </context>
     <context>
         <name>TransposeCommand</name>
@@ -13042,15 +13987,15 @@ Example: ' A  is the same as A'</translation>
         <name>TypedBlockParser</name>
         <message>
             <source>Parse error: '%1' without a matching block</source>
-            <translation type="unfinished" />
+            <translation>Parse error: '%1' without a matching block</translation>
         </message>
         <message>
             <source>Parse error: the block is not closed with 'end'</source>
-            <translation type="unfinished" />
+            <translation>Parse error: the block is not closed with 'end'</translation>
         </message>
         <message>
             <source>Parse error: invalid for-loop header: %1</source>
-            <translation type="unfinished" />
+            <translation>Parse error: invalid for-loop header: %1</translation>
         </message>
     </context>
     <context>
@@ -13617,6 +14562,10 @@ The workspace is unchanged.</source>
         <message>
             <source>%1 计算失败: %2</source>
             <translation>%1 failed: %2</translation>
+        </message>
+        <message>
+            <source>%1 lags</source>
+            <translation>%1 lags</translation>
         </message>
     </context>
     <context>

@@ -360,6 +360,50 @@
             <source>%1轴范围已设置为: [%2, %3]</source>
             <translation>%1轴范围已设置为: [%2, %3]</translation>
         </message>
+        <message>
+            <source>Set plot title</source>
+            <translation>设置图形标题</translation>
+        </message>
+        <message>
+            <source>Usage: title 'title text' - Set plot title</source>
+            <translation>用法: title '标题文本' - 设置图形标题</translation>
+        </message>
+        <message>
+            <source>Set x-axis label</source>
+            <translation>设置X轴标签</translation>
+        </message>
+        <message>
+            <source>Usage: xlabel 'label text' - Set x-axis label</source>
+            <translation>用法: xlabel '标签文本' - 设置X轴标签</translation>
+        </message>
+        <message>
+            <source>Set y-axis label</source>
+            <translation>设置Y轴标签</translation>
+        </message>
+        <message>
+            <source>Usage: ylabel 'label text' - Set y-axis label</source>
+            <translation>用法: ylabel '标签文本' - 设置Y轴标签</translation>
+        </message>
+        <message>
+            <source>Add legend to plot</source>
+            <translation>为图形添加图例</translation>
+        </message>
+        <message>
+            <source>Usage: legend [labels...] - Add legend to plot</source>
+            <translation>用法: legend [标签...] - 为图形添加图例</translation>
+        </message>
+        <message>
+            <source>Toggle plot grid</source>
+            <translation>切换图形网格</translation>
+        </message>
+        <message>
+            <source>Usage: grid [on|off] - Toggle plot grid</source>
+            <translation>用法: grid [on|off] - 切换图形网格</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for %1</source>
+            <translation>%1 的参数无效</translation>
+        </message>
     </context>
     <context>
         <name>BalanceCommand</name>
@@ -460,11 +504,11 @@
         <name>BlockRunner</name>
         <message>
             <source>Conditions must be numeric, logical or text: %1</source>
-            <translation type="unfinished" />
+            <translation>条件必须是数值、逻辑值或文本: %1</translation>
         </message>
         <message>
             <source>Cannot evaluate for-loop range: %1</source>
-            <translation type="unfinished" />
+            <translation>无法求出 for 循环的范围: %1</translation>
         </message>
     </context>
     <context>
@@ -491,6 +535,17 @@
         <message>
             <source>%1 did not return a numeric result</source>
             <translation>%1 没有返回数值结果</translation>
+        </message>
+    </context>
+    <context>
+        <name>CanonicalForms</name>
+        <message>
+            <source>matrix has NaN or Inf elements</source>
+            <translation>矩阵含有 NaN 或 Inf 元素</translation>
+        </message>
+        <message>
+            <source>balancing failed</source>
+            <translation>平衡化失败</translation>
         </message>
     </context>
     <context>
@@ -566,6 +621,29 @@
         <message>
             <source>复特征值必须成对且为共轭</source>
             <translation>复特征值必须成对且为共轭</translation>
+        </message>
+    </context>
+    <context>
+        <name>CholCommand</name>
+        <message>
+            <source>Compute Cholesky decomposition</source>
+            <translation>计算 Cholesky 分解</translation>
+        </message>
+        <message>
+            <source>Usage: chol [matrix] - Compute Cholesky decomposition of positive definite matrix</source>
+            <translation>用法: chol [矩阵] - 计算正定矩阵的 Cholesky 分解</translation>
+        </message>
+        <message>
+            <source>Cholesky decomposition failed: %1</source>
+            <translation>Cholesky 分解失败: %1</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for Cholesky decomposition</source>
+            <translation>Cholesky 分解要求矩阵为方阵</translation>
+        </message>
+        <message>
+            <source>Matrix must be positive definite for Cholesky decomposition</source>
+            <translation>Cholesky 分解要求矩阵正定</translation>
         </message>
     </context>
     <context>
@@ -888,6 +966,25 @@ Use 'help [command]' for detailed information about any command.</source>
         </message>
     </context>
     <context>
+        <name>CondCommand</name>
+        <message>
+            <source>Compute condition number</source>
+            <translation>计算条件数</translation>
+        </message>
+        <message>
+            <source>Usage: cond [matrix] - Compute condition number of square matrix</source>
+            <translation>用法: cond [矩阵] - 计算方阵的条件数</translation>
+        </message>
+        <message>
+            <source>Condition number computation failed: %1</source>
+            <translation>条件数计算失败: %1</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for condition number</source>
+            <translation>计算条件数要求矩阵为方阵</translation>
+        </message>
+    </context>
+    <context>
         <name>ConditionalBreakpointDialog</name>
         <message>
             <source>条件断点 - 第 %1 行</source>
@@ -1044,6 +1141,30 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>Syntax error: %1</source>
             <translation>语法错误: %1</translation>
+        </message>
+        <message>
+            <source>Command execution error: %1</source>
+            <translation>命令执行错误: %1</translation>
+        </message>
+        <message>
+            <source>Unknown error occurred during command execution</source>
+            <translation>执行命令时发生未知错误</translation>
+        </message>
+        <message>
+            <source>MATLAB command execution error: %1</source>
+            <translation>MATLAB 命令执行错误: %1</translation>
+        </message>
+        <message>
+            <source>Unknown error occurred during MATLAB command execution</source>
+            <translation>执行 MATLAB 命令时发生未知错误</translation>
+        </message>
+        <message>
+            <source>MATLAB syntax parsing error: %1</source>
+            <translation>MATLAB 语法解析错误: %1</translation>
+        </message>
+        <message>
+            <source>Unknown error occurred during MATLAB syntax parsing</source>
+            <translation>解析 MATLAB 语法时发生未知错误</translation>
         </message>
     </context>
     <context>
@@ -1235,6 +1356,21 @@ Use 'help [command]' for detailed information about any command.</source>
         </message>
     </context>
     <context>
+        <name>CooFormat</name>
+        <message>
+            <source>COO line %1: malformed entry: %2</source>
+            <translation>COO 第 %1 行: 条目格式错误: %2</translation>
+        </message>
+        <message>
+            <source>COO line %1: invalid index: %2</source>
+            <translation>COO 第 %1 行: 索引无效: %2</translation>
+        </message>
+        <message>
+            <source>COO file holds no entries and no size</source>
+            <translation>COO 文件既没有条目也没有尺寸</translation>
+        </message>
+    </context>
+    <context>
         <name>CrossCommand</name>
         <message>
             <source>Compute cross product of 3D vectors</source>
@@ -1251,6 +1387,29 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>Cross product requires 3D vectors</source>
             <translation>叉积需要三维向量</translation>
+        </message>
+    </context>
+    <context>
+        <name>CsrFormat</name>
+        <message>
+            <source>Invalid CSR format: missing dimensions</source>
+            <translation>CSR 格式无效: 缺少尺寸</translation>
+        </message>
+        <message>
+            <source>Invalid CSR format: a data line holds something that is not a number</source>
+            <translation>CSR 格式无效: 数据行中含有非数值内容</translation>
+        </message>
+        <message>
+            <source>Invalid CSR format: the pointer, index and value lines disagree with %1 rows and %2 entries</source>
+            <translation>CSR 格式无效: 指针行、索引行和数值行与 %1 行、%2 个条目不一致</translation>
+        </message>
+        <message>
+            <source>Invalid CSR format: row pointers decrease at row %1</source>
+            <translation>CSR 格式无效: 行指针在第 %1 行减小</translation>
+        </message>
+        <message>
+            <source>Invalid CSR format: column index %1 outside %2 columns</source>
+            <translation>CSR 格式无效: 列索引 %1 超出 %2 列</translation>
         </message>
     </context>
     <context>
@@ -1879,6 +2038,14 @@ Use 'help [command]' for detailed information about any command.</source>
             <source>目录内容 (%1):</source>
             <translation>目录内容 (%1):</translation>
         </message>
+        <message>
+            <source>[DIR]  %1</source>
+            <translation>[目录] %1</translation>
+        </message>
+        <message>
+            <source>[FILE] %1 (%2 bytes)</source>
+            <translation>[文件] %1（%2 字节）</translation>
+        </message>
     </context>
     <context>
         <name>DispCommand</name>
@@ -2224,6 +2391,22 @@ SEE ALSO:
             <source>上次计算结果</source>
             <translation>上次计算结果</translation>
         </message>
+        <message>
+            <source>Compute eigenvalues and eigenvectors</source>
+            <translation>计算特征值和特征向量</translation>
+        </message>
+        <message>
+            <source>Usage: eig [matrix] - Compute eigenvalues of square matrix</source>
+            <translation>用法: eig [矩阵] - 计算方阵的特征值</translation>
+        </message>
+        <message>
+            <source>Eigenvalue computation failed: %1</source>
+            <translation>特征值计算失败: %1</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for eigenvalue computation</source>
+            <translation>计算特征值要求矩阵为方阵</translation>
+        </message>
     </context>
     <context>
         <name>EigsCommand</name>
@@ -2460,6 +2643,10 @@ SEE ALSO:
             <source>警告: %1</source>
             <translation>警告: %1</translation>
         </message>
+        <message>
+            <source>Figure %1: %2</source>
+            <translation>图形 %1: %2</translation>
+        </message>
     </context>
     <context>
         <name>FigureControlCommand</name>
@@ -2524,6 +2711,125 @@ SEE ALSO:
         <message>
             <source>图形窗口 %1 已关闭</source>
             <translation>图形窗口 %1 已关闭</translation>
+        </message>
+        <message>
+            <source>Create new figure window</source>
+            <translation>创建新的图形窗口</translation>
+        </message>
+        <message>
+            <source>Usage: figure [figsize] - Create new figure window</source>
+            <translation>用法: figure [figsize] - 创建新的图形窗口</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Creating new figure...</source>
+            <translation>&gt;&gt;&gt; 正在创建新图形...</translation>
+        </message>
+        <message>
+            <source>Create or switch figure in interactive session</source>
+            <translation>在交互会话中创建或切换图形</translation>
+        </message>
+        <message>
+            <source>Usage: figure_session() or figure_session(n) - Create/switch figure in interactive session</source>
+            <translation>用法: figure_session() 或 figure_session(n) - 在交互会话中创建/切换图形</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Managing figure in session...</source>
+            <translation>&gt;&gt;&gt; 正在会话中管理图形...</translation>
+        </message>
+        <message>
+            <source>Create subplot</source>
+            <translation>创建子图</translation>
+        </message>
+        <message>
+            <source>Usage: subplot rows cols index - Create subplot</source>
+            <translation>用法: subplot 行数 列数 序号 - 创建子图</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Creating subplot...</source>
+            <translation>&gt;&gt;&gt; 正在创建子图...</translation>
+        </message>
+        <message>
+            <source>Create subplot in interactive session</source>
+            <translation>在交互会话中创建子图</translation>
+        </message>
+        <message>
+            <source>Usage: subplot_session(rows, cols, index) - Create subplot in interactive session</source>
+            <translation>用法: subplot_session(行数, 列数, 序号) - 在交互会话中创建子图</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Creating subplot in session...</source>
+            <translation>&gt;&gt;&gt; 正在会话中创建子图...</translation>
+        </message>
+        <message>
+            <source>Control plot hold state</source>
+            <translation>控制图形保持状态</translation>
+        </message>
+        <message>
+            <source>Usage: hold [on|off] - Control plot hold state</source>
+            <translation>用法: hold [on|off] - 控制图形保持状态</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Setting hold state...</source>
+            <translation>&gt;&gt;&gt; 正在设置保持状态...</translation>
+        </message>
+        <message>
+            <source>Control axis properties</source>
+            <translation>控制坐标轴属性</translation>
+        </message>
+        <message>
+            <source>Usage: axis [equal|tight|auto|[xmin xmax ymin ymax]] - Control axis properties</source>
+            <translation>用法: axis [equal|tight|auto|[xmin xmax ymin ymax]] - 控制坐标轴属性</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Setting axis properties...</source>
+            <translation>&gt;&gt;&gt; 正在设置坐标轴属性...</translation>
+        </message>
+        <message>
+            <source>Clear current figure</source>
+            <translation>清除当前图形</translation>
+        </message>
+        <message>
+            <source>Usage: clf - Clear current figure</source>
+            <translation>用法: clf - 清除当前图形</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Clearing current figure...</source>
+            <translation>&gt;&gt;&gt; 正在清除当前图形...</translation>
+        </message>
+        <message>
+            <source>Figure creation failed: too many arguments</source>
+            <translation>创建图形失败: 参数过多</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for %1</source>
+            <translation>%1 的参数无效</translation>
+        </message>
+        <message>
+            <source>Unknown hold state: %1</source>
+            <translation>未知的保持状态: %1</translation>
+        </message>
+        <message>
+            <source>Hold: on</source>
+            <translation>保持: 开</translation>
+        </message>
+        <message>
+            <source>Hold: off</source>
+            <translation>保持: 关</translation>
+        </message>
+        <message>
+            <source>Axis command failed: %1</source>
+            <translation>axis 命令失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FileCommandSupport</name>
+        <message>
+            <source>Variable not found: %1</source>
+            <translation>未找到变量: %1</translation>
+        </message>
+        <message>
+            <source>Variable %1 is not a matrix</source>
+            <translation>变量 %1 不是矩阵</translation>
         </message>
     </context>
     <context>
@@ -3897,6 +4203,13 @@ For more information, type 'help [category]' or 'help [command]'</source>
         </message>
     </context>
     <context>
+        <name>LinearAlgebraCommand</name>
+        <message>
+            <source>%1: Invalid arguments</source>
+            <translation>%1: 参数无效</translation>
+        </message>
+    </context>
+    <context>
         <name>LinearLeastSquaresBuiltins</name>
         <message>
             <source>C必须是矩阵</source>
@@ -4082,6 +4395,22 @@ For more information, type 'help [category]' or 'help [command]'</source>
         <message>
             <source>提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P</source>
             <translation>提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P</translation>
+        </message>
+        <message>
+            <source>Compute LU decomposition</source>
+            <translation>计算 LU 分解</translation>
+        </message>
+        <message>
+            <source>Usage: lu [matrix] - Compute LU decomposition (returns L matrix)</source>
+            <translation>用法: lu [矩阵] - 计算 LU 分解（返回 L 矩阵）</translation>
+        </message>
+        <message>
+            <source>LU decomposition failed: %1</source>
+            <translation>LU 分解失败: %1</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for LU decomposition</source>
+            <translation>LU 分解要求矩阵为方阵</translation>
         </message>
     </context>
     <context>
@@ -4711,6 +5040,17 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MatrixBuiltinCall</name>
+        <message>
+            <source>result is not numeric</source>
+            <translation>结果不是数值</translation>
+        </message>
+        <message>
+            <source>missing output</source>
+            <translation>缺少输出</translation>
+        </message>
+    </context>
+    <context>
         <name>MatrixBuiltins</name>
         <message>
             <source>%1第一个参数求值失败: %2</source>
@@ -4846,6 +5186,32 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MatrixFileLoader</name>
+        <message>
+            <source>Unknown file format</source>
+            <translation>未知的文件格式</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixFileText</name>
+        <message>
+            <source>Cannot open file: %1</source>
+            <translation>无法打开文件: %1</translation>
+        </message>
+        <message>
+            <source>Cannot read file: %1</source>
+            <translation>无法读取文件: %1</translation>
+        </message>
+        <message>
+            <source>Cannot create file: %1</source>
+            <translation>无法创建文件: %1</translation>
+        </message>
+        <message>
+            <source>Cannot write file: %1</source>
+            <translation>无法写入文件: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>MatrixFunctionBuiltins</name>
         <message>
             <source>logm函数需要正定矩阵</source>
@@ -4894,6 +5260,61 @@ This feature is under development...</source>
         <message>
             <source>funm特征向量计算失败</source>
             <translation>funm特征向量计算失败</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixMarketFormat</name>
+        <message>
+            <source>Matrix Market line %1: %2</source>
+            <translation>Matrix Market 第 %1 行: %2</translation>
+        </message>
+        <message>
+            <source>Invalid size line in array format</source>
+            <translation>数组格式的尺寸行无效</translation>
+        </message>
+        <message>
+            <source>Invalid size line in coordinate format</source>
+            <translation>坐标格式的尺寸行无效</translation>
+        </message>
+        <message>
+            <source>A symmetric Matrix Market matrix must be square</source>
+            <translation>对称的 Matrix Market 矩阵必须是方阵</translation>
+        </message>
+        <message>
+            <source>Invalid Matrix Market header</source>
+            <translation>Matrix Market 文件头无效</translation>
+        </message>
+        <message>
+            <source>Complex Matrix Market files are not supported</source>
+            <translation>不支持复数 Matrix Market 文件</translation>
+        </message>
+        <message>
+            <source>Matrix Market array holds %1 values, its size line declares %2</source>
+            <translation>Matrix Market 数组含有 %1 个值，而尺寸行声明为 %2 个</translation>
+        </message>
+        <message>
+            <source>not a number: %1</source>
+            <translation>不是数值: %1</translation>
+        </message>
+        <message>
+            <source>more entries than the %1 declared</source>
+            <translation>条目多于声明的 %1 个</translation>
+        </message>
+        <message>
+            <source>malformed entry: %1</source>
+            <translation>条目格式错误: %1</translation>
+        </message>
+        <message>
+            <source>entry (%1, %2) lies outside the %3 x %4 matrix</source>
+            <translation>条目 (%1, %2) 超出 %3 x %4 矩阵的范围</translation>
+        </message>
+        <message>
+            <source>a skew-symmetric matrix stores no diagonal</source>
+            <translation>反对称矩阵不存储对角元素</translation>
+        </message>
+        <message>
+            <source>Matrix Market file ends after %1 of %2 entries</source>
+            <translation>Matrix Market 文件在 %2 个条目中的第 %1 个之后就结束了</translation>
         </message>
     </context>
     <context>
@@ -5015,6 +5436,21 @@ This feature is under development...</source>
         <message>
             <source>Second argument (k) must be an integer</source>
             <translation>第二个参数 (k) 必须是整数</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatrixTriplets</name>
+        <message>
+            <source>Invalid matrix size: %1 x %2</source>
+            <translation>矩阵尺寸无效: %1 x %2</translation>
+        </message>
+        <message>
+            <source>Matrix too large: %1 x %2</source>
+            <translation>矩阵过大: %1 x %2</translation>
+        </message>
+        <message>
+            <source>Entry (%1, %2) lies outside the %3 x %4 matrix</source>
+            <translation>条目 (%1, %2) 超出 %3 x %4 矩阵的范围</translation>
         </message>
     </context>
     <context>
@@ -6032,7 +6468,7 @@ The application will now exit.</source>
         <name>NVRExpressionEvaluator</name>
         <message>
             <source>Unknown function: %1</source>
-            <translation type="unfinished">未知函数: %1</translation>
+            <translation>未知函数: %1</translation>
         </message>
         <message>
             <source>Cannot parse expression: %1</source>
@@ -6141,7 +6577,7 @@ Variable names must start with a letter or underscore, followed by letters, numb
         </message>
         <message>
             <source>Cannot evaluate for-loop range: %1</source>
-            <translation type="unfinished" />
+            <translation>无法求出 for 循环的范围: %1</translation>
         </message>
         <message>
             <source>Error in for-loop iteration %1: %2</source>
@@ -6391,7 +6827,8 @@ Variable names must start with a letter or underscore, followed by letters, numb
         <message>
             <source>Dimensions: %1 x %2
 </source>
-            <translation type="unfinished" />
+            <translation type="unfinished">维度: %1 x %2
+ {1 ?}</translation>
         </message>
         <message>
             <source>Non-zeros: %1
@@ -8015,6 +8452,25 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NormCommand</name>
+        <message>
+            <source>Compute matrix or vector norm</source>
+            <translation>计算矩阵或向量的范数</translation>
+        </message>
+        <message>
+            <source>Usage: norm [matrix] [type] - Compute norm (type: 1, 2, inf, fro)</source>
+            <translation>用法: norm [矩阵] [类型] - 计算范数（类型: 1, 2, inf, fro）</translation>
+        </message>
+        <message>
+            <source>Norm computation failed: %1</source>
+            <translation>范数计算失败: %1</translation>
+        </message>
+        <message>
+            <source>Unknown norm type: %1</source>
+            <translation>未知的范数类型: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>NormalizeCommand</name>
         <message>
             <source>Normalize vector to unit length</source>
@@ -8034,6 +8490,72 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>NpyFormat</name>
+        <message>
+            <source>Invalid NPY file: header is not a dictionary</source>
+            <translation>NPY 文件无效: 文件头不是字典</translation>
+        </message>
+        <message>
+            <source>Only float64 (double) arrays are supported</source>
+            <translation>仅支持 float64（double）数组</translation>
+        </message>
+        <message>
+            <source>Invalid NPY file: no fortran_order entry</source>
+            <translation>NPY 文件无效: 缺少 fortran_order 项</translation>
+        </message>
+        <message>
+            <source>Cannot parse array shape</source>
+            <translation>无法解析数组形状</translation>
+        </message>
+        <message>
+            <source>Invalid NPY file: wrong magic number</source>
+            <translation>NPY 文件无效: 魔数错误</translation>
+        </message>
+        <message>
+            <source>Invalid NPY file: header is truncated</source>
+            <translation>NPY 文件无效: 文件头不完整</translation>
+        </message>
+        <message>
+            <source>Unsupported NPY version: %1.%2</source>
+            <translation>不支持的 NPY 版本: %1.%2</translation>
+        </message>
+        <message>
+            <source>Invalid NPY file: %1 data bytes, the shape needs %2</source>
+            <translation>NPY 文件无效: 数据有 %1 字节，形状需要 %2 字节</translation>
+        </message>
+        <message>
+            <source>Cannot create file: %1</source>
+            <translation>无法创建文件: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>NqmFormat</name>
+        <message>
+            <source>Invalid NQM file: %1 bytes, its header describes %2</source>
+            <translation>NQM 文件无效: 文件有 %1 字节，文件头描述的是 %2 字节</translation>
+        </message>
+        <message>
+            <source>Invalid NQM file: negative entry count %1</source>
+            <translation>NQM 文件无效: 条目数为负 %1</translation>
+        </message>
+        <message>
+            <source>Invalid NQM file: wrong magic number</source>
+            <translation>NQM 文件无效: 魔数错误</translation>
+        </message>
+        <message>
+            <source>Invalid NQM file: header is truncated</source>
+            <translation>NQM 文件无效: 文件头不完整</translation>
+        </message>
+        <message>
+            <source>Unsupported NQM version: %1</source>
+            <translation>不支持的 NQM 版本: %1</translation>
+        </message>
+        <message>
+            <source>Unsupported matrix type: %1</source>
+            <translation>不支持的矩阵类型: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>NullCommand</name>
         <message>
             <source>零空间</source>
@@ -8049,16 +8571,24 @@ Raw Data Preview:
             <source>null 失败: %1</source>
             <translation>null 失败: %1</translation>
         </message>
+        <message>
+            <source>matrix has NaN or Inf elements</source>
+            <translation>矩阵含有 NaN 或 Inf 元素</translation>
+        </message>
+        <message>
+            <source>SVD computation failed</source>
+            <translation>SVD 计算失败</translation>
+        </message>
     </context>
     <context>
         <name>NumberLiteral</name>
         <message>
-            <source>Matrix rows must have same number of columns</source>
-            <translation>矩阵各行的列数必须相同</translation>
-        </message>
-        <message>
             <source>Invalid matrix element: %1</source>
             <translation>无效的矩阵元素: %1</translation>
+        </message>
+        <message>
+            <source>Matrix rows must have same number of columns</source>
+            <translation>矩阵各行的列数必须相同</translation>
         </message>
     </context>
     <context>
@@ -8150,6 +8680,10 @@ Raw Data Preview:
         <message>
             <source>矩阵维度不匹配：A的行数必须等于b的行数</source>
             <translation>矩阵维度不匹配：A的行数必须等于b的行数</translation>
+        </message>
+        <message>
+            <source>Variable '%1' not found or invalid matrix format</source>
+            <translation>变量 '%1' 不存在或矩阵格式无效</translation>
         </message>
     </context>
     <context>
@@ -8618,6 +9152,18 @@ Raw Data Preview:
             <source>如需重新安装或升级，请使用: pip install --upgrade %1</source>
             <translation>如需重新安装或升级，请使用: pip install --upgrade %1</translation>
         </message>
+        <message>
+            <source>Install Python package</source>
+            <translation>安装Python包</translation>
+        </message>
+        <message>
+            <source>Usage: install [package] [version] - Install Python package</source>
+            <translation>用法: install [包名] [版本] - 安装Python包</translation>
+        </message>
+        <message>
+            <source>install requires package name</source>
+            <translation>install 需要包名</translation>
+        </message>
     </context>
     <context>
         <name>ParametricSpectrumBuiltins</name>
@@ -8733,6 +9279,151 @@ Raw Data Preview:
         <message>
             <source>对于2D矩阵，维度顺序必须是 [1,2] 或 [2,1]</source>
             <translation>对于2D矩阵，维度顺序必须是 [1,2] 或 [2,1]</translation>
+        </message>
+    </context>
+    <context>
+        <name>PinvCommand</name>
+        <message>
+            <source>Compute pseudoinverse</source>
+            <translation>计算伪逆</translation>
+        </message>
+        <message>
+            <source>Usage: pinv [matrix] - Compute Moore-Penrose pseudoinverse</source>
+            <translation>用法: pinv [矩阵] - 计算 Moore-Penrose 伪逆</translation>
+        </message>
+        <message>
+            <source>Pseudoinverse computation failed: %1</source>
+            <translation>伪逆计算失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlotDataCommand</name>
+        <message>
+            <source>Create matplotlib plots</source>
+            <translation>用 matplotlib 绘图</translation>
+        </message>
+        <message>
+            <source>Usage: plot(x, y) - Create line plots using matplotlib</source>
+            <translation>用法: plot(x, y) - 用 matplotlib 绘制折线图</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Starting plot execution...</source>
+            <translation>&gt;&gt;&gt; 开始绘图...</translation>
+        </message>
+        <message>
+            <source>Plot in interactive session</source>
+            <translation>在交互会话中绘图</translation>
+        </message>
+        <message>
+            <source>Usage: plot_session(x, y) or plot_session(y) - Plot in interactive session</source>
+            <translation>用法: plot_session(x, y) 或 plot_session(y) - 在交互会话中绘图</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Plotting in session...</source>
+            <translation>&gt;&gt;&gt; 正在会话中绘图...</translation>
+        </message>
+        <message>
+            <source>Create scatter plot</source>
+            <translation>绘制散点图</translation>
+        </message>
+        <message>
+            <source>Usage: scatter x y [size] [color] - Create scatter plot</source>
+            <translation>用法: scatter x y [大小] [颜色] - 绘制散点图</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Generating scatter plot...</source>
+            <translation>&gt;&gt;&gt; 正在生成散点图...</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for scatter plot</source>
+            <translation>散点图的参数无效</translation>
+        </message>
+        <message>
+            <source>Create bar chart</source>
+            <translation>绘制条形图</translation>
+        </message>
+        <message>
+            <source>Usage: bar y [x] - Create bar chart</source>
+            <translation>用法: bar y [x] - 绘制条形图</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Generating bar chart...</source>
+            <translation>&gt;&gt;&gt; 正在生成条形图...</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for bar chart</source>
+            <translation>条形图的参数无效</translation>
+        </message>
+        <message>
+            <source>Create histogram</source>
+            <translation>绘制直方图</translation>
+        </message>
+        <message>
+            <source>Usage: hist data [bins] - Create histogram</source>
+            <translation>用法: hist 数据 [分箱数] - 绘制直方图</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; Generating histogram...</source>
+            <translation>&gt;&gt;&gt; 正在生成直方图...</translation>
+        </message>
+        <message>
+            <source>Invalid arguments for histogram</source>
+            <translation>直方图的参数无效</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlotModeCommand</name>
+        <message>
+            <source>Switch plot mode between independent and interactive</source>
+            <translation>在独立与交互绘图模式之间切换</translation>
+        </message>
+        <message>
+            <source>Usage: plotmode [independent|interactive|status] - Switch or query plot mode</source>
+            <translation>用法: plotmode [independent|interactive|status] - 切换或查询绘图模式</translation>
+        </message>
+        <message>
+            <source>Current plot mode: %1</source>
+            <translation>当前绘图模式: %1</translation>
+        </message>
+        <message>
+            <source>  - subplot, plot, figure commands share session state</source>
+            <translation>  - subplot、plot、figure 命令共享会话状态</translation>
+        </message>
+        <message>
+            <source>  - Use 'plotmode independent' to disable</source>
+            <translation>  - 使用 'plotmode independent' 关闭</translation>
+        </message>
+        <message>
+            <source>  - Each plot command executes independently</source>
+            <translation>  - 每个绘图命令独立执行</translation>
+        </message>
+        <message>
+            <source>  - Use 'plotmode interactive' to enable subplot support</source>
+            <translation>  - 使用 'plotmode interactive' 启用子图支持</translation>
+        </message>
+        <message>
+            <source>Plot mode set to: independent</source>
+            <translation>绘图模式已设置为: independent（独立）</translation>
+        </message>
+        <message>
+            <source>  - Each plot command now executes independently</source>
+            <translation>  - 现在每个绘图命令独立执行</translation>
+        </message>
+        <message>
+            <source>Plot mode set to: interactive</source>
+            <translation>绘图模式已设置为: interactive（交互）</translation>
+        </message>
+        <message>
+            <source>  - subplot and figure commands now share session</source>
+            <translation>  - 现在 subplot 和 figure 命令共享会话</translation>
+        </message>
+        <message>
+            <source>  - Use subplot_session, plot_session, figure_session commands</source>
+            <translation>  - 请使用 subplot_session、plot_session、figure_session 命令</translation>
+        </message>
+        <message>
+            <source>Unknown mode: %1. Use 'independent' or 'interactive'</source>
+            <translation>未知模式: %1。请使用 'independent' 或 'interactive'</translation>
         </message>
     </context>
     <context>
@@ -9530,6 +10221,14 @@ SEE ALSO:
             <source>⚠️ Python基础环境可用，但缺少科学计算包</source>
             <translation>⚠️ Python基础环境可用，但缺少科学计算包</translation>
         </message>
+        <message>
+            <source>Diagnose Python environment and configuration</source>
+            <translation>诊断Python环境与配置</translation>
+        </message>
+        <message>
+            <source>Usage: pydiag - Diagnose Python environment and configuration</source>
+            <translation>用法: pydiag - 诊断Python环境与配置</translation>
+        </message>
     </context>
     <context>
         <name>PythonFallback</name>
@@ -9679,6 +10378,42 @@ SEE ALSO:
             <source>=== 科学计算包状态 ===</source>
             <translation>=== 科学计算包状态 ===</translation>
         </message>
+        <message>
+            <source>Check Python package installation</source>
+            <translation>检查Python包是否已安装</translation>
+        </message>
+        <message>
+            <source>Usage: pkg [package1] [package2] ... - Check package installation</source>
+            <translation>用法: pkg [包1] [包2] ... - 检查包是否已安装</translation>
+        </message>
+        <message>
+            <source>List installed Python packages</source>
+            <translation>列出已安装的Python包</translation>
+        </message>
+        <message>
+            <source>Usage: pip [filter] - List installed packages</source>
+            <translation>用法: pip [筛选词] - 列出已安装的包</translation>
+        </message>
+        <message>
+            <source>Show Python environment information</source>
+            <translation>显示Python环境信息</translation>
+        </message>
+        <message>
+            <source>Usage: pyenv - Show Python environment information</source>
+            <translation>用法: pyenv - 显示Python环境信息</translation>
+        </message>
+        <message>
+            <source>Check scientific computing packages</source>
+            <translation>检查科学计算包</translation>
+        </message>
+        <message>
+            <source>Usage: science - Check scientific computing packages</source>
+            <translation>用法: science - 检查科学计算包</translation>
+        </message>
+        <message>
+            <source>pkg requires at least one package name</source>
+            <translation>pkg 至少需要一个包名</translation>
+        </message>
     </context>
     <context>
         <name>PythonSession</name>
@@ -9817,6 +10552,14 @@ SEE ALSO:
             <source>未知选项。用法: pysetup [install|path|packages]</source>
             <translation>未知选项。用法: pysetup [install|path|packages]</translation>
         </message>
+        <message>
+            <source>Python installation and setup guide</source>
+            <translation>Python安装与配置指南</translation>
+        </message>
+        <message>
+            <source>Usage: pysetup [install|path|packages] - Python setup guide</source>
+            <translation>用法: pysetup [install|path|packages] - Python配置指南</translation>
+        </message>
     </context>
     <context>
         <name>PythonSnippetRunner</name>
@@ -9894,6 +10637,21 @@ SEE ALSO:
         <message>
             <source>text</source>
             <translation>文本</translation>
+        </message>
+    </context>
+    <context>
+        <name>QrCommand</name>
+        <message>
+            <source>Compute QR decomposition</source>
+            <translation>计算 QR 分解</translation>
+        </message>
+        <message>
+            <source>Usage: qr [matrix] - Compute QR decomposition (returns Q matrix)</source>
+            <translation>用法: qr [矩阵] - 计算 QR 分解（返回 Q 矩阵）</translation>
+        </message>
+        <message>
+            <source>QR decomposition failed: %1</source>
+            <translation>QR 分解失败: %1</translation>
         </message>
     </context>
     <context>
@@ -10552,6 +11310,10 @@ Qt运行时信息:
         <message>
             <source>变量赋值</source>
             <translation>变量赋值</translation>
+        </message>
+        <message>
+            <source>"%1..." (%2 characters, the first %3 shown)</source>
+            <translation>"%1..."（共 %2 个字符，显示前 %3 个）</translation>
         </message>
     </context>
     <context>
@@ -11803,6 +12565,10 @@ Qt运行时信息:
             <source>信号处理功能需要安装 numpy 和 scipy</source>
             <translation>信号处理功能需要安装 numpy 和 scipy</translation>
         </message>
+        <message>
+            <source>Unknown function: %1</source>
+            <translation>未知函数: %1</translation>
+        </message>
     </context>
     <context>
         <name>SignalLibrary</name>
@@ -11937,6 +12703,10 @@ Qt运行时信息:
         <message>
             <source>参数%1无法求值: %2</source>
             <translation>参数%1无法求值: %2</translation>
+        </message>
+        <message>
+            <source>Unexpected characters after closing parenthesis: %1</source>
+            <translation>右括号后有多余字符: %1</translation>
         </message>
     </context>
     <context>
@@ -12189,6 +12959,57 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>SparseInfoCommand</name>
+        <message>
+            <source>Display sparse matrix information</source>
+            <translation>显示稀疏矩阵信息</translation>
+        </message>
+        <message>
+            <source>spinfo(varname) - Display information about a sparse matrix</source>
+            <translation>spinfo(变量名) - 显示稀疏矩阵的信息</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <translation>用法: %1</translation>
+        </message>
+        <message>
+            <source>=== Sparse Matrix Information ===</source>
+            <translation>=== 稀疏矩阵信息 ===</translation>
+        </message>
+        <message>
+            <source>Variable: %1</source>
+            <translation>变量: %1</translation>
+        </message>
+        <message>
+            <source>Dimensions: %1 x %2</source>
+            <translation>维度: %1 x %2</translation>
+        </message>
+        <message>
+            <source>Total elements: %1</source>
+            <translation>元素总数: %1</translation>
+        </message>
+        <message>
+            <source>Non-zero elements: %1</source>
+            <translation>非零元素: %1</translation>
+        </message>
+        <message>
+            <source>Sparsity: %1%</source>
+            <translation>稀疏度: %1%</translation>
+        </message>
+        <message>
+            <source>Memory (dense): %1 KB</source>
+            <translation>内存（稠密）: %1 KB</translation>
+        </message>
+        <message>
+            <source>Memory (sparse): %1 KB</source>
+            <translation>内存（稀疏）: %1 KB</translation>
+        </message>
+        <message>
+            <source>Memory savings: %1%</source>
+            <translation>内存节省: %1%</translation>
+        </message>
+    </context>
+    <context>
         <name>SparseLUSolveCommand</name>
         <message>
             <source>稀疏LU分解求解 Ax=b (适用于一般稀疏矩阵)</source>
@@ -12225,6 +13046,51 @@ Qt运行时信息:
         <message>
             <source>LU分解失败</source>
             <translation>LU分解失败</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseLoadCommand</name>
+        <message>
+            <source>Load sparse matrix from file</source>
+            <translation>从文件加载稀疏矩阵</translation>
+        </message>
+        <message>
+            <source>spload('filename') or spload('filename', 'varname')
+Supported formats: .mtx (Matrix Market), .coo (Coordinate), .csr (Compressed Sparse Row)</source>
+            <translation>spload('文件名') 或 spload('文件名', '变量名')
+支持的格式: .mtx（Matrix Market）、.coo（坐标格式）、.csr（压缩稀疏行）</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <translation>用法: %1</translation>
+        </message>
+        <message>
+            <source>File not found: %1</source>
+            <translation>文件不存在: %1</translation>
+        </message>
+        <message>
+            <source>Invalid variable name: %1</source>
+            <translation>变量名无效: %1</translation>
+        </message>
+        <message>
+            <source>Loading sparse matrix from: %1</source>
+            <translation>正在加载稀疏矩阵: %1</translation>
+        </message>
+        <message>
+            <source>Failed to load matrix: %1</source>
+            <translation>加载矩阵失败: %1</translation>
+        </message>
+        <message>
+            <source>Matrix loaded: %1 x %2, %3 non-zeros, sparsity: %4%</source>
+            <translation>矩阵已加载: %1 x %2，%3 个非零元素，稀疏度: %4%</translation>
+        </message>
+        <message>
+            <source>Workspace not available</source>
+            <translation>工作区不可用</translation>
+        </message>
+        <message>
+            <source>Matrix stored in variable: %1</source>
+            <translation>矩阵已存入变量: %1</translation>
         </message>
     </context>
     <context>
@@ -12284,6 +13150,39 @@ Qt运行时信息:
         <message>
             <source>生成失败: %1</source>
             <translation>生成失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SparseSaveCommand</name>
+        <message>
+            <source>Save sparse matrix to file</source>
+            <translation>将稀疏矩阵保存到文件</translation>
+        </message>
+        <message>
+            <source>spsave(varname, 'filename') or spsave(varname, 'filename', 'format')
+Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Binary), 'npy' (NumPy)</source>
+            <translation>spsave(变量名, '文件名') 或 spsave(变量名, '文件名', '格式')
+支持的格式: 'mtx'（Matrix Market，默认）、'coo'（坐标格式）、'nqm'（二进制）、'npy'（NumPy）</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <translation>用法: %1</translation>
+        </message>
+        <message>
+            <source>Saving matrix %1 to: %2 (format: %3)</source>
+            <translation>正在将矩阵 %1 保存到: %2（格式: %3）</translation>
+        </message>
+        <message>
+            <source>Unsupported format: %1</source>
+            <translation>不支持的格式: %1</translation>
+        </message>
+        <message>
+            <source>Failed to save matrix: %1</source>
+            <translation>保存矩阵失败: %1</translation>
+        </message>
+        <message>
+            <source>Matrix saved successfully to: %1</source>
+            <translation>矩阵已成功保存到: %1</translation>
         </message>
     </context>
     <context>
@@ -12445,6 +13344,25 @@ Qt运行时信息:
 示例:
   I = speye(5)      % 5×5稀疏单位矩阵
   I = speye(5,3)    % 5×3稀疏矩阵，对角线为1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SphereCommand</name>
+        <message>
+            <source>Create 3D sphere using matplotlib</source>
+            <translation>用 matplotlib 绘制三维球面</translation>
+        </message>
+        <message>
+            <source>Usage: sphere or sphere(resolution) - Create 3D sphere graphics, resolution range 1-200, default 30</source>
+            <translation>用法: sphere 或 sphere(分辨率) - 绘制三维球面，分辨率范围 1-200，默认 30</translation>
+        </message>
+        <message>
+            <source>sphere: Parameter must be an integer between 1-200</source>
+            <translation>sphere: 参数必须是 1 到 200 之间的整数</translation>
+        </message>
+        <message>
+            <source>Creating sphere (resolution: %1)</source>
+            <translation>正在绘制球面（分辨率: %1）</translation>
         </message>
     </context>
     <context>
@@ -12736,6 +13654,21 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>SvdCommand</name>
+        <message>
+            <source>Compute singular value decomposition</source>
+            <translation>计算奇异值分解</translation>
+        </message>
+        <message>
+            <source>Usage: svd [matrix] - Compute singular values</source>
+            <translation>用法: svd [矩阵] - 计算奇异值</translation>
+        </message>
+        <message>
+            <source>SVD computation failed: %1</source>
+            <translation>SVD 计算失败: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>SvdsCommand</name>
         <message>
             <source>截断奇异值</source>
@@ -12845,6 +13778,10 @@ Qt运行时信息:
         <message>
             <source>Python代码: %1</source>
             <translation>Python代码: %1</translation>
+        </message>
+        <message>
+            <source>LaTeX: %1</source>
+            <translation>LaTeX: %1</translation>
         </message>
     </context>
     <context>
@@ -13057,6 +13994,14 @@ Qt运行时信息:
             <source>转置失败: %1</source>
             <translation>转置失败: %1</translation>
         </message>
+        <message>
+            <source>Workspace not available</source>
+            <translation>工作区不可用</translation>
+        </message>
+        <message>
+            <source>%1x%2 matrix (transpose of %3)</source>
+            <translation>%1x%2 矩阵（%3 的转置）</translation>
+        </message>
     </context>
     <context>
         <name>TransposeCommand</name>
@@ -13166,15 +14111,15 @@ Qt运行时信息:
         <name>TypedBlockParser</name>
         <message>
             <source>Parse error: '%1' without a matching block</source>
-            <translation type="unfinished" />
+            <translation>解析错误: '%1' 没有对应的语句块</translation>
         </message>
         <message>
             <source>Parse error: the block is not closed with 'end'</source>
-            <translation type="unfinished" />
+            <translation>解析错误: 语句块没有以 'end' 结束</translation>
         </message>
         <message>
             <source>Parse error: invalid for-loop header: %1</source>
-            <translation type="unfinished" />
+            <translation>解析错误: for 循环头无效: %1</translation>
         </message>
     </context>
     <context>
@@ -13759,6 +14704,10 @@ The workspace is unchanged.</source>
         <message>
             <source>%1 计算失败: %2</source>
             <translation>%1 计算失败: %2</translation>
+        </message>
+        <message>
+            <source>%1 lags</source>
+            <translation>%1 的滞后量</translation>
         </message>
     </context>
     <context>

@@ -1,5 +1,5 @@
-// Messages of the signal, linear-algebra and matrix commands follow the
-// chosen language in the command window.
+// Messages of the signal, linear-algebra, matrix, file, plot and session
+// commands follow the chosen language in the command window.
 #include "ConsoleTestSupport.h"
 
 #include "base/NVR_TranslationManager.h"
@@ -27,6 +27,12 @@ const CommandLanguageCase kCases[] = {
     {"DeconvZero", "deconv [1 2] [0]", "The divisor must not be zero", "除式不能为零"},
     {"Interp1Order", "interp1([1 3 2], [1 2 3], 2)", "x must be strictly increasing", "x 必须是单调递增的"},
     {"PermuteOrder", "permute [1,2] [3,1]", "The dimension order must be 1 or 2", "维度顺序必须是1或2"},
+    {"CholSquare", "chol [1 2 3]", "Matrix must be square for Cholesky decomposition", "Cholesky 分解要求矩阵为方阵"},
+    {"SploadMissing", "spload('no_such_dir/none.mtx')", "File not found: no_such_dir/none.mtx",
+     "文件不存在: no_such_dir/none.mtx"},
+    {"PlotmodeUnknown", "plotmode sideways", "Unknown mode: sideways. Use 'independent' or 'interactive'",
+     "未知模式: sideways。请使用 'independent' 或 'interactive'"},
+    {"EndWithoutBlock", "end", "Parse error: 'end' without a matching block", "解析错误: 'end' 没有对应的语句块"},
 };
 
 class CommandLanguageTest : public ::testing::TestWithParam<CommandLanguageCase>

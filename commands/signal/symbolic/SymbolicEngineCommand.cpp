@@ -105,7 +105,7 @@ bool SymbolicEngineCommand::run(const QString& line, ConsoleOutput* console)
             reportError(QCoreApplication::translate("SymbolicEngineCommand", "符号计算错误: %1").arg(answer), console);
             return false;
         }
-        outputText((getName() == QLatin1String("latex") ? QStringLiteral("LaTeX: %1")
+        outputText((getName() == QLatin1String("latex") ? QCoreApplication::translate("SymbolicEngineCommand", "LaTeX: %1")
                                                          : QCoreApplication::translate("SymbolicEngineCommand", "Python代码: %1"))
                        .arg(answer),
                    console);
