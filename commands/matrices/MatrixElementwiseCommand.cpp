@@ -47,11 +47,11 @@ bool MatrixElementwiseCommand::operandTexts(const QString& line, const QString& 
 }
 
 void MatrixElementwiseCommand::requirePairing(const NVRMatrixDouble& a, const NVRMatrixDouble& b,
-                                              const char* message)
+                                              const QString& message)
 {
     const bool single = (a.rows() == 1 && a.cols() == 1) || (b.rows() == 1 && b.cols() == 1);
     if (!single && (a.rows() != b.rows() || a.cols() != b.cols()))
-        throw std::invalid_argument(message);
+        throw std::invalid_argument(message.toStdString());
 }
 
 NVRMatrixDouble MatrixElementwiseCommand::evaluatePair(const QString& expression,

@@ -37,7 +37,7 @@ protected:
     }
 
     // Throws `message` unless the sizes are equal or one side is a single value.
-    static void requirePairing(const NVRMatrixDouble& a, const NVRMatrixDouble& b, const char* message);
+    static void requirePairing(const NVRMatrixDouble& a, const NVRMatrixDouble& b, const QString& message);
     // The expression over a1 and a2; throws the evaluator's message.
     static NVRMatrixDouble evaluatePair(const QString& expression, const NVRMatrixDouble& a,
                                         const NVRMatrixDouble& b);

@@ -27,7 +27,7 @@ bool TimesCommand::run(const QString& line, ConsoleOutput* console)
     return computeAndPrint(console, [&] {
         const NVRMatrixDouble a = parseMatrix(operands[0], console);
         const NVRMatrixDouble b = parseMatrix(operands[1], console);
-        requirePairing(a, b, "Matrix dimensions must match for element-wise multiplication");
+        requirePairing(a, b, QCoreApplication::translate("TimesCommand", "Matrix dimensions must match for element-wise multiplication"));
         return evaluatePair(QStringLiteral("a1 .* a2"), a, b);
     });
 }

@@ -9532,6 +9532,10 @@ Raw Data Preview:
             <source>Usage: power(A, B) or A .^ B - Element-wise power</source>
             <translation>Usage: power(A, B) or A .^ B - Element-wise power</translation>
         </message>
+        <message>
+            <source>Matrix dimensions must match for element-wise power</source>
+            <translation>Matrix dimensions must match for element-wise power</translation>
+        </message>
     </context>
     <context>
         <name>PreferencesPages</name>
@@ -11036,6 +11040,10 @@ Example:
         <message>
             <source>Division by zero in element-wise division</source>
             <translation>Division by zero in element-wise division</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must match for element-wise division</source>
+            <translation>Matrix dimensions must match for element-wise division</translation>
         </message>
     </context>
     <context>
@@ -13814,6 +13822,10 @@ Suggestion: use a smaller power of 2</translation>
         <message>
             <source>Usage: times(A, B) or A .* B - Element-wise multiplication</source>
             <translation>Usage: times(A, B) or A .* B - Element-wise multiplication</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must match for element-wise multiplication</source>
+            <translation>Matrix dimensions must match for element-wise multiplication</translation>
         </message>
     </context>
     <context>

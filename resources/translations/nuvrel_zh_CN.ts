@@ -9632,6 +9632,10 @@ Raw Data Preview:
             <source>Usage: power(A, B) or A .^ B - Element-wise power</source>
             <translation>用法: power(A, B) 或 A .^ B - 逐元素幂</translation>
         </message>
+        <message>
+            <source>Matrix dimensions must match for element-wise power</source>
+            <translation>逐元素幂运算的矩阵维度必须一致</translation>
+        </message>
     </context>
     <context>
         <name>PreferencesPages</name>
@@ -11160,6 +11164,10 @@ Qt运行时信息:
         <message>
             <source>Division by zero in element-wise division</source>
             <translation>逐元素除法中出现除以零</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must match for element-wise division</source>
+            <translation>逐元素除法的矩阵维度必须一致</translation>
         </message>
     </context>
     <context>
@@ -13938,6 +13946,10 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         <message>
             <source>Usage: times(A, B) or A .* B - Element-wise multiplication</source>
             <translation>用法: times(A, B) 或 A .* B - 逐元素乘法</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must match for element-wise multiplication</source>
+            <translation>逐元素乘法的矩阵维度必须一致</translation>
         </message>
     </context>
     <context>

@@ -46,6 +46,8 @@ const MatricesLanguageCase kCases[] = {
     {"RandiRange", "randi([5 1], 2, 2)", "Minimum bound must not exceed maximum bound", "下界不能大于上界"},
     {"DotElement", "dot [1 2x] [1 2]", "dot product failed: Invalid vector element: 2x", "点积计算失败: 无效的向量元素: 2x"},
     {"NormalizeZero", "normalize []", "normalize failed: Cannot normalize zero vector", "归一化失败: 无法归一化零向量"},
+    {"TimesShape", "times([1 2], [1 2 3])", "Matrix dimensions must match for element-wise multiplication",
+     "逐元素乘法的矩阵维度必须一致"},
     {"HelpIsnan", "help isnan", "Usage: isnan [value] - Check if value is NaN", "用法: isnan [值] - 检查值是否为 NaN"},
     {"HelpZeros", "help zeros", "Create matrix of zeros", "创建全零矩阵"},
     {"HelpAtan2d", "help atan2d", "Usage: atan2d [y x] - Compute atan2d(y,x) in degrees",
