@@ -1,5 +1,6 @@
 #include "commands/signal/PythonSnippetRunner.h"
 
+#include "commands/signal/PythonMessageWording.h"
 #include "core/NVRMatrixDouble.h"
 #include "python/PrivateFolder.h"
 #include "python/PythonChannel.h"
@@ -27,6 +28,23 @@ bool argumentJson(const QVariant& value, QString* json, QString* error)
         }
     }
     return PythonLiteral::toJson(value, json, error, false);
+}
+
+// The notes a module adds to its answer, worded like its refusals.
+void wordNotes(QVariantMap* answer)
+{
+    for (const QString& key : {QStringLiteral("info"), QStringLiteral("note")})
+        if (answer->value(key).userType() == QMetaType::QString)
+            answer->insert(key, PythonMessageWording::word(answer->value(key).toString()));
+    for (const QString& key : {QStringLiteral("notes"), QStringLiteral("warnings")}) {
+        if (answer->value(key).userType() != QMetaType::QVariantList)
+            continue;
+        QVariantList lines = answer->value(key).toList();
+        for (QVariant& line : lines)
+            if (line.userType() == QMetaType::QString)
+                line = PythonMessageWording::word(line.toString());
+        answer->insert(key, lines);
+    }
 }
 
 } // namespace
@@ -110,7 +128,8 @@ SnippetResult PythonSnippetRunner::run(const QString& module, const QString& sni
         return result;
     }
     if (!reply.ok) {
-        result.message = reply.message.isEmpty() ? QCoreApplication::translate("PythonSnippetRunner", "Python执行失败") : reply.message;
+        result.message = reply.message.isEmpty() ? QCoreApplication::translate("PythonSnippetRunner", "Python执行失败")
+                                                 : PythonMessageWording::word(reply.message);
         return result;
     }
     if (reply.result.userType() != QMetaType::QVariantMap) {
@@ -120,10 +139,11 @@ SnippetResult PythonSnippetRunner::run(const QString& module, const QString& sni
     result.answer = reply.result.toMap();
     if (result.answer.contains(QStringLiteral("refused"))) {
         result.refused = true;
-        result.message = result.answer.value(QStringLiteral("refused")).toString();
+        result.message = PythonMessageWording::word(result.answer.value(QStringLiteral("refused")).toString());
         result.answer.clear();
         return result;
     }
+    wordNotes(&result.answer);
     if (result.answer.contains(QStringLiteral("globals")))
         saveGlobals(result.answer.take(QStringLiteral("globals")).toMap());
     result.ok = true;

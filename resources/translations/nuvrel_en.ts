@@ -10173,6 +10173,465 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>PythonMessageWording</name>
+        <message>
+            <source>缺少参数: %1</source>
+            <translation>Missing argument: %1</translation>
+        </message>
+        <message>
+            <source>%1必须是数值</source>
+            <translation>%1 must be numeric</translation>
+        </message>
+        <message>
+            <source>%1必须是向量</source>
+            <translation>%1 must be a vector</translation>
+        </message>
+        <message>
+            <source>%1必须是标量</source>
+            <translation>%1 must be a scalar</translation>
+        </message>
+        <message>
+            <source>%1必须是整数</source>
+            <translation>%1 must be an integer</translation>
+        </message>
+        <message>
+            <source>%1必须不小于 %2</source>
+            <translation>%1 must be at least %2</translation>
+        </message>
+        <message>
+            <source>%1必须是 %2 之一</source>
+            <translation>%1 must be one of %2</translation>
+        </message>
+        <message>
+            <source>窗长度</source>
+            <translation>window length</translation>
+        </message>
+        <message>
+            <source>窗长度必须大于 0</source>
+            <translation>The window length must be greater than 0</translation>
+        </message>
+        <message>
+            <source>滤波器类型</source>
+            <translation>filter type</translation>
+        </message>
+        <message>
+            <source>截止频率</source>
+            <translation>cutoff frequency</translation>
+        </message>
+        <message>
+            <source>阶数</source>
+            <translation>order</translation>
+        </message>
+        <message>
+            <source>阶数必须为正整数</source>
+            <translation>The order must be a positive integer</translation>
+        </message>
+        <message>
+            <source>通带波纹</source>
+            <translation>passband ripple</translation>
+        </message>
+        <message>
+            <source>阻带衰减</source>
+            <translation>stopband attenuation</translation>
+        </message>
+        <message>
+            <source>参数无效</source>
+            <translation>Invalid arguments</translation>
+        </message>
+        <message>
+            <source>不支持的窗函数: %1</source>
+            <translation>Unsupported window: %1</translation>
+        </message>
+        <message>
+            <source>窗函数</source>
+            <translation>window</translation>
+        </message>
+        <message>
+            <source>窗函数长度必须为 %1</source>
+            <translation>The window must have length %1</translation>
+        </message>
+        <message>
+            <source>滤波器阶数必须为正</source>
+            <translation>The filter order must be positive</translation>
+        </message>
+        <message>
+            <source>截止频率不能为空</source>
+            <translation>The cutoff frequency must not be empty</translation>
+        </message>
+        <message>
+            <source>阶数已增加到 %1（高通或带阻需要偶数阶）</source>
+            <translation>Order increased to %1 (a highpass or bandstop filter needs an even order)</translation>
+        </message>
+        <message>
+            <source>频率向量</source>
+            <translation>frequency vector</translation>
+        </message>
+        <message>
+            <source>幅值向量</source>
+            <translation>amplitude vector</translation>
+        </message>
+        <message>
+            <source>频率和幅值向量长度必须一致且非空</source>
+            <translation>The frequency and amplitude vectors must have the same length, and not zero</translation>
+        </message>
+        <message>
+            <source>分子系数</source>
+            <translation>numerator coefficients</translation>
+        </message>
+        <message>
+            <source>分母系数</source>
+            <translation>denominator coefficients</translation>
+        </message>
+        <message>
+            <source>频率点数</source>
+            <translation>number of frequency points</translation>
+        </message>
+        <message>
+            <source>数据</source>
+            <translation>data</translation>
+        </message>
+        <message>
+            <source>输入数据不能为空</source>
+            <translation>The input data must not be empty</translation>
+        </message>
+        <message>
+            <source>采样频率</source>
+            <translation>sampling frequency</translation>
+        </message>
+        <message>
+            <source>输入数据长度至少为 2</source>
+            <translation>The input data must hold at least 2 values</translation>
+        </message>
+        <message>
+            <source>重叠长度</source>
+            <translation>overlap length</translation>
+        </message>
+        <message>
+            <source>窗长度或重叠长度无效</source>
+            <translation>Invalid window length or overlap length</translation>
+        </message>
+        <message>
+            <source>数据长度必须大于 %1</source>
+            <translation>The data length must be greater than %1</translation>
+        </message>
+        <message>
+            <source>medfilt1 目前仅支持向量输入</source>
+            <translation>medfilt1 takes vector input only</translation>
+        </message>
+        <message>
+            <source>窗口长度</source>
+            <translation>window length</translation>
+        </message>
+        <message>
+            <source>窗口长度必须为正</source>
+            <translation>The window length must be positive</translation>
+        </message>
+        <message>
+            <source>多项式阶次</source>
+            <translation>polynomial order</translation>
+        </message>
+        <message>
+            <source>窗口长度必须为正奇数</source>
+            <translation>The window length must be a positive odd number</translation>
+        </message>
+        <message>
+            <source>多项式阶次必须小于窗口长度</source>
+            <translation>The polynomial order must be less than the window length</translation>
+        </message>
+        <message>
+            <source>维度</source>
+            <translation>dimension</translation>
+        </message>
+        <message>
+            <source>维度参数必须是 1 或 2</source>
+            <translation>The dimension must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>数据长度必须不小于窗口长度</source>
+            <translation>The data must be at least as long as the window</translation>
+        </message>
+        <message>
+            <source>去趋势类型</source>
+            <translation>detrend type</translation>
+        </message>
+        <message>
+            <source>时间</source>
+            <translation>time</translation>
+        </message>
+        <message>
+            <source>方法</source>
+            <translation>method</translation>
+        </message>
+        <message>
+            <source>p 和 q 必须为正整数</source>
+            <translation>p and q must be positive integers</translation>
+        </message>
+        <message>
+            <source>decimate 需要向量输入</source>
+            <translation>decimate needs vector input</translation>
+        </message>
+        <message>
+            <source>factor 必须大于 1</source>
+            <translation>factor must be greater than 1</translation>
+        </message>
+        <message>
+            <source>滤波器阶数</source>
+            <translation>filter order</translation>
+        </message>
+        <message>
+            <source>不支持 FIR 希尔伯特滤波器长度; 请用 envelope(x)</source>
+            <translation>A FIR Hilbert filter length is not supported; use envelope(x)</translation>
+        </message>
+        <message>
+            <source>峰间距必须为正</source>
+            <translation>The peak distance must be positive</translation>
+        </message>
+        <message>
+            <source>滤波核</source>
+            <translation>filter kernel</translation>
+        </message>
+        <message>
+            <source>滤波核不能为空</source>
+            <translation>The filter kernel must not be empty</translation>
+        </message>
+        <message>
+            <source>窗口大小</source>
+            <translation>window size</translation>
+        </message>
+        <message>
+            <source>第二个参数必须是标量或包含两个元素的向量</source>
+            <translation>The second argument must be a scalar or a vector of two elements</translation>
+        </message>
+        <message>
+            <source>窗口大小必须是整数</source>
+            <translation>The window size must be an integer</translation>
+        </message>
+        <message>
+            <source>窗口大小必须为正</source>
+            <translation>The window size must be positive</translation>
+        </message>
+        <message>
+            <source>矩阵</source>
+            <translation>matrix</translation>
+        </message>
+        <message>
+            <source>输入矩阵不能为空</source>
+            <translation>The input matrix must not be empty</translation>
+        </message>
+        <message>
+            <source>排序值</source>
+            <translation>order value</translation>
+        </message>
+        <message>
+            <source>域模板</source>
+            <translation>domain mask</translation>
+        </message>
+        <message>
+            <source>域模板必须包含至少一个非零元素</source>
+            <translation>The domain mask must hold at least one non-zero element</translation>
+        </message>
+        <message>
+            <source>排序值必须在 1 到 %1 之间</source>
+            <translation>The order value must be between 1 and %1</translation>
+        </message>
+        <message>
+            <source>域模板的每一维长度必须为奇数</source>
+            <translation>Each dimension of the domain mask must have an odd length</translation>
+        </message>
+        <message>
+            <source>噪声</source>
+            <translation>noise</translation>
+        </message>
+        <message>
+            <source>噪声参数必须非负</source>
+            <translation>The noise parameter must not be negative</translation>
+        </message>
+        <message>
+            <source>sigma 必须为正</source>
+            <translation>sigma must be positive</translation>
+        </message>
+        <message>
+            <source>分布名称</source>
+            <translation>distribution name</translation>
+        </message>
+        <message>
+            <source>分布参数</source>
+            <translation>distribution parameter</translation>
+        </message>
+        <message>
+            <source>尺寸</source>
+            <translation>size</translation>
+        </message>
+        <message>
+            <source>%1至少需要两个观测值</source>
+            <translation>%1 needs at least two observations</translation>
+        </message>
+        <message>
+            <source>第一组数据</source>
+            <translation>first sample</translation>
+        </message>
+        <message>
+            <source>第二组数据</source>
+            <translation>second sample</translation>
+        </message>
+        <message>
+            <source>观测频数</source>
+            <translation>observed frequencies</translation>
+        </message>
+        <message>
+            <source>期望频数</source>
+            <translation>expected frequencies</translation>
+        </message>
+        <message>
+            <source>X 与 y 的观测数必须一致</source>
+            <translation>X and y must have the same number of observations</translation>
+        </message>
+        <message>
+            <source>数据至少需要两个观测值</source>
+            <translation>The data needs at least two observations</translation>
+        </message>
+        <message>
+            <source>滞后数</source>
+            <translation>number of lags</translation>
+        </message>
+        <message>
+            <source>滞后数必须小于数据长度</source>
+            <translation>The number of lags must be less than the data length</translation>
+        </message>
+        <message>
+            <source>不支持的函数: %1</source>
+            <translation>Unsupported function: %1</translation>
+        </message>
+        <message>
+            <source>索引超出范围: %1</source>
+            <translation>Index out of range: %1</translation>
+        </message>
+        <message>
+            <source>只支持一个参数</source>
+            <translation>Only one argument is supported</translation>
+        </message>
+        <message>
+            <source>函数表达式含有不允许的内容: %1</source>
+            <translation>The function expression holds something that is not allowed: %1</translation>
+        </message>
+        <message>
+            <source>函数表达式只允许数字常量</source>
+            <translation>The function expression allows numeric constants only</translation>
+        </message>
+        <message>
+            <source>函数表达式含有未知名称: %1</source>
+            <translation>The function expression holds an unknown name: %1</translation>
+        </message>
+        <message>
+            <source>函数表达式含有不允许的调用</source>
+            <translation>The function expression holds a call that is not allowed</translation>
+        </message>
+        <message>
+            <source>无效的参数名: %1</source>
+            <translation>Invalid parameter name: %1</translation>
+        </message>
+        <message>
+            <source>函数必须返回标量</source>
+            <translation>The function must return a scalar</translation>
+        </message>
+        <message>
+            <source>在初始值附近未找到变号区间</source>
+            <translation>No sign change was found near the initial value</translation>
+        </message>
+        <message>
+            <source>区间端点的函数值必须异号</source>
+            <translation>The function values at the interval ends must differ in sign</translation>
+        </message>
+        <message>
+            <source>下界</source>
+            <translation>lower bound</translation>
+        </message>
+        <message>
+            <source>上界</source>
+            <translation>upper bound</translation>
+        </message>
+        <message>
+            <source>%1的长度小于变量个数，缺少的按无界处理</source>
+            <translation>%1 is shorter than the number of variables; the missing ones are unbounded</translation>
+        </message>
+        <message>
+            <source>%1的长度大于变量个数，多余的被忽略</source>
+            <translation>%1 is longer than the number of variables; the extra ones are ignored</translation>
+        </message>
+        <message>
+            <source>A 与 b 必须同时给出</source>
+            <translation>A and b must be given together</translation>
+        </message>
+        <message>
+            <source>Aeq 与 beq 必须同时给出</source>
+            <translation>Aeq and beq must be given together</translation>
+        </message>
+        <message>
+            <source>%1 的尺寸与目标向量或右端向量不匹配</source>
+            <translation>The size of %1 does not match the objective vector or the right-hand side</translation>
+        </message>
+        <message>
+            <source>C 的行数必须等于 d 的长度</source>
+            <translation>C must have as many rows as d has elements</translation>
+        </message>
+        <message>
+            <source>约束矩阵与右端向量必须同时给出</source>
+            <translation>The constraint matrix and the right-hand side must be given together</translation>
+        </message>
+        <message>
+            <source>%1 的尺寸与变量个数或右端向量不匹配</source>
+            <translation>The size of %1 does not match the number of variables or the right-hand side</translation>
+        </message>
+        <message>
+            <source>A 的行数必须等于 b 的长度</source>
+            <translation>A must have as many rows as b has elements</translation>
+        </message>
+        <message>
+            <source>A 的行数必须等于 b 的行数</source>
+            <translation>A and b must have the same number of rows</translation>
+        </message>
+        <message>
+            <source>不支持的计算: %1</source>
+            <translation>Unsupported computation: %1</translation>
+        </message>
+        <message>
+            <source>需要文本参数</source>
+            <translation>A text argument is needed</translation>
+        </message>
+        <message>
+            <source>无效的绘图参数: %1</source>
+            <translation>Invalid plot argument: %1</translation>
+        </message>
+        <message>
+            <source>scatter 需要 x 和 y</source>
+            <translation>scatter needs x and y</translation>
+        </message>
+        <message>
+            <source>subplot 的位置超出范围</source>
+            <translation>The subplot position is out of range</translation>
+        </message>
+        <message>
+            <source>当前坐标轴不是3D坐标轴</source>
+            <translation>The current axes are not 3-D axes</translation>
+        </message>
+        <message>
+            <source>范围必须是包含两个元素的向量</source>
+            <translation>The limits must be a vector of two elements</translation>
+        </message>
+        <message>
+            <source>范围的下限必须小于上限</source>
+            <translation>The lower limit must be less than the upper limit</translation>
+        </message>
+        <message>
+            <source>图形窗口 %1 不存在</source>
+            <translation>Figure %1 does not exist</translation>
+        </message>
+        <message>
+            <source>不支持的绘图操作: %1</source>
+            <translation>Unsupported plot operation: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>PythonPackageCommand</name>
         <message>
             <source>未找到可用的Python解释器</source>

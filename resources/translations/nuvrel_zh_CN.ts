@@ -10297,6 +10297,465 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>PythonMessageWording</name>
+        <message>
+            <source>缺少参数: %1</source>
+            <translation>缺少参数: %1</translation>
+        </message>
+        <message>
+            <source>%1必须是数值</source>
+            <translation>%1必须是数值</translation>
+        </message>
+        <message>
+            <source>%1必须是向量</source>
+            <translation>%1必须是向量</translation>
+        </message>
+        <message>
+            <source>%1必须是标量</source>
+            <translation>%1必须是标量</translation>
+        </message>
+        <message>
+            <source>%1必须是整数</source>
+            <translation>%1必须是整数</translation>
+        </message>
+        <message>
+            <source>%1必须不小于 %2</source>
+            <translation>%1必须不小于 %2</translation>
+        </message>
+        <message>
+            <source>%1必须是 %2 之一</source>
+            <translation>%1必须是 %2 之一</translation>
+        </message>
+        <message>
+            <source>窗长度</source>
+            <translation>窗长度</translation>
+        </message>
+        <message>
+            <source>窗长度必须大于 0</source>
+            <translation>窗长度必须大于 0</translation>
+        </message>
+        <message>
+            <source>滤波器类型</source>
+            <translation>滤波器类型</translation>
+        </message>
+        <message>
+            <source>截止频率</source>
+            <translation>截止频率</translation>
+        </message>
+        <message>
+            <source>阶数</source>
+            <translation>阶数</translation>
+        </message>
+        <message>
+            <source>阶数必须为正整数</source>
+            <translation>阶数必须为正整数</translation>
+        </message>
+        <message>
+            <source>通带波纹</source>
+            <translation>通带波纹</translation>
+        </message>
+        <message>
+            <source>阻带衰减</source>
+            <translation>阻带衰减</translation>
+        </message>
+        <message>
+            <source>参数无效</source>
+            <translation>参数无效</translation>
+        </message>
+        <message>
+            <source>不支持的窗函数: %1</source>
+            <translation>不支持的窗函数: %1</translation>
+        </message>
+        <message>
+            <source>窗函数</source>
+            <translation>窗函数</translation>
+        </message>
+        <message>
+            <source>窗函数长度必须为 %1</source>
+            <translation>窗函数长度必须为 %1</translation>
+        </message>
+        <message>
+            <source>滤波器阶数必须为正</source>
+            <translation>滤波器阶数必须为正</translation>
+        </message>
+        <message>
+            <source>截止频率不能为空</source>
+            <translation>截止频率不能为空</translation>
+        </message>
+        <message>
+            <source>阶数已增加到 %1（高通或带阻需要偶数阶）</source>
+            <translation>阶数已增加到 %1（高通或带阻需要偶数阶）</translation>
+        </message>
+        <message>
+            <source>频率向量</source>
+            <translation>频率向量</translation>
+        </message>
+        <message>
+            <source>幅值向量</source>
+            <translation>幅值向量</translation>
+        </message>
+        <message>
+            <source>频率和幅值向量长度必须一致且非空</source>
+            <translation>频率和幅值向量长度必须一致且非空</translation>
+        </message>
+        <message>
+            <source>分子系数</source>
+            <translation>分子系数</translation>
+        </message>
+        <message>
+            <source>分母系数</source>
+            <translation>分母系数</translation>
+        </message>
+        <message>
+            <source>频率点数</source>
+            <translation>频率点数</translation>
+        </message>
+        <message>
+            <source>数据</source>
+            <translation>数据</translation>
+        </message>
+        <message>
+            <source>输入数据不能为空</source>
+            <translation>输入数据不能为空</translation>
+        </message>
+        <message>
+            <source>采样频率</source>
+            <translation>采样频率</translation>
+        </message>
+        <message>
+            <source>输入数据长度至少为 2</source>
+            <translation>输入数据长度至少为 2</translation>
+        </message>
+        <message>
+            <source>重叠长度</source>
+            <translation>重叠长度</translation>
+        </message>
+        <message>
+            <source>窗长度或重叠长度无效</source>
+            <translation>窗长度或重叠长度无效</translation>
+        </message>
+        <message>
+            <source>数据长度必须大于 %1</source>
+            <translation>数据长度必须大于 %1</translation>
+        </message>
+        <message>
+            <source>medfilt1 目前仅支持向量输入</source>
+            <translation>medfilt1 目前仅支持向量输入</translation>
+        </message>
+        <message>
+            <source>窗口长度</source>
+            <translation>窗口长度</translation>
+        </message>
+        <message>
+            <source>窗口长度必须为正</source>
+            <translation>窗口长度必须为正</translation>
+        </message>
+        <message>
+            <source>多项式阶次</source>
+            <translation>多项式阶次</translation>
+        </message>
+        <message>
+            <source>窗口长度必须为正奇数</source>
+            <translation>窗口长度必须为正奇数</translation>
+        </message>
+        <message>
+            <source>多项式阶次必须小于窗口长度</source>
+            <translation>多项式阶次必须小于窗口长度</translation>
+        </message>
+        <message>
+            <source>维度</source>
+            <translation>维度</translation>
+        </message>
+        <message>
+            <source>维度参数必须是 1 或 2</source>
+            <translation>维度参数必须是 1 或 2</translation>
+        </message>
+        <message>
+            <source>数据长度必须不小于窗口长度</source>
+            <translation>数据长度必须不小于窗口长度</translation>
+        </message>
+        <message>
+            <source>去趋势类型</source>
+            <translation>去趋势类型</translation>
+        </message>
+        <message>
+            <source>时间</source>
+            <translation>时间</translation>
+        </message>
+        <message>
+            <source>方法</source>
+            <translation>方法</translation>
+        </message>
+        <message>
+            <source>p 和 q 必须为正整数</source>
+            <translation>p 和 q 必须为正整数</translation>
+        </message>
+        <message>
+            <source>decimate 需要向量输入</source>
+            <translation>decimate 需要向量输入</translation>
+        </message>
+        <message>
+            <source>factor 必须大于 1</source>
+            <translation>factor 必须大于 1</translation>
+        </message>
+        <message>
+            <source>滤波器阶数</source>
+            <translation>滤波器阶数</translation>
+        </message>
+        <message>
+            <source>不支持 FIR 希尔伯特滤波器长度; 请用 envelope(x)</source>
+            <translation>不支持 FIR 希尔伯特滤波器长度; 请用 envelope(x)</translation>
+        </message>
+        <message>
+            <source>峰间距必须为正</source>
+            <translation>峰间距必须为正</translation>
+        </message>
+        <message>
+            <source>滤波核</source>
+            <translation>滤波核</translation>
+        </message>
+        <message>
+            <source>滤波核不能为空</source>
+            <translation>滤波核不能为空</translation>
+        </message>
+        <message>
+            <source>窗口大小</source>
+            <translation>窗口大小</translation>
+        </message>
+        <message>
+            <source>第二个参数必须是标量或包含两个元素的向量</source>
+            <translation>第二个参数必须是标量或包含两个元素的向量</translation>
+        </message>
+        <message>
+            <source>窗口大小必须是整数</source>
+            <translation>窗口大小必须是整数</translation>
+        </message>
+        <message>
+            <source>窗口大小必须为正</source>
+            <translation>窗口大小必须为正</translation>
+        </message>
+        <message>
+            <source>矩阵</source>
+            <translation>矩阵</translation>
+        </message>
+        <message>
+            <source>输入矩阵不能为空</source>
+            <translation>输入矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>排序值</source>
+            <translation>排序值</translation>
+        </message>
+        <message>
+            <source>域模板</source>
+            <translation>域模板</translation>
+        </message>
+        <message>
+            <source>域模板必须包含至少一个非零元素</source>
+            <translation>域模板必须包含至少一个非零元素</translation>
+        </message>
+        <message>
+            <source>排序值必须在 1 到 %1 之间</source>
+            <translation>排序值必须在 1 到 %1 之间</translation>
+        </message>
+        <message>
+            <source>域模板的每一维长度必须为奇数</source>
+            <translation>域模板的每一维长度必须为奇数</translation>
+        </message>
+        <message>
+            <source>噪声</source>
+            <translation>噪声</translation>
+        </message>
+        <message>
+            <source>噪声参数必须非负</source>
+            <translation>噪声参数必须非负</translation>
+        </message>
+        <message>
+            <source>sigma 必须为正</source>
+            <translation>sigma 必须为正</translation>
+        </message>
+        <message>
+            <source>分布名称</source>
+            <translation>分布名称</translation>
+        </message>
+        <message>
+            <source>分布参数</source>
+            <translation>分布参数</translation>
+        </message>
+        <message>
+            <source>尺寸</source>
+            <translation>尺寸</translation>
+        </message>
+        <message>
+            <source>%1至少需要两个观测值</source>
+            <translation>%1至少需要两个观测值</translation>
+        </message>
+        <message>
+            <source>第一组数据</source>
+            <translation>第一组数据</translation>
+        </message>
+        <message>
+            <source>第二组数据</source>
+            <translation>第二组数据</translation>
+        </message>
+        <message>
+            <source>观测频数</source>
+            <translation>观测频数</translation>
+        </message>
+        <message>
+            <source>期望频数</source>
+            <translation>期望频数</translation>
+        </message>
+        <message>
+            <source>X 与 y 的观测数必须一致</source>
+            <translation>X 与 y 的观测数必须一致</translation>
+        </message>
+        <message>
+            <source>数据至少需要两个观测值</source>
+            <translation>数据至少需要两个观测值</translation>
+        </message>
+        <message>
+            <source>滞后数</source>
+            <translation>滞后数</translation>
+        </message>
+        <message>
+            <source>滞后数必须小于数据长度</source>
+            <translation>滞后数必须小于数据长度</translation>
+        </message>
+        <message>
+            <source>不支持的函数: %1</source>
+            <translation>不支持的函数: %1</translation>
+        </message>
+        <message>
+            <source>索引超出范围: %1</source>
+            <translation>索引超出范围: %1</translation>
+        </message>
+        <message>
+            <source>只支持一个参数</source>
+            <translation>只支持一个参数</translation>
+        </message>
+        <message>
+            <source>函数表达式含有不允许的内容: %1</source>
+            <translation>函数表达式含有不允许的内容: %1</translation>
+        </message>
+        <message>
+            <source>函数表达式只允许数字常量</source>
+            <translation>函数表达式只允许数字常量</translation>
+        </message>
+        <message>
+            <source>函数表达式含有未知名称: %1</source>
+            <translation>函数表达式含有未知名称: %1</translation>
+        </message>
+        <message>
+            <source>函数表达式含有不允许的调用</source>
+            <translation>函数表达式含有不允许的调用</translation>
+        </message>
+        <message>
+            <source>无效的参数名: %1</source>
+            <translation>无效的参数名: %1</translation>
+        </message>
+        <message>
+            <source>函数必须返回标量</source>
+            <translation>函数必须返回标量</translation>
+        </message>
+        <message>
+            <source>在初始值附近未找到变号区间</source>
+            <translation>在初始值附近未找到变号区间</translation>
+        </message>
+        <message>
+            <source>区间端点的函数值必须异号</source>
+            <translation>区间端点的函数值必须异号</translation>
+        </message>
+        <message>
+            <source>下界</source>
+            <translation>下界</translation>
+        </message>
+        <message>
+            <source>上界</source>
+            <translation>上界</translation>
+        </message>
+        <message>
+            <source>%1的长度小于变量个数，缺少的按无界处理</source>
+            <translation>%1的长度小于变量个数，缺少的按无界处理</translation>
+        </message>
+        <message>
+            <source>%1的长度大于变量个数，多余的被忽略</source>
+            <translation>%1的长度大于变量个数，多余的被忽略</translation>
+        </message>
+        <message>
+            <source>A 与 b 必须同时给出</source>
+            <translation>A 与 b 必须同时给出</translation>
+        </message>
+        <message>
+            <source>Aeq 与 beq 必须同时给出</source>
+            <translation>Aeq 与 beq 必须同时给出</translation>
+        </message>
+        <message>
+            <source>%1 的尺寸与目标向量或右端向量不匹配</source>
+            <translation>%1 的尺寸与目标向量或右端向量不匹配</translation>
+        </message>
+        <message>
+            <source>C 的行数必须等于 d 的长度</source>
+            <translation>C 的行数必须等于 d 的长度</translation>
+        </message>
+        <message>
+            <source>约束矩阵与右端向量必须同时给出</source>
+            <translation>约束矩阵与右端向量必须同时给出</translation>
+        </message>
+        <message>
+            <source>%1 的尺寸与变量个数或右端向量不匹配</source>
+            <translation>%1 的尺寸与变量个数或右端向量不匹配</translation>
+        </message>
+        <message>
+            <source>A 的行数必须等于 b 的长度</source>
+            <translation>A 的行数必须等于 b 的长度</translation>
+        </message>
+        <message>
+            <source>A 的行数必须等于 b 的行数</source>
+            <translation>A 的行数必须等于 b 的行数</translation>
+        </message>
+        <message>
+            <source>不支持的计算: %1</source>
+            <translation>不支持的计算: %1</translation>
+        </message>
+        <message>
+            <source>需要文本参数</source>
+            <translation>需要文本参数</translation>
+        </message>
+        <message>
+            <source>无效的绘图参数: %1</source>
+            <translation>无效的绘图参数: %1</translation>
+        </message>
+        <message>
+            <source>scatter 需要 x 和 y</source>
+            <translation>scatter 需要 x 和 y</translation>
+        </message>
+        <message>
+            <source>subplot 的位置超出范围</source>
+            <translation>subplot 的位置超出范围</translation>
+        </message>
+        <message>
+            <source>当前坐标轴不是3D坐标轴</source>
+            <translation>当前坐标轴不是3D坐标轴</translation>
+        </message>
+        <message>
+            <source>范围必须是包含两个元素的向量</source>
+            <translation>范围必须是包含两个元素的向量</translation>
+        </message>
+        <message>
+            <source>范围的下限必须小于上限</source>
+            <translation>范围的下限必须小于上限</translation>
+        </message>
+        <message>
+            <source>图形窗口 %1 不存在</source>
+            <translation>图形窗口 %1 不存在</translation>
+        </message>
+        <message>
+            <source>不支持的绘图操作: %1</source>
+            <translation>不支持的绘图操作: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>PythonPackageCommand</name>
         <message>
             <source>未找到可用的Python解释器</source>

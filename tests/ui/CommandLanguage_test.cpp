@@ -32,6 +32,8 @@ const CommandLanguageCase kCases[] = {
      "文件不存在: no_such_dir/none.mtx"},
     {"PlotmodeUnknown", "plotmode sideways", "Unknown mode: sideways. Use 'independent' or 'interactive'",
      "未知模式: sideways。请使用 'independent' 或 'interactive'"},
+    {"PythonRefusal", "hanning(0)", "The window length must be greater than 0", "窗长度必须大于 0"},
+    {"PythonArgumentName", "hanning(1.5)", "Window length must be an integer", "窗长度必须是整数"},
     {"EndWithoutBlock", "end", "Parse error: 'end' without a matching block", "解析错误: 'end' 没有对应的语句块"},
 };
 
@@ -65,5 +67,20 @@ TEST_P(CommandLanguageTest, ChineseWording)
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandLanguageTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A usage line shown after the language changed in an open command window
+// is in the new language.
+TEST(CommandLanguage, UsageFollowsASwitchInAnOpenWindow)
+{
+    NVR_TranslationManager* manager = NVR_TranslationManager::instance();
+    ASSERT_TRUE(manager->setLanguageByCode(QStringLiteral("en")));
+    uitest::Session s;
+    s.type(QStringLiteral("grid sideways"));
+    EXPECT_TRUE(s.output().contains(QStringLiteral("Usage: grid [on|off] - Toggle plot grid"))) << s.output().toStdString();
+    ASSERT_TRUE(manager->setLanguageByCode(QStringLiteral("zh_CN")));
+    s.type(QStringLiteral("grid sideways"));
+    EXPECT_TRUE(s.output().contains(QString::fromUtf8("用法: grid [on|off] - 切换图形网格"))) << s.output().toStdString();
+    manager->showSourceTexts();
+}
 
 } // namespace
