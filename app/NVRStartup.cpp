@@ -117,9 +117,9 @@ bool initializeCoreComponents(const QStringList& arguments)
     if (NVRApplicationCore::instance()->initialize())
         return true;
     if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
-        QMessageBox::critical(nullptr, QStringLiteral("Initialization Error"),
-                              QStringLiteral("Failed to initialize Nuvrel core components.\n"
-                                             "Please check the installation and try again."),
+        QMessageBox::critical(nullptr, QCoreApplication::translate("NVRStartup", "Initialization Error"),
+                              QCoreApplication::translate("NVRStartup", "Failed to initialize Nuvrel core components.\n"
+                                                                        "Please check the installation and try again."),
                               QMessageBox::Ok);
     }
     return false;
@@ -146,9 +146,9 @@ int runGuiSteps(QApplication& app, std::unique_ptr<QPixmap>& splashPixmap,
     setupLogging();
     if (!NVRErrorHandler::instance()->initialize(QString())) {
         qCritical() << "Failed to initialize error handling system";
-        QMessageBox::critical(nullptr, QStringLiteral("Initialization Error"),
-                              QStringLiteral("Failed to initialize error handling system.\n"
-                                             "Application may not function properly."),
+        QMessageBox::critical(nullptr, QCoreApplication::translate("NVRStartup", "Initialization Error"),
+                              QCoreApplication::translate("NVRStartup", "Failed to initialize error handling system.\n"
+                                                                        "Application may not function properly."),
                               QMessageBox::Ok);
     }
     NVRErrorRecovery::instance()->initialize();
@@ -159,12 +159,12 @@ int runGuiSteps(QApplication& app, std::unique_ptr<QPixmap>& splashPixmap,
         splash->show();
         showSplashMessage(splash, QStringLiteral("Initializing Nuvrel..."));
     }
-    showSplashMessage(splash, QStringLiteral("Loading core components..."));
+    showSplashMessage(splash, QCoreApplication::translate("NVRStartup", "Loading core components..."));
     if (!initializeCoreComponents(QCoreApplication::arguments())) {
         delete splash.data();
         return -1;
     }
-    showSplashMessage(splash, QStringLiteral("Creating main window..."));
+    showSplashMessage(splash, QCoreApplication::translate("NVRStartup", "Creating main window..."));
     window = std::make_unique<MainWindow>();
     if (splash) {
         showSplashMessage(splash, QStringLiteral("Ready!"));
@@ -196,7 +196,7 @@ int runGuiApplication(int& argc, char** argv)
         result = runGuiSteps(*app, splashPixmap, splash, window);
     } catch (const std::exception& e) {
         delete splash.data();
-        reportFatalStartup(QStringLiteral("Fatal error during startup: %1")
+        reportFatalStartup(QCoreApplication::translate("NVRStartup", "Fatal error during startup: %1")
                                .arg(QString::fromLocal8Bit(e.what())),
                            QStringLiteral("Fatal Error"));
         result = -1;

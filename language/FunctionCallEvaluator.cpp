@@ -10,6 +10,7 @@
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -101,7 +102,10 @@ const QHash<QString, MathFunction>& mathFunctions()
     return table;
 }
 
-const QString kComplexMatrix = QStringLiteral("Result is complex; complex matrices are not supported");
+QString complexMatrixText()
+{
+    return QCoreApplication::translate("FunctionCallEvaluator", "Result is complex; complex matrices are not supported");
+}
 
 } // namespace
 
@@ -139,7 +143,7 @@ QVariant FunctionCallEvaluator::call(const QString& name, const QVariantList& ar
         if (handled)
             return result;
     }
-    m_status.fail(QStringLiteral("Unknown function: %1").arg(name));
+    m_status.fail(QCoreApplication::translate("FunctionCallEvaluator", "Unknown function: %1").arg(name));
     return QVariant();
 }
 
@@ -156,7 +160,7 @@ QVariant FunctionCallEvaluator::callElementwise(const QString& name, const QVari
         for (Eigen::Index k = 0; k < out.size(); ++k) {
             const double x = m->eigen()(k);
             if (f.leavesDomain && f.leavesDomain(x)) {
-                m_status.fail(kComplexMatrix);
+                m_status.fail(complexMatrixText());
                 return QVariant();
             }
             out(k) = f.real(x);

@@ -4,6 +4,8 @@
 #include "language/ValueIndexer.h"
 #include "language/VisitorValues.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <complex>
 
@@ -85,7 +87,10 @@ bool complexPower(EvalOp op, double a, double b)
     return (op == EvalOp::Pow || op == EvalOp::ElemPow) && a < 0 && !isInteger(b);
 }
 
-const QString kComplexMatrix = QStringLiteral("Result is complex; complex matrices are not supported");
+QString complexMatrixText()
+{
+    return QCoreApplication::translate("OperatorEvaluator", "Result is complex; complex matrices are not supported");
+}
 
 } // namespace
 
@@ -195,7 +200,7 @@ QVariant OperatorEvaluator::complexBinary(EvalOp op, const QVariant& left, const
     case EvalOp::Div:
     case EvalOp::ElemDiv:
         if (isZero(z2)) {
-            m_status.fail(QStringLiteral("Division by zero"));
+            m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Division by zero"));
             return QVariant();
         }
         r = z1 / z2;
@@ -203,7 +208,7 @@ QVariant OperatorEvaluator::complexBinary(EvalOp op, const QVariant& left, const
     case EvalOp::LeftDiv:
     case EvalOp::ElemLeftDiv:
         if (isZero(z1)) {
-            m_status.fail(QStringLiteral("Division by zero"));
+            m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Division by zero"));
             return QVariant();
         }
         r = z2 / z1;
@@ -213,7 +218,7 @@ QVariant OperatorEvaluator::complexBinary(EvalOp op, const QVariant& left, const
     case EvalOp::Or: return !(isZero(z1) && isZero(z2));
     case EvalOp::And: return !(isZero(z1) || isZero(z2));
     default:
-        m_status.fail(QStringLiteral("Unsupported complex operation: %1").arg(evalOpText(op)));
+        m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Unsupported complex operation: %1").arg(evalOpText(op)));
         return QVariant();
     }
     return fromComplex(r.real(), r.imag());
@@ -229,7 +234,7 @@ QVariant OperatorEvaluator::matrixScalar(EvalOp op, const NVRMatrixDouble& m, do
     if (matrixOnLeft && op == EvalOp::LeftDiv)
         return leftDivide(m, NVRMatrixDouble(1, 1, s));
     if (!matrixOnLeft && op == EvalOp::Div) {
-        m_status.fail(QStringLiteral("Matrix dimensions must agree for division: [1x1] / %1").arg(sizeText(m)));
+        m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Matrix dimensions must agree for division: [1x1] / %1").arg(sizeText(m)));
         return QVariant();
     }
     const Eigen::MatrixXd& a = m.eigen();
@@ -239,7 +244,7 @@ QVariant OperatorEvaluator::matrixScalar(EvalOp op, const NVRMatrixDouble& m, do
             const double x = matrixOnLeft ? a(i, j) : s;
             const double y = matrixOnLeft ? s : a(i, j);
             if (complexPower(op, x, y)) {
-                m_status.fail(kComplexMatrix);
+                m_status.fail(complexMatrixText());
                 return QVariant();
             }
             elementwise(op, x, y, out(i, j));
@@ -253,7 +258,7 @@ QVariant OperatorEvaluator::matrixMatrix(EvalOp op, const NVRMatrixDouble& a, co
     switch (op) {
     case EvalOp::Mul:
         if (a.cols() != b.rows()) {
-            m_status.fail(QStringLiteral("Inner matrix dimensions must agree for matrix multiplication: "
+            m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Inner matrix dimensions must agree for matrix multiplication: "
                                     "[%1x%2] * [%3x%4]")
                          .arg(a.rows()).arg(a.cols()).arg(b.rows()).arg(b.cols()));
             return QVariant();
@@ -265,7 +270,7 @@ QVariant OperatorEvaluator::matrixMatrix(EvalOp op, const NVRMatrixDouble& a, co
     case EvalOp::Div: {
         // A / B solves X * B = A, i.e. (B' \ A')'.
         if (a.cols() != b.cols()) {
-            m_status.fail(QStringLiteral("Matrix dimensions must agree for division: %1 / %2")
+            m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Matrix dimensions must agree for division: %1 / %2")
                          .arg(sizeText(a), sizeText(b)));
             return QVariant();
         }
@@ -280,7 +285,7 @@ QVariant OperatorEvaluator::matrixMatrix(EvalOp op, const NVRMatrixDouble& a, co
         break;
     }
     if (a.rows() != b.rows() || a.cols() != b.cols()) {
-        m_status.fail(QStringLiteral("Matrix dimensions must agree for element-wise operations: "
+        m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Matrix dimensions must agree for element-wise operations: "
                                 "[%1x%2] vs [%3x%4]")
                      .arg(a.rows()).arg(a.cols()).arg(b.rows()).arg(b.cols()));
         return QVariant();
@@ -289,7 +294,7 @@ QVariant OperatorEvaluator::matrixMatrix(EvalOp op, const NVRMatrixDouble& a, co
     for (Eigen::Index j = 0; j < out.cols(); ++j) {
         for (Eigen::Index i = 0; i < out.rows(); ++i) {
             if (complexPower(op, a.eigen()(i, j), b.eigen()(i, j))) {
-                m_status.fail(kComplexMatrix);
+                m_status.fail(complexMatrixText());
                 return QVariant();
             }
             if (!elementwise(op, a.eigen()(i, j), b.eigen()(i, j), out(i, j)))
@@ -302,7 +307,7 @@ QVariant OperatorEvaluator::matrixMatrix(EvalOp op, const NVRMatrixDouble& a, co
 QVariant OperatorEvaluator::matrixPower(const NVRMatrixDouble& m, double p)
 {
     if (!m.isSquare()) {
-        m_status.fail(QStringLiteral("Matrix must be square for matrix power: %1").arg(sizeText(m)));
+        m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Matrix must be square for matrix power: %1").arg(sizeText(m)));
         return QVariant();
     }
     const Eigen::Index n = m.rows();
@@ -311,7 +316,7 @@ QVariant OperatorEvaluator::matrixPower(const NVRMatrixDouble& m, double p)
         if (p < 0) {
             Eigen::FullPivLU<Eigen::MatrixXd> lu(base);
             if (!lu.isInvertible()) {
-                m_status.fail(QStringLiteral("Matrix is singular to working precision"));
+                m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Matrix is singular to working precision"));
                 return QVariant();
             }
             base = lu.inverse();
@@ -330,7 +335,7 @@ QVariant OperatorEvaluator::matrixPower(const NVRMatrixDouble& m, double p)
     }
     const Eigen::MatrixXcd r = m.complexPower(p);
     if (hasImaginaryPart(r)) {
-        m_status.fail(kComplexMatrix);
+        m_status.fail(complexMatrixText());
         return QVariant();
     }
     return QVariant::fromValue(NVRMatrixDouble(Eigen::MatrixXd(r.real())));
@@ -339,14 +344,14 @@ QVariant OperatorEvaluator::matrixPower(const NVRMatrixDouble& m, double p)
 QVariant OperatorEvaluator::scalarToMatrixPower(double s, const NVRMatrixDouble& m)
 {
     if (!m.isSquare()) {
-        m_status.fail(QStringLiteral("Matrix must be square for matrix power: %1").arg(sizeText(m)));
+        m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Matrix must be square for matrix power: %1").arg(sizeText(m)));
         return QVariant();
     }
     // s ^ A = expm(log(s) * A).
     const Eigen::MatrixXcd r = m.complexScalarPower(s);
     if (!r.allFinite()
         || hasImaginaryPart(r)) {
-        m_status.fail(kComplexMatrix);
+        m_status.fail(complexMatrixText());
         return QVariant();
     }
     return QVariant::fromValue(NVRMatrixDouble(Eigen::MatrixXd(r.real())));
@@ -355,7 +360,7 @@ QVariant OperatorEvaluator::scalarToMatrixPower(double s, const NVRMatrixDouble&
 QVariant OperatorEvaluator::leftDivide(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
 {
     if (a.rows() != b.rows()) {
-        m_status.fail(QStringLiteral("Matrix dimensions must agree for left division: %1 \\ %2")
+        m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Matrix dimensions must agree for left division: %1 \\ %2")
                      .arg(sizeText(a), sizeText(b)));
         return QVariant();
     }
@@ -365,7 +370,7 @@ QVariant OperatorEvaluator::leftDivide(const NVRMatrixDouble& a, const NVRMatrix
     if (a.isSquare()) {
         Eigen::FullPivLU<Eigen::MatrixXd> lu(a.eigen());
         if (!lu.isInvertible()) {
-            m_status.fail(QStringLiteral("Matrix is singular to working precision"));
+            m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Matrix is singular to working precision"));
             return QVariant();
         }
         x = Eigen::PartialPivLU<Eigen::MatrixXd>(a.eigen()).solve(b.eigen());
@@ -408,6 +413,6 @@ QVariant OperatorEvaluator::unary(EvalOp op, const QVariant& x)
     const QString text = op == EvalOp::Sub ? QStringLiteral("-")
                        : op == EvalOp::Add ? QStringLiteral("+")
                                            : QStringLiteral("~");
-    m_status.fail(QStringLiteral("Unsupported unary operation: %1 %2").arg(text, textForm(x)));
+    m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Unsupported unary operation: %1 %2").arg(text, textForm(x)));
     return QVariant();
 }

@@ -9,6 +9,9 @@
 #include "language/VisitorValues.h"
 
 #include "core/FunctionHandle.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <QCoreApplication>
 
 #include <cmath>
 #include <limits>
@@ -46,7 +49,7 @@ QVariant TreeEvaluator::eval(const EvalNode& node)
     case EvalNode::Kind::Assign:
         return evalAssign(node);
     case EvalNode::Kind::BadAssign:
-        fail(QStringLiteral("No variable name in assignment"));
+        fail(QCoreApplication::translate("TreeEvaluator", "No variable name in assignment"));
         return QVariant();
     case EvalNode::Kind::For:
         return evalFor(node);
@@ -99,12 +102,12 @@ QVariant TreeEvaluator::forOverRange(const EvalNode& node)
 {
     double start = 0, step = 1, end = 0;
     if (!rangeBounds(*node.children[0], start, step, end)) {
-        fail(QStringLiteral("Invalid range expression in for loop"));
+        fail(QCoreApplication::translate("TreeEvaluator", "Invalid range expression in for loop"));
         return QVariant();
     }
     const double count = rangeCount(start, step, end);
     if (count > kMaxLoopIterations) {
-        fail(QStringLiteral("Range too large: %1 iterations exceed the limit of %2")
+        fail(QCoreApplication::translate("TreeEvaluator", "Range too large: %1 iterations exceed the limit of %2")
                  .arg(count, 0, 'g', 6)
                  .arg(kMaxLoopIterations, 0, 'g', 6));
         return QVariant();
@@ -121,7 +124,7 @@ QVariant TreeEvaluator::forOverRange(const EvalNode& node)
 // single number is one column: one pass.
 QVariant TreeEvaluator::forOverValue(const EvalNode& node, const QVariant& value)
 {
-    const QString invalidRange = QStringLiteral("Invalid range expression in for loop");
+    const QString invalidRange = QCoreApplication::translate("TreeEvaluator", "Invalid range expression in for loop");
     if (const NVRMatrixDouble* m = matrixOf(value)) {
         const NVRMatrixDouble columns = *m;
         for (int j = 0; j < columns.cols(); ++j) {
@@ -187,7 +190,7 @@ QVariant TreeEvaluator::evalName(const EvalNode& node)
     QVariant value;
     if (lookupName(node, value))
         return value;
-    fail(QStringLiteral("Undefined function or variable '%1'").arg(node.name));
+    fail(NVRExpressionEvaluator::undefinedMessage(node.name));
     return QVariant();
 }
 
@@ -244,10 +247,10 @@ QVariant TreeEvaluator::applyStep(const QVariant& value, const EvalNode::Step& s
     case EvalNode::Step::Kind::Paren:
         return m_parts.indexer.index(value, args);
     case EvalNode::Step::Kind::Brace:
-        fail(QStringLiteral("Brace indexing is not supported for variables of this type."));
+        fail(QCoreApplication::translate("TreeEvaluator", "Brace indexing is not supported for variables of this type."));
         return QVariant();
     case EvalNode::Step::Kind::Field:
-        fail(QStringLiteral("Dot indexing is not supported for variables of this type."));
+        fail(QCoreApplication::translate("TreeEvaluator", "Dot indexing is not supported for variables of this type."));
         return QVariant();
     }
     return QVariant();
@@ -271,8 +274,8 @@ QVariant TreeEvaluator::evalMatrixLiteral(const EvalNode& node)
                 parts.push_back(Eigen::MatrixXd::Constant(1, 1, x));
             } else {
                 fail(isComplex(v)
-                             ? QStringLiteral("Complex values cannot be stored in a matrix")
-                             : QStringLiteral("Matrix elements must be numeric: %1").arg(textForm(v)));
+                             ? QCoreApplication::translate("TreeEvaluator", "Complex values cannot be stored in a matrix")
+                             : QCoreApplication::translate("TreeEvaluator", "Matrix elements must be numeric: %1").arg(textForm(v)));
                 return QVariant();
             }
         }
@@ -282,7 +285,7 @@ QVariant TreeEvaluator::evalMatrixLiteral(const EvalNode& node)
         Eigen::Index width = 0;
         for (const auto& part : parts) {
             if (part.rows() != height) {
-                fail(QStringLiteral("Dimensions of arrays being concatenated are not consistent."));
+                fail(QCoreApplication::translate("TreeEvaluator", "Dimensions of arrays being concatenated are not consistent."));
                 return QVariant();
             }
             width += part.cols();
@@ -301,7 +304,7 @@ QVariant TreeEvaluator::evalMatrixLiteral(const EvalNode& node)
     Eigen::Index height = 0;
     for (const auto& block : rowBlocks) {
         if (block.cols() != width) {
-            fail(QStringLiteral("Dimensions of arrays being concatenated are not consistent."));
+            fail(QCoreApplication::translate("TreeEvaluator", "Dimensions of arrays being concatenated are not consistent."));
             return QVariant();
         }
         height += block.rows();
@@ -352,7 +355,7 @@ bool TreeEvaluator::rangeBounds(const EvalNode& node, double& start, double& ste
             return false;
         if (isComplex(values[i]) || !realScalar(values[i], parts[i])) {
             if (!isText(values[i]) || !asNumber(values[i], parts[i])) {
-                fail(QStringLiteral("Range bounds must be real scalars: %1")
+                fail(QCoreApplication::translate("TreeEvaluator", "Range bounds must be real scalars: %1")
                              .arg(textForm(values[i])));
                 return false;
             }
@@ -364,7 +367,7 @@ bool TreeEvaluator::rangeBounds(const EvalNode& node, double& start, double& ste
     qCDebug(lcLanguage) << "[visitExpression] Range: start=" << start << ", step=" << step
                         << ", end=" << end;
     if (step == 0 || std::isnan(step)) {
-        fail(QStringLiteral("Step in range expression cannot be zero"));
+        fail(QCoreApplication::translate("TreeEvaluator", "Step in range expression cannot be zero"));
         return false;
     }
     return true;
@@ -377,7 +380,7 @@ QVariant TreeEvaluator::evalRange(const EvalNode& node)
         return QVariant();
     const double count = rangeCount(start, step, end);
     if (count > kMaxRangeElements) {
-        fail(QStringLiteral("Range too large: %1 elements exceed the limit of %2")
+        fail(QCoreApplication::translate("TreeEvaluator", "Range too large: %1 elements exceed the limit of %2")
                      .arg(count, 0, 'g', 6)
                      .arg(kMaxRangeElements, 0, 'g', 6));
         return QVariant();

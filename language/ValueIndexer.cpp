@@ -3,13 +3,18 @@
 #include "language/EvalStatus.h"
 #include "language/VisitorValues.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 using namespace VisitorValues;
 
 namespace {
 
-const QString kBadIndex = QStringLiteral("Array indices must be positive integers or logical values.");
+QString badIndexText()
+{
+    return QCoreApplication::translate("ValueIndexer", "Array indices must be positive integers or logical values.");
+}
 
 } // namespace
 
@@ -24,7 +29,7 @@ QVariant ValueIndexer::transpose(const QVariant& value)
     double x = 0;
     if (realScalar(value, x))
         return value;
-    m_status.fail(QStringLiteral("Transpose is not supported for this value: %1").arg(textForm(value)));
+    m_status.fail(QCoreApplication::translate("ValueIndexer", "Transpose is not supported for this value: %1").arg(textForm(value)));
     return QVariant();
 }
 
@@ -41,7 +46,7 @@ bool ValueIndexer::indexList(const QVariant& arg, int extent, std::vector<int>& 
         // A logical scalar picks the first element or none.
         if (arg.toBool()) {
             if (extent < 1) {
-                m_status.fail(QStringLiteral("Index exceeds matrix dimensions: 1 > %1").arg(extent));
+                m_status.fail(QCoreApplication::translate("ValueIndexer", "Index exceeds matrix dimensions: 1 > %1").arg(extent));
                 return false;
             }
             out.push_back(0);
@@ -55,17 +60,17 @@ bool ValueIndexer::indexList(const QVariant& arg, int extent, std::vector<int>& 
     else if (!isText(arg) && !isComplex(arg) && realScalar(arg, x))
         wanted.push_back(x);
     else {
-        m_status.fail(kBadIndex);
+        m_status.fail(badIndexText());
         return false;
     }
     out.reserve(wanted.size());
     for (double w : wanted) {
         if (!std::isfinite(w) || w < 1 || std::floor(w) != w) {
-            m_status.fail(kBadIndex);
+            m_status.fail(badIndexText());
             return false;
         }
         if (w > extent) {
-            m_status.fail(QStringLiteral("Index exceeds matrix dimensions: %1 > %2").arg(w).arg(extent));
+            m_status.fail(QCoreApplication::translate("ValueIndexer", "Index exceeds matrix dimensions: %1 > %2").arg(w).arg(extent));
             return false;
         }
         out.push_back(static_cast<int>(w) - 1);
@@ -83,7 +88,7 @@ QVariant ValueIndexer::index(const QVariant& value, const QVariantList& args)
     } else {
         double x = 0;
         if (!isComplex(value) && !realScalar(value, x)) {
-            m_status.fail(QStringLiteral("Indexing is not supported for this value: %1").arg(textForm(value)));
+            m_status.fail(QCoreApplication::translate("ValueIndexer", "Indexing is not supported for this value: %1").arg(textForm(value)));
             return QVariant();
         }
         base = NVRMatrixDouble(1, 1, x);

@@ -4,6 +4,7 @@
 #include "PythonLog.h"
 #include "PythonResolver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHash>
@@ -119,7 +120,7 @@ PythonRunResult NVRPythonExecutor::runScript(const QString& code, int timeoutMs)
     const QString path = PrivateFolder::uniqueFile(QStringLiteral("nvr_script"), QStringLiteral(".py"));
     if (path.isEmpty() || !writeScript(path, code)) {
         QFile::remove(path);
-        result.error = QStringLiteral("Failed to create temporary script");
+        result.error = QCoreApplication::translate("NVRPythonExecutor", "Failed to create temporary script");
         return result;
     }
     result = PythonProcessRunner::run(m_pythonPath, {path}, timeoutMs, timeoutMs,

@@ -3,6 +3,7 @@
 #include "PrivateFolder.h"
 #include "PythonLog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QTimer>
@@ -97,11 +98,11 @@ quint64 NVRPythonExecutor::runPlot(const PythonRequest& plotRequest,
                               {QStringLiteral("timestamp"), QDateTime::currentDateTime()},
                               {QStringLiteral("type"), QStringLiteral("matplotlib_plot")}});
     if (imagePath.isEmpty()) {
-        refuse(QStringLiteral("Failed to create temporary script for plotting"));
+        refuse(QCoreApplication::translate("NVRPythonExecutor", "Failed to create temporary script for plotting"));
         return 0;
     }
     if (!m_available || !m_plotSession->ensureStarted(kPlotStartMs)) {
-        refuse(QStringLiteral("Failed to start Python process for plotting"));
+        refuse(QCoreApplication::translate("NVRPythonExecutor", "Failed to start Python process for plotting"));
         return 0;
     }
     auto errors = std::make_shared<QStringList>();
@@ -124,7 +125,7 @@ void NVRPythonExecutor::onPlotFinished(const QString& imagePath, int code, const
     if (code != 0) {
         QString message = lastErrorLine(errors, false);
         if (message.isEmpty())
-            message = QStringLiteral("Plot execution failed");
+            message = QCoreApplication::translate("NVRPythonExecutor", "Plot execution failed");
         Q_EMIT errorReceived(QStringLiteral("❌ Plot error: %1").arg(message));
         return;
     }
@@ -135,7 +136,7 @@ void NVRPythonExecutor::onPlotFinished(const QString& imagePath, int code, const
     }
     QString message = lastErrorLine(errors, true);
     if (message.isEmpty())
-        message = QStringLiteral("Plot execution completed but no image file was generated");
+        message = QCoreApplication::translate("NVRPythonExecutor", "Plot execution completed but no image file was generated");
     Q_EMIT errorReceived(QStringLiteral("❌ %1").arg(message));
 }
 

@@ -1,5 +1,6 @@
 #include "PipPackages.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -40,8 +41,8 @@ QString PipPackages::nameOf(const QString& specifier)
 
 QString PipPackages::refusal(const QString& specifier)
 {
-    return QStringLiteral("Invalid package specifier refused: '%1' (expected a package name "
-                          "with an optional version, e.g. numpy or numpy==1.26.4)")
+    return QCoreApplication::translate("PipPackages", "Invalid package specifier refused: '%1' (expected a package name "
+                                                      "with an optional version, e.g. numpy or numpy==1.26.4)")
         .arg(specifier.left(80));
 }
 

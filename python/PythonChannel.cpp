@@ -2,6 +2,7 @@
 
 #include "PythonResolver.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QtEndian>
 
@@ -159,8 +160,11 @@ PythonExchangeResult PythonChannel::call(const QString& exchange, const QString&
     result.started = id != 0;
     if (id != 0 && !waitFor(id, timeoutMs)) {
         result.timedOut = true;
-        m_session->stop(m_timeoutMessage);
-        errors->removeAll(m_timeoutMessage);
+        const QString message = m_timeoutMessage.isEmpty()
+                                    ? QCoreApplication::translate("PythonChannel", "Python执行超时")
+                                    : m_timeoutMessage;
+        m_session->stop(message);
+        errors->removeAll(message);
     }
     result.ok = reply->exitCode == 0;
     result.result = toVariant(reply->result);

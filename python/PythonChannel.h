@@ -55,5 +55,5 @@ private:
     bool waitFor(quint64 id, int timeoutMs);
 
     PythonSession* m_session = nullptr;
-    QString m_timeoutMessage = QStringLiteral("Python执行超时");
+    QString m_timeoutMessage;  // empty: the worded default
 };

@@ -78,7 +78,7 @@ EvaluationResult PythonFallback::call(NVRExpressionEvaluator* evaluator, const Q
                                       const QStringList& args, int requestedOutputs)
 {
     if (!isPythonFunction(name))
-        return makeResult(Unsupported, QStringLiteral("Unknown function: %1").arg(name));
+        return makeResult(Unsupported, QCoreApplication::translate("PythonFallback", "Unknown function: %1").arg(name));
     if (!PythonFunctionBridge::hasScript(name))
         return makeResult(ComputationError, QCoreApplication::translate("PythonFallback", "Python执行失败: %1")
                                                 .arg(QCoreApplication::translate("PythonFallback", "不支持的函数: %1").arg(name)));

@@ -1,5 +1,6 @@
 #include "PythonNameChecker.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -50,5 +51,5 @@ bool PythonNameChecker::isDottedName(const QString& name)
 
 QString PythonNameChecker::refusal(const QString& name)
 {
-    return QStringLiteral("Invalid name refused: '%1'").arg(name.left(80));
+    return QCoreApplication::translate("PythonNameChecker", "Invalid name refused: '%1'").arg(name.left(80));
 }

@@ -160,7 +160,7 @@ quint64 PythonSession::submit(const PythonRequest& request, const PythonRequestH
             handlers.finished(1);
     };
     if (!isRunning()) {
-        refuse(QStringLiteral("Python session is not running"));
+        refuse(QCoreApplication::translate("PythonSession", "Python session is not running"));
         return 0;
     }
     Pending pending;
@@ -173,7 +173,7 @@ quint64 PythonSession::submit(const PythonRequest& request, const PythonRequestH
         for (const QString& name : pending.modulesSent)
             m_loadedModules.remove(name);
         m_pending.pop_back();
-        refuse(QStringLiteral("Failed to write command to Python stdin"));
+        refuse(QCoreApplication::translate("PythonSession", "Failed to write command to Python stdin"));
         return 0;
     }
     // Written now, so that an interrupt sent right after finds the code

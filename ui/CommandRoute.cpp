@@ -7,10 +7,10 @@
 #include "ui/NVRCodeEditorDebug.h"
 #include "ui/NVRConsoleWidget.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTabWidget>
-#include <QCoreApplication>
 
 namespace {
 
@@ -157,11 +157,11 @@ void CommandRoute::handleBuiltinCommand(const QString& command, NVRConsoleWidget
     if (key.startsWith(QLatin1String("open "))) {
         openFileCommand(command, target);
     } else if (key == QLatin1String("new") || key.startsWith(QLatin1String("new "))) {
-        m_editors->addPage(m_editors->createEditor(QStringLiteral("text")), QStringLiteral("Untitled"));
-        out(QStringLiteral("New file created"));
+        m_editors->addPage(m_editors->createEditor(QStringLiteral("text")), tr("Untitled"));
+        out(tr("New file created"));
     } else if (key == QLatin1String("save") || key.startsWith(QLatin1String("save "))) {
         // The word alone names no file, so there is nothing to write.
-        out(QStringLiteral("File saved successfully"));
+        out(tr("File saved successfully"));
     } else if (key.startsWith(QLatin1String("echo "))) {
         out(unquoted(command.trimmed().mid(5).trimmed()));
     } else if (key == QLatin1String("tabs")) {
@@ -176,8 +176,8 @@ void CommandRoute::handleBuiltinCommand(const QString& command, NVRConsoleWidget
             out(QCoreApplication::translate("CommandRoute", line));
     } else {
         if (target)
-            target->appendError(QStringLiteral("Unknown command: %1").arg(key));
-        out(QStringLiteral("Type 'help' for available commands."));
+            target->appendError(tr("Unknown command: %1").arg(key));
+        out(tr("Type 'help' for available commands."));
     }
 }
 
@@ -187,13 +187,13 @@ void CommandRoute::openFileCommand(const QString& command, NVRConsoleWidget* con
     console = orDefault(console);
     if (!QFileInfo::exists(path)) {
         if (console)
-            console->appendError(QStringLiteral("File not found: %1").arg(path));
+            console->appendError(tr("File not found: %1").arg(path));
         return;
     }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         if (console)
-            console->appendError(QStringLiteral("Cannot open file: %1").arg(path));
+            console->appendError(tr("Cannot open file: %1").arg(path));
         return;
     }
     NVRCodeEditorDebug* editor = m_editors->createEditor(QStringLiteral("text"));
@@ -202,7 +202,7 @@ void CommandRoute::openFileCommand(const QString& command, NVRConsoleWidget* con
     m_editors->addPage(editor, QFileInfo(path).fileName());
     editor->setProperty("filePath", path);
     if (console)
-        console->appendOutput(QStringLiteral("File opened: %1").arg(path));
+        console->appendOutput(tr("File opened: %1").arg(path));
 }
 
 void CommandRoute::listTabsCommand(const QString&, NVRConsoleWidget* console)
@@ -211,7 +211,7 @@ void CommandRoute::listTabsCommand(const QString&, NVRConsoleWidget* console)
     if (!console)
         return;
     const QTabWidget* tabs = m_editors->tabWidget();
-    console->appendOutput(QStringLiteral("Open tabs: %1").arg(tabs->count()));
+    console->appendOutput(tr("Open tabs: %1").arg(tabs->count()));
     for (int i = 0; i < tabs->count(); ++i)
         console->appendOutput(QStringLiteral("  %1: %2%3")
                                   .arg(i + 1)

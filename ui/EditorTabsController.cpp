@@ -60,14 +60,14 @@ void EditorTabsController::configure(NVRCodeEditor* editor, const QSettings& set
     editor->setTabStopDistance(tabWidth * QFontMetricsF(font).horizontalAdvance(QLatin1Char(' ')));
 }
 
-QMdiSubWindow* EditorTabsController::createEditorArea(const QString& welcomeText)
+QMdiSubWindow* EditorTabsController::createEditorArea(std::function<QString()> welcomeText)
 {
+    m_welcomeText = std::move(welcomeText);
     m_tabs->setTabsClosable(true);
     m_tabs->setMovable(true);
     m_tabs->setUsesScrollButtons(true);
     m_tabs->setElideMode(Qt::ElideRight);
     NVRCodeEditorDebug* welcome = createEditor(QStringLiteral("text"));
-    welcome->setPlainText(welcomeText);
     welcome->setReadOnly(true);
     m_tabs->addTab(welcome, QString());
     m_welcomePage = welcome;
@@ -86,6 +86,8 @@ void EditorTabsController::retranslate()
     const int welcome = m_tabs ? m_tabs->indexOf(m_welcomePage) : -1;
     if (welcome >= 0)
         m_tabs->setTabText(welcome, tr("Welcome"));
+    if (auto* page = qobject_cast<QPlainTextEdit*>(m_welcomePage.data()); page && m_welcomeText)
+        page->setPlainText(m_welcomeText());
 }
 
 NVRCodeEditorDebug* EditorTabsController::createEditor(const QString& language)

@@ -37,8 +37,10 @@ public:
 
     // The tab widget in its own sub-window of the document area, filling it,
     // with a read-only welcome page. The sub-window only hides when closed.
-    QMdiSubWindow* createEditorArea(const QString& welcomeText);
-    // Titles of the editor area and the welcome page in the current language.
+    // welcomeText gives the page's text in the current language.
+    QMdiSubWindow* createEditorArea(std::function<QString()> welcomeText);
+    // Titles of the editor area and the welcome page, and the welcome page's
+    // text, in the current language.
     void retranslate();
     void setStatusLabel(QLabel* label) { m_statusLabel = label; }
     // The status-bar label that follows the cursor of the page in front.
@@ -95,6 +97,7 @@ private:
     QPointer<QMdiArea> m_mdiArea;
     QPointer<QMdiSubWindow> m_editorSubWindow;
     QPointer<QWidget> m_welcomePage;
+    std::function<QString()> m_welcomeText;
     QPointer<QLabel> m_statusLabel;
     QPointer<QLabel> m_positionLabel;
     QTimer* m_autoSaveTimer = nullptr;

@@ -3,6 +3,7 @@
 #include "commands/plots/FigureDisplay.h"
 #include "ui/NVRMatplotlibWidget.h"
 
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -57,7 +58,7 @@ void FigureWindows::show(int number, const QString& imagePath)
         auto* plot = new NVRMatplotlibWidget;
         w = m_area->addSubWindow(plot, Qt::SubWindow);
         w->setAttribute(Qt::WA_DeleteOnClose);
-        w->setWindowTitle(QStringLiteral("Figure %1").arg(number));
+        w->setWindowTitle(QCoreApplication::translate("FigureWindows", "Figure %1").arg(number));
         w->resize(640, 520);
         const int offset = 30 * (m_windows.size() % 5);
         w->move(50 + offset, 50 + offset);

@@ -125,7 +125,7 @@ void MainWindow::setupCentralWidget()
     connect(m_editorTabs, &EditorTabsController::editorStateChanged, this, &MainWindow::updatePythonStatus);
     connect(m_editorTabs, &EditorTabsController::fileOpened, this, &MainWindow::updateStatusBar);
 
-    m_editorSubWindow = m_editorTabs->createEditorArea(MainWindowTexts::welcomeText());
+    m_editorSubWindow = m_editorTabs->createEditorArea(&MainWindowTexts::welcomeText);
     setCentralWidget(m_mdiArea);
 }
 

@@ -35,67 +35,63 @@ QIcon MainWindowTexts::windowIcon()
 
 QString MainWindowTexts::welcomeText()
 {
-    static const char* const lines[] = {
-        "# 欢迎使用 Nuvrel - ",
-        "",
-        "## 快速开始:",
-        "### 基本操作:",
-        "a = 5                  # 赋值标量",
-        "x = [1,2,3]            # 创建向量",
-        "A = [1,2;3,4]          # 创建矩阵",
-        "a + 3, x * 2           # 算术运算",
-        "",
-        "### 矩阵操作:",
-        "eye(3)                 # 单位矩阵",
-        "zeros(2,3)             # 零矩阵",
-        "ones(3,2)              # 全1矩阵",
-        "rand(3)                # 随机矩阵",
-        "A'                     # 转置",
-        "inv(A)                 # 求逆",
-        "det(A)                 # 行列式",
-        "",
-        "### 线性方程组:",
-        "A \\ b                  # 求解 A*x = b",
-        "### 数学函数:",
-        "sin, cos, tan          # 三角函数",
-        "exp, log, sqrt         # 指数和根",
-        "sum, mean, std         # 统计函数",
-        "min, max               # 最小/最大值",
-        "fft, ifft              # FFT变换",
-        "",
-        "### 稀疏矩阵:",
-        "S = sparse(A)          # 转换为稀疏矩阵",
-        "S = speye(n)           # 稀疏单位矩阵",
-        "S = sprand(m,n,d)      # 稀疏随机矩阵",
-        "n = nnz(S)             # 非零元素个数",
-        "A = full(S)            # 转换为完整矩阵",
-        "",
-        "### 帮助命令:",
-        "help                   # 显示所有命令",
-        "help <函数名>           # 查看特定函数帮助",
-        "clc                    # 清空控制台",
-        "clear                  # 清除所有变量",
-        "",
-        "### 示例脚本:",
-        "% 创建并绘制正弦波",
-        "x = linspace(0, 2*pi, 100);",
-        "y = sin(x);",
-        "plot(x, y);",
-        "title('正弦波');",
-        "xlabel('x');",
-        "ylabel('sin(x)');",
-        "",
-        "在控制台输入 'help' 获取更多信息。",
-    };
-    QString text;
-    for (const char* line : lines)
-        text += QString::fromUtf8(line) + QLatin1Char('\n');
-    return QCoreApplication::translate("MainWindow", text.toUtf8().constData());
+    // One text, so that a translation keeps the columns of the examples.
+    return QCoreApplication::translate("MainWindowTexts",
+        "# 欢迎使用 Nuvrel - \n"
+        "\n"
+        "## 快速开始:\n"
+        "### 基本操作:\n"
+        "a = 5                  # 赋值标量\n"
+        "x = [1,2,3]            # 创建向量\n"
+        "A = [1,2;3,4]          # 创建矩阵\n"
+        "a + 3, x * 2           # 算术运算\n"
+        "\n"
+        "### 矩阵操作:\n"
+        "eye(3)                 # 单位矩阵\n"
+        "zeros(2,3)             # 零矩阵\n"
+        "ones(3,2)              # 全1矩阵\n"
+        "rand(3)                # 随机矩阵\n"
+        "A'                     # 转置\n"
+        "inv(A)                 # 求逆\n"
+        "det(A)                 # 行列式\n"
+        "\n"
+        "### 线性方程组:\n"
+        "A \\ b                  # 求解 A*x = b\n"
+        "### 数学函数:\n"
+        "sin, cos, tan          # 三角函数\n"
+        "exp, log, sqrt         # 指数和根\n"
+        "sum, mean, std         # 统计函数\n"
+        "min, max               # 最小/最大值\n"
+        "fft, ifft              # FFT变换\n"
+        "\n"
+        "### 稀疏矩阵:\n"
+        "S = sparse(A)          # 转换为稀疏矩阵\n"
+        "S = speye(n)           # 稀疏单位矩阵\n"
+        "S = sprand(m,n,d)      # 稀疏随机矩阵\n"
+        "n = nnz(S)             # 非零元素个数\n"
+        "A = full(S)            # 转换为完整矩阵\n"
+        "\n"
+        "### 帮助命令:\n"
+        "help                   # 显示所有命令\n"
+        "help <函数名>           # 查看特定函数帮助\n"
+        "clc                    # 清空控制台\n"
+        "clear                  # 清除所有变量\n"
+        "\n"
+        "### 示例脚本:\n"
+        "% 创建并绘制正弦波\n"
+        "x = linspace(0, 2*pi, 100);\n"
+        "y = sin(x);\n"
+        "plot(x, y);\n"
+        "title('正弦波');\n"
+        "xlabel('x');\n"
+        "ylabel('sin(x)');\n"
+        "\n"
+        "在控制台输入 'help' 获取更多信息。\n");
 }
 
 QString MainWindowTexts::exampleText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate("MainWindowTexts",
         "#!/usr/bin/env python3\n"
         "# -*- coding: utf-8 -*-\n"
         "\"\"\"\n"

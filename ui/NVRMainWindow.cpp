@@ -35,7 +35,7 @@ NVRMainWindow::NVRMainWindow(QWidget* parent) : QMainWindow(parent)
     auto* welcome = new QTextEdit;
     welcome->setReadOnly(true);
     welcome->setHtml(welcomeHtml());
-    m_tabWidget->addTab(welcome, QStringLiteral("Welcome"));
+    m_tabWidget->addTab(welcome, tr("Welcome"));
     createMenus();
     createStatusBar();
     if (NVRSettingsManager* settings = NVRSettingsManager::current()) {
@@ -231,7 +231,7 @@ void NVRMainWindow::closeEvent(QCloseEvent* event)
 
 QString NVRMainWindow::welcomeHtml()
 {
-    return QStringLiteral(
+    return tr(
         "<h1>欢迎使用 Nuvrel！</h1>"
         "<h2>快速开始：</h2><ul><li>Ctrl+N - 新建文件</li><li>Ctrl+O - 打开文件</li>"
         "<li>Ctrl+F5 - 运行当前文件</li><li>F9 - 运行选中代码</li></ul>"

@@ -105,10 +105,10 @@ void NVRPythonConsole::onCommandEntered()
     appendText(QStringLiteral("In [%1]: ").arg(m_executionCounter), kBlue, 700);
     appendText(text + QLatin1Char('\n'), kText, 400);
     if (!m_executor) {
-        appendText(QStringLiteral("Python executor not available\n"), kRed, 700);
+        appendText(tr("Python executor not available\n"), kRed, 700);
         updatePrompt();
     } else if (m_busy) {
-        appendText(QStringLiteral("Python is already executing. Press Ctrl+C to interrupt.\n"), kRed, 700);
+        appendText(tr("Python is already executing. Press Ctrl+C to interrupt.\n"), kRed, 700);
     } else {
         UiServices::debugLog(QStringLiteral("NVRPythonConsole: Executing Python code: %1").arg(text));
         runCode(text);

@@ -215,7 +215,7 @@ void WorkspaceFilesController::importMatrixWithDialog()
     if (accepted && m_workspace && m_workspace->hasVariable(name)) {
         const WorkspaceVariable record = m_workspace->getVariable(name);
         if (NVRConsoleWidget* console = mainConsole())
-            console->appendOutput(QStringLiteral("Matrix imported: %1 (%2 x %3)")
+            console->appendOutput(tr("Matrix imported: %1 (%2 x %3)")
                                       .arg(name)
                                       .arg(record.rows)
                                       .arg(record.cols));

@@ -14,7 +14,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return NVRExpressionEvaluator::tr(text);
+    return QCoreApplication::translate("DifferenceBuiltins", text);
 }
 
 Slice uniform(int n, double h)
@@ -67,7 +67,7 @@ Result secondDifferences(NVRExpressionEvaluator& ev, const Args& args, const cha
 {
     const QString name = QString::fromLatin1(rawName);
     if (args.isEmpty() || args.size() > 3)
-        return makeResult(ArgumentError, tr(rawName[0] == 'd' ? "del2函数需要1-3个参数" : "laplacian函数需要1-3个参数"));
+        return makeResult(ArgumentError, tr(rawName[0] == 'd' ? QT_TRANSLATE_NOOP("DifferenceBuiltins", "del2函数需要1-3个参数") : QT_TRANSLATE_NOOP("DifferenceBuiltins", "laplacian函数需要1-3个参数")));
     NVRMatrixDouble u;
     Result failure;
     if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("DifferenceBuiltins", "%1的第一个参数必须是矩阵或标量").arg(name), &u, &failure))
@@ -93,12 +93,12 @@ Result planeField(NVRExpressionEvaluator& ev, const Args& args, bool curl)
 {
     const QString name = curl ? QStringLiteral("curl") : QStringLiteral("divergence");
     if (args.size() < 2)
-        return makeResult(ArgumentError, tr(curl ? "curl函数需要至少两个分量" : "divergence函数需要至少两个分量"));
+        return makeResult(ArgumentError, tr(curl ? QT_TRANSLATE_NOOP("DifferenceBuiltins", "curl函数需要至少两个分量") : QT_TRANSLATE_NOOP("DifferenceBuiltins", "divergence函数需要至少两个分量")));
     QList<NVRMatrixDouble> values;
     for (const QString& text : args) {
         NVRMatrixDouble m;
         Result failure;
-        if (!StatisticsData::readData(ev, text, tr(curl ? "curl的分量必须为矩阵" : "divergence的分量必须为矩阵"), &m, &failure))
+        if (!StatisticsData::readData(ev, text, tr(curl ? QT_TRANSLATE_NOOP("DifferenceBuiltins", "curl的分量必须为矩阵") : QT_TRANSLATE_NOOP("DifferenceBuiltins", "divergence的分量必须为矩阵")), &m, &failure))
             return failure;
         values << m;
     }
@@ -112,7 +112,7 @@ Result planeField(NVRExpressionEvaluator& ev, const Args& args, bool curl)
         v = values[3];
         if (values[0].rows() != u.rows() || values[0].cols() != u.cols() || values[1].rows() != u.rows()
             || values[1].cols() != u.cols())
-            return makeResult(ArgumentError, tr(curl ? "curl的所有分量尺寸必须一致" : "divergence的所有分量尺寸必须一致"));
+            return makeResult(ArgumentError, tr(curl ? QT_TRANSLATE_NOOP("DifferenceBuiltins", "curl的所有分量尺寸必须一致") : QT_TRANSLATE_NOOP("DifferenceBuiltins", "divergence的所有分量尺寸必须一致")));
         xs = StatisticsData::slice(values[0], 2, 0);
         ys = StatisticsData::slice(values[1], 1, 0);
     } else {
@@ -122,16 +122,16 @@ Result planeField(NVRExpressionEvaluator& ev, const Args& args, bool curl)
             values.removeLast();
         }
         if (spacings.size() > 2)
-            return makeResult(ArgumentError, tr(curl ? "curl最多支持两个间距参数" : "divergence最多支持两个间距参数"));
+            return makeResult(ArgumentError, tr(curl ? QT_TRANSLATE_NOOP("DifferenceBuiltins", "curl最多支持两个间距参数") : QT_TRANSLATE_NOOP("DifferenceBuiltins", "divergence最多支持两个间距参数")));
         for (double h : spacings)
             if (!(h > 0))
-                return makeResult(ArgumentError, tr("间距参数必须为正数"));
+                return makeResult(ArgumentError, QCoreApplication::translate("DifferenceBuiltins", "间距参数必须为正数"));
         if (values.size() != 2)
-            return makeResult(ArgumentError, tr(curl ? "当前仅支持二维curl计算" : "当前仅支持二维散度计算"));
+            return makeResult(ArgumentError, tr(curl ? QT_TRANSLATE_NOOP("DifferenceBuiltins", "当前仅支持二维curl计算") : QT_TRANSLATE_NOOP("DifferenceBuiltins", "当前仅支持二维散度计算")));
         u = values[0];
         v = values[1];
         if (u.rows() != v.rows() || u.cols() != v.cols())
-            return makeResult(ArgumentError, tr(curl ? "curl的所有分量尺寸必须一致" : "divergence的所有分量尺寸必须一致"));
+            return makeResult(ArgumentError, tr(curl ? QT_TRANSLATE_NOOP("DifferenceBuiltins", "curl的所有分量尺寸必须一致") : QT_TRANSLATE_NOOP("DifferenceBuiltins", "divergence的所有分量尺寸必须一致")));
         const double hx = spacings.empty() ? 1.0 : spacings[0];
         const double hy = spacings.size() == 2 ? spacings[1] : hx;
         xs = uniform(u.cols(), hx);

@@ -12,7 +12,12 @@ using Args = ConversionBuiltins::Args;
 
 namespace {
 
-const char* const kUnsupported = "不支持的类型转换";
+QString text(const char* marked)
+{
+    return QCoreApplication::translate("ConversionBuiltins", marked);
+}
+
+const char* const kUnsupported = QT_TRANSLATE_NOOP("ConversionBuiltins", "不支持的类型转换");
 QString nanToLogicalText()
 {
     return QCoreApplication::translate("ConversionBuiltins", "NaN不能转换为逻辑值");
@@ -42,7 +47,7 @@ bool int32Of(double x, double* out) { *out = ConversionBuiltins::toInt32(x); ret
 Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow& row)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, NVRExpressionEvaluator::tr(row.arity));
+        return makeResult(ArgumentError, text(row.arity));
     Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
@@ -50,7 +55,7 @@ Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow
         NumericOperand x;
         const bool isText = r.value.metaType().id() == QMetaType::QString;
         if ((isText && !row.acceptsText) || !NumericOperand::read(r, &x))
-            return makeResult(ArgumentError, NVRExpressionEvaluator::tr(row.type));
+            return makeResult(ArgumentError, text(row.type));
         const NVRMatrixDouble& m = x.values();
         NVRMatrixDouble z(m.rows(), m.cols());
         for (int j = 0; j < m.cols(); ++j) {
@@ -63,7 +68,7 @@ Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow
             return doubleResult(z(0, 0));
         return matrixResult(std::move(z));
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QString::fromUtf8(row.catchText).arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, text(row.catchText).arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -83,19 +88,19 @@ double ConversionBuiltins::toInt32(double x)
 
 Result ConversionBuiltins::evaluateIsnan(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{"isnan函数需要1个参数", "isnan函数需要数值参数", "Isnan计算错误: %1", true, isNan};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isnan计算错误: %1"), true, isNan};
     return convert(ev, args, row);
 }
 
 Result ConversionBuiltins::evaluateIsinf(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{"isinf函数需要1个参数", "isinf函数需要数值参数", "Isinf计算错误: %1", true, isInf};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isinf计算错误: %1"), true, isInf};
     return convert(ev, args, row);
 }
 
 Result ConversionBuiltins::evaluateIsfinite(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{"isfinite函数需要1个参数", "isfinite函数需要数值参数", "Isfinite计算错误: %1", true,
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isfinite函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isfinite函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isfinite计算错误: %1"), true,
                                    isFinite};
     return convert(ev, args, row);
 }
@@ -103,20 +108,20 @@ Result ConversionBuiltins::evaluateIsfinite(NVRExpressionEvaluator& ev, const Ar
 // A text is not a truth value: logical('a') is refused as in the language.
 Result ConversionBuiltins::evaluateLogical(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{"logical函数需要1个参数", kUnsupported, "Logical转换错误: %1", false, logicalOf};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "logical函数需要1个参数"), kUnsupported, QT_TRANSLATE_NOOP("ConversionBuiltins", "Logical转换错误: %1"), false, logicalOf};
     return convert(ev, args, row);
 }
 
 Result ConversionBuiltins::evaluateInt32(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{"int32函数需要1个参数", kUnsupported, "Int32转换错误: %1", true, int32Of};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "int32函数需要1个参数"), kUnsupported, QT_TRANSLATE_NOOP("ConversionBuiltins", "Int32转换错误: %1"), true, int32Of};
     return convert(ev, args, row);
 }
 
 Result ConversionBuiltins::evaluateDouble(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, NVRExpressionEvaluator::tr("double函数需要1个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ConversionBuiltins", "double函数需要1个参数"));
     Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
@@ -125,7 +130,7 @@ Result ConversionBuiltins::evaluateDouble(NVRExpressionEvaluator& ev, const Args
         return r;
     NumericOperand x;
     if (!NumericOperand::read(r, &x))
-        return makeResult(ArgumentError, NVRExpressionEvaluator::tr(kUnsupported));
+        return makeResult(ArgumentError, text(kUnsupported));
     // A text gives its character codes, a logical or an integer its number.
     if (!x.isMatrixForm())
         return doubleResult(x.values()(0, 0));
@@ -145,7 +150,7 @@ Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator& ev, const Args& a
     NumericOperand a;
     NumericOperand b;
     if (!NumericOperand::read(ra, &a) || !NumericOperand::read(rb, &b))
-        return makeResult(ArgumentError, QString::fromUtf8(kUnsupported));
+        return makeResult(ArgumentError, text(kUnsupported));
     int rows = 0;
     int cols = 0;
     if (!NumericOperand::pairSize(a, b, &rows, &cols))

@@ -23,7 +23,6 @@ struct BinaryTexts {
     const char* type;
     const char* refused;  // status 5 when the element function refuses
     const char* catchText;
-    bool translated;
 };
 
 QString sizeMismatchText()
@@ -31,9 +30,10 @@ QString sizeMismatchText()
     return QCoreApplication::translate("ElementaryBinaryBuiltins", "矩阵维度不匹配");
 }
 
-QString text(const char* utf8, bool translated)
+// The texts are marked for this context and worded when shown.
+QString text(const char* marked)
 {
-    return translated ? NVRExpressionEvaluator::tr(utf8) : QString::fromUtf8(utf8);
+    return QCoreApplication::translate("ElementaryBinaryBuiltins", marked);
 }
 
 bool isOddInteger(double n)
@@ -47,7 +47,7 @@ bool readOperands(NVRExpressionEvaluator& ev, const Args& args, const BinaryText
                   NumericOperand* a, NumericOperand* b, Result* failure)
 {
     if (args.size() != 2) {
-        *failure = makeResult(ArgumentError, text(texts.arity, texts.translated));
+        *failure = makeResult(ArgumentError, text(texts.arity));
         return false;
     }
     const Result ra = ev.evaluate(args.at(0));
@@ -61,7 +61,7 @@ bool readOperands(NVRExpressionEvaluator& ev, const Args& args, const BinaryText
         return false;
     }
     if (!NumericOperand::read(ra, a) || !NumericOperand::read(rb, b)) {
-        *failure = makeResult(ArgumentError, text(texts.type, texts.translated));
+        *failure = makeResult(ArgumentError, text(texts.type));
         return false;
     }
     return true;
@@ -78,7 +78,7 @@ Result combine(const NumericOperand& a, const NumericOperand& b, const BinaryTex
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < cols; ++j) {
             if (!f(a.at(i, j), b.at(i, j), &z(i, j)))
-                return makeResult(ComputationError, text(texts.refused, texts.translated));
+                return makeResult(ComputationError, text(texts.refused));
         }
     }
     if (!a.isMatrixForm() && !b.isMatrixForm())
@@ -97,7 +97,7 @@ Result binaryFamily(NVRExpressionEvaluator& ev, const Args& args, const BinaryTe
     try {
         return combine(a, b, texts, f);
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QString::fromUtf8(texts.catchText).arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, text(texts.catchText).arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -141,26 +141,26 @@ double ElementaryBinaryBuiltins::nthroot(double x, double n)
 
 Result ElementaryBinaryBuiltins::evaluateMod(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const BinaryTexts texts{"mod函数需要2个参数", "mod函数需要数值参数", "", "Mod计算错误: %1", true};
+    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "mod函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "mod函数需要数值参数"), "", QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "Mod计算错误: %1")};
     return binaryFamily(ev, args, texts, total(&ElementaryBinaryBuiltins::mod));
 }
 
 Result ElementaryBinaryBuiltins::evaluateRem(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const BinaryTexts texts{"rem函数需要2个参数", "rem函数需要数值参数", "", "Rem计算错误: %1", true};
+    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "rem函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "rem函数需要数值参数"), "", QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "Rem计算错误: %1")};
     return binaryFamily(ev, args, texts, total(&ElementaryBinaryBuiltins::rem));
 }
 
 Result ElementaryBinaryBuiltins::evaluateAtan2(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const BinaryTexts texts{"atan2函数需要2个参数", "atan2参数必须是数值", "", "atan2计算错误: %1", false};
+    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "atan2函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "atan2参数必须是数值"), "", QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "atan2计算错误: %1")};
     return binaryFamily(ev, args, texts, total([](double y, double x) { return std::atan2(y, x); }));
 }
 
 Result ElementaryBinaryBuiltins::evaluatePower(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const BinaryTexts texts{"power函数需要2个参数: power(base, exponent)", "power函数需要数值参数",
-                                   "幂运算计算错误: 结果为复数矩阵", "幂运算计算错误: %1", false};
+    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "power函数需要2个参数: power(base, exponent)"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "power函数需要数值参数"),
+                                   QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "幂运算计算错误: 结果为复数矩阵"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "幂运算计算错误: %1")};
     NumericOperand a;
     NumericOperand b;
     Result failure;
@@ -186,20 +186,20 @@ Result ElementaryBinaryBuiltins::evaluatePower(NVRExpressionEvaluator& ev, const
             return !(x < 0 && std::isfinite(p) && p != std::trunc(p));
         });
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QString::fromUtf8(texts.catchText).arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, text(texts.catchText).arg(QString::fromUtf8(e.what())));
     }
 }
 
 Result ElementaryBinaryBuiltins::evaluateRealpow(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const BinaryTexts texts{"realpow函数需要两个参数", "realpow函数参数类型不支持",
-                                   "realpow: 负数不能进行实数幂运算", "Realpow计算错误: %1", false};
+    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "realpow函数需要两个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "realpow函数参数类型不支持"),
+                                   QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "realpow: 负数不能进行实数幂运算"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "Realpow计算错误: %1")};
     NumericOperand a;
     NumericOperand b;
     Result failure;
     if (!readOperands(ev, args, texts, &a, &b, &failure)) {
         // The evaluation's own message is not passed on.
-        if (args.size() == 2 && failure.errorMessage != QString::fromUtf8(texts.type))
+        if (args.size() == 2 && failure.errorMessage != text(texts.type))
             return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBinaryBuiltins", "realpow参数解析失败"));
         return failure;
     }
@@ -210,14 +210,14 @@ Result ElementaryBinaryBuiltins::evaluateRealpow(NVRExpressionEvaluator& ev, con
             return !(x < 0 && std::isfinite(p) && p != std::trunc(p));
         });
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QString::fromUtf8(texts.catchText).arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, text(texts.catchText).arg(QString::fromUtf8(e.what())));
     }
 }
 
 Result ElementaryBinaryBuiltins::evaluateNthroot(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const BinaryTexts texts{"nthroot函数需要2个参数: nthroot(X, N)", "nthroot函数需要数值参数",
-                                   "偶数根不支持负数", "nthroot计算错误: %1", false};
+    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "nthroot函数需要2个参数: nthroot(X, N)"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "nthroot函数需要数值参数"),
+                                   QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "偶数根不支持负数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "nthroot计算错误: %1")};
     return binaryFamily(ev, args, texts, [](double x, double n, double* out) {
         // A real root of a negative number exists only for odd integer N.
         if (x < 0 && !isOddInteger(n))

@@ -5,6 +5,8 @@
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -26,9 +28,9 @@ bool negative(double x) { return x < 0; }
 bool belowMinusOne(double x) { return x < -1; }
 bool outsideUnit(double x) { return x < -1 || x > 1; }
 
-QString text(const char* utf8, bool translated)
+QString text(const char* marked)
 {
-    return translated ? NVRExpressionEvaluator::tr(utf8) : QString::fromUtf8(utf8);
+    return QCoreApplication::translate("ElementaryBuiltins", marked);
 }
 
 Result complexResult(const Complex& z)
@@ -48,12 +50,11 @@ Result scalarResult(const Complex& z)
 
 Result computeElementwise(const Row& row, const NumericOperand& x)
 {
-    const QString domain = QString::fromUtf8(row.domainText ? row.domainText : "");
-    if (!x.isMatrixForm()) {
+        if (!x.isMatrixForm()) {
         const double v = x.values()(0, 0);
         if (row.refused && row.refused(v)) {
             if (!row.complexForm)
-                return makeResult(ComputationError, text(row.domainText, row.translated));
+                return makeResult(ComputationError, text(row.domainText));
             return scalarResult(row.complexForm(Complex(v, 0.0)));
         }
         return doubleResult(row.f(v));
@@ -66,7 +67,7 @@ Result computeElementwise(const Row& row, const NumericOperand& x)
         for (int j = 0; j < m.cols(); ++j) {
             const double v = m(i, j);
             if (row.refused && row.refused(v))
-                return makeResult(ComputationError, text(row.domainText, row.translated));
+                return makeResult(ComputationError, text(row.domainText));
             z(i, j) = row.f(v);
         }
     }
@@ -78,31 +79,31 @@ const QList<Row>& buildRows()
 {
     using C = const Complex&;
     static const QList<Row> table = {
-        {"abs", [](double x) { return std::fabs(x); }, nullptr, nullptr, "abs函数需要1个参数", "abs函数需要数值参数", nullptr, "Abs计算错误: %1", true},
-        {"ceil", [](double x) { return std::ceil(x); }, nullptr, nullptr, "ceil函数需要1个参数", "ceil函数需要数值参数", nullptr, "Ceil计算错误: %1", true},
-        {"cos", [](double x) { return std::cos(x); }, nullptr, nullptr, "cos函数需要1个参数", "cos函数需要数值参数", nullptr, "Cos计算错误: %1", true},
-        {"exp", [](double x) { return std::exp(x); }, nullptr, nullptr, "exp函数需要1个参数", "exp函数需要数值参数", nullptr, "Exp计算错误: %1", true},
-        {"fix", [](double x) { return std::trunc(x); }, nullptr, nullptr, "fix函数需要1个参数", "fix函数需要数值参数", nullptr, "Fix计算错误: %1", true},
-        {"floor", [](double x) { return std::floor(x); }, nullptr, nullptr, "floor函数需要1个参数", "floor函数需要数值参数", nullptr, "Floor计算错误: %1", true},
-        {"round", [](double x) { return std::round(x); }, nullptr, nullptr, "round函数需要1个参数", "round函数需要数值参数", nullptr, "Round计算错误: %1", true},
-        {"sign", signOf, nullptr, nullptr, "sign函数需要1个参数", "sign函数需要数值参数", nullptr, "Sign计算错误: %1", true},
-        {"sin", [](double x) { return std::sin(x); }, nullptr, nullptr, "sin函数需要1个参数", "sin函数需要数值参数", nullptr, "Sin计算错误: %1", true},
-        {"tan", [](double x) { return std::tan(x); }, nullptr, nullptr, "tan函数需要1个参数", "tan函数需要数值参数", nullptr, "Tan计算错误: %1", true},
-        {"log", [](double x) { return std::log(x); }, negative, [](C z) { return std::log(z); }, "log函数需要1个参数", "log函数需要数值参数", "log函数参数必须为正数", "Log计算错误: %1", true},
-        {"log10", [](double x) { return std::log10(x); }, negative, [](C z) { return std::log10(z); }, "log10函数需要1个参数", "log10函数需要数值参数", "log10函数参数必须为正数", "Log10计算错误: %1", true},
-        {"log2", [](double x) { return std::log2(x); }, negative, [](C z) { return std::log(z) / std::log(2.0); }, "log2函数需要1个参数", "log2函数需要数值参数", "log2函数参数必须为正数", "Log2计算错误: %1", true},
-        {"sqrt", [](double x) { return std::sqrt(x); }, negative, [](C z) { return std::sqrt(z); }, "sqrt函数需要1个参数", "sqrt函数需要数值参数", "sqrt函数参数不能为负数", "Sqrt计算错误: %1", true},
-        {"log1p", [](double x) { return std::log1p(x); }, belowMinusOne, [](C z) { return std::log(1.0 + z); }, "log1p函数需要1个参数", "log1p函数需要数值参数", "log1p函数输入必须大于-1", "Log1p计算错误: %1", false},
-        {"reallog", [](double x) { return std::log(x); }, negative, nullptr, "reallog函数需要1个参数", "reallog函数需要数值参数", "reallog函数输入必须为正数", "Reallog计算错误: %1", false},
-        {"realsqrt", [](double x) { return std::sqrt(x); }, negative, nullptr, "realsqrt函数需要1个参数", "realsqrt函数需要数值参数", "realsqrt不支持负数", "realsqrt计算错误: %1", false},
-        {"expm1", [](double x) { return std::expm1(x); }, nullptr, nullptr, "expm1函数需要1个参数", "expm1函数需要数值参数", nullptr, "expm1计算错误: %1", false},
-        {"pow2", [](double x) { return std::exp2(x); }, nullptr, nullptr, "pow2函数需要1个参数", "pow2函数需要数值参数", nullptr, "pow2计算错误: %1", false},
-        {"acos", [](double x) { return std::acos(x); }, outsideUnit, [](C z) { return std::acos(z); }, "acos函数需要1个参数", "acos参数必须是数值", "acos参数必须在[-1, 1]范围内", "acos计算错误: %1", false},
-        {"asin", [](double x) { return std::asin(x); }, outsideUnit, [](C z) { return std::asin(z); }, "asin函数需要1个参数", "asin参数必须是数值", "asin参数必须在[-1, 1]范围内", "asin计算错误: %1", false},
-        {"atan", [](double x) { return std::atan(x); }, nullptr, nullptr, "atan函数需要1个参数", "atan参数必须是数值", nullptr, "atan计算错误: %1", false},
-        {"cosh", [](double x) { return std::cosh(x); }, nullptr, nullptr, "cosh函数需要1个参数", "cosh参数必须是数值", nullptr, "cosh计算错误: %1", false},
-        {"sinh", [](double x) { return std::sinh(x); }, nullptr, nullptr, "sinh函数需要1个参数", "sinh参数必须是数值", nullptr, "sinh计算错误: %1", false},
-        {"tanh", [](double x) { return std::tanh(x); }, nullptr, nullptr, "tanh函数需要1个参数", "tanh参数必须是数值", nullptr, "tanh计算错误: %1", false},
+        {"abs", [](double x) { return std::fabs(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "abs函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "abs函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "Abs计算错误: %1")},
+        {"ceil", [](double x) { return std::ceil(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "ceil函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "ceil函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "Ceil计算错误: %1")},
+        {"cos", [](double x) { return std::cos(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "cos函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "cos函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "Cos计算错误: %1")},
+        {"exp", [](double x) { return std::exp(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "exp函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "exp函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "Exp计算错误: %1")},
+        {"fix", [](double x) { return std::trunc(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "fix函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "fix函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "Fix计算错误: %1")},
+        {"floor", [](double x) { return std::floor(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "floor函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "floor函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "Floor计算错误: %1")},
+        {"round", [](double x) { return std::round(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "round函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "round函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "Round计算错误: %1")},
+        {"sign", signOf, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "sign函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "sign函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "Sign计算错误: %1")},
+        {"sin", [](double x) { return std::sin(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "sin函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "sin函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "Sin计算错误: %1")},
+        {"tan", [](double x) { return std::tan(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "tan函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "tan函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "Tan计算错误: %1")},
+        {"log", [](double x) { return std::log(x); }, negative, [](C z) { return std::log(z); }, QT_TRANSLATE_NOOP("ElementaryBuiltins", "log函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "log函数需要数值参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "log函数参数必须为正数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "Log计算错误: %1")},
+        {"log10", [](double x) { return std::log10(x); }, negative, [](C z) { return std::log10(z); }, QT_TRANSLATE_NOOP("ElementaryBuiltins", "log10函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "log10函数需要数值参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "log10函数参数必须为正数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "Log10计算错误: %1")},
+        {"log2", [](double x) { return std::log2(x); }, negative, [](C z) { return std::log(z) / std::log(2.0); }, QT_TRANSLATE_NOOP("ElementaryBuiltins", "log2函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "log2函数需要数值参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "log2函数参数必须为正数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "Log2计算错误: %1")},
+        {"sqrt", [](double x) { return std::sqrt(x); }, negative, [](C z) { return std::sqrt(z); }, QT_TRANSLATE_NOOP("ElementaryBuiltins", "sqrt函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "sqrt函数需要数值参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "sqrt函数参数不能为负数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "Sqrt计算错误: %1")},
+        {"log1p", [](double x) { return std::log1p(x); }, belowMinusOne, [](C z) { return std::log(1.0 + z); }, QT_TRANSLATE_NOOP("ElementaryBuiltins", "log1p函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "log1p函数需要数值参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "log1p函数输入必须大于-1"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "Log1p计算错误: %1")},
+        {"reallog", [](double x) { return std::log(x); }, negative, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "reallog函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "reallog函数需要数值参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "reallog函数输入必须为正数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "Reallog计算错误: %1")},
+        {"realsqrt", [](double x) { return std::sqrt(x); }, negative, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "realsqrt函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "realsqrt函数需要数值参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "realsqrt不支持负数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "realsqrt计算错误: %1")},
+        {"expm1", [](double x) { return std::expm1(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "expm1函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "expm1函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "expm1计算错误: %1")},
+        {"pow2", [](double x) { return std::exp2(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "pow2函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "pow2函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "pow2计算错误: %1")},
+        {"acos", [](double x) { return std::acos(x); }, outsideUnit, [](C z) { return std::acos(z); }, QT_TRANSLATE_NOOP("ElementaryBuiltins", "acos函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "acos参数必须是数值"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "acos参数必须在[-1, 1]范围内"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "acos计算错误: %1")},
+        {"asin", [](double x) { return std::asin(x); }, outsideUnit, [](C z) { return std::asin(z); }, QT_TRANSLATE_NOOP("ElementaryBuiltins", "asin函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "asin参数必须是数值"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "asin参数必须在[-1, 1]范围内"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "asin计算错误: %1")},
+        {"atan", [](double x) { return std::atan(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "atan函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "atan参数必须是数值"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "atan计算错误: %1")},
+        {"cosh", [](double x) { return std::cosh(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "cosh函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "cosh参数必须是数值"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "cosh计算错误: %1")},
+        {"sinh", [](double x) { return std::sinh(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "sinh函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "sinh参数必须是数值"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "sinh计算错误: %1")},
+        {"tanh", [](double x) { return std::tanh(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "tanh函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "tanh参数必须是数值"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "tanh计算错误: %1")},
     };
     return table;
 }
@@ -117,24 +118,24 @@ const QList<Row>& ElementaryBuiltins::rows()
 Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const Row& row, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, text(row.arityText, row.translated));
+        return makeResult(ArgumentError, text(row.arityText));
     Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
     try {
         NumericOperand x;
         if (!NumericOperand::read(r, &x))
-            return makeResult(ArgumentError, text(row.typeText, row.translated));
+            return makeResult(ArgumentError, text(row.typeText));
         return computeElementwise(row, x);
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QString::fromUtf8(row.catchText).arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, text(row.catchText).arg(QString::fromUtf8(e.what())));
     }
 }
 
 Result ElementaryBuiltins::evaluateConstant(const char* name, double value, const Args& args)
 {
     if (!args.isEmpty())
-        return makeResult(ArgumentError, NVRExpressionEvaluator::tr((QByteArray(name) + "函数不需要参数").constData()));
+        return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBuiltins", "%1函数不需要参数").arg(QLatin1String(name)));
     return doubleResult(value);
 }
 

@@ -29,8 +29,8 @@ public:
         const char* arityText;
         const char* typeText;
         const char* domainText;
+        // Texts marked for the ElementaryBuiltins context, worded when shown.
         const char* catchText;
-        bool translated;
     };
 
     // The frame every element-wise function of one operand goes through.

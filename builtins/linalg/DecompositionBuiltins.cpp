@@ -10,13 +10,14 @@
 #include <Eigen/Eigenvalues>
 
 #include <algorithm>
+#include <QCoreApplication>
 
 using Result = DecompositionBuiltins::Result;
 using Args = DecompositionBuiltins::Args;
 
 namespace {
 
-QString tr(const char* text) { return NVRExpressionEvaluator::tr(text); }
+QString tr(const char* text) { return QCoreApplication::translate("DecompositionBuiltins", text); }
 
 // The one matrix argument of a factorisation; false with *failure set.
 bool readOne(NVRExpressionEvaluator& ev, const Args& args, const char* countText, const char* matrixText,
@@ -47,7 +48,7 @@ Result DecompositionBuiltins::evaluateChol(NVRExpressionEvaluator& ev, const Arg
 {
     NVRMatrixDouble a;
     Result failure;
-    if (!readOne(ev, args, "chol函数需要1个参数", "chol函数需要矩阵参数", &a, &failure))
+    if (!readOne(ev, args, QT_TRANSLATE_NOOP("DecompositionBuiltins", "chol函数需要1个参数"), QT_TRANSLATE_NOOP("DecompositionBuiltins", "chol函数需要矩阵参数"), &a, &failure))
         return failure;
     try {
         if (!a.isSquare())
@@ -58,7 +59,7 @@ Result DecompositionBuiltins::evaluateChol(NVRExpressionEvaluator& ev, const Arg
             return makeResult(ComputationError, tr("Cholesky分解失败，矩阵不是正定的"));
         return matrixResult(c.factor.transpose());
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Cholesky分解计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Cholesky分解计算错误: %1"), e);
     }
 }
 
@@ -93,7 +94,7 @@ Result DecompositionBuiltins::evaluateLU(NVRExpressionEvaluator& ev, const Args&
         NVRMatrixDouble l = f.first;
         return LinalgArguments::multiOutput(std::move(l), {std::move(first), std::move(f.second), std::move(p)});
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("LU分解计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "LU分解计算错误: %1"), e);
     }
 }
 
@@ -130,7 +131,7 @@ Result DecompositionBuiltins::evaluateQr(NVRExpressionEvaluator& ev, const Args&
         NVRMatrixDouble shown = r;
         return LinalgArguments::multiOutput(std::move(shown), {std::move(q), std::move(r)});
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("QR分解计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "QR分解计算错误: %1"), e);
     }
 }
 
@@ -139,7 +140,7 @@ Result DecompositionBuiltins::evaluateSvd(NVRExpressionEvaluator& ev, const Args
 {
     NVRMatrixDouble a;
     Result failure;
-    if (!readOne(ev, args, "svd函数需要1个参数", "svd函数需要矩阵参数", &a, &failure))
+    if (!readOne(ev, args, QT_TRANSLATE_NOOP("DecompositionBuiltins", "svd函数需要1个参数"), QT_TRANSLATE_NOOP("DecompositionBuiltins", "svd函数需要矩阵参数"), &a, &failure))
         return failure;
     try {
         MatrixTripleResult f = a.svd();
@@ -152,7 +153,7 @@ Result DecompositionBuiltins::evaluateSvd(NVRExpressionEvaluator& ev, const Args
         return LinalgArguments::multiOutput(std::move(sigma),
                                             {std::move(f.first), std::move(f.second), std::move(f.third)});
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("SVD分解计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "SVD分解计算错误: %1"), e);
     }
 }
 
@@ -181,7 +182,7 @@ Result DecompositionBuiltins::evaluateHess(NVRExpressionEvaluator& ev, const Arg
         NVRMatrixDouble shown = hm;
         return LinalgArguments::multiOutput(std::move(shown), {std::move(p), std::move(hm)});
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Hessenberg分解错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Hessenberg分解错误: %1"), e);
     }
 }
 
@@ -195,11 +196,11 @@ bool readCount(NVRExpressionEvaluator& ev, const Args& args, Eigen::Index limit,
     if (args.size() < 2)
         return true;
     double x = 0.0;
-    if (!LinalgArguments::readScalar(ev, args.at(1), tr("%1的k必须是正整数").arg(QLatin1String(name)), &x, failure))
+    if (!LinalgArguments::readScalar(ev, args.at(1), QCoreApplication::translate("DecompositionBuiltins", "%1的k必须是正整数").arg(QLatin1String(name)), &x, failure))
         return false;
     int q = 0;
     if (!isNearInteger(x, &q) || q <= 0) {
-        *failure = makeResult(ArgumentError, tr("%1的k必须是正整数").arg(QLatin1String(name)));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("DecompositionBuiltins", "%1的k必须是正整数").arg(QLatin1String(name)));
         return false;
     }
     *k = std::min<Eigen::Index>(limit, q);
@@ -230,7 +231,7 @@ Result DecompositionBuiltins::evaluateEigs(NVRExpressionEvaluator& ev, const Arg
             out.errorMessage = tr("警告: 特征值含复数，存储值只保留实部");
         return out;
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("eigs计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "eigs计算错误: %1"), e);
     }
 }
 
@@ -241,7 +242,7 @@ Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator& ev, const Args
 {
     NVRMatrixDouble a;
     Result failure;
-    if (!readOne(ev, args, "ldl函数需要1个参数", "ldl函数需要矩阵参数", &a, &failure))
+    if (!readOne(ev, args, QT_TRANSLATE_NOOP("DecompositionBuiltins", "ldl函数需要1个参数"), QT_TRANSLATE_NOOP("DecompositionBuiltins", "ldl函数需要矩阵参数"), &a, &failure))
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("ldl函数需要方阵"));
@@ -253,7 +254,7 @@ Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator& ev, const Args
         const NVRMatrixDouble first = OutputCount::current() >= 3 ? NVRMatrixDouble(l) : permuted;
         return LinalgArguments::multiOutput(permuted, {first, NVRMatrixDouble(d), NVRMatrixDouble(p)});
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("LDL分解错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "LDL分解错误: %1"), e);
     }
 }
 
@@ -262,7 +263,7 @@ Result DecompositionBuiltins::evaluateSchur(NVRExpressionEvaluator& ev, const Ar
 {
     NVRMatrixDouble a;
     Result failure;
-    if (!readOne(ev, args, "schur函数需要1个参数", "schur函数需要矩阵参数", &a, &failure))
+    if (!readOne(ev, args, QT_TRANSLATE_NOOP("DecompositionBuiltins", "schur函数需要1个参数"), QT_TRANSLATE_NOOP("DecompositionBuiltins", "schur函数需要矩阵参数"), &a, &failure))
         return failure;
     if (!a.isSquare())
         return makeResult(ArgumentError, tr("schur函数需要方阵"));
@@ -273,7 +274,7 @@ Result DecompositionBuiltins::evaluateSchur(NVRExpressionEvaluator& ev, const Ar
         NVRMatrixDouble shown(t);
         return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(u), NVRMatrixDouble(t)});
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Schur分解错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Schur分解错误: %1"), e);
     }
 }
 
@@ -293,7 +294,7 @@ Result DecompositionBuiltins::evaluateSvds(NVRExpressionEvaluator& ev, const Arg
         const Eigen::VectorXd s = MatrixNorms::singularValues(a.eigen());
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(s.head(k))));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("svds计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "svds计算错误: %1"), e);
     }
 }
 

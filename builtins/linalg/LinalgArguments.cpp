@@ -3,6 +3,8 @@
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
+#include <QCoreApplication>
+
 using Result = LinalgArguments::Result;
 
 namespace {
@@ -98,7 +100,8 @@ Result LinalgArguments::multiOutput(NVRMatrixDouble primary, std::initializer_li
 
 Result LinalgArguments::caught(const char* format, const std::exception& e)
 {
-    return makeResult(ComputationError, QString::fromUtf8(format).arg(QString::fromUtf8(e.what())));
+    return makeResult(ComputationError, QCoreApplication::translate("LinalgArguments", format)
+                                            .arg(QCoreApplication::translate("LinalgArguments", e.what())));
 }
 
 Result LinalgArguments::withWarning(Result r, const QString& warning)

@@ -36,7 +36,8 @@ public:
     // The primary value shown for one output, and the outputs in order.
     static Result multiOutput(NVRMatrixDouble primary, std::initializer_list<NVRMatrixDouble> outputs);
     static Result multiOutput(NVRMatrixDouble primary, const QList<NVRMatrixDouble>& outputs);
-    // Status 5 with `format`'s %1 filled by the exception's text.
+    // Status 5 with `format`'s %1 filled by the exception's text; both are
+    // worded in the LinalgArguments translation context.
     static Result caught(const char* format, const std::exception& e);
     // A success that carries a warning shown with the value.
     static Result withWarning(Result r, const QString& warning);

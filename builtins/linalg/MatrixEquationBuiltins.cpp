@@ -78,7 +78,7 @@ Result MatrixEquationBuiltins::evaluateLyap(NVRExpressionEvaluator& ev, const Ar
             return makeResult(ComputationError, QCoreApplication::translate("MatrixEquationBuiltins", "Lyapunov方程无唯一解：A与-A'有公共特征值"));
         return matrixResult(NVRMatrixDouble(std::move(x)));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Lyapunov方程求解错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Lyapunov方程求解错误: %1"), e);
     }
 }
 
@@ -102,7 +102,7 @@ Result MatrixEquationBuiltins::evaluateSylvester(NVRExpressionEvaluator& ev, con
             return makeResult(ComputationError, QCoreApplication::translate("MatrixEquationBuiltins", "Sylvester方程无唯一解：A与-B有公共特征值"));
         return matrixResult(NVRMatrixDouble(std::move(x)));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Sylvester方程求解错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Sylvester方程求解错误: %1"), e);
     }
 }
 

@@ -27,7 +27,7 @@ constexpr double kHalfPi = 1.5707963267948966;
 // Imaginary parts below this share of the result's scale are rounding.
 constexpr double kRealShare = 1e-10;
 
-QString tr(const char* text) { return NVRExpressionEvaluator::tr(text); }
+QString tr(const char* text) { return QCoreApplication::translate("MatrixFunctionBuiltins", text); }
 
 struct SquareTexts {
     const char* count;
@@ -90,7 +90,7 @@ bool applyNamedScalarFunction(const QString& name, double x, double* out)
     };
     if (name == QLatin1String("inv") || name == QLatin1String("reciprocal")) {
         if (std::abs(x) < 1e-12)
-            throw std::runtime_error("funm: 被映射的特征值接近零，无法求倒数");
+            throw std::runtime_error(QT_TRANSLATE_NOOP("LinalgArguments", "funm: 被映射的特征值接近零，无法求倒数"));
         *out = 1.0 / x;
         return true;
     }
@@ -116,13 +116,13 @@ Result funmByEigenvectors(NVRExpressionEvaluator& ev, const NVRMatrixDouble& a,
     if (fun.kind == HandleArgument::Handle) {
         handle = std::make_unique<FunctionHandle>(&ev, fun.text);
         if (handle->parsed().parameters.size() != 1)
-            return makeResult(ArgumentError, tr("funm函数句柄必须接受一个输入变量"));
+            return makeResult(ArgumentError, QCoreApplication::translate("MatrixFunctionBuiltins", "funm函数句柄必须接受一个输入变量"));
     }
     const Eigen::Index n = values.size();
     Eigen::VectorXcd mapped(n);
     for (Eigen::Index i = 0; i < n; ++i) {
         if (std::abs(values(i).imag()) > 1e-9)
-            return makeResult(ComputationError, tr("funm暂仅支持具有实特征值的矩阵"));
+            return makeResult(ComputationError, QCoreApplication::translate("MatrixFunctionBuiltins", "funm暂仅支持具有实特征值的矩阵"));
         double y = 0.0;
         if (handle) {
             QString error;
@@ -131,7 +131,7 @@ Result funmByEigenvectors(NVRExpressionEvaluator& ev, const NVRMatrixDouble& a,
         } else {
             try {
                 if (!applyNamedScalarFunction(fun.text, values(i).real(), &y))
-                    return makeResult(ComputationError, tr("funm暂不支持的函数映射: %1").arg(written));
+                    return makeResult(ComputationError, QCoreApplication::translate("MatrixFunctionBuiltins", "funm暂不支持的函数映射: %1").arg(written));
             } catch (const std::runtime_error& e) {
                 return makeResult(ComputationError, QString::fromUtf8(e.what()));
             }
@@ -141,13 +141,13 @@ Result funmByEigenvectors(NVRExpressionEvaluator& ev, const NVRMatrixDouble& a,
     if (vectors.size() == 0)
         return makeResult(ComputationError, QCoreApplication::translate("MatrixFunctionBuiltins", "funm特征向量计算失败"));
     if (vectors.imag().cwiseAbs().maxCoeff() > 1e-9)
-        return makeResult(ComputationError, tr("funm暂不支持需要复特征向量的情况"));
+        return makeResult(ComputationError, QCoreApplication::translate("MatrixFunctionBuiltins", "funm暂不支持需要复特征向量的情况"));
     const Eigen::FullPivLU<Eigen::MatrixXcd> lu(vectors);
     if (!lu.isInvertible())
-        return makeResult(ComputationError, tr("funm计算失败：特征向量矩阵不可逆"));
+        return makeResult(ComputationError, QCoreApplication::translate("MatrixFunctionBuiltins", "funm计算失败：特征向量矩阵不可逆"));
     const Eigen::MatrixXcd r = vectors * mapped.asDiagonal() * lu.inverse();
     if (r.imag().cwiseAbs().maxCoeff() > 1e-7)
-        return makeResult(ComputationError, tr("funm计算结果包含显著的复数部分"));
+        return makeResult(ComputationError, QCoreApplication::translate("MatrixFunctionBuiltins", "funm计算结果包含显著的复数部分"));
     return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(r.real())));
 }
 
@@ -157,12 +157,12 @@ Result MatrixFunctionBuiltins::evaluateExpm(NVRExpressionEvaluator& ev, const Ar
 {
     NVRMatrixDouble a;
     Result failure;
-    if (!readSquare(ev, args, {"expm函数需要1个参数", "expm函数需要矩阵参数", "expm函数需要方阵"}, &a, &failure))
+    if (!readSquare(ev, args, {QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要1个参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要方阵")}, &a, &failure))
         return failure;
     try {
         return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::exp(a.eigen())));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Expm计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Expm计算错误: %1"), e);
     }
 }
 
@@ -170,7 +170,7 @@ Result MatrixFunctionBuiltins::evaluateLogm(NVRExpressionEvaluator& ev, const Ar
 {
     NVRMatrixDouble a;
     Result failure;
-    if (!readSquare(ev, args, {"logm函数需要1个参数", "logm函数需要矩阵参数", "logm函数需要方阵"}, &a, &failure))
+    if (!readSquare(ev, args, {QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "logm函数需要1个参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "logm函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "logm函数需要方阵")}, &a, &failure))
         return failure;
     try {
         if (a.isEmpty())
@@ -180,7 +180,7 @@ Result MatrixFunctionBuiltins::evaluateLogm(NVRExpressionEvaluator& ev, const Ar
             return makeResult(ComputationError, tr("logm函数需要正定矩阵"));
         return matrixResult(NVRMatrixDouble(std::move(out)));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Logm计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Logm计算错误: %1"), e);
     }
 }
 
@@ -188,12 +188,12 @@ Result MatrixFunctionBuiltins::evaluateSqrtm(NVRExpressionEvaluator& ev, const A
 {
     NVRMatrixDouble a;
     Result failure;
-    if (!readSquare(ev, args, {"sqrtm函数需要1个参数", "sqrtm函数需要矩阵参数", "sqrtm函数需要方阵"}, &a, &failure))
+    if (!readSquare(ev, args, {QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "sqrtm函数需要1个参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "sqrtm函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "sqrtm函数需要方阵")}, &a, &failure))
         return failure;
     try {
         return sqrtmOf(a);
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Sqrtm计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Sqrtm计算错误: %1"), e);
     }
 }
 
@@ -234,7 +234,7 @@ Result MatrixFunctionBuiltins::evaluateFunm(NVRExpressionEvaluator& ev, const Ar
         }
         return funmByEigenvectors(ev, a, fun, written);
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("funm计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "funm计算错误: %1"), e);
     }
 }
 
@@ -265,7 +265,7 @@ Result MatrixFunctionBuiltins::evaluateSubspace(NVRExpressionEvaluator& ev, cons
         const Eigen::MatrixXd rest = qb - qa * (qa.transpose() * qb);
         return doubleResult(std::asin(std::min(1.0, MatrixNorms::norm2(rest))));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("subspace计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "subspace计算错误: %1"), e);
     }
 }
 

@@ -20,7 +20,7 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kFro = -2.0;  // marker for 'fro' among the orders
 constexpr int kNormestIterations = 100;
 
-QString tr(const char* text) { return NVRExpressionEvaluator::tr(text); }
+QString tr(const char* text) { return QCoreApplication::translate("NormBuiltins", text); }
 
 // The order p of norm and cond: 'fro', inf, -inf or a number (evaluated).
 bool readOrder(NVRExpressionEvaluator& ev, const QString& text, double* p)
@@ -88,7 +88,7 @@ Result NormBuiltins::evaluateNorm(NVRExpressionEvaluator& ev, const Args& args)
             return makeResult(ArgumentError, tr("norm函数目前只支持1和2范数"));
         return doubleResult(matrixNorm(x.eigen(), p));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Norm计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Norm计算错误: %1"), e);
     }
 }
 
@@ -132,7 +132,7 @@ Result NormBuiltins::evaluateNormest(NVRExpressionEvaluator& ev, const Args& arg
         }
         return doubleResult(e);
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Normest计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Normest计算错误: %1"), e);
     }
 }
 
@@ -160,7 +160,7 @@ Result NormBuiltins::evaluateCond(NVRExpressionEvaluator& ev, const Args& args)
             return makeResult(ArgumentError, tr("cond的1、Inf和'fro'条件数需要方阵"));
         return doubleResult(conditionByInverse(a.eigen(), p));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("条件数计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "条件数计算错误: %1"), e);
     }
 }
 
@@ -179,7 +179,7 @@ Result NormBuiltins::evaluateCondest(NVRExpressionEvaluator& ev, const Args& arg
             throw std::invalid_argument("NVRMatrixDouble cannot be empty for condition number");
         return doubleResult(conditionByInverse(a.eigen(), 1.0));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Condest计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Condest计算错误: %1"), e);
     }
 }
 
@@ -220,7 +220,7 @@ Result NormBuiltins::evaluateCondeig(NVRExpressionEvaluator& ev, const Args& arg
         }
         return matrixResult(std::move(c));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("condeig计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "condeig计算错误: %1"), e);
     }
 }
 
@@ -246,7 +246,7 @@ Result NormBuiltins::evaluateCross(NVRExpressionEvaluator& ev, const Args& args)
             out.eigen()(k) = w(k);
         return matrixResult(std::move(out));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Cross计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Cross计算错误: %1"), e);
     }
 }
 
@@ -270,7 +270,7 @@ Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const Args& args)
         const Eigen::Map<const Eigen::VectorXd> v(b.eigen().data(), b.eigen().size());
         return doubleResult(u.dot(v));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Dot计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Dot计算错误: %1"), e);
     }
 }
 

@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kEps = std::numeric_limits<double>::epsilon();
 
-QString tr(const char* text) { return NVRExpressionEvaluator::tr(text); }
+QString tr(const char* text) { return QCoreApplication::translate("SolverBuiltins", text); }
 
 Result solveSquare(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
 {
@@ -62,7 +62,7 @@ Result SolverBuiltins::evaluateMldivide(NVRExpressionEvaluator& ev, const Args& 
             return solveSquare(a, b);
         return matrixResult(a.leastSquares(b));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("线性方程组求解错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "线性方程组求解错误: %1"), e);
     }
 }
 
@@ -86,7 +86,7 @@ Result SolverBuiltins::evaluateLsqminnorm(NVRExpressionEvaluator& ev, const Args
         }
         return matrixResult(a.leastSquares(b));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("lsqminnorm求解失败: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "lsqminnorm求解失败: %1"), e);
     }
 }
 
@@ -121,7 +121,7 @@ Result SolverBuiltins::evaluatePinv(NVRExpressionEvaluator& ev, const Args& args
         return matrixResult(
             NVRMatrixDouble(Eigen::MatrixXd(svd.matrixV() * inv.asDiagonal() * svd.matrixU().transpose())));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("伪逆计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "伪逆计算错误: %1"), e);
     }
 }
 
@@ -136,7 +136,7 @@ Result SolverBuiltins::evaluateRank(NVRExpressionEvaluator& ev, const Args& args
     try {
         return doubleResult(a.isEmpty() ? 0.0 : a.rank());
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Rank计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Rank计算错误: %1"), e);
     }
 }
 

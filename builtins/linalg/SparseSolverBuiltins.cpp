@@ -23,7 +23,7 @@ using Sparse = Eigen::SparseMatrix<double>;
 struct SolverTexts {
     const char* count;
     const char* failed;
-    const char* caught;
+    const char* caught;  // a text of the LinalgArguments context
 };
 
 struct System {
@@ -36,7 +36,7 @@ bool readSystem(NVRExpressionEvaluator& ev, const Args& args, const SolverTexts&
                 Result* failure)
 {
     if (args.size() < 2) {
-        *failure = makeResult(ArgumentError, QString::fromUtf8(texts.count));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("SparseSolverBuiltins", texts.count));
         return false;
     }
     if (!LinalgArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("SparseSolverBuiltins", "A必须是矩阵"), &s->a, failure)
@@ -93,10 +93,10 @@ Result solveIteratively(NVRExpressionEvaluator& ev, const Args& args, const Solv
         SparseSolverBuiltins::IterativeSolve r = SparseSolverBuiltins::solveIterative(
             method, SparseSolverBuiltins::toSparseMatrix(s.a), s.b.eigen(), tol, maxit);
         if (r.brokeDown)
-            return makeResult(ComputationError, QString::fromUtf8(texts.failed));
+            return makeResult(ComputationError, QCoreApplication::translate("SparseSolverBuiltins", texts.failed));
         if (!r.converged)
             return makeResult(ComputationError, QCoreApplication::translate("SparseSolverBuiltins", "%1：%2次迭代内未收敛到容差%3（相对残差%4）")
-                                                    .arg(QString::fromUtf8(texts.failed))
+                                                    .arg(QCoreApplication::translate("SparseSolverBuiltins", texts.failed))
                                                     .arg(r.iterations)
                                                     .arg(tol, 0, 'g', 6)
                                                     .arg(r.error, 0, 'g', 6));
@@ -119,7 +119,7 @@ Result solveDirectly(NVRExpressionEvaluator& ev, const Args& args, const SolverT
             return matrixResult(NVRMatrixDouble(0, s.b.cols()));
         Eigen::MatrixXd x;
         if (!SparseSolverBuiltins::solveDirect(method, SparseSolverBuiltins::toSparseMatrix(s.a), s.b.eigen(), &x))
-            return makeResult(ComputationError, QString::fromUtf8(texts.failed));
+            return makeResult(ComputationError, QCoreApplication::translate("SparseSolverBuiltins", texts.failed));
         return matrixResult(NVRMatrixDouble(std::move(x)));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(texts.caught, e);
@@ -205,27 +205,27 @@ bool SparseSolverBuiltins::solveDirect(Direct method, const Sparse& a, const Eig
 
 Result SparseSolverBuiltins::evaluateSpbicg(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SolverTexts texts{"spbicg函数需要至少2个参数", "BiCGSTAB求解失败", "BiCGSTAB求解错误: %1"};
+    static const SolverTexts texts{QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spbicg函数需要至少2个参数"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "BiCGSTAB求解失败"), QT_TRANSLATE_NOOP("LinalgArguments", "BiCGSTAB求解错误: %1")};
     return solveIteratively(ev, args, texts, Iterative::BiCgStab);
 }
 
 Result SparseSolverBuiltins::evaluateSpcg(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SolverTexts texts{"spcg函数需要至少2个参数", "CG求解失败", "CG求解错误: %1"};
+    static const SolverTexts texts{QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spcg函数需要至少2个参数"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "CG求解失败"), QT_TRANSLATE_NOOP("LinalgArguments", "CG求解错误: %1")};
     return solveIteratively(ev, args, texts, Iterative::ConjugateGradient);
 }
 
 Result SparseSolverBuiltins::evaluateSpchol(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SolverTexts texts{"spchol函数需要2个参数: spchol(A, b)", "Cholesky分解失败（矩阵可能不是对称正定）",
-                                   "Cholesky求解错误: %1"};
+    static const SolverTexts texts{QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spchol函数需要2个参数: spchol(A, b)"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "Cholesky分解失败（矩阵可能不是对称正定）"),
+                                   QT_TRANSLATE_NOOP("LinalgArguments", "Cholesky求解错误: %1")};
     return solveDirectly(ev, args, texts, Direct::Cholesky);
 }
 
 Result SparseSolverBuiltins::evaluateSpsolve(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SolverTexts texts{"spsolve函数需要2个参数: spsolve(A, b)", "SparseLU分解失败",
-                                   "SparseLU求解错误: %1"};
+    static const SolverTexts texts{QT_TRANSLATE_NOOP("SparseSolverBuiltins", "spsolve函数需要2个参数: spsolve(A, b)"), QT_TRANSLATE_NOOP("SparseSolverBuiltins", "SparseLU分解失败"),
+                                   QT_TRANSLATE_NOOP("LinalgArguments", "SparseLU求解错误: %1")};
     return solveDirectly(ev, args, texts, Direct::Lu);
 }
 

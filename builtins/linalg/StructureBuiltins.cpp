@@ -15,7 +15,7 @@ namespace {
 constexpr double kTriangularTol = 1e-12;
 constexpr double kSymmetricTol = 1e-10;
 
-QString tr(const char* text) { return NVRExpressionEvaluator::tr(text); }
+QString tr(const char* text) { return QCoreApplication::translate("StructureBuiltins", text); }
 
 Result truth(bool b) { return doubleResult(b ? 1.0 : 0.0); }
 
@@ -104,7 +104,7 @@ Result StructureBuiltins::evaluateIsposdef(NVRExpressionEvaluator& ev, const Arg
             return truth(false);
         return truth(a.isPositiveDefinite());
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Isposdef计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Isposdef计算错误: %1"), e);
     }
 }
 
@@ -113,7 +113,7 @@ Result StructureBuiltins::evaluateIsdiag(NVRExpressionEvaluator& ev, const Args&
     try {
         return triangularTest(ev, args, "isdiag", true, [](int i, int j) { return i != j; });
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("isdiag计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "isdiag计算错误: %1"), e);
     }
 }
 
@@ -122,7 +122,7 @@ Result StructureBuiltins::evaluateIstril(NVRExpressionEvaluator& ev, const Args&
     try {
         return triangularTest(ev, args, "istril", false, [](int i, int j) { return j > i; });
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("istril计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "istril计算错误: %1"), e);
     }
 }
 
@@ -131,7 +131,7 @@ Result StructureBuiltins::evaluateIstriu(NVRExpressionEvaluator& ev, const Args&
     try {
         return triangularTest(ev, args, "istriu", false, [](int i, int j) { return i > j; });
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("istriu计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "istriu计算错误: %1"), e);
     }
 }
 
@@ -161,7 +161,7 @@ Result StructureBuiltins::evaluateIssymmetric(NVRExpressionEvaluator& ev, const 
             return truth(false);
         return truth(asymmetry(a, skew) <= tol);
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("Issymmetric计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Issymmetric计算错误: %1"), e);
     }
 }
 
@@ -198,7 +198,7 @@ Result StructureBuiltins::evaluateIsbanded(NVRExpressionEvaluator& ev, const Arg
         const std::pair<int, int> band = countBandwidth(a, tol);
         return truth(band.first <= p && band.second <= q);
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("isbanded计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "isbanded计算错误: %1"), e);
     }
 }
 
@@ -227,7 +227,7 @@ Result StructureBuiltins::evaluateBandwidth(NVRExpressionEvaluator& ev, const Ar
         return LinalgArguments::multiOutput(std::move(both), {NVRMatrixDouble(1, 1, band.first),
                                                               NVRMatrixDouble(1, 1, band.second)});
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("bandwidth计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "bandwidth计算错误: %1"), e);
     }
 }
 

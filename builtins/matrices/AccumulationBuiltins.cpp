@@ -27,7 +27,7 @@ bool readNumbers(const Result& r, const char* message, NumericOperand* out, Resu
 {
     if (r.value.metaType().id() == QMetaType::QString || r.valueType == StructType || r.valueType == ComplexType
         || !NumericOperand::read(r, out)) {
-        *failure = makeResult(ArgumentError, QString::fromUtf8(message));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", message));
         return false;
     }
     return true;
@@ -41,7 +41,7 @@ struct Layout {
 bool readSubscripts(const Result& r, Layout* out, Result* failure)
 {
     NumericOperand s;
-    if (!readNumbers(r, "subs参数必须是数值", &s, failure))
+    if (!readNumbers(r, QT_TRANSLATE_NOOP("AccumulationBuiltins", "subs参数必须是数值"), &s, failure))
         return false;
     const NVRMatrixDouble& m = s.values();
     if (m.cols() != 1 && m.cols() != 2 && m.rows() > 0) {
@@ -61,7 +61,7 @@ bool readSubscripts(const Result& r, Layout* out, Result* failure)
 bool readValues(const Result& r, std::size_t n, std::vector<double>* out, Result* failure)
 {
     NumericOperand v;
-    if (!readNumbers(r, "vals参数必须是数值", &v, failure))
+    if (!readNumbers(r, QT_TRANSLATE_NOOP("AccumulationBuiltins", "vals参数必须是数值"), &v, failure))
         return false;
     *out = v.values().toStdVector();
     if (out->size() == 1 && n != 1)

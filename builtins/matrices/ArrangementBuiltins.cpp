@@ -17,12 +17,12 @@ namespace {
 
 QString tr(const char* text)
 {
-    return NVRExpressionEvaluator::tr(text);
+    return QCoreApplication::translate("ArrangementBuiltins", text);
 }
 
 Result caught(const char* catchText, const std::exception& e)
 {
-    return makeResult(ComputationError, QString::fromUtf8(catchText).arg(QString::fromUtf8(e.what())));
+    return makeResult(ComputationError, tr(catchText).arg(QString::fromUtf8(e.what())));
 }
 
 // A matrix result that also fills the typed value.
@@ -58,12 +58,12 @@ bool readShifts(NVRExpressionEvaluator& ev, const QString& text, std::vector<lon
     }
     QList<double> list;
     if (!r.toDoubleList(&list) || list.isEmpty() || list.size() > 2) {
-        *failure = makeResult(ArgumentError, tr("circshift函数的移位参数需要1或2个元素"));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "circshift函数的移位参数需要1或2个元素"));
         return false;
     }
     for (double x : list) {
         if (!std::isfinite(x) || x != std::trunc(x) || std::abs(x) > 9.0e15) {
-            *failure = makeResult(ArgumentError, tr("circshift函数的移位参数必须是整数"));
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "circshift函数的移位参数必须是整数"));
             return false;
         }
         out->push_back(static_cast<long long>(x));
@@ -163,7 +163,7 @@ Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Ar
         out.setShape(sizes);
         return typedMatrix(std::move(out));
     } catch (const std::exception& e) {
-        return caught("reshape失败: %1", e);
+        return caught(QT_TRANSLATE_NOOP("ArrangementBuiltins", "reshape失败: %1"), e);
     }
 }
 
@@ -254,16 +254,16 @@ Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Ar
 Result ArrangementBuiltins::evaluatePermute(NVRExpressionEvaluator& ev, const Args& args)
 {
     try {
-        return reorder(ev, args, "permute函数需要2个参数", "permute函数需要矩阵参数", "permute函数的排列向量元素必须是1或2");
+        return reorder(ev, args, QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数需要2个参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数需要矩阵参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "permute函数的排列向量元素必须是1或2"));
     } catch (const std::exception& e) {
-        return caught("Permute计算错误: %1", e);
+        return caught(QT_TRANSLATE_NOOP("ArrangementBuiltins", "Permute计算错误: %1"), e);
     }
 }
 
 // In two dimensions every order is its own inverse.
 Result ArrangementBuiltins::evaluateIpermute(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return reorder(ev, args, "ipermute函数需要2个参数", "ipermute函数需要矩阵参数", "二维逆置换向量必须是[1 2]或[2 1]");
+    return reorder(ev, args, QT_TRANSLATE_NOOP("ArrangementBuiltins", "ipermute函数需要2个参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "ipermute函数需要矩阵参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "二维逆置换向量必须是[1 2]或[2 1]"));
 }
 
 // circshift(A, k) shifts along the first dimension that is not 1;
@@ -307,7 +307,7 @@ Result ArrangementBuiltins::evaluateCircshift(NVRExpressionEvaluator& ev, const 
                 out(int(wrap(i + r, m)), int(wrap(j + c, n))) = a(int(i), int(j));
         return matrixResult(std::move(out));
     } catch (const std::exception& e) {
-        return caught("Circshift计算错误: %1", e);
+        return caught(QT_TRANSLATE_NOOP("ArrangementBuiltins", "Circshift计算错误: %1"), e);
     }
 }
 
@@ -384,7 +384,7 @@ Result ArrangementBuiltins::evaluateSqueeze(NVRExpressionEvaluator& ev, const Ar
             out.setShape(dims);
         return matrixResult(std::move(out));
     } catch (const std::exception& e) {
-        return caught("Squeeze计算错误: %1", e);
+        return caught(QT_TRANSLATE_NOOP("ArrangementBuiltins", "Squeeze计算错误: %1"), e);
     }
 }
 

@@ -71,7 +71,7 @@ NVRMatrixDouble rotated(const NVRMatrixDouble& a, long long k)
 Result triangle(NVRExpressionEvaluator& ev, const Args& args, bool lower)
 {
     if (args.size() != 1 && args.size() != 2)
-        return makeResult(ArgumentError, TextValues::tr(lower ? "tril函数需要1或2个参数" : "triu函数需要1或2个参数"));
+        return makeResult(ArgumentError, TextValues::tr(lower ? QT_TRANSLATE_NOOP("TextValues", "tril函数需要1或2个参数") : QT_TRANSLATE_NOOP("TextValues", "triu函数需要1或2个参数")));
     try {
         Result r, failure;
         if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
@@ -79,13 +79,13 @@ Result triangle(NVRExpressionEvaluator& ev, const Args& args, bool lower)
         long long k = 0;
         if (args.size() == 2
             && !readInteger(ev, args.at(1),
-                            TextValues::tr(lower ? "tril函数的第二个参数必须是整数" : "triu函数的第二个参数必须是整数"),
+                            TextValues::tr(lower ? QT_TRANSLATE_NOOP("TextValues", "tril函数的第二个参数必须是整数") : QT_TRANSLATE_NOOP("TextValues", "triu函数的第二个参数必须是整数")),
                             &k, &failure))
             return failure;
         NumericOperand op;
         if (r.value.metaType().id() == QMetaType::QString || r.valueType == StructType
             || r.valueType == ComplexType || !NumericOperand::read(r, &op))
-            return makeResult(ArgumentError, TextValues::tr(lower ? "tril函数需要矩阵参数" : "triu函数需要矩阵参数"));
+            return makeResult(ArgumentError, TextValues::tr(lower ? QT_TRANSLATE_NOOP("TextValues", "tril函数需要矩阵参数") : QT_TRANSLATE_NOOP("TextValues", "triu函数需要矩阵参数")));
         NVRMatrixDouble out = op.values();
         for (int j = 0; j < out.cols(); ++j)
             for (int i = 0; i < out.rows(); ++i) {
@@ -97,7 +97,7 @@ Result triangle(NVRExpressionEvaluator& ev, const Args& args, bool lower)
             return doubleResult(out(0, 0));
         return matrixResult(std::move(out));
     } catch (const std::exception& e) {
-        return TextValues::caught(lower ? "Tril计算错误: %1" : "Triu计算错误: %1", e);
+        return TextValues::caught(lower ? QT_TRANSLATE_NOOP("TextValues", "Tril计算错误: %1") : QT_TRANSLATE_NOOP("TextValues", "Triu计算错误: %1"), e);
     }
 }
 
@@ -126,7 +126,7 @@ Result FlipBuiltins::evaluateFlip(NVRExpressionEvaluator& ev, const Args& args)
         }
         return mirrorValue(r, dim == 1 ? Mirror::Rows : Mirror::Cols);
     } catch (const std::exception& e) {
-        return TextValues::caught("flip函数计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "flip函数计算错误: %1"), e);
     }
 }
 
@@ -163,7 +163,7 @@ Result FlipBuiltins::evaluateRot90(NVRExpressionEvaluator& ev, const Args& args)
             return r;
         return matrixResult(rotated(*m, k));
     } catch (const std::exception& e) {
-        return TextValues::caught("rot90计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "rot90计算错误: %1"), e);
     }
 }
 

@@ -69,10 +69,8 @@ Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& args)
 {
     const QString fn = QString::fromLatin1(fillName(fill));
     if (args.size() != 1 && args.size() != 2)
-        return makeResult(ArgumentError, NVRExpressionEvaluator::tr(
-                                             (fn + QStringLiteral(" function requires 1 or 2 parameters"))
-                                                 .toLatin1()
-                                                 .constData()));
+        return makeResult(ArgumentError,
+                          QCoreApplication::translate("MatrixBuiltins", "%1 function requires 1 or 2 parameters").arg(fn));
     int m = 0;
     int n = 0;
     // A size vector such as zeros(size(A)) gives both dimensions.
@@ -128,7 +126,7 @@ bool readSquare(NVRExpressionEvaluator& ev, const Args& args, const SquareTexts&
                 Result* failure)
 {
     if (args.size() != 1) {
-        *failure = makeResult(ArgumentError, QString::fromUtf8(texts.count));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", texts.count));
         return false;
     }
     Result r = ev.evaluate(args.at(0));
@@ -137,12 +135,12 @@ bool readSquare(NVRExpressionEvaluator& ev, const Args& args, const SquareTexts&
         return false;
     }
     if (r.valueType != MatrixType || r.value.metaType().id() != nvrMatrixDoubleTypeId()) {
-        *failure = makeResult(ArgumentError, QString::fromUtf8(texts.type));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", texts.type));
         return false;
     }
     *m = r.value.value<NVRMatrixDouble>();
     if (!m->isSquare()) {
-        *failure = makeResult(ArgumentError, QString::fromUtf8(texts.square));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", texts.square));
         return false;
     }
     return true;
@@ -150,7 +148,7 @@ bool readSquare(NVRExpressionEvaluator& ev, const Args& args, const SquareTexts&
 
 Result squareFailure(const SquareTexts& texts, const std::exception& e)
 {
-    return makeResult(ComputationError, QString::fromUtf8(texts.failure).arg(QString::fromUtf8(e.what())));
+    return makeResult(ComputationError, QCoreApplication::translate("MatrixBuiltins", texts.failure).arg(QString::fromUtf8(e.what())));
 }
 
 }  // namespace
@@ -205,13 +203,13 @@ Result MatrixBuiltins::evaluateLinspace(NVRExpressionEvaluator& ev, const Args& 
 {
     if (args.size() != 2 && args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "linspace函数需要2-3个参数"));
-    static const char* const prefixes[] = {"linspace第一个参数求值失败: ", "linspace第二个参数求值失败: ",
-                                           "linspace第三个参数求值失败: "};
+    static const char* const prefixes[] = {QT_TRANSLATE_NOOP("MatrixBuiltins", "linspace第一个参数求值失败: %1"), QT_TRANSLATE_NOOP("MatrixBuiltins", "linspace第二个参数求值失败: %1"),
+                                           QT_TRANSLATE_NOOP("MatrixBuiltins", "linspace第三个参数求值失败: %1")};
     double v[3] = {0.0, 0.0, 100.0};
     for (int k = 0; k < args.size(); ++k) {
         Result r = ev.evaluate(args.at(k).trimmed());
         if (r.status != Success)
-            return makeResult(ArgumentError, QString::fromUtf8(prefixes[k]) + r.errorMessage);
+            return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", prefixes[k]).arg(r.errorMessage));
         v[k] = numberOf(r);
     }
     const double nt = std::trunc(v[2]);
@@ -305,8 +303,8 @@ Result MatrixBuiltins::evaluateTranspose(NVRExpressionEvaluator& ev, const Args&
 
 Result MatrixBuiltins::evaluateInv(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SquareTexts texts{"inv函数需要恰好1个参数", "inv函数需要矩阵参数", "矩阵必须是方阵才能求逆",
-                                   "求逆失败: %1"};
+    static const SquareTexts texts{QT_TRANSLATE_NOOP("MatrixBuiltins", "inv函数需要恰好1个参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "inv函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能求逆"),
+                                   QT_TRANSLATE_NOOP("MatrixBuiltins", "求逆失败: %1")};
     NVRMatrixDouble m;
     Result failure;
     if (!readSquare(ev, args, texts, &m, &failure))
@@ -320,8 +318,8 @@ Result MatrixBuiltins::evaluateInv(NVRExpressionEvaluator& ev, const Args& args)
 
 Result MatrixBuiltins::evaluateDet(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SquareTexts texts{"det函数需要恰好1个参数", "det函数需要矩阵参数",
-                                   "矩阵必须是方阵才能计算行列式", "行列式计算失败: %1"};
+    static const SquareTexts texts{QT_TRANSLATE_NOOP("MatrixBuiltins", "det函数需要恰好1个参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "det函数需要矩阵参数"),
+                                   QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能计算行列式"), QT_TRANSLATE_NOOP("MatrixBuiltins", "行列式计算失败: %1")};
     NVRMatrixDouble m;
     Result failure;
     if (!readSquare(ev, args, texts, &m, &failure))
@@ -335,8 +333,8 @@ Result MatrixBuiltins::evaluateDet(NVRExpressionEvaluator& ev, const Args& args)
 
 Result MatrixBuiltins::evaluateTrace(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SquareTexts texts{"trace函数需要恰好1个参数", "trace函数需要矩阵参数",
-                                   "矩阵必须是方阵才能计算迹", "迹计算失败: %1"};
+    static const SquareTexts texts{QT_TRANSLATE_NOOP("MatrixBuiltins", "trace函数需要恰好1个参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "trace函数需要矩阵参数"),
+                                   QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能计算迹"), QT_TRANSLATE_NOOP("MatrixBuiltins", "迹计算失败: %1")};
     NVRMatrixDouble m;
     Result failure;
     if (!readSquare(ev, args, texts, &m, &failure))
@@ -350,8 +348,8 @@ Result MatrixBuiltins::evaluateTrace(NVRExpressionEvaluator& ev, const Args& arg
 
 Result MatrixBuiltins::evaluateEigenvalues(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const SquareTexts texts{"eig函数需要恰好1个参数", "eig函数需要矩阵参数",
-                                   "矩阵必须是方阵才能计算特征值", "特征值计算失败: %1"};
+    static const SquareTexts texts{QT_TRANSLATE_NOOP("MatrixBuiltins", "eig函数需要恰好1个参数"), QT_TRANSLATE_NOOP("MatrixBuiltins", "eig函数需要矩阵参数"),
+                                   QT_TRANSLATE_NOOP("MatrixBuiltins", "矩阵必须是方阵才能计算特征值"), QT_TRANSLATE_NOOP("MatrixBuiltins", "特征值计算失败: %1")};
     NVRMatrixDouble m;
     Result failure;
     if (!readSquare(ev, args, texts, &m, &failure))

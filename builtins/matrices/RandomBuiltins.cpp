@@ -18,7 +18,7 @@ namespace {
 
 Result caught(const char* catchText, const std::exception& e)
 {
-    return makeResult(ComputationError, QString::fromUtf8(catchText).arg(QString::fromUtf8(e.what())));
+    return makeResult(ComputationError, QCoreApplication::translate("RandomBuiltins", catchText).arg(QString::fromUtf8(e.what())));
 }
 
 bool wholeNumber(double x, long long* out)
@@ -95,7 +95,7 @@ Result densityMatrix(NVRExpressionEvaluator& ev, const Args& args, bool normal)
                     out(i, j) = normal ? RandomSource::normal() : RandomSource::uniform();
         return matrixResult(std::move(out));
     } catch (const std::exception& e) {
-        return caught(normal ? "Sprandn计算错误: %1" : "Sprand计算错误: %1", e);
+        return caught(normal ? QT_TRANSLATE_NOOP("RandomBuiltins", "Sprandn计算错误: %1") : QT_TRANSLATE_NOOP("RandomBuiltins", "Sprand计算错误: %1"), e);
     }
 }
 
@@ -147,7 +147,7 @@ Result RandomBuiltins::evaluateRandi(NVRExpressionEvaluator& ev, const Args& arg
             out.setShape(sizes);
         return matrixResult(std::move(out));
     } catch (const std::exception& e) {
-        return caught("随机整数生成错误: %1", e);
+        return caught(QT_TRANSLATE_NOOP("RandomBuiltins", "随机整数生成错误: %1"), e);
     }
 }
 
@@ -175,7 +175,7 @@ Result RandomBuiltins::evaluateRandperm(NVRExpressionEvaluator& ev, const Args& 
             out(0, i) = p[std::size_t(i)];
         return matrixResult(std::move(out));
     } catch (const std::exception& e) {
-        return caught("随机排列生成错误: %1", e);
+        return caught(QT_TRANSLATE_NOOP("RandomBuiltins", "随机排列生成错误: %1"), e);
     }
 }
 

@@ -17,12 +17,12 @@ namespace {
 
 QString tr(const char* text)
 {
-    return NVRExpressionEvaluator::tr(text);
+    return QCoreApplication::translate("RangeBuiltins", text);
 }
 
 Result caught(const char* catchText, const std::exception& e)
 {
-    return makeResult(ComputationError, QString::fromUtf8(catchText).arg(QString::fromUtf8(e.what())));
+    return makeResult(ComputationError, tr(catchText).arg(QString::fromUtf8(e.what())));
 }
 
 bool readNumber(NVRExpressionEvaluator& ev, const QString& text, const QString& message, double* out,
@@ -44,10 +44,10 @@ bool readNumber(NVRExpressionEvaluator& ev, const QString& text, const QString& 
 // language.
 Result concatenate(NVRExpressionEvaluator& ev, const Args& args, bool vertical)
 {
-    const char* countText = vertical ? "vertcat函数需要至少2个参数" : "horzcat函数需要至少2个参数";
+    const char* countText = vertical ? QT_TRANSLATE_NOOP("RangeBuiltins", "vertcat函数需要至少2个参数") : QT_TRANSLATE_NOOP("RangeBuiltins", "horzcat函数需要至少2个参数");
     if (args.isEmpty())
         return makeResult(ArgumentError, tr(countText));
-    const QString typeText = tr(vertical ? "vertcat函数需要数值参数" : "horzcat函数需要数值参数");
+    const QString typeText = tr(vertical ? QT_TRANSLATE_NOOP("RangeBuiltins", "vertcat函数需要数值参数") : QT_TRANSLATE_NOOP("RangeBuiltins", "horzcat函数需要数值参数"));
     std::vector<NVRMatrixDouble> blocks;
     Result failure;
     for (const QString& text : args) {
@@ -63,7 +63,7 @@ Result concatenate(NVRExpressionEvaluator& ev, const Args& args, bool vertical)
     for (const NVRMatrixDouble& b : blocks) {
         const int shared = vertical ? b.cols() : b.rows();
         if (shared != (vertical ? blocks.front().cols() : blocks.front().rows()))
-            return makeResult(ArgumentError, tr(vertical ? "vertcat函数的矩阵列数必须相同" : "horzcat函数的矩阵行数必须相同"));
+            return makeResult(ArgumentError, tr(vertical ? QT_TRANSLATE_NOOP("RangeBuiltins", "vertcat函数的矩阵列数必须相同") : QT_TRANSLATE_NOOP("RangeBuiltins", "horzcat函数的矩阵行数必须相同")));
         total += vertical ? b.rows() : b.cols();
     }
     const double rows = vertical ? total : blocks.front().rows();
@@ -82,7 +82,7 @@ Result concatenate(NVRExpressionEvaluator& ev, const Args& args, bool vertical)
         }
         return matrixResult(NVRMatrixDouble(std::move(out)));
     } catch (const std::exception& e) {
-        return caught(vertical ? "Vertcat计算错误: %1" : "Horzcat计算错误: %1", e);
+        return caught(vertical ? QT_TRANSLATE_NOOP("RangeBuiltins", "Vertcat计算错误: %1") : QT_TRANSLATE_NOOP("RangeBuiltins", "Horzcat计算错误: %1"), e);
     }
 }
 
@@ -201,7 +201,7 @@ Result RangeBuiltins::evaluateMeshgrid(NVRExpressionEvaluator& ev, const Args& a
         }
         return matrixResult(std::move(gx));
     } catch (const std::exception& e) {
-        return caught("meshgrid计算错误: %1", e);
+        return caught(QT_TRANSLATE_NOOP("RangeBuiltins", "meshgrid计算错误: %1"), e);
     }
 }
 
@@ -225,7 +225,7 @@ Result RangeBuiltins::evaluateKron(NVRExpressionEvaluator& ev, const Args& args)
                 k.block(i * b.rows(), j * b.cols(), b.rows(), b.cols()) = a(i, j) * b.eigen();
         return matrixResult(NVRMatrixDouble(std::move(k)));
     } catch (const std::exception& e) {
-        return caught("kron计算错误: %1", e);
+        return caught(QT_TRANSLATE_NOOP("RangeBuiltins", "kron计算错误: %1"), e);
     }
 }
 

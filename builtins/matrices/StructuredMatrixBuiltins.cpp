@@ -17,7 +17,7 @@ namespace {
 
 QString tr(const char* text)
 {
-    return NVRExpressionEvaluator::tr(text);
+    return QCoreApplication::translate("StructuredMatrixBuiltins", text);
 }
 
 // The order argument of a one-argument family member: count, then range.
@@ -36,7 +36,7 @@ Result guarded(const char* catchText, const std::function<Result()>& build)
     try {
         return build();
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QString::fromUtf8(catchText).arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, tr(catchText).arg(QString::fromUtf8(e.what())));
     }
 }
 
@@ -153,16 +153,16 @@ Result StructuredMatrixBuiltins::evaluateMagic(NVRExpressionEvaluator& ev, const
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, "magic函数需要1个参数", "magic函数参数必须是1-20的正整数", 1, 20, &n, &failure))
+    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "magic函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "magic函数参数必须是1-20的正整数"), 1, 20, &n, &failure))
         return failure;
-    return guarded("Magic矩阵计算错误: %1", [n] { return matrixResult(magic(n)); });
+    return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Magic矩阵计算错误: %1"), [n] { return matrixResult(magic(n)); });
 }
 
 Result StructuredMatrixBuiltins::evaluateHadamard(NVRExpressionEvaluator& ev, const Args& args)
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, "hadamard函数需要1个参数", "Hadamard矩阵参数错误：参数必须是正整数", 1, INT_MAX, &n,
+    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hadamard函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Hadamard矩阵参数错误：参数必须是正整数"), 1, INT_MAX, &n,
                    &failure))
         return failure;
     if ((n & (n - 1)) != 0) {
@@ -179,7 +179,7 @@ Result StructuredMatrixBuiltins::evaluateHadamard(NVRExpressionEvaluator& ev, co
         return makeResult(ArgumentError,
                           tr("Hadamard矩阵参数错误：%1超出最大支持维度\n最大支持：hadamard(32)\n建议：使用较小的2的幂次值")
                               .arg(n));
-    return guarded("Hadamard矩阵计算错误: %1", [n] {
+    return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Hadamard矩阵计算错误: %1"), [n] {
         // Sylvester's construction, doubling from [1].
         Eigen::MatrixXd h = Eigen::MatrixXd::Ones(1, 1);
         while (h.rows() < n) {
@@ -196,9 +196,9 @@ Result StructuredMatrixBuiltins::evaluateHilb(NVRExpressionEvaluator& ev, const 
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, "hilb函数需要1个参数", "hilb函数参数必须是1-50的正整数", 1, 50, &n, &failure))
+    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数参数必须是1-50的正整数"), 1, 50, &n, &failure))
         return failure;
-    return guarded("Hilbert矩阵计算错误: %1", [n] {
+    return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Hilbert矩阵计算错误: %1"), [n] {
         NVRMatrixDouble h(n, n);
         for (int i = 0; i < n; ++i)
             for (int j = 0; j < n; ++j)
@@ -211,18 +211,18 @@ Result StructuredMatrixBuiltins::evaluateInvhilb(NVRExpressionEvaluator& ev, con
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, "invhilb函数需要1个参数", "hilb函数参数必须是1-50的正整数", 1, 50, &n, &failure))
+    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "invhilb函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数参数必须是1-50的正整数"), 1, 50, &n, &failure))
         return failure;
-    return guarded("Invhilb计算错误: %1", [n] { return matrixResult(invhilb(n)); });
+    return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Invhilb计算错误: %1"), [n] { return matrixResult(invhilb(n)); });
 }
 
 Result StructuredMatrixBuiltins::evaluatePascal(NVRExpressionEvaluator& ev, const Args& args)
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, "pascal函数需要1个参数", "pascal函数参数必须是1-50的正整数", 1, 50, &n, &failure))
+    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "pascal函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "pascal函数参数必须是1-50的正整数"), 1, 50, &n, &failure))
         return failure;
-    return guarded("Pascal矩阵计算错误: %1", [n] {
+    return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Pascal矩阵计算错误: %1"), [n] {
         NVRMatrixDouble p(n, n);
         for (int i = 0; i < n; ++i) {
             for (int j = 0; j < n; ++j) {
@@ -242,9 +242,9 @@ Result StructuredMatrixBuiltins::evaluateWilkinson(NVRExpressionEvaluator& ev, c
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, "wilkinson函数需要1个参数", "wilkinson函数参数必须是1-50的正整数", 1, 50, &n, &failure))
+    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "wilkinson函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "wilkinson函数参数必须是1-50的正整数"), 1, 50, &n, &failure))
         return failure;
-    return guarded("Wilkinson矩阵计算错误: %1", [n] {
+    return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Wilkinson矩阵计算错误: %1"), [n] {
         NVRMatrixDouble w(n, n);
         for (int i = 0; i < n; ++i) {
             w(i, i) = std::abs(i - 0.5 * (n - 1));
@@ -261,7 +261,7 @@ Result StructuredMatrixBuiltins::evaluateRosser(NVRExpressionEvaluator&, const A
 {
     if (!args.isEmpty())
         return makeResult(ArgumentError, tr("rosser函数不需要参数"));
-    return guarded("Rosser矩阵计算错误: %1", [] {
+    return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Rosser矩阵计算错误: %1"), [] {
         NVRMatrixDouble r(8, 8);
         for (int i = 0; i < 8; ++i)
             for (int j = 0; j < 8; ++j)
@@ -282,16 +282,16 @@ Result StructuredMatrixBuiltins::evaluateGallery(NVRExpressionEvaluator& ev, con
         const char* missing;
     };
     static const Forward forwards[] = {
-        {"magic", &evaluateMagic, "gallery('magic', n) 需要指定维度n"},
-        {"hilb", &evaluateHilb, "gallery('hilb', n) 需要指定维度n"},
-        {"invhilb", &evaluateInvhilb, "gallery('invhilb', n) 需要指定维度n"},
-        {"wilkinson", &evaluateWilkinson, "gallery('wilkinson', n) 需要指定维度n"},
-        {"compan", &VectorMatrixBuiltins::evaluateCompan, "gallery('compan', c) 需要提供多项式系数"},
-        {"companion", &VectorMatrixBuiltins::evaluateCompan, "gallery('compan', c) 需要提供多项式系数"},
+        {"magic", &evaluateMagic, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('magic', n) 需要指定维度n")},
+        {"hilb", &evaluateHilb, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('hilb', n) 需要指定维度n")},
+        {"invhilb", &evaluateInvhilb, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('invhilb', n) 需要指定维度n")},
+        {"wilkinson", &evaluateWilkinson, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('wilkinson', n) 需要指定维度n")},
+        {"compan", &VectorMatrixBuiltins::evaluateCompan, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('compan', c) 需要提供多项式系数")},
+        {"companion", &VectorMatrixBuiltins::evaluateCompan, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "gallery('compan', c) 需要提供多项式系数")},
     };
     for (const Forward& f : forwards) {
         if (type == QLatin1String(f.type))
-            return rest.isEmpty() ? makeResult(ArgumentError, QString::fromUtf8(f.missing)) : f.function(ev, rest);
+            return rest.isEmpty() ? makeResult(ArgumentError, tr(f.missing)) : f.function(ev, rest);
     }
     Result failure;
     if (type == QLatin1String("rand")) {

@@ -15,12 +15,12 @@ namespace {
 
 QString tr(const char* text)
 {
-    return NVRExpressionEvaluator::tr(text);
+    return QCoreApplication::translate("VectorMatrixBuiltins", text);
 }
 
 Result caught(const char* catchText, const std::exception& e)
 {
-    return makeResult(ComputationError, QString::fromUtf8(catchText).arg(QString::fromUtf8(e.what())));
+    return makeResult(ComputationError, tr(catchText).arg(QString::fromUtf8(e.what())));
 }
 
 // The column c and row r of hankel and toeplitz; without r, a copy of c
@@ -84,7 +84,7 @@ Result VectorMatrixBuiltins::evaluateVander(NVRExpressionEvaluator& ev, const Ar
                 out(i, j) = std::pow(v[i], n - 1 - j);
         return matrixResult(std::move(out));
     } catch (const std::exception& e) {
-        return caught("Vandermonde矩阵计算错误: %1", e);
+        return caught(QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "Vandermonde矩阵计算错误: %1"), e);
     }
 }
 
@@ -165,7 +165,7 @@ Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator& ev, const Args
             out(i, 0) = k >= 0 ? a(i, i + k) : a(i - k, i);
         return matrixResult(std::move(out));
     } catch (const std::exception& e) {
-        return caught("Diag计算错误: %1", e);
+        return caught(QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "Diag计算错误: %1"), e);
     }
 }
 
@@ -198,7 +198,7 @@ Result VectorMatrixBuiltins::evaluateBlkdiag(NVRExpressionEvaluator& ev, const A
         }
         return matrixResult(NVRMatrixDouble(std::move(out)));
     } catch (const std::exception& e) {
-        return caught("Blkdiag计算错误: %1", e);
+        return caught(QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "Blkdiag计算错误: %1"), e);
     }
 }
 

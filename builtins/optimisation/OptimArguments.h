@@ -4,6 +4,7 @@
 #include "builtins/optimisation/OptimSettings.h"
 #include "core/EvaluationResult.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -13,8 +14,8 @@ class NVRExpressionEvaluator;
 
 // Messages for constraint matrices whose shape does not fit.
 struct ConstraintShapeMessages {
-    QString columnsA = QStringLiteral("约束矩阵的列数必须与变量维度一致");
-    QString rowsA = QStringLiteral("约束矩阵与向量维度不匹配");
+    QString columnsA = QCoreApplication::translate("OptimArguments", "约束矩阵的列数必须与变量维度一致");
+    QString rowsA = QCoreApplication::translate("OptimArguments", "约束矩阵与向量维度不匹配");
     QString columnsAeq = columnsA;
     QString rowsAeq = rowsA;
 };

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <vector>
+#include <QCoreApplication>
 
 using Result = PolyeigBuiltins::Result;
 using Args = PolyeigBuiltins::Args;
@@ -18,7 +19,7 @@ namespace {
 
 constexpr double kRealTol = 1e-8;
 
-QString tr(const char* text) { return NVRExpressionEvaluator::tr(text); }
+QString tr(const char* text) { return QCoreApplication::translate("PolyeigBuiltins", text); }
 
 // C v = λ B v with v = (x, λx, ..., λ^(p-1) x).
 void linearise(const std::vector<NVRMatrixDouble>& coefficients, Eigen::MatrixXd* c, Eigen::MatrixXd* b)
@@ -92,7 +93,7 @@ Result PolyeigBuiltins::evaluatePolyeig(NVRExpressionEvaluator& ev, const Args& 
         NVRMatrixDouble shown = e;
         return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(std::move(x)), std::move(d)});
     } catch (const std::exception& ex) {
-        return LinalgArguments::caught("polyeig计算错误: %1", ex);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "polyeig计算错误: %1"), ex);
     }
 }
 

@@ -15,7 +15,7 @@ using Args = PolynomialBuiltins::Args;
 
 namespace {
 
-QString tr(const char* text) { return NVRExpressionEvaluator::tr(text); }
+QString tr(const char* text) { return QCoreApplication::translate("PolynomialBuiltins", text); }
 
 // Coefficients or data points: a row, a column or a number; an empty row
 // or column gives no element, a 0 x 0 matrix is no vector.
@@ -95,7 +95,7 @@ Result PolynomialBuiltins::evaluatePolyfit(NVRExpressionEvaluator& ev, const Arg
             return makeResult(ComputationError, QCoreApplication::translate("PolynomialBuiltins", "数据点共线，无法拟合"));
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(p.transpose())));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("polyfit计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "polyfit计算错误: %1"), e);
     }
 }
 
@@ -122,7 +122,7 @@ Result PolynomialBuiltins::evaluatePolyval(NVRExpressionEvaluator& ev, const Arg
             return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x必须是数值"));
         return doubleResult(PolynomialRoutines::evaluate(p, t));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("polyval计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "polyval计算错误: %1"), e);
     }
 }
 
@@ -155,7 +155,7 @@ Result PolynomialBuiltins::evaluatePolyvalm(NVRExpressionEvaluator& ev, const Ar
         }
         return matrixResult(NVRMatrixDouble(std::move(result)));
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("polyvalm计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "polyvalm计算错误: %1"), e);
     }
 }
 
@@ -186,7 +186,7 @@ Result PolynomialBuiltins::evaluateTrapz(NVRExpressionEvaluator& ev, const Args&
             sum += (y[i - 1] + y[i]) * 0.5 * (x[i] - x[i - 1]);
         return doubleResult(sum);
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("trapz计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "trapz计算错误: %1"), e);
     }
 }
 

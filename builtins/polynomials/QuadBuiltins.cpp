@@ -103,7 +103,7 @@ Result QuadBuiltins::evaluateQuad(NVRExpressionEvaluator& ev, const Args& args)
         }
         return doubleResult(answer.value);
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("quad计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "quad计算错误: %1"), e);
     }
 }
 

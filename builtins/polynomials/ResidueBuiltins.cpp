@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <QCoreApplication>
 
 using Result = ResidueBuiltins::Result;
 using Args = ResidueBuiltins::Args;
@@ -21,7 +22,7 @@ constexpr double kRootTol = 1e-10;
 constexpr double kGroupTol = 1e-8;
 constexpr int kCandidates = 10000;
 
-QString tr(const char* text) { return NVRExpressionEvaluator::tr(text); }
+QString tr(const char* text) { return QCoreApplication::translate("ResidueBuiltins", text); }
 
 double clean(double x, double tol) { return std::abs(x) < tol ? 0.0 : x; }
 
@@ -159,7 +160,7 @@ Result ResidueBuiltins::evaluateResidue(NVRExpressionEvaluator& ev, const Args& 
         NVRMatrixDouble shown = rm;
         return LinalgArguments::multiOutput(std::move(shown), {std::move(rm), std::move(pm), std::move(km)});
     } catch (const std::exception& e) {
-        return LinalgArguments::caught("residue计算错误: %1", e);
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "residue计算错误: %1"), e);
     }
 }
 

@@ -24,7 +24,7 @@ bool readOperand(NVRExpressionEvaluator& ev, const QString& text, const char* ty
     if (!TextValues::evaluateArgument(ev, text, &r, failure))
         return false;
     if (!NumericOperand::read(r, out)) {
-        *failure = makeResult(ArgumentError, QString::fromUtf8(typeMessage));
+        *failure = makeResult(ArgumentError, TextValues::tr(typeMessage));
         return false;
     }
     return true;
@@ -127,14 +127,14 @@ Result SearchBuiltins::evaluateFind(NVRExpressionEvaluator& ev, const Args& args
     try {
         NumericOperand a;
         Result failure;
-        if (!readOperand(ev, args.at(0), "find函数需要数值参数", &a, &failure))
+        if (!readOperand(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "find函数需要数值参数"), &a, &failure))
             return failure;
         FindLimit limit;
         if (!readFindLimit(ev, args, &limit, &failure))
             return failure;
         return findIn(a.values(), limit);
     } catch (const std::exception& e) {
-        return TextValues::caught("find函数计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "find函数计算错误: %1"), e);
     }
 }
 
@@ -145,7 +145,7 @@ Result SearchBuiltins::evaluateNnz(NVRExpressionEvaluator& ev, const Args& args)
     try {
         NumericOperand a;
         Result failure;
-        if (!readOperand(ev, args.at(0), "nnz函数需要数值参数", &a, &failure))
+        if (!readOperand(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "nnz函数需要数值参数"), &a, &failure))
             return failure;
         const Eigen::MatrixXd& m = a.values().eigen();
         long long count = 0;
@@ -153,7 +153,7 @@ Result SearchBuiltins::evaluateNnz(NVRExpressionEvaluator& ev, const Args& args)
             count += m(k) != 0.0 ? 1 : 0;
         return doubleResult(double(count));
     } catch (const std::exception& e) {
-        return TextValues::caught("nnz计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "nnz计算错误: %1"), e);
     }
 }
 
@@ -181,7 +181,7 @@ Result SearchBuiltins::evaluateNonzeros(NVRExpressionEvaluator& ev, const Args& 
             out(static_cast<int>(k), 0) = kept[k];
         return matrixResult(std::move(out));
     } catch (const std::exception& e) {
-        return TextValues::caught("Nonzeros计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Nonzeros计算错误: %1"), e);
     }
 }
 
@@ -200,7 +200,7 @@ Result SearchBuiltins::evaluateNumel(NVRExpressionEvaluator& ev, const Args& arg
         TextValues::shapeOf(r, &rows, &cols);
         return doubleResult(double(rows * cols));
     } catch (const std::exception& e) {
-        return TextValues::caught("Numel计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Numel计算错误: %1"), e);
     }
 }
 
@@ -216,7 +216,7 @@ Result SearchBuiltins::evaluateNdims(NVRExpressionEvaluator& ev, const Args& arg
         const NVRMatrixDouble* m = heldMatrix(r);
         return doubleResult(double(m ? std::max(2, m->ndims()) : 2));
     } catch (const std::exception& e) {
-        return TextValues::caught("Ndims计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Ndims计算错误: %1"), e);
     }
 }
 

@@ -92,7 +92,7 @@ Result MembershipBuiltins::evaluateIsmember(NVRExpressionEvaluator& ev, const Ar
             return failure;
         return membership(a, b, 0.0, a.rows() * a.cols() == 1);
     } catch (const std::exception& e) {
-        return TextValues::caught("ismember计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "ismember计算错误: %1"), e);
     }
 }
 

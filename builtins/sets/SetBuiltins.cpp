@@ -114,7 +114,7 @@ Result SetBuiltins::evaluateUnique(NVRExpressionEvaluator& ev, const Args& args)
             return failure;
         return distinctOutputs(a, 0.0, &exactlyEqual);
     } catch (const std::exception& e) {
-        return TextValues::caught("unique函数计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "unique函数计算错误: %1"), e);
     }
 }
 
@@ -149,7 +149,7 @@ Result SetBuiltins::evaluateUniquetol(NVRExpressionEvaluator& ev, const Args& ar
                 scale = std::max(scale, std::abs(m(k)));
         return distinctOutputs(a, tol * scale, &withinTolerance);
     } catch (const std::exception& e) {
-        return TextValues::caught("uniquetol函数计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "uniquetol函数计算错误: %1"), e);
     }
 }
 
@@ -186,7 +186,7 @@ Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator& ev, const Args& ar
         return threeOutputs(setValue(inA, row, a.text && b.text), SetOrder::positions(inA),
                             SetOrder::positions(inB));
     } catch (const std::exception& e) {
-        return TextValues::caught("intersect计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "intersect计算错误: %1"), e);
     }
 }
 

@@ -21,7 +21,7 @@ constexpr int kMaxBins = 10000000;
 
 QString tr(const char* text)
 {
-    return NVRExpressionEvaluator::tr(text);
+    return QCoreApplication::translate("DistributionBuiltins", text);
 }
 
 // The p-quantile of sorted values: sample i sits at (i - 0.5) / n, linear

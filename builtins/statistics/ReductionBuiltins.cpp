@@ -20,7 +20,7 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 QString tr(const char* text)
 {
-    return NVRExpressionEvaluator::tr(text);
+    return QCoreApplication::translate("ReductionBuiltins", text);
 }
 
 // The texts of one member: arity, dimension, data type, exception.
@@ -170,9 +170,9 @@ Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
     const QString name = all ? QStringLiteral("all") : QStringLiteral("any");
     ReductionOptions o;
     Result failure;
-    if (!o.read(ev, args, 2, tr(all ? "all函数需要1或2个参数" : "any函数需要1或2个参数"),
-                tr(all ? "all函数需要矩阵参数" : "any函数需要矩阵参数"), &failure)
-        || !o.readDim(ev, 1, tr(all ? "all函数的维度参数必须是1或2" : "any函数的维度参数必须是1或2"), &failure))
+    if (!o.read(ev, args, 2, tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数需要1或2个参数") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数需要1或2个参数")),
+                tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数需要矩阵参数") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数需要矩阵参数")), &failure)
+        || !o.readDim(ev, 1, tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数的维度参数必须是1或2") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数的维度参数必须是1或2")), &failure))
         return failure;
     try {
         o.settle();

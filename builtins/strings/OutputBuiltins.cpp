@@ -147,7 +147,7 @@ Result OutputBuiltins::evaluateSprintf(NVRExpressionEvaluator& ev, const Args& a
             return failure;
         return TextValues::textResult(FormatSpec(format).apply(std::move(data)));
     } catch (const std::exception& e) {
-        return TextValues::caught("Sprintf计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Sprintf计算错误: %1"), e);
     }
 }
 
@@ -192,7 +192,7 @@ Result OutputBuiltins::evaluateDisp(NVRExpressionEvaluator& ev, const Args& args
             return TextValues::noValue();
         return TextValues::textResult(displayText(r, false));
     } catch (const std::exception& e) {
-        return TextValues::caught("Disp计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Disp计算错误: %1"), e);
     }
 }
 
@@ -225,7 +225,7 @@ Result OutputBuiltins::evaluateNum2str(NVRExpressionEvaluator& ev, const Args& a
         }
         return TextValues::textResult(numberRows(op.values(), FormatSpec(format)));
     } catch (const std::exception& e) {
-        return TextValues::caught("Num2str计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Num2str计算错误: %1"), e);
     }
 }
 

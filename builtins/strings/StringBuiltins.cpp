@@ -45,7 +45,7 @@ using TextMap = QString (*)(const QString&);
 Result mapText(NVRExpressionEvaluator& ev, const Args& args, const char* name, const char* arity, TextMap map)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, QString::fromUtf8(arity));
+        return makeResult(ArgumentError, TextValues::tr(arity));
     Result r, failure;
     if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
         return failure;
@@ -281,7 +281,7 @@ Result StringBuiltins::evaluateStrcat(NVRExpressionEvaluator& ev, const Args& ar
         }
         return TextValues::textResult(out);
     } catch (const std::exception& e) {
-        return TextValues::caught("Strcat计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Strcat计算错误: %1"), e);
     }
 }
 
@@ -293,10 +293,10 @@ void StringBuiltins::registerAll()
         TextMap map;
     };
     static const Map maps[] = {
-        {"lower", "lower函数需要1个参数", [](const QString& s) { return s.toLower(); }},
-        {"upper", "upper函数需要1个参数", [](const QString& s) { return s.toUpper(); }},
-        {"strtrim", "strtrim函数需要1个参数", &trimBoth},
-        {"deblank", "deblank函数需要1个参数", &trimEnd},
+        {"lower", QT_TRANSLATE_NOOP("TextValues", "lower函数需要1个参数"), [](const QString& s) { return s.toLower(); }},
+        {"upper", QT_TRANSLATE_NOOP("TextValues", "upper函数需要1个参数"), [](const QString& s) { return s.toUpper(); }},
+        {"strtrim", QT_TRANSLATE_NOOP("TextValues", "strtrim函数需要1个参数"), &trimBoth},
+        {"deblank", QT_TRANSLATE_NOOP("TextValues", "deblank函数需要1个参数"), &trimEnd},
     };
     for (const Map& m : maps)
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(m.name), [m](NVRExpressionEvaluator& ev, const Args& a) {

@@ -3,6 +3,8 @@
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 bool TextValues::read(const EvaluationResult& r, QString* out)
@@ -105,10 +107,10 @@ void TextValues::addMatrixOutput(EvaluationResult* r, NVRMatrixDouble m)
 
 QString TextValues::tr(const char* text)
 {
-    return NVRExpressionEvaluator::tr(text);
+    return QCoreApplication::translate("TextValues", text);
 }
 
 EvaluationResult TextValues::caught(const char* catchText, const std::exception& e)
 {
-    return makeResult(ComputationError, QString::fromUtf8(catchText).arg(QString::fromUtf8(e.what())));
+    return makeResult(ComputationError, tr(catchText).arg(tr(e.what())));
 }

@@ -39,8 +39,10 @@ public:
     static void addOutput(EvaluationResult* r, const QVariant& value, ValueType type);
     static void addMatrixOutput(EvaluationResult* r, NVRMatrixDouble m);
 
-    // A message of the evaluator's translation context.
+    // A message of the TextValues translation context; texts kept in tables
+    // are marked with QT_TRANSLATE_NOOP("TextValues", ...).
     static QString tr(const char* text);
-    // Status 5 "<template with %1>" for a caught exception.
+    // Status 5 "<template with %1>" for a caught exception; the template is
+    // a text of the TextValues context.
     static EvaluationResult caught(const char* catchText, const std::exception& e);
 };

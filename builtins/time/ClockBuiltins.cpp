@@ -44,7 +44,7 @@ bool noArguments(const Args& args, const char* message, Result* failure)
 Result ClockBuiltins::evaluateClock(NVRExpressionEvaluator&, const Args& args)
 {
     Result failure;
-    if (!noArguments(args, "clock函数不需要参数", &failure))
+    if (!noArguments(args, QT_TRANSLATE_NOOP("TextValues", "clock函数不需要参数"), &failure))
         return failure;
     const QDateTime now = QDateTime::currentDateTime();
     NVRMatrixDouble v(1, 6);
@@ -60,7 +60,7 @@ Result ClockBuiltins::evaluateClock(NVRExpressionEvaluator&, const Args& args)
 Result ClockBuiltins::evaluateCputime(NVRExpressionEvaluator&, const Args& args)
 {
     Result failure;
-    if (!noArguments(args, "cputime函数不需要参数", &failure))
+    if (!noArguments(args, QT_TRANSLATE_NOOP("TextValues", "cputime函数不需要参数"), &failure))
         return failure;
     const double ticks = double(std::clock() - g_cputimeStartTicks);
     return doubleResult(ticks / double(CLOCKS_PER_SEC));
@@ -69,7 +69,7 @@ Result ClockBuiltins::evaluateCputime(NVRExpressionEvaluator&, const Args& args)
 Result ClockBuiltins::evaluateDate(NVRExpressionEvaluator&, const Args& args)
 {
     Result failure;
-    if (!noArguments(args, "date函数不需要参数", &failure))
+    if (!noArguments(args, QT_TRANSLATE_NOOP("TextValues", "date函数不需要参数"), &failure))
         return failure;
     return TextValues::textResult(QLocale::c().toString(QDate::currentDate(), QStringLiteral("dd-MMM-yyyy")));
 }
@@ -77,7 +77,7 @@ Result ClockBuiltins::evaluateDate(NVRExpressionEvaluator&, const Args& args)
 Result ClockBuiltins::evaluateNow(NVRExpressionEvaluator&, const Args& args)
 {
     Result failure;
-    if (!noArguments(args, "now函数不需要参数", &failure))
+    if (!noArguments(args, QT_TRANSLATE_NOOP("TextValues", "now函数不需要参数"), &failure))
         return failure;
     return doubleResult(DateRoutines::datenumFromDateTime(QDateTime::currentDateTime()));
 }
@@ -85,7 +85,7 @@ Result ClockBuiltins::evaluateNow(NVRExpressionEvaluator&, const Args& args)
 Result ClockBuiltins::evaluateTic(NVRExpressionEvaluator&, const Args& args)
 {
     Result failure;
-    if (!noArguments(args, "tic函数不需要参数", &failure))
+    if (!noArguments(args, QT_TRANSLATE_NOOP("TextValues", "tic函数不需要参数"), &failure))
         return failure;
     g_ticStartTime = steadyNanoseconds();
     g_ticStarted = true;
@@ -95,7 +95,7 @@ Result ClockBuiltins::evaluateTic(NVRExpressionEvaluator&, const Args& args)
 Result ClockBuiltins::evaluateToc(NVRExpressionEvaluator&, const Args& args)
 {
     Result failure;
-    if (!noArguments(args, "toc函数不需要参数", &failure))
+    if (!noArguments(args, QT_TRANSLATE_NOOP("TextValues", "toc函数不需要参数"), &failure))
         return failure;
     if (!g_ticStarted)
         return makeResult(ComputationError, TextValues::tr("必须先调用tic函数"));

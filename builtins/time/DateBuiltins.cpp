@@ -91,7 +91,7 @@ Result DateBuiltins::evaluateDatenum(NVRExpressionEvaluator& ev, const Args& arg
         Result failure;
         double serial = 0.0;
         if (args.size() >= 2) {
-            if (!serialFromArguments(ev, args, {"datenum函数的参数必须是数值", "datenum函数至少需要年、月、日三个参数"},
+            if (!serialFromArguments(ev, args, {QT_TRANSLATE_NOOP("TextValues", "datenum函数的参数必须是数值"), QT_TRANSLATE_NOOP("TextValues", "datenum函数至少需要年、月、日三个参数")},
                                      &serial, &failure))
                 return failure;
             return doubleResult(serial);
@@ -102,13 +102,13 @@ Result DateBuiltins::evaluateDatenum(NVRExpressionEvaluator& ev, const Args& arg
         const std::optional<double> value = DateRoutines::valueToSerial(r.value);
         if (!value)
             return makeResult(ArgumentError, TextValues::tr(r.value.metaType().id() == QMetaType::QString
-                                                                ? "无法解析提供的日期字符串"
-                                                                : "datenum函数无法解析输入参数"));
+                                                                ? QT_TRANSLATE_NOOP("TextValues", "无法解析提供的日期字符串")
+                                                                : QT_TRANSLATE_NOOP("TextValues", "datenum函数无法解析输入参数")));
         if (!std::isfinite(*value))
             return makeResult(ArgumentError, TextValues::tr("无法生成有效的日期时间"));
         return doubleResult(*value);
     } catch (const std::exception& e) {
-        return TextValues::caught("datenum计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "datenum计算错误: %1"), e);
     }
 }
 
@@ -120,7 +120,7 @@ Result DateBuiltins::evaluateDatestr(NVRExpressionEvaluator& ev, const Args& arg
         return makeResult(ArgumentError, TextValues::tr("datestr函数需要至少1个参数"));
     double serial = 0.0;
     Result failure;
-    if (!dateArgument(ev, args.at(0), "datestr函数无法解析提供的时间", &serial, &failure))
+    if (!dateArgument(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "datestr函数无法解析提供的时间"), &serial, &failure))
         return failure;
     DateRoutines::Parts parts;
     if (!DateRoutines::partsFromSerial(serial, &parts))
@@ -152,7 +152,7 @@ Result DateBuiltins::evaluateDatevec(NVRExpressionEvaluator& ev, const Args& arg
         return makeResult(ArgumentError, TextValues::tr("datevec函数需要至少1个参数"));
     double serial = 0.0;
     Result failure;
-    if (!dateArgument(ev, args.at(0), "datevec函数无法解析提供的时间", &serial, &failure))
+    if (!dateArgument(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "datevec函数无法解析提供的时间"), &serial, &failure))
         return failure;
     DateRoutines::Parts parts;
     if (!DateRoutines::partsFromSerial(serial, &parts))
@@ -167,11 +167,11 @@ Result DateBuiltins::evaluateDatetime(NVRExpressionEvaluator& ev, const Args& ar
         Result failure;
         double serial = 0.0;
         if (args.size() == 1) {
-            if (!dateArgument(ev, args.at(0), "无法解析datetime函数的输入参数", &serial, &failure))
+            if (!dateArgument(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "无法解析datetime函数的输入参数"), &serial, &failure))
                 return failure;
             dt = DateRoutines::datenumToDateTime(serial);
         } else if (args.size() >= 2) {
-            if (!serialFromArguments(ev, args, {"datetime函数需要数值型的年月日参数", "datetime函数至少需要年、月、日三个参数"},
+            if (!serialFromArguments(ev, args, {QT_TRANSLATE_NOOP("TextValues", "datetime函数需要数值型的年月日参数"), QT_TRANSLATE_NOOP("TextValues", "datetime函数至少需要年、月、日三个参数")},
                                      &serial, &failure))
                 return failure;
             dt = DateRoutines::datenumToDateTime(serial);
@@ -184,7 +184,7 @@ Result DateBuiltins::evaluateDatetime(NVRExpressionEvaluator& ev, const Args& ar
         out.valueType = StructType;
         return out;
     } catch (const std::exception& e) {
-        return TextValues::caught("datetime计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "datetime计算错误: %1"), e);
     }
 }
 

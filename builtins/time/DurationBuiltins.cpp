@@ -73,13 +73,13 @@ Result DurationBuiltins::evaluateDuration(NVRExpressionEvaluator& ev, const Args
     try {
         std::vector<double> n;
         Result failure;
-        if (!readNumbers(ev, args, args.size() == 1 ? "duration函数的参数必须是数值" : "duration函数的小时、分钟、秒必须是数值",
+        if (!readNumbers(ev, args, args.size() == 1 ? QT_TRANSLATE_NOOP("TextValues", "duration函数的参数必须是数值") : QT_TRANSLATE_NOOP("TextValues", "duration函数的小时、分钟、秒必须是数值"),
                          &n, &failure))
             return failure;
         const double seconds = args.size() == 1 ? n[0] : (n[1] * 60.0 + n[0] * 3600.0) + n[2];
         return structResult(DateRoutines::DurationValue(seconds));
     } catch (const std::exception& e) {
-        return TextValues::caught("duration计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "duration计算错误: %1"), e);
     }
 }
 
@@ -90,14 +90,14 @@ Result DurationBuiltins::evaluateCalendarDuration(NVRExpressionEvaluator& ev, co
     try {
         std::vector<double> n;
         Result failure;
-        if (!readNumbers(ev, args, "calendarDuration函数的参数必须是数值", &n, &failure))
+        if (!readNumbers(ev, args, QT_TRANSLATE_NOOP("TextValues", "calendarDuration函数的参数必须是数值"), &n, &failure))
             return failure;
         if (n.size() != 3 && n.size() != 6)
             return makeResult(ArgumentError, TextValues::tr("calendarDuration函数需要3个或6个参数"));
         n.resize(6, 0.0);
         return structResult(DateRoutines::CalendarDurationValue(n[0], n[1], n[2], n[3], n[4], n[5]));
     } catch (const std::exception& e) {
-        return TextValues::caught("calendarDuration计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "calendarDuration计算错误: %1"), e);
     }
 }
 
@@ -106,12 +106,12 @@ void DurationBuiltins::registerAll()
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("duration"), &evaluateDuration);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("calendarduration"), &evaluateCalendarDuration);
     static const Unit units[] = {
-        {"days", "days函数需要恰好1个参数", "days函数的参数必须是数值", 86400.0, false},
-        {"hours", "hours函数需要恰好1个参数", "hours函数的参数必须是数值", 3600.0, false},
-        {"minutes", "minutes函数需要恰好1个参数", "minutes函数的参数必须是数值", 60.0, false},
-        {"seconds", "seconds函数需要恰好1个参数", "seconds函数的参数必须是数值", 1.0, false},
-        {"months", "months函数需要恰好1个参数", "months函数的参数必须是数值", 0.0, true},
-        {"years", "years函数需要恰好1个参数", "years函数的参数必须是数值", 0.0, false},
+        {"days", QT_TRANSLATE_NOOP("TextValues", "days函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "days函数的参数必须是数值"), 86400.0, false},
+        {"hours", QT_TRANSLATE_NOOP("TextValues", "hours函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "hours函数的参数必须是数值"), 3600.0, false},
+        {"minutes", QT_TRANSLATE_NOOP("TextValues", "minutes函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "minutes函数的参数必须是数值"), 60.0, false},
+        {"seconds", QT_TRANSLATE_NOOP("TextValues", "seconds函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "seconds函数的参数必须是数值"), 1.0, false},
+        {"months", QT_TRANSLATE_NOOP("TextValues", "months函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "months函数的参数必须是数值"), 0.0, true},
+        {"years", QT_TRANSLATE_NOOP("TextValues", "years函数需要恰好1个参数"), QT_TRANSLATE_NOOP("TextValues", "years函数的参数必须是数值"), 0.0, false},
     };
     for (const Unit& u : units)
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(u.name), [u](NVRExpressionEvaluator& ev, const Args& a) {

@@ -31,11 +31,10 @@ bool isStruct(const Result& r)
     return r.value.metaType().id() == QMetaType::QVariantMap || r.valueType == StructType;
 }
 
-bool evaluateOne(NVRExpressionEvaluator& ev, const Args& args, const char* arity, Result* value, Result* failure,
-                 bool translated = false)
+bool evaluateOne(NVRExpressionEvaluator& ev, const Args& args, const char* arity, Result* value, Result* failure)
 {
     if (args.size() != 1) {
-        *failure = makeResult(ArgumentError, translated ? TextValues::tr(arity) : QString::fromUtf8(arity));
+        *failure = makeResult(ArgumentError, TextValues::tr(arity));
         return false;
     }
     return TextValues::evaluateArgument(ev, args.at(0), value, failure);
@@ -131,7 +130,7 @@ QString TypeBuiltins::className(const Result& r)
 Result TypeBuiltins::evaluateClass(NVRExpressionEvaluator& ev, const Args& args)
 {
     Result r, failure;
-    if (!evaluateOne(ev, args, "class函数需要1个参数", &r, &failure))
+    if (!evaluateOne(ev, args, QT_TRANSLATE_NOOP("TextValues", "class函数需要1个参数"), &r, &failure))
         return failure;
     return TextValues::textResult(className(r));
 }
@@ -177,7 +176,7 @@ Result TypeBuiltins::evaluateChar(NVRExpressionEvaluator& ev, const Args& args)
             return makeResult(ArgumentError, TextValues::tr("不支持的类型转换"));
         return TextValues::textResult(text);
     } catch (const std::exception& e) {
-        return TextValues::caught("Char转换错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Char转换错误: %1"), e);
     }
 }
 
@@ -202,14 +201,14 @@ Result TypeBuiltins::evaluateString(NVRExpressionEvaluator& ev, const Args& args
             return makeResult(ArgumentError, TextValues::tr("不支持的类型转换"));
         return TextValues::textResult(TextValues::shortNumber(*x));
     } catch (const std::exception& e) {
-        return TextValues::caught("Char转换错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Char转换错误: %1"), e);
     }
 }
 
 Result TypeBuiltins::evaluateIsempty(NVRExpressionEvaluator& ev, const Args& args)
 {
     Result r, failure;
-    if (!evaluateOne(ev, args, "isempty函数需要1个参数", &r, &failure, true))
+    if (!evaluateOne(ev, args, QT_TRANSLATE_NOOP("TextValues", "isempty函数需要1个参数"), &r, &failure))
         return failure;
     long long rows = 0, cols = 0;
     TextValues::shapeOf(r, &rows, &cols);
@@ -233,7 +232,7 @@ Result TypeBuiltins::evaluateIsequal(NVRExpressionEvaluator& ev, const Args& arg
         }
         return doubleResult(1.0);
     } catch (const std::exception& e) {
-        return TextValues::caught("Isequal计算错误: %1", e);
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Isequal计算错误: %1"), e);
     }
 }
 
@@ -252,14 +251,14 @@ void TypeBuiltins::registerAll()
         Predicate test;
     };
     static const Test tests[] = {
-        {"iscolumn", "iscolumn函数需要1个参数", [](const Result&, long long r, long long c) { return c == 1 && r >= 0; }},
-        {"isrow", "isrow函数需要1个参数", [](const Result&, long long r, long long) { return r == 1; }},
-        {"isscalar", "isscalar函数需要1个参数", [](const Result&, long long r, long long c) { return r == 1 && c == 1; }},
-        {"isvector", "isvector函数需要1个参数", [](const Result&, long long r, long long c) { return r == 1 || c == 1; }},
-        {"ismatrix", "ismatrix函数需要1个参数", [](const Result&, long long, long long) { return true; }},
-        {"isnumeric", "isnumeric函数需要1个参数",
+        {"iscolumn", QT_TRANSLATE_NOOP("TextValues", "iscolumn函数需要1个参数"), [](const Result&, long long r, long long c) { return c == 1 && r >= 0; }},
+        {"isrow", QT_TRANSLATE_NOOP("TextValues", "isrow函数需要1个参数"), [](const Result&, long long r, long long) { return r == 1; }},
+        {"isscalar", QT_TRANSLATE_NOOP("TextValues", "isscalar函数需要1个参数"), [](const Result&, long long r, long long c) { return r == 1 && c == 1; }},
+        {"isvector", QT_TRANSLATE_NOOP("TextValues", "isvector函数需要1个参数"), [](const Result&, long long r, long long c) { return r == 1 || c == 1; }},
+        {"ismatrix", QT_TRANSLATE_NOOP("TextValues", "ismatrix函数需要1个参数"), [](const Result&, long long, long long) { return true; }},
+        {"isnumeric", QT_TRANSLATE_NOOP("TextValues", "isnumeric函数需要1个参数"),
          [](const Result& v, long long, long long) { return isNumericClass(className(v)); }},
-        {"isreal", "isreal函数需要1个参数",
+        {"isreal", QT_TRANSLATE_NOOP("TextValues", "isreal函数需要1个参数"),
          [](const Result& v, long long, long long) { return v.valueType != ComplexType && !isStruct(v); }},
     };
     for (const Test& t : tests)

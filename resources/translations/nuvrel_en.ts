@@ -85,6 +85,14 @@
             <source>索引超出累积数组长度</source>
             <translation>Index exceeds the length of the accumulated array</translation>
         </message>
+        <message>
+            <source>subs参数必须是数值</source>
+            <translation>subs must be numeric</translation>
+        </message>
+        <message>
+            <source>vals参数必须是数值</source>
+            <translation>vals must be numeric</translation>
+        </message>
     </context>
     <context>
         <name>AdvancedLinearAlgebraCommand</name>
@@ -244,6 +252,50 @@
         <message>
             <source>维度参数必须是正整数</source>
             <translation>The dimension argument must be a positive integer</translation>
+        </message>
+        <message>
+            <source>circshift函数的移位参数必须是整数</source>
+            <translation>The shift of circshift must be an integer</translation>
+        </message>
+        <message>
+            <source>reshape失败: %1</source>
+            <translation>reshape failed: %1</translation>
+        </message>
+        <message>
+            <source>permute函数需要2个参数</source>
+            <translation>permute needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>permute函数需要矩阵参数</source>
+            <translation>permute needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>permute函数的排列向量元素必须是1或2</source>
+            <translation>The elements of the permute order must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>Permute计算错误: %1</source>
+            <translation>permute error: %1</translation>
+        </message>
+        <message>
+            <source>ipermute函数需要2个参数</source>
+            <translation>ipermute needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>ipermute函数需要矩阵参数</source>
+            <translation>ipermute needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>二维逆置换向量必须是[1 2]或[2 1]</source>
+            <translation>A two-dimensional inverse permutation must be [1 2] or [2 1]</translation>
+        </message>
+        <message>
+            <source>Circshift计算错误: %1</source>
+            <translation>circshift error: %1</translation>
+        </message>
+        <message>
+            <source>Squeeze计算错误: %1</source>
+            <translation>squeeze error: %1</translation>
         </message>
     </context>
     <context>
@@ -803,6 +855,42 @@ Hits: %3</translation>
             <source>请使用Python matplotlib命令进行图形绘制。</source>
             <translation>Please use the Python matplotlib commands for plotting.</translation>
         </message>
+        <message>
+            <source>File opened: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open tabs: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Untitled</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New file created</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File saved successfully</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown command: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Type 'help' for available commands.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>File not found: %1</source>
+            <translation type="unfinished">File not found: %1</translation>
+        </message>
+        <message>
+            <source>Cannot open file: %1</source>
+            <translation type="unfinished">Cannot open file: %1</translation>
+        </message>
     </context>
     <context>
         <name>CommandsListCommand</name>
@@ -1206,6 +1294,66 @@ Example:
         <message>
             <source>逻辑异或运算错误: %1</source>
             <translation>Logical xor error: %1</translation>
+        </message>
+        <message>
+            <source>不支持的类型转换</source>
+            <translation>Unsupported type conversion</translation>
+        </message>
+        <message>
+            <source>isnan函数需要1个参数</source>
+            <translation>isnan needs 1 argument</translation>
+        </message>
+        <message>
+            <source>isnan函数需要数值参数</source>
+            <translation>isnan needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Isnan计算错误: %1</source>
+            <translation>isnan error: %1</translation>
+        </message>
+        <message>
+            <source>isinf函数需要1个参数</source>
+            <translation>isinf needs 1 argument</translation>
+        </message>
+        <message>
+            <source>isinf函数需要数值参数</source>
+            <translation>isinf needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Isinf计算错误: %1</source>
+            <translation>isinf error: %1</translation>
+        </message>
+        <message>
+            <source>isfinite函数需要1个参数</source>
+            <translation>isfinite needs 1 argument</translation>
+        </message>
+        <message>
+            <source>isfinite函数需要数值参数</source>
+            <translation>isfinite needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Isfinite计算错误: %1</source>
+            <translation>isfinite error: %1</translation>
+        </message>
+        <message>
+            <source>logical函数需要1个参数</source>
+            <translation>logical needs 1 argument</translation>
+        </message>
+        <message>
+            <source>Logical转换错误: %1</source>
+            <translation>logical conversion error: %1</translation>
+        </message>
+        <message>
+            <source>int32函数需要1个参数</source>
+            <translation>int32 needs 1 argument</translation>
+        </message>
+        <message>
+            <source>Int32转换错误: %1</source>
+            <translation>int32 conversion error: %1</translation>
+        </message>
+        <message>
+            <source>double函数需要1个参数</source>
+            <translation>double needs 1 argument</translation>
         </message>
     </context>
     <context>
@@ -1816,6 +1964,42 @@ Example: cumtrapz([0,1,4,9,16])</translation>
             <source>LDL分解失败（矩阵必须是对称的）</source>
             <translation>LDL decomposition failed (the matrix must be symmetric)</translation>
         </message>
+        <message>
+            <source>chol函数需要1个参数</source>
+            <translation>chol needs 1 argument</translation>
+        </message>
+        <message>
+            <source>chol函数需要矩阵参数</source>
+            <translation>chol needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>svd函数需要1个参数</source>
+            <translation>svd needs 1 argument</translation>
+        </message>
+        <message>
+            <source>svd函数需要矩阵参数</source>
+            <translation>svd needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>%1的k必须是正整数</source>
+            <translation>k of %1 must be a positive integer</translation>
+        </message>
+        <message>
+            <source>ldl函数需要1个参数</source>
+            <translation>ldl needs 1 argument</translation>
+        </message>
+        <message>
+            <source>ldl函数需要矩阵参数</source>
+            <translation>ldl needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>schur函数需要1个参数</source>
+            <translation>schur needs 1 argument</translation>
+        </message>
+        <message>
+            <source>schur函数需要矩阵参数</source>
+            <translation>schur needs a matrix argument</translation>
+        </message>
     </context>
     <context>
         <name>DeconvCommand</name>
@@ -1990,6 +2174,58 @@ Example: cumtrapz([0,1,4,9,16])</translation>
         <message>
             <source>gradient计算错误: %1</source>
             <translation>gradient error: %1</translation>
+        </message>
+        <message>
+            <source>del2函数需要1-3个参数</source>
+            <translation>del2 needs 1 to 3 arguments</translation>
+        </message>
+        <message>
+            <source>laplacian函数需要1-3个参数</source>
+            <translation>laplacian needs 1 to 3 arguments</translation>
+        </message>
+        <message>
+            <source>curl函数需要至少两个分量</source>
+            <translation>curl needs at least two components</translation>
+        </message>
+        <message>
+            <source>divergence函数需要至少两个分量</source>
+            <translation>divergence needs at least two components</translation>
+        </message>
+        <message>
+            <source>curl的分量必须为矩阵</source>
+            <translation>The components of curl must be matrices</translation>
+        </message>
+        <message>
+            <source>divergence的分量必须为矩阵</source>
+            <translation>The components of divergence must be matrices</translation>
+        </message>
+        <message>
+            <source>curl的所有分量尺寸必须一致</source>
+            <translation>All components of curl must have the same size</translation>
+        </message>
+        <message>
+            <source>divergence的所有分量尺寸必须一致</source>
+            <translation>All components of divergence must have the same size</translation>
+        </message>
+        <message>
+            <source>curl最多支持两个间距参数</source>
+            <translation>curl takes at most two spacing arguments</translation>
+        </message>
+        <message>
+            <source>divergence最多支持两个间距参数</source>
+            <translation>divergence takes at most two spacing arguments</translation>
+        </message>
+        <message>
+            <source>间距参数必须为正数</source>
+            <translation>The spacing must be positive</translation>
+        </message>
+        <message>
+            <source>当前仅支持二维curl计算</source>
+            <translation>Only two-dimensional curl is supported</translation>
+        </message>
+        <message>
+            <source>当前仅支持二维散度计算</source>
+            <translation>Only two-dimensional divergence is supported</translation>
         </message>
     </context>
     <context>
@@ -2400,6 +2636,433 @@ SEE ALSO:
             <source>realpow参数解析失败</source>
             <translation>Cannot parse the arguments of realpow</translation>
         </message>
+        <message>
+            <source>mod函数需要2个参数</source>
+            <translation>mod needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>mod函数需要数值参数</source>
+            <translation>mod needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Mod计算错误: %1</source>
+            <translation>mod error: %1</translation>
+        </message>
+        <message>
+            <source>rem函数需要2个参数</source>
+            <translation>rem needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>rem函数需要数值参数</source>
+            <translation>rem needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Rem计算错误: %1</source>
+            <translation>rem error: %1</translation>
+        </message>
+        <message>
+            <source>atan2函数需要2个参数</source>
+            <translation>atan2 needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>atan2参数必须是数值</source>
+            <translation>The arguments of atan2 must be numeric</translation>
+        </message>
+        <message>
+            <source>atan2计算错误: %1</source>
+            <translation>atan2 error: %1</translation>
+        </message>
+        <message>
+            <source>power函数需要2个参数: power(base, exponent)</source>
+            <translation>power needs 2 arguments: power(base, exponent)</translation>
+        </message>
+        <message>
+            <source>power函数需要数值参数</source>
+            <translation>power needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>幂运算计算错误: 结果为复数矩阵</source>
+            <translation>Power error: the result would be a complex matrix</translation>
+        </message>
+        <message>
+            <source>幂运算计算错误: %1</source>
+            <translation>Power error: %1</translation>
+        </message>
+        <message>
+            <source>realpow函数需要两个参数</source>
+            <translation>realpow needs two arguments</translation>
+        </message>
+        <message>
+            <source>realpow函数参数类型不支持</source>
+            <translation>realpow does not accept this argument type</translation>
+        </message>
+        <message>
+            <source>realpow: 负数不能进行实数幂运算</source>
+            <translation>realpow: a negative number has no real power here</translation>
+        </message>
+        <message>
+            <source>Realpow计算错误: %1</source>
+            <translation>realpow error: %1</translation>
+        </message>
+        <message>
+            <source>nthroot函数需要2个参数: nthroot(X, N)</source>
+            <translation>nthroot needs 2 arguments: nthroot(X, N)</translation>
+        </message>
+        <message>
+            <source>nthroot函数需要数值参数</source>
+            <translation>nthroot needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>偶数根不支持负数</source>
+            <translation>A negative number has no real even root</translation>
+        </message>
+        <message>
+            <source>nthroot计算错误: %1</source>
+            <translation>nthroot error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ElementaryBuiltins</name>
+        <message>
+            <source>abs函数需要1个参数</source>
+            <translation>abs needs 1 argument</translation>
+        </message>
+        <message>
+            <source>abs函数需要数值参数</source>
+            <translation>abs needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Abs计算错误: %1</source>
+            <translation>abs error: %1</translation>
+        </message>
+        <message>
+            <source>ceil函数需要1个参数</source>
+            <translation>ceil needs 1 argument</translation>
+        </message>
+        <message>
+            <source>ceil函数需要数值参数</source>
+            <translation>ceil needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Ceil计算错误: %1</source>
+            <translation>ceil error: %1</translation>
+        </message>
+        <message>
+            <source>cos函数需要1个参数</source>
+            <translation>cos needs 1 argument</translation>
+        </message>
+        <message>
+            <source>cos函数需要数值参数</source>
+            <translation>cos needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Cos计算错误: %1</source>
+            <translation>cos error: %1</translation>
+        </message>
+        <message>
+            <source>exp函数需要1个参数</source>
+            <translation>exp needs 1 argument</translation>
+        </message>
+        <message>
+            <source>exp函数需要数值参数</source>
+            <translation>exp needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Exp计算错误: %1</source>
+            <translation>exp error: %1</translation>
+        </message>
+        <message>
+            <source>fix函数需要1个参数</source>
+            <translation>fix needs 1 argument</translation>
+        </message>
+        <message>
+            <source>fix函数需要数值参数</source>
+            <translation>fix needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Fix计算错误: %1</source>
+            <translation>fix error: %1</translation>
+        </message>
+        <message>
+            <source>floor函数需要1个参数</source>
+            <translation>floor needs 1 argument</translation>
+        </message>
+        <message>
+            <source>floor函数需要数值参数</source>
+            <translation>floor needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Floor计算错误: %1</source>
+            <translation>floor error: %1</translation>
+        </message>
+        <message>
+            <source>round函数需要1个参数</source>
+            <translation>round needs 1 argument</translation>
+        </message>
+        <message>
+            <source>round函数需要数值参数</source>
+            <translation>round needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Round计算错误: %1</source>
+            <translation>round error: %1</translation>
+        </message>
+        <message>
+            <source>sign函数需要1个参数</source>
+            <translation>sign needs 1 argument</translation>
+        </message>
+        <message>
+            <source>sign函数需要数值参数</source>
+            <translation>sign needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Sign计算错误: %1</source>
+            <translation>sign error: %1</translation>
+        </message>
+        <message>
+            <source>sin函数需要1个参数</source>
+            <translation>sin needs 1 argument</translation>
+        </message>
+        <message>
+            <source>sin函数需要数值参数</source>
+            <translation>sin needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Sin计算错误: %1</source>
+            <translation>sin error: %1</translation>
+        </message>
+        <message>
+            <source>tan函数需要1个参数</source>
+            <translation>tan needs 1 argument</translation>
+        </message>
+        <message>
+            <source>tan函数需要数值参数</source>
+            <translation>tan needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Tan计算错误: %1</source>
+            <translation>tan error: %1</translation>
+        </message>
+        <message>
+            <source>log函数需要1个参数</source>
+            <translation>log needs 1 argument</translation>
+        </message>
+        <message>
+            <source>log函数需要数值参数</source>
+            <translation>log needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>log函数参数必须为正数</source>
+            <translation>The argument of log must be positive</translation>
+        </message>
+        <message>
+            <source>Log计算错误: %1</source>
+            <translation>log error: %1</translation>
+        </message>
+        <message>
+            <source>log10函数需要1个参数</source>
+            <translation>log10 needs 1 argument</translation>
+        </message>
+        <message>
+            <source>log10函数需要数值参数</source>
+            <translation>log10 needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>log10函数参数必须为正数</source>
+            <translation>The argument of log10 must be positive</translation>
+        </message>
+        <message>
+            <source>Log10计算错误: %1</source>
+            <translation>log10 error: %1</translation>
+        </message>
+        <message>
+            <source>log2函数需要1个参数</source>
+            <translation>log2 needs 1 argument</translation>
+        </message>
+        <message>
+            <source>log2函数需要数值参数</source>
+            <translation>log2 needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>log2函数参数必须为正数</source>
+            <translation>The argument of log2 must be positive</translation>
+        </message>
+        <message>
+            <source>Log2计算错误: %1</source>
+            <translation>log2 error: %1</translation>
+        </message>
+        <message>
+            <source>sqrt函数需要1个参数</source>
+            <translation>sqrt needs 1 argument</translation>
+        </message>
+        <message>
+            <source>sqrt函数需要数值参数</source>
+            <translation>sqrt needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>sqrt函数参数不能为负数</source>
+            <translation>The argument of sqrt must not be negative</translation>
+        </message>
+        <message>
+            <source>Sqrt计算错误: %1</source>
+            <translation>sqrt error: %1</translation>
+        </message>
+        <message>
+            <source>log1p函数需要1个参数</source>
+            <translation>log1p needs 1 argument</translation>
+        </message>
+        <message>
+            <source>log1p函数需要数值参数</source>
+            <translation>log1p needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>log1p函数输入必须大于-1</source>
+            <translation>The input of log1p must be greater than -1</translation>
+        </message>
+        <message>
+            <source>Log1p计算错误: %1</source>
+            <translation>log1p error: %1</translation>
+        </message>
+        <message>
+            <source>reallog函数需要1个参数</source>
+            <translation>reallog needs 1 argument</translation>
+        </message>
+        <message>
+            <source>reallog函数需要数值参数</source>
+            <translation>reallog needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>reallog函数输入必须为正数</source>
+            <translation>The input of reallog must be positive</translation>
+        </message>
+        <message>
+            <source>Reallog计算错误: %1</source>
+            <translation>reallog error: %1</translation>
+        </message>
+        <message>
+            <source>realsqrt函数需要1个参数</source>
+            <translation>realsqrt needs 1 argument</translation>
+        </message>
+        <message>
+            <source>realsqrt函数需要数值参数</source>
+            <translation>realsqrt needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>realsqrt不支持负数</source>
+            <translation>realsqrt does not accept negative numbers</translation>
+        </message>
+        <message>
+            <source>realsqrt计算错误: %1</source>
+            <translation>realsqrt error: %1</translation>
+        </message>
+        <message>
+            <source>expm1函数需要1个参数</source>
+            <translation>expm1 needs 1 argument</translation>
+        </message>
+        <message>
+            <source>expm1函数需要数值参数</source>
+            <translation>expm1 needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>expm1计算错误: %1</source>
+            <translation>expm1 error: %1</translation>
+        </message>
+        <message>
+            <source>pow2函数需要1个参数</source>
+            <translation>pow2 needs 1 argument</translation>
+        </message>
+        <message>
+            <source>pow2函数需要数值参数</source>
+            <translation>pow2 needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>pow2计算错误: %1</source>
+            <translation>pow2 error: %1</translation>
+        </message>
+        <message>
+            <source>acos函数需要1个参数</source>
+            <translation>acos needs 1 argument</translation>
+        </message>
+        <message>
+            <source>acos参数必须是数值</source>
+            <translation>The arguments of acos must be numeric</translation>
+        </message>
+        <message>
+            <source>acos参数必须在[-1, 1]范围内</source>
+            <translation>The argument of acos must lie in [-1, 1]</translation>
+        </message>
+        <message>
+            <source>acos计算错误: %1</source>
+            <translation>acos error: %1</translation>
+        </message>
+        <message>
+            <source>asin函数需要1个参数</source>
+            <translation>asin needs 1 argument</translation>
+        </message>
+        <message>
+            <source>asin参数必须是数值</source>
+            <translation>The arguments of asin must be numeric</translation>
+        </message>
+        <message>
+            <source>asin参数必须在[-1, 1]范围内</source>
+            <translation>The argument of asin must lie in [-1, 1]</translation>
+        </message>
+        <message>
+            <source>asin计算错误: %1</source>
+            <translation>asin error: %1</translation>
+        </message>
+        <message>
+            <source>atan函数需要1个参数</source>
+            <translation>atan needs 1 argument</translation>
+        </message>
+        <message>
+            <source>atan参数必须是数值</source>
+            <translation>The arguments of atan must be numeric</translation>
+        </message>
+        <message>
+            <source>atan计算错误: %1</source>
+            <translation>atan error: %1</translation>
+        </message>
+        <message>
+            <source>cosh函数需要1个参数</source>
+            <translation>cosh needs 1 argument</translation>
+        </message>
+        <message>
+            <source>cosh参数必须是数值</source>
+            <translation>The arguments of cosh must be numeric</translation>
+        </message>
+        <message>
+            <source>cosh计算错误: %1</source>
+            <translation>cosh error: %1</translation>
+        </message>
+        <message>
+            <source>sinh函数需要1个参数</source>
+            <translation>sinh needs 1 argument</translation>
+        </message>
+        <message>
+            <source>sinh参数必须是数值</source>
+            <translation>The arguments of sinh must be numeric</translation>
+        </message>
+        <message>
+            <source>sinh计算错误: %1</source>
+            <translation>sinh error: %1</translation>
+        </message>
+        <message>
+            <source>tanh函数需要1个参数</source>
+            <translation>tanh needs 1 argument</translation>
+        </message>
+        <message>
+            <source>tanh参数必须是数值</source>
+            <translation>The arguments of tanh must be numeric</translation>
+        </message>
+        <message>
+            <source>tanh计算错误: %1</source>
+            <translation>tanh error: %1</translation>
+        </message>
+        <message>
+            <source>%1函数不需要参数</source>
+            <translation>%1 takes no arguments</translation>
+        </message>
     </context>
     <context>
         <name>EvaluationResult</name>
@@ -2771,6 +3434,13 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>FigureWindows</name>
+        <message>
+            <source>Figure %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>FileCommandSupport</name>
         <message>
             <source>Variable not found: %1</source>
@@ -3009,6 +3679,17 @@ Examples:
         <message>
             <source>警告: 结果是复数矩阵，已丢弃虚部，只返回实部</source>
             <translation>Warning: the result is a complex matrix; the imaginary part was dropped and only the real part is returned</translation>
+        </message>
+    </context>
+    <context>
+        <name>FunctionCallEvaluator</name>
+        <message>
+            <source>Result is complex; complex matrices are not supported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unknown function: %1</source>
+            <translation type="unfinished">Unknown function: %1</translation>
         </message>
     </context>
     <context>
@@ -4127,6 +4808,197 @@ Example: \ A b  is the same as A \ b</translation>
         </message>
     </context>
     <context>
+        <name>LinalgArguments</name>
+        <message>
+            <source>Cholesky分解计算错误: %1</source>
+            <translation>Cholesky decomposition error: %1</translation>
+        </message>
+        <message>
+            <source>LU分解计算错误: %1</source>
+            <translation>LU decomposition error: %1</translation>
+        </message>
+        <message>
+            <source>QR分解计算错误: %1</source>
+            <translation>QR decomposition error: %1</translation>
+        </message>
+        <message>
+            <source>SVD分解计算错误: %1</source>
+            <translation>SVD decomposition error: %1</translation>
+        </message>
+        <message>
+            <source>Hessenberg分解错误: %1</source>
+            <translation>Hessenberg decomposition error: %1</translation>
+        </message>
+        <message>
+            <source>eigs计算错误: %1</source>
+            <translation>eigs error: %1</translation>
+        </message>
+        <message>
+            <source>LDL分解错误: %1</source>
+            <translation>LDL decomposition error: %1</translation>
+        </message>
+        <message>
+            <source>Schur分解错误: %1</source>
+            <translation>Schur decomposition error: %1</translation>
+        </message>
+        <message>
+            <source>svds计算错误: %1</source>
+            <translation>svds error: %1</translation>
+        </message>
+        <message>
+            <source>Lyapunov方程求解错误: %1</source>
+            <translation>Lyapunov equation error: %1</translation>
+        </message>
+        <message>
+            <source>Sylvester方程求解错误: %1</source>
+            <translation>Sylvester equation error: %1</translation>
+        </message>
+        <message>
+            <source>funm: 被映射的特征值接近零，无法求倒数</source>
+            <translation>funm: a mapped eigenvalue is close to zero and has no reciprocal</translation>
+        </message>
+        <message>
+            <source>Expm计算错误: %1</source>
+            <translation>expm error: %1</translation>
+        </message>
+        <message>
+            <source>Logm计算错误: %1</source>
+            <translation>logm error: %1</translation>
+        </message>
+        <message>
+            <source>Sqrtm计算错误: %1</source>
+            <translation>sqrtm error: %1</translation>
+        </message>
+        <message>
+            <source>funm计算错误: %1</source>
+            <translation>funm error: %1</translation>
+        </message>
+        <message>
+            <source>subspace计算错误: %1</source>
+            <translation>subspace error: %1</translation>
+        </message>
+        <message>
+            <source>Norm计算错误: %1</source>
+            <translation>norm error: %1</translation>
+        </message>
+        <message>
+            <source>Normest计算错误: %1</source>
+            <translation>normest error: %1</translation>
+        </message>
+        <message>
+            <source>条件数计算错误: %1</source>
+            <translation>Condition number error: %1</translation>
+        </message>
+        <message>
+            <source>Condest计算错误: %1</source>
+            <translation>condest error: %1</translation>
+        </message>
+        <message>
+            <source>condeig计算错误: %1</source>
+            <translation>condeig error: %1</translation>
+        </message>
+        <message>
+            <source>Cross计算错误: %1</source>
+            <translation>cross error: %1</translation>
+        </message>
+        <message>
+            <source>Dot计算错误: %1</source>
+            <translation>dot error: %1</translation>
+        </message>
+        <message>
+            <source>线性方程组求解错误: %1</source>
+            <translation>Linear system error: %1</translation>
+        </message>
+        <message>
+            <source>lsqminnorm求解失败: %1</source>
+            <translation>lsqminnorm failed: %1</translation>
+        </message>
+        <message>
+            <source>伪逆计算错误: %1</source>
+            <translation>Pseudo-inverse error: %1</translation>
+        </message>
+        <message>
+            <source>Rank计算错误: %1</source>
+            <translation>rank error: %1</translation>
+        </message>
+        <message>
+            <source>BiCGSTAB求解错误: %1</source>
+            <translation>BiCGSTAB solver error: %1</translation>
+        </message>
+        <message>
+            <source>CG求解错误: %1</source>
+            <translation>CG solver error: %1</translation>
+        </message>
+        <message>
+            <source>Cholesky求解错误: %1</source>
+            <translation>Cholesky solver error: %1</translation>
+        </message>
+        <message>
+            <source>SparseLU求解错误: %1</source>
+            <translation>SparseLU solver error: %1</translation>
+        </message>
+        <message>
+            <source>Isposdef计算错误: %1</source>
+            <translation>isposdef error: %1</translation>
+        </message>
+        <message>
+            <source>isdiag计算错误: %1</source>
+            <translation>isdiag error: %1</translation>
+        </message>
+        <message>
+            <source>istril计算错误: %1</source>
+            <translation>istril error: %1</translation>
+        </message>
+        <message>
+            <source>istriu计算错误: %1</source>
+            <translation>istriu error: %1</translation>
+        </message>
+        <message>
+            <source>Issymmetric计算错误: %1</source>
+            <translation>issymmetric error: %1</translation>
+        </message>
+        <message>
+            <source>isbanded计算错误: %1</source>
+            <translation>isbanded error: %1</translation>
+        </message>
+        <message>
+            <source>bandwidth计算错误: %1</source>
+            <translation>bandwidth error: %1</translation>
+        </message>
+        <message>
+            <source>polyeig计算错误: %1</source>
+            <translation>polyeig error: %1</translation>
+        </message>
+        <message>
+            <source>polyfit计算错误: %1</source>
+            <translation>polyfit error: %1</translation>
+        </message>
+        <message>
+            <source>polyval计算错误: %1</source>
+            <translation>polyval error: %1</translation>
+        </message>
+        <message>
+            <source>polyvalm计算错误: %1</source>
+            <translation>polyvalm error: %1</translation>
+        </message>
+        <message>
+            <source>trapz计算错误: %1</source>
+            <translation>trapz error: %1</translation>
+        </message>
+        <message>
+            <source>除式首项不能为零</source>
+            <translation>The leading coefficient of the divisor must not be zero</translation>
+        </message>
+        <message>
+            <source>quad计算错误: %1</source>
+            <translation>quad error: %1</translation>
+        </message>
+        <message>
+            <source>residue计算错误: %1</source>
+            <translation>residue error: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>LinearAlgebraCommand</name>
         <message>
             <source>%1: Invalid arguments</source>
@@ -4894,6 +5766,201 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MainWindowTexts</name>
+        <message>
+            <source># 欢迎使用 Nuvrel - 
+
+## 快速开始:
+### 基本操作:
+a = 5                  # 赋值标量
+x = [1,2,3]            # 创建向量
+A = [1,2;3,4]          # 创建矩阵
+a + 3, x * 2           # 算术运算
+
+### 矩阵操作:
+eye(3)                 # 单位矩阵
+zeros(2,3)             # 零矩阵
+ones(3,2)              # 全1矩阵
+rand(3)                # 随机矩阵
+A'                     # 转置
+inv(A)                 # 求逆
+det(A)                 # 行列式
+
+### 线性方程组:
+A \ b                  # 求解 A*x = b
+### 数学函数:
+sin, cos, tan          # 三角函数
+exp, log, sqrt         # 指数和根
+sum, mean, std         # 统计函数
+min, max               # 最小/最大值
+fft, ifft              # FFT变换
+
+### 稀疏矩阵:
+S = sparse(A)          # 转换为稀疏矩阵
+S = speye(n)           # 稀疏单位矩阵
+S = sprand(m,n,d)      # 稀疏随机矩阵
+n = nnz(S)             # 非零元素个数
+A = full(S)            # 转换为完整矩阵
+
+### 帮助命令:
+help                   # 显示所有命令
+help &lt;函数名&gt;           # 查看特定函数帮助
+clc                    # 清空控制台
+clear                  # 清除所有变量
+
+### 示例脚本:
+% 创建并绘制正弦波
+x = linspace(0, 2*pi, 100);
+y = sin(x);
+plot(x, y);
+title('正弦波');
+xlabel('x');
+ylabel('sin(x)');
+
+在控制台输入 'help' 获取更多信息。
+</source>
+            <translation># Welcome to Nuvrel - 
+
+## Quick start:
+### Basics:
+a = 5                  # assign a scalar
+x = [1,2,3]            # make a vector
+A = [1,2;3,4]          # make a matrix
+a + 3, x * 2           # arithmetic
+
+### Matrices:
+eye(3)                 # identity matrix
+zeros(2,3)             # matrix of zeros
+ones(3,2)              # matrix of ones
+rand(3)                # random matrix
+A'                     # transpose
+inv(A)                 # inverse
+det(A)                 # determinant
+
+### Linear systems:
+A \ b                  # solve A*x = b
+### Mathematical functions:
+sin, cos, tan          # trigonometric functions
+exp, log, sqrt         # exponentials and roots
+sum, mean, std         # statistics
+min, max               # smallest / largest value
+fft, ifft              # Fourier transform
+
+### Sparse matrices:
+S = sparse(A)          # convert to a sparse matrix
+S = speye(n)           # sparse identity matrix
+S = sprand(m,n,d)      # sparse random matrix
+n = nnz(S)             # number of nonzero elements
+A = full(S)            # convert to a full matrix
+
+### Help:
+help                   # list all commands
+help &lt;name&gt;            # help on one function
+clc                    # clear the command window
+clear                  # clear all variables
+
+### Example script:
+% Make and plot a sine wave
+x = linspace(0, 2*pi, 100);
+y = sin(x);
+plot(x, y);
+title('Sine wave');
+xlabel('x');
+ylabel('sin(x)');
+
+Type 'help' in the command window for more.
+</translation>
+        </message>
+        <message>
+            <source>#!/usr/bin/env python3
+# -*- coding: utf-8 -*-
+"""
+Nuvrel Python 示例代码
+演示基本的Python功能和Nuvrel集成
+"""
+
+import os
+import sys
+from datetime import datetime
+
+def main():
+    print("=== Nuvrel Python 示例 ===")
+    print(f"Python版本: {sys.version}")
+    print(f"当前时间: {datetime.now()}")
+    print(f"工作目录: {os.getcwd()}")
+    
+    # 数学计算示例
+    print("\n--- 数学计算 ---")
+    numbers = [1, 2, 3, 4, 5]
+    total = sum(numbers)
+    average = total / len(numbers)
+    print(f"数字列表: {numbers}")
+    print(f"总和: {total}")
+    print(f"平均值: {average}")
+    
+    # 字符串处理示例
+    print("\n--- 字符串处理 ---")
+    text = "Hello, Nuvrel!"
+    print(f"原文本: {text}")
+    print(f"大写: {text.upper()}")
+    print(f"反转: {text[::-1]}")
+    
+    # 列表推导式示例
+    print("\n--- 列表推导式 ---")
+    squares = [x**2 for x in range(1, 11)]
+    print(f"1-10的平方: {squares}")
+    
+    print("\n=== 示例完成 ===")
+
+if __name__ == "__main__":
+    main()
+</source>
+            <translation>#!/usr/bin/env python3
+# -*- coding: utf-8 -*-
+"""
+Nuvrel Python example
+Shows basic Python features and how Nuvrel runs them
+"""
+
+import os
+import sys
+from datetime import datetime
+
+def main():
+    print("=== Nuvrel Python example ===")
+    print(f"Python version: {sys.version}")
+    print(f"Current time: {datetime.now()}")
+    print(f"Working folder: {os.getcwd()}")
+    
+    # Arithmetic
+    print("\n--- Arithmetic ---")
+    numbers = [1, 2, 3, 4, 5]
+    total = sum(numbers)
+    average = total / len(numbers)
+    print(f"Numbers: {numbers}")
+    print(f"Sum: {total}")
+    print(f"Mean: {average}")
+    
+    # Text handling
+    print("\n--- Text handling ---")
+    text = "Hello, Nuvrel!"
+    print(f"Original: {text}")
+    print(f"Upper case: {text.upper()}")
+    print(f"Reversed: {text[::-1]}")
+    
+    # List comprehension
+    print("\n--- List comprehension ---")
+    squares = [x**2 for x in range(1, 11)]
+    print(f"Squares of 1-10: {squares}")
+    
+    print("\n=== Example finished ===")
+
+if __name__ == "__main__":
+    main()
+</translation>
+        </message>
+    </context>
+    <context>
         <name>MathFunctionCommand</name>
         <message>
             <source>Invalid arguments</source>
@@ -5006,6 +6073,86 @@ This feature is under development...</source>
         <message>
             <source>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</source>
             <translation>Warning: the eigenvalues are complex; only the real parts are stored. All eigenvalues: %1</translation>
+        </message>
+        <message>
+            <source>%1 function requires 1 or 2 parameters</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>linspace第一个参数求值失败: %1</source>
+            <translation>The first argument of linspace could not be evaluated: %1</translation>
+        </message>
+        <message>
+            <source>linspace第二个参数求值失败: %1</source>
+            <translation>The second argument of linspace could not be evaluated: %1</translation>
+        </message>
+        <message>
+            <source>linspace第三个参数求值失败: %1</source>
+            <translation>The third argument of linspace could not be evaluated: %1</translation>
+        </message>
+        <message>
+            <source>inv函数需要恰好1个参数</source>
+            <translation>inv needs exactly 1 argument</translation>
+        </message>
+        <message>
+            <source>inv函数需要矩阵参数</source>
+            <translation>inv needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>矩阵必须是方阵才能求逆</source>
+            <translation>Only a square matrix has an inverse</translation>
+        </message>
+        <message>
+            <source>求逆失败: %1</source>
+            <translation>Inverse failed: %1</translation>
+        </message>
+        <message>
+            <source>det函数需要恰好1个参数</source>
+            <translation>det needs exactly 1 argument</translation>
+        </message>
+        <message>
+            <source>det函数需要矩阵参数</source>
+            <translation>det needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>矩阵必须是方阵才能计算行列式</source>
+            <translation>Only a square matrix has a determinant</translation>
+        </message>
+        <message>
+            <source>行列式计算失败: %1</source>
+            <translation>Determinant failed: %1</translation>
+        </message>
+        <message>
+            <source>trace函数需要恰好1个参数</source>
+            <translation>trace needs exactly 1 argument</translation>
+        </message>
+        <message>
+            <source>trace函数需要矩阵参数</source>
+            <translation>trace needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>矩阵必须是方阵才能计算迹</source>
+            <translation>Only a square matrix has a trace</translation>
+        </message>
+        <message>
+            <source>迹计算失败: %1</source>
+            <translation>Trace failed: %1</translation>
+        </message>
+        <message>
+            <source>eig函数需要恰好1个参数</source>
+            <translation>eig needs exactly 1 argument</translation>
+        </message>
+        <message>
+            <source>eig函数需要矩阵参数</source>
+            <translation>eig needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>矩阵必须是方阵才能计算特征值</source>
+            <translation>Only a square matrix has eigenvalues</translation>
+        </message>
+        <message>
+            <source>特征值计算失败: %1</source>
+            <translation>Eigenvalues failed: %1</translation>
         </message>
     </context>
     <context>
@@ -5175,6 +6322,62 @@ This feature is under development...</source>
         <message>
             <source>funm特征向量计算失败</source>
             <translation>funm: computing the eigenvectors failed</translation>
+        </message>
+        <message>
+            <source>funm函数句柄必须接受一个输入变量</source>
+            <translation>The function handle of funm must take one input</translation>
+        </message>
+        <message>
+            <source>funm暂仅支持具有实特征值的矩阵</source>
+            <translation>funm supports only matrices with real eigenvalues</translation>
+        </message>
+        <message>
+            <source>funm暂不支持需要复特征向量的情况</source>
+            <translation>funm does not support matrices that need complex eigenvectors</translation>
+        </message>
+        <message>
+            <source>funm计算失败：特征向量矩阵不可逆</source>
+            <translation>funm failed: the eigenvector matrix is singular</translation>
+        </message>
+        <message>
+            <source>funm计算结果包含显著的复数部分</source>
+            <translation>The result of funm has a significant imaginary part</translation>
+        </message>
+        <message>
+            <source>expm函数需要1个参数</source>
+            <translation>expm needs 1 argument</translation>
+        </message>
+        <message>
+            <source>expm函数需要矩阵参数</source>
+            <translation>expm needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>expm函数需要方阵</source>
+            <translation>expm needs a square matrix</translation>
+        </message>
+        <message>
+            <source>logm函数需要1个参数</source>
+            <translation>logm needs 1 argument</translation>
+        </message>
+        <message>
+            <source>logm函数需要矩阵参数</source>
+            <translation>logm needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>logm函数需要方阵</source>
+            <translation>logm needs a square matrix</translation>
+        </message>
+        <message>
+            <source>sqrtm函数需要1个参数</source>
+            <translation>sqrtm needs 1 argument</translation>
+        </message>
+        <message>
+            <source>sqrtm函数需要矩阵参数</source>
+            <translation>sqrtm needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>sqrtm函数需要方阵</source>
+            <translation>sqrtm needs a square matrix</translation>
         </message>
     </context>
     <context>
@@ -6499,10 +7702,6 @@ Variable names must start with a letter or underscore, followed by letters, numb
             <translation type="unfinished" />
         </message>
         <message>
-            <source>double函数需要1个参数</source>
-            <translation>double needs 1 argument</translation>
-        </message>
-        <message>
             <source>Too many input arguments for %1</source>
             <translation type="unfinished" />
         </message>
@@ -6822,6 +8021,80 @@ Are you sure you want to exit Nuvrel?</source>
         <message>
             <source>Exit Nuvrel</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welcome</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;h1&gt;欢迎使用 Nuvrel！&lt;/h1&gt;&lt;h2&gt;快速开始：&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;Ctrl+N - 新建文件&lt;/li&gt;&lt;li&gt;Ctrl+O - 打开文件&lt;/li&gt;&lt;li&gt;Ctrl+F5 - 运行当前文件&lt;/li&gt;&lt;li&gt;F9 - 运行选中代码&lt;/li&gt;&lt;/ul&gt;&lt;h2&gt;常用 MATLAB 命令：&lt;/h2&gt;&lt;h3&gt;📊 基本操作：&lt;/h3&gt;&lt;pre&gt;a = 5                  % 赋值标量
+x = [1,2,3]            % 创建向量
+A = [1,2;3,4]          % 创建矩阵
+a + 3, x * 2           % 算术运算&lt;/pre&gt;&lt;h3&gt;🔢 矩阵操作：&lt;/h3&gt;&lt;pre&gt;eye(3)                 % 单位矩阵
+zeros(2,3)             % 零矩阵
+ones(3,2)              % 全1矩阵
+rand(3)                % 随机矩阵
+A'                     % 转置
+inv(A)                 % 求逆
+det(A)                 % 行列式&lt;/pre&gt;&lt;h3&gt;⚡ 线性方程组：&lt;/h3&gt;&lt;pre&gt;A \ b                  % 求解 A*x = b
+A / b                  % 求解 x*A = b&lt;/pre&gt;&lt;h3&gt;📈 绘图：&lt;/h3&gt;&lt;pre&gt;plot(x, y)             % 线图
+scatter(x, y)          % 散点图
+bar(y)                 % 柱状图
+hist(y)                % 直方图
+title('标题')
+xlabel('x')
+ylabel('y')&lt;/pre&gt;&lt;h3&gt;🧮 数学函数：&lt;/h3&gt;&lt;pre&gt;sin, cos, tan          % 三角函数
+exp, log, sqrt         % 指数和根
+sum, mean, std         % 统计函数
+min, max               % 最小/最大值
+fft, ifft              % FFT变换&lt;/pre&gt;&lt;h3&gt;🕸️ 稀疏矩阵：&lt;/h3&gt;&lt;pre&gt;S = sparse(A)          % 转换为稀疏矩阵
+S = speye(n)           % 稀疏单位矩阵
+S = sprand(m,n,d)      % 稀疏随机矩阵
+n = nnz(S)             % 非零元素个数
+A = full(S)            % 转换为完整矩阵&lt;/pre&gt;&lt;h3&gt;❓ 帮助命令：&lt;/h3&gt;&lt;pre&gt;help                   % 显示所有命令
+help &amp;lt;函数名&amp;gt;           % 查看特定函数帮助
+clc                    % 清空控制台
+clear                  % 清除所有变量&lt;/pre&gt;&lt;h3&gt;示例脚本：&lt;/h3&gt;&lt;pre&gt;% 创建并绘制正弦波
+x = linspace(0, 2*pi, 100);
+y = sin(x);
+plot(x, y);
+title('正弦波');
+xlabel('x');
+ylabel('sin(x)');&lt;/pre&gt;&lt;p&gt;&lt;i&gt;在控制台输入 'help' 获取更多信息。&lt;/i&gt;&lt;/p&gt;</source>
+            <translation>&lt;h1&gt;Welcome to Nuvrel!&lt;/h1&gt;&lt;h2&gt;Quick start:&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;Ctrl+N - new file&lt;/li&gt;&lt;li&gt;Ctrl+O - open file&lt;/li&gt;&lt;li&gt;Ctrl+F5 - run the current file&lt;/li&gt;&lt;li&gt;F9 - run the selected code&lt;/li&gt;&lt;/ul&gt;&lt;h2&gt;Common MATLAB commands:&lt;/h2&gt;&lt;h3&gt;📊 Basics:&lt;/h3&gt;&lt;pre&gt;a = 5                  % assign a scalar
+x = [1,2,3]            % make a vector
+A = [1,2;3,4]          % make a matrix
+a + 3, x * 2           % arithmetic&lt;/pre&gt;&lt;h3&gt;🔢 Matrices:&lt;/h3&gt;&lt;pre&gt;eye(3)                 % identity matrix
+zeros(2,3)             % matrix of zeros
+ones(3,2)              % matrix of ones
+rand(3)                % random matrix
+A'                     % transpose
+inv(A)                 % inverse
+det(A)                 % determinant&lt;/pre&gt;&lt;h3&gt;⚡ Linear systems:&lt;/h3&gt;&lt;pre&gt;A \ b                  % solve A*x = b
+A / b                  % solve x*A = b&lt;/pre&gt;&lt;h3&gt;📈 Plots:&lt;/h3&gt;&lt;pre&gt;plot(x, y)             % line plot
+scatter(x, y)          % scatter plot
+bar(y)                 % bar chart
+hist(y)                % histogram
+title('Title')
+xlabel('x')
+ylabel('y')&lt;/pre&gt;&lt;h3&gt;🧮 Mathematical functions:&lt;/h3&gt;&lt;pre&gt;sin, cos, tan          % trigonometric functions
+exp, log, sqrt         % exponentials and roots
+sum, mean, std         % statistics
+min, max               % smallest / largest value
+fft, ifft              % Fourier transform&lt;/pre&gt;&lt;h3&gt;🕸️ Sparse matrices:&lt;/h3&gt;&lt;pre&gt;S = sparse(A)          % convert to a sparse matrix
+S = speye(n)           % sparse identity matrix
+S = sprand(m,n,d)      % sparse random matrix
+n = nnz(S)             % number of nonzero elements
+A = full(S)            % convert to a full matrix&lt;/pre&gt;&lt;h3&gt;❓ Help:&lt;/h3&gt;&lt;pre&gt;help                   % list all commands
+help &amp;lt;name&amp;gt;            % help on one function
+clc                    % clear the command window
+clear                  % clear all variables&lt;/pre&gt;&lt;h3&gt;Example script:&lt;/h3&gt;&lt;pre&gt;% Make and plot a sine wave
+x = linspace(0, 2*pi, 100);
+y = sin(x);
+plot(x, y);
+title('Sine wave');
+xlabel('x');
+ylabel('sin(x)');&lt;/pre&gt;&lt;p&gt;&lt;i&gt;Type 'help' in the command window for more.&lt;/i&gt;&lt;/p&gt;</translation>
         </message>
     </context>
     <context>
@@ -7566,6 +8839,19 @@ Modified: %5</source>
         </message>
     </context>
     <context>
+        <name>NVRPythonConsole</name>
+        <message>
+            <source>Python executor not available
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Python is already executing. Press Ctrl+C to interrupt.
+</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>NVRPythonExecutor</name>
         <message>
             <source>Warning: NumPy may not be installed, some features may be limited</source>
@@ -7581,6 +8867,26 @@ Modified: %5</source>
         </message>
         <message>
             <source>Failed to execute Python code</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to create temporary script</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to create temporary script for plotting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to start Python process for plotting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plot execution failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Plot execution completed but no image file was generated</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -7847,6 +9153,32 @@ Modified: %5</source>
         <message>
             <source> - 命令行模式</source>
             <translation> - command-line mode</translation>
+        </message>
+        <message>
+            <source>Initialization Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to initialize Nuvrel core components.
+Please check the installation and try again.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to initialize error handling system.
+Application may not function properly.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Loading core components...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Creating main window...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fatal error during startup: %1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -8587,6 +9919,53 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>OperatorEvaluator</name>
+        <message>
+            <source>Result is complex; complex matrices are not supported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Division by zero</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unsupported complex operation: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix dimensions must agree for division: [1x1] / %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Inner matrix dimensions must agree for matrix multiplication: [%1x%2] * [%3x%4]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix dimensions must agree for division: %1 / %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix dimensions must agree for element-wise operations: [%1x%2] vs [%3x%4]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix must be square for matrix power: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix is singular to working precision</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix dimensions must agree for left division: %1 \ %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unsupported unary operation: %1 %2</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>OperatorKernels</name>
         <message>
             <source>不支持复数与矩阵的混合运算（没有复数矩阵类型）</source>
@@ -8678,6 +10057,14 @@ Raw Data Preview:
         <message>
             <source>下界不能大于上界</source>
             <translation>A lower bound must not exceed the upper bound</translation>
+        </message>
+        <message>
+            <source>约束矩阵的列数必须与变量维度一致</source>
+            <translation>The constraint matrix must have one column per variable</translation>
+        </message>
+        <message>
+            <source>约束矩阵与向量维度不匹配</source>
+            <translation>The constraint matrix and vector do not match in size</translation>
         </message>
     </context>
     <context>
@@ -8920,6 +10307,93 @@ Raw Data Preview:
         <message>
             <source>input函数没有得到用户输入</source>
             <translation>input received no user input</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageCatalogue</name>
+        <message>
+            <source>其他</source>
+            <translation>Other</translation>
+        </message>
+        <message>
+            <source>科学计算</source>
+            <translation>Scientific computing</translation>
+        </message>
+        <message>
+            <source>数值计算基础库，提供多维数组和数学函数</source>
+            <translation>The base library of numerical computing: multidimensional arrays and mathematical functions</translation>
+        </message>
+        <message>
+            <source>可视化</source>
+            <translation>Visualisation</translation>
+        </message>
+        <message>
+            <source>数据可视化库，用于创建图表和图形</source>
+            <translation>Data visualisation library for charts and figures</translation>
+        </message>
+        <message>
+            <source>数据分析</source>
+            <translation>Data analysis</translation>
+        </message>
+        <message>
+            <source>数据分析库，提供数据结构和数据分析工具</source>
+            <translation>Data analysis library with data structures and analysis tools</translation>
+        </message>
+        <message>
+            <source>科学计算库，包含优化、线性代数、统计等功能</source>
+            <translation>Scientific computing library: optimisation, linear algebra, statistics and more</translation>
+        </message>
+        <message>
+            <source>符号数学库，用于代数运算和符号计算</source>
+            <translation>Symbolic mathematics library for algebra and symbolic computation</translation>
+        </message>
+        <message>
+            <source>基于matplotlib的统计数据可视化库</source>
+            <translation>Statistical data visualisation library built on matplotlib</translation>
+        </message>
+        <message>
+            <source>交互式图表库，支持Web展示</source>
+            <translation>Interactive charts that can be shown on the web</translation>
+        </message>
+        <message>
+            <source>机器学习</source>
+            <translation>Machine learning</translation>
+        </message>
+        <message>
+            <source>机器学习库，提供分类、回归、聚类等算法</source>
+            <translation>Machine learning library: classification, regression, clustering and more</translation>
+        </message>
+        <message>
+            <source>开发工具</source>
+            <translation>Development tools</translation>
+        </message>
+        <message>
+            <source>交互式计算环境，支持多种编程语言</source>
+            <translation>Interactive computing environment for many programming languages</translation>
+        </message>
+        <message>
+            <source>网络工具</source>
+            <translation>Networking</translation>
+        </message>
+        <message>
+            <source>HTTP库，简化网络请求操作</source>
+            <translation>HTTP library that makes web requests simple</translation>
+        </message>
+        <message>
+            <source>HTML/XML解析库，用于网页数据提取</source>
+            <translation>HTML/XML parser for extracting data from web pages</translation>
+        </message>
+        <message>
+            <source>Excel文件读写库</source>
+            <translation>Reads and writes Excel files</translation>
+        </message>
+        <message>
+            <source>全部</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>Python包</source>
+            <translation>Python package</translation>
         </message>
     </context>
     <context>
@@ -9194,6 +10668,13 @@ Raw Data Preview:
         <message>
             <source>Pseudoinverse computation failed: %1</source>
             <translation>Pseudoinverse computation failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PipPackages</name>
+        <message>
+            <source>Invalid package specifier refused: '%1' (expected a package name with an optional version, e.g. numpy or numpy==1.26.4)</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -9980,6 +11461,13 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>PythonChannel</name>
+        <message>
+            <source>Python执行超时</source>
+            <translation>Python execution timed out</translation>
+        </message>
+    </context>
+    <context>
         <name>PythonDiagCommand</name>
         <message>
             <source>超时或无法启动</source>
@@ -10147,6 +11635,10 @@ SEE ALSO:
         <message>
             <source>复数结果已转换，返回实部</source>
             <translation>Complex result converted; the real part is returned</translation>
+        </message>
+        <message>
+            <source>Unknown function: %1</source>
+            <translation type="unfinished">Unknown function: %1</translation>
         </message>
     </context>
     <context>
@@ -10632,6 +12124,13 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>PythonNameChecker</name>
+        <message>
+            <source>Invalid name refused: '%1'</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>PythonPackageCommand</name>
         <message>
             <source>未找到可用的Python解释器</source>
@@ -10779,6 +12278,14 @@ SEE ALSO:
         <message>
             <source>无法启动Python进程</source>
             <translation>Cannot start the Python process</translation>
+        </message>
+        <message>
+            <source>Python session is not running</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to write command to Python stdin</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -11331,6 +12838,22 @@ Remedies:
             <source>k必须是正整数且不超过n</source>
             <translation>k must be a positive integer no larger than n</translation>
         </message>
+        <message>
+            <source>Sprandn计算错误: %1</source>
+            <translation>sprandn error: %1</translation>
+        </message>
+        <message>
+            <source>Sprand计算错误: %1</source>
+            <translation>sprand error: %1</translation>
+        </message>
+        <message>
+            <source>随机整数生成错误: %1</source>
+            <translation>Random integer error: %1</translation>
+        </message>
+        <message>
+            <source>随机排列生成错误: %1</source>
+            <translation>Random permutation error: %1</translation>
+        </message>
     </context>
     <context>
         <name>RandomSparseCommand</name>
@@ -11455,6 +12978,46 @@ Example:
             <source>kron函数需要数值参数</source>
             <translation>kron needs numeric arguments</translation>
         </message>
+        <message>
+            <source>vertcat函数需要至少2个参数</source>
+            <translation>vertcat needs at least 2 arguments</translation>
+        </message>
+        <message>
+            <source>horzcat函数需要至少2个参数</source>
+            <translation>horzcat needs at least 2 arguments</translation>
+        </message>
+        <message>
+            <source>vertcat函数需要数值参数</source>
+            <translation>vertcat needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>horzcat函数需要数值参数</source>
+            <translation>horzcat needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>vertcat函数的矩阵列数必须相同</source>
+            <translation>The matrices of vertcat must have the same number of columns</translation>
+        </message>
+        <message>
+            <source>horzcat函数的矩阵行数必须相同</source>
+            <translation>The matrices of horzcat must have the same number of rows</translation>
+        </message>
+        <message>
+            <source>Vertcat计算错误: %1</source>
+            <translation>vertcat error: %1</translation>
+        </message>
+        <message>
+            <source>Horzcat计算错误: %1</source>
+            <translation>horzcat error: %1</translation>
+        </message>
+        <message>
+            <source>meshgrid计算错误: %1</source>
+            <translation>meshgrid error: %1</translation>
+        </message>
+        <message>
+            <source>kron计算错误: %1</source>
+            <translation>kron error: %1</translation>
+        </message>
     </context>
     <context>
         <name>RangeCommand</name>
@@ -11561,6 +13124,30 @@ Example:
         <message>
             <source>mode计算错误: %1</source>
             <translation>mode error: %1</translation>
+        </message>
+        <message>
+            <source>all函数需要1或2个参数</source>
+            <translation>all needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>any函数需要1或2个参数</source>
+            <translation>any needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>all函数需要矩阵参数</source>
+            <translation>all needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>any函数需要矩阵参数</source>
+            <translation>any needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>all函数的维度参数必须是1或2</source>
+            <translation>The dimension of all must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>any函数的维度参数必须是1或2</source>
+            <translation>The dimension of any must be 1 or 2</translation>
         </message>
     </context>
     <context>
@@ -12967,6 +14554,198 @@ Example: polyval([1,0,-1], [0,1,2,3])</translation>
             <source>%1执行失败: %2</source>
             <translation>%1 failed: %2</translation>
         </message>
+        <message>
+            <source>interp函数需要至少2个参数 [x, r]</source>
+            <translation>interp needs at least 2 arguments [x, r]</translation>
+        </message>
+        <message>
+            <source>upsample函数需要至少2个参数 [x, r]</source>
+            <translation>upsample needs at least 2 arguments [x, r]</translation>
+        </message>
+        <message>
+            <source>downsample函数需要至少2个参数 [x, r]</source>
+            <translation>downsample needs at least 2 arguments [x, r]</translation>
+        </message>
+        <message>
+            <source>resample1函数需要3个参数 [x, p, q]</source>
+            <translation>resample1 needs 3 arguments [x, p, q]</translation>
+        </message>
+        <message>
+            <source>upfirdn函数需要至少2个参数 [x, h]</source>
+            <translation>upfirdn needs at least 2 arguments [x, h]</translation>
+        </message>
+        <message>
+            <source>intfilt函数需要至少1个参数 [n]</source>
+            <translation>intfilt needs at least 1 argument [n]</translation>
+        </message>
+        <message>
+            <source>czt函数需要至少1个参数 [x]</source>
+            <translation>czt needs at least 1 argument [x]</translation>
+        </message>
+        <message>
+            <source>goertzel函数需要至少2个参数 [x, k]</source>
+            <translation>goertzel needs at least 2 arguments [x, k]</translation>
+        </message>
+        <message>
+            <source>dftmtx函数需要1个参数 [n]</source>
+            <translation>dftmtx needs 1 argument [n]</translation>
+        </message>
+        <message>
+            <source>rectpuls函数需要至少1个参数 [t]</source>
+            <translation>rectpuls needs at least 1 argument [t]</translation>
+        </message>
+        <message>
+            <source>tripuls函数需要至少1个参数 [t]</source>
+            <translation>tripuls needs at least 1 argument [t]</translation>
+        </message>
+        <message>
+            <source>gauspuls函数需要至少1个参数 [t]</source>
+            <translation>gauspuls needs at least 1 argument [t]</translation>
+        </message>
+        <message>
+            <source>pulstran函数需要至少3个参数 [t, d, fun]</source>
+            <translation>pulstran needs at least 3 arguments [t, d, fun]</translation>
+        </message>
+        <message>
+            <source>sawtooth函数需要至少1个参数 [t]</source>
+            <translation>sawtooth needs at least 1 argument [t]</translation>
+        </message>
+        <message>
+            <source>square函数需要至少1个参数 [t]</source>
+            <translation>square needs at least 1 argument [t]</translation>
+        </message>
+        <message>
+            <source>diric函数需要2个参数 [x, n]</source>
+            <translation>diric needs 2 arguments [x, n]</translation>
+        </message>
+        <message>
+            <source>butter函数需要信号处理库支持，当前为存根实现</source>
+            <translation>butter needs a signal-processing library and is not available</translation>
+        </message>
+        <message>
+            <source>butter函数需要至少2个参数 [n, Wn]</source>
+            <translation>butter needs at least 2 arguments [n, Wn]</translation>
+        </message>
+        <message>
+            <source>cheby1函数需要信号处理库支持，当前为存根实现</source>
+            <translation>cheby1 needs a signal-processing library and is not available</translation>
+        </message>
+        <message>
+            <source>cheby1函数需要至少3个参数 [n, Rp, Wn]</source>
+            <translation>cheby1 needs at least 3 arguments [n, Rp, Wn]</translation>
+        </message>
+        <message>
+            <source>cheby2函数需要信号处理库支持，当前为存根实现</source>
+            <translation>cheby2 needs a signal-processing library and is not available</translation>
+        </message>
+        <message>
+            <source>cheby2函数需要至少3个参数 [n, Rs, Wn]</source>
+            <translation>cheby2 needs at least 3 arguments [n, Rs, Wn]</translation>
+        </message>
+        <message>
+            <source>ellip函数需要信号处理库支持，当前为存根实现</source>
+            <translation>ellip needs a signal-processing library and is not available</translation>
+        </message>
+        <message>
+            <source>ellip函数需要至少4个参数 [n, Rp, Rs, Wn]</source>
+            <translation>ellip needs at least 4 arguments [n, Rp, Rs, Wn]</translation>
+        </message>
+        <message>
+            <source>bessel函数需要信号处理库支持，当前为存根实现</source>
+            <translation>bessel needs a signal-processing library and is not available</translation>
+        </message>
+        <message>
+            <source>bessel函数需要至少2个参数 [n, Wn]</source>
+            <translation>bessel needs at least 2 arguments [n, Wn]</translation>
+        </message>
+        <message>
+            <source>filtfilt函数需要信号处理库支持，当前为存根实现</source>
+            <translation>filtfilt needs a signal-processing library and is not available</translation>
+        </message>
+        <message>
+            <source>filtfilt函数需要3个参数 [B, A, X]</source>
+            <translation>filtfilt needs 3 arguments [B, A, X]</translation>
+        </message>
+        <message>
+            <source>conv2函数当前为存根实现，需要2D卷积算法</source>
+            <translation>conv2 is not available: it needs a 2-D convolution</translation>
+        </message>
+        <message>
+            <source>conv2函数需要至少2个参数 [A, B]</source>
+            <translation>conv2 needs at least 2 arguments [A, B]</translation>
+        </message>
+        <message>
+            <source>kaiser函数需要贝塞尔函数支持，当前为存根实现</source>
+            <translation>kaiser needs Bessel functions and is not available</translation>
+        </message>
+        <message>
+            <source>kaiser函数需要2个参数 [N, beta]</source>
+            <translation>kaiser needs 2 arguments [N, beta]</translation>
+        </message>
+        <message>
+            <source>spectrogram函数需要FFT库支持，当前为存根实现</source>
+            <translation>spectrogram needs an FFT library and is not available</translation>
+        </message>
+        <message>
+            <source>spectrogram函数需要至少一个参数</source>
+            <translation>spectrogram needs at least one argument</translation>
+        </message>
+        <message>
+            <source>xcorr函数当前为存根实现，需要完整的相关算法</source>
+            <translation>xcorr is not available: it needs a full correlation</translation>
+        </message>
+        <message>
+            <source>xcorr函数需要至少一个参数</source>
+            <translation>xcorr needs at least one argument</translation>
+        </message>
+        <message>
+            <source>xcov函数当前为存根实现，需要完整的协方差算法</source>
+            <translation>xcov is not available: it needs a full covariance</translation>
+        </message>
+        <message>
+            <source>xcov函数需要至少一个参数</source>
+            <translation>xcov needs at least one argument</translation>
+        </message>
+        <message>
+            <source>resample函数需要插值库支持，当前为存根实现</source>
+            <translation>resample needs an interpolation library and is not available</translation>
+        </message>
+        <message>
+            <source>resample函数需要3个参数 [x, p, q]</source>
+            <translation>resample needs 3 arguments [x, p, q]</translation>
+        </message>
+        <message>
+            <source>decimate函数当前为存根实现，需要抽取算法</source>
+            <translation>decimate is not available: it needs a decimation filter</translation>
+        </message>
+        <message>
+            <source>decimate函数需要至少2个参数 [x, r]</source>
+            <translation>decimate needs at least 2 arguments [x, r]</translation>
+        </message>
+        <message>
+            <source>hilbert函数需要FFT库支持，当前为存根实现</source>
+            <translation>hilbert needs an FFT library and is not available</translation>
+        </message>
+        <message>
+            <source>hilbert函数需要至少一个参数</source>
+            <translation>hilbert needs at least one argument</translation>
+        </message>
+        <message>
+            <source>envelope函数当前为存根实现，需要包络算法</source>
+            <translation>envelope is not available: it needs an envelope detector</translation>
+        </message>
+        <message>
+            <source>envelope函数需要至少一个参数</source>
+            <translation>envelope needs at least one argument</translation>
+        </message>
+        <message>
+            <source>freqz函数需要FFT库支持，当前为存根实现</source>
+            <translation>freqz needs an FFT library and is not available</translation>
+        </message>
+        <message>
+            <source>freqz函数需要至少2个参数 [B, A]</source>
+            <translation>freqz needs at least 2 arguments [B, A]</translation>
+        </message>
     </context>
     <context>
         <name>SignalLibraryCheck</name>
@@ -13558,6 +15337,38 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
             <source>%1：%2次迭代内未收敛到容差%3（相对残差%4）</source>
             <translation>%1: did not converge to the tolerance %3 within %2 iterations (relative residual %4)</translation>
         </message>
+        <message>
+            <source>spbicg函数需要至少2个参数</source>
+            <translation>spbicg needs at least 2 arguments</translation>
+        </message>
+        <message>
+            <source>BiCGSTAB求解失败</source>
+            <translation>BiCGSTAB failed</translation>
+        </message>
+        <message>
+            <source>spcg函数需要至少2个参数</source>
+            <translation>spcg needs at least 2 arguments</translation>
+        </message>
+        <message>
+            <source>CG求解失败</source>
+            <translation>CG failed</translation>
+        </message>
+        <message>
+            <source>spchol函数需要2个参数: spchol(A, b)</source>
+            <translation>spchol needs 2 arguments: spchol(A, b)</translation>
+        </message>
+        <message>
+            <source>Cholesky分解失败（矩阵可能不是对称正定）</source>
+            <translation>Cholesky factorisation failed (the matrix may not be symmetric positive definite)</translation>
+        </message>
+        <message>
+            <source>spsolve函数需要2个参数: spsolve(A, b)</source>
+            <translation>spsolve needs 2 arguments: spsolve(A, b)</translation>
+        </message>
+        <message>
+            <source>SparseLU分解失败</source>
+            <translation>SparseLU factorisation failed</translation>
+        </message>
     </context>
     <context>
         <name>SparseSolverCommand</name>
@@ -13995,6 +15806,98 @@ Suggestion: use a smaller power of 2</translation>
             <source>identity矩阵的维度必须是正整数</source>
             <translation>The dimension of the identity matrix must be a positive integer</translation>
         </message>
+        <message>
+            <source>magic函数需要1个参数</source>
+            <translation>magic needs 1 argument</translation>
+        </message>
+        <message>
+            <source>magic函数参数必须是1-20的正整数</source>
+            <translation>The argument of magic must be a positive integer from 1 to 20</translation>
+        </message>
+        <message>
+            <source>Magic矩阵计算错误: %1</source>
+            <translation>Magic matrix error: %1</translation>
+        </message>
+        <message>
+            <source>hadamard函数需要1个参数</source>
+            <translation>hadamard needs 1 argument</translation>
+        </message>
+        <message>
+            <source>Hadamard矩阵参数错误：参数必须是正整数</source>
+            <translation>Hadamard matrix: the argument must be a positive integer</translation>
+        </message>
+        <message>
+            <source>Hadamard矩阵计算错误: %1</source>
+            <translation>Hadamard matrix error: %1</translation>
+        </message>
+        <message>
+            <source>hilb函数需要1个参数</source>
+            <translation>hilb needs 1 argument</translation>
+        </message>
+        <message>
+            <source>hilb函数参数必须是1-50的正整数</source>
+            <translation>The argument of hilb must be a positive integer from 1 to 50</translation>
+        </message>
+        <message>
+            <source>Hilbert矩阵计算错误: %1</source>
+            <translation>Hilbert matrix error: %1</translation>
+        </message>
+        <message>
+            <source>invhilb函数需要1个参数</source>
+            <translation>invhilb needs 1 argument</translation>
+        </message>
+        <message>
+            <source>Invhilb计算错误: %1</source>
+            <translation>invhilb error: %1</translation>
+        </message>
+        <message>
+            <source>pascal函数需要1个参数</source>
+            <translation>pascal needs 1 argument</translation>
+        </message>
+        <message>
+            <source>pascal函数参数必须是1-50的正整数</source>
+            <translation>The argument of pascal must be a positive integer from 1 to 50</translation>
+        </message>
+        <message>
+            <source>Pascal矩阵计算错误: %1</source>
+            <translation>Pascal matrix error: %1</translation>
+        </message>
+        <message>
+            <source>wilkinson函数需要1个参数</source>
+            <translation>wilkinson needs 1 argument</translation>
+        </message>
+        <message>
+            <source>wilkinson函数参数必须是1-50的正整数</source>
+            <translation>The argument of wilkinson must be a positive integer from 1 to 50</translation>
+        </message>
+        <message>
+            <source>Wilkinson矩阵计算错误: %1</source>
+            <translation>Wilkinson matrix error: %1</translation>
+        </message>
+        <message>
+            <source>Rosser矩阵计算错误: %1</source>
+            <translation>Rosser matrix error: %1</translation>
+        </message>
+        <message>
+            <source>gallery('magic', n) 需要指定维度n</source>
+            <translation>gallery('magic', n) needs the order n</translation>
+        </message>
+        <message>
+            <source>gallery('hilb', n) 需要指定维度n</source>
+            <translation>gallery('hilb', n) needs the order n</translation>
+        </message>
+        <message>
+            <source>gallery('invhilb', n) 需要指定维度n</source>
+            <translation>gallery('invhilb', n) needs the order n</translation>
+        </message>
+        <message>
+            <source>gallery('wilkinson', n) 需要指定维度n</source>
+            <translation>gallery('wilkinson', n) needs the order n</translation>
+        </message>
+        <message>
+            <source>gallery('compan', c) 需要提供多项式系数</source>
+            <translation>gallery('compan', c) needs the polynomial coefficients</translation>
+        </message>
     </context>
     <context>
         <name>SvdCommand</name>
@@ -14271,6 +16174,302 @@ Suggestion: use a smaller power of 2</translation>
             <source>isequal函数需要至少2个参数</source>
             <translation>isequal needs at least 2 arguments</translation>
         </message>
+        <message>
+            <source>tril函数需要1或2个参数</source>
+            <translation>tril needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>triu函数需要1或2个参数</source>
+            <translation>triu needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>tril函数的第二个参数必须是整数</source>
+            <translation>The second argument of tril must be an integer</translation>
+        </message>
+        <message>
+            <source>triu函数的第二个参数必须是整数</source>
+            <translation>The second argument of triu must be an integer</translation>
+        </message>
+        <message>
+            <source>tril函数需要矩阵参数</source>
+            <translation>tril needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>triu函数需要矩阵参数</source>
+            <translation>triu needs a matrix argument</translation>
+        </message>
+        <message>
+            <source>Tril计算错误: %1</source>
+            <translation>tril error: %1</translation>
+        </message>
+        <message>
+            <source>Triu计算错误: %1</source>
+            <translation>triu error: %1</translation>
+        </message>
+        <message>
+            <source>flip函数计算错误: %1</source>
+            <translation>flip error: %1</translation>
+        </message>
+        <message>
+            <source>rot90计算错误: %1</source>
+            <translation>rot90 error: %1</translation>
+        </message>
+        <message>
+            <source>find函数需要数值参数</source>
+            <translation>find needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>find函数计算错误: %1</source>
+            <translation>find error: %1</translation>
+        </message>
+        <message>
+            <source>nnz函数需要数值参数</source>
+            <translation>nnz needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>nnz计算错误: %1</source>
+            <translation>nnz error: %1</translation>
+        </message>
+        <message>
+            <source>Nonzeros计算错误: %1</source>
+            <translation>nonzeros error: %1</translation>
+        </message>
+        <message>
+            <source>Numel计算错误: %1</source>
+            <translation>numel error: %1</translation>
+        </message>
+        <message>
+            <source>Ndims计算错误: %1</source>
+            <translation>ndims error: %1</translation>
+        </message>
+        <message>
+            <source>ismember计算错误: %1</source>
+            <translation>ismember error: %1</translation>
+        </message>
+        <message>
+            <source>unique函数计算错误: %1</source>
+            <translation>unique error: %1</translation>
+        </message>
+        <message>
+            <source>uniquetol函数计算错误: %1</source>
+            <translation>uniquetol error: %1</translation>
+        </message>
+        <message>
+            <source>intersect计算错误: %1</source>
+            <translation>intersect error: %1</translation>
+        </message>
+        <message>
+            <source>Sprintf计算错误: %1</source>
+            <translation>sprintf error: %1</translation>
+        </message>
+        <message>
+            <source>Disp计算错误: %1</source>
+            <translation>disp error: %1</translation>
+        </message>
+        <message>
+            <source>Num2str计算错误: %1</source>
+            <translation>num2str error: %1</translation>
+        </message>
+        <message>
+            <source>Strcat计算错误: %1</source>
+            <translation>strcat error: %1</translation>
+        </message>
+        <message>
+            <source>lower函数需要1个参数</source>
+            <translation>lower needs 1 argument</translation>
+        </message>
+        <message>
+            <source>upper函数需要1个参数</source>
+            <translation>upper needs 1 argument</translation>
+        </message>
+        <message>
+            <source>strtrim函数需要1个参数</source>
+            <translation>strtrim needs 1 argument</translation>
+        </message>
+        <message>
+            <source>deblank函数需要1个参数</source>
+            <translation>deblank needs 1 argument</translation>
+        </message>
+        <message>
+            <source>clock函数不需要参数</source>
+            <translation>clock takes no arguments</translation>
+        </message>
+        <message>
+            <source>cputime函数不需要参数</source>
+            <translation>cputime takes no arguments</translation>
+        </message>
+        <message>
+            <source>date函数不需要参数</source>
+            <translation>date takes no arguments</translation>
+        </message>
+        <message>
+            <source>now函数不需要参数</source>
+            <translation>now takes no arguments</translation>
+        </message>
+        <message>
+            <source>tic函数不需要参数</source>
+            <translation>tic takes no arguments</translation>
+        </message>
+        <message>
+            <source>toc函数不需要参数</source>
+            <translation>toc takes no arguments</translation>
+        </message>
+        <message>
+            <source>datenum函数的参数必须是数值</source>
+            <translation>The arguments of datenum must be numeric</translation>
+        </message>
+        <message>
+            <source>datenum函数至少需要年、月、日三个参数</source>
+            <translation>datenum needs at least three arguments: year, month and day</translation>
+        </message>
+        <message>
+            <source>无法解析提供的日期字符串</source>
+            <translation>The date text could not be read</translation>
+        </message>
+        <message>
+            <source>datenum函数无法解析输入参数</source>
+            <translation>datenum could not read its argument</translation>
+        </message>
+        <message>
+            <source>datenum计算错误: %1</source>
+            <translation>datenum error: %1</translation>
+        </message>
+        <message>
+            <source>datestr函数无法解析提供的时间</source>
+            <translation>datestr could not read the given time</translation>
+        </message>
+        <message>
+            <source>datevec函数无法解析提供的时间</source>
+            <translation>datevec could not read the given time</translation>
+        </message>
+        <message>
+            <source>无法解析datetime函数的输入参数</source>
+            <translation>datetime could not read its argument</translation>
+        </message>
+        <message>
+            <source>datetime函数需要数值型的年月日参数</source>
+            <translation>datetime needs numeric year, month and day arguments</translation>
+        </message>
+        <message>
+            <source>datetime函数至少需要年、月、日三个参数</source>
+            <translation>datetime needs at least three arguments: year, month and day</translation>
+        </message>
+        <message>
+            <source>datetime计算错误: %1</source>
+            <translation>datetime error: %1</translation>
+        </message>
+        <message>
+            <source>duration函数的参数必须是数值</source>
+            <translation>The arguments of duration must be numeric</translation>
+        </message>
+        <message>
+            <source>duration函数的小时、分钟、秒必须是数值</source>
+            <translation>The hours, minutes and seconds of duration must be numeric</translation>
+        </message>
+        <message>
+            <source>duration计算错误: %1</source>
+            <translation>duration error: %1</translation>
+        </message>
+        <message>
+            <source>calendarDuration函数的参数必须是数值</source>
+            <translation>The arguments of calendarDuration must be numeric</translation>
+        </message>
+        <message>
+            <source>calendarDuration计算错误: %1</source>
+            <translation>calendarDuration error: %1</translation>
+        </message>
+        <message>
+            <source>days函数需要恰好1个参数</source>
+            <translation>days needs exactly 1 argument</translation>
+        </message>
+        <message>
+            <source>days函数的参数必须是数值</source>
+            <translation>The arguments of days must be numeric</translation>
+        </message>
+        <message>
+            <source>hours函数需要恰好1个参数</source>
+            <translation>hours needs exactly 1 argument</translation>
+        </message>
+        <message>
+            <source>hours函数的参数必须是数值</source>
+            <translation>The arguments of hours must be numeric</translation>
+        </message>
+        <message>
+            <source>minutes函数需要恰好1个参数</source>
+            <translation>minutes needs exactly 1 argument</translation>
+        </message>
+        <message>
+            <source>minutes函数的参数必须是数值</source>
+            <translation>The arguments of minutes must be numeric</translation>
+        </message>
+        <message>
+            <source>seconds函数需要恰好1个参数</source>
+            <translation>seconds needs exactly 1 argument</translation>
+        </message>
+        <message>
+            <source>seconds函数的参数必须是数值</source>
+            <translation>The arguments of seconds must be numeric</translation>
+        </message>
+        <message>
+            <source>months函数需要恰好1个参数</source>
+            <translation>months needs exactly 1 argument</translation>
+        </message>
+        <message>
+            <source>months函数的参数必须是数值</source>
+            <translation>The arguments of months must be numeric</translation>
+        </message>
+        <message>
+            <source>years函数需要恰好1个参数</source>
+            <translation>years needs exactly 1 argument</translation>
+        </message>
+        <message>
+            <source>years函数的参数必须是数值</source>
+            <translation>The arguments of years must be numeric</translation>
+        </message>
+        <message>
+            <source>class函数需要1个参数</source>
+            <translation>class needs 1 argument</translation>
+        </message>
+        <message>
+            <source>Char转换错误: %1</source>
+            <translation>char conversion error: %1</translation>
+        </message>
+        <message>
+            <source>isempty函数需要1个参数</source>
+            <translation>isempty needs 1 argument</translation>
+        </message>
+        <message>
+            <source>Isequal计算错误: %1</source>
+            <translation>isequal error: %1</translation>
+        </message>
+        <message>
+            <source>iscolumn函数需要1个参数</source>
+            <translation>iscolumn needs 1 argument</translation>
+        </message>
+        <message>
+            <source>isrow函数需要1个参数</source>
+            <translation>isrow needs 1 argument</translation>
+        </message>
+        <message>
+            <source>isscalar函数需要1个参数</source>
+            <translation>isscalar needs 1 argument</translation>
+        </message>
+        <message>
+            <source>isvector函数需要1个参数</source>
+            <translation>isvector needs 1 argument</translation>
+        </message>
+        <message>
+            <source>ismatrix函数需要1个参数</source>
+            <translation>ismatrix needs 1 argument</translation>
+        </message>
+        <message>
+            <source>isnumeric函数需要1个参数</source>
+            <translation>isnumeric needs 1 argument</translation>
+        </message>
+        <message>
+            <source>isreal函数需要1个参数</source>
+            <translation>isreal needs 1 argument</translation>
+        </message>
     </context>
     <context>
         <name>TimesCommand</name>
@@ -14380,6 +16579,53 @@ Example: ' A  is the same as A'</translation>
         <message>
             <source>转置失败: %1</source>
             <translation>Transpose failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TreeEvaluator</name>
+        <message>
+            <source>No variable name in assignment</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Invalid range expression in for loop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Range too large: %1 iterations exceed the limit of %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Brace indexing is not supported for variables of this type.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dot indexing is not supported for variables of this type.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Complex values cannot be stored in a matrix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix elements must be numeric: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dimensions of arrays being concatenated are not consistent.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Range bounds must be real scalars: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Step in range expression cannot be zero</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Range too large: %1 elements exceed the limit of %2</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -14511,6 +16757,29 @@ Example: ' A  is the same as A'</translation>
         </message>
     </context>
     <context>
+        <name>ValueIndexer</name>
+        <message>
+            <source>Array indices must be positive integers or logical values.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transpose is not supported for this value: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Index exceeds matrix dimensions: 1 &gt; %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Index exceeds matrix dimensions: %1 &gt; %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Indexing is not supported for this value: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>VanderCommand</name>
         <message>
             <source>Create Vandermonde matrix</source>
@@ -14624,6 +16893,18 @@ Scope: %3</translation>
         <message>
             <source>toeplitz参数必须是数值</source>
             <translation>The arguments of toeplitz must be numeric</translation>
+        </message>
+        <message>
+            <source>Vandermonde矩阵计算错误: %1</source>
+            <translation>Vandermonde matrix error: %1</translation>
+        </message>
+        <message>
+            <source>Diag计算错误: %1</source>
+            <translation>diag error: %1</translation>
+        </message>
+        <message>
+            <source>Blkdiag计算错误: %1</source>
+            <translation>blkdiag error: %1</translation>
         </message>
     </context>
     <context>
@@ -14993,6 +17274,10 @@ The workspace is unchanged.</source>
         </message>
         <message>
             <source>The project explorer is disabled</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix imported: %1 (%2 x %3)</source>
             <translation type="unfinished" />
         </message>
     </context>

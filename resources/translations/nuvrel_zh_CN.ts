@@ -85,6 +85,14 @@
             <source>索引超出累积数组长度</source>
             <translation>索引超出累积数组长度</translation>
         </message>
+        <message>
+            <source>subs参数必须是数值</source>
+            <translation>subs参数必须是数值</translation>
+        </message>
+        <message>
+            <source>vals参数必须是数值</source>
+            <translation>vals参数必须是数值</translation>
+        </message>
     </context>
     <context>
         <name>AdvancedLinearAlgebraCommand</name>
@@ -244,6 +252,50 @@
         <message>
             <source>维度参数必须是正整数</source>
             <translation>维度参数必须是正整数</translation>
+        </message>
+        <message>
+            <source>circshift函数的移位参数必须是整数</source>
+            <translation>circshift函数的移位参数必须是整数</translation>
+        </message>
+        <message>
+            <source>reshape失败: %1</source>
+            <translation>reshape失败: %1</translation>
+        </message>
+        <message>
+            <source>permute函数需要2个参数</source>
+            <translation>permute函数需要2个参数</translation>
+        </message>
+        <message>
+            <source>permute函数需要矩阵参数</source>
+            <translation>permute函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>permute函数的排列向量元素必须是1或2</source>
+            <translation>permute函数的排列向量元素必须是1或2</translation>
+        </message>
+        <message>
+            <source>Permute计算错误: %1</source>
+            <translation>Permute计算错误: %1</translation>
+        </message>
+        <message>
+            <source>ipermute函数需要2个参数</source>
+            <translation>ipermute函数需要2个参数</translation>
+        </message>
+        <message>
+            <source>ipermute函数需要矩阵参数</source>
+            <translation>ipermute函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>二维逆置换向量必须是[1 2]或[2 1]</source>
+            <translation>二维逆置换向量必须是[1 2]或[2 1]</translation>
+        </message>
+        <message>
+            <source>Circshift计算错误: %1</source>
+            <translation>Circshift计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Squeeze计算错误: %1</source>
+            <translation>Squeeze计算错误: %1</translation>
         </message>
     </context>
     <context>
@@ -803,6 +855,42 @@
             <source>请使用Python matplotlib命令进行图形绘制。</source>
             <translation>请使用Python matplotlib命令进行图形绘制。</translation>
         </message>
+        <message>
+            <source>File opened: %1</source>
+            <translation>已打开文件: %1</translation>
+        </message>
+        <message>
+            <source>Open tabs: %1</source>
+            <translation>打开的标签页: %1</translation>
+        </message>
+        <message>
+            <source>Untitled</source>
+            <translation>未命名</translation>
+        </message>
+        <message>
+            <source>New file created</source>
+            <translation>已新建文件</translation>
+        </message>
+        <message>
+            <source>File saved successfully</source>
+            <translation>文件保存成功</translation>
+        </message>
+        <message>
+            <source>Unknown command: %1</source>
+            <translation>未知命令: %1</translation>
+        </message>
+        <message>
+            <source>Type 'help' for available commands.</source>
+            <translation>输入 'help' 查看可用命令。</translation>
+        </message>
+        <message>
+            <source>File not found: %1</source>
+            <translation>找不到文件: %1</translation>
+        </message>
+        <message>
+            <source>Cannot open file: %1</source>
+            <translation>无法打开文件: %1</translation>
+        </message>
     </context>
     <context>
         <name>CommandsListCommand</name>
@@ -1234,6 +1322,66 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>逻辑异或运算错误: %1</source>
             <translation>逻辑异或运算错误: %1</translation>
+        </message>
+        <message>
+            <source>不支持的类型转换</source>
+            <translation>不支持的类型转换</translation>
+        </message>
+        <message>
+            <source>isnan函数需要1个参数</source>
+            <translation>isnan函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>isnan函数需要数值参数</source>
+            <translation>isnan函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Isnan计算错误: %1</source>
+            <translation>Isnan计算错误: %1</translation>
+        </message>
+        <message>
+            <source>isinf函数需要1个参数</source>
+            <translation>isinf函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>isinf函数需要数值参数</source>
+            <translation>isinf函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Isinf计算错误: %1</source>
+            <translation>Isinf计算错误: %1</translation>
+        </message>
+        <message>
+            <source>isfinite函数需要1个参数</source>
+            <translation>isfinite函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>isfinite函数需要数值参数</source>
+            <translation>isfinite函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Isfinite计算错误: %1</source>
+            <translation>Isfinite计算错误: %1</translation>
+        </message>
+        <message>
+            <source>logical函数需要1个参数</source>
+            <translation>logical函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>Logical转换错误: %1</source>
+            <translation>Logical转换错误: %1</translation>
+        </message>
+        <message>
+            <source>int32函数需要1个参数</source>
+            <translation>int32函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>Int32转换错误: %1</source>
+            <translation>Int32转换错误: %1</translation>
+        </message>
+        <message>
+            <source>double函数需要1个参数</source>
+            <translation>double函数需要1个参数</translation>
         </message>
     </context>
     <context>
@@ -1844,6 +1992,42 @@ Use 'help [command]' for detailed information about any command.</source>
             <source>LDL分解失败（矩阵必须是对称的）</source>
             <translation>LDL分解失败（矩阵必须是对称的）</translation>
         </message>
+        <message>
+            <source>chol函数需要1个参数</source>
+            <translation>chol函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>chol函数需要矩阵参数</source>
+            <translation>chol函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>svd函数需要1个参数</source>
+            <translation>svd函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>svd函数需要矩阵参数</source>
+            <translation>svd函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>%1的k必须是正整数</source>
+            <translation>%1的k必须是正整数</translation>
+        </message>
+        <message>
+            <source>ldl函数需要1个参数</source>
+            <translation>ldl函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>ldl函数需要矩阵参数</source>
+            <translation>ldl函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>schur函数需要1个参数</source>
+            <translation>schur函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>schur函数需要矩阵参数</source>
+            <translation>schur函数需要矩阵参数</translation>
+        </message>
     </context>
     <context>
         <name>DeconvCommand</name>
@@ -2018,6 +2202,58 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>gradient计算错误: %1</source>
             <translation>gradient计算错误: %1</translation>
+        </message>
+        <message>
+            <source>del2函数需要1-3个参数</source>
+            <translation>del2函数需要1-3个参数</translation>
+        </message>
+        <message>
+            <source>laplacian函数需要1-3个参数</source>
+            <translation>laplacian函数需要1-3个参数</translation>
+        </message>
+        <message>
+            <source>curl函数需要至少两个分量</source>
+            <translation>curl函数需要至少两个分量</translation>
+        </message>
+        <message>
+            <source>divergence函数需要至少两个分量</source>
+            <translation>divergence函数需要至少两个分量</translation>
+        </message>
+        <message>
+            <source>curl的分量必须为矩阵</source>
+            <translation>curl的分量必须为矩阵</translation>
+        </message>
+        <message>
+            <source>divergence的分量必须为矩阵</source>
+            <translation>divergence的分量必须为矩阵</translation>
+        </message>
+        <message>
+            <source>curl的所有分量尺寸必须一致</source>
+            <translation>curl的所有分量尺寸必须一致</translation>
+        </message>
+        <message>
+            <source>divergence的所有分量尺寸必须一致</source>
+            <translation>divergence的所有分量尺寸必须一致</translation>
+        </message>
+        <message>
+            <source>curl最多支持两个间距参数</source>
+            <translation>curl最多支持两个间距参数</translation>
+        </message>
+        <message>
+            <source>divergence最多支持两个间距参数</source>
+            <translation>divergence最多支持两个间距参数</translation>
+        </message>
+        <message>
+            <source>间距参数必须为正数</source>
+            <translation>间距参数必须为正数</translation>
+        </message>
+        <message>
+            <source>当前仅支持二维curl计算</source>
+            <translation>当前仅支持二维curl计算</translation>
+        </message>
+        <message>
+            <source>当前仅支持二维散度计算</source>
+            <translation>当前仅支持二维散度计算</translation>
         </message>
     </context>
     <context>
@@ -2451,6 +2687,433 @@ SEE ALSO:
             <source>realpow参数解析失败</source>
             <translation>realpow参数解析失败</translation>
         </message>
+        <message>
+            <source>mod函数需要2个参数</source>
+            <translation>mod函数需要2个参数</translation>
+        </message>
+        <message>
+            <source>mod函数需要数值参数</source>
+            <translation>mod函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Mod计算错误: %1</source>
+            <translation>Mod计算错误: %1</translation>
+        </message>
+        <message>
+            <source>rem函数需要2个参数</source>
+            <translation>rem函数需要2个参数</translation>
+        </message>
+        <message>
+            <source>rem函数需要数值参数</source>
+            <translation>rem函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Rem计算错误: %1</source>
+            <translation>Rem计算错误: %1</translation>
+        </message>
+        <message>
+            <source>atan2函数需要2个参数</source>
+            <translation>atan2函数需要2个参数</translation>
+        </message>
+        <message>
+            <source>atan2参数必须是数值</source>
+            <translation>atan2参数必须是数值</translation>
+        </message>
+        <message>
+            <source>atan2计算错误: %1</source>
+            <translation>atan2计算错误: %1</translation>
+        </message>
+        <message>
+            <source>power函数需要2个参数: power(base, exponent)</source>
+            <translation>power函数需要2个参数: power(base, exponent)</translation>
+        </message>
+        <message>
+            <source>power函数需要数值参数</source>
+            <translation>power函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>幂运算计算错误: 结果为复数矩阵</source>
+            <translation>幂运算计算错误: 结果为复数矩阵</translation>
+        </message>
+        <message>
+            <source>幂运算计算错误: %1</source>
+            <translation>幂运算计算错误: %1</translation>
+        </message>
+        <message>
+            <source>realpow函数需要两个参数</source>
+            <translation>realpow函数需要两个参数</translation>
+        </message>
+        <message>
+            <source>realpow函数参数类型不支持</source>
+            <translation>realpow函数参数类型不支持</translation>
+        </message>
+        <message>
+            <source>realpow: 负数不能进行实数幂运算</source>
+            <translation>realpow: 负数不能进行实数幂运算</translation>
+        </message>
+        <message>
+            <source>Realpow计算错误: %1</source>
+            <translation>Realpow计算错误: %1</translation>
+        </message>
+        <message>
+            <source>nthroot函数需要2个参数: nthroot(X, N)</source>
+            <translation>nthroot函数需要2个参数: nthroot(X, N)</translation>
+        </message>
+        <message>
+            <source>nthroot函数需要数值参数</source>
+            <translation>nthroot函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>偶数根不支持负数</source>
+            <translation>偶数根不支持负数</translation>
+        </message>
+        <message>
+            <source>nthroot计算错误: %1</source>
+            <translation>nthroot计算错误: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ElementaryBuiltins</name>
+        <message>
+            <source>abs函数需要1个参数</source>
+            <translation>abs函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>abs函数需要数值参数</source>
+            <translation>abs函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Abs计算错误: %1</source>
+            <translation>Abs计算错误: %1</translation>
+        </message>
+        <message>
+            <source>ceil函数需要1个参数</source>
+            <translation>ceil函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>ceil函数需要数值参数</source>
+            <translation>ceil函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Ceil计算错误: %1</source>
+            <translation>Ceil计算错误: %1</translation>
+        </message>
+        <message>
+            <source>cos函数需要1个参数</source>
+            <translation>cos函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>cos函数需要数值参数</source>
+            <translation>cos函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Cos计算错误: %1</source>
+            <translation>Cos计算错误: %1</translation>
+        </message>
+        <message>
+            <source>exp函数需要1个参数</source>
+            <translation>exp函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>exp函数需要数值参数</source>
+            <translation>exp函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Exp计算错误: %1</source>
+            <translation>Exp计算错误: %1</translation>
+        </message>
+        <message>
+            <source>fix函数需要1个参数</source>
+            <translation>fix函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>fix函数需要数值参数</source>
+            <translation>fix函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Fix计算错误: %1</source>
+            <translation>Fix计算错误: %1</translation>
+        </message>
+        <message>
+            <source>floor函数需要1个参数</source>
+            <translation>floor函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>floor函数需要数值参数</source>
+            <translation>floor函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Floor计算错误: %1</source>
+            <translation>Floor计算错误: %1</translation>
+        </message>
+        <message>
+            <source>round函数需要1个参数</source>
+            <translation>round函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>round函数需要数值参数</source>
+            <translation>round函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Round计算错误: %1</source>
+            <translation>Round计算错误: %1</translation>
+        </message>
+        <message>
+            <source>sign函数需要1个参数</source>
+            <translation>sign函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>sign函数需要数值参数</source>
+            <translation>sign函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Sign计算错误: %1</source>
+            <translation>Sign计算错误: %1</translation>
+        </message>
+        <message>
+            <source>sin函数需要1个参数</source>
+            <translation>sin函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>sin函数需要数值参数</source>
+            <translation>sin函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Sin计算错误: %1</source>
+            <translation>Sin计算错误: %1</translation>
+        </message>
+        <message>
+            <source>tan函数需要1个参数</source>
+            <translation>tan函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>tan函数需要数值参数</source>
+            <translation>tan函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Tan计算错误: %1</source>
+            <translation>Tan计算错误: %1</translation>
+        </message>
+        <message>
+            <source>log函数需要1个参数</source>
+            <translation>log函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>log函数需要数值参数</source>
+            <translation>log函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>log函数参数必须为正数</source>
+            <translation>log函数参数必须为正数</translation>
+        </message>
+        <message>
+            <source>Log计算错误: %1</source>
+            <translation>Log计算错误: %1</translation>
+        </message>
+        <message>
+            <source>log10函数需要1个参数</source>
+            <translation>log10函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>log10函数需要数值参数</source>
+            <translation>log10函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>log10函数参数必须为正数</source>
+            <translation>log10函数参数必须为正数</translation>
+        </message>
+        <message>
+            <source>Log10计算错误: %1</source>
+            <translation>Log10计算错误: %1</translation>
+        </message>
+        <message>
+            <source>log2函数需要1个参数</source>
+            <translation>log2函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>log2函数需要数值参数</source>
+            <translation>log2函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>log2函数参数必须为正数</source>
+            <translation>log2函数参数必须为正数</translation>
+        </message>
+        <message>
+            <source>Log2计算错误: %1</source>
+            <translation>Log2计算错误: %1</translation>
+        </message>
+        <message>
+            <source>sqrt函数需要1个参数</source>
+            <translation>sqrt函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>sqrt函数需要数值参数</source>
+            <translation>sqrt函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>sqrt函数参数不能为负数</source>
+            <translation>sqrt函数参数不能为负数</translation>
+        </message>
+        <message>
+            <source>Sqrt计算错误: %1</source>
+            <translation>Sqrt计算错误: %1</translation>
+        </message>
+        <message>
+            <source>log1p函数需要1个参数</source>
+            <translation>log1p函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>log1p函数需要数值参数</source>
+            <translation>log1p函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>log1p函数输入必须大于-1</source>
+            <translation>log1p函数输入必须大于-1</translation>
+        </message>
+        <message>
+            <source>Log1p计算错误: %1</source>
+            <translation>Log1p计算错误: %1</translation>
+        </message>
+        <message>
+            <source>reallog函数需要1个参数</source>
+            <translation>reallog函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>reallog函数需要数值参数</source>
+            <translation>reallog函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>reallog函数输入必须为正数</source>
+            <translation>reallog函数输入必须为正数</translation>
+        </message>
+        <message>
+            <source>Reallog计算错误: %1</source>
+            <translation>Reallog计算错误: %1</translation>
+        </message>
+        <message>
+            <source>realsqrt函数需要1个参数</source>
+            <translation>realsqrt函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>realsqrt函数需要数值参数</source>
+            <translation>realsqrt函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>realsqrt不支持负数</source>
+            <translation>realsqrt不支持负数</translation>
+        </message>
+        <message>
+            <source>realsqrt计算错误: %1</source>
+            <translation>realsqrt计算错误: %1</translation>
+        </message>
+        <message>
+            <source>expm1函数需要1个参数</source>
+            <translation>expm1函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>expm1函数需要数值参数</source>
+            <translation>expm1函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>expm1计算错误: %1</source>
+            <translation>expm1计算错误: %1</translation>
+        </message>
+        <message>
+            <source>pow2函数需要1个参数</source>
+            <translation>pow2函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>pow2函数需要数值参数</source>
+            <translation>pow2函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>pow2计算错误: %1</source>
+            <translation>pow2计算错误: %1</translation>
+        </message>
+        <message>
+            <source>acos函数需要1个参数</source>
+            <translation>acos函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>acos参数必须是数值</source>
+            <translation>acos参数必须是数值</translation>
+        </message>
+        <message>
+            <source>acos参数必须在[-1, 1]范围内</source>
+            <translation>acos参数必须在[-1, 1]范围内</translation>
+        </message>
+        <message>
+            <source>acos计算错误: %1</source>
+            <translation>acos计算错误: %1</translation>
+        </message>
+        <message>
+            <source>asin函数需要1个参数</source>
+            <translation>asin函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>asin参数必须是数值</source>
+            <translation>asin参数必须是数值</translation>
+        </message>
+        <message>
+            <source>asin参数必须在[-1, 1]范围内</source>
+            <translation>asin参数必须在[-1, 1]范围内</translation>
+        </message>
+        <message>
+            <source>asin计算错误: %1</source>
+            <translation>asin计算错误: %1</translation>
+        </message>
+        <message>
+            <source>atan函数需要1个参数</source>
+            <translation>atan函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>atan参数必须是数值</source>
+            <translation>atan参数必须是数值</translation>
+        </message>
+        <message>
+            <source>atan计算错误: %1</source>
+            <translation>atan计算错误: %1</translation>
+        </message>
+        <message>
+            <source>cosh函数需要1个参数</source>
+            <translation>cosh函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>cosh参数必须是数值</source>
+            <translation>cosh参数必须是数值</translation>
+        </message>
+        <message>
+            <source>cosh计算错误: %1</source>
+            <translation>cosh计算错误: %1</translation>
+        </message>
+        <message>
+            <source>sinh函数需要1个参数</source>
+            <translation>sinh函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>sinh参数必须是数值</source>
+            <translation>sinh参数必须是数值</translation>
+        </message>
+        <message>
+            <source>sinh计算错误: %1</source>
+            <translation>sinh计算错误: %1</translation>
+        </message>
+        <message>
+            <source>tanh函数需要1个参数</source>
+            <translation>tanh函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>tanh参数必须是数值</source>
+            <translation>tanh参数必须是数值</translation>
+        </message>
+        <message>
+            <source>tanh计算错误: %1</source>
+            <translation>tanh计算错误: %1</translation>
+        </message>
+        <message>
+            <source>%1函数不需要参数</source>
+            <translation>%1函数不需要参数</translation>
+        </message>
     </context>
     <context>
         <name>EvaluationResult</name>
@@ -2822,6 +3485,13 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>FigureWindows</name>
+        <message>
+            <source>Figure %1</source>
+            <translation>图 %1</translation>
+        </message>
+    </context>
+    <context>
         <name>FileCommandSupport</name>
         <message>
             <source>Variable not found: %1</source>
@@ -3060,6 +3730,17 @@ SEE ALSO:
         <message>
             <source>警告: 结果是复数矩阵，已丢弃虚部，只返回实部</source>
             <translation>警告: 结果是复数矩阵，已丢弃虚部，只返回实部</translation>
+        </message>
+    </context>
+    <context>
+        <name>FunctionCallEvaluator</name>
+        <message>
+            <source>Result is complex; complex matrices are not supported</source>
+            <translation>结果为复数；不支持复数矩阵</translation>
+        </message>
+        <message>
+            <source>Unknown function: %1</source>
+            <translation>未知函数: %1</translation>
         </message>
     </context>
     <context>
@@ -4203,6 +4884,197 @@ For more information, type 'help [category]' or 'help [command]'</source>
         </message>
     </context>
     <context>
+        <name>LinalgArguments</name>
+        <message>
+            <source>Cholesky分解计算错误: %1</source>
+            <translation>Cholesky分解计算错误: %1</translation>
+        </message>
+        <message>
+            <source>LU分解计算错误: %1</source>
+            <translation>LU分解计算错误: %1</translation>
+        </message>
+        <message>
+            <source>QR分解计算错误: %1</source>
+            <translation>QR分解计算错误: %1</translation>
+        </message>
+        <message>
+            <source>SVD分解计算错误: %1</source>
+            <translation>SVD分解计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Hessenberg分解错误: %1</source>
+            <translation>Hessenberg分解错误: %1</translation>
+        </message>
+        <message>
+            <source>eigs计算错误: %1</source>
+            <translation>eigs计算错误: %1</translation>
+        </message>
+        <message>
+            <source>LDL分解错误: %1</source>
+            <translation>LDL分解错误: %1</translation>
+        </message>
+        <message>
+            <source>Schur分解错误: %1</source>
+            <translation>Schur分解错误: %1</translation>
+        </message>
+        <message>
+            <source>svds计算错误: %1</source>
+            <translation>svds计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Lyapunov方程求解错误: %1</source>
+            <translation>Lyapunov方程求解错误: %1</translation>
+        </message>
+        <message>
+            <source>Sylvester方程求解错误: %1</source>
+            <translation>Sylvester方程求解错误: %1</translation>
+        </message>
+        <message>
+            <source>funm: 被映射的特征值接近零，无法求倒数</source>
+            <translation>funm: 被映射的特征值接近零，无法求倒数</translation>
+        </message>
+        <message>
+            <source>Expm计算错误: %1</source>
+            <translation>Expm计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Logm计算错误: %1</source>
+            <translation>Logm计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Sqrtm计算错误: %1</source>
+            <translation>Sqrtm计算错误: %1</translation>
+        </message>
+        <message>
+            <source>funm计算错误: %1</source>
+            <translation>funm计算错误: %1</translation>
+        </message>
+        <message>
+            <source>subspace计算错误: %1</source>
+            <translation>subspace计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Norm计算错误: %1</source>
+            <translation>Norm计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Normest计算错误: %1</source>
+            <translation>Normest计算错误: %1</translation>
+        </message>
+        <message>
+            <source>条件数计算错误: %1</source>
+            <translation>条件数计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Condest计算错误: %1</source>
+            <translation>Condest计算错误: %1</translation>
+        </message>
+        <message>
+            <source>condeig计算错误: %1</source>
+            <translation>condeig计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Cross计算错误: %1</source>
+            <translation>Cross计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Dot计算错误: %1</source>
+            <translation>Dot计算错误: %1</translation>
+        </message>
+        <message>
+            <source>线性方程组求解错误: %1</source>
+            <translation>线性方程组求解错误: %1</translation>
+        </message>
+        <message>
+            <source>lsqminnorm求解失败: %1</source>
+            <translation>lsqminnorm求解失败: %1</translation>
+        </message>
+        <message>
+            <source>伪逆计算错误: %1</source>
+            <translation>伪逆计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Rank计算错误: %1</source>
+            <translation>Rank计算错误: %1</translation>
+        </message>
+        <message>
+            <source>BiCGSTAB求解错误: %1</source>
+            <translation>BiCGSTAB求解错误: %1</translation>
+        </message>
+        <message>
+            <source>CG求解错误: %1</source>
+            <translation>CG求解错误: %1</translation>
+        </message>
+        <message>
+            <source>Cholesky求解错误: %1</source>
+            <translation>Cholesky求解错误: %1</translation>
+        </message>
+        <message>
+            <source>SparseLU求解错误: %1</source>
+            <translation>SparseLU求解错误: %1</translation>
+        </message>
+        <message>
+            <source>Isposdef计算错误: %1</source>
+            <translation>Isposdef计算错误: %1</translation>
+        </message>
+        <message>
+            <source>isdiag计算错误: %1</source>
+            <translation>isdiag计算错误: %1</translation>
+        </message>
+        <message>
+            <source>istril计算错误: %1</source>
+            <translation>istril计算错误: %1</translation>
+        </message>
+        <message>
+            <source>istriu计算错误: %1</source>
+            <translation>istriu计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Issymmetric计算错误: %1</source>
+            <translation>Issymmetric计算错误: %1</translation>
+        </message>
+        <message>
+            <source>isbanded计算错误: %1</source>
+            <translation>isbanded计算错误: %1</translation>
+        </message>
+        <message>
+            <source>bandwidth计算错误: %1</source>
+            <translation>bandwidth计算错误: %1</translation>
+        </message>
+        <message>
+            <source>polyeig计算错误: %1</source>
+            <translation>polyeig计算错误: %1</translation>
+        </message>
+        <message>
+            <source>polyfit计算错误: %1</source>
+            <translation>polyfit计算错误: %1</translation>
+        </message>
+        <message>
+            <source>polyval计算错误: %1</source>
+            <translation>polyval计算错误: %1</translation>
+        </message>
+        <message>
+            <source>polyvalm计算错误: %1</source>
+            <translation>polyvalm计算错误: %1</translation>
+        </message>
+        <message>
+            <source>trapz计算错误: %1</source>
+            <translation>trapz计算错误: %1</translation>
+        </message>
+        <message>
+            <source>除式首项不能为零</source>
+            <translation>除式首项不能为零</translation>
+        </message>
+        <message>
+            <source>quad计算错误: %1</source>
+            <translation>quad计算错误: %1</translation>
+        </message>
+        <message>
+            <source>residue计算错误: %1</source>
+            <translation>residue计算错误: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>LinearAlgebraCommand</name>
         <message>
             <source>%1: Invalid arguments</source>
@@ -4979,6 +5851,201 @@ This feature is under development...</source>
         </message>
     </context>
     <context>
+        <name>MainWindowTexts</name>
+        <message>
+            <source># 欢迎使用 Nuvrel - 
+
+## 快速开始:
+### 基本操作:
+a = 5                  # 赋值标量
+x = [1,2,3]            # 创建向量
+A = [1,2;3,4]          # 创建矩阵
+a + 3, x * 2           # 算术运算
+
+### 矩阵操作:
+eye(3)                 # 单位矩阵
+zeros(2,3)             # 零矩阵
+ones(3,2)              # 全1矩阵
+rand(3)                # 随机矩阵
+A'                     # 转置
+inv(A)                 # 求逆
+det(A)                 # 行列式
+
+### 线性方程组:
+A \ b                  # 求解 A*x = b
+### 数学函数:
+sin, cos, tan          # 三角函数
+exp, log, sqrt         # 指数和根
+sum, mean, std         # 统计函数
+min, max               # 最小/最大值
+fft, ifft              # FFT变换
+
+### 稀疏矩阵:
+S = sparse(A)          # 转换为稀疏矩阵
+S = speye(n)           # 稀疏单位矩阵
+S = sprand(m,n,d)      # 稀疏随机矩阵
+n = nnz(S)             # 非零元素个数
+A = full(S)            # 转换为完整矩阵
+
+### 帮助命令:
+help                   # 显示所有命令
+help &lt;函数名&gt;           # 查看特定函数帮助
+clc                    # 清空控制台
+clear                  # 清除所有变量
+
+### 示例脚本:
+% 创建并绘制正弦波
+x = linspace(0, 2*pi, 100);
+y = sin(x);
+plot(x, y);
+title('正弦波');
+xlabel('x');
+ylabel('sin(x)');
+
+在控制台输入 'help' 获取更多信息。
+</source>
+            <translation># 欢迎使用 Nuvrel - 
+
+## 快速开始:
+### 基本操作:
+a = 5                  # 赋值标量
+x = [1,2,3]            # 创建向量
+A = [1,2;3,4]          # 创建矩阵
+a + 3, x * 2           # 算术运算
+
+### 矩阵操作:
+eye(3)                 # 单位矩阵
+zeros(2,3)             # 零矩阵
+ones(3,2)              # 全1矩阵
+rand(3)                # 随机矩阵
+A'                     # 转置
+inv(A)                 # 求逆
+det(A)                 # 行列式
+
+### 线性方程组:
+A \ b                  # 求解 A*x = b
+### 数学函数:
+sin, cos, tan          # 三角函数
+exp, log, sqrt         # 指数和根
+sum, mean, std         # 统计函数
+min, max               # 最小/最大值
+fft, ifft              # FFT变换
+
+### 稀疏矩阵:
+S = sparse(A)          # 转换为稀疏矩阵
+S = speye(n)           # 稀疏单位矩阵
+S = sprand(m,n,d)      # 稀疏随机矩阵
+n = nnz(S)             # 非零元素个数
+A = full(S)            # 转换为完整矩阵
+
+### 帮助命令:
+help                   # 显示所有命令
+help &lt;函数名&gt;           # 查看特定函数帮助
+clc                    # 清空控制台
+clear                  # 清除所有变量
+
+### 示例脚本:
+% 创建并绘制正弦波
+x = linspace(0, 2*pi, 100);
+y = sin(x);
+plot(x, y);
+title('正弦波');
+xlabel('x');
+ylabel('sin(x)');
+
+在控制台输入 'help' 获取更多信息。
+</translation>
+        </message>
+        <message>
+            <source>#!/usr/bin/env python3
+# -*- coding: utf-8 -*-
+"""
+Nuvrel Python 示例代码
+演示基本的Python功能和Nuvrel集成
+"""
+
+import os
+import sys
+from datetime import datetime
+
+def main():
+    print("=== Nuvrel Python 示例 ===")
+    print(f"Python版本: {sys.version}")
+    print(f"当前时间: {datetime.now()}")
+    print(f"工作目录: {os.getcwd()}")
+    
+    # 数学计算示例
+    print("\n--- 数学计算 ---")
+    numbers = [1, 2, 3, 4, 5]
+    total = sum(numbers)
+    average = total / len(numbers)
+    print(f"数字列表: {numbers}")
+    print(f"总和: {total}")
+    print(f"平均值: {average}")
+    
+    # 字符串处理示例
+    print("\n--- 字符串处理 ---")
+    text = "Hello, Nuvrel!"
+    print(f"原文本: {text}")
+    print(f"大写: {text.upper()}")
+    print(f"反转: {text[::-1]}")
+    
+    # 列表推导式示例
+    print("\n--- 列表推导式 ---")
+    squares = [x**2 for x in range(1, 11)]
+    print(f"1-10的平方: {squares}")
+    
+    print("\n=== 示例完成 ===")
+
+if __name__ == "__main__":
+    main()
+</source>
+            <translation>#!/usr/bin/env python3
+# -*- coding: utf-8 -*-
+"""
+Nuvrel Python 示例代码
+演示基本的Python功能和Nuvrel集成
+"""
+
+import os
+import sys
+from datetime import datetime
+
+def main():
+    print("=== Nuvrel Python 示例 ===")
+    print(f"Python版本: {sys.version}")
+    print(f"当前时间: {datetime.now()}")
+    print(f"工作目录: {os.getcwd()}")
+    
+    # 数学计算示例
+    print("\n--- 数学计算 ---")
+    numbers = [1, 2, 3, 4, 5]
+    total = sum(numbers)
+    average = total / len(numbers)
+    print(f"数字列表: {numbers}")
+    print(f"总和: {total}")
+    print(f"平均值: {average}")
+    
+    # 字符串处理示例
+    print("\n--- 字符串处理 ---")
+    text = "Hello, Nuvrel!"
+    print(f"原文本: {text}")
+    print(f"大写: {text.upper()}")
+    print(f"反转: {text[::-1]}")
+    
+    # 列表推导式示例
+    print("\n--- 列表推导式 ---")
+    squares = [x**2 for x in range(1, 11)]
+    print(f"1-10的平方: {squares}")
+    
+    print("\n=== 示例完成 ===")
+
+if __name__ == "__main__":
+    main()
+</translation>
+        </message>
+    </context>
+    <context>
         <name>MathFunctionCommand</name>
         <message>
             <source>Invalid arguments</source>
@@ -5091,6 +6158,86 @@ This feature is under development...</source>
         <message>
             <source>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</source>
             <translation>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</translation>
+        </message>
+        <message>
+            <source>%1 function requires 1 or 2 parameters</source>
+            <translation>%1函数需要1或2个参数</translation>
+        </message>
+        <message>
+            <source>linspace第一个参数求值失败: %1</source>
+            <translation>linspace第一个参数求值失败: %1</translation>
+        </message>
+        <message>
+            <source>linspace第二个参数求值失败: %1</source>
+            <translation>linspace第二个参数求值失败: %1</translation>
+        </message>
+        <message>
+            <source>linspace第三个参数求值失败: %1</source>
+            <translation>linspace第三个参数求值失败: %1</translation>
+        </message>
+        <message>
+            <source>inv函数需要恰好1个参数</source>
+            <translation>inv函数需要恰好1个参数</translation>
+        </message>
+        <message>
+            <source>inv函数需要矩阵参数</source>
+            <translation>inv函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>矩阵必须是方阵才能求逆</source>
+            <translation>矩阵必须是方阵才能求逆</translation>
+        </message>
+        <message>
+            <source>求逆失败: %1</source>
+            <translation>求逆失败: %1</translation>
+        </message>
+        <message>
+            <source>det函数需要恰好1个参数</source>
+            <translation>det函数需要恰好1个参数</translation>
+        </message>
+        <message>
+            <source>det函数需要矩阵参数</source>
+            <translation>det函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>矩阵必须是方阵才能计算行列式</source>
+            <translation>矩阵必须是方阵才能计算行列式</translation>
+        </message>
+        <message>
+            <source>行列式计算失败: %1</source>
+            <translation>行列式计算失败: %1</translation>
+        </message>
+        <message>
+            <source>trace函数需要恰好1个参数</source>
+            <translation>trace函数需要恰好1个参数</translation>
+        </message>
+        <message>
+            <source>trace函数需要矩阵参数</source>
+            <translation>trace函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>矩阵必须是方阵才能计算迹</source>
+            <translation>矩阵必须是方阵才能计算迹</translation>
+        </message>
+        <message>
+            <source>迹计算失败: %1</source>
+            <translation>迹计算失败: %1</translation>
+        </message>
+        <message>
+            <source>eig函数需要恰好1个参数</source>
+            <translation>eig函数需要恰好1个参数</translation>
+        </message>
+        <message>
+            <source>eig函数需要矩阵参数</source>
+            <translation>eig函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>矩阵必须是方阵才能计算特征值</source>
+            <translation>矩阵必须是方阵才能计算特征值</translation>
+        </message>
+        <message>
+            <source>特征值计算失败: %1</source>
+            <translation>特征值计算失败: %1</translation>
         </message>
     </context>
     <context>
@@ -5260,6 +6407,62 @@ This feature is under development...</source>
         <message>
             <source>funm特征向量计算失败</source>
             <translation>funm特征向量计算失败</translation>
+        </message>
+        <message>
+            <source>funm函数句柄必须接受一个输入变量</source>
+            <translation>funm函数句柄必须接受一个输入变量</translation>
+        </message>
+        <message>
+            <source>funm暂仅支持具有实特征值的矩阵</source>
+            <translation>funm暂仅支持具有实特征值的矩阵</translation>
+        </message>
+        <message>
+            <source>funm暂不支持需要复特征向量的情况</source>
+            <translation>funm暂不支持需要复特征向量的情况</translation>
+        </message>
+        <message>
+            <source>funm计算失败：特征向量矩阵不可逆</source>
+            <translation>funm计算失败：特征向量矩阵不可逆</translation>
+        </message>
+        <message>
+            <source>funm计算结果包含显著的复数部分</source>
+            <translation>funm计算结果包含显著的复数部分</translation>
+        </message>
+        <message>
+            <source>expm函数需要1个参数</source>
+            <translation>expm函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>expm函数需要矩阵参数</source>
+            <translation>expm函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>expm函数需要方阵</source>
+            <translation>expm函数需要方阵</translation>
+        </message>
+        <message>
+            <source>logm函数需要1个参数</source>
+            <translation>logm函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>logm函数需要矩阵参数</source>
+            <translation>logm函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>logm函数需要方阵</source>
+            <translation>logm函数需要方阵</translation>
+        </message>
+        <message>
+            <source>sqrtm函数需要1个参数</source>
+            <translation>sqrtm函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>sqrtm函数需要矩阵参数</source>
+            <translation>sqrtm函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>sqrtm函数需要方阵</source>
+            <translation>sqrtm函数需要方阵</translation>
         </message>
     </context>
     <context>
@@ -5720,34 +6923,34 @@ This feature is under development...</source>
         <name>NVRCodeEditor</name>
         <message>
             <source>Run Current File</source>
-            <translation type="unfinished" />
+            <translation>运行当前文件</translation>
         </message>
         <message>
             <source>Run Selected Code</source>
-            <translation type="unfinished" />
+            <translation>运行选中代码</translation>
         </message>
     </context>
     <context>
         <name>NVRCodeEditorDebug</name>
         <message>
             <source>Toggle Breakpoint</source>
-            <translation type="unfinished" />
+            <translation>切换断点</translation>
         </message>
         <message>
             <source>Conditional Breakpoint...</source>
-            <translation type="unfinished" />
+            <translation>条件断点...</translation>
         </message>
         <message>
             <source>Run to Cursor</source>
-            <translation type="unfinished" />
+            <translation>运行到光标处</translation>
         </message>
         <message>
             <source>Set Next Statement</source>
-            <translation type="unfinished" />
+            <translation>设置下一条语句</translation>
         </message>
         <message>
             <source>Remove Breakpoint</source>
-            <translation type="unfinished" />
+            <translation>删除断点</translation>
         </message>
     </context>
     <context>
@@ -6256,19 +7459,19 @@ Total history: %1 commands</source>
         <name>NVRDebugManager</name>
         <message>
             <source>Debug</source>
-            <translation type="unfinished" />
+            <translation>调试</translation>
         </message>
         <message>
             <source>Debugging is already in progress</source>
-            <translation type="unfinished" />
+            <translation>调试已在进行中</translation>
         </message>
         <message>
             <source>Please open a Python file first</source>
-            <translation type="unfinished" />
+            <translation>请先打开一个Python文件</translation>
         </message>
         <message>
             <source>Set next statement feature is not implemented yet</source>
-            <translation type="unfinished" />
+            <translation>尚未实现设置下一条语句的功能</translation>
         </message>
         <message>
             <source>调试</source>
@@ -6291,19 +7494,19 @@ Total history: %1 commands</source>
         <name>NVRDebugPanel</name>
         <message>
             <source>Start</source>
-            <translation type="unfinished" />
+            <translation>开始</translation>
         </message>
         <message>
             <source>Continue</source>
-            <translation type="unfinished" />
+            <translation>继续</translation>
         </message>
         <message>
             <source>Remove Breakpoint</source>
-            <translation type="unfinished" />
+            <translation>删除断点</translation>
         </message>
         <message>
             <source>Go to Source</source>
-            <translation type="unfinished" />
+            <translation>转到源代码</translation>
         </message>
         <message>
             <source>调试器未启动</source>
@@ -6472,108 +7675,109 @@ The application will now exit.</source>
         </message>
         <message>
             <source>Cannot parse expression: %1</source>
-            <translation type="unfinished" />
+            <translation>无法解析表达式: %1</translation>
         </message>
         <message>
             <source>Operands must be numeric types</source>
-            <translation type="unfinished" />
+            <translation>操作数必须是数值类型</translation>
         </message>
         <message>
             <source>Cannot convert matrix operand</source>
-            <translation type="unfinished" />
+            <translation>无法转换矩阵操作数</translation>
         </message>
         <message>
             <source>Cannot convert left operand to matrix</source>
-            <translation type="unfinished" />
+            <translation>无法将左操作数转换为矩阵</translation>
         </message>
         <message>
             <source>Cannot convert right operand to matrix</source>
-            <translation type="unfinished" />
+            <translation>无法将右操作数转换为矩阵</translation>
         </message>
         <message>
             <source>Matrix dimensions must agree</source>
-            <translation type="unfinished">矩阵维度必须一致</translation>
+            <translation>矩阵维度必须一致</translation>
         </message>
         <message>
             <source>Cannot convert operand to matrix</source>
-            <translation type="unfinished" />
+            <translation>无法将操作数转换为矩阵</translation>
         </message>
         <message>
             <source>ANTLR evaluator not initialized</source>
-            <translation type="unfinished" />
+            <translation>ANTLR求值器尚未初始化</translation>
         </message>
         <message>
             <source>Execution interrupted by user</source>
-            <translation type="unfinished" />
+            <translation>执行已被用户中断</translation>
         </message>
         <message>
             <source>Expression is nested too deeply (limit %1 levels)</source>
-            <translation type="unfinished" />
+            <translation>表达式嵌套过深（上限%1层）</translation>
         </message>
         <message>
             <source>Out of memory</source>
-            <translation type="unfinished">内存不足</translation>
+            <translation>内存不足</translation>
         </message>
         <message>
             <source>Empty expression</source>
-            <translation type="unfinished" />
+            <translation>表达式为空</translation>
         </message>
         <message>
             <source>Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)</source>
-            <translation type="unfinished" />
+            <translation>多输出赋值语法无效。请使用: [var1,var2,...] = func(...)</translation>
         </message>
         <message>
             <source>Invalid variable name: %1
 Variable names must start with a letter or underscore, followed by letters, numbers, or underscores.</source>
-            <translation type="unfinished" />
+            <translation>无效的变量名: %1
+变量名必须以字母或下划线开头，后跟字母、数字或下划线。</translation>
         </message>
         <message>
             <source>ANTLR evaluator not available</source>
-            <translation type="unfinished" />
+            <translation>ANTLR求值器不可用</translation>
         </message>
         <message>
             <source>Function does not support multiple outputs. Expected %1 outputs.</source>
-            <translation type="unfinished" />
+            <translation>该函数不支持多个输出。需要%1个输出。</translation>
         </message>
         <message>
             <source>Function returned %1 outputs, but %2 were requested</source>
-            <translation type="unfinished" />
+            <translation>函数返回了%1个输出，但请求了%2个</translation>
         </message>
         <message>
             <source>Out of memory in %1</source>
-            <translation type="unfinished" />
+            <translation>%1中内存不足</translation>
         </message>
         <message>
             <source>%1 function requires at least 1 parameter</source>
-            <translation type="unfinished" />
+            <translation>%1函数需要至少1个参数</translation>
         </message>
         <message>
             <source>Division by zero</source>
-            <translation type="unfinished" />
+            <translation>除以零</translation>
         </message>
         <message>
             <source>Unknown operator: %1</source>
-            <translation type="unfinished" />
+            <translation>未知运算符: %1</translation>
         </message>
         <message>
             <source>Matrix power has a complex result; complex matrices are not supported</source>
-            <translation type="unfinished" />
+            <translation>矩阵幂的结果为复数；不支持复数矩阵</translation>
         </message>
         <message>
             <source>No valid statements found</source>
-            <translation type="unfinished" />
+            <translation>未找到有效的语句</translation>
         </message>
         <message>
             <source>Error in statement %1: %2</source>
-            <translation type="unfinished" />
+            <translation>第%1条语句出错: %2</translation>
         </message>
         <message>
             <source>For-loop range is empty</source>
-            <translation type="unfinished" />
+            <translation>for循环的范围为空</translation>
         </message>
         <message>
             <source>For-loop range contains unsupported values: %1</source>
-            <translation type="unfinished" />
+            <translation>for循环的范围包含不支持的值: %1</translation>
         </message>
         <message>
             <source>Cannot evaluate for-loop range: %1</source>
@@ -6581,51 +7785,47 @@ Variable names must start with a letter or underscore, followed by letters, numb
         </message>
         <message>
             <source>Error in for-loop iteration %1: %2</source>
-            <translation type="unfinished" />
+            <translation>for循环第%1次迭代出错: %2</translation>
         </message>
         <message>
             <source>Cannot parse arithmetic expression: %1</source>
-            <translation type="unfinished" />
+            <translation>无法解析算术表达式: %1</translation>
         </message>
         <message>
             <source>Invalid logical expression</source>
-            <translation type="unfinished" />
+            <translation>无效的逻辑表达式</translation>
         </message>
         <message>
             <source>Range bounds must be numeric: %1</source>
-            <translation type="unfinished" />
+            <translation>范围的边界必须是数值: %1</translation>
         </message>
         <message>
             <source>Range has too many elements: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>double函数需要1个参数</source>
-            <translation>double函数需要1个参数</translation>
+            <translation>范围的元素过多: %1</translation>
         </message>
         <message>
             <source>Too many input arguments for %1</source>
-            <translation type="unfinished" />
+            <translation>%1的输入参数过多</translation>
         </message>
         <message>
             <source>Cannot store %1 in text: character codes are whole numbers from 0 to 65535</source>
-            <translation type="unfinished" />
+            <translation>无法将%1存入文本: 字符编码必须是0到65535之间的整数</translation>
         </message>
         <message>
             <source>Undefined function or variable '%1'</source>
-            <translation type="unfinished" />
+            <translation>未定义的函数或变量 '%1'</translation>
         </message>
         <message>
             <source>A null assignment can have only one non-colon index.</source>
-            <translation type="unfinished" />
+            <translation>空赋值只能有一个非冒号索引。</translation>
         </message>
         <message>
             <source>Too many output arguments: %1 gives no value</source>
-            <translation type="unfinished" />
+            <translation>输出参数过多: %1不返回值</translation>
         </message>
         <message>
             <source>Invalid character '%1': names are ASCII letters, digits and underscores</source>
-            <translation type="unfinished" />
+            <translation>无效字符 '%1': 名称只能由ASCII字母、数字和下划线组成</translation>
         </message>
         <message>
             <source>结构体字段不存在: %1.%2</source>
@@ -6659,59 +7859,59 @@ Variable names must start with a letter or underscore, followed by letters, numb
         <name>NVRFindReplaceDialog</name>
         <message>
             <source>Find and Replace</source>
-            <translation type="unfinished" />
+            <translation>查找和替换</translation>
         </message>
         <message>
             <source>Find what:</source>
-            <translation type="unfinished" />
+            <translation>查找内容:</translation>
         </message>
         <message>
             <source>Enter text to find...</source>
-            <translation type="unfinished" />
+            <translation>输入要查找的文本...</translation>
         </message>
         <message>
             <source>Match case</source>
-            <translation type="unfinished" />
+            <translation>区分大小写</translation>
         </message>
         <message>
             <source>Match whole word</source>
-            <translation type="unfinished" />
+            <translation>全字匹配</translation>
         </message>
         <message>
             <source>Use regular expression</source>
-            <translation type="unfinished" />
+            <translation>使用正则表达式</translation>
         </message>
         <message>
             <source>Find Next</source>
-            <translation type="unfinished" />
+            <translation>查找下一个</translation>
         </message>
         <message>
             <source>Find Previous</source>
-            <translation type="unfinished" />
+            <translation>查找上一个</translation>
         </message>
         <message>
             <source>Find All</source>
-            <translation type="unfinished" />
+            <translation>全部查找</translation>
         </message>
         <message>
             <source>Find</source>
-            <translation type="unfinished" />
+            <translation>查找</translation>
         </message>
         <message>
             <source>Replace with:</source>
-            <translation type="unfinished" />
+            <translation>替换为:</translation>
         </message>
         <message>
             <source>Enter replacement text...</source>
-            <translation type="unfinished" />
+            <translation>输入替换文本...</translation>
         </message>
         <message>
             <source>Replace</source>
-            <translation type="unfinished" />
+            <translation>替换</translation>
         </message>
         <message>
             <source>Replace All</source>
-            <translation type="unfinished" />
+            <translation>全部替换</translation>
         </message>
         <message>
             <source>No active editor</source>
@@ -6719,22 +7919,22 @@ Variable names must start with a letter or underscore, followed by letters, numb
         </message>
         <message>
             <source>Invalid regular expression: %1</source>
-            <translation type="unfinished" />
+            <translation>无效的正则表达式: %1</translation>
         </message>
         <message>
             <source>Cannot find '%1'</source>
-            <translation type="unfinished" />
+            <translation>找不到 '%1'</translation>
         </message>
         <message numerus="yes">
             <source>Found %n occurrence(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>找到%n处</numerusform>
             </translation>
         </message>
         <message numerus="yes">
             <source>Replaced %n occurrence(s)</source>
-            <translation type="unfinished">
-                <numerusform />
+            <translation>
+                <numerusform>已替换%n处</numerusform>
             </translation>
         </message>
     </context>
@@ -6742,149 +7942,153 @@ Variable names must start with a letter or underscore, followed by letters, numb
         <name>NVRImportMatrixDialog</name>
         <message>
             <source>Import Matrix File</source>
-            <translation type="unfinished">导入矩阵文件</translation>
+            <translation>导入矩阵文件</translation>
         </message>
         <message>
             <source>File Selection</source>
-            <translation type="unfinished" />
+            <translation>文件选择</translation>
         </message>
         <message>
             <source>Select a matrix file...</source>
-            <translation type="unfinished" />
+            <translation>选择一个矩阵文件...</translation>
         </message>
         <message>
             <source>Browse...</source>
-            <translation type="unfinished" />
+            <translation>浏览...</translation>
         </message>
         <message>
             <source>Import Options</source>
-            <translation type="unfinished" />
+            <translation>导入选项</translation>
         </message>
         <message>
             <source>Enter variable name (e.g., A, myMatrix)</source>
-            <translation type="unfinished" />
+            <translation>输入变量名（例如 A、myMatrix）</translation>
         </message>
         <message>
             <source>Auto-detect</source>
-            <translation type="unfinished" />
+            <translation>自动检测</translation>
         </message>
         <message>
             <source>--- Text Formats ---</source>
-            <translation type="unfinished" />
+            <translation>--- 文本格式 ---</translation>
         </message>
         <message>
             <source>Matrix Market (.mtx)</source>
-            <translation type="unfinished" />
+            <translation>Matrix Market (.mtx)</translation>
         </message>
         <message>
             <source>Coordinate Format (.coo)</source>
-            <translation type="unfinished" />
+            <translation>坐标格式 (.coo)</translation>
         </message>
         <message>
             <source>Compressed Sparse Row (.csr)</source>
-            <translation type="unfinished" />
+            <translation>压缩稀疏行 (.csr)</translation>
         </message>
         <message>
             <source>--- Binary Formats ---</source>
-            <translation type="unfinished" />
+            <translation>--- 二进制格式 ---</translation>
         </message>
         <message>
             <source>NQM Binary (.nqm)</source>
-            <translation type="unfinished" />
+            <translation>NQM 二进制 (.nqm)</translation>
         </message>
         <message>
             <source>NumPy Binary (.npy)</source>
-            <translation type="unfinished" />
+            <translation>NumPy 二进制 (.npy)</translation>
         </message>
         <message>
             <source>Variable Name:</source>
-            <translation type="unfinished" />
+            <translation>变量名:</translation>
         </message>
         <message>
             <source>File Format:</source>
-            <translation type="unfinished" />
+            <translation>文件格式:</translation>
         </message>
         <message>
             <source>Preview</source>
-            <translation type="unfinished" />
+            <translation>预览</translation>
         </message>
         <message>
             <source>File preview will appear here...</source>
-            <translation type="unfinished" />
+            <translation>文件预览将显示在这里...</translation>
         </message>
         <message>
             <source>Preview File</source>
-            <translation type="unfinished" />
+            <translation>预览文件</translation>
         </message>
         <message>
             <source>Import</source>
-            <translation type="unfinished" />
+            <translation>导入</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>取消</translation>
         </message>
         <message>
             <source>Dimensions: %1 x %2
 </source>
-            <translation type="unfinished">维度: %1 x %2
- {1 ?}</translation>
+            <translation>维度: %1 x %2
+</translation>
         </message>
         <message>
             <source>Non-zeros: %1
 </source>
-            <translation type="unfinished" />
+            <translation>非零元素: %1
+</translation>
         </message>
         <message>
             <source>Sparsity: %1%
 </source>
-            <translation type="unfinished" />
+            <translation>稀疏度: %1%
+</translation>
         </message>
         <message>
             <source>Select Matrix File</source>
-            <translation type="unfinished" />
+            <translation>选择矩阵文件</translation>
         </message>
         <message>
             <source>All Matrix Files (*.mtx *.coo *.csr *.nqm *.npy);;Text Formats (*.mtx *.coo *.csr);;Binary Formats (*.nqm *.npy);;All Files (*.*)</source>
-            <translation type="unfinished" />
+            <translation>所有矩阵文件 (*.mtx *.coo *.csr *.nqm *.npy);;文本格式 (*.mtx *.coo *.csr);;二进制格式 (*.nqm *.npy);;所有文件 (*.*)</translation>
         </message>
         <message>
             <source>⚠ File not found</source>
-            <translation type="unfinished" />
+            <translation>⚠ 文件不存在</translation>
         </message>
         <message>
             <source>File: %1 KB</source>
-            <translation type="unfinished" />
+            <translation>文件: %1 KB</translation>
         </message>
         <message>
             <source>⚠ Invalid variable name (must start with letter, contain only letters, digits, underscore)</source>
-            <translation type="unfinished" />
+            <translation>⚠ 无效的变量名（必须以字母开头，只能包含字母、数字和下划线）</translation>
         </message>
         <message>
             <source>Please select a valid file first.</source>
-            <translation type="unfinished" />
+            <translation>请先选择一个有效的文件。</translation>
         </message>
         <message>
             <source>Error: Cannot open file</source>
-            <translation type="unfinished" />
+            <translation>错误: 无法打开文件</translation>
         </message>
         <message>
             <source>Import Error</source>
-            <translation type="unfinished" />
+            <translation>导入错误</translation>
         </message>
         <message>
             <source>Failed to load matrix file.
 Please check the file format.</source>
-            <translation type="unfinished" />
+            <translation>加载矩阵文件失败。
+请检查文件格式。</translation>
         </message>
         <message>
             <source>Import Successful</source>
-            <translation type="unfinished" />
+            <translation>导入成功</translation>
         </message>
         <message>
             <source>Matrix imported successfully to variable '%1'
 Dimensions: %2 x %3</source>
-            <translation type="unfinished" />
+            <translation>矩阵已成功导入到变量 '%1'
+维度: %2 x %3</translation>
         </message>
     </context>
     <context>
@@ -6923,144 +8127,218 @@ Are you sure you want to exit Nuvrel?</source>
             <source>Exit Nuvrel</source>
             <translation>退出 Nuvrel</translation>
         </message>
+        <message>
+            <source>Welcome</source>
+            <translation>欢迎</translation>
+        </message>
+        <message>
+            <source>&lt;h1&gt;欢迎使用 Nuvrel！&lt;/h1&gt;&lt;h2&gt;快速开始：&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;Ctrl+N - 新建文件&lt;/li&gt;&lt;li&gt;Ctrl+O - 打开文件&lt;/li&gt;&lt;li&gt;Ctrl+F5 - 运行当前文件&lt;/li&gt;&lt;li&gt;F9 - 运行选中代码&lt;/li&gt;&lt;/ul&gt;&lt;h2&gt;常用 MATLAB 命令：&lt;/h2&gt;&lt;h3&gt;📊 基本操作：&lt;/h3&gt;&lt;pre&gt;a = 5                  % 赋值标量
+x = [1,2,3]            % 创建向量
+A = [1,2;3,4]          % 创建矩阵
+a + 3, x * 2           % 算术运算&lt;/pre&gt;&lt;h3&gt;🔢 矩阵操作：&lt;/h3&gt;&lt;pre&gt;eye(3)                 % 单位矩阵
+zeros(2,3)             % 零矩阵
+ones(3,2)              % 全1矩阵
+rand(3)                % 随机矩阵
+A'                     % 转置
+inv(A)                 % 求逆
+det(A)                 % 行列式&lt;/pre&gt;&lt;h3&gt;⚡ 线性方程组：&lt;/h3&gt;&lt;pre&gt;A \ b                  % 求解 A*x = b
+A / b                  % 求解 x*A = b&lt;/pre&gt;&lt;h3&gt;📈 绘图：&lt;/h3&gt;&lt;pre&gt;plot(x, y)             % 线图
+scatter(x, y)          % 散点图
+bar(y)                 % 柱状图
+hist(y)                % 直方图
+title('标题')
+xlabel('x')
+ylabel('y')&lt;/pre&gt;&lt;h3&gt;🧮 数学函数：&lt;/h3&gt;&lt;pre&gt;sin, cos, tan          % 三角函数
+exp, log, sqrt         % 指数和根
+sum, mean, std         % 统计函数
+min, max               % 最小/最大值
+fft, ifft              % FFT变换&lt;/pre&gt;&lt;h3&gt;🕸️ 稀疏矩阵：&lt;/h3&gt;&lt;pre&gt;S = sparse(A)          % 转换为稀疏矩阵
+S = speye(n)           % 稀疏单位矩阵
+S = sprand(m,n,d)      % 稀疏随机矩阵
+n = nnz(S)             % 非零元素个数
+A = full(S)            % 转换为完整矩阵&lt;/pre&gt;&lt;h3&gt;❓ 帮助命令：&lt;/h3&gt;&lt;pre&gt;help                   % 显示所有命令
+help &amp;lt;函数名&amp;gt;           % 查看特定函数帮助
+clc                    % 清空控制台
+clear                  % 清除所有变量&lt;/pre&gt;&lt;h3&gt;示例脚本：&lt;/h3&gt;&lt;pre&gt;% 创建并绘制正弦波
+x = linspace(0, 2*pi, 100);
+y = sin(x);
+plot(x, y);
+title('正弦波');
+xlabel('x');
+ylabel('sin(x)');&lt;/pre&gt;&lt;p&gt;&lt;i&gt;在控制台输入 'help' 获取更多信息。&lt;/i&gt;&lt;/p&gt;</source>
+            <translation>&lt;h1&gt;欢迎使用 Nuvrel！&lt;/h1&gt;&lt;h2&gt;快速开始：&lt;/h2&gt;&lt;ul&gt;&lt;li&gt;Ctrl+N - 新建文件&lt;/li&gt;&lt;li&gt;Ctrl+O - 打开文件&lt;/li&gt;&lt;li&gt;Ctrl+F5 - 运行当前文件&lt;/li&gt;&lt;li&gt;F9 - 运行选中代码&lt;/li&gt;&lt;/ul&gt;&lt;h2&gt;常用 MATLAB 命令：&lt;/h2&gt;&lt;h3&gt;📊 基本操作：&lt;/h3&gt;&lt;pre&gt;a = 5                  % 赋值标量
+x = [1,2,3]            % 创建向量
+A = [1,2;3,4]          % 创建矩阵
+a + 3, x * 2           % 算术运算&lt;/pre&gt;&lt;h3&gt;🔢 矩阵操作：&lt;/h3&gt;&lt;pre&gt;eye(3)                 % 单位矩阵
+zeros(2,3)             % 零矩阵
+ones(3,2)              % 全1矩阵
+rand(3)                % 随机矩阵
+A'                     % 转置
+inv(A)                 % 求逆
+det(A)                 % 行列式&lt;/pre&gt;&lt;h3&gt;⚡ 线性方程组：&lt;/h3&gt;&lt;pre&gt;A \ b                  % 求解 A*x = b
+A / b                  % 求解 x*A = b&lt;/pre&gt;&lt;h3&gt;📈 绘图：&lt;/h3&gt;&lt;pre&gt;plot(x, y)             % 线图
+scatter(x, y)          % 散点图
+bar(y)                 % 柱状图
+hist(y)                % 直方图
+title('标题')
+xlabel('x')
+ylabel('y')&lt;/pre&gt;&lt;h3&gt;🧮 数学函数：&lt;/h3&gt;&lt;pre&gt;sin, cos, tan          % 三角函数
+exp, log, sqrt         % 指数和根
+sum, mean, std         % 统计函数
+min, max               % 最小/最大值
+fft, ifft              % FFT变换&lt;/pre&gt;&lt;h3&gt;🕸️ 稀疏矩阵：&lt;/h3&gt;&lt;pre&gt;S = sparse(A)          % 转换为稀疏矩阵
+S = speye(n)           % 稀疏单位矩阵
+S = sprand(m,n,d)      % 稀疏随机矩阵
+n = nnz(S)             % 非零元素个数
+A = full(S)            % 转换为完整矩阵&lt;/pre&gt;&lt;h3&gt;❓ 帮助命令：&lt;/h3&gt;&lt;pre&gt;help                   % 显示所有命令
+help &amp;lt;函数名&amp;gt;           % 查看特定函数帮助
+clc                    % 清空控制台
+clear                  % 清除所有变量&lt;/pre&gt;&lt;h3&gt;示例脚本：&lt;/h3&gt;&lt;pre&gt;% 创建并绘制正弦波
+x = linspace(0, 2*pi, 100);
+y = sin(x);
+plot(x, y);
+title('正弦波');
+xlabel('x');
+ylabel('sin(x)');&lt;/pre&gt;&lt;p&gt;&lt;i&gt;在控制台输入 'help' 获取更多信息。&lt;/i&gt;&lt;/p&gt;</translation>
+        </message>
     </context>
     <context>
         <name>NVRMatplotlibWidget</name>
         <message>
             <source>Waiting for matplotlib graphics...</source>
-            <translation type="unfinished" />
+            <translation>正在等待 matplotlib 图形...</translation>
         </message>
         <message>
             <source>Rendering plot... %p%</source>
-            <translation type="unfinished" />
+            <translation>正在渲染图形... %p%</translation>
         </message>
         <message>
             <source>🔄 Refresh</source>
-            <translation type="unfinished" />
+            <translation>🔄 刷新</translation>
         </message>
         <message>
             <source>Refresh graphics display</source>
-            <translation type="unfinished" />
+            <translation>刷新图形显示</translation>
         </message>
         <message>
             <source>💾 Save</source>
-            <translation type="unfinished" />
+            <translation>💾 保存</translation>
         </message>
         <message>
             <source>Save graphics to file</source>
-            <translation type="unfinished" />
+            <translation>将图形保存到文件</translation>
         </message>
         <message>
             <source>🔍+ Zoom In</source>
-            <translation type="unfinished" />
+            <translation>🔍+ 放大</translation>
         </message>
         <message>
             <source>Zoom in graphics</source>
-            <translation type="unfinished" />
+            <translation>放大图形</translation>
         </message>
         <message>
             <source>🔍- Zoom Out</source>
-            <translation type="unfinished" />
+            <translation>🔍- 缩小</translation>
         </message>
         <message>
             <source>Zoom out graphics</source>
-            <translation type="unfinished" />
+            <translation>缩小图形</translation>
         </message>
         <message>
             <source>🎯 Reset</source>
-            <translation type="unfinished" />
+            <translation>🎯 重置</translation>
         </message>
         <message>
             <source>Reset zoom</source>
-            <translation type="unfinished" />
+            <translation>重置缩放</translation>
         </message>
         <message>
             <source>🗑️ Clear</source>
-            <translation type="unfinished" />
+            <translation>🗑️ 清除</translation>
         </message>
         <message>
             <source>Clear current graphics</source>
-            <translation type="unfinished" />
+            <translation>清除当前图形</translation>
         </message>
         <message>
             <source>🎮 Interactive</source>
-            <translation type="unfinished" />
+            <translation>🎮 交互</translation>
         </message>
         <message>
             <source>Switch to interactive mode</source>
-            <translation type="unfinished" />
+            <translation>切换到交互模式</translation>
         </message>
         <message>
             <source>💾 Save Plot</source>
-            <translation type="unfinished" />
+            <translation>💾 保存图形</translation>
         </message>
         <message>
             <source>📋 Copy to Clipboard</source>
-            <translation type="unfinished" />
+            <translation>📋 复制到剪贴板</translation>
         </message>
         <message>
             <source>🎯 Reset Zoom</source>
-            <translation type="unfinished" />
+            <translation>🎯 重置缩放</translation>
         </message>
         <message>
             <source>🗑️ Clear Plot</source>
-            <translation type="unfinished" />
+            <translation>🗑️ 清除图形</translation>
         </message>
         <message>
             <source>Unable to load graphics file</source>
-            <translation type="unfinished" />
+            <translation>无法加载图形文件</translation>
         </message>
         <message>
             <source>Save Graphics</source>
-            <translation type="unfinished" />
+            <translation>保存图形</translation>
         </message>
         <message>
             <source>No graphics to save</source>
-            <translation type="unfinished" />
+            <translation>没有可保存的图形</translation>
         </message>
         <message>
             <source>Save matplotlib graphics</source>
-            <translation type="unfinished" />
+            <translation>保存 matplotlib 图形</translation>
         </message>
         <message>
             <source>PNG Image (*.png);;JPEG Image (*.jpg);;All Files (*.*)</source>
-            <translation type="unfinished" />
+            <translation>PNG 图像 (*.png);;JPEG 图像 (*.jpg);;所有文件 (*.*)</translation>
         </message>
         <message>
             <source>Save Failed</source>
-            <translation type="unfinished" />
+            <translation>保存失败</translation>
         </message>
         <message>
             <source>Unable to save graphics to: </source>
-            <translation type="unfinished" />
+            <translation>无法将图形保存到: </translation>
         </message>
         <message>
             <source>Copy Graphics</source>
-            <translation type="unfinished" />
+            <translation>复制图形</translation>
         </message>
         <message>
             <source>No graphics to copy</source>
-            <translation type="unfinished" />
+            <translation>没有可复制的图形</translation>
         </message>
         <message>
             <source>Graphics copied to clipboard</source>
-            <translation type="unfinished" />
+            <translation>图形已复制到剪贴板</translation>
         </message>
         <message>
             <source>Rendering matplotlib plot...</source>
-            <translation type="unfinished" />
+            <translation>正在渲染 matplotlib 图形...</translation>
         </message>
         <message>
             <source>Plot Error: %1</source>
-            <translation type="unfinished" />
+            <translation>绘图错误: %1</translation>
         </message>
         <message>
             <source>📷 Image</source>
-            <translation type="unfinished" />
+            <translation>📷 图像</translation>
         </message>
         <message>
             <source>Switch to image mode</source>
-            <translation type="unfinished" />
+            <translation>切换到图像模式</translation>
         </message>
         <message>
             <source>📊 Interactive Matplotlib Mode
@@ -7074,22 +8352,32 @@ To use:
 Note: Full interactive mode requires:
 • Python matplotlib backend
 • Qt-matplotlib integration</source>
-            <translation type="unfinished" />
+            <translation>📊 交互式 Matplotlib 模式
+
+当前状态: 就绪
+
+使用方法:
+1. 运行 matplotlib 绘图代码（例如 plot、scatter、bar）
+2. 交互式画布将显示在这里
+
+注意: 完整的交互模式需要:
+• Python matplotlib 后端
+• Qt 与 matplotlib 的集成</translation>
         </message>
         <message>
             <source>💡 Tip: Interactive mode requires matplotlib backend integration</source>
-            <translation type="unfinished" />
+            <translation>💡 提示: 交互模式需要集成 matplotlib 后端</translation>
         </message>
     </context>
     <context>
         <name>NVRPackageManagerDialog</name>
         <message>
             <source>Python Package Manager</source>
-            <translation type="unfinished" />
+            <translation>Python 包管理器</translation>
         </message>
         <message>
             <source>Refreshing...</source>
-            <translation type="unfinished" />
+            <translation>正在刷新...</translation>
         </message>
         <message>
             <source>Refresh</source>
@@ -7101,7 +8389,7 @@ Note: Full interactive mode requires:
         </message>
         <message>
             <source>Please enter a package name</source>
-            <translation type="unfinished" />
+            <translation>请输入包名</translation>
         </message>
         <message>
             <source>未找到已安装的包，请检查Python环境</source>
@@ -7352,23 +8640,23 @@ Note: Full interactive mode requires:
         <name>NVRPreferencesDialog</name>
         <message>
             <source>Preferences</source>
-            <translation type="unfinished" />
+            <translation>首选项</translation>
         </message>
         <message>
             <source>Settings Error</source>
-            <translation type="unfinished" />
+            <translation>设置错误</translation>
         </message>
         <message>
             <source>The specified Python interpreter is not an executable file!</source>
-            <translation type="unfinished" />
+            <translation>指定的 Python 解释器不是可执行文件！</translation>
         </message>
         <message>
             <source>Creation Failed</source>
-            <translation type="unfinished" />
+            <translation>创建失败</translation>
         </message>
         <message>
             <source>Failed to create project directory!</source>
-            <translation type="unfinished" />
+            <translation>创建项目目录失败！</translation>
         </message>
         <message>
             <source>最低</source>
@@ -7483,59 +8771,59 @@ Note: Full interactive mode requires:
         <name>NVRProjectBrowser</name>
         <message>
             <source>New Project</source>
-            <translation type="unfinished" />
+            <translation>新建项目</translation>
         </message>
         <message>
             <source>Open Project</source>
-            <translation type="unfinished" />
+            <translation>打开项目</translation>
         </message>
         <message>
             <source>Save Project</source>
-            <translation type="unfinished" />
+            <translation>保存项目</translation>
         </message>
         <message>
             <source>Close Project</source>
-            <translation type="unfinished" />
+            <translation>关闭项目</translation>
         </message>
         <message>
             <source>Project Settings</source>
-            <translation type="unfinished" />
+            <translation>项目设置</translation>
         </message>
         <message>
             <source>Add Script</source>
-            <translation type="unfinished" />
+            <translation>添加脚本</translation>
         </message>
         <message>
             <source>Remove Script</source>
-            <translation type="unfinished" />
+            <translation>移除脚本</translation>
         </message>
         <message>
             <source>Run Script</source>
-            <translation type="unfinished" />
+            <translation>运行脚本</translation>
         </message>
         <message>
             <source>Edit Script</source>
-            <translation type="unfinished" />
+            <translation>编辑脚本</translation>
         </message>
         <message>
             <source>Add Data File</source>
-            <translation type="unfinished" />
+            <translation>添加数据文件</translation>
         </message>
         <message>
             <source>Remove Data File</source>
-            <translation type="unfinished" />
+            <translation>移除数据文件</translation>
         </message>
         <message>
             <source>Load Data File</source>
-            <translation type="unfinished" />
+            <translation>加载数据文件</translation>
         </message>
         <message>
             <source>Search...</source>
-            <translation type="unfinished" />
+            <translation>搜索...</translation>
         </message>
         <message>
             <source>All Categories</source>
-            <translation type="unfinished" />
+            <translation>所有类别</translation>
         </message>
         <message>
             <source>Name</source>
@@ -7543,35 +8831,35 @@ Note: Full interactive mode requires:
         </message>
         <message>
             <source>Category / Type</source>
-            <translation type="unfinished" />
+            <translation>类别 / 类型</translation>
         </message>
         <message>
             <source>Date</source>
-            <translation type="unfinished" />
+            <translation>日期</translation>
         </message>
         <message>
             <source>Project</source>
-            <translation type="unfinished" />
+            <translation>项目</translation>
         </message>
         <message>
             <source>Scripts</source>
-            <translation type="unfinished" />
+            <translation>脚本</translation>
         </message>
         <message>
             <source>Data Files</source>
-            <translation type="unfinished" />
+            <translation>数据文件</translation>
         </message>
         <message>
             <source>Recent Commands</source>
-            <translation type="unfinished" />
+            <translation>最近的命令</translation>
         </message>
         <message>
             <source>Success</source>
-            <translation type="unfinished" />
+            <translation>成功</translation>
         </message>
         <message>
             <source>Project created successfully!</source>
-            <translation type="unfinished" />
+            <translation>项目创建成功！</translation>
         </message>
         <message>
             <source>Error</source>
@@ -7579,54 +8867,57 @@ Note: Full interactive mode requires:
         </message>
         <message>
             <source>Project creation failed!</source>
-            <translation type="unfinished" />
+            <translation>项目创建失败！</translation>
         </message>
         <message>
             <source>Cannot open project file!</source>
-            <translation type="unfinished" />
+            <translation>无法打开项目文件！</translation>
         </message>
         <message>
             <source>Project saved successfully!</source>
-            <translation type="unfinished" />
+            <translation>项目保存成功！</translation>
         </message>
         <message>
             <source>Project save failed!</source>
-            <translation type="unfinished" />
+            <translation>项目保存失败！</translation>
         </message>
         <message>
             <source>Save current project?</source>
-            <translation type="unfinished" />
+            <translation>保存当前项目？</translation>
         </message>
         <message>
             <source>Tip</source>
-            <translation type="unfinished" />
+            <translation>提示</translation>
         </message>
         <message>
             <source>Please open or create a project first!</source>
-            <translation type="unfinished" />
+            <translation>请先打开或创建一个项目！</translation>
         </message>
         <message>
             <source>MATLAB Scripts (*.m *.lm);;Python Script (*.py);;Text Files (*.txt);;All Files (*.*)</source>
-            <translation type="unfinished" />
+            <translation>MATLAB 脚本 (*.m *.lm);;Python 脚本 (*.py);;文本文件 (*.txt);;所有文件 (*.*)</translation>
         </message>
         <message>
             <source>Data Files (*.csv *.txt *.mat *.json);;All Files (*.*)</source>
-            <translation type="unfinished" />
+            <translation>数据文件 (*.csv *.txt *.mat *.json);;所有文件 (*.*)</translation>
         </message>
         <message>
             <source>No Project</source>
-            <translation type="unfinished" />
+            <translation>无项目</translation>
         </message>
         <message>
             <source>Script: %1
 Path: %2
 Category: %3
 </source>
-            <translation type="unfinished" />
+            <translation>脚本: %1
+路径: %2
+类别: %3
+</translation>
         </message>
         <message>
             <source>Last Run: %1</source>
-            <translation type="unfinished" />
+            <translation>上次运行: %1</translation>
         </message>
         <message>
             <source>Data File: %1
@@ -7634,31 +8925,36 @@ Path: %2
 Type: %3
 Size: %4
 Modified: %5</source>
-            <translation type="unfinished" />
+            <translation>数据文件: %1
+路径: %2
+类型: %3
+大小: %4
+修改时间: %5</translation>
         </message>
         <message>
             <source>Recent Commands:
 </source>
-            <translation type="unfinished" />
+            <translation>最近的命令:
+</translation>
         </message>
     </context>
     <context>
         <name>NVRProjectManager</name>
         <message>
             <source>Save Project</source>
-            <translation type="unfinished" />
+            <translation>保存项目</translation>
         </message>
         <message>
             <source>The current project has been modified. Do you want to save changes?</source>
-            <translation type="unfinished" />
+            <translation>当前项目已修改。是否保存更改？</translation>
         </message>
         <message>
             <source>The current project has been modified. Do you want to save changes before closing?</source>
-            <translation type="unfinished" />
+            <translation>当前项目已修改。关闭前是否保存更改？</translation>
         </message>
         <message>
             <source>Uncategorized</source>
-            <translation type="unfinished" />
+            <translation>未分类</translation>
         </message>
         <message>
             <source>Nuvrel工程项目 - %1</source>
@@ -7666,22 +8962,57 @@ Modified: %5</source>
         </message>
     </context>
     <context>
+        <name>NVRPythonConsole</name>
+        <message>
+            <source>Python executor not available
+</source>
+            <translation>Python 执行器不可用
+</translation>
+        </message>
+        <message>
+            <source>Python is already executing. Press Ctrl+C to interrupt.
+</source>
+            <translation>Python 正在执行中。按 Ctrl+C 中断。
+</translation>
+        </message>
+    </context>
+    <context>
         <name>NVRPythonExecutor</name>
         <message>
             <source>Warning: NumPy may not be installed, some features may be limited</source>
-            <translation type="unfinished" />
+            <translation>警告: 可能未安装 NumPy，部分功能可能受限</translation>
         </message>
         <message>
             <source>Python interpreter not available</source>
-            <translation type="unfinished" />
+            <translation>Python 解释器不可用</translation>
         </message>
         <message>
             <source>Code is empty</source>
-            <translation type="unfinished" />
+            <translation>代码为空</translation>
         </message>
         <message>
             <source>Failed to execute Python code</source>
-            <translation type="unfinished" />
+            <translation>执行 Python 代码失败</translation>
+        </message>
+        <message>
+            <source>Failed to create temporary script</source>
+            <translation>无法创建临时脚本</translation>
+        </message>
+        <message>
+            <source>Failed to create temporary script for plotting</source>
+            <translation>无法创建用于绘图的临时脚本</translation>
+        </message>
+        <message>
+            <source>Failed to start Python process for plotting</source>
+            <translation>无法启动用于绘图的 Python 进程</translation>
+        </message>
+        <message>
+            <source>Plot execution failed</source>
+            <translation>绘图执行失败</translation>
+        </message>
+        <message>
+            <source>Plot execution completed but no image file was generated</source>
+            <translation>绘图已执行完毕，但没有生成图像文件</translation>
         </message>
     </context>
     <context>
@@ -7719,15 +9050,15 @@ Modified: %5</source>
         <name>NVRSettingsDialog</name>
         <message>
             <source>Font Settings</source>
-            <translation type="unfinished" />
+            <translation>字体设置</translation>
         </message>
         <message>
             <source>Font:</source>
-            <translation type="unfinished" />
+            <translation>字体:</translation>
         </message>
         <message>
             <source>Font Size:</source>
-            <translation type="unfinished" />
+            <translation>字号:</translation>
         </message>
         <message>
             <source>Settings</source>
@@ -7735,23 +9066,23 @@ Modified: %5</source>
         </message>
         <message>
             <source>General</source>
-            <translation type="unfinished" />
+            <translation>常规</translation>
         </message>
         <message>
             <source>Python</source>
-            <translation type="unfinished" />
+            <translation>Python</translation>
         </message>
         <message>
             <source>Console</source>
-            <translation type="unfinished" />
+            <translation>控制台</translation>
         </message>
         <message>
             <source>Editor</source>
-            <translation type="unfinished" />
+            <translation>编辑器</translation>
         </message>
         <message>
             <source>Restore Defaults</source>
-            <translation type="unfinished" />
+            <translation>恢复默认值</translation>
         </message>
         <message>
             <source>Export...</source>
@@ -7763,183 +9094,183 @@ Modified: %5</source>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>确定</translation>
         </message>
         <message>
             <source>Cancel</source>
-            <translation type="unfinished" />
+            <translation>取消</translation>
         </message>
         <message>
             <source>Apply</source>
-            <translation type="unfinished" />
+            <translation>应用</translation>
         </message>
         <message>
             <source>Auto Save</source>
-            <translation type="unfinished" />
+            <translation>自动保存</translation>
         </message>
         <message>
             <source>Enable Auto Save</source>
-            <translation type="unfinished" />
+            <translation>启用自动保存</translation>
         </message>
         <message>
             <source> minutes</source>
-            <translation type="unfinished" />
+            <translation> 分钟</translation>
         </message>
         <message>
             <source>Save Interval:</source>
-            <translation type="unfinished" />
+            <translation>保存间隔:</translation>
         </message>
         <message>
             <source>Python Interpreter</source>
-            <translation type="unfinished" />
+            <translation>Python 解释器</translation>
         </message>
         <message>
             <source>Use bundled Python (recommended)</source>
-            <translation type="unfinished" />
+            <translation>使用内置的 Python（推荐）</translation>
         </message>
         <message>
             <source>Browse...</source>
-            <translation type="unfinished" />
+            <translation>浏览...</translation>
         </message>
         <message>
             <source>Test</source>
-            <translation type="unfinished" />
+            <translation>测试</translation>
         </message>
         <message>
             <source>Python Path:</source>
-            <translation type="unfinished" />
+            <translation>Python 路径:</translation>
         </message>
         <message>
             <source>Click 'Test' button to view Python environment information...</source>
-            <translation type="unfinished" />
+            <translation>点击“测试”按钮查看 Python 环境信息...</translation>
         </message>
         <message>
             <source>Basic Settings</source>
-            <translation type="unfinished" />
+            <translation>基本设置</translation>
         </message>
         <message>
             <source> lines</source>
-            <translation type="unfinished" />
+            <translation> 行</translation>
         </message>
         <message>
             <source>Auto-scroll to bottom</source>
-            <translation type="unfinished" />
+            <translation>自动滚动到底部</translation>
         </message>
         <message>
             <source>Prompt:</source>
-            <translation type="unfinished" />
+            <translation>提示符:</translation>
         </message>
         <message>
             <source>Max Lines:</source>
-            <translation type="unfinished" />
+            <translation>最大行数:</translation>
         </message>
         <message>
             <source> pt</source>
-            <translation type="unfinished" />
+            <translation> 磅</translation>
         </message>
         <message>
             <source>Show Line Numbers</source>
-            <translation type="unfinished" />
+            <translation>显示行号</translation>
         </message>
         <message>
             <source>Highlight Current Line</source>
-            <translation type="unfinished" />
+            <translation>高亮当前行</translation>
         </message>
         <message>
             <source>Word Wrap</source>
-            <translation type="unfinished" />
+            <translation>自动换行</translation>
         </message>
         <message>
             <source> spaces</source>
-            <translation type="unfinished" />
+            <translation> 个空格</translation>
         </message>
         <message>
             <source>Tab Width:</source>
-            <translation type="unfinished" />
+            <translation>制表符宽度:</translation>
         </message>
         <message>
             <source>Settings Error</source>
-            <translation type="unfinished" />
+            <translation>设置错误</translation>
         </message>
         <message>
             <source>Invalid Python executable path</source>
-            <translation type="unfinished" />
+            <translation>无效的 Python 可执行文件路径</translation>
         </message>
         <message>
             <source>Settings have been saved</source>
-            <translation type="unfinished" />
+            <translation>设置已保存</translation>
         </message>
         <message>
             <source>Settings Changed</source>
-            <translation type="unfinished" />
+            <translation>设置已更改</translation>
         </message>
         <message>
             <source>Settings have been changed but not saved. Do you want to save them?</source>
-            <translation type="unfinished" />
+            <translation>设置已更改但尚未保存。是否保存？</translation>
         </message>
         <message>
             <source>Error: Invalid Python path or file does not exist</source>
-            <translation type="unfinished" />
+            <translation>错误: Python 路径无效或文件不存在</translation>
         </message>
         <message>
             <source>Error: Unable to run Python</source>
-            <translation type="unfinished" />
+            <translation>错误: 无法运行 Python</translation>
         </message>
         <message>
             <source>Python Version: </source>
-            <translation type="unfinished" />
+            <translation>Python 版本: </translation>
         </message>
         <message>
             <source>Select Python Executable</source>
-            <translation type="unfinished" />
+            <translation>选择 Python 可执行文件</translation>
         </message>
         <message>
             <source>Python (python.exe python python3);;All Files (*)</source>
-            <translation type="unfinished" />
+            <translation>Python (python.exe python python3);;所有文件 (*)</translation>
         </message>
         <message>
             <source>Export Settings</source>
-            <translation type="unfinished" />
+            <translation>导出设置</translation>
         </message>
         <message>
             <source>Config Files (*.ini);;All Files (*)</source>
-            <translation type="unfinished" />
+            <translation>配置文件 (*.ini);;所有文件 (*)</translation>
         </message>
         <message>
             <source>Export Successful</source>
-            <translation type="unfinished" />
+            <translation>导出成功</translation>
         </message>
         <message>
             <source>Settings have been exported to: </source>
-            <translation type="unfinished" />
+            <translation>设置已导出到: </translation>
         </message>
         <message>
             <source>Export Failed</source>
-            <translation type="unfinished" />
+            <translation>导出失败</translation>
         </message>
         <message>
             <source>Settings could not be written to: </source>
-            <translation type="unfinished" />
+            <translation>无法将设置写入: </translation>
         </message>
         <message>
             <source>Import Settings</source>
-            <translation type="unfinished" />
+            <translation>导入设置</translation>
         </message>
         <message>
             <source>Import Successful</source>
-            <translation type="unfinished" />
+            <translation>导入成功</translation>
         </message>
         <message>
             <source>Settings have been imported from file: </source>
-            <translation type="unfinished" />
+            <translation>已从文件导入设置: </translation>
         </message>
         <message>
             <source>Import Failed</source>
-            <translation type="unfinished" />
+            <translation>导入失败</translation>
         </message>
         <message>
             <source>Settings could not be read from: </source>
-            <translation type="unfinished" />
+            <translation>无法从以下位置读取设置: </translation>
         </message>
     </context>
     <context>
@@ -7948,72 +9279,100 @@ Modified: %5</source>
             <source> - 命令行模式</source>
             <translation> - 命令行模式</translation>
         </message>
+        <message>
+            <source>Initialization Error</source>
+            <translation>初始化错误</translation>
+        </message>
+        <message>
+            <source>Failed to initialize Nuvrel core components.
+Please check the installation and try again.</source>
+            <translation>无法初始化 Nuvrel 核心组件。
+请检查安装后重试。</translation>
+        </message>
+        <message>
+            <source>Failed to initialize error handling system.
+Application may not function properly.</source>
+            <translation>无法初始化错误处理系统。
+程序可能无法正常工作。</translation>
+        </message>
+        <message>
+            <source>Loading core components...</source>
+            <translation>正在加载核心组件...</translation>
+        </message>
+        <message>
+            <source>Creating main window...</source>
+            <translation>正在创建主窗口...</translation>
+        </message>
+        <message>
+            <source>Fatal error during startup: %1</source>
+            <translation>启动时发生致命错误: %1</translation>
+        </message>
     </context>
     <context>
         <name>NVRVariableViewer</name>
         <message>
             <source>Variable Viewer - Nuvrel</source>
-            <translation type="unfinished" />
+            <translation>变量查看器 - Nuvrel</translation>
         </message>
         <message>
             <source>Variable Information</source>
-            <translation type="unfinished" />
+            <translation>变量信息</translation>
         </message>
         <message>
             <source>Short</source>
-            <translation type="unfinished" />
+            <translation>短格式</translation>
         </message>
         <message>
             <source>Long</source>
-            <translation type="unfinished" />
+            <translation>长格式</translation>
         </message>
         <message>
             <source>Short E</source>
-            <translation type="unfinished" />
+            <translation>短科学计数</translation>
         </message>
         <message>
             <source>Long E</source>
-            <translation type="unfinished" />
+            <translation>长科学计数</translation>
         </message>
         <message>
             <source>Bank</source>
-            <translation type="unfinished" />
+            <translation>货币格式</translation>
         </message>
         <message>
             <source>Hex</source>
-            <translation type="unfinished" />
+            <translation>十六进制</translation>
         </message>
         <message>
             <source>Name:</source>
-            <translation type="unfinished" />
+            <translation>名称:</translation>
         </message>
         <message>
             <source>Type:</source>
-            <translation type="unfinished" />
+            <translation>类型:</translation>
         </message>
         <message>
             <source>Size:</source>
-            <translation type="unfinished" />
+            <translation>大小:</translation>
         </message>
         <message>
             <source>Memory:</source>
-            <translation type="unfinished" />
+            <translation>内存:</translation>
         </message>
         <message>
             <source>Format:</source>
-            <translation type="unfinished" />
+            <translation>格式:</translation>
         </message>
         <message>
             <source>Data Content</source>
-            <translation type="unfinished" />
+            <translation>数据内容</translation>
         </message>
         <message>
             <source>Export Data</source>
-            <translation type="unfinished" />
+            <translation>导出数据</translation>
         </message>
         <message>
             <source>Export to CSV file or copy to clipboard</source>
-            <translation type="unfinished" />
+            <translation>导出为 CSV 文件或复制到剪贴板</translation>
         </message>
         <message>
             <source>Refresh</source>
@@ -8021,128 +9380,145 @@ Modified: %5</source>
         </message>
         <message>
             <source>Refresh display</source>
-            <translation type="unfinished" />
+            <translation>刷新显示</translation>
         </message>
         <message>
             <source>Close</source>
-            <translation type="unfinished" />
+            <translation>关闭</translation>
         </message>
         <message>
             <source>Variable Viewer - %1</source>
-            <translation type="unfinished" />
+            <translation>变量查看器 - %1</translation>
         </message>
         <message>
             <source>Edits are not kept: this viewer shows a copy of '%1'. Change the variable in the command window.</source>
-            <translation type="unfinished" />
+            <translation>编辑不会保留: 此查看器显示的是 '%1' 的副本。请在命令窗口中修改该变量。</translation>
         </message>
         <message>
             <source>Empty matrix %1×%2
 
 </source>
-            <translation type="unfinished" />
+            <translation>空矩阵 %1×%2
+
+</translation>
         </message>
         <message>
             <source>This matrix has no elements to display.</source>
-            <translation type="unfinished" />
+            <translation>此矩阵没有可显示的元素。</translation>
         </message>
         <message>
             <source>Vector %1×%2:
 
 </source>
-            <translation type="unfinished" />
+            <translation>向量 %1×%2:
+
+</translation>
         </message>
         <message>
             <source>Matrix too large to display completely (%1×%2)
 
 </source>
-            <translation type="unfinished" />
+            <translation>矩阵过大，无法完整显示 (%1×%2)
+
+</translation>
         </message>
         <message>
             <source>Matrix Statistics:
 </source>
-            <translation type="unfinished" />
+            <translation>矩阵统计:
+</translation>
         </message>
         <message>
             <source>Min</source>
-            <translation type="unfinished" />
+            <translation>最小值</translation>
         </message>
         <message>
             <source>Max</source>
-            <translation type="unfinished" />
+            <translation>最大值</translation>
         </message>
         <message>
             <source>Mean</source>
-            <translation type="unfinished" />
+            <translation>平均值</translation>
         </message>
         <message>
             <source>Sum</source>
-            <translation type="unfinished" />
+            <translation>总和</translation>
         </message>
         <message>
             <source>Matrix Preview (showing first %1×%2):
 </source>
-            <translation type="unfinished" />
+            <translation>矩阵预览（显示前 %1×%2）:
+</translation>
         </message>
         <message>
             <source>Matrix/Array Data (%1×%2)
 
 </source>
-            <translation type="unfinished" />
+            <translation>矩阵/数组数据 (%1×%2)
+
+</translation>
         </message>
         <message>
             <source>Note: Matrix too large for table display.
 </source>
-            <translation type="unfinished" />
+            <translation>注意: 矩阵过大，无法以表格显示。
+</translation>
         </message>
         <message>
             <source>Note: This variable was created in Python.
 </source>
-            <translation type="unfinished" />
+            <translation>注意: 此变量是在 Python 中创建的。
+</translation>
         </message>
         <message>
             <source>Unable to parse matrix data for table display.
 </source>
-            <translation type="unfinished" />
+            <translation>无法解析矩阵数据以表格显示。
+</translation>
         </message>
         <message>
             <source>
 Raw Data Preview:
 </source>
-            <translation type="unfinished" />
+            <translation>
+原始数据预览:
+</translation>
         </message>
         <message>
             <source>Export Variable Data</source>
-            <translation type="unfinished" />
+            <translation>导出变量数据</translation>
         </message>
         <message>
             <source>CSV Files (*.csv);;Text Files (*.txt);;All Files (*)</source>
-            <translation type="unfinished" />
+            <translation>CSV 文件 (*.csv);;文本文件 (*.txt);;所有文件 (*)</translation>
         </message>
         <message>
             <source>Export Error</source>
-            <translation type="unfinished" />
+            <translation>导出错误</translation>
         </message>
         <message>
             <source>Export Successful</source>
-            <translation type="unfinished" />
+            <translation>导出成功</translation>
         </message>
         <message>
             <source>Variable data exported to:
 %1</source>
-            <translation type="unfinished" />
+            <translation>变量数据已导出到:
+%1</translation>
         </message>
         <message>
             <source>Export Warning</source>
-            <translation type="unfinished" />
+            <translation>导出警告</translation>
         </message>
         <message>
             <source>Data exported but may be incomplete.</source>
-            <translation type="unfinished" />
+            <translation>数据已导出，但可能不完整。</translation>
         </message>
         <message>
             <source>Cannot write to file:
 %1</source>
-            <translation type="unfinished" />
+            <translation>无法写入文件:
+%1</translation>
         </message>
     </context>
     <context>
@@ -8223,7 +9599,7 @@ Raw Data Preview:
         </message>
         <message>
             <source>Text Files (*.txt);;CSV Files (*.csv);;MATLAB Files (*.m);;All Files (*)</source>
-            <translation type="unfinished" />
+            <translation>文本文件 (*.txt);;CSV 文件 (*.csv);;MATLAB 文件 (*.m);;所有文件 (*)</translation>
         </message>
         <message>
             <source>Variable '%1' exported successfully to:
@@ -8233,7 +9609,7 @@ Raw Data Preview:
         </message>
         <message>
             <source>Variable '%1' cannot be exported: %2</source>
-            <translation type="unfinished" />
+            <translation>无法导出变量 '%1': %2</translation>
         </message>
         <message>
             <source>Failed to open file for writing: %1</source>
@@ -8687,6 +10063,53 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>OperatorEvaluator</name>
+        <message>
+            <source>Result is complex; complex matrices are not supported</source>
+            <translation>结果为复数；不支持复数矩阵</translation>
+        </message>
+        <message>
+            <source>Division by zero</source>
+            <translation>除以零</translation>
+        </message>
+        <message>
+            <source>Unsupported complex operation: %1</source>
+            <translation>不支持的复数运算: %1</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must agree for division: [1x1] / %1</source>
+            <translation>除法的矩阵维度必须一致: [1x1] / %1</translation>
+        </message>
+        <message>
+            <source>Inner matrix dimensions must agree for matrix multiplication: [%1x%2] * [%3x%4]</source>
+            <translation>矩阵乘法的内维度必须一致: [%1x%2] * [%3x%4]</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must agree for division: %1 / %2</source>
+            <translation>除法的矩阵维度必须一致: %1 / %2</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must agree for element-wise operations: [%1x%2] vs [%3x%4]</source>
+            <translation>逐元素运算的矩阵维度必须一致: [%1x%2] 与 [%3x%4]</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for matrix power: %1</source>
+            <translation>矩阵幂要求方阵: %1</translation>
+        </message>
+        <message>
+            <source>Matrix is singular to working precision</source>
+            <translation>矩阵在工作精度下奇异</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must agree for left division: %1 \ %2</source>
+            <translation>左除的矩阵维度必须一致: %1 \ %2</translation>
+        </message>
+        <message>
+            <source>Unsupported unary operation: %1 %2</source>
+            <translation>不支持的一元运算: %1 %2</translation>
+        </message>
+    </context>
+    <context>
         <name>OperatorKernels</name>
         <message>
             <source>不支持复数与矩阵的混合运算（没有复数矩阵类型）</source>
@@ -8778,6 +10201,14 @@ Raw Data Preview:
         <message>
             <source>下界不能大于上界</source>
             <translation>下界不能大于上界</translation>
+        </message>
+        <message>
+            <source>约束矩阵的列数必须与变量维度一致</source>
+            <translation>约束矩阵的列数必须与变量维度一致</translation>
+        </message>
+        <message>
+            <source>约束矩阵与向量维度不匹配</source>
+            <translation>约束矩阵与向量维度不匹配</translation>
         </message>
     </context>
     <context>
@@ -9020,6 +10451,93 @@ Raw Data Preview:
         <message>
             <source>input函数没有得到用户输入</source>
             <translation>input函数没有得到用户输入</translation>
+        </message>
+    </context>
+    <context>
+        <name>PackageCatalogue</name>
+        <message>
+            <source>其他</source>
+            <translation>其他</translation>
+        </message>
+        <message>
+            <source>科学计算</source>
+            <translation>科学计算</translation>
+        </message>
+        <message>
+            <source>数值计算基础库，提供多维数组和数学函数</source>
+            <translation>数值计算基础库，提供多维数组和数学函数</translation>
+        </message>
+        <message>
+            <source>可视化</source>
+            <translation>可视化</translation>
+        </message>
+        <message>
+            <source>数据可视化库，用于创建图表和图形</source>
+            <translation>数据可视化库，用于创建图表和图形</translation>
+        </message>
+        <message>
+            <source>数据分析</source>
+            <translation>数据分析</translation>
+        </message>
+        <message>
+            <source>数据分析库，提供数据结构和数据分析工具</source>
+            <translation>数据分析库，提供数据结构和数据分析工具</translation>
+        </message>
+        <message>
+            <source>科学计算库，包含优化、线性代数、统计等功能</source>
+            <translation>科学计算库，包含优化、线性代数、统计等功能</translation>
+        </message>
+        <message>
+            <source>符号数学库，用于代数运算和符号计算</source>
+            <translation>符号数学库，用于代数运算和符号计算</translation>
+        </message>
+        <message>
+            <source>基于matplotlib的统计数据可视化库</source>
+            <translation>基于matplotlib的统计数据可视化库</translation>
+        </message>
+        <message>
+            <source>交互式图表库，支持Web展示</source>
+            <translation>交互式图表库，支持Web展示</translation>
+        </message>
+        <message>
+            <source>机器学习</source>
+            <translation>机器学习</translation>
+        </message>
+        <message>
+            <source>机器学习库，提供分类、回归、聚类等算法</source>
+            <translation>机器学习库，提供分类、回归、聚类等算法</translation>
+        </message>
+        <message>
+            <source>开发工具</source>
+            <translation>开发工具</translation>
+        </message>
+        <message>
+            <source>交互式计算环境，支持多种编程语言</source>
+            <translation>交互式计算环境，支持多种编程语言</translation>
+        </message>
+        <message>
+            <source>网络工具</source>
+            <translation>网络工具</translation>
+        </message>
+        <message>
+            <source>HTTP库，简化网络请求操作</source>
+            <translation>HTTP库，简化网络请求操作</translation>
+        </message>
+        <message>
+            <source>HTML/XML解析库，用于网页数据提取</source>
+            <translation>HTML/XML解析库，用于网页数据提取</translation>
+        </message>
+        <message>
+            <source>Excel文件读写库</source>
+            <translation>Excel文件读写库</translation>
+        </message>
+        <message>
+            <source>全部</source>
+            <translation>全部</translation>
+        </message>
+        <message>
+            <source>Python包</source>
+            <translation>Python包</translation>
         </message>
     </context>
     <context>
@@ -9294,6 +10812,13 @@ Raw Data Preview:
         <message>
             <source>Pseudoinverse computation failed: %1</source>
             <translation>伪逆计算失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PipPackages</name>
+        <message>
+            <source>Invalid package specifier refused: '%1' (expected a package name with an optional version, e.g. numpy or numpy==1.26.4)</source>
+            <translation>已拒绝无效的包说明: '%1'（应为包名，可附带版本，例如 numpy 或 numpy==1.26.4）</translation>
         </message>
     </context>
     <context>
@@ -10104,6 +11629,13 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>PythonChannel</name>
+        <message>
+            <source>Python执行超时</source>
+            <translation>Python执行超时</translation>
+        </message>
+    </context>
+    <context>
         <name>PythonDiagCommand</name>
         <message>
             <source>超时或无法启动</source>
@@ -10271,6 +11803,10 @@ SEE ALSO:
         <message>
             <source>复数结果已转换，返回实部</source>
             <translation>复数结果已转换，返回实部</translation>
+        </message>
+        <message>
+            <source>Unknown function: %1</source>
+            <translation>未知函数: %1</translation>
         </message>
     </context>
     <context>
@@ -10756,6 +12292,13 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>PythonNameChecker</name>
+        <message>
+            <source>Invalid name refused: '%1'</source>
+            <translation>已拒绝无效的名称: '%1'</translation>
+        </message>
+    </context>
+    <context>
         <name>PythonPackageCommand</name>
         <message>
             <source>未找到可用的Python解释器</source>
@@ -10903,6 +12446,14 @@ SEE ALSO:
         <message>
             <source>无法启动Python进程</source>
             <translation>无法启动Python进程</translation>
+        </message>
+        <message>
+            <source>Python session is not running</source>
+            <translation>Python 会话未运行</translation>
+        </message>
+        <message>
+            <source>Failed to write command to Python stdin</source>
+            <translation>无法将命令写入 Python 的标准输入</translation>
         </message>
     </context>
     <context>
@@ -11079,23 +12630,23 @@ SEE ALSO:
         </message>
         <message>
             <source>a value of type %1 has no MATLAB form</source>
-            <translation type="unfinished" />
+            <translation>%1类型的值没有MATLAB表示形式</translation>
         </message>
         <message>
             <source>the field name '%1' is not valid in MATLAB</source>
-            <translation type="unfinished" />
+            <translation>字段名 '%1' 在MATLAB中无效</translation>
         </message>
         <message>
             <source>the value is not a number</source>
-            <translation type="unfinished" />
+            <translation>该值不是数字</translation>
         </message>
         <message>
             <source>its type code %1 is unknown</source>
-            <translation type="unfinished" />
+            <translation>其类型代码%1未知</translation>
         </message>
         <message>
             <source>a %1 value has no %2 form; export it as a MATLAB script (.m)</source>
-            <translation type="unfinished" />
+            <translation>%1值没有%2表示形式；请将其导出为MATLAB脚本 (.m)</translation>
         </message>
         <message>
             <source>text</source>
@@ -11455,6 +13006,22 @@ Qt运行时信息:
             <source>k必须是正整数且不超过n</source>
             <translation>k必须是正整数且不超过n</translation>
         </message>
+        <message>
+            <source>Sprandn计算错误: %1</source>
+            <translation>Sprandn计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Sprand计算错误: %1</source>
+            <translation>Sprand计算错误: %1</translation>
+        </message>
+        <message>
+            <source>随机整数生成错误: %1</source>
+            <translation>随机整数生成错误: %1</translation>
+        </message>
+        <message>
+            <source>随机排列生成错误: %1</source>
+            <translation>随机排列生成错误: %1</translation>
+        </message>
     </context>
     <context>
         <name>RandomSparseCommand</name>
@@ -11579,6 +13146,46 @@ Qt运行时信息:
             <source>kron函数需要数值参数</source>
             <translation>kron函数需要数值参数</translation>
         </message>
+        <message>
+            <source>vertcat函数需要至少2个参数</source>
+            <translation>vertcat函数需要至少2个参数</translation>
+        </message>
+        <message>
+            <source>horzcat函数需要至少2个参数</source>
+            <translation>horzcat函数需要至少2个参数</translation>
+        </message>
+        <message>
+            <source>vertcat函数需要数值参数</source>
+            <translation>vertcat函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>horzcat函数需要数值参数</source>
+            <translation>horzcat函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>vertcat函数的矩阵列数必须相同</source>
+            <translation>vertcat函数的矩阵列数必须相同</translation>
+        </message>
+        <message>
+            <source>horzcat函数的矩阵行数必须相同</source>
+            <translation>horzcat函数的矩阵行数必须相同</translation>
+        </message>
+        <message>
+            <source>Vertcat计算错误: %1</source>
+            <translation>Vertcat计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Horzcat计算错误: %1</source>
+            <translation>Horzcat计算错误: %1</translation>
+        </message>
+        <message>
+            <source>meshgrid计算错误: %1</source>
+            <translation>meshgrid计算错误: %1</translation>
+        </message>
+        <message>
+            <source>kron计算错误: %1</source>
+            <translation>kron计算错误: %1</translation>
+        </message>
     </context>
     <context>
         <name>RangeCommand</name>
@@ -11685,6 +13292,30 @@ Qt运行时信息:
         <message>
             <source>mode计算错误: %1</source>
             <translation>mode计算错误: %1</translation>
+        </message>
+        <message>
+            <source>all函数需要1或2个参数</source>
+            <translation>all函数需要1或2个参数</translation>
+        </message>
+        <message>
+            <source>any函数需要1或2个参数</source>
+            <translation>any函数需要1或2个参数</translation>
+        </message>
+        <message>
+            <source>all函数需要矩阵参数</source>
+            <translation>all函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>any函数需要矩阵参数</source>
+            <translation>any函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>all函数的维度参数必须是1或2</source>
+            <translation>all函数的维度参数必须是1或2</translation>
+        </message>
+        <message>
+            <source>any函数的维度参数必须是1或2</source>
+            <translation>any函数的维度参数必须是1或2</translation>
         </message>
     </context>
     <context>
@@ -13091,6 +14722,198 @@ Qt运行时信息:
             <source>%1执行失败: %2</source>
             <translation>%1执行失败: %2</translation>
         </message>
+        <message>
+            <source>interp函数需要至少2个参数 [x, r]</source>
+            <translation>interp函数需要至少2个参数 [x, r]</translation>
+        </message>
+        <message>
+            <source>upsample函数需要至少2个参数 [x, r]</source>
+            <translation>upsample函数需要至少2个参数 [x, r]</translation>
+        </message>
+        <message>
+            <source>downsample函数需要至少2个参数 [x, r]</source>
+            <translation>downsample函数需要至少2个参数 [x, r]</translation>
+        </message>
+        <message>
+            <source>resample1函数需要3个参数 [x, p, q]</source>
+            <translation>resample1函数需要3个参数 [x, p, q]</translation>
+        </message>
+        <message>
+            <source>upfirdn函数需要至少2个参数 [x, h]</source>
+            <translation>upfirdn函数需要至少2个参数 [x, h]</translation>
+        </message>
+        <message>
+            <source>intfilt函数需要至少1个参数 [n]</source>
+            <translation>intfilt函数需要至少1个参数 [n]</translation>
+        </message>
+        <message>
+            <source>czt函数需要至少1个参数 [x]</source>
+            <translation>czt函数需要至少1个参数 [x]</translation>
+        </message>
+        <message>
+            <source>goertzel函数需要至少2个参数 [x, k]</source>
+            <translation>goertzel函数需要至少2个参数 [x, k]</translation>
+        </message>
+        <message>
+            <source>dftmtx函数需要1个参数 [n]</source>
+            <translation>dftmtx函数需要1个参数 [n]</translation>
+        </message>
+        <message>
+            <source>rectpuls函数需要至少1个参数 [t]</source>
+            <translation>rectpuls函数需要至少1个参数 [t]</translation>
+        </message>
+        <message>
+            <source>tripuls函数需要至少1个参数 [t]</source>
+            <translation>tripuls函数需要至少1个参数 [t]</translation>
+        </message>
+        <message>
+            <source>gauspuls函数需要至少1个参数 [t]</source>
+            <translation>gauspuls函数需要至少1个参数 [t]</translation>
+        </message>
+        <message>
+            <source>pulstran函数需要至少3个参数 [t, d, fun]</source>
+            <translation>pulstran函数需要至少3个参数 [t, d, fun]</translation>
+        </message>
+        <message>
+            <source>sawtooth函数需要至少1个参数 [t]</source>
+            <translation>sawtooth函数需要至少1个参数 [t]</translation>
+        </message>
+        <message>
+            <source>square函数需要至少1个参数 [t]</source>
+            <translation>square函数需要至少1个参数 [t]</translation>
+        </message>
+        <message>
+            <source>diric函数需要2个参数 [x, n]</source>
+            <translation>diric函数需要2个参数 [x, n]</translation>
+        </message>
+        <message>
+            <source>butter函数需要信号处理库支持，当前为存根实现</source>
+            <translation>butter函数需要信号处理库支持，当前为存根实现</translation>
+        </message>
+        <message>
+            <source>butter函数需要至少2个参数 [n, Wn]</source>
+            <translation>butter函数需要至少2个参数 [n, Wn]</translation>
+        </message>
+        <message>
+            <source>cheby1函数需要信号处理库支持，当前为存根实现</source>
+            <translation>cheby1函数需要信号处理库支持，当前为存根实现</translation>
+        </message>
+        <message>
+            <source>cheby1函数需要至少3个参数 [n, Rp, Wn]</source>
+            <translation>cheby1函数需要至少3个参数 [n, Rp, Wn]</translation>
+        </message>
+        <message>
+            <source>cheby2函数需要信号处理库支持，当前为存根实现</source>
+            <translation>cheby2函数需要信号处理库支持，当前为存根实现</translation>
+        </message>
+        <message>
+            <source>cheby2函数需要至少3个参数 [n, Rs, Wn]</source>
+            <translation>cheby2函数需要至少3个参数 [n, Rs, Wn]</translation>
+        </message>
+        <message>
+            <source>ellip函数需要信号处理库支持，当前为存根实现</source>
+            <translation>ellip函数需要信号处理库支持，当前为存根实现</translation>
+        </message>
+        <message>
+            <source>ellip函数需要至少4个参数 [n, Rp, Rs, Wn]</source>
+            <translation>ellip函数需要至少4个参数 [n, Rp, Rs, Wn]</translation>
+        </message>
+        <message>
+            <source>bessel函数需要信号处理库支持，当前为存根实现</source>
+            <translation>bessel函数需要信号处理库支持，当前为存根实现</translation>
+        </message>
+        <message>
+            <source>bessel函数需要至少2个参数 [n, Wn]</source>
+            <translation>bessel函数需要至少2个参数 [n, Wn]</translation>
+        </message>
+        <message>
+            <source>filtfilt函数需要信号处理库支持，当前为存根实现</source>
+            <translation>filtfilt函数需要信号处理库支持，当前为存根实现</translation>
+        </message>
+        <message>
+            <source>filtfilt函数需要3个参数 [B, A, X]</source>
+            <translation>filtfilt函数需要3个参数 [B, A, X]</translation>
+        </message>
+        <message>
+            <source>conv2函数当前为存根实现，需要2D卷积算法</source>
+            <translation>conv2函数当前为存根实现，需要2D卷积算法</translation>
+        </message>
+        <message>
+            <source>conv2函数需要至少2个参数 [A, B]</source>
+            <translation>conv2函数需要至少2个参数 [A, B]</translation>
+        </message>
+        <message>
+            <source>kaiser函数需要贝塞尔函数支持，当前为存根实现</source>
+            <translation>kaiser函数需要贝塞尔函数支持，当前为存根实现</translation>
+        </message>
+        <message>
+            <source>kaiser函数需要2个参数 [N, beta]</source>
+            <translation>kaiser函数需要2个参数 [N, beta]</translation>
+        </message>
+        <message>
+            <source>spectrogram函数需要FFT库支持，当前为存根实现</source>
+            <translation>spectrogram函数需要FFT库支持，当前为存根实现</translation>
+        </message>
+        <message>
+            <source>spectrogram函数需要至少一个参数</source>
+            <translation>spectrogram函数需要至少一个参数</translation>
+        </message>
+        <message>
+            <source>xcorr函数当前为存根实现，需要完整的相关算法</source>
+            <translation>xcorr函数当前为存根实现，需要完整的相关算法</translation>
+        </message>
+        <message>
+            <source>xcorr函数需要至少一个参数</source>
+            <translation>xcorr函数需要至少一个参数</translation>
+        </message>
+        <message>
+            <source>xcov函数当前为存根实现，需要完整的协方差算法</source>
+            <translation>xcov函数当前为存根实现，需要完整的协方差算法</translation>
+        </message>
+        <message>
+            <source>xcov函数需要至少一个参数</source>
+            <translation>xcov函数需要至少一个参数</translation>
+        </message>
+        <message>
+            <source>resample函数需要插值库支持，当前为存根实现</source>
+            <translation>resample函数需要插值库支持，当前为存根实现</translation>
+        </message>
+        <message>
+            <source>resample函数需要3个参数 [x, p, q]</source>
+            <translation>resample函数需要3个参数 [x, p, q]</translation>
+        </message>
+        <message>
+            <source>decimate函数当前为存根实现，需要抽取算法</source>
+            <translation>decimate函数当前为存根实现，需要抽取算法</translation>
+        </message>
+        <message>
+            <source>decimate函数需要至少2个参数 [x, r]</source>
+            <translation>decimate函数需要至少2个参数 [x, r]</translation>
+        </message>
+        <message>
+            <source>hilbert函数需要FFT库支持，当前为存根实现</source>
+            <translation>hilbert函数需要FFT库支持，当前为存根实现</translation>
+        </message>
+        <message>
+            <source>hilbert函数需要至少一个参数</source>
+            <translation>hilbert函数需要至少一个参数</translation>
+        </message>
+        <message>
+            <source>envelope函数当前为存根实现，需要包络算法</source>
+            <translation>envelope函数当前为存根实现，需要包络算法</translation>
+        </message>
+        <message>
+            <source>envelope函数需要至少一个参数</source>
+            <translation>envelope函数需要至少一个参数</translation>
+        </message>
+        <message>
+            <source>freqz函数需要FFT库支持，当前为存根实现</source>
+            <translation>freqz函数需要FFT库支持，当前为存根实现</translation>
+        </message>
+        <message>
+            <source>freqz函数需要至少2个参数 [B, A]</source>
+            <translation>freqz函数需要至少2个参数 [B, A]</translation>
+        </message>
     </context>
     <context>
         <name>SignalLibraryCheck</name>
@@ -13682,6 +15505,38 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
             <source>%1：%2次迭代内未收敛到容差%3（相对残差%4）</source>
             <translation>%1：%2次迭代内未收敛到容差%3（相对残差%4）</translation>
         </message>
+        <message>
+            <source>spbicg函数需要至少2个参数</source>
+            <translation>spbicg函数需要至少2个参数</translation>
+        </message>
+        <message>
+            <source>BiCGSTAB求解失败</source>
+            <translation>BiCGSTAB求解失败</translation>
+        </message>
+        <message>
+            <source>spcg函数需要至少2个参数</source>
+            <translation>spcg函数需要至少2个参数</translation>
+        </message>
+        <message>
+            <source>CG求解失败</source>
+            <translation>CG求解失败</translation>
+        </message>
+        <message>
+            <source>spchol函数需要2个参数: spchol(A, b)</source>
+            <translation>spchol函数需要2个参数: spchol(A, b)</translation>
+        </message>
+        <message>
+            <source>Cholesky分解失败（矩阵可能不是对称正定）</source>
+            <translation>Cholesky分解失败（矩阵可能不是对称正定）</translation>
+        </message>
+        <message>
+            <source>spsolve函数需要2个参数: spsolve(A, b)</source>
+            <translation>spsolve函数需要2个参数: spsolve(A, b)</translation>
+        </message>
+        <message>
+            <source>SparseLU分解失败</source>
+            <translation>SparseLU分解失败</translation>
+        </message>
     </context>
     <context>
         <name>SparseSolverCommand</name>
@@ -14119,6 +15974,98 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
             <source>identity矩阵的维度必须是正整数</source>
             <translation>identity矩阵的维度必须是正整数</translation>
         </message>
+        <message>
+            <source>magic函数需要1个参数</source>
+            <translation>magic函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>magic函数参数必须是1-20的正整数</source>
+            <translation>magic函数参数必须是1-20的正整数</translation>
+        </message>
+        <message>
+            <source>Magic矩阵计算错误: %1</source>
+            <translation>Magic矩阵计算错误: %1</translation>
+        </message>
+        <message>
+            <source>hadamard函数需要1个参数</source>
+            <translation>hadamard函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>Hadamard矩阵参数错误：参数必须是正整数</source>
+            <translation>Hadamard矩阵参数错误：参数必须是正整数</translation>
+        </message>
+        <message>
+            <source>Hadamard矩阵计算错误: %1</source>
+            <translation>Hadamard矩阵计算错误: %1</translation>
+        </message>
+        <message>
+            <source>hilb函数需要1个参数</source>
+            <translation>hilb函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>hilb函数参数必须是1-50的正整数</source>
+            <translation>hilb函数参数必须是1-50的正整数</translation>
+        </message>
+        <message>
+            <source>Hilbert矩阵计算错误: %1</source>
+            <translation>Hilbert矩阵计算错误: %1</translation>
+        </message>
+        <message>
+            <source>invhilb函数需要1个参数</source>
+            <translation>invhilb函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>Invhilb计算错误: %1</source>
+            <translation>Invhilb计算错误: %1</translation>
+        </message>
+        <message>
+            <source>pascal函数需要1个参数</source>
+            <translation>pascal函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>pascal函数参数必须是1-50的正整数</source>
+            <translation>pascal函数参数必须是1-50的正整数</translation>
+        </message>
+        <message>
+            <source>Pascal矩阵计算错误: %1</source>
+            <translation>Pascal矩阵计算错误: %1</translation>
+        </message>
+        <message>
+            <source>wilkinson函数需要1个参数</source>
+            <translation>wilkinson函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>wilkinson函数参数必须是1-50的正整数</source>
+            <translation>wilkinson函数参数必须是1-50的正整数</translation>
+        </message>
+        <message>
+            <source>Wilkinson矩阵计算错误: %1</source>
+            <translation>Wilkinson矩阵计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Rosser矩阵计算错误: %1</source>
+            <translation>Rosser矩阵计算错误: %1</translation>
+        </message>
+        <message>
+            <source>gallery('magic', n) 需要指定维度n</source>
+            <translation>gallery('magic', n) 需要指定维度n</translation>
+        </message>
+        <message>
+            <source>gallery('hilb', n) 需要指定维度n</source>
+            <translation>gallery('hilb', n) 需要指定维度n</translation>
+        </message>
+        <message>
+            <source>gallery('invhilb', n) 需要指定维度n</source>
+            <translation>gallery('invhilb', n) 需要指定维度n</translation>
+        </message>
+        <message>
+            <source>gallery('wilkinson', n) 需要指定维度n</source>
+            <translation>gallery('wilkinson', n) 需要指定维度n</translation>
+        </message>
+        <message>
+            <source>gallery('compan', c) 需要提供多项式系数</source>
+            <translation>gallery('compan', c) 需要提供多项式系数</translation>
+        </message>
     </context>
     <context>
         <name>SvdCommand</name>
@@ -14395,6 +16342,302 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
             <source>isequal函数需要至少2个参数</source>
             <translation>isequal函数需要至少2个参数</translation>
         </message>
+        <message>
+            <source>tril函数需要1或2个参数</source>
+            <translation>tril函数需要1或2个参数</translation>
+        </message>
+        <message>
+            <source>triu函数需要1或2个参数</source>
+            <translation>triu函数需要1或2个参数</translation>
+        </message>
+        <message>
+            <source>tril函数的第二个参数必须是整数</source>
+            <translation>tril函数的第二个参数必须是整数</translation>
+        </message>
+        <message>
+            <source>triu函数的第二个参数必须是整数</source>
+            <translation>triu函数的第二个参数必须是整数</translation>
+        </message>
+        <message>
+            <source>tril函数需要矩阵参数</source>
+            <translation>tril函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>triu函数需要矩阵参数</source>
+            <translation>triu函数需要矩阵参数</translation>
+        </message>
+        <message>
+            <source>Tril计算错误: %1</source>
+            <translation>Tril计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Triu计算错误: %1</source>
+            <translation>Triu计算错误: %1</translation>
+        </message>
+        <message>
+            <source>flip函数计算错误: %1</source>
+            <translation>flip函数计算错误: %1</translation>
+        </message>
+        <message>
+            <source>rot90计算错误: %1</source>
+            <translation>rot90计算错误: %1</translation>
+        </message>
+        <message>
+            <source>find函数需要数值参数</source>
+            <translation>find函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>find函数计算错误: %1</source>
+            <translation>find函数计算错误: %1</translation>
+        </message>
+        <message>
+            <source>nnz函数需要数值参数</source>
+            <translation>nnz函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>nnz计算错误: %1</source>
+            <translation>nnz计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Nonzeros计算错误: %1</source>
+            <translation>Nonzeros计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Numel计算错误: %1</source>
+            <translation>Numel计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Ndims计算错误: %1</source>
+            <translation>Ndims计算错误: %1</translation>
+        </message>
+        <message>
+            <source>ismember计算错误: %1</source>
+            <translation>ismember计算错误: %1</translation>
+        </message>
+        <message>
+            <source>unique函数计算错误: %1</source>
+            <translation>unique函数计算错误: %1</translation>
+        </message>
+        <message>
+            <source>uniquetol函数计算错误: %1</source>
+            <translation>uniquetol函数计算错误: %1</translation>
+        </message>
+        <message>
+            <source>intersect计算错误: %1</source>
+            <translation>intersect计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Sprintf计算错误: %1</source>
+            <translation>Sprintf计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Disp计算错误: %1</source>
+            <translation>Disp计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Num2str计算错误: %1</source>
+            <translation>Num2str计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Strcat计算错误: %1</source>
+            <translation>Strcat计算错误: %1</translation>
+        </message>
+        <message>
+            <source>lower函数需要1个参数</source>
+            <translation>lower函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>upper函数需要1个参数</source>
+            <translation>upper函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>strtrim函数需要1个参数</source>
+            <translation>strtrim函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>deblank函数需要1个参数</source>
+            <translation>deblank函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>clock函数不需要参数</source>
+            <translation>clock函数不需要参数</translation>
+        </message>
+        <message>
+            <source>cputime函数不需要参数</source>
+            <translation>cputime函数不需要参数</translation>
+        </message>
+        <message>
+            <source>date函数不需要参数</source>
+            <translation>date函数不需要参数</translation>
+        </message>
+        <message>
+            <source>now函数不需要参数</source>
+            <translation>now函数不需要参数</translation>
+        </message>
+        <message>
+            <source>tic函数不需要参数</source>
+            <translation>tic函数不需要参数</translation>
+        </message>
+        <message>
+            <source>toc函数不需要参数</source>
+            <translation>toc函数不需要参数</translation>
+        </message>
+        <message>
+            <source>datenum函数的参数必须是数值</source>
+            <translation>datenum函数的参数必须是数值</translation>
+        </message>
+        <message>
+            <source>datenum函数至少需要年、月、日三个参数</source>
+            <translation>datenum函数至少需要年、月、日三个参数</translation>
+        </message>
+        <message>
+            <source>无法解析提供的日期字符串</source>
+            <translation>无法解析提供的日期字符串</translation>
+        </message>
+        <message>
+            <source>datenum函数无法解析输入参数</source>
+            <translation>datenum函数无法解析输入参数</translation>
+        </message>
+        <message>
+            <source>datenum计算错误: %1</source>
+            <translation>datenum计算错误: %1</translation>
+        </message>
+        <message>
+            <source>datestr函数无法解析提供的时间</source>
+            <translation>datestr函数无法解析提供的时间</translation>
+        </message>
+        <message>
+            <source>datevec函数无法解析提供的时间</source>
+            <translation>datevec函数无法解析提供的时间</translation>
+        </message>
+        <message>
+            <source>无法解析datetime函数的输入参数</source>
+            <translation>无法解析datetime函数的输入参数</translation>
+        </message>
+        <message>
+            <source>datetime函数需要数值型的年月日参数</source>
+            <translation>datetime函数需要数值型的年月日参数</translation>
+        </message>
+        <message>
+            <source>datetime函数至少需要年、月、日三个参数</source>
+            <translation>datetime函数至少需要年、月、日三个参数</translation>
+        </message>
+        <message>
+            <source>datetime计算错误: %1</source>
+            <translation>datetime计算错误: %1</translation>
+        </message>
+        <message>
+            <source>duration函数的参数必须是数值</source>
+            <translation>duration函数的参数必须是数值</translation>
+        </message>
+        <message>
+            <source>duration函数的小时、分钟、秒必须是数值</source>
+            <translation>duration函数的小时、分钟、秒必须是数值</translation>
+        </message>
+        <message>
+            <source>duration计算错误: %1</source>
+            <translation>duration计算错误: %1</translation>
+        </message>
+        <message>
+            <source>calendarDuration函数的参数必须是数值</source>
+            <translation>calendarDuration函数的参数必须是数值</translation>
+        </message>
+        <message>
+            <source>calendarDuration计算错误: %1</source>
+            <translation>calendarDuration计算错误: %1</translation>
+        </message>
+        <message>
+            <source>days函数需要恰好1个参数</source>
+            <translation>days函数需要恰好1个参数</translation>
+        </message>
+        <message>
+            <source>days函数的参数必须是数值</source>
+            <translation>days函数的参数必须是数值</translation>
+        </message>
+        <message>
+            <source>hours函数需要恰好1个参数</source>
+            <translation>hours函数需要恰好1个参数</translation>
+        </message>
+        <message>
+            <source>hours函数的参数必须是数值</source>
+            <translation>hours函数的参数必须是数值</translation>
+        </message>
+        <message>
+            <source>minutes函数需要恰好1个参数</source>
+            <translation>minutes函数需要恰好1个参数</translation>
+        </message>
+        <message>
+            <source>minutes函数的参数必须是数值</source>
+            <translation>minutes函数的参数必须是数值</translation>
+        </message>
+        <message>
+            <source>seconds函数需要恰好1个参数</source>
+            <translation>seconds函数需要恰好1个参数</translation>
+        </message>
+        <message>
+            <source>seconds函数的参数必须是数值</source>
+            <translation>seconds函数的参数必须是数值</translation>
+        </message>
+        <message>
+            <source>months函数需要恰好1个参数</source>
+            <translation>months函数需要恰好1个参数</translation>
+        </message>
+        <message>
+            <source>months函数的参数必须是数值</source>
+            <translation>months函数的参数必须是数值</translation>
+        </message>
+        <message>
+            <source>years函数需要恰好1个参数</source>
+            <translation>years函数需要恰好1个参数</translation>
+        </message>
+        <message>
+            <source>years函数的参数必须是数值</source>
+            <translation>years函数的参数必须是数值</translation>
+        </message>
+        <message>
+            <source>class函数需要1个参数</source>
+            <translation>class函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>Char转换错误: %1</source>
+            <translation>Char转换错误: %1</translation>
+        </message>
+        <message>
+            <source>isempty函数需要1个参数</source>
+            <translation>isempty函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>Isequal计算错误: %1</source>
+            <translation>Isequal计算错误: %1</translation>
+        </message>
+        <message>
+            <source>iscolumn函数需要1个参数</source>
+            <translation>iscolumn函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>isrow函数需要1个参数</source>
+            <translation>isrow函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>isscalar函数需要1个参数</source>
+            <translation>isscalar函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>isvector函数需要1个参数</source>
+            <translation>isvector函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>ismatrix函数需要1个参数</source>
+            <translation>ismatrix函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>isnumeric函数需要1个参数</source>
+            <translation>isnumeric函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>isreal函数需要1个参数</source>
+            <translation>isreal函数需要1个参数</translation>
+        </message>
     </context>
     <context>
         <name>TimesCommand</name>
@@ -14504,6 +16747,53 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         <message>
             <source>转置失败: %1</source>
             <translation>转置失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>TreeEvaluator</name>
+        <message>
+            <source>No variable name in assignment</source>
+            <translation>赋值语句中没有变量名</translation>
+        </message>
+        <message>
+            <source>Invalid range expression in for loop</source>
+            <translation>for循环中的范围表达式无效</translation>
+        </message>
+        <message>
+            <source>Range too large: %1 iterations exceed the limit of %2</source>
+            <translation>范围过大: %1次迭代超过上限%2</translation>
+        </message>
+        <message>
+            <source>Brace indexing is not supported for variables of this type.</source>
+            <translation>此类型的变量不支持花括号索引。</translation>
+        </message>
+        <message>
+            <source>Dot indexing is not supported for variables of this type.</source>
+            <translation>此类型的变量不支持点索引。</translation>
+        </message>
+        <message>
+            <source>Complex values cannot be stored in a matrix</source>
+            <translation>复数值不能存入矩阵</translation>
+        </message>
+        <message>
+            <source>Matrix elements must be numeric: %1</source>
+            <translation>矩阵元素必须是数值: %1</translation>
+        </message>
+        <message>
+            <source>Dimensions of arrays being concatenated are not consistent.</source>
+            <translation>要串联的数组维度不一致。</translation>
+        </message>
+        <message>
+            <source>Range bounds must be real scalars: %1</source>
+            <translation>范围的边界必须是实数标量: %1</translation>
+        </message>
+        <message>
+            <source>Step in range expression cannot be zero</source>
+            <translation>范围表达式的步长不能为零</translation>
+        </message>
+        <message>
+            <source>Range too large: %1 elements exceed the limit of %2</source>
+            <translation>范围过大: %1个元素超过上限%2</translation>
         </message>
     </context>
     <context>
@@ -14635,6 +16925,29 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         </message>
     </context>
     <context>
+        <name>ValueIndexer</name>
+        <message>
+            <source>Array indices must be positive integers or logical values.</source>
+            <translation>数组索引必须是正整数或逻辑值。</translation>
+        </message>
+        <message>
+            <source>Transpose is not supported for this value: %1</source>
+            <translation>此值不支持转置: %1</translation>
+        </message>
+        <message>
+            <source>Index exceeds matrix dimensions: 1 &gt; %1</source>
+            <translation>索引超出矩阵维度: 1 &gt; %1</translation>
+        </message>
+        <message>
+            <source>Index exceeds matrix dimensions: %1 &gt; %2</source>
+            <translation>索引超出矩阵维度: %1 &gt; %2</translation>
+        </message>
+        <message>
+            <source>Indexing is not supported for this value: %1</source>
+            <translation>此值不支持索引: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>VanderCommand</name>
         <message>
             <source>Create Vandermonde matrix</source>
@@ -14748,6 +17061,18 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         <message>
             <source>toeplitz参数必须是数值</source>
             <translation>toeplitz参数必须是数值</translation>
+        </message>
+        <message>
+            <source>Vandermonde矩阵计算错误: %1</source>
+            <translation>Vandermonde矩阵计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Diag计算错误: %1</source>
+            <translation>Diag计算错误: %1</translation>
+        </message>
+        <message>
+            <source>Blkdiag计算错误: %1</source>
+            <translation>Blkdiag计算错误: %1</translation>
         </message>
     </context>
     <context>
@@ -14907,7 +17232,15 @@ Possible reasons:
 
 In development mode, .qm files need to be compiled from .ts files.
 The interface will continue using English.</source>
-            <translation type="unfinished" />
+            <translation>无法将语言切换为%1。
+
+可能的原因:
+• 缺少翻译文件 (.qm)
+• 翻译文件已损坏
+• 权限不足
+
+在开发模式下，需要从 .ts 文件编译出 .qm 文件。
+界面将继续使用英文。</translation>
         </message>
         <message>
             <source>设置已保存</source>
@@ -15136,6 +17469,10 @@ The workspace is unchanged.</source>
         <message>
             <source>The project explorer is disabled</source>
             <translation>项目资源管理器功能已被禁用</translation>
+        </message>
+        <message>
+            <source>Matrix imported: %1 (%2 x %3)</source>
+            <translation>已导入矩阵: %1 (%2 x %3)</translation>
         </message>
     </context>
     <context>

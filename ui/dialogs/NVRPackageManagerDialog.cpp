@@ -6,26 +6,26 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QDebug>
+#include <QEventLoop>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QTextEdit>
-#include <QTimer>
-#include <QFontDatabase>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabWidget>
 #include <QTextBrowser>
+#include <QTextEdit>
+#include <QTimer>
 #include <QVBoxLayout>
 
 NVRPackageManagerDialog::NVRPackageManagerDialog(QWidget* parent) : QDialog(parent)
@@ -105,7 +105,7 @@ void NVRPackageManagerDialog::updatePackageList()
 {
     m_packageList->clear();
     const bool detailed = m_viewCombo->currentText() == QCoreApplication::translate("NVRPackageManagerDialog", "详细视图");
-    const bool all = m_currentCategory == QStringLiteral("全部");
+    const bool all = m_currentCategory == PackageCatalogue::categories().first();
     for (const PipPackage& package : std::as_const(m_packageCache)) {
         if (!m_filterText.isEmpty() && !package.name.contains(m_filterText, Qt::CaseInsensitive))
             continue;

@@ -7,8 +7,9 @@
 class PackageCatalogue
 {
 public:
-    static const QStringList& categories();    // "全部" first
-    static QString category(const QString& name);      // "其他" when unknown
-    static QString description(const QString& name);   // "Python包" when unknown
+    // In the current language: "all" first, "other" last.
+    static QStringList categories();
+    static QString category(const QString& name);      // "other" when unknown
+    static QString description(const QString& name);   // "Python package" when unknown
     static const QStringList& recommended();
 };

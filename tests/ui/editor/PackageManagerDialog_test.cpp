@@ -1,5 +1,6 @@
 #include "../mainwindow/MainWindowTestSupport.h"
 
+#include "base/NVR_TranslationManager.h"
 #include "python/PythonResolver.h"
 #include "ui/dialogs/NVRPackageManagerDialog.h"
 #include "ui/dialogs/PackageCatalogue.h"
@@ -71,6 +72,17 @@ TEST(PackageCatalogue, KnowsCategoriesAndDescriptions)
     EXPECT_EQ(PackageCatalogue::description(QStringLiteral("xlrd")), QStringLiteral("Python包"));
     EXPECT_EQ(PackageCatalogue::recommended().size(), 12);
     EXPECT_EQ(PackageCatalogue::categories().size(), 8);
+}
+
+TEST(PackageCatalogue, WordsCategoriesInTheChosenLanguage)
+{
+    ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("en")));
+    EXPECT_EQ(PackageCatalogue::category(QStringLiteral("NumPy")), QStringLiteral("Scientific computing"));
+    EXPECT_EQ(PackageCatalogue::category(QStringLiteral("unknown-pkg")), QStringLiteral("Other"));
+    EXPECT_EQ(PackageCatalogue::description(QStringLiteral("xlrd")), QStringLiteral("Python package"));
+    EXPECT_EQ(PackageCatalogue::categories().first(), QStringLiteral("All"));
+    NVR_TranslationManager::instance()->showSourceTexts();
+    EXPECT_EQ(PackageCatalogue::categories().first(), QStringLiteral("全部"));
 }
 
 class PackageManagerTest : public ::testing::Test

@@ -24,6 +24,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -163,6 +165,35 @@ TEST_F(WindowUseTest, LanguageSwitchRetranslatesAndPersists)
     EXPECT_EQ(w.menuBar()->actions().first()->text(), QStringLiteral("&File"));
     EXPECT_EQ(dock("WorkspaceDock")->windowTitle(), QStringLiteral("Workspace"));
     EXPECT_EQ(w.statusLabel()->text(), QStringLiteral("Ready"));
+}
+
+TEST_F(WindowUseTest, WelcomePageAndExampleFollowTheLanguage)
+{
+    MainWindow& w = make();
+    MessageBoxAnswerer ok(QMessageBox::Ok);
+    const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
+    auto* welcome = qobject_cast<QPlainTextEdit*>(w.tabWidget()->widget(0));
+    ASSERT_NE(welcome, nullptr);
+    QMetaObject::invokeMethod(&w, "onChangeLanguage", Q_ARG(QString, QStringLiteral("en")));
+    EXPECT_TRUE(welcome->toPlainText().startsWith(QStringLiteral("# Welcome to Nuvrel - \n")));
+    EXPECT_TRUE(welcome->toPlainText().contains(QStringLiteral("title('Sine wave');")));
+    EXPECT_FALSE(welcome->toPlainText().contains(chinese)) << welcome->toPlainText().toStdString();
+    EXPECT_TRUE(welcome->isReadOnly());
+
+    QAction* examples = nullptr;
+    for (QAction* a : w.findChildren<QAction*>())
+        if (a->text() == QStringLiteral("💡 Examples"))
+            examples = a;
+    ASSERT_NE(examples, nullptr);
+    examples->trigger();
+    auto* example = qobject_cast<QPlainTextEdit*>(w.tabWidget()->currentWidget());
+    ASSERT_NE(example, nullptr);
+    EXPECT_TRUE(example->toPlainText().contains(QStringLiteral("print(\"=== Nuvrel Python example ===\")")));
+    EXPECT_FALSE(example->toPlainText().contains(chinese)) << example->toPlainText().toStdString();
+
+    QMetaObject::invokeMethod(&w, "onChangeLanguage", Q_ARG(QString, QStringLiteral("zh_CN")));
+    EXPECT_TRUE(welcome->toPlainText().startsWith(QStringLiteral("# 欢迎使用 Nuvrel - \n")));
+    EXPECT_TRUE(welcome->toPlainText().contains(QStringLiteral("title('正弦波');")));
 }
 
 TEST_F(WindowUseTest, CommandWindowUsesTheFixedFont)
