@@ -28,10 +28,6 @@ bool negative(double x) { return x < 0; }
 bool belowMinusOne(double x) { return x < -1; }
 bool outsideUnit(double x) { return x < -1 || x > 1; }
 
-QString text(const char* marked)
-{
-    return QCoreApplication::translate("ElementaryBuiltins", marked);
-}
 
 Result complexResult(const Complex& z)
 {
@@ -54,7 +50,7 @@ Result computeElementwise(const Row& row, const NumericOperand& x)
         const double v = x.values()(0, 0);
         if (row.refused && row.refused(v)) {
             if (!row.complexForm)
-                return makeResult(ComputationError, text(row.domainText));
+                return makeResult(ComputationError, ElementaryBuiltins::worded(row.domainText));
             return scalarResult(row.complexForm(Complex(v, 0.0)));
         }
         return doubleResult(row.f(v));
@@ -67,7 +63,7 @@ Result computeElementwise(const Row& row, const NumericOperand& x)
         for (int j = 0; j < m.cols(); ++j) {
             const double v = m(i, j);
             if (row.refused && row.refused(v))
-                return makeResult(ComputationError, text(row.domainText));
+                return makeResult(ComputationError, ElementaryBuiltins::worded(row.domainText));
             z(i, j) = row.f(v);
         }
     }
@@ -115,20 +111,25 @@ const QList<Row>& ElementaryBuiltins::rows()
     return buildRows();
 }
 
+QString ElementaryBuiltins::worded(const char* marked)
+{
+    return QCoreApplication::translate("ElementaryBuiltins", marked);
+}
+
 Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const Row& row, const Args& args)
 {
     if (args.size() != 1)
-        return makeResult(ArgumentError, text(row.arityText));
+        return makeResult(ArgumentError, ElementaryBuiltins::worded(row.arityText));
     Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
     try {
         NumericOperand x;
         if (!NumericOperand::read(r, &x))
-            return makeResult(ArgumentError, text(row.typeText));
+            return makeResult(ArgumentError, ElementaryBuiltins::worded(row.typeText));
         return computeElementwise(row, x);
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, text(row.catchText).arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, ElementaryBuiltins::worded(row.catchText).arg(QString::fromUtf8(e.what())));
     }
 }
 

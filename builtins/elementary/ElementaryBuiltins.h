@@ -38,6 +38,8 @@ public:
     static Result evaluateConstant(const char* name, double value, const Args& args);
 
     static const QList<Row>& rows();
+    // A text of a row in the current language.
+    static QString worded(const char* marked);
     // Enters every row and constant into the dispatcher's name table.
     static void registerAll();
 };

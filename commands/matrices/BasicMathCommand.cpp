@@ -27,7 +27,7 @@ QString BasicMathCommand::countMessage() const
     // The built-in's own wording, so a call reads the same on every route.
     for (const ElementaryBuiltins::Row& row : ElementaryBuiltins::rows())
         if (commandName() == QLatin1String(row.name))
-            return QString::fromUtf8(row.arityText);
+            return ElementaryBuiltins::worded(row.arityText);
     return QCoreApplication::translate("BasicMathCommand", "Invalid arguments");
 }
 

@@ -68,7 +68,7 @@ TEST_F(BuiltinLanguage, EveryRefusalIsEnglish)
                 << "): " << r.errorMessage.toStdString();
         }
     }
-    EXPECT_GT(checked, 1500);
+    EXPECT_GT(checked, 1500) << checked;
 }
 
 TEST_F(BuiltinLanguage, UnavailableSignalFunctionsSayWhyInEnglish)
@@ -96,14 +96,14 @@ class BuiltinWording : public BuiltinLanguage, public ::testing::WithParamInterf
 TEST_P(BuiltinWording, EnglishThenChinese)
 {
     choose("en");
-    EXPECT_EQ(run(QString::fromUtf8(GetParam().typed)).errorMessage, QString::fromUtf8(GetParam().english));
+    EXPECT_EQ(run(QString::fromUtf8(GetParam().typed)).errorMessage.toStdString(), GetParam().english);
     choose("zh_CN");
-    EXPECT_EQ(run(QString::fromUtf8(GetParam().typed)).errorMessage, QString::fromUtf8(GetParam().chinese));
+    EXPECT_EQ(run(QString::fromUtf8(GetParam().typed)).errorMessage.toStdString(), GetParam().chinese);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Messages, BuiltinWording,
-    ::testing::Values(WordingCase{"sqrt()", "sqrt needs 1 argument", "sqrt函数需要1个参数"},
+    ::testing::Values(WordingCase{"sqrt(1, 2)", "sqrt needs 1 argument", "sqrt函数需要1个参数"},
                       WordingCase{"magic(30)", "The argument of magic must be a positive integer from 1 to 20",
                                   "magic函数参数必须是1-20的正整数"},
                       WordingCase{"pi(1)", "pi takes no arguments", "pi函数不需要参数"},
