@@ -157,7 +157,7 @@ int runGuiSteps(QApplication& app, std::unique_ptr<QPixmap>& splashPixmap,
     if (!splashPixmap->isNull()) {
         splash = new QSplashScreen(*splashPixmap);
         splash->show();
-        showSplashMessage(splash, QStringLiteral("Initializing Nuvrel..."));
+        showSplashMessage(splash, QCoreApplication::translate("NVRStartup", "Initializing Nuvrel..."));
     }
     showSplashMessage(splash, QCoreApplication::translate("NVRStartup", "Loading core components..."));
     if (!initializeCoreComponents(QCoreApplication::arguments())) {
@@ -167,7 +167,7 @@ int runGuiSteps(QApplication& app, std::unique_ptr<QPixmap>& splashPixmap,
     showSplashMessage(splash, QCoreApplication::translate("NVRStartup", "Creating main window..."));
     window = std::make_unique<MainWindow>();
     if (splash) {
-        showSplashMessage(splash, QStringLiteral("Ready!"));
+        showSplashMessage(splash, QCoreApplication::translate("NVRStartup", "Ready!"));
         QPointer<QSplashScreen> target = splash;
         MainWindow* mainWindow = window.get();
         QTimer::singleShot(1000, &app, [target, mainWindow] { finishSplash(target, mainWindow); });
@@ -198,7 +198,7 @@ int runGuiApplication(int& argc, char** argv)
         delete splash.data();
         reportFatalStartup(QCoreApplication::translate("NVRStartup", "Fatal error during startup: %1")
                                .arg(QString::fromLocal8Bit(e.what())),
-                           QStringLiteral("Fatal Error"));
+                           QCoreApplication::translate("NVRStartup", "Fatal Error"));
         result = -1;
     } catch (...) {
         delete splash.data();
@@ -226,7 +226,7 @@ int runHeadlessMode(int& argc, char** argv)
 
         writeStdout(QStringLiteral("Nuvrel Headless Mode v%1").arg(NVRAppInfo::version()));
         writeStdout(NVRAppInfo::description() + QCoreApplication::translate("NVRStartup", " - 命令行模式"));
-        writeStdout(QStringLiteral("Type 'help' for available commands, 'exit' to quit."));
+        writeStdout(QCoreApplication::translate("NVRStartup", "Type 'help' for available commands, 'exit' to quit."));
 
         if (!initializeCoreComponents(QCoreApplication::arguments())) {
             std::fputs("Failed to initialize core components\n", stderr);

@@ -304,6 +304,11 @@ Result NVRExpressionEvaluator::runExpression(const EvaluatorPlan& plan)
             if (r.errorMessage.contains(QLatin1String(f), Qt::CaseInsensitive))
                 return r;
         }
+        // The grammar's refusal of an operation, in the chosen language.
+        const QString unsupported = QCoreApplication::translate("OperatorEvaluator", "Unsupported operation: %1 %2 %3")
+                                        .section(QLatin1String("%1"), 0, 0);
+        if (r.errorMessage.startsWith(unsupported))
+            return r;
         refused = true;
     }
     if (grammarAllowed && plan.rangeGrammar && plan.kind != EvaluatorPlan::NameParen

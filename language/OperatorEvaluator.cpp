@@ -98,7 +98,7 @@ QVariant OperatorEvaluator::binary(const QVariant& left, const QString& op, cons
 {
     const EvalOp code = evalOpFromText(op);
     if (code == EvalOp::Unknown || code == EvalOp::Not) {
-        m_status.fail(QStringLiteral("Unsupported operation: %1 %2 %3").arg(textForm(left), op, textForm(right)));
+        m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Unsupported operation: %1 %2 %3").arg(textForm(left), op, textForm(right)));
         return QVariant();
     }
     return binary(code, left, right);
@@ -115,7 +115,7 @@ QVariant OperatorEvaluator::unary(const QString& op, const QVariant& operand)
 
 QVariant OperatorEvaluator::unsupported(const QVariant& left, EvalOp op, const QVariant& right)
 {
-    m_status.fail(QStringLiteral("Unsupported operation: %1 %2 %3")
+    m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Unsupported operation: %1 %2 %3")
                  .arg(textForm(left), evalOpText(op), textForm(right)));
     return QVariant();
 }

@@ -113,7 +113,7 @@ void CommandRoute::execute(const QString& command, NVRConsoleWidget* console)
     console = orDefault(console);
     const bool ok = cmd->execute(working, suppress ? nullptr : console);
     if (!ok && console)
-        console->appendError(QStringLiteral("Command '%1' execution failed").arg(name));
+        console->appendError(tr("Command '%1' execution failed").arg(name));
 }
 
 bool CommandRoute::isPythonCommand(const QString& command)

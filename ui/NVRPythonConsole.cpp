@@ -68,8 +68,8 @@ void NVRPythonConsole::setupUI()
             Qt::DirectConnection);
 
     m_input->setFocus();
-    appendText(QStringLiteral("Python Console (Nuvrel)\n"), kBlue, 700);
-    appendText(QStringLiteral("Type Python commands directly. Press Ctrl+C to interrupt.\n"), QColor(0x66, 0x66, 0x66),
+    appendText(tr("Python Console (Nuvrel)\n"), kBlue, 700);
+    appendText(tr("Type Python commands directly. Press Ctrl+C to interrupt.\n"), QColor(0x66, 0x66, 0x66),
                400);
     updatePrompt();
 }

@@ -26,7 +26,9 @@ bool LogmCommand::run(const QString& line, ConsoleOutput* console)
         const EvaluationResult r = MatrixBuiltinCall::run(&MatrixFunctionBuiltins::evaluateLogm, {a});
         // The built-in refuses exactly the matrices with a real eigenvalue
         // at or below zero, whose logarithm is not real.
-        if (r.status == ComputationError && !r.errorMessage.startsWith(QStringLiteral("Logm计算错误"))) {
+        const QString caughtPrefix =
+            QCoreApplication::translate("LinalgArguments", "Logm计算错误: %1").section(QLatin1String("%1"), 0, 0);
+        if (r.status == ComputationError && !r.errorMessage.startsWith(caughtPrefix)) {
             reportError(QCoreApplication::translate("LogmCommand", "logm 仅支持具有正特征值的实矩阵"), console);
             return false;
         }

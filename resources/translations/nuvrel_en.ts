@@ -891,6 +891,10 @@ Hits: %3</translation>
             <source>Cannot open file: %1</source>
             <translation type="unfinished">Cannot open file: %1</translation>
         </message>
+        <message>
+            <source>Command '%1' execution failed</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>CommandsListCommand</name>
@@ -8850,6 +8854,16 @@ Modified: %5</source>
 </source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Python Console (Nuvrel)
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Type Python commands directly. Press Ctrl+C to interrupt.
+</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>NVRPythonExecutor</name>
@@ -9178,6 +9192,22 @@ Application may not function properly.</source>
         </message>
         <message>
             <source>Fatal error during startup: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Initializing Nuvrel...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ready!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fatal Error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Type 'help' for available commands, 'exit' to quit.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -9962,6 +9992,10 @@ Raw Data Preview:
         </message>
         <message>
             <source>Unsupported unary operation: %1 %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unsupported operation: %1 %2 %3</source>
             <translation type="unfinished" />
         </message>
     </context>

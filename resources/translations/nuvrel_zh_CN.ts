@@ -891,6 +891,10 @@
             <source>Cannot open file: %1</source>
             <translation>无法打开文件: %1</translation>
         </message>
+        <message>
+            <source>Command '%1' execution failed</source>
+            <translation>命令 '%1' 执行失败</translation>
+        </message>
     </context>
     <context>
         <name>CommandsListCommand</name>
@@ -8975,6 +8979,18 @@ Modified: %5</source>
             <translation>Python 正在执行中。按 Ctrl+C 中断。
 </translation>
         </message>
+        <message>
+            <source>Python Console (Nuvrel)
+</source>
+            <translation>Python 控制台 (Nuvrel)
+</translation>
+        </message>
+        <message>
+            <source>Type Python commands directly. Press Ctrl+C to interrupt.
+</source>
+            <translation>直接输入 Python 命令。按 Ctrl+C 中断。
+</translation>
+        </message>
     </context>
     <context>
         <name>NVRPythonExecutor</name>
@@ -9306,6 +9322,22 @@ Application may not function properly.</source>
         <message>
             <source>Fatal error during startup: %1</source>
             <translation>启动时发生致命错误: %1</translation>
+        </message>
+        <message>
+            <source>Initializing Nuvrel...</source>
+            <translation>正在初始化 Nuvrel...</translation>
+        </message>
+        <message>
+            <source>Ready!</source>
+            <translation>就绪！</translation>
+        </message>
+        <message>
+            <source>Fatal Error</source>
+            <translation>致命错误</translation>
+        </message>
+        <message>
+            <source>Type 'help' for available commands, 'exit' to quit.</source>
+            <translation>输入 'help' 查看可用命令，输入 'exit' 退出。</translation>
         </message>
     </context>
     <context>
@@ -10107,6 +10139,10 @@ Raw Data Preview:
         <message>
             <source>Unsupported unary operation: %1 %2</source>
             <translation>不支持的一元运算: %1 %2</translation>
+        </message>
+        <message>
+            <source>Unsupported operation: %1 %2 %3</source>
+            <translation>不支持的运算: %1 %2 %3</translation>
         </message>
     </context>
     <context>

@@ -1,0 +1,66 @@
+// The evaluator's refusals are worded in the chosen language, and a refusal
+// ends evaluation the same way in either language.
+#include "LanguageTestHelpers.h"
+
+#include "base/NVR_TranslationManager.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "tests/support/ParamNames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct WordingCase {
+    const char* text;
+    const char* chinese;
+};
+
+class ChineseEvaluatorWords : public ::testing::TestWithParam<WordingCase> {
+protected:
+    void SetUp() override { ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("zh_CN"))); }
+    void TearDown() override { NVR_TranslationManager::instance()->showSourceTexts(); }
+};
+
+TEST_P(ChineseEvaluatorWords, MessageInChinese)
+{
+    langtest::Session s;
+    EXPECT_FALSE(s.run(QString::fromUtf8(GetParam().text)));
+    EXPECT_EQ(s.error.toStdString(), GetParam().chinese);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Evaluator, ChineseEvaluatorWords,
+    ::testing::Values(
+        WordingCase{"nosuch(1)", "未定义的函数或变量 'nosuch'"},
+        WordingCase{"A(2) = 5", "赋值语句中没有变量名"},
+        WordingCase{"for k = 'abc', end", "for循环中的范围表达式无效"},
+        WordingCase{"1:0:3", "范围表达式的步长不能为零"},
+        WordingCase{"ones(2, 3) * ones(2, 3)", "矩阵乘法的内维度必须一致: [2x3] * [2x3]"},
+        WordingCase{"'abc' + 1", "不支持的运算: abc + 1"},
+        WordingCase{"-'abc'", "不支持的一元运算: - abc"},
+        WordingCase{"(1 + i) / 0", "除以零"},
+        WordingCase{"sqrt([-1, 4])", "结果为复数；不支持复数矩阵"},
+        WordingCase{"[1, 2](3)", "索引超出矩阵维度: 3 > 2"},
+        WordingCase{"[1, 2](0)", "数组索引必须是正整数或逻辑值。"},
+        WordingCase{"[1, 2; 2, 4] \\ [1; 2]", "矩阵在工作精度下奇异"},
+        WordingCase{"[1, 2; 3]", "要串联的数组维度不一致。"}),
+    nvrtest::namedBy(&WordingCase::text));
+
+// The grammar's refusal of an operation is final in either language: the
+// whole evaluator gives the same status and the same message shape.
+TEST(EvaluatorWording, UnsupportedOperationIsFinalInEitherLanguage)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    const EvaluationResult source = ev.evaluate(QStringLiteral("sqrt(4) + 'abc'"));
+    ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("zh_CN")));
+    const EvaluationResult chinese = ev.evaluate(QStringLiteral("sqrt(4) + 'abc'"));
+    NVR_TranslationManager::instance()->showSourceTexts();
+    EXPECT_EQ(chinese.status, source.status);
+    EXPECT_TRUE(source.errorMessage.startsWith(QStringLiteral("Unsupported operation: "))) << source.errorMessage.toStdString() << "|" << chinese.errorMessage.toStdString();
+    EXPECT_EQ(source.errorMessage.startsWith(QStringLiteral("Unsupported operation: ")),
+              chinese.errorMessage.startsWith(QStringLiteral("不支持的运算: ")))
+        << source.errorMessage.toStdString() << " / " << chinese.errorMessage.toStdString();
+}
+
+} // namespace
