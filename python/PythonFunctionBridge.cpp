@@ -4,6 +4,7 @@
 #include "PythonChannel.h"
 #include "PythonLiteral.h"
 #include "PythonLog.h"
+#include "PythonMessageWording.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -166,7 +167,7 @@ PythonCallResult PythonFunctionBridge::callWithValues(const QString& name, const
         else if (run.timedOut)
             reply.error = QCoreApplication::translate("PythonFunctionBridge", "Python执行超时");
         else if (!run.ok)
-            reply.error = run.message;
+            reply.error = PythonMessageWording::word(run.message);
         else {
             reply.success = true;
             reply.error = run.errorOutput;

@@ -1,10 +1,10 @@
 #include "commands/signal/PythonSnippetRunner.h"
 
-#include "commands/signal/PythonMessageWording.h"
 #include "core/NVRMatrixDouble.h"
 #include "python/PrivateFolder.h"
 #include "python/PythonChannel.h"
 #include "python/PythonLiteral.h"
+#include "python/PythonMessageWording.h"
 
 #include <QFile>
 #include <QJsonDocument>

@@ -12156,6 +12156,18 @@ SEE ALSO:
             <source>不支持的绘图操作: %1</source>
             <translation>Unsupported plot operation: %1</translation>
         </message>
+        <message>
+            <source>第%1个参数无效: %2</source>
+            <translation>Argument %1 is invalid: %2</translation>
+        </message>
+        <message>
+            <source>diric参数n必须为正整数</source>
+            <translation>diric: n must be a positive integer</translation>
+        </message>
+        <message>
+            <source>pulstran当前仅支持字符串脉冲模板</source>
+            <translation>pulstran takes only a pulse named by text for now</translation>
+        </message>
     </context>
     <context>
         <name>PythonNameChecker</name>

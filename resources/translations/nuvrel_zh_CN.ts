@@ -12326,6 +12326,18 @@ SEE ALSO:
             <source>不支持的绘图操作: %1</source>
             <translation>不支持的绘图操作: %1</translation>
         </message>
+        <message>
+            <source>第%1个参数无效: %2</source>
+            <translation>第%1个参数无效: %2</translation>
+        </message>
+        <message>
+            <source>diric参数n必须为正整数</source>
+            <translation>diric参数n必须为正整数</translation>
+        </message>
+        <message>
+            <source>pulstran当前仅支持字符串脉冲模板</source>
+            <translation>pulstran当前仅支持字符串脉冲模板</translation>
+        </message>
     </context>
     <context>
         <name>PythonNameChecker</name>

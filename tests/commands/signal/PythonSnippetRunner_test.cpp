@@ -3,6 +3,7 @@
 // fail a run, and failures come back as failures.
 #include "SignalTestSupport.h"
 
+#include "base/NVR_TranslationManager.h"
 #include "commands/signal/PythonSnippetRunner.h"
 #include "python/PrivateFolder.h"
 
@@ -122,4 +123,15 @@ TEST(PythonSnippetRunner, NonFiniteNumbersTravelBothWays)
     ASSERT_EQ(row.size(), 3);
     EXPECT_EQ(row.at(0).toDouble(), inf);
     EXPECT_EQ(row.at(1).toDouble(), -inf);
+}
+
+// A refusal from the interpreter reaches the command in the chosen language.
+TEST(PythonSnippetRunner, RefusalsAreWordedInTheChosenLanguage)
+{
+    ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("en")));
+    const SnippetResult r = PythonSnippetRunner::run(QStringLiteral("signal_commands"), QStringLiteral("hanning"),
+                                                     {QVariant(1.5)});
+    NVR_TranslationManager::instance()->showSourceTexts();
+    ASSERT_TRUE(r.refused) << r.message.toStdString();
+    EXPECT_EQ(r.message.toStdString(), "Window length must be an integer");
 }

@@ -21,6 +21,7 @@ const std::vector<Case> kEnglish{
     Case{"hanning(0)", {}, {"Error in hanning: The window length must be greater than 0"}},
     Case{"hanning(1.5)", {}, {"Error in hanning: Window length must be an integer"}},
     Case{"end", {}, {"Parse error: 'end' without a matching block"}},
+    Case{"diric(1, 0)", {}, {"Python execution failed: diric: n must be a positive integer"}},
 };
 
 const std::vector<Case> kChinese{
@@ -33,6 +34,7 @@ const std::vector<Case> kChinese{
     Case{"hanning(0)", {}, {"hanning 出错: 窗长度必须大于 0"}},
     Case{"hanning(1.5)", {}, {"hanning 出错: 窗长度必须是整数"}},
     Case{"end", {}, {"解析错误: 'end' 没有对应的语句块"}},
+    Case{"diric(1, 0)", {}, {"Python执行失败: diric参数n必须为正整数"}},
 };
 
 class FolderLanguageRows : public ::testing::TestWithParam<Case>

@@ -1,7 +1,6 @@
 // The refusals and notes of our Python modules are worded in the chosen
 // language: whole texts, texts with values, and argument names inside them.
-#include "commands/signal/PythonMessageWording.h"
-#include "commands/signal/PythonSnippetRunner.h"
+#include "python/PythonMessageWording.h"
 
 #include "base/NVR_TranslationManager.h"
 
@@ -35,6 +34,7 @@ TEST_F(PythonMessageWordingTest, TextsWithValues)
     EXPECT_EQ(word("排序值必须在 1 到 9 之间"), "The order value must be between 1 and 9");
     EXPECT_EQ(word("不支持的窗函数: triangle"), "Unsupported window: triangle");
     EXPECT_EQ(word("图形窗口 12 不存在"), "Figure 12 does not exist");
+    EXPECT_EQ(word("第2个参数无效: 'x'"), "Argument 2 is invalid: 'x'");
 }
 
 TEST_F(PythonMessageWordingTest, ArgumentNamesAreWordedAndOpenWithACapital)
@@ -65,14 +65,14 @@ TEST_F(PythonMessageWordingTest, ChineseKeepsTheSourceText)
 }
 
 // Every Chinese text the modules can send has a wording: the table follows
-// the modules (Python's %s, %d become %1, %2).
+// the modules (Python's %s, %d, %r become %1, %2, %3).
 TEST(PythonMessageWording, CoversEveryTextOfTheModules)
 {
     const QStringList sources = PythonMessageWording::sources();
     static const QRegularExpression literal(QStringLiteral("'([^'\\n]*[\\x{4e00}-\\x{9fff}][^'\\n]*)'"));
-    static const QRegularExpression format(QStringLiteral("%[-#0-9.]*[sdgfi]"));
+    static const QRegularExpression format(QStringLiteral("%[-#0-9.]*[sdgfir]"));
     int found = 0;
-    for (const char* module : {"signal_commands", "numerics", "figure"}) {
+    for (const char* module : {"signal_commands", "numerics", "figure", "bridge"}) {
         QFile file(QStringLiteral(":/python/%1.py").arg(QLatin1String(module)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << module;
         const QString code = QString::fromUtf8(file.readAll());
@@ -87,15 +87,6 @@ TEST(PythonMessageWording, CoversEveryTextOfTheModules)
         }
     }
     EXPECT_GT(found, 100);
-}
-
-// A refusal from the interpreter reaches the command in English.
-TEST_F(PythonMessageWordingTest, RefusalsOfTheSnippetsAreWorded)
-{
-    const SnippetResult r = PythonSnippetRunner::run(QStringLiteral("signal_commands"), QStringLiteral("hanning"),
-                                                     {QVariant(1.5)});
-    ASSERT_TRUE(r.refused) << r.message.toStdString();
-    EXPECT_EQ(r.message.toStdString(), "Window length must be an integer");
 }
 
 } // namespace
