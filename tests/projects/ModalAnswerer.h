@@ -2,6 +2,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStringList>
 #include <QTimer>
@@ -50,6 +51,10 @@ private:
             const auto* file = m_answers.isEmpty() ? nullptr : std::get_if<QString>(&m_answers.first());
             if (file) {
                 dialog->selectFile(*file);
+                // selectFile leaves the name field alone while it has the focus, which
+                // it gets as soon as the dialog is shown: type the name as a user would.
+                if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                    name->setText(*file);
                 m_answers.removeFirst();
                 static_cast<QDialog*>(dialog)->accept();   // public in QDialog
             } else {
