@@ -3,6 +3,7 @@
 #include "core/EvaluatorHooks.h"
 #include "core/EvaluatorPlan.h"
 #include "core/EvaluatorText.h"
+#include "core/ExceptionText.h"
 #include "core/FunctionHandle.h"
 #include "core/IndexingEngine.h"
 #include "core/LiteralReader.h"
@@ -143,7 +144,7 @@ Result NVRExpressionEvaluator::evaluate(const QString& text)
     } catch (const std::bad_alloc&) {
         return makeResult(ComputationError, tr("Out of memory"));
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QString::fromUtf8(e.what()));
+        return makeResult(ComputationError, ExceptionText::of(e));
     }
 }
 

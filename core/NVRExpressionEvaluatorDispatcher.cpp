@@ -2,6 +2,7 @@
 
 #include "core/EvaluatorHooks.h"
 #include "core/EvaluatorText.h"
+#include "core/ExceptionText.h"
 #include "core/GrammarPath.h"
 #include "core/OutputCount.h"
 
@@ -65,7 +66,7 @@ Result NVRExpressionEvaluator::evaluateFunction(const QString& name, const QList
     } catch (const std::bad_alloc&) {
         return makeResult(ComputationError, tr("Out of memory in %1").arg(name));
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QString::fromUtf8(e.what()));
+        return makeResult(ComputationError, ExceptionText::of(e));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/NVRMatrixDouble.h"
 
+#include <QtGlobal>
+
 #include <unistd.h>
 
 #include <fstream>
@@ -11,7 +13,7 @@
 
 namespace {
 
-const char* const kNegativeSize = "NVRMatrixDouble dimensions must be non-negative";
+const char* const kNegativeSize = QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble dimensions must be non-negative");
 
 void requireNonNegative(long long rows, long long cols)
 {
@@ -118,7 +120,7 @@ NVRMatrixDouble::NVRMatrixDouble(const std::vector<std::vector<double>>& rowsDat
     const std::size_t n = rowsData.front().size();
     for (const auto& row : rowsData) {
         if (row.size() != n)
-            throw std::invalid_argument("All rows must have the same number of columns");
+            throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "All rows must have the same number of columns"));
     }
     const long long r = static_cast<long long>(rowsData.size());
     const long long c = static_cast<long long>(n);
@@ -297,7 +299,7 @@ void NVRMatrixDouble::setShape(const std::vector<int>& dims)
     }
     for (int d : dims) {
         if (d < 1)
-            throw std::invalid_argument("Shape dimensions must be positive integers");
+            throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Shape dimensions must be positive integers"));
     }
     const long long count = static_cast<long long>(rows()) * cols();
     long long product = 1;
@@ -307,7 +309,7 @@ void NVRMatrixDouble::setShape(const std::vector<int>& dims)
             break; // stops before the product could overflow
     }
     if (product != count)
-        throw std::invalid_argument("Shape product must match matrix element count");
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Shape product must match matrix element count"));
     m_shape = dims;
     m_isND = !(dims.size() == 2 && dims[0] == rows() && dims[1] == cols());
 }
@@ -321,14 +323,14 @@ void NVRMatrixDouble::resetShape()
 double NVRMatrixDouble::at(int row, int col) const
 {
     if (row < 1 || row > rows() || col < 1 || col > cols())
-        throw std::out_of_range("Index out of range");
+        throw std::out_of_range(QT_TRANSLATE_NOOP("ExceptionText", "Index out of range"));
     return m_data(row - 1, col - 1);
 }
 
 NVRMatrixDouble NVRMatrixDouble::indexLinear(const std::vector<int>& indices) const
 {
     if (indices.empty())
-        throw std::invalid_argument("Linear index vector cannot be empty");
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Linear index vector cannot be empty"));
     const long long count = static_cast<long long>(rows()) * cols();
     for (int k : indices) {
         if (k < 1 || k > count)
@@ -347,7 +349,7 @@ NVRMatrixDouble NVRMatrixDouble::indexRowsCols(const std::vector<int>& rowIndice
                                                const std::vector<int>& colIndices) const
 {
     if (rowIndices.empty() || colIndices.empty())
-        throw std::invalid_argument("Index vectors cannot be empty");
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Index vectors cannot be empty"));
     for (int r : rowIndices) {
         if (r < 1 || r > rows())
             throw std::out_of_range("Row index out of range: " + std::to_string(r));
@@ -369,7 +371,7 @@ NVRMatrixDouble NVRMatrixDouble::indexRowsCols(const std::vector<int>& rowIndice
 NVRMatrixDouble NVRMatrixDouble::indexLogical(const NVRMatrixDouble& mask) const
 {
     if (mask.rows() != rows() || mask.cols() != cols())
-        throw std::invalid_argument("Logical mask dimensions must match matrix dimensions");
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Logical mask dimensions must match matrix dimensions"));
     const Eigen::Index count = m_data.size();
     const double* m = mask.m_data.data();
     int taken = 0;

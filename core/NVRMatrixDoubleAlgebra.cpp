@@ -1,5 +1,7 @@
 #include "core/NVRMatrixDouble.h"
 
+#include <QtGlobal>
+
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -58,7 +60,7 @@ NVRMatrixDouble NVRMatrixDouble::operator-(const NVRMatrixDouble& other) const
 NVRMatrixDouble NVRMatrixDouble::operator*(const NVRMatrixDouble& other) const
 {
     if (cols() != other.rows())
-        throw std::invalid_argument("NVRMatrixDouble dimensions incompatible for multiplication");
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble dimensions incompatible for multiplication"));
     ensureAllocatable(rows(), other.cols());
     try {
         Eigen::MatrixXd product(rows(), other.cols());

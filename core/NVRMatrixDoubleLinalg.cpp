@@ -2,6 +2,8 @@
 
 #include "core/NVRMatrixDoubleLapack.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -18,10 +20,10 @@ constexpr double kEps = std::numeric_limits<double>::epsilon();
 Lapack::Svd computeSvd(const Eigen::MatrixXd& a, Lapack::SvdVectors vectors)
 {
     if (!a.allFinite())
-        throw std::runtime_error("SVD computation failed: matrix has NaN or Inf elements");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed: matrix has NaN or Inf elements"));
     Lapack::Svd parts;
     if (!Lapack::svd(a, vectors, &parts))
-        throw std::runtime_error("SVD computation failed");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed"));
     return parts;
 }
 
@@ -44,7 +46,7 @@ Lapack::Lu factored(const Eigen::MatrixXd& a)
 {
     Lapack::Lu lu;
     if (!Lapack::luFactor(a, &lu))
-        throw std::runtime_error("LU decomposition failed");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "LU decomposition failed"));
     return lu;
 }
 
@@ -76,7 +78,7 @@ NVRMatrixDouble NVRMatrixDouble::inverse() const
         // Refused rather than answered with a matrix of Inf and NaN.
         Eigen::MatrixXd inv;
         if (hasZeroPivot(lu, eigen().allFinite()) || !Lapack::luInverse(&lu, &inv))
-            throw std::runtime_error("Matrix is singular to working precision");
+            throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Matrix is singular to working precision"));
         return NVRMatrixDouble(std::move(inv));
     } catch (const std::bad_alloc&) {
         outOfMemory(rows(), cols());
@@ -88,7 +90,7 @@ NVRMatrixDouble NVRMatrixDouble::solve(const NVRMatrixDouble& b) const
     requireSquare("solve");
     requireNonEmpty("solve");
     if (b.rows() != rows())
-        throw std::invalid_argument("Matrix dimensions incompatible for solve");
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Matrix dimensions incompatible for solve"));
     try {
         const Lapack::Lu lu = factored(eigen());
         if (!hasZeroPivot(lu, eigen().allFinite())) {
@@ -108,14 +110,14 @@ NVRMatrixDouble NVRMatrixDouble::leastSquares(const NVRMatrixDouble& b) const
 {
     requireNonEmpty("least squares");
     if (b.rows() != rows())
-        throw std::invalid_argument("Matrix dimensions incompatible for least squares");
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Matrix dimensions incompatible for least squares"));
     try {
         if (!eigen().allFinite())
-            throw std::runtime_error("SVD computation failed: matrix has NaN or Inf elements");
+            throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed: matrix has NaN or Inf elements"));
         // Minimum-norm solution; singular values at rounding level count as zero.
         Eigen::MatrixXd x;
         if (!Lapack::leastSquares(eigen(), b.eigen(), std::max(rows(), cols()) * kEps, &x))
-            throw std::runtime_error("SVD computation failed");
+            throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed"));
         return NVRMatrixDouble(std::move(x));
     } catch (const std::bad_alloc&) {
         outOfMemory(cols(), b.cols());
@@ -167,7 +169,7 @@ std::pair<NVRMatrixDouble, NVRMatrixDouble> NVRMatrixDouble::eigenvalues() const
     Eigen::VectorXcd values;
     Eigen::MatrixXcd vectors;
     if (!Lapack::generalEigen(eigen(), &values, &vectors))
-        throw std::runtime_error("Eigenvalue computation failed");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));
     NVRMatrixDouble v(Eigen::MatrixXd(vectors.real()));
     NVRMatrixDouble d(rows(), cols());
     Eigen::MatrixXd& dd = d.eigen();
@@ -182,7 +184,7 @@ std::vector<std::complex<double>> NVRMatrixDouble::eigenvaluesComplex() const
     requireNonEmpty("eigenvaluesComplex");
     Eigen::VectorXcd values;
     if (!Lapack::generalEigen(eigen(), &values, nullptr))
-        throw std::runtime_error("Eigenvalue computation failed");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));
     return std::vector<std::complex<double>>(values.data(), values.data() + values.size());
 }
 
@@ -194,13 +196,13 @@ void NVRMatrixDouble::complexEigen(Eigen::VectorXcd* values, Eigen::MatrixXcd* v
         Eigen::VectorXd real;
         Eigen::MatrixXd basis;
         if (!Lapack::symmetricEigen(eigen(), &real, &basis))
-            throw std::runtime_error("Eigenvalue computation failed");
+            throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));
         *values = real.cast<std::complex<double>>();
         *vectors = basis.cast<std::complex<double>>();
         return;
     }
     if (!Lapack::generalEigen(eigen(), values, vectors))
-        throw std::runtime_error("Eigenvalue computation failed");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));
 }
 
 MatrixTripleResult NVRMatrixDouble::lu() const

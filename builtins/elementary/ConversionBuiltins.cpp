@@ -2,6 +2,7 @@
 
 #include "builtins/elementary/NumericOperand.h"
 #include "core/EvaluatorResults.h"
+#include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
@@ -68,7 +69,7 @@ Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow
             return doubleResult(z(0, 0));
         return matrixResult(std::move(z));
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, text(row.catchText).arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, text(row.catchText).arg(ExceptionText::of(e)));
     }
 }
 
@@ -174,7 +175,7 @@ Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator& ev, const Args& a
         out.valueType = BoolType;
         return out;
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QCoreApplication::translate("ConversionBuiltins", "逻辑异或运算错误: %1").arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, QCoreApplication::translate("ConversionBuiltins", "逻辑异或运算错误: %1").arg(ExceptionText::of(e)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "builtins/elementary/NumericOperand.h"
 #include "core/EvaluatorResults.h"
+#include "core/ExceptionText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -97,7 +98,7 @@ Result binaryFamily(NVRExpressionEvaluator& ev, const Args& args, const BinaryTe
     try {
         return combine(a, b, texts, f);
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, text(texts.catchText).arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, text(texts.catchText).arg(ExceptionText::of(e)));
     }
 }
 
@@ -186,7 +187,7 @@ Result ElementaryBinaryBuiltins::evaluatePower(NVRExpressionEvaluator& ev, const
             return !(x < 0 && std::isfinite(p) && p != std::trunc(p));
         });
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, text(texts.catchText).arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, text(texts.catchText).arg(ExceptionText::of(e)));
     }
 }
 
@@ -210,7 +211,7 @@ Result ElementaryBinaryBuiltins::evaluateRealpow(NVRExpressionEvaluator& ev, con
             return !(x < 0 && std::isfinite(p) && p != std::trunc(p));
         });
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, text(texts.catchText).arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, text(texts.catchText).arg(ExceptionText::of(e)));
     }
 }
 

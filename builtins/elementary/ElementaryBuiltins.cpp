@@ -2,6 +2,7 @@
 
 #include "builtins/elementary/NumericOperand.h"
 #include "core/EvaluatorResults.h"
+#include "core/ExceptionText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -129,7 +130,7 @@ Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const
             return makeResult(ArgumentError, ElementaryBuiltins::worded(row.typeText));
         return computeElementwise(row, x);
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, ElementaryBuiltins::worded(row.catchText).arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, ElementaryBuiltins::worded(row.catchText).arg(ExceptionText::of(e)));
     }
 }
 

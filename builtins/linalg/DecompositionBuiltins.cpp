@@ -124,7 +124,7 @@ Result DecompositionBuiltins::evaluateQr(NVRExpressionEvaluator& ev, const Args&
             return LinalgArguments::multiOutput(std::move(r), {std::move(f.first), std::move(f.second)});
         }
         if (a.isEmpty())
-            throw std::invalid_argument("NVRMatrixDouble cannot be empty for QR decomposition");
+            throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for QR decomposition"));
         const Eigen::HouseholderQR<Eigen::MatrixXd> qr(a.eigen());
         NVRMatrixDouble q(Eigen::MatrixXd(qr.householderQ()));
         NVRMatrixDouble r(Eigen::MatrixXd(qr.matrixQR().triangularView<Eigen::Upper>()));

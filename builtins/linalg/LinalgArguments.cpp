@@ -1,6 +1,7 @@
 #include "builtins/linalg/LinalgArguments.h"
 
 #include "core/EvaluatorResults.h"
+#include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QCoreApplication>
@@ -101,7 +102,7 @@ Result LinalgArguments::multiOutput(NVRMatrixDouble primary, std::initializer_li
 Result LinalgArguments::caught(const char* format, const std::exception& e)
 {
     return makeResult(ComputationError, QCoreApplication::translate("LinalgArguments", format)
-                                            .arg(QCoreApplication::translate("LinalgArguments", e.what())));
+                                            .arg(ExceptionText::of(e)));
 }
 
 Result LinalgArguments::withWarning(Result r, const QString& warning)

@@ -31,11 +31,11 @@ bool MatrixEquationBuiltins::solveSylvester(const Eigen::MatrixXd& a, const Eige
         return true;
     }
     if (!a.allFinite() || !b.allFinite() || !c.allFinite())
-        throw std::runtime_error("matrix has NaN or Inf elements");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "matrix has NaN or Inf elements"));
     const Eigen::ComplexSchur<Eigen::MatrixXcd> sa(a.cast<Complex>());
     const Eigen::ComplexSchur<Eigen::MatrixXcd> sb(b.cast<Complex>());
     if (sa.info() != Eigen::Success || sb.info() != Eigen::Success)
-        throw std::runtime_error("Schur decomposition failed");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Schur decomposition failed"));
     const Eigen::MatrixXcd& ta = sa.matrixT();
     const Eigen::MatrixXcd& tb = sb.matrixT();
     const Eigen::MatrixXcd f = sa.matrixU().adjoint() * c.cast<Complex>() * sb.matrixU();

@@ -5,6 +5,7 @@
 #include "builtins/linalg/MatrixFunctionKernels.h"
 #include "builtins/linalg/MatrixNorms.h"
 #include "core/EvaluatorResults.h"
+#include "core/ExceptionText.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -90,7 +91,7 @@ bool applyNamedScalarFunction(const QString& name, double x, double* out)
     };
     if (name == QLatin1String("inv") || name == QLatin1String("reciprocal")) {
         if (std::abs(x) < 1e-12)
-            throw std::runtime_error(QT_TRANSLATE_NOOP("LinalgArguments", "funm: 被映射的特征值接近零，无法求倒数"));
+            throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "funm: 被映射的特征值接近零，无法求倒数"));
         *out = 1.0 / x;
         return true;
     }
@@ -133,7 +134,7 @@ Result funmByEigenvectors(NVRExpressionEvaluator& ev, const NVRMatrixDouble& a,
                 if (!applyNamedScalarFunction(fun.text, values(i).real(), &y))
                     return makeResult(ComputationError, QCoreApplication::translate("MatrixFunctionBuiltins", "funm暂不支持的函数映射: %1").arg(written));
             } catch (const std::runtime_error& e) {
-                return makeResult(ComputationError, QString::fromUtf8(e.what()));
+                return makeResult(ComputationError, ExceptionText::of(e));
             }
         }
         mapped(i) = y;

@@ -3,6 +3,8 @@
 #include <Eigen/Eigenvalues>
 #include <unsupported/Eigen/MatrixFunctions>
 
+#include <QtGlobal>
+
 #include <cmath>
 #include <complex>
 
@@ -19,7 +21,7 @@ bool MatrixFunctionKernels::log(const Eigen::MatrixXd& a, Eigen::MatrixXd* out)
 {
     const Eigen::EigenSolver<Eigen::MatrixXd> solver(a, false);
     if (solver.info() != Eigen::Success)
-        throw std::runtime_error("Eigenvalue computation failed");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));
     const Eigen::VectorXcd values = solver.eigenvalues();
     for (Eigen::Index i = 0; i < values.size(); ++i) {
         const Complex z = values(i);
@@ -37,7 +39,7 @@ Eigen::MatrixXcd MatrixFunctionKernels::sqrt(const Eigen::MatrixXd& a, bool* sin
     *singular = false;
     const Eigen::ComplexSchur<Eigen::MatrixXcd> schur(a.cast<Complex>());
     if (schur.info() != Eigen::Success)
-        throw std::runtime_error("Schur decomposition failed");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Schur decomposition failed"));
     const Eigen::MatrixXcd& t = schur.matrixT();
     const Eigen::Index n = t.rows();
     Eigen::MatrixXcd r = Eigen::MatrixXcd::Zero(n, n);

@@ -2,6 +2,8 @@
 
 #include <Eigen/SVD>
 
+#include <QtGlobal>
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -15,7 +17,7 @@ constexpr Eigen::Index kJacobiLimit = 64;
 void requireFinite(const Eigen::MatrixXd& a)
 {
     if (!a.allFinite())
-        throw std::runtime_error("SVD computation failed: matrix has NaN or Inf elements");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed: matrix has NaN or Inf elements"));
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ Result SolverBuiltins::evaluatePinv(NVRExpressionEvaluator& ev, const Args& args
         if (tol < 0.0)
             return matrixResult(a.pseudoInverse());
         if (!a.eigen().allFinite())
-            throw std::runtime_error("SVD computation failed: matrix has NaN or Inf elements");
+            throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed: matrix has NaN or Inf elements"));
         const Eigen::BDCSVD<Eigen::MatrixXd> svd(a.eigen(), Eigen::ComputeThinU | Eigen::ComputeThinV);
         Eigen::VectorXd inv = svd.singularValues();
         for (Eigen::Index i = 0; i < inv.size(); ++i)

@@ -4,6 +4,8 @@
 
 #include <lapacke.h>
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <numeric>
 #include <stdexcept>
@@ -77,7 +79,7 @@ Eigen::VectorXcd SpectralKernels::eigenvaluesByModulus(const Eigen::MatrixXd& a)
 {
     Eigen::VectorXcd values;
     if (!NVRMatrixDoubleLapack::generalEigen(a, &values, nullptr))
-        throw std::runtime_error("Eigenvalue computation failed");
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));
     std::vector<Eigen::Index> order(static_cast<std::size_t>(values.size()));
     std::iota(order.begin(), order.end(), Eigen::Index(0));
     std::stable_sort(order.begin(), order.end(),

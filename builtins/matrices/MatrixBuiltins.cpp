@@ -2,6 +2,7 @@
 
 #include "core/BuiltinTable.h"
 #include "core/EvaluatorResults.h"
+#include "core/ExceptionText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -148,7 +149,7 @@ bool readSquare(NVRExpressionEvaluator& ev, const Args& args, const SquareTexts&
 
 Result squareFailure(const SquareTexts& texts, const std::exception& e)
 {
-    return makeResult(ComputationError, QCoreApplication::translate("MatrixBuiltins", texts.failure).arg(QString::fromUtf8(e.what())));
+    return makeResult(ComputationError, QCoreApplication::translate("MatrixBuiltins", texts.failure).arg(ExceptionText::of(e)));
 }
 
 }  // namespace
@@ -356,7 +357,7 @@ Result MatrixBuiltins::evaluateEigenvalues(NVRExpressionEvaluator& ev, const Arg
         return failure;
     try {
         if (m.rows() == 0)
-            throw std::invalid_argument("NVRMatrixDouble cannot be empty for eigenvalues");
+            throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for eigenvalues"));
         qCDebug(lcEvaluator) << "【evaluateEigenvalues】准备单输出（特征值）和多输出（特征向量+特征值）数据";
         const int n = m.rows();
         Eigen::VectorXcd values;

@@ -3,6 +3,7 @@
 #include "builtins/matrices/MatrixArguments.h"
 #include "builtins/matrices/RandomSource.h"
 #include "core/EvaluatorResults.h"
+#include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <climits>
@@ -18,7 +19,7 @@ namespace {
 
 Result caught(const char* catchText, const std::exception& e)
 {
-    return makeResult(ComputationError, QCoreApplication::translate("RandomBuiltins", catchText).arg(QString::fromUtf8(e.what())));
+    return makeResult(ComputationError, QCoreApplication::translate("RandomBuiltins", catchText).arg(ExceptionText::of(e)));
 }
 
 bool wholeNumber(double x, long long* out)

@@ -2,6 +2,7 @@
 
 #include "builtins/matrices/MatrixArguments.h"
 #include "core/EvaluatorResults.h"
+#include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
@@ -113,7 +114,7 @@ Result SparseBuiltins::evaluateSparse(NVRExpressionEvaluator& ev, const Args& ar
         return makeResult(ArgumentError,
                           QCoreApplication::translate("SparseBuiltins", "sparse函数需要1个参数 sparse(A) 或至少3个参数 sparse(i,j,v[,m,n])"));
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QCoreApplication::translate("SparseBuiltins", "sparse矩阵创建错误: %1").arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, QCoreApplication::translate("SparseBuiltins", "sparse矩阵创建错误: %1").arg(ExceptionText::of(e)));
     }
 }
 

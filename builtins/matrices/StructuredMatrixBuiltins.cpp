@@ -3,6 +3,7 @@
 #include "builtins/matrices/MatrixArguments.h"
 #include "builtins/matrices/VectorMatrixBuiltins.h"
 #include "core/EvaluatorResults.h"
+#include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <climits>
@@ -36,7 +37,7 @@ Result guarded(const char* catchText, const std::function<Result()>& build)
     try {
         return build();
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, tr(catchText).arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, tr(catchText).arg(ExceptionText::of(e)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "builtins/matrices/MatrixArguments.h"
 #include "core/EvaluatorResults.h"
+#include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
@@ -20,7 +21,7 @@ QString tr(const char* text)
 
 Result caught(const char* catchText, const std::exception& e)
 {
-    return makeResult(ComputationError, tr(catchText).arg(QString::fromUtf8(e.what())));
+    return makeResult(ComputationError, tr(catchText).arg(ExceptionText::of(e)));
 }
 
 // The column c and row r of hankel and toeplitz; without r, a copy of c

@@ -4,6 +4,7 @@
 #include "builtins/optimisation/LeastSquaresSolvers.h"
 #include "builtins/optimisation/OptimArguments.h"
 #include "core/EvaluatorResults.h"
+#include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 #include <QCoreApplication>
 
@@ -79,7 +80,7 @@ Result LinearLeastSquaresBuiltins::evaluateLsqlin(NVRExpressionEvaluator& ev, co
             r.errorMessage = QCoreApplication::translate("LinearLeastSquaresBuiltins", "警告: lsqlin已达到最大迭代次数，结果未收敛");
         return r;
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqlin求解失败: %1").arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqlin求解失败: %1").arg(ExceptionText::of(e)));
     }
 }
 
@@ -98,7 +99,7 @@ Result LinearLeastSquaresBuiltins::evaluateLsqnonneg(NVRExpressionEvaluator& ev,
             x.col(k) = LeastSquaresSolvers::nonNegative(C, d.col(k));
         return matrixResult(NVRMatrixDouble(x));
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqnonneg求解失败: %1").arg(QString::fromUtf8(e.what())));
+        return makeResult(ComputationError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqnonneg求解失败: %1").arg(ExceptionText::of(e)));
     }
 }
 

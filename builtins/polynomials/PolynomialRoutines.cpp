@@ -2,6 +2,8 @@
 
 #include <Eigen/Eigenvalues>
 
+#include <QtGlobal>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -56,7 +58,7 @@ void PolynomialRoutines::polynomialDivide(const std::vector<double>& num, const 
     q->clear();
     if (d.size() == 1) {
         if (std::abs(d[0]) < tol)
-            throw std::runtime_error(QT_TRANSLATE_NOOP("LinalgArguments", "除式首项不能为零"));
+            throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "除式首项不能为零"));
         for (double x : rem)
             q->push_back(x / d[0]);
         *r = {0.0};

@@ -1,6 +1,7 @@
 #include "builtins/statistics/StatisticsData.h"
 
 #include "core/EvaluatorResults.h"
+#include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
@@ -214,7 +215,7 @@ Result StatisticsData::multiResult(std::vector<NVRMatrixDouble>&& outputs)
 
 Result StatisticsData::caught(const QString& pattern, const std::exception& e)
 {
-    return makeResult(ComputationError, pattern.arg(QString::fromUtf8(e.what())));
+    return makeResult(ComputationError, pattern.arg(ExceptionText::of(e)));
 }
 
 double StatisticsData::sum(const View& v)

@@ -1,6 +1,7 @@
 #include "builtins/strings/TextValues.h"
 
 #include "core/EvaluatorResults.h"
+#include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QCoreApplication>
@@ -112,5 +113,5 @@ QString TextValues::tr(const char* text)
 
 EvaluationResult TextValues::caught(const char* catchText, const std::exception& e)
 {
-    return makeResult(ComputationError, tr(catchText).arg(tr(e.what())));
+    return makeResult(ComputationError, tr(catchText).arg(ExceptionText::of(e)));
 }

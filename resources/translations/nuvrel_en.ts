@@ -3104,6 +3104,105 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>ExceptionText</name>
+        <message>
+            <source>NVRMatrixDouble dimensions must be non-negative</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>All rows must have the same number of columns</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Shape dimensions must be positive integers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Shape product must match matrix element count</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Index out of range</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Linear index vector cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Index vectors cannot be empty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Logical mask dimensions must match matrix dimensions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble dimensions incompatible for multiplication</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SVD computation failed: matrix has NaN or Inf elements</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SVD computation failed</source>
+            <translation type="unfinished">SVD computation failed</translation>
+        </message>
+        <message>
+            <source>LU decomposition failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix is singular to working precision</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix dimensions incompatible for solve</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix dimensions incompatible for least squares</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Eigenvalue computation failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for QR decomposition</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>matrix has NaN or Inf elements</source>
+            <translation type="unfinished">matrix has NaN or Inf elements</translation>
+        </message>
+        <message>
+            <source>Schur decomposition failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>funm: 被映射的特征值接近零，无法求倒数</source>
+            <translation>funm: a mapped eigenvalue is close to zero and has no reciprocal</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for condition number</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for condition number</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for eigenvalues</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>除式首项不能为零</source>
+            <translation>The leading coefficient of the divisor must not be zero</translation>
+        </message>
+    </context>
+    <context>
         <name>ExistCommand</name>
         <message>
             <source>检查文件或变量是否存在</source>
@@ -4858,10 +4957,6 @@ Example: \ A b  is the same as A \ b</translation>
             <translation>Sylvester equation error: %1</translation>
         </message>
         <message>
-            <source>funm: 被映射的特征值接近零，无法求倒数</source>
-            <translation>funm: a mapped eigenvalue is close to zero and has no reciprocal</translation>
-        </message>
-        <message>
             <source>Expm计算错误: %1</source>
             <translation>expm error: %1</translation>
         </message>
@@ -4988,10 +5083,6 @@ Example: \ A b  is the same as A \ b</translation>
         <message>
             <source>trapz计算错误: %1</source>
             <translation>trapz error: %1</translation>
-        </message>
-        <message>
-            <source>除式首项不能为零</source>
-            <translation>The leading coefficient of the divisor must not be zero</translation>
         </message>
         <message>
             <source>quad计算错误: %1</source>

@@ -3155,6 +3155,105 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>ExceptionText</name>
+        <message>
+            <source>NVRMatrixDouble dimensions must be non-negative</source>
+            <translation>矩阵的维度不能为负</translation>
+        </message>
+        <message>
+            <source>All rows must have the same number of columns</source>
+            <translation>所有行的列数必须相同</translation>
+        </message>
+        <message>
+            <source>Shape dimensions must be positive integers</source>
+            <translation>形状的各维必须是正整数</translation>
+        </message>
+        <message>
+            <source>Shape product must match matrix element count</source>
+            <translation>形状各维之积必须等于矩阵元素个数</translation>
+        </message>
+        <message>
+            <source>Index out of range</source>
+            <translation>索引超出范围</translation>
+        </message>
+        <message>
+            <source>Linear index vector cannot be empty</source>
+            <translation>线性索引向量不能为空</translation>
+        </message>
+        <message>
+            <source>Index vectors cannot be empty</source>
+            <translation>索引向量不能为空</translation>
+        </message>
+        <message>
+            <source>Logical mask dimensions must match matrix dimensions</source>
+            <translation>逻辑掩码的维度必须与矩阵维度一致</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble dimensions incompatible for multiplication</source>
+            <translation>矩阵维度不满足乘法要求</translation>
+        </message>
+        <message>
+            <source>SVD computation failed: matrix has NaN or Inf elements</source>
+            <translation>SVD计算失败: 矩阵含有NaN或Inf元素</translation>
+        </message>
+        <message>
+            <source>SVD computation failed</source>
+            <translation>SVD 计算失败</translation>
+        </message>
+        <message>
+            <source>LU decomposition failed</source>
+            <translation>LU分解失败</translation>
+        </message>
+        <message>
+            <source>Matrix is singular to working precision</source>
+            <translation>矩阵在工作精度下奇异</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions incompatible for solve</source>
+            <translation>矩阵维度不满足求解要求</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions incompatible for least squares</source>
+            <translation>矩阵维度不满足最小二乘要求</translation>
+        </message>
+        <message>
+            <source>Eigenvalue computation failed</source>
+            <translation>特征值计算失败</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for QR decomposition</source>
+            <translation>QR分解的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>matrix has NaN or Inf elements</source>
+            <translation>矩阵含有 NaN 或 Inf 元素</translation>
+        </message>
+        <message>
+            <source>Schur decomposition failed</source>
+            <translation>Schur分解失败</translation>
+        </message>
+        <message>
+            <source>funm: 被映射的特征值接近零，无法求倒数</source>
+            <translation>funm: 被映射的特征值接近零，无法求倒数</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for condition number</source>
+            <translation>计算条件数的矩阵必须是方阵</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for condition number</source>
+            <translation>计算条件数的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for eigenvalues</source>
+            <translation>计算特征值的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>除式首项不能为零</source>
+            <translation>除式首项不能为零</translation>
+        </message>
+    </context>
+    <context>
         <name>ExistCommand</name>
         <message>
             <source>检查文件或变量是否存在</source>
@@ -4934,10 +5033,6 @@ For more information, type 'help [category]' or 'help [command]'</source>
             <translation>Sylvester方程求解错误: %1</translation>
         </message>
         <message>
-            <source>funm: 被映射的特征值接近零，无法求倒数</source>
-            <translation>funm: 被映射的特征值接近零，无法求倒数</translation>
-        </message>
-        <message>
             <source>Expm计算错误: %1</source>
             <translation>Expm计算错误: %1</translation>
         </message>
@@ -5064,10 +5159,6 @@ For more information, type 'help [category]' or 'help [command]'</source>
         <message>
             <source>trapz计算错误: %1</source>
             <translation>trapz计算错误: %1</translation>
-        </message>
-        <message>
-            <source>除式首项不能为零</source>
-            <translation>除式首项不能为零</translation>
         </message>
         <message>
             <source>quad计算错误: %1</source>
