@@ -1,12 +1,26 @@
 // The command window speaks the chosen language: the same lines typed under
-// English and under Chinese give each language's wording.
+// English and under Chinese give each language's wording. The tool windows and
+// dialogs built under a language show its wording too.
 #include "ConsoleTestSupport.h"
 
 #include "base/NVR_TranslationManager.h"
+#include "ui/NVRMatplotlibWidget.h"
+#include "ui/NVRVariableViewer.h"
+#include "ui/dialogs/NVRFindReplaceDialog.h"
+#include "ui/dialogs/NVRImportMatrixDialog.h"
+#include "ui/dialogs/NVRSettingsDialog.h"
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QTabWidget>
+
+#include <memory>
 
 namespace {
 
@@ -54,6 +68,84 @@ TEST_P(LanguageConsoleTest, ChineseWording)
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LanguageConsoleTest, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct WindowCase {
+    const char* name;
+    std::unique_ptr<QWidget> (*make)();
+    const char* english;
+    const char* chinese;
+};
+
+std::ostream& operator<<(std::ostream& os, const WindowCase& c) { return os << c.name; }
+
+template <class Window>
+std::unique_ptr<QWidget> make()
+{
+    return std::make_unique<Window>();
+}
+
+const WindowCase kWindowCases[] = {
+    {"FindReplaceTitle", &make<NVRFindReplaceDialog>, "Find and Replace", "查找和替换"},
+    {"FindReplaceOption", &make<NVRFindReplaceDialog>, "Match whole word", "全字匹配"},
+    {"SettingsTab", &make<NVRSettingsDialog>, "Editor", "编辑器"},
+    {"SettingsButton", &make<NVRSettingsDialog>, "Restore Defaults", "恢复默认值"},
+    {"VariableViewerGroup", &make<NVRVariableViewer>, "Variable Information", "变量信息"},
+    {"VariableViewerFormat", &make<NVRVariableViewer>, "Long E", "长科学计数"},
+    {"ImportMatrixButton", &make<NVRImportMatrixDialog>, "Preview File", "预览文件"},
+    {"ImportMatrixFormat", &make<NVRImportMatrixDialog>, "Auto-detect", "自动检测"},
+    {"PlotToolbar", &make<NVRMatplotlibWidget>, "🔄 Refresh", "🔄 刷新"},
+};
+
+// What a window shows as words: title, buttons, labels, group and tab titles,
+// placeholders and list entries.
+QStringList shownTexts(const QWidget& w)
+{
+    QStringList texts{w.windowTitle()};
+    for (const auto* b : w.findChildren<QAbstractButton*>())
+        texts << b->text();
+    for (const auto* l : w.findChildren<QLabel*>())
+        texts << l->text();
+    for (const auto* g : w.findChildren<QGroupBox*>())
+        texts << g->title();
+    for (const auto* e : w.findChildren<QLineEdit*>())
+        texts << e->placeholderText();
+    for (const auto* t : w.findChildren<QTabWidget*>())
+        for (int i = 0; i < t->count(); ++i)
+            texts << t->tabText(i);
+    for (const auto* c : w.findChildren<QComboBox*>())
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+    return texts;
+}
+
+class WindowLanguageTest : public ::testing::TestWithParam<WindowCase>
+{
+protected:
+    void TearDown() override { NVR_TranslationManager::instance()->showSourceTexts(); }
+
+    static QStringList shown(const char* code)
+    {
+        EXPECT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QString::fromLatin1(code)));
+        const std::unique_ptr<QWidget> window = GetParam().make();
+        return shownTexts(*window);
+    }
+};
+
+TEST_P(WindowLanguageTest, EnglishWording)
+{
+    const QStringList texts = shown("en");
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(GetParam().english))) << texts.join(u'|').toStdString();
+}
+
+TEST_P(WindowLanguageTest, ChineseWording)
+{
+    const QStringList texts = shown("zh_CN");
+    EXPECT_TRUE(texts.contains(QString::fromUtf8(GetParam().chinese))) << texts.join(u'|').toStdString();
+    EXPECT_FALSE(texts.contains(QString::fromUtf8(GetParam().english))) << texts.join(u'|').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowLanguageTest, ::testing::ValuesIn(kWindowCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A short session under English shows no Chinese at all.
