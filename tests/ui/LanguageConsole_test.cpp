@@ -4,6 +4,9 @@
 #include "ConsoleTestSupport.h"
 
 #include "base/NVR_TranslationManager.h"
+#include "debug/NVRDebugPanel.h"
+#include "projects/NVRProjectBrowser.h"
+#include "projects/NVRProjectManager.h"
 #include "ui/NVRMatplotlibWidget.h"
 #include "ui/NVRVariableViewer.h"
 #include "ui/dialogs/NVRFindReplaceDialog.h"
@@ -39,6 +42,10 @@ const LanguageCase kCases[] = {
      "矩阵乘法要求左矩阵列数等于右矩阵行数"},
     {"Warning", "format foo", "Warning: unknown format option 'foo'", "警告: 未知格式参数 'foo'"},
     {"CommandMessage", "format long", "Number format set to: long", "数值格式设置为: long"},
+    {"InvalidCharacter", "x = \xC3\x91", "Invalid character '\xC3\x91': names are ASCII letters, digits and underscores",
+     "无效字符 '\xC3\x91': 名称只能由ASCII字母、数字和下划线组成"},
+    {"NullAssignment", "A = magic(3); A(1, 2) = []", "A null assignment can have only one non-colon index.",
+     "空赋值只能有一个非冒号索引。"},
 };
 
 class LanguageConsoleTest : public ::testing::TestWithParam<LanguageCase>
@@ -95,6 +102,8 @@ const WindowCase kWindowCases[] = {
     {"ImportMatrixButton", &make<NVRImportMatrixDialog>, "Preview File", "预览文件"},
     {"ImportMatrixFormat", &make<NVRImportMatrixDialog>, "Auto-detect", "自动检测"},
     {"PlotToolbar", &make<NVRMatplotlibWidget>, "🔄 Refresh", "🔄 刷新"},
+    {"ProjectBrowserSearch", &make<NVRProjectBrowser>, "Search...", "搜索..."},
+    {"DebugPanelStart", &make<NVRDebugPanel>, "Start", "开始"},
 };
 
 // What a window shows as words: title, buttons, labels, group and tab titles,
