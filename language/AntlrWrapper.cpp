@@ -11,6 +11,7 @@
 
 #include "language/AntlrRuntime.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <iostream>
@@ -279,7 +280,7 @@ bool AntlrWrapper::run(const QString& input, WorkspaceStore* workspace, QVariant
     const bool debug = LanguageLog::debugOutputActive();
     const QString normalized = preprocessExpression(input);
     if (normalized.trimmed().isEmpty()) {
-        error = QStringLiteral("Expression is empty after preprocessing");
+        error = QCoreApplication::translate("AntlrWrapper", "Expression is empty after preprocessing");
         if (debug)
             std::cout << "ANTLR Evaluator: expression empty after preprocessing" << std::endl;
         return false;

@@ -169,7 +169,7 @@ QVariant FunctionCallEvaluator::callElementwise(const QString& name, const QVari
     }
     if (isComplex(arg)) {
         if (!f.complex) {
-            m_status.fail(QStringLiteral("%1: argument must be real").arg(name));
+            m_status.fail(QCoreApplication::translate("FunctionCallEvaluator", "%1: argument must be real").arg(name));
             return QVariant();
         }
         const NVRComplex z = arg.value<NVRComplex>();
@@ -178,7 +178,7 @@ QVariant FunctionCallEvaluator::callElementwise(const QString& name, const QVari
     }
     double x = 0;
     if (!asNumber(arg, x)) {
-        m_status.fail(QStringLiteral("%1: argument must be numeric").arg(name));
+        m_status.fail(QCoreApplication::translate("FunctionCallEvaluator", "%1: argument must be numeric").arg(name));
         return QVariant();
     }
     if (f.leavesDomain && f.leavesDomain(x)) {
@@ -195,7 +195,7 @@ QVariant FunctionCallEvaluator::callAtan2d(const QVariantList& args)
     double y = 0, x = 0;
     if (my && mx) {
         if (my->rows() != mx->rows() || my->cols() != mx->cols()) {
-            m_status.fail(QStringLiteral("atan2d: matrices must have the same dimensions"));
+            m_status.fail(QCoreApplication::translate("FunctionCallEvaluator", "atan2d: matrices must have the same dimensions"));
             return QVariant();
         }
         Eigen::MatrixXd out(my->rows(), my->cols());
@@ -205,7 +205,7 @@ QVariant FunctionCallEvaluator::callAtan2d(const QVariantList& args)
     }
     if (my) {
         if (!asNumber(args.at(1), x)) {
-            m_status.fail(QStringLiteral("atan2d: second argument must be numeric"));
+            m_status.fail(QCoreApplication::translate("FunctionCallEvaluator", "atan2d: second argument must be numeric"));
             return QVariant();
         }
         Eigen::MatrixXd out = my->eigen().unaryExpr([x](double v) { return std::atan2(v, x) * kRadToDeg; });
@@ -213,14 +213,14 @@ QVariant FunctionCallEvaluator::callAtan2d(const QVariantList& args)
     }
     if (mx) {
         if (!asNumber(args.at(0), y)) {
-            m_status.fail(QStringLiteral("atan2d: first argument must be numeric"));
+            m_status.fail(QCoreApplication::translate("FunctionCallEvaluator", "atan2d: first argument must be numeric"));
             return QVariant();
         }
         Eigen::MatrixXd out = mx->eigen().unaryExpr([y](double v) { return std::atan2(y, v) * kRadToDeg; });
         return QVariant::fromValue(NVRMatrixDouble(std::move(out)));
     }
     if (!asNumber(args.at(0), y) || !asNumber(args.at(1), x)) {
-        m_status.fail(QStringLiteral("atan2d: arguments must be numeric"));
+        m_status.fail(QCoreApplication::translate("FunctionCallEvaluator", "atan2d: arguments must be numeric"));
         return QVariant();
     }
     return std::atan2(y, x) * kRadToDeg;
@@ -236,7 +236,7 @@ bool FunctionCallEvaluator::sizeArguments(const QString& name, const QVariantLis
         for (const QVariant& arg : args) {
             double x = 0;
             if (isComplex(arg) || !asNumber(arg, x)) {
-                m_status.fail(QStringLiteral("%1: size inputs must be numeric").arg(name));
+                m_status.fail(QCoreApplication::translate("FunctionCallEvaluator", "%1: size inputs must be numeric").arg(name));
                 return false;
             }
             sizes.push_back(x);
@@ -244,12 +244,12 @@ bool FunctionCallEvaluator::sizeArguments(const QString& name, const QVariantLis
     }
     for (double& s : sizes) {
         if (std::isnan(s) || std::floor(s) != s) {
-            m_status.fail(QStringLiteral("%1: size inputs must be integers").arg(name));
+            m_status.fail(QCoreApplication::translate("FunctionCallEvaluator", "%1: size inputs must be integers").arg(name));
             return false;
         }
         s = std::max(0.0, s);
         if (s > std::numeric_limits<int>::max()) {
-            m_status.fail(QStringLiteral("%1: requested size is too large").arg(name));
+            m_status.fail(QCoreApplication::translate("FunctionCallEvaluator", "%1: requested size is too large").arg(name));
             return false;
         }
     }

@@ -114,7 +114,7 @@ PythonRunResult NVRPythonExecutor::runScript(const QString& code, int timeoutMs)
 {
     PythonRunResult result;
     if (!m_available) {
-        result.error = QStringLiteral("Python interpreter not available");
+        result.error = QCoreApplication::translate("NVRPythonExecutor", "Python interpreter not available");
         return result;
     }
     const QString path = PrivateFolder::uniqueFile(QStringLiteral("nvr_script"), QStringLiteral(".py"));

@@ -72,10 +72,10 @@ bool PipPackages::parseList(const QByteArray& json, QList<PipPackage>* packages,
     const QJsonDocument doc = QJsonDocument::fromJson(firstLine, &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isArray()) {
         if (error)
-            *error = QStringLiteral("pip did not return a package list: %1")
+            *error = QCoreApplication::translate("PipPackages", "pip did not return a package list: %1")
                          .arg(parseError.error != QJsonParseError::NoError
                                   ? parseError.errorString()
-                                  : QStringLiteral("not a JSON array"));
+                                  : QCoreApplication::translate("PipPackages", "not a JSON array"));
         return false;
     }
     for (const QJsonValue& entry : doc.array()) {
@@ -84,7 +84,7 @@ bool PipPackages::parseList(const QByteArray& json, QList<PipPackage>* packages,
         const QString version = object.value(QStringLiteral("version")).toString();
         if (name.isEmpty()) {
             if (error)
-                *error = QStringLiteral("pip listed a package without a name");
+                *error = QCoreApplication::translate("PipPackages", "pip listed a package without a name");
             packages->clear();
             return false;
         }

@@ -3,6 +3,7 @@
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <algorithm>
@@ -96,7 +97,7 @@ struct Writer {
 bool write(const QVariant& value, const Writer& w, QString* out, QString* error, int depth)
 {
     if (depth > 64) {
-        *error = QStringLiteral("value nested too deeply");
+        *error = QCoreApplication::translate("PythonLiteral", "value nested too deeply");
         return false;
     }
     const int type = value.userType();
@@ -150,7 +151,7 @@ bool write(const QVariant& value, const Writer& w, QString* out, QString* error,
         return true;
     }
     default:
-        *error = QStringLiteral("value of type %1 cannot be sent to Python")
+        *error = QCoreApplication::translate("PythonLiteral", "value of type %1 cannot be sent to Python")
                      .arg(QString::fromLatin1(value.typeName() ? value.typeName() : "invalid"));
         return false;
     }

@@ -125,6 +125,13 @@
         </message>
     </context>
     <context>
+        <name>AntlrWrapper</name>
+        <message>
+            <source>Expression is empty after preprocessing</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>ArgumentSplitter</name>
         <message>
             <source>Unexpected characters after closing parenthesis: %1</source>
@@ -3793,6 +3800,42 @@ Examples:
         <message>
             <source>Unknown function: %1</source>
             <translation type="unfinished">Unknown function: %1</translation>
+        </message>
+        <message>
+            <source>%1: argument must be real</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: argument must be numeric</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>atan2d: matrices must have the same dimensions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>atan2d: second argument must be numeric</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>atan2d: first argument must be numeric</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>atan2d: arguments must be numeric</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: size inputs must be numeric</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: size inputs must be integers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: requested size is too large</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -10801,6 +10844,18 @@ Raw Data Preview:
             <source>Invalid package specifier refused: '%1' (expected a package name with an optional version, e.g. numpy or numpy==1.26.4)</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>pip did not return a package list: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>not a JSON array</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>pip listed a package without a name</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PlotDataCommand</name>
@@ -11787,6 +11842,17 @@ SEE ALSO:
         <message>
             <source>执行异常: %1</source>
             <translation>Execution error: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PythonLiteral</name>
+        <message>
+            <source>value nested too deeply</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>value of type %1 cannot be sent to Python</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -125,6 +125,13 @@
         </message>
     </context>
     <context>
+        <name>AntlrWrapper</name>
+        <message>
+            <source>Expression is empty after preprocessing</source>
+            <translation>预处理后表达式为空</translation>
+        </message>
+    </context>
+    <context>
         <name>ArgumentSplitter</name>
         <message>
             <source>Unexpected characters after closing parenthesis: %1</source>
@@ -3844,6 +3851,42 @@ SEE ALSO:
         <message>
             <source>Unknown function: %1</source>
             <translation>未知函数: %1</translation>
+        </message>
+        <message>
+            <source>%1: argument must be real</source>
+            <translation>%1: 参数必须是实数</translation>
+        </message>
+        <message>
+            <source>%1: argument must be numeric</source>
+            <translation>%1: 参数必须是数值</translation>
+        </message>
+        <message>
+            <source>atan2d: matrices must have the same dimensions</source>
+            <translation>atan2d: 矩阵维度必须相同</translation>
+        </message>
+        <message>
+            <source>atan2d: second argument must be numeric</source>
+            <translation>atan2d: 第二个参数必须是数值</translation>
+        </message>
+        <message>
+            <source>atan2d: first argument must be numeric</source>
+            <translation>atan2d: 第一个参数必须是数值</translation>
+        </message>
+        <message>
+            <source>atan2d: arguments must be numeric</source>
+            <translation>atan2d: 参数必须是数值</translation>
+        </message>
+        <message>
+            <source>%1: size inputs must be numeric</source>
+            <translation>%1: 尺寸参数必须是数值</translation>
+        </message>
+        <message>
+            <source>%1: size inputs must be integers</source>
+            <translation>%1: 尺寸参数必须是整数</translation>
+        </message>
+        <message>
+            <source>%1: requested size is too large</source>
+            <translation>%1: 请求的尺寸过大</translation>
         </message>
     </context>
     <context>
@@ -10947,6 +10990,18 @@ Raw Data Preview:
             <source>Invalid package specifier refused: '%1' (expected a package name with an optional version, e.g. numpy or numpy==1.26.4)</source>
             <translation>已拒绝无效的包说明: '%1'（应为包名，可附带版本，例如 numpy 或 numpy==1.26.4）</translation>
         </message>
+        <message>
+            <source>pip did not return a package list: %1</source>
+            <translation>pip 没有返回包列表: %1</translation>
+        </message>
+        <message>
+            <source>not a JSON array</source>
+            <translation>不是 JSON 数组</translation>
+        </message>
+        <message>
+            <source>pip listed a package without a name</source>
+            <translation>pip 列出了一个没有名称的包</translation>
+        </message>
     </context>
     <context>
         <name>PlotDataCommand</name>
@@ -11957,6 +12012,17 @@ SEE ALSO:
         <message>
             <source>执行异常: %1</source>
             <translation>执行异常: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>PythonLiteral</name>
+        <message>
+            <source>value nested too deeply</source>
+            <translation>值的嵌套层次过深</translation>
+        </message>
+        <message>
+            <source>value of type %1 cannot be sent to Python</source>
+            <translation>%1 类型的值无法传给 Python</translation>
         </message>
     </context>
     <context>

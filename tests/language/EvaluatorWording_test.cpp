@@ -43,7 +43,10 @@ INSTANTIATE_TEST_SUITE_P(
         WordingCase{"[1, 2](3)", "索引超出矩阵维度: 3 > 2"},
         WordingCase{"[1, 2](0)", "数组索引必须是正整数或逻辑值。"},
         WordingCase{"[1, 2; 2, 4] \\ [1; 2]", "矩阵在工作精度下奇异"},
-        WordingCase{"[1, 2; 3]", "要串联的数组维度不一致。"}),
+        WordingCase{"[1, 2; 3]", "要串联的数组维度不一致。"},
+        WordingCase{"atan2d('a', 1)", "atan2d: 参数必须是数值"},
+        WordingCase{"cot('abc')", "cot: 参数必须是数值"},
+        WordingCase{"", "预处理后表达式为空"}),
     nvrtest::namedBy(&WordingCase::text));
 
 // The grammar's refusal of an operation is final in either language: the
