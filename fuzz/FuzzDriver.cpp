@@ -33,6 +33,7 @@ struct Options {
     int timeoutMs = 2000;
     int wallTimeoutMs = -1;
     int interruptMs = 100;
+    int slowMs = -1;
 };
 
 Options parseOptions(int argc, char** argv)
@@ -57,6 +58,8 @@ Options parseOptions(int argc, char** argv)
             o.timeoutMs = value.toInt();
         else if (key == QLatin1String("--wall-timeout-ms"))
             o.wallTimeoutMs = value.toInt();
+        else if (key == QLatin1String("--slow-ms"))
+            o.slowMs = value.toInt();
         else if (key == QLatin1String("--interrupt-ms"))
             o.interruptMs = value.toInt();
     }
@@ -237,15 +240,23 @@ int run(int argc, char** argv, Target target)
     Mutator mutator(o.seed, target.dictionary, o.maxLen);
     const long long deadline = nowMs() + static_cast<long long>(o.seconds * 1000);
     long long count = 0;
+    int slowCount = 0;
     int status = 0;
     auto runOne = [&](const QByteArray& input) {
         g_current = input;
         g_startedCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID);
-        g_startedMs = nowMs();
+        const long long started = nowMs();
+        g_startedMs = started;
         target.run(input);
         g_startedMs = -1;
         g_startedCpuMs = -1;
         ++count;
+        if (o.slowMs > 0 && nowMs() - started > o.slowMs) {
+            // Kept, not failed: slow answers a target bounds itself (an
+            // interpreter's time-out) are worth a look.
+            const QByteArray kind = "slow-" + QByteArray::number(++slowCount);
+            writeCurrent(kind.constData());
+        }
         if (peakResidentBytes() > kMemoryLimitBytes) {
             writeCurrent("memory");
             status = 4;

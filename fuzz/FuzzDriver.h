@@ -24,7 +24,8 @@ struct Target {
 // --wall-timeout-ms N (default five times that: an input waiting longer
 // hangs), --interrupt-ms N (default 100: when a target with an interrupt is
 // asked to stop, so an endless loop costs a tenth of a second, not the
-// time-out), --out DIR (where failing inputs go).
+// time-out), --slow-ms N (inputs taking longer are written out too, without
+// failing), --out DIR (where failing inputs go).
 // Returns 0 when no input crashed, hung or grew past the memory limit.
 int run(int argc, char** argv, Target target);
 
