@@ -126,17 +126,30 @@ QString SymbolicEngine::run(const Request& request)
     return processOutput(output);
 }
 
-QString SymbolicEngine::processOutput(const QString& output)
+namespace {
+
+// SymPy's refusals of a number no one could print and of a computation past
+// its time budget, in the user's language; other texts as they are.
+QString localizedRefusal(const QString& text)
 {
-    // SymPy's refusal of a number no one could print, in the user's language.
     static const QRegularExpression tooLarge(
         QStringLiteral("^Error: number too large to write out \\(more than (\\d+) digits\\)"));
-    QString text = output.trimmed();
-    const QRegularExpressionMatch huge = tooLarge.match(text);
-    if (huge.hasMatch())
-        text = QStringLiteral("Error: ") +
-               QCoreApplication::translate("SymbolicEngine", "数字太大，无法写出（超过 %1 位）")
-                   .arg(huge.captured(1));
+    static const QRegularExpression overBudget(
+        QStringLiteral("^Error: computation stopped after (\\d+) seconds"));
+    if (const QRegularExpressionMatch m = tooLarge.match(text); m.hasMatch())
+        return QStringLiteral("Error: ") +
+               QCoreApplication::translate("SymbolicEngine", "数字太大，无法写出（超过 %1 位）").arg(m.captured(1));
+    if (const QRegularExpressionMatch m = overBudget.match(text); m.hasMatch())
+        return QStringLiteral("Error: ") +
+               QCoreApplication::translate("SymbolicEngine", "符号计算超过 %1 秒，已停止").arg(m.captured(1));
+    return text;
+}
+
+} // namespace
+
+QString SymbolicEngine::processOutput(const QString& output)
+{
+    QString text = localizedRefusal(output.trimmed());
     if (text.startsWith(QLatin1String("Error: "))) {
         if (!text.startsWith(QLatin1String("Error: Python interpreter not available")))
             m_lastError = text;

@@ -8,6 +8,7 @@ import ast as _ast
 import io as _io
 import keyword as _keyword
 import math as _math
+import signal as _signal
 import tokenize as _tokenize
 from decimal import Decimal as _Decimal
 from fractions import Fraction as _Fraction
@@ -361,7 +362,37 @@ def parse(text, local):
     return result
 
 
+# SymPy's own time on one request, below the caller's time-out, so that a
+# formula it would work on for ever (simplifying a high power plus a
+# trigonometric term, say) gets an answer and the interpreter lives on.
+_BUDGET_SECONDS = 8
+
+
+class _OverBudget(BaseException):
+    # Not an Exception: SymPy's broad handlers must not swallow it.
+    pass
+
+
+def _over_budget(signum, frame):
+    raise _OverBudget()
+
+
 def handle(req, ns):
+    try:
+        previous = _signal.signal(_signal.SIGALRM, _over_budget)
+        _signal.setitimer(_signal.ITIMER_REAL, _BUDGET_SECONDS)
+    except (AttributeError, ValueError):
+        return _handle(req, ns)  # no interval timer here, or not the main thread
+    try:
+        return _handle(req, ns)
+    except _OverBudget:
+        raise Refused('computation stopped after %d seconds' % _BUDGET_SECONDS) from None
+    finally:
+        _signal.setitimer(_signal.ITIMER_REAL, 0)
+        _signal.signal(_signal.SIGALRM, previous)
+
+
+def _handle(req, ns):
     op = req['op']
     if op == 'init':
         return 'SymPy initialized successfully'

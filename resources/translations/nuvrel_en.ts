@@ -16193,6 +16193,10 @@ Suggestion: use a smaller power of 2</translation>
             <source>数字太大，无法写出（超过 %1 位）</source>
             <translation>Number too large to write out (more than %1 digits)</translation>
         </message>
+        <message>
+            <source>符号计算超过 %1 秒，已停止</source>
+            <translation>The symbolic computation took more than %1 s and was stopped</translation>
+        </message>
     </context>
     <context>
         <name>SymbolicEngineCommand</name>

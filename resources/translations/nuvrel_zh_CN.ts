@@ -16363,6 +16363,10 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
             <source>数字太大，无法写出（超过 %1 位）</source>
             <translation>数字太大，无法写出（超过 %1 位）</translation>
         </message>
+        <message>
+            <source>符号计算超过 %1 秒，已停止</source>
+            <translation>符号计算超过 %1 秒，已停止</translation>
+        </message>
     </context>
     <context>
         <name>SymbolicEngineCommand</name>

@@ -177,3 +177,15 @@ TEST_F(SymbolicEngineTest, NumbersTooLargeToWriteOutAreRefused)
     EXPECT_EQ(s.simplify(QStringLiteral("pi^(10^6)")), QStringLiteral("pi**1000000"));
     EXPECT_EQ(s.diff(QStringLiteral("x^2"), QStringLiteral("x")), QStringLiteral("2*x"));
 }
+
+// A formula SymPy would work on for ever stops at its time budget with an
+// answer, before the interpreter is killed, and the engine answers after it.
+TEST_F(SymbolicEngineTest, EndlessSimplificationStopsWithAnAnswer)
+{
+    SymbolicEngine& s = SymbolicEngine::instance();
+    const QString r = s.simplify(QStringLiteral("x^484 + cos(x)^2"));
+    EXPECT_TRUE(r.startsWith(QStringLiteral("Error: ")) && r.contains(QStringLiteral("8")) &&
+                !r.contains(QStringLiteral("timeout")))
+        << r.toStdString();
+    EXPECT_EQ(s.simplify(QStringLiteral("sin(x)^2 + cos(x)^2")), QStringLiteral("1"));
+}
