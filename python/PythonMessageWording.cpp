@@ -8,6 +8,8 @@ namespace {
 
 // Every text the modules send, as resources/python writes it.
 const char* const kTexts[] = {
+    QT_TRANSLATE_NOOP("PythonMessageWording", "数字太大，无法写出（超过 %1 位）"),
+    QT_TRANSLATE_NOOP("PythonMessageWording", "符号计算超过 %1 秒，已停止"),
     QT_TRANSLATE_NOOP("PythonMessageWording", "缺少参数: %1"),
     QT_TRANSLATE_NOOP("PythonMessageWording", "%1必须是数值"),
     QT_TRANSLATE_NOOP("PythonMessageWording", "%1必须是向量"),

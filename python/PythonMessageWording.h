@@ -2,7 +2,7 @@
 #include <QString>
 #include <QStringList>
 
-// Our Python modules (signal_commands, numerics, figure, bridge) write their
+// Our Python modules (signal_commands, numerics, figure, bridge, symbolic) write their
 // refusals and notes in Chinese, the program's source language. This words
 // them in the chosen language: a message is looked up whole, or matched
 // against the patterns whose %1, %2 stand for values; a value that names an

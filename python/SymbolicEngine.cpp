@@ -1,6 +1,7 @@
 #include "SymbolicEngine.h"
 
 #include "PythonChannel.h"
+#include "PythonMessageWording.h"
 #include "PythonNameChecker.h"
 
 #include <QJsonDocument>
@@ -126,31 +127,13 @@ QString SymbolicEngine::run(const Request& request)
     return processOutput(output);
 }
 
-namespace {
-
-// SymPy's refusals of a number no one could print and of a computation past
-// its time budget, in the user's language; other texts as they are.
-QString localizedRefusal(const QString& text)
-{
-    static const QRegularExpression tooLarge(
-        QStringLiteral("^Error: number too large to write out \\(more than (\\d+) digits\\)"));
-    static const QRegularExpression overBudget(
-        QStringLiteral("^Error: computation stopped after (\\d+) seconds"));
-    if (const QRegularExpressionMatch m = tooLarge.match(text); m.hasMatch())
-        return QStringLiteral("Error: ") +
-               QCoreApplication::translate("SymbolicEngine", "数字太大，无法写出（超过 %1 位）").arg(m.captured(1));
-    if (const QRegularExpressionMatch m = overBudget.match(text); m.hasMatch())
-        return QStringLiteral("Error: ") +
-               QCoreApplication::translate("SymbolicEngine", "符号计算超过 %1 秒，已停止").arg(m.captured(1));
-    return text;
-}
-
-} // namespace
-
 QString SymbolicEngine::processOutput(const QString& output)
 {
-    QString text = localizedRefusal(output.trimmed());
+    QString text = output.trimmed();
     if (text.startsWith(QLatin1String("Error: "))) {
+        // The module's own refusals (a number too large, a computation past
+        // its time budget) in the chosen language.
+        text = QStringLiteral("Error: ") + PythonMessageWording::word(text.mid(7));
         if (!text.startsWith(QLatin1String("Error: Python interpreter not available")))
             m_lastError = text;
         return text;

@@ -91,7 +91,7 @@ _LOG10_2 = _math.log10(2)
 
 
 def _too_large():
-    raise Refused('number too large to write out (more than %d digits)' % _MAX_DIGITS)
+    raise Refused('数字太大，无法写出（超过 %d 位）' % _MAX_DIGITS)
 
 
 def _pow10(x):
@@ -386,7 +386,7 @@ def handle(req, ns):
     try:
         return _handle(req, ns)
     except _OverBudget:
-        raise Refused('computation stopped after %d seconds' % _BUDGET_SECONDS) from None
+        raise Refused('符号计算超过 %d 秒，已停止' % _BUDGET_SECONDS) from None
     finally:
         _signal.setitimer(_signal.ITIMER_REAL, 0)
         _signal.signal(_signal.SIGALRM, previous)

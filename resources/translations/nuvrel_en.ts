@@ -12325,6 +12325,14 @@ SEE ALSO:
             <source>pulstran当前仅支持字符串脉冲模板</source>
             <translation>pulstran takes only a pulse named by text for now</translation>
         </message>
+        <message>
+            <source>数字太大，无法写出（超过 %1 位）</source>
+            <translation>Number too large to write out (more than %1 digits)</translation>
+        </message>
+        <message>
+            <source>符号计算超过 %1 秒，已停止</source>
+            <translation>The symbolic computation took more than %1 s and was stopped</translation>
+        </message>
     </context>
     <context>
         <name>PythonNameChecker</name>
@@ -16188,14 +16196,6 @@ Suggestion: use a smaller power of 2</translation>
         <message>
             <source>错误: </source>
             <translation>Error: </translation>
-        </message>
-        <message>
-            <source>数字太大，无法写出（超过 %1 位）</source>
-            <translation>Number too large to write out (more than %1 digits)</translation>
-        </message>
-        <message>
-            <source>符号计算超过 %1 秒，已停止</source>
-            <translation>The symbolic computation took more than %1 s and was stopped</translation>
         </message>
     </context>
     <context>

@@ -12495,6 +12495,14 @@ SEE ALSO:
             <source>pulstran当前仅支持字符串脉冲模板</source>
             <translation>pulstran当前仅支持字符串脉冲模板</translation>
         </message>
+        <message>
+            <source>数字太大，无法写出（超过 %1 位）</source>
+            <translation>数字太大，无法写出（超过 %1 位）</translation>
+        </message>
+        <message>
+            <source>符号计算超过 %1 秒，已停止</source>
+            <translation>符号计算超过 %1 秒，已停止</translation>
+        </message>
     </context>
     <context>
         <name>PythonNameChecker</name>
@@ -16358,14 +16366,6 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         <message>
             <source>错误: </source>
             <translation>错误: </translation>
-        </message>
-        <message>
-            <source>数字太大，无法写出（超过 %1 位）</source>
-            <translation>数字太大，无法写出（超过 %1 位）</translation>
-        </message>
-        <message>
-            <source>符号计算超过 %1 秒，已停止</source>
-            <translation>符号计算超过 %1 秒，已停止</translation>
         </message>
     </context>
     <context>

@@ -72,7 +72,7 @@ TEST(PythonMessageWording, CoversEveryTextOfTheModules)
     static const QRegularExpression literal(QStringLiteral("'([^'\\n]*[\\x{4e00}-\\x{9fff}][^'\\n]*)'"));
     static const QRegularExpression format(QStringLiteral("%[-#0-9.]*[sdgfir]"));
     int found = 0;
-    for (const char* module : {"signal_commands", "numerics", "figure", "bridge"}) {
+    for (const char* module : {"signal_commands", "numerics", "figure", "bridge", "symbolic"}) {
         QFile file(QStringLiteral(":/python/%1.py").arg(QLatin1String(module)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << module;
         const QString code = QString::fromUtf8(file.readAll());

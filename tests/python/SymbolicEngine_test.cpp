@@ -2,6 +2,7 @@
 
 #include "tests/python/PythonTestWait.h"
 
+#include "base/NVR_TranslationManager.h"
 #include "python/PythonChannel.h"
 
 #include <QDir>
@@ -188,4 +189,15 @@ TEST_F(SymbolicEngineTest, EndlessSimplificationStopsWithAnAnswer)
                 !r.contains(QStringLiteral("timeout")))
         << r.toStdString();
     EXPECT_EQ(s.simplify(QStringLiteral("sin(x)^2 + cos(x)^2")), QStringLiteral("1"));
+}
+
+// The engine's refusals are worded in the chosen language.
+TEST_F(SymbolicEngineTest, RefusalsFollowTheChosenLanguage)
+{
+    ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("en")));
+    const QString english = SymbolicEngine::instance().simplify(QStringLiteral("9^9^9"));
+    NVR_TranslationManager::instance()->showSourceTexts();
+    EXPECT_EQ(english, QStringLiteral("Error: Number too large to write out (more than 4300 digits)"));
+    EXPECT_EQ(SymbolicEngine::instance().simplify(QStringLiteral("9^9^9")),
+              QStringLiteral("Error: 数字太大，无法写出（超过 4300 位）"));
 }
