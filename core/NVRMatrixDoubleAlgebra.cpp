@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <cstring>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -10,11 +11,63 @@ namespace {
 
 enum CompareOp { Less, LessEqual, Greater, GreaterEqual };
 
+// Refusals as whole sentences, one per operation, so that each has its
+// wording in the ExceptionText translation context.
+struct Refusal {
+    const char* operation;
+    const char* text;
+};
+
+const Refusal kNotSquare[] = {
+    {"Cholesky decomposition", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for Cholesky decomposition")},
+    {"LU decomposition", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for LU decomposition")},
+    {"condition number", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for condition number")},
+    {"determinant", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for determinant")},
+    {"eig", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for eig")},
+    {"eigenvaluesComplex", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for eigenvaluesComplex")},
+    {"inverse", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for inverse")},
+    {"matrix power", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for matrix power")},
+    {"solve", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for solve")},
+    {"trace", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for trace")},
+};
+
+const Refusal kEmpty[] = {
+    {"Cholesky decomposition", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for Cholesky decomposition")},
+    {"LU decomposition", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for LU decomposition")},
+    {"QR decomposition", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for QR decomposition")},
+    {"SVD decomposition", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for SVD decomposition")},
+    {"condition number", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for condition number")},
+    {"determinant", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for determinant")},
+    {"eig", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for eig")},
+    {"eigenvaluesComplex", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for eigenvaluesComplex")},
+    {"inverse", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for inverse")},
+    {"least squares", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for least squares")},
+    {"pseudoInverse", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for pseudoInverse")},
+    {"rank", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for rank")},
+    {"solve", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for solve")},
+    {"trace", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for trace")},
+};
+
+const Refusal kSizeMismatch[] = {
+    {"addition", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble dimensions incompatible for addition")},
+    {"subtraction", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble dimensions incompatible for subtraction")},
+};
+
+// The sentence of `operation` from `table`, or `prefix` and the operation's
+// name for an operation the table does not list.
+template <std::size_t N>
+std::string refusal(const Refusal (&table)[N], const char* prefix, const char* operation)
+{
+    for (const Refusal& r : table)
+        if (std::strcmp(r.operation, operation) == 0)
+            return r.text;
+    return std::string(prefix) + operation;
+}
+
 void requireSameSize(const NVRMatrixDouble& a, const NVRMatrixDouble& b, const char* what)
 {
     if (a.rows() != b.rows() || a.cols() != b.cols())
-        throw std::invalid_argument(std::string("NVRMatrixDouble dimensions incompatible for ")
-                                    + what);
+        throw std::invalid_argument(refusal(kSizeMismatch, "NVRMatrixDouble dimensions incompatible for ", what));
 }
 
 [[noreturn]] void outOfMemory(long long rows, long long cols)
@@ -28,13 +81,13 @@ void requireSameSize(const NVRMatrixDouble& a, const NVRMatrixDouble& b, const c
 void NVRMatrixDouble::requireSquare(const char* name) const
 {
     if (!isSquare())
-        throw std::invalid_argument(std::string("NVRMatrixDouble must be square for ") + name);
+        throw std::invalid_argument(refusal(kNotSquare, "NVRMatrixDouble must be square for ", name));
 }
 
 void NVRMatrixDouble::requireNonEmpty(const char* name) const
 {
     if (isEmpty())
-        throw std::invalid_argument(std::string("NVRMatrixDouble cannot be empty for ") + name);
+        throw std::invalid_argument(refusal(kEmpty, "NVRMatrixDouble cannot be empty for ", name));
 }
 
 NVRMatrixDouble NVRMatrixDouble::operator+(const NVRMatrixDouble& other) const

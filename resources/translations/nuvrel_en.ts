@@ -3208,6 +3208,98 @@ SEE ALSO:
             <source>除式首项不能为零</source>
             <translation>The leading coefficient of the divisor must not be zero</translation>
         </message>
+        <message>
+            <source>NVRMatrixDouble must be square for Cholesky decomposition</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for LU decomposition</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for determinant</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for eig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for eigenvaluesComplex</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for inverse</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for matrix power</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for solve</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for trace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for Cholesky decomposition</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for LU decomposition</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for SVD decomposition</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for determinant</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for eig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for eigenvaluesComplex</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for inverse</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for least squares</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for pseudoInverse</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for rank</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for solve</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for trace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble dimensions incompatible for addition</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble dimensions incompatible for subtraction</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ExistCommand</name>

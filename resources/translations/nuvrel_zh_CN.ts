@@ -3259,6 +3259,98 @@ SEE ALSO:
             <source>除式首项不能为零</source>
             <translation>除式首项不能为零</translation>
         </message>
+        <message>
+            <source>NVRMatrixDouble must be square for Cholesky decomposition</source>
+            <translation>Cholesky分解的矩阵必须是方阵</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for LU decomposition</source>
+            <translation>LU分解的矩阵必须是方阵</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for determinant</source>
+            <translation>计算行列式的矩阵必须是方阵</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for eig</source>
+            <translation>计算特征值的矩阵必须是方阵</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for eigenvaluesComplex</source>
+            <translation>计算复特征值的矩阵必须是方阵</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for inverse</source>
+            <translation>求逆的矩阵必须是方阵</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for matrix power</source>
+            <translation>矩阵幂要求方阵</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for solve</source>
+            <translation>求解方程组的矩阵必须是方阵</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble must be square for trace</source>
+            <translation>计算迹的矩阵必须是方阵</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for Cholesky decomposition</source>
+            <translation>Cholesky分解的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for LU decomposition</source>
+            <translation>LU分解的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for SVD decomposition</source>
+            <translation>SVD分解的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for determinant</source>
+            <translation>计算行列式的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for eig</source>
+            <translation>计算特征值的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for eigenvaluesComplex</source>
+            <translation>计算复特征值的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for inverse</source>
+            <translation>求逆的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for least squares</source>
+            <translation>最小二乘的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for pseudoInverse</source>
+            <translation>求伪逆的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for rank</source>
+            <translation>求秩的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for solve</source>
+            <translation>求解方程组的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble cannot be empty for trace</source>
+            <translation>计算迹的矩阵不能为空</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble dimensions incompatible for addition</source>
+            <translation>矩阵维度不满足加法要求</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble dimensions incompatible for subtraction</source>
+            <translation>矩阵维度不满足减法要求</translation>
+        </message>
     </context>
     <context>
         <name>ExistCommand</name>

@@ -1,0 +1,45 @@
+// A kernel's refusal reads in the chosen language; a text no kernel marked
+// is shown as written.
+#include "core/ExceptionText.h"
+#include "core/NVRMatrixDouble.h"
+
+#include "base/NVR_TranslationManager.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+QString wordedRefusal(const std::function<void()>& call)
+{
+    try {
+        call();
+    } catch (const std::exception& e) {
+        return ExceptionText::of(e);
+    }
+    return QString();
+}
+
+class ExceptionWording : public ::testing::Test {
+protected:
+    void TearDown() override { NVR_TranslationManager::instance()->showSourceTexts(); }
+};
+
+TEST_F(ExceptionWording, KernelRefusalsFollowTheLanguage)
+{
+    ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("zh_CN")));
+    EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble(2, 3).inverse(); }).toStdString(), "求逆的矩阵必须是方阵");
+    EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble().determinant(); }).toStdString(), "计算行列式的矩阵不能为空");
+    EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble(2, 2) + NVRMatrixDouble(3, 3); }).toStdString(),
+              "矩阵维度不满足加法要求");
+    EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble::identity(2).solve(NVRMatrixDouble(3, 1)); }).toStdString(),
+              "矩阵维度不满足求解要求");
+    EXPECT_EQ(wordedRefusal([] { throw std::runtime_error("no such text"); }).toStdString(), "no such text");
+    NVR_TranslationManager::instance()->showSourceTexts();
+    EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble(2, 3).inverse(); }).toStdString(),
+              "NVRMatrixDouble must be square for inverse");
+}
+
+} // namespace
