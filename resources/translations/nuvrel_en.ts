@@ -2996,7 +2996,7 @@ SEE ALSO:
         </message>
         <message>
             <source>acos参数必须是数值</source>
-            <translation>The arguments of acos must be numeric</translation>
+            <translation>The argument of acos must be numeric</translation>
         </message>
         <message>
             <source>acos参数必须在[-1, 1]范围内</source>
@@ -3012,7 +3012,7 @@ SEE ALSO:
         </message>
         <message>
             <source>asin参数必须是数值</source>
-            <translation>The arguments of asin must be numeric</translation>
+            <translation>The argument of asin must be numeric</translation>
         </message>
         <message>
             <source>asin参数必须在[-1, 1]范围内</source>
@@ -3028,7 +3028,7 @@ SEE ALSO:
         </message>
         <message>
             <source>atan参数必须是数值</source>
-            <translation>The arguments of atan must be numeric</translation>
+            <translation>The argument of atan must be numeric</translation>
         </message>
         <message>
             <source>atan计算错误: %1</source>
@@ -3040,7 +3040,7 @@ SEE ALSO:
         </message>
         <message>
             <source>cosh参数必须是数值</source>
-            <translation>The arguments of cosh must be numeric</translation>
+            <translation>The argument of cosh must be numeric</translation>
         </message>
         <message>
             <source>cosh计算错误: %1</source>
@@ -3052,7 +3052,7 @@ SEE ALSO:
         </message>
         <message>
             <source>sinh参数必须是数值</source>
-            <translation>The arguments of sinh must be numeric</translation>
+            <translation>The argument of sinh must be numeric</translation>
         </message>
         <message>
             <source>sinh计算错误: %1</source>
@@ -3064,7 +3064,7 @@ SEE ALSO:
         </message>
         <message>
             <source>tanh参数必须是数值</source>
-            <translation>The arguments of tanh must be numeric</translation>
+            <translation>The argument of tanh must be numeric</translation>
         </message>
         <message>
             <source>tanh计算错误: %1</source>
@@ -16683,7 +16683,7 @@ Suggestion: use a smaller power of 2</translation>
         </message>
         <message>
             <source>days函数的参数必须是数值</source>
-            <translation>The arguments of days must be numeric</translation>
+            <translation>The argument of days must be numeric</translation>
         </message>
         <message>
             <source>hours函数需要恰好1个参数</source>
@@ -16691,7 +16691,7 @@ Suggestion: use a smaller power of 2</translation>
         </message>
         <message>
             <source>hours函数的参数必须是数值</source>
-            <translation>The arguments of hours must be numeric</translation>
+            <translation>The argument of hours must be numeric</translation>
         </message>
         <message>
             <source>minutes函数需要恰好1个参数</source>
@@ -16699,7 +16699,7 @@ Suggestion: use a smaller power of 2</translation>
         </message>
         <message>
             <source>minutes函数的参数必须是数值</source>
-            <translation>The arguments of minutes must be numeric</translation>
+            <translation>The argument of minutes must be numeric</translation>
         </message>
         <message>
             <source>seconds函数需要恰好1个参数</source>
@@ -16707,7 +16707,7 @@ Suggestion: use a smaller power of 2</translation>
         </message>
         <message>
             <source>seconds函数的参数必须是数值</source>
-            <translation>The arguments of seconds must be numeric</translation>
+            <translation>The argument of seconds must be numeric</translation>
         </message>
         <message>
             <source>months函数需要恰好1个参数</source>
@@ -16715,7 +16715,7 @@ Suggestion: use a smaller power of 2</translation>
         </message>
         <message>
             <source>months函数的参数必须是数值</source>
-            <translation>The arguments of months must be numeric</translation>
+            <translation>The argument of months must be numeric</translation>
         </message>
         <message>
             <source>years函数需要恰好1个参数</source>
@@ -16723,7 +16723,7 @@ Suggestion: use a smaller power of 2</translation>
         </message>
         <message>
             <source>years函数的参数必须是数值</source>
-            <translation>The arguments of years must be numeric</translation>
+            <translation>The argument of years must be numeric</translation>
         </message>
         <message>
             <source>class函数需要1个参数</source>
