@@ -1,6 +1,6 @@
 #include "core/NVRMatrixDouble.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
 
 #include <unistd.h>
 
@@ -58,15 +58,13 @@ long long availableBytes()
     return -1;
 }
 
-std::string megabytes(long long bytes)
-{
-    return std::to_string(bytes >> 20);
-}
-
+// Worded when thrown: the text holds values, so it has no catalogue key.
 std::string tooLargeText(long long rows, long long cols)
 {
-    return "NVRMatrixDouble too large to allocate: " + std::to_string(rows) + " x "
-           + std::to_string(cols);
+    return QCoreApplication::translate("ExceptionText", "NVRMatrixDouble too large to allocate: %1 x %2")
+        .arg(rows)
+        .arg(cols)
+        .toStdString();
 }
 
 Eigen::MatrixXd allocated(long long rows, long long cols, double value)
@@ -254,8 +252,14 @@ void NVRMatrixDouble::ensureAllocatable(long long rows, long long cols)
         return;
     const long long available = availableBytes();
     if (available >= 0 && bytes > available / kCopiesOnTheRoad)
-        throw std::length_error(tooLargeText(rows, cols) + " (" + megabytes(bytes) + " MB per copy, "
-                                + megabytes(available) + " MB of memory available)");
+        throw std::length_error(QCoreApplication::translate("ExceptionText",
+                                                            "NVRMatrixDouble too large to allocate: %1 x %2 "
+                                                            "(%3 MB per copy, %4 MB of memory available)")
+                                    .arg(rows)
+                                    .arg(cols)
+                                    .arg(bytes >> 20)
+                                    .arg(available >> 20)
+                                    .toStdString());
 }
 
 long long NVRMatrixDouble::numel() const
@@ -334,7 +338,8 @@ NVRMatrixDouble NVRMatrixDouble::indexLinear(const std::vector<int>& indices) co
     const long long count = static_cast<long long>(rows()) * cols();
     for (int k : indices) {
         if (k < 1 || k > count)
-            throw std::out_of_range("Linear index out of range: " + std::to_string(k));
+            throw std::out_of_range(
+                QCoreApplication::translate("ExceptionText", "Linear index out of range: %1").arg(k).toStdString());
     }
     const int n = static_cast<int>(indices.size());
     NVRMatrixDouble result = rows() == 1 ? NVRMatrixDouble(1, n) : NVRMatrixDouble(n, 1);
@@ -352,11 +357,13 @@ NVRMatrixDouble NVRMatrixDouble::indexRowsCols(const std::vector<int>& rowIndice
         throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Index vectors cannot be empty"));
     for (int r : rowIndices) {
         if (r < 1 || r > rows())
-            throw std::out_of_range("Row index out of range: " + std::to_string(r));
+            throw std::out_of_range(
+                QCoreApplication::translate("ExceptionText", "Row index out of range: %1").arg(r).toStdString());
     }
     for (int c : colIndices) {
         if (c < 1 || c > cols())
-            throw std::out_of_range("Column index out of range: " + std::to_string(c));
+            throw std::out_of_range(
+                QCoreApplication::translate("ExceptionText", "Column index out of range: %1").arg(c).toStdString());
     }
     const int nr = static_cast<int>(rowIndices.size());
     const int nc = static_cast<int>(colIndices.size());

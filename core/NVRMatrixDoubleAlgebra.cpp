@@ -1,6 +1,6 @@
 #include "core/NVRMatrixDouble.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
 
 #include <cstring>
 #include <new>
@@ -72,8 +72,10 @@ void requireSameSize(const NVRMatrixDouble& a, const NVRMatrixDouble& b, const c
 
 [[noreturn]] void outOfMemory(long long rows, long long cols)
 {
-    throw std::length_error("NVRMatrixDouble too large to allocate: " + std::to_string(rows)
-                            + " x " + std::to_string(cols));
+    throw std::length_error(QCoreApplication::translate("ExceptionText", "NVRMatrixDouble too large to allocate: %1 x %2")
+                                .arg(rows)
+                                .arg(cols)
+                                .toStdString());
 }
 
 } // namespace

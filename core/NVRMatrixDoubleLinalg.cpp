@@ -2,7 +2,7 @@
 
 #include "core/NVRMatrixDoubleLapack.h"
 
-#include <QtGlobal>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -52,8 +52,10 @@ Lapack::Lu factored(const Eigen::MatrixXd& a)
 
 [[noreturn]] void outOfMemory(long long rows, long long cols)
 {
-    throw std::length_error("NVRMatrixDouble too large to allocate: " + std::to_string(rows)
-                            + " x " + std::to_string(cols));
+    throw std::length_error(QCoreApplication::translate("ExceptionText", "NVRMatrixDouble too large to allocate: %1 x %2")
+                                .arg(rows)
+                                .arg(cols)
+                                .toStdString());
 }
 
 } // namespace

@@ -3300,6 +3300,26 @@ SEE ALSO:
             <source>NVRMatrixDouble dimensions incompatible for subtraction</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>NVRMatrixDouble too large to allocate: %1 x %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NVRMatrixDouble too large to allocate: %1 x %2 (%3 MB per copy, %4 MB of memory available)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Linear index out of range: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Row index out of range: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Column index out of range: %1</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ExistCommand</name>

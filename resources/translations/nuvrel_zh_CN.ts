@@ -3351,6 +3351,26 @@ SEE ALSO:
             <source>NVRMatrixDouble dimensions incompatible for subtraction</source>
             <translation>矩阵维度不满足减法要求</translation>
         </message>
+        <message>
+            <source>NVRMatrixDouble too large to allocate: %1 x %2</source>
+            <translation>矩阵过大，无法分配: %1 x %2</translation>
+        </message>
+        <message>
+            <source>NVRMatrixDouble too large to allocate: %1 x %2 (%3 MB per copy, %4 MB of memory available)</source>
+            <translation>矩阵过大，无法分配: %1 x %2（每份 %3 MB，可用内存 %4 MB）</translation>
+        </message>
+        <message>
+            <source>Linear index out of range: %1</source>
+            <translation>线性索引超出范围: %1</translation>
+        </message>
+        <message>
+            <source>Row index out of range: %1</source>
+            <translation>行索引超出范围: %1</translation>
+        </message>
+        <message>
+            <source>Column index out of range: %1</source>
+            <translation>列索引超出范围: %1</translation>
+        </message>
     </context>
     <context>
         <name>ExistCommand</name>

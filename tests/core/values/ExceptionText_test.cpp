@@ -37,6 +37,10 @@ TEST_F(ExceptionWording, KernelRefusalsFollowTheLanguage)
     EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble::identity(2).solve(NVRMatrixDouble(3, 1)); }).toStdString(),
               "矩阵维度不满足求解要求");
     EXPECT_EQ(wordedRefusal([] { throw std::runtime_error("no such text"); }).toStdString(), "no such text");
+    // Texts holding values are worded when thrown.
+    EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble::ensureAllocatable(1LL << 20, 1LL << 20); }).toStdString(),
+              "矩阵过大，无法分配: 1048576 x 1048576");
+    EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble(1, 3).indexLinear({5}); }).toStdString(), "线性索引超出范围: 5");
     NVR_TranslationManager::instance()->showSourceTexts();
     EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble(2, 3).inverse(); }).toStdString(),
               "NVRMatrixDouble must be square for inverse");
