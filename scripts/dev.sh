@@ -12,6 +12,7 @@ JOBS="${NUVREL_JOBS:-$(nproc)}"
 PACKAGES=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-svg-dev libgl-dev
+  qt6-translations-l10n
   libeigen3-dev libopenblas-dev liblapacke-dev
   libantlr4-runtime-dev antlr4 default-jre-headless
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -211,3 +211,15 @@ TEST(TranslationSourceTexts, ShowSourceTextsDropsEveryCatalogue)
     EXPECT_EQ(matrixLabel(), "<2x3 matrix>");
     manager->showSourceTexts();
 }
+
+// Qt's own texts (standard buttons, the sub-window menu) come from Qt's
+// catalogue, which setup installs beside our own.
+TEST_F(TranslationManagerTest, ChineseAlsoWordsQtsOwnTexts)
+{
+    const auto cancel = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+    EXPECT_EQ(cancel(), "Cancel");
+    EXPECT_TRUE(manager->setLanguageByCode("zh_CN"));
+    EXPECT_EQ(cancel(), "取消");
+    EXPECT_TRUE(manager->setLanguage(TM::English));
+    EXPECT_EQ(cancel(), "Cancel");
+}
