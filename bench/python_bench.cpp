@@ -13,8 +13,13 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 
+#include <chrono>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -86,16 +91,48 @@ void warmUp()
                                  QStringLiteral("{\"name\": \"fft\", \"args\": [[1, 2]]}"), 5000, 30000);
 }
 
+const int kFftSizes[] = {1024, 10000, 100000, 1000000};
+
+// numpy's own fft time per call, by size (bench/python_numpy.py, run once);
+// empty when /usr/bin/python3 is missing.
+const QJsonObject& numpyFftTimes()
+{
+    static const QJsonObject times = [] {
+        // Beside this source: __FILE__ may be relative to the build folder,
+        // which is the executable's parent.
+        const std::string here = __FILE__;
+        QString script = QString::fromStdString(here.substr(0, here.find_last_of('/')) + "/python_numpy.py");
+        if (!script.startsWith(u'/'))
+            script = QCoreApplication::applicationDirPath() + QStringLiteral("/../") + script;
+        QStringList args{script};
+        for (int n : kFftSizes)
+            args << QString::number(n);
+        QProcess p;
+        p.start(QStringLiteral("/usr/bin/python3"), args);
+        if (!p.waitForFinished(300000))
+            return QJsonObject();
+        return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    }();
+    return times;
+}
+
 // fft(x) through the text evaluator's Python fallback: the argument is a
-// workspace variable evaluated natively, sent as data, answered and converted.
+// workspace variable evaluated natively, sent as data, answered and
+// converted. numpy_ms is numpy's fft alone on the same samples; the rest of
+// the time is the exchange.
 void fallbackFft(benchmark::State& state)
 {
     warmUp();
+    const int n = static_cast<int>(state.range(0));
+    const double numpy = numpyFftTimes().value(QString::number(n)).toDouble(0.0);
     WorkspaceStore store;
-    store.addMatrixVariable(QStringLiteral("x"), samples(static_cast<int>(state.range(0))));
+    store.addMatrixVariable(QStringLiteral("x"), samples(n));
     NVRExpressionEvaluator evaluator(&store);
+    double total = 0.0;
     for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
         const EvaluationResult r = PythonFallback::call(&evaluator, QStringLiteral("fft"), {QStringLiteral("x")});
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (r.status != Success) {
             state.SkipWithError(r.errorMessage.toStdString().c_str());
             break;
@@ -103,9 +140,14 @@ void fallbackFft(benchmark::State& state)
         benchmark::DoNotOptimize(r.value);
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));
+    state.counters["numpy_ms"] = numpy * 1e3;
+    if (numpy > 0 && state.iterations() > 0)
+        state.counters["vs_numpy"] = total / double(state.iterations()) / numpy;
 }
-BENCHMARK(fallbackFft)->Name("BM_WarmFallbackFft")->Arg(1024)->Arg(100000)->Arg(1000000)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(fallbackFft)->Name("BM_WarmFallbackFft")->Apply([](benchmark::internal::Benchmark* b) {
+    for (int n : kFftSizes)
+        b->Arg(n);
+})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_WarmSymbolicDiff(benchmark::State& state)
 {

@@ -1,7 +1,7 @@
 // The reader that splits the interpreter's output into text lines and
 // frames. Besides crashes it checks that the items do not depend on how the
 // stream was cut into reads: the same bytes fed whole and in pieces must
-// give the same text lines and frames.
+// give the same text lines and frames, raw blocks included.
 #include "FuzzDriver.h"
 
 #include "python/PythonFrameReader.h"
@@ -39,7 +39,8 @@ QStringList shape(const QList<PythonFrameReader::Item>& items)
         }
         out << QStringLiteral("T:") + text;
         text.clear();
-        out << QString::number(int(item.kind)) + QLatin1Char(':') + item.text;
+        out << QString::number(int(item.kind)) + QLatin1Char(':') + item.text + QLatin1Char(':') +
+                   QString::fromLatin1(item.block.toHex());
     }
     out << QStringLiteral("T:") + text;
     return out;
@@ -53,7 +54,9 @@ int main(int argc, char** argv)
     const QStringList tokens = {QString::fromLatin1(kMark), QStringLiteral("\n"), QStringLiteral("\r\n"),
                                 QStringLiteral("\x1e"), QStringLiteral("{\"ok\": true}"), QStringLiteral("\""),
                                 QStringLiteral("{"), QStringLiteral("}"), QStringLiteral("中"),
-                                QString(300, QLatin1Char('x'))};
+                                QString(300, QLatin1Char('x')),
+                                QStringLiteral("\x1f"), QStringLiteral("\x1f" "8" "\x1f"),
+                                QStringLiteral("\x1f" "16" "\x1f")};
     nvrfuzz::Target target{"frame_reader", tokens, [](const QByteArray& input) {
                                const QStringList whole = shape(readAll(input, int(input.size()) + 1));
                                for (int step : {1, 7, 64}) {

@@ -22,12 +22,45 @@ std::function<void()>& waitHook()
     return hook;
 }
 
-// {"__nvr_f64__": base64 of little-endian doubles in row order, "shape":
-// [n] or [rows, cols]} back to a flat or nested list of doubles.
-QVariant unpackDoubles(const QVariantMap& map)
+// The bytes of a packed array: an offset into the block (its length follows
+// from the shape) or base64 text. Empty with *ok false when they do not fit.
+QByteArray packedBytes(const QVariant& data, const QVariantList& shape, const QByteArray& block,
+                       bool* ok)
 {
-    const QByteArray raw = QByteArray::fromBase64(map.value(QStringLiteral("__nvr_f64__")).toString().toLatin1());
+    *ok = true;
+    if (data.userType() == QMetaType::QString)
+        return QByteArray::fromBase64(data.toString().toLatin1());
+    const double offset = data.toDouble(ok);
+    qint64 count = 1;
+    for (const QVariant& n : shape) {
+        const double d = n.toDouble();
+        if (!(d >= 0 && d <= double(block.size())) || d != std::floor(d)) {
+            *ok = false;
+            return QByteArray();
+        }
+        count = count * qint64(d);
+        if (count > block.size()) {
+            *ok = false;
+            return QByteArray();
+        }
+    }
+    const double end = offset + 8.0 * double(count);
+    if (!*ok || !(offset >= 0) || offset != std::floor(offset) || end > double(block.size())) {
+        *ok = false;
+        return QByteArray();
+    }
+    return QByteArray::fromRawData(block.constData() + qsizetype(offset), qsizetype(8 * count));
+}
+
+// {"__nvr_f64__": little-endian doubles in row order, "shape": [n] or
+// [rows, cols]} back to a flat or nested list of doubles.
+QVariant unpackDoubles(const QVariantMap& map, const QByteArray& block)
+{
     const QVariantList shape = map.value(QStringLiteral("shape")).toList();
+    bool fits = false;
+    const QByteArray raw = packedBytes(map.value(QStringLiteral("__nvr_f64__")), shape, block, &fits);
+    if (!fits)
+        return QVariant();
     const qsizetype count = raw.size() / static_cast<qsizetype>(sizeof(double));
     const qsizetype rows = shape.size() == 2 ? shape.at(0).toLongLong() : 1;
     const qsizetype cols = shape.size() == 2 ? shape.at(1).toLongLong() : count;
@@ -56,18 +89,18 @@ QVariant unpackDoubles(const QVariantMap& map)
     return rowsList;
 }
 
-QVariant restoreFloats(const QVariant& v)
+QVariant restoreFloats(const QVariant& v, const QByteArray& block)
 {
     if (v.userType() == QMetaType::QVariantList) {
         QVariantList list = v.toList();
         for (QVariant& item : list)
-            item = restoreFloats(item);
+            item = restoreFloats(item, block);
         return list;
     }
     if (v.userType() == QMetaType::QVariantMap) {
         QVariantMap map = v.toMap();
         if (map.size() == 2 && map.contains(QStringLiteral("__nvr_f64__")))
-            return unpackDoubles(map);
+            return unpackDoubles(map, block);
         if (map.size() == 1 && map.contains(QStringLiteral("__nvr_float__"))) {
             const QString t = map.value(QStringLiteral("__nvr_float__")).toString();
             if (t == QLatin1String("nan"))
@@ -76,7 +109,7 @@ QVariant restoreFloats(const QVariant& v)
                                                   : std::numeric_limits<double>::infinity();
         }
         for (auto it = map.begin(); it != map.end(); ++it)
-            it.value() = restoreFloats(it.value());
+            it.value() = restoreFloats(it.value(), block);
         return map;
     }
     return v;
@@ -129,13 +162,14 @@ void PythonChannel::startInBackground()
     m_session->submit(warm, PythonRequestHandlers());
 }
 
-QVariant PythonChannel::toVariant(const QJsonValue& value)
+QVariant PythonChannel::toVariant(const QJsonValue& value, const QByteArray& block)
 {
-    return restoreFloats(value.toVariant());
+    return restoreFloats(value.toVariant(), block);
 }
 
 PythonExchangeResult PythonChannel::call(const QString& exchange, const QString& dataJson,
-                                         int startTimeoutMs, int timeoutMs)
+                                         int startTimeoutMs, int timeoutMs,
+                                         const QByteArray& block)
 {
     PythonExchangeResult result;
     QElapsedTimer clock;
@@ -156,6 +190,7 @@ PythonExchangeResult PythonChannel::call(const QString& exchange, const QString&
     PythonRequest request;
     request.exchange = exchange;
     request.data = dataJson;
+    request.block = block;
     const quint64 id = m_session->submit(request, handlers);
     result.started = id != 0;
     if (id != 0 && !waitFor(id, timeoutMs)) {
@@ -167,7 +202,7 @@ PythonExchangeResult PythonChannel::call(const QString& exchange, const QString&
         errors->removeAll(message);
     }
     result.ok = reply->exitCode == 0;
-    result.result = toVariant(reply->result);
+    result.result = toVariant(reply->result, reply->block);
     result.message = reply->message;
     if (!output->isEmpty())
         result.output = output->join(QLatin1Char('\n')) + QLatin1Char('\n');

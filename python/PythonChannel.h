@@ -33,8 +33,10 @@ public:
     // The interpreter shared by the function bridge and the fallback.
     static PythonChannel& shared();
 
+    // block: raw bytes that packed arrays in the data point into.
     PythonExchangeResult call(const QString& exchange, const QString& dataJson,
-                              int startTimeoutMs, int timeoutMs);
+                              int startTimeoutMs, int timeoutMs,
+                              const QByteArray& block = QByteArray());
 
     // Starts the interpreter without waiting for it and has it import numpy,
     // so that calls find it warm (the first one waits behind the start).
@@ -48,8 +50,10 @@ public:
     // repaint (the main window installs one that takes no user input).
     static void setWaitHook(std::function<void()> hook);
 
-    // JSON to QVariant, with {"__nvr_float__": "nan"} back to a double.
-    static QVariant toVariant(const QJsonValue& value);
+    // JSON to QVariant, with {"__nvr_float__": "nan"} back to a double and
+    // packed arrays (base64, or an offset into the reply's block) back to
+    // lists of doubles. A packed array that does not fit is no value.
+    static QVariant toVariant(const QJsonValue& value, const QByteArray& block = QByteArray());
 
 private:
     bool waitFor(quint64 id, int timeoutMs);

@@ -34,6 +34,9 @@ void PythonFrameReader::reset()
 {
     m_buffer.clear();
     m_skipping = false;
+    m_scanned = 0;
+    m_blockLeft = 0;
+    m_held = Item();
 }
 
 QByteArray PythonFrameReader::newMark()
@@ -49,7 +52,12 @@ QList<PythonFrameReader::Item> PythonFrameReader::feed(const QByteArray& bytes)
     QList<Item> items;
     m_buffer += bytes;
     qsizetype start = 0;
-    for (qsizetype nl = m_buffer.indexOf('\n'); nl >= 0; nl = m_buffer.indexOf('\n', start)) {
+    while (m_blockLeft == 0 || takeBlock(&start, &items)) {
+        // Bytes already searched are not searched again: a long line
+        // arriving in many reads costs its length once.
+        const qsizetype nl = m_buffer.indexOf('\n', qMax(start, m_scanned));
+        if (nl < 0)
+            break;
         if (m_skipping)
             m_skipping = false;
         else
@@ -61,13 +69,31 @@ QList<PythonFrameReader::Item> PythonFrameReader::feed(const QByteArray& bytes)
         m_buffer.clear();
     else
         takeLongText(&items);
+    m_scanned = m_buffer.size();
     return items;
+}
+
+// Moves the held frame's raw bytes out of the buffer; true once all are in.
+bool PythonFrameReader::takeBlock(qsizetype* start, QList<Item>* items)
+{
+    const qsizetype take = qMin(m_blockLeft, m_buffer.size() - *start);
+    m_held.block.append(m_buffer.constData() + *start, take);
+    *start += take;
+    m_blockLeft -= take;
+    if (m_blockLeft > 0)
+        return false;
+    items->append(std::move(m_held));
+    m_held = Item();
+    return true;
 }
 
 QList<PythonFrameReader::Item> PythonFrameReader::flush()
 {
     QList<Item> items;
-    if (!m_buffer.isEmpty() && !m_skipping) {
+    if (m_blockLeft > 0)
+        // The stream ended inside a frame's raw bytes.
+        items.append({Item::Kind::BrokenFrame, QString(), QByteArray()});
+    else if (!m_buffer.isEmpty() && !m_skipping) {
         // A frame cut inside its mark by the end of the stream is ours, not text.
         const qsizetype last = m_buffer.lastIndexOf('\x1e');
         if (last >= 0 && !m_mark.isEmpty() && m_mark.startsWith(m_buffer.mid(last)))
@@ -79,17 +105,49 @@ QList<PythonFrameReader::Item> PythonFrameReader::flush()
     return items;
 }
 
-void PythonFrameReader::takeLine(const QByteArray& line, QList<Item>* items) const
+void PythonFrameReader::takeLine(const QByteArray& line, QList<Item>* items)
 {
     QByteArray raw = line.endsWith('\r') ? line.chopped(1) : line;
     const qsizetype at = m_mark.isEmpty() ? -1 : raw.indexOf(m_mark);
     if (at < 0) {
-        items->append({Item::Kind::Text, QString::fromUtf8(raw)});
+        items->append({Item::Kind::Text, QString::fromUtf8(raw), QByteArray()});
         return;
     }
     if (at > 0)
-        items->append({Item::Kind::Text, QString::fromUtf8(raw.left(at))});
-    items->append({Item::Kind::Frame, QString::fromUtf8(raw.mid(at + m_mark.size()))});
+        items->append({Item::Kind::Text, QString::fromUtf8(raw.left(at)), QByteArray()});
+    const QByteArray body = raw.mid(at + m_mark.size());
+    if (!body.startsWith('\x1f')) {
+        items->append({Item::Kind::Frame, QString::fromUtf8(body), QByteArray()});
+        return;
+    }
+    const qsizetype end = body.indexOf('\x1f', 1);
+    const qsizetype size = blockSize(body.mid(1, end - 1));
+    if (end < 0 || size < 0 || size > m_maxFrame) {
+        items->append({Item::Kind::BrokenFrame, QString(), QByteArray()});
+        return;
+    }
+    Item frame{Item::Kind::Frame, QString::fromUtf8(body.mid(end + 1)), QByteArray()};
+    if (size == 0) {
+        items->append(frame);
+        return;
+    }
+    frame.block.reserve(qMin<qsizetype>(size, qsizetype(64) << 20));
+    m_held = frame;
+    m_blockLeft = size;
+}
+
+// Decimal digits only, at most 12 of them; -1 for anything else.
+qsizetype PythonFrameReader::blockSize(const QByteArray& digits)
+{
+    if (digits.isEmpty() || digits.size() > 12)
+        return -1;
+    qsizetype size = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return -1;
+        size = size * 10 + (c - '0');
+    }
+    return size;
 }
 
 // A line still without its line feed: text past the limit goes on in pieces
@@ -102,8 +160,8 @@ void PythonFrameReader::takeLongText(QList<Item>* items)
         if (m_buffer.size() - at <= m_maxFrame)
             return;
         if (at > 0)
-            items->append({Item::Kind::Text, QString::fromUtf8(m_buffer.left(at))});
-        items->append({Item::Kind::BrokenFrame, QString()});
+            items->append({Item::Kind::Text, QString::fromUtf8(m_buffer.left(at)), QByteArray()});
+        items->append({Item::Kind::BrokenFrame, QString(), QByteArray()});
         m_buffer.clear();
         m_skipping = true;
         return;
@@ -112,6 +170,6 @@ void PythonFrameReader::takeLongText(QList<Item>* items)
         return;
     const qsizetype keep = qMax<qsizetype>(m_mark.size() - 1, 0);
     const qsizetype cut = utf8Boundary(m_buffer, m_buffer.size() - keep);
-    items->append({Item::Kind::Text, QString::fromUtf8(m_buffer.left(cut))});
+    items->append({Item::Kind::Text, QString::fromUtf8(m_buffer.left(cut)), QByteArray()});
     m_buffer.remove(0, cut);
 }

@@ -9,6 +9,9 @@
 // stray "\x1e" in it is only text. Bytes after the last line feed wait for
 // the rest of their line; a text line past kMaxTextLine is handed on in
 // pieces so that output without line feeds never grows without bound.
+// A frame whose line starts "\x1f<length>\x1f" after the mark is followed
+// by that many raw bytes (packed arrays); they belong to the frame, never to
+// the text. A malformed or oversized length is a broken frame.
 class PythonFrameReader
 {
 public:
@@ -16,6 +19,7 @@ public:
         enum class Kind { Text, Frame, BrokenFrame };
         Kind kind = Kind::Text;
         QString text;   // the text line, or the frame's JSON
+        QByteArray block;   // the raw bytes after a frame line that announced them
     };
 
     static constexpr int kMaxTextLine = 1 << 20;
@@ -39,12 +43,17 @@ public:
     static QByteArray newMark();
 
 private:
-    void takeLine(const QByteArray& line, QList<Item>* items) const;
+    void takeLine(const QByteArray& line, QList<Item>* items);
+    static qsizetype blockSize(const QByteArray& digits);
     void takeLongText(QList<Item>* items);
+    bool takeBlock(qsizetype* start, QList<Item>* items);
 
     QByteArray m_mark;
     QByteArray m_buffer;
     int m_maxTextLine = kMaxTextLine;
     qsizetype m_maxFrame = kMaxFrame;
     bool m_skipping = false;   // the rest of an oversized frame's line is dropped
+    qsizetype m_scanned = 0;   // bytes of the buffer known to hold no line feed
+    qsizetype m_blockLeft = 0;   // raw bytes the held frame still waits for
+    Item m_held;   // a frame whose block is still arriving
 };

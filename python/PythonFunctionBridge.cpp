@@ -86,7 +86,7 @@ bool PythonFunctionBridge::evaluateArguments(NVRExpressionEvaluator* evaluator,
 }
 
 bool PythonFunctionBridge::requestData(const QString& name, const QVariantList& values,
-                                       QString* json)
+                                       QString* json, QByteArray* block)
 {
     const int argc = values.size();
     if (!hasScript(name) || argc < minimumArguments(name))
@@ -103,7 +103,7 @@ bool PythonFunctionBridge::requestData(const QString& name, const QVariantList& 
         if (v.userType() == nvrMatrixDoubleTypeId()) {
             const NVRMatrixDouble m = v.value<NVRMatrixDouble>();
             if (m.rows() * static_cast<qint64>(m.cols()) >= PythonLiteral::kPackedMinimum) {
-                args << PythonLiteral::packedJson(m, flatten);
+                args << PythonLiteral::packedJson(m, flatten, block);
                 continue;
             }
         }
@@ -152,7 +152,8 @@ PythonCallResult PythonFunctionBridge::callWithValues(const QString& name, const
     clock.start();
     try {
         QString data;
-        if (!requestData(name, values, &data)) {
+        QByteArray block;
+        if (!requestData(name, values, &data, &block)) {
             reply.error = QCoreApplication::translate("PythonFunctionBridge", "不支持的函数: %1").arg(name);
             return reply;
         }
@@ -160,7 +161,7 @@ PythonCallResult PythonFunctionBridge::callWithValues(const QString& name, const
             qCDebug(lcNuvrelPython).noquote() << "Python bridge request:" << data.left(2000);
         const PythonExchangeResult run =
             PythonChannel::shared().call(QStringLiteral("bridge"), data, kStartTimeoutMs,
-                                         kFinishTimeoutMs);
+                                         kFinishTimeoutMs, block);
         reply.output = run.output;
         if (!run.started)
             reply.error = QCoreApplication::translate("PythonFunctionBridge", "无法启动Python进程");

@@ -45,8 +45,10 @@ public:
     static bool hasScript(const QString& name);
     static int minimumArguments(const QString& name);
     // The exchange's data for a call with these values (JSON text); false
-    // when the name has no Python form for this many arguments.
-    static bool requestData(const QString& name, const QVariantList& values, QString* json);
+    // when the name has no Python form for this many arguments. Large
+    // matrices go into block as raw doubles when one is given, else base64.
+    static bool requestData(const QString& name, const QVariantList& values, QString* json,
+                            QByteArray* block = nullptr);
 
     bool debugOutput = false;
 

@@ -209,7 +209,8 @@ bool PythonLiteral::toJson(const QVariant& value, QString* json, QString* error,
     return write(value, w, json, error ? error : &dummy, 0);
 }
 
-QString PythonLiteral::packedJson(const NVRMatrixDouble& m, bool flattenVectors)
+QString PythonLiteral::packedJson(const NVRMatrixDouble& m, bool flattenVectors,
+                                  QByteArray* block)
 {
     const Eigen::MatrixXd& e = m.eigen();
     QByteArray raw(reinterpret_cast<const char*>(e.data()),
@@ -221,6 +222,12 @@ QString PythonLiteral::packedJson(const NVRMatrixDouble& m, bool flattenVectors)
     const bool vector = flattenVectors && (m.rows() == 1 || m.cols() == 1);
     const QString shape = vector ? QString::number(e.size())
                                  : QStringLiteral("%1, %2").arg(m.rows()).arg(m.cols());
-    return QStringLiteral("{\"__nvr_f64__\": \"%1\", \"shape\": [%2]}")
-        .arg(QString::fromLatin1(raw.toBase64()), shape);
+    QString data;
+    if (block) {
+        data = QString::number(block->size());
+        block->append(raw);
+    } else {
+        data = QLatin1Char('"') + QString::fromLatin1(raw.toBase64()) + QLatin1Char('"');
+    }
+    return QStringLiteral("{\"__nvr_f64__\": %1, \"shape\": [%2]}").arg(data, shape);
 }

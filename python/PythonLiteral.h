@@ -38,8 +38,11 @@ public:
     // A matrix as packed doubles: {"__nvr_f64__": base64 of the elements in
     // column order, little-endian, "shape": [rows, cols]} ([n] for a
     // flattened vector). Exact, NaN and Inf included, and a fraction of the
-    // size and time of nested lists for large data.
-    static QString packedJson(const NVRMatrixDouble& m, bool flattenVectors = false);
+    // size and time of nested lists for large data. With a block the bytes
+    // are appended to it instead and "__nvr_f64__" is their byte offset: the
+    // block travels raw after the request line (PythonRequest::block).
+    static QString packedJson(const NVRMatrixDouble& m, bool flattenVectors = false,
+                              QByteArray* block = nullptr);
     // Matrices with at least this many elements travel packed.
     static constexpr int kPackedMinimum = 256;
 };

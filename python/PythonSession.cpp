@@ -139,12 +139,14 @@ QByteArray PythonSession::requestLine(quint64 id, const PythonRequest& request,
     }
     if (!modules.isEmpty())
         obj.insert(QStringLiteral("modules"), modules);
+    if (!request.block.isEmpty())
+        obj.insert(QStringLiteral("block"), static_cast<qint64>(request.block.size()));
     QByteArray line = QJsonDocument(obj).toJson(QJsonDocument::Compact);
     if (!request.exchange.isEmpty())
         splice(line, "data", request.data.isEmpty() ? QStringLiteral("null") : request.data);
     else if (!request.workspace.isEmpty())
         splice(line, "workspace", request.workspace);
-    return line + '\n';
+    return line + '\n' + request.block;
 }
 
 quint64 PythonSession::submit(const PythonRequest& request, const PythonRequestHandlers& handlers)
@@ -197,8 +199,14 @@ bool PythonSession::waitFor(quint64 id, int timeoutMs)
             failAll(QCoreApplication::translate("PythonSession", "Python进程已退出"), 1);
             break;
         }
+        // Wait on the stream whose frame is still missing: data on the other
+        // one would not end the wait before the slice is over.
+        const bool errorLeft = m_pending.front().outDone && !m_pending.front().errDone;
+        m_process->setReadChannel(errorLeft ? QProcess::StandardError : QProcess::StandardOutput);
         m_process->waitForReadyRead(static_cast<int>(qMin<qint64>(left, kWaitSliceMs)));
     }
+    if (m_process)
+        m_process->setReadChannel(QProcess::StandardOutput);
     return true;
 }
 
@@ -266,7 +274,7 @@ void PythonSession::takeItems(const QList<PythonFrameReader::Item>& items, bool 
         QString frame = item.kind == Kind::Frame ? item.text : QString();
         if (!isError && frame.startsWith(kMarkerText))
             frame = frame.mid(kMarkerText.size());
-        handleFrame(frame, isError);
+        handleFrame(frame, isError, item.block);
     }
 }
 
@@ -289,7 +297,7 @@ void PythonSession::handleText(const QString& text, bool isError)
         current->handlers.output(text);
 }
 
-void PythonSession::handleFrame(const QString& json, bool isError)
+void PythonSession::handleFrame(const QString& json, bool isError, const QByteArray& block)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &parseError);
@@ -309,6 +317,7 @@ void PythonSession::handleFrame(const QString& json, bool isError)
         if (!isError) {
             target->ok = obj.value(QStringLiteral("ok")).toBool();
             target->reply.result = obj.value(QStringLiteral("result"));
+            target->reply.block = block;
             if (!target->broken)
                 target->reply.message = obj.value(QStringLiteral("error")).toString();
         }

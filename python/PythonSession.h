@@ -26,6 +26,9 @@ struct PythonRequest {
     // Exchange requests: resources/python/<exchange>.py answers handle(data, ns).
     QString exchange;
     QString data;          // JSON text (PythonLiteral::toJson), never code
+    // Raw bytes sent after the request line; packed arrays in data refer to
+    // them by offset (PythonLiteral::packedJson).
+    QByteArray block;
 };
 
 // The one answer to a request.
@@ -33,6 +36,7 @@ struct PythonReply {
     int exitCode = 1;      // 0 success
     QJsonValue result;     // what the exchange (or the workspace query) returned
     QString message;       // why it failed: exception text, crash, time-out, refusal
+    QByteArray block;      // raw bytes packed arrays of the result refer to
 };
 
 // Callbacks of one request. `done` and then `finished` are called exactly
@@ -121,7 +125,7 @@ private:
     void drainEnded();
     void takeItems(const QList<PythonFrameReader::Item>& items, bool isError);
     void handleText(const QString& text, bool isError);
-    void handleFrame(const QString& json, bool isError);
+    void handleFrame(const QString& json, bool isError, const QByteArray& block = QByteArray());
     void completeFront();
     void finish(Pending& done, int exitCode);
     void failAll(const QString& reason, int firstExitCode);

@@ -191,7 +191,7 @@ void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* con
     handlers.error = [this, run](const QString& line) { onPythonError(run, line); };
     handlers.done = [run](const PythonReply& reply) {
         if (reply.exitCode == 0 && reply.result.isObject())
-            run->variables = PythonChannel::toVariant(reply.result);
+            run->variables = PythonChannel::toVariant(reply.result, reply.block);
     };
     handlers.finished = [this, run](int exitCode) { onPythonFinished(run, exitCode); };
     setRunsPending(+1);

@@ -6,6 +6,11 @@
 # data can never pass for an answer.
 # Standard output's frame also carries the end-of-command marker text.
 #
+# Large numeric arrays travel as raw little-endian doubles, not as text: a
+# request with "block": n is followed by n bytes, and a result frame line
+# that starts (after the token) with "\x1f<n>\x1f" is followed by n bytes.
+# In the JSON such an array is {"__nvr_f64__": byte offset, "shape": [..]}.
+#
 # A request either runs code in one persistent namespace (user code, plot
 # code) or names an exchange: a module of ours whose handle(data, ns) gets the
 # request's data and returns the result. Module sources arrive as data in the
@@ -17,31 +22,66 @@ END_MARK = '# \u6267\u884c\u5b8c\u6210 '
 
 
 PACKED_MINIMUM = 256
+MAX_BLOCK = 1 << 31
 
 
-def packed(array):
-    # A large real array as little-endian doubles in row order.
-    import base64
-    data = array.astype('<f8', copy=False)
-    return {'__nvr_f64__': base64.b64encode(data.tobytes(order='C')).decode('ascii'),
-            'shape': list(array.shape)}
+def packed(array, blocks):
+    # A large real array as little-endian doubles in row order, in the block.
+    import numpy as np
+    data = np.ascontiguousarray(array, dtype='<f8').tobytes()
+    offset = blocks['size']
+    blocks['parts'].append(data)
+    blocks['size'] += len(data)
+    return {'__nvr_f64__': offset, 'shape': list(array.shape)}
 
 
-def clean(value):
+def clean(value, blocks):
     # JSON has no NaN or Inf and no complex numbers.
     if isinstance(value, dict):
-        return {str(k): clean(v) for k, v in value.items()}
+        return {str(k): clean(v, blocks) for k, v in value.items()}
     if isinstance(value, (list, tuple)):
-        return [clean(v) for v in value]
+        return [clean(v, blocks) for v in value]
     if hasattr(value, 'tolist') and hasattr(value, 'dtype'):
         if (getattr(value, 'ndim', 0) in (1, 2) and value.size >= PACKED_MINIMUM
                 and value.dtype.kind in 'fiu'):
-            return packed(value)
-        return clean(value.tolist())
+            return packed(value, blocks)
+        return clean(value.tolist(), blocks)
     if isinstance(value, complex):
-        return {'real': clean(value.real), 'imag': clean(value.imag)}
+        return {'real': clean(value.real, blocks), 'imag': clean(value.imag, blocks)}
     if isinstance(value, float) and not math.isfinite(value):
         return {'__nvr_float__': repr(value)}
+    return value
+
+
+def write_all(stream, data):
+    # An unbuffered stream may take a large write in parts.
+    view = memoryview(data)
+    while view:
+        written = stream.write(view)
+        view = view[written if written is not None else 0:]
+    stream.flush()
+
+
+def resolve(value, block):
+    # Packed arrays of a request point into its block; their bytes replace
+    # the offset (the modules read bytes or, from older callers, base64).
+    if isinstance(value, dict):
+        raw = value.get('__nvr_f64__')
+        if isinstance(raw, int) and not isinstance(raw, bool) and set(value) == {'__nvr_f64__', 'shape'}:
+            shape = value['shape']
+            if (not isinstance(shape, list) or not 1 <= len(shape) <= 2
+                    or not all(isinstance(n, int) and n >= 0 for n in shape)):
+                raise ValueError('malformed packed array: shape %r' % (shape,))
+            count = 1
+            for n in shape:
+                count *= n
+            end = raw + 8 * count
+            if raw < 0 or end > len(block):
+                raise ValueError('malformed packed array: bytes %d to %d of %d' % (raw, end, len(block)))
+            return {'__nvr_f64__': block[raw:end], 'shape': shape}
+        return {k: resolve(v, block) for k, v in value.items()}
+    if isinstance(value, list):
+        return [resolve(v, block) for v in value]
     return value
 
 
@@ -73,19 +113,27 @@ def main():
             reply['result'] = result
         if error is not None:
             reply['error'] = error
+        blocks = {'parts': [], 'size': 0}
         try:
             # Plain results go as they are; only those holding arrays,
             # complex or non-finite numbers take the slower walk.
             frame = json.dumps(reply, allow_nan=False)
         except (TypeError, ValueError):
             try:
-                reply['result'] = clean(result)
+                reply['result'] = clean(result, blocks)
                 frame = json.dumps(reply, allow_nan=False)
             except (TypeError, ValueError) as e:
+                blocks = {'parts': [], 'size': 0}
                 frame = json.dumps({'id': rid, 'ok': False,
                                     'error': 'result cannot be sent: %s' % e})
-        out.write(frame_mark + END_MARK + frame + '\n')
-        out.flush()
+        if blocks['size']:
+            # One write, so that no other output lands inside the block.
+            head = '%s\x1f%d\x1f%s%s\n' % (frame_mark, blocks['size'], END_MARK, frame)
+            out.flush()
+            write_all(out.buffer, b''.join([head.encode('utf-8')] + blocks['parts']))
+        else:
+            out.write(frame_mark + END_MARK + frame + '\n')
+            out.flush()
         err.write(frame_mark + json.dumps({'id': rid, 'ok': ok}) + '\n')
         err.flush()
 
@@ -156,12 +204,28 @@ def main():
         finally:
             state['running'] = False
 
+    requests = sys.stdin.buffer
+
+    def read_exactly(size):
+        # None when the input ends first.
+        parts, left = [], size
+        while left > 0:
+            try:
+                part = requests.read(left)
+            except KeyboardInterrupt:
+                continue
+            if not part:
+                return None
+            parts.append(part)
+            left -= len(part)
+        return b''.join(parts)
+
     if plot_mode and len(sys.argv) > 2:
         exec(sys.argv[2], ns)
 
     while True:
         try:
-            line = sys.stdin.readline()
+            line = requests.readline()
         except KeyboardInterrupt:
             continue
         if not line:
@@ -170,17 +234,29 @@ def main():
         if not line:
             continue
         try:
-            req = json.loads(line)
+            req = json.loads(line.decode('utf-8'))
         except ValueError:
             continue
         if not isinstance(req, dict):
             continue
         rid = req.get('id', 0)
+        size = req.get('block', 0)
+        block = b''
+        if isinstance(size, int) and 0 < size <= MAX_BLOCK:
+            block = read_exactly(size)
+            if block is None:
+                break
+        elif size:
+            # Without a usable length the input cannot be followed any more.
+            report(rid, False, None, 'malformed request block length: %r' % (size,))
+            break
         state['busy'] = True
         state['pending'] = False
         ok, result, error = False, None, None
         try:
             load(req.get('modules'))
+            if block:
+                req['data'] = resolve(req.get('data'), memoryview(block))
             if 'exchange' in req:
                 result = run_exchange(req)
             else:

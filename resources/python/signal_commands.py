@@ -18,7 +18,9 @@ def _decode(value):
         return complex(_decode(value['real']), _decode(value['imag']))
     if isinstance(value, dict) and set(value) == {'__nvr_f64__', 'shape'}:
         import base64
-        raw = np.frombuffer(base64.b64decode(value['__nvr_f64__']), dtype='<f8')
+        data = value['__nvr_f64__']
+        # Bytes from the request's block, or base64 text.
+        raw = np.frombuffer(base64.b64decode(data) if isinstance(data, str) else data, dtype='<f8')
         return raw.reshape(value['shape'], order='F').astype(float)
     if isinstance(value, list):
         return [_decode(v) for v in value]

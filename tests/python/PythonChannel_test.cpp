@@ -263,3 +263,70 @@ TEST_P(PythonChannelGarble, GarbageThenSilenceTimesOut)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, PythonChannelGarble, ::testing::Values(1, 2, 3, 4));
+
+namespace {
+
+QByteArray doubles(std::initializer_list<double> values)
+{
+    QByteArray raw;
+    for (double d : values)
+        raw.append(reinterpret_cast<const char*>(&d), sizeof d);
+    return raw;
+}
+
+QJsonValue jsonOf(const char* text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).object().value(QStringLiteral("v"));
+}
+
+} // namespace
+
+// Packed arrays of a reply point into its raw block: in range they are the
+// block's doubles in row order; any offset or shape that does not fit
+// gives no value, never a read outside the block.
+TEST(PythonChannelBlock, PackedArraysReadOnlyInsideTheBlock)
+{
+    const QByteArray block = doubles({1.5, -0.0, 2.0, 3.0, 4.0, 5.0});
+    const QVariantList flat =
+        PythonChannel::toVariant(jsonOf("{\"v\": {\"__nvr_f64__\": 8, \"shape\": [3]}}"), block).toList();
+    ASSERT_EQ(flat.size(), 3);
+    EXPECT_TRUE(std::signbit(flat.at(0).toDouble()));
+    EXPECT_EQ(flat.at(2).toDouble(), 3.0);
+    const QVariantList rows =
+        PythonChannel::toVariant(jsonOf("{\"v\": {\"__nvr_f64__\": 0, \"shape\": [2, 3]}}"), block).toList();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows.at(1).toList().at(0).toDouble(), 3.0);
+    for (const char* bad : {"{\"v\": {\"__nvr_f64__\": 8, \"shape\": [6]}}",
+                            "{\"v\": {\"__nvr_f64__\": -8, \"shape\": [1]}}",
+                            "{\"v\": {\"__nvr_f64__\": 4.5, \"shape\": [1]}}",
+                            "{\"v\": {\"__nvr_f64__\": 0, \"shape\": [1e300, 1e300]}}",
+                            "{\"v\": {\"__nvr_f64__\": 0, \"shape\": [4294967296, 4294967296]}}",
+                            "{\"v\": {\"__nvr_f64__\": 0, \"shape\": [-1, -6]}}",
+                            "{\"v\": {\"__nvr_f64__\": 0, \"shape\": [1, 2, 3]}}",
+                            "{\"v\": {\"__nvr_f64__\": 0, \"shape\": []}}"})
+        EXPECT_FALSE(PythonChannel::toVariant(jsonOf(bad), block).isValid()) << bad;
+    EXPECT_FALSE(PythonChannel::toVariant(jsonOf("{\"v\": {\"__nvr_f64__\": 0, \"shape\": [1]}}")).isValid());
+}
+
+// The real driver refuses a request whose packed array points past its
+// block with a message, and answers the next request.
+TEST(PythonChannelBlock, DriverRefusesAPackedArrayOutsideTheBlock)
+{
+    pytest::requireSystemPython();
+    PythonChannel real;
+    const PythonExchangeResult bad = real.call(
+        QStringLiteral("bridge"),
+        QStringLiteral("{\"name\": \"fft\", \"args\": [{\"__nvr_f64__\": 8, \"shape\": [4]}]}"), 5000, 30000,
+        doubles({1, 2, 3, 4}));
+    ASSERT_TRUE(bad.started);
+    EXPECT_FALSE(bad.ok);
+    EXPECT_TRUE(bad.message.contains(QStringLiteral("malformed packed array"))) << bad.message.toStdString();
+    const PythonExchangeResult good = real.call(
+        QStringLiteral("bridge"),
+        QStringLiteral("{\"name\": \"fft\", \"args\": [{\"__nvr_f64__\": 8, \"shape\": [3]}]}"), 5000, 30000,
+        doubles({9, 1, 2, 3}));
+    ASSERT_TRUE(good.ok) << good.message.toStdString();
+    const QVariantList re = good.result.toMap().value(QStringLiteral("real")).toList();
+    ASSERT_EQ(re.size(), 3);
+    EXPECT_EQ(re.at(0).toDouble(), 6.0);
+}

@@ -183,3 +183,70 @@ TEST(PythonFrameReader, StreamEndingInsideTheMarkDropsIt)
     ASSERT_EQ(tail.size(), 1);
     EXPECT_EQ(tail[0].text, QStringLiteral("last words"));
 }
+
+// A frame announcing raw bytes takes exactly that many after its line, line
+// feeds and marks inside them included, however the stream is cut.
+TEST(PythonFrameReader, RawBlockFollowsItsFrameInAnyPieces)
+{
+    const QByteArray mark = PythonFrameReader::newMark();
+    QByteArray block("\n\r\n\x1e", 4);
+    block += mark + QByteArray(1000, '\0') + mark + "\n";
+    const QByteArray stream = "before\n" + mark + "\x1f" + QByteArray::number(block.size()) +
+                              "\x1f{\"id\": 1}\n" + block + "after\n" + mark + "{\"id\": 2}\n";
+    for (int piece : {1, 3, 64, 5000}) {
+        std::mt19937 rng(piece);
+        PythonFrameReader reader(mark);
+        QList<Item> items = feedInPieces(reader, stream, rng, piece);
+        items += reader.flush();
+        ASSERT_EQ(items.size(), 4) << piece;
+        EXPECT_EQ(items[0].text, QStringLiteral("before"));
+        EXPECT_EQ(items[1].kind, Kind::Frame);
+        EXPECT_EQ(items[1].text, QStringLiteral("{\"id\": 1}"));
+        EXPECT_EQ(items[1].block, block) << piece;
+        EXPECT_EQ(items[2].kind, Kind::Text);
+        EXPECT_EQ(items[2].text, QStringLiteral("after"));
+        EXPECT_EQ(items[3].kind, Kind::Frame);
+        EXPECT_TRUE(items[3].block.isEmpty());
+    }
+}
+
+// A length that is not plain digits, too long or over the frame limit is a
+// broken frame; the stream goes on as lines. Zero bytes is an ordinary frame.
+TEST(PythonFrameReader, MalformedBlockLengthIsABrokenFrame)
+{
+    const QByteArray mark = PythonFrameReader::newMark();
+    for (const QByteArray& length : {QByteArray(""), QByteArray("x"), QByteArray("-5"), QByteArray("+5"),
+                                     QByteArray(" 5"), QByteArray("1234567890123"), QByteArray("5000")}) {
+        PythonFrameReader reader(mark);
+        reader.setLimits(256, 4096);
+        QList<Item> items = reader.feed(mark + "\x1f" + length + "\x1f{}\nnext\n");
+        items += reader.flush();
+        ASSERT_EQ(items.size(), 2) << length.constData();
+        EXPECT_EQ(items[0].kind, Kind::BrokenFrame) << length.constData();
+        EXPECT_EQ(items[1].text, QStringLiteral("next"));
+    }
+    PythonFrameReader reader(mark);
+    const QList<Item> unclosed = reader.feed(mark + "\x1f" "12{}\nnext\n");
+    ASSERT_EQ(unclosed.size(), 2);
+    EXPECT_EQ(unclosed[0].kind, Kind::BrokenFrame);
+    const QList<Item> zero = reader.feed(mark + "\x1f" "0\x1f{}\nnext\n");
+    ASSERT_EQ(zero.size(), 2);
+    EXPECT_EQ(zero[0].kind, Kind::Frame);
+    EXPECT_EQ(zero[0].text, QStringLiteral("{}"));
+}
+
+// The stream ending before all announced bytes came is a broken frame, not
+// text and not a wait for ever.
+TEST(PythonFrameReader, StreamEndingInsideABlockIsABrokenFrame)
+{
+    const QByteArray mark = PythonFrameReader::newMark();
+    PythonFrameReader reader(mark);
+    EXPECT_TRUE(reader.feed(mark + "\x1f" "100\x1f{}\n" + QByteArray(99, 'b')).isEmpty());
+    const QList<Item> items = reader.flush();
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_EQ(items[0].kind, Kind::BrokenFrame);
+    // The reader starts clean afterwards.
+    const QList<Item> next = reader.feed("text\n");
+    ASSERT_EQ(next.size(), 1);
+    EXPECT_EQ(next[0].text, QStringLiteral("text"));
+}

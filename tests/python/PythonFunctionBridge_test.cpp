@@ -12,8 +12,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -276,3 +278,95 @@ TEST_P(PythonBridgePacked, LargeDataArrivesBitForBit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PythonBridgePacked, ::testing::Values(255, 256, 3000));
+
+namespace {
+
+quint64 bitsOf(double d)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+
+QByteArray rawDoubles(const QVariantList& list)
+{
+    QByteArray raw;
+    raw.reserve(list.size() * 8);
+    for (const QVariant& v : list) {
+        const double d = v.toDouble();
+        raw.append(reinterpret_cast<const char*>(&d), sizeof d);
+    }
+    return raw;
+}
+
+} // namespace
+
+// Values text cannot carry exactly pass through unchanged: every bit of
+// -0.0, denormals, the extremes, both infinities and NaN of either sign.
+TEST_F(PythonBridgeTest, SpecialValuesCrossBitForBit)
+{
+    using L = std::numeric_limits<double>;
+    const std::vector<double> special{-0.0, 0.0, L::denorm_min(), -L::denorm_min(), 2.5e-310, L::min(),
+                                      L::max(), -L::max(), L::infinity(), -L::infinity(), L::quiet_NaN(),
+                                      -L::quiet_NaN(), 0.1, 1.0 / 3.0, L::epsilon()};
+    std::vector<double> samples;
+    for (int i = 0; i < 600; ++i)
+        samples.push_back(special[i % special.size()] * (i < 300 ? 1.0 : -1.0));
+    PythonFunctionBridge bridge;
+    const PythonCallResult same =
+        bridge.callWithValues(QStringLiteral("upsample"), {QVariant::fromValue(rowOf(samples)), 1.0});
+    ASSERT_TRUE(same.success) << same.error.toStdString();
+    const QVariantList back = same.result.toMap().value(QStringLiteral("real")).toList();
+    ASSERT_EQ(back.size(), int(samples.size()));
+    for (size_t i = 0; i < samples.size(); ++i)
+        ASSERT_EQ(bitsOf(back.at(int(i)).toDouble()), bitsOf(samples[i])) << i << ": " << samples[i];
+}
+
+class PythonBridgeLarge : public PythonBridgeTest, public ::testing::WithParamInterface<int>
+{
+};
+
+// fft of a hundred thousand and a million samples: the real and imaginary
+// parts are numpy's, bit for bit (numpy reads the same doubles from a file).
+TEST_P(PythonBridgeLarge, FftMatchesNumpyBitForBit)
+{
+    const int n = GetParam();
+    NVRMatrixDouble x(1, n);
+    for (int i = 0; i < n; ++i)
+        x(0, i) = std::sin(0.013 * i) + std::cos(0.0007 * i) * 3.0 + (i % 7 == 0 ? -0.0 : 1e-3 * i);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile in(dir.filePath(QStringLiteral("x.f64")));
+    ASSERT_TRUE(in.open(QIODevice::WriteOnly));
+    in.write(reinterpret_cast<const char*>(x.eigen().data()), qint64(n) * 8);
+    in.close();
+    QProcess numpy;
+    numpy.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("import numpy as np, sys\n"
+                                "y = np.fft.fft(np.fromfile(sys.argv[1], dtype='<f8'))\n"
+                                "np.ascontiguousarray(y.real).tofile(sys.argv[1] + '.re')\n"
+                                "np.ascontiguousarray(y.imag).tofile(sys.argv[1] + '.im')\n"),
+                 in.fileName()});
+    ASSERT_TRUE(numpy.waitForFinished(60000));
+    ASSERT_EQ(numpy.exitCode(), 0) << numpy.readAllStandardError().toStdString();
+    QFile re(in.fileName() + QStringLiteral(".re"));
+    QFile im(in.fileName() + QStringLiteral(".im"));
+    ASSERT_TRUE(re.open(QIODevice::ReadOnly) && im.open(QIODevice::ReadOnly));
+    const QByteArray expectedRe = re.readAll();
+    const QByteArray expectedIm = im.readAll();
+    ASSERT_EQ(expectedRe.size(), qsizetype(n) * 8);
+
+    PythonFunctionBridge bridge;
+    const PythonCallResult reply = bridge.callWithValues(QStringLiteral("fft"), {QVariant::fromValue(x)});
+    ASSERT_TRUE(reply.success) << reply.error.toStdString();
+    const QVariantMap map = reply.result.toMap();
+    const QByteArray gotRe = rawDoubles(map.value(QStringLiteral("real")).toList());
+    const QByteArray gotIm = rawDoubles(map.value(QStringLiteral("imag")).toList());
+    ASSERT_EQ(gotRe.size(), expectedRe.size());
+    ASSERT_EQ(gotIm.size(), expectedIm.size());
+    EXPECT_TRUE(gotRe == expectedRe);
+    EXPECT_TRUE(gotIm == expectedIm);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PythonBridgeLarge, ::testing::Values(100000, 1000000));
