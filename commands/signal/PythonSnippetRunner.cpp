@@ -17,13 +17,14 @@ namespace {
 constexpr int kStartTimeoutMs = 10000;
 const char* const kGlobalsFile = "snippet_globals.json";
 
-// One argument as JSON: large matrices as packed doubles, shapes kept.
-bool argumentJson(const QVariant& value, QString* json, QString* error)
+// One argument as JSON: large matrices as packed doubles (in the block when
+// one is given), shapes kept.
+bool argumentJson(const QVariant& value, QString* json, QString* error, QByteArray* block)
 {
     if (value.userType() == nvrMatrixDoubleTypeId()) {
         const NVRMatrixDouble m = value.value<NVRMatrixDouble>();
         if (static_cast<qint64>(m.rows()) * m.cols() >= PythonLiteral::kPackedMinimum) {
-            *json = PythonLiteral::packedJson(m, false);
+            *json = PythonLiteral::packedJson(m, false, block);
             return true;
         }
     }
@@ -50,13 +51,14 @@ void wordNotes(QVariantMap* answer)
 } // namespace
 
 bool PythonSnippetRunner::requestData(const QString& snippet, const QVariantList& args,
-                                      const QVariantMap& globals, QString* json, QString* message)
+                                      const QVariantMap& globals, QString* json, QString* message,
+                                      QByteArray* block)
 {
     QStringList items;
     for (int i = 0; i < args.size(); ++i) {
         QString item;
         QString error;
-        if (!argumentJson(args.at(i), &item, &error)) {
+        if (!argumentJson(args.at(i), &item, &error, block)) {
             *message = QCoreApplication::translate("PythonSnippetRunner", "参数%1无法传给Python: %2").arg(i + 1).arg(error);
             return false;
         }
@@ -112,10 +114,11 @@ SnippetResult PythonSnippetRunner::run(const QString& module, const QString& sni
 {
     SnippetResult result;
     QString data;
-    if (!requestData(snippet, args, loadGlobals(), &data, &result.message))
+    QByteArray block;
+    if (!requestData(snippet, args, loadGlobals(), &data, &result.message, &block))
         return result;
     const PythonExchangeResult reply =
-        PythonChannel::shared().call(module, data, kStartTimeoutMs, timeoutMs);
+        PythonChannel::shared().call(module, data, kStartTimeoutMs, timeoutMs, block);
     result.output = reply.output;
     result.warnings = reply.errorOutput;
     if (!reply.started) {

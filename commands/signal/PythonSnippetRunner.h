@@ -31,9 +31,11 @@ public:
                              const QVariantList& args, int timeoutMs = kDefaultTimeoutMs);
 
     // The JSON text of the request's data; false when a value has no JSON
-    // form (the message says which argument).
+    // form (the message says which argument). With a block, large matrices
+    // go into it as raw doubles (sent after the request line).
     static bool requestData(const QString& snippet, const QVariantList& args,
-                            const QVariantMap& globals, QString* json, QString* message);
+                            const QVariantMap& globals, QString* json, QString* message,
+                            QByteArray* block = nullptr);
 
     // The kept globals file inside the private folder (empty without one).
     static QString globalsPath();

@@ -85,7 +85,18 @@ def resolve(value, block):
     return value
 
 
+def widen_pipes():
+    # Larger pipes (Linux) carry a large block in fewer wake-ups.
+    try:
+        import fcntl
+        for fd in (0, 1):
+            fcntl.fcntl(fd, getattr(fcntl, 'F_SETPIPE_SZ', 1031), 1 << 20)
+    except (ImportError, OSError):
+        pass
+
+
 def main():
+    widen_pipes()
     frame_mark = '\x1e' + os.environ.pop('NUVREL_FRAME_TOKEN', '')
     plot_mode = len(sys.argv) > 1 and sys.argv[1] == 'plot'
     state = {'running': False, 'busy': False, 'pending': False}

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 using namespace signaltest;
@@ -52,6 +53,37 @@ TEST(PythonSnippetRunner, LargeMatricesTravelPackedAndComeBackExact)
     ASSERT_EQ(row.size(), 300);
     for (int i = 0; i < 300; ++i)
         EXPECT_EQ(row.at(i).toDouble(), 1.0 / (i + 3)) << i;
+}
+
+// With a block, each large matrix's doubles go into it in column order and
+// the data holds their offset; small values stay JSON.
+TEST(PythonSnippetRunner, LargeMatricesGoIntoTheRawBlock)
+{
+    NVRMatrixDouble a(20, 15, 0.0);
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 15; ++c)
+            a(r, c) = r - 0.5 * c;
+    a(3, 4) = -0.0;
+    const NVRMatrixDouble b(1, 256, std::numeric_limits<double>::denorm_min());
+    QString json;
+    QString message;
+    QByteArray block;
+    ASSERT_TRUE(PythonSnippetRunner::requestData(QStringLiteral("medfilt1"),
+                                                 {QVariant::fromValue(a), QVariant(2.0), QVariant::fromValue(b)},
+                                                 {}, &json, &message, &block))
+        << message.toStdString();
+    ASSERT_EQ(block.size(), (300 + 256) * 8);
+    const QJsonArray args = QJsonDocument::fromJson(json.toUtf8()).object().value(QStringLiteral("args")).toArray();
+    ASSERT_EQ(args.size(), 3);
+    EXPECT_EQ(args.at(0).toObject().value(QStringLiteral("__nvr_f64__")).toInt(), 0);
+    EXPECT_EQ(args.at(0).toObject().value(QStringLiteral("shape")).toArray(), QJsonArray({20, 15}));
+    EXPECT_EQ(args.at(1).toDouble(), 2.0);
+    EXPECT_EQ(args.at(2).toObject().value(QStringLiteral("__nvr_f64__")).toInt(), 300 * 8);
+    double d = 0;
+    std::memcpy(&d, block.constData() + (4 * 20 + 3) * 8, 8);
+    EXPECT_TRUE(d == 0.0 && std::signbit(d));
+    std::memcpy(&d, block.constData() + 300 * 8, 8);
+    EXPECT_EQ(d, std::numeric_limits<double>::denorm_min());
 }
 
 TEST(PythonSnippetRunner, KeepsGlobalsInThePrivateFolder)
