@@ -36,6 +36,9 @@ def _record(name, kind, size, value):
     return {'name': name, 'type': kind, 'size': size, 'value': value}
 
 
+_PACKED_MINIMUM = 256
+
+
 def _array_record(name, value):
     kind = getattr(value.dtype, 'kind', '')
     shape = tuple(value.shape)
@@ -50,6 +53,10 @@ def _array_record(name, value):
         return _record(name, 'unsupported', size, kind)
     if kind not in 'biuf' or len(shape) > 2:
         return _record(name, 'unsupported', size, kind)
+    if value.size >= _PACKED_MINIMUM:
+        # Left as an array: the driver sends it as raw doubles.
+        rows = value.astype(float).reshape(shape[0], -1)
+        return _record(name, 'matrix', '%dx%d' % rows.shape, rows)
     if len(shape) == 1:
         return _record(name, 'matrix', '%dx1' % shape[0], [[float(x)] for x in value])
     return _record(name, 'matrix', size, [[float(x) for x in row] for row in value])

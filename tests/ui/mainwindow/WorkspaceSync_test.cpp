@@ -235,6 +235,35 @@ TEST(WorkspaceSync, QueryRoundTripThroughInterpreter)
     EXPECT_FALSE(store.hasVariable(QStringLiteral("pi")));
 }
 
+// Large arrays come back as raw doubles in the reply's block: every bit
+// kept, a vector as a column, a matrix with its rows and columns.
+TEST(WorkspaceSync, LargeArraysComeBackBitForBit)
+{
+    WorkspaceStore store;
+    const SessionRun run = runInSession(
+        QStringLiteral("import numpy as np\n"
+                       "big = np.arange(600.0).reshape(300, 2) / 7\n"
+                       "big[0, 1] = -0.0\nbig[1, 0] = np.nan\nbig[2, 1] = -np.inf\nbig[3, 0] = 5e-324\n"
+                       "col = np.arange(1000) * 3\n"),
+        QString(), true);
+    EXPECT_FALSE(run.reply.block.isEmpty());
+    const WorkspaceSync::ApplyReport report =
+        WorkspaceSync::applyRecords(&store, PythonChannel::toVariant(run.reply.result, run.reply.block));
+    EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join(QLatin1Char('|')).toStdString();
+    const NVRMatrixDouble big = store.getVariable(QStringLiteral("big")).data.value<NVRMatrixDouble>();
+    ASSERT_EQ(big.rows(), 300);
+    ASSERT_EQ(big.cols(), 2);
+    EXPECT_EQ(big(299, 1), 599.0 / 7);
+    EXPECT_TRUE(big(0, 1) == 0.0 && std::signbit(big(0, 1)));
+    EXPECT_TRUE(std::isnan(big(1, 0)));
+    EXPECT_EQ(big(2, 1), -std::numeric_limits<double>::infinity());
+    EXPECT_EQ(big(3, 0), std::numeric_limits<double>::denorm_min());
+    const NVRMatrixDouble col = store.getVariable(QStringLiteral("col")).data.value<NVRMatrixDouble>();
+    ASSERT_EQ(col.rows(), 1000);
+    ASSERT_EQ(col.cols(), 1);
+    EXPECT_EQ(col(999, 0), 2997.0);
+}
+
 TEST(WorkspaceSync, RecordsAreReadStrictly)
 {
     WorkspaceSync::Variable v;
