@@ -38,10 +38,12 @@ public:
     // is answered there); 0 when it was refused (the handlers have been told).
     // workspaceJson (WorkspaceSync's records) is set in the interpreter
     // before the code; with query the reply's result lists its variables.
+    // workspaceBlock holds the raw doubles its large matrices point into.
     // Code sent with the workspace is routed like text that follows other
     // lines: only matplotlib imports and plt. lines make it plot code.
     quint64 submitCode(const QString& code, const PythonRequestHandlers& handlers,
-                       const QString& workspaceJson = QString(), bool query = false);
+                       const QString& workspaceJson = QString(), bool query = false,
+                       const QByteArray& workspaceBlock = QByteArray());
 
     // Removes names the workspace synchronisation set or read in the
     // persistent interpreter (all of them for an empty list), after whatever

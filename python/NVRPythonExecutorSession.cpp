@@ -178,7 +178,8 @@ void NVRPythonExecutor::executeCode(const QString& code, bool flag)
 }
 
 quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHandlers& handlers,
-                                      const QString& workspaceJson, bool query)
+                                      const QString& workspaceJson, bool query,
+                                      const QByteArray& workspaceBlock)
 {
     auto refuse = [&handlers](const QString& why, bool finish) {
         if (handlers.hasContext && handlers.context.isNull())
@@ -200,6 +201,7 @@ quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHa
     PythonRequest request;
     request.code = code;
     request.workspace = workspaceJson;
+    request.block = workspaceBlock;
     if (isPlotCommand(withWorkspace ? QStringLiteral("#\n") + code : code)) {
         Q_EMIT plotCommandDetected(code);
         return runPlot(request, handlers);

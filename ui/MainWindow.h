@@ -58,7 +58,7 @@ public:
     void executeCommand(const QString& command, NVRConsoleWidget* console);
     static bool isPythonCommand(const QString& command);
     void executePythonCode(const QString& code, NVRConsoleWidget* console);
-    QString generateVariableInjection(NVRConsoleWidget* console);
+    QString generateVariableInjection(NVRConsoleWidget* console, QByteArray* block = nullptr);
     static QString generateMatrixInjection(const QString& name, const NVRMatrixDouble& m);
     void parseWorkspaceVariables(const QVariant& reply, NVRConsoleWidget* target = nullptr);
 

@@ -136,15 +136,17 @@ bool MainWindow::printBarePlotUsage(const QString& code, NVRConsoleWidget* conso
     return true;
 }
 
-QString MainWindow::generateVariableInjection(NVRConsoleWidget* console)
+QString MainWindow::generateVariableInjection(NVRConsoleWidget* console, QByteArray* block)
 {
     NVRConsoleWidget* target = console ? console : defaultConsole();
     if (!target)
         return QString();
     WorkspaceStore* store = target->store() ? target->store() : workspaceStore();
-    const WorkspaceSync::Injection injection = WorkspaceSync::injection(store);
+    const WorkspaceSync::Injection injection = WorkspaceSync::injection(store, block != nullptr);
     for (const QString& name : injection.refusedNames)
         target->appendError(QStringLiteral("⚠️ ") + PythonNameChecker::refusal(name));
+    if (block)
+        *block = injection.block;
     return injection.text;
 }
 
@@ -180,7 +182,8 @@ void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* con
     if (!run->suppress && target)
         target->appendOutput(QCoreApplication::translate("MainWindowPython", ">>> 开始执行..."));
     const bool query = WorkspaceSync::needsQuery(code);
-    const QString injection = generateVariableInjection(target);
+    QByteArray block;
+    const QString injection = generateVariableInjection(target, &block);
     if (m_pythonExecutor->isBusy() && target)
         target->appendOutput(QCoreApplication::translate("MainWindowPython", "⏳ Python正在执行，本次请求已排队"));
 
@@ -196,7 +199,7 @@ void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* con
     handlers.finished = [this, run](int exitCode) { onPythonFinished(run, exitCode); };
     setRunsPending(+1);
     const quint64 id = m_pythonExecutor->submitCode(
-        code, handlers, injection.isEmpty() ? QStringLiteral("[]") : injection, query);
+        code, handlers, injection.isEmpty() ? QStringLiteral("[]") : injection, query, block);
     if (id == 0 && !run->finished) {
         run->finished = true;
         setRunsPending(-1);

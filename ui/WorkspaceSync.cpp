@@ -73,7 +73,7 @@ int typeCode(const QString& typeName)
 
 } // namespace
 
-WorkspaceSync::Injection WorkspaceSync::injection(const WorkspaceStore* store)
+WorkspaceSync::Injection WorkspaceSync::injection(const WorkspaceStore* store, bool rawBlock)
 {
     Injection result;
     QStringList records;
@@ -113,7 +113,7 @@ WorkspaceSync::Injection WorkspaceSync::injection(const WorkspaceStore* store)
             case 3: {
                 NVRMatrixDouble m;
                 if (readMatrix(v.data, &m) || readMatrix(v.value.toQVariant(), &m))
-                    records << matrixInjection(name, m);
+                    records << matrixInjection(name, m, rawBlock ? &result.block : nullptr);
                 break;
             }
             default:
@@ -125,13 +125,17 @@ WorkspaceSync::Injection WorkspaceSync::injection(const WorkspaceStore* store)
     return result;
 }
 
-QString WorkspaceSync::matrixInjection(const QString& name, const NVRMatrixDouble& m)
+QString WorkspaceSync::matrixInjection(const QString& name, const NVRMatrixDouble& m,
+                                       QByteArray* block)
 {
     // Rows and columns travel too, so an empty shape ("zeros(0, 3)") stays.
     QString nameJson;
     QString valueJson;
     PythonLiteral::toJson(name, &nameJson, nullptr);
-    PythonLiteral::toJson(QVariant::fromValue(m), &valueJson, nullptr);
+    if (block && qint64(m.rows()) * m.cols() >= PythonLiteral::kPackedMinimum)
+        valueJson = PythonLiteral::packedJson(m, false, block);
+    else
+        PythonLiteral::toJson(QVariant::fromValue(m), &valueJson, nullptr);
     return QStringLiteral("{\"name\": %1, \"type\": \"matrix\", \"rows\": %2, \"cols\": %3, "
                           "\"value\": %4}")
         .arg(nameJson)

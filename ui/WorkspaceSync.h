@@ -18,12 +18,15 @@ public:
     struct Injection {
         QString text;             // JSON list of {"name", "type", "value"[, "rows", "cols"]}
         QStringList refusedNames; // names that cannot be Python identifiers
+        QByteArray block;         // raw doubles of large matrices (PythonRequest::block)
     };
 
-    // One record per variable the interpreter can hold.
-    static Injection injection(const WorkspaceStore* store);
+    // One record per variable the interpreter can hold. With rawBlock large
+    // matrices go into the block as raw doubles, else into the text.
+    static Injection injection(const WorkspaceStore* store, bool rawBlock = false);
     // The record of one matrix; the name must already have been checked.
-    static QString matrixInjection(const QString& name, const NVRMatrixDouble& m);
+    static QString matrixInjection(const QString& name, const NVRMatrixDouble& m,
+                                   QByteArray* block = nullptr);
 
     // An assignment ("[^=!<>]=[^=]") or an import needs the workspace query.
     static bool needsQuery(const QString& code);

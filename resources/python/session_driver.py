@@ -268,6 +268,8 @@ def main():
             load(req.get('modules'))
             if block:
                 req['data'] = resolve(req.get('data'), memoryview(block))
+                if 'workspace' in req:
+                    req['workspace'] = resolve(req['workspace'], memoryview(block))
             if 'exchange' in req:
                 result = run_exchange(req)
             else:

@@ -20,7 +20,11 @@ def inject(ns, variables):
     for item in variables:
         name, kind, value = item['name'], item['type'], item['value']
         _synced.add(name)
-        if kind == 'matrix':
+        if kind == 'matrix' and isinstance(value, dict):
+            # Raw doubles from the request's block, in column order.
+            raw = np.frombuffer(value['__nvr_f64__'], dtype='<f8')
+            ns[name] = raw.reshape(item['rows'], item['cols'], order='F').astype(float)
+        elif kind == 'matrix':
             ns[name] = np.array(value, dtype=float).reshape(item['rows'], item['cols'])
         elif kind == 'int':
             ns[name] = int(value)

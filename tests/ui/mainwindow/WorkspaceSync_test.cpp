@@ -23,6 +23,7 @@
 #include <memory>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -37,7 +38,8 @@ struct SessionRun {
 
 // Runs code in a fresh interpreter session of the system interpreter, with
 // the workspace records set first and, when asked, the query's reply.
-SessionRun runInSession(const QString& code, const QString& workspace, bool query = false)
+SessionRun runInSession(const QString& code, const QString& workspace, bool query = false,
+                        const QByteArray& block = QByteArray())
 {
     PythonSession session(PythonSession::Mode::Interactive);
     session.setProgram(QStringLiteral("/usr/bin/python3"));
@@ -50,6 +52,7 @@ SessionRun runInSession(const QString& code, const QString& workspace, bool quer
     request.code = code;
     request.workspace = workspace;
     request.query = query;
+    request.block = block;
     const quint64 id = session.submit(request, h);
     EXPECT_TRUE(session.waitFor(id, 30000));
     EXPECT_EQ(run->reply.exitCode, 0) << run->reply.message.toStdString();
@@ -262,6 +265,37 @@ TEST(WorkspaceSync, LargeArraysComeBackBitForBit)
     ASSERT_EQ(col.rows(), 1000);
     ASSERT_EQ(col.cols(), 1);
     EXPECT_EQ(col(999, 0), 2997.0);
+}
+
+// Large matrices go to the interpreter as raw doubles too: a copy made there
+// comes back identical to the last bit, rows and columns kept.
+TEST(WorkspaceSync, LargeMatrixCrossesBothWaysBitForBit)
+{
+    NVRMatrixDouble m(20, 15);
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 15; ++c)
+            m(r, c) = (r + 1) / 3.0 - c * 1e-300;
+    m(0, 1) = -0.0;
+    m(1, 0) = std::numeric_limits<double>::quiet_NaN();
+    m(2, 3) = std::numeric_limits<double>::denorm_min();
+    m(19, 14) = -std::numeric_limits<double>::infinity();
+    WorkspaceStore store;
+    store.addMatrixVariable(QStringLiteral("M"), m);
+    const WorkspaceSync::Injection inj = WorkspaceSync::injection(&store, true);
+    EXPECT_EQ(inj.block.size(), 300 * 8);
+    EXPECT_FALSE(inj.text.contains(QStringLiteral("0.33333")));
+    const SessionRun run = runInSession(QStringLiteral("C = M.copy()\nshape = float(C.shape[0] * 100 + C.shape[1])\n"),
+                                        inj.text, true, inj.block);
+    const WorkspaceSync::ApplyReport report =
+        WorkspaceSync::applyRecords(&store, PythonChannel::toVariant(run.reply.result, run.reply.block));
+    EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(store.getVariable(QStringLiteral("shape")).data.toDouble(), 2015.0);
+    const NVRMatrixDouble back = store.getVariable(QStringLiteral("C")).data.value<NVRMatrixDouble>();
+    ASSERT_EQ(back.rows(), 20);
+    ASSERT_EQ(back.cols(), 15);
+    for (int r = 0; r < 20; ++r)
+        for (int c = 0; c < 15; ++c)
+            ASSERT_EQ(std::memcmp(&back.eigen()(r, c), &m.eigen()(r, c), sizeof(double)), 0) << r << "," << c;
 }
 
 TEST(WorkspaceSync, RecordsAreReadStrictly)
