@@ -1,6 +1,7 @@
 #include "commands/CommandGuard.h"
 
 #include "commands/ConsoleAccess.h"
+#include "core/ExceptionText.h"
 
 #include <QCoreApplication>
 #include <exception>
@@ -23,7 +24,7 @@ bool CommandGuard::run(const QString& commandName, ConsoleOutput* console,
     } catch (const std::bad_alloc&) {
         fixed = QT_TRANSLATE_NOOP("CommandGuard", "Out of memory");
     } catch (const std::exception& e) {
-        message = QString::fromUtf8(e.what());
+        message = ExceptionText::of(e);
     } catch (...) {
         fixed = QT_TRANSLATE_NOOP("CommandGuard", "Unknown error");
     }

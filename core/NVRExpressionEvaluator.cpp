@@ -305,7 +305,10 @@ Result NVRExpressionEvaluator::runExpression(const EvaluatorPlan& plan)
             if (r.errorMessage.contains(QLatin1String(f), Qt::CaseInsensitive))
                 return r;
         }
-        // The grammar's refusal of an operation, in the chosen language.
+        // The grammar's parse refusal and its refusal of an operation, in the chosen language.
+        const QString parse = QCoreApplication::translate("AntlrWrapper", "Parse error: %1").section(QLatin1String("%1"), 0, 0);
+        if (r.errorMessage.startsWith(parse))
+            return r;
         const QString unsupported = QCoreApplication::translate("OperatorEvaluator", "Unsupported operation: %1 %2 %3")
                                         .section(QLatin1String("%1"), 0, 0);
         if (r.errorMessage.startsWith(unsupported))

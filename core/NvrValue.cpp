@@ -1,5 +1,7 @@
 #include "core/NvrValue.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <stdexcept>
 
@@ -7,9 +9,13 @@ namespace {
 
 constexpr double kNegligibleImag = 1e-12;
 
-[[noreturn]] void fail(const QString& text)
+// Worded when thrown: most texts hold the value's type.
+[[noreturn]] void fail(const char* text, const QString& type = QString())
 {
-    throw std::runtime_error(text.toStdString());
+    QString worded = QCoreApplication::translate("ExceptionText", text);
+    if (!type.isEmpty())
+        worded = worded.arg(type);
+    throw std::runtime_error(worded.toStdString());
 }
 
 } // namespace
@@ -46,7 +52,7 @@ bool NvrValue::toBool(std::optional<bool> fallback) const
     }
     if (fallback)
         return *fallback;
-    fail(QStringLiteral("NvrValue: cannot convert to bool from type ") + typeName());
+    fail(QT_TRANSLATE_NOOP("ExceptionText", "NvrValue: cannot convert to bool from type %1"), typeName());
 }
 
 double NvrValue::toDouble(std::optional<double> fallback) const
@@ -68,15 +74,15 @@ double NvrValue::toDouble(std::optional<double> fallback) const
             return z.real;
         if (fallback)
             return *fallback;
-        fail(QStringLiteral(
-            "NvrValue: cannot convert complex with non-zero imaginary part to double"));
+        fail(QT_TRANSLATE_NOOP("ExceptionText",
+                              "NvrValue: cannot convert complex with non-zero imaginary part to double"));
     }
     default:
         break;
     }
     if (fallback)
         return *fallback;
-    fail(QStringLiteral("NvrValue: cannot convert to double from type ") + typeName());
+    fail(QT_TRANSLATE_NOOP("ExceptionText", "NvrValue: cannot convert to double from type %1"), typeName());
 }
 
 NVRComplex NvrValue::toComplex(std::optional<NVRComplex> fallback) const
@@ -99,21 +105,21 @@ NVRComplex NvrValue::toComplex(std::optional<NVRComplex> fallback) const
     }
     if (fallback)
         return *fallback;
-    fail(QStringLiteral("NvrValue: cannot convert to complex from type ") + typeName());
+    fail(QT_TRANSLATE_NOOP("ExceptionText", "NvrValue: cannot convert to complex from type %1"), typeName());
 }
 
 const NVRMatrixDouble& NvrValue::toMatrix() const
 {
     if (const auto* m = std::get_if<NVRMatrixDouble>(&m_payload))
         return *m;
-    fail(QStringLiteral("NvrValue: value is not a matrix (") + typeName() + QLatin1Char(')'));
+    fail(QT_TRANSLATE_NOOP("ExceptionText", "NvrValue: value is not a matrix (%1)"), typeName());
 }
 
 NVRMatrixDouble& NvrValue::toMatrix()
 {
     if (auto* m = std::get_if<NVRMatrixDouble>(&m_payload))
         return *m;
-    fail(QStringLiteral("NvrValue: value is not a matrix (") + typeName() + QLatin1Char(')'));
+    fail(QT_TRANSLATE_NOOP("ExceptionText", "NvrValue: value is not a matrix (%1)"), typeName());
 }
 
 QString NvrValue::typeName() const

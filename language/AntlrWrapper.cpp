@@ -7,6 +7,7 @@
 #include "language/NVRExpressionVisitor.h"
 #include "language/QuoteTracker.h"
 
+#include "core/ExceptionText.h"
 #include "core/WorkspaceStore.h"
 
 #include "language/AntlrRuntime.h"
@@ -219,7 +220,7 @@ QString AntlrWrapper::nestingError(const std::vector<antlr4::Token*>& tokens)
             || type == MatlabExprLexer::STRING || text == ")" || text == "]" || text == "}"
             || text == "'";
         if (depth + prefixRun > kMaxNestingDepth)
-            return QStringLiteral("Parse error: nesting deeper than %1 levels is not supported")
+            return QCoreApplication::translate("AntlrWrapper", "Parse error: nesting deeper than %1 levels is not supported")
                 .arg(kMaxNestingDepth);
     }
     return QString();
@@ -268,7 +269,7 @@ bool AntlrWrapper::evaluate(const QString& input, WorkspaceStore* workspace, QVa
         error = QString::fromStdString(e.what());
         return false;
     } catch (const std::exception& e) {
-        error = QStringLiteral("Error: ") + QString::fromLocal8Bit(e.what());
+        error = QCoreApplication::translate("AntlrWrapper", "Error: %1").arg(ExceptionText::of(e));
         if (LanguageLog::debugOutputActive())
             std::cout << "Exception: " << e.what() << std::endl;
         return false;
@@ -308,7 +309,7 @@ bool AntlrWrapper::run(const QString& input, WorkspaceStore* workspace, QVariant
         qCDebug(lcLanguage) << "【TOKENS】========== Token列表结束 ==========";
     }
     if (!lexerListener->message().empty()) {
-        error = QStringLiteral("Lexer error: ") + QString::fromStdString(lexerListener->message());
+        error = QCoreApplication::translate("AntlrWrapper", "Lexer error: %1").arg(QString::fromStdString(lexerListener->message()));
         if (debug)
             std::cout << "Lexer failed: " << error.toStdString() << std::endl;
         return false;
@@ -350,7 +351,7 @@ bool AntlrWrapper::run(const QString& input, WorkspaceStore* workspace, QVariant
         std::string message = parserListener->message();
         if (message.empty())
             message = describeCancellation(e, m_parser->getVocabulary());
-        error = QStringLiteral("Parse error: ") + QString::fromStdString(message);
+        error = QCoreApplication::translate("AntlrWrapper", "Parse error: %1").arg(QString::fromStdString(message));
         if (debug)
             std::cout << "Parse failed: " << error.toStdString() << std::endl;
         return false;
@@ -364,7 +365,7 @@ bool AntlrWrapper::run(const QString& input, WorkspaceStore* workspace, QVariant
         return false;
     }
     if (!result.isNull() && !result.is<QVariant>()) {
-        error = QStringLiteral("Failed to convert result: bad cast");
+        error = QCoreApplication::translate("AntlrWrapper", "Failed to convert result: bad cast");
         return false;
     }
     const QVariant programValue = result.isNull() ? QVariant() : result.as<QVariant>();

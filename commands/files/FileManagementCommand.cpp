@@ -1,6 +1,7 @@
 #include "commands/files/FileManagementCommand.h"
 
 #include "commands/files/FileCommandSupport.h"
+#include "core/ExceptionText.h"
 
 #include <stdexcept>
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ bool FileManagementCommand::run(const QString& line, ConsoleOutput* console)
     try {
         return perform(args, console);
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("FileManagementCommand", "%1错误: %2").arg(commandName(), QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("FileManagementCommand", "%1错误: %2").arg(commandName(), ExceptionText::of(e)), console);
         return false;
     }
 }

@@ -1,6 +1,7 @@
 #include "commands/files/SparseCreationCommand.h"
 
 #include "commands/ConsoleAccess.h"
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
@@ -88,7 +89,7 @@ bool SparseCreationCommand::guarded(ConsoleOutput* console, const std::function<
     try {
         return body();
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("SparseCreationCommand", "%1 执行失败: %2").arg(commandName(), QString::fromUtf8(e.what())),
+        reportError(QCoreApplication::translate("SparseCreationCommand", "%1 执行失败: %2").arg(commandName(), ExceptionText::of(e)),
                     console);
         return false;
     }

@@ -1,6 +1,7 @@
 #include "commands/linalg/AdvancedLinearAlgebraCommand.h"
 
 #include "commands/ConsoleAccess.h"
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
@@ -27,7 +28,7 @@ bool AdvancedLinearAlgebraCommand::runFlow(const QString& line, ConsoleOutput* c
     try {
         return body(args);
     } catch (const std::exception& e) {
-        reportError(failureFormat.arg(QString::fromUtf8(e.what())), console);
+        reportError(failureFormat.arg(ExceptionText::of(e)), console);
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "commands/linalg/LinearAlgebraCommand.h"
 
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <exception>
@@ -22,7 +23,7 @@ bool LinearAlgebraCommand::runOnMatrix(const QString& line, ConsoleOutput* conso
         const NVRMatrixDouble a = resolveMatrixVariable(args.first(), console);
         return body(args, a);
     } catch (const std::exception& e) {
-        reportError(failureFormat.arg(QString::fromUtf8(e.what())), console);
+        reportError(failureFormat.arg(ExceptionText::of(e)), console);
         return false;
     }
 }

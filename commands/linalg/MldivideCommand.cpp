@@ -2,6 +2,7 @@
 
 #include "builtins/linalg/SolverBuiltins.h"
 #include "commands/linalg/MatrixBuiltinCall.h"
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <exception>
@@ -21,7 +22,7 @@ QString MldivideCommand::getUsage() const
 {
     return QCoreApplication::translate("MldivideCommand", "用法: mldivide(A,b) - 求解线性方程组 Ax = b\n"
                           "示例: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]\n"
-                          "      等价于 的 A \\ b");
+                          "      等价于 A \\ b");
 }
 
 bool MldivideCommand::run(const QString& line, ConsoleOutput* console)
@@ -41,7 +42,7 @@ bool MldivideCommand::run(const QString& line, ConsoleOutput* console)
         }
         return solve(a, b, console);
     } catch (const std::exception& e) {
-        outputText(QCoreApplication::translate("MldivideCommand", "求解失败: %1").arg(QString::fromUtf8(e.what())), console);
+        outputText(QCoreApplication::translate("MldivideCommand", "求解失败: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
 }

@@ -3,6 +3,7 @@
 #include "commands/ConsoleAccess.h"
 #include "commands/NumberLiteral.h"
 #include "core/EvaluatorResults.h"
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/TextOperators.h"
 #include "core/WorkspaceStore.h"
@@ -105,7 +106,7 @@ bool OperatorCommand::runDivision(const QString& line, ConsoleOutput* console, c
             outputText(r.errorMessage, console);
         return true;
     } catch (const std::exception& e) {
-        reportError(division.failureFormat.arg(QString::fromUtf8(e.what())), console);
+        reportError(division.failureFormat.arg(ExceptionText::of(e)), console);
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "commands/ConsoleAccess.h"
 #include "commands/files/SparseCreationCommand.h"
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
@@ -140,7 +141,7 @@ bool SparseMatrixGenCommand::run(const QString& line, ConsoleOutput* console)
     try {
         return type == QLatin1String("laplacian") ? laplacian(words, console) : random(words, console);
     } catch (const std::exception& e) {
-        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseMatrixGenCommand", "生成失败: %1").arg(QString::fromUtf8(e.what())));
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseMatrixGenCommand", "生成失败: %1").arg(ExceptionText::of(e)));
         return false;
     }
 }

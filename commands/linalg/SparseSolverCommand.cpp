@@ -2,6 +2,7 @@
 
 #include "builtins/linalg/SparseSolverBuiltins.h"
 #include "commands/ConsoleAccess.h"
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ bool SparseSolverCommand::guarded(ConsoleOutput* console, const QString& failure
     try {
         return body();
     } catch (const std::exception& e) {
-        fail(failureFormat.arg(QString::fromUtf8(e.what())), console);
+        fail(failureFormat.arg(ExceptionText::of(e)), console);
         return false;
     }
 }

@@ -3,6 +3,7 @@
 #include "commands/ConsoleAccess.h"
 #include "commands/FormatCommand.h"
 #include "core/EvaluatorScan.h"
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
@@ -63,7 +64,7 @@ bool TransposeAssignCommand::run(const QString& line, ConsoleOutput* console)
         }
         return true;
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("TransposeAssignCommand", "转置失败: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("TransposeAssignCommand", "转置失败: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
 }

@@ -1,5 +1,6 @@
 #include "commands/linalg/TransposeOperatorCommand.h"
 
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <exception>
@@ -38,7 +39,7 @@ bool TransposeOperatorCommand::run(const QString& line, ConsoleOutput* console)
         outputMatrix(parseMatrixArgument(argument, console).transpose(), console);
         return true;
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("TransposeOperatorCommand", "转置失败: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("TransposeOperatorCommand", "转置失败: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
 }

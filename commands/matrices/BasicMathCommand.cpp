@@ -2,6 +2,7 @@
 
 #include "builtins/elementary/ElementaryBuiltins.h"
 #include "core/EvaluationResult.h"
+#include "core/ExceptionText.h"
 
 #include <QCoreApplication>
 
@@ -55,14 +56,14 @@ bool BasicMathCommand::run(const QString& line, ConsoleOutput* console)
         operands = readOperands(args, console);
     } catch (const std::exception& e) {
         reportError(QCoreApplication::translate("BasicMathCommand", "Cannot evaluate argument '%1': %2")
-                        .arg(args[0].trimmed(), QString::fromUtf8(e.what())),
+                        .arg(args[0].trimmed(), ExceptionText::of(e)),
                     console);
         return false;
     }
     try {
         emitValue(compute(operands), console);
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("BasicMathCommand", "Math function error: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("BasicMathCommand", "Math function error: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "commands/matrices/Interp1Command.h"
 
 #include "commands/matrices/BuiltinCall.h"
+#include "core/ExceptionText.h"
 #include <QCoreApplication>
 
 Interp1Command::Interp1Command()
@@ -43,7 +44,7 @@ bool Interp1Command::run(const QString& line, ConsoleOutput* console)
             {QVariant::fromValue(xm), QVariant::fromValue(ym), QVariant::fromValue(xim), method});
         emitColoredMatrix(r, QCoreApplication::translate("Interp1Command", "插值结果"), console);
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("Interp1Command", "interp1错误: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("Interp1Command", "interp1错误: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
     return true;

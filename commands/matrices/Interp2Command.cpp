@@ -1,6 +1,7 @@
 #include "commands/matrices/Interp2Command.h"
 
 #include "commands/matrices/BuiltinCall.h"
+#include "core/ExceptionText.h"
 #include <numeric>
 #include <QCoreApplication>
 
@@ -59,7 +60,7 @@ bool Interp2Command::run(const QString& line, ConsoleOutput* console)
                                           QStringLiteral("linear")}),
                      console);
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("Interp2Command", "interp2错误: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("Interp2Command", "interp2错误: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "commands/ConsoleAccess.h"
 #include "commands/DetachedEvaluation.h"
+#include "core/ExceptionText.h"
 
 #include <QCoreApplication>
 
@@ -40,9 +41,9 @@ bool InverseCommand::run(const QString& line, ConsoleOutput* console)
         else if (m.rows() > 0 && m.determinant() == 0.0)
             reportError(QCoreApplication::translate("InverseCommand", "Matrix is singular and cannot be inverted"), console);
         else
-            reportError(QCoreApplication::translate("InverseCommand", "Inverse failed: %1").arg(r.errorMessage), console);
+            reportError(framed(QCoreApplication::translate("InverseCommand", "Inverse failed: %1"), r.errorMessage), console);
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("InverseCommand", "Inverse failed: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(framed(QCoreApplication::translate("InverseCommand", "Inverse failed: %1"), ExceptionText::of(e)), console);
     }
     return false;
 }

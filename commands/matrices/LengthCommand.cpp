@@ -1,6 +1,7 @@
 #include "commands/matrices/LengthCommand.h"
 
 #include "commands/matrices/BuiltinCall.h"
+#include "core/ExceptionText.h"
 #include <QCoreApplication>
 #include <algorithm>
 
@@ -31,7 +32,7 @@ bool LengthCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble a = parseMatrix(args[0], console);
         n = BuiltinCall::matrix(QStringLiteral("length"), {QVariant::fromValue(a)})(0, 0);
     } catch (const std::exception& e) {
-        reportError(QString::fromUtf8(e.what()), console);
+        reportError(ExceptionText::of(e), console);
         return false;
     }
     storeAns(console, QVariant(n), DoubleType);

@@ -2,6 +2,7 @@
 
 #include "commands/matrices/BuiltinCall.h"
 #include "core/EvaluationResult.h"
+#include "core/ExceptionText.h"
 
 #include <QCoreApplication>
 #include <limits>
@@ -44,11 +45,11 @@ bool MathFunctionCommand::runMath(const QString& line, ConsoleOutput* console, c
         checkDomain(operands);
         emitValue(compute(operands), console);
     } catch (const std::domain_error& e) {
-        const QString message = QString::fromUtf8(e.what());
+        const QString message = ExceptionText::of(e);
         reportError(commandName() == QLatin1String("realpow") ? message : failure.arg(message), console);
         return false;
     } catch (const std::exception& e) {
-        reportError(failure.arg(QString::fromUtf8(e.what())), console);
+        reportError(failure.arg(ExceptionText::of(e)), console);
         return false;
     }
     return true;

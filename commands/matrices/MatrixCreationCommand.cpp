@@ -1,6 +1,7 @@
 #include "commands/matrices/MatrixCreationCommand.h"
 
 #include "commands/matrices/BuiltinCall.h"
+#include "core/ExceptionText.h"
 
 #include <QCoreApplication>
 
@@ -89,7 +90,7 @@ bool MatrixCreationCommand::outputBuilt(const QVariantList& operands, const QStr
     try {
         m = BuiltinCall::matrix(commandName(), operands);
     } catch (const std::exception& e) {
-        reportError(failure.arg(QString::fromUtf8(e.what())), console);
+        reportError(failure.arg(ExceptionText::of(e)), console);
         return false;
     }
     outputMatrix(m, console);

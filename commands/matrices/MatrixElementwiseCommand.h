@@ -1,5 +1,6 @@
 #pragma once
 #include "commands/matrices/MatrixFamilyCommand.h"
+#include "core/ExceptionText.h"
 
 // times, rdivide, power, mrdivide, length and randn: a call name(A, B) or
 // the infix form name A .* B, results printed as matrix text and kept as
@@ -29,7 +30,7 @@ protected:
         try {
             result = compute();
         } catch (const std::exception& e) {
-            reportError(QString::fromUtf8(e.what()), console);
+            reportError(ExceptionText::of(e), console);
             return false;
         }
         printResult(result, console);

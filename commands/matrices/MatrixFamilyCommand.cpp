@@ -4,6 +4,7 @@
 #include "commands/DetachedEvaluation.h"
 #include "commands/matrices/BuiltinCall.h"
 #include "core/EvaluationResult.h"
+#include "core/ExceptionText.h"
 #include "core/NVRComplex.h"
 #include "core/WorkspaceStore.h"
 
@@ -31,9 +32,17 @@ bool MatrixFamilyCommand::runGuarded(const QString& line, ConsoleOutput* console
     try {
         return step(args);
     } catch (const std::exception& e) {
-        reportError(failure.arg(QString::fromUtf8(e.what())), console);
+        reportError(framed(failure, ExceptionText::of(e)), console);
         return false;
     }
+}
+
+QString MatrixFamilyCommand::framed(const QString& failure, const QString& detail)
+{
+    const QString opening = failure.section(QLatin1String("%1"), 0, 0);
+    if (!opening.isEmpty() && detail.startsWith(opening))
+        return detail;
+    return failure.arg(detail);
 }
 
 NVRMatrixDouble MatrixFamilyCommand::readMatrix(const QString& text, ConsoleOutput* console) const

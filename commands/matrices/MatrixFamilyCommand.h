@@ -36,6 +36,10 @@ protected:
     bool runGuarded(const QString& line, ConsoleOutput* console, const Refusal& refusal, const QString& failure,
                     const Step& step) const;
 
+    // `failure` around `detail`, once: a detail that already opens with the
+    // frame's words (a built-in's own failure) is shown as it is.
+    static QString framed(const QString& failure, const QString& detail);
+
     // A matrix argument; throws std::invalid_argument.
     NVRMatrixDouble readMatrix(const QString& text, ConsoleOutput* console) const;
     // True when a reader's message is the literal's own complaint (a bad

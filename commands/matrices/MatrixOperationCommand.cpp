@@ -2,6 +2,7 @@
 
 #include "commands/matrices/BuiltinCall.h"
 #include "core/EvaluationResult.h"
+#include "core/ExceptionText.h"
 
 #include <QCoreApplication>
 #include <stdexcept>
@@ -38,7 +39,7 @@ bool MatrixOperationCommand::runOnMatrix(
     try {
         return compute(parseMatrix(args[0], console), args);
     } catch (const std::exception& e) {
-        reportError(failure.arg(QString::fromUtf8(e.what())), console);
+        reportError(framed(failure, ExceptionText::of(e)), console);
         return false;
     }
 }

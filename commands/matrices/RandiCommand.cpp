@@ -1,6 +1,7 @@
 #include "commands/matrices/RandiCommand.h"
 
 #include "commands/matrices/BuiltinCall.h"
+#include "core/ExceptionText.h"
 #include <QCoreApplication>
 #include <cmath>
 
@@ -45,7 +46,7 @@ bool RandiCommand::run(const QString& line, ConsoleOutput* console)
         m = BuiltinCall::matrix(QStringLiteral("randi"),
                                 {QVariant::fromValue(NVRMatrixDouble({{low, high}})), double(rows), double(cols)});
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("RandiCommand", "Failed to create random integer matrix: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("RandiCommand", "Failed to create random integer matrix: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
     if (m.rows() == 1 && m.cols() == 1)

@@ -2,6 +2,7 @@
 
 #include "commands/matrices/BuiltinCall.h"
 #include "core/EvaluationResult.h"
+#include "core/ExceptionText.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -52,7 +53,7 @@ bool TypeCheckCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble value = readMatrix(args[0], console);
         answer = BuiltinCall::matrix(commandName(), {QVariant::fromValue(value)});
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("TypeCheckCommand", "Type check error: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("TypeCheckCommand", "Type check error: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
     if (answer.rows() * answer.cols() != 1) {

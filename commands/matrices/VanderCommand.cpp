@@ -1,4 +1,5 @@
 #include "commands/matrices/VanderCommand.h"
+#include "core/ExceptionText.h"
 
 #include <QCoreApplication>
 
@@ -28,7 +29,7 @@ bool VanderCommand::run(const QString& line, ConsoleOutput* console)
     try {
         v = readMatrix(args[0], console);
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("VanderCommand", "Failed to parse input vector: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("VanderCommand", "Failed to parse input vector: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
     if (v.rows() != 1 && v.cols() != 1) {

@@ -1,5 +1,6 @@
 #include "commands/plots/CumtrapzCommand.h"
 
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <cmath>
@@ -42,7 +43,7 @@ bool CumtrapzCommand::run(const QString& line, ConsoleOutput* console)
         for (const QString& a : args.mid(0, 3))
             values << resolveMatrixVariable(a, console);
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("CumtrapzCommand", "cumtrapz 执行失败: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("CumtrapzCommand", "cumtrapz 执行失败: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
     // The language's forms: a scalar second argument of two is the

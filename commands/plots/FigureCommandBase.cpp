@@ -4,6 +4,7 @@
 #include "commands/plots/CallArguments.h"
 #include "commands/plots/FigureDisplay.h"
 #include "commands/signal/PythonSnippetRunner.h"
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
@@ -67,7 +68,7 @@ bool FigureCommandBase::readArguments(const QString& line, ConsoleOutput* consol
         try {
             out->values << readValue(text, !split.callForm, console);
         } catch (const std::exception& e) {
-            reportError(QCoreApplication::translate("FigureCommandBase", "参数 %1 无法求值: %2").arg(text, QString::fromUtf8(e.what())), console);
+            reportError(QCoreApplication::translate("FigureCommandBase", "参数 %1 无法求值: %2").arg(text, ExceptionText::of(e)), console);
             return false;
         }
     }

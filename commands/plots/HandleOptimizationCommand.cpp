@@ -1,5 +1,6 @@
 #include "commands/plots/HandleOptimizationCommand.h"
 
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <cmath>
@@ -32,7 +33,7 @@ const SolverInfo& infoOf(const QString& name)
 
 QString what(const std::exception& e)
 {
-    return QString::fromUtf8(e.what());
+    return ExceptionText::of(e);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "commands/plots/MatrixOptimizationCommand.h"
 
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <cmath>
@@ -65,7 +66,7 @@ bool MatrixOptimizationCommand::readOptional(const QStringList& args, int i, con
     try {
         m = resolveMatrixVariable(args.at(i), console);
     } catch (const std::exception& e) {
-        reportError(failure.arg(QString::fromUtf8(e.what())), console);
+        reportError(failure.arg(ExceptionText::of(e)), console);
         return false;
     }
     if (m.rows() * m.cols() > 0)
@@ -84,7 +85,7 @@ bool MatrixOptimizationCommand::runLinprog(const QStringList& args, ConsoleOutpu
     try {
         data.insert(QStringLiteral("f"), matrixValue(resolveMatrixVariable(args.at(0), console)));
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("MatrixOptimizationCommand", "目标函数解析失败: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("MatrixOptimizationCommand", "目标函数解析失败: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
     const QStringList keys{"A", "b", "Aeq", "beq", "lb", "ub"};
@@ -127,7 +128,7 @@ bool MatrixOptimizationCommand::runLeastSquares(const QStringList& args, Console
         data.insert(lsqlin ? QStringLiteral("d") : QStringLiteral("b"),
                     matrixValue(resolveMatrixVariable(args.at(1), console)));
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("MatrixOptimizationCommand", "参数解析失败: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("MatrixOptimizationCommand", "参数解析失败: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
     if (lsqlin) {

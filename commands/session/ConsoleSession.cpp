@@ -14,6 +14,7 @@
 #include "commands/session/TypedLineSplitter.h"
 #include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
+#include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 #include "language/MatlabSyntaxParser.h"
@@ -346,7 +347,7 @@ bool ConsoleSession::runStatement(const QString& line)
         if (!showBareVariable(trimmed) && !runPlainCommand(trimmed))
             executeMatlabCommand(trimmed);
     } catch (const std::exception& e) {
-        appendError(QCoreApplication::translate("ConsoleSession", "Command execution error: %1").arg(QString::fromUtf8(e.what())));
+        appendError(QCoreApplication::translate("ConsoleSession", "Command execution error: %1").arg(ExceptionText::of(e)));
     } catch (...) {
         appendError(QCoreApplication::translate("ConsoleSession", "Unknown error occurred during command execution"));
     }
@@ -392,7 +393,7 @@ void ConsoleSession::executeMatlabCommand(const QString& line)
                 return;
         }
     } catch (const std::exception& e) {
-        appendError(QCoreApplication::translate("ConsoleSession", "MATLAB command execution error: %1").arg(QString::fromUtf8(e.what())));
+        appendError(QCoreApplication::translate("ConsoleSession", "MATLAB command execution error: %1").arg(ExceptionText::of(e)));
         return;
     } catch (...) {
         appendError(QCoreApplication::translate("ConsoleSession", "Unknown error occurred during MATLAB command execution"));
@@ -417,7 +418,7 @@ void ConsoleSession::dispatchClassified(const QString& line)
     try {
         parsed = m_engines->syntaxParser.parse(line);
     } catch (const std::exception& e) {
-        appendError(QCoreApplication::translate("ConsoleSession", "MATLAB syntax parsing error: %1").arg(QString::fromUtf8(e.what())));
+        appendError(QCoreApplication::translate("ConsoleSession", "MATLAB syntax parsing error: %1").arg(ExceptionText::of(e)));
         return;
     } catch (...) {
         appendError(QCoreApplication::translate("ConsoleSession", "Unknown error occurred during MATLAB syntax parsing"));

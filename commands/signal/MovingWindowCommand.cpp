@@ -4,6 +4,7 @@
 #include "commands/signal/BuiltinCall.h"
 #include "commands/signal/SignalCommandTexts.h"
 #include "commands/signal/SnippetArguments.h"
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <algorithm>
@@ -64,7 +65,7 @@ bool MovingWindowCommand::run(const QString& line, ConsoleOutput* console)
         a = resolveMatrixVariable(args.at(0), console);
         window = resolveMatrixVariable(args.at(1), console);
     } catch (const std::exception& e) {
-        reportError(failure.arg(getName(), QString::fromUtf8(e.what())), console);
+        reportError(failure.arg(getName(), ExceptionText::of(e)), console);
         return false;
     }
     int before = 0;
@@ -94,7 +95,7 @@ bool MovingWindowCommand::run(const QString& line, ConsoleOutput* console)
         try {
             d = resolveScalarVariable(args.at(2), console);
         } catch (const std::exception& e) {
-            reportError(failure.arg(getName(), QString::fromUtf8(e.what())), console);
+            reportError(failure.arg(getName(), ExceptionText::of(e)), console);
             return false;
         }
         dim = roundedInteger(d);

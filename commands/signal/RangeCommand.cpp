@@ -4,6 +4,7 @@
 #include "commands/signal/BuiltinCall.h"
 #include "commands/signal/SignalCommandTexts.h"
 #include "commands/signal/SnippetArguments.h"
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <cmath>
@@ -64,7 +65,7 @@ bool RangeCommand::run(const QString& line, ConsoleOutput* console)
             dim = static_cast<int>(d);
         }
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("RangeCommand", "range错误: %1").arg(QString::fromUtf8(e.what())), console);
+        reportError(QCoreApplication::translate("RangeCommand", "range错误: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
     NVRMatrixDouble result = StatisticsData::reduce(a, dim, &spread);

@@ -6,6 +6,7 @@
 #include "commands/signal/SnippetArguments.h"
 #include "commands/signal/XcorrCommand.h"
 #include "commands/DetachedEvaluation.h"
+#include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QSet>
@@ -65,7 +66,7 @@ EvaluationResult correlation(NVRExpressionEvaluator* evaluator, const QString& n
             return failure(ArgumentError, name, error);
         return matrixOutputs({sequence, lags});
     } catch (const std::exception& e) {
-        return failure(ComputationError, name, QString::fromUtf8(e.what()));
+        return failure(ComputationError, name, ExceptionText::of(e));
     }
 }
 

@@ -6,6 +6,7 @@
 #include "commands/signal/SnippetAnswer.h"
 #include "commands/signal/SnippetArguments.h"
 #include "core/EvaluationResult.h"
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
@@ -184,7 +185,7 @@ bool XcorrCommand::run(const QString& line, ConsoleOutput* console)
             outputText(SnippetAnswer::savedLine(QStringLiteral("lags")), console);
         return true;
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("XcorrCommand", "%1 计算失败: %2").arg(getName(), QString::fromUtf8(e.what())),
+        reportError(QCoreApplication::translate("XcorrCommand", "%1 计算失败: %2").arg(getName(), ExceptionText::of(e)),
                     console);
         return false;
     }

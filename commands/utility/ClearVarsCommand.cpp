@@ -1,6 +1,7 @@
 #include "commands/utility/ClearVarsCommand.h"
 
 #include "commands/ConsoleAccess.h"
+#include "core/ExceptionText.h"
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
@@ -51,7 +52,7 @@ bool ClearVarsCommand::run(const QString& line, ConsoleOutput* console)
                        console);
         return true;
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("ClearVarsCommand", "Clear variables failed: %1").arg(QString::fromUtf8(e.what())),
+        reportError(QCoreApplication::translate("ClearVarsCommand", "Clear variables failed: %1").arg(ExceptionText::of(e)),
                     console);
         return false;
     }

@@ -54,20 +54,20 @@ class Refused(ValueError):
 
 def _check_name(name):
     if not name.isidentifier() or name.startswith('_') or _keyword.iskeyword(name):
-        raise Refused('name not allowed: %s' % name[:40])
+        raise Refused('不允许的名称: %s' % name[:40])
 
 
 def _check_text(text):
     if not isinstance(text, str):
-        raise Refused('formula is not text')
+        raise Refused('公式不是文本')
     if len(text) > _MAX_LENGTH:
-        raise Refused('formula too long')
+        raise Refused('公式太长')
     if any(ch in text for ch in '\n\r;#\'"\\`@$:{}'):
-        raise Refused('formula holds a character that is not allowed')
+        raise Refused('公式含有不允许的字符')
     try:
         tokens = list(_tokenize.generate_tokens(_io.StringIO(text.strip()).readline))
     except (_tokenize.TokenError, SyntaxError, IndentationError) as e:
-        raise Refused('formula cannot be read: %s' % e)
+        raise Refused('无法读取公式: %s' % e)
     for kind, value, _, _, _ in tokens:
         if kind == _tokenize.NAME:
             _check_name(value)
@@ -75,13 +75,13 @@ def _check_text(text):
             continue
         elif kind == _tokenize.OP or (kind == _tokenize.ERRORTOKEN and value == '!'):
             if value not in _OPERATORS:
-                raise Refused('operator not allowed: %s' % value)
+                raise Refused('不允许的运算符: %s' % value)
         elif kind in (_tokenize.NEWLINE, _tokenize.ENDMARKER) and not value.strip():
             continue
         elif kind == _tokenize.ERRORTOKEN and not value.strip():
             continue
         else:
-            raise Refused('formula holds something that is not allowed: %s' % value[:40])
+            raise Refused('公式含有不允许的内容: %s' % value[:40])
 
 
 # Exact numbers beyond this many digits cannot be printed (Python's own limit
@@ -358,7 +358,7 @@ def parse(text, local):
     result = _parse_expr(text, local_dict=dict(local), global_dict=dict(_GLOBALS),
                          transformations=_TRANSFORMS)
     if not isinstance(result, (_sp.Basic, int, float, bool)):
-        raise Refused('formula is not a mathematical expression')
+        raise Refused('公式不是数学表达式')
     return result
 
 
@@ -439,7 +439,7 @@ def _handle(req, ns):
         direction = req.get('dir')
         if direction:
             if direction not in ('+', '-', '+-'):
-                raise Refused('direction not allowed')
+                raise Refused('不允许的极限方向')
             result = _sp.limit(expr, var, p(req['point']), dir=direction)
         else:
             result = _sp.limit(expr, var, p(req['point']))
@@ -454,5 +454,5 @@ def _handle(req, ns):
     elif op == 'subs':
         result = expr.subs(var, p(req['value']))
     else:
-        raise ValueError('unknown operation: %s' % op)
+        raise ValueError('未知的运算: %s' % op)
     return _sstr(result)

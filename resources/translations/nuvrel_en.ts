@@ -130,6 +130,26 @@
             <source>Expression is empty after preprocessing</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Parse error: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Parse error: nesting deeper than %1 levels is not supported</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lexer error: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Failed to convert result: bad cast</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ArgumentSplitter</name>
@@ -3114,7 +3134,7 @@ SEE ALSO:
         <name>ExceptionText</name>
         <message>
             <source>NVRMatrixDouble dimensions must be non-negative</source>
-            <translation type="unfinished" />
+            <translation>Matrix dimensions must be non-negative</translation>
         </message>
         <message>
             <source>All rows must have the same number of columns</source>
@@ -3146,7 +3166,7 @@ SEE ALSO:
         </message>
         <message>
             <source>NVRMatrixDouble dimensions incompatible for multiplication</source>
-            <translation type="unfinished" />
+            <translation>Matrix dimensions are incompatible for multiplication</translation>
         </message>
         <message>
             <source>SVD computation failed: matrix has NaN or Inf elements</source>
@@ -3178,7 +3198,7 @@ SEE ALSO:
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for QR decomposition</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for QR decomposition</translation>
         </message>
         <message>
             <source>matrix has NaN or Inf elements</source>
@@ -3194,15 +3214,15 @@ SEE ALSO:
         </message>
         <message>
             <source>NVRMatrixDouble must be square for condition number</source>
-            <translation type="unfinished" />
+            <translation>Matrix must be square for condition number</translation>
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for condition number</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for condition number</translation>
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for eigenvalues</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for eigenvalues</translation>
         </message>
         <message>
             <source>除式首项不能为零</source>
@@ -3210,103 +3230,103 @@ SEE ALSO:
         </message>
         <message>
             <source>NVRMatrixDouble must be square for Cholesky decomposition</source>
-            <translation type="unfinished" />
+            <translation>Matrix must be square for Cholesky decomposition</translation>
         </message>
         <message>
             <source>NVRMatrixDouble must be square for LU decomposition</source>
-            <translation type="unfinished" />
+            <translation>Matrix must be square for LU decomposition</translation>
         </message>
         <message>
             <source>NVRMatrixDouble must be square for determinant</source>
-            <translation type="unfinished" />
+            <translation>Matrix must be square for determinant</translation>
         </message>
         <message>
             <source>NVRMatrixDouble must be square for eig</source>
-            <translation type="unfinished" />
+            <translation>Matrix must be square for eigenvalues</translation>
         </message>
         <message>
             <source>NVRMatrixDouble must be square for eigenvaluesComplex</source>
-            <translation type="unfinished" />
+            <translation>Matrix must be square for complex eigenvalues</translation>
         </message>
         <message>
             <source>NVRMatrixDouble must be square for inverse</source>
-            <translation type="unfinished" />
+            <translation>Matrix must be square for inverse</translation>
         </message>
         <message>
             <source>NVRMatrixDouble must be square for matrix power</source>
-            <translation type="unfinished" />
+            <translation>Matrix must be square for matrix power</translation>
         </message>
         <message>
             <source>NVRMatrixDouble must be square for solve</source>
-            <translation type="unfinished" />
+            <translation>Matrix must be square for solving</translation>
         </message>
         <message>
             <source>NVRMatrixDouble must be square for trace</source>
-            <translation type="unfinished" />
+            <translation>Matrix must be square for trace</translation>
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for Cholesky decomposition</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for Cholesky decomposition</translation>
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for LU decomposition</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for LU decomposition</translation>
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for SVD decomposition</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for SVD decomposition</translation>
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for determinant</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for determinant</translation>
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for eig</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for eigenvalues</translation>
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for eigenvaluesComplex</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for complex eigenvalues</translation>
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for inverse</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for inverse</translation>
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for least squares</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for least squares</translation>
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for pseudoInverse</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for pseudoinverse</translation>
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for rank</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for rank</translation>
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for solve</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for solving</translation>
         </message>
         <message>
             <source>NVRMatrixDouble cannot be empty for trace</source>
-            <translation type="unfinished" />
+            <translation>Matrix cannot be empty for trace</translation>
         </message>
         <message>
             <source>NVRMatrixDouble dimensions incompatible for addition</source>
-            <translation type="unfinished" />
+            <translation>Matrix dimensions are incompatible for addition</translation>
         </message>
         <message>
             <source>NVRMatrixDouble dimensions incompatible for subtraction</source>
-            <translation type="unfinished" />
+            <translation>Matrix dimensions are incompatible for subtraction</translation>
         </message>
         <message>
             <source>NVRMatrixDouble too large to allocate: %1 x %2</source>
-            <translation type="unfinished" />
+            <translation>Matrix too large to allocate: %1 x %2</translation>
         </message>
         <message>
             <source>NVRMatrixDouble too large to allocate: %1 x %2 (%3 MB per copy, %4 MB of memory available)</source>
-            <translation type="unfinished" />
+            <translation>Matrix too large to allocate: %1 x %2 (%3 MB per copy, %4 MB of memory available)</translation>
         </message>
         <message>
             <source>Linear index out of range: %1</source>
@@ -3318,6 +3338,26 @@ SEE ALSO:
         </message>
         <message>
             <source>Column index out of range: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NvrValue: cannot convert to bool from type %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NvrValue: cannot convert complex with non-zero imaginary part to double</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NvrValue: cannot convert to double from type %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NvrValue: cannot convert to complex from type %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NvrValue: value is not a matrix (%1)</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -5063,6 +5103,17 @@ Example: \ A b  is the same as A \ b</translation>
         <message>
             <source>Invalid length format. Use: length(A)</source>
             <translation>Invalid length format. Use: length(A)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LexerErrorListener</name>
+        <message>
+            <source>Line %1:%2 - %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> at '%1'</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -6943,14 +6994,6 @@ Example: lsqnonneg([1 2;3 4], [1;1])</translation>
             <translation>Matrix left division (solve a linear system)</translation>
         </message>
         <message>
-            <source>用法: mldivide(A,b) - 求解线性方程组 Ax = b
-示例: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
-      等价于 的 A \ b</source>
-            <translation>Usage: mldivide(A,b) - solve the linear system Ax = b
-Example: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
-      the same as A \ b</translation>
-        </message>
-        <message>
             <source>错误: 矩阵维度不兼容 - A有%1行，b有%2行</source>
             <translation>Error: matrix dimensions do not agree - A has %1 rows, b has %2 rows</translation>
         </message>
@@ -6981,6 +7024,14 @@ Example: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
         <message>
             <source>错误: %1</source>
             <translation>Error: %1</translation>
+        </message>
+        <message>
+            <source>用法: mldivide(A,b) - 求解线性方程组 Ax = b
+示例: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
+      等价于 A \ b</source>
+            <translation>Usage: mldivide(A,b) - solve the linear system Ax = b
+Example: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
+      the same as A \ b</translation>
         </message>
     </context>
     <context>
@@ -12444,6 +12495,46 @@ SEE ALSO:
         <message>
             <source>符号计算超过 %1 秒，已停止</source>
             <translation>The symbolic computation took more than %1 s and was stopped</translation>
+        </message>
+        <message>
+            <source>不允许的名称: %1</source>
+            <translation>Name not allowed: %1</translation>
+        </message>
+        <message>
+            <source>公式不是文本</source>
+            <translation>The formula is not text</translation>
+        </message>
+        <message>
+            <source>公式太长</source>
+            <translation>The formula is too long</translation>
+        </message>
+        <message>
+            <source>公式含有不允许的字符</source>
+            <translation>The formula holds a character that is not allowed</translation>
+        </message>
+        <message>
+            <source>无法读取公式: %1</source>
+            <translation>The formula cannot be read: %1</translation>
+        </message>
+        <message>
+            <source>不允许的运算符: %1</source>
+            <translation>Operator not allowed: %1</translation>
+        </message>
+        <message>
+            <source>公式含有不允许的内容: %1</source>
+            <translation>The formula holds something that is not allowed: %1</translation>
+        </message>
+        <message>
+            <source>公式不是数学表达式</source>
+            <translation>The formula is not a mathematical expression</translation>
+        </message>
+        <message>
+            <source>不允许的极限方向</source>
+            <translation>Limit direction not allowed</translation>
+        </message>
+        <message>
+            <source>未知的运算: %1</source>
+            <translation>Unknown operation: %1</translation>
         </message>
     </context>
     <context>

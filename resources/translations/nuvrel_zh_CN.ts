@@ -130,6 +130,26 @@
             <source>Expression is empty after preprocessing</source>
             <translation>预处理后表达式为空</translation>
         </message>
+        <message>
+            <source>Parse error: %1</source>
+            <translation>解析错误: %1</translation>
+        </message>
+        <message>
+            <source>Parse error: nesting deeper than %1 levels is not supported</source>
+            <translation>解析错误: 不支持超过 %1 层的嵌套</translation>
+        </message>
+        <message>
+            <source>Error: %1</source>
+            <translation>错误: %1</translation>
+        </message>
+        <message>
+            <source>Lexer error: %1</source>
+            <translation>词法错误: %1</translation>
+        </message>
+        <message>
+            <source>Failed to convert result: bad cast</source>
+            <translation>结果转换失败: 类型不符</translation>
+        </message>
     </context>
     <context>
         <name>ArgumentSplitter</name>
@@ -3371,6 +3391,26 @@ SEE ALSO:
             <source>Column index out of range: %1</source>
             <translation>列索引超出范围: %1</translation>
         </message>
+        <message>
+            <source>NvrValue: cannot convert to bool from type %1</source>
+            <translation>NvrValue: 无法把 %1 类型转换为逻辑值</translation>
+        </message>
+        <message>
+            <source>NvrValue: cannot convert complex with non-zero imaginary part to double</source>
+            <translation>NvrValue: 虚部非零的复数无法转换为实数</translation>
+        </message>
+        <message>
+            <source>NvrValue: cannot convert to double from type %1</source>
+            <translation>NvrValue: 无法把 %1 类型转换为实数</translation>
+        </message>
+        <message>
+            <source>NvrValue: cannot convert to complex from type %1</source>
+            <translation>NvrValue: 无法把 %1 类型转换为复数</translation>
+        </message>
+        <message>
+            <source>NvrValue: value is not a matrix (%1)</source>
+            <translation>NvrValue: 值不是矩阵 (%1)</translation>
+        </message>
     </context>
     <context>
         <name>ExistCommand</name>
@@ -5139,6 +5179,17 @@ For more information, type 'help [category]' or 'help [command]'</source>
         <message>
             <source>Invalid length format. Use: length(A)</source>
             <translation>length 格式无效。用法: length(A)</translation>
+        </message>
+    </context>
+    <context>
+        <name>LexerErrorListener</name>
+        <message>
+            <source>Line %1:%2 - %3</source>
+            <translation>第 %1 行:%2 - %3</translation>
+        </message>
+        <message>
+            <source> at '%1'</source>
+            <translation>，位于 '%1'</translation>
         </message>
     </context>
     <context>
@@ -7028,14 +7079,6 @@ if __name__ == "__main__":
             <translation>矩阵左除法（求解线性方程组）</translation>
         </message>
         <message>
-            <source>用法: mldivide(A,b) - 求解线性方程组 Ax = b
-示例: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
-      等价于 的 A \ b</source>
-            <translation>用法: mldivide(A,b) - 求解线性方程组 Ax = b
-示例: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
-      等价于 的 A \ b</translation>
-        </message>
-        <message>
             <source>错误: 矩阵维度不兼容 - A有%1行，b有%2行</source>
             <translation>错误: 矩阵维度不兼容 - A有%1行，b有%2行</translation>
         </message>
@@ -7066,6 +7109,14 @@ if __name__ == "__main__":
         <message>
             <source>错误: %1</source>
             <translation>错误: %1</translation>
+        </message>
+        <message>
+            <source>用法: mldivide(A,b) - 求解线性方程组 Ax = b
+示例: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
+      等价于 A \ b</source>
+            <translation>用法: mldivide(A,b) - 求解线性方程组 Ax = b
+示例: mldivide [3 2 1; 1 4 2; 2 1 3] [10; 12; 8]
+      等价于 A \ b</translation>
         </message>
     </context>
     <context>
@@ -12614,6 +12665,46 @@ SEE ALSO:
         <message>
             <source>符号计算超过 %1 秒，已停止</source>
             <translation>符号计算超过 %1 秒，已停止</translation>
+        </message>
+        <message>
+            <source>不允许的名称: %1</source>
+            <translation>不允许的名称: %1</translation>
+        </message>
+        <message>
+            <source>公式不是文本</source>
+            <translation>公式不是文本</translation>
+        </message>
+        <message>
+            <source>公式太长</source>
+            <translation>公式太长</translation>
+        </message>
+        <message>
+            <source>公式含有不允许的字符</source>
+            <translation>公式含有不允许的字符</translation>
+        </message>
+        <message>
+            <source>无法读取公式: %1</source>
+            <translation>无法读取公式: %1</translation>
+        </message>
+        <message>
+            <source>不允许的运算符: %1</source>
+            <translation>不允许的运算符: %1</translation>
+        </message>
+        <message>
+            <source>公式含有不允许的内容: %1</source>
+            <translation>公式含有不允许的内容: %1</translation>
+        </message>
+        <message>
+            <source>公式不是数学表达式</source>
+            <translation>公式不是数学表达式</translation>
+        </message>
+        <message>
+            <source>不允许的极限方向</source>
+            <translation>不允许的极限方向</translation>
+        </message>
+        <message>
+            <source>未知的运算: %1</source>
+            <translation>未知的运算: %1</translation>
         </message>
     </context>
     <context>

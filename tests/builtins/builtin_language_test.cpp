@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordingCase{"tic(1)", "tic takes no arguments", "tic函数不需要参数"},
                       WordingCase{"expm([1 2 3])", "expm needs a square matrix", "expm函数需要方阵"},
                       // A kernel's exception inside a built-in's message.
-                      WordingCase{"condest([1 2 3])", "condest error: NVRMatrixDouble must be square for condition number",
+                      WordingCase{"condest([1 2 3])", "condest error: Matrix must be square for condition number",
                                   "Condest计算错误: 计算条件数的矩阵必须是方阵"}),
     [](const ::testing::TestParamInfo<WordingCase>& info) { return "Case" + std::to_string(info.index); });
 

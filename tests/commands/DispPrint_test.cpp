@@ -3,6 +3,7 @@
 #include "commands/utility/PrintCommand.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRComplex.h"
+#include "python/NVRPythonExecutor.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,18 @@ TEST_F(DispPrintTest, PrintFailures)
     // An unknown name is an error, never pasted into Python.
     EXPECT_FALSE(print("print undefined_name"));
     EXPECT_TRUE(out().startsWith("错误: "));
+}
+
+// Python's failure reaches the program as Python words it, on stderr, so the
+// frame around it follows the chosen language.
+TEST(PrintScript, FailureLeavesTheWordingToTheProgram)
+{
+    NVRPythonExecutor executor;
+    const PythonRunResult run = executor.runScript(PrintCommand::script(QStringLiteral("1/0")), 10000);
+    ASSERT_TRUE(run.started);
+    EXPECT_FALSE(run.succeeded());
+    EXPECT_EQ(run.error.trimmed(), "ZeroDivisionError: division by zero");
+    EXPECT_FALSE(run.output.contains(QStringLiteral("错误")));
 }
 
 TEST(PrintLiterals, EvaluatedValuesBecomeLiterals)

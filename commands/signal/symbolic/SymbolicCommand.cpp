@@ -120,6 +120,14 @@ bool SymbolicCommand::isEngineError(const QString& answer)
     return answer.startsWith(QStringLiteral("错误:")) || answer.startsWith(QStringLiteral("Error:"));
 }
 
+QString SymbolicCommand::engineErrorText(const QString& answer)
+{
+    for (const QString& marker : {QStringLiteral("错误:"), QStringLiteral("Error:")})
+        if (answer.startsWith(marker))
+            return answer.mid(marker.size()).trimmed();
+    return answer;
+}
+
 bool SymbolicCommand::ensureEngine(ConsoleOutput* console) const
 {
     if (SymbolicEngine::instance().initialize())
@@ -132,7 +140,7 @@ bool SymbolicCommand::ensureEngine(ConsoleOutput* console) const
 bool SymbolicCommand::printResult(const QString& answer, ConsoleOutput* console) const
 {
     if (isEngineError(answer)) {
-        reportError(QCoreApplication::translate("SymbolicCommand", "符号计算错误: %1").arg(answer), console);
+        reportError(QCoreApplication::translate("SymbolicCommand", "符号计算错误: %1").arg(engineErrorText(answer)), console);
         return false;
     }
     outputText(QCoreApplication::translate("SymbolicCommand", "结果: %1").arg(toLanguageNotation(answer)), console);

@@ -22,6 +22,8 @@ public:
     // The engine's power sign back to the language's.
     static QString toLanguageNotation(const QString& answer);
     static bool isEngineError(const QString& answer);
+    // The engine's refusal without its "Error:" marker, which the frame words.
+    static QString engineErrorText(const QString& answer);
 
 protected:
     // False after printing why the engine cannot start.

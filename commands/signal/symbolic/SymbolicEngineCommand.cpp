@@ -102,7 +102,7 @@ bool SymbolicEngineCommand::run(const QString& line, ConsoleOutput* console)
     const QString answer = ask(args);
     if (getName() == QLatin1String("latex") || getName() == QLatin1String("topython")) {
         if (isEngineError(answer)) {
-            reportError(QCoreApplication::translate("SymbolicEngineCommand", "符号计算错误: %1").arg(answer), console);
+            reportError(QCoreApplication::translate("SymbolicEngineCommand", "符号计算错误: %1").arg(engineErrorText(answer)), console);
             return false;
         }
         outputText((getName() == QLatin1String("latex") ? QCoreApplication::translate("SymbolicEngineCommand", "LaTeX: %1")

@@ -2,6 +2,7 @@
 // is shown as written.
 #include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/NvrValue.h"
 
 #include "base/NVR_TranslationManager.h"
 
@@ -44,6 +45,24 @@ TEST_F(ExceptionWording, KernelRefusalsFollowTheLanguage)
     NVR_TranslationManager::instance()->showSourceTexts();
     EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble(2, 3).inverse(); }).toStdString(),
               "NVRMatrixDouble must be square for inverse");
+}
+
+// In English the kernel's class name gives way to plain words.
+TEST_F(ExceptionWording, EnglishNamesTheMatrix)
+{
+    ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("en")));
+    EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble(2, 3).inverse(); }).toStdString(), "Matrix must be square for inverse");
+    EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble().rank(); }).toStdString(), "Matrix cannot be empty for rank");
+}
+
+TEST_F(ExceptionWording, ValueConversionRefusalsFollowTheLanguage)
+{
+    ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("zh_CN")));
+    EXPECT_EQ(wordedRefusal([] { NvrValue().toMatrix(); }).toStdString(), "NvrValue: 值不是矩阵 (null)");
+    EXPECT_EQ(wordedRefusal([] { NvrValue(NVRComplex{1.0, 2.0}).toDouble(); }).toStdString(),
+              "NvrValue: 虚部非零的复数无法转换为实数");
+    NVR_TranslationManager::instance()->showSourceTexts();
+    EXPECT_EQ(wordedRefusal([] { NvrValue().toMatrix(); }).toStdString(), "NvrValue: value is not a matrix (null)");
 }
 
 } // namespace

@@ -47,9 +47,9 @@ NVR_SESSION_TABLE(SignalCommandsTyped,
     // (x**2 + 2*x + 1).subs(x, 3)
     Case{"subs x^2+2*x+1 x 3", {}, {"结果: 16"}, {}, {}, {}, kRoutes},
     // A number no one could print is refused at once, also once substituted.
-    Case{"simplify 9^9^9", {}, {"Error in simplify: 符号计算错误: Error: 数字太大，无法写出（超过 4300 位）"}, {}, {}, {},
+    Case{"simplify 9^9^9", {}, {"Error in simplify: 符号计算错误: 数字太大，无法写出（超过 4300 位）"}, {}, {}, {},
          kRoutes},
-    Case{"subs factorial(x) x 10^7", {}, {"Error in subs: 符号计算错误: Error: 数字太大，无法写出（超过 4300 位）"}, {},
+    Case{"subs factorial(x) x 10^7", {}, {"Error in subs: 符号计算错误: 数字太大，无法写出（超过 4300 位）"}, {},
          {}, {}, kRoutes},
     // a quoted payload stays a string: refused as a filter type, nothing stored
     Case{"butter(2, 0.3, '__import__(\"os\")')", {}, {}, {}, {}, {"ans"}, kRoutes});
