@@ -46,7 +46,7 @@ QString SymbolicEngine::exchange(const QVariantMap& fields)
     if (!r.started)
         return QStringLiteral("Error: Python interpreter not available");
     if (r.timedOut)
-        return QStringLiteral("Error: Python execution timeout");
+        return QStringLiteral("Error: ") + QCoreApplication::translate("SymbolicEngine", "Python 执行超时");
     if (!r.ok)
         return QStringLiteral("Error: ") + r.message;
     return r.result.toString();
@@ -133,9 +133,11 @@ QString SymbolicEngine::processOutput(const QString& output)
     if (text.startsWith(QLatin1String("Error: "))) {
         // The module's own refusals (a number too large, a computation past
         // its time budget) in the chosen language.
+        if (text.startsWith(QLatin1String("Error: Python interpreter not available")))
+            return QStringLiteral("Error: ")
+                   + QCoreApplication::translate("SymbolicEngine", "Python解释器不可用，请检查Python安装");
         text = QStringLiteral("Error: ") + PythonMessageWording::word(text.mid(7));
-        if (!text.startsWith(QLatin1String("Error: Python interpreter not available")))
-            m_lastError = text;
+        m_lastError = text;
         return text;
     }
     text.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));

@@ -6437,7 +6437,7 @@ if __name__ == "__main__":
         </message>
         <message>
             <source>迹计算失败: %1</source>
-            <translation>Trace failed: %1</translation>
+            <translation>Trace computation failed: %1</translation>
         </message>
         <message>
             <source>eig函数需要恰好1个参数</source>
@@ -16399,6 +16399,10 @@ Suggestion: use a smaller power of 2</translation>
         <message>
             <source>错误: </source>
             <translation>Error: </translation>
+        </message>
+        <message>
+            <source>Python 执行超时</source>
+            <translation>Python execution timed out</translation>
         </message>
     </context>
     <context>

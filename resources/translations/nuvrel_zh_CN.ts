@@ -16570,6 +16570,10 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
             <source>错误: </source>
             <translation>错误: </translation>
         </message>
+        <message>
+            <source>Python 执行超时</source>
+            <translation>Python 执行超时</translation>
+        </message>
     </context>
     <context>
         <name>SymbolicEngineCommand</name>

@@ -186,7 +186,7 @@ TEST_F(SymbolicEngineTest, EndlessSimplificationStopsWithAnAnswer)
     SymbolicEngine& s = SymbolicEngine::instance();
     const QString r = s.simplify(QStringLiteral("x^484 + cos(x)^2"));
     EXPECT_TRUE(r.startsWith(QStringLiteral("Error: ")) && r.contains(QStringLiteral("8")) &&
-                !r.contains(QStringLiteral("timeout")))
+                !r.contains(QStringLiteral("timeout")) && !r.contains(QStringLiteral("执行超时")))
         << r.toStdString();
     EXPECT_EQ(s.simplify(QStringLiteral("sin(x)^2 + cos(x)^2")), QStringLiteral("1"));
 }
@@ -200,4 +200,16 @@ TEST_F(SymbolicEngineTest, RefusalsFollowTheChosenLanguage)
     EXPECT_EQ(english, QStringLiteral("Error: Number too large to write out (more than 4300 digits)"));
     EXPECT_EQ(SymbolicEngine::instance().simplify(QStringLiteral("9^9^9")),
               QStringLiteral("Error: 数字太大，无法写出（超过 4300 位）"));
+}
+
+// The module's refusals of a formula it cannot read carry Python's own detail.
+TEST_F(SymbolicEngineTest, UnreadableFormulaIsWordedAroundPythonsDetail)
+{
+    ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("en")));
+    const QString english = SymbolicEngine::instance().simplify(QStringLiteral("((("));
+    NVR_TranslationManager::instance()->showSourceTexts();
+    EXPECT_TRUE(english.startsWith(QStringLiteral("Error: The formula cannot be read: "))) << english.toStdString();
+    EXPECT_TRUE(english.contains(QStringLiteral("EOF"))) << english.toStdString();
+    const QString chinese = SymbolicEngine::instance().simplify(QStringLiteral("((("));
+    EXPECT_TRUE(chinese.startsWith(QStringLiteral("Error: 无法读取公式: "))) << chinese.toStdString();
 }

@@ -174,6 +174,8 @@ const Worded kWorded[] = {
     {"det []", "Error in det: Determinant failed: Matrix cannot be empty for determinant",
      "det 出错: 行列式计算失败: 计算行列式的矩阵不能为空"},
     {"inv []", "Error in inv: Inverse failed: Matrix cannot be empty for inverse", "inv 出错: 求逆失败: 求逆的矩阵不能为空"},
+    {"trace []", "Error in trace: Trace computation failed: Matrix cannot be empty for trace",
+     "trace 出错: 迹计算失败: 计算迹的矩阵不能为空"},
     {"y = condest([1 2 3])", "condest error: Matrix must be square for condition number",
      "Condest计算错误: 计算条件数的矩阵必须是方阵"},
     {"magic abc", "Error in magic: Argument must be a positive integer", "magic 出错: 参数必须是正整数"},
