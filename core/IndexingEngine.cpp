@@ -277,7 +277,7 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
                 return makeResult(ArgumentError, rangeMessage(R, C, maxK));
             NVRMatrixDouble::ensureAllocatable(1, maxK);
             Eigen::MatrixXd grown = Eigen::MatrixXd::Zero(C == 1 && R > 1 ? maxK : 1, C == 1 && R > 1 ? 1 : maxK);
-            std::copy(target.eigen().data(), target.eigen().data() + R * C, grown.data());
+            std::copy(std::as_const(target).eigen().data(), std::as_const(target).eigen().data() + R * C, grown.data());
             target = NVRMatrixDouble(std::move(grown));
         }
         targets = static_cast<long long>(rowPos.size());
@@ -291,7 +291,7 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
         if (maxR > R || maxC > C) {
             NVRMatrixDouble::ensureAllocatable(maxR, maxC);
             Eigen::MatrixXd grown = Eigen::MatrixXd::Zero(maxR, maxC);
-            grown.topLeftCorner(R, C) = target.eigen();
+            grown.topLeftCorner(R, C) = std::as_const(target).eigen();
             target = NVRMatrixDouble(std::move(grown));
         }
         targets = static_cast<long long>(rowPos.size()) * static_cast<long long>(colPos.size());
@@ -300,7 +300,7 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
     if (given != 1 && given != targets)
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "赋值维度不匹配: 左侧%1个元素，右侧%2个元素")
                                              .arg(targets).arg(given));
-    const double* src = values.eigen().data();
+    const double* src = std::as_const(values).eigen().data();
     long long k = 0;
     if (parts.size() == 1) {
         double* dst = target.eigen().data();
@@ -375,7 +375,7 @@ Result IndexingEngine::deleteElements(const QString& name, const QString& indexT
     if (dim == 0) {
         const bool column = C == 1 && R > 1;
         out.resize(column ? kept : (kept == 0 && colon ? 0 : 1), column ? 1 : kept);
-        const double* src = target.eigen().data();
+        const double* src = std::as_const(target).eigen().data();
         for (int k = 0, w = 0; k < extent; ++k)
             if (!drop[static_cast<size_t>(k)])
                 out.data()[w++] = src[k];
@@ -383,12 +383,12 @@ Result IndexingEngine::deleteElements(const QString& name, const QString& indexT
         out.resize(kept, C);
         for (int r = 0, w = 0; r < R; ++r)
             if (!drop[static_cast<size_t>(r)])
-                out.row(w++) = target.eigen().row(r);
+                out.row(w++) = std::as_const(target).eigen().row(r);
     } else {
         out.resize(R, kept);
         for (int c = 0, w = 0; c < C; ++c)
             if (!drop[static_cast<size_t>(c)])
-                out.col(w++) = target.eigen().col(c);
+                out.col(w++) = std::as_const(target).eigen().col(c);
     }
     NVRMatrixDouble remaining(std::move(out));
     Result result = fromIndexed(std::move(remaining), text);
@@ -431,7 +431,7 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
                 NVRMatrixDouble codes;
                 bool isText = false;
                 variableAsMatrix(r, &codes, &isText);
-                pieces.push_back(codes.eigen());
+                pieces.push_back(std::as_const(codes).eigen());
                 continue;
             }
             allText = false;
@@ -443,7 +443,7 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
             NVRMatrixDouble m;
             if (!r.toMatrix(&m, true))
                 return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(element));
-            pieces.push_back(m.eigen());
+            pieces.push_back(std::as_const(m).eigen());
         }
         int height = -1;
         int width = 0;

@@ -102,12 +102,12 @@ namespace {
 NVRMatrixDouble::NVRMatrixDouble() = default;
 
 NVRMatrixDouble::NVRMatrixDouble(int rows, int cols)
-    : m_data(allocated(rows, cols, 0.0)), m_shape{rows, cols}
+    : m_data(std::make_shared<Eigen::MatrixXd>(allocated(rows, cols, 0.0))), m_shape{rows, cols}
 {
 }
 
 NVRMatrixDouble::NVRMatrixDouble(int rows, int cols, double value)
-    : m_data(allocated(rows, cols, value)), m_shape{rows, cols}
+    : m_data(std::make_shared<Eigen::MatrixXd>(allocated(rows, cols, value))), m_shape{rows, cols}
 {
 }
 
@@ -128,7 +128,7 @@ NVRMatrixDouble::NVRMatrixDouble(const std::vector<std::vector<double>>& rowsDat
     for (Eigen::Index i = 0; i < r; ++i)
         for (Eigen::Index k = 0; k < c; ++k)
             data(i, k) = rowsData[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)];
-    m_data = std::move(data);
+    m_data = std::make_shared<Eigen::MatrixXd>(std::move(data));
     m_shape = {rows(), cols()};
 }
 
@@ -138,12 +138,13 @@ NVRMatrixDouble::NVRMatrixDouble(std::initializer_list<std::initializer_list<dou
 }
 
 NVRMatrixDouble::NVRMatrixDouble(const Eigen::MatrixXd& m)
-    : m_data(m), m_shape{static_cast<int>(m.rows()), static_cast<int>(m.cols())}
+    : m_data(std::make_shared<Eigen::MatrixXd>(m)),
+      m_shape{static_cast<int>(m.rows()), static_cast<int>(m.cols())}
 {
 }
 
 NVRMatrixDouble::NVRMatrixDouble(Eigen::MatrixXd&& m)
-    : m_data(std::move(m)), m_shape{rows(), cols()}
+    : m_data(std::make_shared<Eigen::MatrixXd>(std::move(m))), m_shape{rows(), cols()}
 {
 }
 
@@ -152,7 +153,6 @@ NVRMatrixDouble::NVRMatrixDouble(const NVRMatrixDouble& other) = default;
 NVRMatrixDouble::NVRMatrixDouble(NVRMatrixDouble&& other) noexcept
     : m_data(std::move(other.m_data)), m_shape(std::move(other.m_shape)), m_isND(other.m_isND)
 {
-    other.m_data.resize(0, 0);
     other.m_shape.clear();
     other.m_isND = false;
 }
@@ -169,14 +169,23 @@ NVRMatrixDouble& NVRMatrixDouble::operator=(const NVRMatrixDouble& other)
 NVRMatrixDouble& NVRMatrixDouble::operator=(NVRMatrixDouble&& other) noexcept
 {
     if (this != &other) {
-        m_data.swap(other.m_data);
-        other.m_data.resize(0, 0);
+        m_data = std::move(other.m_data);
         m_shape = std::move(other.m_shape);
         other.m_shape.clear();
         m_isND = other.m_isND;
         other.m_isND = false;
     }
     return *this;
+}
+
+void NVRMatrixDouble::detach()
+{
+    m_data = m_data ? std::make_shared<Eigen::MatrixXd>(*m_data) : std::make_shared<Eigen::MatrixXd>();
+}
+
+bool NVRMatrixDouble::sharesElementsWith(const NVRMatrixDouble& other) const
+{
+    return m_data && m_data == other.m_data;
 }
 
 NVRMatrixDouble NVRMatrixDouble::zeros(int rows, int cols)
@@ -192,8 +201,9 @@ NVRMatrixDouble NVRMatrixDouble::ones(int rows, int cols)
 NVRMatrixDouble NVRMatrixDouble::identity(int n)
 {
     NVRMatrixDouble m(n, n);
+    Eigen::MatrixXd& data = m.writable();
     for (int i = 0; i < n; ++i)
-        m.m_data(i, i) = 1.0;
+        data(i, i) = 1.0;
     return m;
 }
 
@@ -201,9 +211,10 @@ NVRMatrixDouble NVRMatrixDouble::random(int rows, int cols, double low, double h
 {
     NVRMatrixDouble m(rows, cols);
     std::mt19937& gen = randomEngine();
+    Eigen::MatrixXd& data = m.writable();
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j)
-            m.m_data(i, j) = uniform53(gen) * (high - low) + low;
+            data(i, j) = uniform53(gen) * (high - low) + low;
     return m;
 }
 
@@ -212,9 +223,10 @@ NVRMatrixDouble NVRMatrixDouble::randn(int rows, int cols)
     NVRMatrixDouble m(rows, cols);
     std::normal_distribution<double> normal(0.0, 1.0);
     std::mt19937& gen = randomEngine();
+    Eigen::MatrixXd& data = m.writable();
     for (int i = 0; i < rows; ++i)
         for (int j = 0; j < cols; ++j)
-            m.m_data(i, j) = normal(gen);
+            data(i, j) = normal(gen);
     return m;
 }
 
@@ -222,8 +234,9 @@ NVRMatrixDouble NVRMatrixDouble::diag(const std::vector<double>& v)
 {
     const int n = static_cast<int>(v.size());
     NVRMatrixDouble m(n, n);
+    Eigen::MatrixXd& data = m.writable();
     for (int i = 0; i < n; ++i)
-        m.m_data(i, i) = v[static_cast<std::size_t>(i)];
+        data(i, i) = v[static_cast<std::size_t>(i)];
     return m;
 }
 
@@ -328,7 +341,7 @@ double NVRMatrixDouble::at(int row, int col) const
 {
     if (row < 1 || row > rows() || col < 1 || col > cols())
         throw std::out_of_range(QT_TRANSLATE_NOOP("ExceptionText", "Index out of range"));
-    return m_data(row - 1, col - 1);
+    return matrix()(row - 1, col - 1);
 }
 
 NVRMatrixDouble NVRMatrixDouble::indexLinear(const std::vector<int>& indices) const
@@ -343,8 +356,8 @@ NVRMatrixDouble NVRMatrixDouble::indexLinear(const std::vector<int>& indices) co
     }
     const int n = static_cast<int>(indices.size());
     NVRMatrixDouble result = rows() == 1 ? NVRMatrixDouble(1, n) : NVRMatrixDouble(n, 1);
-    const double* src = m_data.data();
-    double* dst = result.m_data.data();
+    const double* src = matrix().data();
+    double* dst = result.writable().data();
     for (int i = 0; i < n; ++i)
         dst[i] = src[indices[static_cast<std::size_t>(i)] - 1];
     return result;
@@ -368,9 +381,11 @@ NVRMatrixDouble NVRMatrixDouble::indexRowsCols(const std::vector<int>& rowIndice
     const int nr = static_cast<int>(rowIndices.size());
     const int nc = static_cast<int>(colIndices.size());
     NVRMatrixDouble result(nr, nc);
+    Eigen::MatrixXd& dst = result.writable();
+    const Eigen::MatrixXd& src = matrix();
     for (int j = 0; j < nc; ++j)
         for (int i = 0; i < nr; ++i)
-            result.m_data(i, j) = m_data(rowIndices[static_cast<std::size_t>(i)] - 1,
+            dst(i, j) = src(rowIndices[static_cast<std::size_t>(i)] - 1,
                                          colIndices[static_cast<std::size_t>(j)] - 1);
     return result;
 }
@@ -379,14 +394,14 @@ NVRMatrixDouble NVRMatrixDouble::indexLogical(const NVRMatrixDouble& mask) const
 {
     if (mask.rows() != rows() || mask.cols() != cols())
         throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Logical mask dimensions must match matrix dimensions"));
-    const Eigen::Index count = m_data.size();
-    const double* m = mask.m_data.data();
+    const Eigen::Index count = matrix().size();
+    const double* m = mask.matrix().data();
     int taken = 0;
     for (Eigen::Index k = 0; k < count; ++k)
         taken += (m[k] != 0.0) ? 1 : 0; // NaN counts as true
     NVRMatrixDouble result = rows() == 1 ? NVRMatrixDouble(1, taken) : NVRMatrixDouble(taken, 1);
-    const double* src = m_data.data();
-    double* dst = result.m_data.data();
+    const double* src = matrix().data();
+    double* dst = result.writable().data();
     int out = 0;
     for (Eigen::Index k = 0; k < count; ++k) {
         if (m[k] != 0.0)
@@ -406,7 +421,7 @@ std::string NVRMatrixDouble::toString() const
         for (int j = 0; j < cols(); ++j) {
             if (j > 0)
                 os << ", ";
-            os << std::setw(12) << m_data(i, j);
+            os << std::setw(12) << matrix()(i, j);
         }
         os << ']';
     }
@@ -415,15 +430,17 @@ std::string NVRMatrixDouble::toString() const
 
 std::vector<double> NVRMatrixDouble::toStdVector() const
 {
-    return std::vector<double>(m_data.data(), m_data.data() + m_data.size());
+    const Eigen::MatrixXd& data = matrix();
+    return std::vector<double>(data.data(), data.data() + data.size());
 }
 
 std::vector<double> NVRMatrixDouble::toStdVectorRowMajor() const
 {
     std::vector<double> out;
-    out.reserve(static_cast<std::size_t>(m_data.size()));
+    const Eigen::MatrixXd& data = matrix();
+    out.reserve(static_cast<std::size_t>(data.size()));
     for (int i = 0; i < rows(); ++i)
         for (int j = 0; j < cols(); ++j)
-            out.push_back(m_data(i, j));
+            out.push_back(data(i, j));
     return out;
 }

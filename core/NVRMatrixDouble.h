@@ -6,6 +6,7 @@
 #include <complex>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -16,6 +17,10 @@ struct MatrixTripleResult;
 struct CholeskyResult;
 
 // Dense column-major double matrix with an optional N-d view of its shape.
+// Copies share their elements until one of them is written: every writing
+// access (non-const operator() and eigen()) first gives a shared matrix its
+// own elements, so no reference or pointer from a writing access may be kept
+// across a copy of the matrix. Reading through a const matrix never copies.
 // Preconditions throw standard exceptions with fixed English texts; callers
 // at built-in and command boundaries catch std::exception.
 class NVRMatrixDouble {
@@ -57,8 +62,8 @@ public:
     // what memory could hold.
     static constexpr double kMaxRangeElements = 1e7;
 
-    int rows() const { return static_cast<int>(m_data.rows()); }
-    int cols() const { return static_cast<int>(m_data.cols()); }
+    int rows() const { return static_cast<int>(matrix().rows()); }
+    int cols() const { return static_cast<int>(matrix().cols()); }
     long long numel() const;
     int ndims() const;
     const std::vector<int>& shape() const;
@@ -66,8 +71,8 @@ public:
     void setShape(const std::vector<int>& dims);
     void resetShape();
 
-    double& operator()(int row, int col) { return m_data(row, col); }
-    double operator()(int row, int col) const { return m_data(row, col); }
+    double& operator()(int row, int col) { return writable()(row, col); }
+    double operator()(int row, int col) const { return matrix()(row, col); }
     double at(int row, int col) const;
 
     NVRMatrixDouble indexLinear(const std::vector<int>& indices) const;
@@ -81,8 +86,10 @@ public:
     // All elements row by row, for writers that need row-major data.
     std::vector<double> toStdVectorRowMajor() const;
 
-    Eigen::MatrixXd& eigen() { return m_data; }
-    const Eigen::MatrixXd& eigen() const { return m_data; }
+    Eigen::MatrixXd& eigen() { return writable(); }
+    const Eigen::MatrixXd& eigen() const { return matrix(); }
+    // True when both hold the very same elements (a copy not written since).
+    bool sharesElementsWith(const NVRMatrixDouble& other) const;
 
     // Arithmetic and comparisons (NVRMatrixDoubleAlgebra.cpp).
     NVRMatrixDouble operator+(const NVRMatrixDouble& other) const;
@@ -100,7 +107,7 @@ public:
     NVRMatrixDouble transpose() const;
     double trace() const;
     bool isSquare() const { return rows() == cols(); }
-    bool isEmpty() const { return m_data.size() == 0; }
+    bool isEmpty() const { return matrix().size() == 0; }
     bool isSingular(double tol) const;
     bool isPositiveDefinite() const;
     double norm() const;
@@ -136,7 +143,18 @@ private:
     void requireNonEmpty(const char* name) const;
     NVRMatrixDouble compareWith(double x, int op) const;
 
-    Eigen::MatrixXd m_data;
+    const Eigen::MatrixXd& matrix() const { return m_data ? *m_data : s_empty; }
+    Eigen::MatrixXd& writable()
+    {
+        if (!m_data || m_data.use_count() != 1)
+            detach();
+        return *m_data;
+    }
+    void detach();
+
+    static inline const Eigen::MatrixXd s_empty{};
+    // Null stands for the empty 0x0 matrix.
+    std::shared_ptr<Eigen::MatrixXd> m_data;
     mutable std::vector<int> m_shape{0, 0};
     bool m_isND = false;
 };

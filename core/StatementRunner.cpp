@@ -218,7 +218,7 @@ bool StatementRunner::tryEvaluateForLoop(const QString& text, Result& result)
             if (rows == 1) {
                 m_ev.workspace()->addVariable(variable, DoubleType, NvrValue(values(0, p)), QString());
             } else {
-                NVRMatrixDouble column(values.eigen().col(p).eval());
+                NVRMatrixDouble column(std::as_const(values).eigen().col(p).eval());
                 m_ev.workspace()->addVariable(variable, MatrixType, NvrValue(std::move(column)), QString());
             }
         }

@@ -357,7 +357,7 @@ QVariant FunctionCallEvaluator::callReduction(const QString& name, const QVarian
         return reduce(data.toStdVector());
     Eigen::MatrixXd out(1, data.cols());
     for (int j = 0; j < data.cols(); ++j) {
-        const Eigen::VectorXd column = data.eigen().col(j);
+        const Eigen::VectorXd column = std::as_const(data).eigen().col(j);
         out(0, j) = reduce(std::vector<double>(column.data(), column.data() + column.size()));
     }
     return QVariant::fromValue(NVRMatrixDouble(std::move(out)));

@@ -115,7 +115,7 @@ QVariant ValueIndexer::index(const QVariant& value, const QVariantList& args)
             cols = shape->cols();
         }
         picked.resize(rows, cols);
-        const double* data = base.eigen().data();
+        const double* data = std::as_const(base).eigen().data();
         for (Eigen::Index k = 0; k < count; ++k)
             picked(k) = data[idx[static_cast<size_t>(k)]];
     } else {
@@ -130,7 +130,7 @@ QVariant ValueIndexer::index(const QVariant& value, const QVariantList& args)
         picked.resize(static_cast<Eigen::Index>(rowIdx.size()), static_cast<Eigen::Index>(colIdx.size()));
         for (size_t j = 0; j < colIdx.size(); ++j) {
             for (size_t i = 0; i < rowIdx.size(); ++i)
-                picked(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)) = base(rowIdx[i], colIdx[j]);
+                picked(static_cast<Eigen::Index>(i), static_cast<Eigen::Index>(j)) = std::as_const(base)(rowIdx[i], colIdx[j]);
         }
     }
     if (isComplex(value) && picked.size() == 1)

@@ -88,7 +88,7 @@ Result DecompositionBuiltins::evaluateLU(NVRExpressionEvaluator& ev, const Args&
             return makeResult(ComputationError, tr("LU分解失败"));
         // Two outputs give the row-permuted factor, so that A = L * U.
         NVRMatrixDouble first = OutputCount::current() == 2
-            ? NVRMatrixDouble(Eigen::MatrixXd(f.third.eigen().transpose() * f.first.eigen()))
+            ? NVRMatrixDouble(Eigen::MatrixXd(std::as_const(f.third).eigen().transpose() * std::as_const(f.first).eigen()))
             : f.first;
         NVRMatrixDouble p = vectorForm ? permutationVector(f.third) : std::move(f.third);
         NVRMatrixDouble l = f.first;
@@ -125,7 +125,7 @@ Result DecompositionBuiltins::evaluateQr(NVRExpressionEvaluator& ev, const Args&
         }
         if (a.isEmpty())
             throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for QR decomposition"));
-        const Eigen::HouseholderQR<Eigen::MatrixXd> qr(a.eigen());
+        const Eigen::HouseholderQR<Eigen::MatrixXd> qr(std::as_const(a).eigen());
         NVRMatrixDouble q(Eigen::MatrixXd(qr.householderQ()));
         NVRMatrixDouble r(Eigen::MatrixXd(qr.matrixQR().triangularView<Eigen::Upper>()));
         NVRMatrixDouble shown = r;
@@ -176,7 +176,7 @@ Result DecompositionBuiltins::evaluateHess(NVRExpressionEvaluator& ev, const Arg
     try {
         if (a.isEmpty())
             return LinalgArguments::multiOutput(NVRMatrixDouble(), {NVRMatrixDouble(), NVRMatrixDouble()});
-        const Eigen::HessenbergDecomposition<Eigen::MatrixXd> h(a.eigen());
+        const Eigen::HessenbergDecomposition<Eigen::MatrixXd> h(std::as_const(a).eigen());
         NVRMatrixDouble hm(Eigen::MatrixXd(h.matrixH()));
         NVRMatrixDouble p(Eigen::MatrixXd(h.matrixQ()));
         NVRMatrixDouble shown = hm;
@@ -225,7 +225,7 @@ Result DecompositionBuiltins::evaluateEigs(NVRExpressionEvaluator& ev, const Arg
     if (!readCount(ev, args, a.rows(), "eigs", &k, &failure))
         return failure;
     try {
-        const Eigen::VectorXcd values = SpectralKernels::eigenvaluesByModulus(a.eigen()).head(k);
+        const Eigen::VectorXcd values = SpectralKernels::eigenvaluesByModulus(std::as_const(a).eigen()).head(k);
         Result out = matrixResult(NVRMatrixDouble(Eigen::MatrixXd(values.real())));
         if (values.size() > 0 && values.imag().cwiseAbs().maxCoeff() > 1e-10 * std::max(1.0, values.cwiseAbs().maxCoeff()))
             out.errorMessage = tr("警告: 特征值含复数，存储值只保留实部");
@@ -248,7 +248,7 @@ Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator& ev, const Args
         return makeResult(ArgumentError, tr("ldl函数需要方阵"));
     try {
         Eigen::MatrixXd l, d, p;
-        if (!SpectralKernels::ldl(a.eigen(), &l, &d, &p))
+        if (!SpectralKernels::ldl(std::as_const(a).eigen(), &l, &d, &p))
             return makeResult(ComputationError, tr("LDL分解失败（矩阵必须是对称的）"));
         const NVRMatrixDouble permuted(Eigen::MatrixXd(p * l));
         const NVRMatrixDouble first = OutputCount::current() >= 3 ? NVRMatrixDouble(l) : permuted;
@@ -269,7 +269,7 @@ Result DecompositionBuiltins::evaluateSchur(NVRExpressionEvaluator& ev, const Ar
         return makeResult(ArgumentError, tr("schur函数需要方阵"));
     try {
         Eigen::MatrixXd u, t;
-        if (!SpectralKernels::realSchur(a.eigen(), &u, &t))
+        if (!SpectralKernels::realSchur(std::as_const(a).eigen(), &u, &t))
             return makeResult(ComputationError, tr("Schur分解未收敛"));
         NVRMatrixDouble shown(t);
         return LinalgArguments::multiOutput(std::move(shown), {NVRMatrixDouble(u), NVRMatrixDouble(t)});
@@ -291,7 +291,7 @@ Result DecompositionBuiltins::evaluateSvds(NVRExpressionEvaluator& ev, const Arg
     if (!readCount(ev, args, std::min(a.rows(), a.cols()), "svds", &k, &failure))
         return failure;
     try {
-        const Eigen::VectorXd s = MatrixNorms::singularValues(a.eigen());
+        const Eigen::VectorXd s = MatrixNorms::singularValues(std::as_const(a).eigen());
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(s.head(k))));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "svds计算错误: %1"), e);

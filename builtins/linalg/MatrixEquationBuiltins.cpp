@@ -74,7 +74,7 @@ Result MatrixEquationBuiltins::evaluateLyap(NVRExpressionEvaluator& ev, const Ar
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "Q必须是与A同维的方阵"));
     try {
         Eigen::MatrixXd x;
-        if (!solveSylvester(a.eigen(), a.eigen().transpose(), -q.eigen(), &x))
+        if (!solveSylvester(std::as_const(a).eigen(), std::as_const(a).eigen().transpose(), -std::as_const(q).eigen(), &x))
             return makeResult(ComputationError, QCoreApplication::translate("MatrixEquationBuiltins", "Lyapunov方程无唯一解：A与-A'有公共特征值"));
         return matrixResult(NVRMatrixDouble(std::move(x)));
     } catch (const std::exception& e) {
@@ -98,7 +98,7 @@ Result MatrixEquationBuiltins::evaluateSylvester(NVRExpressionEvaluator& ev, con
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixEquationBuiltins", "C的维度必须与A和B匹配"));
     try {
         Eigen::MatrixXd x;
-        if (!solveSylvester(m[0].eigen(), m[1].eigen(), m[2].eigen(), &x))
+        if (!solveSylvester(std::as_const(m[0]).eigen(), std::as_const(m[1]).eigen(), std::as_const(m[2]).eigen(), &x))
             return makeResult(ComputationError, QCoreApplication::translate("MatrixEquationBuiltins", "Sylvester方程无唯一解：A与-B有公共特征值"));
         return matrixResult(NVRMatrixDouble(std::move(x)));
     } catch (const std::exception& e) {

@@ -161,7 +161,7 @@ Result MatrixFunctionBuiltins::evaluateExpm(NVRExpressionEvaluator& ev, const Ar
     if (!readSquare(ev, args, {QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要1个参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要矩阵参数"), QT_TRANSLATE_NOOP("MatrixFunctionBuiltins", "expm函数需要方阵")}, &a, &failure))
         return failure;
     try {
-        return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::exp(a.eigen())));
+        return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::exp(std::as_const(a).eigen())));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Expm计算错误: %1"), e);
     }
@@ -177,7 +177,7 @@ Result MatrixFunctionBuiltins::evaluateLogm(NVRExpressionEvaluator& ev, const Ar
         if (a.isEmpty())
             return matrixResult(NVRMatrixDouble());
         Eigen::MatrixXd out;
-        if (!MatrixFunctionKernels::log(a.eigen(), &out))
+        if (!MatrixFunctionKernels::log(std::as_const(a).eigen(), &out))
             return makeResult(ComputationError, tr("logm函数需要正定矩阵"));
         return matrixResult(NVRMatrixDouble(std::move(out)));
     } catch (const std::exception& e) {
@@ -219,16 +219,16 @@ Result MatrixFunctionBuiltins::evaluateFunm(NVRExpressionEvaluator& ev, const Ar
             return matrixResult(NVRMatrixDouble());
         if (fun.kind == HandleArgument::Name) {
             if (fun.text == QLatin1String("exp"))
-                return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::exp(a.eigen())));
+                return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::exp(std::as_const(a).eigen())));
             if (fun.text == QLatin1String("sin"))
-                return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::sin(a.eigen())));
+                return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::sin(std::as_const(a).eigen())));
             if (fun.text == QLatin1String("cos"))
-                return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::cos(a.eigen())));
+                return matrixResult(NVRMatrixDouble(MatrixFunctionKernels::cos(std::as_const(a).eigen())));
             if (fun.text == QLatin1String("sqrt"))
                 return sqrtmOf(a);
             Eigen::MatrixXd out;
             if (fun.text == QLatin1String("log")) {
-                if (!MatrixFunctionKernels::log(a.eigen(), &out))
+                if (!MatrixFunctionKernels::log(std::as_const(a).eigen(), &out))
                     return makeResult(ComputationError, tr("logm函数需要正定矩阵"));
                 return matrixResult(NVRMatrixDouble(std::move(out)));
             }
@@ -255,8 +255,8 @@ Result MatrixFunctionBuiltins::evaluateSubspace(NVRExpressionEvaluator& ev, cons
     if (a.rows() != b.rows())
         return makeResult(ArgumentError, tr("subspace函数的两个矩阵行数必须相同"));
     try {
-        Eigen::MatrixXd qa = MatrixNorms::orthonormalBasis(a.eigen());
-        Eigen::MatrixXd qb = MatrixNorms::orthonormalBasis(b.eigen());
+        Eigen::MatrixXd qa = MatrixNorms::orthonormalBasis(std::as_const(a).eigen());
+        Eigen::MatrixXd qb = MatrixNorms::orthonormalBasis(std::as_const(b).eigen());
         if (qa.cols() == 0 && qb.cols() == 0)
             return doubleResult(0.0);
         if (qa.cols() == 0 || qb.cols() == 0)

@@ -81,12 +81,12 @@ Result NormBuiltins::evaluateNorm(NVRExpressionEvaluator& ev, const Args& args)
         return makeResult(ArgumentError, tr("norm函数的第二个参数必须是整数"));
     try {
         if (isVector(x) || x.isEmpty()) {
-            const Eigen::Map<const Eigen::VectorXd> v(x.eigen().data(), x.eigen().size());
+            const Eigen::Map<const Eigen::VectorXd> v(std::as_const(x).eigen().data(), std::as_const(x).eigen().size());
             return doubleResult(p == kFro ? v.norm() : MatrixNorms::vectorNorm(v, p));
         }
         if (!isMatrixOrder(p))
             return makeResult(ArgumentError, tr("norm函数目前只支持1和2范数"));
-        return doubleResult(matrixNorm(x.eigen(), p));
+        return doubleResult(matrixNorm(std::as_const(x).eigen(), p));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Norm计算错误: %1"), e);
     }
@@ -107,7 +107,7 @@ Result NormBuiltins::evaluateNormest(NVRExpressionEvaluator& ev, const Args& arg
         && !LinalgArguments::readScalar(ev, args.at(1), tr("normest的容差必须是数值"), &tol, &failure))
         return failure;
     try {
-        const Eigen::MatrixXd& m = a.eigen();
+        const Eigen::MatrixXd& m = std::as_const(a).eigen();
         Eigen::VectorXd x = m.cwiseAbs().colwise().sum().transpose();
         double e = x.norm();
         if (e == 0.0 || !std::isfinite(e))
@@ -152,13 +152,13 @@ Result NormBuiltins::evaluateCond(NVRExpressionEvaluator& ev, const Args& args)
         if (a.isEmpty())
             return doubleResult(0.0);
         if (p == 2.0) {
-            const Eigen::VectorXd s = MatrixNorms::singularValues(a.eigen());
+            const Eigen::VectorXd s = MatrixNorms::singularValues(std::as_const(a).eigen());
             const double smallest = s(s.size() - 1);
             return doubleResult(smallest == 0.0 ? kInf : s(0) / smallest);
         }
         if (!a.isSquare())
             return makeResult(ArgumentError, tr("cond的1、Inf和'fro'条件数需要方阵"));
-        return doubleResult(conditionByInverse(a.eigen(), p));
+        return doubleResult(conditionByInverse(std::as_const(a).eigen(), p));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "条件数计算错误: %1"), e);
     }
@@ -177,7 +177,7 @@ Result NormBuiltins::evaluateCondest(NVRExpressionEvaluator& ev, const Args& arg
             throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for condition number"));
         if (a.isEmpty())
             throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for condition number"));
-        return doubleResult(conditionByInverse(a.eigen(), 1.0));
+        return doubleResult(conditionByInverse(std::as_const(a).eigen(), 1.0));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Condest计算错误: %1"), e);
     }
@@ -238,8 +238,8 @@ Result NormBuiltins::evaluateCross(NVRExpressionEvaluator& ev, const Args& args)
     try {
         if (!isVector(a) || !isVector(b) || a.numel() != 3 || b.numel() != 3)
             return makeResult(ArgumentError, tr("cross函数需要3维向量参数"));
-        const Eigen::Vector3d u(a.eigen()(0), a.eigen()(1), a.eigen()(2));
-        const Eigen::Vector3d v(b.eigen()(0), b.eigen()(1), b.eigen()(2));
+        const Eigen::Vector3d u(std::as_const(a).eigen()(0), std::as_const(a).eigen()(1), std::as_const(a).eigen()(2));
+        const Eigen::Vector3d v(std::as_const(b).eigen()(0), std::as_const(b).eigen()(1), std::as_const(b).eigen()(2));
         const Eigen::Vector3d w = u.cross(v);
         NVRMatrixDouble out = a.rows() == 3 ? NVRMatrixDouble(3, 1) : NVRMatrixDouble(1, 3);
         for (int k = 0; k < 3; ++k)
@@ -266,8 +266,8 @@ Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const Args& args)
             return makeResult(ArgumentError, tr("dot函数需要向量参数"));
         if (a.numel() != b.numel())
             return makeResult(ArgumentError, tr("dot函数的向量维度必须相同"));
-        const Eigen::Map<const Eigen::VectorXd> u(a.eigen().data(), a.eigen().size());
-        const Eigen::Map<const Eigen::VectorXd> v(b.eigen().data(), b.eigen().size());
+        const Eigen::Map<const Eigen::VectorXd> u(std::as_const(a).eigen().data(), std::as_const(a).eigen().size());
+        const Eigen::Map<const Eigen::VectorXd> v(std::as_const(b).eigen().data(), std::as_const(b).eigen().size());
         return doubleResult(u.dot(v));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Dot计算错误: %1"), e);

@@ -112,9 +112,9 @@ Result SolverBuiltins::evaluatePinv(NVRExpressionEvaluator& ev, const Args& args
             return matrixResult(NVRMatrixDouble(a.cols(), a.rows()));
         if (tol < 0.0)
             return matrixResult(a.pseudoInverse());
-        if (!a.eigen().allFinite())
+        if (!std::as_const(a).eigen().allFinite())
             throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed: matrix has NaN or Inf elements"));
-        const Eigen::BDCSVD<Eigen::MatrixXd> svd(a.eigen(), Eigen::ComputeThinU | Eigen::ComputeThinV);
+        const Eigen::BDCSVD<Eigen::MatrixXd> svd(std::as_const(a).eigen(), Eigen::ComputeThinU | Eigen::ComputeThinV);
         Eigen::VectorXd inv = svd.singularValues();
         for (Eigen::Index i = 0; i < inv.size(); ++i)
             inv(i) = inv(i) > tol ? 1.0 / inv(i) : 0.0;

@@ -157,7 +157,7 @@ Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Ar
     try {
         const int rows = sizes.front();
         const int cols = static_cast<int>(a.numel() / rows);
-        Eigen::MatrixXd flat = a.eigen();
+        Eigen::MatrixXd flat = std::as_const(a).eigen();
         NVRMatrixDouble out(Eigen::MatrixXd(Eigen::Map<Eigen::MatrixXd>(flat.data(), rows, cols)));
         if (sizes.size() == 1)
             sizes.push_back(cols);
@@ -193,7 +193,7 @@ Result ArrangementBuiltins::evaluateRepmat(NVRExpressionEvaluator& ev, const Arg
     }
     if (!MatrixArguments::checkSize(double(a.rows()) * m[0], double(a.cols()) * n, &failure))
         return failure;
-    return typedMatrix(NVRMatrixDouble(Eigen::MatrixXd(a.eigen().replicate(m[0], n))));
+    return typedMatrix(NVRMatrixDouble(Eigen::MatrixXd(std::as_const(a).eigen().replicate(m[0], n))));
 }
 
 Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Args& args)
@@ -379,7 +379,7 @@ Result ArrangementBuiltins::evaluateSqueeze(NVRExpressionEvaluator& ev, const Ar
             dims.push_back(1);
         const int rows = dims.front();
         const int cols = static_cast<int>(a.numel() / std::max(rows, 1));
-        Eigen::MatrixXd flat = a.eigen();
+        Eigen::MatrixXd flat = std::as_const(a).eigen();
         NVRMatrixDouble out(Eigen::MatrixXd(Eigen::Map<Eigen::MatrixXd>(flat.data(), rows, cols)));
         if (dims.size() > 2)
             out.setShape(dims);

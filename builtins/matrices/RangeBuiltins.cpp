@@ -223,7 +223,7 @@ Result RangeBuiltins::evaluateKron(NVRExpressionEvaluator& ev, const Args& args)
         Eigen::MatrixXd k(a.rows() * b.rows(), a.cols() * b.cols());
         for (int i = 0; i < a.rows(); ++i)
             for (int j = 0; j < a.cols(); ++j)
-                k.block(i * b.rows(), j * b.cols(), b.rows(), b.cols()) = a(i, j) * b.eigen();
+                k.block(i * b.rows(), j * b.cols(), b.rows(), b.cols()) = a(i, j) * std::as_const(b).eigen();
         return matrixResult(NVRMatrixDouble(std::move(k)));
     } catch (const std::exception& e) {
         return caught(QT_TRANSLATE_NOOP("RangeBuiltins", "kron计算错误: %1"), e);

@@ -149,7 +149,7 @@ Result PolynomialBuiltins::evaluatePolyvalm(NVRExpressionEvaluator& ev, const Ar
         PolynomialRoutines::trimLeadingZeros(p, 1e-12);
         Eigen::MatrixXd result = Eigen::MatrixXd::Zero(n, n);
         for (double c : p) {
-            Eigen::MatrixXd next = result * a.eigen();
+            Eigen::MatrixXd next = result * std::as_const(a).eigen();
             next.diagonal().array() += c;
             result = std::move(next);
         }

@@ -143,7 +143,7 @@ Result SetBuiltins::evaluateUniquetol(NVRExpressionEvaluator& ev, const Args& ar
             return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "uniquetol仅支持数值输入"));
         SetOperand a{op.values(), false};
         double scale = 0.0;
-        const Eigen::MatrixXd& m = a.values.eigen();
+        const Eigen::MatrixXd& m = std::as_const(a.values).eigen();
         for (Eigen::Index k = 0; k < m.size(); ++k)
             if (std::isfinite(m(k)))
                 scale = std::max(scale, std::abs(m(k)));

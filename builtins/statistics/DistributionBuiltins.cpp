@@ -144,8 +144,8 @@ bool observations(NVRExpressionEvaluator& ev, const Args& args, const QString& n
             return false;
         }
         NVRMatrixDouble both(static_cast<int>(x.numel()), 2);
-        std::copy(x.eigen().data(), x.eigen().data() + x.numel(), both.eigen().data());
-        std::copy(y.eigen().data(), y.eigen().data() + y.numel(), both.eigen().data() + x.numel());
+        std::copy(std::as_const(x).eigen().data(), std::as_const(x).eigen().data() + x.numel(), both.eigen().data());
+        std::copy(std::as_const(y).eigen().data(), std::as_const(y).eigen().data() + y.numel(), both.eigen().data() + x.numel());
         x = std::move(both);
     }
     *out = std::move(x);
@@ -248,7 +248,7 @@ Result DistributionBuiltins::evaluateCorrcoef(NVRExpressionEvaluator& ev, const 
     if (!observations(ev, args, QStringLiteral("corrcoef"), &x, &failure))
         return failure;
     try {
-        Eigen::MatrixXd c = covarianceOf(x.eigen(), 0);
+        Eigen::MatrixXd c = covarianceOf(std::as_const(x).eigen(), 0);
         const Eigen::VectorXd d = c.diagonal().cwiseSqrt();
         for (Eigen::Index i = 0; i < c.rows(); ++i)
             for (Eigen::Index j = 0; j < c.cols(); ++j)
@@ -282,7 +282,7 @@ Result DistributionBuiltins::evaluateCov(NVRExpressionEvaluator& ev, const Args&
     if (!observations(ev, data, QStringLiteral("cov"), &x, &failure))
         return failure;
     try {
-        return StatisticsData::valueResult(NVRMatrixDouble(covarianceOf(x.eigen(), normalisation)));
+        return StatisticsData::valueResult(NVRMatrixDouble(covarianceOf(std::as_const(x).eigen(), normalisation)));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("DistributionBuiltins", "cov计算错误: %1"), e);
     }

@@ -125,7 +125,7 @@ Result MissingDataBuiltins::evaluateRmmissing(NVRExpressionEvaluator& ev, const 
     }
     if (dim == 0)
         dim = a.rows() == 1 && a.cols() != 1 ? 2 : 1;
-    const Eigen::ArrayXXd missing = a.eigen().array().isNaN().cast<double>();
+    const Eigen::ArrayXXd missing = std::as_const(a).eigen().array().isNaN().cast<double>();
     std::vector<int> keep;
     const int count = dim == 1 ? a.rows() : a.cols();
     for (int i = 0; i < count; ++i)

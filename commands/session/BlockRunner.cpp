@@ -37,7 +37,7 @@ bool truthOf(const EvaluationResult& r, bool* ok)
     }
     if (m.rows() == 0 || m.cols() == 0)
         return false;
-    return (m.eigen().array() != 0.0).all();
+    return (std::as_const(m).eigen().array() != 0.0).all();
 }
 
 // Passes handed to the compiled loop at a time: a plain range is walked in
@@ -245,7 +245,7 @@ bool BlockRunner::runFor(const TypedBlock& block)
             if (values.rows() == 1)
                 store->addVariable(block.variable, DoubleType, NvrValue(values(0, p)), QString());
             else
-                store->addVariable(block.variable, MatrixType, NvrValue(NVRMatrixDouble(values.eigen().col(p).eval())),
+                store->addVariable(block.variable, MatrixType, NvrValue(NVRMatrixDouble(std::as_const(values).eigen().col(p).eval())),
                                    QString());
         }
         if (!runList(body))

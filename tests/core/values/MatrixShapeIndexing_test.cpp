@@ -1,4 +1,5 @@
 #include "core/NVRMatrixDouble.h"
+#include "core/NvrValue.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <limits>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -129,6 +131,78 @@ TEST(MatrixConstruction, CopyIsDeepMoveEmptiesSource)
 
     EXPECT_FALSE(a.transpose().isNDArray());
     EXPECT_FALSE((a + a).isNDArray());
+}
+
+// Copies share their elements until one of them is written; each writing
+// access gives the written copy its own elements first.
+TEST(MatrixConstruction, CopiesShareUntilWritten)
+{
+    const NVRMatrixDouble a({{1, 2}, {3, 4}});
+    NVRMatrixDouble b = a;
+    EXPECT_TRUE(b.sharesElementsWith(a));
+    EXPECT_EQ(std::as_const(b)(1, 0), 3);
+    EXPECT_EQ(std::as_const(b).eigen().sum(), 10);
+    EXPECT_TRUE(b.sharesElementsWith(a)); // reading never copies
+
+    b(0, 0) = 9;
+    EXPECT_FALSE(b.sharesElementsWith(a));
+    EXPECT_EQ(a(0, 0), 1);
+    EXPECT_EQ(b(0, 0), 9);
+    EXPECT_EQ(b(1, 1), 4);
+
+    NVRMatrixDouble c = a;
+    c.eigen() *= 2.0;
+    EXPECT_EQ(elements(a), (std::vector<double>{1, 3, 2, 4}));
+    EXPECT_EQ(elements(c), (std::vector<double>{2, 6, 4, 8}));
+
+    NVRMatrixDouble d = a;
+    d.eigen().conservativeResize(3, 3);
+    EXPECT_EQ(a.rows(), 2);
+    EXPECT_EQ(d.rows(), 3);
+    EXPECT_EQ(d.shape(), (std::vector<int>{3, 3}));
+
+    // The original written while a copy is kept: the copy stays as it was.
+    NVRMatrixDouble e({{5, 6}});
+    const NVRMatrixDouble kept = e;
+    e.eigen().data()[1] = -1;
+    EXPECT_EQ(kept(0, 1), 6);
+    EXPECT_EQ(e(0, 1), -1);
+
+    // A fresh matrix written in place keeps its elements (nothing else holds them).
+    NVRMatrixDouble f(2, 2);
+    const double* before = std::as_const(f).eigen().data();
+    f(1, 1) = 3;
+    EXPECT_EQ(std::as_const(f).eigen().data(), before);
+
+    // Copy assignment shares too; an empty matrix written gets its own storage.
+    NVRMatrixDouble g;
+    g = a;
+    EXPECT_TRUE(g.sharesElementsWith(a));
+    NVRMatrixDouble empty;
+    NVRMatrixDouble emptyCopy = empty;
+    empty.eigen().resize(1, 1);
+    empty(0, 0) = 2;
+    EXPECT_EQ(emptyCopy.rows(), 0);
+    EXPECT_EQ(empty(0, 0), 2);
+}
+
+TEST(MatrixConstruction, CarriersShareUntilWritten)
+{
+    const NVRMatrixDouble a({{1, 2}, {3, 4}});
+    const QVariant v = QVariant::fromValue(a);
+    NVRMatrixDouble fromVariant = v.value<NVRMatrixDouble>();
+    EXPECT_TRUE(fromVariant.sharesElementsWith(a));
+    fromVariant(0, 1) = 0;
+    EXPECT_EQ(v.value<NVRMatrixDouble>()(0, 1), 2);
+    EXPECT_EQ(a(0, 1), 2);
+
+    NvrValue typed(a);
+    NvrValue twin = typed;
+    EXPECT_TRUE(std::as_const(twin).toMatrix().sharesElementsWith(a));
+    twin.toMatrix()(1, 1) = -4;
+    EXPECT_EQ(std::as_const(typed).toMatrix()(1, 1), 4);
+    EXPECT_EQ(std::as_const(twin).toMatrix()(1, 1), -4);
+    EXPECT_EQ(a(1, 1), 4);
 }
 
 TEST(MatrixShape, SetShapeAndReset)
