@@ -14,6 +14,8 @@
 #include <QLoggingCategory>
 #include <QProcess>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <memory>
 
@@ -133,6 +135,16 @@ void BM_TypedElementLoop(benchmark::State& state)
                            "for i in range(2, 10001):\n    x[i - 1] = x[i - 2] + i ** 2\n"));
 }
 
+// A matrix of 800 MB typed once; the peak resident size of the process
+// (run this one alone) tells how many copies were alive at the same time.
+void BM_TypedLargeRandom(benchmark::State& state)
+{
+    typeLine(state, {}, "A = rand(10000);", 0.0);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
 } // namespace
 
 BENCHMARK(BM_TypedMatMul)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -142,6 +154,7 @@ BENCHMARK(BM_TypedScalarShown)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TypedScalarQuiet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TypedCountingLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypedElementLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedLargeRandom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv)
 {

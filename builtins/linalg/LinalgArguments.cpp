@@ -81,14 +81,14 @@ bool LinalgArguments::isQuoted(const QString& text)
            && ((t.startsWith(u'\'') && t.endsWith(u'\'')) || (t.startsWith(u'"') && t.endsWith(u'"')));
 }
 
-Result LinalgArguments::multiOutput(NVRMatrixDouble primary, const QList<NVRMatrixDouble>& outputs)
+Result LinalgArguments::multiOutput(NVRMatrixDouble primary, QList<NVRMatrixDouble> outputs)
 {
     Result out = matrixResult(std::move(primary));
     out.isMultiOutput = true;
-    for (const NVRMatrixDouble& m : outputs) {
-        const QVariant v = QVariant::fromValue(m);
-        out.values << v;
-        out.nvrValues << NvrValue::fromQVariant(v);
+    // The typed twin and the QVariant share the moved matrix's elements.
+    for (NVRMatrixDouble& m : outputs) {
+        out.nvrValues << NvrValue(m);
+        out.values << QVariant::fromValue(std::move(m));
         out.valueTypes << MatrixType;
     }
     return out;

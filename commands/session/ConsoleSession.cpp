@@ -429,7 +429,7 @@ void ConsoleSession::dispatchClassified(const QString& line)
         return;
     }
     switch (parsed.kind) {
-    case ParseResult::Assignment: m_paths->executeAssignment(line); break;
+    case ParseResult::Assignment: m_paths->executeAssignment(line, parsed); break;
     case ParseResult::MultiAssignment: m_paths->executeMultiOutputAssignment(line); break;
     case ParseResult::FunctionCall: m_paths->executeFunctionCall(line); break;
     case ParseResult::MatrixLiteral: m_paths->executeMatrixLiteral(line); break;

@@ -67,9 +67,8 @@ bool StatementPaths::copyAnsInto(const QString& name, quint64 ansSerialBefore)
     return true;
 }
 
-void StatementPaths::executeAssignment(const QString& line)
+void StatementPaths::executeAssignment(const QString& line, const ParseResult& parsed)
 {
-    const ParseResult parsed = m_session.classifier().parse(line);
     if (!parsed.valid || parsed.outputs.isEmpty()) {
         m_session.appendError(tr("Invalid assignment expression: %1").arg(line));
         return;

@@ -5,6 +5,7 @@
 
 class ConsoleSession;
 class NVRMatrixDouble;
+struct ParseResult;
 
 // The execution paths of a classified statement: assignment, multiple
 // assignment, function call, matrix literal and expression, each trying the
@@ -17,7 +18,8 @@ class StatementPaths
 public:
     explicit StatementPaths(ConsoleSession& session);
 
-    void executeAssignment(const QString& line);
+    // `parsed` is the line as the classifier read it; it is not parsed again.
+    void executeAssignment(const QString& line, const ParseResult& parsed);
     void executeMultiOutputAssignment(const QString& line);
     void executeFunctionCall(const QString& line);
     void executeMatrixLiteral(const QString& line);
