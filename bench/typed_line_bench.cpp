@@ -18,6 +18,7 @@
 
 #include <chrono>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -135,6 +136,53 @@ void BM_TypedElementLoop(benchmark::State& state)
                            "for i in range(2, 10001):\n    x[i - 1] = x[i - 2] + i ** 2\n"));
 }
 
+// A factorisation typed with all its outputs at n = state.range(0), beside
+// numpy/scipy computing the same outputs.
+void typeFactorisation(benchmark::State& state, const char* line, const char* python)
+{
+    const int n = static_cast<int>(state.range(0));
+    const std::string matrix = "A = rand(" + std::to_string(n) + ");";
+    const std::string spd = "S = A'*A + " + std::to_string(n) + "*eye(" + std::to_string(n) + ");";
+    const std::string setup = "import numpy as np\nimport scipy.linalg\nn = " + std::to_string(n)
+                              + "\nA = np.random.rand(n, n)\nS = A.T @ A + n * np.eye(n)\n";
+    typeLine(state, {matrix.c_str(), spd.c_str()}, line, pythonSeconds(setup.c_str(), python));
+}
+
+void BM_TypedLu(benchmark::State& state)
+{
+    typeFactorisation(state, "[L, U, P] = lu(A);", "scipy.linalg.lu(A)");
+}
+
+void BM_TypedQr(benchmark::State& state)
+{
+    typeFactorisation(state, "[Q, R] = qr(A);", "np.linalg.qr(A)");
+}
+
+void BM_TypedSvd(benchmark::State& state)
+{
+    typeFactorisation(state, "[U, S2, V] = svd(A);", "np.linalg.svd(A)");
+}
+
+void BM_TypedChol(benchmark::State& state)
+{
+    typeFactorisation(state, "R = chol(S);", "np.linalg.cholesky(S)");
+}
+
+void BM_TypedEig(benchmark::State& state)
+{
+    typeFactorisation(state, "[V, D] = eig(A);", "np.linalg.eig(A)");
+}
+
+void BM_TypedDet(benchmark::State& state)
+{
+    typeFactorisation(state, "d = det(A);", "np.linalg.det(A)");
+}
+
+void BM_TypedInv(benchmark::State& state)
+{
+    typeFactorisation(state, "X = inv(A);", "np.linalg.inv(A)");
+}
+
 // A matrix of 800 MB typed once; the peak resident size of the process
 // (run this one alone) tells how many copies were alive at the same time.
 void BM_TypedLargeRandom(benchmark::State& state)
@@ -154,6 +202,13 @@ BENCHMARK(BM_TypedScalarShown)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TypedScalarQuiet)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TypedCountingLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypedElementLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedLu)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedQr)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedSvd)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedChol)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedEig)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedDet)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TypedInv)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypedLargeRandom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 int main(int argc, char** argv)
