@@ -1,11 +1,7 @@
 // Messages of the built-in functions and of the evaluator typed into the
 // command window under English and under Chinese give that language's
 // wording, on every route.
-#include "SessionRoutes.h"
-
-#include "base/NVR_TranslationManager.h"
-
-#include <QRegularExpression>
+#include "LanguageRows.h"
 
 using sessiontest::Case;
 
@@ -33,25 +29,12 @@ const std::vector<Case> kChinese{
     Case{"b = a(7)", {"a = [1 2 3];"}, {"索引超出矩阵范围 - 矩阵大小: 1x3, 线性索引: 7"}, {}, {}, {"b"}},
 };
 
-class LanguageRows : public ::testing::TestWithParam<Case>
+class EnglishBuiltinWords : public sessiontest::EnglishRows
 {
-protected:
-    void TearDown() override { NVR_TranslationManager::instance()->showSourceTexts(); }
 };
 
-class EnglishBuiltinWords : public LanguageRows
+class ChineseBuiltinWords : public sessiontest::ChineseRows
 {
-protected:
-    void SetUp() override { ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("en"))); }
-};
-
-class ChineseBuiltinWords : public LanguageRows
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("zh_CN")));
-    }
 };
 
 TEST_P(EnglishBuiltinWords, TypedOnEachRoute)
@@ -62,12 +45,7 @@ TEST_P(EnglishBuiltinWords, TypedOnEachRoute)
 // Nothing of the Chinese source texts is left in an English session.
 TEST_P(EnglishBuiltinWords, NoChineseLeft)
 {
-    uitest::Session s;
-    for (const char* line : GetParam().setup)
-        s.type(QString::fromUtf8(line));
-    s.type(QString::fromUtf8(GetParam().line));
-    static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
-    EXPECT_FALSE(s.output().contains(chinese)) << s.output().toStdString();
+    sessiontest::expectNoChinese(GetParam());
 }
 
 TEST_P(ChineseBuiltinWords, TypedOnEachRoute)

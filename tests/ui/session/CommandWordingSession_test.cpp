@@ -2,11 +2,7 @@
 // commands share (error frame, argument checks, argument resolving) typed
 // into the command window under English and under Chinese give that
 // language's wording, on every route.
-#include "SessionRoutes.h"
-
-#include "base/NVR_TranslationManager.h"
-
-#include <QRegularExpression>
+#include "LanguageRows.h"
 
 using sessiontest::Case;
 
@@ -39,25 +35,12 @@ const std::vector<Case> kChinese{
     Case{"rref nosuch", {}, {"rref 出错: rref 失败: 无法解析矩阵输入: nosuch（既不是矩阵字面量也不是工作空间变量）"}},
 };
 
-class LanguageRows : public ::testing::TestWithParam<Case>
+class EnglishUtilityWords : public sessiontest::EnglishRows
 {
-protected:
-    void TearDown() override { NVR_TranslationManager::instance()->showSourceTexts(); }
 };
 
-class EnglishUtilityWords : public LanguageRows
+class ChineseUtilityWords : public sessiontest::ChineseRows
 {
-protected:
-    void SetUp() override { ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("en"))); }
-};
-
-class ChineseUtilityWords : public LanguageRows
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("zh_CN")));
-    }
 };
 
 TEST_P(EnglishUtilityWords, TypedOnEachRoute)
@@ -68,12 +51,7 @@ TEST_P(EnglishUtilityWords, TypedOnEachRoute)
 // Nothing of the Chinese source texts is left in an English session.
 TEST_P(EnglishUtilityWords, NoChineseLeft)
 {
-    uitest::Session s;
-    for (const char* line : GetParam().setup)
-        s.type(QString::fromUtf8(line));
-    s.type(QString::fromUtf8(GetParam().line));
-    static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
-    EXPECT_FALSE(s.output().contains(chinese)) << s.output().toStdString();
+    sessiontest::expectNoChinese(GetParam());
 }
 
 TEST_P(ChineseUtilityWords, TypedOnEachRoute)

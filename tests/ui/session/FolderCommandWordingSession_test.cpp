@@ -1,11 +1,7 @@
 // The file, plot, linear-algebra and signal commands, the block parser and
 // the refusals of the Python modules typed into the command window under
 // English and under Chinese give that language's wording, on every route.
-#include "SessionRoutes.h"
-
-#include "base/NVR_TranslationManager.h"
-
-#include <QRegularExpression>
+#include "LanguageRows.h"
 
 using sessiontest::Case;
 
@@ -37,25 +33,12 @@ const std::vector<Case> kChinese{
     Case{"diric(1, 0)", {}, {"Python执行失败: diric参数n必须为正整数"}},
 };
 
-class FolderLanguageRows : public ::testing::TestWithParam<Case>
+class EnglishFolderWords : public sessiontest::EnglishRows
 {
-protected:
-    void TearDown() override { NVR_TranslationManager::instance()->showSourceTexts(); }
 };
 
-class EnglishFolderWords : public FolderLanguageRows
+class ChineseFolderWords : public sessiontest::ChineseRows
 {
-protected:
-    void SetUp() override { ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("en"))); }
-};
-
-class ChineseFolderWords : public FolderLanguageRows
-{
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("zh_CN")));
-    }
 };
 
 TEST_P(EnglishFolderWords, TypedOnEachRoute)
@@ -66,10 +49,7 @@ TEST_P(EnglishFolderWords, TypedOnEachRoute)
 // Nothing of the Chinese source texts is left in an English session.
 TEST_P(EnglishFolderWords, NoChineseLeft)
 {
-    uitest::Session s;
-    s.type(QString::fromUtf8(GetParam().line));
-    static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
-    EXPECT_FALSE(s.output().contains(chinese)) << s.output().toStdString();
+    sessiontest::expectNoChinese(GetParam());
 }
 
 TEST_P(ChineseFolderWords, TypedOnEachRoute)
