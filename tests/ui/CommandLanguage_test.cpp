@@ -1,6 +1,6 @@
 // Messages of the signal, linear-algebra, matrix, file, plot and session
 // commands follow the chosen language in the command window.
-#include "ConsoleTestSupport.h"
+#include "LanguageLines.h"
 
 #include "base/NVR_TranslationManager.h"
 
@@ -10,16 +10,9 @@
 
 namespace {
 
-struct CommandLanguageCase {
-    const char* name;
-    const char* typed;
-    const char* english;
-    const char* chinese;
-};
+using uitest::LanguageCase;
 
-std::ostream& operator<<(std::ostream& os, const CommandLanguageCase& c) { return os << c.name; }
-
-const CommandLanguageCase kCases[] = {
+const LanguageCase kCases[] = {
     {"XcorrLag", "xcorr([1 2 3], 1.5)", "xcorr failed: maxlag must be an integer", "xcorr 计算失败: maxlag 必须是整数"},
     {"MovmeanWindow", "movmean([1 2 3], 0)", "The window size must be a positive integer", "窗口大小必须为正整数"},
     {"HessSquare", "hess([1 2 3])", "The input must be a square matrix", "输入必须是方阵"},
@@ -37,23 +30,13 @@ const CommandLanguageCase kCases[] = {
     {"EndWithoutBlock", "end", "Parse error: 'end' without a matching block", "解析错误: 'end' 没有对应的语句块"},
 };
 
-class CommandLanguageTest : public ::testing::TestWithParam<CommandLanguageCase>
+class CommandLanguageTest : public uitest::LanguageLineTest
 {
-protected:
-    void TearDown() override { NVR_TranslationManager::instance()->showSourceTexts(); }
-
-    static QString run(const char* code, const char* typed)
-    {
-        EXPECT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QString::fromLatin1(code)));
-        uitest::Session s;
-        s.type(QString::fromUtf8(typed));
-        return s.output();
-    }
 };
 
 TEST_P(CommandLanguageTest, EnglishWordingWithoutChinese)
 {
-    const QString out = run("en", GetParam().typed);
+    const QString out = typedUnder("en");
     EXPECT_TRUE(out.contains(QString::fromUtf8(GetParam().english))) << out.toStdString();
     static const QRegularExpression chinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
     EXPECT_FALSE(out.contains(chinese)) << out.toStdString();
@@ -61,12 +44,11 @@ TEST_P(CommandLanguageTest, EnglishWordingWithoutChinese)
 
 TEST_P(CommandLanguageTest, ChineseWording)
 {
-    const QString out = run("zh_CN", GetParam().typed);
-    EXPECT_TRUE(out.contains(QString::fromUtf8(GetParam().chinese))) << out.toStdString();
+    expectWording("zh_CN", GetParam().chinese);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, CommandLanguageTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         uitest::languageCaseName);
 
 // A usage line shown after the language changed in an open command window
 // is in the new language.

@@ -1,7 +1,7 @@
 // The command window speaks the chosen language: the same lines typed under
 // English and under Chinese give each language's wording. The tool windows and
 // dialogs built under a language show its wording too.
-#include "ConsoleTestSupport.h"
+#include "LanguageLines.h"
 
 #include "base/NVR_TranslationManager.h"
 #include "debug/NVRDebugPanel.h"
@@ -27,14 +27,7 @@
 
 namespace {
 
-struct LanguageCase {
-    const char* name;
-    const char* typed;
-    const char* english;
-    const char* chinese;
-};
-
-std::ostream& operator<<(std::ostream& os, const LanguageCase& c) { return os << c.name; }
+using uitest::LanguageCase;
 
 const LanguageCase kCases[] = {
     {"MatrixLabel", "x = 1:1e6", "x = <1x1000000 matrix>", "x = <1x1000000 矩阵>"},
@@ -48,34 +41,22 @@ const LanguageCase kCases[] = {
      "空赋值只能有一个非冒号索引。"},
 };
 
-class LanguageConsoleTest : public ::testing::TestWithParam<LanguageCase>
+class LanguageConsoleTest : public uitest::LanguageLineTest
 {
-protected:
-    void TearDown() override { NVR_TranslationManager::instance()->showSourceTexts(); }
-
-    static QString run(const char* code, const char* typed)
-    {
-        EXPECT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QString::fromLatin1(code)));
-        uitest::Session s;
-        s.type(QString::fromUtf8(typed));
-        return s.output();
-    }
 };
 
 TEST_P(LanguageConsoleTest, EnglishWording)
 {
-    const QString out = run("en", GetParam().typed);
-    EXPECT_TRUE(out.contains(QString::fromUtf8(GetParam().english))) << out.toStdString();
+    expectWording("en", GetParam().english);
 }
 
 TEST_P(LanguageConsoleTest, ChineseWording)
 {
-    const QString out = run("zh_CN", GetParam().typed);
-    EXPECT_TRUE(out.contains(QString::fromUtf8(GetParam().chinese))) << out.toStdString();
+    expectWording("zh_CN", GetParam().chinese);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LanguageConsoleTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         uitest::languageCaseName);
 
 struct WindowCase {
     const char* name;

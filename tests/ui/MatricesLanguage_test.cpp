@@ -1,6 +1,6 @@
 // The matrix, vector, complex and math commands word their refusals, their
 // failures and their help in the chosen language.
-#include "ConsoleTestSupport.h"
+#include "LanguageLines.h"
 
 #include "base/NVR_TranslationManager.h"
 
@@ -10,16 +10,9 @@
 
 namespace {
 
-struct MatricesLanguageCase {
-    const char* name;
-    const char* typed;
-    const char* english;
-    const char* chinese;
-};
+using uitest::LanguageCase;
 
-std::ostream& operator<<(std::ostream& os, const MatricesLanguageCase& c) { return os << c.name; }
-
-const MatricesLanguageCase kCases[] = {
+const LanguageCase kCases[] = {
     {"DetSquare", "det [1 2 3]", "Matrix must be square for determinant", "计算行列式的矩阵必须是方阵"},
     {"DetUnreadable", "det nosuchmatrix", "Determinant failed: Cannot parse matrix input: nosuchmatrix",
      "行列式计算失败: 无法解析矩阵输入: nosuchmatrix"},
@@ -54,34 +47,22 @@ const MatricesLanguageCase kCases[] = {
      "用法: atan2d [y x] - 以度为单位计算 atan2d(y,x)"},
 };
 
-class MatricesLanguageTest : public ::testing::TestWithParam<MatricesLanguageCase>
+class MatricesLanguageTest : public uitest::LanguageLineTest
 {
-protected:
-    void TearDown() override { NVR_TranslationManager::instance()->showSourceTexts(); }
-
-    static QString run(const char* code, const char* typed)
-    {
-        EXPECT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QString::fromLatin1(code)));
-        uitest::Session s;
-        s.type(QString::fromUtf8(typed));
-        return s.output();
-    }
 };
 
 TEST_P(MatricesLanguageTest, EnglishWording)
 {
-    const QString out = run("en", GetParam().typed);
-    EXPECT_TRUE(out.contains(QString::fromUtf8(GetParam().english))) << out.toStdString();
+    expectWording("en", GetParam().english);
 }
 
 TEST_P(MatricesLanguageTest, ChineseWording)
 {
-    const QString out = run("zh_CN", GetParam().typed);
-    EXPECT_TRUE(out.contains(QString::fromUtf8(GetParam().chinese))) << out.toStdString();
+    expectWording("zh_CN", GetParam().chinese);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, MatricesLanguageTest, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         uitest::languageCaseName);
 
 // Switching back and forth in one window changes the wording of the next line.
 TEST(MatricesLanguage, SwitchInOneWindow)
