@@ -122,22 +122,30 @@ QString SymbolicEngine::run(const Request& request)
     const QString output = exchange(fields);
     if (output.startsWith(QLatin1String("Error: Python interpreter not available")))
         m_lastError = QCoreApplication::translate("SymbolicEngine", "Python解释器不可用，请检查Python安装");
-    if (request.raw)
-        return output.trimmed();
+    if (request.raw) {
+        const QString text = output.trimmed();
+        return text.startsWith(QLatin1String("Error: ")) ? wordedError(text) : text;
+    }
     return processOutput(output);
+}
+
+QString SymbolicEngine::wordedError(const QString& text)
+{
+    // The module's own refusals (a number too large, a computation past
+    // its time budget, a formula it cannot read) in the chosen language.
+    if (text.startsWith(QLatin1String("Error: Python interpreter not available")))
+        return QStringLiteral("Error: ") + QCoreApplication::translate("SymbolicEngine", "Python解释器不可用，请检查Python安装");
+    return QStringLiteral("Error: ") + PythonMessageWording::word(text.mid(7));
 }
 
 QString SymbolicEngine::processOutput(const QString& output)
 {
     QString text = output.trimmed();
     if (text.startsWith(QLatin1String("Error: "))) {
-        // The module's own refusals (a number too large, a computation past
-        // its time budget) in the chosen language.
-        if (text.startsWith(QLatin1String("Error: Python interpreter not available")))
-            return QStringLiteral("Error: ")
-                   + QCoreApplication::translate("SymbolicEngine", "Python解释器不可用，请检查Python安装");
-        text = QStringLiteral("Error: ") + PythonMessageWording::word(text.mid(7));
-        m_lastError = text;
+        const bool unavailable = text.startsWith(QLatin1String("Error: Python interpreter not available"));
+        text = wordedError(text);
+        if (!unavailable)
+            m_lastError = text;
         return text;
     }
     text.replace(QStringLiteral("\\\\"), QStringLiteral("\\"));

@@ -51,6 +51,7 @@ private:
     struct Request;
     QString run(const Request& request);
     QString processOutput(const QString& output);
+    static QString wordedError(const QString& text);
     PythonChannel* channel();
     // The exchange's text, or "Error: " and the reason.
     QString exchange(const QVariantMap& fields);

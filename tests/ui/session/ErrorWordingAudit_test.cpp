@@ -95,6 +95,7 @@ const TypedLine kLines[] = {
     {"y = decimate([1 2 3], 0)"},
     {"simplify ((("},
     {"diff x^2 y@"},
+    {"latex ((("},
     // Help pages.
     {"help magic"},
     {"help inv"},
@@ -186,6 +187,8 @@ const Worded kWorded[] = {
     {"simplify (((", "Error in simplify: Symbolic computation error: The formula cannot be read: ",
      "simplify 出错: 符号计算错误: 无法读取公式: "},
     {"diff x^2 y@", "Symbolic computation error: ", "符号计算错误: "},
+    {"latex (((", "Error in latex: Symbolic computation error: The formula cannot be read: ",
+     "latex 出错: 符号计算错误: 无法读取公式: "},
     {"load nosuchfile.mat", "Error: file 'nosuchfile.mat' does not exist", "错误: 文件 'nosuchfile.mat' 不存在"},
     {"mldivide abc", "      the same as A \\ b", "      等价于 A \\ b"},
     {"help inv", "INV - Compute matrix inverse", "INV - 计算矩阵的逆"},
