@@ -173,8 +173,8 @@ def _binomial(n, k):
         if size > _MAX_DIGITS:
             _too_large()
         return _exact(_math.comb(whole_n, whole_k))
-    if whole_k is not None and n is not None and whole_k > 1000:
-        _too_large()  # a product of k factors of a constant that is not an integer
+    if whole_k is not None and whole_k > 1000:
+        _too_large()  # a product of k factors of something that is not an integer
     if whole_k is None and k is not None:
         _check_gamma_like(n)
         _check_gamma_like(k)

@@ -155,7 +155,8 @@ TEST_F(SymbolicEngineTest, NumbersTooLargeToWriteOutAreRefused)
                            QStringLiteral("x^(9^9^9)"),       QStringLiteral("sqrt(2)^(10^7)"),
                            QStringLiteral("binomial(10^7, 5*10^6)"), QStringLiteral("gamma(10^6 + 1/2)"),
                            QStringLiteral("floor(pi^(10^6))"), QStringLiteral("2^-(10^6)"),
-                           QStringLiteral("binomial(pi, 10^5)"), QStringLiteral("factorial(1e400)")};
+                           QStringLiteral("binomial(pi, 10^5)"), QStringLiteral("factorial(1e400)"),
+                           QStringLiteral("binomial(p, 10^5)")};
     for (const QString& formula : huge) {
         const QString r = s.simplify(formula);
         EXPECT_TRUE(r.startsWith(QStringLiteral("Error: ")) && r.contains(QStringLiteral("4300")))
