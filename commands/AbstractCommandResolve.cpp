@@ -1,6 +1,8 @@
 // Argument resolvers of AbstractCommand: argument text -> matrix or scalar.
 #include "commands/AbstractCommand.h"
 
+#include "base/DebugLog.h"
+
 #include "commands/ConsoleAccess.h"
 #include "commands/DetachedEvaluation.h"
 #include "commands/NumberLiteral.h"
@@ -11,7 +13,6 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
-#include <QtDebug>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -131,7 +132,7 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
             .arg(text);
     };
     WorkspaceStore* ws = ConsoleAccess::workspace(console);
-    qDebug() << "【RESOLVE_DEBUG】 resolveMatrixVariable 开始，输入:" << t;
+    DebugLog::write(QStringLiteral("【RESOLVE_DEBUG】 resolveMatrixVariable 开始，输入: %1").arg(t));
 
     if (t.contains(QLatin1Char('(')) && !isBracketLiteral(t)) {
         if (!console)
@@ -176,7 +177,7 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
                 return *m;
         }
     }
-    qDebug() << "【RESOLVE_DEBUG】 无法解析矩阵输入:" << t << "（既不是矩阵字面量也不是工作空间变量）";
+    DebugLog::write(QStringLiteral("【RESOLVE_DEBUG】 无法解析矩阵输入: %1").arg(t));
     fail(unresolved());
 }
 
@@ -190,7 +191,7 @@ double AbstractCommand::resolveScalarVariable(const QString& text, ConsoleOutput
     WorkspaceStore* ws = ConsoleAccess::workspace(console);
     if (console && !t.isEmpty()) {
         const EvaluationResult r = DetachedEvaluation::evaluate(t, ws);
-        qDebug() << "【resolveScalarVariable】 求值状态:" << r.status << "类型:" << r.valueType;
+        DebugLog::write(QStringLiteral("【resolveScalarVariable】 求值状态: %1 类型: %2").arg(static_cast<int>(r.status)).arg(static_cast<int>(r.valueType)));
         if (std::optional<double> value = evaluatedScalar(r))
             return *value;
     }

@@ -75,6 +75,7 @@ void StatementPaths::executeAssignment(const QString& line, const ParseResult& p
     }
     const QString name = parsed.outputs.first();
     const QString rightSide = parsed.expression;
+    m_failedCommand.clear();
     DebugLog::write(QStringLiteral("【ASSIGNMENT】尝试使用表达式求值器处理赋值: %1").arg(line));
     const EvaluationResult r = m_session.evaluator()->evaluate(line);
     if (r.status == Success) {
@@ -123,6 +124,8 @@ void StatementPaths::executeAssignment(const QString& line, const ParseResult& p
                     copyAnsInto(name, before);
                     return;
                 }
+                if (run == ConsoleSession::CommandRun::Failed)
+                    m_failedCommand = m.captured(1);
             }
             break;
         }
@@ -131,7 +134,11 @@ void StatementPaths::executeAssignment(const QString& line, const ParseResult& p
         }
     }
     m_session.appendError(tr("Cannot parse assignment expression: %1").arg(line));
-    if (!r.errorMessage.isEmpty())
+    // A command of that name has reported its fault already; the evaluator's
+    // "undefined" for the same name would contradict it.
+    const bool contradicts = !m_failedCommand.isEmpty()
+                             && r.errorMessage == NVRExpressionEvaluator::undefinedMessage(m_failedCommand);
+    if (!r.errorMessage.isEmpty() && !contradicts)
         m_session.appendError(r.errorMessage);
 }
 
@@ -141,10 +148,13 @@ bool StatementPaths::assignFunctionCall(const QString& name, const QString& righ
     if (CommandRegistry::instance().hasCommand(function)) {
         const quint64 before = ansSerial();
         const QString commandLine = function + QLatin1Char(' ') + arguments.join(QLatin1Char(' '));
-        if (m_session.runCommand(function, commandLine) == ConsoleSession::CommandRun::Succeeded) {
+        const ConsoleSession::CommandRun run = m_session.runCommand(function, commandLine);
+        if (run == ConsoleSession::CommandRun::Succeeded) {
             copyAnsInto(name, before);
             return true;
         }
+        if (run == ConsoleSession::CommandRun::Failed)
+            m_failedCommand = function;
     }
     if (executeSciPyFunction(function, arguments, name))
         return true;

@@ -39,4 +39,6 @@ private:
     quint64 ansSerial() const;
 
     ConsoleSession& m_session;
+    // The command the assignment reached, when it reported its own failure.
+    QString m_failedCommand;
 };
