@@ -255,13 +255,21 @@ Result OperatorKernels::leftDivide(const NVRMatrixDouble& a, const NVRMatrixDoub
     if (a.rows() * a.cols() == 0)
         return matrixResult(NVRMatrixDouble(a.cols(), b.cols()));
     if (a.isSquare()) {
+        const QString singular = QCoreApplication::translate("OperatorKernels", "矩阵A接近奇异，无法求解");
         NVRMatrixDoubleLapack::Lu lu;
-        const bool factored = NVRMatrixDoubleLapack::luFactor(a.eigen(), &lu);
-        const double oneNorm = a.eigen().cwiseAbs().colwise().sum().maxCoeff();
-        const double rcond = factored && !lu.zeroPivot ? NVRMatrixDoubleLapack::luRcond(lu, oneNorm) : 0.0;
+        if (!NVRMatrixDoubleLapack::luFactor(a.eigen(), &lu) || lu.zeroPivot)
+            return makeResult(ComputationError, singular);
         Eigen::MatrixXd x = b.eigen();
-        if (rcond == 0.0 || !std::isfinite(rcond) || !NVRMatrixDoubleLapack::luSolve(lu, &x))
-            return makeResult(ComputationError, QCoreApplication::translate("OperatorKernels", "矩阵A接近奇异，无法求解"));
+        if (!NVRMatrixDoubleLapack::luSolve(lu, &x))
+            return makeResult(ComputationError, singular);
+        // The condition estimate costs a third of the solve at n = 1000: only a
+        // matrix or a solution that is not all finite needs it to decide.
+        if (!x.allFinite() || !a.eigen().allFinite()) {
+            const double oneNorm = a.eigen().cwiseAbs().colwise().sum().maxCoeff();
+            const double rcond = NVRMatrixDoubleLapack::luRcond(lu, oneNorm);
+            if (rcond == 0.0 || !std::isfinite(rcond))
+                return makeResult(ComputationError, singular);
+        }
         return matrixResult(NVRMatrixDouble(std::move(x)));
     }
     return matrixResult(a.leastSquares(b));

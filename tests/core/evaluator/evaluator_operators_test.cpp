@@ -143,6 +143,13 @@ TEST_F(EvaluatorFixture, BackslashSolvesWithoutTemporaries)
     ASSERT_EQ(ls.status, 0);
     EXPECT_TRUE(matrixNear(matrixOf(ls), rows({{0.6666666666666666}, {0.5}}), 1e-12));
     EXPECT_EQ(run(QStringLiteral("[1 2; 2 4] \\ [1; 2]")).status, 5);
+    // Tiny pivots that still give a finite solution solve; a matrix or a
+    // solution that is not all finite is judged by the condition estimate.
+    const EvaluationResult tiny = run(QStringLiteral("(1e-20 * [1 0; 0 2]) \\ [1; 1]"));
+    ASSERT_EQ(tiny.status, 0) << tiny.errorMessage.toStdString();
+    EXPECT_TRUE(matrixNear(matrixOf(tiny), rows({{1e20}, {5e19}}), 1e-12));
+    EXPECT_EQ(run(QStringLiteral("[NaN 1; 1 2] \\ [1; 2]")).status, 5);
+    EXPECT_EQ(run(QStringLiteral("[Inf 1; 1 2] \\ [1; 2]")).status, 5);
 }
 
 TEST_F(EvaluatorFixture, MatrixLiteralsWithExpressions)
