@@ -81,7 +81,7 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
             return false;
         state->matrices.push_back(it.value().value.toMatrix());
     }
-    state->matrixChanged.assign(state->matrices.size(), 0);
+    LoopProgram::bindMatrices(*state);
     return true;
 }
 

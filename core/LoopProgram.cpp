@@ -97,22 +97,41 @@ void LoopProgram::rollback(State& state)
     state.undo.clear();
 }
 
-// Subscripts must be whole numbers inside the matrix: growth and rounding
-// are the general assignment's business.
-bool LoopProgram::offset(const NVRMatrixDouble& m, double row, double column, bool linear,
-                         long long* out) const
+void LoopProgram::bindMatrices(State& state)
 {
+    const size_t n = state.matrices.size();
+    state.elements.resize(n);
+    state.rows.resize(n);
+    state.cols.resize(n);
+    state.matrixChanged.assign(n, 0);
+    for (size_t k = 0; k < n; ++k) {
+        const NVRMatrixDouble& m = state.matrices[k];
+        state.elements[k] = m.eigen().data();
+        state.rows[k] = m.rows();
+        state.cols[k] = m.cols();
+    }
+}
+
+// Subscripts must be whole numbers inside the matrix: growth and rounding
+// are the general assignment's business. Inside the range the cast is exact
+// exactly for whole numbers.
+bool LoopProgram::offset(const State& state, int slot, double row, double column, bool linear,
+                         long long* out)
+{
+    const long long rows = state.rows[static_cast<size_t>(slot)];
+    const long long cols = state.cols[static_cast<size_t>(slot)];
     if (linear) {
-        if (!(row >= 1.0 && row <= static_cast<double>(m.numel())) || row != std::floor(row))
+        if (!(row >= 1.0 && row <= static_cast<double>(rows * cols)) || static_cast<double>(static_cast<long long>(row)) != row)
             return false;
         *out = static_cast<long long>(row) - 1;
         return true;
     }
-    if (!(row >= 1.0 && row <= m.rows()) || row != std::floor(row))
+    if (!(row >= 1.0 && row <= static_cast<double>(rows)) || static_cast<double>(static_cast<long long>(row)) != row)
         return false;
-    if (!(column >= 1.0 && column <= m.cols()) || column != std::floor(column))
+    if (!(column >= 1.0 && column <= static_cast<double>(cols))
+        || static_cast<double>(static_cast<long long>(column)) != column)
         return false;
-    *out = (static_cast<long long>(column) - 1) * m.rows() + static_cast<long long>(row) - 1;
+    *out = (static_cast<long long>(column) - 1) * rows + static_cast<long long>(row) - 1;
     return true;
 }
 
@@ -120,25 +139,29 @@ double* LoopProgram::elementAddress(const Statement& s, State& state) const
 {
     const double r = eval(s.row, state);
     const double c = s.column >= 0 ? eval(s.column, state) : 0.0;
-    NVRMatrixDouble& m = state.matrices[s.target];
     long long k = 0;
-    if (state.failed || !offset(m, r, c, s.column < 0, &k))
+    if (state.failed || !offset(state, s.target, r, c, s.column < 0, &k))
         return nullptr;
-    state.matrixChanged[s.target] = 1;
-    return m.eigen().data() + k;
+    const size_t t = static_cast<size_t>(s.target);
+    // The first write gives the loop its own elements (the workspace may
+    // share them); later writes go straight to them.
+    if (!state.matrixChanged[t]) {
+        state.matrixChanged[t] = 1;
+        state.elements[t] = state.matrices[t].eigen().data();
+    }
+    return const_cast<double*>(state.elements[t]) + k;
 }
 
 double LoopProgram::element(const Node& node, State& state) const
 {
     const double r = eval(node.a, state);
     const double c = node.b >= 0 ? eval(node.b, state) : 0.0;
-    const NVRMatrixDouble& m = state.matrices[node.slot];
     long long k = 0;
-    if (state.failed || !offset(m, r, c, node.b < 0, &k)) {
+    if (state.failed || !offset(state, node.slot, r, c, node.b < 0, &k)) {
         state.failed = true;
         return 0.0;
     }
-    return m.eigen().data()[k];
+    return state.elements[static_cast<size_t>(node.slot)][k];
 }
 
 double LoopProgram::eval(int index, State& state) const
@@ -152,8 +175,9 @@ double LoopProgram::eval(int index, State& state) const
     case Op::Element:
         return element(n, state);
     case Op::EndIndex: {
-        const NVRMatrixDouble& m = state.matrices[static_cast<size_t>(n.slot)];
-        return n.dimension < 0 ? static_cast<double>(m.numel()) : n.dimension == 0 ? m.rows() : m.cols();
+        const long long rows = state.rows[static_cast<size_t>(n.slot)];
+        const long long cols = state.cols[static_cast<size_t>(n.slot)];
+        return static_cast<double>(n.dimension < 0 ? rows * cols : n.dimension == 0 ? rows : cols);
     }
     case Op::Negate:
         return -eval(n.a, state);
@@ -184,6 +208,9 @@ double LoopProgram::eval(int index, State& state) const
             state.failed = true;
             return 0.0;
         }
+        // The square of a whole number below 2^26 is exact, so pow gives it too.
+        if (y == 2.0 && std::fabs(x) < 67108864.0 && x == std::trunc(x))
+            return x * x;
         return std::pow(x, y);
     case Op::Less:
         return x < y ? 1.0 : 0.0;

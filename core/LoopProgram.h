@@ -69,6 +69,11 @@ public:
         std::vector<double> scalars;
         std::vector<NVRMatrixDouble> matrices;
         std::vector<char> matrixChanged;
+        // Elements and sizes of `matrices`, taken once per loop: a pass
+        // neither grows a matrix nor copies it after its first write.
+        std::vector<const double*> elements;
+        std::vector<long long> rows;
+        std::vector<long long> cols;
         std::vector<std::pair<double*, double>> undo;
         bool failed = false;
     };
@@ -86,6 +91,10 @@ public:
     int scalarSlot(const QString& name) const;
     bool isEmpty() const { return m_statements.empty(); }
 
+    // Takes the elements and sizes of the bound matrices; called after
+    // `matrices` is filled and before the first pass.
+    static void bindMatrices(State& state);
+
     // Runs the body once; false when a value left the real-scalar world, in
     // which case every change of the pass has been undone.
     bool runPass(State& state) const;
@@ -94,7 +103,7 @@ private:
     double eval(int index, State& state) const;
     double element(const Node& node, State& state) const;
     double* elementAddress(const Statement& s, State& state) const;
-    bool offset(const NVRMatrixDouble& m, double row, double column, bool linear, long long* out) const;
+    static bool offset(const State& state, int slot, double row, double column, bool linear, long long* out);
     static void rollback(State& state);
 
     std::vector<Node> m_nodes;

@@ -34,6 +34,13 @@ NVR_SESSION_TABLE(ValueDisplay,
          {{"A", {3, 4}, 1, 2}, {"C", {1, 3, 2, 4}, 2, 2}}},
     Case{"for k = 1:2, A(k) = 0; end", {"A = [1 2; 3 4];", "C = A;"}, {},
          {{"A", {0, 0, 2, 4}, 2, 2}, {"C", {1, 3, 2, 4}, 2, 2}}},
+    // A compiled loop reads the shared elements and writes its own copy; a
+    // pass it hands back (growth) and the compiled passes after it leave the
+    // copy as it was too.
+    Case{"for k = 2:4, A(k) = A(k - 1) + k ^ 2; end", {"A = [1 2; 3 4];", "C = A;"}, {},
+         {{"A", {1, 5, 14, 30}, 2, 2}, {"C", {1, 3, 2, 4}, 2, 2}}},
+    Case{"for k = 2:5, A(k - 1 + 2 * (k == 3)) = k; end", {"A = [1 2 3];", "C = A;"}, {},
+         {{"A", {2, 2, 4, 5}, 1, 4}, {"C", {1, 2, 3}, 1, 3}}},
     Case{"A = A';", {"A = [1 2; 3 4];", "C = A;"}, {},
          {{"A", {1, 2, 3, 4}, 2, 2}, {"C", {1, 3, 2, 4}, 2, 2}}},
     Case{"[L, U] = lu(C);", {"A = [4 3; 6 3];", "C = A;"}, {},
