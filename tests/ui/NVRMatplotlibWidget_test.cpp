@@ -133,6 +133,10 @@ TEST(PlotView, ErrorTextGivesWayAfterThreeSeconds)
     NVRMatplotlibWidget view;
     view.displayError(QStringLiteral("boom"));
     EXPECT_EQ(view.imageLabel()->text(), QStringLiteral("Plot Error: boom"));
-    uitest::wait(3200);
-    EXPECT_EQ(view.imageLabel()->text(), QStringLiteral("Waiting for matplotlib graphics..."));
+    uitest::wait(2500);
+    EXPECT_EQ(view.imageLabel()->text(), QStringLiteral("Plot Error: boom"));
+    // A loaded machine may run the timer late: wait for it rather than a fixed time.
+    EXPECT_TRUE(uitest::waitFor(
+        [&] { return view.imageLabel()->text() == QStringLiteral("Waiting for matplotlib graphics..."); }, 10000))
+        << view.imageLabel()->text().toStdString();
 }
