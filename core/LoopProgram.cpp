@@ -112,24 +112,27 @@ void LoopProgram::bindMatrices(State& state)
     }
 }
 
+// A subscript is a whole number from 1 to limit; inside that range the cast
+// is exact exactly for whole numbers.
+static bool wholeIndexIn(double x, long long limit)
+{
+    return x >= 1.0 && x <= static_cast<double>(limit) && static_cast<double>(static_cast<long long>(x)) == x;
+}
+
 // Subscripts must be whole numbers inside the matrix: growth and rounding
-// are the general assignment's business. Inside the range the cast is exact
-// exactly for whole numbers.
+// are the general assignment's business.
 bool LoopProgram::offset(const State& state, int slot, double row, double column, bool linear,
                          long long* out)
 {
     const long long rows = state.rows[static_cast<size_t>(slot)];
     const long long cols = state.cols[static_cast<size_t>(slot)];
     if (linear) {
-        if (!(row >= 1.0 && row <= static_cast<double>(rows * cols)) || static_cast<double>(static_cast<long long>(row)) != row)
+        if (!wholeIndexIn(row, rows * cols))
             return false;
         *out = static_cast<long long>(row) - 1;
         return true;
     }
-    if (!(row >= 1.0 && row <= static_cast<double>(rows)) || static_cast<double>(static_cast<long long>(row)) != row)
-        return false;
-    if (!(column >= 1.0 && column <= static_cast<double>(cols))
-        || static_cast<double>(static_cast<long long>(column)) != column)
+    if (!wholeIndexIn(row, rows) || !wholeIndexIn(column, cols))
         return false;
     *out = (static_cast<long long>(column) - 1) * rows + static_cast<long long>(row) - 1;
     return true;

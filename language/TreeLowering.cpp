@@ -103,18 +103,26 @@ std::unique_ptr<EvalNode> TreeLowering::lowerStatementList(
     return node;
 }
 
-std::unique_ptr<EvalNode> TreeLowering::lowerStatement(MatlabExprParser::StatementContext* ctx)
+template <class Context>
+std::unique_ptr<EvalNode> TreeLowering::lowerSharedForm(Context* ctx)
 {
     if (ctx->assignment())
         return lowerAssignment(ctx->assignment());
-    if (ctx->expression())
-        return lowerExpression(ctx->expression());
     if (ctx->forStatement())
         return lowerFor(ctx->forStatement());
     if (ctx->whileStatement())
         return lowerWhile(ctx->whileStatement());
     if (ctx->ifStatement())
         return lowerIf(ctx->ifStatement());
+    return nullptr;
+}
+
+std::unique_ptr<EvalNode> TreeLowering::lowerStatement(MatlabExprParser::StatementContext* ctx)
+{
+    if (auto node = lowerSharedForm(ctx))
+        return node;
+    if (ctx->expression())
+        return lowerExpression(ctx->expression());
     return constantNode(QVariant());
 }
 
@@ -177,16 +185,10 @@ std::unique_ptr<EvalNode> TreeLowering::lowerBody(MatlabExprParser::ConditionBod
 
 std::unique_ptr<EvalNode> TreeLowering::lowerLeadStatement(MatlabExprParser::LeadStatementContext* ctx)
 {
-    if (ctx->assignment())
-        return lowerAssignment(ctx->assignment());
+    if (auto node = lowerSharedForm(ctx))
+        return node;
     if (ctx->leadExpression())
         return lowerLeadExpression(ctx->leadExpression());
-    if (ctx->forStatement())
-        return lowerFor(ctx->forStatement());
-    if (ctx->whileStatement())
-        return lowerWhile(ctx->whileStatement());
-    if (ctx->ifStatement())
-        return lowerIf(ctx->ifStatement());
     return constantNode(QVariant());
 }
 

@@ -33,6 +33,10 @@ private:
     std::unique_ptr<EvalNode> lowerIf(MatlabExprParser::IfStatementContext* ctx);
     std::unique_ptr<EvalNode> lowerBody(MatlabExprParser::ConditionBodyContext* ctx);
     std::unique_ptr<EvalNode> lowerLeadStatement(MatlabExprParser::LeadStatementContext* ctx);
+    // The statement forms a statement and a lead statement share (assignment,
+    // for, while, if); null when ctx holds none of them.
+    template <class Context>
+    std::unique_ptr<EvalNode> lowerSharedForm(Context* ctx);
     std::unique_ptr<EvalNode> lowerLeadExpression(MatlabExprParser::LeadExpressionContext* ctx);
     std::unique_ptr<EvalNode> lowerLeadOperand(MatlabExprParser::LeadOperandContext* ctx);
     std::unique_ptr<EvalNode> lowerExpression(MatlabExprParser::ExpressionContext* ctx);
