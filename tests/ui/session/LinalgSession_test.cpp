@@ -10,6 +10,8 @@ NVR_SESSION_TABLE(LinalgTyped,
     // np.linalg.solve
     Case{"x = mldivide(A, [12; -25; 32]);", {"A = [4 -2 1; 3 6 -4; 2 1 8];"}, {}, {{"x", {1, -2, 4}, 3, 1}}},
     Case{"y = A \\ [12; -25; 32];", {"A = [4 -2 1; 3 6 -4; 2 1 8];"}, {}, {{"y", {1, -2, 4}, 3, 1}}, {}, {"__temp_left_matrix__", "__temp_right_matrix__"}},
+    // Tiny pivots with a finite solution solve.
+    Case{"y = A \\ [1; 1];", {"A = 1e-20 * [1 0; 0 2];"}, {}, {{"y", {1e20, 5e19}, 2, 1}}},
     Case{"r = rank([1 2; 2 4])", {}, {"r = 1"}, {{"r", {1}}}},
     // np.linalg.norm(M, 2), np.linalg.cond(M, 1)
     Case{"n = norm([1 2; 3 4]);", {}, {}, {{"n", {5.464985704219043}}}},
@@ -41,4 +43,6 @@ NVR_SESSION_TABLE(LinalgRefusals,
     // Typed alone these lines are the chol and logm commands.
     Case{"chol([1 2; 2 1])", {}, {"Error in chol: Matrix must be positive definite for Cholesky decomposition"}},
     Case{"logm([-1 0; 0 1])", {}, {"Error in logm: logm 仅支持具有正特征值的实矩阵"}},
-    Case{"spsolve([1 2 3], 1)", {}, {"A必须是方阵"}});
+    Case{"spsolve([1 2 3], 1)", {}, {"A必须是方阵"}},
+    // A matrix that is not all finite is judged by its condition estimate.
+    Case{"y = B \\ [1; 2]", {"B = [NaN 1; 1 2];"}, {"矩阵A接近奇异，无法求解"}, {}, {}, {"y"}});
