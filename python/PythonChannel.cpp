@@ -1,6 +1,9 @@
 #include "PythonChannel.h"
 
+#include "ChildTimeLimit.h"
 #include "PythonResolver.h"
+
+#include "core/NVRExpressionEvaluator.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,6 +18,7 @@ namespace {
 
 constexpr int kStartTimeoutMs = 5000;
 constexpr int kWaitHookMs = 100;
+constexpr int kInterruptGraceMs = 2000;
 
 std::function<void()>& waitHook()
 {
@@ -135,19 +139,40 @@ void PythonChannel::setWaitHook(std::function<void()> hook)
     waitHook() = std::move(hook);
 }
 
-bool PythonChannel::waitFor(quint64 id, int timeoutMs)
+PythonChannel::WaitEnd PythonChannel::waitFor(quint64 id, int timeoutMs)
 {
-    QElapsedTimer clock;
-    clock.start();
+    const ChildTimeLimit limit(m_session->processId(), ChildTimeLimit::configuredMs(timeoutMs));
+    bool interruptSent = false;
     while (true) {
-        const qint64 left = timeoutMs - clock.elapsed();
-        if (m_session->waitFor(id, static_cast<int>(qBound(qint64(0), left, qint64(kWaitHookMs)))))
-            return true;
-        if (clock.elapsed() >= timeoutMs)
-            return false;
+        if (m_session->waitFor(id, kWaitHookMs))
+            return interruptSent ? WaitEnd::Interrupted : WaitEnd::Answered;
+        if (limit.expired())
+            return WaitEnd::TimedOut;
         if (waitHook())
             waitHook()();
+        // Ctrl+C reaches the child as the Python console sends it; the
+        // request then ends by itself and the interpreter keeps its state.
+        if (!interruptSent && NVRExpressionEvaluator::isInterruptRequested())
+            interruptSent = m_session->interrupt();
     }
+}
+
+// A request past its limit is interrupted first, so that the interpreter
+// (and the figures it holds) survives; only one that does not answer the
+// interrupt is killed.
+void PythonChannel::endTimedOut(quint64 id, const QString& message)
+{
+    if (m_session->interrupt()) {
+        QElapsedTimer grace;
+        grace.start();
+        while (grace.elapsed() < kInterruptGraceMs) {
+            if (m_session->waitFor(id, kWaitHookMs))
+                return;
+            if (waitHook())
+                waitHook()();
+        }
+    }
+    m_session->stop(message);
 }
 
 void PythonChannel::startInBackground()
@@ -157,9 +182,22 @@ void PythonChannel::startInBackground()
     m_session->setProgram(PythonResolver::interpreter());
     if (!m_session->ensureStarted(kStartTimeoutMs))
         return;
+    // The modules of every exchange load now, with the libraries they
+    // import, so that the first call of each finds them loaded.
     PythonRequest warm;
     warm.exchange = QStringLiteral("warm");
+    warm.preload = QStringList{QStringLiteral("bridge"), QStringLiteral("signal_commands"),
+                               QStringLiteral("numerics"), QStringLiteral("symbolic"),
+                               QStringLiteral("figure")};
     m_session->submit(warm, PythonRequestHandlers());
+}
+
+QString PythonChannel::timeoutMessage(int limitMs) const
+{
+    if (!m_timeoutMessage.isEmpty())
+        return m_timeoutMessage;
+    return QCoreApplication::translate("PythonChannel", "Python执行超时：请求用尽了 %1 秒的CPU时间（设置项 Python/TimeLimitSeconds）")
+        .arg(QString::number(limitMs / 1000.0, 'g', 4));
 }
 
 QVariant PythonChannel::toVariant(const QJsonValue& value, const QByteArray& block)
@@ -193,17 +231,20 @@ PythonExchangeResult PythonChannel::call(const QString& exchange, const QString&
     request.block = block;
     const quint64 id = m_session->submit(request, handlers);
     result.started = id != 0;
-    if (id != 0 && !waitFor(id, timeoutMs)) {
+    const WaitEnd end = id != 0 ? waitFor(id, timeoutMs) : WaitEnd::Answered;
+    QString endMessage;
+    if (end == WaitEnd::TimedOut) {
         result.timedOut = true;
-        const QString message = m_timeoutMessage.isEmpty()
-                                    ? QCoreApplication::translate("PythonChannel", "Python执行超时")
-                                    : m_timeoutMessage;
-        m_session->stop(message);
-        errors->removeAll(message);
+        endMessage = timeoutMessage(ChildTimeLimit::configuredMs(timeoutMs));
+        endTimedOut(id, endMessage);
+    } else if (end == WaitEnd::Interrupted && reply->exitCode != 0) {
+        result.interrupted = true;
+        endMessage = NVRExpressionEvaluator::interruptedMessage();
     }
-    result.ok = reply->exitCode == 0;
+    result.ok = !result.timedOut && reply->exitCode == 0;
     result.result = toVariant(reply->result, reply->block);
-    result.message = reply->message;
+    result.message = endMessage.isEmpty() ? reply->message : endMessage;
+    errors->removeAll(endMessage);
     if (!output->isEmpty())
         result.output = output->join(QLatin1Char('\n')) + QLatin1Char('\n');
     if (!errors->isEmpty())

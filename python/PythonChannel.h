@@ -10,7 +10,8 @@
 // Outcome of one exchange.
 struct PythonExchangeResult {
     bool started = false;     // an interpreter was running and took the request
-    bool timedOut = false;    // the interpreter was killed after the time-out
+    bool timedOut = false;    // the request used up its CPU time (the child was interrupted or killed)
+    bool interrupted = false; // the user interrupted it (Ctrl+C reached the child)
     bool ok = false;          // the exchange returned a result
     QVariant result;          // its JSON result; non-finite numbers restored
     QString message;          // why it failed (exception text, crash, time-out)
@@ -22,8 +23,11 @@ struct PythonExchangeResult {
 // Synchronous exchanges with one persistent interpreter of our own (not the
 // user's): the caller names an exchange (resources/python/<name>.py, whose
 // handle(data, ns) answers) and hands its data as JSON; the call returns the
-// one result. A time-out kills the interpreter; the next call starts a fresh
-// one. Runs on the calling thread without the event loop.
+// one result. The limit counts the child's CPU time (ChildTimeLimit); a
+// request past it is interrupted, and killed only when it does not answer
+// (the next call then starts a fresh interpreter). Runs on the calling
+// thread; the wait hook lets a window paint, and an interrupt requested of
+// the evaluators (Ctrl+C) is sent on to the child.
 class PythonChannel : public QObject
 {
     Q_OBJECT
@@ -42,7 +46,7 @@ public:
     // so that calls find it warm (the first one waits behind the start).
     void startInBackground();
 
-    // The message of a killed exchange.
+    // The message of a timed-out exchange (empty: the worded default).
     void setTimeoutMessage(const QString& message) { m_timeoutMessage = message; }
     PythonSession* session() const { return m_session; }
 
@@ -56,7 +60,10 @@ public:
     static QVariant toVariant(const QJsonValue& value, const QByteArray& block = QByteArray());
 
 private:
-    bool waitFor(quint64 id, int timeoutMs);
+    enum class WaitEnd { Answered, TimedOut, Interrupted };
+    WaitEnd waitFor(quint64 id, int timeoutMs);
+    void endTimedOut(quint64 id, const QString& message);
+    QString timeoutMessage(int limitMs) const;
 
     PythonSession* m_session = nullptr;
     QString m_timeoutMessage;  // empty: the worded default

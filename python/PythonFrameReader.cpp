@@ -36,6 +36,7 @@ void PythonFrameReader::reset()
     m_skipping = false;
     m_scanned = 0;
     m_blockLeft = 0;
+    m_dropping = false;
     m_held = Item();
 }
 
@@ -77,12 +78,15 @@ QList<PythonFrameReader::Item> PythonFrameReader::feed(const QByteArray& bytes)
 bool PythonFrameReader::takeBlock(qsizetype* start, QList<Item>* items)
 {
     const qsizetype take = qMin(m_blockLeft, m_buffer.size() - *start);
-    m_held.block.append(m_buffer.constData() + *start, take);
+    if (!m_dropping)
+        m_held.block.append(m_buffer.constData() + *start, take);
     *start += take;
     m_blockLeft -= take;
     if (m_blockLeft > 0)
         return false;
-    items->append(std::move(m_held));
+    if (!m_dropping)
+        items->append(std::move(m_held));
+    m_dropping = false;
     m_held = Item();
     return true;
 }
@@ -90,7 +94,7 @@ bool PythonFrameReader::takeBlock(qsizetype* start, QList<Item>* items)
 QList<PythonFrameReader::Item> PythonFrameReader::flush()
 {
     QList<Item> items;
-    if (m_blockLeft > 0)
+    if (m_blockLeft > 0 && !m_dropping)
         // The stream ended inside a frame's raw bytes.
         items.append({Item::Kind::BrokenFrame, QString(), QByteArray()});
     else if (!m_buffer.isEmpty() && !m_skipping) {
@@ -122,8 +126,15 @@ void PythonFrameReader::takeLine(const QByteArray& line, QList<Item>* items)
     }
     const qsizetype end = body.indexOf('\x1f', 1);
     const qsizetype size = blockSize(body.mid(1, end - 1));
-    if (end < 0 || size < 0 || size > m_maxFrame) {
+    if (end < 0 || size < 0) {
         items->append({Item::Kind::BrokenFrame, QString(), QByteArray()});
+        return;
+    }
+    if (size > m_maxFrame) {
+        // Too large to hold: reported now, its bytes skipped as they come.
+        items->append({Item::Kind::BrokenFrame, QString(), QByteArray(), size});
+        m_dropping = true;
+        m_blockLeft = size;
         return;
     }
     Item frame{Item::Kind::Frame, QString::fromUtf8(body.mid(end + 1)), QByteArray()};

@@ -11,7 +11,9 @@
 // pieces so that output without line feeds never grows without bound.
 // A frame whose line starts "\x1f<length>\x1f" after the mark is followed
 // by that many raw bytes (packed arrays); they belong to the frame, never to
-// the text. A malformed or oversized length is a broken frame.
+// the text. A malformed length is a broken frame; an oversized one too, but
+// its bytes are still taken off the stream (dropped), so that what follows
+// is read as it was written.
 class PythonFrameReader
 {
 public:
@@ -20,6 +22,7 @@ public:
         Kind kind = Kind::Text;
         QString text;   // the text line, or the frame's JSON
         QByteArray block;   // the raw bytes after a frame line that announced them
+        qsizetype dropped = 0;   // a broken frame's raw bytes that were skipped
     };
 
     static constexpr int kMaxTextLine = 1 << 20;
@@ -31,6 +34,7 @@ public:
     // Smaller limits for tests.
     void setLimits(int maxTextLine, qsizetype maxFrame);
     QByteArray mark() const { return m_mark; }
+    qsizetype maxFrame() const { return m_maxFrame; }
 
     // Items completed by these bytes, in order.
     QList<Item> feed(const QByteArray& bytes);
@@ -55,5 +59,6 @@ private:
     bool m_skipping = false;   // the rest of an oversized frame's line is dropped
     qsizetype m_scanned = 0;   // bytes of the buffer known to hold no line feed
     qsizetype m_blockLeft = 0;   // raw bytes the held frame still waits for
+    bool m_dropping = false;   // those bytes belong to an oversized frame
     Item m_held;   // a frame whose block is still arriving
 };

@@ -166,7 +166,7 @@ PythonCallResult PythonFunctionBridge::callWithValues(const QString& name, const
         if (!run.started)
             reply.error = QCoreApplication::translate("PythonFunctionBridge", "无法启动Python进程");
         else if (run.timedOut)
-            reply.error = QCoreApplication::translate("PythonFunctionBridge", "Python执行超时");
+            reply.error = run.message;
         else if (!run.ok)
             reply.error = PythonMessageWording::word(run.message);
         else {

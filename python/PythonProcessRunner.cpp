@@ -1,5 +1,7 @@
 #include "PythonProcessRunner.h"
 
+#include "ChildTimeLimit.h"
+
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -45,17 +47,17 @@ PythonRunResult PythonProcessRunner::run(const QString& program, const QStringLi
     // Read while waiting so that the pipes never fill and the cap holds.
     QByteArray out;
     QByteArray err;
-    QElapsedTimer runClock;
-    runClock.start();
+    // The finish limit counts the child's CPU time, so a loaded machine
+    // does not turn a slow start into a failure.
+    const ChildTimeLimit limit(proc.processId(), finishTimeoutMs);
     bool done = false;
     while (!done) {
-        const qint64 left = finishTimeoutMs - runClock.elapsed();
-        if (left <= 0) {
+        if (limit.expired()) {
             result.timedOut = true;
             killAndReap(proc);
             break;
         }
-        done = proc.waitForFinished(static_cast<int>(qMin<qint64>(left, 50)));
+        done = proc.waitForFinished(50);
         out += proc.readAllStandardOutput();
         err += proc.readAllStandardError();
         if (out.size() + err.size() > outputCap) {

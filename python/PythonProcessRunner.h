@@ -19,8 +19,10 @@ struct PythonRunResult {
 };
 
 // Runs the interpreter as a child process and waits for it: separate limits
-// for the start and the end, output capped so a runaway script cannot exhaust
-// memory. Used by the executor's one-shot scripts and the function bridge.
+// for the start and the end (the end's counted in the child's CPU time, with
+// a wall-clock guard: ChildTimeLimit), output capped so a runaway script
+// cannot exhaust memory. Used by the executor's one-shot scripts and the
+// package and diagnostics commands.
 class PythonProcessRunner
 {
 public:

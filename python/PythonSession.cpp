@@ -55,6 +55,11 @@ bool PythonSession::isRunning() const
     return m_process && m_process->state() == QProcess::Running;
 }
 
+qint64 PythonSession::processId() const
+{
+    return isRunning() ? m_process->processId() : 0;
+}
+
 bool PythonSession::isPending(quint64 id) const
 {
     for (const Pending& p : m_pending) {
@@ -115,7 +120,7 @@ QByteArray PythonSession::requestLine(quint64 id, const PythonRequest& request,
     QStringList needed;
     if (!request.exchange.isEmpty()) {
         obj.insert(QStringLiteral("exchange"), request.exchange);
-        needed << request.exchange;
+        needed << request.exchange << request.preload;
     } else {
         obj.insert(QStringLiteral("code"), request.code);
         if (!request.alternative.isEmpty() && request.alternative != request.code)
@@ -274,7 +279,7 @@ void PythonSession::takeItems(const QList<PythonFrameReader::Item>& items, bool 
         QString frame = item.kind == Kind::Frame ? item.text : QString();
         if (!isError && frame.startsWith(kMarkerText))
             frame = frame.mid(kMarkerText.size());
-        handleFrame(frame, isError, item.block);
+        handleFrame(frame, isError, item.block, item.dropped);
     }
 }
 
@@ -297,7 +302,8 @@ void PythonSession::handleText(const QString& text, bool isError)
         current->handlers.output(text);
 }
 
-void PythonSession::handleFrame(const QString& json, bool isError, const QByteArray& block)
+void PythonSession::handleFrame(const QString& json, bool isError, const QByteArray& block,
+                                qsizetype dropped)
 {
     QJsonParseError parseError;
     const QJsonDocument doc = QJsonDocument::fromJson(json.toUtf8(), &parseError);
@@ -327,7 +333,12 @@ void PythonSession::handleFrame(const QString& json, bool isError, const QByteAr
         if (!target)
             return;
         target->broken = true;
-        target->reply.message = QCoreApplication::translate("PythonSession", "Python返回了无法解析的结果帧");
+        constexpr double kMegabyte = 1024.0 * 1024.0;
+        target->reply.message =
+            dropped > 0 ? QCoreApplication::translate("PythonSession", "Python返回的结果过大（%1 MB，上限 %2 MB），已跳过")
+                              .arg(QString::number(double(dropped) / kMegabyte, 'f', 0))
+                              .arg(QString::number(double(m_outReader.maxFrame()) / kMegabyte, 'f', 0))
+                        : QCoreApplication::translate("PythonSession", "Python返回了无法解析的结果帧");
     }
     (isError ? target->errDone : target->outDone) = true;
     // Both streams of a request have ended once both frames are in.

@@ -26,6 +26,8 @@ struct PythonRequest {
     // Exchange requests: resources/python/<exchange>.py answers handle(data, ns).
     QString exchange;
     QString data;          // JSON text (PythonLiteral::toJson), never code
+    // Further exchange modules loaded (compiled, imports run) with this one.
+    QStringList preload;
     // Raw bytes sent after the request line; packed arrays in data refer to
     // them by offset (PythonLiteral::packedJson).
     QByteArray block;
@@ -73,6 +75,8 @@ public:
     // Starts the interpreter when it is not running; false with a reason.
     bool ensureStarted(int timeoutMs, QString* error = nullptr);
     bool isRunning() const;
+    // The child's process id (0 when none runs).
+    qint64 processId() const;
     bool isBusy() const { return !m_pending.empty(); }
     int pendingCount() const { return static_cast<int>(m_pending.size()); }
     bool isPending(quint64 id) const;
@@ -125,7 +129,8 @@ private:
     void drainEnded();
     void takeItems(const QList<PythonFrameReader::Item>& items, bool isError);
     void handleText(const QString& text, bool isError);
-    void handleFrame(const QString& json, bool isError, const QByteArray& block = QByteArray());
+    void handleFrame(const QString& json, bool isError, const QByteArray& block = QByteArray(),
+                     qsizetype dropped = 0);
     void completeFront();
     void finish(Pending& done, int exitCode);
     void failAll(const QString& reason, int firstExitCode);

@@ -46,7 +46,7 @@ QString SymbolicEngine::exchange(const QVariantMap& fields)
     if (!r.started)
         return QStringLiteral("Error: Python interpreter not available");
     if (r.timedOut)
-        return QStringLiteral("Error: ") + QCoreApplication::translate("SymbolicEngine", "Python 执行超时");
+        return QStringLiteral("Error: ") + r.message;
     if (!r.ok)
         return QStringLiteral("Error: ") + r.message;
     return r.result.toString();

@@ -5,6 +5,7 @@
 #include "python/NVRPythonExecutor.h"
 #include "python/PythonChannel.h"
 #include "python/PythonNameChecker.h"
+#include "ui/ConsoleRunWatch.h"
 #include "ui/FigureWindows.h"
 #include "ui/MainWindowOptional.h"
 #include "ui/NVRConsoleWidget.h"
@@ -56,8 +57,14 @@ void MainWindow::connectExecutorSignals()
     // warms up while the window opens.
     PythonChannel::shared().startInBackground();
     // A long call keeps the window painted; typed input waits for its end.
-    PythonChannel::setWaitHook(
-        [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    // Inside a command window's run (its input line disabled) keys pass as
+    // they do between a loop's passes, so Ctrl+C reaches the running call.
+    QPointer<MainWindow> window(this);
+    PythonChannel::setWaitHook([window] {
+        const bool running = window && window->m_runWatch && window->m_runWatch->busy();
+        QCoreApplication::processEvents(running ? QEventLoop::AllEvents
+                                                : QEventLoop::ExcludeUserInputEvents);
+    });
     if (!m_pythonExecutor)
         return;
     // Runs started by executePythonCode answer through their own handlers;

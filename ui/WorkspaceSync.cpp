@@ -1,5 +1,7 @@
 #include "ui/WorkspaceSync.h"
 
+#include "core/EvaluatorScan.h"
+
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
@@ -285,7 +287,8 @@ bool WorkspaceSync::readRecord(const QVariant& record, Variable* out, QString* p
     out->name = name.toString();
     out->sizeText = size.toString();
     out->type = typeCode(type.toString());
-    if (!PythonNameChecker::isIdentifier(out->name)) {
+    if (!PythonNameChecker::isIdentifier(out->name) || out->name.startsWith(QLatin1Char('_')) ||
+        EvaluatorScan::isReservedWord(out->name)) {
         *problem = PythonNameChecker::refusal(out->name);
         return false;
     }
@@ -327,7 +330,12 @@ bool WorkspaceSync::readRecord(const QVariant& record, Variable* out, QString* p
         return checkMatrixSize(out, m, problem);
     }
     default:
-        *problem = QStringLiteral("type '%1' cannot be stored").arg(type.toString().left(20));
+        // The interpreter names a value it could not send ("unsupported",
+        // with the value's Python type): that one is skipped, the rest sync.
+        if (type.toString() == QLatin1String("unsupported") && value.userType() == QMetaType::QString)
+            *problem = QStringLiteral("skipped, a %1 value cannot be stored").arg(value.toString().left(80));
+        else
+            *problem = QStringLiteral("type '%1' cannot be stored").arg(type.toString().left(20));
         return false;
     }
 }

@@ -127,7 +127,7 @@ SnippetResult PythonSnippetRunner::run(const QString& module, const QString& sni
         return result;
     }
     if (reply.timedOut) {
-        result.message = QCoreApplication::translate("PythonSnippetRunner", "Python执行超时");
+        result.message = reply.message;
         return result;
     }
     if (!reply.ok) {

@@ -41,7 +41,8 @@ bool SignalLibraryCheck::ensure(ConsoleOutput* console)
     const SnippetResult r = PythonSnippetRunner::run(QStringLiteral("signal_commands"),
                                                      QStringLiteral("check"), {});
     if (!r.ok) {
-        printGuide({}, console);
+        // A check that did not finish (time-out, interruption, no
+        // interpreter) says why; only an answered check names libraries.
         ConsoleAccess::appendError(console, r.message);
         return false;
     }

@@ -365,6 +365,8 @@ def parse(text, local):
 # SymPy's own time on one request, below the caller's time-out, so that a
 # formula it would work on for ever (simplifying a high power plus a
 # trigonometric term, say) gets an answer and the interpreter lives on.
+# Counted in the process's CPU time, as the caller's limit is: a loaded
+# machine slows the work down without bringing it nearer its budget.
 _BUDGET_SECONDS = 8
 
 
@@ -379,8 +381,8 @@ def _over_budget(signum, frame):
 
 def handle(req, ns):
     try:
-        previous = _signal.signal(_signal.SIGALRM, _over_budget)
-        _signal.setitimer(_signal.ITIMER_REAL, _BUDGET_SECONDS)
+        previous = _signal.signal(_signal.SIGPROF, _over_budget)
+        _signal.setitimer(_signal.ITIMER_PROF, _BUDGET_SECONDS)
     except (AttributeError, ValueError):
         return _handle(req, ns)  # no interval timer here, or not the main thread
     try:
@@ -388,8 +390,8 @@ def handle(req, ns):
     except _OverBudget:
         raise Refused('符号计算超过 %d 秒，已停止' % _BUDGET_SECONDS) from None
     finally:
-        _signal.setitimer(_signal.ITIMER_REAL, 0)
-        _signal.signal(_signal.SIGALRM, previous)
+        _signal.setitimer(_signal.ITIMER_PROF, 0)
+        _signal.signal(_signal.SIGPROF, previous)
 
 
 def _handle(req, ns):

@@ -13,6 +13,17 @@ _SKIP = set(dir(_builtins)) | {'np', 'numpy', 'os', 'pickle', 'tempfile', 'sys',
 
 _synced = set()
 
+# Names the program's language can hold: a letter first, then letters, digits
+# and underscores, and none of its keywords. Other Python names stay here.
+_KEYWORDS = {'if', 'else', 'elseif', 'end', 'for', 'while', 'do', 'break', 'continue', 'function',
+             'return', 'switch', 'case', 'otherwise', 'try', 'catch', 'global', 'persistent',
+             'classdef', 'properties', 'methods', 'events', 'parfor', 'spmd'}
+
+
+def _crosses(name):
+    return (isinstance(name, str) and 0 < len(name) <= 63 and name.isascii() and name[0].isalpha()
+            and name.replace('_', 'a').isalnum() and name.lower() not in _KEYWORDS)
+
 
 def inject(ns, variables):
     import numpy as np
@@ -74,15 +85,22 @@ def _variable_record(name, value):
         return _record(name, 'double', '1x1', float(value))
     if kind is complex:
         return _record(name, 'complex', '1x1', [value.real, value.imag])
-    if hasattr(value, 'dtype') and hasattr(value, 'shape'):
+    import numpy as np
+    if isinstance(value, (np.ndarray, np.generic)):
         return _array_record(name, value)
+    if hasattr(value, 'dtype') and hasattr(value, 'shape'):
+        # Array-like but not an array (a scipy sparse matrix, a pandas
+        # frame): named as skipped, never sent half-converted.
+        shape = getattr(value, 'shape', ())
+        size = 'x'.join(str(d) for d in shape) if isinstance(shape, tuple) and shape else '1x1'
+        return _record(name, 'unsupported', size, type(value).__name__)
     return None
 
 
 def query(ns):
     records = []
     for name, value in list(ns.items()):
-        if name.startswith('_') or name in _SKIP:
+        if not _crosses(name) or name in _SKIP:
             continue
         if name in ('pi', 'e', 'inf', 'nan', 'tau') and value is getattr(_math, name, None):
             continue
@@ -90,8 +108,8 @@ def query(ns):
             continue
         try:
             record = _variable_record(name, value)
-        except (OverflowError, TypeError, ValueError) as e:
-            record = _record(name, 'unsupported', '1x1', str(e))
+        except Exception as e:  # noqa: BLE001 - one value never stops the others
+            record = _record(name, 'unsupported', '1x1', '%s: %s' % (type(value).__name__, e))
         if record is not None:
             records.append(record)
             _synced.add(name)

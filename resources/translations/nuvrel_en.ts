@@ -360,6 +360,25 @@
         </message>
     </context>
     <context>
+        <name>AtomicFileWriter</name>
+        <message>
+            <source>Cannot save to %1: it is a folder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot save to %1: it is not a regular file (a device, pipe or socket)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot create file: %1 (%2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot write file: %1 (%2); the earlier file is unchanged</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>AxesPropertyCommand</name>
         <message>
             <source>设置X轴范围</source>
@@ -6569,10 +6588,6 @@ if __name__ == "__main__":
             <source>Cannot create file: %1</source>
             <translation>Cannot create file: %1</translation>
         </message>
-        <message>
-            <source>Cannot write file: %1</source>
-            <translation>Cannot write file: %1</translation>
-        </message>
     </context>
     <context>
         <name>MatrixFunctionBuiltins</name>
@@ -9795,10 +9810,6 @@ Raw Data Preview:
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Failed to open file for writing: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Failed to write file: %1</source>
             <translation type="unfinished" />
         </message>
@@ -11806,8 +11817,8 @@ SEE ALSO:
     <context>
         <name>PythonChannel</name>
         <message>
-            <source>Python执行超时</source>
-            <translation>Python execution timed out</translation>
+            <source>Python执行超时：请求用尽了 %1 秒的CPU时间（设置项 Python/TimeLimitSeconds）</source>
+            <translation>Python execution timed out: the request used up %1 s of CPU time (setting Python/TimeLimitSeconds)</translation>
         </message>
     </context>
     <context>
@@ -11997,10 +12008,6 @@ SEE ALSO:
         <message>
             <source>无法启动Python进程</source>
             <translation>Cannot start the Python process</translation>
-        </message>
-        <message>
-            <source>Python执行超时</source>
-            <translation>Python execution timed out</translation>
         </message>
         <message>
             <source>执行异常: %1</source>
@@ -12701,6 +12708,10 @@ SEE ALSO:
             <source>Failed to write command to Python stdin</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Python返回的结果过大（%1 MB，上限 %2 MB），已跳过</source>
+            <translation>The result from Python is too large (%1 MB, limit %2 MB); skipped</translation>
+        </message>
     </context>
     <context>
         <name>PythonSetupCommand</name>
@@ -12830,10 +12841,6 @@ SEE ALSO:
         <message>
             <source>无法启动Python进程</source>
             <translation>Cannot start the Python process</translation>
-        </message>
-        <message>
-            <source>Python执行超时</source>
-            <translation>Python execution timed out</translation>
         </message>
         <message>
             <source>Python执行失败</source>
@@ -16399,10 +16406,6 @@ Suggestion: use a smaller power of 2</translation>
         <message>
             <source>错误: </source>
             <translation>Error: </translation>
-        </message>
-        <message>
-            <source>Python 执行超时</source>
-            <translation>Python execution timed out</translation>
         </message>
     </context>
     <context>

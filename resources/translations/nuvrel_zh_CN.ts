@@ -360,6 +360,25 @@
         </message>
     </context>
     <context>
+        <name>AtomicFileWriter</name>
+        <message>
+            <source>Cannot save to %1: it is a folder</source>
+            <translation>无法保存到 %1：这是一个文件夹</translation>
+        </message>
+        <message>
+            <source>Cannot save to %1: it is not a regular file (a device, pipe or socket)</source>
+            <translation>无法保存到 %1：它不是普通文件（设备、管道或套接字）</translation>
+        </message>
+        <message>
+            <source>Cannot create file: %1 (%2)</source>
+            <translation>无法创建文件: %1 (%2)</translation>
+        </message>
+        <message>
+            <source>Cannot write file: %1 (%2); the earlier file is unchanged</source>
+            <translation>无法写入文件: %1 (%2)；原有文件未改动</translation>
+        </message>
+    </context>
+    <context>
         <name>AxesPropertyCommand</name>
         <message>
             <source>设置X轴范围</source>
@@ -6654,10 +6673,6 @@ if __name__ == "__main__":
             <source>Cannot create file: %1</source>
             <translation>无法创建文件: %1</translation>
         </message>
-        <message>
-            <source>Cannot write file: %1</source>
-            <translation>无法写入文件: %1</translation>
-        </message>
     </context>
     <context>
         <name>MatrixFunctionBuiltins</name>
@@ -9941,10 +9956,6 @@ Raw Data Preview:
             <translation>无法导出变量 '%1': %2</translation>
         </message>
         <message>
-            <source>Failed to open file for writing: %1</source>
-            <translation>无法打开文件写入: %1</translation>
-        </message>
-        <message>
             <source>Failed to write file: %1</source>
             <translation>写入文件失败: %1</translation>
         </message>
@@ -11976,8 +11987,8 @@ SEE ALSO:
     <context>
         <name>PythonChannel</name>
         <message>
-            <source>Python执行超时</source>
-            <translation>Python执行超时</translation>
+            <source>Python执行超时：请求用尽了 %1 秒的CPU时间（设置项 Python/TimeLimitSeconds）</source>
+            <translation>Python执行超时：请求用尽了 %1 秒的CPU时间（设置项 Python/TimeLimitSeconds）</translation>
         </message>
     </context>
     <context>
@@ -12167,10 +12178,6 @@ SEE ALSO:
         <message>
             <source>无法启动Python进程</source>
             <translation>无法启动Python进程</translation>
-        </message>
-        <message>
-            <source>Python执行超时</source>
-            <translation>Python执行超时</translation>
         </message>
         <message>
             <source>执行异常: %1</source>
@@ -12871,6 +12878,10 @@ SEE ALSO:
             <source>Failed to write command to Python stdin</source>
             <translation>无法将命令写入 Python 的标准输入</translation>
         </message>
+        <message>
+            <source>Python返回的结果过大（%1 MB，上限 %2 MB），已跳过</source>
+            <translation>Python返回的结果过大（%1 MB，上限 %2 MB），已跳过</translation>
+        </message>
     </context>
     <context>
         <name>PythonSetupCommand</name>
@@ -13000,10 +13011,6 @@ SEE ALSO:
         <message>
             <source>无法启动Python进程</source>
             <translation>无法启动Python进程</translation>
-        </message>
-        <message>
-            <source>Python执行超时</source>
-            <translation>Python执行超时</translation>
         </message>
         <message>
             <source>Python执行失败</source>
@@ -16569,10 +16576,6 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         <message>
             <source>错误: </source>
             <translation>错误: </translation>
-        </message>
-        <message>
-            <source>Python 执行超时</source>
-            <translation>Python 执行超时</translation>
         </message>
     </context>
     <context>

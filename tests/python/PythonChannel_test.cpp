@@ -1,7 +1,11 @@
 #include "python/PythonChannel.h"
 
+#include "core/NVRExpressionEvaluator.h"
+#include "python/ChildTimeLimit.h"
+
 #include "tests/python/PythonTestWait.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -135,6 +139,64 @@ TEST_F(PythonChannelTest, TimeOutKillsTheChildAndTheNextCallRecovers)
     const PythonExchangeResult next = call({{"result", "back"}});
     EXPECT_TRUE(next.ok) << next.message.toStdString();
     EXPECT_EQ(next.result.toString(), QStringLiteral("back"));
+}
+
+// The limit counts the child's CPU time: a busy request is interrupted,
+// answers, and the interpreter lives on with its state.
+TEST_F(PythonChannelTest, BusyRequestPastItsCpuTimeIsInterruptedAndTheChildLives)
+{
+    const PythonExchangeResult first = call({{"result", "before"}});
+    ASSERT_TRUE(first.ok) << first.message.toStdString();
+    const qint64 pid = channel.session()->processId();
+    const PythonExchangeResult spun = call({{"do", "spin"}}, 300);
+    EXPECT_TRUE(spun.timedOut);
+    EXPECT_FALSE(spun.ok);
+    EXPECT_TRUE(spun.message.contains(QStringLiteral("Python执行超时"))) << spun.message.toStdString();
+    EXPECT_TRUE(spun.message.contains(QStringLiteral("CPU"))) << spun.message.toStdString();
+    EXPECT_FALSE(spun.message.contains(QStringLiteral("Python库")));
+    EXPECT_TRUE(channel.session()->isRunning());
+    EXPECT_EQ(channel.session()->processId(), pid);
+    const PythonExchangeResult next = call({{"result", "after"}});
+    EXPECT_TRUE(next.ok) << next.message.toStdString();
+    EXPECT_EQ(next.result.toString(), QStringLiteral("after"));
+}
+
+// Ctrl+C (the evaluators' interrupt flag) reaches the child as SIGINT.
+TEST_F(PythonChannelTest, InterruptFlagInterruptsTheRunningRequest)
+{
+    ASSERT_TRUE(call({{"result", 1}}).ok);
+    NVRExpressionEvaluator::clearInterrupt();
+    // Ctrl+C once the child is surely spinning: it has spent CPU time on the
+    // request (an idle child spends none), however loaded the machine is.
+    const qint64 pid = channel.session()->processId();
+    const qint64 before = ChildTimeLimit::cpuTimeMs(pid);
+    PythonChannel::setWaitHook([pid, before] {
+        if (ChildTimeLimit::cpuTimeMs(pid) > before + 200)
+            NVRExpressionEvaluator::requestInterrupt();
+    });
+    const PythonExchangeResult r = call({{"do", "spin"}}, 600000);
+    PythonChannel::setWaitHook(nullptr);
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_TRUE(r.interrupted);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, NVRExpressionEvaluator::interruptedMessage());
+    EXPECT_TRUE(channel.session()->isRunning());
+    EXPECT_TRUE(call({{"result", 2}}).ok);
+}
+
+TEST(ChildTimeLimit, CountsCpuTimeOfAProcess)
+{
+    const qint64 before = ChildTimeLimit::cpuTimeMs(QCoreApplication::applicationPid());
+    ASSERT_GE(before, 0);
+    volatile double sink = 0;
+    while (ChildTimeLimit::cpuTimeMs(QCoreApplication::applicationPid()) < before + 50)
+        for (int i = 0; i < 1000000; ++i)
+            sink = sink + i;
+    EXPECT_EQ(ChildTimeLimit::cpuTimeMs(-1), -1);
+    const ChildTimeLimit limit(QCoreApplication::applicationPid(), 60000);
+    EXPECT_FALSE(limit.expired());
+    EXPECT_EQ(ChildTimeLimit::configuredMs(1234), 1234);
 }
 
 TEST_F(PythonChannelTest, CrashMidFrameIsReportedAndTheNextCallRecovers)
@@ -329,4 +391,26 @@ TEST(PythonChannelBlock, DriverRefusesAPackedArrayOutsideTheBlock)
     const QVariantList re = good.result.toMap().value(QStringLiteral("real")).toList();
     ASSERT_EQ(re.size(), 3);
     EXPECT_EQ(re.at(0).toDouble(), 6.0);
+}
+
+// The background start loads every exchange's module and the libraries they
+// import, so the first real call finds them loaded.
+TEST(PythonChannelWarm, BackgroundStartLoadsTheExchangesLibraries)
+{
+    pytest::requireSystemPython();
+    PythonChannel channel;
+    channel.startInBackground();
+    ASSERT_TRUE(channel.session()->isRunning());
+    ASSERT_TRUE(pytest::waitUntil([&] { return !channel.session()->isBusy(); }, 300000));
+    auto lines = std::make_shared<QStringList>();
+    PythonRequestHandlers handlers;
+    handlers.output = [lines](const QString& line) { *lines << line; };
+    PythonRequest request;
+    request.code = QStringLiteral("import sys\nprint(' '.join(m for m in ('sympy', 'scipy.signal', "
+                                  "'scipy.stats', 'matplotlib.pyplot') if m in sys.modules))");
+    const quint64 id = channel.session()->submit(request, handlers);
+    ASSERT_NE(id, 0u);
+    ASSERT_TRUE(channel.session()->waitFor(id, 300000));
+    EXPECT_EQ(lines->join(QString()).trimmed(),
+              QStringLiteral("sympy scipy.signal scipy.stats matplotlib.pyplot"));
 }

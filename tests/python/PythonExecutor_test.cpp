@@ -84,14 +84,19 @@ TEST_F(PythonExecutorTest, SyncRunsReturnOutputErrorsAndWarnings)
     EXPECT_FALSE(QFileInfo::exists(where));
 }
 
+// The limit counts the script's CPU time: a busy script uses it up; one that
+// only sleeps meets the wall-clock guard (ten times the limit) instead of
+// running its 30 s. The elapsed-time bound is a hang guard only.
 TEST_F(PythonExecutorTest, SyncRunTimesOut)
 {
     NVRPythonExecutor& ex = executor();
     QElapsedTimer clock;
     clock.start();
+    EXPECT_EQ(ex.executeSync(QStringLiteral("while True:\n    pass"), 700),
+              QStringLiteral("Error: Python execution timeout"));
     EXPECT_EQ(ex.executeSync(QStringLiteral("import time\ntime.sleep(30)"), 700),
               QStringLiteral("Error: Python execution timeout"));
-    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(clock.elapsed(), 29000);
 }
 
 TEST_F(PythonExecutorTest, SessionKeepsStateAndFramesEachRequest)

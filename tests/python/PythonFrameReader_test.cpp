@@ -210,13 +210,13 @@ TEST(PythonFrameReader, RawBlockFollowsItsFrameInAnyPieces)
     }
 }
 
-// A length that is not plain digits, too long or over the frame limit is a
-// broken frame; the stream goes on as lines. Zero bytes is an ordinary frame.
+// A length that is not plain digits or too long is a broken frame; the
+// stream goes on as lines. Zero bytes is an ordinary frame.
 TEST(PythonFrameReader, MalformedBlockLengthIsABrokenFrame)
 {
     const QByteArray mark = PythonFrameReader::newMark();
     for (const QByteArray& length : {QByteArray(""), QByteArray("x"), QByteArray("-5"), QByteArray("+5"),
-                                     QByteArray(" 5"), QByteArray("1234567890123"), QByteArray("5000")}) {
+                                     QByteArray(" 5"), QByteArray("1234567890123")}) {
         PythonFrameReader reader(mark);
         reader.setLimits(256, 4096);
         QList<Item> items = reader.feed(mark + "\x1f" + length + "\x1f{}\nnext\n");
@@ -249,4 +249,33 @@ TEST(PythonFrameReader, StreamEndingInsideABlockIsABrokenFrame)
     const QList<Item> next = reader.feed("text\n");
     ASSERT_EQ(next.size(), 1);
     EXPECT_EQ(next[0].text, QStringLiteral("text"));
+}
+
+// A value over the frame limit is a broken frame whose announced bytes are
+// still taken off the stream, however they arrive: what follows reads as
+// written (no raw bytes as text, the next frame found).
+TEST(PythonFrameReader, OversizedBlockIsBrokenAndItsBytesSkipped)
+{
+    const QByteArray mark = PythonFrameReader::newMark();
+    QByteArray block(5000, '\x1e');
+    block += "\nnot text\n" + mark + "{\"id\": 9}\n";
+    const QByteArray stream = "before\n" + mark + "\x1f" + QByteArray::number(block.size()) +
+                              "\x1f{\"id\": 1}\n" + block + "after\n" + mark + "{\"id\": 2}\n";
+    for (int piece : {1, 7, 300, 100000}) {
+        std::mt19937 rng(piece);
+        PythonFrameReader reader(mark);
+        reader.setLimits(256, 4096);
+        QList<Item> items = feedInPieces(reader, stream, rng, piece);
+        items += reader.flush();
+        ASSERT_EQ(items.size(), 4) << piece;
+        EXPECT_EQ(items[0].text, QStringLiteral("before"));
+        EXPECT_EQ(items[1].kind, Kind::BrokenFrame);
+        EXPECT_EQ(items[1].dropped, block.size());
+        EXPECT_TRUE(items[1].block.isEmpty());
+        EXPECT_EQ(items[2].kind, Kind::Text);
+        EXPECT_EQ(items[2].text, QStringLiteral("after"));
+        EXPECT_EQ(items[3].kind, Kind::Frame);
+        EXPECT_EQ(items[3].text, QStringLiteral("{\"id\": 2}"));
+        EXPECT_EQ(reader.pendingBytes(), 0);
+    }
 }

@@ -34,6 +34,14 @@ def answer(rid, data):
         write(sys.stderr, line + '\n')
     if do == 'hang':
         time.sleep(3600)
+    elif do == 'spin':
+        # Busy until interrupted; the interruption is answered and the
+        # child lives on.
+        try:
+            while True:
+                pass
+        except KeyboardInterrupt:
+            out, err = frames(rid, False, None, 'KeyboardInterrupt')
     elif do == 'crash':
         # Half a frame, then the process dies by a signal.
         write(sys.stdout, out[:len(out) // 2])
