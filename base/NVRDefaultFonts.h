@@ -12,6 +12,12 @@ struct NVRDefaultFonts {
     QFont font1();
     // Kept for the preferences dialog; font sizes are not cached here.
     void applyFontSize(int pointSize);
+
+    // The font for text laid out in columns: the system fixed font when it
+    // really is fixed-pitch, else the first installed of a chain of
+    // monospace families (setup installs DejaVu Sans Mono), else any
+    // installed fixed-pitch family.
+    static QFont fixedFont();
 };
 
 NVRDefaultFonts& defaultFonts();

@@ -17,7 +17,7 @@ PACKAGES=(
   libantlr4-runtime-dev antlr4 default-jre-headless
   libgtest-dev libgmock-dev libbenchmark-dev
   python3 python3-numpy python3-scipy python3-matplotlib python3-sympy
-  xvfb xauth fonts-noto-cjk fonts-noto-color-emoji
+  xvfb xauth fonts-dejavu-core fonts-noto-cjk fonts-noto-color-emoji
 )
 
 die() { echo "dev.sh: $*" >&2; exit 1; }

@@ -1,5 +1,7 @@
 #include "ui/FixedFont.h"
 
+#include "base/NVRDefaultFonts.h"
+
 #include <QFontDatabase>
 
 QFont FixedFont::resolve(const QString& family, int pointSize)
@@ -8,7 +10,7 @@ QFont FixedFont::resolve(const QString& family, int pointSize)
     if (!family.isEmpty() && QFontDatabase::hasFamily(family) && QFontDatabase::isFixedPitch(family))
         font = QFont(family);
     else
-        font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        font = NVRDefaultFonts::fixedFont();
     font.setStyleHint(QFont::TypeWriter);
     if (pointSize > 0)
         font.setPointSize(pointSize);

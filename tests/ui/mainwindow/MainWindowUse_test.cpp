@@ -3,6 +3,8 @@
 // the history across restarts.
 #include "MainWindowTestSupport.h"
 
+#include "base/NVRDefaultFonts.h"
+
 #include "base/NVR_TranslationManager.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
@@ -199,11 +201,15 @@ TEST_F(WindowUseTest, WelcomePageAndExampleFollowTheLanguage)
 TEST_F(WindowUseTest, CommandWindowUsesTheFixedFont)
 {
     MainWindow& w = make();
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    EXPECT_TRUE(QFontInfo(w.mainConsole()->outputEdit()->font()).fixedPitch())
-        << w.mainConsole()->outputEdit()->font().family().toStdString();
-    EXPECT_TRUE(QFontInfo(w.mainConsole()->inputLine()->font()).fixedPitch());
-    EXPECT_EQ(QFontInfo(w.mainConsole()->outputEdit()->font()).family(), QFontInfo(fixed).family());
+    // The font actually chosen (not the one asked for) is fixed-pitch and
+    // the one the fallback chain picks.
+    const QFont fixed = NVRDefaultFonts::fixedFont();
+    EXPECT_TRUE(QFontInfo(fixed).fixedPitch()) << QFontInfo(fixed).family().toStdString();
+    const QFontInfo output(w.mainConsole()->outputEdit()->font());
+    EXPECT_TRUE(output.fixedPitch()) << output.family().toStdString();
+    EXPECT_TRUE(QFontInfo(w.mainConsole()->inputLine()->font()).fixedPitch())
+        << QFontInfo(w.mainConsole()->inputLine()->font()).family().toStdString();
+    EXPECT_EQ(output.family(), QFontInfo(fixed).family());
 }
 
 TEST_F(WindowUseTest, MalformedFileWithClearFirstChangesNothing)
