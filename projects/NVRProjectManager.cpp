@@ -1,5 +1,7 @@
 #include "projects/NVRProjectManager.h"
 
+#include "base/AtomicFileWriter.h"
+
 #include "projects/ProjectFileFormat.h"
 
 #include <QDebug>
@@ -7,7 +9,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 #include <QSettings>
 #include <QCoreApplication>
 
@@ -186,8 +187,7 @@ bool NVRProjectManager::writeProject(const ProjectInfo& info, const QString& fil
 {
     const QByteArray text =
         QJsonDocument(ProjectFileFormat::toJson(info)).toJson(QJsonDocument::Indented);
-    QSaveFile file(filePath);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!AtomicFileWriter::writeFile(filePath, text)) {
         qWarning() << "无法保存项目文件:" << filePath;
         return false;
     }

@@ -1,5 +1,7 @@
 #include "ui/NVRCodeEditor.h"
 
+#include "base/AtomicFileWriter.h"
+
 #include "ui/LineNumberArea.h"
 #include "ui/editor/CppSyntaxHighlighter.h"
 #include "ui/editor/MatlabSyntaxHighlighter.h"
@@ -10,7 +12,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStringListModel>
 #include <QTextBlock>
@@ -123,11 +124,8 @@ bool NVRCodeEditor::saveToFile(const QString& path)
 {
     m_lastSaveError.clear();
     const QByteArray bytes = toPlainText().toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        m_lastSaveError = file.errorString();
+    if (!AtomicFileWriter::writeFile(path, bytes, &m_lastSaveError))
         return false;
-    }
     document()->setModified(false);
     Q_EMIT fileSaved(path);
     return true;

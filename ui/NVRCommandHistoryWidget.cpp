@@ -1,5 +1,7 @@
 #include "ui/NVRCommandHistoryWidget.h"
 
+#include "base/AtomicFileWriter.h"
+
 #include "ui/UiServices.h"
 
 #include <QDebug>
@@ -17,7 +19,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -362,11 +363,8 @@ void NVRCommandHistoryWidget::saveHistory()
 
 bool NVRCommandHistoryWidget::exportToFile(const QString& path) const
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    QTextStream out(&file);
-    out.setEncoding(QStringConverter::Utf8);
+    QString text;
+    QTextStream out(&text);
     out << "# Nuvrel Command History\n";
     out << "# Exported: " << QDateTime::currentDateTime().toString(Qt::ISODate) << "\n";
     out << "# Total Commands: " << m_entries.size() << "\n\n";
@@ -378,7 +376,7 @@ bool NVRCommandHistoryWidget::exportToFile(const QString& path) const
         out << entry.command << "\n\n";
     }
     out.flush();
-    return out.status() == QTextStream::Ok && file.commit();
+    return AtomicFileWriter::writeFile(path, text.toUtf8());
 }
 
 bool NVRCommandHistoryWidget::importFromFile(const QString& path, bool replace)

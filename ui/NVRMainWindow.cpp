@@ -1,5 +1,7 @@
 #include "ui/NVRMainWindow.h"
 
+#include "base/AtomicFileWriter.h"
+
 #include "base/NVRSettingsManager.h"
 #include "commands/utility/VersionCommand.h"
 
@@ -14,7 +16,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -123,8 +124,7 @@ QTextEdit* NVRMainWindow::openFile(const QString& path)
 bool NVRMainWindow::writePage(QTextEdit* page, const QString& path)
 {
     const QByteArray bytes = page->toPlainText().toUtf8();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!AtomicFileWriter::writeFile(path, bytes)) {
         QMessageBox::warning(this, QStringLiteral("Error"), QStringLiteral("Cannot save file: %1").arg(path));
         return false;
     }

@@ -2,12 +2,13 @@
 // variable viewer.
 #include "ui/NVRVariableViewer.h"
 
+#include "base/AtomicFileWriter.h"
+
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 
 #include <QDebug>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cmath>
 #include <cstdint>
@@ -163,14 +164,7 @@ bool NVRVariableViewer::exportDataTo(const QString& path, bool* complete, QStrin
         whole = false;
         break;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        if (error)
-            *error = tr("Cannot write to file:\n%1").arg(path);
-        return false;
-    }
-    const QByteArray bytes = out.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!AtomicFileWriter::writeFile(path, out.toUtf8())) {
         if (error)
             *error = tr("Cannot write to file:\n%1").arg(path);
         return false;

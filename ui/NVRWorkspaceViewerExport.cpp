@@ -1,6 +1,8 @@
 // Export of one workspace variable to a text, CSV or MATLAB script file.
 #include "ui/NVRWorkspaceViewer.h"
 
+#include "base/AtomicFileWriter.h"
+
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
@@ -9,7 +11,6 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -244,17 +245,10 @@ bool NVRWorkspaceViewer::exportVariable(const QString& name, const QString& path
     QString content;
     if (!exportContent(m_store->getVariable(name), path, &content, error))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
-        if (error)
-            *error = tr("Failed to open file for writing: %1").arg(file.errorString());
-        return false;
-    }
-    const QByteArray bytes = content.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = tr("Failed to write file: %1").arg(file.errorString());
-        return false;
-    }
-    return true;
+    QString why;
+    if (AtomicFileWriter::writeFile(path, content.toUtf8(), &why))
+        return true;
+    if (error)
+        *error = tr("Failed to write file: %1").arg(why);
+    return false;
 }

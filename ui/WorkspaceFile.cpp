@@ -1,5 +1,7 @@
 #include "ui/WorkspaceFile.h"
 
+#include "base/AtomicFileWriter.h"
+
 #include "core/EvaluatorText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
@@ -17,7 +19,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 
 #include <cmath>
 #include <limits>
@@ -201,13 +202,7 @@ bool WorkspaceFile::save(const WorkspaceStore* store, const QString& path, QStri
             *error = problem;
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = file.errorString();
-        return false;
-    }
-    return true;
+    return AtomicFileWriter::writeFile(path, bytes, error);
 }
 
 WorkspaceFile::ReadError WorkspaceFile::fromJson(const QByteArray& bytes, Contents* out, QString* error,

@@ -1,5 +1,7 @@
 #include "ui/WorkspaceFilesController.h"
 
+#include "base/AtomicFileWriter.h"
+
 #include "core/WorkspaceStore.h"
 #include "python/NVRPythonExecutor.h"
 #include "python/PythonNameChecker.h"
@@ -147,6 +149,13 @@ bool WorkspaceFilesController::exportToMat(const QString& path)
     WorkspaceStore* store = this->store();
     if (!store || !m_executor || !m_executor->isPythonAvailable()) {
         m_hooks.warn(tr("Error"), tr("Python executor or workspace not available."));
+        return false;
+    }
+    // Saved as every file is (temporary file and rename, in the interpreter):
+    // a device, folder or pipe in the target's place is refused here.
+    AtomicFileWriter target(path);
+    if (AtomicFileWriter::checkTarget(path) != AtomicFileWriter::Failure::None && !target.open()) {
+        m_hooks.warn(tr("Error"), target.errorString());
         return false;
     }
     m_statusBar->showMessage(tr("Exporting to MAT format..."));

@@ -72,12 +72,8 @@ bool CooFormat::load(QString& error, const QString& path, NVRMatrixDouble& matri
 
 bool CooFormat::save(QString& error, const QString& path, const NVRMatrixDouble& matrix)
 {
-    const std::vector<MatrixTriplet> entries = MatrixTriplets::storedEntries(matrix);
     QString text = QStringLiteral("# Coordinate (COO) format\n# row col value\n");
     text += QStringLiteral("# %1 x %2 matrix with %3 non-zeros\n")
-                .arg(matrix.rows()).arg(matrix.cols()).arg(entries.size());
-    for (const MatrixTriplet& t : entries)
-        text += QStringLiteral("%1 %2 %3\n").arg(t.row).arg(t.col)
-                    .arg(MatrixFileText::numberText(t.value));
-    return MatrixFileText::writeAtomically(error, path, text.toUtf8());
+                .arg(matrix.rows()).arg(matrix.cols()).arg(MatrixFileText::countStored(matrix));
+    return MatrixFileText::saveEntries(error, path, text.toUtf8(), matrix, 0);
 }

@@ -1,5 +1,7 @@
 #include "commands/files/DelimitedText.h"
 
+#include "base/AtomicFileWriter.h"
+
 #include "commands/files/MatrixFileText.h"
 #include "commands/files/MatrixTriplets.h"
 #include "core/NVRMatrixDouble.h"
@@ -63,14 +65,26 @@ bool DelimitedText::read(QString& error, const QString& path, const Options& opt
 bool DelimitedText::write(QString& error, const QString& path, const NVRMatrixDouble& matrix,
                           QChar separator)
 {
-    QString text;
+    // Written in pieces: the file's text is never whole in memory.
+    AtomicFileWriter writer(path);
+    if (!writer.open())
+        return MatrixFileText::saveFailed(error, writer);
+    const QByteArray sep = QString(separator).toUtf8();
+    QByteArray piece;
     for (int r = 0; r < matrix.rows(); ++r) {
         for (int c = 0; c < matrix.cols(); ++c) {
             if (c > 0)
-                text += separator;
-            text += MatrixFileText::numberText(matrix(r, c));
+                piece += sep;
+            piece += MatrixFileText::numberText(matrix(r, c)).toLatin1();
+            if (piece.size() >= MatrixFileText::kPieceBytes) {
+                if (!writer.write(piece))
+                    return MatrixFileText::saveFailed(error, writer);
+                piece.clear();
+            }
         }
-        text += QLatin1Char('\n');
+        piece += '\n';
     }
-    return MatrixFileText::writeAtomically(error, path, text.toUtf8());
+    if (!writer.write(piece) || !writer.commit())
+        return MatrixFileText::saveFailed(error, writer);
+    return true;
 }

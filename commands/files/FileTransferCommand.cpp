@@ -1,9 +1,10 @@
 #include "commands/files/FileTransferCommand.h"
 
+#include "base/AtomicFileWriter.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <cstdio>
 #include <QCoreApplication>
@@ -40,22 +41,18 @@ bool FileTransferCommand::copyAtomically(const QString& source, const QString& d
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(destination);
-    if (!out.open(QIODevice::WriteOnly))
+    AtomicFileWriter out(destination);
+    if (!out.open())
         return false;
     char buffer[1 << 16];
     for (;;) {
         const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            out.cancelWriting();
+        if (n < 0)
             return false;
-        }
         if (n == 0)
             break;
-        if (out.write(buffer, n) != n) {
-            out.cancelWriting();
+        if (!out.write(buffer, n))
             return false;
-        }
     }
     if (!out.commit())
         return false;
@@ -94,6 +91,13 @@ bool FileTransferCommand::perform(const QStringList& paths, ConsoleOutput* conso
     }
     if (to.isDir()) {
         reportError(failure.arg(source, destination), console);
+        return false;
+    }
+    // A device or pipe in the destination's place is never replaced.
+    if (AtomicFileWriter::checkTarget(destination) != AtomicFileWriter::Failure::None) {
+        AtomicFileWriter refused(destination);
+        refused.open();
+        reportError(failure.arg(source, destination) + QStringLiteral(": ") + refused.errorString(), console);
         return false;
     }
     const bool ok = moving() ? moveFile(source, destination) : copyAtomically(source, destination);

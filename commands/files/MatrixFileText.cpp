@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
+
+#include "base/AtomicFileWriter.h"
+#include "core/NVRMatrixDouble.h"
 
 #include <cmath>
 #include <limits>
@@ -91,15 +93,57 @@ QString MatrixFileText::numberText(double value)
 
 bool MatrixFileText::writeAtomically(QString& error, const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = QCoreApplication::translate("MatrixFileText", "Cannot create file: %1").arg(path);
-        return false;
-    }
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        file.cancelWriting();
-        error = QCoreApplication::translate("MatrixFileText", "Cannot write file: %1").arg(path);
-        return false;
-    }
+    AtomicFileWriter writer(path);
+    if (!writer.open())
+        return saveFailed(error, writer);
+    if (!writer.write(bytes) || !writer.commit())
+        return saveFailed(error, writer);
     return true;
+}
+
+long long MatrixFileText::countStored(const NVRMatrixDouble& matrix)
+{
+    long long n = 0;
+    const double* data = matrix.eigen().data();
+    const qsizetype size = qsizetype(matrix.rows()) * matrix.cols();
+    for (qsizetype i = 0; i < size; ++i)
+        if (data[i] != 0.0 || std::isnan(data[i]))
+            ++n;
+    return n;
+}
+
+bool MatrixFileText::saveEntries(QString& error, const QString& path, const QByteArray& header,
+                                 const NVRMatrixDouble& matrix, int indexBase)
+{
+    AtomicFileWriter writer(path);
+    if (!writer.open() || !writer.write(header))
+        return saveFailed(error, writer);
+    QByteArray piece;
+    for (int r = 0; r < matrix.rows(); ++r) {
+        for (int c = 0; c < matrix.cols(); ++c) {
+            const double a = matrix.eigen()(r, c);
+            if (a == 0.0 && !std::isnan(a))
+                continue;
+            piece += QByteArray::number(r + indexBase) + ' ' + QByteArray::number(c + indexBase) + ' '
+                     + numberText(a).toLatin1() + '\n';
+            if (piece.size() >= kPieceBytes) {
+                if (!writer.write(piece))
+                    return saveFailed(error, writer);
+                piece.clear();
+            }
+        }
+    }
+    if (!writer.write(piece) || !writer.commit())
+        return saveFailed(error, writer);
+    return true;
+}
+
+bool MatrixFileText::saveFailed(QString& error, const AtomicFileWriter& writer)
+{
+    const AtomicFileWriter::Failure failure = writer.failure();
+    if (failure == AtomicFileWriter::Failure::Folder || failure == AtomicFileWriter::Failure::Create)
+        error = QCoreApplication::translate("MatrixFileText", "Cannot create file: %1").arg(writer.path());
+    else
+        error = writer.errorString();
+    return false;
 }

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 
+class AtomicFileWriter;
+class NVRMatrixDouble;
+
 // What the matrix and data file readers and writers share: reading a file,
 // strict number fields, full-precision number text and atomic replacement.
 class MatrixFileText
@@ -22,11 +25,24 @@ public:
     // A plain decimal integer that fits 64 bits.
     static bool toInteger(const QString& field, long long& value);
 
+    // Writers hand their text to the file in pieces of about this size.
+    static constexpr qsizetype kPieceBytes = 1 << 20;
+
     // The shortest text that reads back as the same double.
     static QString numberText(double value);
 
     // Writes `bytes` to a temporary file beside `path` and renames it over
     // `path` only when everything was written: a failed save leaves the old
     // file as it was. Errors: "Cannot create file: %1", "Cannot write file: %1".
+    // A device, pipe or folder in the target's place is refused
+    // (AtomicFileWriter).
     static bool writeAtomically(QString& error, const QString& path, const QByteArray& bytes);
+    // Entries a triplet file stores: those not 0 (NaN included).
+    static long long countStored(const NVRMatrixDouble& matrix);
+    // `header`, then "row col value" per stored entry, row by row, indices
+    // counted from `indexBase`; streamed, through writeAtomically's checks.
+    static bool saveEntries(QString& error, const QString& path, const QByteArray& header,
+                            const NVRMatrixDouble& matrix, int indexBase);
+    // Words a writer's failure as the file commands report it; false.
+    static bool saveFailed(QString& error, const AtomicFileWriter& writer);
 };

@@ -2,10 +2,14 @@
 // spinfo against files in a temporary folder.
 #include "FilesTestSupport.h"
 
+#include "base/AtomicFileWriter.h"
 #include "core/VariantValues.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <sys/types.h>
 
 using namespace filestest;
 
@@ -215,4 +219,59 @@ TEST_F(DataFileCommands, SparseFileCommandRefusals)
         EXPECT_EQ(console.errors.last(), error);
     }
     EXPECT_EQ(console.workspace.count(), 2);
+}
+
+// A device, FIFO or folder in a save's place is refused and left as it was;
+// a write that fails midway (a full disk) keeps the earlier file.
+TEST_F(DataFileCommands, SavesRefuseDevicesAndFifosAndKeepFilesOnAFullDisk)
+{
+    console.workspace.addMatrixVariable(QStringLiteral("A"), NVRMatrixDouble::identity(3));
+    struct stat st{};
+    for (const char* line : {"spsave(A, '/dev/full')", "csvwrite /dev/full A", "csvwrite('/dev/full', A)",
+                             "spsave(A, '/dev/full', 'npy')"}) {
+        SCOPED_TRACE(line);
+        EXPECT_FALSE(run(QString::fromLatin1(line), &console));
+        ASSERT_EQ(::stat("/dev/full", &st), 0);
+        EXPECT_TRUE(S_ISCHR(st.st_mode));
+    }
+    EXPECT_TRUE((console.all() + console.allErrors()).contains(QStringLiteral("/dev/full: it is not a regular file")))
+        << console.all().toStdString() << console.allErrors().toStdString();
+    ASSERT_EQ(::mkfifo("pipe.csv", 0600), 0);
+    EXPECT_FALSE(run(QStringLiteral("csvwrite('pipe.csv', A)"), &console));
+    ASSERT_EQ(::stat("pipe.csv", &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+    writeFile(QStringLiteral("kept.csv"), "9\n");
+    writeFile(QStringLiteral("kept.mtx"), "old\n");
+    AtomicFileWriter::setFailAfterBytesForTests(4);
+    const bool csv = run(QStringLiteral("csvwrite('kept.csv', A)"), &console);
+    const bool mtx = run(QStringLiteral("spsave(A, 'kept.mtx')"), &console);
+    AtomicFileWriter::setFailAfterBytesForTests(-1);
+    EXPECT_FALSE(csv);
+    EXPECT_FALSE(mtx);
+    EXPECT_EQ(readFile(QStringLiteral("kept.csv")), QByteArray("9\n"));
+    EXPECT_EQ(readFile(QStringLiteral("kept.mtx")), QByteArray("old\n"));
+    EXPECT_TRUE((console.all() + console.allErrors()).contains(QStringLiteral("Cannot write file: kept.mtx")))
+        << console.all().toStdString() << console.allErrors().toStdString();
+    EXPECT_TRUE(run(QStringLiteral("csvwrite('kept.csv', A)"), &console));
+    EXPECT_EQ(readFile(QStringLiteral("kept.csv")), QByteArray("1,0,0\n0,1,0\n0,0,1\n"));
+}
+
+// A large file prints as an assignment of that size does: a size label, not
+// every element.
+TEST_F(DataFileCommands, LargeLoadsPrintASizeLabel)
+{
+    QByteArray row;
+    for (int c = 0; c < 300; ++c)
+        row += (c ? "," : "") + QByteArray::number(c);
+    QByteArray text;
+    for (int r = 0; r < 400; ++r)
+        text += row + '\n';
+    writeFile(QStringLiteral("big.csv"), text);
+    EXPECT_TRUE(run(QStringLiteral("load big.csv"), &console));
+    EXPECT_TRUE(console.lines.contains(QStringLiteral("    <400x300 矩阵>"))) << console.all().left(2000).toStdString();
+    EXPECT_LT(console.all().size(), 2000);
+    EXPECT_EQ(variable(QStringLiteral("big")).cols(), 300);
+    EXPECT_TRUE(run(QStringLiteral("csvread big.csv"), &console));
+    EXPECT_LT(console.all().size(), 4000);
 }

@@ -25,6 +25,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sys/stat.h>
 
 namespace {
 
@@ -236,6 +237,41 @@ TEST(WorkspaceSync, QueryRoundTripThroughInterpreter)
     EXPECT_FALSE(store.hasVariable(QStringLiteral("name")));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("np")));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("pi")));
+}
+
+// Only names the language can hold come back: a Python "end" or "_x" stays
+// in Python (so v(end) still means the last element), and a value of a type
+// that cannot be stored (a scipy sparse matrix) is skipped with one line
+// while the others still sync.
+TEST(WorkspaceSync, OnlyValidNamesAndStorableValuesCome)
+{
+    WorkspaceStore store;
+    const SessionRun run = runInSession(
+        QStringLiteral("import numpy as np\nimport scipy.sparse as sp\nend = 5.0\nEnd = 6.0\n"
+                       "_x = 1.0\nS = sp.eye(300, format='csr')\nT = sp.eye(3, format='csr')\n"
+                       "after = np.arange(400.0)\nok = 2.0\n"),
+        WorkspaceSync::injection(&store).text, true);
+    EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
+    const WorkspaceSync::ApplyReport report =
+        WorkspaceSync::applyRecords(&store, PythonChannel::toVariant(run.reply.result));
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("end")));
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("End")));
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("_x")));
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("S")));
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("T")));
+    EXPECT_EQ(store.getVariable(QStringLiteral("ok")).data.toDouble(), 2.0);
+    EXPECT_EQ(store.getVariable(QStringLiteral("after")).data.value<NVRMatrixDouble>().rows(), 400);
+    ASSERT_EQ(report.problems.size(), 2) << report.problems.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(report.problems.join(QLatin1Char('|')).contains(QStringLiteral("S: skipped, a csr_matrix")))
+        << report.problems.join(QLatin1Char('|')).toStdString();
+    QVariantMap forged;
+    forged.insert(QStringLiteral("WORKSPACE_VAR"),
+                  QVariantList{QVariantMap{{QStringLiteral("name"), QStringLiteral("end")},
+                                           {QStringLiteral("type"), QStringLiteral("double")},
+                                           {QStringLiteral("size"), QStringLiteral("1x1")},
+                                           {QStringLiteral("value"), 2.0}}});
+    EXPECT_EQ(WorkspaceSync::applyRecords(&store, forged).problems.size(), 1);
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("end")));
 }
 
 // Large arrays come back as raw doubles in the reply's block: every bit
@@ -468,4 +504,34 @@ TEST(PythonRouteFiles, RefusedMatExportCountsItsRunOnce)
     EXPECT_FALSE(files.exportToMat(dir.filePath(QStringLiteral("w.mat"))));
     QCoreApplication::processEvents();
     EXPECT_EQ(pending, 0);
+}
+
+// A MAT export onto a device or a folder is refused before anything runs,
+// and the device stays a device.
+TEST(PythonRouteFiles, MatExportRefusesDevicesAndFolders)
+{
+    QTemporaryDir dir;
+    QMainWindow host;
+    NVRWorkspaceViewer viewer;
+    viewer.addScalarVariable(QStringLiteral("x"), 1.0);
+    NVRPythonExecutor executor;
+    executor.setPythonPath(QStringLiteral("/usr/bin/python3"));
+    int pending = 0;
+    QStringList warnings;
+    WorkspaceFilesController::Hooks hooks;
+    hooks.mainConsole = [] { return static_cast<NVRConsoleWidget*>(nullptr); };
+    hooks.runsPending = [&pending](int delta) { pending += delta; };
+    hooks.warn = [&warnings](const QString&, const QString& text) { warnings << text; };
+    hooks.inform = [](const QString&, const QString&) {};
+    WorkspaceFilesController files(&host, &viewer, &executor, hooks);
+    QStatusBar bar;
+    files.setStatusBar(&bar);
+    EXPECT_FALSE(files.exportToMat(QStringLiteral("/dev/full")));
+    EXPECT_FALSE(files.exportToMat(dir.path()));
+    EXPECT_EQ(pending, 0);
+    ASSERT_EQ(warnings.size(), 2);
+    EXPECT_TRUE(warnings.at(0).contains(QStringLiteral("/dev/full"))) << warnings.at(0).toStdString();
+    struct stat st{};
+    ASSERT_EQ(::stat("/dev/full", &st), 0);
+    EXPECT_TRUE(S_ISCHR(st.st_mode));
 }

@@ -61,6 +61,12 @@ INSTANTIATE_TEST_SUITE_P(
              {{"B", {1, 0, 0, 2}, 2, 2}}},
         Case{"spinfo(A)", {"A = [1 0; 0 2]"}, {"Non-zero elements: 2", "Sparsity: 50.00%"}},
         Case{"spload('none.mtx')", {}, {"File not found: none.mtx"}},
+        // A device in a save's place is refused, never replaced.
+        Case{"csvwrite('/dev/full', [1 2])", {},
+             {"Error: Operation '保存文件失败: Cannot save to /dev/full: it is not a regular file (a device, pipe or "
+              "socket)' failed"}},
+        Case{"spsave(A, '/dev/full')", {"A = [1 0; 0 2]"},
+             {"Failed to save matrix: Cannot save to /dev/full: it is not a regular file (a device, pipe or socket)"}},
         Case{"sparse([1 1e-12; 0 2])", {}, {"稀疏矩阵 (2×2)，2 个非零元素 (50.0% 稀疏度)"},
              {{"ans", {1, 0, 0, 2}, 2, 2}}},
         Case{"speye(2)", {}, {"稀疏矩阵 (2×2)，2 个非零元素 (50.0% 稀疏度)"}, {{"ans", {1, 0, 0, 1}, 2, 2}}},
