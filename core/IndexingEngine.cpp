@@ -427,6 +427,9 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
             if (r.status != Success)
                 return r;
             if (r.value.metaType().id() == QMetaType::QString) {
+                // Each character also becomes an 8-byte code: a text too long
+                // for the memory left is refused before it is built.
+                NVRMatrixDouble::ensureAllocatable(1, qint64(joinedText.size()) + r.value.toString().size());
                 joinedText += r.value.toString();
                 NVRMatrixDouble codes;
                 bool isText = false;

@@ -360,8 +360,32 @@ Result NVRExpressionEvaluator::runWithoutGrammar(const EvaluatorPlan& plan)
 Result NVRExpressionEvaluator::runOperator(const EvaluatorPlan& plan)
 {
     switch (plan.kind) {
-    case EvaluatorPlan::Binary:
-        return m_operators->evaluateBinary(plan.op, plan.left, plan.right);
+    case EvaluatorPlan::Binary: {
+        // A chain such as 1+1+...+1 splits at its last operator, and its left
+        // part again at its last one: that left spine is walked here, operands
+        // left to right, so a long flat sum does not count against the
+        // nesting limit.
+        const bool allowBlock = !m_indexing->insideIndex();
+        std::vector<PlanPtr> spine;
+        for (PlanPtr left = planFor(plan.left, allowBlock); left->kind == EvaluatorPlan::Binary;
+             left = planFor(left->left, allowBlock))
+            spine.push_back(left);
+        if (spine.empty())
+            return m_operators->evaluateBinary(plan.op, plan.left, plan.right);
+        Result acc = evaluate(spine.back()->left);
+        for (auto it = spine.rbegin(); it != spine.rend() && acc.status == Success; ++it) {
+            const Result right = evaluate((*it)->right);
+            if (right.status != Success)
+                return right;
+            acc = TextOperators::applyBinary((*it)->op, acc, right);
+        }
+        if (acc.status != Success)
+            return acc;
+        const Result right = evaluate(plan.right);
+        if (right.status != Success)
+            return right;
+        return TextOperators::applyBinary(plan.op, acc, right);
+    }
     case EvaluatorPlan::Range:
         return m_operators->evaluateRange(plan.parts);
     case EvaluatorPlan::Transpose: {

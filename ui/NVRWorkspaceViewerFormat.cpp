@@ -17,6 +17,16 @@
 
 namespace {
 
+// A long text shows its start and its length: the panel never lays out a
+// whole megabyte string in one cell.
+QString quotedPreview(const QString& text)
+{
+    constexpr int kShown = 200;
+    if (text.size() <= kShown)
+        return QStringLiteral("\"%1\"").arg(text);
+    return QStringLiteral("\"%1…\" (%2 chars)").arg(text.left(kShown)).arg(text.size());
+}
+
 QString fmt(double x)
 {
     return FormatCommand::formatNumber(x);
@@ -152,7 +162,7 @@ QString NVRWorkspaceViewer::getValuePreview(const WorkspaceVariable& record) con
     case 1:
         return QString::number(record.data.toLongLong());
     case 2:
-        return QStringLiteral("\"%1\"").arg(record.data.toString());
+        return quotedPreview(record.data.toString());
     case 3: {
         NVRMatrixDouble m;
         if (record.value.isMatrix())
@@ -264,7 +274,7 @@ void NVRWorkspaceViewer::addStructChildren(QTreeWidgetItem* parent, const QVaria
         } else if (v.typeId() == QMetaType::QString) {
             child->setText(1, QStringLiteral("string"));
             child->setText(2, QStringLiteral("1x1"));
-            child->setText(3, QStringLiteral("\"%1\"").arg(v.toString()));
+            child->setText(3, quotedPreview(v.toString()));
         } else {
             child->setText(1, QStringLiteral("unknown"));
             child->setText(3, v.toString());

@@ -147,12 +147,15 @@ bool FormatSpec::takeCount(std::vector<Datum>& data, std::size_t* at, int* out) 
     return true;
 }
 
-QString FormatSpec::apply(std::vector<Datum> data) const
+QString FormatSpec::apply(std::vector<Datum> data, const std::function<bool()>& stop) const
 {
     QString out;
     std::size_t at = 0;
     const bool noData = data.empty();
+    std::size_t cycles = 0;
     do {
+        if (stop && (++cycles & 4095) == 0 && stop())
+            return out;
         for (const Piece& p : m_pieces) {
             if (p.literal) {
                 out += p.text;

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 // The language's formatted text (sprintf, fprintf, num2str with a format):
@@ -22,7 +23,9 @@ public:
     // The filled text. Without data every conversion prints nothing; when
     // the data run out, the output stops before the first conversion left
     // without a datum.
-    QString apply(std::vector<Datum> data) const;
+    // stop: asked now and then while the format cycles over many values
+    // (Ctrl+C); true ends the text where it is.
+    QString apply(std::vector<Datum> data, const std::function<bool()>& stop = {}) const;
 
     // \n, \t, \\, \r, \a, \b, \f, \v, \xHH and octal \ooo.
     static QString processEscapes(const QString& text);

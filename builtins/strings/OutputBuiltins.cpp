@@ -145,7 +145,16 @@ Result OutputBuiltins::evaluateSprintf(NVRExpressionEvaluator& ev, const Args& a
         std::vector<Datum> data;
         if (!collectData(ev, args, 1, "sprintf", &data, &failure))
             return failure;
-        return TextValues::textResult(FormatSpec(format).apply(std::move(data)));
+        // A long cycle over many values stops at Ctrl+C.
+        Result stopped;
+        bool interrupted = false;
+        const QString text = FormatSpec(format).apply(std::move(data), [&] {
+            interrupted = ev.checkInterrupt(&stopped);
+            return interrupted;
+        });
+        if (interrupted)
+            return stopped;
+        return TextValues::textResult(text);
     } catch (const std::exception& e) {
         return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Sprintf计算错误: %1"), e);
     }

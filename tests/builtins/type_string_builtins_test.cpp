@@ -218,3 +218,17 @@ TEST(FormatSpecFields, WideFieldsAndLongPrecisionsAreNotCut)
 }
 
 }  // namespace
+
+// A format cycling over many values stops at Ctrl+C (the interrupt flag)
+// with the interruption, not after the last value.
+TEST_F(EvaluatorFixture, SprintfOverManyValuesStopsWhenInterrupted)
+{
+    NVRExpressionEvaluator::requestInterrupt();
+    const EvaluationResult r = ev.evaluate(QStringLiteral("sprintf('%d,', 1:200000)"));
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_NE(r.status, Success);
+    EXPECT_EQ(r.errorMessage, NVRExpressionEvaluator::interruptedMessage());
+    const EvaluationResult whole = ev.evaluate(QStringLiteral("sprintf('%d,', 1:20000)"));
+    EXPECT_EQ(whole.status, Success);
+    EXPECT_TRUE(whole.value.toString().endsWith(QStringLiteral("19999,20000,")));
+}

@@ -131,6 +131,19 @@ TEST(WorkspacePanel, MatrixPreviewsAreBounded)
     EXPECT_NE(w.itemFor(QStringLiteral("odd")), nullptr);
 }
 
+// A long text shows its start and its length, never the whole text.
+TEST(WorkspacePanel, LongTextPreviewIsAPrefix)
+{
+    NVRWorkspaceViewer w;
+    w.addStringVariable(QStringLiteral("big"), QString(5000000, QLatin1Char('x')));
+    const QString shown = preview(w, QStringLiteral("big"));
+    EXPECT_LT(shown.size(), 300);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("\"xxx")));
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("…\" (5000000 chars)"))) << shown.toStdString();
+    w.addStringVariable(QStringLiteral("small"), QStringLiteral("abc"));
+    EXPECT_EQ(preview(w, QStringLiteral("small")), QStringLiteral("\"abc\""));
+}
+
 TEST(WorkspacePanel, StructRowsHaveChildrenToAnyDepth)
 {
     NVRWorkspaceViewer w;

@@ -230,11 +230,24 @@ TEST_F(EvaluatorFixture, DeepNestingIsRefusedWithAMessage)
     const EvaluationResult r = run(deep);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.errorMessage, NVRExpressionEvaluator::nestingMessage());
+    EXPECT_EQ(run(QStringLiteral("((1 + 2) * 3)")).value.toDouble(), 9);
+}
+
+// A long flat chain is no nesting: assigned or bare, it sums (left to right).
+TEST_F(EvaluatorFixture, LongFlatChainsAreNotNesting)
+{
     QString chain = QStringLiteral("1");
     for (int k = 0; k < 3000; ++k)
         chain += QStringLiteral("+1");
-    EXPECT_EQ(run(chain).status, 1);
-    EXPECT_EQ(run(QStringLiteral("((1 + 2) * 3)")).value.toDouble(), 9);
+    EXPECT_EQ(run(chain).value.toDouble(), 3001);
+    QString sum = QStringLiteral("y = 1");
+    for (int k = 0; k < 199; ++k)
+        sum += QStringLiteral(" + 1");
+    const EvaluationResult r = run(sum);
+    EXPECT_EQ(r.status, 0) << r.errorMessage.toStdString();
+    EXPECT_EQ(r.value.toDouble(), 200);
+    EXPECT_EQ(run(QStringLiteral("z = 10 - 1 - 2 - 3 * 2 / 4 - 1")).value.toDouble(), 4.5);
+    EXPECT_EQ(run(QStringLiteral("w = 2 ^ 3 ^ 2")).value.toDouble(), 64);
 }
 
 // Powers with an empty operand give an empty result, never a crash.

@@ -78,3 +78,14 @@ NVR_SESSION_TABLE(NamesAreAscii,
 NVR_SESSION_TABLE(AssignmentOnlyAsStatement,
     Case{"[a_=1, 2]", {"a_ = 0;"}, {"Cannot parse expression: [a_=1, 2]"}, {{"a_", {0}}}, {"a_ = 1", "ans = [1  2]"}, {"ans"}},
     Case{"v = [1, b_ = 2]", {}, {}, {}, {"v = [1  2]"}, {"v", "b_"}});
+
+// A long flat sum is no nesting: assigned, bare or in a block it adds up.
+#define NVR_PLUS10 "+1+1+1+1+1+1+1+1+1+1"
+#define NVR_PLUS100 NVR_PLUS10 NVR_PLUS10 NVR_PLUS10 NVR_PLUS10 NVR_PLUS10 \
+    NVR_PLUS10 NVR_PLUS10 NVR_PLUS10 NVR_PLUS10 NVR_PLUS10
+NVR_SESSION_TABLE(LongFlatSums,
+    Case{"y = 1" NVR_PLUS100 NVR_PLUS100, {}, {"y = 201"}, {{"y", {201}}}},
+    Case{"y = 1" NVR_PLUS100 NVR_PLUS100 ";", {}, {}, {{"y", {201}}}, {"y = 201"}},
+    Case{"1" NVR_PLUS100 NVR_PLUS100, {}, {"ans = 201"}, {{"ans", {201}}}});
+#undef NVR_PLUS100
+#undef NVR_PLUS10
