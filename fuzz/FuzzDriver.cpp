@@ -267,8 +267,14 @@ int run(int argc, char** argv, Target target)
         if (status == 0)
             runOne(seed);
     }
-    while (status == 0 && (o.runs < 0 ? nowMs() < deadline : count < o.runs))
-        runOne(mutator.next(seeds));
+    std::mt19937 generatorRng(o.seed ^ 0x9e3779b9u);
+    std::uniform_int_distribution<int> percent(0, 99);
+    while (status == 0 && (o.runs < 0 ? nowMs() < deadline : count < o.runs)) {
+        if (target.generate && percent(generatorRng) < 90)
+            runOne(target.generate(generatorRng));
+        else
+            runOne(mutator.next(seeds));
+    }
 
     done = true;
     watchdog.join();

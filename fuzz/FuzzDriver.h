@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <random>
 
 namespace nvrfuzz {
 
@@ -16,6 +17,9 @@ struct Target {
     // Called from the watchdog when an input runs long, before it is
     // declared a hang (e.g. to ask an evaluator to stop a legitimate loop).
     std::function<void()> interrupt = {};
+    // When set, most inputs after the seeds are made by this generator (drawn
+    // from the target's own tables) rather than mutated from the seeds.
+    std::function<QByteArray(std::mt19937&)> generate = {};
 };
 
 // Options: --corpus DIR (seeds, required), --seconds N (default 5),
