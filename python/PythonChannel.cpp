@@ -143,6 +143,7 @@ PythonChannel::WaitEnd PythonChannel::waitFor(quint64 id, int timeoutMs)
 {
     const ChildTimeLimit limit(m_session->processId(), ChildTimeLimit::configuredMs(timeoutMs));
     bool interruptSent = false;
+    QElapsedTimer sinceInterrupt;
     while (true) {
         if (m_session->waitFor(id, kWaitHookMs))
             return interruptSent ? WaitEnd::Interrupted : WaitEnd::Answered;
@@ -152,8 +153,14 @@ PythonChannel::WaitEnd PythonChannel::waitFor(quint64 id, int timeoutMs)
             waitHook()();
         // Ctrl+C reaches the child as the Python console sends it; the
         // request then ends by itself and the interpreter keeps its state.
-        if (!interruptSent && NVRExpressionEvaluator::isInterruptRequested())
+        // One that does not answer it (busy inside a library call) is ended.
+        if (!interruptSent && NVRExpressionEvaluator::isInterruptRequested()) {
             interruptSent = m_session->interrupt();
+            sinceInterrupt.start();
+        } else if (interruptSent && sinceInterrupt.elapsed() > kInterruptGraceMs) {
+            m_session->stop(NVRExpressionEvaluator::interruptedMessage());
+            return WaitEnd::Interrupted;
+        }
     }
 }
 

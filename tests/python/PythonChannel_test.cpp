@@ -185,6 +185,28 @@ TEST_F(PythonChannelTest, InterruptFlagInterruptsTheRunningRequest)
     EXPECT_TRUE(call({{"result", 2}}).ok);
 }
 
+// A request that does not answer Ctrl+C (deaf to SIGINT, as a long library
+// call is) is ended after a short grace; the next call starts afresh.
+TEST_F(PythonChannelTest, InterruptOfADeafRequestEndsTheChild)
+{
+    ASSERT_TRUE(call({{"result", 1}}).ok);
+    NVRExpressionEvaluator::clearInterrupt();
+    const qint64 pid = channel.session()->processId();
+    const qint64 before = ChildTimeLimit::cpuTimeMs(pid);
+    PythonChannel::setWaitHook([pid, before] {
+        if (ChildTimeLimit::cpuTimeMs(pid) > before + 200)
+            NVRExpressionEvaluator::requestInterrupt();
+    });
+    const PythonExchangeResult r = call({{"do", "deaf"}}, 600000);
+    PythonChannel::setWaitHook(nullptr);
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_TRUE(r.interrupted);
+    EXPECT_FALSE(r.timedOut);
+    EXPECT_EQ(r.message, NVRExpressionEvaluator::interruptedMessage());
+    EXPECT_FALSE(channel.session()->isRunning());
+    EXPECT_TRUE(call({{"result", 2}}).ok);
+}
+
 TEST(ChildTimeLimit, CountsCpuTimeOfAProcess)
 {
     const qint64 before = ChildTimeLimit::cpuTimeMs(QCoreApplication::applicationPid());

@@ -34,6 +34,11 @@ def answer(rid, data):
         write(sys.stderr, line + '\n')
     if do == 'hang':
         time.sleep(3600)
+    elif do == 'deaf':
+        # Busy and deaf to SIGINT, as a long library call is.
+        signal.signal(signal.SIGINT, signal.SIG_IGN)
+        while True:
+            pass
     elif do == 'spin':
         # Busy until interrupted; the interruption is answered and the
         # child lives on.
