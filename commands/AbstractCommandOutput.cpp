@@ -1,9 +1,11 @@
 // Result output of AbstractCommand: "ans" stored and printed.
 #include "commands/AbstractCommand.h"
 
+#include "commands/ComplexDisplay.h"
 #include "commands/ConsoleAccess.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 #include <QCoreApplication>
@@ -25,6 +27,12 @@ void AbstractCommand::outputValue(const QVariant& value, int typeCode,
                         QCoreApplication::translate("AbstractCommandOutput", "上次计算结果"));
     if (ConsoleAccess::outputSuppressed(console))
         return;
+    if (isComplexMatrix(value)) {
+        ConsoleAccess::appendOutput(console, QStringLiteral("ans ="));
+        for (const QString& line : ComplexDisplay::matrixLines(value.value<NVRComplexMatrix>()))
+            ConsoleAccess::appendOutput(console, line);
+        return;
+    }
     if (typeCode == MatrixType) {
         if (value.userType() != nvrMatrixDoubleTypeId())
             return;

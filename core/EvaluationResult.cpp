@@ -1,5 +1,7 @@
 #include "core/EvaluationResult.h"
 
+#include "core/NVRComplexMatrix.h"
+
 #include <QVariantList>
 #include <QVariantMap>
 
@@ -12,7 +14,7 @@ ValueType valueTypeOf(const QVariant& v)
     const int id = v.metaType().id();
     if (id == nvrMatrixDoubleTypeId())
         return MatrixType;
-    if (id == nvrComplexTypeId())
+    if (id == nvrComplexTypeId() || id == nvrComplexMatrixTypeId())
         return ComplexType;
     switch (id) {
     case QMetaType::Double: return DoubleType;

@@ -3,6 +3,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
@@ -92,6 +93,82 @@ Result fromIndexed(NVRMatrixDouble&& m, bool text)
     return matrixResult(std::move(m));
 }
 
+bool fail(Result* failure, Result error)
+{
+    *failure = std::move(error);
+    return false;
+}
+
+bool isComplexValue(const QVariant& v)
+{
+    return isComplexMatrix(v) || v.metaType().id() == nvrComplexTypeId();
+}
+
+Result valueResult(const QVariant& value)
+{
+    Result out;
+    out.status = Success;
+    out.setValue(value);
+    out.valueType = valueTypeOf(value);
+    return out;
+}
+
+// The real matrix of an indexed part (a 1 x 1 part may have come back as a number).
+NVRMatrixDouble partOf(const Result& r)
+{
+    NVRComplexMatrix m;
+    toComplexMatrix(r.value, &m);
+    return m.real();
+}
+
+// Pieces of one row of a literal side by side; empty pieces take no room.
+bool joinSideBySide(const std::vector<Eigen::MatrixXd>& pieces, Eigen::MatrixXd* out)
+{
+    int height = -1;
+    int width = 0;
+    for (const auto& p : pieces) {
+        if (p.size() == 0)
+            continue;
+        if (height >= 0 && p.rows() != height)
+            return false;
+        height = static_cast<int>(p.rows());
+        width += static_cast<int>(p.cols());
+    }
+    out->resize(std::max(height, 0), width);
+    int col = 0;
+    for (const auto& p : pieces) {
+        if (p.size() == 0)
+            continue;
+        out->middleCols(col, p.cols()) = p;
+        col += static_cast<int>(p.cols());
+    }
+    return true;
+}
+
+// The rows of a literal one below the other.
+bool joinStacked(const std::vector<Eigen::MatrixXd>& blocks, Eigen::MatrixXd* out)
+{
+    int width = -1;
+    int height = 0;
+    for (const auto& b : blocks) {
+        if (b.size() == 0)
+            continue;
+        if (width >= 0 && b.cols() != width)
+            return false;
+        width = static_cast<int>(b.cols());
+        height += static_cast<int>(b.rows());
+    }
+    out->resize(height, std::max(width, 0));
+    int row = 0;
+    for (const auto& b : blocks) {
+        if (b.size() == 0)
+            continue;
+        out->middleRows(row, b.rows()) = b;
+        row += static_cast<int>(b.rows());
+    }
+    return true;
+}
+
 }  // namespace
 
 IndexingEngine::IndexingEngine(NVRExpressionEvaluator& evaluator) : m_ev(evaluator) {}
@@ -109,6 +186,19 @@ Result IndexingEngine::indexVariable(const QString& name, const QString& indexTe
         return makeResult(MissingField, QCoreApplication::translate("IndexingEngine", "变量不存在: ") + name);
     bool found = false;
     const Result v = m_ev.variableResult(name, &found);
+    if (isComplexValue(v.value) && !indexText.trimmed().isEmpty()) {
+        // The real and imaginary parts are picked by the same index.
+        NVRComplexMatrix c;
+        toComplexMatrix(v.value, &c);
+        const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
+        const Result re = indexValue(c.real(), parts);
+        if (re.status != Success)
+            return re;
+        const Result im = indexValue(c.imag(), parts);
+        if (im.status != Success)
+            return im;
+        return valueResult(complexValue(NVRComplexMatrix(partOf(re), partOf(im)), true));
+    }
     NVRMatrixDouble m;
     bool text = false;
     if (!variableAsMatrix(v, &m, &text))
@@ -239,27 +329,12 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
     return fromIndexed(std::move(out), false);
 }
 
-Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& indexText,
-                                                    const QString& rightSide)
+bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values,
+                                    const QString& indexText, Result* failure)
 {
-    if (isNullLiteral(rightSide))
-        return deleteElements(name, indexText);
-    Result rhs = m_ev.evaluate(rightSide);
-    if (rhs.status != Success)
-        return rhs;
-    NVRMatrixDouble values;
-    if (!rhs.toMatrix(&values, true) && !(rhs.value.metaType().id() == QMetaType::Bool
-                                          && (values = NVRMatrixDouble(1, 1, rhs.value.toBool()), true)))
-        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引赋值的右侧必须是数值"));
-    NVRMatrixDouble target;
-    bool found = false;
-    const Result current = m_ev.variableResult(name, &found);
-    bool text = false;
-    if (found && !variableAsMatrix(current, &target, &text))
-        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
     const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
     if (parts.isEmpty() || parts.size() > 2)
-        return makeResult(GeneralError, QCoreApplication::translate("IndexingEngine", "二维索引需要正好2个参数"));
+        return fail(failure, makeResult(GeneralError, QCoreApplication::translate("IndexingEngine", "二维索引需要正好2个参数")));
     int R = target.rows();
     int C = target.cols();
     std::vector<int> rowPos;
@@ -270,11 +345,11 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
     long long targets = 0;
     if (parts.size() == 1) {
         if (!resolveIndex(parts.at(0), R * C, &colon, &rowPos, &shape, &error))
-            return error;
+            return fail(failure, error);
         const int maxK = rowPos.empty() ? 0 : *std::max_element(rowPos.begin(), rowPos.end());
         if (maxK > R * C) {
             if (R > 1 && C > 1)
-                return makeResult(ArgumentError, rangeMessage(R, C, maxK));
+                return fail(failure, makeResult(ArgumentError, rangeMessage(R, C, maxK)));
             NVRMatrixDouble::ensureAllocatable(1, maxK);
             Eigen::MatrixXd grown = Eigen::MatrixXd::Zero(C == 1 && R > 1 ? maxK : 1, C == 1 && R > 1 ? 1 : maxK);
             std::copy(std::as_const(target).eigen().data(), std::as_const(target).eigen().data() + R * C, grown.data());
@@ -283,9 +358,9 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
         targets = static_cast<long long>(rowPos.size());
     } else {
         if (!resolveIndex(parts.at(0), R, &colon, &rowPos, &shape, &error))
-            return error;
+            return fail(failure, error);
         if (!resolveIndex(parts.at(1), C, &colon, &colPos, &shape, &error))
-            return error;
+            return fail(failure, error);
         const int maxR = rowPos.empty() ? R : std::max(R, *std::max_element(rowPos.begin(), rowPos.end()));
         const int maxC = colPos.empty() ? C : std::max(C, *std::max_element(colPos.begin(), colPos.end()));
         if (maxR > R || maxC > C) {
@@ -298,8 +373,8 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
     }
     const long long given = static_cast<long long>(values.rows()) * values.cols();
     if (given != 1 && given != targets)
-        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "赋值维度不匹配: 左侧%1个元素，右侧%2个元素")
-                                             .arg(targets).arg(given));
+        return fail(failure, makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "赋值维度不匹配: 左侧%1个元素，右侧%2个元素")
+                                             .arg(targets).arg(given)));
     const double* src = std::as_const(values).eigen().data();
     long long k = 0;
     if (parts.size() == 1) {
@@ -311,6 +386,32 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
             for (int r : rowPos)
                 target(r - 1, c - 1) = src[given == 1 ? 0 : k++];
     }
+    return true;
+}
+
+Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& indexText,
+                                                    const QString& rightSide)
+{
+    if (isNullLiteral(rightSide))
+        return deleteElements(name, indexText);
+    Result rhs = m_ev.evaluate(rightSide);
+    if (rhs.status != Success)
+        return rhs;
+    bool found = false;
+    if (isComplexValue(rhs.value) || isComplexValue(m_ev.variableResult(name, &found).value))
+        return assignComplex(name, indexText, rhs);
+    NVRMatrixDouble values;
+    if (!rhs.toMatrix(&values, true) && !(rhs.value.metaType().id() == QMetaType::Bool
+                                          && (values = NVRMatrixDouble(1, 1, rhs.value.toBool()), true)))
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引赋值的右侧必须是数值"));
+    NVRMatrixDouble target;
+    const Result current = m_ev.variableResult(name, &found);
+    bool text = false;
+    if (found && !variableAsMatrix(current, &target, &text))
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
+    Result failure;
+    if (!assignElements(target, values, indexText, &failure))
+        return failure;
     // The grown matrix is handed on, not copied: it may be most of the memory.
     Result out = fromIndexed(std::move(target), text);
     if (out.status != Success)
@@ -322,6 +423,30 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
         else
             m_ev.workspace()->setVariable(name, out.valueType, out.value, QString());
     }
+    return out;
+}
+
+// Real and imaginary parts are assigned by the same index; a real target
+// or right side has zero imaginary parts.
+Result IndexingEngine::assignComplex(const QString& name, const QString& indexText, const Result& rhs)
+{
+    NVRComplexMatrix values;
+    if (!toComplexMatrix(rhs.value, &values))
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引赋值的右侧必须是数值"));
+    bool found = false;
+    const Result current = m_ev.variableResult(name, &found);
+    NVRComplexMatrix target;
+    if (found && !toComplexMatrix(current.value, &target))
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
+    NVRMatrixDouble re = target.real();
+    NVRMatrixDouble im = target.imag();
+    Result failure;
+    if (!assignElements(re, values.real(), indexText, &failure) || !assignElements(im, values.imag(), indexText, &failure))
+        return failure;
+    Result out = valueResult(complexValue(NVRComplexMatrix(re, im), true));
+    out.variableName = name;
+    if (m_ev.workspace())
+        m_ev.workspace()->setVariable(name, out.valueType, out.value, QString());
     return out;
 }
 
@@ -418,10 +543,13 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
             if (EvaluatorScan::topLevelAssignPos(element) >= 0)
                 return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(text));
     std::vector<Eigen::MatrixXd> blockRows;
+    std::vector<Eigen::MatrixXd> imagRows;
     bool allText = true;
+    bool anyComplex = false;
     QString joinedText;
     for (const QStringList& row : rows) {
         std::vector<Eigen::MatrixXd> pieces;
+        std::vector<Eigen::MatrixXd> imagPieces;
         for (const QString& element : row) {
             Result r = m_ev.evaluate(element);
             if (r.status != Success)
@@ -435,38 +563,32 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
                 bool isText = false;
                 variableAsMatrix(r, &codes, &isText);
                 pieces.push_back(std::as_const(codes).eigen());
+                imagPieces.push_back(Eigen::MatrixXd::Zero(codes.rows(), codes.cols()));
                 continue;
             }
             allText = false;
-            if (r.nvrValue.isComplex() || r.value.metaType().id() == nvrComplexTypeId()) {
+            if (isComplexValue(r.value)) {
                 if (rows.size() == 1 && row.size() == 1)
                     return r;
-                return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "矩阵字面量不支持复数元素（没有复数矩阵类型）"));
+                NVRComplexMatrix c;
+                toComplexMatrix(r.value, &c);
+                anyComplex = true;
+                pieces.push_back(std::as_const(c.real()).eigen());
+                imagPieces.push_back(std::as_const(c.imag()).eigen());
+                continue;
             }
             NVRMatrixDouble m;
             if (!r.toMatrix(&m, true))
                 return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(element));
             pieces.push_back(std::as_const(m).eigen());
+            imagPieces.push_back(Eigen::MatrixXd::Zero(m.rows(), m.cols()));
         }
-        int height = -1;
-        int width = 0;
-        for (const auto& p : pieces) {
-            if (p.size() == 0)
-                continue;
-            if (height >= 0 && p.rows() != height)
-                return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "串联的矩阵维度不一致"));
-            height = static_cast<int>(p.rows());
-            width += static_cast<int>(p.cols());
-        }
-        Eigen::MatrixXd joined(std::max(height, 0), width);
-        int col = 0;
-        for (const auto& p : pieces) {
-            if (p.size() == 0)
-                continue;
-            joined.middleCols(col, p.cols()) = p;
-            col += static_cast<int>(p.cols());
-        }
+        Eigen::MatrixXd joined;
+        Eigen::MatrixXd joinedImag;
+        if (!joinSideBySide(pieces, &joined) || !joinSideBySide(imagPieces, &joinedImag))
+            return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "串联的矩阵维度不一致"));
         blockRows.push_back(std::move(joined));
+        imagRows.push_back(std::move(joinedImag));
     }
     if (allText && rows.size() == 1) {
         Result out;
@@ -475,23 +597,11 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
         out.valueType = StringType;
         return out;
     }
-    int width = -1;
-    int height = 0;
-    for (const auto& b : blockRows) {
-        if (b.size() == 0)
-            continue;
-        if (width >= 0 && b.cols() != width)
-            return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "串联的矩阵维度不一致"));
-        width = static_cast<int>(b.cols());
-        height += static_cast<int>(b.rows());
-    }
-    Eigen::MatrixXd all(height, std::max(width, 0));
-    int row = 0;
-    for (const auto& b : blockRows) {
-        if (b.size() == 0)
-            continue;
-        all.middleRows(row, b.rows()) = b;
-        row += static_cast<int>(b.rows());
-    }
+    Eigen::MatrixXd all;
+    Eigen::MatrixXd allImag;
+    if (!joinStacked(blockRows, &all) || !joinStacked(imagRows, &allImag))
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "串联的矩阵维度不一致"));
+    if (anyComplex)
+        return valueResult(complexValue(NVRComplexMatrix(NVRMatrixDouble(std::move(all)), NVRMatrixDouble(std::move(allImag))), false));
     return matrixResult(NVRMatrixDouble(std::move(all)));
 }

@@ -33,6 +33,10 @@ public:
 
 private:
     Result deleteElements(const QString& name, const QString& indexText);
+    Result assignComplex(const QString& name, const QString& indexText, const Result& rhs);
+    // target(index) = values in place, growing target as the index asks.
+    bool assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values, const QString& indexText,
+                        Result* failure);
     Result indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts);
     bool resolveIndex(const QString& text, int extent, bool* isColon, std::vector<int>* positions,
                       std::vector<int>* shape, Result* error);

@@ -1,6 +1,7 @@
 #include "core/OperatorKernels.h"
 
 #include "core/NVRMatrixDoubleLapack.h"
+#include "core/NVRComplexMatrix.h"
 
 #include "core/EvaluatorResults.h"
 #include "core/LiteralReader.h"
@@ -37,6 +38,15 @@ bool essentiallyReal(const Eigen::MatrixXcd& c)
         return true;
     const double scale = std::max(1.0, c.cwiseAbs().maxCoeff());
     return c.imag().cwiseAbs().maxCoeff() <= 1e-10 * scale;
+}
+
+Result complexMatrixResult(const Eigen::MatrixXcd& m)
+{
+    Result out;
+    out.status = Success;
+    out.setValue(complexValue(m, false));
+    out.valueType = valueTypeOf(out.value);
+    return out;
 }
 
 bool isComplexOperand(const Result& r)
@@ -178,7 +188,7 @@ Result OperatorKernels::matrixPower(const NVRMatrixDouble& M, double p)
     }
     const Eigen::MatrixXcd result = M.complexPower(p);
     if (!essentiallyReal(result))
-        return makeResult(ComputationError, NVRExpressionEvaluator::tr("Matrix power has a complex result; complex matrices are not supported"));
+        return complexMatrixResult(result);
     return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(result.real())));
 }
 
@@ -188,7 +198,7 @@ Result OperatorKernels::scalarMatrixPower(double s, const NVRMatrixDouble& M)
         return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "矩阵幂要求方阵"));
     const Eigen::MatrixXcd result = M.complexScalarPower(s);
     if (!essentiallyReal(result))
-        return makeResult(ComputationError, NVRExpressionEvaluator::tr("Matrix power has a complex result; complex matrices are not supported"));
+        return complexMatrixResult(result);
     return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(result.real())));
 }
 

@@ -1,8 +1,10 @@
 #include "core/TextOperators.h"
 
+#include "core/ComplexArithmetic.h"
 #include "core/EvaluatorScan.h"
 #include "core/LiteralReader.h"
 #include "core/LogicalKernels.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OperatorKernels.h"
 
@@ -72,6 +74,15 @@ Result scalarFromMatrix(const Result& r)
     return out;
 }
 
+Result valueResult(const QVariant& value)
+{
+    Result out;
+    out.status = Success;
+    out.setValue(value);
+    out.valueType = valueTypeOf(value);
+    return out;
+}
+
 bool isArithmeticMatrix(const Result& r)
 {
     return holdsMatrix(r) || (r.valueType == MatrixType && isText(r));
@@ -106,6 +117,13 @@ Result TextOperators::applyBinary(const QString& op, const Result& left, const R
     // Text and 1 x 1 matrices take part by their numbers.
     const Result l = scalarFromMatrix(isText(left) ? textAsNumbers(left) : left);
     const Result r = scalarFromMatrix(isText(right) ? textAsNumbers(right) : right);
+    if (ComplexArithmetic::handles(l.value, op, r.value)) {
+        QVariant value;
+        QString error;
+        if (!ComplexArithmetic::binary(l.value, op, r.value, false, &value, &error))
+            return makeResult(ArgumentError, error);
+        return valueResult(value);
+    }
     if (isComparisonOp(op))
         return LogicalKernels::compareValues(l, op, r);
     const bool lm = isArithmeticMatrix(l);
@@ -172,6 +190,8 @@ Result TextOperators::evaluateUnaryMinus(const QString& op, const QString& opera
         r = scalarFromMatrix(textAsNumbers(r));
     if (op == QLatin1String("+"))
         return r;
+    if (isComplexMatrix(r.value))
+        return valueResult(ComplexArithmetic::negate(r.value));
     Result out;
     out.status = Success;
     if (holdsMatrix(r)) {
@@ -243,6 +263,8 @@ Result TextOperators::evaluateRange(const QStringList& parts)
 
 Result TextOperators::transposeResult(const Result& operand, bool conjugate)
 {
+    if (isComplexMatrix(operand.value))
+        return valueResult(ComplexArithmetic::transpose(operand.value, conjugate));
     if (holdsMatrix(operand) || operand.nvrValue.isMatrix()) {
         const NVRMatrixDouble& m = holdsMatrix(operand)
             ? *static_cast<const NVRMatrixDouble*>(operand.value.constData())

@@ -1,5 +1,7 @@
 #include "core/WorkspaceStore.h"
 
+#include "core/NVRComplexMatrix.h"
+
 #include "core/EvaluationResult.h"
 
 #include <QCoreApplication>
@@ -45,6 +47,10 @@ void fillSize(WorkspaceVariable& record)
     } else if (record.type == ComplexType && record.value.isComplex()) {
         record.rows = 1;
         record.cols = 1;
+    } else if (isComplexMatrix(record.data)) {
+        const NVRComplexMatrix& m = *static_cast<const NVRComplexMatrix*>(record.data.constData());
+        record.rows = m.rows();
+        record.cols = m.cols();
     }
 }
 

@@ -6,6 +6,7 @@
 #include "language/VariableSlots.h"
 #include "language/VisitorValues.h"
 
+#include "builtins/elementary/ElementwiseKernel.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
@@ -116,7 +117,7 @@ bool FunctionCallEvaluator::knows(const QString& name)
         QStringLiteral("eye"), QStringLiteral("inv"), QStringLiteral("det"), QStringLiteral("mean"),
         QStringLiteral("median"), QStringLiteral("std"), QStringLiteral("var"), QStringLiteral("sum"),
         QStringLiteral("prod")};
-    return mathFunctions().contains(name) || others.contains(name);
+    return ElementwiseKernel::find(name) || mathFunctions().contains(name) || others.contains(name);
 }
 
 QVariant FunctionCallEvaluator::call(const QString& name, const QVariantList& arguments)
@@ -149,6 +150,20 @@ QVariant FunctionCallEvaluator::call(const QString& name, const QVariantList& ar
 
 QVariant FunctionCallEvaluator::callElementwise(const QString& name, const QVariant& arg, bool& handled)
 {
+    if (const ElementwiseKernel::Function* shared = ElementwiseKernel::find(name)) {
+        handled = true;
+        QVariant out;
+        switch (ElementwiseKernel::apply(*shared, arg, true, &out)) {
+        case ElementwiseKernel::Done:
+            return out;
+        case ElementwiseKernel::RealOnly:
+            m_status.fail(QCoreApplication::translate("FunctionCallEvaluator", "%1: argument must be real").arg(name));
+            return QVariant();
+        default:
+            m_status.fail(QCoreApplication::translate("FunctionCallEvaluator", "%1: argument must be numeric").arg(name));
+            return QVariant();
+        }
+    }
     const auto it = mathFunctions().constFind(name);
     if (it == mathFunctions().constEnd())
         return QVariant();

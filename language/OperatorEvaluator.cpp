@@ -1,6 +1,8 @@
 #include "language/OperatorEvaluator.h"
 
 #include "language/EvalStatus.h"
+#include "core/ComplexArithmetic.h"
+#include "core/NVRComplexMatrix.h"
 #include "language/ValueIndexer.h"
 #include "language/VisitorValues.h"
 
@@ -92,6 +94,19 @@ QString complexMatrixText()
     return QCoreApplication::translate("OperatorEvaluator", "Result is complex; complex matrices are not supported");
 }
 
+// a op b through the kernel every evaluator shares for complex values and
+// paired sizes.
+QVariant sharedKernel(EvalStatus& status, const QVariant& a, EvalOp op, const QVariant& b)
+{
+    QVariant out;
+    QString error;
+    if (!ComplexArithmetic::binary(a, evalOpText(op), b, true, &out, &error)) {
+        status.fail(error);
+        return QVariant();
+    }
+    return out;
+}
+
 } // namespace
 
 QVariant OperatorEvaluator::binary(const QVariant& left, const QString& op, const QVariant& right)
@@ -127,6 +142,8 @@ QVariant OperatorEvaluator::binary(EvalOp op, const QVariant& left, const QVaria
     // An operand that failed has reported its error already.
     if (!left.isValid() || !right.isValid())
         return QVariant();
+    if (ComplexArithmetic::handles(left, evalOpText(op), right))
+        return sharedKernel(m_status, left, op, right);
 
     double a = 0, b = 0;
     const bool leftScalar = realScalar(left, a);
@@ -243,10 +260,9 @@ QVariant OperatorEvaluator::matrixScalar(EvalOp op, const NVRMatrixDouble& m, do
         for (Eigen::Index i = 0; i < a.rows(); ++i) {
             const double x = matrixOnLeft ? a(i, j) : s;
             const double y = matrixOnLeft ? s : a(i, j);
-            if (complexPower(op, x, y)) {
-                m_status.fail(complexMatrixText());
-                return QVariant();
-            }
+            if (complexPower(op, x, y))
+                return matrixOnLeft ? sharedKernel(m_status, QVariant::fromValue(m), op, s)
+                                    : sharedKernel(m_status, s, op, QVariant::fromValue(m));
             elementwise(op, x, y, out(i, j));
         }
     }
@@ -293,10 +309,8 @@ QVariant OperatorEvaluator::matrixMatrix(EvalOp op, const NVRMatrixDouble& a, co
     Eigen::MatrixXd out(a.rows(), a.cols());
     for (Eigen::Index j = 0; j < out.cols(); ++j) {
         for (Eigen::Index i = 0; i < out.rows(); ++i) {
-            if (complexPower(op, a.eigen()(i, j), b.eigen()(i, j))) {
-                m_status.fail(complexMatrixText());
-                return QVariant();
-            }
+            if (complexPower(op, a.eigen()(i, j), b.eigen()(i, j)))
+                return sharedKernel(m_status, QVariant::fromValue(a), op, QVariant::fromValue(b));
             if (!elementwise(op, a.eigen()(i, j), b.eigen()(i, j), out(i, j)))
                 return unsupported(QVariant::fromValue(a), op, QVariant::fromValue(b));
         }
@@ -334,10 +348,8 @@ QVariant OperatorEvaluator::matrixPower(const NVRMatrixDouble& m, double p)
         return QVariant::fromValue(NVRMatrixDouble(std::move(result)));
     }
     const Eigen::MatrixXcd r = m.complexPower(p);
-    if (hasImaginaryPart(r)) {
-        m_status.fail(complexMatrixText());
-        return QVariant();
-    }
+    if (hasImaginaryPart(r))
+        return complexValue(r, true);
     return QVariant::fromValue(NVRMatrixDouble(Eigen::MatrixXd(r.real())));
 }
 
@@ -349,11 +361,12 @@ QVariant OperatorEvaluator::scalarToMatrixPower(double s, const NVRMatrixDouble&
     }
     // s ^ A = expm(log(s) * A).
     const Eigen::MatrixXcd r = m.complexScalarPower(s);
-    if (!r.allFinite()
-        || hasImaginaryPart(r)) {
+    if (!r.allFinite()) {
         m_status.fail(complexMatrixText());
         return QVariant();
     }
+    if (hasImaginaryPart(r))
+        return complexValue(r, true);
     return QVariant::fromValue(NVRMatrixDouble(Eigen::MatrixXd(r.real())));
 }
 
@@ -401,6 +414,13 @@ QVariant OperatorEvaluator::unary(EvalOp op, const QVariant& x)
             return x;
         if (op == EvalOp::Not)
             return isZero(Complex(z.real, z.imag)) ? 1.0 : 0.0;
+    } else if (isComplexMatrix(x)) {
+        if (op == EvalOp::Sub)
+            return ComplexArithmetic::negate(x);
+        if (op == EvalOp::Add)
+            return x;
+        if (op == EvalOp::Not)
+            return sharedKernel(m_status, x, EvalOp::Eq, 0.0);
     } else if (const NVRMatrixDouble* m = matrixOf(x)) {
         if (op == EvalOp::Sub)
             return QVariant::fromValue(NVRMatrixDouble(Eigen::MatrixXd(-m->eigen())));

@@ -1,5 +1,7 @@
 #include "language/TreeEvaluator.h"
 
+#include "core/NVRComplexMatrix.h"
+
 #include "language/EvalStatus.h"
 #include "language/FunctionCallEvaluator.h"
 #include "language/LanguageLog.h"
@@ -258,26 +260,49 @@ QVariant TreeEvaluator::applyStep(const QVariant& value, const EvalNode::Step& s
 
 QVariant TreeEvaluator::evalMatrixLiteral(const EvalNode& node)
 {
-    std::vector<Eigen::MatrixXd> rowBlocks;
+    std::vector<QVariant> elements;
+    elements.reserve(node.children.size());
+    bool anyComplex = false;
+    for (const auto& child : node.children) {
+        const QVariant v = eval(*child);
+        double x = 0;
+        if (!v.isValid())
+            return QVariant();
+        if (!matrixOf(v) && !isComplex(v) && !isComplexMatrix(v) && (isText(v) || !realScalar(v, x))) {
+            fail(QCoreApplication::translate("TreeEvaluator", "Matrix elements must be numeric: %1").arg(textForm(v)));
+            return QVariant();
+        }
+        anyComplex = anyComplex || isComplex(v) || isComplexMatrix(v);
+        elements.push_back(v);
+    }
+    if (anyComplex) {
+        Eigen::MatrixXcd result;
+        if (!assemble(node, elements, &result))
+            return QVariant();
+        return complexValue(result, true);
+    }
+    Eigen::MatrixXd result;
+    if (!assemble(node, elements, &result))
+        return QVariant();
+    return fromMatrix(NVRMatrixDouble(std::move(result)));
+}
+
+template <class Matrix>
+bool TreeEvaluator::assemble(const EvalNode& node, const std::vector<QVariant>& elements, Matrix* out)
+{
+    std::vector<Matrix> rowBlocks;
     size_t index = 0;
     for (int length : node.rowLengths) {
-        std::vector<Eigen::MatrixXd> parts;
+        std::vector<Matrix> parts;
         for (int k = 0; k < length; ++k) {
-            const QVariant v = eval(*node.children[index++]);
-            double x = 0;
-            if (!v.isValid())
-                return QVariant();
-            if (const NVRMatrixDouble* m = matrixOf(v)) {
-                if (!m->isEmpty())
-                    parts.push_back(m->eigen());
-            } else if (!isText(v) && !isComplex(v) && realScalar(v, x)) {
-                parts.push_back(Eigen::MatrixXd::Constant(1, 1, x));
-            } else {
-                fail(isComplex(v)
-                             ? QCoreApplication::translate("TreeEvaluator", "Complex values cannot be stored in a matrix")
-                             : QCoreApplication::translate("TreeEvaluator", "Matrix elements must be numeric: %1").arg(textForm(v)));
-                return QVariant();
-            }
+            NVRComplexMatrix c;
+            toComplexMatrix(elements[index++], &c);
+            if (c.isEmpty())
+                continue;
+            if constexpr (std::is_same_v<Matrix, Eigen::MatrixXd>)
+                parts.push_back(std::as_const(c.real()).eigen());
+            else
+                parts.push_back(c.toEigen());
         }
         if (parts.empty())
             continue;
@@ -286,11 +311,11 @@ QVariant TreeEvaluator::evalMatrixLiteral(const EvalNode& node)
         for (const auto& part : parts) {
             if (part.rows() != height) {
                 fail(QCoreApplication::translate("TreeEvaluator", "Dimensions of arrays being concatenated are not consistent."));
-                return QVariant();
+                return false;
             }
             width += part.cols();
         }
-        Eigen::MatrixXd row(height, width);
+        Matrix row(height, width);
         Eigen::Index column = 0;
         for (const auto& part : parts) {
             row.middleCols(column, part.cols()) = part;
@@ -298,25 +323,27 @@ QVariant TreeEvaluator::evalMatrixLiteral(const EvalNode& node)
         }
         rowBlocks.push_back(std::move(row));
     }
-    if (rowBlocks.empty())
-        return QVariant::fromValue(NVRMatrixDouble());
+    if (rowBlocks.empty()) {
+        out->resize(0, 0);
+        return true;
+    }
     const Eigen::Index width = rowBlocks.front().cols();
     Eigen::Index height = 0;
     for (const auto& block : rowBlocks) {
         if (block.cols() != width) {
             fail(QCoreApplication::translate("TreeEvaluator", "Dimensions of arrays being concatenated are not consistent."));
-            return QVariant();
+            return false;
         }
         height += block.rows();
     }
     NVRMatrixDouble::ensureAllocatable(height, width);
-    Eigen::MatrixXd result(height, width);
+    out->resize(height, width);
     Eigen::Index rowStart = 0;
     for (const auto& block : rowBlocks) {
-        result.middleRows(rowStart, block.rows()) = block;
+        out->middleRows(rowStart, block.rows()) = block;
         rowStart += block.rows();
     }
-    return fromMatrix(NVRMatrixDouble(std::move(result)));
+    return true;
 }
 
 // --- Ranges. ---

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "language/EvalNode.h"
 
 #include "core/NVRMatrixDouble.h"
@@ -54,6 +56,10 @@ private:
     QVariantList evalArguments(const EvalNode::Step& step);
     QVariant applyStep(const QVariant& value, const EvalNode::Step& step, const QVariantList& args);
     QVariant evalMatrixLiteral(const EvalNode& node);
+    // The evaluated elements of a literal joined into rows and the rows
+    // stacked; Matrix is real or complex.
+    template <class Matrix>
+    bool assemble(const EvalNode& node, const std::vector<QVariant>& elements, Matrix* out);
     QVariant evalRange(const EvalNode& node);
     bool rangeBounds(const EvalNode& node, double& start, double& step, double& end);
     static double rangeCount(double start, double step, double end);

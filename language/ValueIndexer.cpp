@@ -1,6 +1,8 @@
 #include "language/ValueIndexer.h"
 
 #include "language/EvalStatus.h"
+#include "core/ComplexArithmetic.h"
+#include "core/NVRComplexMatrix.h"
 #include "language/VisitorValues.h"
 
 #include <QCoreApplication>
@@ -20,6 +22,8 @@ QString badIndexText()
 
 QVariant ValueIndexer::transpose(const QVariant& value)
 {
+    if (isComplexMatrix(value))
+        return ComplexArithmetic::transpose(value, true);
     if (const NVRMatrixDouble* m = matrixOf(value))
         return fromMatrix(m->transpose());
     if (isComplex(value)) {
@@ -82,6 +86,18 @@ QVariant ValueIndexer::index(const QVariant& value, const QVariantList& args)
 {
     if (args.isEmpty())
         return value;
+    if (isComplexMatrix(value)) {
+        // The real and imaginary parts are picked by the same index.
+        const NVRComplexMatrix& c = *static_cast<const NVRComplexMatrix*>(value.constData());
+        const QVariant re = index(QVariant::fromValue(c.real()), args);
+        if (!re.isValid())
+            return QVariant();
+        NVRComplexMatrix a;
+        NVRComplexMatrix b;
+        toComplexMatrix(re, &a);
+        toComplexMatrix(index(QVariant::fromValue(c.imag()), args), &b);
+        return complexValue(NVRComplexMatrix(a.real(), b.real()), true);
+    }
     NVRMatrixDouble base;
     if (const NVRMatrixDouble* m = matrixOf(value)) {
         base = *m;

@@ -3,6 +3,7 @@
 #include "PythonFunctionBridge.h"
 #include "PythonLog.h"
 #include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -192,10 +193,14 @@ EvaluationResult PythonFallback::convertComplexResult(const QVariant& result, bo
         r.valueType = ComplexType;
         return r;
     }
-    // No complex matrix in the value model: keep the real part, and say so.
-    qCWarning(lcNuvrelPython) << "imaginary part dropped from a complex matrix result";
-    return matrixResult(variantToMatrix(reList, columnVectors),
-                        QCoreApplication::translate("PythonFallback", "复数结果已转换，返回实部"));
+    const NVRMatrixDouble real = variantToMatrix(reList, columnVectors);
+    const NVRMatrixDouble imag = variantToMatrix(imList, columnVectors);
+    if (real.rows() != imag.rows() || real.cols() != imag.cols())
+        return makeResult(ComputationError, QCoreApplication::translate("SnippetAnswer", "Python返回的复数矩阵无法读取"));
+    EvaluationResult r = makeResult(Success, QString());
+    r.setValue(complexValue(NVRComplexMatrix(real, imag), false));
+    r.valueType = valueTypeOf(r.value);
+    return r;
 }
 
 EvaluationResult PythonFallback::convertGenericResult(const QVariant& result, bool columnVectors)

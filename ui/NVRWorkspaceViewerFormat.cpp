@@ -3,6 +3,7 @@
 
 #include "commands/FormatCommand.h"
 #include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/NvrValue.h"
 #include "core/VariantValues.h"
@@ -69,6 +70,24 @@ const QRegularExpression& separators()
 {
     static const QRegularExpression re(QStringLiteral("[,\\s]+"));
     return re;
+}
+
+// A complex matrix as its first rows and columns, like a real one.
+QString complexPreview(const NVRComplexMatrix& m)
+{
+    const bool small = m.rows() <= 5 && m.cols() <= 5;
+    const int showRows = small ? m.rows() : std::min(m.rows(), 3);
+    const int showCols = small ? m.cols() : std::min(m.cols(), 4);
+    QStringList rowTexts;
+    for (int r = 0; r < showRows; ++r) {
+        QStringList elems;
+        for (int c = 0; c < showCols; ++c) {
+            const std::complex<double> z = m.at(r, c);
+            elems << complexToString(NVRComplex{z.real(), z.imag()});
+        }
+        rowTexts << elems.join(QLatin1Char(' ')) + (showCols < m.cols() ? QStringLiteral(" ...") : QString());
+    }
+    return QLatin1Char('[') + rowTexts.join(QStringLiteral("; ")) + (showRows < m.rows() ? QStringLiteral("; ...]") : QStringLiteral("]"));
 }
 
 } // namespace
@@ -179,6 +198,8 @@ QString NVRWorkspaceViewer::getValuePreview(const WorkspaceVariable& record) con
         NVRComplex z;
         if (VariantValues::toComplex(record.data, &z))
             return complexToString(z);
+        if (isComplexMatrix(record.data))
+            return complexPreview(record.data.value<NVRComplexMatrix>());
         return QStringLiteral("<complex>");
     }
     case 6: {

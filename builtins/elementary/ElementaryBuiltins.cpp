@@ -1,5 +1,6 @@
 #include "builtins/elementary/ElementaryBuiltins.h"
 
+#include "builtins/elementary/ElementwiseKernel.h"
 #include "builtins/elementary/NumericOperand.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
@@ -125,6 +126,22 @@ Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const
     if (r.status != Success)
         return r;
     try {
+        // Complex operands and values that leave the real domain take the
+        // one complex-aware kernel of every element-wise function.
+        const ElementwiseKernel::Function* shared = ElementwiseKernel::find(QString::fromLatin1(row.name));
+        if (shared && (ElementwiseKernel::isComplexValue(r.value) || row.complexForm)) {
+            QVariant value;
+            const int id = r.value.metaType().id();
+            const bool matrixForm = id != QMetaType::Double && id != QMetaType::Bool && id != QMetaType::Int
+                && id != QMetaType::LongLong && id != nvrComplexTypeId();
+            if (ElementwiseKernel::apply(*shared, r.value, !matrixForm, &value) == ElementwiseKernel::Done) {
+                Result out;
+                out.status = Success;
+                out.setValue(value);
+                out.valueType = valueTypeOf(value);
+                return out;
+            }
+        }
         NumericOperand x;
         if (!NumericOperand::read(r, &x))
             return makeResult(ArgumentError, ElementaryBuiltins::worded(row.typeText));

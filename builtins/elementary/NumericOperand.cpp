@@ -1,5 +1,7 @@
 #include "builtins/elementary/NumericOperand.h"
 
+#include "core/ElementPairing.h"
+
 #include "core/EvaluatorResults.h"
 
 bool NumericOperand::read(const EvaluationResult& r, NumericOperand* out)
@@ -33,15 +35,5 @@ bool NumericOperand::read(const EvaluationResult& r, NumericOperand* out)
 
 bool NumericOperand::pairSize(const NumericOperand& a, const NumericOperand& b, int* rows, int* cols)
 {
-    if (a.isSingle()) {
-        *rows = b.rows();
-        *cols = b.cols();
-        return true;
-    }
-    if (b.isSingle() || (a.rows() == b.rows() && a.cols() == b.cols())) {
-        *rows = a.rows();
-        *cols = a.cols();
-        return true;
-    }
-    return false;
+    return ElementPairing::pairSize(a.rows(), a.cols(), b.rows(), b.cols(), rows, cols);
 }

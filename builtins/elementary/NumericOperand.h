@@ -18,12 +18,12 @@ public:
     bool isSingle() const { return m_values.rows() == 1 && m_values.cols() == 1; }
     int rows() const { return m_values.rows(); }
     int cols() const { return m_values.cols(); }
-    // Element (i, j), or the single element when the operand is one value
-    // spread over a larger partner.
-    double at(int i, int j) const { return isSingle() ? m_values(0, 0) : m_values(i, j); }
+    // Element (i, j) of the paired size: a dimension of size 1 is repeated
+    // along the partner's (a row with a column, one value with anything).
+    double at(int i, int j) const { return m_values(rows() == 1 ? 0 : i, cols() == 1 ? 0 : j); }
 
-    // The size of a element-wise pairing of a and b: equal sizes, or one
-    // side a single value. False when the sizes do not pair.
+    // The size of an element-wise pairing of a and b by the one rule of
+    // ElementPairing. False when the sizes do not pair.
     static bool pairSize(const NumericOperand& a, const NumericOperand& b, int* rows, int* cols);
 
 private:

@@ -1,5 +1,7 @@
 #include "builtins/matrices/MatrixBuiltins.h"
 
+#include "core/NVRComplexMatrix.h"
+
 #include "core/BuiltinTable.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
@@ -359,27 +361,19 @@ Result MatrixBuiltins::evaluateEigenvalues(NVRExpressionEvaluator& ev, const Arg
         if (m.rows() == 0)
             throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for eigenvalues"));
         qCDebug(lcEvaluator) << "【evaluateEigenvalues】准备单输出（特征值）和多输出（特征向量+特征值）数据";
-        const int n = m.rows();
         Eigen::VectorXcd values;
         Eigen::MatrixXcd vectors;
         m.complexEigen(&values, &vectors);
-        NVRMatrixDouble column(n, 1);
-        NVRMatrixDouble d(n, n);
-        QStringList shown;
-        bool complexFound = false;
-        for (int k = 0; k < n; ++k) {
-            column(k, 0) = values(k).real();
-            d(k, k) = values(k).real();
-            complexFound = complexFound || std::abs(values(k).imag()) > 1e-12 * std::max(1.0, std::abs(values(k)));
-            shown << complexToString(NVRComplex{values(k).real(), values(k).imag()});
+        // Complex eigenvalues and eigenvectors stay complex; real ones are real.
+        const Eigen::MatrixXcd d = values.asDiagonal();
+        Result out;
+        out.status = Success;
+        out.setValue(complexValue(Eigen::MatrixXcd(values), false));
+        out.valueType = valueTypeOf(out.value);
+        for (const QVariant& v : {complexValue(vectors, false), complexValue(d, false)}) {
+            out.values << v;
+            out.valueTypes << valueTypeOf(v);
         }
-        const NVRMatrixDouble v(Eigen::MatrixXd(vectors.real()));
-        Result out = matrixResult(std::move(column));
-        out.values << QVariant::fromValue(v) << QVariant::fromValue(d);
-        out.valueTypes << MatrixType << MatrixType;
-        if (complexFound)
-            out.errorMessage = QCoreApplication::translate("MatrixBuiltins", "警告: 特征值含复数，存储值只保留实部。完整特征值: %1")
-                                   .arg(shown.join(QStringLiteral(", ")));
         return out;
     } catch (const std::exception& e) {
         return squareFailure(texts, e);

@@ -1,76 +1,186 @@
 #include "builtins/signal/FourierBuiltins.h"
 
-#include "builtins/signal/SpectralMath.h"
+#include "builtins/signal/FastFourier.h"
 #include "builtins/statistics/StatisticsData.h"
-#include "core/EvaluatorResults.h"
-#include "core/NVRComplex.h"
+#include "core/ExceptionText.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
-#include <cmath>
 #include <QCoreApplication>
+
+#include <cmath>
+#include <limits>
 
 using Result = FourierBuiltins::Result;
 using Args = FourierBuiltins::Args;
 
 namespace {
 
+using Complex = std::complex<double>;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("FourierBuiltins", text);
+}
+
+Result success(const QVariant& value)
+{
+    Result r;
+    r.status = Success;
+    r.setValue(value);
+    r.valueType = valueTypeOf(value);
+    return r;
+}
+
+// A numeric argument, real or complex, as complex values.
+bool readValues(NVRExpressionEvaluator& ev, const QString& text, const QString& name, Eigen::MatrixXcd* out,
+                Result* failure)
+{
+    const Result r = ev.evaluate(text);
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    NVRComplexMatrix m;
+    if (!toComplexMatrix(r.value, &m) && !toComplexMatrix(r.nvrValue.toQVariant(), &m)) {
+        *failure = makeResult(ArgumentError, tr("%1的输入必须是数值或矩阵").arg(name));
+        return false;
+    }
+    *out = m.toEigen();
+    return true;
+}
+
+// A transform length: a positive whole number, or [] for the data's own.
+bool readLength(NVRExpressionEvaluator& ev, const QString& text, const QString& name, int* n, Result* failure)
+{
+    if (text.trimmed() == QLatin1String("[]"))
+        return true;
+    double length = 0.0;
+    const QString message = tr("%1的长度参数必须是正整数").arg(name);
+    if (!StatisticsData::readNumber(ev, text, message, &length, failure))
+        return false;
+    if (!isNearInteger(length, n, 0.0) || *n < 1) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    return true;
+}
+
+// Real input has a conjugate-symmetric transform; making it exactly so
+// keeps fft and ifft of real data real at the end of the road.
+void makeSymmetric(Complex* y, int n)
+{
+    if (n == 0)
+        return;
+    y[0] = Complex(y[0].real(), 0.0);
+    for (int k = 1; k < (n + 1) / 2; ++k)
+        y[n - k] = std::conj(y[k]);
+    if (n % 2 == 0 && n > 0)
+        y[n / 2] = Complex(y[n / 2].real(), 0.0);
+}
+
+bool isConjugateSymmetric(const Complex* y, int n)
+{
+    if (n == 0 || y[0].imag() != 0.0)
+        return false;
+    for (int k = 1; k < n; ++k) {
+        if (y[n - k] != std::conj(y[k]))
+            return false;
+    }
+    return true;
+}
+
+// x transformed along dim (1 or 2) to length n, cut or zero-padded.
+// *real tells whether every slice of the result is real by definition.
+Eigen::MatrixXcd alongDimension(const Eigen::MatrixXcd& x, int dim, int n, bool inverse, bool* real)
+{
+    const bool byColumn = dim == 1;
+    const int slices = int(byColumn ? x.cols() : x.rows());
+    const int have = int(byColumn ? x.rows() : x.cols());
+    NVRMatrixDouble::ensureAllocatable(byColumn ? n : slices, byColumn ? slices : n);
+    Eigen::MatrixXcd out(byColumn ? n : slices, byColumn ? slices : n);
+    std::vector<Complex> in(static_cast<std::size_t>(n));
+    std::vector<Complex> y(static_cast<std::size_t>(n));
+    const bool realInput = x.size() == 0 || x.imag().isZero(0.0);
+    bool allSymmetric = true;
+    for (int s = 0; s < slices; ++s) {
+        std::fill(in.begin(), in.end(), Complex(0.0, 0.0));
+        for (int k = 0; k < std::min(n, have); ++k)
+            in[std::size_t(k)] = byColumn ? x(k, s) : x(s, k);
+        const bool symmetric = inverse && isConjugateSymmetric(in.data(), n);
+        allSymmetric = allSymmetric && symmetric;
+        FastFourier::transform(in.data(), y.data(), n, inverse);
+        if (!inverse && realInput)
+            makeSymmetric(y.data(), n);
+        for (int k = 0; k < n; ++k) {
+            // A conjugate-symmetric spectrum has a real inverse.
+            const Complex v = symmetric ? Complex(y[std::size_t(k)].real(), 0.0) : y[std::size_t(k)];
+            (byColumn ? out(k, s) : out(s, k)) = v;
+        }
+    }
+    *real = inverse ? allSymmetric : false;
+    return out;
+}
+
+int defaultDimension(const Eigen::MatrixXcd& x)
+{
+    if (x.rows() != 1)
+        return 1;
+    return x.cols() != 1 ? 2 : 1;
+}
+
 Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
 {
     const QString name = inverse ? QStringLiteral("ifft") : QStringLiteral("fft");
     if (args.isEmpty() || args.size() > 3)
-        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要至少一个参数").arg(name));
-    NVRMatrixDouble x;
+        return makeResult(ArgumentError, tr("%1函数需要至少一个参数").arg(name));
+    Eigen::MatrixXcd x;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("FourierBuiltins", "%1的输入必须是数值或矩阵").arg(name), &x, &failure))
+    if (!readValues(ev, args.at(0), name, &x, &failure))
         return failure;
-    int dim = StatisticsData::firstNonSingleton(x);
-    if (args.size() == 3 && !StatisticsData::readDimension(ev, args.at(2), QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name), &dim, &failure))
+    int dim = defaultDimension(x);
+    if (args.size() == 3 && !StatisticsData::readDimension(ev, args.at(2), tr("%1维度参数必须是1或2").arg(name), &dim, &failure))
         return failure;
-    if (dim > 2)
-        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name));
-    int n = StatisticsData::sliceLength(x, dim);
-    if (args.size() >= 2 && args.at(1).trimmed() != QLatin1String("[]")) {
-        double length = 0.0;
-        const QString message = QCoreApplication::translate("FourierBuiltins", "%1的长度参数必须是正整数").arg(name);
-        if (!StatisticsData::readNumber(ev, args.at(1), message, &length, &failure) || !isNearInteger(length, &n, 0.0)
-            || n < 1 || n > 10000000)
-            return makeResult(ArgumentError, message);
-    }
+    int n = int(dim == 1 ? x.rows() : dim == 2 ? x.cols() : 1);
+    if (args.size() >= 2 && !readLength(ev, args.at(1), name, &n, &failure))
+        return failure;
     try {
-        const int slices = StatisticsData::sliceCount(x, dim);
-        NVRMatrixDouble re = dim == 1 ? NVRMatrixDouble(n, x.cols()) : NVRMatrixDouble(x.rows(), n);
-        NVRMatrixDouble im = re;
-        double largestImaginary = 0.0;
-        double largestReal = 0.0;
-        for (int s = 0; s < slices; ++s) {
-            const StatisticsData::Slice v = StatisticsData::slice(x, dim, s);
-            SpectralMath::Spectrum c(v.begin(), v.end());
-            const SpectralMath::Spectrum y = SpectralMath::dft(c, n, inverse);
-            StatisticsData::Slice real(y.size());
-            StatisticsData::Slice imag(y.size());
-            for (std::size_t k = 0; k < y.size(); ++k) {
-                real[k] = y[k].real();
-                imag[k] = y[k].imag();
-                largestImaginary = std::max(largestImaginary, std::abs(imag[k]));
-                largestReal = std::max(largestReal, std::abs(real[k]));
-            }
-            StatisticsData::putSlice(re, dim, s, real);
-            StatisticsData::putSlice(im, dim, s, imag);
+        if (dim > 2) {
+            // Slices along a dimension the matrix does not have hold one element.
+            if (n != 1)
+                return makeResult(ArgumentError, tr("%1维度参数必须是1或2").arg(name));
+            return success(complexValue(x, true));
         }
-        if (re.numel() == 1 && largestImaginary != 0.0) {
-            Result r;
-            r.status = Success;
-            r.setValue(QVariant::fromValue(NVRComplex{re(0, 0), im(0, 0)}));
-            r.valueType = ComplexType;
-            return r;
-        }
-        Result r = StatisticsData::valueResult(std::move(re));
-        // Rounding leaves tiny imaginary parts on conjugate-symmetric data.
-        if (largestImaginary > 1e-12 * std::max(largestReal, 1.0))
-            r.errorMessage = FourierBuiltins::droppedImaginaryWarning();
-        return r;
+        bool real = false;
+        const Eigen::MatrixXcd y = alongDimension(x, dim, n, inverse, &real);
+        return success(complexValue(y, true));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
+        return StatisticsData::caught(tr("%1计算错误: %2").arg(name.toUpper()), e);
+    }
+}
+
+Result transform2(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
+{
+    const QString name = inverse ? QStringLiteral("ifft2") : QStringLiteral("fft2");
+    if (args.size() != 1 && args.size() != 3)
+        return makeResult(ArgumentError, tr("%1函数需要1个或3个参数 [A, m, n]").arg(name));
+    Eigen::MatrixXcd x;
+    Result failure;
+    if (!readValues(ev, args.at(0), name, &x, &failure))
+        return failure;
+    int m = int(x.rows());
+    int n = int(x.cols());
+    if (args.size() == 3
+        && (!readLength(ev, args.at(1), name, &m, &failure) || !readLength(ev, args.at(2), name, &n, &failure)))
+        return failure;
+    try {
+        bool realColumns = false;
+        bool realRows = false;
+        const Eigen::MatrixXcd columns = alongDimension(x, 1, m, inverse, &realColumns);
+        const Eigen::MatrixXcd y = alongDimension(columns, 2, n, inverse, &realRows);
+        return success(complexValue(y, true));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(tr("%1计算错误: %2").arg(name.toUpper()), e);
     }
 }
 
@@ -78,42 +188,39 @@ Result shift(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
 {
     const QString name = inverse ? QStringLiteral("ifftshift") : QStringLiteral("fftshift");
     if (args.isEmpty() || args.size() > 2)
-        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要至少一个参数").arg(name));
-    NVRMatrixDouble x;
+        return makeResult(ArgumentError, tr("%1函数需要至少一个参数").arg(name));
+    Eigen::MatrixXcd x;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("FourierBuiltins", "%1的输入必须是数值或矩阵").arg(name), &x, &failure))
+    if (!readValues(ev, args.at(0), name, &x, &failure))
         return failure;
-    std::vector<int> dims;
+    std::vector<int> dims = {1, 2};
     if (args.size() == 2) {
         int d = 0;
-        if (!StatisticsData::readDimension(ev, args.at(1), QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name), &d, &failure))
+        if (!StatisticsData::readDimension(ev, args.at(1), tr("%1维度参数必须是1或2").arg(name), &d, &failure))
             return failure;
-        dims.push_back(d);
-    } else {
-        dims = {1, 2};
+        dims = {d};
     }
     for (int dim : dims) {
         if (dim > 2)
             continue;
-        const int n = StatisticsData::sliceLength(x, dim);
+        const int n = int(dim == 1 ? x.rows() : x.cols());
+        if (n == 0)
+            continue;
         // fftshift moves the zero bin to the middle: a rotation by floor(n/2).
         const int by = inverse ? n - n / 2 : n / 2;
-        x = StatisticsData::transform(x, dim, [n, by](const StatisticsData::Slice& v) {
-            StatisticsData::Slice out(v.size());
-            for (int k = 0; k < n; ++k)
-                out[std::size_t((k + by) % n)] = v[std::size_t(k)];
-            return out;
-        });
+        Eigen::MatrixXcd out(x.rows(), x.cols());
+        for (int k = 0; k < n; ++k) {
+            if (dim == 1)
+                out.row((k + by) % n) = x.row(k);
+            else
+                out.col((k + by) % n) = x.col(k);
+        }
+        x = std::move(out);
     }
-    return StatisticsData::valueResult(std::move(x));
+    return success(complexValue(x, true));
 }
 
 }  // namespace
-
-QString FourierBuiltins::droppedImaginaryWarning()
-{
-    return QCoreApplication::translate("FourierBuiltins", "警告: 结果是复数矩阵，已丢弃虚部，只返回实部");
-}
 
 Result FourierBuiltins::evaluateFft(NVRExpressionEvaluator& ev, const Args& args)
 {
@@ -125,6 +232,16 @@ Result FourierBuiltins::evaluateIfft(NVRExpressionEvaluator& ev, const Args& arg
     return transform(ev, args, true);
 }
 
+Result FourierBuiltins::evaluateFft2(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return transform2(ev, args, false);
+}
+
+Result FourierBuiltins::evaluateIfft2(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return transform2(ev, args, true);
+}
+
 Result FourierBuiltins::evaluateFftshift(NVRExpressionEvaluator& ev, const Args& args)
 {
     return shift(ev, args, false);
@@ -133,4 +250,37 @@ Result FourierBuiltins::evaluateFftshift(NVRExpressionEvaluator& ev, const Args&
 Result FourierBuiltins::evaluateIfftshift(NVRExpressionEvaluator& ev, const Args& args)
 {
     return shift(ev, args, true);
+}
+
+Result FourierBuiltins::evaluateHilbert(NVRExpressionEvaluator& ev, const Args& args)
+{
+    const QString name = QStringLiteral("hilbert");
+    if (args.isEmpty() || args.size() > 2)
+        return makeResult(ArgumentError, tr("%1函数需要至少一个参数").arg(name));
+    Eigen::MatrixXcd x;
+    Result failure;
+    if (!readValues(ev, args.at(0), name, &x, &failure))
+        return failure;
+    if (!x.imag().isZero(0.0))
+        return makeResult(ArgumentError, tr("hilbert的输入必须是实数"));
+    // A row is one signal; a matrix is one signal per column.
+    const bool row = x.rows() == 1;
+    const Eigen::MatrixXcd columns = row ? Eigen::MatrixXcd(x.transpose()) : x;
+    int n = int(columns.rows());
+    if (args.size() == 2 && !readLength(ev, args.at(1), name, &n, &failure))
+        return failure;
+    try {
+        bool real = false;
+        Eigen::MatrixXcd spectrum = alongDimension(columns, 1, n, false, &real);
+        // Keep bin 0 (and n/2 when n is even), double the positive bins,
+        // clear the negative ones.
+        for (int k = 1; k < n; ++k) {
+            const double h = (2 * k < n) ? 2.0 : (2 * k == n ? 1.0 : 0.0);
+            spectrum.row(k) *= h;
+        }
+        const Eigen::MatrixXcd analytic = alongDimension(spectrum, 1, n, true, &real);
+        return success(complexValue(row ? Eigen::MatrixXcd(analytic.transpose()) : analytic, true));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(tr("%1计算错误: %2").arg(name), e);
+    }
 }

@@ -7,11 +7,12 @@
 
 class NVRExpressionEvaluator;
 
-// The discrete Fourier transform computed natively: fft and ifft along the
-// first non-singleton dimension (or dim) with an optional length, and the
-// half swaps fftshift and ifftshift. The value model has no complex matrix:
-// a complex matrix result keeps its real part and says so; one complex
-// value stays complex.
+// The discrete Fourier transform computed natively in O(n log n) for any
+// length: fft and ifft along the first non-singleton dimension (or dim)
+// with an optional length, fft2 and ifft2 with optional sizes, the half
+// swaps fftshift and ifftshift, and the analytic signal hilbert. Inputs may
+// be complex; results are complex matrices. ifft of a conjugate-symmetric
+// input is real, as the language defines it.
 class FourierBuiltins {
 public:
     using Result = EvaluationResult;
@@ -20,9 +21,12 @@ public:
     // fft(x[, n][, dim]), ifft(X[, n][, dim]).
     static Result evaluateFft(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateIfft(NVRExpressionEvaluator& ev, const Args& args);
+    // fft2(A[, m, n]), ifft2(A[, m, n]).
+    static Result evaluateFft2(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateIfft2(NVRExpressionEvaluator& ev, const Args& args);
     // fftshift(x[, dim]), ifftshift(x[, dim]).
     static Result evaluateFftshift(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateIfftshift(NVRExpressionEvaluator& ev, const Args& args);
-
-    static QString droppedImaginaryWarning();
+    // hilbert(x[, n]): the analytic signal x + i*H(x), column by column.
+    static Result evaluateHilbert(NVRExpressionEvaluator& ev, const Args& args);
 };

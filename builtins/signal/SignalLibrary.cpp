@@ -46,10 +46,13 @@ QString worded(const char* marked, const QString& name)
 QHash<QString, Route> makeRoutes()
 {
     QHash<QString, Route> r;
-    for (const char* n : {"fft2", "ifft2", "fftn", "ifftn", "fftw", "dct", "idct", "dct2", "idct2", "dst", "idst"})
+    for (const char* n : {"fftn", "ifftn", "fftw", "dct", "idct", "dct2", "idct2", "dst", "idst"})
         r.insert(QString::fromLatin1(n), {1, kAtLeastOne, nullptr, nullptr});
     r.insert(QStringLiteral("fft"), {1, kAtLeastOne, &FourierBuiltins::evaluateFft, {}});
     r.insert(QStringLiteral("ifft"), {1, kAtLeastOne, &FourierBuiltins::evaluateIfft, {}});
+    r.insert(QStringLiteral("fft2"), {1, kAtLeastOne, &FourierBuiltins::evaluateFft2, {}});
+    r.insert(QStringLiteral("ifft2"), {1, kAtLeastOne, &FourierBuiltins::evaluateIfft2, {}});
+    r.insert(QStringLiteral("hilbert"), {1, kAtLeastOne, &FourierBuiltins::evaluateHilbert, {}});
     r.insert(QStringLiteral("fftshift"), {1, kAtLeastOne, &FourierBuiltins::evaluateFftshift, {}});
     r.insert(QStringLiteral("ifftshift"), {1, kAtLeastOne, &FourierBuiltins::evaluateIfftshift, {}});
     r.insert(QStringLiteral("del2"), {1, kAtLeastOne, &DifferenceBuiltins::evaluateDel2, {}});
@@ -104,7 +107,6 @@ QHash<QString, Route> makeRoutes()
         {"xcov", 1, QT_TRANSLATE_NOOP("SignalLibrary", "xcov函数当前为存根实现，需要完整的协方差算法"), QT_TRANSLATE_NOOP("SignalLibrary", "xcov函数需要至少一个参数")},
         {"resample", 3, QT_TRANSLATE_NOOP("SignalLibrary", "resample函数需要插值库支持，当前为存根实现"), QT_TRANSLATE_NOOP("SignalLibrary", "resample函数需要3个参数 [x, p, q]")},
         {"decimate", 2, QT_TRANSLATE_NOOP("SignalLibrary", "decimate函数当前为存根实现，需要抽取算法"), QT_TRANSLATE_NOOP("SignalLibrary", "decimate函数需要至少2个参数 [x, r]")},
-        {"hilbert", 1, QT_TRANSLATE_NOOP("SignalLibrary", "hilbert函数需要FFT库支持，当前为存根实现"), QT_TRANSLATE_NOOP("SignalLibrary", "hilbert函数需要至少一个参数")},
         {"envelope", 1, QT_TRANSLATE_NOOP("SignalLibrary", "envelope函数当前为存根实现，需要包络算法"), QT_TRANSLATE_NOOP("SignalLibrary", "envelope函数需要至少一个参数")},
         {"freqz", 2, QT_TRANSLATE_NOOP("SignalLibrary", "freqz函数需要FFT库支持，当前为存根实现"), QT_TRANSLATE_NOOP("SignalLibrary", "freqz函数需要至少2个参数 [B, A]")}};
     for (const auto& s : stubs)

@@ -1,10 +1,10 @@
 #include "builtins/signal/SpectralMath.h"
 
+#include "builtins/signal/FastFourier.h"
+
 #include "builtins/statistics/StatisticsData.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
-
-#include <unsupported/Eigen/FFT>
 
 #include <cmath>
 #include <QCoreApplication>
@@ -39,16 +39,10 @@ SpectralMath::Spectrum SpectralMath::dft(const std::vector<double>& x, int n)
 
 SpectralMath::Spectrum SpectralMath::dft(const Spectrum& x, int n, bool inverse)
 {
-    Spectrum in(std::size_t(n), Complex(0.0, 0.0));
+    Spectrum in(std::size_t(std::max(n, 0)), Complex(0.0, 0.0));
     std::copy(x.begin(), x.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(x.size()), n), in.begin());
-    Spectrum out(static_cast<std::size_t>(n));
-    if (n == 0)
-        return out;
-    Eigen::FFT<double> fft;
-    if (inverse)
-        fft.inv(out, in);
-    else
-        fft.fwd(out, in);
+    Spectrum out(in.size());
+    FastFourier::transform(in.data(), out.data(), n, inverse);
     return out;
 }
 

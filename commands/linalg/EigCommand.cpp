@@ -1,6 +1,9 @@
 #include "commands/linalg/EigCommand.h"
 
+#include "commands/ComplexDisplay.h"
 #include "commands/ConsoleAccess.h"
+#include "core/EvaluationResult.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
@@ -51,23 +54,6 @@ void EigCommand::printComplexEigenvalues(const Eigen::VectorXcd& values, Console
     outputText(QStringLiteral("ans = [") + entries.join(QStringLiteral("; ")) + QLatin1Char(']'), console);
 }
 
-void EigCommand::printDroppedImaginaryWarning(const Eigen::VectorXcd& values, ConsoleOutput* console) const
-{
-    // The same warning, in the same colour, as eig typed as a function.
-    bool complexFound = false;
-    QStringList shown;
-    for (Eigen::Index i = 0; i < values.size(); ++i) {
-        const std::complex<double> z = values(i);
-        complexFound = complexFound || std::abs(z.imag()) > 1e-12 * std::max(1.0, std::abs(z));
-        shown << complexToString(NVRComplex{z.real(), z.imag()});
-    }
-    if (complexFound)
-        ConsoleAccess::appendColoredText(console,
-                                         QCoreApplication::translate("EigCommand", "警告: 特征值含复数，存储值只保留实部。完整特征值: %1")
-                                             .arg(shown.join(QStringLiteral(", "))),
-                                         QColor(0xcc, 0x66, 0x00), 400);
-}
-
 bool EigCommand::run(const QString& line, ConsoleOutput* console)
 {
     return runOnMatrix(line, console, QCoreApplication::translate("EigCommand", "Eigenvalue computation failed: %1"),
@@ -79,13 +65,17 @@ bool EigCommand::run(const QString& line, ConsoleOutput* console)
         a.complexEigen(&values, &vectors);
         if (!console)
             return true;
-        // The stored column holds the real parts only; the printed line
-        // shows the eigenvalues in full.
-        const NVRMatrixDouble real(Eigen::MatrixXd(values.real()));
-        updateWorkspaceVariable(ConsoleAccess::workspace(console), QStringLiteral("ans"), MatrixType,
-                                QVariant::fromValue(real), QCoreApplication::translate("EigCommand", "上次计算结果"));
-        printComplexEigenvalues(values, console);
-        printDroppedImaginaryWarning(values, console);
+        // Complex eigenvalues are stored and shown in full.
+        const QVariant stored = complexValue(Eigen::MatrixXcd(values), false);
+        updateWorkspaceVariable(ConsoleAccess::workspace(console), QStringLiteral("ans"), valueTypeOf(stored), stored,
+                                QCoreApplication::translate("EigCommand", "上次计算结果"));
+        if (isComplexMatrix(stored)) {
+            outputText(QStringLiteral("ans ="), console);
+            for (const QString& text : ComplexDisplay::matrixLines(stored.value<NVRComplexMatrix>()))
+                outputText(text, console);
+        } else {
+            printComplexEigenvalues(values, console);
+        }
         return true;
     });
 }

@@ -3,7 +3,7 @@
 
 #include <Eigen/Dense>
 
-// eig A: the eigenvalues, printed in full (complex ones too); "ans" keeps their real parts.
+// eig A: the eigenvalues, printed and stored in full (complex ones too).
 class EigCommand : public LinearAlgebraCommand
 {
 public:
@@ -15,8 +15,6 @@ protected:
     bool run(const QString& line, ConsoleOutput* console) override;
 
 private:
-    // "ans = [2; 3]", "ans = [1i; -1i]", "ans = [1+2i; 1-2i]".
+    // "ans = [2; 3]" for real eigenvalues.
     void printComplexEigenvalues(const Eigen::VectorXcd& values, ConsoleOutput* console) const;
-    // The imaginary parts the stored column leaves out, named in full.
-    void printDroppedImaginaryWarning(const Eigen::VectorXcd& values, ConsoleOutput* console) const;
 };

@@ -1,5 +1,7 @@
 #include "commands/matrices/MathFunctionCommand.h"
 
+#include "builtins/elementary/ElementwiseKernel.h"
+
 #include "commands/matrices/BuiltinCall.h"
 #include "core/EvaluationResult.h"
 #include "core/ExceptionText.h"
@@ -42,6 +44,17 @@ bool MathFunctionCommand::runMath(const QString& line, ConsoleOutput* console, c
     }
     const QList<NVRMatrixDouble> operands = readOperands(args, console);
     try {
+        // Where the answer leaves the real line (acosh 0.5, asec 0.5) it is
+        // complex, through the kernel the function of the same name uses.
+        const ElementwiseKernel::Function* shared = ElementwiseKernel::find(commandName());
+        QVariant complexAnswer;
+        if (operands.size() == 1 && shared && shared->leavesDomain
+            && ElementwiseKernel::apply(*shared, QVariant::fromValue(operands.first()), true, &complexAnswer)
+                   == ElementwiseKernel::Done
+            && ElementwiseKernel::isComplexValue(complexAnswer)) {
+            outputValue(complexAnswer, ComplexType, console);
+            return true;
+        }
         checkDomain(operands);
         emitValue(compute(operands), console);
     } catch (const std::domain_error& e) {

@@ -1,6 +1,8 @@
 #include "commands/matrices/RootsCommand.h"
 
 #include "builtins/polynomials/PolynomialRoutines.h"
+#include "core/EvaluationResult.h"
+#include "core/NVRComplexMatrix.h"
 #include <cmath>
 #include <complex>
 #include <QCoreApplication>
@@ -39,16 +41,12 @@ bool RootsCommand::run(const QString& line, ConsoleOutput* console)
             reportError(QCoreApplication::translate("RootsCommand", "特征值分解失败，无法求根"), console);
             return false;
         }
-        NVRMatrixDouble out(static_cast<int>(r.size()), 2);
-        bool complexRoots = false;
-        for (std::size_t j = 0; j < r.size(); ++j) {
-            out(static_cast<int>(j), 0) = r[j].real();
-            out(static_cast<int>(j), 1) = r[j].imag();
-            complexRoots = complexRoots || std::fabs(r[j].imag()) > 1e-9;
-        }
-        outputMatrix(out, console);
-        if (complexRoots)
-            emitLine(QCoreApplication::translate("RootsCommand", "ans 的第一列为实部，第二列为虚部"), console);
+        // The roots as one column, complex where they are.
+        Eigen::VectorXcd column(static_cast<Eigen::Index>(r.size()));
+        for (std::size_t j = 0; j < r.size(); ++j)
+            column(static_cast<Eigen::Index>(j)) = r[j];
+        const QVariant value = complexValue(Eigen::MatrixXcd(column), false);
+        outputValue(value, valueTypeOf(value), console);
         return true;
     });
 }

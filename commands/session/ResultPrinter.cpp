@@ -1,9 +1,11 @@
 #include "commands/session/ResultPrinter.h"
 
+#include "commands/ComplexDisplay.h"
 #include "commands/ConsoleOutput.h"
 #include "commands/FormatCommand.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 #include <QCoreApplication>
@@ -147,7 +149,11 @@ void ResultPrinter::handleMultiOutput(const EvaluationResult& r)
 void ResultPrinter::printNamed(const QString& name, int type, const NvrValue& typed, const QVariant& value,
                                const NVRMatrixDouble* m)
 {
-    if (type != MatrixType) {
+    if (isComplexMatrix(value)) {
+        printLine(QStringLiteral("%1 =").arg(name));
+        for (const QString& line : ComplexDisplay::matrixLines(value.value<NVRComplexMatrix>()))
+            m_console->appendOutput(line);
+    } else if (type != MatrixType) {
         printLine(QStringLiteral("%1 = %2").arg(name, formatValue(typed, value, type)));
     } else if (!m) {
         printLine(QCoreApplication::translate("ResultPrinter", "%1 = <矩阵>").arg(name));

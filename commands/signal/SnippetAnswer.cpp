@@ -1,6 +1,7 @@
 #include "commands/signal/SnippetAnswer.h"
 
-#include "builtins/signal/FourierBuiltins.h"
+#include "core/NVRComplexMatrix.h"
+
 #include "commands/ConsoleAccess.h"
 #include "commands/session/ResultPrinter.h"
 #include "core/EvaluationResult.h"
@@ -51,15 +52,6 @@ bool toMatrix(const QVariantList& list, NVRMatrixDouble* out)
         }
     }
     *out = std::move(m);
-    return true;
-}
-
-bool allZero(const NVRMatrixDouble& m)
-{
-    for (int r = 0; r < m.rows(); ++r)
-        for (int c = 0; c < m.cols(); ++c)
-            if (m(r, c) != 0.0)
-                return false;
     return true;
 }
 
@@ -120,14 +112,11 @@ bool SnippetAnswer::toResult(const QVariant& value, EvaluationResult* out, QStri
             *error = QCoreApplication::translate("SnippetAnswer", "Python返回的复数矩阵无法读取");
             return false;
         }
-        if (real.rows() == 1 && real.cols() == 1) {
-            out->setValue(QVariant::fromValue(NVRComplex{real(0, 0), imag(0, 0)}));
-            out->valueType = ComplexType;
-            return true;
-        }
-        if (!allZero(imag))
-            out->errorMessage = FourierBuiltins::droppedImaginaryWarning();
-        setMatrix(out, std::move(real));
+        // The value keeps its imaginary part: a complex matrix, a complex
+        // scalar, or a real matrix when every imaginary part is zero.
+        const QVariant v = complexValue(NVRComplexMatrix(real, imag), false);
+        out->setValue(v);
+        out->valueType = valueTypeOf(v);
         return true;
     }
     *error = QCoreApplication::translate("SnippetAnswer", "Python返回的结果无法读取");

@@ -45,12 +45,8 @@ NVR_VALUE_TABLE(ConvolutionAndFiltering,
     ValueCase{"findpeaks([1 3 2 5 4 4 1 7 2])", {{3, 5, 7}}},
     ValueCase{"findpeaks([1 2 2 1])", {{2}}},
     ValueCase{"findpeaks([1 2])", {}},
-    // np.fft: real part of a complex result; exact when the result is real.
+    // np.fft: real results stay real (complex ones are in complex_values_test).
     ValueCase{"fft([1 2 3 2])", {{8, -2, 0, -2}}},
-    ValueCase{"fft([1 3 2 5 4 1 6 2])",
-              {{24.0, -3.707106781186548, -3.0, -2.292893218813452, 2.0, -2.292893218813452, -3.0, -3.707106781186548}}},
-    ValueCase{"fft([1; 2; 3], 5)",
-              {{6.0}, {-0.8090169943749475}, {0.30901699437494745}, {0.30901699437494745}, {-0.8090169943749475}}},
     ValueCase{"fft([1 2; 3 4])", {{4, 6}, {-2, -2}}},
     ValueCase{"ifft([10 -2 -2 -2])", {{1, 3, 3, 3}}},
     ValueCase{"fftshift([1 2 3 4 5])", {{4, 5, 1, 2, 3}}},

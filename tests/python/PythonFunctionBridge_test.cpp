@@ -94,7 +94,8 @@ TEST_F(PythonBridgeTest, SignalFunctionsThroughTheFallback)
     const EvaluationResult up = PythonFallback::call(&evaluator, QStringLiteral("upsample"),
                                                      {QStringLiteral("[1;2]"), QStringLiteral("2")});
     ASSERT_EQ(up.status, Success) << up.errorMessage.toStdString();
-    EXPECT_EQ(up.errorMessage, QStringLiteral("复数结果已转换，返回实部"));
+    // A complex answer whose imaginary parts are all zero is real, with nothing to say.
+    EXPECT_TRUE(up.errorMessage.isEmpty()) << up.errorMessage.toStdString();
     const NVRMatrixDouble u = up.value.value<NVRMatrixDouble>();
     ASSERT_EQ(u.rows(), 4);
     EXPECT_EQ(u(2, 0), 2);

@@ -375,28 +375,20 @@ TEST(ConsoleWidget, BlockOnOneLineIsNotCutAtItsCommas)
     EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("u")), 7.0) << s.output().toStdString();
 }
 
-// A stored value that lost its imaginary parts says so, even when the line's
-// output is suppressed.
-TEST(ConsoleWidget, ComplexEigenvaluesAreShownInFullBesideTheRealPartsStored)
+// Complex eigenvalues and eigenvectors are stored and shown in full.
+TEST(ConsoleWidget, ComplexEigenvaluesAreStoredAndShownInFull)
 {
     Session s;
-    for (const char* line : {"e = eig([0 1; -1 0]);", "[V, D] = eig([0 2; -2 0])"}) {
-        s.type(QString::fromUtf8(line));
-        const QList<Session::Line> lines = s.lines();
-        ASSERT_FALSE(lines.isEmpty());
-        const auto warning = std::find_if(lines.rbegin(), lines.rend(), [](const Session::Line& l) {
-            return l.text.startsWith(QStringLiteral("警告: 特征值含复数"));
-        });
-        ASSERT_NE(warning, lines.rend()) << line << "\n" << s.output().toStdString();
-        EXPECT_EQ(warning->color, QColor(0xcc, 0x66, 0x00));
-    }
-    EXPECT_TRUE(s.output().contains(QStringLiteral("完整特征值: i, -i")));
-    EXPECT_TRUE(s.output().contains(QStringLiteral("完整特征值: 2i, -2i"))) << s.output().toStdString();
+    s.type(QStringLiteral("e = eig([0 1; -1 0]);"));
+    s.type(QStringLiteral("[V, D] = eig([0 2; -2 0])"));
+    EXPECT_FALSE(s.output().contains(QStringLiteral("警告"))) << s.output().toStdString();
+    EXPECT_TRUE(s.output().contains(QStringLiteral("0 + 2i"))) << s.output().toStdString();
     const WorkspaceVariable e = s.workspace->store()->getVariable(QStringLiteral("e"));
-    ASSERT_TRUE(e.value.isMatrix());
-    EXPECT_EQ(e.value.toMatrix().rows(), 2);
+    EXPECT_EQ(e.type, ComplexType);
+    EXPECT_EQ(e.rows, 2);
+    EXPECT_EQ(s.workspace->store()->getVariable(QStringLiteral("V")).type, ComplexType);
     s.type(QStringLiteral("r = eig([2 0; 0 3])"));
-    EXPECT_FALSE(s.output().contains(QStringLiteral("完整特征值: 2, 3")));
+    EXPECT_EQ(s.workspace->store()->getVariable(QStringLiteral("r")).type, MatrixType);
 }
 
 // A block that computes no value prints nothing and stores no empty ans.

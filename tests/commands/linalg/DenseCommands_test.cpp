@@ -113,18 +113,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "(not a matrix literal or workspace variable)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(EigCommand, PrintsComplexEigenvaluesInFullAndWarnsAboutTheStoredRealParts)
+TEST(EigCommand, PrintsAndStoresComplexEigenvaluesInFull)
 {
     RecordingConsole console;
     ASSERT_TRUE(run(QStringLiteral("eig [0 -1; 1 0]"), &console));
     // np.linalg.eig(np.array([[0.,-1],[1,0]]))[0] = [1j, -1j]
-    EXPECT_TRUE(console.printed(QStringLiteral("ans = [1i; -1i]"))) << console.all().toStdString();
-    EXPECT_TRUE(console.printed(QStringLiteral("警告: 特征值含复数，存储值只保留实部。完整特征值: i, -i")));
-    EXPECT_TRUE(near(console.matrix(QStringLiteral("ans")), rows({{0}, {0}}), 1e-15));
+    EXPECT_TRUE(console.printed(QStringLiteral("ans ="))) << console.all().toStdString();
+    EXPECT_TRUE(console.printed(QStringLiteral("    0 + 1i"))) << console.all().toStdString();
+    EXPECT_TRUE(console.printed(QStringLiteral("    0 - 1i"))) << console.all().toStdString();
+    EXPECT_FALSE(console.all().contains(QStringLiteral("警告")));
+    const WorkspaceVariable stored = console.workspace.getVariable(QStringLiteral("ans"));
+    EXPECT_EQ(stored.type, ComplexType);
+    EXPECT_EQ(stored.rows, 2);
 
     RecordingConsole mixed;
     ASSERT_TRUE(run(QStringLiteral("eig [1 2; -2 1]"), &mixed));
-    EXPECT_TRUE(mixed.printed(QStringLiteral("ans = [1+2i; 1-2i]"))) << mixed.all().toStdString();
+    EXPECT_TRUE(mixed.printed(QStringLiteral("    1 + 2i"))) << mixed.all().toStdString();
+    EXPECT_TRUE(mixed.printed(QStringLiteral("    1 - 2i"))) << mixed.all().toStdString();
 
     RecordingConsole real;
     ASSERT_TRUE(run(QStringLiteral("eig [2 0; 0 3]"), &real));

@@ -25,7 +25,6 @@ NVR_VALUE_TABLE(MathValues,
     // numpy.arctan(0.5)
     Valued{"acot 2", rows(1, 1, {0.4636476090008061})},
     Valued{"acotd 0", rows(1, 1, {90})},
-    Valued{"asec 0.5", rows(1, 1, {std::nan("")})},
     // numpy.arctanh(0.5) and numpy.arccosh(2)
     Valued{"acoth 2", rows(1, 1, {0.5493061443340549})},
     Valued{"asech 0.5", rows(1, 1, {1.3169578969248168})},
@@ -119,6 +118,8 @@ TEST(MathOutput, ScalarLinesUseSixSignificantDigits)
         {"isempty", "ans = 1"}, {"isvector [1;2;3]", "ans = 1"}, {"mean [1 2 3]", "ans = 2"},
         {"real 3+4i", "ans = 3"}, {"angle 1+1i", "ans = 0.7854"}, {"conj 3+4i", "ans = 3-4i"},
         {"complex 3 4", "ans = 3+4i"},
+        // numpy.arccos(2+0j), numpy.arccosh(0.5+0j), numpy.arctanh(2+0j): complex where the answer is
+        {"asec 0.5", "ans = -1.31696i"}, {"acosh 0.5", "ans = 1.0472i"}, {"atanh 2", "ans = 0.549306+1.5708i"},
     };
     for (const auto& [line, shown] : cases) {
         SCOPED_TRACE(line);

@@ -175,7 +175,7 @@ TEST(MatrixDataOutput, PrintedLayoutsOfTheFamilies)
         {"tril([1 2; 3 4])", {"ans = \n[    1.000000,     0.000000]\n[    3.000000,     4.000000]"}},
         {"fliplr(5)", {"ans = 5"}},
         {"nnz [1 0 2]", {"ans = ", "2"}},
-        {"roots [1 0 1]", {"ans 的第一列为实部，第二列为虚部"}},
+        {"roots [1 0 1]", {"ans =", "    0 + 1i", "    0 - 1i"}},
         {"roots [5]", {"常数多项式没有有限根"}},
         {"deconv [1 5 6] [1 2]", {"余数已保存到变量 r"}},
         {"linspace 0 1 5", {"ans = [0 0.25 0.5 0.75 1]"}},

@@ -215,7 +215,6 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"[1 2] ^ 2", 4, "矩阵幂要求方阵"},
         ErrorCase{"[1 2; 2 4]^-1", 5, "矩阵奇异，无法计算负整数幂"},
         ErrorCase{"[1 2] > [1 2 3]", 4, "比较运算的矩阵维度必须相同"},
-        ErrorCase{"A + z", 4, "不支持复数与矩阵的混合运算（没有复数矩阵类型）"},
         ErrorCase{"(1 + 2", 1, "Cannot parse expression: (1 + 2"},
         ErrorCase{"x = 1:1e9", 5, "Range has too many elements: 1e+09"},
         ErrorCase{"r = 0:0.5:1e8", 5, "Range has too many elements: 2e+08"},

@@ -15,8 +15,7 @@ const double kHalfPi = 1.5707963267948966;
 
 NVR_SESSION_TABLE(LinalgCommandsTyped,
     // np.linalg.eig([[1.,2],[-2,1]]) = [1+2j, 1-2j]
-    Case{"eig([1 2; -2 1])", {}, {"ans = [1+2i; 1-2i]", "警告: 特征值含复数，存储值只保留实部。完整特征值: 1+2i, 1-2i"},
-         {{"ans", {1, 1}, 2, 1}}},
+    Case{"eig([1 2; -2 1])", {}, {"ans =", "    1 + 2i", "    1 - 2i"}, {{"ans", {1, 1}, 2, 1, {2, -2}}}},
     // np.linalg.norm(M, 1), np.linalg.norm(M, np.inf)
     Case{"norm([1 2; 3 4], 1)", {}, {"ans = 6"}, {{"ans", {6}}}},
     Case{"norm [1 2; 3 4] inf", {}, {"ans = 7"}, {{"ans", {7}}}},

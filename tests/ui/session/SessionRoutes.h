@@ -6,6 +6,7 @@
 #include "../ConsoleTestSupport.h"
 #include "tests/support/ParamNames.h"
 
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
@@ -46,6 +47,8 @@ struct Var {
     std::vector<double> values;
     int rows = 0;
     int cols = 0;
+    // Imaginary parts, column-major: given for a value that must be complex.
+    std::vector<double> imag = {};
 };
 
 struct Case {
@@ -112,7 +115,19 @@ inline void checkVar(WorkspaceStore* ws, const Var& v, double tol, const std::st
     const WorkspaceVariable rec = ws->getVariable(name);
     NVRMatrixDouble m;
     bool ok = false;
-    if (VariantValues::toMatrix(rec.data, &m)) {
+    if (!v.imag.empty()) {
+        NVRComplexMatrix c;
+        ASSERT_TRUE(isComplexMatrix(rec.data) || rec.data.userType() == nvrComplexTypeId())
+            << where << ": " << v.name << " is not complex";
+        ASSERT_TRUE(toComplexMatrix(rec.data, &c));
+        const std::vector<double> im = c.imag().toStdVector();
+        ASSERT_EQ(im.size(), v.imag.size()) << where << ": element count of " << v.name;
+        for (std::size_t k = 0; k < im.size(); ++k)
+            EXPECT_TRUE(near(im[k], v.imag[k], tol))
+                << where << ": imag " << v.name << "(" << k + 1 << ") = " << im[k] << ", expected " << v.imag[k];
+        m = c.real();
+        ok = true;
+    } else if (VariantValues::toMatrix(rec.data, &m)) {
         ok = true;
     } else if (rec.data.canConvert<double>() && rec.data.userType() != QMetaType::QString) {
         m = NVRMatrixDouble(1, 1, rec.data.toDouble());

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <complex>
+
+// The one element-wise kernel of the functions of one operand, real or
+// complex and of any size. A function has its real form, its form over the
+// complex plane, and the real values that leave its real domain (sqrt(-4),
+// acosh(0.5), asec(0.5)): there, and for every complex operand, the complex
+// form answers, so the result is complex where the answer is.
+class ElementwiseKernel {
+public:
+    using Complex = std::complex<double>;
+
+    struct Function {
+        double (*real)(double) = nullptr;
+        // Null when the function takes real values only.
+        Complex (*complex)(const Complex&) = nullptr;
+        // Null when every real value stays in the real domain.
+        bool (*leavesDomain)(double) = nullptr;
+    };
+
+    enum Outcome { Done, NotNumeric, RealOnly };
+
+    // The function of a name (sqrt, acosh, real, angle …); null for others.
+    static const Function* find(const QString& name);
+    // f over every element of a number, logical, matrix, complex number or
+    // complex matrix. The result is in the narrowest form (real when no
+    // imaginary part is left); scalarForm makes a 1 x 1 real result a double.
+    static Outcome apply(const Function& f, const QVariant& value, bool scalarForm, QVariant* out);
+    // A complex number or matrix.
+    static bool isComplexValue(const QVariant& value);
+};

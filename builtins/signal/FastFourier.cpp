@@ -1,0 +1,78 @@
+#include "builtins/signal/FastFourier.h"
+
+#include <fftw3.h>
+
+#include <map>
+#include <mutex>
+#include <new>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Key = std::pair<long long, bool>;
+
+std::mutex& plannerLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+// Out-of-place plans for unaligned arrays, so any std::vector can be used.
+fftw_plan planFor(long long n, bool inverse)
+{
+    static std::map<Key, fftw_plan> plans;
+    std::lock_guard<std::mutex> guard(plannerLock());
+    const Key key(n, inverse);
+    const auto found = plans.find(key);
+    if (found != plans.end())
+        return found->second;
+    // A long session meeting many lengths keeps only the recent ones.
+    if (plans.size() >= 64) {
+        for (auto& entry : plans)
+            fftw_destroy_plan(entry.second);
+        plans.clear();
+    }
+    fftw_complex* a = fftw_alloc_complex(std::size_t(n));
+    fftw_complex* b = fftw_alloc_complex(std::size_t(n));
+    if (!a || !b) {
+        fftw_free(a);
+        fftw_free(b);
+        throw std::bad_alloc();
+    }
+    // FFTW_ESTIMATE leaves the arrays untouched and plans in microseconds.
+    fftw_plan plan = fftw_plan_dft_1d(int(n), a, b, inverse ? FFTW_BACKWARD : FFTW_FORWARD,
+                                      FFTW_ESTIMATE | FFTW_UNALIGNED);
+    fftw_free(a);
+    fftw_free(b);
+    if (!plan)
+        throw std::bad_alloc();
+    plans.emplace(key, plan);
+    return plan;
+}
+
+}  // namespace
+
+void FastFourier::transform(const Complex* in, Complex* out, long long n, bool inverse)
+{
+    if (n < 1)
+        return;
+    if (n > 2147483647LL)
+        throw std::length_error("transform length exceeds the supported range");
+    const fftw_plan plan = planFor(n, inverse);
+    std::vector<Complex> copy;
+    const Complex* source = in;
+    if (in == out) {
+        copy.assign(in, in + n);
+        source = copy.data();
+    }
+    // Out-of-place complex transforms leave their input as it was.
+    fftw_execute_dft(plan, reinterpret_cast<fftw_complex*>(const_cast<Complex*>(source)),
+                     reinterpret_cast<fftw_complex*>(out));
+    if (inverse) {
+        const double scale = 1.0 / double(n);
+        for (long long k = 0; k < n; ++k)
+            out[k] *= scale;
+    }
+}

@@ -1,0 +1,186 @@
+// Complex values of any size through the transforms, the operators, the
+// element-wise functions, eig and indexing. Expected values from numpy and
+// scipy under /usr/bin/python3 (np.fft, scipy.signal.hilbert, np.arccosh
+// and friends on complex input, np.linalg).
+#include "../core/evaluator/EvaluatorTestSupport.h"
+#include "tests/support/ParamNames.h"
+
+#include "core/NVRComplexMatrix.h"
+
+#include <cmath>
+#include <complex>
+#include <string>
+#include <vector>
+
+namespace {
+
+using C = std::complex<double>;
+using CRows = std::vector<std::vector<C>>;
+
+struct ComplexCase {
+    const char* text;
+    CRows expected;
+    double tol = 1e-12;
+};
+
+::testing::AssertionResult complexMatches(const QVariant& value, const CRows& expected, double tol)
+{
+    NVRComplexMatrix m;
+    if (!toComplexMatrix(value, &m))
+        return ::testing::AssertionFailure() << "not numeric: " << value.typeName();
+    const int rows = int(expected.size());
+    const int cols = rows ? int(expected.front().size()) : 0;
+    if (m.rows() != rows || m.cols() != cols)
+        return ::testing::AssertionFailure() << "size " << m.rows() << "x" << m.cols() << " expected " << rows << "x"
+                                             << cols;
+    for (int i = 0; i < rows; ++i)
+        for (int j = 0; j < cols; ++j) {
+            const C want = expected[std::size_t(i)][std::size_t(j)];
+            const C got = m.at(i, j);
+            if (std::abs(got - want) > tol * std::max(1.0, std::abs(want)))
+                return ::testing::AssertionFailure() << "(" << i + 1 << "," << j + 1 << ") = " << got.real() << "+"
+                                                     << got.imag() << "i expected " << want.real() << "+"
+                                                     << want.imag() << "i";
+        }
+    return ::testing::AssertionSuccess();
+}
+
+class ComplexValues : public EvaluatorFixture, public ::testing::WithParamInterface<ComplexCase> {};
+
+TEST_P(ComplexValues, MatchOracle)
+{
+    const ComplexCase& c = GetParam();
+    given({"z = [1+2i, 3-1i, -2+0.5i]", "M = [1+1i, 2; 3, 4-2i]", "x = sin(1:65537);"});
+    const EvaluationResult r = run(QString::fromUtf8(c.text));
+    ASSERT_EQ(r.status, Success) << c.text << ": " << r.errorMessage.toStdString();
+    EXPECT_TRUE(r.errorMessage.isEmpty()) << c.text << ": " << r.errorMessage.toStdString();
+    EXPECT_TRUE(complexMatches(r.value, c.expected, c.tol)) << c.text;
+}
+
+const C i1(0.0, 1.0);
+
+INSTANTIATE_TEST_SUITE_P(Transforms, ComplexValues, ::testing::ValuesIn(std::vector<ComplexCase>{
+    ComplexCase{"fft([1 2 3 4])", {{10.0, C(-2, 2), -2.0, C(-2, -2)}}},
+    ComplexCase{"abs(fft([1 2 3 4]))", {{10.0, 2.8284271247461903, 2.0, 2.8284271247461903}}},
+    ComplexCase{"ifft(fft([1 2 3 4]))", {{1.0, 2.0, 3.0, 4.0}}},
+    ComplexCase{"2*fft([1 2 3 4])", {{20.0, C(-4, 4), -4.0, C(-4, -4)}}},
+    ComplexCase{"fft(3)", {{3.0}}},
+    ComplexCase{"ifft(5)", {{5.0}}},
+    ComplexCase{"fft([1 2 3], 1)", {{1.0}}},
+    ComplexCase{"fft([2; 3], [], 2)", {{2.0}, {3.0}}},
+    ComplexCase{"fft([1 3 2 5 4 1 6 2])", {{24.0, C(-3.707106781186548, 0.46446609406726225), C(-3, 3),
+                                            C(-2.292893218813452, -7.535533905932738), 2.0,
+                                            C(-2.292893218813452, 7.535533905932738), C(-3, -3),
+                                            C(-3.707106781186548, -0.46446609406726225)}}},
+    ComplexCase{"fft([1; 2; 3], 5)", {{6.0}, {C(-0.8090169943749475, -3.6654687894677265)},
+                                       {C(0.30901699437494745, 1.6775990443005142)},
+                                       {C(0.30901699437494745, -1.6775990443005142)},
+                                       {C(-0.8090169943749475, 3.6654687894677265)}}},
+    ComplexCase{"fft([1 2 3], 5)", {{6.0, C(-0.8090169943749475, -3.6654687894677265),
+                                     C(0.30901699437494745, 1.6775990443005142),
+                                     C(0.30901699437494745, -1.6775990443005142),
+                                     C(-0.8090169943749475, 3.6654687894677265)}}},
+    ComplexCase{"fft(z)", {{C(2, 1.5), C(-0.799038105676658, -2.0801270189221928),
+                            C(1.799038105676658, 6.580127018922193)}}},
+    ComplexCase{"ifft(z)", {{C(0.6666666666666666, 0.5), C(0.5996793685588859, 2.193375672974064),
+                             C(-0.26634603522555267, -0.6933756729740642)}}},
+    ComplexCase{"fft([1 2; 3 5; 4 -1])", {{8.0, 6.0}, {C(-2.5, 0.8660254037844386), C(0, -5.196152422706632)},
+                                           {C(-2.5, -0.8660254037844386), C(0, 5.196152422706632)}}},
+    ComplexCase{"fft([1 2 7; 3 5 -2], [], 2)", {{10.0, C(-3.5, 4.330127018922193), C(-3.5, -4.330127018922193)},
+                                                 {6.0, C(1.5, -6.06217782649107), C(1.5, 6.06217782649107)}}},
+    ComplexCase{"fft2([1 2; 3 4], 3, 2)", {{10.0, -2.0}, {C(-0.5, -6.06217782649107), C(-0.5, 0.8660254037844386)},
+                                            {C(-0.5, 6.06217782649107), C(-0.5, -0.8660254037844386)}}},
+    ComplexCase{"ifft2([1 2; 3 4])", {{2.5, -0.5}, {-1.0, 0.0}}},
+    ComplexCase{"fftshift(fft([1 2 3 4]))", {{-2.0, C(-2, -2), 10.0, C(-2, 2)}}},
+    ComplexCase{"hilbert([1 2 3 4 5])", {{C(1, 1.7013016167040798), C(2, -1.3763819204711736),
+                                          C(3, -0.6498393924658127), C(4, -1.3763819204711734),
+                                          C(5, 1.70130161670408)}}},
+    ComplexCase{"hilbert([1 4; 2 -1; 0 3])", {{C(1, -1.1547005383792515), C(4, 2.309401076758503)},
+                                               {C(2, 0.5773502691896257), C(-1, 0.5773502691896258)},
+                                               {C(0, 0.5773502691896257), C(3, -2.886751345948128)}}},
+    // A prime length runs in O(n log n): bins 1, 2, 32769 and 65537 of np.fft.fft(sin(1:65537)).
+    ComplexCase{"X = fft(x); X([1 2 32769 65537])",
+                {{C(1.6884529738861132, 0), C(1.6884529818394303, 0.00018622250219091526),
+                  C(0.655492349023512, -2.778871845798836e-05), C(1.6884529818393659, -0.00018622250211091203)}},
+                1e-9},
+    ComplexCase{"norm(abs(fft(x)))", {{46341.62485359349}}, 1e-12},
+}), nvrtest::namedBy(&ComplexCase::text));
+
+INSTANTIATE_TEST_SUITE_P(Arithmetic, ComplexValues, ::testing::ValuesIn(std::vector<ComplexCase>{
+    ComplexCase{"z(2)", {{C(3, -1)}}},
+    ComplexCase{"z([3 1])", {{C(-2, 0.5), C(1, 2)}}},
+    ComplexCase{"[1 2 3] + 2i", {{C(1, 2), C(2, 2), C(3, 2)}}},
+    ComplexCase{"[1+2i, 3-1i] + [2; 1i]", {{C(3, 2), C(5, -1)}, {C(1, 3), C(3, 0)}}},
+    ComplexCase{"[1+2i, 3-1i] .* [2; 1i]", {{C(2, 4), C(6, -2)}, {C(-2, 1), C(1, 3)}}},
+    ComplexCase{"M * M", {{C(6, 2), C(10, -2)}, {C(15, -3), C(18, -16)}}},
+    ComplexCase{"M \\ [1; 2i]", {{C(-3, -2)}, {C(1, 2.5)}}},
+    ComplexCase{"M'", {{C(1, -1), 3.0}, {2.0, C(4, 2)}}},
+    ComplexCase{"M.'", {{C(1, 1), 3.0}, {2.0, C(4, -2)}}},
+    ComplexCase{"-z", {{C(-1, -2), C(-3, 1), C(2, -0.5)}}},
+    ComplexCase{"z - z", {{0.0, 0.0, 0.0}}},
+    ComplexCase{"[1+1i, -2] .^ 0.5", {{C(1.09868411346781, 0.45508986056222733), C(0, 1.4142135623730951)}}},
+    ComplexCase{"[-1 4] .^ 0.5", {{i1, 2.0}}},
+    ComplexCase{"[1 2 3] + [10; 20]", {{11.0, 12.0, 13.0}, {21.0, 22.0, 23.0}}},
+    ComplexCase{"mod([1 2 3], [2; 3])", {{1.0, 0.0, 1.0}, {1.0, 2.0, 0.0}}},
+    ComplexCase{"real(z)", {{1.0, 3.0, -2.0}}},
+    ComplexCase{"imag(z)", {{2.0, -1.0, 0.5}}},
+    ComplexCase{"conj(z)", {{C(1, -2), C(3, 1), C(-2, -0.5)}}},
+    ComplexCase{"abs([3+4i, -5])", {{5.0, 5.0}}},
+}), nvrtest::namedBy(&ComplexCase::text));
+
+INSTANTIATE_TEST_SUITE_P(ElementFunctions, ComplexValues, ::testing::ValuesIn(std::vector<ComplexCase>{
+    ComplexCase{"sqrt(-4)", {{C(0, 2)}}},
+    ComplexCase{"abs(sqrt(-4))", {{2.0}}},
+    ComplexCase{"sqrt([-4 4 -1])", {{C(0, 2), 2.0, i1}}},
+    ComplexCase{"log(-1)", {{C(0, 3.141592653589793)}}},
+    ComplexCase{"acosh(0.5)", {{C(0, 1.0471975511965976)}}},
+    ComplexCase{"atanh(2)", {{C(0.5493061443340549, 1.5707963267948966)}}},
+    ComplexCase{"asec(0.5)", {{C(0, -1.3169578969248166)}}},
+    ComplexCase{"asin(2)", {{C(1.5707963267948966, 1.3169578969248166)}}},
+    ComplexCase{"exp(1i*pi)", {{C(-1, 1.2246467991473532e-16)}}, 1e-15},
+    ComplexCase{"sin(1+2i)", {{C(3.165778513216168, 1.9596010414216063)}}},
+    ComplexCase{"abs(3+4i)", {{5.0}}},
+    ComplexCase{"round([1.4+2.6i, -0.5])", {{C(1, 3), -1.0}}},
+    ComplexCase{"exp(z)", {{C(-1.1312043837568135, 2.4717266720048188), C(10.852261914197959, -16.901396535150095),
+                            C(0.11876788457694579, 0.06488319105786541)}}},
+}), nvrtest::namedBy(&ComplexCase::text));
+
+INSTANTIATE_TEST_SUITE_P(Eigen, ComplexValues, ::testing::ValuesIn(std::vector<ComplexCase>{
+    ComplexCase{"eig([1 2; -2 1])", {{C(1, 2)}, {C(1, -2)}}},
+    ComplexCase{"eig([2 0; 0 3])", {{2.0}, {3.0}}},
+}), nvrtest::namedBy(&ComplexCase::text));
+
+class ComplexStore : public EvaluatorFixture {};
+
+TEST_F(ComplexStore, AssignedElementsKeepTheirImaginaryParts)
+{
+    given({"z = [1 2 3]", "z(2) = 5i", "z(4) = 1 - 1i"});
+    const EvaluationResult r = run(QStringLiteral("z"));
+    ASSERT_EQ(r.status, Success);
+    EXPECT_TRUE(complexMatches(r.value, {{1.0, C(0, 5), 3.0, C(1, -1)}}, 1e-15));
+    given({"z(2) = 7"});
+    EXPECT_TRUE(complexMatches(run(QStringLiteral("z")).value, {{1.0, 7.0, 3.0, C(1, -1)}}, 1e-15));
+    EXPECT_EQ(store.getVariable(QStringLiteral("z")).type, ComplexType);
+    EXPECT_EQ(store.getVariable(QStringLiteral("z")).cols, 4);
+}
+
+TEST_F(ComplexStore, EigenvectorsComeBackComplex)
+{
+    given({"[V, D] = eig([1 2; -2 1])"});
+    NVRComplexMatrix v;
+    NVRComplexMatrix d;
+    ASSERT_TRUE(toComplexMatrix(store.getVariable(QStringLiteral("V")).data, &v));
+    ASSERT_TRUE(toComplexMatrix(store.getVariable(QStringLiteral("D")).data, &d));
+    const Eigen::MatrixXcd a = (Eigen::MatrixXcd(2, 2) << 1.0, 2.0, -2.0, 1.0).finished();
+    EXPECT_LT((a * v.toEigen() - v.toEigen() * d.toEigen()).norm(), 1e-12);
+    EXPECT_TRUE(d.hasImaginaryPart());
+}
+
+TEST_F(ComplexStore, RealOnlyFunctionsRefuseComplexValues)
+{
+    given({"z = [1+2i, 3]"});
+    const EvaluationResult r = run(QStringLiteral("realsqrt(z)"));
+    EXPECT_NE(r.status, Success);
+}
+
+}  // namespace

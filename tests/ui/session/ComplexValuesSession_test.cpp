@@ -1,0 +1,41 @@
+// Complex values typed into the command window on every route: transforms,
+// arithmetic, element-wise functions and their display. Values from numpy
+// and scipy under /usr/bin/python3 (np.fft, np.sqrt / np.arccosh on complex
+// input, np.linalg.eigvals, np.mod with broadcasting) or exact.
+#include "SessionRoutes.h"
+
+using sessiontest::AllRoutes;
+using sessiontest::Case;
+
+NVR_SESSION_TABLE(ComplexValuesTyped,
+    // np.fft.fft([1, 2, 3, 4]) = [10, -2+2j, -2, -2-2j]
+    Case{"fft([1 2 3 4])", {}, {"ans =", "    10 + 0i   -2 + 2i   -2 + 0i   -2 - 2i"},
+         {{"ans", {10, -2, -2, -2}, 1, 4, {0, 2, 0, -2}}}},
+    Case{"X = fft(x);", {"x = [1 2 3 4]"}, {}, {{"X", {10, -2, -2, -2}, 1, 4, {0, 2, 0, -2}}}},
+    Case{"abs(fft([1 2 3 4]))", {}, {}, {{"ans", {10, 2.8284271247461903, 2, 2.8284271247461903}, 1, 4}}},
+    Case{"ifft(fft([1 2 3 4]))", {}, {"ans = [1  2  3  4]"}, {{"ans", {1, 2, 3, 4}, 1, 4}}},
+    Case{"y = 2*fft(x)", {"x = [1 2 3 4]"}, {"y ="}, {{"y", {20, -4, -4, -4}, 1, 4, {0, 4, 0, -4}}}},
+    Case{"fft(3)", {}, {"ans = 3"}, {{"ans", {3}}}},
+    Case{"ifft(5)", {}, {"ans = 5"}, {{"ans", {5}}}},
+    Case{"fft([1 2 3], 1)", {}, {"ans = 1"}, {{"ans", {1}}}},
+    Case{"fft([2; 3], [], 2)", {}, {}, {{"ans", {2, 3}, 2, 1}}},
+    // scipy.signal.hilbert([1, 2, 3, 4]) = [1+1j, 2-1j, 3-1j, 4+1j]
+    Case{"hilbert([1 2 3 4])", {}, {"ans =", "    1 + 1i   2 - 1i   3 - 1i   4 + 1i"},
+         {{"ans", {1, 2, 3, 4}, 1, 4, {1, -1, -1, 1}}}},
+    Case{"z = [1+2i, 3-1i]", {}, {"z =", "    1 + 2i   3 - 1i"}, {{"z", {1, 3}, 1, 2, {2, -1}}}},
+    Case{"w = z(2)", {"z = [1+2i, 3-1i]"}, {"w = 3-1i"}, {{"w", {3}, 1, 1, {-1}}}},
+    Case{"z(2) = 5i;", {"z = [1 2 3]"}, {}, {{"z", {1, 0, 3}, 1, 3, {0, 5, 0}}}},
+    Case{"v = z'", {"z = [1+2i, 3-1i]"}, {"v =", "    1 - 2i", "    3 + 1i"}, {{"v", {1, 3}, 2, 1, {-2, 1}}}},
+    Case{"s = [1 2] + 1i", {}, {"s =", "    1 + 1i   2 + 1i"}, {{"s", {1, 2}, 1, 2, {1, 1}}}},
+    Case{"sqrt(-4)", {}, {"ans = 2i"}, {{"ans", {0}, 1, 1, {2}}}},
+    Case{"abs(sqrt(-4))", {}, {"ans = 2"}, {{"ans", {2}}}},
+    // np.sqrt([-4+0j, 4, -1]) = [2j, 2, 1j]
+    Case{"r = sqrt([-4 4 -1])", {}, {"r =", "    0 + 2i   2 + 0i   0 + 1i"}, {{"r", {0, 2, 0}, 1, 3, {2, 0, 1}}}},
+    // np.arccosh(0.5+0j) = 1.0471975511965976j
+    Case{"a = acosh(0.5)", {}, {"a = 1.0472i"}, {{"a", {0}, 1, 1, {1.0471975511965976}}}},
+    Case{"b = log(-1)", {}, {"b = 3.14159i"}, {{"b", {0}, 1, 1, {3.141592653589793}}}},
+    // np.linalg.eigvals([[1, 2], [-2, 1]]) = [1+2j, 1-2j]
+    Case{"e = eig([1 2; -2 1])", {}, {"e =", "    1 + 2i", "    1 - 2i"}, {{"e", {1, 1}, 2, 1, {2, -2}}}},
+    // np.mod([1, 2, 3], [[2], [3]]) and broadcasting addition
+    Case{"m = mod([1 2 3], [2; 3]);", {}, {}, {{"m", {1, 1, 0, 2, 1, 0}, 2, 3}}},
+    Case{"p = [1 2 3] + [10; 20];", {}, {}, {{"p", {11, 21, 12, 22, 13, 23}, 2, 3}}});
