@@ -49,11 +49,6 @@ bool isScalar(const QVariant& v)
     return true;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("ComplexArithmetic", text);
-}
-
 QString sizeText(const NVRComplexMatrix& m)
 {
     return QStringLiteral("[%1x%2]").arg(m.rows()).arg(m.cols());
@@ -116,7 +111,7 @@ Complex elementwise(const QString& op, const Complex& x, const Complex& y)
 bool solve(const Eigen::MatrixXcd& a, const Eigen::MatrixXcd& b, Eigen::MatrixXcd* x, QString* error)
 {
     if (a.rows() != b.rows()) {
-        *error = tr("Matrix dimensions must agree for left division: [%1x%2] \\ [%3x%4]")
+        *error = QCoreApplication::translate("ComplexArithmetic", "Matrix dimensions must agree for left division: [%1x%2] \\ [%3x%4]")
                      .arg(a.rows()).arg(a.cols()).arg(b.rows()).arg(b.cols());
         return false;
     }
@@ -127,7 +122,7 @@ bool solve(const Eigen::MatrixXcd& a, const Eigen::MatrixXcd& b, Eigen::MatrixXc
     if (a.rows() == a.cols()) {
         Eigen::FullPivLU<Eigen::MatrixXcd> lu(a);
         if (!lu.isInvertible()) {
-            *error = tr("Matrix is singular to working precision");
+            *error = QCoreApplication::translate("ComplexArithmetic", "Matrix is singular to working precision");
             return false;
         }
         *x = lu.solve(b);
@@ -140,18 +135,18 @@ bool solve(const Eigen::MatrixXcd& a, const Eigen::MatrixXcd& b, Eigen::MatrixXc
 bool matrixPower(const Eigen::MatrixXcd& a, const Complex& p, Eigen::MatrixXcd* out, QString* error)
 {
     if (a.rows() != a.cols()) {
-        *error = tr("Matrix must be square for matrix power: [%1x%2]").arg(a.rows()).arg(a.cols());
+        *error = QCoreApplication::translate("ComplexArithmetic", "Matrix must be square for matrix power: [%1x%2]").arg(a.rows()).arg(a.cols());
         return false;
     }
     if (p.imag() != 0.0 || p.real() != std::round(p.real()) || std::abs(p.real()) > 1e15) {
-        *error = tr("A complex matrix takes whole powers only; use .^ for powers of the elements");
+        *error = QCoreApplication::translate("ComplexArithmetic", "A complex matrix takes whole powers only; use .^ for powers of the elements");
         return false;
     }
     Eigen::MatrixXcd base = a;
     if (p.real() < 0) {
         Eigen::FullPivLU<Eigen::MatrixXcd> lu(a);
         if (!lu.isInvertible()) {
-            *error = tr("Matrix is singular to working precision");
+            *error = QCoreApplication::translate("ComplexArithmetic", "Matrix is singular to working precision");
             return false;
         }
         base = lu.inverse();
@@ -230,7 +225,7 @@ bool ComplexArithmetic::binary(const QVariant& a, const QString& op, const QVari
     NVRComplexMatrix x;
     NVRComplexMatrix y;
     if (!toComplexMatrix(a, &x) || !toComplexMatrix(b, &y)) {
-        *error = tr("Operands must be numeric types");
+        *error = QCoreApplication::translate("ComplexArithmetic", "Operands must be numeric types");
         return false;
     }
     const bool xScalar = x.numel() == 1;
@@ -242,7 +237,7 @@ bool ComplexArithmetic::binary(const QVariant& a, const QString& op, const QVari
         elementOp = QLatin1Char('.') + op;
     if (elementOp == QLatin1String("*")) {
         if (x.cols() != y.rows()) {
-            *error = tr("Inner matrix dimensions must agree for matrix multiplication: %1 * %2").arg(sizeText(x), sizeText(y));
+            *error = QCoreApplication::translate("ComplexArithmetic", "Inner matrix dimensions must agree for matrix multiplication: %1 * %2").arg(sizeText(x), sizeText(y));
             return false;
         }
         NVRMatrixDouble::ensureAllocatable(x.rows(), y.cols());
@@ -263,20 +258,20 @@ bool ComplexArithmetic::binary(const QVariant& a, const QString& op, const QVari
         Eigen::MatrixXcd result;
         if (!yScalar || !matrixPower(x.toEigen(), y.at(0, 0), &result, error)) {
             if (!yScalar)
-                *error = tr("Matrix power needs a square matrix and a single power; use .^ for powers of the elements");
+                *error = QCoreApplication::translate("ComplexArithmetic", "Matrix power needs a square matrix and a single power; use .^ for powers of the elements");
             return false;
         }
         *out = complexValue(result, scalarForm);
         return true;
     }
     if (!isElementwise(elementOp)) {
-        *error = tr("Unsupported operator for numeric values: %1").arg(op);
+        *error = QCoreApplication::translate("ComplexArithmetic", "Unsupported operator for numeric values: %1").arg(op);
         return false;
     }
     int rows = 0;
     int cols = 0;
     if (!ElementPairing::pairSize(x.rows(), x.cols(), y.rows(), y.cols(), &rows, &cols)) {
-        *error = tr("Matrix dimensions must agree for element-wise operations: %1 vs %2").arg(sizeText(x), sizeText(y));
+        *error = QCoreApplication::translate("ComplexArithmetic", "Matrix dimensions must agree for element-wise operations: %1 vs %2").arg(sizeText(x), sizeText(y));
         return false;
     }
     NVRMatrixDouble::ensureAllocatable(rows, cols);

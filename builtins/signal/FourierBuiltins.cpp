@@ -18,11 +18,6 @@ namespace {
 
 using Complex = std::complex<double>;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("FourierBuiltins", text);
-}
-
 Result success(const QVariant& value)
 {
     Result r;
@@ -43,7 +38,7 @@ bool readValues(NVRExpressionEvaluator& ev, const QString& text, const QString& 
     }
     NVRComplexMatrix m;
     if (!toComplexMatrix(r.value, &m) && !toComplexMatrix(r.nvrValue.toQVariant(), &m)) {
-        *failure = makeResult(ArgumentError, tr("%1的输入必须是数值或矩阵").arg(name));
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1的输入必须是数值或矩阵").arg(name));
         return false;
     }
     *out = m.toEigen();
@@ -56,7 +51,7 @@ bool readLength(NVRExpressionEvaluator& ev, const QString& text, const QString& 
     if (text.trimmed() == QLatin1String("[]"))
         return true;
     double length = 0.0;
-    const QString message = tr("%1的长度参数必须是正整数").arg(name);
+    const QString message = QCoreApplication::translate("FourierBuiltins", "%1的长度参数必须是正整数").arg(name);
     if (!StatisticsData::readNumber(ev, text, message, &length, failure))
         return false;
     if (!isNearInteger(length, n, 0.0) || *n < 1) {
@@ -133,13 +128,13 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
 {
     const QString name = inverse ? QStringLiteral("ifft") : QStringLiteral("fft");
     if (args.isEmpty() || args.size() > 3)
-        return makeResult(ArgumentError, tr("%1函数需要至少一个参数").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要至少一个参数").arg(name));
     Eigen::MatrixXcd x;
     Result failure;
     if (!readValues(ev, args.at(0), name, &x, &failure))
         return failure;
     int dim = defaultDimension(x);
-    if (args.size() == 3 && !StatisticsData::readDimension(ev, args.at(2), tr("%1维度参数必须是1或2").arg(name), &dim, &failure))
+    if (args.size() == 3 && !StatisticsData::readDimension(ev, args.at(2), QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name), &dim, &failure))
         return failure;
     int n = int(dim == 1 ? x.rows() : dim == 2 ? x.cols() : 1);
     if (args.size() >= 2 && !readLength(ev, args.at(1), name, &n, &failure))
@@ -148,14 +143,14 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
         if (dim > 2) {
             // Slices along a dimension the matrix does not have hold one element.
             if (n != 1)
-                return makeResult(ArgumentError, tr("%1维度参数必须是1或2").arg(name));
+                return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name));
             return success(complexValue(x, true));
         }
         bool real = false;
         const Eigen::MatrixXcd y = alongDimension(x, dim, n, inverse, &real);
         return success(complexValue(y, true));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(tr("%1计算错误: %2").arg(name.toUpper()), e);
+        return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
     }
 }
 
@@ -163,7 +158,7 @@ Result transform2(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
 {
     const QString name = inverse ? QStringLiteral("ifft2") : QStringLiteral("fft2");
     if (args.size() != 1 && args.size() != 3)
-        return makeResult(ArgumentError, tr("%1函数需要1个或3个参数 [A, m, n]").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要1个或3个参数 [A, m, n]").arg(name));
     Eigen::MatrixXcd x;
     Result failure;
     if (!readValues(ev, args.at(0), name, &x, &failure))
@@ -180,7 +175,7 @@ Result transform2(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
         const Eigen::MatrixXcd y = alongDimension(columns, 2, n, inverse, &realRows);
         return success(complexValue(y, true));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(tr("%1计算错误: %2").arg(name.toUpper()), e);
+        return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
     }
 }
 
@@ -188,7 +183,7 @@ Result shift(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
 {
     const QString name = inverse ? QStringLiteral("ifftshift") : QStringLiteral("fftshift");
     if (args.isEmpty() || args.size() > 2)
-        return makeResult(ArgumentError, tr("%1函数需要至少一个参数").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要至少一个参数").arg(name));
     Eigen::MatrixXcd x;
     Result failure;
     if (!readValues(ev, args.at(0), name, &x, &failure))
@@ -196,7 +191,7 @@ Result shift(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
     std::vector<int> dims = {1, 2};
     if (args.size() == 2) {
         int d = 0;
-        if (!StatisticsData::readDimension(ev, args.at(1), tr("%1维度参数必须是1或2").arg(name), &d, &failure))
+        if (!StatisticsData::readDimension(ev, args.at(1), QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name), &d, &failure))
             return failure;
         dims = {d};
     }
@@ -256,13 +251,13 @@ Result FourierBuiltins::evaluateHilbert(NVRExpressionEvaluator& ev, const Args& 
 {
     const QString name = QStringLiteral("hilbert");
     if (args.isEmpty() || args.size() > 2)
-        return makeResult(ArgumentError, tr("%1函数需要至少一个参数").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要至少一个参数").arg(name));
     Eigen::MatrixXcd x;
     Result failure;
     if (!readValues(ev, args.at(0), name, &x, &failure))
         return failure;
     if (!x.imag().isZero(0.0))
-        return makeResult(ArgumentError, tr("hilbert的输入必须是实数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "hilbert的输入必须是实数"));
     // A row is one signal; a matrix is one signal per column.
     const bool row = x.rows() == 1;
     const Eigen::MatrixXcd columns = row ? Eigen::MatrixXcd(x.transpose()) : x;
@@ -281,6 +276,6 @@ Result FourierBuiltins::evaluateHilbert(NVRExpressionEvaluator& ev, const Args& 
         const Eigen::MatrixXcd analytic = alongDimension(spectrum, 1, n, true, &real);
         return success(complexValue(row ? Eigen::MatrixXcd(analytic.transpose()) : analytic, true));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(tr("%1计算错误: %2").arg(name), e);
+        return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name), e);
     }
 }

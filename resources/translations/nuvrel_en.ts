@@ -1038,6 +1038,45 @@ Use 'help [command]' for detailed information about any command.</source>
         </message>
     </context>
     <context>
+        <name>ComplexArithmetic</name>
+        <message>
+            <source>Operands must be numeric types</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Inner matrix dimensions must agree for matrix multiplication: %1 * %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix power needs a square matrix and a single power; use .^ for powers of the elements</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unsupported operator for numeric values: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix dimensions must agree for element-wise operations: %1 vs %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix dimensions must agree for left division: [%1x%2] \ [%3x%4]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix is singular to working precision</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix must be square for matrix power: [%1x%2]</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>A complex matrix takes whole powers only; use .^ for powers of the elements</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>ComplexCommand</name>
         <message>
             <source>Invalid complex number format: %1</source>
@@ -1073,6 +1112,13 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>Both real and imaginary parts must be numbers</source>
             <translation>Both real and imaginary parts must be numbers</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComplexDisplay</name>
+        <message>
+            <source>    &lt;%1x%2 复数矩阵&gt;</source>
+            <translation>    &lt;%1x%2 complex matrix&gt;</translation>
         </message>
     </context>
     <context>
@@ -2619,10 +2665,6 @@ SEE ALSO:
     <context>
         <name>EigCommand</name>
         <message>
-            <source>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</source>
-            <translation>Warning: the eigenvalues are complex; only the real parts are stored. All eigenvalues: %1</translation>
-        </message>
-        <message>
             <source>上次计算结果</source>
             <translation>Last result</translation>
         </message>
@@ -3379,6 +3421,10 @@ SEE ALSO:
             <source>NvrValue: value is not a matrix (%1)</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Real and imaginary parts must have the same size</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>ExistCommand</name>
@@ -3942,24 +3988,28 @@ Examples:
             <translation>%1 needs at least one argument</translation>
         </message>
         <message>
-            <source>%1的输入必须是数值或矩阵</source>
-            <translation>The input of %1 must be numeric or a matrix</translation>
+            <source>%1计算错误: %2</source>
+            <translation>%1 error: %2</translation>
         </message>
         <message>
-            <source>%1维度参数必须是1或2</source>
-            <translation>The dimension argument of %1 must be 1 or 2</translation>
+            <source>hilbert的输入必须是实数</source>
+            <translation>The input of hilbert must be real</translation>
+        </message>
+        <message>
+            <source>%1的输入必须是数值或矩阵</source>
+            <translation>The input of %1 must be numeric or a matrix</translation>
         </message>
         <message>
             <source>%1的长度参数必须是正整数</source>
             <translation>The length argument of %1 must be a positive integer</translation>
         </message>
         <message>
-            <source>%1计算错误: %2</source>
-            <translation>%1 error: %2</translation>
+            <source>%1维度参数必须是1或2</source>
+            <translation>The dimension argument of %1 must be 1 or 2</translation>
         </message>
         <message>
-            <source>警告: 结果是复数矩阵，已丢弃虚部，只返回实部</source>
-            <translation>Warning: the result is a complex matrix; the imaginary part was dropped and only the real part is returned</translation>
+            <source>%1函数需要1个或3个参数 [A, m, n]</source>
+            <translation>%1 needs 1 or 3 arguments [A, m, n]</translation>
         </message>
     </context>
     <context>
@@ -4644,10 +4694,6 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
         <message>
             <source>赋值维度不匹配: 左侧%1个元素，右侧%2个元素</source>
             <translation>Assignment size mismatch: %1 elements on the left, %2 on the right</translation>
-        </message>
-        <message>
-            <source>矩阵字面量不支持复数元素（没有复数矩阵类型）</source>
-            <translation>Matrix literals do not support complex elements (there is no complex matrix type)</translation>
         </message>
         <message>
             <source>串联的矩阵维度不一致</source>
@@ -6391,10 +6437,6 @@ if __name__ == "__main__":
             <translation>transpose needs exactly 1 argument</translation>
         </message>
         <message>
-            <source>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</source>
-            <translation>Warning: the eigenvalues are complex; only the real parts are stored. All eigenvalues: %1</translation>
-        </message>
-        <message>
             <source>%1 function requires 1 or 2 parameters</source>
             <translation type="unfinished" />
         </message>
@@ -7971,10 +8013,6 @@ Variable names must start with a letter or underscore, followed by letters, numb
         </message>
         <message>
             <source>Unknown operator: %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Matrix power has a complex result; complex matrices are not supported</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -11987,10 +12025,6 @@ SEE ALSO:
             <translation>Complex result converted</translation>
         </message>
         <message>
-            <source>复数结果已转换，返回实部</source>
-            <translation>Complex result converted; the real part is returned</translation>
-        </message>
-        <message>
             <source>Unknown function: %1</source>
             <translation type="unfinished">Unknown function: %1</translation>
         </message>
@@ -13716,10 +13750,6 @@ Example: / A B  is the same as A / B</translation>
             <source>特征值分解失败，无法求根</source>
             <translation>The eigendecomposition failed; cannot find the roots</translation>
         </message>
-        <message>
-            <source>ans 的第一列为实部，第二列为虚部</source>
-            <translation>The first column of ans holds the real parts, the second the imaginary parts</translation>
-        </message>
     </context>
     <context>
         <name>Rot90Command</name>
@@ -15142,14 +15172,6 @@ Example: polyval([1,0,-1], [0,1,2,3])</translation>
         <message>
             <source>decimate函数需要至少2个参数 [x, r]</source>
             <translation>decimate needs at least 2 arguments [x, r]</translation>
-        </message>
-        <message>
-            <source>hilbert函数需要FFT库支持，当前为存根实现</source>
-            <translation>hilbert needs an FFT library and is not available</translation>
-        </message>
-        <message>
-            <source>hilbert函数需要至少一个参数</source>
-            <translation>hilbert needs at least one argument</translation>
         </message>
         <message>
             <source>envelope函数当前为存根实现，需要包络算法</source>
@@ -17018,10 +17040,6 @@ Example: ' A  is the same as A'</translation>
         </message>
         <message>
             <source>Dot indexing is not supported for variables of this type.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Complex values cannot be stored in a matrix</source>
             <translation type="unfinished" />
         </message>
         <message>

@@ -1066,6 +1066,45 @@ Use 'help [command]' for detailed information about any command.</source>
         </message>
     </context>
     <context>
+        <name>ComplexArithmetic</name>
+        <message>
+            <source>Operands must be numeric types</source>
+            <translation type="unfinished">操作数必须是数值类型</translation>
+        </message>
+        <message>
+            <source>Inner matrix dimensions must agree for matrix multiplication: %1 * %2</source>
+            <translation>矩阵乘法的内维度必须一致: %1 * %2</translation>
+        </message>
+        <message>
+            <source>Matrix power needs a square matrix and a single power; use .^ for powers of the elements</source>
+            <translation>矩阵幂需要方阵和单个幂次；逐元素求幂请用 .^</translation>
+        </message>
+        <message>
+            <source>Unsupported operator for numeric values: %1</source>
+            <translation>数值不支持此运算符: %1</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must agree for element-wise operations: %1 vs %2</source>
+            <translation>逐元素运算的矩阵维度必须一致: %1 vs %2</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must agree for left division: [%1x%2] \ [%3x%4]</source>
+            <translation>左除的矩阵维度必须一致: [%1x%2] \ [%3x%4]</translation>
+        </message>
+        <message>
+            <source>Matrix is singular to working precision</source>
+            <translation type="unfinished">矩阵在工作精度下奇异</translation>
+        </message>
+        <message>
+            <source>Matrix must be square for matrix power: [%1x%2]</source>
+            <translation>矩阵幂要求方阵: [%1x%2]</translation>
+        </message>
+        <message>
+            <source>A complex matrix takes whole powers only; use .^ for powers of the elements</source>
+            <translation>复数矩阵只能取整数次幂；逐元素求幂请用 .^</translation>
+        </message>
+    </context>
+    <context>
         <name>ComplexCommand</name>
         <message>
             <source>Invalid complex number format: %1</source>
@@ -1101,6 +1140,13 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>Both real and imaginary parts must be numbers</source>
             <translation>实部和虚部都必须是数值</translation>
+        </message>
+    </context>
+    <context>
+        <name>ComplexDisplay</name>
+        <message>
+            <source>    &lt;%1x%2 复数矩阵&gt;</source>
+            <translation>    &lt;%1x%2 复数矩阵&gt;</translation>
         </message>
     </context>
     <context>
@@ -2670,10 +2716,6 @@ SEE ALSO:
     <context>
         <name>EigCommand</name>
         <message>
-            <source>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</source>
-            <translation>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</translation>
-        </message>
-        <message>
             <source>上次计算结果</source>
             <translation>上次计算结果</translation>
         </message>
@@ -3430,6 +3472,10 @@ SEE ALSO:
             <source>NvrValue: value is not a matrix (%1)</source>
             <translation>NvrValue: 值不是矩阵 (%1)</translation>
         </message>
+        <message>
+            <source>Real and imaginary parts must have the same size</source>
+            <translation>实部和虚部的大小必须相同</translation>
+        </message>
     </context>
     <context>
         <name>ExistCommand</name>
@@ -3993,24 +4039,28 @@ SEE ALSO:
             <translation>%1函数需要至少一个参数</translation>
         </message>
         <message>
-            <source>%1的输入必须是数值或矩阵</source>
-            <translation>%1的输入必须是数值或矩阵</translation>
+            <source>%1计算错误: %2</source>
+            <translation>%1计算错误: %2</translation>
         </message>
         <message>
-            <source>%1维度参数必须是1或2</source>
-            <translation>%1维度参数必须是1或2</translation>
+            <source>hilbert的输入必须是实数</source>
+            <translation>hilbert的输入必须是实数</translation>
+        </message>
+        <message>
+            <source>%1的输入必须是数值或矩阵</source>
+            <translation>%1的输入必须是数值或矩阵</translation>
         </message>
         <message>
             <source>%1的长度参数必须是正整数</source>
             <translation>%1的长度参数必须是正整数</translation>
         </message>
         <message>
-            <source>%1计算错误: %2</source>
-            <translation>%1计算错误: %2</translation>
+            <source>%1维度参数必须是1或2</source>
+            <translation>%1维度参数必须是1或2</translation>
         </message>
         <message>
-            <source>警告: 结果是复数矩阵，已丢弃虚部，只返回实部</source>
-            <translation>警告: 结果是复数矩阵，已丢弃虚部，只返回实部</translation>
+            <source>%1函数需要1个或3个参数 [A, m, n]</source>
+            <translation>%1函数需要1个或3个参数 [A, m, n]</translation>
         </message>
     </context>
     <context>
@@ -4720,10 +4770,6 @@ For more information, type 'help [category]' or 'help [command]'</source>
         <message>
             <source>赋值维度不匹配: 左侧%1个元素，右侧%2个元素</source>
             <translation>赋值维度不匹配: 左侧%1个元素，右侧%2个元素</translation>
-        </message>
-        <message>
-            <source>矩阵字面量不支持复数元素（没有复数矩阵类型）</source>
-            <translation>矩阵字面量不支持复数元素（没有复数矩阵类型）</translation>
         </message>
         <message>
             <source>串联的矩阵维度不一致</source>
@@ -6476,10 +6522,6 @@ if __name__ == "__main__":
             <translation>transpose函数需要恰好1个参数</translation>
         </message>
         <message>
-            <source>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</source>
-            <translation>警告: 特征值含复数，存储值只保留实部。完整特征值: %1</translation>
-        </message>
-        <message>
             <source>%1 function requires 1 or 2 parameters</source>
             <translation>%1函数需要1或2个参数</translation>
         </message>
@@ -8074,10 +8116,6 @@ Variable names must start with a letter or underscore, followed by letters, numb
         <message>
             <source>Unknown operator: %1</source>
             <translation>未知运算符: %1</translation>
-        </message>
-        <message>
-            <source>Matrix power has a complex result; complex matrices are not supported</source>
-            <translation>矩阵幂的结果为复数；不支持复数矩阵</translation>
         </message>
         <message>
             <source>No valid statements found</source>
@@ -12157,10 +12195,6 @@ SEE ALSO:
             <translation>复数结果已转换</translation>
         </message>
         <message>
-            <source>复数结果已转换，返回实部</source>
-            <translation>复数结果已转换，返回实部</translation>
-        </message>
-        <message>
             <source>Unknown function: %1</source>
             <translation>未知函数: %1</translation>
         </message>
@@ -13886,10 +13920,6 @@ Qt运行时信息:
             <source>特征值分解失败，无法求根</source>
             <translation>特征值分解失败，无法求根</translation>
         </message>
-        <message>
-            <source>ans 的第一列为实部，第二列为虚部</source>
-            <translation>ans 的第一列为实部，第二列为虚部</translation>
-        </message>
     </context>
     <context>
         <name>Rot90Command</name>
@@ -15312,14 +15342,6 @@ Qt运行时信息:
         <message>
             <source>decimate函数需要至少2个参数 [x, r]</source>
             <translation>decimate函数需要至少2个参数 [x, r]</translation>
-        </message>
-        <message>
-            <source>hilbert函数需要FFT库支持，当前为存根实现</source>
-            <translation>hilbert函数需要FFT库支持，当前为存根实现</translation>
-        </message>
-        <message>
-            <source>hilbert函数需要至少一个参数</source>
-            <translation>hilbert函数需要至少一个参数</translation>
         </message>
         <message>
             <source>envelope函数当前为存根实现，需要包络算法</source>
@@ -17189,10 +17211,6 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         <message>
             <source>Dot indexing is not supported for variables of this type.</source>
             <translation>此类型的变量不支持点索引。</translation>
-        </message>
-        <message>
-            <source>Complex values cannot be stored in a matrix</source>
-            <translation>复数值不能存入矩阵</translation>
         </message>
         <message>
             <source>Matrix elements must be numeric: %1</source>
