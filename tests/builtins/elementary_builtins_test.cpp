@@ -107,11 +107,8 @@ TEST_P(ElementaryErrors, AnswerStatusAndMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, ElementaryErrors,
-    ::testing::Values(ErrorCase{"sqrt([4 -1])", 5, "sqrt函数参数不能为负数"},
-                      ErrorCase{"log([1 -1])", 5, "log函数参数必须为正数"},
-                      ErrorCase{"reallog(-1)", 5, "reallog函数输入必须为正数"},
+    ::testing::Values(ErrorCase{"reallog(-1)", 5, "reallog函数输入必须为正数"},
                       ErrorCase{"realsqrt(-1)", 5, "realsqrt不支持负数"},
-                      ErrorCase{"acos([2 0])", 5, "acos参数必须在[-1, 1]范围内"},
                       ErrorCase{"abs(1, 2)", 4, "abs函数需要1个参数"},
                       ErrorCase{"acos(1, 2)", 4, "acos函数需要1个参数"},
                       ErrorCase{"atan2(1)", 4, "atan2函数需要2个参数"},

@@ -147,13 +147,14 @@ TEST_F(SignalLibraryRoutes, RootFrequenciesFindASinusoid)
     EXPECT_NEAR(f(1, 0), 0.1, 5e-3);
 }
 
-// fft keeps the real part of a complex matrix and says so; a real result
-// carries no warning and one complex value stays complex.
+// fft gives a complex matrix in full with nothing to warn about; a real
+// result is real.
 TEST_F(SignalLibraryRoutes, ComplexResultsFollowTheValueModel)
 {
     const EvaluationResult complexMatrix = run(QStringLiteral("fft([1 3 2 5])"));
     ASSERT_EQ(complexMatrix.status, Success);
-    EXPECT_FALSE(complexMatrix.errorMessage.isEmpty());
+    EXPECT_TRUE(complexMatrix.errorMessage.isEmpty()) << complexMatrix.errorMessage.toStdString();
+    EXPECT_EQ(complexMatrix.valueType, ComplexType);
     const EvaluationResult real = run(QStringLiteral("fft([1 2 3 2])"));
     ASSERT_EQ(real.status, Success);
     EXPECT_TRUE(real.errorMessage.isEmpty()) << real.errorMessage.toStdString();
