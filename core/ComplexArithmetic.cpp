@@ -204,8 +204,7 @@ bool ComplexArithmetic::handles(const QVariant& a, const QString& op, const QVar
     if (complex)
         return !(isScalar(a) && isScalar(b)) || a.metaType().id() == nvrComplexMatrixTypeId()
             || b.metaType().id() == nvrComplexMatrixTypeId();
-    if (!isElementwise(op) && !(op == QLatin1String("*") || op == QLatin1String("/") || op == QLatin1String("\\")))
-        return false;
+    // Real operands come here only to pair sizes element by element.
     if (!isElementwise(op))
         return false;
     NVRComplexMatrix x;
