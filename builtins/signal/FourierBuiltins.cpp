@@ -251,7 +251,7 @@ Result FourierBuiltins::evaluateHilbert(NVRExpressionEvaluator& ev, const Args& 
 {
     const QString name = QStringLiteral("hilbert");
     if (args.isEmpty() || args.size() > 2)
-        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要至少一个参数").arg(name));
+        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "hilbert函数需要1个或2个参数 [x, n]"));
     Eigen::MatrixXcd x;
     Result failure;
     if (!readValues(ev, args.at(0), name, &x, &failure))

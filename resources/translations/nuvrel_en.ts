@@ -4011,6 +4011,10 @@ Examples:
             <source>%1函数需要1个或3个参数 [A, m, n]</source>
             <translation>%1 needs 1 or 3 arguments [A, m, n]</translation>
         </message>
+        <message>
+            <source>hilbert函数需要1个或2个参数 [x, n]</source>
+            <translation>hilbert needs 1 or 2 arguments [x, n]</translation>
+        </message>
     </context>
     <context>
         <name>FunctionCallEvaluator</name>

@@ -4062,6 +4062,10 @@ SEE ALSO:
             <source>%1函数需要1个或3个参数 [A, m, n]</source>
             <translation>%1函数需要1个或3个参数 [A, m, n]</translation>
         </message>
+        <message>
+            <source>hilbert函数需要1个或2个参数 [x, n]</source>
+            <translation>hilbert函数需要1个或2个参数 [x, n]</translation>
+        </message>
     </context>
     <context>
         <name>FunctionCallEvaluator</name>
