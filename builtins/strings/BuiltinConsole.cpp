@@ -1,11 +1,19 @@
 #include "builtins/strings/BuiltinConsole.h"
 
+#include <utility>
+
 namespace {
 
 QHash<const NVRExpressionEvaluator*, BuiltinConsole::Printer>& printers()
 {
     static QHash<const NVRExpressionEvaluator*, BuiltinConsole::Printer> map;
     return map;
+}
+
+BuiltinConsole::Warner& warner()
+{
+    static BuiltinConsole::Warner w;
+    return w;
 }
 
 BuiltinConsole::Prompter& prompter()
@@ -32,6 +40,20 @@ bool BuiltinConsole::print(const NVRExpressionEvaluator* evaluator, const QStrin
     if (it == printers().constEnd() || !it.value())
         return false;
     it.value()(text);
+    return true;
+}
+
+BuiltinConsole::Warner BuiltinConsole::setWarner(Warner w)
+{
+    std::swap(warner(), w);
+    return w;
+}
+
+bool BuiltinConsole::warn(const QString& text)
+{
+    if (!warner())
+        return false;
+    warner()(text);
     return true;
 }
 

@@ -26,6 +26,14 @@ public:
     // False when no printer is attached to the evaluator.
     static bool print(const NVRExpressionEvaluator* evaluator, const QString& text);
 
+    // Where warnings of the statement running now are shown: set by the
+    // session running it, for every evaluator (the grammar path calls
+    // built-ins through evaluators of its own). Returns the one replaced.
+    using Warner = std::function<void(const QString& text)>;
+    static Warner setWarner(Warner warner);
+    // False when nobody shows warnings now.
+    static bool warn(const QString& text);
+
     static void setPrompter(Prompter prompter);
     static std::optional<QString> ask(const QString& prompt);
 };

@@ -137,27 +137,32 @@ Result OutputBuiltins::evaluateSprintf(NVRExpressionEvaluator& ev, const Args& a
     if (args.isEmpty())
         return makeResult(ArgumentError, TextValues::tr("sprintf函数需要至少1个参数"));
     try {
-        QString format;
+        QString text;
         Result failure;
-        if (!TextValues::readArgument(ev, args.at(0), TextValues::tr("sprintf函数的第一个参数必须是字符串"), &format,
-                                      &failure))
+        if (!formatted(ev, args, 0, "sprintf", TextValues::tr("sprintf函数的第一个参数必须是字符串"), &text, &failure))
             return failure;
-        std::vector<Datum> data;
-        if (!collectData(ev, args, 1, "sprintf", &data, &failure))
-            return failure;
-        // A long cycle over many values stops at Ctrl+C.
-        Result stopped;
-        bool interrupted = false;
-        const QString text = FormatSpec(format).apply(std::move(data), [&] {
-            interrupted = ev.checkInterrupt(&stopped);
-            return interrupted;
-        });
-        if (interrupted)
-            return stopped;
         return TextValues::textResult(text);
     } catch (const std::exception& e) {
         return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Sprintf计算错误: %1"), e);
     }
+}
+
+bool OutputBuiltins::formatted(NVRExpressionEvaluator& ev, const Args& args, int first, const char* name,
+                               const QString& notText, QString* text, Result* failure)
+{
+    QString format;
+    if (!TextValues::readArgument(ev, args.at(first), notText, &format, failure))
+        return false;
+    std::vector<Datum> data;
+    if (!collectData(ev, args, first + 1, name, &data, failure))
+        return false;
+    // A long cycle over many values stops at Ctrl+C.
+    bool interrupted = false;
+    *text = FormatSpec(format).apply(std::move(data), [&] {
+        interrupted = ev.checkInterrupt(failure);
+        return interrupted;
+    });
+    return !interrupted;
 }
 
 // fprintf(format, ...) and fprintf(1, format, ...) print to the command

@@ -21,6 +21,12 @@ public:
     static Result evaluateNum2str(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateInput(NVRExpressionEvaluator& ev, const Args& args);
 
+    // The text of a format (args[first]) filled with the data after it, as
+    // sprintf makes it; false with *failure set when an argument is refused
+    // (`notText` when the format is no text).
+    static bool formatted(NVRExpressionEvaluator& ev, const Args& args, int first, const char* name,
+                          const QString& notText, QString* text, Result* failure);
+
     // disp's rows of a matrix: three blanks, then each element right-aligned
     // in 8 characters, four blanks apart.
     static QString matrixRows(const NVRMatrixDouble& m);

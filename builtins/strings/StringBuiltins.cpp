@@ -1,6 +1,7 @@
 #include "builtins/strings/StringBuiltins.h"
 
 #include "builtins/elementary/NumericOperand.h"
+#include "builtins/strings/ErrorBuiltins.h"
 #include "builtins/strings/OutputBuiltins.h"
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
@@ -312,4 +313,5 @@ void StringBuiltins::registerAll()
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("str2num"), &evaluateStr2num);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strcat"), &evaluateStrcat);
     OutputBuiltins::registerAll();
+    ErrorBuiltins::registerAll();
 }

@@ -1,5 +1,6 @@
 #include "commands/session/BlockRunner.h"
 
+#include "builtins/strings/ErrorBuiltins.h"
 #include "commands/session/ConsoleSession.h"
 #include "core/EvaluationResult.h"
 #include "core/CompiledLoopRunner.h"
@@ -57,6 +58,18 @@ QString quietBody(const QList<TypedBlock>& body)
     return statements.isEmpty() ? QString() : statements.join(QStringLiteral(";\n")) + QLatin1Char(';');
 }
 
+class LoopScope
+{
+public:
+    explicit LoopScope(int& loops) : m_loops(loops) { ++m_loops; }
+    ~LoopScope() { --m_loops; }
+    LoopScope(const LoopScope&) = delete;
+    LoopScope& operator=(const LoopScope&) = delete;
+
+private:
+    int& m_loops;
+};
+
 bool sameValue(const EvaluationResult& a, const EvaluationResult& b)
 {
     if (isText(a) || isText(b))
@@ -72,20 +85,28 @@ BlockRunner::BlockRunner(ConsoleSession& session) : m_session(session) {}
 
 BlockRunner::~BlockRunner() = default;
 
-bool BlockRunner::runList(const QList<TypedBlock>& blocks)
+BlockRunner::Flow BlockRunner::runList(const QList<TypedBlock>& blocks)
 {
     for (const TypedBlock& block : blocks) {
-        if (interrupted() || !run(block))
-            return false;
+        if (interrupted())
+            return Flow::Failed;
+        const Flow flow = run(block);
+        if (flow != Flow::Next)
+            return flow;
     }
-    return true;
+    return Flow::Next;
 }
 
-bool BlockRunner::run(const TypedBlock& block)
+BlockRunner::Flow BlockRunner::run(const TypedBlock& block)
 {
     switch (block.kind) {
-    case TypedBlock::Kind::Statement:
-        return m_session.runStatement(block.statement.text + (block.statement.suppressed ? QStringLiteral(";") : QString()));
+    case TypedBlock::Kind::Statement: {
+        const TypedStatement& s = block.statement;
+        if (m_session.runStatement(s.text + (s.suppressed ? QStringLiteral(";") : QString())))
+            return Flow::Next;
+        m_session.noteFailedLine(s.line);
+        return Flow::Failed;
+    }
     case TypedBlock::Kind::If:
         return runIf(block);
     case TypedBlock::Kind::While:
@@ -96,8 +117,30 @@ bool BlockRunner::run(const TypedBlock& block)
         return runSwitch(block);
     case TypedBlock::Kind::Try:
         return runTry(block);
+    case TypedBlock::Kind::Break:
+    case TypedBlock::Kind::Continue:
+        return loopWord(block);
+    case TypedBlock::Kind::Return:
+        return Flow::Return;
     }
-    return false;
+    return Flow::Failed;
+}
+
+// break and continue act on the innermost running loop; without one they
+// are an error.
+BlockRunner::Flow BlockRunner::loopWord(const TypedBlock& block)
+{
+    if (m_loops > 0)
+        return block.kind == TypedBlock::Kind::Break ? Flow::Break : Flow::Continue;
+    m_session.appendError(tr("'%1' can only be used inside a for or while loop").arg(block.statement.text));
+    m_session.noteFailedLine(block.statement.line);
+    return Flow::Failed;
+}
+
+BlockRunner::Flow BlockRunner::afterPass(Flow pass, bool* stop)
+{
+    *stop = pass != Flow::Next && pass != Flow::Continue;
+    return pass == Flow::Break ? Flow::Next : pass;
 }
 
 bool BlockRunner::interrupted()
@@ -132,34 +175,41 @@ bool BlockRunner::condition(const QString& text, bool* truth)
     return true;
 }
 
-bool BlockRunner::runIf(const TypedBlock& block)
+BlockRunner::Flow BlockRunner::runIf(const TypedBlock& block)
 {
     for (int k = 0; k < block.heads.size(); ++k) {
         bool truth = false;
-        if (!condition(block.heads.at(k), &truth))
-            return false;
+        if (!condition(block.heads.at(k), &truth)) {
+            m_session.noteFailedLine(block.statement.line);
+            return Flow::Failed;
+        }
         if (truth)
             return runList(block.bodies.value(k));
     }
     if (block.hasElse)
         return runList(block.bodies.value(block.heads.size()));
-    return true;
+    return Flow::Next;
 }
 
-bool BlockRunner::runWhile(const TypedBlock& block)
+BlockRunner::Flow BlockRunner::runWhile(const TypedBlock& block)
 {
     const QString& head = block.heads.value(0);
     const QList<TypedBlock>& body = block.bodies.value(0);
+    LoopScope loop(m_loops);
     for (;;) {
         if (interrupted())
-            return false;
+            return Flow::Failed;
         bool truth = false;
-        if (!condition(head, &truth))
-            return false;
+        if (!condition(head, &truth)) {
+            m_session.noteFailedLine(block.statement.line);
+            return Flow::Failed;
+        }
         if (!truth)
-            return true;
-        if (!runList(body))
-            return false;
+            return Flow::Next;
+        bool stop = false;
+        const Flow flow = afterPass(runList(body), &stop);
+        if (stop)
+            return flow;
     }
 }
 
@@ -186,61 +236,68 @@ bool BlockRunner::plainRange(const QString& head, double* start, double* step, d
 }
 
 // One pass per column of the range's value; a scalar runs once.
-bool BlockRunner::runFor(const TypedBlock& block)
+BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
 {
+    LoopScope loop(m_loops);
     double start = 0.0;
     double step = 1.0;
     double count = 0.0;
-    if (plainRange(block.heads.value(0), &start, &step, &count)) {
-        WorkspaceStore* store = m_session.store();
-        const QList<TypedBlock>& body = block.bodies.value(0);
-        QString quiet = quietBody(body);
-        for (double k = 0; k < count; ++k) {
-            while (!quiet.isEmpty() && k < count) {
-                const int n = static_cast<int>(std::min(count - k, kCompiledChunk));
-                NVRMatrixDouble values(1, n);
-                for (int j = 0; j < n; ++j)
-                    values(0, j) = start + (k + j) * step;
-                const int done = compiledPasses(block.variable, quiet, values);
-                if (done < 0)
-                    return false;
-                k += done;
-                // A pass the compiled way cannot take runs below; a body it
-                // cannot take at all is not tried again.
-                if (done < n) {
-                    if (done == 0)
-                        quiet.clear();
-                    break;
-                }
-            }
-            if (k >= count)
+    if (!plainRange(block.heads.value(0), &start, &step, &count)) {
+        EvaluationResult r;
+        NVRMatrixDouble values;
+        if (evaluate(block.heads.value(0), &r) && (isText(r) || !r.toMatrix(&values, true)))
+            m_session.appendError(tr("Cannot evaluate for-loop range: %1").arg(block.heads.value(0)));
+        else if (r.status == Success)
+            return runPasses(block, values);
+        m_session.noteFailedLine(block.statement.line);
+        return Flow::Failed;
+    }
+    WorkspaceStore* store = m_session.store();
+    const QList<TypedBlock>& body = block.bodies.value(0);
+    QString quiet = quietBody(body);
+    for (double k = 0; k < count; ++k) {
+        while (!quiet.isEmpty() && k < count) {
+            const int n = static_cast<int>(std::min(count - k, kCompiledChunk));
+            NVRMatrixDouble values(1, n);
+            for (int j = 0; j < n; ++j)
+                values(0, j) = start + (k + j) * step;
+            const int done = compiledPasses(block.variable, quiet, values);
+            if (done < 0)
+                return Flow::Failed;
+            k += done;
+            // A pass the compiled way cannot take runs below; a body it
+            // cannot take at all is not tried again.
+            if (done < n) {
+                if (done == 0)
+                    quiet.clear();
                 break;
-            if (interrupted())
-                return false;
-            if (store)
-                store->addVariable(block.variable, DoubleType, NvrValue(start + k * step), QString());
-            if (!runList(body))
-                return false;
+            }
         }
-        return true;
+        if (k >= count)
+            break;
+        if (interrupted())
+            return Flow::Failed;
+        if (store)
+            store->addVariable(block.variable, DoubleType, NvrValue(start + k * step), QString());
+        bool stop = false;
+        const Flow flow = afterPass(runList(body), &stop);
+        if (stop)
+            return flow;
     }
-    EvaluationResult r;
-    if (!evaluate(block.heads.value(0), &r))
-        return false;
-    NVRMatrixDouble values;
-    if (isText(r) || !r.toMatrix(&values, true)) {
-        m_session.appendError(tr("Cannot evaluate for-loop range: %1").arg(block.heads.value(0)));
-        return false;
-    }
+    return Flow::Next;
+}
+
+BlockRunner::Flow BlockRunner::runPasses(const TypedBlock& block, const NVRMatrixDouble& values)
+{
     const QList<TypedBlock>& body = block.bodies.value(0);
     WorkspaceStore* store = m_session.store();
     const QString quiet = quietBody(body);
     const int first = quiet.isEmpty() || values.rows() != 1 ? 0 : compiledPasses(block.variable, quiet, values);
     if (first < 0)
-        return false;
+        return Flow::Failed;
     for (int p = first; p < values.cols() && values.rows() > 0; ++p) {
         if (interrupted())
-            return false;
+            return Flow::Failed;
         if (store) {
             if (values.rows() == 1)
                 store->addVariable(block.variable, DoubleType, NvrValue(values(0, p)), QString());
@@ -248,10 +305,12 @@ bool BlockRunner::runFor(const TypedBlock& block)
                 store->addVariable(block.variable, MatrixType, NvrValue(NVRMatrixDouble(std::as_const(values).eigen().col(p).eval())),
                                    QString());
         }
-        if (!runList(body))
-            return false;
+        bool stop = false;
+        const Flow flow = afterPass(runList(body), &stop);
+        if (stop)
+            return flow;
     }
-    return true;
+    return Flow::Next;
 }
 
 // Passes over the columns of a row run compiled while the body allows;
@@ -269,35 +328,64 @@ int BlockRunner::compiledPasses(const QString& variable, const QString& body, co
     return done;
 }
 
-bool BlockRunner::runSwitch(const TypedBlock& block)
+BlockRunner::Flow BlockRunner::runSwitch(const TypedBlock& block)
 {
     EvaluationResult subject;
-    if (!evaluate(block.heads.value(0), &subject))
-        return false;
-    for (int k = 1; k < block.heads.size(); ++k) {
+    bool ok = evaluate(block.heads.value(0), &subject);
+    for (int k = 1; ok && k < block.heads.size(); ++k) {
         QString head = block.heads.at(k).trimmed();
         QStringList choices{head};
         if (head.startsWith(QLatin1Char('{')) && head.endsWith(QLatin1Char('}')))
             choices = EvaluatorScan::splitTopLevel(head.mid(1, head.size() - 2), QLatin1Char(','), true);
         for (const QString& choice : choices) {
             EvaluationResult value;
-            if (!evaluate(choice, &value))
-                return false;
+            if (!evaluate(choice, &value)) {
+                ok = false;
+                break;
+            }
             if (sameValue(subject, value))
                 return runList(block.bodies.value(k - 1));
         }
     }
+    if (!ok) {
+        m_session.noteFailedLine(block.statement.line);
+        return Flow::Failed;
+    }
     if (block.hasElse)
         return runList(block.bodies.value(block.heads.size() - 1));
-    return true;
+    return Flow::Next;
 }
 
-// The catch part runs when the body failed; the body's error stays visible.
-bool BlockRunner::runTry(const TypedBlock& block)
+// An error in the body is caught: it is not shown, and the catch part runs
+// with the error in its variable. An interrupt is never caught.
+BlockRunner::Flow BlockRunner::runTry(const TypedBlock& block)
 {
-    if (runList(block.bodies.value(0)))
-        return true;
-    if (NVRExpressionEvaluator::isInterruptRequested())
-        return false;
-    return !block.hasElse || runList(block.bodies.value(1));
+    m_session.beginCatching();
+    const Flow flow = runList(block.bodies.value(0));
+    QString message;
+    const bool caught = m_session.endCatching(&message);
+    if (flow != Flow::Failed)
+        return flow;
+    if (NVRExpressionEvaluator::isInterruptRequested()) {
+        if (caught)
+            m_session.appendError(message);
+        return Flow::Failed;
+    }
+    if (!block.hasElse)
+        return Flow::Next;
+    if (!block.variable.isEmpty())
+        bindCaught(block.variable, message, ErrorBuiltins::identifierOf(message));
+    return runList(block.bodies.value(1));
+}
+
+// The catch variable: a struct with the error's message and identifier.
+void BlockRunner::bindCaught(const QString& variable, const QString& message, const QString& identifier)
+{
+    WorkspaceStore* store = m_session.store();
+    if (!store)
+        return;
+    QVariantMap fields;
+    fields.insert(QStringLiteral("message"), message);
+    fields.insert(QStringLiteral("identifier"), identifier);
+    store->setVariable(variable, StructType, fields, QString());
 }

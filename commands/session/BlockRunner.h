@@ -25,19 +25,28 @@ public:
     BlockRunner(const BlockRunner&) = delete;
     BlockRunner& operator=(const BlockRunner&) = delete;
 
-    // False when a statement failed or the user interrupted: the rest of
-    // the line does not run.
-    bool run(const TypedBlock& block);
-    bool runList(const QList<TypedBlock>& blocks);
+    // How a block ended. Failed: a statement failed or the user
+    // interrupted, and the rest of the line does not run. Break and
+    // Continue leave the blocks up to the innermost loop; Return leaves
+    // the whole line (and the script running it).
+    enum class Flow { Next, Failed, Break, Continue, Return };
+
+    Flow run(const TypedBlock& block);
+    Flow runList(const QList<TypedBlock>& blocks);
 
 private:
-    bool runIf(const TypedBlock& block);
-    bool runWhile(const TypedBlock& block);
-    bool runFor(const TypedBlock& block);
+    Flow runIf(const TypedBlock& block);
+    Flow runWhile(const TypedBlock& block);
+    Flow runFor(const TypedBlock& block);
+    Flow runPasses(const TypedBlock& block, const NVRMatrixDouble& values);
+    // What a pass of a loop's body leaves for the loop: Next to go on.
+    static Flow afterPass(Flow pass, bool* stop);
+    Flow loopWord(const TypedBlock& block);
     bool plainRange(const QString& head, double* start, double* step, double* count);
     int compiledPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values);
-    bool runSwitch(const TypedBlock& block);
-    bool runTry(const TypedBlock& block);
+    Flow runSwitch(const TypedBlock& block);
+    Flow runTry(const TypedBlock& block);
+    void bindCaught(const QString& variable, const QString& message, const QString& identifier);
     // The value of a condition; false with the error printed when it fails.
     bool condition(const QString& text, bool* truth);
     bool interrupted();
@@ -45,4 +54,6 @@ private:
 
     ConsoleSession& m_session;
     std::unique_ptr<CompiledLoopRunner> m_compiled;
+    // Loops running now: break and continue need one.
+    int m_loops = 0;
 };

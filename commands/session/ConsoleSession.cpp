@@ -93,6 +93,22 @@ private:
     int& m_depth;
 };
 
+// Warnings raised while a statement runs show in this session.
+class WarnerScope
+{
+public:
+    explicit WarnerScope(ResultPrinter& printer)
+        : m_previous(BuiltinConsole::setWarner([&printer](const QString& text) { printer.showWarning(text); }))
+    {
+    }
+    ~WarnerScope() { BuiltinConsole::setWarner(std::move(m_previous)); }
+    WarnerScope(const WarnerScope&) = delete;
+    WarnerScope& operator=(const WarnerScope&) = delete;
+
+private:
+    BuiltinConsole::Warner m_previous;
+};
+
 // One statement at a time across the program: while a session runs a line
 // (its event-loop turns included) no other session starts one. The running
 // session owns the interrupt flag and clears it when it starts and ends.
@@ -161,7 +177,34 @@ void ConsoleSession::appendColoredText(const QString& text, const QColor& color,
 void ConsoleSession::appendError(const QString& text)
 {
     ++m_errorCount;
+    if (!m_catching.isEmpty()) {
+        Catching& c = m_catching.last();
+        if (!c.caught)
+            c.first = text;
+        c.caught = true;
+        return;
+    }
     m_display->appendError(text);
+}
+
+void ConsoleSession::beginCatching()
+{
+    m_catching.append({m_errorCount, m_failedLine, QString(), false});
+}
+
+bool ConsoleSession::endCatching(QString* message)
+{
+    const Catching c = m_catching.takeLast();
+    m_errorCount = c.errorsBefore;
+    m_failedLine = c.failedLineBefore;
+    *message = c.first;
+    return c.caught;
+}
+
+void ConsoleSession::noteFailedLine(int line)
+{
+    if (m_failedLine == 0)
+        m_failedLine = line;
 }
 
 void ConsoleSession::clearOutput()
@@ -248,17 +291,24 @@ void ConsoleSession::runLineOfRun(const QString& text)
         return;
     }
     BlockRunner runner(*this);
+    m_returned = false;
+    m_failedLine = 0;
     for (const TypedBlock& block : blocks) {
         if (NVRExpressionEvaluator::isInterruptRequested())
             break;
         if (block.kind == TypedBlock::Kind::Statement) {
+            const int errorsBefore = m_errorCount;
             executeStatement(block.statement.text + (block.statement.suppressed ? QStringLiteral(";") : QString()));
+            if (m_errorCount != errorsBefore)
+                noteFailedLine(block.statement.line);
             continue;
         }
         if (m_display->lineCount() > 0)
             appendOutput(QString());
         m_display->statementStarted(block.source);
-        if (!runner.run(block))
+        const BlockRunner::Flow flow = runner.run(block);
+        m_returned = flow == BlockRunner::Flow::Return;
+        if (flow != BlockRunner::Flow::Next)
             break;
     }
     m_interrupted = NVRExpressionEvaluator::isInterruptRequested();
@@ -343,6 +393,7 @@ bool ConsoleSession::runStatement(const QString& line)
     if (m_commandDepth == 0)
         m_failedCommands.clear();
     DepthScope depth(m_commandDepth);
+    WarnerScope warnings(*m_printer);
     try {
         if (!showBareVariable(trimmed) && !runPlainCommand(trimmed))
             executeMatlabCommand(trimmed);

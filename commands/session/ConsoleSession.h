@@ -62,6 +62,16 @@ public:
     // interrupted.
     int errorCount() const { return m_errorCount; }
     bool wasInterrupted() const { return m_interrupted; }
+    // Whether the last typed line ended at a `return`, and the line (within
+    // that line's text) of the statement that failed in it.
+    bool returned() const { return m_returned; }
+    int failedLine() const { return m_failedLine; }
+    void noteFailedLine(int line);
+    // Errors reported while a try body runs are kept for its catch, not
+    // shown; endCatching gives the first one (true when there was one) and
+    // forgets their count and line, so the line goes on.
+    void beginCatching();
+    bool endCatching(QString* message);
 
     // Splits a line at commas outside quotes, brackets and one-line blocks.
     static QStringList splitTopLevelCommas(const QString& line);
@@ -113,6 +123,15 @@ private:
     // Errors reported so far; a statement failed when it grew.
     int m_errorCount = 0;
     bool m_interrupted = false;
+    bool m_returned = false;
+    int m_failedLine = 0;
+    struct Catching {
+        int errorsBefore = 0;
+        int failedLineBefore = 0;
+        QString first;
+        bool caught = false;
+    };
+    QList<Catching> m_catching;
     // This session runs a line now (it owns the interrupt flag meanwhile).
     bool m_running = false;
 };

@@ -215,5 +215,10 @@ void ResultPrinter::showVariable(const QString& name)
 void ResultPrinter::printWarning(const EvaluationResult& r)
 {
     if (r.status == Success && !r.errorMessage.isEmpty())
-        m_console->appendColoredText(r.errorMessage, kWarningColor, 400);
+        showWarning(r.errorMessage);
+}
+
+void ResultPrinter::showWarning(const QString& text)
+{
+    m_console->appendColoredText(text, kWarningColor, 400);
 }

@@ -20,6 +20,8 @@ public:
 
     void handleExpressionResult(const EvaluationResult& result);
     void showVariable(const QString& name);
+    // A warning line, shown even when the statement's output is suppressed.
+    void showWarning(const QString& text);
 
     // Every number shown goes through the process-wide display format.
     static QString formatNumber(double value);

@@ -19,11 +19,15 @@ QList<ScriptRunner::Statement> ScriptRunner::statements(const QString& script)
             out << current;
             current = Statement();
         }
-        if (current.text.isEmpty())
+        if (current.text.isEmpty()) {
             current.line = part.line;
-        else
+        } else {
             current.text += QStringLiteral(" ");
-        current.text += part.text + QLatin1Char(part.suppressed ? ';' : ',');
+            current.lined += part.line == lastLine ? QStringLiteral(" ") : QString(part.line - lastLine, QLatin1Char('\n'));
+        }
+        const QString ended = part.text + QLatin1Char(part.suppressed ? ';' : ',');
+        current.text += ended;
+        current.lined += ended;
         lastLine = part.line;
         if (TypedBlockParser::opensBlock(part.text))
             ++blocks;
@@ -33,8 +37,10 @@ QList<ScriptRunner::Statement> ScriptRunner::statements(const QString& script)
     if (!current.text.isEmpty())
         out << current; // an unclosed block: the session reports it
     for (Statement& statement : out) {
-        if (statement.text.endsWith(QLatin1Char(',')))
+        if (statement.text.endsWith(QLatin1Char(','))) {
             statement.text.chop(1);
+            statement.lined.chop(1);
+        }
     }
     return out;
 }
@@ -43,15 +49,18 @@ bool ScriptRunner::run(ConsoleSession& session, const QString& script, const QSt
 {
     for (const Statement& statement : statements(script)) {
         const int errorsBefore = session.errorCount();
-        session.runLineOfRun(statement.text);
+        session.runLineOfRun(statement.lined);
         if (session.errorCount() != errorsBefore) {
+            const int line = statement.line + std::max(session.failedLine(), 1) - 1;
             session.appendError(source.isEmpty()
-                                    ? ConsoleSession::tr("Error at line %1").arg(statement.line)
-                                    : ConsoleSession::tr("Error in %1 (line %2)").arg(source).arg(statement.line));
+                                    ? ConsoleSession::tr("Error at line %1").arg(line)
+                                    : ConsoleSession::tr("Error in %1 (line %2)").arg(source).arg(line));
             return false;
         }
         if (session.wasInterrupted())
             return false;
+        if (session.returned())
+            return true;
     }
     return true;
 }

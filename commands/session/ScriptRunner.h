@@ -16,12 +16,16 @@ public:
     struct Statement {
         int line = 0; // 1-based line of the script where the statement starts
         QString text;
+        // The same statements each on its own line counted from `line`, so
+        // that a failing one names its script line.
+        QString lined;
     };
 
     // The statements of a script in order; comment and blank lines are left out.
     static QList<Statement> statements(const QString& script);
 
     // Runs the script; `source` names it in the error line ("Error in %1 (line
-    // %2)"). False when a statement failed or the run was interrupted.
+    // %2)"). A `return` ends it. False when a statement failed or the run
+    // was interrupted.
     static bool run(ConsoleSession& session, const QString& script, const QString& source);
 };

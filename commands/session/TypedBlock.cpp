@@ -42,6 +42,18 @@ QString firstWord(const QString& text, QString* rest = nullptr)
     return text.left(end);
 }
 
+// break, continue and return standing alone; any other statement is plain.
+TypedBlock::Kind controlKind(const QString& statement)
+{
+    if (statement == QLatin1String("break"))
+        return TypedBlock::Kind::Break;
+    if (statement == QLatin1String("continue"))
+        return TypedBlock::Kind::Continue;
+    if (statement == QLatin1String("return"))
+        return TypedBlock::Kind::Return;
+    return TypedBlock::Kind::Statement;
+}
+
 } // namespace
 
 struct TypedBlockParser::Cursor {
@@ -180,11 +192,12 @@ bool TypedBlockParser::parseList(Cursor& c, QList<TypedBlock>* out, const QStrin
             return false;
         }
         TypedBlock block;
+        block.statement = c.current();
         if (openers().contains(word)) {
             if (!parseBlock(c, &block, error))
                 return false;
         } else {
-            block.statement = c.current();
+            block.kind = controlKind(block.statement.text);
             block.source = block.statement.text;
             ++c.at;
         }

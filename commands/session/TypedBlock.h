@@ -12,9 +12,10 @@ struct TypedStatement {
 };
 
 struct TypedBlock {
-    enum class Kind { Statement, If, While, For, Switch, Try };
+    // Break, Continue and Return are the loop and script words alone.
+    enum class Kind { Statement, If, While, For, Switch, Try, Break, Continue, Return };
     Kind kind = Kind::Statement;
-    TypedStatement statement;   // Kind::Statement
+    TypedStatement statement;   // Kind::Statement; of a block, its opening statement
     QString source;             // the block as typed, for the history
     // If: one condition per branch (an else branch has none, hasElse).
     // While: the condition. For: the range. Switch: the subject, then one

@@ -608,6 +608,10 @@ Example:
             <source>Cannot evaluate for-loop range: %1</source>
             <translation>Cannot evaluate for-loop range: %1</translation>
         </message>
+        <message>
+            <source>'%1' can only be used inside a for or while loop</source>
+            <translation>'%1' can only be used inside a for or while loop</translation>
+        </message>
     </context>
     <context>
         <name>BreakpointListItem</name>
@@ -3154,6 +3158,29 @@ SEE ALSO:
         <message>
             <source>%1函数不需要参数</source>
             <translation>%1 takes no arguments</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorBuiltins</name>
+        <message>
+            <source>error needs a message</source>
+            <translation>error needs a message</translation>
+        </message>
+        <message>
+            <source>warning needs a message</source>
+            <translation>warning needs a message</translation>
+        </message>
+        <message>
+            <source>warning needs 'all' or an identifier to switch</source>
+            <translation>warning needs 'all' or an identifier to switch</translation>
+        </message>
+        <message>
+            <source>Warning: %1</source>
+            <translation>Warning: %1</translation>
+        </message>
+        <message>
+            <source>%1 needs a text message</source>
+            <translation>%1 needs a text message</translation>
         </message>
     </context>
     <context>

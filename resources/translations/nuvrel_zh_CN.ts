@@ -608,6 +608,10 @@
             <source>Cannot evaluate for-loop range: %1</source>
             <translation>无法求出 for 循环的范围: %1</translation>
         </message>
+        <message>
+            <source>'%1' can only be used inside a for or while loop</source>
+            <translation>'%1' 只能用在 for 或 while 循环中</translation>
+        </message>
     </context>
     <context>
         <name>BreakpointListItem</name>
@@ -3205,6 +3209,29 @@ SEE ALSO:
         <message>
             <source>%1函数不需要参数</source>
             <translation>%1函数不需要参数</translation>
+        </message>
+    </context>
+    <context>
+        <name>ErrorBuiltins</name>
+        <message>
+            <source>error needs a message</source>
+            <translation>error 需要一条消息</translation>
+        </message>
+        <message>
+            <source>warning needs a message</source>
+            <translation>warning 需要一条消息</translation>
+        </message>
+        <message>
+            <source>warning needs 'all' or an identifier to switch</source>
+            <translation>warning 需要 'all' 或一个标识符来切换</translation>
+        </message>
+        <message>
+            <source>Warning: %1</source>
+            <translation>警告: %1</translation>
+        </message>
+        <message>
+            <source>%1 needs a text message</source>
+            <translation>%1 需要文本消息</translation>
         </message>
     </context>
     <context>

@@ -437,3 +437,114 @@ TEST(TypedBlockParser, GroupsBlocksWithTheirBranches)
     EXPECT_FALSE(TypedBlockParser::parse(QStringLiteral("end"), &blocks, &error));
     EXPECT_FALSE(TypedBlockParser::parse(QStringLiteral("while 1, x = 1"), &blocks, &error));
 }
+
+TEST(TypedBlockParser, LoopWordsAloneAreTheirOwnKind)
+{
+    QList<TypedBlock> blocks;
+    QString error;
+    ASSERT_TRUE(TypedBlockParser::parse(QStringLiteral("while 1, break; end, continue, return\nbreakx = 1"), &blocks,
+                                        &error))
+        << error.toStdString();
+    ASSERT_EQ(blocks.size(), 4);
+    EXPECT_EQ(blocks[0].bodies[0][0].kind, TypedBlock::Kind::Break);
+    EXPECT_EQ(blocks[1].kind, TypedBlock::Kind::Continue);
+    EXPECT_EQ(blocks[2].kind, TypedBlock::Kind::Return);
+    EXPECT_EQ(blocks[3].kind, TypedBlock::Kind::Statement);
+    // A block knows the line of its opening statement.
+    ASSERT_TRUE(TypedBlockParser::parse(QStringLiteral("a = 1\n\nfor k = 1:2\n  b = k;\nend"), &blocks, &error));
+    EXPECT_EQ(blocks[1].statement.line, 3);
+    EXPECT_EQ(blocks[1].bodies[0][0].statement.line, 4);
+}
+
+// A caught error is neither shown nor counted: the history row succeeds
+// and the catch part sees the message.
+TEST(ConsoleSession, CaughtErrorsStayQuietAndReachTheCatchVariable)
+{
+    Headless h;
+    h.type("try, error('pkg:id', 'bad %d', 4), catch e, msg = e.message; id = e.identifier; end");
+    EXPECT_FALSE(h.display.hasError()) << h.display.all().toStdString();
+    EXPECT_EQ(h.display.failures, 0);
+    EXPECT_EQ(h.session.errorCount(), 0);
+    EXPECT_EQ(h.store.getVariable(QStringLiteral("msg")).data.toString(), QStringLiteral("bad 4"));
+    EXPECT_EQ(h.store.getVariable(QStringLiteral("id")).data.toString(), QStringLiteral("pkg:id"));
+    // Errors not raised by error() have no identifier; nested tries catch
+    // their own.
+    h.type("try, try, q = nosuch1; catch a, end, r = nosuch2; catch b, end");
+    EXPECT_FALSE(h.display.hasError()) << h.display.all().toStdString();
+    EXPECT_EQ(h.store.getVariable(QStringLiteral("a")).data.toMap().value(QStringLiteral("message")).toString(),
+              NVRExpressionEvaluator::undefinedMessage(QStringLiteral("nosuch1")));
+    EXPECT_EQ(h.store.getVariable(QStringLiteral("b")).data.toMap().value(QStringLiteral("identifier")).toString(),
+              QString());
+    EXPECT_EQ(h.store.getVariable(QStringLiteral("b")).data.toMap().value(QStringLiteral("message")).toString(),
+              NVRExpressionEvaluator::undefinedMessage(QStringLiteral("nosuch2")));
+    // Uncaught, error() prints its message as an error.
+    h.type("error('stop %s', 'here')");
+    const auto line = h.display.find(QStringLiteral("stop here"));
+    ASSERT_TRUE(line) << h.display.all().toStdString();
+    EXPECT_TRUE(line->error);
+    EXPECT_EQ(h.session.errorCount(), 1);
+}
+
+TEST(ConsoleSession, WarningsShowInTheWarningColourUntilSwitchedOff)
+{
+    Headless h;
+    h.type("warning('low %d', 2); x = 1;");
+    const auto line = h.display.find(QStringLiteral("Warning: low 2"));
+    ASSERT_TRUE(line) << h.display.all().toStdString();
+    EXPECT_EQ(line->color, QColor(0xcc, 0x66, 0x00));
+    EXPECT_FALSE(line->error);
+    EXPECT_DOUBLE_EQ(h.value("x"), 1.0);
+    h.type("warning('off', 'all')");
+    h.type("warning('quiet')");
+    h.type("warning('off', 'my:id'); warning('on', 'all'); warning('my:id', 'named')");
+    EXPECT_FALSE(h.display.find(QStringLiteral("Warning: quiet")));
+    EXPECT_TRUE(h.display.find(QStringLiteral("Warning: named")));
+    h.type("warning('off', 'my:id'); warning('my:id', 'named again'); warning('other:id', 'other')");
+    EXPECT_FALSE(h.display.find(QStringLiteral("Warning: named again")));
+    EXPECT_TRUE(h.display.find(QStringLiteral("Warning: other")));
+    EXPECT_FALSE(h.display.hasError()) << h.display.all().toStdString();
+    // The switches are the program's: back on for whatever runs next.
+    h.type("warning('on', 'all')");
+}
+
+TEST(ConsoleSession, LoopWordsOutsideALoopAreErrorsAndReturnEndsTheLine)
+{
+    Headless h;
+    h.type("if 1, break, end");
+    const auto line = h.display.find(QStringLiteral("'break' can only be used inside a for or while loop"));
+    ASSERT_TRUE(line) << h.display.all().toStdString();
+    EXPECT_TRUE(line->error);
+    h.type("a = 1; if a, return, end, a = 2");
+    EXPECT_DOUBLE_EQ(h.value("a"), 1.0);
+    EXPECT_TRUE(h.session.returned());
+    h.type("a = 3");
+    EXPECT_FALSE(h.session.returned());
+    EXPECT_DOUBLE_EQ(h.value("a"), 3.0);
+}
+
+// Scripts: the error line names the script line of the failing statement,
+// also inside a block that spans several lines; return ends the script.
+TEST(ConsoleSession, ScriptsStopAtTheLineThatFailedOrReturned)
+{
+    Headless h;
+    h.session.runScript(QStringLiteral("s = 0;\nfor k = 1:5\n  if k == 4\n    error('k is %d', k);\n  end\n"
+                                       "  s = s + k;\nend\nafter = 1;"),
+                        QStringLiteral("demo.m"));
+    EXPECT_TRUE(h.display.find(QStringLiteral("k is 4"))) << h.display.all().toStdString();
+    EXPECT_TRUE(h.display.find(QStringLiteral("Error in demo.m (line 4)"))) << h.display.all().toStdString();
+    EXPECT_DOUBLE_EQ(h.value("s"), 6.0);
+    EXPECT_FALSE(h.store.hasVariable(QStringLiteral("after")));
+
+    Headless r;
+    r.session.runScript(QStringLiteral("x = 1;\ntry\n  y = nosuch;\ncatch err\n  x = 2;\nend\nif x == 2\n  return\nend\nx = 3;"),
+                        QStringLiteral("ret.m"));
+    EXPECT_FALSE(r.display.hasError()) << r.display.all().toStdString();
+    EXPECT_DOUBLE_EQ(r.value("x"), 2.0);
+
+    Headless c;
+    c.session.runScript(QStringLiteral("a = 1;\nwhile a < 3\n  a = a + 1;\n  b = nosuch + a;\nend"), QStringLiteral("c.m"));
+    EXPECT_TRUE(c.display.find(QStringLiteral("Error in c.m (line 4)"))) << c.display.all().toStdString();
+    Headless d;
+    d.session.runScript(QStringLiteral("a = 1;\nwhile nosuch\nend"), QStringLiteral("d.m"));
+    EXPECT_TRUE(d.display.find(QStringLiteral("Error in d.m (line 2)"))) << d.display.all().toStdString();
+}

@@ -4,6 +4,7 @@
 
 #include "commands/session/ConsoleSession.h"
 #include "commands/session/ScriptRunner.h"
+#include "core/NVRExpressionEvaluator.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,19 @@ INSTANTIATE_TEST_SUITE_P(
         Cut{"if 1, a = 2, end\nb = a(end)", {{1, "if 1, a = 2, end"}, {2, "b = a(end)"}}}),
     [](const ::testing::TestParamInfo<Cut>& info) { return "Script" + std::to_string(info.index); });
 
+// Each statement also keeps its parts on their own lines, so a failing part
+// names its script line.
+TEST(ScriptStatementLines, KeepTheLinesOfABlock)
+{
+    const QList<ScriptRunner::Statement> got =
+        ScriptRunner::statements(QStringLiteral("x = 1, y = 2\nfor k = 1:3\n  s = k; % note\n\n  t = 1\nend"));
+    ASSERT_EQ(got.size(), 2);
+    EXPECT_EQ(got[0].lined, QStringLiteral("x = 1, y = 2"));
+    EXPECT_EQ(got[1].line, 2);
+    EXPECT_EQ(got[1].text, QStringLiteral("for k = 1:3, s = k; t = 1, end"));
+    EXPECT_EQ(got[1].lined, QStringLiteral("for k = 1:3,\ns = k;\n\nt = 1,\nend"));
+}
+
 double valueOf(uitest::Session& s, const char* name)
 {
     return s.workspace->getVariable(QString::fromLatin1(name)).data.toDouble();
@@ -69,6 +83,61 @@ TEST(ScriptRun, AnErrorNamesTheLineAndEarlierStatementsStay)
     EXPECT_FALSE(s.workspace->hasVariable(QStringLiteral("b")));
     EXPECT_FALSE(s.workspace->hasVariable(QStringLiteral("c")));
     EXPECT_TRUE(s.find(QStringLiteral("Error in demo.m (line 3)")).has_value()) << s.output().toStdString();
+}
+
+// The editor's Run: a search loop left with break, a pass skipped with
+// continue, and an error raised on line 16 that stops the script there.
+TEST(ScriptRun, LoopWordsAndRaisedErrorsKeepTheirLines)
+{
+    uitest::Session s;
+    const QString script = QStringLiteral(
+        "k = 0;\n"
+        "while true\n"
+        "    k = k + 1;\n"
+        "    if k > 3\n"
+        "        break\n"
+        "    end\n"
+        "end\n"
+        "total = 0;\n"
+        "for j = 1:5\n"
+        "    if j == 2\n"
+        "        continue\n"
+        "    end\n"
+        "    total = total + j;\n"
+        "end\n"
+        "if total > 10\n"
+        "    error('total %d is too large', total);\n"
+        "end\n"
+        "after = 1;\n");
+    s.console->executeScriptLines(script, QStringLiteral("search.m"));
+    EXPECT_EQ(valueOf(s, "k"), 4.0);
+    // 1 + 3 + 4 + 5
+    EXPECT_EQ(valueOf(s, "total"), 13.0);
+    EXPECT_FALSE(s.workspace->hasVariable(QStringLiteral("after")));
+    const std::optional<uitest::Session::Line> raised = s.find(QStringLiteral("total 13 is too large"));
+    ASSERT_TRUE(raised.has_value()) << s.output().toStdString();
+    EXPECT_TRUE(s.find(QStringLiteral("Error in search.m (line 16)")).has_value()) << s.output().toStdString();
+    EXPECT_FALSE(s.output().contains(QStringLiteral("Undefined"))) << s.output().toStdString();
+    // The raised error shows like any other error.
+    s.type(QStringLiteral("nosuchname_here"));
+    const std::optional<uitest::Session::Line> other =
+        s.find(NVRExpressionEvaluator::undefinedMessage(QStringLiteral("nosuchname_here")));
+    ASSERT_TRUE(other.has_value()) << s.output().toStdString();
+    EXPECT_EQ(raised->color, other->color);
+}
+
+// A caught error does not stop the script, and a script warning goes on.
+TEST(ScriptRun, CaughtErrorsAndWarningsGoOn)
+{
+    uitest::Session s;
+    s.console->executeScriptLines(QStringLiteral("try\n    error('first');\ncatch e\n    note = 1;\nend\n"
+                                                 "warning('check %s', 'this');\ndone = 1;"),
+                                  QStringLiteral("go.m"));
+    EXPECT_EQ(valueOf(s, "note"), 1.0);
+    EXPECT_EQ(valueOf(s, "done"), 1.0);
+    EXPECT_FALSE(s.find(QStringLiteral("first")).has_value()) << s.output().toStdString();
+    EXPECT_TRUE(s.find(QStringLiteral("Warning: check this")).has_value()) << s.output().toStdString();
+    EXPECT_FALSE(s.output().contains(QStringLiteral("Error in go.m"))) << s.output().toStdString();
 }
 
 TEST(ScriptRun, HistoryKeepsTheTextAsTypedAndEachRowItsOwnStatus)

@@ -45,8 +45,9 @@ TEST(BuiltinTable, FamiliesFillListedNamesOnly)
     EXPECT_TRUE(static_cast<bool>(table.find(QStringLiteral("fseminf"))->function));
     EXPECT_TRUE(table.find(QStringLiteral("fft"))->signal);
     EXPECT_EQ(table.find(QStringLiteral("nosuch")), nullptr);
-    // The 300 names of the dispatcher chain and sortrows, histcounts, ismissing, hilbert.
-    EXPECT_EQ(BuiltinTable::names().size(), 304);
+    // The 300 names of the dispatcher chain and sortrows, histcounts,
+    // ismissing, hilbert, error, warning.
+    EXPECT_EQ(BuiltinTable::names().size(), 306);
     EXPECT_TRUE(table.find(QStringLiteral("hilbert"))->signal);
 
     const BuiltinTable::Function fn = [](NVRExpressionEvaluator&, const QList<QString>&) {

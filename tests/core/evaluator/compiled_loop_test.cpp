@@ -3,6 +3,9 @@
 // both must leave the same workspace and answer the same final Result.
 #include "EvaluatorTestSupport.h"
 
+#include "core/CompiledLoopRunner.h"
+#include "core/LoopCompiler.h"
+
 #include <QTimer>
 
 #include <cmath>
@@ -186,4 +189,30 @@ TEST(CompiledLoop, InterruptLeavesThePassesDoneSoFar)
         EXPECT_EQ(s, (i - 1) * 100000 + j);
     else
         EXPECT_TRUE(s == (i - 1) * 100000 || s == i * 100000) << s << " " << i;
+}
+
+// A body holding a loop word or a raised error is not compiled: those leave
+// the pass early, which only the general way does.
+TEST(CompiledLoop, LoopWordsAndRaisedErrorsLeaveTheBodyToTheGeneralWay)
+{
+    EXPECT_NE(LoopCompiler::compile({QStringLiteral("s = s + k")}), nullptr);
+    for (const char* word : {"break", "continue", "return", "error('stop')", "warning('careful')"}) {
+        EXPECT_EQ(LoopCompiler::compile({QStringLiteral("s = s + k"), QString::fromUtf8(word)}), nullptr) << word;
+        EXPECT_EQ(LoopCompiler::compile({QString::fromUtf8(word), QStringLiteral("s = s + k")}), nullptr) << word;
+    }
+    // The words are no variables either: they are never assigned or read.
+    for (const char* text : {"break = 1", "s = continue + 1", "return = 2"})
+        EXPECT_EQ(LoopCompiler::compile({QString::fromUtf8(text)}), nullptr) << text;
+
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QStringLiteral("s = 0"));
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    const NVRMatrixDouble values({{1, 2, 3}});
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), QStringLiteral("s = s + k;\nbreak;"), values, 3, &stop), 0);
+    EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 0.0);
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("k")));
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), QStringLiteral("s = s + k;"), values, 3, &stop), 3);
+    EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 6.0);
 }
