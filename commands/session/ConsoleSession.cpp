@@ -178,10 +178,9 @@ void ConsoleSession::appendError(const QString& text)
 {
     ++m_errorCount;
     if (!m_catching.isEmpty()) {
-        Catching& c = m_catching.last();
-        if (!c.caught)
-            c.first = text;
-        c.caught = true;
+        // The last text of a failing statement names the cause best.
+        m_catching.last().message = text;
+        m_catching.last().caught = true;
         return;
     }
     m_display->appendError(text);
@@ -197,7 +196,7 @@ bool ConsoleSession::endCatching(QString* message)
     const Catching c = m_catching.takeLast();
     m_errorCount = c.errorsBefore;
     m_failedLine = c.failedLineBefore;
-    *message = c.first;
+    *message = c.message;
     return c.caught;
 }
 

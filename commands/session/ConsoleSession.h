@@ -68,7 +68,7 @@ public:
     int failedLine() const { return m_failedLine; }
     void noteFailedLine(int line);
     // Errors reported while a try body runs are kept for its catch, not
-    // shown; endCatching gives the first one (true when there was one) and
+    // shown; endCatching gives the last one (true when there was one) and
     // forgets their count and line, so the line goes on.
     void beginCatching();
     bool endCatching(QString* message);
@@ -128,7 +128,7 @@ private:
     struct Catching {
         int errorsBefore = 0;
         int failedLineBefore = 0;
-        QString first;
+        QString message;
         bool caught = false;
     };
     QList<Catching> m_catching;

@@ -451,9 +451,11 @@ TEST(TypedBlockParser, LoopWordsAloneAreTheirOwnKind)
     EXPECT_EQ(blocks[2].kind, TypedBlock::Kind::Return);
     EXPECT_EQ(blocks[3].kind, TypedBlock::Kind::Statement);
     // A block knows the line of its opening statement.
-    ASSERT_TRUE(TypedBlockParser::parse(QStringLiteral("a = 1\n\nfor k = 1:2\n  b = k;\nend"), &blocks, &error));
-    EXPECT_EQ(blocks[1].statement.line, 3);
-    EXPECT_EQ(blocks[1].bodies[0][0].statement.line, 4);
+    QList<TypedBlock> lined;
+    ASSERT_TRUE(TypedBlockParser::parse(QStringLiteral("a = 1\n\nfor k = 1:2\n  b = k;\nend"), &lined, &error));
+    ASSERT_EQ(lined.size(), 2);
+    EXPECT_EQ(lined[1].statement.line, 3);
+    EXPECT_EQ(lined[1].bodies[0][0].statement.line, 4);
 }
 
 // A caught error is neither shown nor counted: the history row succeeds
