@@ -140,6 +140,8 @@ INSTANTIATE_TEST_SUITE_P(ElementFunctions, ComplexValues, ::testing::ValuesIn(st
     ComplexCase{"atanh(2)", {{C(0.5493061443340549, 1.5707963267948966)}}},
     ComplexCase{"asec(0.5)", {{C(0, -1.3169578969248166)}}},
     ComplexCase{"asin(2)", {{C(1.5707963267948966, 1.3169578969248166)}}},
+    ComplexCase{"acsc(0.5)", {{C(1.5707963267948966, 1.3169578969248166)}}},
+    ComplexCase{"acoth(0.5)", {{C(0.5493061443340549, 1.5707963267948966)}}},
     ComplexCase{"exp(1i*pi)", {{C(-1, 1.2246467991473532e-16)}}, 1e-15},
     ComplexCase{"sin(1+2i)", {{C(3.165778513216168, 1.9596010414216063)}}},
     ComplexCase{"abs(3+4i)", {{5.0}}},

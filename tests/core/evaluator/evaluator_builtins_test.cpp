@@ -96,12 +96,16 @@ TEST_F(EvaluatorFixture, BuiltinErrors)
     }
 }
 
-TEST_F(EvaluatorFixture, EigWithComplexValuesWarnsAndKeepsRealParts)
+// np.linalg.eigvals([[0, -1], [1, 0]]) = [1j, -1j], kept in full.
+TEST_F(EvaluatorFixture, EigWithComplexValuesKeepsThemComplex)
 {
     const EvaluationResult r = run(QStringLiteral("eig([0 -1; 1 0])"));
     ASSERT_EQ(r.status, 0);
-    EXPECT_TRUE(matrixNear(matrixOf(r), rows({{0}, {0}})));
-    EXPECT_TRUE(r.errorMessage.contains(QStringLiteral("i"))) << r.errorMessage.toStdString();
+    EXPECT_EQ(r.valueType, ComplexType);
+    EXPECT_TRUE(r.errorMessage.isEmpty()) << r.errorMessage.toStdString();
+    const EvaluationResult im = run(QStringLiteral("imag(eig([0 -1; 1 0]))"));
+    ASSERT_EQ(im.status, 0) << im.errorMessage.toStdString();
+    EXPECT_TRUE(matrixNear(matrixOf(im), rows({{1}, {-1}})));
 }
 
 TEST_F(EvaluatorFixture, CallTextsKeepQuotesTogether)
