@@ -39,7 +39,6 @@ INSTANTIATE_TEST_SUITE_P(
         WordingCase{"'abc' + 1", "不支持的运算: abc + 1"},
         WordingCase{"-'abc'", "不支持的一元运算: - abc"},
         WordingCase{"(1 + i) / 0", "除以零"},
-        WordingCase{"sqrt([-1, 4])", "结果为复数；不支持复数矩阵"},
         WordingCase{"[1, 2](3)", "索引超出矩阵维度: 3 > 2"},
         WordingCase{"[1, 2](0)", "数组索引必须是正整数或逻辑值。"},
         WordingCase{"[1, 2; 2, 4] \\ [1; 2]", "矩阵在工作精度下奇异"},

@@ -98,10 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         LongLine{"MeanPlusOnes", QStringLiteral("w = sum(A(:)) / numel(A)") + plusOnes(2000), 0, "2008.5"},
         LongLine{"UndefinedCallPlusOne", QStringLiteral("t(A(:)) / numel1 + 1"), 1,
                  "Undefined function or variable 'numel1'"},
-        // The text path splits the line one operator per level and stops at
-        // its nesting limit.
+        // A long flat sum is no nesting: the fault named is the unknown name.
         LongLine{"UndefinedCallPlusOnes", QStringLiteral("t(A(:)) / numel1") + plusOnes(2000), 1,
-                 "Expression is nested too deeply (limit 160 levels)"}),
+                 "Undefined function or variable 'numel1'"}),
     [](const ::testing::TestParamInfo<LongLine>& info) { return std::string(info.param.name); });
 
 // Long flat lines of every operator level on the grammar path: the value is
