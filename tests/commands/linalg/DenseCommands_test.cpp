@@ -1,5 +1,6 @@
 // chol, cond, eig, lu, norm, pinv, qr, svd and mldivide typed as commands.
 // Expected values from numpy/scipy (the oracle call is in each comment).
+#include "core/NVRComplexMatrix.h"
 #include "tests/commands/linalg/LinalgTestSupport.h"
 
 #include <limits>
@@ -28,6 +29,21 @@ TEST_P(DenseAnsTest, StoresTheStandardResultAsAns)
     ASSERT_TRUE(run(QString::fromUtf8(c.line), &console)) << console.errors.join('\n').toStdString();
     EXPECT_TRUE(console.errors.isEmpty()) << console.errors.join('\n').toStdString();
     EXPECT_TRUE(near(console.matrix(QStringLiteral("ans")), c.expected, c.tol));
+}
+
+// np.linalg.eig(np.array([[1.,2],[-2,1]]))[0] = [1+2j, 1-2j]: stored whole
+TEST(DenseAnsComplex, EigKeepsComplexEigenvalues)
+{
+    RecordingConsole console;
+    ASSERT_TRUE(run(QStringLiteral("eig [1 2; -2 1]"), &console)) << console.errors.join('\n').toStdString();
+    NVRComplexMatrix c;
+    ASSERT_TRUE(toComplexMatrix(console.workspace.getVariable(QStringLiteral("ans")).data, &c));
+    ASSERT_EQ(c.rows(), 2);
+    ASSERT_EQ(c.cols(), 1);
+    EXPECT_NEAR(c.real()(0, 0), 1.0, 1e-12);
+    EXPECT_NEAR(c.real()(1, 0), 1.0, 1e-12);
+    EXPECT_NEAR(std::fabs(c.imag()(0, 0)), 2.0, 1e-12);
+    EXPECT_NEAR(c.imag()(0, 0) + c.imag()(1, 0), 0.0, 1e-12);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -63,8 +79,6 @@ INSTANTIATE_TEST_SUITE_P(
         AnsCase{"svd_values", "svd [1 2; 3 4; 5 6]", rows({{9.525518091565107}, {0.5143005806586441}}), 1e-12},
         // np.linalg.eig(np.array([[4.,1],[2,3]]))[0] (general solver order)
         AnsCase{"eig_real", "eig [4 1; 2 3]", rows({{5}, {2}}), 1e-12},
-        // np.linalg.eig(np.array([[1.,2],[-2,1]]))[0] = [1+2j, 1-2j]; real parts stored
-        AnsCase{"eig_complex_real_parts", "eig [1 2; -2 1]", rows({{1}, {1}}), 1e-12},
         // np.linalg.lstsq([[1,1],[1,2],[1,3]], [1,2,2])
         AnsCase{"mldivide_overdetermined", "mldivide [1,1;1,2;1,3] [1;2;2]", rows({{2.0 / 3}, {0.5}}), 1e-12},
         // np.linalg.pinv([[1.,2]]) @ [3]

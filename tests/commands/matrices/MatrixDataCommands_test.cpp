@@ -1,5 +1,6 @@
 // Matrix operations and transforms, sets, polynomials, interpolation,
 // vectors and arrays: values against numpy/scipy and every refusal text.
+#include "core/NVRComplexMatrix.h"
 #include "MatricesTestSupport.h"
 
 using namespace matricestest;
@@ -47,7 +48,7 @@ NVR_VALUE_TABLE(MatrixDataValues,
     Valued{"polyder([3; 0; 1])", rows(2, 1, {6, 0})},
     Valued{"polyint [3 0 -2]", rows(1, 4, {1, 0, -2, 0})},
     Valued{"polyint [3 0 -2] 5", rows(1, 4, {1, 0, -2, 5})},
-    Valued{"roots [0 0 1 -2]", rows(1, 2, {2, 0})},
+    Valued{"roots [0 0 1 -2]", rows(1, 1, {2})},
     Valued{"compan [1 -6 11 -6]", rows(3, 3, {6, -11, 6, 1, 0, 0, 0, 1, 0})},
     // numpy.poly([1, 2, 3]) and numpy.poly([[1,2],[3,4]])
     Valued{"poly [1 2 3]", rows(1, 4, {1, -6, 11, -6}), 1e-14},
@@ -218,7 +219,7 @@ TEST(MatrixDataOutput, RootsAgreeWithNumpy)
     ASSERT_TRUE(run(QStringLiteral("roots [1 -6 11 -6]"), &console));
     NVRMatrixDouble r = ans(console);
     ASSERT_EQ(r.rows(), 3);
-    ASSERT_EQ(r.cols(), 2);
+    ASSERT_EQ(r.cols(), 1);
     // numpy.roots([1,-6,11,-6]) = [3, 2, 1]
     std::vector<double> re = {r(0, 0), r(1, 0), r(2, 0)};
     std::sort(re.begin(), re.end());
@@ -226,10 +227,14 @@ TEST(MatrixDataOutput, RootsAgreeWithNumpy)
     EXPECT_NEAR(re[1], 2.0, 1e-12);
     EXPECT_NEAR(re[2], 3.0, 1e-12);
     ASSERT_TRUE(run(QStringLiteral("roots [1 0 1]"), &console));
-    r = ans(console);
-    // numpy.roots([1,0,1]) = [1j, -1j]
-    EXPECT_NEAR(std::fabs(r(0, 1)), 1.0, 1e-15);
-    EXPECT_NEAR(r(0, 1) + r(1, 1), 0.0, 1e-15);
+    // numpy.roots([1,0,1]) = [1j, -1j]: one complex column
+    NVRComplexMatrix c;
+    ASSERT_TRUE(toComplexMatrix(console.workspace.getVariable(QStringLiteral("ans")).data, &c));
+    ASSERT_EQ(c.rows(), 2);
+    ASSERT_EQ(c.cols(), 1);
+    EXPECT_NEAR(c.real()(0, 0), 0.0, 1e-15);
+    EXPECT_NEAR(std::fabs(c.imag()(0, 0)), 1.0, 1e-15);
+    EXPECT_NEAR(c.imag()(0, 0) + c.imag()(1, 0), 0.0, 1e-15);
 }
 
 TEST(MatrixDataOutput, SemicolonStoresButPrintsNothing)

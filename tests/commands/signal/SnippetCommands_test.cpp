@@ -1,6 +1,7 @@
 // Signal-processing, statistical-analysis and convolution commands computed
 // by numpy/scipy snippets: the stored "ans" (and further results) against the
 // real libraries, in both call forms and with workspace variables.
+#include "core/NVRComplexMatrix.h"
 #include "SignalTestSupport.h"
 #include "tests/support/ParamNames.h"
 
@@ -279,13 +280,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 
-TEST(SnippetCommandResults, ComplexMatrixKeepsItsRealPartAndSaysSo)
+TEST(SnippetCommandResults, ComplexMatrixIsKeptWhole)
 {
     // scipy.signal.hilbert([1, 2, 3, 4]): real part [1 2 3 4], imaginary part [1 -1 -1 1]
     RecordingConsole console;
     ASSERT_TRUE(run(QStringLiteral("hilbert([1 2 3 4])"), &console)) << transcript(console);
-    expectValues(stored(console), 1, 4, {1, 2, 3, 4}, 1e-12, "hilbert");
-    EXPECT_TRUE(console.lines.join(QLatin1Char('\n')).contains(QStringLiteral("已丢弃虚部"))) << transcript(console);
+    NVRComplexMatrix c;
+    ASSERT_TRUE(toComplexMatrix(console.workspace.getVariable(QStringLiteral("ans")).data, &c)) << transcript(console);
+    ASSERT_EQ(c.rows(), 1);
+    ASSERT_EQ(c.cols(), 4);
+    const double re[] = {1, 2, 3, 4};
+    const double im[] = {1, -1, -1, 1};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_NEAR(c.real()(0, k), re[k], 1e-12);
+        EXPECT_NEAR(c.imag()(0, k), im[k], 1e-12);
+    }
+    EXPECT_FALSE(console.lines.join(QLatin1Char('\n')).contains(QStringLiteral("已丢弃虚部"))) << transcript(console);
 }
 
 TEST(SnippetCommandResults, FrequencyResponseStoresTheFrequencies)
