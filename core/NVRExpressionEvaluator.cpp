@@ -366,10 +366,18 @@ Result NVRExpressionEvaluator::runOperator(const EvaluatorPlan& plan)
         // left to right, so a long flat sum does not count against the
         // nesting limit.
         const bool allowBlock = !m_indexing->insideIndex();
+        // Each step scans its left text again: past a budget of scanned text
+        // the chain is refused as before rather than walked in quadratic time.
+        constexpr qint64 kScanBudget = 20'000'000;
+        qint64 scanned = 0;
         std::vector<PlanPtr> spine;
         for (PlanPtr left = planFor(plan.left, allowBlock); left->kind == EvaluatorPlan::Binary;
-             left = planFor(left->left, allowBlock))
+             left = planFor(left->left, allowBlock)) {
+            scanned += left->left.size();
+            if (scanned > kScanBudget)
+                return makeResult(GeneralError, nestingMessage());
             spine.push_back(left);
+        }
         if (spine.empty())
             return m_operators->evaluateBinary(plan.op, plan.left, plan.right);
         Result acc = evaluate(spine.back()->left);
