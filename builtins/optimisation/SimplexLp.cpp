@@ -189,7 +189,8 @@ SimplexLp::Outcome SimplexLp::solve(const Eigen::VectorXd& c, const LinearConstr
     // Phase 1 may bring any column in; artificials never re-enter.
     out.status = lp.optimise(phase1, maxIter, &out.iterations, true);
     const Eigen::VectorXd y1 = lp.values();
-    const double scale = 1 + lp.m_rhs.cwiseAbs().maxCoeff();
+    // A program of bounds alone has no rows at all.
+    const double scale = 1 + (m > 0 ? lp.m_rhs.cwiseAbs().maxCoeff() : 0.0);
     if (out.status == Optimal && y1.tail(m).sum() > 1e-8 * scale)
         out.status = Infeasible;
     if (out.status == Optimal) {
