@@ -230,14 +230,16 @@ TEST_F(SettingsDialogTest, PythonTestReportsTheVersionOrAClearError)
               QStringLiteral("Error: Invalid Python path or file does not exist"));
 }
 
-TEST_F(SettingsDialogTest, APythonThatNeverEndsIsReportedAfterThreeSeconds)
+// The limit counts the child's CPU time; a child that only sleeps is ended
+// by the wall-clock guard at ten times the limit.
+TEST_F(SettingsDialogTest, APythonThatNeverEndsIsReported)
 {
     QTemporaryDir dir;
     const QString script = dir.filePath(QStringLiteral("slow"));
     {
         QFile f(script);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nsleep 20\n");
+        f.write("#!/bin/sh\nsleep 120\n");
     }
     QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     NVRSettingsDialog dialog;
