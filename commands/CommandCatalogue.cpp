@@ -90,7 +90,8 @@ QList<CommandCatalogue::Group> buildGroups()
          words("pip pkg install science pyenv pydiag pysetup")},
         {QStringLiteral("registerPlotCommands"),
          words("plot scatter bar hist figure subplot hold axis clf xlabel ylabel title legend "
-               "grid sphere plotmode subplot_session plot_session figure_session")},
+               "grid sphere plotmode subplot_session plot_session figure_session plot3 surf mesh area stem "
+               "stairs zlabel")},
     };
 }
 

@@ -43,7 +43,12 @@ public:
     // lines: only matplotlib imports and plt. lines make it plot code.
     quint64 submitCode(const QString& code, const PythonRequestHandlers& handlers,
                        const QString& workspaceJson = QString(), bool query = false,
-                       const QByteArray& workspaceBlock = QByteArray());
+                       const QByteArray& workspaceBlock = QByteArray(), bool ownFigures = false);
+    // The Python console's code: all of it runs in the user's interpreter,
+    // plotting included (its names stay the user's); the figures that
+    // plt.show() shows are drawn into images and announced through
+    // plotImageGenerated, one per figure.
+    quint64 submitConsoleCode(const QString& code, const PythonRequestHandlers& handlers);
 
     // Removes names the workspace synchronisation set or read in the
     // persistent interpreter (all of them for an empty list), after whatever
@@ -96,6 +101,7 @@ private:
     void onSessionEnded(int exitCode, bool crashed);
     void onSessionFailed(QProcess::ProcessError error);
     quint64 runPlot(const PythonRequest& request, const PythonRequestHandlers& handlers);
+    void announceImages(const QString& imagePath);
     void onPlotFinished(const QString& imagePath, int code, const QStringList& errors);
     void checkFixedPlotImage();
     void setStatus(const QString& status, const QString& details);

@@ -109,7 +109,19 @@ quint64 NVRPythonExecutor::runPlot(const PythonRequest& plotRequest,
     PythonRequestHandlers plotHandlers;
     plotHandlers.context = this;
     plotHandlers.hasContext = true;
-    plotHandlers.error = [errors](const QString& line) { errors->append(line); };
+    // What the script prints reaches its caller (the Python console); the
+    // driver's own note of the saved image does not.
+    plotHandlers.output = [handlers](const QString& line) {
+        if (line.startsWith(QLatin1String("Plot saved to: ")))
+            return;
+        if ((!handlers.hasContext || !handlers.context.isNull()) && handlers.output)
+            handlers.output(line);
+    };
+    plotHandlers.error = [errors, handlers](const QString& line) {
+        errors->append(line);
+        if ((!handlers.hasContext || !handlers.context.isNull()) && handlers.error)
+            handlers.error(line);
+    };
     plotHandlers.finished = [this, imagePath, errors, handlers](int exitCode) {
         onPlotFinished(imagePath, exitCode, *errors);
         if ((!handlers.hasContext || !handlers.context.isNull()) && handlers.finished)

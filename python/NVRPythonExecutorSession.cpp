@@ -1,9 +1,11 @@
 #include "NVRPythonExecutor.h"
 
+#include "PrivateFolder.h"
 #include "PythonLog.h"
 #include "PythonSource.h"
 #include "base/NVRErrorHandler.h"
 
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -177,9 +179,28 @@ void NVRPythonExecutor::executeCode(const QString& code, bool flag)
     submitCode(code, handlers);
 }
 
+quint64 NVRPythonExecutor::submitConsoleCode(const QString& code, const PythonRequestHandlers& handlers)
+{
+    return submitCode(code, handlers, QString(), false, QByteArray(), true);
+}
+
+// The images a console run drew: path, then path_2, path_3 ... while they exist.
+void NVRPythonExecutor::announceImages(const QString& imagePath)
+{
+    if (imagePath.isEmpty())
+        return;
+    const QString stem = imagePath.chopped(4);
+    for (int k = 1; k < 1000; ++k) {
+        const QString path = k == 1 ? imagePath : QStringLiteral("%1_%2.png").arg(stem).arg(k);
+        if (!QFileInfo::exists(path))
+            return;
+        Q_EMIT plotImageGenerated(path);
+    }
+}
+
 quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHandlers& handlers,
                                       const QString& workspaceJson, bool query,
-                                      const QByteArray& workspaceBlock)
+                                      const QByteArray& workspaceBlock, bool ownFigures)
 {
     auto refuse = [&handlers](const QString& why, bool finish) {
         if (handlers.hasContext && handlers.context.isNull())
@@ -202,10 +223,12 @@ quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHa
     request.code = code;
     request.workspace = workspaceJson;
     request.block = workspaceBlock;
-    if (isPlotCommand(withWorkspace ? QStringLiteral("#\n") + code : code)) {
+    if (!ownFigures && isPlotCommand(withWorkspace ? QStringLiteral("#\n") + code : code)) {
         Q_EMIT plotCommandDetected(code);
         return runPlot(request, handlers);
     }
+    if (ownFigures && (code.contains(QLatin1String("plt")) || code.contains(QLatin1String("matplotlib"))))
+        request.imagePath = PrivateFolder::uniqueFile(QStringLiteral("nvr_console_plot"), QStringLiteral(".png"));
     request.query = query;
     ensureNumpyChecked();
     quint64 id = 0;
@@ -221,7 +244,7 @@ quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHa
             request.alternative = convertMatrixLiterals(code);
             request.header = importHeader(code);
             PythonRequestHandlers wrapped = handlers;
-            wrapped.finished = [this, handlers, ended](int exitCode) {
+            wrapped.finished = [this, handlers, ended, image = request.imagePath](int exitCode) {
                 *ended = true;
                 if (exitCode == 0) {
                     setStatus(QStringLiteral("Ready"), QStringLiteral("Command completed successfully"));
@@ -230,6 +253,7 @@ quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHa
                     setStatus(QStringLiteral("Error"), QStringLiteral("Command completed with error"));
                     Q_EMIT executionProgressChanged(QStringLiteral("Execution failed"));
                 }
+                announceImages(image);
                 if ((!handlers.hasContext || !handlers.context.isNull()) && handlers.finished)
                     handlers.finished(exitCode);
             };

@@ -3,7 +3,6 @@
 #include "commands/plots/FigureDisplay.h"
 #include "ui/NVRMatplotlibWidget.h"
 
-#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -58,12 +57,12 @@ void FigureWindows::show(int number, const QString& imagePath)
         auto* plot = new NVRMatplotlibWidget;
         w = m_area->addSubWindow(plot, Qt::SubWindow);
         w->setAttribute(Qt::WA_DeleteOnClose);
-        w->setWindowTitle(QCoreApplication::translate("FigureWindows", "Figure %1").arg(number));
         w->resize(640, 520);
         const int offset = 30 * (m_windows.size() % 5);
         w->move(50 + offset, 50 + offset);
         m_windows.insert(number, w);
     }
+    w->setWindowTitle(FigureDisplay::windowTitle(number));
     view(number)->displayPlotFromFile(imagePath);
     // Shown at its own size and place even over a maximized editor.
     w->showNormal();

@@ -129,7 +129,7 @@ void NVRPythonConsole::runCode(const QString& code)
     handlers.finished = [this, request](int) { onExecutionFinished(request); };
     m_busy = true;
     m_runningRequest = request;
-    if (m_executor->submitCode(code, handlers) == 0 && m_runningRequest == request) {
+    if (m_executor->submitConsoleCode(code, handlers) == 0 && m_runningRequest == request) {
         m_busy = false;
         m_runningRequest = 0;
         updatePrompt();

@@ -22,6 +22,9 @@ const PropertyInfo kInfo[] = {
     {"ylabel",
      QT_TRANSLATE_NOOP("AxesPropertyCommand", "Set y-axis label"),
      QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: ylabel 'label text' - Set y-axis label")},
+    {"zlabel",
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Set z-axis label"),
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: zlabel 'label text' - Set z-axis label")},
     {"legend",
      QT_TRANSLATE_NOOP("AxesPropertyCommand", "Add legend to plot"),
      QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: legend [labels...] - Add legend to plot")},
@@ -42,6 +45,13 @@ const PropertyInfo& infoOf(const QString& name)
         if (name == QLatin1String(i.name))
             return i;
     return kInfo[0];
+}
+
+const QStringList& legendPlaces()
+{
+    static const QStringList places{"north", "south", "east", "west", "northeast", "northwest",
+                                    "southeast", "southwest", "best"};
+    return places;
 }
 
 QString numberText(double v)
@@ -111,8 +121,23 @@ bool AxesPropertyCommand::runLegend(const Arguments& args, ConsoleOutput* consol
     } else if (!(args.values.size() == 1 && !args.callForm &&
                  (first == QLatin1String("show") || first == QLatin1String("on")))) {
         QVariantList labels;
-        for (int i = 0; i < args.values.size(); ++i)
+        for (int i = 0; i < args.values.size(); ++i) {
+            // legend(..., 'Location', where) places it instead of naming a line.
+            if (args.callForm && word(args.values.at(i)) == QLatin1String("location")) {
+                const QString where = i + 1 < args.values.size() ? word(args.values.at(i + 1)) : QString();
+                if (!legendPlaces().contains(where)) {
+                    reportError(QCoreApplication::translate("AxesPropertyCommand",
+                                                            "The value of 'Location' must be a place such as "
+                                                            "'northeast', 'southwest' or 'best'"),
+                                console);
+                    return false;
+                }
+                data.insert(QStringLiteral("location"), where);
+                ++i;
+                continue;
+            }
             labels << textOf(args.values.at(i), args.texts.at(i));
+        }
         data.insert(QStringLiteral("labels"), labels);
     }
     return apply(QStringLiteral("legend"), data, console);

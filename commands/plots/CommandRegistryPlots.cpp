@@ -31,12 +31,15 @@ void CommandRegistry::registerPlotCommands()
         {QStringLiteral("plotmode"), make<PlotModeCommand>()},
     };
     addNamed<PlotDataCommand>(classes, {QStringLiteral("plot"), QStringLiteral("scatter"), QStringLiteral("bar"),
-                                        QStringLiteral("hist"), QStringLiteral("plot_session")});
+                                        QStringLiteral("hist"), QStringLiteral("plot_session"),
+                                        QStringLiteral("plot3"), QStringLiteral("surf"), QStringLiteral("mesh"),
+                                        QStringLiteral("area"), QStringLiteral("stem"), QStringLiteral("stairs")});
     addNamed<FigureControlCommand>(classes, {QStringLiteral("figure"), QStringLiteral("subplot"),
                                              QStringLiteral("hold"), QStringLiteral("axis"), QStringLiteral("clf"),
                                              QStringLiteral("subplot_session"), QStringLiteral("figure_session")});
     addNamed<AxesPropertyCommand>(classes, {QStringLiteral("xlabel"), QStringLiteral("ylabel"),
-                                            QStringLiteral("title"), QStringLiteral("legend"), QStringLiteral("grid")});
+                                            QStringLiteral("title"), QStringLiteral("legend"), QStringLiteral("grid"),
+                                            QStringLiteral("zlabel")});
     registerGroup(QStringLiteral("registerPlotCommands"), classes);
 }
 

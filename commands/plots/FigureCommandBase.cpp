@@ -1,7 +1,9 @@
 #include "commands/plots/FigureCommandBase.h"
 
 #include "commands/ConsoleAccess.h"
+#include "commands/DetachedEvaluation.h"
 #include "commands/plots/CallArguments.h"
+#include "commands/plots/FigureJournal.h"
 #include "commands/plots/FigureDisplay.h"
 #include "commands/signal/PythonSnippetRunner.h"
 #include "core/ExceptionText.h"
@@ -49,11 +51,23 @@ QVariant FigureCommandBase::readValue(const QString& text, bool commandSyntax, C
         if (!t.startsWith(QLatin1Char('[')))
             return t;
     }
-    const WorkspaceStore* store = ConsoleAccess::workspace(console);
+    WorkspaceStore* store = ConsoleAccess::workspace(console);
     if (store && PythonNameChecker::isIdentifier(t) && store->hasVariable(t)) {
         const QVariant data = store->getVariable(t).data;
         if (data.userType() == QMetaType::QString)
             return data.toString();
+    }
+    // An expression giving text (sprintf(...), ['n = ' num2str(n)]) is a
+    // text; everything else must give numbers.
+    bool number = false;
+    t.toDouble(&number);
+    if (console && !number && !PythonNameChecker::isIdentifier(t)) {
+        const EvaluationResult r = DetachedEvaluation::evaluate(t, store);
+        if (r.isSuccess() && r.value.userType() == QMetaType::QString)
+            return r.value.toString();
+        NVRMatrixDouble m;
+        if (r.isSuccess() && r.toMatrixOrScalar(&m))
+            return QVariant::fromValue(m);
     }
     return QVariant::fromValue(resolveMatrixVariable(t, console));
 }
@@ -75,6 +89,31 @@ bool FigureCommandBase::readArguments(const QString& line, ConsoleOutput* consol
     return true;
 }
 
+// Runs one operation; an interpreter that has restarted since the last
+// answer first gets the journal replayed, so the user's figures come back.
+SnippetResult FigureCommandBase::runOperation(const QString& op, QVariantMap data)
+{
+    if (!FigureJournal::token().isEmpty())
+        data.insert(QStringLiteral("token"), FigureJournal::token());
+    SnippetResult r = PythonSnippetRunner::run(QStringLiteral("figure"), op, {data}, kRunTimeoutMs);
+    if (r.ok && r.answer.value(QStringLiteral("stale")).toBool()) {
+        QVariantMap replay = FigureJournal::replayData();
+        replay.insert(QStringLiteral("folder"), data.value(QStringLiteral("folder")));
+        const SnippetResult restored = PythonSnippetRunner::run(QStringLiteral("figure"), QStringLiteral("replay"),
+                                                                {replay}, kRunTimeoutMs);
+        if (!restored.ok)
+            return restored;
+        FigureJournal::setToken(restored.answer.value(QStringLiteral("token")).toString());
+        data.insert(QStringLiteral("token"), FigureJournal::token());
+        r = PythonSnippetRunner::run(QStringLiteral("figure"), op, {data}, kRunTimeoutMs);
+    }
+    if (r.ok) {
+        FigureJournal::setToken(r.answer.value(QStringLiteral("token")).toString());
+        FigureJournal::record(op, data, r.answer);
+    }
+    return r;
+}
+
 bool FigureCommandBase::apply(const QString& op, QVariantMap data, ConsoleOutput* console, QVariantMap* reply) const
 {
     const QString folder = PrivateFolder::path();
@@ -83,7 +122,7 @@ bool FigureCommandBase::apply(const QString& op, QVariantMap data, ConsoleOutput
         return false;
     }
     data.insert(QStringLiteral("folder"), folder);
-    const SnippetResult r = PythonSnippetRunner::run(QStringLiteral("figure"), op, {data}, kRunTimeoutMs);
+    const SnippetResult r = runOperation(op, data);
     if (!r.ok) {
         reportError(r.message, console);
         return false;
@@ -101,6 +140,8 @@ bool FigureCommandBase::apply(const QString& op, QVariantMap data, ConsoleOutput
     const QString image = answer.value(QStringLiteral("image")).toString();
     if (!image.isEmpty()) {
         const int number = answer.value(QStringLiteral("figure")).toInt();
+        FigureDisplay::setName(number, answer.value(QStringLiteral("name")).toString(),
+                               answer.value(QStringLiteral("numbertitle"), true).toBool());
         if (!FigureDisplay::show(number, image))
             outputText(QCoreApplication::translate("FigureCommandBase", "Figure %1: %2").arg(number).arg(image), console);
     }

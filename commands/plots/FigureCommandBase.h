@@ -1,5 +1,6 @@
 #pragma once
 #include "commands/AbstractCommand.h"
+#include "commands/signal/PythonSnippetRunner.h"
 
 #include <QVariantMap>
 
@@ -32,6 +33,7 @@ protected:
     // Applies the operation to the figure state and shows the result;
     // false after reporting Python's message.
     bool apply(const QString& op, QVariantMap data, ConsoleOutput* console, QVariantMap* reply = nullptr) const;
+    static SnippetResult runOperation(const QString& op, QVariantMap data);
 
     // A word argument in lower case ("on", "all"), empty for a value.
     static QString word(const QVariant& value);

@@ -1,5 +1,6 @@
 #include "commands/plots/FigureControlCommand.h"
 
+#include "commands/plots/PlotStyle.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 
@@ -105,28 +106,87 @@ bool FigureControlCommand::runFigure(const Arguments& args, ConsoleOutput* conso
 {
     QVariantMap data;
     bool ok = false;
-    if (args.values.size() == 1) {
-        const double n = scalar(args.values.first(), &ok);
-        if (!ok || !positiveInteger(n)) {
-            reportError(QCoreApplication::translate("FigureControlCommand", "图形编号必须是正整数"), console);
-            return false;
-        }
-        data.insert(QStringLiteral("number"), static_cast<int>(n));
-    } else if (args.values.size() == 2) {
+    const QVariantList& values = args.values;
+    const bool sizeForm = values.size() == 2 && !isText(values.at(0)) && !isText(values.at(1));
+    if (sizeForm) {
         bool okW = false;
         bool okH = false;
-        const double w = scalar(args.values.at(0), &okW);
-        const double h = scalar(args.values.at(1), &okH);
+        const double w = scalar(values.at(0), &okW);
+        const double h = scalar(values.at(1), &okH);
         if (!okW || !okH || !(w > 0) || !(h > 0)) {
             reportError(QCoreApplication::translate("FigureControlCommand", "图形尺寸必须是两个正数"), console);
             return false;
         }
         data.insert(QStringLiteral("size"), QVariantList{w, h});
-    } else if (args.values.size() > 2) {
-        reportError(QCoreApplication::translate("FigureControlCommand", "Figure creation failed: too many arguments"), console);
+        return apply(QStringLiteral("figure"), data, console);
+    }
+    int first = 0;
+    if (!values.isEmpty() && !isText(values.first())) {
+        const double n = scalar(values.first(), &ok);
+        if (!ok || !positiveInteger(n)) {
+            reportError(QCoreApplication::translate("FigureControlCommand", "图形编号必须是正整数"), console);
+            return false;
+        }
+        data.insert(QStringLiteral("number"), static_cast<int>(n));
+        first = 1;
+    }
+    QVariantMap props;
+    QString error;
+    if (!readFigureProperties(values, first, &props, &error)) {
+        reportError(error, console);
         return false;
     }
+    if (!props.isEmpty())
+        data.insert(QStringLiteral("props"), props);
     return apply(QStringLiteral("figure"), data, console);
+}
+
+// Name-value pairs of figure(...): Name, NumberTitle, Color and Position.
+bool FigureControlCommand::readFigureProperties(const QVariantList& values, int from, QVariantMap* props,
+                                                QString* error)
+{
+    for (int i = from; i < values.size(); i += 2) {
+        const QString name = isText(values.at(i)) ? values.at(i).toString() : QString();
+        const QString key = name.trimmed().toLower();
+        if (i + 1 >= values.size() && !name.isEmpty()) {
+            *error = QCoreApplication::translate("FigureControlCommand", "Property '%1' has no value").arg(name);
+            return false;
+        }
+        const QVariant value = values.value(i + 1);
+        if (key == QLatin1String("name")) {
+            if (!isText(value)) {
+                *error = QCoreApplication::translate("FigureControlCommand", "The value of 'Name' must be text");
+                return false;
+            }
+            props->insert(key, value.toString());
+        } else if (key == QLatin1String("numbertitle")) {
+            const QString w = word(value);
+            if (w != QLatin1String("on") && w != QLatin1String("off")) {
+                *error = QCoreApplication::translate("FigureControlCommand", "The value of 'NumberTitle' must be 'on' or 'off'");
+                return false;
+            }
+            props->insert(key, w == QLatin1String("on"));
+        } else if (key == QLatin1String("color")) {
+            QVariant color;
+            if (!PlotStyle::parseColor(value, false, &color, error))
+                return false;
+            props->insert(key, color);
+        } else if (key == QLatin1String("position")) {
+            NVRMatrixDouble m;
+            const std::vector<double> v = VariantValues::toMatrix(value, &m) ? m.toStdVector() : std::vector<double>();
+            if (v.size() != 4 || !(v[2] > 0) || !(v[3] > 0) || !std::isfinite(v[2]) || !std::isfinite(v[3])) {
+                *error = QCoreApplication::translate("FigureControlCommand",
+                                                     "The value of 'Position' must be [left bottom width height] with a positive width and height");
+                return false;
+            }
+            props->insert(key, QVariantList{v[0], v[1], v[2], v[3]});
+        } else {
+            *error = name.isEmpty() ? QCoreApplication::translate("FigureControlCommand", "Expected a property name at argument %1").arg(i + 1)
+                                    : QCoreApplication::translate("FigureControlCommand", "Unknown figure property '%1'").arg(name);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool FigureControlCommand::runSubplot(const Arguments& args, ConsoleOutput* console)

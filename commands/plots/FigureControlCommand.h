@@ -13,6 +13,7 @@ protected:
 
 private:
     bool runFigure(const Arguments& args, ConsoleOutput* console);
+    static bool readFigureProperties(const QVariantList& values, int from, QVariantMap* props, QString* error);
     bool runSubplot(const Arguments& args, ConsoleOutput* console);
     bool runHold(const Arguments& args, ConsoleOutput* console);
     bool runAxis(const Arguments& args, ConsoleOutput* console);

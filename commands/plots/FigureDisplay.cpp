@@ -1,5 +1,8 @@
 #include "commands/plots/FigureDisplay.h"
 
+#include <QCoreApplication>
+#include <QMap>
+
 namespace {
 
 struct Hooks {
@@ -7,6 +10,17 @@ struct Hooks {
     FigureDisplay::CloseHook close;
     int key = 0;
 };
+
+struct Name {
+    QString text;
+    bool numberTitle = true;
+};
+
+QMap<int, Name>& names()
+{
+    static QMap<int, Name> map;
+    return map;
+}
 
 Hooks& hooks()
 {
@@ -44,6 +58,23 @@ bool FigureDisplay::show(int number, const QString& imagePath)
 
 void FigureDisplay::close(const QList<int>& numbers)
 {
+    for (int n : numbers)
+        names().remove(n);
     if (hooks().close)
         hooks().close(numbers);
+}
+
+void FigureDisplay::setName(int number, const QString& name, bool numberTitle)
+{
+    names().insert(number, {name, numberTitle});
+}
+
+QString FigureDisplay::windowTitle(int number)
+{
+    const Name name = names().value(number);
+    if (name.text.isEmpty())
+        return QCoreApplication::translate("FigureDisplay", "Figure %1").arg(number);
+    if (!name.numberTitle)
+        return name.text;
+    return QCoreApplication::translate("FigureDisplay", "Figure %1: %2").arg(number).arg(name.text);
 }

@@ -22,4 +22,9 @@ public:
     // False when no view is installed.
     static bool show(int number, const QString& imagePath);
     static void close(const QList<int>& numbers);
+
+    // The name figure(n, 'Name', ...) gave; the window title shows it.
+    static void setName(int number, const QString& name, bool numberTitle);
+    // "Figure 1", "Figure 1: name", or the name alone without the number.
+    static QString windowTitle(int number);
 };

@@ -1,5 +1,7 @@
 #include "commands/plots/PlotDataCommand.h"
 
+#include "commands/plots/PlotSeries.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -36,6 +38,24 @@ const DataInfo kInfo[] = {
      QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: hist data [bins] - Create histogram"),
      QT_TRANSLATE_NOOP("PlotDataCommand", ">>> Generating histogram..."),
      QT_TRANSLATE_NOOP("PlotDataCommand", "Invalid arguments for histogram"), 1},
+    {"plot3", QT_TRANSLATE_NOOP("PlotDataCommand", "Create 3-D line plot"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: plot3(x, y, z) - Create 3-D line plot"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "plot3 needs x, y and z data"), 3},
+    {"surf", QT_TRANSLATE_NOOP("PlotDataCommand", "Create 3-D surface"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: surf(Z) or surf(X, Y, Z) - Create 3-D surface"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "A surface needs Z, or X, Y and Z"), 1},
+    {"mesh", QT_TRANSLATE_NOOP("PlotDataCommand", "Create 3-D mesh"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: mesh(Z) or mesh(X, Y, Z) - Create 3-D wireframe mesh"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "A surface needs Z, or X, Y and Z"), 1},
+    {"area", QT_TRANSLATE_NOOP("PlotDataCommand", "Create filled area plot"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: area(y) or area(x, y) - Create filled area plot"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "No data to plot"), 1},
+    {"stem", QT_TRANSLATE_NOOP("PlotDataCommand", "Create stem plot"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: stem(y) or stem(x, y) - Create stem plot"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "No data to plot"), 1},
+    {"stairs", QT_TRANSLATE_NOOP("PlotDataCommand", "Create stairstep plot"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: stairs(y) or stairs(x, y) - Create stairstep plot"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "No data to plot"), 1},
 };
 
 const DataInfo& infoOf(const QString& name)
@@ -64,10 +84,16 @@ bool PlotDataCommand::run(const QString& line, ConsoleOutput* console)
         reportError(QCoreApplication::translate("PlotDataCommand", info.argumentError), console);
         return false;
     }
-    outputText(QCoreApplication::translate("PlotDataCommand", info.progress), console);
     const bool plot = commandName() == QLatin1String("plot") || commandName() == QLatin1String("plot_session");
+    QVariantMap data;
+    QString error;
+    if (!(plot && args.values.isEmpty()) && !PlotSeries::read(commandName(), args.values, &data, &error)) {
+        reportError(error, console);
+        return false;
+    }
+    if (*info.progress)
+        outputText(QCoreApplication::translate("PlotDataCommand", info.progress), console);
     if (plot && args.values.isEmpty())
         return apply(QStringLiteral("show"), {}, console);
-    const QString op = plot ? QStringLiteral("plot") : commandName();
-    return apply(op, {{QStringLiteral("args"), args.values}}, console);
+    return apply(plot ? QStringLiteral("plot") : commandName(), data, console);
 }

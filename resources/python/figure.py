@@ -37,6 +37,10 @@ def _decode(value):
         # Bytes from the request's block, or base64 text.
         raw = np.frombuffer(base64.b64decode(data) if isinstance(data, str) else data, dtype='<f8')
         return raw.reshape(value['shape'], order='F').astype(float)
+    if isinstance(value, dict):
+        return {k: _decode(v) for k, v in value.items()}
+    if isinstance(value, list):
+        return [_decode(v) for v in value]
     return value
 
 
@@ -45,6 +49,11 @@ def _array(value):
     if a.ndim == 2 and 1 in a.shape:
         return a.ravel()
     return a
+
+
+def _matrix(value):
+    a = np.asarray(value, dtype=float)
+    return a.reshape(1, -1) if a.ndim == 1 else a
 
 
 def _text(value):
@@ -62,81 +71,226 @@ def _axes():
     return fig.gca()
 
 
-def _prepare():
-    # A new plot replaces the axes' content unless hold is on.
+def _replace_axes(ax, projection):
+    fig = ax.figure
+    spec = ax.get_subplotspec()
+    ax.remove()
+    new = fig.add_subplot(spec if spec is not None else 111, projection=projection)
+    return new
+
+
+def _prepare(projection=None):
+    # A new plot replaces the axes' content unless hold is on; a 3-D plot
+    # turns the current axes into 3-D axes in the same place, a 2-D plot
+    # turns 3-D axes back.
     ax = _axes()
-    if not getattr(ax, '_nvr_hold', False):
+    wants3d = projection == '3d'
+    hold = getattr(ax, '_nvr_hold', False)
+    if (ax.name == '3d') != wants3d:
+        ax = _replace_axes(ax, projection)
+        ax._nvr_hold = hold
+    elif not hold:
         ax.cla()
     return ax
 
 
-def _series(args):
-    # plot(y), plot(x, y), plot(x, y, fmt, x2, y2, ...)
-    out = []
-    i = 0
-    while i < len(args):
-        if isinstance(args[i], str):
-            raise ValueError('无效的绘图参数: %s' % args[i])
-        first = _array(args[i])
-        if i + 1 < len(args) and not isinstance(args[i + 1], str):
-            x, y = first, _array(args[i + 1])
-            i += 2
-        else:
-            y = first
-            x = np.arange(1, (y.shape[0] if y.ndim else 1) + 1, dtype=float)
-            i += 1
-        fmt = ''
-        if i < len(args) and isinstance(args[i], str):
-            fmt = args[i]
-            i += 1
-        if y.ndim == 2 and x.ndim == 1 and x.size == y.shape[1] and x.size != y.shape[0]:
-            y = y.T
-        out.append((x, y, fmt))
-    return out
+# The checked style names (see PlotStyle on the program's side) in
+# matplotlib's spelling, per kind of drawing.
+_LINE = {'linewidth': 'linewidth', 'color': 'color', 'markersize': 'markersize',
+         'markerfacecolor': 'markerfacecolor', 'markeredgecolor': 'markeredgecolor',
+         'linestyle': 'linestyle', 'marker': 'marker', 'displayname': 'label'}
+_MARKER = {'linewidth': 'linewidths', 'color': 'color', 'markersize': 's',
+           'markerfacecolor': 'facecolors', 'markeredgecolor': 'edgecolors', 'marker': 'marker',
+           'displayname': 'label'}
+_PATCH = {'linewidth': 'linewidth', 'color': 'color', 'facecolor': 'facecolor', 'edgecolor': 'edgecolor',
+          'linestyle': 'linestyle', 'displayname': 'label', 'facealpha': 'alpha'}
+_SURFACE = {'linewidth': 'linewidth', 'color': 'color', 'facecolor': 'facecolor', 'edgecolor': 'edgecolor',
+            'linestyle': 'linestyle', 'displayname': 'label', 'facealpha': 'alpha'}
+
+
+def _value(v):
+    return tuple(float(c) for c in v) if isinstance(v, list) else v
+
+
+def _kwargs(table, *styles):
+    kw = {}
+    for style in styles:
+        for key, value in (style or {}).items():
+            if key not in table:
+                raise ValueError('不支持的属性: %s' % key)
+            kw[table[key]] = _value(value)
+    return kw
+
+
+def _columns(x, y):
+    # x and y as plot pairs them: a vector along the matching side of a matrix.
+    if y.ndim == 2 and x.ndim == 1 and x.size == y.shape[1] and x.size != y.shape[0]:
+        y = y.T
+    if x.ndim == 2 and y.ndim == 1 and y.size == x.shape[1] and y.size != x.shape[0]:
+        x = x.T
+    return x, y
+
+
+def _xy(s):
+    y = _array(s['y'])
+    if s.get('x') is None:
+        if y.ndim == 2:
+            return np.arange(1, y.shape[0] + 1, dtype=float), y
+        return np.arange(1, y.size + 1, dtype=float), y
+    return _columns(_array(s['x']), y)
 
 
 def op_plot(d):
     ax = _prepare()
-    for x, y, fmt in _series(d['args']):
-        if fmt:
-            ax.plot(x, y, fmt)
+    for s in d['series']:
+        x, y = _xy(s)
+        ax.plot(x, y, **_kwargs(_LINE, s.get('style'), d.get('style')))
+
+
+def op_plot3(d):
+    ax = _prepare('3d')
+    for s in d['series']:
+        x, y, z = (_array(s[k]) for k in ('x', 'y', 'z'))
+        if x.ndim == 2:
+            for k in range(x.shape[1]):
+                ax.plot(x[:, k], y[:, k], z[:, k], **_kwargs(_LINE, s.get('style'), d.get('style')))
         else:
-            ax.plot(x, y)
+            ax.plot(x, y, z, **_kwargs(_LINE, s.get('style'), d.get('style')))
 
 
 def op_scatter(d):
-    args = d['args']
-    if len(args) < 2:
-        raise ValueError('scatter 需要 x 和 y')
     ax = _prepare()
-    kwargs = {}
-    if len(args) >= 3 and not isinstance(args[2], str):
-        kwargs['s'] = _array(args[2])
-    if len(args) >= 4:
-        kwargs['c'] = args[3] if isinstance(args[3], str) else _array(args[3])
-    ax.scatter(_array(args[0]), _array(args[1]), **kwargs)
+    s = d['series'][0]
+    kw = _kwargs(_MARKER, s.get('style'), d.get('style'))
+    if d.get('sizes') is not None:
+        kw['s'] = _array(d['sizes'])
+    elif 's' in kw:
+        kw['s'] = kw['s'] ** 2
+    if d.get('cdata') is not None:
+        kw['c'] = _array(d['cdata'])
+    if not d.get('filled') and 'facecolors' not in kw:
+        # Open markers by default, as the language draws them.
+        edge = kw.pop('color', None)
+        kw['facecolors'] = 'none'
+        if 'c' in kw:
+            kw.pop('facecolors')
+        elif 'edgecolors' not in kw:
+            kw['edgecolors'] = edge if edge is not None else 'C%d' % (len(ax.collections) % 10)
+    ax.scatter(_array(s['x']), _array(s['y']), **kw)
 
 
 def op_bar(d):
-    args = d['args']
     ax = _prepare()
-    if len(args) >= 2 and not isinstance(args[1], str):
-        x, y = _array(args[0]), _array(args[1])
+    s = d['series'][0]
+    x, y = _xy(s)
+    width = float(d.get('width', 0.8))
+    kw = _kwargs(_PATCH, s.get('style'), d.get('style'))
+    if y.ndim == 2 and y.shape[1] > 1:
+        # Grouped bars: the columns side by side within each x.
+        n = y.shape[1]
+        for k in range(n):
+            offset = (k - (n - 1) / 2.0) * width / n
+            ax.bar(x + offset, y[:, k], width / n, **kw)
     else:
-        y = _array(args[0])
-        x = np.arange(1, y.size + 1, dtype=float)
-    ax.bar(x, y)
+        ax.bar(x, y.ravel(), width, **kw)
 
 
 def op_hist(d):
-    args = d['args']
     ax = _prepare()
-    data = _array(args[0]).ravel()
-    bins = 10
-    if len(args) >= 2:
-        b = _array(args[1])
-        bins = int(b.ravel()[0]) if b.size == 1 else b
-    ax.hist(data, bins=bins, edgecolor='black')
+    s = d['series'][0]
+    data = _array(s['y']).ravel()
+    kw = _kwargs(_PATCH, s.get('style'), d.get('style'))
+    kw.setdefault('edgecolor', 'black')
+    if d.get('centers') is not None:
+        c = np.sort(_array(d['centers']).ravel())
+        mids = (c[1:] + c[:-1]) / 2.0
+        edges = np.concatenate(([min(c[0], data.min()) if data.size else c[0]], mids,
+                                [max(c[-1], data.max()) if data.size else c[-1]]))
+        ax.hist(data, bins=edges, **kw)
+    else:
+        ax.hist(data, bins=int(d.get('bins', 10)), **kw)
+
+
+def op_area(d):
+    ax = _prepare()
+    s = d['series'][0]
+    x, y = _xy(s)
+    kw = _kwargs(_PATCH, s.get('style'), d.get('style'))
+    if y.ndim == 2 and y.shape[1] > 1:
+        ax.stackplot(x, y.T, **kw)
+    else:
+        kw.setdefault('edgecolor', 'black')
+        ax.fill_between(x, y.ravel(), 0, **kw)
+
+
+def op_stem(d):
+    ax = _prepare()
+    s = d['series'][0]
+    x, y = _xy(s)
+    kw = _kwargs(_LINE, s.get('style'), d.get('style'))
+    label = kw.pop('label', None)
+    stems = ax.stem(x, y.ravel(), label=label)
+    stems.baseline.set(color='black', linewidth=0.5)
+    marker = {k: kw.pop(k) for k in ('marker', 'markersize', 'markerfacecolor', 'markeredgecolor') if k in kw}
+    color = kw.pop('color', None)
+    if color is not None:
+        stems.markerline.set_color(color)
+        stems.stemlines.set_color(color)
+    marker.setdefault('markerfacecolor', stems.markerline.get_color() if d.get('filled') else 'none')
+    stems.markerline.set(**marker)
+    if 'linestyle' in kw:
+        stems.stemlines.set_linestyle(kw.pop('linestyle'))
+    stems.stemlines.set(**{'linewidth': kw['linewidth']} if 'linewidth' in kw else {})
+
+
+def op_stairs(d):
+    ax = _prepare()
+    s = d['series'][0]
+    x, y = _xy(s)
+    ax.step(x, y, where='post', **_kwargs(_LINE, s.get('style'), d.get('style')))
+
+
+def _grid(s):
+    z = np.asarray(s['z'], dtype=float)
+    if s.get('x') is None:
+        x, y = np.meshgrid(np.arange(1, z.shape[1] + 1), np.arange(1, z.shape[0] + 1))
+    else:
+        x, y = np.asarray(s['x'], dtype=float), np.asarray(s['y'], dtype=float)
+        if x.shape != z.shape:
+            x, y = np.meshgrid(x.ravel(), y.ravel())
+    return x.astype(float), y.astype(float), z
+
+
+def _surface_kwargs(s, d, default_edge):
+    kw = _kwargs(_SURFACE, s.get('style'), d.get('style'))
+    for key in ('facecolor', 'edgecolor'):
+        if kw.get(key) in ('flat', 'interp'):
+            kw.pop(key)
+    if 'color' not in kw and 'facecolor' not in kw:
+        kw['cmap'] = 'viridis'
+    kw.setdefault('edgecolor', default_edge)
+    kw.setdefault('linewidth', 0.5)
+    return kw
+
+
+def op_surf(d):
+    ax = _prepare('3d')
+    s = d['series'][0]
+    x, y, z = _grid(s)
+    ax.plot_surface(x, y, z, **_surface_kwargs(s, d, 'black'))
+
+
+def op_mesh(d):
+    ax = _prepare('3d')
+    s = d['series'][0]
+    x, y, z = _grid(s)
+    kw = _kwargs(_SURFACE, s.get('style'), d.get('style'))
+    edge = kw.pop('edgecolor', None)
+    if edge not in (None, 'flat', 'interp'):
+        kw['color'] = edge
+    kw.pop('facecolor', None)
+    kw.pop('alpha', None)
+    ax.plot_wireframe(x, y, z, **kw)
 
 
 def op_figure(d):
@@ -145,14 +299,32 @@ def op_figure(d):
     if d.get('size'):
         w, h = d['size']
         fig.set_size_inches(float(w), float(h))
+    props = d.get('props') or {}
+    if 'name' in props:
+        fig.set_label(_text(props['name']))
+    if 'numbertitle' in props:
+        fig._nvr_numbertitle = bool(props['numbertitle'])
+    if 'color' in props:
+        fig.set_facecolor(_value(props['color']))
+    if 'position' in props:
+        # Pixels at the drawing's 100 dots per inch.
+        w, h = (float(v) for v in props['position'][2:4])
+        fig.set_size_inches(w / 100.0, h / 100.0)
+    return {'number': fig.number}
 
 
 def op_subplot(d):
     m, n, p = (int(v) for v in d['grid'])
     if m < 1 or n < 1 or p < 1 or p > m * n:
         raise ValueError('subplot 的位置超出范围')
-    plt.figure(_figure().number)
-    plt.subplot(m, n, p)
+    fig = _figure()
+    plt.figure(fig.number)
+    ax = plt.subplot(m, n, p)
+    # The new axes replace those they overlap, as the language's subplot does.
+    box = ax.get_position()
+    for other in list(fig.axes):
+        if other is not ax and other.get_position().overlaps(box):
+            other.remove()
 
 
 def op_hold(d):
@@ -211,10 +383,14 @@ def op_legend(d):
         if ax.get_legend() is not None:
             ax.get_legend().remove()
         return
+    places = {'north': 'upper center', 'south': 'lower center', 'east': 'center right', 'west': 'center left',
+              'northeast': 'upper right', 'northwest': 'upper left', 'southeast': 'lower right',
+              'southwest': 'lower left', 'best': 'best'}
+    kw = {'loc': places[d['location']]} if d.get('location') in places else {}
     if labels:
-        ax.legend(labels)
+        ax.legend(labels, **kw)
     else:
-        ax.legend()
+        ax.legend(**kw)
 
 
 def op_grid(d):
@@ -257,14 +433,7 @@ def op_close(d):
 
 def op_sphere(d):
     n = int(d.get('n', 30))
-    fig = _figure()
-    ax = fig.gca()
-    if ax.name != '3d':
-        spec = ax.get_subplotspec()
-        ax.remove()
-        ax = fig.add_subplot(spec if spec is not None else 111, projection='3d')
-    elif not getattr(ax, '_nvr_hold', False):
-        ax.cla()
+    ax = _prepare('3d')
     u = np.linspace(0, 2 * np.pi, n + 1)
     v = np.linspace(0, np.pi, n + 1)
     x = np.outer(np.cos(u), np.sin(v))
@@ -274,39 +443,108 @@ def op_sphere(d):
     ax.set_box_aspect([1, 1, 1])
 
 
+def _rgba(c):
+    from matplotlib.colors import to_rgba
+    try:
+        return [float(v) for v in to_rgba(c)]
+    except (ValueError, TypeError):
+        return str(c)
+
+
+def _describe_axes(ax):
+    lines = [{'linewidth': float(l.get_linewidth()), 'color': _rgba(l.get_color()),
+              'linestyle': str(l.get_linestyle()), 'marker': str(l.get_marker()),
+              'markersize': float(l.get_markersize()), 'markerfacecolor': _rgba(l.get_markerfacecolor()),
+              'label': str(l.get_label()), 'points': int(len(l.get_xdata()))} for l in ax.get_lines()]
+    patches = [{'facecolor': _rgba(p.get_facecolor()), 'edgecolor': _rgba(p.get_edgecolor()),
+                'linewidth': float(p.get_linewidth())} for p in ax.patches]
+    legend = ax.get_legend()
+    return {'projection': ax.name, 'lines': lines, 'patches': patches, 'collections': len(ax.collections),
+            'title': ax.get_title(), 'xlabel': ax.get_xlabel(), 'ylabel': ax.get_ylabel(),
+            'zlabel': ax.get_zlabel() if hasattr(ax, 'get_zlabel') else '',
+            'legend': [t.get_text() for t in legend.get_texts()] if legend is not None else [],
+            'hold': bool(getattr(ax, '_nvr_hold', False))}
+
+
+def op_describe(d):
+    # What matplotlib holds for each figure: the state the drawings show.
+    figures = {}
+    current = plt.gcf().number if plt.get_fignums() else None
+    for n in plt.get_fignums():
+        fig = plt.figure(n)
+        figures[str(n)] = {'name': fig.get_label(), 'axes': [_describe_axes(a) for a in fig.axes],
+                           'current_axes': fig.axes.index(fig.gca()) if fig.axes else -1,
+                           'size': [float(v) for v in fig.get_size_inches()],
+                           'facecolor': _rgba(fig.get_facecolor())}
+    if current is not None:
+        plt.figure(current)
+    return {'state': figures, 'render': False}
+
+
 def op_show(d):
     pass
 
 
 OPS = {
-    'show': op_show, 'plot': op_plot, 'scatter': op_scatter, 'bar': op_bar, 'hist': op_hist, 'figure': op_figure,
-    'subplot': op_subplot, 'hold': op_hold, 'axis': op_axis, 'limit': op_limit, 'label': op_label,
-    'legend': op_legend, 'grid': op_grid, 'clf': op_clf, 'cla': op_cla, 'close': op_close,
-    'sphere': op_sphere,
+    'show': op_show, 'plot': op_plot, 'plot3': op_plot3, 'scatter': op_scatter, 'bar': op_bar, 'hist': op_hist,
+    'area': op_area, 'stem': op_stem, 'stairs': op_stairs, 'surf': op_surf, 'mesh': op_mesh,
+    'figure': op_figure, 'subplot': op_subplot, 'hold': op_hold, 'axis': op_axis, 'limit': op_limit,
+    'label': op_label, 'legend': op_legend, 'grid': op_grid, 'clf': op_clf, 'cla': op_cla, 'close': op_close,
+    'sphere': op_sphere, 'describe': op_describe,
 }
+
+# Drawn anew for each interpreter: a request naming another token was meant
+# for figures an earlier interpreter held, and the program replays them first.
+_token = os.urandom(8).hex()
+
+
+def _render(folder, reply):
+    fig = _figure()
+    # A new file per drawing, so no viewer can show a stale cached image.
+    _counter[0] += 1
+    path = os.path.join(folder, 'nvr_figure_%d_%d.png' % (fig.number, _counter[0]))
+    fig.savefig(path, dpi=100)
+    old = _files.get(fig.number)
+    _files[fig.number] = path
+    if old and old != path and os.path.exists(old):
+        os.remove(old)
+    reply['figure'] = fig.number
+    reply['image'] = path
+    reply['name'] = fig.get_label()
+    reply['numbertitle'] = getattr(fig, '_nvr_numbertitle', True)
+
+
+def op_replay(d):
+    # The journal of an earlier interpreter, entry by entry on the figure
+    # each acted on; an entry that fails now is skipped.
+    skipped = 0
+    for entry in d.get('entries', []):
+        n = entry.get('figure')
+        if n is not None:
+            plt.figure(int(n))
+        try:
+            OPS[entry['op']](entry.get('data') or {})
+        except Exception:
+            skipped += 1
+    if d.get('current') is not None:
+        plt.figure(int(d['current']))
+    return {'skipped': skipped, 'render': False}
 
 
 def handle(data, ns):
     # The snippet runner's request: {"snippet": operation, "args": [values]}.
     op = data.get('snippet')
-    if op not in OPS:
+    if op not in OPS and op != 'replay':
         return {'refused': '不支持的绘图操作: %s' % str(op)[:40]}
-    d = (data.get('args') or [{}])[0]
-    extra = OPS[op]({k: _decode(v) if k != 'args' else [_decode(a) for a in v]
-                     for k, v in d.items()}) or {}
-    reply = {'figure': None, 'image': None}
+    d = _decode((data.get('args') or [{}])[0])
+    token = d.get('token')
+    if token and token != _token and op != 'replay':
+        return {'stale': True, 'token': _token}
+    extra = (op_replay(d) if op == 'replay' else OPS[op](d)) or {}
+    reply = {'figure': None, 'image': None, 'token': _token}
     reply.update(extra)
     if extra.get('render', True):
-        fig = _figure()
-        # A new file per drawing, so no viewer can show a stale cached image.
-        _counter[0] += 1
-        path = os.path.join(d['folder'], 'nvr_figure_%d_%d.png' % (fig.number, _counter[0]))
-        fig.savefig(path, dpi=100)
-        old = _files.get(fig.number)
-        _files[fig.number] = path
-        if old and old != path and os.path.exists(old):
-            os.remove(old)
-        reply['figure'] = fig.number
-        reply['image'] = path
+        _render(d['folder'], reply)
     reply['figures'] = list(plt.get_fignums())
+    reply['current'] = plt.gcf().number if plt.get_fignums() else None
     return reply

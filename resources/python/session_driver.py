@@ -185,12 +185,42 @@ def main():
             raise LookupError('unknown exchange: %s' % name)
         return modules[name]
 
+    def watch_show():
+        # The user's own interpreter draws without a window: show() marks
+        # the figures for drawing into images the program shows.
+        import matplotlib
+        if 'matplotlib.pyplot' not in sys.modules:
+            matplotlib.use('Agg')
+        import matplotlib.pyplot as pyplot
+        if not getattr(pyplot.show, '_nvr_watch', False):
+            def show(*args, **kwargs):
+                state['shown'] = True
+            show._nvr_watch = True
+            pyplot.show = show
+        state['shown'] = False
+        return pyplot
+
+    def save_shown(pyplot, image):
+        # Each open figure into image, image_2, ...; then, as after a
+        # blocking show(), the figures are gone.
+        if not state.get('shown'):
+            return
+        stem = image[:-4] if image.endswith('.png') else image
+        try:
+            for k, n in enumerate(pyplot.get_fignums()):
+                path = image if k == 0 else '%s_%d.png' % (stem, k + 1)
+                pyplot.figure(n).savefig(path, dpi=100, bbox_inches='tight')
+        except Exception as exc:
+            print('Plot execution error: %s' % exc, file=sys.stderr)
+        pyplot.close('all')
+
     def run_code(req):
         compiled = compile_code(req.get('code', ''), req.get('alt'))
         if req.get('header'):
             add_missing(req['header'])
         if 'workspace' in req:
             module('workspace')['inject'](ns, req['workspace'])
+        pyplot = watch_show() if req.get('image') and not plot_mode else None
         state['running'] = True
         try:
             if state['pending']:
@@ -198,6 +228,8 @@ def main():
             exec(compiled, ns)
         finally:
             state['running'] = False
+            if pyplot is not None:
+                save_shown(pyplot, req['image'])
         if plot_mode and req.get('image'):
             ns['plt'].savefig(req['image'], dpi=100, bbox_inches='tight')
             print('Plot saved to: ' + req['image'])

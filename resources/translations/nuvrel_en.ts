@@ -502,6 +502,18 @@
             <source>Invalid arguments for %1</source>
             <translation>Invalid arguments for %1</translation>
         </message>
+        <message>
+            <source>Set z-axis label</source>
+            <translation>Set z-axis label</translation>
+        </message>
+        <message>
+            <source>Usage: zlabel 'label text' - Set z-axis label</source>
+            <translation>Usage: zlabel 'label text' - Set z-axis label</translation>
+        </message>
+        <message>
+            <source>The value of 'Location' must be a place such as 'northeast', 'southwest' or 'best'</source>
+            <translation>The value of 'Location' must be a place such as 'northeast', 'southwest' or 'best'</translation>
+        </message>
     </context>
     <context>
         <name>BalanceCommand</name>
@@ -3763,10 +3775,6 @@ SEE ALSO:
             <translation>&gt;&gt;&gt; Clearing current figure...</translation>
         </message>
         <message>
-            <source>Figure creation failed: too many arguments</source>
-            <translation>Figure creation failed: too many arguments</translation>
-        </message>
-        <message>
             <source>Invalid arguments for %1</source>
             <translation>Invalid arguments for %1</translation>
         </message>
@@ -3786,12 +3794,40 @@ SEE ALSO:
             <source>Axis command failed: %1</source>
             <translation>Axis command failed: %1</translation>
         </message>
+        <message>
+            <source>Property '%1' has no value</source>
+            <translation>Property '%1' has no value</translation>
+        </message>
+        <message>
+            <source>The value of 'Name' must be text</source>
+            <translation>The value of 'Name' must be text</translation>
+        </message>
+        <message>
+            <source>The value of 'NumberTitle' must be 'on' or 'off'</source>
+            <translation>The value of 'NumberTitle' must be 'on' or 'off'</translation>
+        </message>
+        <message>
+            <source>The value of 'Position' must be [left bottom width height] with a positive width and height</source>
+            <translation>The value of 'Position' must be [left bottom width height] with a positive width and height</translation>
+        </message>
+        <message>
+            <source>Expected a property name at argument %1</source>
+            <translation>Expected a property name at argument %1</translation>
+        </message>
+        <message>
+            <source>Unknown figure property '%1'</source>
+            <translation>Unknown figure property '%1'</translation>
+        </message>
     </context>
     <context>
-        <name>FigureWindows</name>
+        <name>FigureDisplay</name>
         <message>
             <source>Figure %1</source>
-            <translation type="unfinished" />
+            <translation>Figure %1</translation>
+        </message>
+        <message>
+            <source>Figure %1: %2</source>
+            <translation>Figure %1: %2</translation>
         </message>
     </context>
     <context>
@@ -11174,6 +11210,66 @@ Raw Data Preview:
             <source>Invalid arguments for histogram</source>
             <translation>Invalid arguments for histogram</translation>
         </message>
+        <message>
+            <source>Create 3-D line plot</source>
+            <translation>Create 3-D line plot</translation>
+        </message>
+        <message>
+            <source>Usage: plot3(x, y, z) - Create 3-D line plot</source>
+            <translation>Usage: plot3(x, y, z) - Create 3-D line plot</translation>
+        </message>
+        <message>
+            <source>plot3 needs x, y and z data</source>
+            <translation>plot3 needs x, y and z data</translation>
+        </message>
+        <message>
+            <source>Create 3-D surface</source>
+            <translation>Create 3-D surface</translation>
+        </message>
+        <message>
+            <source>Usage: surf(Z) or surf(X, Y, Z) - Create 3-D surface</source>
+            <translation>Usage: surf(Z) or surf(X, Y, Z) - Create 3-D surface</translation>
+        </message>
+        <message>
+            <source>A surface needs Z, or X, Y and Z</source>
+            <translation>A surface needs Z, or X, Y and Z</translation>
+        </message>
+        <message>
+            <source>Create 3-D mesh</source>
+            <translation>Create 3-D mesh</translation>
+        </message>
+        <message>
+            <source>Usage: mesh(Z) or mesh(X, Y, Z) - Create 3-D wireframe mesh</source>
+            <translation>Usage: mesh(Z) or mesh(X, Y, Z) - Create 3-D wireframe mesh</translation>
+        </message>
+        <message>
+            <source>Create filled area plot</source>
+            <translation>Create filled area plot</translation>
+        </message>
+        <message>
+            <source>Usage: area(y) or area(x, y) - Create filled area plot</source>
+            <translation>Usage: area(y) or area(x, y) - Create filled area plot</translation>
+        </message>
+        <message>
+            <source>No data to plot</source>
+            <translation>No data to plot</translation>
+        </message>
+        <message>
+            <source>Create stem plot</source>
+            <translation>Create stem plot</translation>
+        </message>
+        <message>
+            <source>Usage: stem(y) or stem(x, y) - Create stem plot</source>
+            <translation>Usage: stem(y) or stem(x, y) - Create stem plot</translation>
+        </message>
+        <message>
+            <source>Create stairstep plot</source>
+            <translation>Create stairstep plot</translation>
+        </message>
+        <message>
+            <source>Usage: stairs(y) or stairs(x, y) - Create stairstep plot</source>
+            <translation>Usage: stairs(y) or stairs(x, y) - Create stairstep plot</translation>
+        </message>
     </context>
     <context>
         <name>PlotModeCommand</name>
@@ -11228,6 +11324,33 @@ Raw Data Preview:
         <message>
             <source>Unknown mode: %1. Use 'independent' or 'interactive'</source>
             <translation>Unknown mode: %1. Use 'independent' or 'interactive'</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlotStyle</name>
+        <message>
+            <source>'%1' is neither a line specification (such as 'r--o') nor a property name</source>
+            <translation>'%1' is neither a line specification (such as 'r--o') nor a property name</translation>
+        </message>
+        <message>
+            <source>A colour is a name, a short code or an RGB triple [r g b]</source>
+            <translation>A colour is a name, a short code or an RGB triple [r g b]</translation>
+        </message>
+        <message>
+            <source>Unknown property '%1'</source>
+            <translation>Unknown property '%1'</translation>
+        </message>
+        <message>
+            <source>This kind of plot has no property '%1'</source>
+            <translation>This kind of plot has no property '%1'</translation>
+        </message>
+        <message>
+            <source>Expected a property name at argument %1</source>
+            <translation>Expected a property name at argument %1</translation>
+        </message>
+        <message>
+            <source>Property '%1' has no value</source>
+            <translation>Property '%1' has no value</translation>
         </message>
     </context>
     <context>
@@ -12607,6 +12730,10 @@ SEE ALSO:
         <message>
             <source>未知的运算: %1</source>
             <translation>Unknown operation: %1</translation>
+        </message>
+        <message>
+            <source>不支持的属性: %1</source>
+            <translation>Unsupported property: %1</translation>
         </message>
     </context>
     <context>

@@ -502,6 +502,18 @@
             <source>Invalid arguments for %1</source>
             <translation>%1 的参数无效</translation>
         </message>
+        <message>
+            <source>Set z-axis label</source>
+            <translation>设置 z 轴标签</translation>
+        </message>
+        <message>
+            <source>Usage: zlabel 'label text' - Set z-axis label</source>
+            <translation>用法: zlabel '标签文本' - 设置 z 轴标签</translation>
+        </message>
+        <message>
+            <source>The value of 'Location' must be a place such as 'northeast', 'southwest' or 'best'</source>
+            <translation>'Location' 的值必须是位置，如 'northeast'、'southwest' 或 'best'</translation>
+        </message>
     </context>
     <context>
         <name>BalanceCommand</name>
@@ -3814,10 +3826,6 @@ SEE ALSO:
             <translation>&gt;&gt;&gt; 正在清除当前图形...</translation>
         </message>
         <message>
-            <source>Figure creation failed: too many arguments</source>
-            <translation>创建图形失败: 参数过多</translation>
-        </message>
-        <message>
             <source>Invalid arguments for %1</source>
             <translation>%1 的参数无效</translation>
         </message>
@@ -3837,12 +3845,40 @@ SEE ALSO:
             <source>Axis command failed: %1</source>
             <translation>axis 命令失败: %1</translation>
         </message>
+        <message>
+            <source>Property '%1' has no value</source>
+            <translation>属性 '%1' 缺少值</translation>
+        </message>
+        <message>
+            <source>The value of 'Name' must be text</source>
+            <translation>'Name' 的值必须是文本</translation>
+        </message>
+        <message>
+            <source>The value of 'NumberTitle' must be 'on' or 'off'</source>
+            <translation>'NumberTitle' 的值必须是 'on' 或 'off'</translation>
+        </message>
+        <message>
+            <source>The value of 'Position' must be [left bottom width height] with a positive width and height</source>
+            <translation>'Position' 的值必须是 [左 下 宽 高]，且宽和高为正数</translation>
+        </message>
+        <message>
+            <source>Expected a property name at argument %1</source>
+            <translation>第 %1 个参数应为属性名</translation>
+        </message>
+        <message>
+            <source>Unknown figure property '%1'</source>
+            <translation>未知的图形属性 '%1'</translation>
+        </message>
     </context>
     <context>
-        <name>FigureWindows</name>
+        <name>FigureDisplay</name>
         <message>
             <source>Figure %1</source>
             <translation>图 %1</translation>
+        </message>
+        <message>
+            <source>Figure %1: %2</source>
+            <translation>图 %1: %2</translation>
         </message>
     </context>
     <context>
@@ -11320,6 +11356,66 @@ Raw Data Preview:
             <source>Invalid arguments for histogram</source>
             <translation>直方图的参数无效</translation>
         </message>
+        <message>
+            <source>Create 3-D line plot</source>
+            <translation>创建三维线图</translation>
+        </message>
+        <message>
+            <source>Usage: plot3(x, y, z) - Create 3-D line plot</source>
+            <translation>用法: plot3(x, y, z) - 创建三维线图</translation>
+        </message>
+        <message>
+            <source>plot3 needs x, y and z data</source>
+            <translation>plot3 需要 x、y 和 z 数据</translation>
+        </message>
+        <message>
+            <source>Create 3-D surface</source>
+            <translation>创建三维曲面</translation>
+        </message>
+        <message>
+            <source>Usage: surf(Z) or surf(X, Y, Z) - Create 3-D surface</source>
+            <translation>用法: surf(Z) 或 surf(X, Y, Z) - 创建三维曲面</translation>
+        </message>
+        <message>
+            <source>A surface needs Z, or X, Y and Z</source>
+            <translation>曲面需要 Z，或 X、Y 和 Z</translation>
+        </message>
+        <message>
+            <source>Create 3-D mesh</source>
+            <translation>创建三维网格图</translation>
+        </message>
+        <message>
+            <source>Usage: mesh(Z) or mesh(X, Y, Z) - Create 3-D wireframe mesh</source>
+            <translation>用法: mesh(Z) 或 mesh(X, Y, Z) - 创建三维网格图</translation>
+        </message>
+        <message>
+            <source>Create filled area plot</source>
+            <translation>创建填充面积图</translation>
+        </message>
+        <message>
+            <source>Usage: area(y) or area(x, y) - Create filled area plot</source>
+            <translation>用法: area(y) 或 area(x, y) - 创建填充面积图</translation>
+        </message>
+        <message>
+            <source>No data to plot</source>
+            <translation>没有可绘制的数据</translation>
+        </message>
+        <message>
+            <source>Create stem plot</source>
+            <translation>创建茎叶图</translation>
+        </message>
+        <message>
+            <source>Usage: stem(y) or stem(x, y) - Create stem plot</source>
+            <translation>用法: stem(y) 或 stem(x, y) - 创建茎叶图</translation>
+        </message>
+        <message>
+            <source>Create stairstep plot</source>
+            <translation>创建阶梯图</translation>
+        </message>
+        <message>
+            <source>Usage: stairs(y) or stairs(x, y) - Create stairstep plot</source>
+            <translation>用法: stairs(y) 或 stairs(x, y) - 创建阶梯图</translation>
+        </message>
     </context>
     <context>
         <name>PlotModeCommand</name>
@@ -11374,6 +11470,33 @@ Raw Data Preview:
         <message>
             <source>Unknown mode: %1. Use 'independent' or 'interactive'</source>
             <translation>未知模式: %1。请使用 'independent' 或 'interactive'</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlotStyle</name>
+        <message>
+            <source>'%1' is neither a line specification (such as 'r--o') nor a property name</source>
+            <translation>'%1' 既不是线条设定（如 'r--o'）也不是属性名</translation>
+        </message>
+        <message>
+            <source>A colour is a name, a short code or an RGB triple [r g b]</source>
+            <translation>颜色应为颜色名、简写或 RGB 三元组 [r g b]</translation>
+        </message>
+        <message>
+            <source>Unknown property '%1'</source>
+            <translation>未知属性 '%1'</translation>
+        </message>
+        <message>
+            <source>This kind of plot has no property '%1'</source>
+            <translation>此类图形没有属性 '%1'</translation>
+        </message>
+        <message>
+            <source>Expected a property name at argument %1</source>
+            <translation>第 %1 个参数应为属性名</translation>
+        </message>
+        <message>
+            <source>Property '%1' has no value</source>
+            <translation>属性 '%1' 缺少值</translation>
         </message>
     </context>
     <context>
@@ -12777,6 +12900,10 @@ SEE ALSO:
         <message>
             <source>未知的运算: %1</source>
             <translation>未知的运算: %1</translation>
+        </message>
+        <message>
+            <source>不支持的属性: %1</source>
+            <translation>不支持的属性: %1</translation>
         </message>
     </context>
     <context>

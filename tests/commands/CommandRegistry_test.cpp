@@ -48,7 +48,7 @@ TEST(CommandCatalogueTest, GroupsInOrderWithTheirCounts)
         {"registerUtilityCommands", 11},
         {"registerOperatorCommands", 4},
         {"registerPythonPackageCommands", 7},
-        {"registerPlotCommands", 19},
+        {"registerPlotCommands", 26},
     };
     const QList<CommandCatalogue::Group>& groups = CommandCatalogue::groups();
     ASSERT_EQ(groups.size(), expected.size());
@@ -56,15 +56,15 @@ TEST(CommandCatalogueTest, GroupsInOrderWithTheirCounts)
         EXPECT_EQ(groups.at(i).method, expected.at(i).first);
         EXPECT_EQ(groups.at(i).names.size(), expected.at(i).second) << groups.at(i).method.toStdString();
     }
-    EXPECT_EQ(CommandCatalogue::registrationCount(), 385);
+    EXPECT_EQ(CommandCatalogue::registrationCount(), 392);
 }
 
 TEST(CommandCatalogueTest, DistinctNamesSortedWithTheirEnds)
 {
     const QStringList names = CommandCatalogue::allNames();
-    ASSERT_EQ(names.size(), 383);
+    ASSERT_EQ(names.size(), 390);
     EXPECT_EQ(names.mid(0, 4), (QStringList{"'", "/", "\\", "abs"}));
-    EXPECT_EQ(names.mid(names.size() - 4), (QStringList{"ylabel", "ylim", "zeros", "zlim"}));
+    EXPECT_EQ(names.mid(names.size() - 4), (QStringList{"ylim", "zeros", "zlabel", "zlim"}));
     EXPECT_LT(names.indexOf("plot"), names.indexOf("plot_session"));
     EXPECT_LT(names.indexOf("plot_session"), names.indexOf("plotmode"));
     EXPECT_LT(names.indexOf("fft"), names.indexOf("fft2"));

@@ -322,7 +322,7 @@ TEST(ConsoleWidget, PythonRouteWithoutMainWindowSaysSo)
     // A plot keyword goes to the Python route; with no main window to carry
     // it the window says so once, in red, and the history marks the failure.
     Session s;
-    s.type(QStringLiteral("zlabel('z')"));
+    s.type(QStringLiteral("imagesc('z')"));
     const auto said = s.find(QStringLiteral("无法调用Python执行方法"));
     ASSERT_TRUE(said) << s.output().toStdString();
     EXPECT_EQ(said->color, kRed);
@@ -350,7 +350,7 @@ TEST(ConsoleWidget, PythonRouteSendsArgumentsAsData)
     s.console->setParent(&window);
     s.workspace->addMatrixVariable(QStringLiteral("C"), NVRMatrixDouble(std::vector<std::vector<double>>{{1, 2}, {3, 4}}));
     s.type(QStringLiteral("imagesc(C)"));
-    s.type(QStringLiteral("zlabel('it''s __import__(\"os\")')"));
+    s.type(QStringLiteral("imagesc('it''s __import__(\"os\")')"));
     uitest::wait(20);
     ASSERT_GE(window.received.size(), 1) << s.output().toStdString();
     const QString& code = window.received.first();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QLabel>
 
 namespace {
@@ -138,4 +139,42 @@ TEST(PythonConsole, RunsCodeRefusesWhileBusyAndInterruptsEveryRun)
     EXPECT_TRUE(waitFor([&] { return console.outputText().contains(QStringLiteral("\nafter\n")); }, 30000))
         << console.outputText().toStdString();
     EXPECT_FALSE(console.outputText().contains(QStringLiteral("\nsecond\n")));
+}
+
+TEST(PythonConsole, ShowDrawsTheFiguresAndPrintsStayInTheConsole)
+{
+    RealPython python;
+    NVRPythonExecutor executor;
+    if (!executor.isPythonAvailable())
+        GTEST_SKIP() << "no Python interpreter";
+    NVRPythonConsole console;
+    console.setPythonExecutor(&executor);
+    PythonLineEdit* input = console.inputLine();
+    QStringList images;
+    QObject::connect(&executor, &NVRPythonExecutor::plotImageGenerated,
+                     [&images](const QString& path) { images << path; });
+
+    // Names of earlier lines are there: all runs share the user's interpreter.
+    typeLine(input, QStringLiteral("y = [3, 1, 2]"));
+    ASSERT_TRUE(waitFor([&] { return !console.isBusy(); }, 30000));
+    typeLine(input, QStringLiteral("import matplotlib.pyplot as plt; plt.plot(y); print('drawn', len(y)); plt.show()"));
+    ASSERT_TRUE(waitFor([&] { return !console.isBusy(); }, 30000));
+    EXPECT_TRUE(console.outputText().contains(QStringLiteral("\ndrawn 3\n"))) << console.outputText().toStdString();
+    ASSERT_EQ(images.size(), 1) << console.outputText().toStdString();
+    EXPECT_FALSE(QImage(images.first()).isNull());
+    EXPECT_FALSE(console.outputText().contains(QStringLiteral("Error"))) << console.outputText().toStdString();
+
+    // Two figures shown at once give two images; show() leaves none open.
+    typeLine(input, QStringLiteral("plt.figure(); plt.bar([1, 2], [3, 4]); plt.figure(); plt.plot(y); plt.show()"));
+    ASSERT_TRUE(waitFor([&] { return !console.isBusy(); }, 30000));
+    EXPECT_EQ(images.size(), 3);
+    typeLine(input, QStringLiteral("print('open', len(plt.get_fignums()))"));
+    ASSERT_TRUE(waitFor([&] { return !console.isBusy(); }, 30000));
+    EXPECT_TRUE(console.outputText().contains(QStringLiteral("\nopen 0\n"))) << console.outputText().toStdString();
+
+    // Without show() nothing is drawn yet; a failing plot says why here.
+    typeLine(input, QStringLiteral("plt.plot([1, 2], [1, 2, 3])"));
+    ASSERT_TRUE(waitFor([&] { return !console.isBusy(); }, 30000));
+    EXPECT_EQ(images.size(), 3);
+    EXPECT_TRUE(console.outputText().contains(QStringLiteral("ValueError"))) << console.outputText().toStdString();
 }

@@ -5,9 +5,11 @@
 
 #include "ui/FigureWindows.h"
 #include "ui/MainWindow.h"
+#include "ui/NVRCommandHistoryWidget.h"
 #include "ui/NVRConsoleWidget.h"
 #include "ui/NVRMatplotlibWidget.h"
 
+#include "commands/signal/PythonSnippetRunner.h"
 #include "core/WorkspaceStore.h"
 
 #include <gtest/gtest.h>
@@ -80,5 +82,62 @@ TEST(PlotFigureWindow, TypedSequenceDrawsOneFigure)
 
     console->submitLine(QStringLiteral("close all"));
     EXPECT_TRUE(w.figureWindows()->numbers().isEmpty());
+    mwtest::clearSettings();
+}
+
+namespace {
+
+// matplotlib's own account of the projection of figure n's first axes.
+QString projectionOf(int figure)
+{
+    const SnippetResult r = PythonSnippetRunner::run(QStringLiteral("figure"), QStringLiteral("describe"), {QVariantMap()});
+    return r.answer.value(QStringLiteral("state")).toMap().value(QString::number(figure)).toMap()
+        .value(QStringLiteral("axes")).toList().value(0).toMap().value(QStringLiteral("projection")).toString();
+}
+
+} // namespace
+
+TEST(PlotFigureWindow, PropertiesAndSurfDrawAndAFailedPlotMarksItsRow)
+{
+    mwtest::clearSettings();
+    MainWindow w;
+    w.resize(1280, 860);
+    w.show();
+    NVRConsoleWidget* console = w.mainConsole();
+    auto* history = w.findChild<NVRCommandHistoryWidget*>();
+    ASSERT_TRUE(console && history && w.figureWindows());
+    console->submitLine(QStringLiteral("close all"));
+    console->submitLine(QStringLiteral("figure('Name', 'Signals')"));
+    console->submitLine(QStringLiteral("x = linspace(0, 2*pi, 40);"));
+    console->submitLine(QStringLiteral(
+        "plot(x, sin(x), 'r--o', 'LineWidth', 2, 'MarkerSize', 5, 'MarkerFaceColor', [0 0.5 1], 'DisplayName', 'sin')"));
+    console->submitLine(QStringLiteral("hold on"));
+    console->submitLine(QStringLiteral("plot(x, cos(x), 'Color', [0 0.6 0], 'LineWidth', 3, 'DisplayName', 'cos')"));
+    console->submitLine(QStringLiteral("legend show"));
+    console->submitLine(QStringLiteral("title(sprintf('%d points', numel(x)))"));
+    ASSERT_TRUE(w.figureWindows()->window(1)) << console->outputText().toStdString();
+    EXPECT_EQ(w.figureWindows()->window(1)->windowTitle(), QStringLiteral("Figure 1: Signals"));
+    EXPECT_GT(inkShare(w.figureWindows()->view(1)->picture()), 0.01);
+    EXPECT_EQ(history->entries().last().status, CommandCompleted);
+
+    console->submitLine(QStringLiteral("figure(2)"));
+    console->submitLine(QStringLiteral("[X, Y] = meshgrid(-2:0.25:2);"));
+    console->submitLine(QStringLiteral("surf(X, Y, X.*exp(-X.^2 - Y.^2))"));
+    ASSERT_TRUE(w.figureWindows()->view(2)) << console->outputText().toStdString();
+    EXPECT_EQ(projectionOf(2), QStringLiteral("3d"));
+    EXPECT_EQ(history->entries().last().command, QStringLiteral("surf(X, Y, X.*exp(-X.^2 - Y.^2))"));
+    EXPECT_EQ(history->entries().last().status, CommandCompleted);
+
+    console->submitLine(QStringLiteral("plot(x, x, 'Color', [1 0 0 0.5])"));
+    EXPECT_EQ(history->entries().last().status, CommandError);
+    console->submitLine(QStringLiteral("surf(x)"));
+    EXPECT_EQ(history->entries().last().status, CommandError);
+    EXPECT_EQ(projectionOf(2), QStringLiteral("3d"));
+
+    QDir().mkpath(QStringLiteral("/tmp/shots"));
+    EXPECT_TRUE(w.figureWindows()->view(1)->picture().save(QStringLiteral("/tmp/shots/plot_properties_figure1.png")));
+    EXPECT_TRUE(w.figureWindows()->view(2)->picture().save(QStringLiteral("/tmp/shots/plot_surf_figure2.png")));
+    EXPECT_TRUE(w.grab().save(QStringLiteral("/tmp/shots/plot_properties_window.png")));
+    console->submitLine(QStringLiteral("close all"));
     mwtest::clearSettings();
 }

@@ -4,6 +4,7 @@
 #include "SessionRoutes.h"
 
 #include "core/VariantValues.h"
+#include "ui/NVRCommandHistoryWidget.h"
 
 using sessiontest::Case;
 using sessiontest::Var;
@@ -81,6 +82,41 @@ NVR_SESSION_TABLE(
     Case{"cla", {}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"close all", {}, {"所有图形窗口已关闭"}, {}, {}, {"ans"}, kRoutes},
     Case{"plotmode", {}, {"Current plot mode: independent"}, {}, {}, {}, kRoutes},
+    // properties and line specifications, checked before Python sees them
+    Case{"plot(x, x.^2, 'LineWidth', 2)", {"x = 1:5;"}, {">>> Starting plot execution..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"plot(x, y, 'r--o', 'MarkerFaceColor', [0 0.5 1], 'DisplayName', 'sq')", {"x = 1:3;", "y = x.^2;"},
+         {">>> Starting plot execution..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"plot(x, x, 'Color', [1 0 0 0.5])", {"x = 1:3;"},
+         {"Error in plot: A colour is an RGB triple [r g b]; four values (RGBA) are not accepted"}, {}, {}, {"ans"},
+         kRoutes},
+    Case{"plot(x, x, 'ro', 'MarkerSize', 'big')", {"x = 1:3;"},
+         {"Error in plot: The value of 'MarkerSize' must be a positive number"}, {}, {}, {"ans"}, kRoutes},
+    Case{"plot(1:3, 'o', 'LineStyle')", {}, {"Error in plot: Property 'LineStyle' has no value"}, {}, {}, {"ans"},
+         kRoutes},
+    Case{"bar(1:3, 'FaceColor', 'purple')", {},
+         {"Error in bar: 'purple' is not a colour: use a name such as 'red', a short code such as 'r', '#rrggbb' or "
+          "an RGB triple [r g b] with values from 0 to 1"},
+         {}, {}, {"ans"}, kRoutes},
+    // 3-D drawings and their refusals
+    Case{"surf(X, Y, Z)", {"[X, Y] = meshgrid(1:3, 1:4);", "Z = X.*Y;"}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"surf([1 2 3])", {}, {"Error in surf: Z must be a matrix with at least two rows and two columns"}, {}, {},
+         {"ans"}, kRoutes},
+    Case{"mesh(magic(4))", {}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"plot3(t, sin(t), cos(t), 'k')", {"t = 0:0.5:3;"}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"plot3(t, t)", {"t = 1:3;"}, {"Error in plot3: plot3 needs x, y and z data"}, {}, {}, {"ans"}, kRoutes},
+    Case{"zlabel('height')", {}, {}, {}, {}, {"ans"}, kRoutes},
+    // texts from expressions, figure forms
+    Case{"legend(sprintf('h = %g', h), 'Exact')", {"h = 0.5;"}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"title(['n = ' num2str(n)])", {"n = 3;"}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"xlabel(s)", {"s = 'time';"}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"figure('Name', 'Signals')", {}, {">>> Creating new figure..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"figure('Name', 'x', 'Colour', 'r')", {}, {"Error in figure: Unknown figure property 'Colour'"}, {}, {},
+         {"ans"}, kRoutes},
+    Case{"subplot(211)", {}, {">>> Creating subplot..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"area(1:4, 'FaceColor', 'g')", {}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"stem(1:4, 'filled')", {}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"stairs(1:4, 'LineWidth', 2)", {}, {}, {}, {}, {"ans"}, kRoutes},
+
     // Python packages: checked names, argument lists, no network needed
     Case{"install http://example.invalid/evil.whl", {},
          {"Error in install: Invalid package specifier refused: 'http://example.invalid/evil.whl' (expected a "
@@ -95,6 +131,53 @@ NVR_SESSION_TABLE(
     Case{"pysetup PATH", {}, {"未知选项。用法: pysetup [install|path|packages]"}, {}, {}, {}, kRoutes});
 
 namespace {
+
+struct HistoryCase {
+    const char* line;
+    bool fails;
+};
+
+void PrintTo(const HistoryCase& c, std::ostream* os) { *os << c.line; }
+
+class PlotHistoryRow : public ::testing::TestWithParam<HistoryCase> {};
+
+// A plot statement's history row says whether it drew: a refusal or a
+// failure in Python marks it failed, a drawing completed.
+TEST_P(PlotHistoryRow, SaysWhetherItDrew)
+{
+    uitest::Session s;
+    s.type(QStringLiteral("x = 0:0.5:2; [X, Y] = meshgrid(1:3, 1:4); Z = X.*Y; h = 0.1; n = 2; s = 'time';"));
+    s.type(QString::fromUtf8(GetParam().line));
+    const QList<CommandHistoryEntry> rows = s.history->entries();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.last().command, QString::fromUtf8(GetParam().line));
+    EXPECT_EQ(rows.last().status, GetParam().fails ? CommandError : CommandCompleted) << s.output().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PlotHistoryRow,
+    ::testing::ValuesIn(std::vector<HistoryCase>{
+        {"plot(x, x.^2, 'LineWidth', 2)", false},
+        {"plot(x, x, 'r--o')", false},
+        {"plot(x, x, 'Color', [1 0 0 0.5])", true},
+        {"plot(x, x, 'notastyle')", true},
+        {"surf(X, Y, Z)", false},
+        {"mesh(X, Y, Z)", false},
+        {"plot3(x, x, x)", false},
+        {"surf(Z, 'EdgeColor')", true},
+        {"surf(nosuchname)", true},
+        {"legend(sprintf('h = %g', h), 'Exact')", false},
+        {"title(['n = ' num2str(n)])", false},
+        {"xlabel(s)", false},
+        {"figure('Name', 'x')", false},
+        {"figure(2)", false},
+        {"subplot(211)", false},
+        {"subplot(2,1,1)", false},
+        {"subplot(2,1,3)", true},
+        {"hold on", false},
+        {"close(99)", true},
+    }),
+    nvrtest::namedBy(&HistoryCase::line));
 
 struct SameValueCase {
     const char* call; // typed alone it runs the command; assigned, the built-in

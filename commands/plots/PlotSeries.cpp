@@ -1,0 +1,376 @@
+#include "commands/plots/PlotSeries.h"
+
+#include "commands/plots/PlotStyle.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/VariantValues.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+
+namespace {
+
+using Kind = PlotStyle::Kind;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("PlotSeries", text);
+}
+
+bool isText(const QVariant& v)
+{
+    return v.userType() == QMetaType::QString;
+}
+
+qint64 count(const NVRMatrixDouble& m)
+{
+    return static_cast<qint64>(m.rows()) * m.cols();
+}
+
+bool isVector(const NVRMatrixDouble& m)
+{
+    return m.rows() == 1 || m.cols() == 1;
+}
+
+QString shape(const NVRMatrixDouble& m)
+{
+    return QStringLiteral("%1×%2").arg(m.rows()).arg(m.cols());
+}
+
+QVariant asValue(const NVRMatrixDouble& m)
+{
+    return QVariant::fromValue(m);
+}
+
+bool matrixOf(const QVariant& v, NVRMatrixDouble* m, QString* error)
+{
+    if (VariantValues::toMatrix(v, m))
+        return true;
+    if (const std::optional<double> d = VariantValues::toDouble(v)) {
+        *m = NVRMatrixDouble(1, 1, *d);
+        return true;
+    }
+    *error = tr("Plot data must be real numbers");
+    return false;
+}
+
+// plot's pairing: vectors of one length, a vector along one side of a
+// matrix, or two matrices of one size.
+bool pairs(const NVRMatrixDouble& x, const NVRMatrixDouble& y)
+{
+    if (count(x) == 0 && count(y) == 0)
+        return true;
+    if (isVector(x) && isVector(y))
+        return count(x) == count(y);
+    if (isVector(x))
+        return count(x) == y.rows() || count(x) == y.cols();
+    if (isVector(y))
+        return count(y) == x.rows() || count(y) == x.cols();
+    return x.rows() == y.rows() && x.cols() == y.cols();
+}
+
+bool sameLength(const QList<NVRMatrixDouble>& group, QString* error)
+{
+    for (const NVRMatrixDouble& m : group) {
+        const bool ok = (isVector(m) && isVector(group.first())) ? count(m) == count(group.first())
+                                                                  : m.rows() == group.first().rows() &&
+                                                                        m.cols() == group.first().cols();
+        if (!ok) {
+            *error = tr("The data arguments must have matching sizes (%1 and %2)").arg(shape(group.first()), shape(m));
+            return false;
+        }
+    }
+    return true;
+}
+
+// The leading numeric arguments (at most `most`); stops at the first text.
+bool numericArgs(const QVariantList& values, int* i, int most, QList<NVRMatrixDouble>* out, QString* error)
+{
+    while (*i < values.size() && out->size() < most && !isText(values.at(*i))) {
+        NVRMatrixDouble m;
+        if (!matrixOf(values.at(*i), &m, error))
+            return false;
+        *out << m;
+        ++*i;
+    }
+    return true;
+}
+
+// A text in a line-specification position: a property name ends the
+// series, anything else must be a specification.
+bool takeSpec(const QVariantList& values, int* i, QVariantMap* style, QString* error)
+{
+    if (*i >= values.size() || !isText(values.at(*i)) || PlotStyle::isPropertyName(values.at(*i).toString()))
+        return true;
+    if (!PlotStyle::parseLineSpec(values.at(*i).toString(), style, error))
+        return false;
+    ++*i;
+    return true;
+}
+
+bool readLines(int dims, const QVariantList& values, QVariantMap* data, QString* error)
+{
+    static const char* const axes[] = {"x", "y", "z"};
+    QVariantList series;
+    int i = 0;
+    while (i < values.size() && !isText(values.at(i))) {
+        QList<NVRMatrixDouble> group;
+        if (!numericArgs(values, &i, dims, &group, error))
+            return false;
+        QVariantMap s;
+        if (dims == 3) {
+            if (group.size() != 3) {
+                *error = tr("plot3 needs x, y and z data");
+                return false;
+            }
+            if (!sameLength(group, error))
+                return false;
+        } else if (group.size() == 2 && !pairs(group.at(0), group.at(1))) {
+            *error = tr("The lengths of x and y do not match (%1 and %2)").arg(shape(group.at(0)), shape(group.at(1)));
+            return false;
+        }
+        const int first = group.size() == 1 ? 1 : 0;
+        for (int k = 0; k < group.size(); ++k)
+            s.insert(QLatin1String(axes[first + k]), asValue(group.at(k)));
+        QVariantMap style;
+        if (!takeSpec(values, &i, &style, error))
+            return false;
+        s.insert(QStringLiteral("style"), style);
+        series << s;
+    }
+    if (series.isEmpty()) {
+        *error = tr("No data to plot");
+        return false;
+    }
+    QVariantMap style;
+    if (!PlotStyle::applyProperties(Kind::Line, values, i, &style, error))
+        return false;
+    data->insert(QStringLiteral("series"), series);
+    data->insert(QStringLiteral("style"), style);
+    return true;
+}
+
+// One x/y series: (y) or (x, y) with matching vector lengths; `more` further
+// numeric arguments may follow (a width, bins).
+bool readXY(const QVariantList& values, int* i, QVariantMap* s, QList<NVRMatrixDouble>* extra, int more,
+            QString* error)
+{
+    QList<NVRMatrixDouble> group;
+    if (!numericArgs(values, i, 2 + more, &group, error))
+        return false;
+    if (group.isEmpty()) {
+        *error = tr("No data to plot");
+        return false;
+    }
+    // A scalar second argument after a longer vector is not x data.
+    const bool pair = group.size() >= 2 && !(count(group.at(1)) == 1 && count(group.at(0)) > 1);
+    if (pair && !pairs(group.at(0), group.at(1))) {
+        *error = tr("The lengths of x and y do not match (%1 and %2)").arg(shape(group.at(0)), shape(group.at(1)));
+        return false;
+    }
+    if (pair)
+        s->insert(QStringLiteral("x"), asValue(group.at(0)));
+    s->insert(QStringLiteral("y"), asValue(group.at(pair ? 1 : 0)));
+    *extra = group.mid(pair ? 2 : 1);
+    return true;
+}
+
+bool readFlags(const QVariantList& values, int* i, const QStringList& flags, QVariantMap* data)
+{
+    while (*i < values.size() && isText(values.at(*i)) && flags.contains(values.at(*i).toString().toLower())) {
+        data->insert(values.at(*i).toString().toLower(), true);
+        ++*i;
+    }
+    return true;
+}
+
+bool finish(Kind kind, const QVariantList& values, int i, const QVariantMap& s, QVariantMap* data, QString* error)
+{
+    QVariantMap style = s.value(QStringLiteral("style")).toMap();
+    if (!PlotStyle::applyProperties(kind, values, i, &style, error))
+        return false;
+    QVariantMap series = s;
+    series.remove(QStringLiteral("style"));
+    data->insert(QStringLiteral("series"), QVariantList{series});
+    data->insert(QStringLiteral("style"), style);
+    return true;
+}
+
+bool readStemOrStairs(const QString& command, const QVariantList& values, QVariantMap* data, QString* error)
+{
+    int i = 0;
+    QVariantMap s;
+    QList<NVRMatrixDouble> extra;
+    if (!readXY(values, &i, &s, &extra, 0, error))
+        return false;
+    if (!extra.isEmpty()) {
+        *error = tr("Too many data arguments");
+        return false;
+    }
+    QVariantMap style;
+    if (command == QLatin1String("stem"))
+        readFlags(values, &i, {QStringLiteral("filled")}, data);
+    if (!takeSpec(values, &i, &style, error))
+        return false;
+    if (command == QLatin1String("stem"))
+        readFlags(values, &i, {QStringLiteral("filled")}, data);
+    s.insert(QStringLiteral("style"), style);
+    return finish(Kind::Line, values, i, s, data, error);
+}
+
+bool readScatter(const QVariantList& values, QVariantMap* data, QString* error)
+{
+    int i = 0;
+    QList<NVRMatrixDouble> group;
+    if (!numericArgs(values, &i, 4, &group, error))
+        return false;
+    if (group.size() < 2 || !isVector(group.at(0)) || count(group.at(0)) != count(group.at(1))
+        || !isVector(group.at(1))) {
+        *error = tr("scatter needs x and y vectors of one length");
+        return false;
+    }
+    const qint64 n = count(group.at(0));
+    QVariantMap s{{QStringLiteral("x"), asValue(group.at(0))}, {QStringLiteral("y"), asValue(group.at(1))}};
+    QVariantMap style;
+    if (group.size() >= 3 && count(group.at(2)) > 0) {
+        const NVRMatrixDouble& sz = group.at(2);
+        for (double v : sz.toStdVector()) {
+            if (!(v > 0) || !std::isfinite(v) || (count(sz) != 1 && count(sz) != n)) {
+                *error = tr("Marker sizes must be positive numbers, one or one per point");
+                return false;
+            }
+        }
+        data->insert(QStringLiteral("sizes"), asValue(sz));
+    }
+    if (group.size() == 4) {
+        const NVRMatrixDouble& c = group.at(3);
+        if (count(c) == n && isVector(c) && n != 3) {
+            data->insert(QStringLiteral("cdata"), asValue(c));
+        } else {
+            QVariant color;
+            if (!PlotStyle::parseColor(asValue(c), false, &color, error))
+                return false;
+            style.insert(QStringLiteral("color"), color);
+        }
+    }
+    readFlags(values, &i, {QStringLiteral("filled")}, data);
+    while (i < values.size() && isText(values.at(i)) && !PlotStyle::isPropertyName(values.at(i).toString())) {
+        if (!PlotStyle::parseLineSpec(values.at(i).toString(), &style, error))
+            return false;
+        style.remove(QStringLiteral("linestyle"));
+        ++i;
+        readFlags(values, &i, {QStringLiteral("filled")}, data);
+    }
+    s.insert(QStringLiteral("style"), style);
+    return finish(Kind::Marker, values, i, s, data, error);
+}
+
+bool readBarLike(const QString& command, const QVariantList& values, QVariantMap* data, QString* error)
+{
+    int i = 0;
+    QVariantMap s;
+    QList<NVRMatrixDouble> extra;
+    const bool hist = command == QLatin1String("hist");
+    if (hist) {
+        QList<NVRMatrixDouble> group;
+        if (!numericArgs(values, &i, 2, &group, error))
+            return false;
+        if (group.isEmpty()) {
+            *error = tr("No data to plot");
+            return false;
+        }
+        s.insert(QStringLiteral("y"), asValue(group.at(0)));
+        extra = group.mid(1);
+    } else if (!readXY(values, &i, &s, &extra, command == QLatin1String("bar") ? 1 : 0, error)) {
+        return false;
+    }
+    if (!extra.isEmpty() && command == QLatin1String("area")) {
+        *error = tr("Too many data arguments");
+        return false;
+    }
+    if (!extra.isEmpty()) {
+        const NVRMatrixDouble& e = extra.first();
+        if (hist && count(e) == 1) {
+            const double b = e(0, 0);
+            if (!(b >= 1) || b != std::floor(b) || b > 1e6) {
+                *error = tr("The number of bins must be a positive whole number");
+                return false;
+            }
+            data->insert(QStringLiteral("bins"), b);
+        } else if (hist) {
+            data->insert(QStringLiteral("centers"), asValue(e));
+        } else if (count(e) != 1 || !(e(0, 0) > 0) || !std::isfinite(e(0, 0))) {
+            *error = tr("The bar width must be a positive number");
+            return false;
+        } else {
+            data->insert(QStringLiteral("width"), e(0, 0));
+        }
+    }
+    QVariantMap style;
+    if (command == QLatin1String("bar") && i < values.size() && isText(values.at(i))
+        && !PlotStyle::isPropertyName(values.at(i).toString())) {
+        QVariant color;
+        if (!PlotStyle::parseColor(values.at(i), false, &color, error))
+            return false;
+        style.insert(QStringLiteral("facecolor"), color);
+        ++i;
+    }
+    s.insert(QStringLiteral("style"), style);
+    return finish(Kind::Patch, values, i, s, data, error);
+}
+
+bool readSurface(const QVariantList& values, QVariantMap* data, QString* error)
+{
+    int i = 0;
+    QList<NVRMatrixDouble> group;
+    if (!numericArgs(values, &i, 3, &group, error))
+        return false;
+    if (group.size() != 1 && group.size() != 3) {
+        *error = tr("A surface needs Z, or X, Y and Z");
+        return false;
+    }
+    const NVRMatrixDouble& z = group.last();
+    if (z.rows() < 2 || z.cols() < 2) {
+        *error = tr("Z must be a matrix with at least two rows and two columns");
+        return false;
+    }
+    QVariantMap s{{QStringLiteral("z"), asValue(z)}};
+    if (group.size() == 3) {
+        const NVRMatrixDouble& x = group.at(0);
+        const NVRMatrixDouble& y = group.at(1);
+        const bool grids = x.rows() == z.rows() && x.cols() == z.cols() && y.rows() == z.rows() && y.cols() == z.cols();
+        const bool vectors = isVector(x) && isVector(y) && count(x) == z.cols() && count(y) == z.rows();
+        if (!grids && !vectors) {
+            *error = tr("X and Y must be matrices of the size of Z (%1) or vectors of its column and row counts")
+                         .arg(shape(z));
+            return false;
+        }
+        s.insert(QStringLiteral("x"), asValue(x));
+        s.insert(QStringLiteral("y"), asValue(y));
+    }
+    return finish(Kind::Surface, values, i, s, data, error);
+}
+
+} // namespace
+
+bool PlotSeries::isDrawingCommand(const QString& command)
+{
+    static const QStringList names{"plot", "plot_session", "plot3", "scatter", "bar", "hist",
+                                   "area", "stem", "stairs", "surf", "mesh"};
+    return names.contains(command);
+}
+
+bool PlotSeries::read(const QString& command, const QVariantList& values, QVariantMap* data, QString* error)
+{
+    if (command == QLatin1String("plot") || command == QLatin1String("plot_session"))
+        return readLines(2, values, data, error);
+    if (command == QLatin1String("plot3"))
+        return readLines(3, values, data, error);
+    if (command == QLatin1String("scatter"))
+        return readScatter(values, data, error);
+    if (command == QLatin1String("stem") || command == QLatin1String("stairs"))
+        return readStemOrStairs(command, values, data, error);
+    if (command == QLatin1String("surf") || command == QLatin1String("mesh"))
+        return readSurface(values, data, error);
+    return readBarLike(command, values, data, error);
+}
