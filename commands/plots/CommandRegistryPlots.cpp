@@ -33,7 +33,9 @@ void CommandRegistry::registerPlotCommands()
     addNamed<PlotDataCommand>(classes, {QStringLiteral("plot"), QStringLiteral("scatter"), QStringLiteral("bar"),
                                         QStringLiteral("hist"), QStringLiteral("plot_session"),
                                         QStringLiteral("plot3"), QStringLiteral("surf"), QStringLiteral("mesh"),
-                                        QStringLiteral("area"), QStringLiteral("stem"), QStringLiteral("stairs")});
+                                        QStringLiteral("area"), QStringLiteral("stem"), QStringLiteral("stairs"),
+                                        QStringLiteral("histogram"), QStringLiteral("scatter3"),
+                                        QStringLiteral("errorbar"), QStringLiteral("contour")});
     addNamed<FigureControlCommand>(classes, {QStringLiteral("figure"), QStringLiteral("subplot"),
                                              QStringLiteral("hold"), QStringLiteral("axis"), QStringLiteral("clf"),
                                              QStringLiteral("subplot_session"), QStringLiteral("figure_session")});

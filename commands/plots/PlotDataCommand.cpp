@@ -56,6 +56,18 @@ const DataInfo kInfo[] = {
     {"stairs", QT_TRANSLATE_NOOP("PlotDataCommand", "Create stairstep plot"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: stairs(y) or stairs(x, y) - Create stairstep plot"), "",
      QT_TRANSLATE_NOOP("PlotDataCommand", "No data to plot"), 1},
+    {"histogram", QT_TRANSLATE_NOOP("PlotDataCommand", "Create histogram"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: histogram(data) or histogram(data, nbins) - Create histogram"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "No data to plot"), 1},
+    {"scatter3", QT_TRANSLATE_NOOP("PlotDataCommand", "Create 3-D scatter plot"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: scatter3(x, y, z) - Create 3-D scatter plot"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "scatter3 needs x, y and z vectors of one length"), 3},
+    {"errorbar", QT_TRANSLATE_NOOP("PlotDataCommand", "Create error bar plot"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: errorbar(y, err) or errorbar(x, y, err) - Create error bar plot"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "errorbar needs y and the error lengths"), 2},
+    {"contour", QT_TRANSLATE_NOOP("PlotDataCommand", "Create contour plot"),
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: contour(Z) or contour(X, Y, Z, levels) - Create contour plot"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "A contour plot needs Z, or X, Y and Z"), 1},
 };
 
 const DataInfo& infoOf(const QString& name)

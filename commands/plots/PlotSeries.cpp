@@ -218,22 +218,28 @@ bool readStemOrStairs(const QString& command, const QVariantList& values, QVaria
     return finish(Kind::Line, values, i, s, data, error);
 }
 
-bool readScatter(const QVariantList& values, QVariantMap* data, QString* error)
+bool readScatter(int dims, const QVariantList& values, QVariantMap* data, QString* error)
 {
+    static const char* const axes[] = {"x", "y", "z"};
     int i = 0;
     QList<NVRMatrixDouble> group;
-    if (!numericArgs(values, &i, 4, &group, error))
+    if (!numericArgs(values, &i, dims + 2, &group, error))
         return false;
-    if (group.size() < 2 || !isVector(group.at(0)) || count(group.at(0)) != count(group.at(1))
-        || !isVector(group.at(1))) {
-        *error = tr("scatter needs x and y vectors of one length");
+    bool ok = group.size() >= dims;
+    for (int k = 0; ok && k < dims; ++k)
+        ok = isVector(group.at(k)) && count(group.at(k)) == count(group.at(0));
+    if (!ok) {
+        *error = dims == 3 ? tr("scatter3 needs x, y and z vectors of one length")
+                           : tr("scatter needs x and y vectors of one length");
         return false;
     }
     const qint64 n = count(group.at(0));
-    QVariantMap s{{QStringLiteral("x"), asValue(group.at(0))}, {QStringLiteral("y"), asValue(group.at(1))}};
+    QVariantMap s;
+    for (int k = 0; k < dims; ++k)
+        s.insert(QLatin1String(axes[k]), asValue(group.at(k)));
     QVariantMap style;
-    if (group.size() >= 3 && count(group.at(2)) > 0) {
-        const NVRMatrixDouble& sz = group.at(2);
+    if (group.size() >= dims + 1 && count(group.at(dims)) > 0) {
+        const NVRMatrixDouble& sz = group.at(dims);
         for (double v : sz.toStdVector()) {
             if (!(v > 0) || !std::isfinite(v) || (count(sz) != 1 && count(sz) != n)) {
                 *error = tr("Marker sizes must be positive numbers, one or one per point");
@@ -242,8 +248,8 @@ bool readScatter(const QVariantList& values, QVariantMap* data, QString* error)
         }
         data->insert(QStringLiteral("sizes"), asValue(sz));
     }
-    if (group.size() == 4) {
-        const NVRMatrixDouble& c = group.at(3);
+    if (group.size() == dims + 2) {
+        const NVRMatrixDouble& c = group.at(dims + 1);
         if (count(c) == n && isVector(c) && n != 3) {
             data->insert(QStringLiteral("cdata"), asValue(c));
         } else {
@@ -265,12 +271,95 @@ bool readScatter(const QVariantList& values, QVariantMap* data, QString* error)
     return finish(Kind::Marker, values, i, s, data, error);
 }
 
+// errorbar(y, err), errorbar(x, y, err) or errorbar(x, y, neg, pos).
+bool readErrorbar(const QVariantList& values, QVariantMap* data, QString* error)
+{
+    int i = 0;
+    QList<NVRMatrixDouble> group;
+    if (!numericArgs(values, &i, 4, &group, error))
+        return false;
+    if (group.size() < 2) {
+        *error = tr("errorbar needs y and the error lengths");
+        return false;
+    }
+    for (const NVRMatrixDouble& m : group) {
+        if (!isVector(m) || count(m) != count(group.first())) {
+            *error = tr("The data and error lengths must be vectors of one length");
+            return false;
+        }
+    }
+    QVariantMap s;
+    const int y = group.size() == 2 ? 0 : 1;
+    if (y == 1)
+        s.insert(QStringLiteral("x"), asValue(group.at(0)));
+    s.insert(QStringLiteral("y"), asValue(group.at(y)));
+    s.insert(QStringLiteral("neg"), asValue(group.at(y + 1)));
+    s.insert(QStringLiteral("pos"), asValue(group.at(group.size() == 4 ? 3 : y + 1)));
+    QVariantMap style;
+    if (!takeSpec(values, &i, &style, error))
+        return false;
+    s.insert(QStringLiteral("style"), style);
+    return finish(Kind::Line, values, i, s, data, error);
+}
+
+// contour(Z), contour(X, Y, Z), with a level count or level values after.
+bool readContour(const QVariantList& values, QVariantMap* data, QString* error)
+{
+    int i = 0;
+    QList<NVRMatrixDouble> group;
+    if (!numericArgs(values, &i, 4, &group, error))
+        return false;
+    const bool grid = group.size() >= 3;
+    if (group.isEmpty()) {
+        *error = tr("A contour plot needs Z, or X, Y and Z");
+        return false;
+    }
+    const NVRMatrixDouble& z = group.at(grid ? 2 : 0);
+    if (z.rows() < 2 || z.cols() < 2) {
+        *error = tr("Z must be a matrix with at least two rows and two columns");
+        return false;
+    }
+    QVariantMap s{{QStringLiteral("z"), asValue(z)}};
+    if (grid) {
+        const NVRMatrixDouble& x = group.at(0);
+        const NVRMatrixDouble& yv = group.at(1);
+        const bool grids = x.rows() == z.rows() && x.cols() == z.cols() && yv.rows() == z.rows() && yv.cols() == z.cols();
+        const bool vectors = isVector(x) && isVector(yv) && count(x) == z.cols() && count(yv) == z.rows();
+        if (!grids && !vectors) {
+            *error = tr("X and Y must be matrices of the size of Z (%1) or vectors of its column and row counts")
+                         .arg(shape(z));
+            return false;
+        }
+        s.insert(QStringLiteral("x"), asValue(x));
+        s.insert(QStringLiteral("y"), asValue(yv));
+    }
+    if (group.size() == (grid ? 4 : 2)) {
+        const NVRMatrixDouble& levels = group.last();
+        if (count(levels) == 1) {
+            const double n = levels(0, 0);
+            if (!(n >= 1) || n != std::floor(n) || n > 1000) {
+                *error = tr("The number of contour levels must be a whole number from 1 to 1000");
+                return false;
+            }
+            data->insert(QStringLiteral("levels"), n);
+        } else {
+            data->insert(QStringLiteral("values"), asValue(levels));
+        }
+    }
+    QVariantMap style;
+    if (!takeSpec(values, &i, &style, error))
+        return false;
+    style.remove(QStringLiteral("marker"));
+    s.insert(QStringLiteral("style"), style);
+    return finish(Kind::Contour, values, i, s, data, error);
+}
+
 bool readBarLike(const QString& command, const QVariantList& values, QVariantMap* data, QString* error)
 {
     int i = 0;
     QVariantMap s;
     QList<NVRMatrixDouble> extra;
-    const bool hist = command == QLatin1String("hist");
+    const bool hist = command == QLatin1String("hist") || command == QLatin1String("histogram");
     if (hist) {
         QList<NVRMatrixDouble> group;
         if (!numericArgs(values, &i, 2, &group, error))
@@ -290,7 +379,9 @@ bool readBarLike(const QString& command, const QVariantList& values, QVariantMap
     }
     if (!extra.isEmpty()) {
         const NVRMatrixDouble& e = extra.first();
-        if (hist && count(e) == 1) {
+        if (command == QLatin1String("histogram") && count(e) > 1) {
+            data->insert(QStringLiteral("edges"), asValue(e));
+        } else if (hist && count(e) == 1) {
             const double b = e(0, 0);
             if (!(b >= 1) || b != std::floor(b) || b > 1e6) {
                 *error = tr("The number of bins must be a positive whole number");
@@ -355,8 +446,8 @@ bool readSurface(const QVariantList& values, QVariantMap* data, QString* error)
 
 bool PlotSeries::isDrawingCommand(const QString& command)
 {
-    static const QStringList names{"plot", "plot_session", "plot3", "scatter", "bar", "hist",
-                                   "area", "stem", "stairs", "surf", "mesh"};
+    static const QStringList names{"plot", "plot_session", "plot3", "scatter", "scatter3", "bar", "hist",
+                                   "histogram", "area", "stem", "stairs", "surf", "mesh", "contour", "errorbar"};
     return names.contains(command);
 }
 
@@ -366,8 +457,12 @@ bool PlotSeries::read(const QString& command, const QVariantList& values, QVaria
         return readLines(2, values, data, error);
     if (command == QLatin1String("plot3"))
         return readLines(3, values, data, error);
-    if (command == QLatin1String("scatter"))
-        return readScatter(values, data, error);
+    if (command == QLatin1String("scatter") || command == QLatin1String("scatter3"))
+        return readScatter(command == QLatin1String("scatter") ? 2 : 3, values, data, error);
+    if (command == QLatin1String("errorbar"))
+        return readErrorbar(values, data, error);
+    if (command == QLatin1String("contour"))
+        return readContour(values, data, error);
     if (command == QLatin1String("stem") || command == QLatin1String("stairs"))
         return readStemOrStairs(command, values, data, error);
     if (command == QLatin1String("surf") || command == QLatin1String("mesh"))

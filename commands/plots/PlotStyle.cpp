@@ -16,7 +16,8 @@ constexpr unsigned kLine = 1u << int(PlotStyle::Kind::Line);
 constexpr unsigned kMarker = 1u << int(PlotStyle::Kind::Marker);
 constexpr unsigned kPatch = 1u << int(PlotStyle::Kind::Patch);
 constexpr unsigned kSurface = 1u << int(PlotStyle::Kind::Surface);
-constexpr unsigned kAll = kLine | kMarker | kPatch | kSurface;
+constexpr unsigned kContour = 1u << int(PlotStyle::Kind::Contour);
+constexpr unsigned kAll = kLine | kMarker | kPatch | kSurface | kContour;
 
 struct Property {
     const char* key;   // lower case, the style map's key
@@ -30,9 +31,9 @@ const Property kProperties[] = {
     {"markersize", ValueKind::Positive, kLine | kMarker},
     {"markerfacecolor", ValueKind::ColorOrNone, kLine | kMarker},
     {"markeredgecolor", ValueKind::ColorOrNone, kLine | kMarker},
-    {"linestyle", ValueKind::LineStyle, kLine | kPatch | kSurface},
+    {"linestyle", ValueKind::LineStyle, kLine | kPatch | kSurface | kContour},
     {"marker", ValueKind::Marker, kLine | kMarker},
-    {"displayname", ValueKind::Text, kAll},
+    {"displayname", ValueKind::Text, kLine | kMarker | kPatch | kSurface},
     {"facecolor", ValueKind::SurfaceColor, kPatch | kSurface},
     {"edgecolor", ValueKind::SurfaceColor, kPatch | kSurface},
     {"facealpha", ValueKind::Alpha, kPatch | kSurface},

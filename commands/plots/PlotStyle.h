@@ -13,7 +13,7 @@ class PlotStyle
 {
 public:
     // Which properties a series accepts.
-    enum class Kind { Line, Marker, Patch, Surface };
+    enum class Kind { Line, Marker, Patch, Surface, Contour };
 
     // False (with the reason) when spec is not a line specification.
     static bool parseLineSpec(const QString& spec, QVariantMap* style, QString* error);

@@ -207,8 +207,65 @@ def op_hist(d):
         edges = np.concatenate(([min(c[0], data.min()) if data.size else c[0]], mids,
                                 [max(c[-1], data.max()) if data.size else c[-1]]))
         ax.hist(data, bins=edges, **kw)
+    elif d.get('edges') is not None:
+        ax.hist(data, bins=np.sort(_array(d['edges']).ravel()), **kw)
     else:
         ax.hist(data, bins=int(d.get('bins', 10)), **kw)
+
+
+def op_histogram(d):
+    # histogram picks its bin count itself unless told; hist uses ten.
+    if d.get('bins') is None and d.get('edges') is None and d.get('centers') is None:
+        d = dict(d, bins=len(np.histogram_bin_edges(_array(d['series'][0]['y']).ravel(), bins='auto')) - 1)
+    op_hist(d)
+
+
+def op_scatter3(d):
+    ax = _prepare('3d')
+    s = d['series'][0]
+    kw = _kwargs(_MARKER, s.get('style'), d.get('style'))
+    if d.get('sizes') is not None:
+        kw['s'] = _array(d['sizes'])
+    elif 's' in kw:
+        kw['s'] = kw['s'] ** 2
+    if d.get('cdata') is not None:
+        kw['c'] = _array(d['cdata'])
+    ax.scatter(_array(s['x']), _array(s['y']), _array(s['z']), **kw)
+
+
+def op_errorbar(d):
+    ax = _prepare()
+    s = d['series'][0]
+    x, y = _xy(s)
+    kw = _kwargs(_LINE, s.get('style'), d.get('style'))
+    err = np.vstack([_array(s['neg']).ravel(), _array(s['pos']).ravel()])
+    ax.errorbar(x, y.ravel(), yerr=err, capsize=3, **kw)
+
+
+_CONTOUR = {'linewidth': 'linewidths', 'color': 'colors', 'linestyle': 'linestyles'}
+
+
+def op_contour(d):
+    ax = _prepare()
+    s = d['series'][0]
+    x, y, z = _grid(s)
+    kw = _kwargs(_CONTOUR, s.get('style'), d.get('style'))
+    if kw.get('linestyles') == 'none':
+        kw['linestyles'] = 'solid'
+    if isinstance(kw.get('colors'), tuple):
+        # One colour for every level, not a list of grey levels.
+        kw['colors'] = [kw['colors']]
+    if 'colors' not in kw:
+        kw['cmap'] = 'viridis'
+    if d.get('values') is not None:
+        levels = np.unique(_array(d['values']).ravel())
+        if levels.size == 1:
+            levels = np.array([levels[0], levels[0]])
+        ax.contour(x, y, z, levels=levels, **kw)
+    elif d.get('levels') is not None:
+        ax.contour(x, y, z, int(d['levels']), **kw)
+    else:
+        ax.contour(x, y, z, **kw)
 
 
 def op_area(d):
@@ -488,6 +545,7 @@ def op_show(d):
 OPS = {
     'show': op_show, 'plot': op_plot, 'plot3': op_plot3, 'scatter': op_scatter, 'bar': op_bar, 'hist': op_hist,
     'area': op_area, 'stem': op_stem, 'stairs': op_stairs, 'surf': op_surf, 'mesh': op_mesh,
+    'histogram': op_histogram, 'scatter3': op_scatter3, 'errorbar': op_errorbar, 'contour': op_contour,
     'figure': op_figure, 'subplot': op_subplot, 'hold': op_hold, 'axis': op_axis, 'limit': op_limit,
     'label': op_label, 'legend': op_legend, 'grid': op_grid, 'clf': op_clf, 'cla': op_cla, 'close': op_close,
     'sphere': op_sphere, 'describe': op_describe,

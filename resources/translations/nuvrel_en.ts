@@ -11270,6 +11270,46 @@ Raw Data Preview:
             <source>Usage: stairs(y) or stairs(x, y) - Create stairstep plot</source>
             <translation>Usage: stairs(y) or stairs(x, y) - Create stairstep plot</translation>
         </message>
+        <message>
+            <source>Usage: histogram(data) or histogram(data, nbins) - Create histogram</source>
+            <translation>Usage: histogram(data) or histogram(data, nbins) - Create histogram</translation>
+        </message>
+        <message>
+            <source>Create 3-D scatter plot</source>
+            <translation>Create 3-D scatter plot</translation>
+        </message>
+        <message>
+            <source>Usage: scatter3(x, y, z) - Create 3-D scatter plot</source>
+            <translation>Usage: scatter3(x, y, z) - Create 3-D scatter plot</translation>
+        </message>
+        <message>
+            <source>scatter3 needs x, y and z vectors of one length</source>
+            <translation>scatter3 needs x, y and z vectors of one length</translation>
+        </message>
+        <message>
+            <source>Create error bar plot</source>
+            <translation>Create error bar plot</translation>
+        </message>
+        <message>
+            <source>Usage: errorbar(y, err) or errorbar(x, y, err) - Create error bar plot</source>
+            <translation>Usage: errorbar(y, err) or errorbar(x, y, err) - Create error bar plot</translation>
+        </message>
+        <message>
+            <source>errorbar needs y and the error lengths</source>
+            <translation>errorbar needs y and the error lengths</translation>
+        </message>
+        <message>
+            <source>Create contour plot</source>
+            <translation>Create contour plot</translation>
+        </message>
+        <message>
+            <source>Usage: contour(Z) or contour(X, Y, Z, levels) - Create contour plot</source>
+            <translation>Usage: contour(Z) or contour(X, Y, Z, levels) - Create contour plot</translation>
+        </message>
+        <message>
+            <source>A contour plot needs Z, or X, Y and Z</source>
+            <translation>A contour plot needs Z, or X, Y and Z</translation>
+        </message>
     </context>
     <context>
         <name>PlotModeCommand</name>

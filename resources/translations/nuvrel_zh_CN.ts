@@ -11416,6 +11416,46 @@ Raw Data Preview:
             <source>Usage: stairs(y) or stairs(x, y) - Create stairstep plot</source>
             <translation>用法: stairs(y) 或 stairs(x, y) - 创建阶梯图</translation>
         </message>
+        <message>
+            <source>Usage: histogram(data) or histogram(data, nbins) - Create histogram</source>
+            <translation>用法: histogram(data) 或 histogram(data, nbins) - 创建直方图</translation>
+        </message>
+        <message>
+            <source>Create 3-D scatter plot</source>
+            <translation>创建三维散点图</translation>
+        </message>
+        <message>
+            <source>Usage: scatter3(x, y, z) - Create 3-D scatter plot</source>
+            <translation>用法: scatter3(x, y, z) - 创建三维散点图</translation>
+        </message>
+        <message>
+            <source>scatter3 needs x, y and z vectors of one length</source>
+            <translation>scatter3 需要长度相同的 x、y 和 z 向量</translation>
+        </message>
+        <message>
+            <source>Create error bar plot</source>
+            <translation>创建误差条图</translation>
+        </message>
+        <message>
+            <source>Usage: errorbar(y, err) or errorbar(x, y, err) - Create error bar plot</source>
+            <translation>用法: errorbar(y, err) 或 errorbar(x, y, err) - 创建误差条图</translation>
+        </message>
+        <message>
+            <source>errorbar needs y and the error lengths</source>
+            <translation>errorbar 需要 y 和误差长度</translation>
+        </message>
+        <message>
+            <source>Create contour plot</source>
+            <translation>创建等高线图</translation>
+        </message>
+        <message>
+            <source>Usage: contour(Z) or contour(X, Y, Z, levels) - Create contour plot</source>
+            <translation>用法: contour(Z) 或 contour(X, Y, Z, levels) - 创建等高线图</translation>
+        </message>
+        <message>
+            <source>A contour plot needs Z, or X, Y and Z</source>
+            <translation>等高线图需要 Z，或 X、Y 和 Z</translation>
+        </message>
     </context>
     <context>
         <name>PlotModeCommand</name>

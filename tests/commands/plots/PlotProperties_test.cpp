@@ -144,6 +144,12 @@ INSTANTIATE_TEST_SUITE_P(
         {"plot3(x, x)", "plot3 needs x, y and z data"},
         {"hist(x, 0)", "The number of bins must be a positive whole number"},
         {"figure('Name')", "Property 'Name' has no value"},
+        {"contour([1 2 3])", "Z must be a matrix with at least two rows and two columns"},
+        {"contour([1 2; 3 4], 0)", "The number of contour levels must be a whole number from 1 to 1000"},
+        {"contour([1 2; 3 4], 'Marker', 'o')", "has no property 'Marker'"},
+        {"scatter3(x, x)", "scatter3 needs x, y and z vectors of one length"},
+        {"errorbar(x)", "errorbar needs y and the error lengths"},
+        {"errorbar(x, [1 2])", "The data and error lengths must be vectors of one length"},
         {"figure('Colour', 'r')", "Unknown figure property 'Colour'"},
     }),
     nvrtest::namedBy(&RefusalRow::line));
@@ -166,6 +172,30 @@ TEST_F(PlotState, PatchPropertiesReachMatplotlib)
     EXPECT_EQ(numbers(lineOf(1, 0).value(QStringLiteral("color"))), (std::vector<double>{0, 0, 0, 1}));
     ASSERT_TRUE(type(QStringLiteral("scatter(x, x.^2, 36, 'r', 'filled')")));
     EXPECT_EQ(axesOf(1).value(QStringLiteral("collections")).toInt(), 1);
+}
+
+TEST_F(PlotState, HistogramScatter3ErrorbarAndContour)
+{
+    ASSERT_TRUE(type(QStringLiteral("histogram([1 2 2 3 3 3 4], [0 2 4], 'FaceColor', 'r', 'FaceAlpha', 0.5)")))
+        << console.allErrors().toStdString();
+    const QVariantList bins = axesOf(1).value(QStringLiteral("patches")).toList();
+    ASSERT_EQ(bins.size(), 2);
+    EXPECT_EQ(numbers(bins.at(0).toMap().value(QStringLiteral("facecolor"))), (std::vector<double>{1, 0, 0, 0.5}));
+    ASSERT_TRUE(type(QStringLiteral("histogram(x)")));
+    EXPECT_GE(axesOf(1).value(QStringLiteral("patches")).toList().size(), 1);
+    ASSERT_TRUE(type(QStringLiteral("scatter3(x, x, x.^2, 20, 'b', 'filled')")));
+    EXPECT_EQ(axesOf(1).value(QStringLiteral("projection")).toString(), QStringLiteral("3d"));
+    EXPECT_EQ(axesOf(1).value(QStringLiteral("collections")).toInt(), 1);
+    ASSERT_TRUE(type(QStringLiteral("errorbar(x, x.^2, x/10, 'ro-', 'LineWidth', 2)")));
+    EXPECT_EQ(axesOf(1).value(QStringLiteral("projection")).toString(), QStringLiteral("rectilinear"));
+    EXPECT_EQ(lineOf(1, 0).value(QStringLiteral("linewidth")).toDouble(), 2.0);
+    EXPECT_EQ(numbers(lineOf(1, 0).value(QStringLiteral("color"))), (std::vector<double>{1, 0, 0, 1}));
+    console.workspace.addMatrixVariable(QStringLiteral("Z"), NVRMatrixDouble({{1, 2, 3}, {2, 4, 6}, {3, 6, 9}}));
+    ASSERT_TRUE(type(QStringLiteral("contour(Z, 4)"))) << console.allErrors().toStdString();
+    EXPECT_GE(axesOf(1).value(QStringLiteral("collections")).toInt(), 1);
+    ASSERT_TRUE(type(QStringLiteral("contour([1 2 3], [1 2 3], Z, [2 4], 'k--', 'LineWidth', 2)")))
+        << console.allErrors().toStdString();
+    EXPECT_GE(axesOf(1).value(QStringLiteral("collections")).toInt(), 1);
 }
 
 TEST_F(PlotState, SurfMeshAndPlot3DrawOnThreeDAxes)

@@ -116,6 +116,12 @@ NVR_SESSION_TABLE(
     Case{"area(1:4, 'FaceColor', 'g')", {}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"stem(1:4, 'filled')", {}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"stairs(1:4, 'LineWidth', 2)", {}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"histogram(randn(1, 50), 8, 'FaceColor', [0 0.5 1])", {}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"scatter3(t, t, t.^2, 'filled')", {"t = 1:4;"}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"errorbar(t, t.^2, t/10)", {"t = 1:4;"}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"contour(magic(4), 3)", {}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"contour(magic(4), 'Marker', 'o')", {}, {"Error in contour: This kind of plot has no property 'Marker'"}, {}, {},
+         {"ans"}, kRoutes},
 
     // Python packages: checked names, argument lists, no network needed
     Case{"install http://example.invalid/evil.whl", {},
@@ -176,6 +182,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"subplot(2,1,3)", true},
         {"hold on", false},
         {"close(99)", true},
+        {"contour(Z)", false},
+        {"contour(x)", true},
+        {"histogram(x, 'EdgeColor', 'k')", false},
     }),
     nvrtest::namedBy(&HistoryCase::line));
 
