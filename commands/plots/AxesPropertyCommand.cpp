@@ -1,5 +1,6 @@
 #include "commands/plots/AxesPropertyCommand.h"
 
+#include "commands/plots/PlotStyle.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include <QCoreApplication>
@@ -100,16 +101,68 @@ bool AxesPropertyCommand::runLabel(const Arguments& args, ConsoleOutput* console
         return false;
     }
     QString text;
+    QVariantMap style;
     if (args.callForm) {
         text = textOf(args.values.first(), args.texts.first());
+        QString error;
+        if (!readTextProperties(args.values, 1, &style, &error)) {
+            reportError(error, console);
+            return false;
+        }
     } else {
         QStringList words;
         for (int i = 0; i < args.values.size(); ++i)
             words << textOf(args.values.at(i), args.texts.at(i));
         text = words.join(QLatin1Char(' '));
     }
-    return apply(QStringLiteral("label"), {{QStringLiteral("which"), commandName()}, {QStringLiteral("text"), text}},
+    return apply(QStringLiteral("label"),
+                 {{QStringLiteral("which"), commandName()}, {QStringLiteral("text"), text}, {QStringLiteral("style"), style}},
                  console);
+}
+
+// title('t', 'FontSize', 14, 'Color', 'r', 'FontWeight', 'bold', 'FontAngle', 'italic').
+bool AxesPropertyCommand::readTextProperties(const QVariantList& values, int from, QVariantMap* style, QString* error)
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("AxesPropertyCommand", text); };
+    for (int i = from; i < values.size(); i += 2) {
+        const QString name = isText(values.at(i)) ? values.at(i).toString() : QString();
+        const QString key = name.trimmed().toLower();
+        if (name.isEmpty()) {
+            *error = tr("Expected a property name at argument %1").arg(i + 1);
+            return false;
+        }
+        if (i + 1 >= values.size()) {
+            *error = tr("Property '%1' has no value").arg(name);
+            return false;
+        }
+        const QVariant& value = values.at(i + 1);
+        const QString w = word(value);
+        bool ok = false;
+        if (key == QLatin1String("fontsize")) {
+            const double size = scalar(value, &ok);
+            if (!ok || !(size > 0) || size > 1000) {
+                *error = tr("The value of 'FontSize' must be a positive number");
+                return false;
+            }
+            style->insert(key, size);
+        } else if (key == QLatin1String("color")) {
+            QVariant color;
+            if (!PlotStyle::parseColor(value, false, &color, error))
+                return false;
+            style->insert(key, color);
+        } else if (key == QLatin1String("fontweight") || key == QLatin1String("fontangle")) {
+            const QString other = key == QLatin1String("fontweight") ? QStringLiteral("bold") : QStringLiteral("italic");
+            if (w != QLatin1String("normal") && w != other) {
+                *error = tr("The value of '%1' must be 'normal' or '%2'").arg(name, other);
+                return false;
+            }
+            style->insert(key, w);
+        } else {
+            *error = tr("Unknown text property '%1'").arg(name);
+            return false;
+        }
+    }
+    return true;
 }
 
 bool AxesPropertyCommand::runLegend(const Arguments& args, ConsoleOutput* console)

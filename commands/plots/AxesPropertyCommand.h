@@ -17,4 +17,5 @@ private:
     bool runGrid(const Arguments& args, ConsoleOutput* console);
     bool runLimit(const Arguments& args, ConsoleOutput* console);
     QString textOf(const QVariant& value, const QString& typed) const;
+    static bool readTextProperties(const QVariantList& values, int from, QVariantMap* style, QString* error);
 };

@@ -426,11 +426,15 @@ def op_limit(d):
     setter(v[0], v[1])
 
 
+_TEXT = {'fontsize': 'fontsize', 'color': 'color', 'fontweight': 'fontweight', 'fontangle': 'fontstyle'}
+
+
 def op_label(d):
     ax = _axes()
     text = _text(d['text'])
+    kw = _kwargs(_TEXT, d.get('style'))
     {'title': ax.set_title, 'xlabel': ax.set_xlabel, 'ylabel': ax.set_ylabel,
-     'zlabel': getattr(ax, 'set_zlabel', ax.set_ylabel)}[d['which']](text)
+     'zlabel': getattr(ax, 'set_zlabel', ax.set_ylabel)}[d['which']](text, **kw)
 
 
 def op_legend(d):
@@ -517,7 +521,8 @@ def _describe_axes(ax):
                 'linewidth': float(p.get_linewidth())} for p in ax.patches]
     legend = ax.get_legend()
     return {'projection': ax.name, 'lines': lines, 'patches': patches, 'collections': len(ax.collections),
-            'title': ax.get_title(), 'xlabel': ax.get_xlabel(), 'ylabel': ax.get_ylabel(),
+            'title': ax.get_title(), 'title_size': float(ax.title.get_fontsize()),
+            'title_color': _rgba(ax.title.get_color()), 'title_weight': str(ax.title.get_fontweight()), 'xlabel': ax.get_xlabel(), 'ylabel': ax.get_ylabel(),
             'zlabel': ax.get_zlabel() if hasattr(ax, 'get_zlabel') else '',
             'legend': [t.get_text() for t in legend.get_texts()] if legend is not None else [],
             'hold': bool(getattr(ax, '_nvr_hold', False))}

@@ -514,6 +514,26 @@
             <source>The value of 'Location' must be a place such as 'northeast', 'southwest' or 'best'</source>
             <translation>The value of 'Location' must be a place such as 'northeast', 'southwest' or 'best'</translation>
         </message>
+        <message>
+            <source>Expected a property name at argument %1</source>
+            <translation>Expected a property name at argument %1</translation>
+        </message>
+        <message>
+            <source>Property '%1' has no value</source>
+            <translation>Property '%1' has no value</translation>
+        </message>
+        <message>
+            <source>The value of 'FontSize' must be a positive number</source>
+            <translation>The value of 'FontSize' must be a positive number</translation>
+        </message>
+        <message>
+            <source>The value of '%1' must be 'normal' or '%2'</source>
+            <translation>The value of '%1' must be 'normal' or '%2'</translation>
+        </message>
+        <message>
+            <source>Unknown text property '%1'</source>
+            <translation>Unknown text property '%1'</translation>
+        </message>
     </context>
     <context>
         <name>BalanceCommand</name>

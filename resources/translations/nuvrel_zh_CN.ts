@@ -514,6 +514,26 @@
             <source>The value of 'Location' must be a place such as 'northeast', 'southwest' or 'best'</source>
             <translation>'Location' 的值必须是位置，如 'northeast'、'southwest' 或 'best'</translation>
         </message>
+        <message>
+            <source>Expected a property name at argument %1</source>
+            <translation>第 %1 个参数应为属性名</translation>
+        </message>
+        <message>
+            <source>Property '%1' has no value</source>
+            <translation>属性 '%1' 缺少值</translation>
+        </message>
+        <message>
+            <source>The value of 'FontSize' must be a positive number</source>
+            <translation>'FontSize' 的值必须是正数</translation>
+        </message>
+        <message>
+            <source>The value of '%1' must be 'normal' or '%2'</source>
+            <translation>'%1' 的值必须是 'normal' 或 '%2'</translation>
+        </message>
+        <message>
+            <source>Unknown text property '%1'</source>
+            <translation>未知的文本属性 '%1'</translation>
+        </message>
     </context>
     <context>
         <name>BalanceCommand</name>

@@ -144,6 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         {"plot3(x, x)", "plot3 needs x, y and z data"},
         {"hist(x, 0)", "The number of bins must be a positive whole number"},
         {"figure('Name')", "Property 'Name' has no value"},
+        {"title('t', 'FontSize', -1)", "The value of 'FontSize' must be a positive number"},
+        {"xlabel('t', 'Rotation', 90)", "Unknown text property 'Rotation'"},
+        {"ylabel('t', 'FontWeight', 'heavy')", "The value of 'FontWeight' must be 'normal' or 'bold'"},
         {"contour([1 2 3])", "Z must be a matrix with at least two rows and two columns"},
         {"contour([1 2; 3 4], 0)", "The number of contour levels must be a whole number from 1 to 1000"},
         {"contour([1 2; 3 4], 'Marker', 'o')", "has no property 'Marker'"},
@@ -241,6 +244,12 @@ TEST_F(PlotState, TextsAreEvaluatedNatively)
     EXPECT_EQ(axes.value(QStringLiteral("xlabel")).toString(), QStringLiteral("time (s)"));
     EXPECT_EQ(axes.value(QStringLiteral("ylabel")).toString(), QStringLiteral("VALUE"));
     EXPECT_FALSE(console.workspace.hasVariable(QStringLiteral("ans")));
+    ASSERT_TRUE(type(QStringLiteral("title('Result', 'FontSize', 16, 'Color', 'b', 'FontWeight', 'bold')")))
+        << console.allErrors().toStdString();
+    EXPECT_EQ(axesOf(1).value(QStringLiteral("title")).toString(), QStringLiteral("Result"));
+    EXPECT_EQ(axesOf(1).value(QStringLiteral("title_size")).toDouble(), 16.0);
+    EXPECT_EQ(numbers(axesOf(1).value(QStringLiteral("title_color"))), (std::vector<double>{0, 0, 1, 1}));
+    EXPECT_EQ(axesOf(1).value(QStringLiteral("title_weight")).toString(), QStringLiteral("bold"));
     // 'Location' places the legend; it names no line.
     ASSERT_TRUE(type(QStringLiteral("legend('up', 'down', 'Location', 'northwest')")));
     EXPECT_EQ(axesOf(1).value(QStringLiteral("legend")).toStringList(), (QStringList{"up", "down"}));
