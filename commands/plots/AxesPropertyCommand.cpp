@@ -189,6 +189,11 @@ bool AxesPropertyCommand::runLegend(const Arguments& args, ConsoleOutput* consol
                 ++i;
                 continue;
             }
+            if (args.values.at(i).userType() == QMetaType::QVariantList) {
+                for (const QVariant& item : args.values.at(i).toList())
+                    labels << textOf(item, args.texts.at(i));
+                continue;
+            }
             labels << textOf(args.values.at(i), args.texts.at(i));
         }
         data.insert(QStringLiteral("labels"), labels);

@@ -43,6 +43,14 @@ QVariant FigureCommandBase::readValue(const QString& text, bool commandSyntax, C
     if (CallArguments::unquote(text, &inner))
         return inner;
     const QString t = text.trimmed();
+    // A cell of texts ({'a', 'b'}, as legend takes its labels): a list.
+    if (t.startsWith(QLatin1Char('{')) && t.endsWith(QLatin1Char('}'))) {
+        QVariantList items;
+        for (const QString& item : CallArguments::splitBlanks(t.mid(1, t.size() - 2)))
+            if (item != QLatin1String(";"))
+                items << readValue(item, false, console);
+        return items;
+    }
     if (commandSyntax) {
         bool ok = false;
         const double v = t.toDouble(&ok);

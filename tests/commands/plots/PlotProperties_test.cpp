@@ -253,6 +253,9 @@ TEST_F(PlotState, TextsAreEvaluatedNatively)
     // 'Location' places the legend; it names no line.
     ASSERT_TRUE(type(QStringLiteral("legend('up', 'down', 'Location', 'northwest')")));
     EXPECT_EQ(axesOf(1).value(QStringLiteral("legend")).toStringList(), (QStringList{"up", "down"}));
+    ASSERT_TRUE(type(QStringLiteral("legend({'first', sprintf('n = %d', n)}, 'Location', 'best')")))
+        << console.allErrors().toStdString();
+    EXPECT_EQ(axesOf(1).value(QStringLiteral("legend")).toStringList(), (QStringList{"first", "n = 3"}));
     EXPECT_FALSE(type(QStringLiteral("legend('up', 'Location', 'middle')")));
     EXPECT_TRUE(console.allErrors().contains(QStringLiteral("The value of 'Location' must be a place")));
 }

@@ -108,6 +108,7 @@ NVR_SESSION_TABLE(
     // texts from expressions, figure forms
     Case{"legend(sprintf('h = %g', h), 'Exact')", {"h = 0.5;"}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"title(['n = ' num2str(n)])", {"n = 3;"}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"legend({'sin', 'cos'}, 'Location', 'northwest')", {}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"xlabel(s)", {"s = 'time';"}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"title(sprintf('n = %d', n), 'FontSize', 14, 'Color', 'r')", {"n = 3;"}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"title('t', 'Rotation', 90)", {}, {"Error in title: Unknown text property 'Rotation'"}, {}, {}, {"ans"},
@@ -178,6 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"legend(sprintf('h = %g', h), 'Exact')", false},
         {"title(['n = ' num2str(n)])", false},
         {"xlabel(s)", false},
+        {"legend({'a', 'b'})", false},
+        {"legend('a', 'Location', 'middle')", true},
         {"figure('Name', 'x')", false},
         {"figure(2)", false},
         {"subplot(211)", false},
