@@ -135,6 +135,7 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("PythonMessageWording", "图形窗口 %1 不存在"),
     QT_TRANSLATE_NOOP("PythonMessageWording", "不支持的绘图操作: %1"),
     QT_TRANSLATE_NOOP("PythonMessageWording", "不支持的属性: %1"),
+    QT_TRANSLATE_NOOP("PythonMessageWording", "当前坐标轴中没有可用颜色条表示的图形"),
     QT_TRANSLATE_NOOP("PythonMessageWording", "第%1个参数无效: %2"),
     QT_TRANSLATE_NOOP("PythonMessageWording", "diric参数n必须为正整数"),
     QT_TRANSLATE_NOOP("PythonMessageWording", "pulstran当前仅支持字符串脉冲模板"),

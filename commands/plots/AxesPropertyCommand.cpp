@@ -1,9 +1,15 @@
 #include "commands/plots/AxesPropertyCommand.h"
 
+#include "commands/plots/CallArguments.h"
 #include "commands/plots/PlotStyle.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
+
 #include <QCoreApplication>
+#include <QRegularExpression>
+
+#include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -26,6 +32,12 @@ const PropertyInfo kInfo[] = {
     {"zlabel",
      QT_TRANSLATE_NOOP("AxesPropertyCommand", "Set z-axis label"),
      QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: zlabel 'label text' - Set z-axis label")},
+    {"colormap",
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Set the colour map of the current figure"),
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: colormap name, colormap(name(n)) or colormap(map) - Set the colour map (jet, parula, hot, gray, ...)")},
+    {"colorbar",
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Show a colour bar"),
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: colorbar or colorbar off - Show or remove the colour bar of the current axes")},
     {"legend",
      QT_TRANSLATE_NOOP("AxesPropertyCommand", "Add legend to plot"),
      QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: legend [labels...] - Add legend to plot")},
@@ -46,6 +58,21 @@ const PropertyInfo& infoOf(const QString& name)
         if (name == QLatin1String(i.name))
             return i;
     return kInfo[0];
+}
+
+// The language's colour maps by the name matplotlib knows them under.
+QString colormapOf(const QString& name)
+{
+    static const QList<QPair<QString, QString>> maps = {
+        {"parula", "viridis"}, {"viridis", "viridis"}, {"jet", "jet"}, {"turbo", "turbo"}, {"hsv", "hsv"},
+        {"hot", "hot"}, {"cool", "cool"}, {"spring", "spring"}, {"summer", "summer"}, {"autumn", "autumn"},
+        {"winter", "winter"}, {"gray", "gray"}, {"bone", "bone"}, {"copper", "copper"}, {"pink", "pink"},
+    };
+    const QString key = name.trimmed().toLower();
+    for (const auto& m : maps)
+        if (m.first == key)
+            return m.second;
+    return {};
 }
 
 const QStringList& legendPlaces()
@@ -70,14 +97,25 @@ AxesPropertyCommand::AxesPropertyCommand(const QString& name)
 
 bool AxesPropertyCommand::run(const QString& line, ConsoleOutput* console)
 {
+    const QString name = commandName();
+    if (name == QLatin1String("colormap"))
+        return runColormap(line, console);
     Arguments args;
     if (!readArguments(line, console, &args))
         return false;
-    const QString name = commandName();
     if (name == QLatin1String("legend"))
         return runLegend(args, console);
     if (name == QLatin1String("grid"))
         return runGrid(args, console);
+    if (name == QLatin1String("colorbar")) {
+        const QString w = args.values.isEmpty() ? QString() : word(args.values.first());
+        if (args.values.size() > 1 || (!args.values.isEmpty() && w != QLatin1String("off") && w != QLatin1String("on"))) {
+            reportError(QCoreApplication::translate("AxesPropertyCommand", "参数错误"), console);
+            outputText(getUsage(), console);
+            return false;
+        }
+        return apply(QStringLiteral("colorbar"), {{QStringLiteral("off"), w == QLatin1String("off")}}, console);
+    }
     if (name.endsWith(QLatin1String("lim")))
         return runLimit(args, console);
     return runLabel(args, console);
@@ -262,4 +300,54 @@ bool AxesPropertyCommand::runLimit(const Arguments& args, ConsoleOutput* console
                        .arg(upper, numberText(limits.at(0).toDouble()), numberText(limits.at(1).toDouble())),
                    console);
     return true;
+}
+
+// colormap jet, colormap('hot'), colormap(gray(16)) or colormap(M) with an
+// n-by-3 matrix of RGB rows in 0..1. The map's name is read before anything
+// is evaluated, since jet or gray(16) name no variable.
+bool AxesPropertyCommand::runColormap(const QString& line, ConsoleOutput* console)
+{
+    const CallArguments::Split split = CallArguments::split(line, commandName());
+    if (split.args.size() != 1) {
+        reportError(QCoreApplication::translate("AxesPropertyCommand", "参数错误"), console);
+        outputText(getUsage(), console);
+        return false;
+    }
+    QString text = split.args.first();
+    CallArguments::unquote(text, &text);
+    static const QRegularExpression named(QStringLiteral("^\\s*([A-Za-z]+)\\s*(?:\\((.*)\\))?\\s*$"));
+    const QRegularExpressionMatch m = named.match(text);
+    QVariantMap data;
+    if (m.hasMatch() && !colormapOf(m.captured(1)).isEmpty()) {
+        data.insert(QStringLiteral("name"), colormapOf(m.captured(1)));
+        if (!m.captured(2).trimmed().isEmpty()) {
+            double n = 0;
+            try {
+                n = resolveScalarVariable(m.captured(2), console);
+            } catch (const std::exception&) {
+                n = 0;
+            }
+            if (!(n >= 1) || n != std::floor(n) || n > 4096) {
+                reportError(QCoreApplication::translate("AxesPropertyCommand", "The number of colours must be a whole number from 1 to 4096"), console);
+                return false;
+            }
+            data.insert(QStringLiteral("count"), static_cast<int>(n));
+        }
+    } else {
+        NVRMatrixDouble map;
+        try {
+            map = resolveMatrixVariable(split.args.first(), console);
+        } catch (const std::exception&) {
+            map = NVRMatrixDouble();
+        }
+        bool ok = map.cols() == 3 && map.rows() >= 1;
+        for (double v : map.toStdVector())
+            ok = ok && v >= 0 && v <= 1;
+        if (!ok) {
+            reportError(QCoreApplication::translate("AxesPropertyCommand", "'%1' is neither a colour map name such as jet, parula or gray nor an n-by-3 matrix of RGB values from 0 to 1").arg(split.args.first()), console);
+            return false;
+        }
+        data.insert(QStringLiteral("rgb"), QVariant::fromValue(map));
+    }
+    return apply(QStringLiteral("colormap"), data, console);
 }

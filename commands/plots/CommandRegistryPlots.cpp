@@ -41,7 +41,8 @@ void CommandRegistry::registerPlotCommands()
                                              QStringLiteral("subplot_session"), QStringLiteral("figure_session")});
     addNamed<AxesPropertyCommand>(classes, {QStringLiteral("xlabel"), QStringLiteral("ylabel"),
                                             QStringLiteral("title"), QStringLiteral("legend"), QStringLiteral("grid"),
-                                            QStringLiteral("zlabel")});
+                                            QStringLiteral("zlabel"), QStringLiteral("colormap"),
+                                            QStringLiteral("colorbar")});
     registerGroup(QStringLiteral("registerPlotCommands"), classes);
 }
 

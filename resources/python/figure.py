@@ -256,7 +256,7 @@ def op_contour(d):
         # One colour for every level, not a list of grey levels.
         kw['colors'] = [kw['colors']]
     if 'colors' not in kw:
-        kw['cmap'] = 'viridis'
+        kw['cmap'] = _cmap()
     if d.get('values') is not None:
         levels = np.unique(_array(d['values']).ravel())
         if levels.size == 1:
@@ -324,10 +324,50 @@ def _surface_kwargs(s, d, default_edge):
         if kw.get(key) in ('flat', 'interp'):
             kw.pop(key)
     if 'color' not in kw and 'facecolor' not in kw:
-        kw['cmap'] = 'viridis'
+        kw['cmap'] = _cmap()
     kw.setdefault('edgecolor', default_edge)
     kw.setdefault('linewidth', 0.5)
     return kw
+
+
+def _cmap():
+    # The figure's colour map (colormap sets it); viridis until then.
+    return getattr(_figure(), '_nvr_cmap', 'viridis')
+
+
+def _mappables(ax):
+    return [m for m in list(ax.collections) + list(ax.images)
+            if hasattr(m, 'set_cmap') and m.get_array() is not None]
+
+
+def op_colormap(d):
+    from matplotlib import colormaps
+    from matplotlib.colors import ListedColormap
+    if d.get('rgb') is not None:
+        cmap = ListedColormap(np.asarray(d['rgb'], dtype=float).reshape(-1, 3))
+    else:
+        cmap = colormaps[d['name']]
+        if d.get('count'):
+            cmap = cmap.resampled(int(d['count']))
+    fig = _figure()
+    fig._nvr_cmap = cmap
+    for ax in fig.axes:
+        for m in _mappables(ax):
+            m.set_cmap(cmap)
+
+
+def op_colorbar(d):
+    ax = _axes()
+    old = getattr(ax, '_nvr_colorbar', None)
+    if old is not None:
+        old.remove()
+        ax._nvr_colorbar = None
+    if d.get('off'):
+        return
+    found = _mappables(ax)
+    if not found:
+        raise ValueError('当前坐标轴中没有可用颜色条表示的图形')
+    ax._nvr_colorbar = ax.figure.colorbar(found[-1], ax=ax)
 
 
 def op_surf(d):
@@ -500,7 +540,7 @@ def op_sphere(d):
     x = np.outer(np.cos(u), np.sin(v))
     y = np.outer(np.sin(u), np.sin(v))
     z = np.outer(np.ones(np.size(u)), np.cos(v))
-    ax.plot_surface(x, y, z, cmap='viridis', linewidth=0, antialiased=True)
+    ax.plot_surface(x, y, z, cmap=_cmap(), linewidth=0, antialiased=True)
     ax.set_box_aspect([1, 1, 1])
 
 
@@ -537,7 +577,8 @@ def op_describe(d):
         figures[str(n)] = {'name': fig.get_label(), 'axes': [_describe_axes(a) for a in fig.axes],
                            'current_axes': fig.axes.index(fig.gca()) if fig.axes else -1,
                            'size': [float(v) for v in fig.get_size_inches()],
-                           'facecolor': _rgba(fig.get_facecolor())}
+                           'facecolor': _rgba(fig.get_facecolor()),
+                           'cmap': getattr(getattr(fig, '_nvr_cmap', None), 'name', '')}
     if current is not None:
         plt.figure(current)
     return {'state': figures, 'render': False}
@@ -551,6 +592,7 @@ OPS = {
     'show': op_show, 'plot': op_plot, 'plot3': op_plot3, 'scatter': op_scatter, 'bar': op_bar, 'hist': op_hist,
     'area': op_area, 'stem': op_stem, 'stairs': op_stairs, 'surf': op_surf, 'mesh': op_mesh,
     'histogram': op_histogram, 'scatter3': op_scatter3, 'errorbar': op_errorbar, 'contour': op_contour,
+    'colormap': op_colormap, 'colorbar': op_colorbar,
     'figure': op_figure, 'subplot': op_subplot, 'hold': op_hold, 'axis': op_axis, 'limit': op_limit,
     'label': op_label, 'legend': op_legend, 'grid': op_grid, 'clf': op_clf, 'cla': op_cla, 'close': op_close,
     'sphere': op_sphere, 'describe': op_describe,

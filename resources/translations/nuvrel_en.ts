@@ -534,6 +534,30 @@
             <source>Unknown text property '%1'</source>
             <translation>Unknown text property '%1'</translation>
         </message>
+        <message>
+            <source>Set the colour map of the current figure</source>
+            <translation>Set the colour map of the current figure</translation>
+        </message>
+        <message>
+            <source>Usage: colormap name, colormap(name(n)) or colormap(map) - Set the colour map (jet, parula, hot, gray, ...)</source>
+            <translation>Usage: colormap name, colormap(name(n)) or colormap(map) - Set the colour map (jet, parula, hot, gray, ...)</translation>
+        </message>
+        <message>
+            <source>Show a colour bar</source>
+            <translation>Show a colour bar</translation>
+        </message>
+        <message>
+            <source>Usage: colorbar or colorbar off - Show or remove the colour bar of the current axes</source>
+            <translation>Usage: colorbar or colorbar off - Show or remove the colour bar of the current axes</translation>
+        </message>
+        <message>
+            <source>The number of colours must be a whole number from 1 to 4096</source>
+            <translation>The number of colours must be a whole number from 1 to 4096</translation>
+        </message>
+        <message>
+            <source>'%1' is neither a colour map name such as jet, parula or gray nor an n-by-3 matrix of RGB values from 0 to 1</source>
+            <translation>'%1' is neither a colour map name such as jet, parula or gray nor an n-by-3 matrix of RGB values from 0 to 1</translation>
+        </message>
     </context>
     <context>
         <name>BalanceCommand</name>
@@ -12794,6 +12818,10 @@ SEE ALSO:
         <message>
             <source>不支持的属性: %1</source>
             <translation>Unsupported property: %1</translation>
+        </message>
+        <message>
+            <source>当前坐标轴中没有可用颜色条表示的图形</source>
+            <translation>The current axes hold no coloured drawing for a colour bar</translation>
         </message>
     </context>
     <context>

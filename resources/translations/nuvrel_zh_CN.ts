@@ -534,6 +534,30 @@
             <source>Unknown text property '%1'</source>
             <translation>未知的文本属性 '%1'</translation>
         </message>
+        <message>
+            <source>Set the colour map of the current figure</source>
+            <translation>设置当前图形的颜色图</translation>
+        </message>
+        <message>
+            <source>Usage: colormap name, colormap(name(n)) or colormap(map) - Set the colour map (jet, parula, hot, gray, ...)</source>
+            <translation>用法: colormap 名称、colormap(名称(n)) 或 colormap(map) - 设置颜色图（jet、parula、hot、gray 等）</translation>
+        </message>
+        <message>
+            <source>Show a colour bar</source>
+            <translation>显示颜色条</translation>
+        </message>
+        <message>
+            <source>Usage: colorbar or colorbar off - Show or remove the colour bar of the current axes</source>
+            <translation>用法: colorbar 或 colorbar off - 显示或移除当前坐标轴的颜色条</translation>
+        </message>
+        <message>
+            <source>The number of colours must be a whole number from 1 to 4096</source>
+            <translation>颜色数必须是 1 到 4096 之间的整数</translation>
+        </message>
+        <message>
+            <source>'%1' is neither a colour map name such as jet, parula or gray nor an n-by-3 matrix of RGB values from 0 to 1</source>
+            <translation>'%1' 既不是颜色图名称（如 jet、parula 或 gray），也不是取值在 0 到 1 之间的 n×3 RGB 矩阵</translation>
+        </message>
     </context>
     <context>
         <name>BalanceCommand</name>
@@ -12964,6 +12988,10 @@ SEE ALSO:
         <message>
             <source>不支持的属性: %1</source>
             <translation>不支持的属性: %1</translation>
+        </message>
+        <message>
+            <source>当前坐标轴中没有可用颜色条表示的图形</source>
+            <translation>当前坐标轴中没有可用颜色条表示的图形</translation>
         </message>
     </context>
     <context>

@@ -201,6 +201,31 @@ TEST_F(PlotState, HistogramScatter3ErrorbarAndContour)
     EXPECT_GE(axesOf(1).value(QStringLiteral("collections")).toInt(), 1);
 }
 
+TEST_F(PlotState, ColormapAndColorbar)
+{
+    console.workspace.addMatrixVariable(QStringLiteral("Z"), NVRMatrixDouble({{1, 2, 3}, {2, 4, 6}, {3, 6, 9}}));
+    ASSERT_TRUE(type(QStringLiteral("surf(Z)")));
+    ASSERT_TRUE(type(QStringLiteral("colormap jet"))) << console.allErrors().toStdString();
+    EXPECT_EQ(figureState().value(QStringLiteral("1")).toMap().value(QStringLiteral("cmap")).toString(), QStringLiteral("jet"));
+    ASSERT_TRUE(type(QStringLiteral("colormap(gray(8))"))) << console.allErrors().toStdString();
+    EXPECT_EQ(figureState().value(QStringLiteral("1")).toMap().value(QStringLiteral("cmap")).toString(), QStringLiteral("gray"));
+    ASSERT_TRUE(type(QStringLiteral("colormap([1 0 0; 0 0 1])"))) << console.allErrors().toStdString();
+    ASSERT_TRUE(type(QStringLiteral("colorbar"))) << console.allErrors().toStdString();
+    EXPECT_EQ(figureState().value(QStringLiteral("1")).toMap().value(QStringLiteral("axes")).toList().size(), 2);
+    ASSERT_TRUE(type(QStringLiteral("colorbar off")));
+    EXPECT_EQ(figureState().value(QStringLiteral("1")).toMap().value(QStringLiteral("axes")).toList().size(), 1);
+    // A later drawing takes the figure's map.
+    ASSERT_TRUE(type(QStringLiteral("colormap hot")));
+    ASSERT_TRUE(type(QStringLiteral("contour(Z)")));
+    EXPECT_EQ(figureState().value(QStringLiteral("1")).toMap().value(QStringLiteral("cmap")).toString(), QStringLiteral("hot"));
+    EXPECT_FALSE(type(QStringLiteral("colormap nosuchmap")));
+    EXPECT_TRUE(console.allErrors().contains(QStringLiteral("'nosuchmap' is neither a colour map name"))) << console.allErrors().toStdString();
+    EXPECT_FALSE(type(QStringLiteral("colormap([1 2 3])")));
+    ASSERT_TRUE(type(QStringLiteral("plot(x)")));
+    EXPECT_FALSE(type(QStringLiteral("colorbar")));
+    EXPECT_TRUE(console.allErrors().contains(QStringLiteral("当前坐标轴中没有可用颜色条表示的图形"))) << console.allErrors().toStdString();
+}
+
 TEST_F(PlotState, SurfMeshAndPlot3DrawOnThreeDAxes)
 {
     console.workspace.addMatrixVariable(QStringLiteral("X"), NVRMatrixDouble({{1, 2, 3}, {1, 2, 3}}));

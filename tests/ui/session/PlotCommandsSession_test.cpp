@@ -124,6 +124,8 @@ NVR_SESSION_TABLE(
     Case{"scatter3(t, t, t.^2, 'filled')", {"t = 1:4;"}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"errorbar(t, t.^2, t/10)", {"t = 1:4;"}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"contour(magic(4), 3)", {}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"colormap(hot(16))", {}, {}, {}, {}, {"ans"}, kRoutes},
+    Case{"colorbar", {"surf(magic(4));"}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"contour(magic(4), 'Marker', 'o')", {}, {"Error in contour: This kind of plot has no property 'Marker'"}, {}, {},
          {"ans"}, kRoutes},
 
@@ -189,6 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"hold on", false},
         {"close(99)", true},
         {"contour(Z)", false},
+        {"colormap jet", false},
+        {"colormap(nosuch)", true},
         {"contour(x)", true},
         {"histogram(x, 'EdgeColor', 'k')", false},
     }),
