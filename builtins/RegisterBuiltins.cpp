@@ -28,6 +28,7 @@
 #include "builtins/polynomials/QuadBuiltins.h"
 #include "builtins/polynomials/ResidueBuiltins.h"
 #include "builtins/search/SearchBuiltins.h"
+#include "builtins/signal/MedianFilterBuiltins.h"
 #include "builtins/sets/SetBuiltins.h"
 #include "builtins/strings/StringBuiltins.h"
 #include "builtins/time/DateBuiltins.h"
@@ -87,6 +88,7 @@ void registerBuiltins()
     IntegralBuiltins::registerAll();
     InterpolationBuiltins::registerAll();
     ConvolutionBuiltins::registerAll();
+    MedianFilterBuiltins::registerAll();
     NonparametricSpectrumBuiltins::registerAll();
     ParametricSpectrumBuiltins::registerAll();
     SignalLibrary::registerAll();

@@ -139,6 +139,13 @@ const char* const kTexts[] = {
     QT_TRANSLATE_NOOP("PythonMessageWording", "第%1个参数无效: %2"),
     QT_TRANSLATE_NOOP("PythonMessageWording", "diric参数n必须为正整数"),
     QT_TRANSLATE_NOOP("PythonMessageWording", "pulstran当前仅支持字符串脉冲模板"),
+    QT_TRANSLATE_NOOP("PythonMessageWording", "第%1个参数必须是正整数"),
+    QT_TRANSLATE_NOOP("PythonMessageWording", "第%1个参数必须是维度 1 或 2"),
+    QT_TRANSLATE_NOOP("PythonMessageWording", "第2个参数必须是 [m n]"),
+    QT_TRANSLATE_NOOP("PythonMessageWording", "变换尺寸必须是正整数"),
+    QT_TRANSLATE_NOOP("PythonMessageWording", "第%1个参数必须在 0 到 1 之间"),
+    QT_TRANSLATE_NOOP("PythonMessageWording", "第%1个参数必须在 0 到 100 之间"),
+    QT_TRANSLATE_NOOP("PythonMessageWording", "detrend 不支持断点参数"),
 };
 
 const QRegularExpression& slot()

@@ -3,6 +3,7 @@
 #include "builtins/matrices/MatrixArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
@@ -220,10 +221,26 @@ Result RangeBuiltins::evaluateKron(NVRExpressionEvaluator& ev, const Args& args)
     if (!MatrixArguments::checkSize(double(a.rows()) * b.rows(), double(a.cols()) * b.cols(), &failure))
         return failure;
     try {
-        Eigen::MatrixXd k(a.rows() * b.rows(), a.cols() * b.cols());
-        for (int i = 0; i < a.rows(); ++i)
-            for (int j = 0; j < a.cols(); ++j)
-                k.block(i * b.rows(), j * b.cols(), b.rows(), b.cols()) = a(i, j) * std::as_const(b).eigen();
+        const Eigen::MatrixXd& ea = std::as_const(a).eigen();
+        const Eigen::MatrixXd& eb = std::as_const(b).eigen();
+        const Eigen::Index br = eb.rows();
+        const Eigen::Index bc = eb.cols();
+        Eigen::MatrixXd k(ea.rows() * br, ea.cols() * bc);
+        // Column by column of the result, so every write is sequential.
+        for (Eigen::Index j = 0; j < ea.cols(); ++j) {
+            if (InterruptPoll::requested())
+                return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+            for (Eigen::Index jb = 0; jb < bc; ++jb) {
+                double* column = k.col(j * bc + jb).data();
+                const double* source = eb.col(jb).data();
+                for (Eigen::Index i = 0; i < ea.rows(); ++i) {
+                    const double factor = ea(i, j);
+                    double* to = column + i * br;
+                    for (Eigen::Index r = 0; r < br; ++r)
+                        to[r] = factor * source[r];
+                }
+            }
+        }
         return matrixResult(NVRMatrixDouble(std::move(k)));
     } catch (const std::exception& e) {
         return caught(QT_TRANSLATE_NOOP("RangeBuiltins", "kron计算错误: %1"), e);

@@ -5,7 +5,9 @@
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/OutputCount.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -28,18 +30,6 @@ bool readOperand(NVRExpressionEvaluator& ev, const QString& text, const char* ty
         return false;
     }
     return true;
-}
-
-// A column of values, or a row when the source is a row vector (scalars
-// give columns, as for find of a matrix).
-NVRMatrixDouble orientedLike(const NVRMatrixDouble& source, const std::vector<double>& values)
-{
-    const int n = static_cast<int>(values.size());
-    const bool row = source.rows() == 1 && source.cols() != 1;
-    NVRMatrixDouble out = row ? NVRMatrixDouble(1, n) : NVRMatrixDouble(n, 1);
-    for (int k = 0; k < n; ++k)
-        out.eigen()(k) = values[k];
-    return out;
 }
 
 // Empty results of find keep the language's shapes: 0 x 0 for a scalar or
@@ -84,37 +74,65 @@ bool readFindLimit(NVRExpressionEvaluator& ev, const Args& args, FindLimit* limi
     return true;
 }
 
-Result findIn(const NVRMatrixDouble& a, const FindLimit& limit)
+// The matches' positions (0-based, ascending) within the limit.
+std::vector<long long> matches(const NVRMatrixDouble& a, const FindLimit& limit)
 {
-    const long long total = static_cast<long long>(a.rows()) * a.cols();
+    const Eigen::MatrixXd& m = a.eigen();
+    const long long total = static_cast<long long>(m.size());
+    const double* d = m.data();
+    const long long wanted = limit.count < 0 ? total : std::min(limit.count, total);
     std::vector<long long> hits;
     if (!limit.fromEnd) {
-        for (long long k = 0; k < total && (limit.count < 0 || (long long)hits.size() < limit.count); ++k)
-            if (a.eigen()(k) != 0.0)
+        long long found = 0;
+        for (long long k = 0; k < total && found < wanted; ++k)
+            found += d[k] != 0.0;
+        hits.reserve(std::size_t(found));
+        for (long long k = 0; k < total && (long long)hits.size() < found; ++k)
+            if (d[k] != 0.0)
                 hits.push_back(k);
     } else {
-        for (long long k = total - 1; k >= 0 && (limit.count < 0 || (long long)hits.size() < limit.count); --k)
-            if (a.eigen()(k) != 0.0)
-                hits.insert(hits.begin(), k);
+        for (long long k = total - 1; k >= 0 && (long long)hits.size() < wanted; --k)
+            if (d[k] != 0.0)
+                hits.push_back(k);
+        std::reverse(hits.begin(), hits.end());
     }
-    std::vector<double> linear, rows, cols, values;
-    for (long long k : hits) {
-        linear.push_back(double(k + 1));
-        rows.push_back(double(k % a.rows() + 1));
-        cols.push_back(double(k / a.rows() + 1));
-        values.push_back(a.eigen()(k));
-    }
+    return hits;
+}
+
+// A column of f(position) per match, or a row when the source is a row
+// vector (scalars give columns, as for find of a matrix).
+template <typename F>
+NVRMatrixDouble listed(const NVRMatrixDouble& source, const std::vector<long long>& hits, F f)
+{
+    if (hits.empty())
+        return emptyLike(source);
+    const int n = static_cast<int>(hits.size());
+    const bool row = source.rows() == 1 && source.cols() != 1;
+    NVRMatrixDouble out = row ? NVRMatrixDouble(1, n) : NVRMatrixDouble(n, 1);
+    double* to = out.eigen().data();
+    for (int k = 0; k < n; ++k)
+        to[k] = f(hits[std::size_t(k)]);
+    return out;
+}
+
+Result findIn(const NVRMatrixDouble& a, const FindLimit& limit)
+{
+    const std::vector<long long> hits = matches(a, limit);
+    const long long rows = std::max(a.rows(), 1);
     // One output takes the linear indices; [r, c, v] = find(A) takes the
     // output list.
     Result out;
     out.status = Success;
     out.isMultiOutput = true;
-    out.setValue(QVariant::fromValue(hits.empty() ? emptyLike(a) : orientedLike(a, linear)));
+    out.setValue(QVariant::fromValue(listed(a, hits, [](long long k) { return double(k + 1); })));
     out.valueType = MatrixType;
-    for (const std::vector<double>* list : {&rows, &cols, &values}) {
-        out.values << QVariant::fromValue(hits.empty() ? emptyLike(a) : orientedLike(a, *list));
-        out.valueTypes << MatrixType;
-    }
+    if (OutputCount::current() < 2)
+        return out;
+    const double* d = a.eigen().data();
+    out.values << QVariant::fromValue(listed(a, hits, [rows](long long k) { return double(k % rows + 1); }));
+    out.values << QVariant::fromValue(listed(a, hits, [rows](long long k) { return double(k / rows + 1); }));
+    out.values << QVariant::fromValue(listed(a, hits, [d](long long k) { return d[k]; }));
+    out.valueTypes << MatrixType << MatrixType << MatrixType;
     return out;
 }
 

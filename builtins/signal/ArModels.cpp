@@ -106,10 +106,13 @@ bool ArModels::burg(const Vec& x, int order, ArModel* model)
         for (int j = 1; j < i; ++j)
             a[std::size_t(j)] = old[std::size_t(j)] + g * old[std::size_t(i - j)];
         a[std::size_t(i)] = g;
+        // The new backward error of sample k comes from the old one of k - 1;
+        // going down keeps b[k - 1] old until it is read.
         for (int k = n - 1; k >= i; --k) {
             const double fk = f[std::size_t(k)];
-            f[std::size_t(k)] = fk + g * b[std::size_t(k - 1)];
-            b[std::size_t(k - 1)] = b[std::size_t(k - 1)] + g * fk;
+            const double bk = b[std::size_t(k - 1)];
+            f[std::size_t(k)] = fk + g * bk;
+            b[std::size_t(k)] = bk + g * fk;
         }
         e = std::max((1 - g * g) * e, kFloor);
     }

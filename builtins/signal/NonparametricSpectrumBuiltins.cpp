@@ -16,6 +16,7 @@ using Args = NonparametricSpectrumBuiltins::Args;
 namespace {
 
 constexpr double kFloor = 1e-12;
+constexpr double kRadiansPerCycle = 6.283185307179586;
 
 // What every estimator reads: the signalCount (the shorter padded with zeros),
 // then window, overlap, FFT length and sampling rate.
@@ -27,6 +28,11 @@ struct Setup {
     double fs = 1.0;
 };
 
+// Without a window: eight segments of floor(n / 4.5) samples (the whole
+// signal when that is under two samples) with a Hamming window; half of a
+// window's samples overlap unless said otherwise; nfft is at least 256 or
+// the next power of two of the segment; frequencies are in rad/sample and
+// densities per rad/sample unless fs is given.
 bool prepare(NVRExpressionEvaluator& ev, const Args& args, int signalCount, const QString& name, Setup* s, Result* failure)
 {
     if (!SpectralMath::readSignal(ev, args.at(0), &s->x, failure))
@@ -40,8 +46,8 @@ bool prepare(NVRExpressionEvaluator& ev, const Args& args, int signalCount, cons
     }
     const int n = static_cast<int>(s->x.size());
     const int at = signalCount;  // position of the window argument
-    std::vector<double> window(std::size_t(n), 1.0);
-    bool windowed = false;
+    const int segment = static_cast<int>(2LL * n / 9);  // floor(n / 4.5)
+    std::vector<double> window = WindowBuiltins::hamming(segment >= 2 ? segment : n);
     const QString windowMessage = QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1的窗口参数必须是窗长度或窗向量").arg(name);
     if (at < args.size() && args.at(at).trimmed() != QLatin1String("[]")) {
         NVRMatrixDouble w;
@@ -56,26 +62,34 @@ bool prepare(NVRExpressionEvaluator& ev, const Args& args, int signalCount, cons
             *failure = makeResult(ArgumentError, windowMessage);
             return false;
         }
-        windowed = true;
     }
     const int size = static_cast<int>(window.size());
     if (size > n) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1的窗口长度不能超过信号长度").arg(name));
         return false;
     }
-    double overlap = windowed ? std::floor(size / 2.0) : 0.0;
+    double overlap = std::floor(size / 2.0);
     double request = 0.0;
     if (!SpectralMath::readOptional(ev, args, at + 1, overlap, &overlap, failure)
         || !SpectralMath::readOptional(ev, args, at + 2, 0.0, &request, failure)
-        || !SpectralMath::readOptional(ev, args, at + 3, 1.0, &s->fs, failure))
+        || !SpectralMath::readOptional(ev, args, at + 3, kRadiansPerCycle, &s->fs, failure))
         return false;
     int noverlap = 0;
     if (!isNearInteger(overlap, &noverlap, 1e-9) || noverlap < 0 || noverlap >= size) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1的重叠样本数必须是小于窗口长度的非负整数").arg(name));
         return false;
     }
-    if (!SpectralMath::fftLength(request, size, &s->nfft, failure))
+    if (!(s->fs > 0) || !std::isfinite(s->fs)) {
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1的采样频率必须是正数").arg(name));
         return false;
+    }
+    if (request == 0.0) {
+        if (!SpectralMath::fftLength(0.0, std::max(size, 256), &s->nfft, failure))
+            return false;
+    } else if (!isNearInteger(request, &s->nfft, 1e-9) || s->nfft < 1) {
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1的FFT长度必须是正整数").arg(name));
+        return false;
+    }
     s->welch = std::make_unique<WelchEstimator>(std::move(window), noverlap, s->nfft, s->fs);
     return true;
 }
@@ -111,7 +125,7 @@ Result twoSignal(NVRExpressionEvaluator& ev, const Args& args, const char* rawNa
             else
                 e.power[k] = magnitude / std::max(pxx[k], kFloor);
         }
-        return SpectralMath::spectrumToValue(e);
+        return SpectralMath::spectrumOutputs(e);
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("NonparametricSpectrumBuiltins", "%1计算错误: %2").arg(name), e);
     }
@@ -131,7 +145,7 @@ Result NonparametricSpectrumBuiltins::evaluatePwelch(NVRExpressionEvaluator& ev,
         SpectrumEstimate e;
         e.frequencies = SpectralMath::frequencyGrid(s.nfft, s.fs);
         e.power = s.welch->autoSpectrum(s.x);
-        return SpectralMath::spectrumToValue(e);
+        return SpectralMath::spectrumOutputs(e);
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("NonparametricSpectrumBuiltins", "pwelch计算错误: %1"), e);
     }

@@ -62,6 +62,18 @@ EvaluationResult SpectralMath::spectrumToValue(const SpectrumEstimate& estimate)
     return matrixResult(std::move(m));
 }
 
+EvaluationResult SpectralMath::spectrumOutputs(const SpectrumEstimate& estimate)
+{
+    const int n = static_cast<int>(estimate.power.size());
+    NVRMatrixDouble p(n, 1);
+    NVRMatrixDouble f(n, 1);
+    for (int i = 0; i < n; ++i) {
+        p(i, 0) = estimate.power[std::size_t(i)];
+        f(i, 0) = i < static_cast<int>(estimate.frequencies.size()) ? estimate.frequencies[std::size_t(i)] : 0.0;
+    }
+    return StatisticsData::multiResult({std::move(p), std::move(f)});
+}
+
 bool SpectralMath::readSignal(NVRExpressionEvaluator& ev, const QString& text, std::vector<double>* out,
                               EvaluationResult* failure)
 {

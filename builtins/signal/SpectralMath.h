@@ -34,6 +34,8 @@ public:
     // [f, P] as an (nfft/2 + 1) x 2 matrix (one column when the grid is
     // missing).
     static EvaluationResult spectrumToValue(const SpectrumEstimate& estimate);
+    // The densities as a column and, as a second output, the frequencies.
+    static EvaluationResult spectrumOutputs(const SpectrumEstimate& estimate);
 
     // x through the evaluator: a number is one sample, a matrix all its
     // elements (column by column); an empty signal is refused.

@@ -23,10 +23,13 @@ std::vector<SpectralMath::Spectrum> WelchEstimator::segmentSpectra(const std::ve
     const int size = static_cast<int>(m_window.size());
     const int step = std::max(size - m_overlap, 1);
     std::vector<SpectralMath::Spectrum> spectra;
-    std::vector<double> segment(static_cast<std::size_t>(size));
+    // A segment longer than nfft is wrapped onto nfft points: the transform
+    // at nfft frequencies stays the same.
+    std::vector<double> segment(static_cast<std::size_t>(std::min(size, m_nfft)));
     for (int s = 0; s < segmentCount(static_cast<int>(x.size())); ++s) {
+        std::fill(segment.begin(), segment.end(), 0.0);
         for (int k = 0; k < size; ++k)
-            segment[std::size_t(k)] = x[std::size_t(s * step + k)] * m_window[std::size_t(k)];
+            segment[std::size_t(k % m_nfft)] += x[std::size_t(s * step + k)] * m_window[std::size_t(k)];
         spectra.push_back(SpectralMath::dft(segment, m_nfft));
     }
     return spectra;

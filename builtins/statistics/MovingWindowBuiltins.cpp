@@ -1,6 +1,8 @@
 #include "builtins/statistics/MovingWindowBuiltins.h"
 
+#include "builtins/statistics/RunningWindow.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
@@ -17,11 +19,9 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 using Statistic = std::function<double(const Slice&)>;
-
-struct Reach {
-    int back = 0;
-    int ahead = 0;
-};
+using Reach = RunningWindow::Reach;
+// Every window's statistic of one slice.
+using Kernel = std::function<Slice(const Slice&, Reach, bool omitNaN)>;
 
 Reach reachOf(double k)
 {
@@ -40,6 +40,8 @@ Slice movingSlice(const Slice& x, Reach reach, bool omitNaN, const Statistic& f)
     Slice out(x.size());
     Slice window;
     for (int i = 0; i < n; ++i) {
+        if (InterruptPoll::requestedEvery(i, 1024))
+            break;
         window.clear();
         bool sawNaN = false;
         for (int k = std::max(0, i - reach.back); k <= std::min(n - 1, i + reach.ahead); ++k) {
@@ -53,7 +55,12 @@ Slice movingSlice(const Slice& x, Reach reach, bool omitNaN, const Statistic& f)
     return out;
 }
 
-Result moving(NVRExpressionEvaluator& ev, const Args& args, const char* rawName, const Statistic& f)
+Kernel direct(const Statistic& f)
+{
+    return [f](const Slice& x, Reach reach, bool omitNaN) { return movingSlice(x, reach, omitNaN, f); };
+}
+
+Result moving(NVRExpressionEvaluator& ev, const Args& args, const char* rawName, const Kernel& kernel)
 {
     const QString name = QString::fromLatin1(rawName);
     Args rest = args;
@@ -87,8 +94,10 @@ Result moving(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
     if (rest.size() == 3
         && !StatisticsData::readDimension(ev, rest.at(2), QCoreApplication::translate("MovingWindowBuiltins", "%1维度参数必须是1或2").arg(name), &dim, &failure))
         return failure;
-    return StatisticsData::valueResult(
-        StatisticsData::transform(a, dim, [&](const Slice& x) { return movingSlice(x, reach, omitNaN, f); }));
+    NVRMatrixDouble out = StatisticsData::transform(a, dim, [&](const Slice& x) { return kernel(x, reach, omitNaN); });
+    if (NVRExpressionEvaluator::isInterruptRequested())
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    return StatisticsData::valueResult(std::move(out));
 }
 
 double medianOf(const Slice& v)
@@ -105,48 +114,54 @@ double varianceOf(const Slice& v)
 
 Result MovingWindowBuiltins::evaluateMovmad(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movmad", [](const Slice& v) {
+    return moving(ev, args, "movmad", direct([](const Slice& v) {
         const double m = medianOf(v);
         Slice deviations(v.size());
         for (std::size_t k = 0; k < v.size(); ++k)
             deviations[k] = std::abs(v[k] - m);
         return medianOf(deviations);
-    });
+    }));
 }
 
 Result MovingWindowBuiltins::evaluateMovmax(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movmax", [](const Slice& v) { return *std::max_element(v.begin(), v.end()); });
+    return moving(ev, args, "movmax", [](const Slice& x, Reach r, bool omitNaN) {
+        return RunningWindow::extremes(x, r, true, omitNaN);
+    });
 }
 
 Result MovingWindowBuiltins::evaluateMovmedian(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movmedian", medianOf);
+    return moving(ev, args, "movmedian", [](const Slice& x, Reach r, bool omitNaN) {
+        return RunningWindow::medians(x, r, omitNaN);
+    });
 }
 
 Result MovingWindowBuiltins::evaluateMovmin(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movmin", [](const Slice& v) { return *std::min_element(v.begin(), v.end()); });
+    return moving(ev, args, "movmin", [](const Slice& x, Reach r, bool omitNaN) {
+        return RunningWindow::extremes(x, r, false, omitNaN);
+    });
 }
 
 Result MovingWindowBuiltins::evaluateMovprod(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movprod", [](const Slice& v) {
+    return moving(ev, args, "movprod", direct([](const Slice& v) {
         double p = 1.0;
         for (double x : v)
             p *= x;
         return p;
-    });
+    }));
 }
 
 Result MovingWindowBuiltins::evaluateMovstd(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movstd", [](const Slice& v) { return std::sqrt(varianceOf(v)); });
+    return moving(ev, args, "movstd", direct([](const Slice& v) { return std::sqrt(varianceOf(v)); }));
 }
 
 Result MovingWindowBuiltins::evaluateMovvar(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movvar", varianceOf);
+    return moving(ev, args, "movvar", direct(varianceOf));
 }
 
 Result MovingWindowBuiltins::evaluateSmoothdata(NVRExpressionEvaluator& ev, const Args& args)
@@ -175,10 +190,12 @@ Result MovingWindowBuiltins::evaluateSmoothdata(NVRExpressionEvaluator& ev, cons
         }
     }
     const Reach reach = reachOf(window);
-    const Statistic f = median ? Statistic(medianOf)
-                               : Statistic([](const Slice& v) { return StatisticsData::mean(StatisticsData::whole(v)); });
-    return StatisticsData::valueResult(StatisticsData::transform(
-        a, StatisticsData::firstNonSingleton(a), [&](const Slice& x) { return movingSlice(x, reach, true, f); }));
+    NVRMatrixDouble out = StatisticsData::transform(a, StatisticsData::firstNonSingleton(a), [&](const Slice& x) {
+        return median ? RunningWindow::medians(x, reach, true) : RunningWindow::sums(x, reach, true, true);
+    });
+    if (NVRExpressionEvaluator::isInterruptRequested())
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    return StatisticsData::valueResult(std::move(out));
 }
 
 Result MovingWindowBuiltins::evaluateSmooth(NVRExpressionEvaluator& ev, const Args& args)

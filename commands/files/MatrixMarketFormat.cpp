@@ -1,7 +1,10 @@
 #include "commands/files/MatrixMarketFormat.h"
 
+#include "commands/files/ByteLines.h"
 #include "commands/files/MatrixFileText.h"
 #include "commands/files/MatrixTriplets.h"
+#include "core/InterruptPoll.h"
+#include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 #include <QCoreApplication>
 
@@ -16,16 +19,30 @@ bool fail(QString& error, const QString& text)
     return false;
 }
 
-bool isSkippable(const QString& trimmed)
+int nextDataLine(const ByteLines& lines, int from)
 {
-    return trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('%'));
-}
-
-int nextDataLine(const QStringList& lines, int from)
-{
-    while (from < lines.size() && isSkippable(lines[from].trimmed()))
+    while (from < lines.size() && lines.isSkippable(from))
         ++from;
     return from;
+}
+
+// The fields of line i (at most `max` kept); the count, or -1 past `max`.
+int fieldsOf(const ByteLines& lines, int i, std::string_view* out, int max)
+{
+    const int count = lines.fields(i, out, max);
+    if (count >= 0)
+        return count <= max ? count : -1;
+    // Unicode blanks: the text's own splitting.
+    static thread_local QList<QByteArray> held;
+    held.clear();
+    const QStringList f = MatrixFileText::fields(lines.text(i));
+    if (f.size() > max)
+        return -1;
+    for (const QString& field : f)
+        held << field.toUtf8();
+    for (int k = 0; k < held.size(); ++k)
+        out[k] = std::string_view(held[k].constData(), std::size_t(held[k].size()));
+    return static_cast<int>(held.size());
 }
 
 QString lineError(int index, const QString& what)
@@ -33,17 +50,18 @@ QString lineError(int index, const QString& what)
     return QCoreApplication::translate("MatrixMarketFormat", "Matrix Market line %1: %2").arg(index + 1).arg(what);
 }
 
-bool readSizeLine(QString& error, const QStringList& lines, int& at, MatrixMarketHeader& h)
+bool readSizeLine(QString& error, const ByteLines& lines, int& at, MatrixMarketHeader& h)
 {
     at = nextDataLine(lines, at);
-    const QStringList f = at < lines.size() ? MatrixFileText::fields(lines[at]) : QStringList();
+    std::string_view f[3];
+    const int count = at < lines.size() ? fieldsOf(lines, at, f, 3) : 0;
     const int wanted = h.isArray ? 2 : 3;
-    if (f.size() != wanted)
+    if (count != wanted)
         return fail(error, h.isArray ? QCoreApplication::translate("MatrixMarketFormat", "Invalid size line in array format")
                                      : QCoreApplication::translate("MatrixMarketFormat", "Invalid size line in coordinate format"));
-    bool ok = MatrixFileText::toInteger(f[0], h.rows) && MatrixFileText::toInteger(f[1], h.cols);
+    bool ok = ByteLines::toInteger(f[0], h.rows) && ByteLines::toInteger(f[1], h.cols);
     if (!h.isArray)
-        ok = ok && MatrixFileText::toInteger(f[2], h.nnz) && h.nnz >= 0;
+        ok = ok && ByteLines::toInteger(f[2], h.nnz) && h.nnz >= 0;
     if (!ok)
         return fail(error, h.isArray ? QCoreApplication::translate("MatrixMarketFormat", "Invalid size line in array format")
                                      : QCoreApplication::translate("MatrixMarketFormat", "Invalid size line in coordinate format"));
@@ -83,16 +101,17 @@ bool MatrixMarketFormat::parseBanner(const QString& banner, MatrixMarketHeader& 
 
 bool MatrixMarketFormat::load(QString& error, const QString& path, NVRMatrixDouble& matrix)
 {
-    QStringList lines;
-    if (!MatrixFileText::readLines(error, path, lines))
+    QByteArray bytes;
+    if (!MatrixFileText::readBytes(error, path, bytes))
         return false;
+    const ByteLines lines(std::move(bytes));
     int at = 0;
-    while (at < lines.size() && !lines[at].trimmed().startsWith(QLatin1String("%%MatrixMarket")))
+    while (at < lines.size() && !lines.text(at).trimmed().startsWith(QLatin1String("%%MatrixMarket")))
         ++at;
     if (at == lines.size())
         return fail(error, QCoreApplication::translate("MatrixMarketFormat", "Invalid size line in coordinate format"));
     MatrixMarketHeader h;
-    if (!parseBanner(lines[at].trimmed(), h))
+    if (!parseBanner(lines.text(at).trimmed(), h))
         return fail(error, QCoreApplication::translate("MatrixMarketFormat", "Invalid Matrix Market header"));
     if (h.field == Complex)
         return fail(error, QCoreApplication::translate("MatrixMarketFormat", "Complex Matrix Market files are not supported"));
@@ -105,7 +124,7 @@ bool MatrixMarketFormat::load(QString& error, const QString& path, NVRMatrixDoub
                      : readCoordinate(error, lines, at, h, matrix);
 }
 
-bool MatrixMarketFormat::readArray(QString& error, const QStringList& lines, int from,
+bool MatrixMarketFormat::readArray(QString& error, const ByteLines& lines, int from,
                                    const MatrixMarketHeader& h, NVRMatrixDouble& matrix)
 {
     // Stored columns: all rows (general), from the diagonal down (symmetric,
@@ -114,52 +133,55 @@ bool MatrixMarketFormat::readArray(QString& error, const QStringList& lines, int
     const long long n = h.rows; // square unless general
     const long long expected = h.symmetry == General ? h.rows * h.cols
                                : skip ? n * (n - 1) / 2 : n * (n + 1) / 2;
-    QList<int> valueLines;
+    std::vector<int> valueLines;
     for (int i = from; i < lines.size(); ++i)
-        if (!isSkippable(lines[i].trimmed()))
-            valueLines << i;
-    if (valueLines.size() != expected)
+        if (!lines.isSkippable(i))
+            valueLines.push_back(i);
+    if (static_cast<long long>(valueLines.size()) != expected)
         return fail(error, QCoreApplication::translate("MatrixMarketFormat", "Matrix Market array holds %1 values, "
                                                                               "its size line declares %2").arg(valueLines.size()).arg(expected));
-    NVRMatrixDouble m = NVRMatrixDouble::zeros(int(h.rows), int(h.cols));
-    int k = 0;
+    NVRMatrixDouble result = NVRMatrixDouble::zeros(int(h.rows), int(h.cols));
+    Eigen::MatrixXd& m = result.eigen();
+    std::size_t k = 0;
     for (int c = 0; c < h.cols; ++c) {
         for (int r = h.symmetry == General ? 0 : c + int(skip); r < h.rows; ++r) {
             const int line = valueLines[k++];
             double v = 0;
-            const QStringList f = MatrixFileText::fields(lines[line]);
-            if (f.size() != 1 || !MatrixFileText::toNumber(f[0], v))
+            std::string_view f[1];
+            if (fieldsOf(lines, line, f, 1) != 1 || !ByteLines::toNumber(f[0], v))
                 return fail(error, lineError(line, QCoreApplication::translate("MatrixMarketFormat", "not a number: %1")
-                                                       .arg(lines[line].trimmed())));
+                                                       .arg(lines.text(line).trimmed())));
             m(r, c) = v;
             if (r != c && h.symmetry != General)
                 m(c, r) = h.symmetry == SkewSymmetric ? -v : v;
         }
     }
-    matrix = std::move(m);
+    matrix = std::move(result);
     return true;
 }
 
-bool MatrixMarketFormat::readCoordinate(QString& error, const QStringList& lines, int from,
+bool MatrixMarketFormat::readCoordinate(QString& error, const ByteLines& lines, int from,
                                         const MatrixMarketHeader& h, NVRMatrixDouble& matrix)
 {
     std::vector<MatrixTriplet> entries;
-    entries.reserve(std::size_t(qMin<long long>(h.nnz, lines.size())) * 2);
+    entries.reserve(std::size_t(qMin<long long>(h.nnz, lines.size())) * (h.symmetry == General ? 1 : 2));
     const int wanted = h.field == Pattern ? 2 : 3;
     long long count = 0;
     for (int i = from; i < lines.size(); ++i) {
-        if (isSkippable(lines[i].trimmed()))
+        if (InterruptPoll::requestedEvery(i))
+            return fail(error, NVRExpressionEvaluator::interruptedMessage());
+        if (lines.isSkippable(i))
             continue;
         if (count == h.nnz)
             return fail(error, lineError(i, QCoreApplication::translate("MatrixMarketFormat", "more entries than the %1 declared")
                                                 .arg(h.nnz)));
-        const QStringList f = MatrixFileText::fields(lines[i]);
+        std::string_view f[3];
         long long r = 0, c = 0;
         double v = 1.0;
-        if (f.size() != wanted || !MatrixFileText::toInteger(f[0], r)
-            || !MatrixFileText::toInteger(f[1], c)
-            || (wanted == 3 && !MatrixFileText::toNumber(f[2], v)))
-            return fail(error, lineError(i, QCoreApplication::translate("MatrixMarketFormat", "malformed entry: %1").arg(lines[i].trimmed())));
+        if (fieldsOf(lines, i, f, 3) != wanted || !ByteLines::toInteger(f[0], r)
+            || !ByteLines::toInteger(f[1], c)
+            || (wanted == 3 && !ByteLines::toNumber(f[2], v)))
+            return fail(error, lineError(i, QCoreApplication::translate("MatrixMarketFormat", "malformed entry: %1").arg(lines.text(i).trimmed())));
         if (r < 1 || c < 1 || r > h.rows || c > h.cols)
             return fail(error, lineError(i, QCoreApplication::translate("MatrixMarketFormat", "entry (%1, %2) lies outside the %3 x %4 matrix")
                                                 .arg(r).arg(c).arg(h.rows).arg(h.cols)));

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+class ByteLines;
 class NVRMatrixDouble;
 
 // What a Matrix Market banner and size line declare.
@@ -33,8 +34,8 @@ public:
     static bool parseBanner(const QString& banner, MatrixMarketHeader& header);
 
 private:
-    static bool readArray(QString& error, const QStringList& lines, int from,
+    static bool readArray(QString& error, const ByteLines& lines, int from,
                           const MatrixMarketHeader& header, NVRMatrixDouble& matrix);
-    static bool readCoordinate(QString& error, const QStringList& lines, int from,
+    static bool readCoordinate(QString& error, const ByteLines& lines, int from,
                                const MatrixMarketHeader& header, NVRMatrixDouble& matrix);
 };

@@ -46,8 +46,9 @@ bool MatrixTriplets::toMatrix(QString& error, long long rows, long long cols,
         }
     }
     NVRMatrixDouble m = NVRMatrixDouble::zeros(int(rows), int(cols));
+    Eigen::MatrixXd& e = m.eigen();
     for (const MatrixTriplet& t : entries)
-        m(t.row, t.col) += t.value;
+        e(t.row, t.col) += t.value;
     out = std::move(m);
     return true;
 }

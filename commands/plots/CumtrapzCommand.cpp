@@ -1,10 +1,14 @@
 #include "commands/plots/CumtrapzCommand.h"
 
 #include "core/ExceptionText.h"
+#include "core/InterruptPoll.h"
+#include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 #include <QCoreApplication>
 
 namespace {
@@ -12,6 +16,37 @@ namespace {
 bool isScalar(const NVRMatrixDouble& m)
 {
     return m.rows() == 1 && m.cols() == 1;
+}
+
+// The running trapezoid sums of y along axis (0: down each column), spaced
+// by dx or by steps; false when the user interrupts.
+bool integrate(const NVRMatrixDouble& y, int axis, double dx, const std::vector<double>& steps,
+               NVRMatrixDouble* out)
+{
+    const int rows = y.rows();
+    const int cols = y.cols();
+    *out = NVRMatrixDouble(rows, cols, 0.0);
+    const double* in = y.eigen().data();
+    double* to = out->eigen().data();
+    const int length = axis == 0 ? rows : cols;
+    const int count = axis == 0 ? cols : rows;
+    // Element k of slice s sits at s * sliceStride + k * stride.
+    const std::ptrdiff_t stride = axis == 0 ? 1 : rows;
+    const std::ptrdiff_t sliceStride = axis == 0 ? rows : 1;
+    long long done = 0;
+    for (int s = 0; s < count; ++s) {
+        const double* a = in + s * sliceStride;
+        double* b = to + s * sliceStride;
+        double sum = 0.0;
+        for (int k = 1; k < length; ++k, ++done) {
+            if (InterruptPoll::requestedEvery(done))
+                return false;
+            const double h = steps.empty() ? dx : steps[std::size_t(k - 1)];
+            sum += h * (a[k * stride] + a[(k - 1) * stride]) / 2.0;
+            b[k * stride] = sum;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -78,25 +113,21 @@ bool CumtrapzCommand::run(const QString& line, ConsoleOutput* console)
         }
         axis = static_cast<int>(d) - 1;
     }
-    QVariantMap data{{QStringLiteral("y"), matrixValue(y)}, {QStringLiteral("axis"), axis}};
-    if (hasX) {
-        if (isScalar(x)) {
-            data.insert(QStringLiteral("dx"), x(0, 0));
-        } else {
-            const int needed = axis == 0 ? y.rows() : y.cols();
-            if ((x.rows() != 1 && x.cols() != 1) || x.rows() * x.cols() != needed) {
-                reportError(QCoreApplication::translate("CumtrapzCommand", "自变量长度必须与数据尺寸匹配"), console);
-                return false;
-            }
-            data.insert(QStringLiteral("x"), matrixValue(x));
+    std::vector<double> steps;
+    if (hasX && !isScalar(x)) {
+        const int needed = axis == 0 ? y.rows() : y.cols();
+        if ((x.rows() != 1 && x.cols() != 1) || x.rows() * x.cols() != needed) {
+            reportError(QCoreApplication::translate("CumtrapzCommand", "自变量长度必须与数据尺寸匹配"), console);
+            return false;
         }
+        const double* xs = std::as_const(x).eigen().data();
+        for (int k = 1; k < needed; ++k)
+            steps.push_back(xs[k] - xs[k - 1]);
     }
-    QVariantMap result;
-    if (!compute(QStringLiteral("cumtrapz"), data, console, &result))
-        return false;
+    const double dx = hasX && isScalar(x) ? x(0, 0) : 1.0;
     NVRMatrixDouble out;
-    if (!toMatrix(result.value(QStringLiteral("value")), &out) || out.rows() != y.rows() || out.cols() != y.cols()) {
-        reportError(QCoreApplication::translate("CumtrapzCommand", "cumtrapz 结果无效"), console);
+    if (!integrate(y, axis, dx, steps, &out)) {
+        reportError(NVRExpressionEvaluator::interruptedMessage(), console);
         return false;
     }
     outputMatrix(out, console);

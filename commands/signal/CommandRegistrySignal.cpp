@@ -72,10 +72,10 @@ void CommandRegistry::registerSignalProcessingCommands()
 {
     ClassTable classes;
     addNamed<BuiltinCommand<SignalProcessingCommand>>(
-        classes, words("fft ifft fft2 ifft2 fftshift ifftshift hamming blackman pwelch filter conv"));
+        classes, words("fft ifft fft2 ifft2 fftshift ifftshift hamming blackman pwelch filter conv medfilt1"));
     addNamed<SnippetCommand<SignalProcessingCommand>>(
         classes, words("butter cheby1 cheby2 ellip freqz besself hanning rectwin bartlett kaiser "
-                       "periodogram spectrogram filter2 filtfilt medfilt1 medfilt2 ordfilt2 "
+                       "periodogram spectrogram filter2 filtfilt medfilt2 ordfilt2 "
                        "sgolayfilt wiener2 detrend chirp resample decimate envelope fir1 fir2 "
                        "hilbert"));
     registerGroup(QStringLiteral("registerSignalProcessingCommands"), classes);

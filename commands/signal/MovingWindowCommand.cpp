@@ -1,10 +1,12 @@
 #include "commands/signal/MovingWindowCommand.h"
 
+#include "builtins/statistics/RunningWindow.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "commands/signal/BuiltinCall.h"
 #include "commands/signal/SignalCommandTexts.h"
 #include "commands/signal/SnippetArguments.h"
 #include "core/ExceptionText.h"
+#include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <algorithm>
@@ -35,17 +37,7 @@ bool MovingWindowCommand::validateArgs(const QStringList& args) const
 std::vector<double> MovingWindowCommand::slide(const std::vector<double>& x, int before, int after,
                                                bool mean)
 {
-    const int n = static_cast<int>(x.size());
-    std::vector<double> out(x.size(), 0.0);
-    for (int j = 0; j < n; ++j) {
-        const int first = std::max(0, j - before);
-        const int last = std::min(n - 1, j + after);
-        double sum = 0.0;
-        for (int i = first; i <= last; ++i)
-            sum += x[static_cast<size_t>(i)];
-        out[static_cast<size_t>(j)] = mean ? sum / (last - first + 1) : sum;
-    }
-    return out;
+    return RunningWindow::sums(x, {before, after}, mean, false);
 }
 
 bool MovingWindowCommand::run(const QString& line, ConsoleOutput* console)
@@ -107,6 +99,10 @@ bool MovingWindowCommand::run(const QString& line, ConsoleOutput* console)
     const bool mean = getName() == QLatin1String("movmean");
     NVRMatrixDouble result = StatisticsData::transform(
         a, dim, [&](const StatisticsData::Slice& s) { return slide(s, before, after, mean); });
+    if (NVRExpressionEvaluator::isInterruptRequested()) {
+        reportError(NVRExpressionEvaluator::interruptedMessage(), console);
+        return false;
+    }
     BuiltinCall::show(StatisticsData::valueResult(std::move(result)), console);
     return true;
 }

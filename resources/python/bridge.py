@@ -159,30 +159,71 @@ def _sp_fft(kind):
     return run
 
 
+def _length_arg(args, i):
+    # An optional transform length; [] (an empty list) keeps the data's own.
+    if len(args) <= i or (isinstance(args[i], list) and not args[i]):
+        return None
+    n = _guarded(args, i, lambda v: int(np.ravel(v)[0]) if np.size(v) == 1 else None, None)
+    if n is None or n <= 0:
+        raise ValueError('第%d个参数必须是正整数' % (i + 1))
+    return n
+
+
+def _transform_axis(x, args, i):
+    # A vector along its length, a matrix along its columns unless dim is given.
+    if len(args) <= i:
+        return x.ndim - 1 if x.ndim == 1 else 0
+    dim = _guarded(args, i, int, None)
+    if dim not in (1, 2):
+        raise ValueError('第%d个参数必须是维度 1 或 2' % (i + 1))
+    return dim - 1 if x.ndim > 1 else 0
+
+
+def _dst1(x, n, axis, inverse):
+    # The sine transform y(k) = sum x(j) sin(pi k j / (N + 1)), which is half
+    # scipy's type-1 transform; its inverse scales by 2 / (N + 1).
+    import scipy.fft as sp_fft
+    y = sp_fft.dst(x, type=1, n=n, axis=axis) / 2.0
+    length = n if n is not None else x.shape[axis]
+    return y * (2.0 / (length + 1)) if inverse else y
+
+
 def _trig(kind):
+    # dct/idct: the orthonormal type-2 transform and its inverse;
+    # dst/idst: the type-1 sine transform. (x [, n] [, dim]).
     def run(args, data):
         import scipy.fft as sp_fft
-        x = np.array(args[0])
-        kwargs = {'type': int(args[1]) if len(args) >= 2 else 2}
-        axis_arg = args[2] if len(args) >= 3 else None
-        norm_arg = args[3] if len(args) >= 4 else None
-        if axis_arg is not None:
-            kwargs['axis'] = int(axis_arg)
-        if norm_arg is not None:
-            kwargs['norm'] = norm_arg
-        return getattr(sp_fft, kind)(x, **kwargs).tolist()
+        x = np.asarray(args[0], dtype=float)
+        if x.ndim == 0:
+            x = x.reshape(1)
+        n = _length_arg(args, 1)
+        axis = _transform_axis(x, args, 2)
+        if kind in ('dst', 'idst'):
+            y = _dst1(x, n, axis, kind == 'idst')
+        else:
+            y = getattr(sp_fft, kind)(x, type=2, n=n, axis=axis, norm='ortho')
+        return y.tolist()
     return run
 
 
 def _trig2(kind):
+    # dct2/idct2 (A [, m, n] or A [, [m n]]): orthonormal along both
+    # dimensions, A padded or cut to m x n first.
     def run(args, data):
         import scipy.fft as sp_fft
-        x = np.array(args[0])
-        kwargs = {'type': int(args[1]) if len(args) >= 2 else 2}
-        norm_arg = args[2] if len(args) >= 3 else None
-        if norm_arg is not None:
-            kwargs['norm'] = norm_arg
-        return getattr(sp_fft, kind)(x, **kwargs).tolist()
+        x = np.asarray(args[0], dtype=float)
+        x = x.reshape(1, -1) if x.ndim < 2 else x
+        shape = None
+        if len(args) == 2:
+            size = np.ravel(np.asarray(args[1], dtype=float))
+            if size.size != 2:
+                raise ValueError('第2个参数必须是 [m n]')
+            shape = [int(v) for v in size]
+        elif len(args) >= 3:
+            shape = [_guarded(args, 1, int, None), _guarded(args, 2, int, None)]
+        if shape is not None and min(shape) <= 0:
+            raise ValueError('变换尺寸必须是正整数')
+        return getattr(sp_fft, kind)(x, type=2, s=shape, axes=(0, 1), norm='ortho').tolist()
     return run
 
 
@@ -350,9 +391,9 @@ def dftmtx(args, data):
 # Pulses and waveforms.
 
 def _rect(u, width=1.0):
+    # 1 on [-width/2, width/2): the left edge belongs to the pulse.
     half = width / 2.0
-    result = np.where(np.abs(u) < half, 1.0, 0.0)
-    return np.where(np.isclose(np.abs(u), half), 0.5, result)
+    return np.where((u >= -half) & (u < half), 1.0, 0.0)
 
 
 def _tri(u, width=1.0, skew=0.0):
@@ -417,14 +458,29 @@ def gauspuls(args, data):
                  bwr=_guarded(args, 3, float, -6.0), tpr=_guarded(args, 4, float, -40.0)).tolist()
 
 
+def _width(args, i):
+    width = _guarded(args, i, float, 1.0)
+    if not 0.0 <= width <= 1.0:
+        raise ValueError('第%d个参数必须在 0 到 1 之间' % (i + 1))
+    return width
+
+
+def _duty(args, i):
+    # Percent of the period that is positive.
+    duty = _guarded(args, i, float, 50.0)
+    if not 0.0 <= duty <= 100.0:
+        raise ValueError('第%d个参数必须在 0 到 100 之间' % (i + 1))
+    return duty / 100.0
+
+
 def sawtooth(args, data):
-    width = _guarded(args, 1, float, 1.0)
-    return _signal().sawtooth(2 * np.pi * _time(args), width=width).tolist()
+    # Period 2*pi: -1 at multiples of 2*pi, rising to 1 at 2*pi*width.
+    return _signal().sawtooth(_time(args), width=_width(args, 1)).tolist()
 
 
 def square(args, data):
-    duty = _guarded(args, 1, float, 0.5)
-    return _signal().square(2 * np.pi * _time(args), duty=duty).tolist()
+    # Period 2*pi: 1 for the first duty percent of each period, -1 after.
+    return _signal().square(_time(args), duty=_duty(args, 1)).tolist()
 
 
 def diric(args, data):
@@ -464,9 +520,9 @@ def pulstran(args, data):
         if name in ('gauspuls', 'gauspulse'):
             return _gaus(u, fc=p(0, 1.0), bw=p(1, 0.5), bwr=p(2, -6.0), tpr=p(3, -40.0))
         if name == 'sawtooth':
-            return _signal().sawtooth(2 * np.pi * u, width=p(0, 1.0))
+            return _signal().sawtooth(u, width=p(0, 1.0))
         if name == 'square':
-            return _signal().square(2 * np.pi * u, duty=p(0, 0.5))
+            return _signal().square(u, duty=p(0, 50.0) / 100.0)
         if name in ('diric', 'dirichlet'):
             return _diric(u, max(1, int(p(0, 1))))
         raise ValueError(f'Unsupported pulse template: {fun_spec}')

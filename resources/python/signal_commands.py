@@ -405,25 +405,32 @@ def sgolayfilt(args, g):
     return _signal().savgol_filter(xm, framelen, order, axis=axis, mode='interp')
 
 
+def _detrended(x, degree):
+    # Each column less its least-squares polynomial of the degree.
+    t = np.linspace(-1.0, 1.0, x.shape[0]) if x.shape[0] > 1 else np.zeros(1)
+    basis = np.vander(t, degree + 1)
+    coefficients, *_ = np.linalg.lstsq(basis, x, rcond=None)
+    return x - basis @ coefficients
+
+
 def detrend(args, g):
-    # detrend(x [, type] [, dim]): a vector along its length; a matrix along
-    # dim (1: each column, 2: each row).
+    # detrend(x [, n]): n is the polynomial degree (0 or 'constant', 1 or
+    # 'linear'); a vector along its length, a matrix down each column.
     xm = _matrix(_arg(args, 0, '数据'), '数据')
-    kind = 'linear'
-    dim_at = 1
-    if len(args) > 1 and isinstance(args[1], str):
-        kind = _word(args[1], '去趋势类型', {'linear': 'linear', 'constant': 'constant'})
-        dim_at = 2
-    dim = None
-    if len(args) > dim_at:
-        dim = _integer(args[dim_at], '维度')
-        if dim not in (1, 2):
-            raise Refused('维度参数必须是 1 或 2')
+    degree = 1
+    if len(args) > 1:
+        if isinstance(args[1], str):
+            degree = {'constant': 0, 'linear': 1}[_word(args[1], '去趋势类型',
+                                                       {'constant': 'constant', 'linear': 'linear'})]
+        else:
+            degree = _integer(args[1], '多项式阶次', 0)
+    if len(args) > 2:
+        raise Refused('detrend 不支持断点参数')
     if xm.size == 0:
         return xm
     if min(xm.shape) == 1:
-        return _like(_signal().detrend(xm.ravel(), type=kind), xm)
-    return _signal().detrend(xm, axis=(dim or 1) - 1, type=kind)
+        return _like(_detrended(xm.reshape(-1, 1), degree), xm)
+    return _detrended(xm, degree)
 
 
 def chirp(args, g):

@@ -1785,10 +1785,6 @@ Example: cumtrapz([0,1,4,9,16])</translation>
             <source>自变量长度必须与数据尺寸匹配</source>
             <translation>The length of the independent variable must match the data size</translation>
         </message>
-        <message>
-            <source>cumtrapz 结果无效</source>
-            <translation>cumtrapz gave an invalid result</translation>
-        </message>
     </context>
     <context>
         <name>CumulativeBuiltins</name>
@@ -7041,6 +7037,37 @@ Example: lsqnonneg([1 2;3 4], [1;1])</translation>
         </message>
     </context>
     <context>
+        <name>MedianFilterBuiltins</name>
+        <message>
+            <source>%1 出错: %2</source>
+            <translation>Error in %1: %2</translation>
+        </message>
+        <message>
+            <source>需要1到4个参数和可选的 'omitnan'、'truncate' 选项</source>
+            <translation>Expects 1 to 4 arguments and the options 'omitnan' and 'truncate'</translation>
+        </message>
+        <message>
+            <source>不支持的选项</source>
+            <translation>Unsupported option</translation>
+        </message>
+        <message>
+            <source>数据必须是数值</source>
+            <translation>The data must be numeric</translation>
+        </message>
+        <message>
+            <source>窗口长度必须为正</source>
+            <translation>The window length must be positive</translation>
+        </message>
+        <message>
+            <source>维度参数必须是1或2</source>
+            <translation>The dimension must be 1 or 2</translation>
+        </message>
+        <message>
+            <source>计算错误: %1</source>
+            <translation>Computation failed: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>MembershipBuiltins</name>
         <message>
             <source>ismember函数需要2个参数: ismember(A, B)</source>
@@ -10047,6 +10074,14 @@ Raw Data Preview:
             <source>pwelch计算错误: %1</source>
             <translation>pwelch error: %1</translation>
         </message>
+        <message>
+            <source>%1的采样频率必须是正数</source>
+            <translation>The sampling frequency of %1 must be positive</translation>
+        </message>
+        <message>
+            <source>%1的FFT长度必须是正整数</source>
+            <translation>The FFT length of %1 must be a positive integer</translation>
+        </message>
     </context>
     <context>
         <name>NonzerosCommand</name>
@@ -12822,6 +12857,34 @@ SEE ALSO:
         <message>
             <source>当前坐标轴中没有可用颜色条表示的图形</source>
             <translation>The current axes hold no coloured drawing for a colour bar</translation>
+        </message>
+        <message>
+            <source>第%1个参数必须是正整数</source>
+            <translation>Argument %1 must be a positive integer</translation>
+        </message>
+        <message>
+            <source>第%1个参数必须是维度 1 或 2</source>
+            <translation>Argument %1 must be the dimension 1 or 2</translation>
+        </message>
+        <message>
+            <source>第2个参数必须是 [m n]</source>
+            <translation>Argument 2 must be [m n]</translation>
+        </message>
+        <message>
+            <source>变换尺寸必须是正整数</source>
+            <translation>The transform size must be positive integers</translation>
+        </message>
+        <message>
+            <source>第%1个参数必须在 0 到 1 之间</source>
+            <translation>Argument %1 must lie between 0 and 1</translation>
+        </message>
+        <message>
+            <source>第%1个参数必须在 0 到 100 之间</source>
+            <translation>Argument %1 must lie between 0 and 100</translation>
+        </message>
+        <message>
+            <source>detrend 不支持断点参数</source>
+            <translation>detrend does not support break points</translation>
         </message>
     </context>
     <context>

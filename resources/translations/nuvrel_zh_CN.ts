@@ -1813,10 +1813,6 @@ Use 'help [command]' for detailed information about any command.</source>
             <source>自变量长度必须与数据尺寸匹配</source>
             <translation>自变量长度必须与数据尺寸匹配</translation>
         </message>
-        <message>
-            <source>cumtrapz 结果无效</source>
-            <translation>cumtrapz 结果无效</translation>
-        </message>
     </context>
     <context>
         <name>CumulativeBuiltins</name>
@@ -7126,6 +7122,37 @@ if __name__ == "__main__":
         </message>
     </context>
     <context>
+        <name>MedianFilterBuiltins</name>
+        <message>
+            <source>%1 出错: %2</source>
+            <translation>%1 出错: %2</translation>
+        </message>
+        <message>
+            <source>需要1到4个参数和可选的 'omitnan'、'truncate' 选项</source>
+            <translation>需要1到4个参数和可选的 'omitnan'、'truncate' 选项</translation>
+        </message>
+        <message>
+            <source>不支持的选项</source>
+            <translation>不支持的选项</translation>
+        </message>
+        <message>
+            <source>数据必须是数值</source>
+            <translation>数据必须是数值</translation>
+        </message>
+        <message>
+            <source>窗口长度必须为正</source>
+            <translation>窗口长度必须为正</translation>
+        </message>
+        <message>
+            <source>维度参数必须是1或2</source>
+            <translation>维度参数必须是1或2</translation>
+        </message>
+        <message>
+            <source>计算错误: %1</source>
+            <translation>计算错误: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>MembershipBuiltins</name>
         <message>
             <source>ismember函数需要2个参数: ismember(A, B)</source>
@@ -10193,6 +10220,14 @@ Raw Data Preview:
             <source>pwelch计算错误: %1</source>
             <translation>pwelch计算错误: %1</translation>
         </message>
+        <message>
+            <source>%1的采样频率必须是正数</source>
+            <translation>%1的采样频率必须是正数</translation>
+        </message>
+        <message>
+            <source>%1的FFT长度必须是正整数</source>
+            <translation>%1的FFT长度必须是正整数</translation>
+        </message>
     </context>
     <context>
         <name>NonzerosCommand</name>
@@ -12992,6 +13027,34 @@ SEE ALSO:
         <message>
             <source>当前坐标轴中没有可用颜色条表示的图形</source>
             <translation>当前坐标轴中没有可用颜色条表示的图形</translation>
+        </message>
+        <message>
+            <source>第%1个参数必须是正整数</source>
+            <translation>第%1个参数必须是正整数</translation>
+        </message>
+        <message>
+            <source>第%1个参数必须是维度 1 或 2</source>
+            <translation>第%1个参数必须是维度 1 或 2</translation>
+        </message>
+        <message>
+            <source>第2个参数必须是 [m n]</source>
+            <translation>第2个参数必须是 [m n]</translation>
+        </message>
+        <message>
+            <source>变换尺寸必须是正整数</source>
+            <translation>变换尺寸必须是正整数</translation>
+        </message>
+        <message>
+            <source>第%1个参数必须在 0 到 1 之间</source>
+            <translation>第%1个参数必须在 0 到 1 之间</translation>
+        </message>
+        <message>
+            <source>第%1个参数必须在 0 到 100 之间</source>
+            <translation>第%1个参数必须在 0 到 100 之间</translation>
+        </message>
+        <message>
+            <source>detrend 不支持断点参数</source>
+            <translation>detrend 不支持断点参数</translation>
         </message>
     </context>
     <context>

@@ -54,6 +54,17 @@ NVR_VALUE_TABLE(ConvolutionAndFiltering,
     ValueCase{"fftshift([1 2; 3 4])", {{4, 3}, {2, 1}}});
 
 NVR_OUTPUTS_TABLE(SignalOutputs,
+    // The frequencies in rad/sample, or in Hz with fs.
+    OutputsCase{"[p, w] = pwelch(" S_ ", 8, 4, 8)", {"p", "w"},
+                {{{0.18350278945066786}, {0.2648507512133021}, {0.5980602630125168}, {0.6862312655629}, {0.0648691137476383}},
+                 {{0.0}, {0.7853981633974483}, {1.5707963267948966}, {2.356194490192345}, {3.141592653589793}}}},
+    OutputsCase{"[p, f] = pwelch(" S_ ", 8, 4, 8, 1000)", {"p", "f"},
+                {{{0.0011529820305029056}, {0.0016641063486188964}, {0.0037577234573682046}, {0.004311718205112067},
+                  {0.0004075846623889224}},
+                 {{0.0}, {125.0}, {250.0}, {375.0}, {500.0}}}},
+    OutputsCase{"[c, w] = mscohere(" S_ ", " T_ ", 8, 4, 8)", {"c", "w"},
+                {{{0.9463159116336439}, {0.3781445452027342}, {0.8243549159719211}, {0.7513481763633848}, {0.00917915180306328}},
+                 {{0.0}, {0.7853981633974483}, {1.5707963267948966}, {2.356194490192345}, {3.141592653589793}}}},
     OutputsCase{"[y, zf] = filter([1 1], [1 -0.5], [1 1 1], 0.5)", {"y", "zf"}, {{{1.5, 2.75, 3.375}}, {{2.6875}}}},
     OutputsCase{"[p, k] = findpeaks([1 3 2 5 4 4 1 7 2])", {"p", "k"}, {{{3, 5, 7}}, {{2, 4, 8}}}},
     OutputsCase{"[p, k] = findpeaks([1 3 2 5 4 4 1 7 2], 'MinPeakHeight', 4)", {"p", "k"}, {{{5, 7}}, {{4, 8}}}},
@@ -64,28 +75,37 @@ NVR_OUTPUTS_TABLE(SignalOutputs,
                  {{4.666666666666667, 2.6666666666666665}, {2.6666666666666665, 4.666666666666667}}}});
 
 NVR_VALUE_TABLE(Spectra,
-    // scipy.signal.welch(S, window=hamming(8), nperseg=8, noverlap=4, nfft=8, detrend=False)
-    ValueCase{"pwelch(" S_ ", 8, 4, 8)", {{0.0, 1.1529820305029057}, {0.125, 1.6641063486188967},
-                                           {0.25, 3.7577234573682055}, {0.375, 4.311718205112068},
-                                           {0.5, 0.4075846623889224}}},
-    ValueCase{"pwelch(" S_ ", hamming(8), [], 8)", {{0.0, 1.1529820305029057}, {0.125, 1.6641063486188967},
-                                                      {0.25, 3.7577234573682055}, {0.375, 4.311718205112068},
-                                                      {0.5, 0.4075846623889224}}},
-    // One rectangular segment: welch(..., window='boxcar', nperseg=len(x)).
-    ValueCase{"pwelch([1 2 3])", {{0, 12}, {0.25, 5.333333333333333}, {0.5, 1.3333333333333333}}},
-    ValueCase{"pwelch([1 2 3], [], [], 2)", {{0, 12}, {0.25, 5.333333333333333}, {0.5, 1.3333333333333333}}},
-    ValueCase{"cpsd(" S_ ", " T_ ", 8, 4, 8)", {{0.0, 0.624749083492283}, {0.125, 0.43452588404845055},
-                                                  {0.25, 2.3173411593904065}, {0.375, 2.765461098613632},
-                                                  {0.5, 0.02720025368239004}}},
-    ValueCase{"mscohere(" S_ ", " T_ ", 8, 4, 8)", {{0.0, 0.9463159116336439}, {0.125, 0.37814454520273416},
-                                                      {0.25, 0.824354915971921}, {0.375, 0.7513481763633845},
-                                                      {0.5, 0.009179151803063291}}},
-    ValueCase{"tfestimate(" S_ ", " T_ ", 8, 4, 8)", {{0.0, 0.5418550046437246}, {0.125, 0.2611166554403687},
-                                                        {0.25, 0.6166875198989235}, {0.375, 0.641382615249494},
-                                                        {0.5, 0.06673522385009478}}},
-    ValueCase{"tfe(" S_ ", " T_ ", 8, 4, 8)", {{0.0, 0.5418550046437246}, {0.125, 0.2611166554403687},
-                                                 {0.25, 0.6166875198989235}, {0.375, 0.641382615249494},
-                                                 {0.5, 0.06673522385009478}}},
+    // scipy.signal.welch(S, fs=2*pi, window=hamming(8), noverlap=4, nfft=8, detrend=False):
+    // densities per rad/sample as a column.
+    ValueCase{"pwelch(" S_ ", 8, 4, 8)", {{0.18350278945066786}, {0.2648507512133021}, {0.5980602630125168},
+                                           {0.6862312655629}, {0.0648691137476383}}},
+    ValueCase{"pwelch(" S_ ", hamming(8), [], 8)", {{0.18350278945066786}, {0.2648507512133021}, {0.5980602630125168},
+                                                      {0.6862312655629}, {0.0648691137476383}}},
+    // Default segments: floor(16 / 4.5) = 3 samples, Hamming, one shared.
+    ValueCase{"pwelch(" S_ ", [], [], 8)", {{0.3208830886489461}, {0.6497908065150959}, {0.6686763292645922},
+                                             {0.6868722165125394}, {0.34710360511409694}}},
+    // With fs: densities per Hz.
+    ValueCase{"pwelch(" S_ ", 8, 4, 8, 1000)", {{0.0011529820305029056}, {0.0016641063486188964}, {0.0037577234573682046},
+                                                 {0.004311718205112067}, {0.0004075846623889224}}},
+    // scipy.signal.csd, coherence and |csd| / welch with the same segments.
+    ValueCase{"cpsd(" S_ ", " T_ ", 8, 4, 8)", {{0.09943190482992806}, {0.06915694234768664}, {0.36881630034728685},
+                                                  {0.440136803772703}, {0.0043290548269059}}},
+    ValueCase{"mscohere(" S_ ", " T_ ", 8, 4, 8)", {{0.9463159116336439}, {0.3781445452027342}, {0.8243549159719211},
+                                                      {0.7513481763633848}, {0.00917915180306328}}},
+    ValueCase{"tfestimate(" S_ ", " T_ ", 8, 4, 8)", {{0.5418550046437246}, {0.26111665544036883}, {0.6166875198989235},
+                                                        {0.6413826152494941}, {0.06673522385009474}}},
+    ValueCase{"tfe(" S_ ", " T_ ", 8, 4, 8)", {{0.5418550046437246}, {0.26111665544036883}, {0.6166875198989235},
+                                                 {0.6413826152494941}, {0.06673522385009474}}},
+    // Burg's recursion (shrinking forward and backward errors, as written
+    // out in numpy), E / |A|^2 on the 16-point grid.
+    ValueCase{"pburg(" S_ ", 2)", {{0.0, 0.43331898180425465}, {0.0625, 0.475578516044787}, {0.125, 0.6311734683240293},
+                                    {0.1875, 1.0100308809578766}, {0.25, 1.7581745390610979}, {0.3125, 2.221104287997759},
+                                    {0.375, 1.7040068466517846}, {0.4375, 1.2509260715405761}, {0.5, 1.1147116594315074}},
+              1e-10},
+    ValueCase{"pburg(" S_ ", 4)", {{0.0, 1.6334228603343761}, {0.0625, 0.6505467486061098}, {0.125, 0.3090982573116535},
+                                    {0.1875, 0.2756058940403049}, {0.25, 0.4881931804585662}, {0.3125, 3.4077269248302478},
+                                    {0.375, 1.6128455684980316}, {0.4375, 0.363036957760214}, {0.5, 0.24952406871956007}},
+              1e-10},
     // Yule-Walker by solve_toeplitz, E / |A|^2 on the 16-point grid.
     ValueCase{"pyulear(" S_ ", 2)", {{0.0, 0.4559098503249059}, {0.0625, 0.49890491894052164},
                                       {0.125, 0.6552558624948751}, {0.1875, 1.0242191234650349},
@@ -102,7 +122,27 @@ NVR_VALUE_TABLE(Spectra,
     ValueCase{"pburg(zeros(1, 8), 2)", {{0, 1e-12}, {0.125, 1e-12}, {0.25, 1e-12}, {0.375, 1e-12}, {0.5, 1e-12}}},
     ValueCase{"peig(zeros(1, 8), 2)", {{0, 1e12}, {0.125, 1e12}, {0.25, 1e12}, {0.375, 1e12}, {0.5, 1e12}}});
 
+// scipy.signal.medfilt (zeros past the ends) for odd windows; an even
+// window holds n/2 samples before and n/2 - 1 after; 'truncate' shrinks the
+// window at the ends; a NaN spoils its windows unless 'omitnan'.
+NVR_VALUE_TABLE(MedianFilter,
+    ValueCase{"medfilt1([1 4 2 5 3])", {{1, 2, 4, 3, 3}}},
+    ValueCase{"medfilt1([1 4 2 5 3], 3)", {{1, 2, 4, 3, 3}}},
+    ValueCase{"medfilt1([1; 4; 2; 5; 3], 4)", {{0.5}, {1.5}, {3}, {3.5}, {2.5}}},
+    ValueCase{"medfilt1([2.041 -2.556 0.418 -0.568 -0.453 -0.216 -2.02 -0.232 -0.865], 5)",
+              {{0, 0, -0.453, -0.453, -0.453, -0.453, -0.453, -0.232, -0.232}}},
+    ValueCase{"medfilt1([1 2; 3 4; 5 6; 7 8])", {{1, 2}, {3, 4}, {5, 6}, {5, 6}}},
+    ValueCase{"medfilt1([1 2; 3 4; 5 6; 7 8], 3, [], 2)", {{1, 1}, {3, 3}, {5, 5}, {7, 7}}},
+    ValueCase{"medfilt1([1 4 2 5 3], 3, [], 2, 'truncate')", {{2.5, 2, 4, 3, 4}}},
+    ValueCase{"medfilt1([1 NaN 3 4 5])", {{kNaN, kNaN, kNaN, 4, 4}}},
+    ValueCase{"medfilt1([1 NaN 3 4 5], 3, 'omitnan')", {{0.5, 2, 3.5, 4, 4}}},
+    ValueCase{"medfilt1([1 4 2], 10)", {{0, 0, 0}}},
+    ValueCase{"medfilt1([1 4 2], 1)", {{1, 4, 2}}});
+
 NVR_ERROR_TABLE(SignalMessages,
+    ErrorCase{"medfilt1([1 2 3], -1)", 4, "medfilt1 出错: 窗口长度必须为正"},
+    ErrorCase{"medfilt1([1 2 3], 3, [], 3)", 4, "medfilt1 出错: 维度参数必须是1或2"},
+    ErrorCase{"medfilt1([1 2 3], 3, 'sideways')", 4, "medfilt1 出错: 不支持的选项"},
     ErrorCase{"conv([1 2])", 4, "conv函数需要至少2个参数 [A, B]"},
     ErrorCase{"conv([1 2; 3 4], [1 1])", 4, "A必须是向量"},
     ErrorCase{"conv([1 2], [1 1], 'middle')", 4, "conv的形状参数必须是'full'、'same'或'valid'"},
@@ -124,6 +164,8 @@ NVR_ERROR_TABLE(SignalMessages,
     ErrorCase{"pwelch([])", 4, "输入信号为空"},
     ErrorCase{"pwelch([1 2 3], 8)", 4, "pwelch的窗口长度不能超过信号长度"},
     ErrorCase{"pwelch([1 2 3 4], 4, 4)", 4, "pwelch的重叠样本数必须是小于窗口长度的非负整数"},
+    ErrorCase{"pwelch([1 2 3 4], 4, 2, 2.5)", 4, "pwelch的FFT长度必须是正整数"},
+    ErrorCase{"pwelch([1 2 3 4], 4, 2, 8, -1)", 4, "pwelch的采样频率必须是正数"},
     ErrorCase{"cpsd([1 2])", 4, "cpsd函数需要至少2个参数: cpsd(x, y, ...)"},
     ErrorCase{"tfe([1 2])", 4, "tfestimate函数需要至少2个参数: tfestimate(x, y, ...)"},
     ErrorCase{"pburg([5], 2)", 5, "pburg计算失败: 无法估计AR模型"},
@@ -135,6 +177,25 @@ NVR_ERROR_TABLE(SignalMessages,
     ErrorCase{"pmtm()", 4, "pmtm函数需要至少1个参数: pmtm(x, ...)"});
 
 class SignalLibraryRoutes : public EvaluatorFixture {};
+
+// Without window arguments: eight segments of floor(n / 4.5) samples with
+// half overlapping, a Hamming window and 256 FFT points.
+// x = sin(0.3 k) + 0.5 cos(0.05 k^2), k = 1..100; scipy.signal.welch with
+// window=hamming(22), noverlap=11, nfft=256, fs=2*pi, detrend=False.
+TEST_F(SignalLibraryRoutes, WelchDefaultsMatchScipy)
+{
+    given({"x = sin(0.3*(1:100)) + 0.5*cos(0.05*(1:100).^2);"});
+    const EvaluationResult r = run(QStringLiteral("pwelch(x)"));
+    ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
+    const NVRMatrixDouble p = matrixOf(r);
+    ASSERT_EQ(p.rows(), 129);
+    ASSERT_EQ(p.cols(), 1);
+    EXPECT_NEAR(p(0, 0), 0.21936654527113716, 1e-12);
+    EXPECT_NEAR(p(10, 0), 1.1874172238163236, 1e-12);
+    EXPECT_NEAR(p(64, 0), 0.04391059693506907, 1e-12);
+    EXPECT_NEAR(p(128, 0), 0.009197528955751596, 1e-12);
+    EXPECT_NEAR(p.eigen().sum(), 24.313112271680005, 1e-10);
+}
 
 // A long sampled cosine: both roots of the order-2 model sit at its frequency.
 TEST_F(SignalLibraryRoutes, RootFrequenciesFindASinusoid)

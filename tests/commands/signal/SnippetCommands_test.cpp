@@ -153,12 +153,22 @@ INSTANTIATE_TEST_SUITE_P(
                  {1.0, 1.0998376623376622, 2.0, 3.150162337662338, 4.0, 4.118100649350649, 3.5487012987012987,
                   2.4549512987012987, 1.0, -0.3603896103896106, 0.0, 4.0}},
         Computed{"envelope([1 -3 2], 'abs')", 1, 3, {1, 3, 2}},
-        // scipy.signal.detrend(A, axis=1) and type='constant' for A = [[1, 2, 4, 4], [2, 0, 3, 7]]
-        Computed{"detrend([1 2 4 4; 2 0 3 7], 2)", 2, 4,
+        // The second argument is the polynomial degree: x less np.polyfit(t, x, n) for
+        // x = [1, 2, 4, 4, 7]; a matrix down each column, as scipy.signal.detrend(A, axis=0)
+        // for A = [[1, 2], [2, 0], [4, 3], [4, 7]].
+        Computed{"detrend([1 2 4 4 7], 2)", 1, 5,
+                 {-0.0857142857142863, -0.05714285714285783, 0.685714285714285, -0.8571428571428577, 0.31428571428571317}},
+        Computed{"detrend([1 2 4 4 7], 3)", 1, 5,
+                 {0.11428571428571299, -0.45714285714285685, 0.6857142857142842, -0.45714285714286174, 0.11428571428570766},
+                 nullptr, {}, 1e-9},
+        Computed{"detrend([1 2 4 4 7], 0)", 1, 5, {-2.6, -1.6, 0.4, 0.4, 3.4}},
+        Computed{"detrend([1 2; 2 0; 4 3; 4 7], 1)", 4, 2,
                  {-0.0999999999999992, -0.19999999999999973, 0.6999999999999997, -0.40000000000000124,
                   1.700000000000001, -2.099999999999999, -0.899999999999999, 1.3000000000000007}},
-        Computed{"detrend([1 2 4 4; 2 0 3 7], 'constant', 2)", 2, 4, {-1.75, -0.75, 1.25, 1.25, -1, -3, 0, 4}},
-        // scipy.signal.detrend(A, axis=0): two rows leave nothing
+        Computed{"detrend([1 2; 2 0; 4 3; 4 7])", 4, 2,
+                 {-0.0999999999999992, -0.19999999999999973, 0.6999999999999997, -0.40000000000000124,
+                  1.700000000000001, -2.099999999999999, -0.899999999999999, 1.3000000000000007}},
+        // Two rows: a line through each column leaves nothing.
         Computed{"detrend([1 2 4 4; 2 0 3 7], 1)", 2, 4, {0, 0, 0, 0, 0, 0, 0, 0}, nullptr, {}, 1e-12}),
     nvrtest::namedBy(&Computed::line));
 
@@ -259,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"cheby2(4, 0, 0.3)", "参数无效"},
         Refused{"fir1(0, 0.3)", "滤波器阶数必须为正"},
         Refused{"fir2(30, [0 1], [1 1 0])", "频率和幅值向量长度必须一致且非空"},
-        Refused{"medfilt1([1 2; 3 4])", "medfilt1 目前仅支持向量输入"},
+        Refused{"detrend([1 2 4 4], 'constant', 2)", "detrend 不支持断点参数"},
+        Refused{"detrend([1 2 4 4], -1)", "多项式阶次必须不小于 0"},
         Refused{"sgolayfilt([1 2 3 4 5], 5, 5)", "多项式阶次必须小于窗口长度"},
         Refused{"resample([1 2 3], 0, 2)", "p 和 q 必须为正整数"},
         Refused{"decimate([1 2 3], 1)", "factor 必须大于 1"},

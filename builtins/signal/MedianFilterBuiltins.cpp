@@ -1,0 +1,89 @@
+#include "builtins/signal/MedianFilterBuiltins.h"
+
+#include "builtins/statistics/RunningWindow.h"
+#include "builtins/statistics/StatisticsData.h"
+#include "core/NVRExpressionEvaluator.h"
+
+#include <QCoreApplication>
+
+using Result = MedianFilterBuiltins::Result;
+using Args = MedianFilterBuiltins::Args;
+
+namespace {
+
+QString failed(const char* text)
+{
+    return QCoreApplication::translate("MedianFilterBuiltins", "%1 出错: %2")
+        .arg(QStringLiteral("medfilt1"), QCoreApplication::translate("MedianFilterBuiltins", text));
+}
+
+struct Options {
+    bool omitNaN = false;
+    bool padZeros = true;
+};
+
+// Takes the trailing option words off `args`; false on an unknown word.
+bool readOptions(Args* args, Options* options)
+{
+    while (args->size() > 1) {
+        const QString word = StatisticsData::optionWord(args->back());
+        if (word == QLatin1String("omitnan") || word == QLatin1String("includenan"))
+            options->omitNaN = word == QLatin1String("omitnan");
+        else if (word == QLatin1String("zeropad") || word == QLatin1String("truncate"))
+            options->padZeros = word == QLatin1String("zeropad");
+        else if (args->back().trimmed().startsWith(QLatin1Char('\'')) || args->back().trimmed().startsWith(QLatin1Char('"')))
+            return false;
+        else
+            break;
+        args->removeLast();
+    }
+    return true;
+}
+
+}  // namespace
+
+Result MedianFilterBuiltins::evaluateMedfilt1(NVRExpressionEvaluator& ev, const Args& given)
+{
+    Args args = given;
+    Options options;
+    if (args.isEmpty() || args.size() > 6)
+        return makeResult(ArgumentError, failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "需要1到4个参数和可选的 'omitnan'、'truncate' 选项")));
+    if (!readOptions(&args, &options) || args.size() > 4)
+        return makeResult(ArgumentError, failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "不支持的选项")));
+    NVRMatrixDouble x;
+    Result failure;
+    if (!StatisticsData::readData(ev, args.at(0), failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "数据必须是数值")), &x, &failure))
+        return failure;
+    int n = 3;
+    const QString windowMessage = failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "窗口长度必须为正"));
+    if (args.size() > 1 && args.at(1).trimmed() != QLatin1String("[]")) {
+        double value = 0.0;
+        if (!StatisticsData::readNumber(ev, args.at(1), windowMessage, &value, &failure))
+            return failure;
+        if (!isNearInteger(value, &n, 1e-9) || n < 1)
+            return makeResult(ArgumentError, windowMessage);
+    }
+    int dim = StatisticsData::firstNonSingleton(x);
+    const QString dimMessage = failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "维度参数必须是1或2"));
+    if (args.size() > 3 && !StatisticsData::readDimension(ev, args.at(3), dimMessage, &dim, &failure))
+        return failure;
+    if (dim > 2)
+        return makeResult(ArgumentError, dimMessage);
+    const RunningWindow::Reach reach = n % 2 ? RunningWindow::Reach{(n - 1) / 2, (n - 1) / 2}
+                                             : RunningWindow::Reach{n / 2, n / 2 - 1};
+    try {
+        NVRMatrixDouble y = StatisticsData::transform(x, dim, [&](const StatisticsData::Slice& s) {
+            return RunningWindow::medians(s, reach, options.omitNaN, options.padZeros);
+        });
+        if (NVRExpressionEvaluator::isInterruptRequested())
+            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+        return StatisticsData::valueResult(std::move(y));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(failed(QT_TRANSLATE_NOOP("MedianFilterBuiltins", "计算错误: %1")), e);
+    }
+}
+
+void MedianFilterBuiltins::registerAll()
+{
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("medfilt1"), &evaluateMedfilt1);
+}

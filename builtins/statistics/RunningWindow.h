@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+// Statistics of every window [i - back, i + ahead] of one slice, each in
+// O(n) or O(n log n) whatever the window's length: running sums, a monotone
+// deque for extremes, a sorted window (or a rank tree for long windows) for
+// medians. Positions outside the slice are skipped (the window shrinks at
+// the ends) unless `padZeros`, when they count as zeros. A window holding a
+// NaN gives NaN unless NaN is omitted; an empty window gives NaN (0 for a
+// sum). The loops poll the interrupt flag and stop early when it is set;
+// the caller checks the flag after them.
+class RunningWindow {
+public:
+    using Slice = std::vector<double>;
+
+    struct Reach {
+        int back = 0;
+        int ahead = 0;
+    };
+
+    static Slice sums(const Slice& x, Reach reach, bool mean, bool omitNaN);
+    static Slice extremes(const Slice& x, Reach reach, bool maximum, bool omitNaN);
+    static Slice medians(const Slice& x, Reach reach, bool omitNaN, bool padZeros = false);
+};
