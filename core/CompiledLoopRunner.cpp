@@ -8,6 +8,8 @@
 #include "core/StatementSplitter.h"
 #include "core/WorkspaceStore.h"
 
+#include <cmath>
+
 namespace {
 
 // Names that stand for a fixed number when no variable has them; their
@@ -85,11 +87,11 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
     return true;
 }
 
-void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram::State* state)
+void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram::State* state, const QString& skip)
 {
     for (size_t k = 0; k < program.scalarNames().size(); ++k) {
         const LoopProgram::Name& n = program.scalarNames()[k];
-        if (n.assigned)
+        if (n.assigned && n.name != skip)
             m_ev.workspace()->addVariable(n.name, DoubleType, NvrValue(state->scalars[k]), QString());
     }
     for (size_t k = 0; k < program.matrixNames().size(); ++k) {
@@ -128,4 +130,42 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const QString
         storeLoopNames(*program, &state);
     }
     return interrupted ? -1 : p;
+}
+
+CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& condition, const QString& body,
+                                                                EvaluationResult* stop)
+{
+    // The condition's value lives in a slot of the program under a name no
+    // statement can write (it is never stored).
+    static const QString held = QStringLiteral("nvr_while_held_");
+    const std::shared_ptr<const LoopProgram> program =
+        compiledBody(body + QStringLiteral("\n%1 = (%2);").arg(held, condition));
+    LoopProgram::State state;
+    if (!program || !m_ev.workspace() || m_ev.workspace()->hasVariable(held) || !bindLoopNames(*program, held, &state))
+        return WhileEnd::NotCompiled;
+    const int slot = program->scalarSlot(held);
+    if (slot < 0)
+        return WhileEnd::NotCompiled;
+    WhileEnd end = WhileEnd::Handed;
+    for (long long p = 0;; ++p) {
+        const bool due = (p & 1023) == 0;
+        if ((due || NVRExpressionEvaluator::isInterruptRequested()) && m_ev.checkInterrupt(stop)) {
+            end = WhileEnd::Interrupted;
+            break;
+        }
+        if (!program->runPass(state)) {
+            if (p == 0)
+                return WhileEnd::NotCompiled;
+            break;
+        }
+        const double truth = state.scalars[static_cast<size_t>(slot)];
+        if (std::isnan(truth))
+            break;
+        if (truth == 0.0) {
+            end = WhileEnd::ConditionFailed;
+            break;
+        }
+    }
+    storeLoopNames(*program, &state, held);
+    return end;
 }

@@ -22,10 +22,19 @@ public:
     int runCompiledPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values,
                           int count, EvaluationResult* stop);
 
+    enum class WhileEnd { NotCompiled, ConditionFailed, Handed, Interrupted };
+    // Runs `while condition, body, end` compiled once the condition has held:
+    // passes of the body, each followed by the condition, until it fails
+    // (ConditionFailed). NotCompiled: nothing ran. Handed: some passes ran and
+    // were stored, and the loop goes on from a check of the condition in the
+    // general evaluator (a pass left the real scalars, or the condition was
+    // NaN). Interrupted: *stop is set.
+    WhileEnd runWhilePasses(const QString& condition, const QString& body, EvaluationResult* stop);
+
 private:
     std::shared_ptr<const LoopProgram> compiledBody(const QString& body);
     bool bindLoopNames(const LoopProgram& program, const QString& variable, LoopProgram::State* state);
-    void storeLoopNames(const LoopProgram& program, LoopProgram::State* state);
+    void storeLoopNames(const LoopProgram& program, LoopProgram::State* state, const QString& skip = QString());
 
     NVRExpressionEvaluator& m_ev;
     QHash<QString, std::shared_ptr<const LoopProgram>> m_loopCache;

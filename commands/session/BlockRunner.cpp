@@ -196,6 +196,9 @@ BlockRunner::Flow BlockRunner::runWhile(const TypedBlock& block)
     const QString& head = block.heads.value(0);
     const QList<TypedBlock>& body = block.bodies.value(0);
     LoopScope loop(m_loops);
+    // Only plain suppressed statements make a quiet body: break, continue,
+    // return and nested blocks always run below.
+    QString quiet = quietBody(body);
     for (;;) {
         if (interrupted())
             return Flow::Failed;
@@ -206,11 +209,36 @@ BlockRunner::Flow BlockRunner::runWhile(const TypedBlock& block)
         }
         if (!truth)
             return Flow::Next;
+        // A quiet body of scalar arithmetic runs compiled from here; what
+        // it cannot take goes on below, and it is not tried again.
+        if (!quiet.isEmpty()) {
+            const CompiledLoopRunner::WhileEnd end = compiledWhile(head, quiet);
+            quiet.clear();
+            if (end == CompiledLoopRunner::WhileEnd::Interrupted)
+                return Flow::Failed;
+            if (end == CompiledLoopRunner::WhileEnd::ConditionFailed)
+                return Flow::Next;
+            if (end == CompiledLoopRunner::WhileEnd::Handed)
+                continue;
+        }
         bool stop = false;
         const Flow flow = afterPass(runList(body), &stop);
         if (stop)
             return flow;
     }
+}
+
+CompiledLoopRunner::WhileEnd BlockRunner::compiledWhile(const QString& condition, const QString& body)
+{
+    if (!m_session.evaluator() || !m_session.store())
+        return CompiledLoopRunner::WhileEnd::NotCompiled;
+    if (!m_compiled)
+        m_compiled = std::make_unique<CompiledLoopRunner>(*m_session.evaluator());
+    EvaluationResult stop;
+    const CompiledLoopRunner::WhileEnd end = m_compiled->runWhilePasses(condition, body, &stop);
+    if (end == CompiledLoopRunner::WhileEnd::Interrupted)
+        m_session.appendError(stop.errorMessage);
+    return end;
 }
 
 // A plain start:stop or start:step:stop header with scalar ends: the loop

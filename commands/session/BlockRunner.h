@@ -1,11 +1,11 @@
 #pragma once
 #include "commands/session/TypedBlock.h"
+#include "core/CompiledLoopRunner.h"
 
 #include <QCoreApplication>
 
 #include <memory>
 
-class CompiledLoopRunner;
 class ConsoleSession;
 class NVRMatrixDouble;
 struct EvaluationResult;
@@ -44,6 +44,7 @@ private:
     Flow loopWord(const TypedBlock& block);
     bool plainRange(const QString& head, double* start, double* step, double* count);
     int compiledPasses(const QString& variable, const QString& body, const NVRMatrixDouble& values);
+    CompiledLoopRunner::WhileEnd compiledWhile(const QString& condition, const QString& body);
     Flow runSwitch(const TypedBlock& block);
     Flow runTry(const TypedBlock& block);
     void bindCaught(const QString& variable, const QString& message, const QString& identifier);

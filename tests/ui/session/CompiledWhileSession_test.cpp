@@ -1,0 +1,16 @@
+// A while loop whose body shows nothing runs compiled once its condition
+// has held; the workspace afterwards is what the general evaluator leaves:
+// the condition's own slot is never stored, a pass the compiled way cannot
+// take is finished by the general evaluator with its error.
+#include "SessionRoutes.h"
+
+using sessiontest::Case;
+
+NVR_SESSION_TABLE(CompiledWhileTyped,
+    Case{"n = 0; while n < 205022, n = n + 1; end", {}, {}, {{"n", {205022}}}, {}, {"nvr_while_held_"}},
+    Case{"x = 3; s = 0; while x > 0, s = s + x; x = x - 1; end", {}, {}, {{"x", {0}}, {"s", {6}}}},
+    Case{"k = 7; while k < 5, k = k + 1; end", {}, {}, {{"k", {7}}}},
+    Case{"x = 1; c = 0; while x ~= 1 || c == 0, c = c + 1; x = mod(x * 3, 7); end", {}, {}, {{"x", {1}}, {"c", {6}}}},
+    Case{"k = 0; while k < 5, k = k + 1; t = v(k); end", {"v = [10 20 30];"}, {}, {{"k", {4}}, {"t", {30}}},
+         {}, {"nvr_while_held_"}},
+    Case{"i = 0; y = 1; while y < 1e6 && i < 100, i = i + 1; y = y * 2; end", {}, {}, {{"i", {20}}, {"y", {1048576}}}});
