@@ -217,7 +217,7 @@ Slice RunningWindow::extremes(const Slice& x, Reach reach, bool maximum, bool om
     std::vector<int> deque(x.size());
     int head = 0;
     int tail = 0;
-    int lastNaN = -1;  // newest NaN index entered so far
+    int lastNaN = std::numeric_limits<int>::min();  // newest NaN index entered so far
     const auto beats = [maximum](double a, double b) { return maximum ? a >= b : a <= b; };
     const auto enter = [&](int k) {
         const double v = x[std::size_t(k)];
