@@ -1,0 +1,306 @@
+// The speed table: for every family of the built-in table, its main
+// functions at a large size typed into the real command window (offscreen,
+// wired like the main window), each beside the same work in numpy/scipy
+// timed in the same run by /usr/bin/python3. Rows are generated from the
+// built-in table (core/BuiltinTable) and the command registry: a name of
+// either with a recipe below is timed, and the names of the table with no
+// recipe are listed at the end. Prints one line per row with both times and
+// the ratio, marking ratios above 1.5.
+//
+//   build/bench/builtin_speed_bench [--benchmark_filter=REGEX]
+#include "app/NVRHooks.h"
+#include "commands/CommandRegistry.h"
+#include "core/BuiltinTable.h"
+#include "ui/NVRCommandHistoryWidget.h"
+#include "ui/NVRConsoleWidget.h"
+#include "ui/NVRWorkspaceViewer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One row: the line typed after the family's setup, and the same work in
+// Python after the shared numpy setup.
+struct Recipe {
+    const char* name;    // the built-in or command it times
+    const char* family;  // builtins/<family>, or the command group
+    const char* line;
+    const char* python;
+    const char* setup = "";  // typed before the line, once per window
+};
+
+// Both sides: vectors of 10^6, matrices of 1000 x 1000 (300 where the work
+// is cubic with a large constant).
+const char* const kTypedSetup =
+    "x = rand(1, 1000000); y = rand(1, 1000000); A = rand(1000); B = rand(1000); b = rand(1000, 1); "
+    "S = A'*A + 1000*eye(1000); C = rand(300); v = round(x*1000);";
+const char* const kPythonSetup =
+    "import numpy as np, scipy, scipy.linalg, scipy.signal, scipy.ndimage, scipy.integrate, scipy.io, scipy.sparse, scipy.fft\n"
+    "x = np.random.rand(1000000); y = np.random.rand(1000000)\n"
+    "A = np.random.rand(1000, 1000); B = np.random.rand(1000, 1000); b = np.random.rand(1000, 1)\n"
+    "S = A.T @ A + 1000*np.eye(1000); C = np.random.rand(300, 300); v = np.round(x*1000)\n"
+    "xs = np.arange(1.0, 1001.0); ys = np.sin(xs); xq = np.linspace(1, 1000, 1000000)\n"
+    "h = scipy.signal.windows.hamming(222222)\n";
+
+const std::vector<Recipe>& recipes()
+{
+    static const std::vector<Recipe> list = {
+        // elementary
+        {"sin", "elementary", "z = sin(x);", "np.sin(x)"},
+        {"exp", "elementary", "z = exp(x);", "np.exp(x)"},
+        {"sqrt", "elementary", "z = sqrt(x);", "np.sqrt(x)"},
+        {"abs", "elementary", "z = abs(x - 0.5);", "np.abs(x - 0.5)"},
+        {"round", "elementary", "z = round(x*10);", "np.round(x*10)"},
+        {"mod", "elementary", "z = mod(x, 0.3);", "np.mod(x, 0.3)"},
+        {"power", "elementary", "z = x.^2;", "x**2"},
+        {"plus", "elementary", "z = x + y;", "x + y"},
+        // matrices
+        {"zeros", "matrices", "z = zeros(2000, 2000);", "np.zeros((2000, 2000))"},
+        {"ones", "matrices", "z = ones(2000, 2000);", "np.ones((2000, 2000))"},
+        {"eye", "matrices", "z = eye(2000);", "np.eye(2000)"},
+        {"rand", "matrices", "z = rand(1000);", "np.random.rand(1000, 1000)"},
+        {"linspace", "matrices", "z = linspace(0, 1, 1000000);", "np.linspace(0, 1, 1000000)"},
+        {"reshape", "matrices", "z = reshape(x, 1000, 1000);", "np.reshape(x, (1000, 1000), order='F').copy()"},
+        {"repmat", "matrices", "z = repmat(A, 2, 2);", "np.tile(A, (2, 2))"},
+        {"kron", "matrices", "z = kron(ones(100), ones(100));", "np.kron(np.ones((100, 100)), np.ones((100, 100)))"},
+        {"transpose", "matrices", "z = A';", "A.T.copy()"},
+        {"fliplr", "matrices", "z = fliplr(A);", "np.fliplr(A).copy()"},
+        {"circshift", "matrices", "z = circshift(x, 5);", "np.roll(x, 5)"},
+        {"horzcat", "matrices", "z = [A B];", "np.hstack((A, B))"},
+        {"diag", "matrices", "z = diag(b);", "np.diag(b.ravel())"},
+        // search and sets
+        {"find", "search", "k = find(x > 0.5);", "np.flatnonzero(x > 0.5)"},
+        {"sort", "statistics", "z = sort(x);", "np.sort(x)"},
+        {"unique", "sets", "z = unique(v);", "np.unique(v)"},
+        {"ismember", "sets", "z = ismember(v, 1:500);", "np.isin(v, np.arange(1, 501))"},
+        {"intersect", "sets", "z = intersect(v, v + 500);", "np.intersect1d(v, v + 500)"},
+        // statistics
+        {"sum", "statistics", "z = sum(x);", "np.sum(x)"},
+        {"mean", "statistics", "z = mean(x);", "np.mean(x)"},
+        {"std", "statistics", "z = std(x);", "np.std(x, ddof=1)"},
+        {"median", "statistics", "z = median(x);", "np.median(x)"},
+        {"max", "statistics", "z = max(x);", "np.max(x)"},
+        {"cumsum", "statistics", "z = cumsum(x);", "np.cumsum(x)"},
+        {"quantile", "statistics", "z = quantile(x, 0.3);", "np.quantile(x, 0.3)"},
+        {"histcounts", "statistics", "z = histcounts(x, 10);", "np.histogram(x, 10)"},
+        {"corrcoef", "statistics", "z = corrcoef(x, y);", "np.corrcoef(x, y)"},
+        {"movmean", "statistics", "z = movmean(x, 50);", "scipy.ndimage.uniform_filter1d(x, 50)"},
+        {"movmean", "statistics", "z = movmean(1:200000, 50000);",
+         "scipy.ndimage.uniform_filter1d(np.arange(1.0, 200001.0), 50000, mode='nearest')"},
+        {"movmedian", "statistics", "z = movmedian(x, 5);", "scipy.ndimage.median_filter(x, 5)"},
+        {"movmax", "statistics", "z = movmax(x, 50);", "scipy.ndimage.maximum_filter1d(x, 50)"},
+        // calculus
+        {"trapz", "calculus", "z = trapz(x);", "np.trapz(x)"},
+        {"cumtrapz", "calculus", "z = cumtrapz(x);", "scipy.integrate.cumulative_trapezoid(x, initial=0)"},
+        {"diff", "calculus", "z = diff(x);", "np.diff(x)"},
+        {"gradient", "calculus", "z = gradient(x);", "np.gradient(x)"},
+        {"interp1", "calculus", "z = interp1(xs, ys, xq);", "np.interp(xq, xs, ys)",
+         "xs = 1:1000; ys = sin(xs); xq = linspace(1, 1000, 1000000);"},
+        // linear algebra
+        {"mtimes", "linalg", "z = A*B;", "A @ B"},
+        {"mldivide", "linalg", "z = A\\b;", "np.linalg.solve(A, b)"},
+        {"inv", "linalg", "z = inv(A);", "np.linalg.inv(A)"},
+        {"det", "linalg", "z = det(A);", "np.linalg.det(A)"},
+        {"lu", "linalg", "[L, U, P] = lu(A);", "scipy.linalg.lu(A)"},
+        {"qr", "linalg", "[Q, R] = qr(A);", "np.linalg.qr(A)"},
+        {"chol", "linalg", "z = chol(S);", "np.linalg.cholesky(S)"},
+        {"eig", "linalg", "e = eig(C);", "np.linalg.eigvals(C)"},
+        {"eig", "linalg", "eig C", "np.linalg.eigvals(C)"},
+        {"svd", "linalg", "s = svd(C);", "np.linalg.svd(C, compute_uv=False)"},
+        {"norm", "linalg", "z = norm(C);", "np.linalg.norm(C, 2)"},
+        {"pinv", "linalg", "z = pinv(C);", "np.linalg.pinv(C)"},
+        {"expm", "linalg", "z = expm(C/100);", "scipy.linalg.expm(C/100)"},
+        // polynomials
+        {"polyfit", "polynomials", "p = polyfit(x, y, 3);", "np.polyfit(x, y, 3)"},
+        {"polyval", "polynomials", "z = polyval([1 2 3 4], x);", "np.polyval([1, 2, 3, 4], x)"},
+        {"roots", "polynomials", "r = roots(1:101);", "np.roots(np.arange(1.0, 102.0))"},
+        // signal
+        {"conv", "signal", "z = conv(x, [1 2 3 4 5]);", "np.convolve(x, [1, 2, 3, 4, 5])"},
+        {"filter", "signal", "z = filter([1 2 1], [1 -0.5 0.25], x);", "scipy.signal.lfilter([1, 2, 1], [1, -0.5, 0.25], x)"},
+        {"hamming", "signal", "w = hamming(1000000);", "scipy.signal.windows.hamming(1000000)"},
+        {"medfilt1", "signal", "z = medfilt1(x, 3);", "scipy.signal.medfilt(x, 3)"},
+        {"medfilt1", "signal", "z = medfilt1(x, 101);", "scipy.signal.medfilt(x, 101)"},
+        {"pwelch", "signal", "p = pwelch(x);",
+         "scipy.signal.welch(x, fs=2*np.pi, window=h, noverlap=111111, nfft=262144, detrend=False)"},
+        {"fft", "signal", "z = fft(x);", "np.fft.fft(x)"},
+        // sparse
+        {"sparse", "matrices", "z = sparse(A);", "scipy.sparse.csc_matrix(A)"},
+        // files: a coordinate Matrix Market file of 10^6 entries
+        {"spload", "files", "z = spload(mmfile);", "scipy.io.mmread(mmfile)"},
+        // language: a typed while loop of 205,022 passes
+        {"while", "language", "n = 0; while n < 205022, n = n + 1; end", "n = 0\nwhile n < 205022:\n    n = n + 1\n"},
+    };
+    return list;
+}
+
+QString g_matrixMarket;  // path of the bench's Matrix Market file
+
+struct Window {
+    std::unique_ptr<NVRWorkspaceViewer> workspace = std::make_unique<NVRWorkspaceViewer>();
+    std::unique_ptr<NVRCommandHistoryWidget> history = std::make_unique<NVRCommandHistoryWidget>();
+    std::unique_ptr<NVRConsoleWidget> console = std::make_unique<NVRConsoleWidget>();
+
+    explicit Window(const Recipe& r)
+    {
+        console->setWorkspace(workspace.get());
+        console->setHistoryWidget(history.get());
+        console->submitLine(QString::fromUtf8(kTypedSetup));
+        console->submitLine(QStringLiteral("mmfile = '%1';").arg(g_matrixMarket));
+        if (*r.setup)
+            console->submitLine(QString::fromUtf8(r.setup));
+    }
+};
+
+// numpy's seconds per row, timed once at the start; rows keyed by index.
+std::map<int, double> g_python;
+
+void timePython()
+{
+    QJsonObject rows;
+    const auto& list = recipes();
+    for (std::size_t k = 0; k < list.size(); ++k)
+        rows.insert(QString::number(k), QString::fromUtf8(list[k].python));
+    const QString program = QStringLiteral(
+        "import json, sys, timeit\n"
+        "rows = json.loads(sys.stdin.read())\n"
+        "setup = %1\n"
+        "ns = {}\n"
+        "exec(setup, ns)\n"
+        "ns['mmfile'] = %2\n"
+        "out = {}\n"
+        "for k, stmt in rows.items():\n"
+        "    t = timeit.Timer(stmt, globals=ns)\n"
+        "    n, total = t.autorange()\n"
+        "    out[k] = min([total / n] + [x / n for x in t.repeat(repeat=2, number=n)])\n"
+        "print(json.dumps(out))\n")
+        .arg(QStringLiteral("'''%1'''").arg(QString::fromUtf8(kPythonSetup)), QStringLiteral("'%1'").arg(g_matrixMarket));
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), program});
+    p.write(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    p.closeWriteChannel();
+    if (!p.waitForFinished(600000))
+        return;
+    const QJsonObject times = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    for (auto it = times.begin(); it != times.end(); ++it)
+        g_python[it.key().toInt()] = it.value().toDouble();
+}
+
+// 1000 x 1000 coordinate entries, every one stored.
+void writeMatrixMarket(const QString& path)
+{
+    std::FILE* f = std::fopen(path.toLocal8Bit().constData(), "w");
+    if (!f)
+        return;
+    std::fprintf(f, "%%%%MatrixMarket matrix coordinate real general\n1000 1000 1000000\n");
+    for (int c = 1; c <= 1000; ++c)
+        for (int r = 1; r <= 1000; ++r)
+            std::fprintf(f, "%d %d %.17g\n", r, c, 1.0 / (r + c));
+    std::fclose(f);
+}
+
+struct Row {
+    std::string label;
+    const char* family;
+    double ours = 0.0;
+    double theirs = 0.0;
+};
+std::vector<Row> g_rows;
+
+void typeRow(benchmark::State& state, int index)
+{
+    const Recipe& r = recipes()[std::size_t(index)];
+    Window w(r);
+    const QString typed = QString::fromUtf8(r.line);
+    double seconds = 0.0;
+    long long runs = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        w.console->submitLine(typed);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        ++runs;
+    }
+    const double mine = runs > 0 ? seconds / double(runs) : 0.0;
+    const double other = g_python.count(index) ? g_python[index] : 0.0;
+    state.counters["ms"] = mine * 1e3;
+    if (other > 0.0) {
+        state.counters["python_ms"] = other * 1e3;
+        state.counters["ratio"] = mine / other;
+    }
+    g_rows.push_back({std::string(r.line), r.family, mine, other});
+}
+
+bool known(const QString& name)
+{
+    static const QStringList operators{QStringLiteral("mtimes"), QStringLiteral("plus"), QStringLiteral("power"),
+                                       QStringLiteral("while"), QStringLiteral("transpose")};
+    return BuiltinTable::names().contains(name) || CommandRegistry::instance().hasCommand(name) || operators.contains(name);
+}
+
+void printTable()
+{
+    std::printf("\n%-12s %-44s %12s %12s %8s\n", "family", "typed line", "Nuvrel ms", "numpy ms", "ratio");
+    int over = 0;
+    for (const Row& r : g_rows) {
+        const double ratio = r.theirs > 0 ? r.ours / r.theirs : 0.0;
+        over += ratio > 1.5;
+        std::printf("%-12s %-44s %12.3f %12.3f %8.2f%s\n", r.family, r.label.substr(0, 44).c_str(), r.ours * 1e3,
+                    r.theirs * 1e3, ratio, ratio > 1.5 ? "  > 1.5" : "");
+    }
+    std::printf("%d of %zu rows above 1.5x\n", over, g_rows.size());
+    QStringList untimed;
+    for (const QString& name : BuiltinTable::names()) {
+        bool timed = false;
+        for (const Recipe& r : recipes())
+            timed = timed || name == QLatin1String(r.name);
+        if (!timed)
+            untimed << name;
+    }
+    std::printf("Names of the built-in table without a row (%lld): %s\n", static_cast<long long>(untimed.size()),
+                untimed.join(QLatin1Char(' ')).toUtf8().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+    NVRHooks::installAll();
+    QApplication app(argc, argv);
+    NVRHooks::installAll();
+    CommandRegistry::instance().initialize();
+    QTemporaryDir folder;
+    g_matrixMarket = QDir(folder.path()).filePath(QStringLiteral("bench.mtx"));
+    writeMatrixMarket(g_matrixMarket);
+    benchmark::Initialize(&argc, argv);
+    const auto& list = recipes();
+    for (std::size_t k = 0; k < list.size(); ++k) {
+        if (!known(QString::fromLatin1(list[k].name)))
+            std::fprintf(stderr, "recipe for an unknown name: %s\n", list[k].name);
+        const std::string label = std::string(list[k].family) + "/" + list[k].line;
+        benchmark::RegisterBenchmark(label.c_str(), [k](benchmark::State& s) { typeRow(s, int(k)); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(0.3);
+    }
+    timePython();
+    benchmark::RunSpecifiedBenchmarks();
+    printTable();
+    benchmark::Shutdown();
+    return 0;
+}
