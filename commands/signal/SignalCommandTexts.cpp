@@ -71,7 +71,7 @@ const QHash<QString, Texts>& table()
         {"wiener2", {QT_TRANSLATE_NOOP("SignalCommandTexts", "二维 Wiener 滤波"),
           QT_TRANSLATE_NOOP("SignalCommandTexts", "wiener2(A [, [m n]] [, noise]) - 二维 Wiener 滤波\n示例: wiener2(magic(5), [3 3], 0.1)")}},
         {"detrend", {QT_TRANSLATE_NOOP("SignalCommandTexts", "去趋势"),
-          QT_TRANSLATE_NOOP("SignalCommandTexts", "detrend(x [, type] [, dim]) - 去趋势\n示例: detrend([1,2,3,4])")}},
+          QT_TRANSLATE_NOOP("SignalCommandTexts", "detrend(x [, n | type]) - 去趋势\n示例: detrend([1,2,3,4])")}},
         {"chirp", {QT_TRANSLATE_NOOP("SignalCommandTexts", "Chirp信号"),
           QT_TRANSLATE_NOOP("SignalCommandTexts", "chirp(t [, f0] [, t1] [, f1] [, method] [, phi]) - 生成Chirp信号\n示例: chirp(0:0.001:1, 0, 1, 100)")}},
         {"conv", {QT_TRANSLATE_NOOP("SignalCommandTexts", "卷积"),

@@ -14627,9 +14627,9 @@ Example: wiener2(magic(5), [3 3], 0.1)</translation>
             <translation>Remove the trend</translation>
         </message>
         <message>
-            <source>detrend(x [, type] [, dim]) - 去趋势
+            <source>detrend(x [, n | type]) - 去趋势
 示例: detrend([1,2,3,4])</source>
-            <translation>detrend(x [, type] [, dim]) - remove a trend
+            <translation>detrend(x [, n | type]) - remove a trend
 Example: detrend([1,2,3,4])</translation>
         </message>
         <message>

@@ -14797,9 +14797,9 @@ Qt运行时信息:
             <translation>去趋势</translation>
         </message>
         <message>
-            <source>detrend(x [, type] [, dim]) - 去趋势
+            <source>detrend(x [, n | type]) - 去趋势
 示例: detrend([1,2,3,4])</source>
-            <translation>detrend(x [, type] [, dim]) - 去趋势
+            <translation>detrend(x [, n | type]) - 去趋势
 示例: detrend([1,2,3,4])</translation>
         </message>
         <message>

@@ -1,6 +1,7 @@
 #include "../core/evaluator/EvaluatorTestSupport.h"
 
 #include "core/EvaluatorResults.h"
+#include "core/OutputCount.h"
 
 #include <cmath>
 #include <limits>
@@ -58,6 +59,9 @@ NVRMatrixDouble shaped(const Rows& rows)
 TEST_P(SearchAndSetOutputs, MatchOracle)
 {
     const OutputCase& c = GetParam();
+    // As [o1, ..., ok] = call asks them: find lists rows, columns and
+    // values only when they are asked for.
+    const OutputCount::Request asked(c.output + 1);
     const EvaluationResult r = run(QString::fromUtf8(c.text));
     ASSERT_EQ(r.status, Success) << c.text << ": " << r.errorMessage.toStdString();
     const QVariant v = c.output == 0 ? r.value : r.values.value(c.output - 1);

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <functional>
 #include <optional>
 
@@ -364,6 +366,21 @@ TEST(ConsoleSession, AnInterruptStopsAnEndlessLoopAndBelongsToTheRun)
     EXPECT_TRUE(h.display.find(NVRExpressionEvaluator::interruptedMessage())) << h.display.all().toStdString();
     EXPECT_GE(h.value("n"), 1.0);
     // The flag ended with the run: the next line runs normally.
+    EXPECT_FALSE(NVRExpressionEvaluator::isInterruptRequested());
+    h.type("m = 2");
+    EXPECT_DOUBLE_EQ(h.value("m"), 2.0);
+}
+
+TEST(ConsoleSession, AnInterruptStopsACompiledWhileLoop)
+{
+    Headless h;
+    // A quiet body shows nothing: the interrupt comes from the event turns
+    // the compiled passes let run.
+    QTimer::singleShot(20, [] { NVRExpressionEvaluator::requestInterrupt(); });
+    h.type("n = 0; while n >= 0, n = n + 1; end");
+    EXPECT_TRUE(h.display.find(NVRExpressionEvaluator::interruptedMessage())) << h.display.all().toStdString();
+    EXPECT_GE(h.value("n"), 1.0);
+    EXPECT_FALSE(h.store.hasVariable(QStringLiteral("nvr_while_held_")));
     EXPECT_FALSE(NVRExpressionEvaluator::isInterruptRequested());
     h.type("m = 2");
     EXPECT_DOUBLE_EQ(h.value("m"), 2.0);

@@ -72,9 +72,11 @@ NVR_SESSION_TABLE(SignalConditioningTyped,
           {"lower", {1.0, 1.0998376623376622, 2.0, 3.150162337662338, 4.0, 4.118100649350649, 3.5487012987012987,
                      2.4549512987012987, 1.0, -0.3603896103896106, 0.0, 4.0}, 1, 12}},
          {}, {}, AllRoutes, 1e-10},
-    // scipy.signal.detrend([[1, 2, 4, 4], [2, 0, 3, 7]], axis=1)
-    Case{"detrend(A, 2)", {"A = [1 2 4 4; 2 0 3 7];"}, {},
-         {{"ans", {-0.1, 1.7, -0.2, -2.1, 0.7, -0.9, -0.4, 1.3}, 2, 4}}, {}, {}, AllRoutes, 1e-10},
-    Case{"detrend A constant 2", {"A = [1 2 4 4; 2 0 3 7];"}, {},
-         {{"ans", {-1.75, -1, -0.75, -3, 1.25, 0, 1.25, 4}, 2, 4}}, {}, {}, AllRoutes, 1e-10},
-    Case{"detrend(A, 3)", {"A = [1 2; 3 4];"}, {"Error in detrend: 维度参数必须是 1 或 2"}, {}, {}, {"ans"}});
+    // The second argument is the polynomial degree, down each column:
+    // scipy.signal.detrend(A, axis=0) and type='constant' for A = [[1, 2], [2, 0], [4, 3], [4, 7]]
+    // (elements column by column).
+    Case{"detrend(A, 1)", {"A = [1 2; 2 0; 4 3; 4 7];"}, {},
+         {{"ans", {-0.1, -0.2, 0.7, -0.4, 1.7, -2.1, -0.9, 1.3}, 4, 2}}, {}, {}, AllRoutes, 1e-10},
+    Case{"detrend A constant", {"A = [1 2; 2 0; 4 3; 4 7];"}, {},
+         {{"ans", {-1.75, -0.75, 1.25, 1.25, -1, -3, 0, 4}, 4, 2}}, {}, {}, AllRoutes, 1e-10},
+    Case{"detrend(A, 'constant', 3)", {"A = [1 2; 3 4];"}, {"Error in detrend: detrend 不支持断点参数"}, {}, {}, {"ans"}});
