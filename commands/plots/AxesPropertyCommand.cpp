@@ -38,6 +38,9 @@ const PropertyInfo kInfo[] = {
     {"colorbar",
      QT_TRANSLATE_NOOP("AxesPropertyCommand", "Show a colour bar"),
      QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: colorbar or colorbar off - Show or remove the colour bar of the current axes")},
+    {"view",
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Set the viewpoint of 3-D axes"),
+     QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: view(az, el), view(2) or view(3) - Set the azimuth and elevation of the current 3-D axes")},
     {"legend",
      QT_TRANSLATE_NOOP("AxesPropertyCommand", "Add legend to plot"),
      QT_TRANSLATE_NOOP("AxesPropertyCommand", "Usage: legend [labels...] - Add legend to plot")},
@@ -107,6 +110,8 @@ bool AxesPropertyCommand::run(const QString& line, ConsoleOutput* console)
         return runLegend(args, console);
     if (name == QLatin1String("grid"))
         return runGrid(args, console);
+    if (name == QLatin1String("view"))
+        return runView(args, console);
     if (name == QLatin1String("colorbar")) {
         const QString w = args.values.isEmpty() ? QString() : word(args.values.first());
         if (args.values.size() > 1 || (!args.values.isEmpty() && w != QLatin1String("off") && w != QLatin1String("on"))) {
@@ -350,4 +355,33 @@ bool AxesPropertyCommand::runColormap(const QString& line, ConsoleOutput* consol
         data.insert(QStringLiteral("rgb"), QVariant::fromValue(map));
     }
     return apply(QStringLiteral("colormap"), data, console);
+}
+
+// view(az, el) in degrees, view([az el]), view(2) from above, view(3) the
+// default 3-D view.
+bool AxesPropertyCommand::runView(const Arguments& args, ConsoleOutput* console)
+{
+    QList<double> v;
+    for (const QVariant& value : args.values) {
+        NVRMatrixDouble m;
+        if (isText(value) || !VariantValues::toMatrix(value, &m))
+            v << qQNaN();
+        else
+            for (double x : m.toStdVector())
+                v << x;
+    }
+    double az = -37.5;
+    double el = 30;
+    if (v.size() == 1 && v.first() == 2) {
+        az = 0;
+        el = 90;
+    } else if (v.size() == 2 && std::isfinite(v.at(0)) && std::isfinite(v.at(1))) {
+        az = v.at(0);
+        el = v.at(1);
+    } else if (!(v.size() == 1 && v.first() == 3)) {
+        reportError(QCoreApplication::translate("AxesPropertyCommand", "参数错误"), console);
+        outputText(getUsage(), console);
+        return false;
+    }
+    return apply(QStringLiteral("view"), {{QStringLiteral("az"), az}, {QStringLiteral("el"), el}}, console);
 }

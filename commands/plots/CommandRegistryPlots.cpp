@@ -42,7 +42,7 @@ void CommandRegistry::registerPlotCommands()
     addNamed<AxesPropertyCommand>(classes, {QStringLiteral("xlabel"), QStringLiteral("ylabel"),
                                             QStringLiteral("title"), QStringLiteral("legend"), QStringLiteral("grid"),
                                             QStringLiteral("zlabel"), QStringLiteral("colormap"),
-                                            QStringLiteral("colorbar")});
+                                            QStringLiteral("colorbar"), QStringLiteral("view")});
     registerGroup(QStringLiteral("registerPlotCommands"), classes);
 }
 

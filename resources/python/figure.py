@@ -370,6 +370,15 @@ def op_colorbar(d):
     ax._nvr_colorbar = ax.figure.colorbar(found[-1], ax=ax)
 
 
+def op_view(d):
+    ax = _axes()
+    if ax.name != '3d':
+        return {'note': '当前坐标轴不是3D坐标轴'}
+    # The language's azimuth turns from the negative y axis, matplotlib's
+    # from the x axis.
+    ax.view_init(elev=float(d['el']), azim=float(d['az']) - 90.0)
+
+
 def op_surf(d):
     ax = _prepare('3d')
     s = d['series'][0]
@@ -565,7 +574,8 @@ def _describe_axes(ax):
             'title_color': _rgba(ax.title.get_color()), 'title_weight': str(ax.title.get_fontweight()), 'xlabel': ax.get_xlabel(), 'ylabel': ax.get_ylabel(),
             'zlabel': ax.get_zlabel() if hasattr(ax, 'get_zlabel') else '',
             'legend': [t.get_text() for t in legend.get_texts()] if legend is not None else [],
-            'hold': bool(getattr(ax, '_nvr_hold', False))}
+            'hold': bool(getattr(ax, '_nvr_hold', False)),
+            'view': [float(getattr(ax, 'azim', 0)), float(getattr(ax, 'elev', 0))]}
 
 
 def op_describe(d):
@@ -592,7 +602,7 @@ OPS = {
     'show': op_show, 'plot': op_plot, 'plot3': op_plot3, 'scatter': op_scatter, 'bar': op_bar, 'hist': op_hist,
     'area': op_area, 'stem': op_stem, 'stairs': op_stairs, 'surf': op_surf, 'mesh': op_mesh,
     'histogram': op_histogram, 'scatter3': op_scatter3, 'errorbar': op_errorbar, 'contour': op_contour,
-    'colormap': op_colormap, 'colorbar': op_colorbar,
+    'colormap': op_colormap, 'colorbar': op_colorbar, 'view': op_view,
     'figure': op_figure, 'subplot': op_subplot, 'hold': op_hold, 'axis': op_axis, 'limit': op_limit,
     'label': op_label, 'legend': op_legend, 'grid': op_grid, 'clf': op_clf, 'cla': op_cla, 'close': op_close,
     'sphere': op_sphere, 'describe': op_describe,

@@ -558,6 +558,14 @@
             <source>'%1' is neither a colour map name such as jet, parula or gray nor an n-by-3 matrix of RGB values from 0 to 1</source>
             <translation>'%1' is neither a colour map name such as jet, parula or gray nor an n-by-3 matrix of RGB values from 0 to 1</translation>
         </message>
+        <message>
+            <source>Set the viewpoint of 3-D axes</source>
+            <translation>Set the viewpoint of 3-D axes</translation>
+        </message>
+        <message>
+            <source>Usage: view(az, el), view(2) or view(3) - Set the azimuth and elevation of the current 3-D axes</source>
+            <translation>Usage: view(az, el), view(2) or view(3) - Set the azimuth and elevation of the current 3-D axes</translation>
+        </message>
     </context>
     <context>
         <name>BalanceCommand</name>

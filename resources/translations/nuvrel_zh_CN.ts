@@ -558,6 +558,14 @@
             <source>'%1' is neither a colour map name such as jet, parula or gray nor an n-by-3 matrix of RGB values from 0 to 1</source>
             <translation>'%1' 既不是颜色图名称（如 jet、parula 或 gray），也不是取值在 0 到 1 之间的 n×3 RGB 矩阵</translation>
         </message>
+        <message>
+            <source>Set the viewpoint of 3-D axes</source>
+            <translation>设置三维坐标轴的视角</translation>
+        </message>
+        <message>
+            <source>Usage: view(az, el), view(2) or view(3) - Set the azimuth and elevation of the current 3-D axes</source>
+            <translation>用法: view(az, el)、view(2) 或 view(3) - 设置当前三维坐标轴的方位角和仰角</translation>
+        </message>
     </context>
     <context>
         <name>BalanceCommand</name>

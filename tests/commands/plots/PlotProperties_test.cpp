@@ -239,6 +239,11 @@ TEST_F(PlotState, SurfMeshAndPlot3DrawOnThreeDAxes)
     EXPECT_EQ(axesOf(1).value(QStringLiteral("projection")).toString(), QStringLiteral("3d"));
     ASSERT_TRUE(type(QStringLiteral("plot3(x, x, x.^2)")));
     EXPECT_EQ(axesOf(1).value(QStringLiteral("lines")).toList().size(), 1);
+    ASSERT_TRUE(type(QStringLiteral("view(45, 20)")));
+    EXPECT_EQ(numbers(axesOf(1).value(QStringLiteral("view"))), (std::vector<double>{-45, 20}));
+    ASSERT_TRUE(type(QStringLiteral("view(2)")));
+    EXPECT_EQ(numbers(axesOf(1).value(QStringLiteral("view"))), (std::vector<double>{-90, 90}));
+    EXPECT_FALSE(type(QStringLiteral("view(1, 2, 3)")));
     // A 2-D plot without hold turns the axes back.
     ASSERT_TRUE(type(QStringLiteral("plot(x)")));
     EXPECT_EQ(axesOf(1).value(QStringLiteral("projection")).toString(), QStringLiteral("rectilinear"));

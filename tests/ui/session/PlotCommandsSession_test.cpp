@@ -192,6 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         {"close(99)", true},
         {"contour(Z)", false},
         {"colormap jet", false},
+        {"view(30, 45)", false},
+        {"view('top')", true},
         {"colormap(nosuch)", true},
         {"contour(x)", true},
         {"histogram(x, 'EdgeColor', 'k')", false},
