@@ -1,6 +1,7 @@
 #include "builtins/optimisation/ConstrainedBuiltins.h"
 
 #include "builtins/optimisation/Derivatives.h"
+#include "builtins/optimisation/LagrangeMultipliers.h"
 #include "builtins/optimisation/OptimArguments.h"
 #include "builtins/optimisation/OptimReport.h"
 #include "builtins/optimisation/SqpSolver.h"
@@ -99,6 +100,7 @@ Result ConstrainedBuiltins::scalarProblem(NVRExpressionEvaluator& ev, const Args
     if (!reader.options(optionsAt, &settings, &failure))
         return failure;
     OptimObjective objective(ev, args.at(0), rows, cols);
+    objective.requireDefinedStart(name);
     const ScalarFunction f = [&objective](const Eigen::VectorXd& x, double* v, QString* error) {
         return objective.scalar(x, v, error);
     };
@@ -119,8 +121,11 @@ Result ConstrainedBuiltins::scalarProblem(NVRExpressionEvaluator& ev, const Args
                      seminf ? QStringLiteral("semi-infinite-approx") : QStringLiteral("sqp"),
                      cons.squaredViolation(o.z),
                      seminf ? QCoreApplication::translate("ConstrainedBuiltins", "semi constraints未实现，仅执行标量优化") : QString());
-    if (seminf)
-        report.addStruct(OptimReport::zeroLambda(int(x0.size())));
+    Eigen::VectorXd gradient;
+    QString error;
+    if (!Derivatives::gradient(f, o.z, &gradient, &error))
+        return makeResult(ComputationError, error);
+    report.addStruct(LagrangeMultipliers(gradient, cons, o.z).withNonlinear());
     return report.result();
 }
 
@@ -152,6 +157,7 @@ Result ConstrainedBuiltins::vectorProblem(NVRExpressionEvaluator& ev, const Args
         || !reader.options(optionsAt, &settings, &failure))
         return failure;
     OptimObjective objective(ev, args.at(0), rows, cols);
+    objective.requireDefinedStart(name);
     // F(x), with goal and weight brought to its length.
     const VectorFunction F = [&](const Eigen::VectorXd& x, Eigen::VectorXd* out, QString* error) {
         if (!objective.vector(x, out, error))
@@ -220,7 +226,12 @@ Result ConstrainedBuiltins::vectorProblem(NVRExpressionEvaluator& ev, const Args
     addCommonOutputs(report, o, objective.evaluations(),
                      goal ? QStringLiteral("goal-attainment") : QStringLiteral("minimax-sqp"),
                      cons.squaredViolation(x));
-    report.addStruct(OptimReport::zeroLambda(int(n)));
+    LagrangeMultipliers::Nonlinear objectiveRows;
+    if (!bounded(o.z, &objectiveRows.c, &objectiveRows.J, &error))
+        return makeResult(ComputationError, error);
+    report.addStruct(LagrangeMultipliers(Eigen::VectorXd::Unit(n + 1, n), cons.extended(1), o.z, objectiveRows)
+                         .keepVariables(n)
+                         .withNonlinear());
     return report.result();
 }
 

@@ -1,5 +1,6 @@
 #include "builtins/optimisation/NonlinearLeastSquaresBuiltins.h"
 
+#include "builtins/optimisation/LagrangeMultipliers.h"
 #include "builtins/optimisation/LeastSquaresSolvers.h"
 #include "builtins/optimisation/OptimArguments.h"
 #include "builtins/optimisation/OptimReport.h"
@@ -30,8 +31,22 @@ bool readBounds(const OptimArguments& reader, int at, Eigen::Index n, Eigen::Vec
     return true;
 }
 
+// The bound multipliers of a sum of squares, whose gradient is 2 J'r.
+QVariantMap boundMultipliers(const LeastSquaresSolvers::Outcome& o, const Eigen::VectorXd& lb, const Eigen::VectorXd& ub)
+{
+    LinearConstraints cons(o.x.size());
+    if (lb.size() == o.x.size())
+        cons.lb = lb;
+    if (ub.size() == o.x.size())
+        cons.ub = ub;
+    const Eigen::VectorXd gradient = o.jacobian.rows() == o.residual.size() && o.jacobian.cols() == o.x.size()
+                                         ? Eigen::VectorXd(2 * o.jacobian.transpose() * o.residual)
+                                         : Eigen::VectorXd();
+    return LagrangeMultipliers(gradient, cons, o.x).bounds();
+}
+
 Result leastSquaresResult(const QString& name, const LeastSquaresSolvers::Outcome& o, int evaluations, int rows,
-                          int cols)
+                          int cols, const Eigen::VectorXd& lb, const Eigen::VectorXd& ub)
 {
     OptimReport report(name);
     report.add(OptimReport::solution(o.x, rows, cols));
@@ -43,7 +58,7 @@ Result leastSquaresResult(const QString& name, const LeastSquaresSolvers::Outcom
     extra.insert(QStringLiteral("resnorm"), o.resnorm);
     report.addExit(OptimReport::exitOf(o.converged), o.iterations, evaluations, QStringLiteral("levenberg-marquardt"),
                    extra);
-    report.addStruct(OptimReport::zeroLambda(int(o.x.size())));
+    report.addStruct(boundMultipliers(o, lb, ub));
     report.add(QVariant::fromValue(NVRMatrixDouble(o.jacobian)));
     return report.result();
 }
@@ -63,6 +78,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateFsolve(NVRExpressionEvaluator& ev,
     if (!reader.point(1, &x0, &rows, &cols, &failure) || !reader.options(2, &settings, &failure))
         return failure;
     OptimObjective objective(ev, args.at(0), rows, cols);
+    objective.requireDefinedStart(QStringLiteral("fsolve"));
     const VectorFunction F = [&objective](const Eigen::VectorXd& x, Eigen::VectorXd* out, QString* error) {
         return objective.vector(x, out, error);
     };
@@ -102,6 +118,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqnonlin(NVRExpressionEvaluator& 
         || !reader.options(4, &settings, &failure))
         return failure;
     OptimObjective objective(ev, args.at(0), rows, cols);
+    objective.requireDefinedStart(QStringLiteral("lsqnonlin"));
     const VectorFunction r = [&objective](const Eigen::VectorXd& x, Eigen::VectorXd* out, QString* error) {
         return objective.vector(x, out, error);
     };
@@ -109,7 +126,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqnonlin(NVRExpressionEvaluator& 
     const LeastSquaresSolvers::Outcome o = LeastSquaresSolvers::levenbergMarquardt(r, x0, lb, ub, settings, &evaluations);
     if (o.failed)
         return makeResult(ComputationError, o.error);
-    return leastSquaresResult(QStringLiteral("lsqnonlin"), o, evaluations, rows, cols);
+    return leastSquaresResult(QStringLiteral("lsqnonlin"), o, evaluations, rows, cols, lb, ub);
 }
 
 Result NonlinearLeastSquaresBuiltins::evaluateLsqcurvefit(NVRExpressionEvaluator& ev, const Args& args)
@@ -143,7 +160,10 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqcurvefit(NVRExpressionEvaluator
     OptimSettings settings;
     if (!readBounds(reader, 4, x0.size(), &lb, &ub, &failure) || !reader.options(6, &settings, &failure))
         return failure;
+    if (!ydata.allFinite() || !xd.eigen().allFinite())
+        return makeResult(ArgumentError, QCoreApplication::translate("NonlinearLeastSquaresBuiltins", "xdata和ydata不能含NaN或Inf"));
     OptimObjective model(ev, args.at(0), rows, cols);
+    model.requireDefinedStart(QStringLiteral("lsqcurvefit"));
     // The model receives the coefficients and xdata; a model of one
     // parameter reads its data from its own text.
     if (model.parameterCount() == 2)
@@ -163,7 +183,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqcurvefit(NVRExpressionEvaluator
     const LeastSquaresSolvers::Outcome o = LeastSquaresSolvers::levenbergMarquardt(r, x0, lb, ub, settings, &evaluations);
     if (o.failed)
         return makeResult(ComputationError, o.error);
-    return leastSquaresResult(QStringLiteral("lsqcurvefit"), o, evaluations, rows, cols);
+    return leastSquaresResult(QStringLiteral("lsqcurvefit"), o, evaluations, rows, cols, lb, ub);
 }
 
 void NonlinearLeastSquaresBuiltins::registerAll()

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <QCoreApplication>
 
 Eigen::VectorXd OptimArguments::toEigen(const QList<double>& v)
@@ -121,6 +122,12 @@ bool OptimArguments::constraints(const ConstraintPositions& at, Eigen::Index n, 
         *failure = makeResult(ArgumentError, message);
         return false;
     };
+    // A bound may be infinite on its own side only; every other number
+    // of the constraints must be finite.
+    if (!A.allFinite() || !b.allFinite() || !Aeq.allFinite() || !beq.allFinite() || lb.array().isNaN().any()
+        || ub.array().isNaN().any() || (lb.array() == std::numeric_limits<double>::infinity()).any()
+        || (ub.array() == -std::numeric_limits<double>::infinity()).any())
+        return fail(QCoreApplication::translate("OptimArguments", "约束数据不能含NaN，且只有下界可取-Inf、上界可取Inf"));
     const bool hasA = A.size() > 0;
     const bool hasAeq = Aeq.size() > 0;
     if (hasA && A.cols() != n)

@@ -62,6 +62,14 @@ bool OptimObjective::run(const Eigen::VectorXd& x, EvaluationResult* r, QString*
     return false;
 }
 
+bool OptimObjective::definedStart(const Eigen::VectorXd& values, QString* error) const
+{
+    if (m_solver.isEmpty() || m_evaluations != 1 || values.allFinite())
+        return true;
+    *error = QCoreApplication::translate("OptimObjective", "目标函数在初始点返回未定义的值(NaN或Inf)，%1无法继续").arg(m_solver);
+    return false;
+}
+
 bool OptimObjective::scalar(const Eigen::VectorXd& x, double* out, QString* error)
 {
     EvaluationResult r;
@@ -71,7 +79,7 @@ bool OptimObjective::scalar(const Eigen::VectorXd& x, double* out, QString* erro
         *error = QCoreApplication::translate("OptimObjective", "函数返回值无法转换为标量: %1").arg(m_text);
         return false;
     }
-    return true;
+    return definedStart(Eigen::VectorXd::Constant(1, *out), error);
 }
 
 bool OptimObjective::vector(const Eigen::VectorXd& x, Eigen::VectorXd* out, QString* error)
@@ -87,5 +95,5 @@ bool OptimObjective::vector(const Eigen::VectorXd& x, Eigen::VectorXd* out, QStr
     out->resize(values.size());
     for (int i = 0; i < values.size(); ++i)
         (*out)(i) = values.at(i);
-    return true;
+    return definedStart(*out, error);
 }

@@ -22,6 +22,10 @@ public:
     // Data passed as the handle's second parameter (the model's xdata).
     void setExtraArgument(const NVRMatrixDouble& data) { m_extra = data; m_hasExtra = true; }
 
+    // Refuses, as `solver`'s error, a first value (at the start point)
+    // that is NaN or infinite: no solver can go on from there.
+    void requireDefinedStart(const QString& solver) { m_solver = solver; }
+
     bool scalar(const Eigen::VectorXd& x, double* out, QString* error);
     bool vector(const Eigen::VectorXd& x, Eigen::VectorXd* out, QString* error);
 
@@ -31,6 +35,7 @@ public:
 
 private:
     bool run(const Eigen::VectorXd& x, struct EvaluationResult* r, QString* error);
+    bool definedStart(const Eigen::VectorXd& values, QString* error) const;
 
     NVRExpressionEvaluator& m_ev;
     QString m_text;
@@ -41,6 +46,7 @@ private:
     NVRMatrixDouble m_extra;
     bool m_hasExtra = false;
     int m_evaluations = 0;
+    QString m_solver;
 };
 
 // Scalar and vector functions of a point as the numeric cores see them.

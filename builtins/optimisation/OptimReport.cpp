@@ -42,7 +42,10 @@ QString OptimReport::exitMessage(const QString& name, OptimExit exit)
     case OptimExit::Limit: return QCoreApplication::translate("OptimReport", "%1已达到最大迭代次数或函数求值次数，结果未收敛").arg(name);
     case OptimExit::Infeasible: return QCoreApplication::translate("OptimReport", "%1未找到可行点").arg(name);
     case OptimExit::Unbounded: return QCoreApplication::translate("OptimReport", "%1的问题无界").arg(name);
-    case OptimExit::NoBracket: return QCoreApplication::translate("OptimReport", "%1未找到函数变号的区间").arg(name);
+    case OptimExit::NoBracket:  // also NonConvex
+        if (name == QLatin1String("quadprog"))
+            return QCoreApplication::translate("OptimReport", "%1检测到非凸问题: H不是半正定矩阵").arg(name);
+        return QCoreApplication::translate("OptimReport", "%1未找到函数变号的区间").arg(name);
     }
     return QString();
 }
@@ -68,15 +71,6 @@ void OptimReport::addExit(OptimExit exit, int iterations, int funcCount, const Q
         fields.insert(it.key(), it.value());
     addStruct(fields);
     setExit(exit);
-}
-
-QVariantMap OptimReport::zeroLambda(int n)
-{
-    const Eigen::VectorXd zeros = Eigen::VectorXd::Zero(n);
-    QVariantMap m;
-    m.insert(QStringLiteral("lower"), solution(zeros));
-    m.insert(QStringLiteral("upper"), solution(zeros));
-    return m;
 }
 
 OptimReport::Result OptimReport::result() const

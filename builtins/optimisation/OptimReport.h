@@ -8,7 +8,8 @@
 #include <Eigen/Dense>
 
 // How a solver run ended; the exit flags are the language's.
-enum class OptimExit { Converged = 1, Limit = 0, Infeasible = -2, Unbounded = -3, NoBracket = -6 };
+// -6 says "no sign change" for fzero and "not convex" for quadprog.
+enum class OptimExit { Converged = 1, Limit = 0, Infeasible = -2, Unbounded = -3, NoBracket = -6, NonConvex = -6 };
 
 // Builds the multi-output Result of a solver: x first, then the outputs in
 // the solver's order. A run that stopped on a limit or found no answer
@@ -29,7 +30,6 @@ public:
     void addStruct(const QVariantMap& map);
     // The struct with iterations, funcCount, algorithm, converged and message.
     QVariantMap output(int iterations, int funcCount, const QString& algorithm, OptimExit exit) const;
-    static QVariantMap zeroLambda(int n);
     // The warning shown when the run did not converge.
     void setExit(OptimExit exit) { m_exit = exit; }
     // How every solver ends its outputs: the exit flag, then the output

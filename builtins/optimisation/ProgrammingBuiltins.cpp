@@ -2,6 +2,7 @@
 
 #include "builtins/optimisation/ActiveSetQp.h"
 #include "builtins/optimisation/IntegerLp.h"
+#include "builtins/optimisation/LagrangeMultipliers.h"
 #include "builtins/optimisation/OptimArguments.h"
 #include "builtins/optimisation/OptimReport.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -28,13 +29,21 @@ OptimExit exitOf(int status)
 // x and fval; a program without an answer gives [] for both.
 void addSolution(OptimReport& report, OptimExit exit, const Eigen::VectorXd& x, double fval)
 {
-    if (exit == OptimExit::Infeasible || exit == OptimExit::Unbounded) {
+    if (exit == OptimExit::Infeasible || exit == OptimExit::Unbounded || exit == OptimExit::NonConvex) {
         report.add(QVariant::fromValue(NVRMatrixDouble(0, 0)));
         report.add(QVariant::fromValue(NVRMatrixDouble(0, 0)));
     } else {
         report.add(OptimReport::solution(x));
         report.addNumber(fval);
     }
+}
+
+// The multipliers at x; a program without an answer has none.
+QVariantMap multipliersAt(OptimExit exit, const Eigen::VectorXd& gradient, const LinearConstraints& cons,
+                          const Eigen::VectorXd& x)
+{
+    const bool answered = exit != OptimExit::Infeasible && exit != OptimExit::Unbounded && exit != OptimExit::NonConvex;
+    return LagrangeMultipliers(gradient, cons, answered ? x : Eigen::VectorXd()).linear();
 }
 
 bool readObjective(const OptimArguments& reader, int index, Eigen::VectorXd* f, Result* failure)
@@ -46,7 +55,20 @@ bool readObjective(const OptimArguments& reader, int index, Eigen::VectorXd* f, 
         *failure = makeResult(ArgumentError, message);
         return false;
     }
+    if (!f->allFinite()) {
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("ProgrammingBuiltins", "目标函数系数不能含NaN或Inf"));
+        return false;
+    }
     return true;
+}
+
+// A quadratic form with a direction of negative curvature has no minimum
+// this solver can vouch for.
+bool isConvex(const Eigen::MatrixXd& Hs)
+{
+    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> es(Hs, Eigen::EigenvaluesOnly);
+    const double scale = std::max(1.0, Hs.cwiseAbs().maxCoeff());
+    return es.eigenvalues().minCoeff() >= -1e-10 * scale;
 }
 
 bool readStart(const OptimArguments& reader, int index, Eigen::Index n, Eigen::VectorXd* x0, Result* failure)
@@ -89,6 +111,7 @@ Result ProgrammingBuiltins::evaluateLinprog(NVRExpressionEvaluator& ev, const Ar
     OptimReport report(QStringLiteral("linprog"));
     addSolution(report, exit, o.x, f.dot(o.x));
     report.addExit(exit, o.iterations, -1, QStringLiteral("simplex"));
+    report.addStruct(multipliersAt(exit, f, cons, o.x));
     return report.result();
 }
 
@@ -132,7 +155,6 @@ Result ProgrammingBuiltins::evaluateIntlinprog(NVRExpressionEvaluator& ev, const
         integrality += std::pow(o.x(j) - std::round(o.x(j)), 2);
     report.addExit(exit, o.nodes, -1, QStringLiteral("branch-and-bound"),
                    {{QStringLiteral("integrality"), integrality}});
-    report.addStruct(OptimReport::zeroLambda(int(n)));
     return report.result();
 }
 
@@ -156,6 +178,8 @@ Result ProgrammingBuiltins::evaluateQuadprog(NVRExpressionEvaluator& ev, const A
         f = Eigen::VectorXd::Zero(n);
     if (f.size() != n)
         return makeResult(ArgumentError, fMessage);
+    if (!H.allFinite() || !f.allFinite())
+        return makeResult(ArgumentError, QCoreApplication::translate("ProgrammingBuiltins", "H和f不能含NaN或Inf"));
     LinearConstraints cons;
     Eigen::VectorXd x0;
     OptimSettings settings;
@@ -164,13 +188,20 @@ Result ProgrammingBuiltins::evaluateQuadprog(NVRExpressionEvaluator& ev, const A
         return failure;
     // Only the symmetric part of H takes part in x'Hx.
     const Eigen::MatrixXd Hs = 0.5 * (H + H.transpose());
+    if (!isConvex(Hs)) {
+        OptimReport report(QStringLiteral("quadprog"));
+        addSolution(report, OptimExit::NonConvex, x0, 0);
+        report.addExit(OptimExit::NonConvex, 0, -1, QStringLiteral("active-set"));
+        report.addStruct(multipliersAt(OptimExit::NonConvex, f, cons, Eigen::VectorXd()));
+        return report.result();
+    }
     const ActiveSetQp::Outcome o = ActiveSetQp::solve(Hs, f, cons, x0, std::max(settings.MaxIter, 0));
     const OptimExit exit = exitOf(o.status);
     OptimReport report(QStringLiteral("quadprog"));
     addSolution(report, exit, o.x, 0.5 * o.x.dot(Hs * o.x) + f.dot(o.x));
     report.addExit(exit, o.iterations, -1, QStringLiteral("active-set"),
                    {{QStringLiteral("penalty"), cons.squaredViolation(o.x)}});
-    report.addStruct(OptimReport::zeroLambda(int(n)));
+    report.addStruct(multipliersAt(exit, Hs * o.x + f, cons, o.x));
     return report.result();
 }
 

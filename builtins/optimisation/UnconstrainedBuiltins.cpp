@@ -23,6 +23,7 @@ Result UnconstrainedBuiltins::run(NVRExpressionEvaluator& ev, const Args& args, 
     if (!reader.point(1, &x0, &rows, &cols, &failure) || !reader.options(2, &settings, &failure))
         return failure;
     OptimObjective objective(ev, args.at(0), rows, cols);
+    objective.requireDefinedStart(name);
     const ScalarFunction f = [&objective](const Eigen::VectorXd& x, double* v, QString* error) {
         return objective.scalar(x, v, error);
     };
@@ -33,7 +34,8 @@ Result UnconstrainedBuiltins::run(NVRExpressionEvaluator& ev, const Args& args, 
     OptimReport report(name);
     report.add(OptimReport::solution(o.x, rows, cols));
     report.addNumber(o.fx);
-    report.addExit(OptimReport::exitOf(o.converged), o.iterations, o.evaluations,
+    const OptimExit exit = o.unbounded ? OptimExit::Unbounded : OptimReport::exitOf(o.converged);
+    report.addExit(exit, o.iterations, o.evaluations,
                    simplex ? QStringLiteral("nelder-mead") : QStringLiteral("quasi-newton"));
     return report.result();
 }

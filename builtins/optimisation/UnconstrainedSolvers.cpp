@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <vector>
 
@@ -18,8 +19,12 @@ struct Counted {
     bool operator()(const Eigen::VectorXd& x, double* value)
     {
         ++o.evaluations;
-        if (f(x, value, &o.error))
+        if (f(x, value, &o.error)) {
+            // A point where the objective is undefined is the worst point.
+            if (std::isnan(*value))
+                *value = std::numeric_limits<double>::infinity();
             return true;
+        }
         o.failed = true;
         return false;
     }
@@ -57,6 +62,10 @@ Outcome UnconstrainedSolvers::nelderMead(const ScalarFunction& f, const Eigen::V
     sortSimplex();
     const std::size_t last = std::size_t(n);
     for (;;) {
+        if (fs[0] < kObjectiveLimit) {
+            o.unbounded = true;
+            break;
+        }
         double size = 0;
         double spread = 0;
         for (std::size_t k = 1; k <= last; ++k) {
@@ -139,6 +148,10 @@ Outcome UnconstrainedSolvers::bfgs(const ScalarFunction& f, const Eigen::VectorX
     }
     Eigen::MatrixXd Hinv = Eigen::MatrixXd::Identity(n, n);
     for (;;) {
+        if (fx < kObjectiveLimit) {
+            o.unbounded = true;
+            break;
+        }
         if (g.lpNorm<Eigen::Infinity>() < s.TolFun) {
             o.converged = true;
             break;
@@ -159,6 +172,13 @@ Outcome UnconstrainedSolvers::bfgs(const ScalarFunction& f, const Eigen::VectorX
             xt = x + t * p;
             if (!eval(xt, &ft))
                 return o;
+            if (ft < kObjectiveLimit) {
+                o.unbounded = true;
+                o.x = xt;
+                o.fx = ft;
+                ++o.iterations;
+                return o;
+            }
             if (std::isfinite(ft) && ft <= fx + 1e-4 * t * g.dot(p)) {
                 decreased = true;
                 break;

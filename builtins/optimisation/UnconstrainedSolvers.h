@@ -14,9 +14,13 @@ public:
         int iterations = 0;
         int evaluations = 0;
         bool converged = false;
+        bool unbounded = false;  // the objective fell below kObjectiveLimit
         bool failed = false;
         QString error;
     };
+
+    // Values below this mean the objective is unbounded below.
+    static constexpr double kObjectiveLimit = -1e20;
 
     // Nelder-Mead simplex (reflection 1, expansion 2, contractions 0.5,
     // shrink 0.5); stops when both the simplex and its values are within

@@ -111,6 +111,28 @@ protected:
     }
 };
 
+// A statement, then an expression read from what it stored (a struct
+// field of an output, say).
+struct FieldCase {
+    const char* statement;
+    const char* read;
+    Rows expected;
+    double tol = 1e-9;
+};
+
+class FieldTable : public EvaluatorFixture, public ::testing::WithParamInterface<FieldCase> {
+protected:
+    void check()
+    {
+        const FieldCase& c = GetParam();
+        const EvaluationResult first = run(QString::fromUtf8(c.statement));
+        ASSERT_EQ(first.status, Success) << c.statement << ": " << first.errorMessage.toStdString();
+        const EvaluationResult r = run(QString::fromUtf8(c.read));
+        ASSERT_EQ(r.status, Success) << c.read << ": " << r.errorMessage.toStdString();
+        EXPECT_TRUE(matches(r.value, c.expected, c.tol)) << c.statement << " -> " << c.read;
+    }
+};
+
 }  // namespace builtincases
 
 #define NVR_VALUE_TABLE(Suite, ...)                                                                      \
@@ -130,3 +152,9 @@ protected:
     TEST_P(Suite, StoresEveryOutput) { check(); }                                                        \
     INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::ValuesIn(std::vector<builtincases::OutputsCase>{__VA_ARGS__}), \
                              nvrtest::namedBy(&builtincases::OutputsCase::text))
+
+#define NVR_FIELD_TABLE(Suite, ...)                                                                      \
+    class Suite : public builtincases::FieldTable {};                                                    \
+    TEST_P(Suite, ReadsStoredValue) { check(); }                                                         \
+    INSTANTIATE_TEST_SUITE_P(Rows, Suite, ::testing::ValuesIn(std::vector<builtincases::FieldCase>{__VA_ARGS__}), \
+                             nvrtest::namedBy(&builtincases::FieldCase::read))

@@ -8,6 +8,7 @@
 namespace {
 
 using builtincases::ErrorCase;
+using builtincases::FieldCase;
 using builtincases::OutputsCase;
 using builtincases::ValueCase;
 
@@ -80,5 +81,24 @@ NVR_ERROR_TABLE(ConstrainedMessages,
     ErrorCase{"fgoalattain(@(x) [x x x], 1, 1, [1 2])", 5, "weight向量长度与函数输出维度不匹配"},
     ErrorCase{"fmincon(@(x) [x x], 1)", 5, "函数返回值无法转换为标量: @(x) [x x]"},
     ErrorCase{"fminimax(@(x) [x; x], [1 2; 3 4])", 4, "x0必须是向量或标量"});
+
+// Multipliers against minimize(method='trust-constr')'s v at the same
+// solutions (exact values; trust-constr agrees to 1e-5): x1 + x2 <= 1 -> 2,
+// x1 - x2 = 0 -> -1, the box [0 0]..[0.5 1] -> upper [1, 2], (x-3)^2 on
+// [-1, 2] -> upper 2. fminimax's rows F(x) <= t are its own, not the user's
+// nonlinear constraints.
+NVR_FIELD_TABLE(ConstrainedMultipliers,
+    FieldCase{"[x, f, e, o, L] = fmincon(" F12_ ", [0 0], [1 1], 1)", "L.ineqlin", {{2}}, 1e-5},
+    FieldCase{"[x, f, e, o, L] = fmincon(" F12_ ", [0 0], [1 1], 1)", "L.lower", {{0}, {0}}, 1e-5},
+    FieldCase{"[x, f, e, o, L] = fmincon(" F12_ ", [0; 0], [], [], [1 -1], 0)", "L.eqlin", {{-1}}, 1e-5},
+    FieldCase{"[x, f, e, o, L] = fmincon(" F12_ ", [0 0], [], [], [], [], [0 0], [0.5 1])", "L.upper", {{1}, {2}},
+              1e-5},
+    FieldCase{"[x, f, e, o, L] = fmincon(@(x) (x-3)^2, 0, [], [], [], [], -1, 2)", "L.upper", {{2}}, 1e-5},
+    FieldCase{"[x, f, e, o, L] = fmincon(@(x) (x-3)^2, 0, [], [], [], [], -1, 2)", "L.ineqnonlin", {}},
+    FieldCase{"[x, f, m, e, o, L] = fminimax(@(x) [(x-1)^2, (x+2)^2], 0, [], [], [], [], -1, 1)", "L.lower", {{0}},
+              1e-5},
+    // min t s.t. F(x) <= t on [0, 1] -> x = 0, lower 4 (trust-constr -3.99976 on the lower side)
+    FieldCase{"[x, f, m, e, o, L] = fminimax(@(x) [(x-1)^2, (x+2)^2], 0, [], [], [], [], 0, 1)", "L.lower", {{4}},
+              1e-4});
 
 }  // namespace

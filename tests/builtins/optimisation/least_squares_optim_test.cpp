@@ -68,6 +68,13 @@ NVR_OUTPUTS_TABLE(LeastSquaresOutputs,
 
 NVR_ERROR_TABLE(LeastSquaresMessages,
     ErrorCase{"fsolve(@(x) x)", 4, "fsolve函数需要至少2个参数: fsolve(fun, x0)"},
+    // Undefined values at the start point and NaN data are refused.
+    ErrorCase{"fsolve(@(x) NaN, 1)", 5, "目标函数在初始点返回未定义的值(NaN或Inf)，fsolve无法继续"},
+    ErrorCase{"fsolve(@(x) [x - 1; 1/0], 1)", 5, "目标函数在初始点返回未定义的值(NaN或Inf)，fsolve无法继续"},
+    ErrorCase{"lsqnonlin(@(x) log(x) - 2, 0)", 5, "目标函数在初始点返回未定义的值(NaN或Inf)，lsqnonlin无法继续"},
+    ErrorCase{"lsqcurvefit(@(p, t) p(1)*t, 1, [1 2 3], [1 NaN 3])", 4, "xdata和ydata不能含NaN或Inf"},
+    ErrorCase{"lsqcurvefit(@(p, t) p(1)*t, 1, [1 Inf 3], [1 2 3])", 4, "xdata和ydata不能含NaN或Inf"},
+    ErrorCase{"lsqcurvefit(@(p, t) p(1)./t, 1, [0 1 2], [1 2 3])", 5, "目标函数在初始点返回未定义的值(NaN或Inf)，lsqcurvefit无法继续"},
     ErrorCase{"fsolve(@(x) x, [])", 4, "x0必须是向量或标量"},
     ErrorCase{"fsolve(@(x) 'a', 1)", 5, "函数返回值无法转换为向量: @(x) 'a'"},
     ErrorCase{"lsqnonlin(@(x) x)", 4, "lsqnonlin函数需要至少2个参数: lsqnonlin(fun, x0)"},

@@ -24,7 +24,13 @@ NVR_VALUE_TABLE(LinearPrograms,
     ValueCase{"linprog([1 2], [], [], [1 1], 1, [-1 -5], [Inf 5])", {{6}, {-5}}, 1e-9},
     // A short lb bounds its leading components only.
     ValueCase{"linprog([1 0], [], [], [0 1], 2, 3)", {{3}, {2}}, 1e-9},
-    ValueCase{"linprog(1, [], [], [], [], -4, 7)", {{-4}}});
+    ValueCase{"linprog(1, [], [], [], [], -4, 7)", {{-4}}},
+    // Bounds alone, without a single constraint row:
+    // linprog([1,-2], bounds=[(0,3),(-1,4)]) -> [0, 4]; linprog([1], bounds=[(0,None)]) -> [0]
+    ValueCase{"linprog([1 -2], [], [], [], [], [0 -1], [3 4])", {{0}, {4}}, 1e-12},
+    ValueCase{"linprog(1, [], [], [], [], 0)", {{0}}, 1e-12},
+    ValueCase{"intlinprog([1 -2], 1:2, [], [], [], [], [0 -1], [3 4])", {{0}, {4}}, 1e-12},
+    ValueCase{"intlinprog(1, 1, [], [], [], [], 0.5)", {{1}}, 1e-12});
 
 NVR_VALUE_TABLE(IntegerPrograms,
     // milp([-1,-1], A=[[-1,1],[3,2],[2,3]] <= [1,12,12], integrality all, x >= 0) -> [2, 2]
@@ -60,13 +66,21 @@ NVR_OUTPUTS_TABLE(ProgramOutputs,
     OutputsCase{"[x, fval, flag] = linprog([-1 0], [1 1], -1, [], [], [0 0])", {"x", "flag"}, {{}, {{-2}}}},
     OutputsCase{"[x, fval, flag] = linprog([-1 -1], [1 -1], 1, [], [], [0 0])", {"x", "flag"}, {{}, {{-3}}}},
     OutputsCase{"[x, fval, flag] = linprog([-1 -1], [1 2; -1 2], [2; 1])", {"flag"}, {{{-3}}}},
+    // No constraint rows at all: unbounded below (scipy status 3).
+    OutputsCase{"[x, fval, flag] = linprog(-1, [], [])", {"x", "flag"}, {{}, {{-3}}}},
+    OutputsCase{"[x, fval, flag] = linprog(-1, [], [], [], [], 0)", {"x", "flag"}, {{}, {{-3}}}},
+    OutputsCase{"[x, fval, flag] = intlinprog(-1, 1, [], [], [], [], 0)", {"x", "flag"}, {{}, {{-3}}}},
     OutputsCase{"[x, fval, flag] = intlinprog([-1 -1], [1 2], [-1 1; 3 2; 2 3], [1; 12; 12], [], [], [0 0], [])",
                 {"fval", "flag"}, {{{-4}}, {{1}}}},
     OutputsCase{"[x, fval, flag] = intlinprog(1, 1, [], [], [], [], 0.2, 0.4)", {"x", "flag"}, {{}, {{-2}}}},
     OutputsCase{"[x, fval, flag] = quadprog([1 -1; -1 2], [-2; -6], [1 1; -1 2; 2 1], [2; 2; 3], [], [], [0; 0], [])",
                 {"fval", "flag"}, {{{-8.222222222222221}}, {{1}}}, 1e-9},
     OutputsCase{"[x, fval, flag] = quadprog([1 0; 0 1], [0; 0], [1 1], -3, [], [], [0 0], [])", {"x", "flag"}, {{}, {{-2}}}},
-    OutputsCase{"[x, fval, flag] = quadprog(0, -1)", {"flag"}, {{{-3}}}});
+    OutputsCase{"[x, fval, flag] = quadprog(0, -1)", {"flag"}, {{{-3}}}},
+    // A form with negative curvature has no minimum to vouch for: -6, no x.
+    OutputsCase{"[x, fval, flag] = quadprog([1 0; 0 -1], [0; 0])", {"x", "flag"}, {{}, {{-6}}}},
+    OutputsCase{"[x, fval, flag] = quadprog([1 2; 2 1], [1; 1], [], [], [], [], [0 0], [1 1])", {"x", "flag"},
+                {{}, {{-6}}}});
 
 NVR_ERROR_TABLE(ProgramMessages,
     ErrorCase{"linprog([1 2], [1 2])", 4, "linprog函数需要至少3个参数: linprog(f, A, b)"},
@@ -94,6 +108,49 @@ NVR_ERROR_TABLE(ProgramMessages,
     ErrorCase{"quadprog(eye(2), [1 2 3])", 4, "f必须是与H维度匹配的向量"},
     ErrorCase{"quadprog(eye(2), [1 2], [], [], [], [], [0 0 0])", 4, "边界向量长度必须等于变量维度"},
     ErrorCase{"quadprog(eye(2), [1 2], [], [], [], [], [], [], [1 2 3])", 4, "初始点x0维度不正确"},
-    ErrorCase{"quadprog(eye(2), [1 2], [], [], [], [], [1 0], [0 0])", 4, "下界不能大于上界"});
+    ErrorCase{"quadprog(eye(2), [1 2], [], [], [], [], [1 0], [0 0])", 4, "下界不能大于上界"},
+    // NaN and infinite data are refused, never solved as if they were numbers.
+    ErrorCase{"linprog([NaN 1], [1 1], 1)", 4, "目标函数系数不能含NaN或Inf"},
+    ErrorCase{"linprog([-1 0], [1 Inf], 1)", 4, "约束数据不能含NaN，且只有下界可取-Inf、上界可取Inf"},
+    ErrorCase{"linprog([-1 0], [1 1], NaN)", 4, "约束数据不能含NaN，且只有下界可取-Inf、上界可取Inf"},
+    ErrorCase{"linprog([-1 0], [1 1], Inf)", 4, "约束数据不能含NaN，且只有下界可取-Inf、上界可取Inf"},
+    ErrorCase{"linprog(1, [], [], [], [], Inf)", 4, "约束数据不能含NaN，且只有下界可取-Inf、上界可取Inf"},
+    ErrorCase{"linprog(1, [], [], [], [], [], -Inf)", 4, "约束数据不能含NaN，且只有下界可取-Inf、上界可取Inf"},
+    ErrorCase{"intlinprog(1, 1, [], [], NaN, 1)", 4, "约束数据不能含NaN，且只有下界可取-Inf、上界可取Inf"},
+    ErrorCase{"quadprog([1 NaN; NaN 1], [1 2])", 4, "H和f不能含NaN或Inf"},
+    ErrorCase{"quadprog(eye(2), [Inf 2])", 4, "H和f不能含NaN或Inf"});
+
+using builtincases::FieldCase;
+
+#define LP3_ "[x, f, e, o, L] = linprog([-3 -5], [1 0; 0 2; 3 2], [4; 12; 18], [], [], [0 0])"
+#define LPEQ_ "[x, f, e, o, L] = linprog([2 3 1], [-1 -1 0; 0 -1 -1], [-4; -3], [1 0 1], 3, zeros(3, 1))"
+#define LPB_ "[x, f, e, o, L] = linprog([1 2], [], [], [1 1], 1, [-1 -5], [Inf 5])"
+#define QP3_ "[x, f, e, o, L] = quadprog([1 -1; -1 2], [-2; -6], [1 1; -1 2; 2 1], [2; 2; 3], [], [], [0; 0], [])"
+
+// linprog(method='highs'): ineqlin = -ineqlin.marginals, eqlin = -eqlin.marginals,
+// lower = lower.marginals, upper = -upper.marginals. quadprog: the multipliers v of
+// minimize(method='trust-constr') (exact KKT values, which it approaches to 1e-5).
+NVR_FIELD_TABLE(LagrangeMultipliers,
+    FieldCase{"[x, f, e, o, L] = linprog([-1 -1], [1 2; -1 2], [2; 1], [], [], [0 0])", "L.ineqlin", {{1}, {0}}},
+    FieldCase{"[x, f, e, o, L] = linprog([-1 -1], [1 2; -1 2], [2; 1], [], [], [0 0])", "L.lower", {{0}, {1}}},
+    FieldCase{LP3_, "L.ineqlin", {{0}, {1.5}, {1}}},
+    FieldCase{LP3_, "L.lower", {{0}, {0}}},
+    FieldCase{LP3_, "L.upper", {{0}, {0}}},
+    FieldCase{LP3_, "L.eqlin", {}},
+    FieldCase{LPEQ_, "L.ineqlin", {{2}, {1}}},
+    FieldCase{LPEQ_, "L.eqlin", {{0}}},
+    FieldCase{LPB_, "L.eqlin", {{-1}}},
+    FieldCase{LPB_, "L.lower", {{0}, {1}}},
+    FieldCase{"[x, f, e, o, L] = linprog([1 1], [-1 -1], -2, [], [], [0 0], [1 1])", "L.ineqlin", {{1}}},
+    FieldCase{"[x, f, e, o, L] = linprog([1 -2], [], [], [], [], [0 -1], [3 4])", "L.lower", {{1}, {0}}},
+    FieldCase{"[x, f, e, o, L] = linprog([1 -2], [], [], [], [], [0 -1], [3 4])", "L.upper", {{0}, {2}}},
+    FieldCase{QP3_, "L.ineqlin", {{28.0 / 9}, {4.0 / 9}, {0}}},
+    FieldCase{QP3_, "L.lower", {{0}, {0}}},
+    FieldCase{"[x, f, e, o, L] = quadprog([1 -1; -1 2], [-2; -6], [], [], [1 1], 1)", "L.eqlin", {{3.4}}},
+    FieldCase{"[x, f, e, o, L] = quadprog([1 -1; -1 2], [-2; -6], [], [], [], [], [0 0], [1 1])", "L.upper",
+              {{2}, {5}}},
+    FieldCase{"[x, f, e, o, L] = quadprog(2, -4, [], [], [], [], 3, 5, 4)", "L.lower", {{2}}},
+    // Unconstrained: nothing is active.
+    FieldCase{"[x, f, e, o, L] = quadprog([1 -1; -1 2], [-2; -6])", "L.lower", {{0}, {0}}});
 
 }  // namespace

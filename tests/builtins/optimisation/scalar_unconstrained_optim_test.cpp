@@ -67,7 +67,13 @@ NVR_OUTPUTS_TABLE(SolverOutputs,
     OutputsCase{"[x, fval, flag] = fminsearch(@(x) (x-3)^2, 0, optimset('MaxFunEvals', 4))", {"flag"}, {{{0}}}},
     // No change of sign anywhere: NaN with exit flag -6.
     OutputsCase{"[x, fval, flag] = fzero(@(x) x^2 + 1, 1)", {"x", "flag"},
-                {{{builtincases::kNaN}}, {{-6}}}});
+                {{{builtincases::kNaN}}, {{-6}}}},
+    // Objectives unbounded below stop with exit flag -3 once they pass -1e20.
+    OutputsCase{"[x, fval, flag] = fminsearch(@(x) -exp(x^2), 1)", {"flag"}, {{{-3}}}},
+    OutputsCase{"[x, fval, flag] = fminsearch(@(x) x(1) - x(2)^4, [0 1])", {"flag"}, {{{-3}}}},
+    OutputsCase{"[x, fval, flag] = fminunc(@(x) -exp(x^2), 1)", {"flag"}, {{{-3}}}},
+    // NaN away from the start is the worst value, not a minimum.
+    OutputsCase{"[x, fval, flag] = fminsearch(@(x) (x-3)^2 + 0/(x < 5), 0)", {"x", "flag"}, {{{3}}, {{1}}}, 1e-6});
 
 NVR_ERROR_TABLE(ScalarAndUnconstrainedMessages,
     ErrorCase{"fzero(@(x) x)", 4, "fzero函数需要至少2个参数: fzero(fun, x0)"},
@@ -88,6 +94,9 @@ NVR_ERROR_TABLE(ScalarAndUnconstrainedMessages,
     ErrorCase{"fminunc(@(x) x, [1 2; 3 4])", 4, "x0必须是向量或标量"},
     ErrorCase{"fminsearch(@(x) [x; x], [1 2])", 5, "函数返回值无法转换为标量: @(x) [x; x]"},
     ErrorCase{"fminunc(@(x) x(1) + undefined_q, [1 2])", 5, "Undefined function or variable 'undefined_q'"},
-    ErrorCase{"fminsearch(@(x) x^2, 1, 'TolX')", 4, "无法解析优化选项: 'TolX'"});
+    ErrorCase{"fminsearch(@(x) x^2, 1, 'TolX')", 4, "无法解析优化选项: 'TolX'"},
+    // An objective undefined at the start point is refused.
+    ErrorCase{"fminsearch(@(x) NaN, 1)", 5, "目标函数在初始点返回未定义的值(NaN或Inf)，fminsearch无法继续"},
+    ErrorCase{"fminunc(@(x) log(x - 2), 1)", 5, "目标函数在初始点返回未定义的值(NaN或Inf)，fminunc无法继续"});
 
 }  // namespace

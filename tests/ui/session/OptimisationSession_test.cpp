@@ -35,6 +35,10 @@ NVR_SESSION_TABLE(OptimisationTyped,
     // linprog highs -> [2; 6]; milp -> [2; 2]; SLSQP -> [2/3; 4/3]
     Case{"x = linprog([-3 -5], [1 0; 0 2; 3 2], [4; 12; 18], [], [], [0 0]);", {}, {}, {{"x", {2, 6}, 2, 1}}, {}, {},
          AllRoutes, 1e-9},
+    // Programs without constraint rows: bounds alone, or nothing at all.
+    Case{"x = linprog([1 -2], [], [], [], [], [0 -1], [3 4]);", {}, {}, {{"x", {0, 4}, 2, 1}}},
+    Case{"[x, fv, flag] = linprog(-1, [], []);", {}, {"警告: linprog的问题无界"}, {{"flag", {-3}}}},
+    Case{"[x, fv, flag] = intlinprog(-1, 1, [], [], [], [], 0);", {}, {"警告: intlinprog的问题无界"}, {{"flag", {-3}}}},
     Case{"x = intlinprog([-1 -1], [1 2], [-1 1; 3 2; 2 3], [1; 12; 12], [], [], [0 0], []);", {}, {},
          {{"x", {2, 2}, 2, 1}}},
     Case{"x = quadprog([1 -1; -1 2], [-2; -6], [1 1; -1 2; 2 1], [2; 2; 3], [], [], [0; 0], []);", {}, {},
@@ -47,7 +51,19 @@ NVR_SESSION_TABLE(OptimisationTyped,
          AllRoutes, 1e-7},
     Case{"n = lsqnonneg([1 2 0; 0 1 1; 1 0 1; 2 1 1], [1; -2; 3; 0.5]);", {}, {}, {{"n", {0.8333333333333335, 0, 0}}},
          {}, {}, AllRoutes, 1e-10},
-    Case{"l = lsqlin([1; 1], [1; 3])", {}, {}, {{"l", {2}}}});
+    Case{"l = lsqlin([1; 1], [1; 3])", {}, {}, {{"l", {2}}}},
+    // The lambda output holds the multipliers (linprog highs: -ineqlin.marginals).
+    Case{"v = L.ineqlin;", {"[x, f, e, o, L] = linprog([-3 -5], [1 0; 0 2; 3 2], [4; 12; 18], [], [], [0 0]);"}, {},
+         {{"v", {0, 1.5, 1}, 3, 1}}, {}, {}, AllRoutes, 1e-9},
+    Case{"v = L.upper;", {"[x, f, e, o, L] = quadprog([1 -1; -1 2], [-2; -6], [], [], [], [], [0 0], [1 1]);"}, {},
+         {{"v", {2, 5}, 2, 1}}, {}, {}, AllRoutes, 1e-9},
+    Case{"v = L.ineqlin;", {"[x, f, e, o, L] = fmincon(@(x) (x(1)-1)^2 + (x(2)-2)^2, [0 0], [1 1], 1);"}, {},
+         {{"v", {2}}}, {}, {}, AllRoutes, 1e-5},
+    // Failures are not successes: a non-convex program, an objective
+    // unbounded below.
+    Case{"[x, f, flag] = quadprog([1 0; 0 -1], [0; 0]);", {}, {"警告: quadprog检测到非凸问题: H不是半正定矩阵"},
+         {{"flag", {-6}}}},
+    Case{"[x, f, flag] = fminsearch(@(x) -exp(x^2), 1);", {}, {"警告: fminsearch的问题无界"}, {{"flag", {-3}}}});
 
 // Assigned calls reach the built-ins (a bare call of these names is a
 // command of the command registry).
@@ -55,4 +71,9 @@ NVR_SESSION_TABLE(OptimisationRefusals,
     Case{"v = fminbnd(@(x) x, 5, 0)", {}, {"x1必须小于x2"}},
     Case{"v = fzero(@(x) x)", {}, {"fzero函数需要至少2个参数: fzero(fun, x0)"}},
     Case{"v = linprog([1 2], [1 2 3], 3)", {}, {"A与目标函数长度不匹配"}},
-    Case{"v = fmincon(@(x) sum(x), [1 2], [1 2; 3 4], 1)", {}, {"约束矩阵与向量维度不匹配"}});
+    Case{"v = fmincon(@(x) sum(x), [1 2], [1 2; 3 4], 1)", {}, {"约束矩阵与向量维度不匹配"}},
+    // NaN and Inf are refused, never solved as numbers.
+    Case{"v = fsolve(@(x) NaN, 1)", {}, {"目标函数在初始点返回未定义的值(NaN或Inf)，fsolve无法继续"}, {}, {}, {"v"}},
+    Case{"v = linprog([NaN 1], [1 1], 1)", {}, {"目标函数系数不能含NaN或Inf"}, {}, {}, {"v"}},
+    Case{"v = linprog([-1 0], [1 1], Inf)", {}, {"约束数据不能含NaN，且只有下界可取-Inf、上界可取Inf"}, {}, {}, {"v"}},
+    Case{"v = lsqcurvefit(@(p, t) p(1)*t, 1, [1 2 3], [1 NaN 3])", {}, {"xdata和ydata不能含NaN或Inf"}, {}, {}, {"v"}});
