@@ -1,5 +1,6 @@
 #include "core/TextOperators.h"
 
+#include "core/ColonRange.h"
 #include "core/ComplexArithmetic.h"
 #include "core/EvaluatorScan.h"
 #include "core/LiteralReader.h"
@@ -218,10 +219,7 @@ Result TextOperators::evaluateUnaryMinus(const QString& op, const QString& opera
 
 double TextOperators::rangeCount(double start, double step, double stop)
 {
-    if (!std::isfinite(start) || !std::isfinite(step) || !std::isfinite(stop) || step == 0.0
-        || (step > 0 && start > stop) || (step < 0 && start < stop))
-        return 0.0;
-    return std::floor((stop - start) / step + 1e-10) + 1.0;
+    return ColonRange::count(start, step, stop);
 }
 
 Result TextOperators::evaluateRange(const QStringList& parts)
@@ -247,13 +245,13 @@ Result TextOperators::evaluateRange(const QStringList& parts)
     const double step = v[1];
     const double stop = v[2];
     const double count = rangeCount(start, step, stop);
-    if (count > NVRMatrixDouble::kMaxRangeElements)
+    if (count > ColonRange::kMaxCount)
         return makeResult(ComputationError, NVRExpressionEvaluator::tr("Range has too many elements: %1").arg(count, 0, 'g', 6));
     const long long n = static_cast<long long>(count);
     NVRMatrixDouble::ensureAllocatable(1, n);
     NVRMatrixDouble m(1, static_cast<int>(n));
     for (long long k = 0; k < n; ++k)
-        m(0, static_cast<int>(k)) = start + static_cast<double>(k) * step;
+        m(0, static_cast<int>(k)) = ColonRange::element(start, step, stop, k, n);
     Result out;
     out.status = Success;
     out.setValue(QVariant::fromValue(std::move(m)));

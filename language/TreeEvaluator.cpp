@@ -350,24 +350,12 @@ bool TreeEvaluator::assemble(const EvalNode& node, const std::vector<QVariant>& 
 
 double TreeEvaluator::rangeCount(double start, double step, double end)
 {
-    const double q = (end - start) / step;
-    if (std::isnan(q))
-        return 0;
-    // Tolerance so that 0:0.1:0.3 keeps its last element.
-    const double tol = 3.0 * std::numeric_limits<double>::epsilon()
-        * std::max(std::abs(start), std::abs(end)) / std::abs(step);
-    if (q + tol < 0)
-        return 0;
-    return std::floor(q + tol) + 1.0;
+    return ColonRange::count(start, step, end);
 }
 
-double TreeEvaluator::rangeElement(double start, double step, double end, long long k,
-                                          long long count)
+double TreeEvaluator::rangeElement(double start, double step, double end, long long k, long long count)
 {
-    double v = start + static_cast<double>(k) * step;
-    if (k == count - 1 && ((step > 0 && v > end) || (step < 0 && v < end)))
-        v = end;
-    return v;
+    return ColonRange::element(start, step, end, k, count);
 }
 
 bool TreeEvaluator::rangeBounds(const EvalNode& node, double& start, double& step, double& end)

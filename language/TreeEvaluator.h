@@ -4,6 +4,7 @@
 
 #include "language/EvalNode.h"
 
+#include "core/ColonRange.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <QVariant>
@@ -23,7 +24,7 @@ class TreeEvaluator
 {
 public:
     // Elements a range may hold when it is built as a value.
-    static constexpr double kMaxRangeElements = NVRMatrixDouble::kMaxRangeElements;
+    static constexpr double kMaxRangeElements = ColonRange::kMaxCount;
     // Iterations of one `for` loop over a range.
     static constexpr double kMaxLoopIterations = 1e9;
 

@@ -227,7 +227,10 @@ QString SymbolicEngine::solve(const QString& equation, const QString& variable)
 {
     Request r{fieldsOf("solve", equation, variable), {QStringLiteral("expr")}};
     if (equation.contains(QLatin1Char('='))) {
-        const QStringList pieces = equation.split(QLatin1Char('='));
+        // The language writes an equation with ==; a single = is read too.
+        const QStringList pieces = equation.contains(QLatin1String("=="))
+                                       ? equation.split(QLatin1String("=="))
+                                       : equation.split(QLatin1Char('='));
         if (pieces.size() == 2) {
             r.fields.insert(QStringLiteral("lhs"), pieces.at(0).trimmed());
             r.fields.insert(QStringLiteral("rhs"), pieces.at(1).trimmed());

@@ -252,7 +252,7 @@ Result NormBuiltins::evaluateCross(NVRExpressionEvaluator& ev, const Args& args)
 
 Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const Args& args)
 {
-    if (args.size() != 2)
+    if (args.size() != 2 && args.size() != 3)
         return makeResult(ArgumentError, tr("dot函数需要2个参数"));
     NVRMatrixDouble a;
     NVRMatrixDouble b;
@@ -261,14 +261,30 @@ Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const Args& args)
     if (!LinalgArguments::readMatrix(ev, args.at(0), message, &a, &failure)
         || !LinalgArguments::readMatrix(ev, args.at(1), message, &b, &failure))
         return failure;
+    double dim = 0;
+    const QString dimMessage = tr("dot函数的维度参数必须是1或2");
+    if (args.size() == 3 && !LinalgArguments::readScalar(ev, args.at(2), dimMessage, &dim, &failure))
+        return failure;
+    if (args.size() == 3 && dim != 1 && dim != 2)
+        return makeResult(ArgumentError, dimMessage);
     try {
-        if (!isVector(a) || !isVector(b))
-            return makeResult(ArgumentError, tr("dot函数需要向量参数"));
-        if (a.numel() != b.numel())
+        // Two vectors of one length pair up whatever their orientation.
+        if (args.size() == 2 && isVector(a) && isVector(b)) {
+            if (a.numel() != b.numel())
+                return makeResult(ArgumentError, tr("dot函数的向量维度必须相同"));
+            const Eigen::Map<const Eigen::VectorXd> u(std::as_const(a).eigen().data(), std::as_const(a).eigen().size());
+            const Eigen::Map<const Eigen::VectorXd> v(std::as_const(b).eigen().data(), std::as_const(b).eigen().size());
+            return doubleResult(u.dot(v));
+        }
+        if (a.rows() != b.rows() || a.cols() != b.cols())
             return makeResult(ArgumentError, tr("dot函数的向量维度必须相同"));
-        const Eigen::Map<const Eigen::VectorXd> u(std::as_const(a).eigen().data(), std::as_const(a).eigen().size());
-        const Eigen::Map<const Eigen::VectorXd> v(std::as_const(b).eigen().data(), std::as_const(b).eigen().size());
-        return doubleResult(u.dot(v));
+        // Matrices: the dot products along the first dimension that is not
+        // 1 (columns), or along dim.
+        const Eigen::MatrixXd products = std::as_const(a).eigen().cwiseProduct(std::as_const(b).eigen());
+        const bool alongRows = args.size() == 3 ? dim == 2 : a.rows() == 1;
+        if (alongRows)
+            return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(products.rowwise().sum())));
+        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(products.colwise().sum())));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Dot计算错误: %1"), e);
     }

@@ -191,6 +191,11 @@ bool SparseSolverBuiltins::solveLu(const Sparse& a, const Eigen::MatrixXd& b, Ei
 
 bool SparseSolverBuiltins::solveCholesky(const Sparse& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* x)
 {
+    // The factorisation reads one triangle only: a matrix that is not
+    // symmetric would silently be solved as another one.
+    const Sparse asymmetry = a - Sparse(a.transpose());
+    if (a.rows() != a.cols() || asymmetry.norm() > 1e-12 * a.norm())
+        return false;
     const Eigen::SimplicialLLT<Sparse> llt(a);
     if (llt.info() != Eigen::Success)
         return false;

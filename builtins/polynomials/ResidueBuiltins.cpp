@@ -19,7 +19,10 @@ namespace {
 
 constexpr double kTrimTol = 1e-12;
 constexpr double kRootTol = 1e-10;
-constexpr double kGroupTol = 1e-8;
+// Roots of a pole of multiplicity m come out spread by about eps^(1/m)
+// (1e-5 for a triple pole): roots this close are one repeated pole, as in
+// scipy.signal.residue's grouping.
+constexpr double kGroupTol = 1e-3;
 constexpr int kCandidates = 10000;
 
 QString tr(const char* text) { return QCoreApplication::translate("ResidueBuiltins", text); }

@@ -4,6 +4,7 @@
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/OutputCount.h"
 
 #include <climits>
 #include <cmath>
@@ -103,6 +104,21 @@ Result IndexConversionBuiltins::evaluateInd2sub(NVRExpressionEvaluator& ev, cons
         if (!strides(sizes, &stride, &total))
             return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "尺寸过大，无法计算下标"));
     }
+    // [r, c] = ind2sub([3 4 2], k) folds the trailing dimensions into the
+    // last output asked for; outputs past the dimensions are 1.
+    const std::size_t asked = std::size_t(std::max(OutputCount::current(), 1));
+    if (asked > 1 && asked < sizes.size()) {
+        long long folded = 1;
+        for (std::size_t d = asked - 1; d < sizes.size(); ++d) {
+            folded *= sizes[d];
+            if (folded > INT_MAX)
+                return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "尺寸过大，无法计算下标"));
+        }
+        sizes.resize(asked);
+        sizes.back() = int(folded);
+    }
+    while (sizes.size() < asked)
+        sizes.push_back(1);
     std::vector<NVRMatrixDouble> subs(sizes.size(), shaped(indices));
     for (long long k = 0; k < count; ++k) {
         const long long b = static_cast<long long>(indices.eigen()(k));
@@ -149,11 +165,18 @@ Result IndexConversionBuiltins::evaluateSub2ind(NVRExpressionEvaluator& ev, cons
     }
     const NVRMatrixDouble& like = subs[shapeFrom < 0 ? 0 : shapeFrom];
     const long long m = static_cast<long long>(like.rows()) * like.cols();
+    // An empty subscript pairs only with empty ones; it never stands for 1.
+    bool anyEmpty = false;
+    bool allEmpty = true;
     for (const NVRMatrixDouble& s : subs) {
         const long long n = static_cast<long long>(s.rows()) * s.cols();
+        anyEmpty = anyEmpty || n == 0;
+        allEmpty = allEmpty && n == 0;
         if (n != m && n != 1 && n != 0)
             return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "所有下标参数必须具有相同的长度或为标量"));
     }
+    if (anyEmpty && !allEmpty)
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "所有下标参数必须具有相同的长度或为标量"));
     if (m == 0)
         return matrixResult(NVRMatrixDouble(like.rows(), like.cols()));
     for (int s : sizes)

@@ -4,6 +4,7 @@
 #include "builtins/strings/TextValues.h"
 #include "builtins/types/OrderTestBuiltins.h"
 #include "core/EvaluatorResults.h"
+#include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QVariantMap>
@@ -111,6 +112,9 @@ bool equalValues(const Result& a, const Result& b)
 
 QString TypeBuiltins::className(const Result& r)
 {
+    // A handle travels with the struct value type; its value says what it is.
+    if (!functionHandleText(r.value).isEmpty())
+        return QStringLiteral("function_handle");
     if (isText(r))
         return QStringLiteral("char");
     if (isLogical(r))

@@ -101,17 +101,30 @@ Result WorkspaceBuiltins::evaluateClear(NVRExpressionEvaluator& ev, const Args& 
 // 1 for a variable, 5 for a built-in function, 0 otherwise.
 Result WorkspaceBuiltins::evaluateExist(NVRExpressionEvaluator& ev, const Args& args)
 {
-    if (args.size() != 1)
-        return makeResult(ArgumentError, QCoreApplication::translate("WorkspaceBuiltins", "exist函数需要1个参数"));
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, QCoreApplication::translate("WorkspaceBuiltins", "exist函数需要1或2个参数: exist(name) 或 exist(name, kind)"));
     QString name;
     Result failure;
     if (!readName(ev, args.at(0), &name, &failure))
         return failure;
-    if (ev.workspace() && ev.workspace()->hasVariable(name))
+    // exist(name, kind) looks for that kind only: 'var', 'builtin', or
+    // 'file'/'dir' (which no name of the workspace or the table is).
+    QString kind;
+    if (args.size() == 2) {
+        const Result k = ev.evaluate(args.at(1));
+        if (k.status != Success)
+            return k;
+        static const QStringList kinds = {QStringLiteral("var"), QStringLiteral("builtin"), QStringLiteral("file"),
+                                          QStringLiteral("dir"), QStringLiteral("class")};
+        if (!TextValues::read(k, &kind) || !kinds.contains(kind))
+            return makeResult(ArgumentError, QCoreApplication::translate("WorkspaceBuiltins", "exist的第二个参数必须是'var'、'builtin'、'file'、'dir'或'class'"));
+    }
+    const bool any = kind.isEmpty();
+    if ((any || kind == QLatin1String("var")) && ev.workspace() && ev.workspace()->hasVariable(name))
         return doubleResult(1.0);
     const BuiltinTable& table = BuiltinTable::instance();
     const BuiltinTable::Entry* entry = table.find(name);
-    if ((entry && (entry->function || entry->signal)) || table.findFallback(name))
+    if ((any || kind == QLatin1String("builtin")) && ((entry && (entry->function || entry->signal)) || table.findFallback(name)))
         return doubleResult(5.0);
     return doubleResult(0.0);
 }
@@ -134,7 +147,14 @@ Result WorkspaceBuiltins::evaluateWhos(NVRExpressionEvaluator& ev, const Args&)
     QString text = QCoreApplication::translate("WorkspaceBuiltins", "详细工作空间变量信息:\n名称\t类型\t大小\n");
     for (const QString& name : store->getVariableNames()) {
         const WorkspaceVariable v = store->getVariable(name);
-        text += QStringLiteral("%1\t%2\t%3x%4\n").arg(name, QLatin1String(typeName(v.type))).arg(v.rows).arg(v.cols);
+        // The size of the value itself: the stored labels are not kept by
+        // every writer.
+        long long rows = v.rows;
+        long long cols = v.cols;
+        const Result value = ev.evaluate(name);
+        if (value.status == Success)
+            TextValues::shapeOf(value, &rows, &cols);
+        text += QStringLiteral("%1\t%2\t%3x%4\n").arg(name, QLatin1String(typeName(v.type))).arg(rows).arg(cols);
     }
     return TextValues::textResult(text);
 }

@@ -134,6 +134,15 @@ bool CanonicalForms::isQuasiTriangular(const Eigen::MatrixXd& t, double tol)
     for (Eigen::Index i = 1; i + 1 < n; ++i)
         if (std::abs(t(i, i - 1)) > tol && std::abs(t(i + 1, i)) > tol)
             return false;
+    // A 2x2 block stands for a pair of complex eigenvalues; a block with
+    // real ones is not reduced yet.
+    for (Eigen::Index i = 1; i < n; ++i) {
+        if (!(std::abs(t(i, i - 1)) > tol))
+            continue;
+        const double a = t(i - 1, i - 1), b = t(i - 1, i), c = t(i, i - 1), d = t(i, i);
+        if ((a - d) * (a - d) + 4 * b * c >= 0)
+            return false;
+    }
     return true;
 }
 

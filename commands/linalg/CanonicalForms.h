@@ -33,8 +33,9 @@ public:
     // sweeps.
     static void balance(const Eigen::MatrixXd& a, Eigen::MatrixXd* b, Eigen::VectorXd* d);
 
-    // Zero below the first subdiagonal and no two adjacent subdiagonal
-    // entries (within tol): a real Schur form.
+    // Zero below the first subdiagonal, no two adjacent subdiagonal
+    // entries (within tol) and complex eigenvalues in every 2x2 block: a
+    // real Schur form.
     static bool isQuasiTriangular(const Eigen::MatrixXd& t, double tol);
     static bool isUpperTriangular(const Eigen::MatrixXd& t, double tol);
 

@@ -50,23 +50,20 @@ bool MldivideCommand::run(const QString& line, ConsoleOutput* console)
 bool MldivideCommand::solve(const NVRMatrixDouble& a, const NVRMatrixDouble& b, ConsoleOutput* console) const
 {
     // The built-in is what A\b computes: LU for a square A, least squares
-    // otherwise. A square A it finds singular gets the minimum-norm
-    // least-squares solution instead.
-    EvaluationResult r = MatrixBuiltinCall::run(&SolverBuiltins::evaluateMldivide, {a, b});
-    NVRMatrixDouble x;
+    // otherwise. What it refuses (a singular A, NaN data) is refused here
+    // too, with its message.
+    const EvaluationResult r = MatrixBuiltinCall::run(&SolverBuiltins::evaluateMldivide, {a, b});
+    if (!r.isSuccess()) {
+        reportError(r.errorMessage, console);
+        return false;
+    }
+    const NVRMatrixDouble x = MatrixBuiltinCall::value(r);
     QString method;
-    if (a.isSquare() && r.isSuccess()) {
+    if (a.isSquare())
         method = QCoreApplication::translate("MldivideCommand", "使用LU分解求解:");
-        x = MatrixBuiltinCall::value(r);
-    } else if (a.isSquare() && r.status == ComputationError) {
-        method = QCoreApplication::translate("MldivideCommand", "奇异矩阵 - 使用伪逆解:");
-        r = EvaluationResult();
-        x = a.leastSquares(b);
-    } else {
+    else
         method = a.rows() > a.cols() ? QCoreApplication::translate("MldivideCommand", "超定系统 - 使用最小二乘解:")
                                      : QCoreApplication::translate("MldivideCommand", "欠定系统 - 使用最小范数解:");
-        x = MatrixBuiltinCall::value(r);
-    }
     outputText(method, console);
     outputMatrix(x, console);
     if (!r.errorMessage.isEmpty())

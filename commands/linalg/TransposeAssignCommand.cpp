@@ -37,7 +37,8 @@ bool TransposeAssignCommand::run(const QString& line, ConsoleOutput* console)
         const QString source = args.at(0).trimmed();
         const QString target = args.at(1).trimmed();
         const NVRMatrixDouble t = parseMatrixArgument(source, console).transpose();
-        if (!EvaluatorScan::isIdentifier(target)) {
+        // A keyword (end, if, for ...) is never a variable name.
+        if (!EvaluatorScan::isIdentifier(target) || EvaluatorScan::isReservedWord(target)) {
             reportError(QCoreApplication::translate("TransposeAssignCommand", "无效的变量名: %1").arg(target), console);
             return false;
         }

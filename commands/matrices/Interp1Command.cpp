@@ -53,10 +53,14 @@ bool Interp1Command::run(const QString& line, ConsoleOutput* console)
 // prev stands for previous; an unknown method is linear.
 QString Interp1Command::methodName(const QString& text)
 {
-    const QString m = text.trimmed().toLower();
-    if (m == QLatin1String("nearest") || m == QLatin1String("next") || m == QLatin1String("previous"))
-        return m;
+    // The word as typed, quotes or not; the built-in refuses a method it
+    // does not know.
+    QString m = text.trimmed().toLower();
+    if (m.size() >= 2 && (m.front() == u'\'' || m.front() == u'"') && m.back() == m.front())
+        m = m.mid(1, m.size() - 2);
+    if (m.isEmpty())
+        return QStringLiteral("linear");
     if (m == QLatin1String("prev"))
         return QStringLiteral("previous");
-    return QStringLiteral("linear");
+    return m;
 }

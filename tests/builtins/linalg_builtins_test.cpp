@@ -66,7 +66,13 @@ NVR_VALUE_TABLE(LinalgValues, NormsAndConditions,
     ValueCase{"cross([1 0 0], [0; 1; 0])", {{0, 0, 1}}},
     ValueCase{"cross([1; 0; 0], [0 1 0])", {{0}, {0}, {1}}},
     ValueCase{"dot([1 2 3], [4; 5; 6])", {{32}}},
-    ValueCase{"dot(3, 4)", {{12}}});
+    ValueCase{"dot(3, 4)", {{12}}},
+    // Matrices pair column by column (numpy: (A*B).sum(axis=0)), or along dim.
+    ValueCase{"dot([1 2; 3 4], [5 6; 7 8])", {{26, 44}}},
+    ValueCase{"dot([1 2; 3 4], [5 6; 7 8], 2)", {{17}, {53}}},
+    ValueCase{"dot([1 2; 3 4], [5 6; 7 8], 1)", {{26, 44}}},
+    ValueCase{"dot([1 2 3], [4 5 6], 1)", {{4, 10, 18}}},
+    ValueCase{"dot([1 2 3; 4 5 6; 7 8 9], eye(3))", {{1, 5, 9}}});
 
 NVR_VALUE_TABLE(LinalgValues, Decompositions,
     // np.linalg.cholesky(A).T
@@ -154,8 +160,6 @@ NVR_VALUE_TABLE(LinalgValues, SparseSolvers,
     // small entries stay in the matrix
     ValueCase{"spsolve([1e-11 0; 0 1], [1; 1])", {{1e11}, {1}}},
     ValueCase{"spsolve([4 1; 1 3], [1 2; 2 4])", {{1.0 / 11, 2.0 / 11}, {7.0 / 11, 14.0 / 11}}},
-    // the upper triangle is not read
-    ValueCase{"spchol([4 100; 1 3], [1; 2])", {{1.0 / 11}, {7.0 / 11}}},
     ValueCase{"spsolve(5, 10)", {{2}}},
     ValueCase{"spsolve([4 1; 1 3], [0; 0])", {{0}, {0}}},
     ValueCase{"spcg([4 1; 1 3], [0; 0])", {{0}, {0}}});
@@ -201,7 +205,8 @@ NVR_VALUE_TABLE(LinalgErrors, Refusals,
     ErrorCase{"condeig([1 2 3])", 4, "condeig仅支持方阵"},
     ErrorCase{"cross([1 2], [3 4])", 4, "cross函数需要3维向量参数"},
     ErrorCase{"dot([1 2 3], [1 2])", 4, "dot函数的向量维度必须相同"},
-    ErrorCase{"dot([1 2; 3 4], [1 2; 3 4])", 4, "dot函数需要向量参数"},
+    ErrorCase{"dot([1 2; 3 4], [1 2 3; 4 5 6])", 4, "dot函数的向量维度必须相同"},
+    ErrorCase{"dot([1 2; 3 4], [1 2; 3 4], 3)", 4, "dot函数的维度参数必须是1或2"},
     ErrorCase{"expm([1 2 3])", 4, "expm函数需要方阵"},
     ErrorCase{"expm(eye(2), 1)", 4, "expm函数需要1个参数"},
     ErrorCase{"logm([-1 0; 0 1])", 5, "logm函数需要正定矩阵"},
@@ -226,6 +231,9 @@ NVR_VALUE_TABLE(LinalgErrors, Refusals,
     ErrorCase{"spcg([4 1; 1 3], [1; 2], -1)", 4, "tol必须是正数"},
     ErrorCase{"spcg([4 1; 1 3], [1; 2], 1e-6, 0.5)", 4, "maxit必须是正整数"},
     ErrorCase{"spchol([1 2; 2 1], [1; 1])", 5, "Cholesky分解失败（矩阵可能不是对称正定）"},
+    // A matrix that is not symmetric is refused, not solved as its lower triangle.
+    ErrorCase{"spchol([4 100; 1 3], [1; 2])", 5, "Cholesky分解失败（矩阵可能不是对称正定）"},
+    ErrorCase{"spchol([4 1 0; 1 3 1; 0 1.5 2], [1; 2; 3])", 5, "Cholesky分解失败（矩阵可能不是对称正定）"},
     ErrorCase{"spchol([1 2; 2 1])", 4, "spchol函数需要2个参数: spchol(A, b)"});
 
 }  // namespace

@@ -121,6 +121,23 @@ TEST_F(PolynomialOutputs, ResidueOfDoublePole)
     EXPECT_TRUE(valuesNear(var("p"), {{-1, 0}, {-1, 0}}, 1e-7));
 }
 
+// Roots of a triple pole spread by about 1e-5; they are still one pole:
+// scipy.signal.residue([1, 0, 1], [1, -3, 3, -1]): r = [1, 2, 2] at p = 1 (x3);
+// residue([1, 2], [1, 6, 12, 8]): r = [0, 1, 0] at p = -2 (x3);
+// residue([1], [1, 0, -2, 0, 1]): r = [0.25, 0.25] at -1 and [-0.25, 0.25] at 1.
+TEST_F(PolynomialOutputs, ResidueOfTripleAndTwoDoublePoles)
+{
+    given({"[r, p, k] = residue([1 0 1], [1 -3 3 -1]);"});
+    EXPECT_TRUE(valuesNear(var("r"), {{1, 0}, {2, 0}, {2, 0}}, 1e-6));
+    EXPECT_TRUE(valuesNear(var("p"), {{1, 0}, {1, 0}, {1, 0}}, 1e-6));
+    given({"[r, p, k] = residue([1 2], [1 6 12 8]);"});
+    EXPECT_TRUE(valuesNear(var("r"), {{0, 0}, {1, 0}, {0, 0}}, 1e-6));
+    EXPECT_TRUE(valuesNear(var("p"), {{-2, 0}, {-2, 0}, {-2, 0}}, 1e-6));
+    given({"[r, p, k] = residue(1, [1 0 -2 0 1]);"});
+    EXPECT_TRUE(valuesNear(var("r"), {{0.25, 0}, {0.25, 0}, {-0.25, 0}, {0.25, 0}}, 1e-6));
+    EXPECT_TRUE(valuesNear(var("p"), {{-1, 0}, {-1, 0}, {1, 0}, {1, 0}}, 1e-6));
+}
+
 // scipy.signal.residue([1], [1, 0, 1]): r = [-0.5i, 0.5i] at p = [i, -i];
 // and residue([1 0 0], [1 1]): r = 1, p = -1, k = [1, -1]
 TEST_F(PolynomialOutputs, ResidueOfComplexPolesAndDirectTerm)

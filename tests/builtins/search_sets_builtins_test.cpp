@@ -146,10 +146,14 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"sub2ind([3 4], 4, 1)", 4, "第1维索引4超出范围1:3"},
         ErrorCase{"sub2ind([3 4], 1)", 4, "sub2ind函数需要2个下标参数"},
         ErrorCase{"sub2ind([3 4], [1 2], [1 2 3])", 4, "所有下标参数必须具有相同的长度或为标量"},
+        // An empty subscript never stands for 1.
+        ErrorCase{"sub2ind([3 4], [], 2)", 4, "所有下标参数必须具有相同的长度或为标量"},
+        ErrorCase{"sub2ind([3 4], [1 2], [])", 4, "所有下标参数必须具有相同的长度或为标量"},
         ErrorCase{"sub2ind(3)", 4, "sub2ind函数至少需要尺寸和一个下标参数"},
         ErrorCase{"nnz(1, 2)", 4, "nnz函数需要1个参数"},
         ErrorCase{"nonzeros('ab')", 4, "nonzeros函数只支持数值和矩阵"},
-        ErrorCase{"unique()", 4, "unique函数需要1个参数"},
+        ErrorCase{"unique()", 4, "unique函数需要1或2个参数: unique(A) 或 unique(A, 'stable')"},
+        ErrorCase{"unique([1 2], 'rows2')", 4, "unique的选项必须是'stable'或'sorted'"},
         ErrorCase{"uniquetol([1 2], -1)", 4, "容差必须是非负数"},
         ErrorCase{"uniquetol('ab')", 4, "uniquetol仅支持数值输入"},
         ErrorCase{"intersect([1 2], nosuchname)", 4, "intersect参数解析失败"},
@@ -181,6 +185,33 @@ TEST_F(SearchScalars, MultipleAssignmentTakesTheOutputList)
     EXPECT_EQ(asMatrix(store.getVariable("i").data)(0, 0), 3.0);
     EXPECT_EQ(asMatrix(store.getVariable("j").data)(0, 0), 4.0);
     EXPECT_TRUE(matrixNear(asMatrix(store.getVariable("ia").data), rows({{2}, {3}, {1}})));
+}
+
+// 'stable' keeps first appearances in order: a[np.sort(np.unique(a, return_index=True)[1])]
+TEST_F(SearchScalars, UniqueStableKeepsTheOrderOfAppearance)
+{
+    given({"[C, ia, ic] = unique([3 1 2 1 3], 'stable');", "S = unique([3 1 2 1 3], 'sorted');",
+           "T = unique('hello', 'stable');"});
+    EXPECT_TRUE(matrixNear(asMatrix(store.getVariable("C").data), rows({{3, 1, 2}})));
+    EXPECT_TRUE(matrixNear(asMatrix(store.getVariable("ia").data), rows({{1}, {2}, {3}})));
+    EXPECT_TRUE(matrixNear(asMatrix(store.getVariable("ic").data), rows({{1}, {2}, {3}, {2}, {1}})));
+    EXPECT_TRUE(matrixNear(asMatrix(store.getVariable("S").data), rows({{1, 2, 3}})));
+    EXPECT_EQ(store.getVariable("T").data.toString(), QStringLiteral("helo"));
+}
+
+// Fewer outputs than dimensions fold the trailing ones into the last:
+// np.unravel_index(12, (3, 8), order='F') -> (0, 4); more outputs are 1.
+TEST_F(SearchScalars, Ind2subFoldsTrailingDimensions)
+{
+    given({"[r, c] = ind2sub([3 4 2], 13);", "[a, b, d] = ind2sub([3 4 2], 13);", "[p, q, u] = ind2sub([3 4], 7);"});
+    EXPECT_EQ(asMatrix(store.getVariable("r").data)(0, 0), 1.0);
+    EXPECT_EQ(asMatrix(store.getVariable("c").data)(0, 0), 5.0);
+    EXPECT_EQ(asMatrix(store.getVariable("a").data)(0, 0), 1.0);
+    EXPECT_EQ(asMatrix(store.getVariable("b").data)(0, 0), 1.0);
+    EXPECT_EQ(asMatrix(store.getVariable("d").data)(0, 0), 2.0);
+    EXPECT_EQ(asMatrix(store.getVariable("p").data)(0, 0), 1.0);
+    EXPECT_EQ(asMatrix(store.getVariable("q").data)(0, 0), 3.0);
+    EXPECT_EQ(asMatrix(store.getVariable("u").data)(0, 0), 1.0);
 }
 
 TEST_F(SearchScalars, UniqueOfTextIsText)

@@ -112,8 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
         MatrixCase{"accumarray([1; 3], [1; 2], 5)", {{1}, {0}, {2}, {0}, {0}}},
         MatrixCase{"accumarray([1; 3], [1; 2], 5, 7)", {{1}, {7}, {2}, {7}, {7}}},
         MatrixCase{"accumarray([1 1; 2 2; 1 1], [1 2 3])", {{4, 0}, {0, 2}}},
-        MatrixCase{"accumarray([1 1; 2 2], [1 2], [3 3], -1)", {{1, -1, -1}, {-1, 2, -1}, {-1, -1, -1}}},
-        MatrixCase{"accumarray([1.9; 2.2], [1; 1])", {{1}, {1}}}),
+        MatrixCase{"accumarray([1 1; 2 2], [1 2], [3 3], -1)", {{1, -1, -1}, {-1, 2, -1}, {-1, -1, -1}}}),
     [](const ::testing::TestParamInfo<MatrixCase>& info) { return "case" + std::to_string(info.index); });
 
 struct ErrorCase {
@@ -142,6 +141,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"datenum(NaN)", 4, "无法生成有效的日期时间"},
         ErrorCase{"datenum(duration(1))", 4, "datenum函数无法解析输入参数"},
         ErrorCase{"datestr()", 4, "datestr函数需要至少1个参数"},
+        ErrorCase{"datestr(NaN)", 4, "datestr的日期必须是有限的日期序号"},
+        ErrorCase{"datestr(Inf)", 4, "datestr的日期必须是有限的日期序号"},
         ErrorCase{"datevec(NaN)", 4, "无法生成有效的日期向量"},
         ErrorCase{"datetime(2024, 1)", 4, "datetime函数至少需要年、月、日三个参数"},
         ErrorCase{"clock(1)", 4, "clock函数不需要参数"}, ErrorCase{"now(1)", 4, "now函数不需要参数"},
@@ -155,7 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"calendarDuration(1, 2, 3, 4)", 4, "calendarDuration函数需要3个或6个参数"},
         ErrorCase{"days(1, 2)", 4, "days函数需要恰好1个参数"},
         ErrorCase{"flip([1 2], 1.5)", 4, "维度必须是1或2"}, ErrorCase{"fliplr([1 2], 2)", 4, "fliplr函数需要1个参数"},
-        ErrorCase{"rot90()", 4, "rot90函数需要至少一个参数"},
+        ErrorCase{"rot90()", 4, "rot90函数需要1或2个参数"},
+        ErrorCase{"rot90([1 2; 3 4], 1, 2)", 4, "rot90函数需要1或2个参数"},
         ErrorCase{"rot90([1 2], 1.5)", 4, "rot90的旋转次数参数必须是整数"},
         ErrorCase{"tril([1 2], 0.5)", 4, "tril函数的第二个参数必须是整数"},
         ErrorCase{"triu('ab')", 4, "triu函数需要矩阵参数"},
@@ -163,12 +165,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"accumarray([1 2], [5 6])", 4, "subs和vals必须具有相同的长度"},
         ErrorCase{"accumarray([1 2 3], 1)", 4, "当前实现仅支持1维或2维索引"},
         ErrorCase{"accumarray([0; 1], [1; 1])", 4, "索引超出累积数组长度"},
+        // A fraction is no subscript: refused, never truncated.
+        ErrorCase{"accumarray([1.9; 2.2], [1; 1])", 4, "subs必须是整数"},
+        ErrorCase{"accumarray([1 1; 2 NaN], [1 2])", 4, "subs必须是整数"},
         ErrorCase{"accumarray(-1, 1)", 4, "输出尺寸必须是正整数"},
         ErrorCase{"accumarray([1; 3], [1; 2], [])", 4, "size参数不能为空"},
         ErrorCase{"accumarray([1 1], 1, 3)", 4, "二维累加需要指定[rows, cols]尺寸"},
         ErrorCase{"accumarray([1 1], 1, [3])", 4, "size参数必须包含两个元素"},
         ErrorCase{"accumarray([1e9 1e9], 1)", 5, "矩阵尺寸过大，无法分配内存"},
-        ErrorCase{"exist()", 4, "exist函数需要1个参数"}),
+        ErrorCase{"exist()", 4, "exist函数需要1或2个参数: exist(name) 或 exist(name, kind)"}),
     [](const ::testing::TestParamInfo<ErrorCase>& info) { return "case" + std::to_string(info.index); });
 
 class TimeValues : public EvaluatorFixture {};
@@ -211,9 +216,16 @@ TEST_F(TimeValues, ClocksAndTimers)
     EXPECT_EQ(run("date()").value.toString().size(), 11);
     EXPECT_NEAR(run("now()").value.toDouble(), run("datenum('now')").value.toDouble(), 1e-3);
     EXPECT_GE(run("cputime()").value.toDouble(), 0.0);
-    EXPECT_EQ(run("tic()").value.toDouble(), 0.0);
+    // t = tic gives the start; toc(t) measures from it, toc from the last tic.
+    given({"t0 = tic();"});
+    EXPECT_GE(store.getVariable("t0").data.toDouble(), 0.0);
     const double first = run("toc()").value.toDouble();
     EXPECT_GE(run("toc()").value.toDouble(), first);
+    const double since = run("toc(t0)").value.toDouble();
+    EXPECT_GE(since, 0.0);
+    EXPECT_GE(run("toc(t0)").value.toDouble(), since);
+    EXPECT_EQ(run("toc(-1)").status, ArgumentError);
+    EXPECT_EQ(run("toc(1, 2)").status, ArgumentError);
     given({"x = 0;"});
     const EvaluationResult t = run("timeit('x = x + 1;', 3)");
     ASSERT_EQ(t.status, Success) << t.errorMessage.toStdString();
@@ -259,6 +271,17 @@ TEST_F(WorkspaceFunctions, ExistWhoAndWhos)
     EXPECT_EQ(run("exist('nosuch')").value.toDouble(), 0.0);
     EXPECT_EQ(run("who()").value.toString(), QStringLiteral("工作空间变量:\na ab b c "));
     EXPECT_TRUE(run("whos()").value.toString().contains(QStringLiteral("b\tmatrix\t1x3\n")));
+    // The kind asked for, and only that kind.
+    EXPECT_EQ(run("exist('a', 'var')").value.toDouble(), 1.0);
+    EXPECT_EQ(run("exist('sin', 'var')").value.toDouble(), 0.0);
+    EXPECT_EQ(run("exist('sin', 'builtin')").value.toDouble(), 5.0);
+    EXPECT_EQ(run("exist('a', 'builtin')").value.toDouble(), 0.0);
+    EXPECT_EQ(run("exist('a', 'file')").value.toDouble(), 0.0);
+    EXPECT_EQ(run("exist('a', 'bogus')").status, ArgumentError);
+    // Sizes are the values' own, whoever stored them.
+    run("m = zeros(4, 7);");
+    run("ws = whos");
+    EXPECT_TRUE(store.getVariable("ws").data.toString().contains(QStringLiteral("m\tmatrix\t4x7\n")));
 }
 
 TEST_F(WorkspaceFunctions, WithoutAWorkspace)

@@ -41,7 +41,7 @@ QString valueText(const EvaluationResult& r)
 
 class TypeAndStringValues : public EvaluatorFixture, public ::testing::WithParamInterface<ValueCase> {
 protected:
-    void SetUp() override { given({"s = 'Hello';", "A = [1 2; 3 4];", "t = true;", "e = [];"}); }
+    void SetUp() override { given({"s = 'Hello';", "A = [1 2; 3 4];", "t = true;", "e = [];", "h = @cos;"}); }
 };
 
 TEST_P(TypeAndStringValues, GiveTheLanguagesResult)
@@ -57,6 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ValueCase{"class('abc')", "char"}, ValueCase{"class(5)", "double"}, ValueCase{"class(A)", "double"},
         ValueCase{"class(t)", "logical"}, ValueCase{"class(s)", "char"}, ValueCase{"class(datetime(2024, 1, 15))", "datetime"},
+        ValueCase{"class(@sin)", "function_handle"}, ValueCase{"class(@(x) x.^2)", "function_handle"},
+        ValueCase{"class(h)", "function_handle"},
         ValueCase{"isa(5, 'double')", "true"}, ValueCase{"isa(5, 'numeric')", "true"}, ValueCase{"isa(s, 'numeric')", "false"},
         ValueCase{"char(72)", "H"}, ValueCase{"char([72 105])", "Hi"}, ValueCase{"char(s)", "Hello"},
         ValueCase{"string(2/3)", "0.666667"}, ValueCase{"string(A)", "[1, 2; 3, 4]"},
@@ -89,7 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"str2double('3.5')", "3.5"}, ValueCase{"str2double('1,000.5')", "1000.5"},
         ValueCase{"str2double('-Inf')", "-inf"}, ValueCase{"str2double('abc')", "nan"}, ValueCase{"str2double(5)", "nan"},
         ValueCase{"str2num('[1 2; 3 4]')", "[1 2; 3 4]"}, ValueCase{"str2num('1 2 3')", "[1 2 3]"},
-        ValueCase{"str2num('42')", "42"}, ValueCase{"strcat('a ', 'b')", "ab"}, ValueCase{"strcat('x', 1/3)", "x0.333333"},
+        ValueCase{"str2num('42')", "42"}, ValueCase{"strcat('a ', 'b')", "ab"}, ValueCase{"strcat('a')", "a"}, ValueCase{"strcat('ab  ')", "ab"},
+        // Texts join as texts; numbers join as the characters they code.
+        ValueCase{"horzcat('ab', 'cd')", "abcd"}, ValueCase{"horzcat('ab', 67)", "abC"},
+        ValueCase{"horzcat(s, ' ', 'x')", "Hello x"}, ValueCase{"vertcat('ab')", "ab"},
+        ValueCase{"vertcat('ab', '')", "ab"}, ValueCase{"repmat('ab', 1, 3)", "ababab"},
+        ValueCase{"repmat('ab', [1 2])", "abab"}, ValueCase{"strcat('x', 1/3)", "x0.333333"},
         ValueCase{"num2str(pi)", "3.1416"}, ValueCase{"num2str(pi, 10)", "3.141592654"}, ValueCase{"num2str(42)", "42"},
         ValueCase{"num2str(1/3)", "0.33333"}, ValueCase{"num2str([1 2 3])", "1  2  3"},
         ValueCase{"num2str(3.14159, '%8.3f')", "3.142"}, ValueCase{"num2str(s)", "Hello"},
@@ -136,7 +143,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"strncmp('a', 'b', -1)", 4, "第三个参数必须是非负整数"},
         ErrorCase{"strfind('a')", 4, "strfind函数需要2个参数"},
         ErrorCase{"str2num('abc def')", 4, "无法解析字符串为数值: abc def"},
-        ErrorCase{"strcat('a')", 4, "strcat函数需要至少2个参数"},
+        ErrorCase{"strcat()", 4, "strcat函数需要至少1个参数"},
+        ErrorCase{"vertcat('ab', 'cd')", 4, "vertcat不能把多行文本叠成字符矩阵"},
+        ErrorCase{"repmat('ab', 2, 1)", 4, "文本只能沿行重复: repmat(text, 1, n)"},
+        ErrorCase{"horzcat('ab', [65; 66])", 4, "文本只能与单行的字符编码连接"},
         ErrorCase{"strcat('a', [1 2])", 4, "strcat函数只支持字符串和数值参数"},
         ErrorCase{"strcmp('a')", 4, "strcmp函数需要2个参数"}, ErrorCase{"num2str()", 4, "num2str函数需要1或2个参数"},
         ErrorCase{"sprintf()", 4, "sprintf函数需要至少1个参数"},

@@ -27,6 +27,8 @@ TEST_F(SymbolicEngineTest, CalculusAndAlgebra)
     EXPECT_EQ(s.integrate(QStringLiteral("sin(x)"), QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("π")),
               QStringLiteral("2"));
     EXPECT_EQ(s.solve(QStringLiteral("x**2 = 4"), QStringLiteral("x")), QStringLiteral("x_1 = -2\nx_2 = 2"));
+    // The language's == is an equation too (sympy.solve(x**2 - 4) -> [-2, 2]).
+    EXPECT_EQ(s.solve(QStringLiteral("x^2==4"), QStringLiteral("x")), QStringLiteral("x_1 = -2\nx_2 = 2"));
     EXPECT_EQ(s.series(QStringLiteral("sin(x)"), QStringLiteral("x"), QStringLiteral("0"), 4),
               QStringLiteral("-x**3/6 + x"));
     EXPECT_EQ(s.limit(QStringLiteral("1/x"), QStringLiteral("x"), QStringLiteral("0"), QStringLiteral("-")),

@@ -124,6 +124,19 @@ TEST(OrdSchurCommand, MovesAComplexPairAsOneBlock)
     EXPECT_LT((u * nt * u.transpose() - e(t)).norm(), 1e-12);
 }
 
+TEST(OrdSchurCommand, RefusesATThatIsNotASchurForm)
+{
+    // [1 2; 3 4] has real eigenvalues (numpy: -0.372, 5.372): as a 2x2
+    // block it is not reduced, so there is nothing to reorder.
+    for (const char* line : {"ordschur(eye(2), [1 2; 3 4], [0 1])", "ordschur(eye(3), [1 2 0; 3 4 0; 0 0 5], [0 0 1])",
+                             "ordschur(eye(3), [1 0 0; 1 2 0; 1 1 3], [0 0 1])"}) {
+        RecordingConsole c;
+        EXPECT_FALSE(run(QString::fromUtf8(line), &c)) << line;
+        EXPECT_FALSE(c.workspace.hasVariable(QStringLiteral("ordschur_U"))) << line;
+        EXPECT_TRUE(c.errors.join('\n').contains(QStringLiteral("T 必须是实 Schur 形式"))) << line;
+    }
+}
+
 TEST(OrdSchurCommand, LeavesTUnchangedWhenNothingMoves)
 {
     for (const char* line : {"ordschur([1 0; 0 1], [1 0; 0 2], [1 1])", "ordschur([1 0; 0 1], [1 0; 0 2], [0 0])"}) {

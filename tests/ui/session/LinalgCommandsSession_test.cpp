@@ -25,6 +25,9 @@ NVR_SESSION_TABLE(LinalgCommandsTyped,
     Case{"lu A", {"A = [4 3; 6 3]"}, {"提示: P*A = L*U，L 与 P 分别保存为 lu_L、lu_P"},
          {{"ans", {6, 0, 3, 1}, 2, 2}, {"lu_L", {1, 2.0 / 3, 0, 1}, 2, 2}, {"lu_P", {0, 1, 1, 0}, 2, 2}}},
     // np.linalg.lstsq([[1,1],[1,2],[1,3]], [1,2,2])
+    // A singular system is refused as A\b refuses it; nothing is stored.
+    Case{"mldivide([1 2; 2 4], [1; 2])", {"ans = 42;"}, {}, {{"ans", {42}}}, {"奇异矩阵 - 使用伪逆解:"}},
+    Case{"mldivide [1 2; 2 4] [1; 2]", {"ans = 42;"}, {}, {{"ans", {42}}}, {"奇异矩阵 - 使用伪逆解:"}},
     Case{"mldivide([1,1;1,2;1,3], [1;2;2])", {}, {"超定系统 - 使用最小二乘解:", "残差范数: 4.082e-01"},
          {{"ans", {2.0 / 3, 0.5}, 2, 1}}},
     Case{"x = eig([2 0; 0 3]);", {}, {}, {{"x", {2, 3}, 2, 1}}},
@@ -36,6 +39,8 @@ NVR_SESSION_TABLE(LinalgCommandsTyped,
          {}},
     Case{"ordschur([1 0; 0 1], [1 0; 0 2], [0 1])", {}, {"提示: 重排后的 U 已存为 ordschur_U"},
          {{"ans", {2, 0, 0, 1}, 2, 2}}},
+    // A 2x2 block with real eigenvalues is no Schur form: refused, nothing stored.
+    Case{"ordschur(eye(2), [1 2; 3 4], [0 1])", {}, {}, {}, {"提示: 重排后的 U 已存为 ordschur_U"}, {"ordschur_U"}},
     // scipy.linalg.matrix_balance([[1.,1],[5,1]], permute=False)
     Case{"balance([1 1; 5 1])", {}, {"提示: 缩放矩阵已存为 balance_D"},
          {{"ans", {1, 2.5, 2, 1}, 2, 2}, {"balance_D", {0.5, 0, 0, 1}, 2, 2}}},
@@ -59,6 +64,8 @@ NVR_SESSION_TABLE(LinalgCommandsTyped,
     Case{"sparse_gen laplacian 3", {}, {"生成 9×9 2D拉普拉斯矩阵", "稀疏度: 59.26%"}},
     Case{"\\ A b", {"A = [2 0; 0 4]", "b = [2; 4]"}, {"ans ="}, {{"ans", {1, 1}, 2, 1}}},
     Case{"transpose_assign A B", {"A = [1 2 3]"}, {"B ="}, {{"B", {1, 2, 3}, 3, 1}}},
+    // A keyword is no variable name: refused, nothing stored.
+    Case{"transpose_assign A end", {"A = [1 2 3]"}, {"无效的变量名: end"}, {}, {}, {"end"}},
     Case{"B = A';", {"A = [1 2; 3 4];"}, {}, {{"B", {1, 2, 3, 4}, 2, 2}}});
 
 NVR_SESSION_TABLE(LinalgCommandsRefusals,
