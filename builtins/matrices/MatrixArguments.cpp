@@ -49,6 +49,12 @@ bool MatrixArguments::readMatrix(NVRExpressionEvaluator& ev, const QString& text
         *failure = r;
         return false;
     }
+    return toMatrix(r, message, out, failure);
+}
+
+bool MatrixArguments::toMatrix(const EvaluationResult& r, const QString& message, NVRMatrixDouble* out,
+                               EvaluationResult* failure)
+{
     if (r.value.metaType().id() == QMetaType::Bool) {
         *out = NVRMatrixDouble(1, 1, r.value.toBool() ? 1.0 : 0.0);
         return true;
@@ -67,9 +73,14 @@ QString MatrixArguments::sizeMessage()
 
 bool MatrixArguments::checkSize(double rows, double cols, EvaluationResult* failure)
 {
-    if (rows < 0 || cols < 0 || rows > 2147483647.0 || cols > 2147483647.0 || rows * cols > kMaxElements) {
-        *failure = makeResult(ComputationError, sizeMessage());
-        return false;
+    bool fits = rows >= 0 && cols >= 0 && rows <= kMaxElements && cols <= kMaxElements;
+    try {
+        if (fits)
+            NVRMatrixDouble::ensureAllocatable(static_cast<long long>(rows), static_cast<long long>(cols));
+    } catch (const std::exception&) {
+        fits = false;
     }
-    return true;
+    if (!fits)
+        *failure = makeResult(ComputationError, sizeMessage());
+    return fits;
 }

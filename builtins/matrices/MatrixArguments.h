@@ -14,8 +14,9 @@ class NVRExpressionEvaluator;
 // is handed back unchanged in *failure.
 class MatrixArguments {
 public:
-    // Largest element count a built-in allocates.
-    static constexpr double kMaxElements = 1e8;
+    // Largest element count one dimension of a matrix can index; whether
+    // memory holds a size is asked of NVRMatrixDouble::ensureAllocatable.
+    static constexpr double kMaxElements = 2147483647.0;
 
     // An integer from lo to hi; otherwise *failure holds `message` (status 4).
     static bool readInteger(NVRExpressionEvaluator& ev, const QString& text, int lo, int hi,
@@ -23,6 +24,10 @@ public:
     // A row, a column, a number or an empty matrix, in order.
     static bool readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                            std::vector<double>* out, EvaluationResult* failure);
+    // An evaluated value as a matrix (a number or truth value as 1 x 1);
+    // a text or struct gives status 4 with `message`.
+    static bool toMatrix(const EvaluationResult& r, const QString& message, NVRMatrixDouble* out,
+                         EvaluationResult* failure);
     // A matrix or a number (as 1 x 1).
     static bool readMatrix(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                            NVRMatrixDouble* out, EvaluationResult* failure);

@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <QCoreApplication>
 
 Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
@@ -47,8 +48,10 @@ const char* fillName(Fill f)
     }
 }
 
-// One dimension argument: evaluated, truncated toward zero, 1 to 10000.
-Result readDimension(NVRExpressionEvaluator& ev, const QString& fn, const QString& text, bool first, int* out)
+// One dimension argument: evaluated, truncated toward zero, a negative
+// size counting as 0. Only memory limits a size; it is checked when the
+// whole shape is known.
+Result readDimension(NVRExpressionEvaluator& ev, const QString& fn, const QString& text, bool first, long long* out)
 {
     Result r = ev.evaluate(text.trimmed());
     if (r.status != Success)
@@ -56,13 +59,10 @@ Result readDimension(NVRExpressionEvaluator& ev, const QString& fn, const QStrin
                                                 : QCoreApplication::translate("MatrixBuiltins", "%1第二个参数求值失败: %2"))
                                              .arg(fn, r.errorMessage));
     const double x = numberOf(r);
-    const double truncated = std::trunc(x);
-    const int m = std::isfinite(truncated) && std::abs(truncated) < 2147483647.0 ? static_cast<int>(truncated)
-                                                                                  : (x > 0 ? INT_MAX : 0);
-    if (m < 1 || m > 10000)
-        return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "矩阵维度必须是1-10000的正整数，得到: %1 (求值结果: %2)")
-                                             .arg(m).arg(QString::number(x, 'g', 6)));
-    *out = m;
+    if (!std::isfinite(x))
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "矩阵维度必须是有限的数值，得到: %1").arg(QString::number(x, 'g', 6)));
+    const double truncated = std::max(std::trunc(x), 0.0);
+    *out = truncated > 9e18 ? std::numeric_limits<long long>::max() : static_cast<long long>(truncated);
     Result ok;
     ok.status = Success;
     return ok;
@@ -74,8 +74,8 @@ Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& args)
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError,
                           QCoreApplication::translate("MatrixBuiltins", "%1 function requires 1 or 2 parameters").arg(fn));
-    int m = 0;
-    int n = 0;
+    long long m = 0;
+    long long n = 0;
     // A size vector such as zeros(size(A)) gives both dimensions.
     if (args.size() == 1) {
         Result probe = ev.evaluate(args.at(0).trimmed());
@@ -102,17 +102,30 @@ Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& args)
         if (b.status != Success)
             return b;
     }
+    // The one up-front check of the size: refused before anything is
+    // allocated when memory cannot hold it.
+    bool fits = m <= INT_MAX && n <= INT_MAX;
+    try {
+        NVRMatrixDouble::ensureAllocatable(m, n);
+    } catch (const std::exception&) {
+        fits = false;
+    }
+    if (!fits)
+        return makeResult(ComputationError, QCoreApplication::translate("MatrixBuiltins", "%1: 内存不足以分配 %2 x %3 的矩阵")
+                                                .arg(fn).arg(m).arg(n));
+    const int rows = static_cast<int>(m);
+    const int cols = static_cast<int>(n);
     switch (fill) {
     case Fill::Eye: {
-        NVRMatrixDouble e(m, n);
-        for (int k = 0; k < std::min(m, n); ++k)
+        NVRMatrixDouble e(rows, cols);
+        for (int k = 0; k < std::min(rows, cols); ++k)
             e(k, k) = 1.0;
         return matrixResult(std::move(e));
     }
-    case Fill::Zeros: return matrixResult(NVRMatrixDouble::zeros(m, n));
-    case Fill::Ones: return matrixResult(NVRMatrixDouble::ones(m, n));
-    case Fill::Rand: return matrixResult(NVRMatrixDouble::random(m, n, 0.0, 1.0));
-    case Fill::Randn: return matrixResult(NVRMatrixDouble::randn(m, n));
+    case Fill::Zeros: return matrixResult(NVRMatrixDouble::zeros(rows, cols));
+    case Fill::Ones: return matrixResult(NVRMatrixDouble::ones(rows, cols));
+    case Fill::Rand: return matrixResult(NVRMatrixDouble::random(rows, cols, 0.0, 1.0));
+    case Fill::Randn: return matrixResult(NVRMatrixDouble::randn(rows, cols));
     }
     return Result();
 }

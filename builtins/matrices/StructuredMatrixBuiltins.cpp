@@ -154,7 +154,7 @@ Result StructuredMatrixBuiltins::evaluateMagic(NVRExpressionEvaluator& ev, const
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "magic函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "magic函数参数必须是1-20的正整数"), 1, 20, &n, &failure))
+    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "magic函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "magic函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
     return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Magic矩阵计算错误: %1"), [n] { return matrixResult(magic(n)); });
 }
@@ -169,19 +169,17 @@ Result StructuredMatrixBuiltins::evaluateHadamard(NVRExpressionEvaluator& ev, co
     if ((n & (n - 1)) != 0) {
         const int below = n < 4 ? 4 : 1 << static_cast<int>(std::floor(std::log2(n)));
         const int above = n < 8 ? 8 : 1 << (static_cast<int>(std::floor(std::log2(n))) + 1);
-        return makeResult(ArgumentError, tr("Hadamard矩阵参数错误：%1不是2的幂次\n可用值：1, 2, 4, 8, 16, 32\n"
+        return makeResult(ArgumentError, tr("Hadamard矩阵参数错误：%1不是2的幂次\n可用值：1, 2, 4, 8, 16, 32, ...\n"
                                             "建议：尝试使用 hadamard(%2) 或 hadamard(%3)\n"
                                             "说明：Hadamard矩阵只能构造特定维度(2的幂次)")
                                              .arg(n)
                                              .arg(below)
                                              .arg(above));
     }
-    if (n > 32)
-        return makeResult(ArgumentError,
-                          tr("Hadamard矩阵参数错误：%1超出最大支持维度\n最大支持：hadamard(32)\n建议：使用较小的2的幂次值")
-                              .arg(n));
     return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Hadamard矩阵计算错误: %1"), [n] {
-        // Sylvester's construction, doubling from [1].
+        // Sylvester's construction, doubling from [1]; the size is checked
+        // before any doubling allocates.
+        NVRMatrixDouble::ensureAllocatable(n, n);
         Eigen::MatrixXd h = Eigen::MatrixXd::Ones(1, 1);
         while (h.rows() < n) {
             const Eigen::Index k = h.rows();
@@ -197,7 +195,7 @@ Result StructuredMatrixBuiltins::evaluateHilb(NVRExpressionEvaluator& ev, const 
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数参数必须是1-50的正整数"), 1, 50, &n, &failure))
+    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
     return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Hilbert矩阵计算错误: %1"), [n] {
         NVRMatrixDouble h(n, n);
@@ -212,7 +210,7 @@ Result StructuredMatrixBuiltins::evaluateInvhilb(NVRExpressionEvaluator& ev, con
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "invhilb函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数参数必须是1-50的正整数"), 1, 50, &n, &failure))
+    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "invhilb函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "hilb函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
     return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Invhilb计算错误: %1"), [n] { return matrixResult(invhilb(n)); });
 }
@@ -221,7 +219,7 @@ Result StructuredMatrixBuiltins::evaluatePascal(NVRExpressionEvaluator& ev, cons
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "pascal函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "pascal函数参数必须是1-50的正整数"), 1, 50, &n, &failure))
+    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "pascal函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "pascal函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
     return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Pascal矩阵计算错误: %1"), [n] {
         NVRMatrixDouble p(n, n);
@@ -243,7 +241,7 @@ Result StructuredMatrixBuiltins::evaluateWilkinson(NVRExpressionEvaluator& ev, c
 {
     int n = 0;
     Result failure;
-    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "wilkinson函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "wilkinson函数参数必须是1-50的正整数"), 1, 50, &n, &failure))
+    if (!readOrder(ev, args, QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "wilkinson函数需要1个参数"), QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "wilkinson函数参数必须是正整数"), 1, INT_MAX, &n, &failure))
         return failure;
     return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Wilkinson矩阵计算错误: %1"), [n] {
         NVRMatrixDouble w(n, n);
@@ -298,24 +296,26 @@ Result StructuredMatrixBuiltins::evaluateGallery(NVRExpressionEvaluator& ev, con
     if (type == QLatin1String("rand")) {
         int rows = 5;
         if (args.size() > 1
-            && !MatrixArguments::readInteger(ev, args.at(1), 1, 10000, QCoreApplication::translate("StructuredMatrixBuiltins", "随机矩阵的行数必须是正整数"),
+            && !MatrixArguments::readInteger(ev, args.at(1), 1, INT_MAX, QCoreApplication::translate("StructuredMatrixBuiltins", "随机矩阵的行数必须是正整数"),
                                              &rows, &failure))
             return failure;
         int cols = rows;
         if (args.size() > 2
-            && !MatrixArguments::readInteger(ev, args.at(2), 1, 10000, QCoreApplication::translate("StructuredMatrixBuiltins", "随机矩阵的列数必须是正整数"),
+            && !MatrixArguments::readInteger(ev, args.at(2), 1, INT_MAX, QCoreApplication::translate("StructuredMatrixBuiltins", "随机矩阵的列数必须是正整数"),
                                              &cols, &failure))
             return failure;
-        return matrixResult(NVRMatrixDouble::random(rows, cols, 0.0, 1.0));
+        return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "随机矩阵计算错误: %1"),
+                       [rows, cols] { return matrixResult(NVRMatrixDouble::random(rows, cols, 0.0, 1.0)); });
     }
     if (type == QLatin1String("identity") || type == QLatin1String("eye")) {
         if (rest.isEmpty())
             return makeResult(ArgumentError, QCoreApplication::translate("StructuredMatrixBuiltins", "gallery('identity', n) 需要指定维度n"));
         int n = 0;
-        if (!MatrixArguments::readInteger(ev, args.at(1), 1, 10000, QCoreApplication::translate("StructuredMatrixBuiltins", "identity矩阵的维度必须是正整数"),
+        if (!MatrixArguments::readInteger(ev, args.at(1), 1, INT_MAX, QCoreApplication::translate("StructuredMatrixBuiltins", "identity矩阵的维度必须是正整数"),
                                           &n, &failure))
             return failure;
-        return matrixResult(NVRMatrixDouble::identity(n));
+        return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "identity矩阵计算错误: %1"),
+                       [n] { return matrixResult(NVRMatrixDouble::identity(n)); });
     }
     return makeResult(ArgumentError, tr("暂不支持的gallery类型: %1").arg(type));
 }

@@ -102,8 +102,8 @@ bool SparseMatrixGenCommand::random(const QStringList& words, ConsoleOutput* con
     double density = words.at(3).toDouble(&okD);
     if (!okD)
         density = 0.0;
-    if (!okM || !okN || m < 1 || m > 10000 || n < 1 || n > 10000) {
-        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseMatrixGenCommand", "矩阵维度必须在1-10000之间"));
+    if (!okM || !okN || m < 1 || n < 1) {
+        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseMatrixGenCommand", "矩阵维度必须是正整数"));
         return false;
     }
     if (!(density > 0.0) || density > 1.0) {

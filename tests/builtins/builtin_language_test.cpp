@@ -104,8 +104,8 @@ TEST_P(BuiltinWording, EnglishThenChinese)
 INSTANTIATE_TEST_SUITE_P(
     Messages, BuiltinWording,
     ::testing::Values(WordingCase{"sqrt(1, 2)", "sqrt needs 1 argument", "sqrt函数需要1个参数"},
-                      WordingCase{"magic(30)", "The argument of magic must be a positive integer from 1 to 20",
-                                  "magic函数参数必须是1-20的正整数"},
+                      WordingCase{"magic(0)", "The argument of magic must be a positive integer",
+                                  "magic函数参数必须是正整数"},
                       WordingCase{"pi(1)", "pi takes no arguments", "pi函数不需要参数"},
                       WordingCase{"inv([1 2 3])", "Only a square matrix has an inverse", "矩阵必须是方阵才能求逆"},
                       WordingCase{"mod(1)", "mod needs 2 arguments", "mod函数需要2个参数"},

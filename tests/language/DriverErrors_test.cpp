@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"for k = 'abc', end", "Invalid range expression in for loop"},
         ErrorCase{"for k = 1:0:3, end", "Invalid range expression in for loop"},
         ErrorCase{"1:0:3", "Step in range expression cannot be zero"},
-        ErrorCase{"1:1e12", "Range too large: 1e+12 elements exceed the limit of 1e+07"},
+        ErrorCase{"1:1e12", "Range too large: 1e+12 elements exceed the limit of 2.14748e+09"},
         ErrorCase{"for k = 1:1e12, end", "Range too large: 1e+12 iterations exceed the limit of 1e+09"},
         ErrorCase{"ones(2, 3) * ones(2, 3)",
                   "Inner matrix dimensions must agree for matrix multiplication: [2x3] * [2x3]"},

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"sparse_gen_large", "sparse_gen laplacian 2001", "n必须在1-2000之间"},
         ErrorCase{"sparse_gen_word", "sparse_gen laplacian abc", "n必须在1-2000之间"},
         ErrorCase{"sparse_gen_density", "sparse_gen rand 10 10 0", "密度必须在(0, 1]之间"},
-        ErrorCase{"sparse_gen_dims_first", "sparse_gen rand 0 10 0.5", "矩阵维度必须在1-10000之间"}),
+        ErrorCase{"sparse_gen_dims_first", "sparse_gen rand 0 10 0.5", "矩阵维度必须是正整数"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SparseSolverCommands, WrongCountShowsTheUsageInRed)

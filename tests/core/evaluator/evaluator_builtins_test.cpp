@@ -45,6 +45,21 @@ TEST_F(EvaluatorFixture, MatrixBuildingBuiltins)
     const EvaluationResult lin = run(QStringLiteral("linspace(0, 1)"));
     ASSERT_EQ(matrixOf(lin).cols(), 100);
     EXPECT_DOUBLE_EQ(matrixOf(lin)(0, 1), 1.0 / 99);
+    // Sizes limited by memory only (numpy.zeros((1, 20000)).shape), and
+    // empty sizes as the language makes them.
+    struct Shape {
+        const char* text;
+        int rows;
+        int cols;
+    };
+    for (const Shape& c : {Shape{"zeros(1, 20000)", 1, 20000}, Shape{"rand(1, 65537)", 1, 65537},
+                           Shape{"ones(70000, 1)", 70000, 1}, Shape{"eye(10001, 2)", 10001, 2},
+                           Shape{"zeros(0, 3)", 0, 3}, Shape{"zeros(-2)", 0, 0}, Shape{"randn(2, 0)", 2, 0}}) {
+        const EvaluationResult r = run(QString::fromUtf8(c.text));
+        ASSERT_EQ(r.status, 0) << c.text << ": " << r.errorMessage.toStdString();
+        EXPECT_EQ(matrixOf(r).rows(), c.rows) << c.text;
+        EXPECT_EQ(matrixOf(r).cols(), c.cols) << c.text;
+    }
 }
 
 TEST_F(EvaluatorFixture, RandomBuiltins)
@@ -69,9 +84,12 @@ TEST_F(EvaluatorFixture, BuiltinErrors)
         const char* message;
     };
     const Case cases[] = {
-        {"zeros(0)", 4, "矩阵维度必须是1-10000的正整数，得到: 0 (求值结果: 0)"},
-        {"ones(10001)", 4, "矩阵维度必须是1-10000的正整数，得到: 10001 (求值结果: 10001)"},
-        {"zeros(-0.5)", 4, "矩阵维度必须是1-10000的正整数，得到: 0 (求值结果: -0.5)"},
+        // Only memory limits a size; non-finite sizes are refused.
+        {"zeros(1e6)", 5, "zeros: 内存不足以分配 1000000 x 1000000 的矩阵"},
+        {"ones(1e10, 1)", 5, "ones: 内存不足以分配 10000000000 x 1 的矩阵"},
+        {"rand(1e10, 0)", 5, "rand: 内存不足以分配 10000000000 x 0 的矩阵"},
+        {"zeros(NaN)", 4, "矩阵维度必须是有限的数值，得到: nan"},
+        {"eye(Inf, 2)", 4, "矩阵维度必须是有限的数值，得到: inf"},
         {"eye(1, 2, 3)", 4, "eye function requires 1 or 2 parameters"},
         {"rand(1, 2, 3)", 4, "rand function requires 1 or 2 parameters"},
         {"zeros(nope)", 4, "zeros第一个参数求值失败: Undefined function or variable 'nope'"},

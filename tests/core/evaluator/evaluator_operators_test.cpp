@@ -216,8 +216,9 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"[1 2; 2 4]^-1", 5, "矩阵奇异，无法计算负整数幂"},
         ErrorCase{"[1 2] > [1 2 3]", 4, "比较运算的矩阵维度必须相同"},
         ErrorCase{"(1 + 2", 1, "Cannot parse expression: (1 + 2"},
-        ErrorCase{"x = 1:1e9", 5, "Range has too many elements: 1e+09"},
-        ErrorCase{"r = 0:0.5:1e8", 5, "Range has too many elements: 2e+08"},
+        // Past what one dimension can index (memory decides below that).
+        ErrorCase{"x = 1:1e10", 5, "Range has too many elements: 1e+10"},
+        ErrorCase{"r = 0:0.5:1e10", 5, "Range has too many elements: 2e+10"},
         ErrorCase{"[q, r] = A", 4, "Function does not support multiple outputs. Expected 2 outputs."},
         ErrorCase{"[] = f(x)", 1,
                   "Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)"}),
