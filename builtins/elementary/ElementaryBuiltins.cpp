@@ -151,6 +151,36 @@ Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const
     }
 }
 
+// round(x, n): to n digits after the point (before it when n < 0), halves
+// away from zero as round does.
+Result ElementaryBuiltins::evaluateRoundDigits(NVRExpressionEvaluator& ev, const Args& args)
+{
+    const Result digits = ev.evaluate(args.at(1));
+    if (digits.status != Success)
+        return digits;
+    double n = 0;
+    if (!digits.toDouble(&n) || n != std::trunc(n) || std::abs(n) > 400)
+        return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBuiltins", "round的位数参数必须是整数"));
+    const Result r = ev.evaluate(args.at(0));
+    if (r.status != Success)
+        return r;
+    NumericOperand x;
+    if (!NumericOperand::read(r, &x))
+        return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBuiltins", "round函数需要数值参数"));
+    const double scale = std::pow(10.0, std::abs(n));
+    const auto rounded = [n, scale](double v) {
+        if (!std::isfinite(v))
+            return v;
+        return n >= 0 ? std::round(v * scale) / scale : std::round(v / scale) * scale;
+    };
+    NVRMatrixDouble m = x.values();
+    for (Eigen::Index k = 0; k < m.eigen().size(); ++k)
+        m.eigen()(k) = rounded(m.eigen()(k));
+    if (!x.isMatrixForm())
+        return doubleResult(m(0, 0));
+    return matrixResult(std::move(m));
+}
+
 Result ElementaryBuiltins::evaluateConstant(const char* name, double value, const Args& args)
 {
     if (!args.isEmpty())
@@ -162,8 +192,11 @@ void ElementaryBuiltins::registerAll()
 {
     for (const Row& row : rows()) {
         const Row* r = &row;
+        const bool round = QLatin1String(row.name) == QLatin1String("round");
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(row.name),
-                                                [r](NVRExpressionEvaluator& ev, const Args& args) {
+                                                [r, round](NVRExpressionEvaluator& ev, const Args& args) {
+                                                    if (round && args.size() == 2)
+                                                        return evaluateRoundDigits(ev, args);
                                                     return evaluateElementwise(ev, *r, args);
                                                 });
     }

@@ -36,6 +36,8 @@ public:
     // The frame every element-wise function of one operand goes through.
     static Result evaluateElementwise(NVRExpressionEvaluator& ev, const Row& row, const Args& args);
     static Result evaluateConstant(const char* name, double value, const Args& args);
+    // round(x, n): to n decimal digits.
+    static Result evaluateRoundDigits(NVRExpressionEvaluator& ev, const Args& args);
 
     static const QList<Row>& rows();
     // A text of a row in the current language.

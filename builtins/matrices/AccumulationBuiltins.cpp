@@ -48,6 +48,13 @@ bool readSubscripts(const Result& r, Layout* out, Result* failure)
         *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "当前实现仅支持1维或2维索引"));
         return false;
     }
+    // Subscripts are whole numbers: a fraction is refused, never truncated.
+    const Eigen::MatrixXd& values = m.eigen();
+    for (Eigen::Index k = 0; k < values.size(); ++k)
+        if (!(std::isfinite(values(k)) && values(k) == std::trunc(values(k)))) {
+            *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "subs必须是整数"));
+            return false;
+        }
     out->twoD = m.cols() == 2;
     for (int i = 0; i < m.rows(); ++i) {
         out->rows.push_back(subscript(m(i, 0)));

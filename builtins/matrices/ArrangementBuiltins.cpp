@@ -1,6 +1,7 @@
 #include "builtins/matrices/ArrangementBuiltins.h"
 
 #include "builtins/matrices/MatrixArguments.h"
+#include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -133,13 +134,30 @@ Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Ar
         if (!readIntegers(ev, args.at(1), QCoreApplication::translate("ArrangementBuiltins", "尺寸"), false, &sizes, &failure))
             return failure;
     } else {
+        // One dimension may be [] : it takes what the others leave.
+        int free = -1;
         for (int k = 1; k < args.size(); ++k) {
+            if (QString(args.at(k)).remove(u' ') == QLatin1String("[]")) {
+                if (free >= 0)
+                    return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape只能有一个维度为[]"));
+                free = k - 1;
+                sizes.push_back(1);
+                continue;
+            }
             std::vector<int> one;
             if (!readIntegers(ev, args.at(k), QCoreApplication::translate("ArrangementBuiltins", "reshape维度"), true, &one, &failure))
                 return failure;
             if (one.size() != 1)
                 return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape维度必须包含1个元素"));
             sizes.push_back(one.front());
+        }
+        if (free >= 0) {
+            long long others = 1;
+            for (std::size_t d = 0; d < sizes.size(); ++d)
+                others *= d == std::size_t(free) ? 1 : std::max(sizes[d], 1);
+            if (a.numel() % others != 0)
+                return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "reshape前后元素总数必须相同"));
+            sizes[std::size_t(free)] = static_cast<int>(a.numel() / others);
         }
     }
     if (sizes.empty())
@@ -175,7 +193,12 @@ Result ArrangementBuiltins::evaluateRepmat(NVRExpressionEvaluator& ev, const Arg
         return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "repmat函数需要3个参数: repmat(A, m, n)"));
     NVRMatrixDouble a;
     Result failure;
-    if (!MatrixArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("ArrangementBuiltins", "repmat函数需要数值参数"), &a, &failure))
+    const Result value = ev.evaluate(args.at(0));
+    if (value.status != Success)
+        return value;
+    QString text;
+    const bool isText = TextValues::read(value, &text);
+    if (!isText && !MatrixArguments::toMatrix(value, QCoreApplication::translate("ArrangementBuiltins", "repmat函数需要数值参数"), &a, &failure))
         return failure;
     std::vector<int> m;
     if (!readIntegers(ev, args.at(1), QCoreApplication::translate("ArrangementBuiltins", "repmat的行重复次数"), false, &m, &failure))
@@ -190,6 +213,15 @@ Result ArrangementBuiltins::evaluateRepmat(NVRExpressionEvaluator& ev, const Arg
         if (cols.size() != 1)
             return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "repmat的列重复次数必须是正整数"));
         n = cols[0];
+    }
+    if (isText) {
+        // A text repeats along its row; stacking rows would need a
+        // character matrix.
+        if (m[0] != 1 && !text.isEmpty() && n != 0)
+            return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "文本只能沿行重复: repmat(text, 1, n)"));
+        if (!MatrixArguments::checkSize(1, double(text.size()) * n, &failure))
+            return failure;
+        return TextValues::textResult(m[0] == 0 ? QString() : text.repeated(n));
     }
     if (!MatrixArguments::checkSize(double(a.rows()) * m[0], double(a.cols()) * n, &failure))
         return failure;

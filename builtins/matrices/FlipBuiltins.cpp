@@ -148,8 +148,8 @@ Result FlipBuiltins::evaluateFlipud(NVRExpressionEvaluator& ev, const Args& args
 
 Result FlipBuiltins::evaluateRot90(NVRExpressionEvaluator& ev, const Args& args)
 {
-    if (args.isEmpty())
-        return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "rot90函数需要至少一个参数"));
+    if (args.isEmpty() || args.size() > 2)
+        return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "rot90函数需要1或2个参数"));
     try {
         Result r, failure;
         if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))

@@ -1,6 +1,8 @@
 #include "builtins/matrices/RangeBuiltins.h"
 
 #include "builtins/matrices/MatrixArguments.h"
+#include "builtins/strings/TextValues.h"
+#include "core/ColonRange.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
@@ -42,6 +44,39 @@ bool readNumber(NVRExpressionEvaluator& ev, const QString& text, const QString& 
     return true;
 }
 
+// Texts side by side, numbers joining as the characters they code. Texts
+// are single rows: stacking them needs a character matrix, which values
+// do not have, so vertcat takes one non-empty row only.
+Result joinText(const std::vector<Result>& values, bool vertical)
+{
+    QString joined;
+    int rows = 0;
+    for (const Result& r : values) {
+        QString piece;
+        if (!TextValues::read(r, &piece)) {
+            NVRMatrixDouble m;
+            Result failure;
+            if (!MatrixArguments::toMatrix(r, QCoreApplication::translate("RangeBuiltins", "文本连接的参数必须是文本或字符编码"), &m, &failure))
+                return failure;
+            if (m.rows() > 1)
+                return makeResult(ArgumentError, QCoreApplication::translate("RangeBuiltins", "文本只能与单行的字符编码连接"));
+            const Eigen::MatrixXd& codes = m.eigen();
+            for (Eigen::Index k = 0; k < codes.size(); ++k) {
+                if (!(codes(k) >= 0 && codes(k) < 65536 && codes(k) == std::trunc(codes(k))))
+                    return makeResult(ArgumentError, QCoreApplication::translate("RangeBuiltins", "字符编码必须是0到65535的整数"));
+                piece += QChar(static_cast<char16_t>(codes(k)));
+            }
+        }
+        if (piece.isEmpty())
+            continue;
+        joined += piece;
+        ++rows;
+    }
+    if (vertical && rows > 1)
+        return makeResult(ArgumentError, QCoreApplication::translate("RangeBuiltins", "vertcat不能把多行文本叠成字符矩阵"));
+    return TextValues::textResult(joined);
+}
+
 // The blocks of horzcat/vertcat; empty blocks take no part, as in the
 // language.
 Result concatenate(NVRExpressionEvaluator& ev, const Args& args, bool vertical)
@@ -50,11 +85,23 @@ Result concatenate(NVRExpressionEvaluator& ev, const Args& args, bool vertical)
     if (args.isEmpty())
         return makeResult(ArgumentError, tr(countText));
     const QString typeText = tr(vertical ? QT_TRANSLATE_NOOP("RangeBuiltins", "vertcat函数需要数值参数") : QT_TRANSLATE_NOOP("RangeBuiltins", "horzcat函数需要数值参数"));
+    // Each argument is evaluated once, whatever its kind turns out to be.
+    std::vector<Result> values;
+    bool anyText = false;
+    for (const QString& text : args) {
+        values.push_back(ev.evaluate(text));
+        if (values.back().status != Success)
+            return values.back();
+        QString s;
+        anyText = anyText || TextValues::read(values.back(), &s);
+    }
+    if (anyText)
+        return joinText(values, vertical);
     std::vector<NVRMatrixDouble> blocks;
     Result failure;
-    for (const QString& text : args) {
+    for (const Result& r : values) {
         NVRMatrixDouble b;
-        if (!MatrixArguments::readMatrix(ev, text, typeText, &b, &failure))
+        if (!MatrixArguments::toMatrix(r, typeText, &b, &failure))
             return failure;
         if (b.rows() * static_cast<double>(b.cols()) > 0)
             blocks.push_back(std::move(b));
@@ -101,27 +148,13 @@ bool RangeBuiltins::range(double start, double step, double stop, double limit, 
 {
     if (!std::isfinite(start) || !std::isfinite(step) || !std::isfinite(stop))
         return false;
-    const double span = (stop - start) / step;
-    if (span < 0) {
-        *out = NVRMatrixDouble(1, 0);
-        return true;
-    }
-    // A tolerance of a few ulps lets 0:0.1:0.3 end at 0.3.
-    const double tol = 2.220446049250313e-16 * std::max(std::abs(start), std::abs(stop)) / std::abs(step);
-    const double count = std::floor(span + std::max(tol, 1e-10)) + 1;
+    const double count = ColonRange::count(start, step, stop);
     if (count > limit)
         return false;
-    const int n = static_cast<int>(count);
-    NVRMatrixDouble r(1, n);
-    const double last = start + (n - 1) * step;
-    const bool endsAtStop = std::abs(last - stop) <= std::max(tol, 1e-10) * std::abs(step);
-    for (int k = 0; k < n; ++k) {
-        // The second half counts back from the end so the end is exact.
-        if (endsAtStop && 2 * k >= n)
-            r(0, k) = stop - (n - 1 - k) * step;
-        else
-            r(0, k) = start + k * step;
-    }
+    const long long n = static_cast<long long>(count);
+    NVRMatrixDouble r(1, static_cast<int>(n));
+    for (long long k = 0; k < n; ++k)
+        r(0, static_cast<int>(k)) = ColonRange::element(start, step, stop, k, n);
     *out = std::move(r);
     return true;
 }
@@ -161,8 +194,11 @@ Result RangeBuiltins::evaluateLogspace(NVRExpressionEvaluator& ev, const Args& a
         return failure;
     if (args.size() == 3 && !MatrixArguments::readInteger(ev, args.at(2), 0, INT_MAX, message, &n, &failure))
         return failure;
-    if (n > 10000)
-        return makeResult(ArgumentError, tr("向量尺寸太大，最大支持10000个元素"));
+    try {
+        NVRMatrixDouble::ensureAllocatable(1, n);
+    } catch (const std::exception&) {
+        return makeResult(ArgumentError, MatrixArguments::sizeMessage());
+    }
     // An end point of pi means the interval [10^a, pi].
     if (b == M_PI)
         b = std::log10(M_PI);

@@ -93,8 +93,8 @@ Result VectorMatrixBuiltins::evaluateVander(NVRExpressionEvaluator& ev, const Ar
 // first element yields to c's last, as in the language).
 Result VectorMatrixBuiltins::evaluateHankel(NVRExpressionEvaluator& ev, const Args& args)
 {
-    if (args.isEmpty())
-        return makeResult(ArgumentError, QCoreApplication::translate("VectorMatrixBuiltins", "hankel函数需要至少一个参数"));
+    if (args.isEmpty() || args.size() > 2)
+        return makeResult(ArgumentError, QCoreApplication::translate("VectorMatrixBuiltins", "hankel函数需要1或2个参数"));
     std::vector<double> c;
     std::vector<double> r;
     Result failure;
@@ -118,8 +118,8 @@ Result VectorMatrixBuiltins::evaluateHankel(NVRExpressionEvaluator& ev, const Ar
 // the language.
 Result VectorMatrixBuiltins::evaluateToeplitz(NVRExpressionEvaluator& ev, const Args& args)
 {
-    if (args.isEmpty())
-        return makeResult(ArgumentError, QCoreApplication::translate("VectorMatrixBuiltins", "toeplitz函数需要至少一个参数"));
+    if (args.isEmpty() || args.size() > 2)
+        return makeResult(ArgumentError, QCoreApplication::translate("VectorMatrixBuiltins", "toeplitz函数需要1或2个参数"));
     std::vector<double> c;
     std::vector<double> r;
     Result failure;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <QCoreApplication>
 
 using Result = SetBuiltins::Result;
@@ -86,7 +87,9 @@ bool withinTolerance(const Entry& first, const Entry& e, double tol)
     return std::abs(e.value - first.value) <= tol;
 }
 
-Result distinctOutputs(const SetOperand& a, double tol, bool (*joins)(const Entry&, const Entry&, double))
+// `stable` keeps the values in the order they first appear in A.
+Result distinctOutputs(const SetOperand& a, double tol, bool (*joins)(const Entry&, const Entry&, double),
+                       bool stable = false)
 {
     const std::vector<Entry> sorted = SetOrder::sortedEntries(a.values);
     std::vector<Entry> kept;
@@ -94,25 +97,52 @@ Result distinctOutputs(const SetOperand& a, double tol, bool (*joins)(const Entr
         if (kept.empty() || !joins(kept.back(), e, tol))
             kept.push_back(e);
     const long long count = static_cast<long long>(sorted.size());
+    NVRMatrixDouble ic = placesInDistinct(sorted, count, joins, tol);
+    if (stable) {
+        std::vector<std::size_t> order(kept.size());
+        std::iota(order.begin(), order.end(), std::size_t(0));
+        std::stable_sort(order.begin(), order.end(),
+                         [&kept](std::size_t x, std::size_t y) { return kept[x].position < kept[y].position; });
+        std::vector<double> place(kept.size());
+        std::vector<Entry> reordered;
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            place[order[k]] = double(k + 1);
+            reordered.push_back(kept[order[k]]);
+        }
+        kept.swap(reordered);
+        for (Eigen::Index k = 0; k < ic.eigen().size(); ++k)
+            ic.eigen()(k) = place[std::size_t(ic.eigen()(k)) - 1];
+    }
     const bool row = a.values.rows() == 1 && count > 0;
     QVariant c = setValue(kept, row, a.text);
     if (count == 0 && !a.text)
         c = QVariant::fromValue(NVRMatrixDouble(a.values.rows(), a.values.cols()));
-    return threeOutputs(c, SetOrder::positions(kept), placesInDistinct(sorted, count, joins, tol));
+    return threeOutputs(c, SetOrder::positions(kept), std::move(ic));
 }
 
 }  // namespace
 
 Result SetBuiltins::evaluateUnique(NVRExpressionEvaluator& ev, const Args& args)
 {
-    if (args.size() != 1)
-        return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "unique函数需要1个参数"));
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "unique函数需要1或2个参数: unique(A) 或 unique(A, 'stable')"));
     try {
         SetOperand a;
         Result failure;
         if (!readSet(ev, args.at(0), QCoreApplication::translate("SetBuiltins", "unique函数只支持数值和字符串"), &a, &failure))
             return failure;
-        return distinctOutputs(a, 0.0, &exactlyEqual);
+        bool stable = false;
+        if (args.size() == 2) {
+            Result option;
+            QString word;
+            if (!TextValues::evaluateArgument(ev, args.at(1), &option, &failure))
+                return failure;
+            if (!TextValues::read(option, &word)
+                || (word != QLatin1String("stable") && word != QLatin1String("sorted")))
+                return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "unique的选项必须是'stable'或'sorted'"));
+            stable = word == QLatin1String("stable");
+        }
+        return distinctOutputs(a, 0.0, &exactlyEqual, stable);
     } catch (const std::exception& e) {
         return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "unique函数计算错误: %1"), e);
     }

@@ -261,8 +261,8 @@ Result StringBuiltins::evaluateStr2num(NVRExpressionEvaluator& ev, const Args& a
 // Texts lose their trailing blanks; numbers join as their short text.
 Result StringBuiltins::evaluateStrcat(NVRExpressionEvaluator& ev, const Args& args)
 {
-    if (args.size() < 2)
-        return makeResult(ArgumentError, TextValues::tr("strcat函数需要至少2个参数"));
+    if (args.isEmpty())
+        return makeResult(ArgumentError, TextValues::tr("strcat函数需要至少1个参数"));
     try {
         QString out;
         for (const QString& arg : args) {

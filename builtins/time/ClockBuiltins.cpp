@@ -89,18 +89,28 @@ Result ClockBuiltins::evaluateTic(NVRExpressionEvaluator&, const Args& args)
         return failure;
     g_ticStartTime = steadyNanoseconds();
     g_ticStarted = true;
-    return doubleResult(0.0);
+    // t = tic: the start in microseconds, for toc(t).
+    return doubleResult(double(g_ticStartTime / 1000));
 }
 
-Result ClockBuiltins::evaluateToc(NVRExpressionEvaluator&, const Args& args)
+// toc: seconds since the last tic; toc(t): since the tic that gave t.
+Result ClockBuiltins::evaluateToc(NVRExpressionEvaluator& ev, const Args& args)
 {
-    Result failure;
-    if (!noArguments(args, QT_TRANSLATE_NOOP("TextValues", "toc函数不需要参数"), &failure))
-        return failure;
+    if (args.size() > 1)
+        return makeResult(ArgumentError, TextValues::tr("toc函数最多需要1个参数: toc 或 toc(t)"));
+    const std::int64_t nowMicros = steadyNanoseconds() / 1000;
+    if (args.size() == 1) {
+        const Result r = ev.evaluate(args.at(0));
+        if (r.status != Success)
+            return r;
+        double start = 0;
+        if (!r.toDouble(&start) || !std::isfinite(start) || start < 0 || start > double(nowMicros))
+            return makeResult(ArgumentError, TextValues::tr("toc的参数必须是tic返回的值"));
+        return doubleResult((double(nowMicros) - start) / 1e6);
+    }
     if (!g_ticStarted)
         return makeResult(ComputationError, TextValues::tr("必须先调用tic函数"));
-    const std::int64_t micros = (steadyNanoseconds() - g_ticStartTime) / 1000;
-    return doubleResult(double(micros) / 1e6);
+    return doubleResult(double(nowMicros - g_ticStartTime / 1000) / 1e6);
 }
 
 // timeit('statements'[, n]): mean seconds per run after one untimed run.

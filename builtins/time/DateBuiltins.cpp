@@ -123,8 +123,8 @@ Result DateBuiltins::evaluateDatestr(NVRExpressionEvaluator& ev, const Args& arg
     if (!dateArgument(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "datestr函数无法解析提供的时间"), &serial, &failure))
         return failure;
     DateRoutines::Parts parts;
-    if (!DateRoutines::partsFromSerial(serial, &parts))
-        return TextValues::textResult(QString());
+    if (!std::isfinite(serial) || !DateRoutines::partsFromSerial(serial, &parts))
+        return makeResult(ArgumentError, QCoreApplication::translate("DateBuiltins", "datestr的日期必须是有限的日期序号"));
     const bool midnight = parts.hour == 0 && parts.minute == 0 && parts.second == 0.0;
     QString pattern = DateRoutines::numberedFormat(midnight ? 1 : 0);
     if (args.size() >= 2) {

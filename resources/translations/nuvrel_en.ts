@@ -93,6 +93,10 @@
             <source>vals参数必须是数值</source>
             <translation>vals must be numeric</translation>
         </message>
+        <message>
+            <source>subs必须是整数</source>
+            <translation>subs must be integers</translation>
+        </message>
     </context>
     <context>
         <name>AdvancedLinearAlgebraCommand</name>
@@ -323,6 +327,14 @@
         <message>
             <source>Squeeze计算错误: %1</source>
             <translation>squeeze error: %1</translation>
+        </message>
+        <message>
+            <source>reshape只能有一个维度为[]</source>
+            <translation>reshape takes [] for one dimension only</translation>
+        </message>
+        <message>
+            <source>文本只能沿行重复: repmat(text, 1, n)</source>
+            <translation>Text repeats along its row only: repmat(text, 1, n)</translation>
         </message>
     </context>
     <context>
@@ -1870,6 +1882,10 @@ Example: cumtrapz([0,1,4,9,16])</translation>
             <source>datestr不支持的日期格式编号</source>
             <translation>Date format number not supported by datestr</translation>
         </message>
+        <message>
+            <source>datestr的日期必须是有限的日期序号</source>
+            <translation>The date of datestr must be a finite serial date number</translation>
+        </message>
     </context>
     <context>
         <name>DebugPanelUi</name>
@@ -3219,6 +3235,10 @@ SEE ALSO:
             <source>%1函数不需要参数</source>
             <translation>%1 takes no arguments</translation>
         </message>
+        <message>
+            <source>round的位数参数必须是整数</source>
+            <translation>The digits argument of round must be an integer</translation>
+        </message>
     </context>
     <context>
         <name>ErrorBuiltins</name>
@@ -3993,12 +4013,12 @@ SEE ALSO:
             <translation>flipud needs 1 argument</translation>
         </message>
         <message>
-            <source>rot90函数需要至少一个参数</source>
-            <translation>rot90 needs at least one argument</translation>
-        </message>
-        <message>
             <source>rot90的旋转次数参数必须是整数</source>
             <translation>The rotation count of rot90 must be an integer</translation>
+        </message>
+        <message>
+            <source>rot90函数需要1或2个参数</source>
+            <translation>rot90 needs 1 or 2 arguments</translation>
         </message>
     </context>
     <context>
@@ -6524,10 +6544,6 @@ if __name__ == "__main__":
             <translation>%1: cannot evaluate the second argument: %2</translation>
         </message>
         <message>
-            <source>矩阵维度必须是1-10000的正整数，得到: %1 (求值结果: %2)</source>
-            <translation>Matrix dimensions must be positive integers from 1 to 10000, got: %1 (evaluated: %2)</translation>
-        </message>
-        <message>
             <source>linspace函数需要2-3个参数</source>
             <translation>linspace needs 2-3 arguments</translation>
         </message>
@@ -6630,6 +6646,14 @@ if __name__ == "__main__":
         <message>
             <source>特征值计算失败: %1</source>
             <translation>Eigenvalues failed: %1</translation>
+        </message>
+        <message>
+            <source>矩阵维度必须是有限的数值，得到: %1</source>
+            <translation>A matrix dimension must be a finite number, got: %1</translation>
+        </message>
+        <message>
+            <source>%1: 内存不足以分配 %2 x %3 的矩阵</source>
+            <translation>%1: not enough memory for a %2 x %3 matrix</translation>
         </message>
     </context>
     <context>
@@ -7207,10 +7231,6 @@ Example: lsqnonneg([1 2;3 4], [1;1])</translation>
         <message>
             <source>使用LU分解求解:</source>
             <translation>Solved with the LU decomposition:</translation>
-        </message>
-        <message>
-            <source>奇异矩阵 - 使用伪逆解:</source>
-            <translation>Singular matrix - pseudo-inverse solution:</translation>
         </message>
         <message>
             <source>超定系统 - 使用最小二乘解:</source>
@@ -10051,6 +10071,10 @@ Raw Data Preview:
             <source>模型输出大小(%1)与ydata大小(%2)不匹配</source>
             <translation>The model output size (%1) does not match the size of ydata (%2)</translation>
         </message>
+        <message>
+            <source>xdata和ydata不能含NaN或Inf</source>
+            <translation>xdata and ydata must not contain NaN or Inf</translation>
+        </message>
     </context>
     <context>
         <name>NonparametricSpectrumBuiltins</name>
@@ -10201,16 +10225,16 @@ Raw Data Preview:
             <translation>dot needs matrix arguments</translation>
         </message>
         <message>
-            <source>dot函数需要向量参数</source>
-            <translation>dot needs vector arguments</translation>
-        </message>
-        <message>
             <source>dot函数的向量维度必须相同</source>
             <translation>the vectors of dot must have the same length</translation>
         </message>
         <message>
             <source>警告: normest在%1次迭代内未达到容差</source>
             <translation>Warning: normest did not reach the tolerance within %1 iterations</translation>
+        </message>
+        <message>
+            <source>dot函数的维度参数必须是1或2</source>
+            <translation>The dimension argument of dot must be 1 or 2</translation>
         </message>
     </context>
     <context>
@@ -10600,6 +10624,10 @@ Raw Data Preview:
             <source>约束矩阵与向量维度不匹配</source>
             <translation>The constraint matrix and vector do not match in size</translation>
         </message>
+        <message>
+            <source>约束数据不能含NaN，且只有下界可取-Inf、上界可取Inf</source>
+            <translation>Constraint data must not contain NaN; only lower bounds may be -Inf and upper bounds Inf</translation>
+        </message>
     </context>
     <context>
         <name>OptimObjective</name>
@@ -10618,6 +10646,10 @@ Raw Data Preview:
         <message>
             <source>函数返回值无法转换为向量: %1</source>
             <translation>The function's result cannot be converted to a vector: %1</translation>
+        </message>
+        <message>
+            <source>目标函数在初始点返回未定义的值(NaN或Inf)，%1无法继续</source>
+            <translation>The objective function returns undefined values (NaN or Inf) at the initial point; %1 cannot continue</translation>
         </message>
     </context>
     <context>
@@ -10660,6 +10692,10 @@ Raw Data Preview:
         <message>
             <source>警告: </source>
             <translation>Warning: </translation>
+        </message>
+        <message>
+            <source>%1检测到非凸问题: H不是半正定矩阵</source>
+            <translation>%1 detected a non-convex problem: H is not positive semidefinite</translation>
         </message>
     </context>
     <context>
@@ -12116,6 +12152,14 @@ SEE ALSO:
         <message>
             <source>f必须是与H维度匹配的向量</source>
             <translation>f must be a vector matching the size of H</translation>
+        </message>
+        <message>
+            <source>目标函数系数不能含NaN或Inf</source>
+            <translation>The objective coefficients must not contain NaN or Inf</translation>
+        </message>
+        <message>
+            <source>H和f不能含NaN或Inf</source>
+            <translation>H and f must not contain NaN or Inf</translation>
         </message>
     </context>
     <context>
@@ -13699,10 +13743,6 @@ Example:
             <translation>logspace argument error</translation>
         </message>
         <message>
-            <source>向量尺寸太大，最大支持10000个元素</source>
-            <translation>The vector is too large; at most 10000 elements are supported</translation>
-        </message>
-        <message>
             <source>cat函数需要至少3个参数</source>
             <translation>cat needs at least 3 arguments</translation>
         </message>
@@ -13789,6 +13829,22 @@ Example:
         <message>
             <source>kron计算错误: %1</source>
             <translation>kron error: %1</translation>
+        </message>
+        <message>
+            <source>文本连接的参数必须是文本或字符编码</source>
+            <translation>Arguments joined with text must be texts or character codes</translation>
+        </message>
+        <message>
+            <source>文本只能与单行的字符编码连接</source>
+            <translation>Text joins only with a single row of character codes</translation>
+        </message>
+        <message>
+            <source>字符编码必须是0到65535的整数</source>
+            <translation>Character codes must be integers from 0 to 65535</translation>
+        </message>
+        <message>
+            <source>vertcat不能把多行文本叠成字符矩阵</source>
+            <translation>vertcat cannot stack several texts into a character matrix</translation>
         </message>
     </context>
     <context>
@@ -14250,10 +14306,6 @@ Example: / A B  is the same as A / B</translation>
     <context>
         <name>SetBuiltins</name>
         <message>
-            <source>unique函数需要1个参数</source>
-            <translation>unique needs 1 argument</translation>
-        </message>
-        <message>
             <source>unique函数只支持数值和字符串</source>
             <translation>unique supports only numbers and strings</translation>
         </message>
@@ -14288,6 +14340,14 @@ Example: / A B  is the same as A / B</translation>
         <message>
             <source>setxor第二个参数必须是数值</source>
             <translation>The second argument of setxor must be numeric</translation>
+        </message>
+        <message>
+            <source>unique函数需要1或2个参数: unique(A) 或 unique(A, 'stable')</source>
+            <translation>unique needs 1 or 2 arguments: unique(A) or unique(A, 'stable')</translation>
+        </message>
+        <message>
+            <source>unique的选项必须是'stable'或'sorted'</source>
+            <translation>The option of unique must be 'stable' or 'sorted'</translation>
         </message>
     </context>
     <context>
@@ -16014,10 +16074,6 @@ Examples:
             <translation>Density: %1%</translation>
         </message>
         <message>
-            <source>矩阵维度必须在1-10000之间</source>
-            <translation>Matrix dimensions must be between 1 and 10000</translation>
-        </message>
-        <message>
             <source>密度必须在(0, 1]之间</source>
             <translation>The density must be in (0, 1]</translation>
         </message>
@@ -16032,6 +16088,10 @@ Examples:
         <message>
             <source>生成失败: %1</source>
             <translation>Generation failed: %1</translation>
+        </message>
+        <message>
+            <source>矩阵维度必须是正整数</source>
+            <translation>Matrix dimensions must be positive integers</translation>
         </message>
     </context>
     <context>
@@ -16521,24 +16581,6 @@ Local variables: %4</translation>
     <context>
         <name>StructuredMatrixBuiltins</name>
         <message>
-            <source>Hadamard矩阵参数错误：%1不是2的幂次
-可用值：1, 2, 4, 8, 16, 32
-建议：尝试使用 hadamard(%2) 或 hadamard(%3)
-说明：Hadamard矩阵只能构造特定维度(2的幂次)</source>
-            <translation>Hadamard matrix argument error: %1 is not a power of 2
-Available: 1, 2, 4, 8, 16, 32
-Suggestion: try hadamard(%2) or hadamard(%3)
-Note: Hadamard matrices exist here only for sizes that are powers of 2</translation>
-        </message>
-        <message>
-            <source>Hadamard矩阵参数错误：%1超出最大支持维度
-最大支持：hadamard(32)
-建议：使用较小的2的幂次值</source>
-            <translation>Hadamard matrix argument error: %1 exceeds the largest supported size
-Largest: hadamard(32)
-Suggestion: use a smaller power of 2</translation>
-        </message>
-        <message>
             <source>rosser函数不需要参数</source>
             <translation>rosser takes no arguments</translation>
         </message>
@@ -16571,10 +16613,6 @@ Suggestion: use a smaller power of 2</translation>
             <translation>magic needs 1 argument</translation>
         </message>
         <message>
-            <source>magic函数参数必须是1-20的正整数</source>
-            <translation>The argument of magic must be a positive integer from 1 to 20</translation>
-        </message>
-        <message>
             <source>Magic矩阵计算错误: %1</source>
             <translation>Magic matrix error: %1</translation>
         </message>
@@ -16595,10 +16633,6 @@ Suggestion: use a smaller power of 2</translation>
             <translation>hilb needs 1 argument</translation>
         </message>
         <message>
-            <source>hilb函数参数必须是1-50的正整数</source>
-            <translation>The argument of hilb must be a positive integer from 1 to 50</translation>
-        </message>
-        <message>
             <source>Hilbert矩阵计算错误: %1</source>
             <translation>Hilbert matrix error: %1</translation>
         </message>
@@ -16615,20 +16649,12 @@ Suggestion: use a smaller power of 2</translation>
             <translation>pascal needs 1 argument</translation>
         </message>
         <message>
-            <source>pascal函数参数必须是1-50的正整数</source>
-            <translation>The argument of pascal must be a positive integer from 1 to 50</translation>
-        </message>
-        <message>
             <source>Pascal矩阵计算错误: %1</source>
             <translation>Pascal matrix error: %1</translation>
         </message>
         <message>
             <source>wilkinson函数需要1个参数</source>
             <translation>wilkinson needs 1 argument</translation>
-        </message>
-        <message>
-            <source>wilkinson函数参数必须是1-50的正整数</source>
-            <translation>The argument of wilkinson must be a positive integer from 1 to 50</translation>
         </message>
         <message>
             <source>Wilkinson矩阵计算错误: %1</source>
@@ -16657,6 +16683,40 @@ Suggestion: use a smaller power of 2</translation>
         <message>
             <source>gallery('compan', c) 需要提供多项式系数</source>
             <translation>gallery('compan', c) needs the polynomial coefficients</translation>
+        </message>
+        <message>
+            <source>magic函数参数必须是正整数</source>
+            <translation>The argument of magic must be a positive integer</translation>
+        </message>
+        <message>
+            <source>Hadamard矩阵参数错误：%1不是2的幂次
+可用值：1, 2, 4, 8, 16, 32, ...
+建议：尝试使用 hadamard(%2) 或 hadamard(%3)
+说明：Hadamard矩阵只能构造特定维度(2的幂次)</source>
+            <translation>Invalid Hadamard order: %1 is not a power of 2
+Available: 1, 2, 4, 8, 16, 32, ...
+Suggestion: try hadamard(%2) or hadamard(%3)
+Note: Hadamard matrices are built only for powers of 2</translation>
+        </message>
+        <message>
+            <source>hilb函数参数必须是正整数</source>
+            <translation>The argument of hilb must be a positive integer</translation>
+        </message>
+        <message>
+            <source>pascal函数参数必须是正整数</source>
+            <translation>The argument of pascal must be a positive integer</translation>
+        </message>
+        <message>
+            <source>wilkinson函数参数必须是正整数</source>
+            <translation>The argument of wilkinson must be a positive integer</translation>
+        </message>
+        <message>
+            <source>随机矩阵计算错误: %1</source>
+            <translation>Random matrix error: %1</translation>
+        </message>
+        <message>
+            <source>identity矩阵计算错误: %1</source>
+            <translation>Identity matrix error: %1</translation>
         </message>
     </context>
     <context>
@@ -16837,10 +16897,6 @@ Suggestion: use a smaller power of 2</translation>
         <message>
             <source>strcmp函数需要2个参数</source>
             <translation>strcmp needs 2 arguments</translation>
-        </message>
-        <message>
-            <source>strcat函数需要至少2个参数</source>
-            <translation>strcat needs at least 2 arguments</translation>
         </message>
         <message>
             <source>strcat函数只支持字符串和数值参数</source>
@@ -17067,10 +17123,6 @@ Suggestion: use a smaller power of 2</translation>
             <translation>tic takes no arguments</translation>
         </message>
         <message>
-            <source>toc函数不需要参数</source>
-            <translation>toc takes no arguments</translation>
-        </message>
-        <message>
             <source>datenum函数的参数必须是数值</source>
             <translation>The arguments of datenum must be numeric</translation>
         </message>
@@ -17225,6 +17277,18 @@ Suggestion: use a smaller power of 2</translation>
         <message>
             <source>isreal函数需要1个参数</source>
             <translation>isreal needs 1 argument</translation>
+        </message>
+        <message>
+            <source>strcat函数需要至少1个参数</source>
+            <translation>strcat needs at least 1 argument</translation>
+        </message>
+        <message>
+            <source>toc函数最多需要1个参数: toc 或 toc(t)</source>
+            <translation>toc takes at most 1 argument: toc or toc(t)</translation>
+        </message>
+        <message>
+            <source>toc的参数必须是tic返回的值</source>
+            <translation>The argument of toc must be a value returned by tic</translation>
         </message>
     </context>
     <context>
@@ -17631,16 +17695,8 @@ Scope: %3</translation>
             <translation>blkdiag needs a numeric argument</translation>
         </message>
         <message>
-            <source>hankel函数需要至少一个参数</source>
-            <translation>hankel needs at least one argument</translation>
-        </message>
-        <message>
             <source>hankel参数必须是数值</source>
             <translation>The arguments of hankel must be numeric</translation>
-        </message>
-        <message>
-            <source>toeplitz函数需要至少一个参数</source>
-            <translation>toeplitz needs at least one argument</translation>
         </message>
         <message>
             <source>toeplitz参数必须是数值</source>
@@ -17657,6 +17713,14 @@ Scope: %3</translation>
         <message>
             <source>Blkdiag计算错误: %1</source>
             <translation>blkdiag error: %1</translation>
+        </message>
+        <message>
+            <source>hankel函数需要1或2个参数</source>
+            <translation>hankel needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>toeplitz函数需要1或2个参数</source>
+            <translation>toeplitz needs 1 or 2 arguments</translation>
         </message>
     </context>
     <context>
@@ -17821,10 +17885,6 @@ The interface will continue using English.</source>
             <translation>The variable name must be a string</translation>
         </message>
         <message>
-            <source>exist函数需要1个参数</source>
-            <translation>exist needs 1 argument</translation>
-        </message>
-        <message>
             <source>工作空间变量:
 </source>
             <translation>Workspace variables:
@@ -17837,6 +17897,14 @@ The interface will continue using English.</source>
             <translation>Workspace variables in detail:
 Name	Type	Size
 </translation>
+        </message>
+        <message>
+            <source>exist函数需要1或2个参数: exist(name) 或 exist(name, kind)</source>
+            <translation>exist needs 1 or 2 arguments: exist(name) or exist(name, kind)</translation>
+        </message>
+        <message>
+            <source>exist的第二个参数必须是'var'、'builtin'、'file'、'dir'或'class'</source>
+            <translation>The second argument of exist must be 'var', 'builtin', 'file', 'dir' or 'class'</translation>
         </message>
     </context>
     <context>

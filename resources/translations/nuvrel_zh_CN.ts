@@ -93,6 +93,10 @@
             <source>vals参数必须是数值</source>
             <translation>vals参数必须是数值</translation>
         </message>
+        <message>
+            <source>subs必须是整数</source>
+            <translation>subs必须是整数</translation>
+        </message>
     </context>
     <context>
         <name>AdvancedLinearAlgebraCommand</name>
@@ -323,6 +327,14 @@
         <message>
             <source>Squeeze计算错误: %1</source>
             <translation>Squeeze计算错误: %1</translation>
+        </message>
+        <message>
+            <source>reshape只能有一个维度为[]</source>
+            <translation>reshape只能有一个维度为[]</translation>
+        </message>
+        <message>
+            <source>文本只能沿行重复: repmat(text, 1, n)</source>
+            <translation>文本只能沿行重复: repmat(text, 1, n)</translation>
         </message>
     </context>
     <context>
@@ -1898,6 +1910,10 @@ Use 'help [command]' for detailed information about any command.</source>
             <source>datestr不支持的日期格式编号</source>
             <translation>datestr不支持的日期格式编号</translation>
         </message>
+        <message>
+            <source>datestr的日期必须是有限的日期序号</source>
+            <translation>datestr的日期必须是有限的日期序号</translation>
+        </message>
     </context>
     <context>
         <name>DebugPanelUi</name>
@@ -3270,6 +3286,10 @@ SEE ALSO:
             <source>%1函数不需要参数</source>
             <translation>%1函数不需要参数</translation>
         </message>
+        <message>
+            <source>round的位数参数必须是整数</source>
+            <translation>round的位数参数必须是整数</translation>
+        </message>
     </context>
     <context>
         <name>ErrorBuiltins</name>
@@ -4044,12 +4064,12 @@ SEE ALSO:
             <translation>flipud函数需要1个参数</translation>
         </message>
         <message>
-            <source>rot90函数需要至少一个参数</source>
-            <translation>rot90函数需要至少一个参数</translation>
-        </message>
-        <message>
             <source>rot90的旋转次数参数必须是整数</source>
             <translation>rot90的旋转次数参数必须是整数</translation>
+        </message>
+        <message>
+            <source>rot90函数需要1或2个参数</source>
+            <translation>rot90函数需要1或2个参数</translation>
         </message>
     </context>
     <context>
@@ -6609,10 +6629,6 @@ if __name__ == "__main__":
             <translation>%1第二个参数求值失败: %2</translation>
         </message>
         <message>
-            <source>矩阵维度必须是1-10000的正整数，得到: %1 (求值结果: %2)</source>
-            <translation>矩阵维度必须是1-10000的正整数，得到: %1 (求值结果: %2)</translation>
-        </message>
-        <message>
             <source>linspace函数需要2-3个参数</source>
             <translation>linspace函数需要2-3个参数</translation>
         </message>
@@ -6715,6 +6731,14 @@ if __name__ == "__main__":
         <message>
             <source>特征值计算失败: %1</source>
             <translation>特征值计算失败: %1</translation>
+        </message>
+        <message>
+            <source>矩阵维度必须是有限的数值，得到: %1</source>
+            <translation>矩阵维度必须是有限的数值，得到: %1</translation>
+        </message>
+        <message>
+            <source>%1: 内存不足以分配 %2 x %3 的矩阵</source>
+            <translation>%1: 内存不足以分配 %2 x %3 的矩阵</translation>
         </message>
     </context>
     <context>
@@ -7292,10 +7316,6 @@ if __name__ == "__main__":
         <message>
             <source>使用LU分解求解:</source>
             <translation>使用LU分解求解:</translation>
-        </message>
-        <message>
-            <source>奇异矩阵 - 使用伪逆解:</source>
-            <translation>奇异矩阵 - 使用伪逆解:</translation>
         </message>
         <message>
             <source>超定系统 - 使用最小二乘解:</source>
@@ -10197,6 +10217,10 @@ Raw Data Preview:
             <source>模型输出大小(%1)与ydata大小(%2)不匹配</source>
             <translation>模型输出大小(%1)与ydata大小(%2)不匹配</translation>
         </message>
+        <message>
+            <source>xdata和ydata不能含NaN或Inf</source>
+            <translation>xdata和ydata不能含NaN或Inf</translation>
+        </message>
     </context>
     <context>
         <name>NonparametricSpectrumBuiltins</name>
@@ -10347,16 +10371,16 @@ Raw Data Preview:
             <translation>dot函数需要矩阵参数</translation>
         </message>
         <message>
-            <source>dot函数需要向量参数</source>
-            <translation>dot函数需要向量参数</translation>
-        </message>
-        <message>
             <source>dot函数的向量维度必须相同</source>
             <translation>dot函数的向量维度必须相同</translation>
         </message>
         <message>
             <source>警告: normest在%1次迭代内未达到容差</source>
             <translation>警告: normest在%1次迭代内未达到容差</translation>
+        </message>
+        <message>
+            <source>dot函数的维度参数必须是1或2</source>
+            <translation>dot函数的维度参数必须是1或2</translation>
         </message>
     </context>
     <context>
@@ -10746,6 +10770,10 @@ Raw Data Preview:
             <source>约束矩阵与向量维度不匹配</source>
             <translation>约束矩阵与向量维度不匹配</translation>
         </message>
+        <message>
+            <source>约束数据不能含NaN，且只有下界可取-Inf、上界可取Inf</source>
+            <translation>约束数据不能含NaN，且只有下界可取-Inf、上界可取Inf</translation>
+        </message>
     </context>
     <context>
         <name>OptimObjective</name>
@@ -10764,6 +10792,10 @@ Raw Data Preview:
         <message>
             <source>函数返回值无法转换为向量: %1</source>
             <translation>函数返回值无法转换为向量: %1</translation>
+        </message>
+        <message>
+            <source>目标函数在初始点返回未定义的值(NaN或Inf)，%1无法继续</source>
+            <translation>目标函数在初始点返回未定义的值(NaN或Inf)，%1无法继续</translation>
         </message>
     </context>
     <context>
@@ -10806,6 +10838,10 @@ Raw Data Preview:
         <message>
             <source>警告: </source>
             <translation>警告: </translation>
+        </message>
+        <message>
+            <source>%1检测到非凸问题: H不是半正定矩阵</source>
+            <translation>%1检测到非凸问题: H不是半正定矩阵</translation>
         </message>
     </context>
     <context>
@@ -12286,6 +12322,14 @@ SEE ALSO:
         <message>
             <source>f必须是与H维度匹配的向量</source>
             <translation>f必须是与H维度匹配的向量</translation>
+        </message>
+        <message>
+            <source>目标函数系数不能含NaN或Inf</source>
+            <translation>目标函数系数不能含NaN或Inf</translation>
+        </message>
+        <message>
+            <source>H和f不能含NaN或Inf</source>
+            <translation>H和f不能含NaN或Inf</translation>
         </message>
     </context>
     <context>
@@ -13869,10 +13913,6 @@ Qt运行时信息:
             <translation>logspace函数参数错误</translation>
         </message>
         <message>
-            <source>向量尺寸太大，最大支持10000个元素</source>
-            <translation>向量尺寸太大，最大支持10000个元素</translation>
-        </message>
-        <message>
             <source>cat函数需要至少3个参数</source>
             <translation>cat函数需要至少3个参数</translation>
         </message>
@@ -13959,6 +13999,22 @@ Qt运行时信息:
         <message>
             <source>kron计算错误: %1</source>
             <translation>kron计算错误: %1</translation>
+        </message>
+        <message>
+            <source>文本连接的参数必须是文本或字符编码</source>
+            <translation>文本连接的参数必须是文本或字符编码</translation>
+        </message>
+        <message>
+            <source>文本只能与单行的字符编码连接</source>
+            <translation>文本只能与单行的字符编码连接</translation>
+        </message>
+        <message>
+            <source>字符编码必须是0到65535的整数</source>
+            <translation>字符编码必须是0到65535的整数</translation>
+        </message>
+        <message>
+            <source>vertcat不能把多行文本叠成字符矩阵</source>
+            <translation>vertcat不能把多行文本叠成字符矩阵</translation>
         </message>
     </context>
     <context>
@@ -14420,10 +14476,6 @@ Qt运行时信息:
     <context>
         <name>SetBuiltins</name>
         <message>
-            <source>unique函数需要1个参数</source>
-            <translation>unique函数需要1个参数</translation>
-        </message>
-        <message>
             <source>unique函数只支持数值和字符串</source>
             <translation>unique函数只支持数值和字符串</translation>
         </message>
@@ -14458,6 +14510,14 @@ Qt运行时信息:
         <message>
             <source>setxor第二个参数必须是数值</source>
             <translation>setxor第二个参数必须是数值</translation>
+        </message>
+        <message>
+            <source>unique函数需要1或2个参数: unique(A) 或 unique(A, 'stable')</source>
+            <translation>unique函数需要1或2个参数: unique(A) 或 unique(A, 'stable')</translation>
+        </message>
+        <message>
+            <source>unique的选项必须是'stable'或'sorted'</source>
+            <translation>unique的选项必须是'stable'或'sorted'</translation>
         </message>
     </context>
     <context>
@@ -16184,10 +16244,6 @@ Supported formats: .mtx (Matrix Market), .coo (Coordinate), .csr (Compressed Spa
             <translation>稀疏度: %1%</translation>
         </message>
         <message>
-            <source>矩阵维度必须在1-10000之间</source>
-            <translation>矩阵维度必须在1-10000之间</translation>
-        </message>
-        <message>
             <source>密度必须在(0, 1]之间</source>
             <translation>密度必须在(0, 1]之间</translation>
         </message>
@@ -16202,6 +16258,10 @@ Supported formats: .mtx (Matrix Market), .coo (Coordinate), .csr (Compressed Spa
         <message>
             <source>生成失败: %1</source>
             <translation>生成失败: %1</translation>
+        </message>
+        <message>
+            <source>矩阵维度必须是正整数</source>
+            <translation>矩阵维度必须是正整数</translation>
         </message>
     </context>
     <context>
@@ -16691,24 +16751,6 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
     <context>
         <name>StructuredMatrixBuiltins</name>
         <message>
-            <source>Hadamard矩阵参数错误：%1不是2的幂次
-可用值：1, 2, 4, 8, 16, 32
-建议：尝试使用 hadamard(%2) 或 hadamard(%3)
-说明：Hadamard矩阵只能构造特定维度(2的幂次)</source>
-            <translation>Hadamard矩阵参数错误：%1不是2的幂次
-可用值：1, 2, 4, 8, 16, 32
-建议：尝试使用 hadamard(%2) 或 hadamard(%3)
-说明：Hadamard矩阵只能构造特定维度(2的幂次)</translation>
-        </message>
-        <message>
-            <source>Hadamard矩阵参数错误：%1超出最大支持维度
-最大支持：hadamard(32)
-建议：使用较小的2的幂次值</source>
-            <translation>Hadamard矩阵参数错误：%1超出最大支持维度
-最大支持：hadamard(32)
-建议：使用较小的2的幂次值</translation>
-        </message>
-        <message>
             <source>rosser函数不需要参数</source>
             <translation>rosser函数不需要参数</translation>
         </message>
@@ -16741,10 +16783,6 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
             <translation>magic函数需要1个参数</translation>
         </message>
         <message>
-            <source>magic函数参数必须是1-20的正整数</source>
-            <translation>magic函数参数必须是1-20的正整数</translation>
-        </message>
-        <message>
             <source>Magic矩阵计算错误: %1</source>
             <translation>Magic矩阵计算错误: %1</translation>
         </message>
@@ -16765,10 +16803,6 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
             <translation>hilb函数需要1个参数</translation>
         </message>
         <message>
-            <source>hilb函数参数必须是1-50的正整数</source>
-            <translation>hilb函数参数必须是1-50的正整数</translation>
-        </message>
-        <message>
             <source>Hilbert矩阵计算错误: %1</source>
             <translation>Hilbert矩阵计算错误: %1</translation>
         </message>
@@ -16785,20 +16819,12 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
             <translation>pascal函数需要1个参数</translation>
         </message>
         <message>
-            <source>pascal函数参数必须是1-50的正整数</source>
-            <translation>pascal函数参数必须是1-50的正整数</translation>
-        </message>
-        <message>
             <source>Pascal矩阵计算错误: %1</source>
             <translation>Pascal矩阵计算错误: %1</translation>
         </message>
         <message>
             <source>wilkinson函数需要1个参数</source>
             <translation>wilkinson函数需要1个参数</translation>
-        </message>
-        <message>
-            <source>wilkinson函数参数必须是1-50的正整数</source>
-            <translation>wilkinson函数参数必须是1-50的正整数</translation>
         </message>
         <message>
             <source>Wilkinson矩阵计算错误: %1</source>
@@ -16827,6 +16853,40 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         <message>
             <source>gallery('compan', c) 需要提供多项式系数</source>
             <translation>gallery('compan', c) 需要提供多项式系数</translation>
+        </message>
+        <message>
+            <source>magic函数参数必须是正整数</source>
+            <translation>magic函数参数必须是正整数</translation>
+        </message>
+        <message>
+            <source>Hadamard矩阵参数错误：%1不是2的幂次
+可用值：1, 2, 4, 8, 16, 32, ...
+建议：尝试使用 hadamard(%2) 或 hadamard(%3)
+说明：Hadamard矩阵只能构造特定维度(2的幂次)</source>
+            <translation>Hadamard矩阵参数错误：%1不是2的幂次
+可用值：1, 2, 4, 8, 16, 32, ...
+建议：尝试使用 hadamard(%2) 或 hadamard(%3)
+说明：Hadamard矩阵只能构造特定维度(2的幂次)</translation>
+        </message>
+        <message>
+            <source>hilb函数参数必须是正整数</source>
+            <translation>hilb函数参数必须是正整数</translation>
+        </message>
+        <message>
+            <source>pascal函数参数必须是正整数</source>
+            <translation>pascal函数参数必须是正整数</translation>
+        </message>
+        <message>
+            <source>wilkinson函数参数必须是正整数</source>
+            <translation>wilkinson函数参数必须是正整数</translation>
+        </message>
+        <message>
+            <source>随机矩阵计算错误: %1</source>
+            <translation>随机矩阵计算错误: %1</translation>
+        </message>
+        <message>
+            <source>identity矩阵计算错误: %1</source>
+            <translation>identity矩阵计算错误: %1</translation>
         </message>
     </context>
     <context>
@@ -17007,10 +17067,6 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         <message>
             <source>strcmp函数需要2个参数</source>
             <translation>strcmp函数需要2个参数</translation>
-        </message>
-        <message>
-            <source>strcat函数需要至少2个参数</source>
-            <translation>strcat函数需要至少2个参数</translation>
         </message>
         <message>
             <source>strcat函数只支持字符串和数值参数</source>
@@ -17237,10 +17293,6 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
             <translation>tic函数不需要参数</translation>
         </message>
         <message>
-            <source>toc函数不需要参数</source>
-            <translation>toc函数不需要参数</translation>
-        </message>
-        <message>
             <source>datenum函数的参数必须是数值</source>
             <translation>datenum函数的参数必须是数值</translation>
         </message>
@@ -17395,6 +17447,18 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         <message>
             <source>isreal函数需要1个参数</source>
             <translation>isreal函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>strcat函数需要至少1个参数</source>
+            <translation>strcat函数需要至少1个参数</translation>
+        </message>
+        <message>
+            <source>toc函数最多需要1个参数: toc 或 toc(t)</source>
+            <translation>toc函数最多需要1个参数: toc 或 toc(t)</translation>
+        </message>
+        <message>
+            <source>toc的参数必须是tic返回的值</source>
+            <translation>toc的参数必须是tic返回的值</translation>
         </message>
     </context>
     <context>
@@ -17801,16 +17865,8 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
             <translation>blkdiag函数需要数值参数</translation>
         </message>
         <message>
-            <source>hankel函数需要至少一个参数</source>
-            <translation>hankel函数需要至少一个参数</translation>
-        </message>
-        <message>
             <source>hankel参数必须是数值</source>
             <translation>hankel参数必须是数值</translation>
-        </message>
-        <message>
-            <source>toeplitz函数需要至少一个参数</source>
-            <translation>toeplitz函数需要至少一个参数</translation>
         </message>
         <message>
             <source>toeplitz参数必须是数值</source>
@@ -17827,6 +17883,14 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         <message>
             <source>Blkdiag计算错误: %1</source>
             <translation>Blkdiag计算错误: %1</translation>
+        </message>
+        <message>
+            <source>hankel函数需要1或2个参数</source>
+            <translation>hankel函数需要1或2个参数</translation>
+        </message>
+        <message>
+            <source>toeplitz函数需要1或2个参数</source>
+            <translation>toeplitz函数需要1或2个参数</translation>
         </message>
     </context>
     <context>
@@ -18016,10 +18080,6 @@ The interface will continue using English.</source>
             <translation>变量名必须是字符串</translation>
         </message>
         <message>
-            <source>exist函数需要1个参数</source>
-            <translation>exist函数需要1个参数</translation>
-        </message>
-        <message>
             <source>工作空间变量:
 </source>
             <translation>工作空间变量:
@@ -18032,6 +18092,14 @@ The interface will continue using English.</source>
             <translation>详细工作空间变量信息:
 名称	类型	大小
 </translation>
+        </message>
+        <message>
+            <source>exist函数需要1或2个参数: exist(name) 或 exist(name, kind)</source>
+            <translation>exist函数需要1或2个参数: exist(name) 或 exist(name, kind)</translation>
+        </message>
+        <message>
+            <source>exist的第二个参数必须是'var'、'builtin'、'file'、'dir'或'class'</source>
+            <translation>exist的第二个参数必须是'var'、'builtin'、'file'、'dir'或'class'</translation>
         </message>
     </context>
     <context>

@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScalarCase{"expm1(1)", 1.7182818284590453}, ScalarCase{"pow2(10)", 1024}, ScalarCase{"abs(-3)", 3},
         ScalarCase{"abs('a')", 97}, ScalarCase{"ceil(-2.5)", -2}, ScalarCase{"floor(-2.5)", -3},
         ScalarCase{"round(2.5)", 3}, ScalarCase{"round(-2.5)", -3}, ScalarCase{"fix(-2.7)", -2},
+        // numpy.round(3.14159, 2), numpy.round(1234.5678, -2); halves away from zero
+        ScalarCase{"round(3.14159, 2)", 3.14}, ScalarCase{"round(1234.5678, -2)", 1200},
+        ScalarCase{"round(-0.125, 2)", -0.13}, ScalarCase{"round(7, 0)", 7},
         ScalarCase{"sign(-0.5)", -1}, ScalarCase{"sign(NaN)", kNaN}, ScalarCase{"sqrt(NaN)", kNaN},
         ScalarCase{"acos(1/2)", 1.0471975511965976}, ScalarCase{"asin(1)", 1.5707963267948966},
         ScalarCase{"atan(1)", 0.7853981633974483}, ScalarCase{"cosh(1)", 1.5430806348152437},
@@ -86,7 +89,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MatrixCase{"nthroot([-27 8], 3)", {{-3, 2}}}, MatrixCase{"atan2([1 0], 1)", {{0.7853981633974483, 0}}},
                       MatrixCase{"acos([1 0])", {{0, 1.5707963267948966}}}, MatrixCase{"abs('ab')", {{97, 98}}},
                       MatrixCase{"sign([-2 0 3])", {{-1, 0, 1}}}, MatrixCase{"floor([1.5; -1.5])", {{1}, {-2}}},
-                      MatrixCase{"round([0.5 -0.5 1.4])", {{1, -1, 1}}}, MatrixCase{"log([1 0])", {{0, -kInf}}}),
+                      MatrixCase{"round([0.5 -0.5 1.4])", {{1, -1, 1}}}, MatrixCase{"log([1 0])", {{0, -kInf}}},
+                      // numpy.round([1.2345, -2.3456], 3)
+                      MatrixCase{"round([1.2345 -2.3456], 3)", {{1.234, -2.346}}}),
     [](const ::testing::TestParamInfo<MatrixCase>& info) { return "case" + std::to_string(info.index); });
 
 struct ErrorCase {

@@ -73,6 +73,10 @@ INSTANTIATE_TEST_SUITE_P(
         MatrixCase{"vertcat([1 2], [], [3 4])", {{1, 2}, {3, 4}}}, MatrixCase{"cat(2, [1 2], [3 4])", {{1, 2, 3, 4}}},
         MatrixCase{"reshape([1 2 3; 4 5 6], 3, 2)", {{1, 5}, {4, 3}, {2, 6}}},
         MatrixCase{"reshape([1 2 3; 4 5 6], [3 2])", {{1, 5}, {4, 3}, {2, 6}}},
+        // np.reshape(A, (-1, 3), order='F') and (3, -1): [] takes what is left
+        MatrixCase{"reshape([1 2 3; 4 5 6], [], 3)", {{1, 2, 3}, {4, 5, 6}}},
+        MatrixCase{"reshape([1 2 3; 4 5 6], 3, [])", {{1, 5}, {4, 3}, {2, 6}}},
+        MatrixCase{"reshape([1 2 3; 4 5 6], 1, [ ])", {{1, 4, 2, 5, 3, 6}}},
         MatrixCase{"repmat([1 2; 3 4], 2, 3)",
                    {{1, 2, 1, 2, 1, 2}, {3, 4, 3, 4, 3, 4}, {1, 2, 1, 2, 1, 2}, {3, 4, 3, 4, 3, 4}}},
         MatrixCase{"repelem([1 2 3], [1 0 2])", {{1, 3, 3}}}, MatrixCase{"repelem([1; 2], 2)", {{1}, {1}, {2}, {2}}},
@@ -105,14 +109,13 @@ TEST_P(MatrixFamilyErrors, AnswerStatusAndMessage)
 INSTANTIATE_TEST_SUITE_P(
     Refusals, MatrixFamilyErrors,
     ::testing::Values(
-        ErrorCase{"magic(21)", 4, "magic函数参数必须是1-20的正整数"},
-        ErrorCase{"magic(3.5)", 4, "magic函数参数必须是1-20的正整数"},
-        ErrorCase{"magic(NaN)", 4, "magic函数参数必须是1-20的正整数"},
+        ErrorCase{"magic(0)", 4, "magic函数参数必须是正整数"},
+        ErrorCase{"magic(3.5)", 4, "magic函数参数必须是正整数"},
+        ErrorCase{"magic(NaN)", 4, "magic函数参数必须是正整数"},
         ErrorCase{"magic()", 4, "magic函数需要1个参数"},
-        ErrorCase{"hadamard(64)", 4, "Hadamard矩阵参数错误：64超出最大支持维度\n最大支持：hadamard(32)\n建议：使用较小的2的幂次值"},
         ErrorCase{"hadamard(0)", 4, "Hadamard矩阵参数错误：参数必须是正整数"},
-        ErrorCase{"hilb(51)", 4, "hilb函数参数必须是1-50的正整数"},
-        ErrorCase{"invhilb(1e10)", 4, "hilb函数参数必须是1-50的正整数"},
+        ErrorCase{"hilb(0)", 4, "hilb函数参数必须是正整数"},
+        ErrorCase{"invhilb(1e10)", 4, "hilb函数参数必须是正整数"},
         ErrorCase{"rosser(8)", 4, "rosser函数不需要参数"},
         ErrorCase{"compan(5)", 4, "compan函数需要至少两个多项式系数"},
         ErrorCase{"compan([0 0 5])", 4, "常数多项式不存在伴随矩阵"},
@@ -121,11 +124,15 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"gallery('foo')", 4, "暂不支持的gallery类型: foo"},
         ErrorCase{"colon(1, 0, 5)", 4, "步长不能为零"},
         ErrorCase{"colon(1, 1e300)", 4, "矩阵尺寸过大，无法分配内存"},
-        ErrorCase{"logspace(0, 2, 10001)", 4, "向量尺寸太大，最大支持10000个元素"},
+        ErrorCase{"logspace(0, 2, 1e10)", 4, "logspace函数参数错误"},
         ErrorCase{"meshgrid([1 2; 3 4], 1)", 4, "x必须是向量"},
         ErrorCase{"horzcat([1 2], [3; 4])", 4, "horzcat函数的矩阵行数必须相同"},
         ErrorCase{"cat(3, [1 2], [3 4])", 4, "cat函数的第一个参数必须是1或2"},
         ErrorCase{"reshape([1 2 3], 2, 2)", 4, "reshape前后元素总数必须相同"},
+        ErrorCase{"toeplitz([1 2], [1 3], 5)", 4, "toeplitz函数需要1或2个参数"},
+        ErrorCase{"hankel([1 2], [2 3], 5)", 4, "hankel函数需要1或2个参数"},
+        ErrorCase{"reshape([1 2 3], [], 2)", 4, "reshape前后元素总数必须相同"},
+        ErrorCase{"reshape([1 2 3 4], [], [])", 4, "reshape只能有一个维度为[]"},
         ErrorCase{"reshape([1 2], 2, 0)", 4, "reshape维度必须是正整数"},
         ErrorCase{"repmat([1 2], 1e6, 1e6)", 5, "矩阵尺寸过大，无法分配内存"},
         ErrorCase{"repelem([1 2 3], [1 2])", 4, "重复次数的元素个数必须为3"},
@@ -188,6 +195,38 @@ TEST_F(MatrixFamilyProperties, RandomBuiltinsShareOneSeedableGenerator)
     EXPECT_EQ((dense.eigen().array() != 0).count(), 12);
     EXPECT_DOUBLE_EQ(run(QStringLiteral("spdensity([1 0; 0 0])")).value.toDouble(), 0.25);
     EXPECT_EQ(matrixOf(run(QStringLiteral("colon(5, 1)"))).cols(), 0);
+}
+
+// No fixed caps: orders past the old limits build, and one that memory
+// cannot hold is refused before anything is allocated.
+TEST_F(MatrixFamilyProperties, OrdersAreLimitedByMemoryOnly)
+{
+    EXPECT_EQ(matrixOf(run(QStringLiteral("magic(30)"))).rows(), 30);
+    EXPECT_DOUBLE_EQ(matrixOf(run(QStringLiteral("sum(magic(30))")))(0, 0), 13515.0);
+    EXPECT_EQ(matrixOf(run(QStringLiteral("hilb(60)"))).cols(), 60);
+    EXPECT_EQ(matrixOf(run(QStringLiteral("pascal(60)"))).cols(), 60);
+    EXPECT_EQ(matrixOf(run(QStringLiteral("hadamard(64)"))).rows(), 64);
+    EXPECT_EQ(matrixOf(run(QStringLiteral("logspace(0, 2, 20000)"))).cols(), 20000);
+    for (const char* text : {"magic(1e6)", "hadamard(2^30)", "hilb(2e5)"}) {
+        const EvaluationResult r = run(QString::fromUtf8(text));
+        EXPECT_EQ(r.status, ComputationError) << text;
+        EXPECT_FALSE(r.errorMessage.isEmpty()) << text;
+    }
+}
+
+// Where the numbers are coarser than the step, the count is still the
+// span's (numpy: len(np.arange(1e16, 1e16 + 11)) == 11) and the values
+// never step back.
+TEST_F(MatrixFamilyProperties, ColonOfCoarseNumbersIsMonotone)
+{
+    for (const char* text : {"colon(1e16, 1e16+10)", "1e16:1e16+10", "colon(1e16+10, -1, 1e16)"}) {
+        const NVRMatrixDouble r = matrixOf(run(QString::fromUtf8(text)));
+        ASSERT_EQ(r.cols(), 11) << text;
+        const double sign = r(0, 10) >= r(0, 0) ? 1 : -1;
+        for (int k = 1; k < r.cols(); ++k)
+            EXPECT_GE(sign * (r(0, k) - r(0, k - 1)), 0) << text << " at " << k;
+        EXPECT_EQ(std::abs(r(0, 10) - r(0, 0)), 10) << text;
+    }
 }
 
 TEST_F(MatrixFamilyProperties, ReshapeToThreeDimensionsKeepsTheShape)
