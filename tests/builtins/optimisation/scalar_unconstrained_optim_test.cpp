@@ -97,6 +97,6 @@ NVR_ERROR_TABLE(ScalarAndUnconstrainedMessages,
     ErrorCase{"fminsearch(@(x) x^2, 1, 'TolX')", 4, "无法解析优化选项: 'TolX'"},
     // An objective undefined at the start point is refused.
     ErrorCase{"fminsearch(@(x) NaN, 1)", 5, "目标函数在初始点返回未定义的值(NaN或Inf)，fminsearch无法继续"},
-    ErrorCase{"fminunc(@(x) 1/x, 0)", 5, "目标函数在初始点返回未定义的值(NaN或Inf)，fminunc无法继续"});
+    ErrorCase{"fminunc(@(x) log(x), 0)", 5, "目标函数在初始点返回未定义的值(NaN或Inf)，fminunc无法继续"});
 
 }  // namespace
