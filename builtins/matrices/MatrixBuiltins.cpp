@@ -248,23 +248,33 @@ Result MatrixBuiltins::evaluateLinspace(NVRExpressionEvaluator& ev, const Args& 
 
 Result MatrixBuiltins::evaluateSize(NVRExpressionEvaluator& ev, const Args& args)
 {
-    if (args.size() != 1)
-        return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "size函数需要恰好1个参数"));
+    if (args.size() != 1 && args.size() != 2)
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "size函数需要1或2个参数"));
     Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
-    NVRMatrixDouble m;
-    std::vector<int> dims;
+    std::vector<int> dims = {1, 1};
+    NVRComplexMatrix z;
     if (r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
-        m = r.value.value<NVRMatrixDouble>();
+        const NVRMatrixDouble& m = *static_cast<const NVRMatrixDouble*>(r.value.constData());
         dims = m.shape();
         if (dims.empty())
             dims = {m.rows(), m.cols()};
     } else if (r.value.metaType().id() == QMetaType::QString) {
         // A text is a 1 x n row of characters.
         dims = {1, static_cast<int>(r.value.toString().size())};
-    } else {
-        return matrixResult(NVRMatrixDouble(std::vector<std::vector<double>>{{1.0, 1.0}}));
+    } else if (isComplexMatrix(r.value) && toComplexMatrix(r.value, &z)) {
+        dims = {z.rows(), z.cols()};
+    }
+    if (args.size() == 2) {
+        // size(A, dim): that one length, 1 past the last dimension.
+        const QString message = QCoreApplication::translate("MatrixBuiltins", "size的维度参数必须是正整数");
+        double d = 0;
+        QString error;
+        int dim = 0;
+        if (!ev.evaluateScalarArgument(args.at(1), &d, &error) || !isNearInteger(d, &dim, 0.0) || dim < 1)
+            return makeResult(ArgumentError, message);
+        return doubleResult(std::size_t(dim) <= dims.size() ? dims[std::size_t(dim - 1)] : 1);
     }
     Result out;
     out.status = Success;

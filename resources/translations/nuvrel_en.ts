@@ -6556,10 +6556,6 @@ if __name__ == "__main__":
             <translation>The third argument of linspace is too large: %1</translation>
         </message>
         <message>
-            <source>size函数需要恰好1个参数</source>
-            <translation>size needs exactly 1 argument</translation>
-        </message>
-        <message>
             <source>length函数需要恰好1个参数</source>
             <translation>length needs exactly 1 argument</translation>
         </message>
@@ -6654,6 +6650,14 @@ if __name__ == "__main__":
         <message>
             <source>%1: 内存不足以分配 %2 x %3 的矩阵</source>
             <translation>%1: not enough memory for a %2 x %3 matrix</translation>
+        </message>
+        <message>
+            <source>size函数需要1或2个参数</source>
+            <translation>size needs 1 or 2 arguments</translation>
+        </message>
+        <message>
+            <source>size的维度参数必须是正整数</source>
+            <translation>The dimension argument of size must be a positive integer</translation>
         </message>
     </context>
     <context>

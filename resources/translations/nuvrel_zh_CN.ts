@@ -6641,10 +6641,6 @@ if __name__ == "__main__":
             <translation>linspace第三个参数过大: %1</translation>
         </message>
         <message>
-            <source>size函数需要恰好1个参数</source>
-            <translation>size函数需要恰好1个参数</translation>
-        </message>
-        <message>
             <source>length函数需要恰好1个参数</source>
             <translation>length函数需要恰好1个参数</translation>
         </message>
@@ -6739,6 +6735,14 @@ if __name__ == "__main__":
         <message>
             <source>%1: 内存不足以分配 %2 x %3 的矩阵</source>
             <translation>%1: 内存不足以分配 %2 x %3 的矩阵</translation>
+        </message>
+        <message>
+            <source>size函数需要1或2个参数</source>
+            <translation>size函数需要1或2个参数</translation>
+        </message>
+        <message>
+            <source>size的维度参数必须是正整数</source>
+            <translation>size的维度参数必须是正整数</translation>
         </message>
     </context>
     <context>

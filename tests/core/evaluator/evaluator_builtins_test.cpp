@@ -23,6 +23,7 @@ TEST_F(EvaluatorFixture, MatrixBuildingBuiltins)
         {"linspace(0, 1, 1)", rows({{1}})},
         {"size([1 2 3; 4 5 6])", rows({{2, 3}})},
         {"size(5)", rows({{1, 1}})},
+        {"size([1+2i, 3; 4, 5])", rows({{2, 2}})},
         {"transpose([1 2])", rows({{1}, {2}})},
         {"t([1 2; 3 4])", rows({{1, 3}, {2, 4}})},
         {"inv(A)", rows({{0.3, 0, -0.1}, {0, 0.2857142857142857, -0.14285714285714285},
@@ -41,6 +42,10 @@ TEST_F(EvaluatorFixture, MatrixBuildingBuiltins)
     EXPECT_DOUBLE_EQ(run(QStringLiteral("trace(A)")).value.toDouble(), 15.0);
     EXPECT_DOUBLE_EQ(run(QStringLiteral("length(zeros(3, 7))")).value.toDouble(), 7.0);
     EXPECT_DOUBLE_EQ(run(QStringLiteral("length(5)")).value.toDouble(), 1.0);
+    // size(A, dim): one length, 1 past the last dimension.
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("size(zeros(3, 7), 2)")).value.toDouble(), 7.0);
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("size(zeros(3, 7), 3)")).value.toDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("size('abcd', 2)")).value.toDouble(), 4.0);
     EXPECT_DOUBLE_EQ(run(QStringLiteral("t(5)")).value.toDouble(), 5.0);
     const EvaluationResult lin = run(QStringLiteral("linspace(0, 1)"));
     ASSERT_EQ(matrixOf(lin).cols(), 100);
@@ -96,7 +101,8 @@ TEST_F(EvaluatorFixture, BuiltinErrors)
         {"ones(2, nope)", 4, "ones第二个参数求值失败: Undefined function or variable 'nope'"},
         {"linspace(0)", 4, "linspace函数需要2-3个参数"},
         {"linspace(0, 1, 0)", 4, "linspace第三个参数必须是正整数"},
-        {"size(1, 2)", 4, "size函数需要恰好1个参数"},
+        {"size(1, 2, 3)", 4, "size函数需要1或2个参数"},
+        {"size(1, 0)", 4, "size的维度参数必须是正整数"},
         {"det(5)", 4, "det函数需要矩阵参数"},
         {"inv([1 2 3])", 4, "矩阵必须是方阵才能求逆"},
         {"trace([1 2])", 4, "矩阵必须是方阵才能计算迹"},

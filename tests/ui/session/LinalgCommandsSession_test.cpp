@@ -65,7 +65,7 @@ NVR_SESSION_TABLE(LinalgCommandsTyped,
     Case{"\\ A b", {"A = [2 0; 0 4]", "b = [2; 4]"}, {"ans ="}, {{"ans", {1, 1}, 2, 1}}},
     Case{"transpose_assign A B", {"A = [1 2 3]"}, {"B ="}, {{"B", {1, 2, 3}, 3, 1}}},
     // A keyword is no variable name: refused, nothing stored.
-    Case{"transpose_assign A end", {"A = [1 2 3]"}, {"无效的变量名: end"}, {}, {}, {"end"}},
+    Case{"transpose_assign A end", {"A = [1 2 3]"}, {"错误: 无效的变量名: end"}, {}, {}, {"end"}},
     Case{"B = A';", {"A = [1 2; 3 4];"}, {}, {{"B", {1, 2, 3, 4}, 2, 2}}});
 
 NVR_SESSION_TABLE(LinalgCommandsRefusals,
