@@ -218,14 +218,40 @@ struct Row {
     const char* family;
     double ours = 0.0;
     double theirs = 0.0;
+    std::string failure;  // what a line that did not run printed
 };
-std::vector<Row> g_rows;
+// One row per recipe: the benchmark calls a row's function several times
+// while it finds its iteration count; the last call's numbers stay.
+std::map<int, Row> g_rows;
+
+// What the window printed for the typed line, without its echo; a quiet line
+// that prints has failed (eig C prints its values and is judged by its
+// first word).
+std::string failureOf(const QString& printed, const QString& typed)
+{
+    QStringList lines = printed.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    lines.removeIf([&](const QString& l) { return l.trimmed() == QStringLiteral(">> ") + typed || l.trimmed() == typed; });
+    const QString text = lines.join(QLatin1Char(' ')).trimmed();
+    const bool quiet = typed.endsWith(QLatin1Char(';')) || typed.endsWith(QLatin1String("end"));
+    const bool failed = quiet ? !text.isEmpty() : !text.startsWith(QLatin1String("ans"));
+    return failed ? text.left(100).toStdString() : std::string();
+}
 
 void typeRow(benchmark::State& state, int index)
 {
     const Recipe& r = recipes()[std::size_t(index)];
     Window w(r);
-    const QString typed = QString::fromUtf8(r.line);
+    // spload takes its file as a quoted name.
+    QString typed = QString::fromUtf8(r.line);
+    typed.replace(QStringLiteral("(mmfile)"), QStringLiteral("('%1')").arg(g_matrixMarket));
+    const int before = w.console->outputText().size();
+    w.console->submitLine(typed);
+    const std::string failure = failureOf(w.console->outputText().mid(before), typed);
+    if (!failure.empty()) {
+        state.SkipWithError(failure.c_str());
+        g_rows[index] = {std::string(r.line), r.family, 0.0, 0.0, failure};
+        return;
+    }
     double seconds = 0.0;
     long long runs = 0;
     for (auto _ : state) {
@@ -241,7 +267,7 @@ void typeRow(benchmark::State& state, int index)
         state.counters["python_ms"] = other * 1e3;
         state.counters["ratio"] = mine / other;
     }
-    g_rows.push_back({std::string(r.line), r.family, mine, other});
+    g_rows[index] = {std::string(r.line), r.family, mine, other, std::string()};
 }
 
 bool known(const QString& name)
@@ -255,13 +281,20 @@ void printTable()
 {
     std::printf("\n%-12s %-44s %12s %12s %8s\n", "family", "typed line", "Nuvrel ms", "numpy ms", "ratio");
     int over = 0;
-    for (const Row& r : g_rows) {
+    int failed = 0;
+    for (const auto& [index, r] : g_rows) {
+        if (!r.failure.empty()) {
+            ++failed;
+            std::printf("%-12s %-44s %12s %12s %8s  %s\n", r.family, r.label.substr(0, 44).c_str(), "failed", "", "",
+                        r.failure.c_str());
+            continue;
+        }
         const double ratio = r.theirs > 0 ? r.ours / r.theirs : 0.0;
         over += ratio > 1.5;
         std::printf("%-12s %-44s %12.3f %12.3f %8.2f%s\n", r.family, r.label.substr(0, 44).c_str(), r.ours * 1e3,
                     r.theirs * 1e3, ratio, ratio > 1.5 ? "  > 1.5" : "");
     }
-    std::printf("%d of %zu rows above 1.5x\n", over, g_rows.size());
+    std::printf("%d of %zu rows above 1.5x, %d lines failed\n", over, g_rows.size(), failed);
     QStringList untimed;
     for (const QString& name : BuiltinTable::names()) {
         bool timed = false;

@@ -120,6 +120,24 @@ TEST_F(EvaluatorFixture, BuiltinErrors)
     }
 }
 
+// Sizes have no fixed cap: past 10000 a dimension is built when memory
+// allows, and refused up front when it cannot be.
+TEST_F(EvaluatorFixture, FillSizesAreLimitedByMemoryOnly)
+{
+    const EvaluationResult row = run(QStringLiteral("ones(1, 1000000)"));
+    ASSERT_EQ(row.status, 0) << row.errorMessage.toStdString();
+    const NVRMatrixDouble m = matrixOf(row);
+    EXPECT_EQ(m.rows(), 1);
+    EXPECT_EQ(m.cols(), 1000000);
+    EXPECT_DOUBLE_EQ(std::as_const(m).eigen().sum(), 1e6);
+    const EvaluationResult column = run(QStringLiteral("zeros(20000, 1)"));
+    ASSERT_EQ(column.status, 0) << column.errorMessage.toStdString();
+    EXPECT_EQ(matrixOf(column).rows(), 20000);
+    const EvaluationResult huge = run(QStringLiteral("zeros(2000000000)"));
+    EXPECT_NE(huge.status, 0);
+    EXPECT_TRUE(huge.errorMessage.contains(QStringLiteral("2000000000"))) << huge.errorMessage.toStdString();
+}
+
 // np.linalg.eigvals([[0, -1], [1, 0]]) = [1j, -1j], kept in full.
 TEST_F(EvaluatorFixture, EigWithComplexValuesKeepsThemComplex)
 {
