@@ -1,5 +1,7 @@
 #include "ui/NVRVariableViewer.h"
 
+#include "core/FunctionHandle.h"
+
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "ui/NVRVariableViewerModel.h"
@@ -167,6 +169,11 @@ void NVRVariableViewer::setVariable(const WorkspaceVariable& variable)
     default:
         break;
     }
+    if (const QString handle = functionHandleText(variable.data); !handle.isEmpty()) {
+        m_typeLabel->setText(QStringLiteral("function_handle"));
+        size = QStringLiteral("1×1");
+        memory = QStringLiteral("%1 bytes").arg(handle.toUtf8().size());
+    }
     m_sizeLabel->setText(size);
     m_memoryLabel->setText(memory);
     updateDisplay();
@@ -239,6 +246,10 @@ void NVRVariableViewer::updateDisplay()
             displayStringMatrix(m_variable.data.toString(), m_variable.rows, m_variable.cols);
         break;
     case 6: {
+        if (const QString handle = functionHandleText(m_variable.data); !handle.isEmpty()) {
+            showText(handle);
+            break;
+        }
         const QVariantMap map = m_variable.data.toMap();
         QString text = QStringLiteral("struct (%1 fields)\n\n").arg(map.size());
         formatStruct(map, text, 0, 8);

@@ -2,6 +2,7 @@
 #include "ui/NVRWorkspaceViewer.h"
 
 #include "commands/FormatCommand.h"
+#include "core/FunctionHandle.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
@@ -135,8 +136,12 @@ QTreeWidgetItem* NVRWorkspaceViewer::createVariableItem(const WorkspaceVariable&
     }
     item->setText(2, size);
     item->setText(3, getValuePreview(record));
-    if (record.type == 6)
+    if (const QString handle = functionHandleText(record.data); !handle.isEmpty()) {
+        item->setText(1, QStringLiteral("function_handle"));
+        item->setText(3, handle);
+    } else if (record.type == 6) {
         addStructChildren(item, record.data.toMap());
+    }
     return item;
 }
 
@@ -203,6 +208,8 @@ QString NVRWorkspaceViewer::getValuePreview(const WorkspaceVariable& record) con
         return QStringLiteral("<complex>");
     }
     case 6: {
+        if (const QString handle = functionHandleText(record.data); !handle.isEmpty())
+            return handle;
         QStringList names = record.data.toMap().keys();
         std::sort(names.begin(), names.end());
         if (names.isEmpty())

@@ -3,6 +3,7 @@
 #include "base/AtomicFileWriter.h"
 
 #include "core/EvaluatorText.h"
+#include "core/FunctionHandle.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
@@ -113,6 +114,10 @@ bool writeVariable(WorkspaceFileWriter& w, const WorkspaceVariable& v, const std
         w.raw(",\"rows\":");
         w.integer(m.rows());
         w.raw(",\"type\":\"ndarray\"}");
+    } else if (const QString handle = functionHandleText(v.data); !handle.isEmpty()) {
+        w.raw("{\"data\":");
+        w.string(handle);
+        w.raw(",\"type\":\"function_handle\"}");
     } else {
         *problem = WorkspaceFile::tr("values of this type cannot be saved in a workspace file");
         return false;
@@ -149,6 +154,12 @@ bool WorkspaceFile::numberFromJson(const QJsonValue& value, double* out)
         return true;
     }
     return false;
+}
+
+bool WorkspaceFile::isHandleText(const QString& text)
+{
+    return text.startsWith(QLatin1Char('@')) && text.size() > 1 && !text.contains(QLatin1Char('\n'))
+           && !text.contains(QLatin1Char('\r'));
 }
 
 bool WorkspaceFile::isValidName(const QString& name)
@@ -278,6 +289,9 @@ int WorkspaceFile::store(WorkspaceStore* store, const Contents& contents, bool c
             store->addVariable(v.name, ComplexType, NvrValue(z), complexToString(z));
             break;
         }
+        case StructType:
+            store->setVariable(v.name, StructType, v.value, functionHandleText(v.value));
+            break;
         default:
             store->addMatrixVariable(v.name, v.value.value<NVRMatrixDouble>());
             break;

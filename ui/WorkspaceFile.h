@@ -18,7 +18,8 @@ class WorkspaceStore;
 // "variables", written compactly) and the script that exports a workspace as
 // a MAT file. Non-finite numbers are written as the strings "NaN", "Inf" and
 // "-Inf". Besides the float, int, str, bool and ndarray variables a complex
-// scalar is written as {"type": "complex", "data": [re, im]}; a value that
+// scalar is written as {"type": "complex", "data": [re, im]}, a function
+// handle as {"type": "function_handle", "data": "@(x) x.^2"}; a value that
 // has no form in the file fails the save with its name.
 class WorkspaceFile
 {
@@ -29,7 +30,7 @@ public:
     struct Variable {
         QString name;
         ValueType type = DoubleType;
-        QVariant value; // double, int, QString, bool, NVRMatrixDouble or NVRComplex
+        QVariant value; // double, int, QString, bool, NVRMatrixDouble, NVRComplex or a handle
     };
     struct Contents {
         QList<Variable> variables;
@@ -58,6 +59,8 @@ public:
     // A variable name the file accepts: an identifier of at most 63
     // characters that is no keyword.
     static bool isValidName(const QString& name);
+    // A handle's text as the file keeps it: "@..." on one line.
+    static bool isHandleText(const QString& text);
 
     // A Python script that saves the named variables with scipy.io.savemat.
     // The values are not in the script: they reach the interpreter as the

@@ -1,5 +1,6 @@
 #include "ui/WorkspaceFileParser.h"
 
+#include "core/FunctionHandle.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -394,6 +395,11 @@ bool WorkspaceFileParser::finish(const QString& name, Fields& f, WorkspaceFile::
             return false;
         out->type = StringType;
         out->value = d.text;
+    } else if (f.type == QLatin1String("function_handle")) {
+        if (d.kind != Data::Text || !WorkspaceFile::isHandleText(d.text))
+            return false;
+        out->type = StructType;
+        out->value = makeFunctionHandleValue(d.text);
     } else if (f.type == QLatin1String("bool")) {
         if (d.kind != Data::Bool)
             return false;

@@ -1,5 +1,6 @@
 #include "ui/WorkspaceFileReader.h"
 
+#include "core/FunctionHandle.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -110,6 +111,13 @@ bool WorkspaceFileReader::readOne(const QString& name, const QJsonValue& value, 
         }
         out->type = StringType;
         out->value = data.toString();
+    } else if (type == QLatin1String("function_handle")) {
+        if (!data.isString() || !WorkspaceFile::isHandleText(data.toString())) {
+            *problem = tr("\"data\" is not a function handle");
+            return false;
+        }
+        out->type = StructType;
+        out->value = makeFunctionHandleValue(data.toString());
     } else if (type == QLatin1String("bool")) {
         if (!data.isBool()) {
             *problem = tr("\"data\" is not true or false");

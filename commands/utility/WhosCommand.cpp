@@ -2,6 +2,7 @@
 
 #include "commands/ConsoleAccess.h"
 #include "core/EvaluationResult.h"
+#include "core/FunctionHandle.h"
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
@@ -139,6 +140,11 @@ WhosCommand::Row WhosCommand::describe(const WorkspaceVariable& v)
         row.attributes = QStringLiteral("complex");
         break;
     case StructType:
+        if (const QString handle = functionHandleText(v.data); !handle.isEmpty()) {
+            row.bytes = 2 * handle.size();
+            row.className = QStringLiteral("function_handle");
+            break;
+        }
         row.bytes = bytesOfMap(v.data.toMap());
         row.className = QStringLiteral("struct");
         break;
