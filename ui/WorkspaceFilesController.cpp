@@ -4,14 +4,13 @@
 
 #include "core/WorkspaceStore.h"
 #include "python/NVRPythonExecutor.h"
-#include "python/PythonNameChecker.h"
 #include "ui/MainWindowOptional.h"
 #include "ui/NVRConsoleWidget.h"
 #include "ui/NVRWorkspaceViewer.h"
 #include "ui/WorkspaceFile.h"
 #include "ui/dialogs/NVRImportMatrixDialog.h"
-#include "ui/WorkspaceSync.h"
 #include "ui/WorkProgress.h"
+#include "ui/MatExportJob.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -46,7 +45,7 @@ WorkspaceStore* WorkspaceFilesController::store() const
 void WorkspaceFilesController::saveWithDialog()
 {
     const QString path = QFileDialog::getSaveFileName(
-        m_window, tr("Save Workspace"), QDir::homePath() + QStringLiteral("/workspace.nqw"),
+        m_window, tr("Save Workspace"), QDir::currentPath() + QStringLiteral("/workspace.nqw"),
         tr("Nuvrel Workspace Files (*.nqw);;All Files (*)"));
     if (path.isEmpty())
         return;
@@ -81,7 +80,7 @@ bool WorkspaceFilesController::saveToFile(const QString& path)
 
 void WorkspaceFilesController::loadWithDialog()
 {
-    const QString path = QFileDialog::getOpenFileName(m_window, tr("Load Workspace"), QDir::homePath(),
+    const QString path = QFileDialog::getOpenFileName(m_window, tr("Load Workspace"), QDir::currentPath(),
                                                       tr("Nuvrel Workspace Files (*.nqw);;All Files (*)"));
     if (path.isEmpty())
         return;
@@ -137,7 +136,7 @@ bool WorkspaceFilesController::loadFromFile(const QString& path, bool clearFirst
 void WorkspaceFilesController::exportMatWithDialog()
 {
     const QString path = QFileDialog::getSaveFileName(
-        m_window, tr("Export Workspace as MAT"), QDir::homePath() + QStringLiteral("/workspace.mat"),
+        m_window, tr("Export Workspace as MAT"), QDir::currentPath() + QStringLiteral("/workspace.mat"),
         tr("MATLAB MAT Files (*.mat);;All Files (*)"));
     if (path.isEmpty())
         return;
@@ -147,73 +146,60 @@ void WorkspaceFilesController::exportMatWithDialog()
 bool WorkspaceFilesController::exportToMat(const QString& path)
 {
     WorkspaceStore* store = this->store();
-    if (!store || !m_executor || !m_executor->isPythonAvailable()) {
-        m_hooks.warn(tr("Error"), tr("Python executor or workspace not available."));
+    if (!store) {
+        m_hooks.warn(tr("Export to MAT"), tr("Workspace viewer not available"));
         return false;
     }
-    // Saved as every file is (temporary file and rename, in the interpreter):
-    // a device, folder or pipe in the target's place is refused here.
+    // A device, folder or pipe in the target's place is refused before any work.
     AtomicFileWriter target(path);
     if (AtomicFileWriter::checkTarget(path) != AtomicFileWriter::Failure::None && !target.open()) {
         m_hooks.warn(tr("Error"), target.errorString());
         return false;
     }
-    m_statusBar->showMessage(tr("Exporting to MAT format..."));
     if (store->getVariableNames().isEmpty()) {
         m_hooks.inform(tr("Export to MAT"), tr("No variables to export"));
         return false;
     }
-    int exported = 0;
-    QStringList refused;
-    QStringList unsupported;
-    const QString script = WorkspaceFile::matExportScript(store, path, &exported, &refused, &unsupported);
-    NVRConsoleWidget* console = mainConsole();
-    if (console) {
-        for (const QString& name : refused)
-            console->appendError(QStringLiteral("⚠️ ") + PythonNameChecker::refusal(name));
-        for (const QString& name : unsupported)
-            console->appendError(tr("⚠️ Variable \"%1\" has a type the MAT export cannot write; it is left out.")
-                                     .arg(name));
-        if (m_executor->isBusy())
-            console->appendOutput(tr("⏳ Python is busy; the export waits its turn"));
-    }
-    // The values travel as the workspace data sent with the script.
-    return submitMatExport(script, WorkspaceSync::injection(store).text);
-}
-
-// The export's lines go to the main command window; no workspace query runs
-// and nothing comes back into the workspace.
-bool WorkspaceFilesController::submitMatExport(const QString& script, const QString& workspaceJson)
-{
-    QPointer<NVRConsoleWidget> console = mainConsole();
-    PythonRequestHandlers handlers;
-    handlers.context = this;
-    handlers.hasContext = true;
-    handlers.output = [console](const QString& line) {
-        if (console)
-            console->appendOutput(line);
-    };
-    handlers.error = [console](const QString& line) {
-        if (console)
-            console->appendError(line);
-    };
-    // A refused request may already have finished through the handler: the
-    // pending count goes down once either way.
-    auto counted = std::make_shared<bool>(true);
-    const auto release = [this, counted] {
-        if (*counted) {
-            *counted = false;
-            m_hooks.runsPending(-1);
-        }
-    };
-    handlers.finished = [release](int) { release(); };
-    m_hooks.runsPending(+1);
-    if (m_executor->submitCode(script, handlers, workspaceJson) == 0) {
-        release();
+    if (m_matExport && m_matExport->isRunning()) {
+        m_hooks.inform(tr("Export to MAT"), tr("An export is still being written; try again when it is done."));
         return false;
     }
+    QStringList skipped;
+    const QList<MatFileWriter::Entry> entries = MatFileWriter::collect(store, &skipped);
+    if (NVRConsoleWidget* console = mainConsole())
+        for (const QString& name : skipped)
+            console->appendError(tr("⚠️ Variable \"%1\" has a type the MAT export cannot write; it is left out.")
+                                     .arg(name));
+    if (entries.isEmpty()) {
+        m_hooks.inform(tr("Export to MAT"), tr("No variables to export"));
+        return false;
+    }
+    auto* job = new MatExportJob(entries, path, this);
+    m_matExport = job;
+    connect(job, &MatExportJob::finished, this, [this, job](bool ok, const QString& error) {
+        reportMatExport(job->count(), job->path(), ok, error);
+        job->deleteLater();
+    });
+    job->start(m_statusBar);
     return true;
 }
+
+void WorkspaceFilesController::reportMatExport(int count, const QString& path, bool ok, const QString& error)
+{
+    if (!ok) {
+        if (m_statusBar)
+            m_statusBar->showMessage(tr("Failed to write file: %1").arg(path), 3000);
+        m_hooks.warn(tr("Export to MAT"), tr("Failed to write file: %1").arg(path) + QStringLiteral("\n") + error);
+        return;
+    }
+    const QString text = tr("✅ Exported %1 variables to %2").arg(count).arg(path);
+    if (m_statusBar)
+        m_statusBar->showMessage(text, 3000);
+    if (NVRConsoleWidget* console = mainConsole())
+        console->appendOutput(text);
+}
+
+bool WorkspaceFilesController::isExportingMat() const { return m_matExport && m_matExport->isRunning(); }
 
 void WorkspaceFilesController::importMatrixWithDialog()
 {

@@ -6,13 +6,14 @@
 #include <functional>
 
 class QStatusBar;
+class MatExportJob;
 class NVRConsoleWidget;
 class NVRPythonExecutor;
 class NVRWorkspaceViewer;
 class WorkspaceStore;
 
 // Workspace files of the main window: saving and loading ".nqw" files, the
-// MAT export through the window's Python executor and the matrix import
+// MAT export written natively on a worker thread and the matrix import
 // dialog. Results are reported in the status bar and the main command window.
 class WorkspaceFilesController : public QObject
 {
@@ -44,16 +45,20 @@ public:
     // True on success.
     bool saveToFile(const QString& path);
     bool loadFromFile(const QString& path, bool clearFirst);
+    // Starts writing the MAT file on a worker thread; the outcome is shown
+    // when it ends. False when nothing could be started.
     bool exportToMat(const QString& path);
+    bool isExportingMat() const;
 
 private:
     WorkspaceStore* store() const;
     NVRConsoleWidget* mainConsole() const { return m_hooks.mainConsole(); }
-    bool submitMatExport(const QString& script, const QString& workspaceJson);
+    void reportMatExport(int count, const QString& path, bool ok, const QString& error);
 
     QWidget* m_window;
     QPointer<NVRWorkspaceViewer> m_workspace;
     QPointer<NVRPythonExecutor> m_executor;
     QPointer<QStatusBar> m_statusBar;
+    QPointer<MatExportJob> m_matExport;
     Hooks m_hooks;
 };

@@ -474,8 +474,9 @@ TEST_F(PythonRouteTest, OutputReturnsToTheAskingWindow)
     EXPECT_FALSE(mainOutput().contains(QStringLiteral("from the second window")));
 }
 
-// A MAT export the executor refuses ends its pending run once.
-TEST(PythonRouteFiles, RefusedMatExportCountsItsRunOnce)
+// The MAT export is written natively: an interpreter that cannot start
+// neither stops it nor leaves a Python run pending.
+TEST(PythonRouteFiles, MatExportNeedsNoInterpreter)
 {
     QTemporaryDir dir;
     const QString program = dir.filePath(QStringLiteral("python-gone"));
@@ -501,8 +502,9 @@ TEST(PythonRouteFiles, RefusedMatExportCountsItsRunOnce)
     WorkspaceFilesController files(&host, &viewer, &executor, hooks);
     QStatusBar bar;
     files.setStatusBar(&bar);
-    EXPECT_FALSE(files.exportToMat(dir.filePath(QStringLiteral("w.mat"))));
-    QCoreApplication::processEvents();
+    EXPECT_TRUE(files.exportToMat(dir.filePath(QStringLiteral("w.mat"))));
+    EXPECT_TRUE(mwtest::waitUntil([&] { return !files.isExportingMat(); }, 60000));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("w.mat"))));
     EXPECT_EQ(pending, 0);
 }
 

@@ -1,0 +1,223 @@
+// Values of the workspace as the window shows and stores them: function
+// handles in the panel, the viewer, whos and workspace files; the MAT export
+// written beside the GUI and read back by scipy.
+#include "MainWindowTestSupport.h"
+
+#include "core/FunctionHandle.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/WorkspaceStore.h"
+#include "ui/MainWindow.h"
+#include "ui/MatFileWriter.h"
+#include "ui/NVRConsoleWidget.h"
+#include "ui/NVRVariableViewer.h"
+#include "ui/NVRWorkspaceViewer.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTimer>
+#include <QProcess>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using mwtest::waitUntil;
+
+namespace {
+
+double scalarOf(const WorkspaceVariable& v)
+{
+    return v.value.isDouble() ? v.value.toDouble() : v.data.toDouble();
+}
+
+class WorkspaceValuesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { mwtest::clearSettings(); }
+    void TearDown() override
+    {
+        window.reset();
+        mwtest::clearSettings();
+    }
+    MainWindow& make()
+    {
+        window = std::make_unique<MainWindow>();
+        return *window;
+    }
+    QString mainOutput() const { return window->mainConsole()->outputText(); }
+    QTreeWidgetItem* panelRow(const QString& name) const
+    {
+        auto* tree = window->workspaceViewer()->findChild<QTreeWidget*>();
+        for (int i = 0; tree && i < tree->topLevelItemCount(); ++i)
+            if (tree->topLevelItem(i)->text(0) == name)
+                return tree->topLevelItem(i);
+        return nullptr;
+    }
+    std::unique_ptr<MainWindow> window;
+};
+
+// Runs a Python program with Debian's interpreter (numpy and scipy) and
+// returns what it printed.
+QString python(const QString& program, const QStringList& args)
+{
+    QProcess p;
+    p.start(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), program} + args);
+    if (!p.waitForFinished(120000))
+        return QStringLiteral("<timeout>");
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed() + QString::fromUtf8(p.readAllStandardError());
+}
+
+} // namespace
+
+TEST_F(WorkspaceValuesTest, AHandleShowsItsTextAndClass)
+{
+    MainWindow& w = make();
+    w.mainConsole()->submitLine(QStringLiteral("f = @(x) x.^2;"));
+    QCoreApplication::processEvents();
+    QTreeWidgetItem* row = panelRow(QStringLiteral("f"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(1), QStringLiteral("function_handle"));
+    EXPECT_EQ(row->text(3), QStringLiteral("@(x) x.^2"));
+    EXPECT_EQ(row->childCount(), 0);
+
+    w.mainConsole()->submitLine(QStringLiteral("whos"));
+    const QString out = mainOutput();
+    const int at = out.lastIndexOf(QStringLiteral("\n  f "));
+    ASSERT_GE(at, 0) << out.toStdString();
+    const QString line = out.mid(at + 1, out.indexOf(QLatin1Char('\n'), at + 1) - at - 1);
+    EXPECT_TRUE(line.contains(QStringLiteral("function_handle"))) << line.toStdString();
+    EXPECT_FALSE(line.contains(QStringLiteral(" 0 "))) << line.toStdString();
+
+    NVRVariableViewer viewer;
+    viewer.setVariable(w.workspaceStore()->getVariable(QStringLiteral("f")));
+    bool typeShown = false;
+    for (QLabel* label : viewer.findChildren<QLabel*>())
+        typeShown = typeShown || label->text() == QStringLiteral("function_handle");
+    EXPECT_TRUE(typeShown);
+}
+
+TEST_F(WorkspaceValuesTest, AWorkspaceHoldingAHandleSavesAndLoads)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("w.nqw"));
+    MainWindow& w = make();
+    w.mainConsole()->submitLine(QStringLiteral("f = @(x) x.^2 + 1;"));
+    w.mainConsole()->submitLine(QStringLiteral("a = 3;"));
+    mwtest::MessageBoxAnswerer ok(QMessageBox::Ok);
+    ASSERT_TRUE(w.saveWorkspaceToFile(path));
+    EXPECT_EQ(ok.answered(), 0);
+
+    w.workspaceStore()->clearVariables();
+    ASSERT_TRUE(w.loadWorkspaceFromFile(path, true));
+    EXPECT_EQ(functionHandleText(w.workspaceStore()->getVariable(QStringLiteral("f")).data),
+              QStringLiteral("@(x) x.^2 + 1"));
+    w.mainConsole()->submitLine(QStringLiteral("y = f(a)"));
+    EXPECT_EQ(scalarOf(w.workspaceStore()->getVariable(QStringLiteral("y"))), 10.0);
+    ASSERT_NE(panelRow(QStringLiteral("f")), nullptr);
+    EXPECT_EQ(panelRow(QStringLiteral("f"))->text(1), QStringLiteral("function_handle"));
+}
+
+TEST_F(WorkspaceValuesTest, AFileWithABrokenHandleChangesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.nqw"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"variables": {"f": {"type": "function_handle", "data": "x.^2"}}})");
+    f.close();
+    MainWindow& w = make();
+    w.workspaceStore()->addScalarVariable(QStringLiteral("keep"), 5);
+    mwtest::MessageBoxAnswerer ok(QMessageBox::Ok);
+    EXPECT_FALSE(w.loadWorkspaceFromFile(path, true));
+    EXPECT_EQ(ok.answered(), 1);
+    EXPECT_EQ(w.workspaceStore()->getVariableNames(), QStringList{QStringLiteral("keep")});
+}
+
+TEST(MatFileWriter, EveryKindIsReadBackByScipy)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("it's.mat"));
+    WorkspaceStore store;
+    NVRMatrixDouble m(2, 3);
+    const double values[2][3] = {{1, 2.5, std::numeric_limits<double>::infinity()},
+                                 {-0.0, std::numeric_limits<double>::quiet_NaN(), 1e-300}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            m(r, c) = values[r][c];
+    store.addMatrixVariable(QStringLiteral("M"), m);
+    NVRMatrixDouble cube(2, 6);
+    for (int k = 0; k < 12; ++k)
+        cube(k % 2, k / 2) = k + 1;
+    cube.setShape({2, 3, 2});
+    store.addMatrixVariable(QStringLiteral("C"), cube);
+    store.addScalarVariable(QStringLiteral("third"), 1.0 / 3.0);
+    store.addBooleanVariable(QStringLiteral("yes"), true);
+    store.setVariable(QStringLiteral("n"), IntType, QVariant(-7), QString());
+    store.addStringVariable(QStringLiteral("s"), QStringLiteral("it's é"));
+    store.addStringVariable(QStringLiteral("empty"), QString());
+    store.addVariable(QStringLiteral("z"), ComplexType, NvrValue(NVRComplex{1.5, -2}), QStringLiteral("1.5-2i"));
+    store.setVariable(QStringLiteral("f"), StructType, makeFunctionHandleValue(QStringLiteral("@(x) x")),
+                      QStringLiteral("@(x) x"));
+    QStringList skipped;
+    const QList<MatFileWriter::Entry> entries = MatFileWriter::collect(&store, &skipped);
+    EXPECT_EQ(skipped, QStringList{QStringLiteral("f")});
+    QString error;
+    ASSERT_TRUE(MatFileWriter::write(entries, path, &error)) << error.toStdString();
+    EXPECT_EQ(QFileInfo(path).size(), MatFileWriter::fileSize(entries));
+
+    const QString check = QStringLiteral(
+        "import scipy.io, math, sys, numpy as np\n"
+        "d = scipy.io.loadmat(sys.argv[1])\n"
+        "M = d['M']\n"
+        "assert M.shape == (2, 3) and M[0,1] == 2.5 and math.isinf(M[0,2]) and math.isnan(M[1,1])\n"
+        "assert M[1,2] == 1e-300 and math.copysign(1, M[1,0]) == -1\n"
+        "C = d['C']\n"
+        "assert C.shape == (2, 3, 2), C.shape\n"
+        "assert (C.flatten(order='F') == np.arange(1, 13)).all()\n"
+        "assert d['third'][0,0] == 1/3 and d['third'].dtype == np.float64\n"
+        "assert d['yes'].dtype == np.uint8 and d['yes'][0,0] == 1\n"
+        "assert d['n'].dtype == np.int32 and d['n'][0,0] == -7\n"
+        "assert str(d['s'][0]) == \"it's \\u00e9\", d['s']\n"
+        "assert d['empty'].size == 0\n"
+        "assert d['z'][0,0] == complex(1.5, -2)\n"
+        "assert 'f' not in d\n"
+        "print('ok')\n");
+    EXPECT_EQ(python(check, {path}), QStringLiteral("ok"));
+}
+
+TEST_F(WorkspaceValuesTest, ALargeMatExportRunsBesideTheWindow)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.mat"));
+    MainWindow& w = make();
+    NVRMatrixDouble big(2000, 2000);
+    for (int c = 0; c < 2000; ++c)
+        for (int r = 0; r < 2000; ++r)
+            big(r, c) = r + 2000.0 * c;
+    w.workspaceStore()->addMatrixVariable(QStringLiteral("big"), big);
+    w.mainConsole()->submitLine(QStringLiteral("f = @(t) sin(t);"));
+    const int barsBefore = w.findChildren<QProgressBar*>().size();
+    ASSERT_TRUE(w.exportWorkspaceToMat(path));
+    // The window's loop keeps turning while the file is written.
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(1);
+    ASSERT_TRUE(waitUntil([&] { return mainOutput().contains(QStringLiteral("✅ Exported 1 variables")); }, 120000))
+        << mainOutput().toStdString();
+    EXPECT_GT(ticks, 0);
+    EXPECT_TRUE(mainOutput().contains(QStringLiteral("\"f\""))) << mainOutput().toStdString();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.findChildren<QProgressBar*>().size(), barsBefore); // the export's bar is gone
+    const QString check = QStringLiteral(
+        "import scipy.io, sys\nB = scipy.io.loadmat(sys.argv[1])['big']\n"
+        "print(B.shape, B[1999, 0], B[0, 1999], B[1234, 567])");
+    EXPECT_EQ(python(check, {path}), QStringLiteral("(2000, 2000) 1999.0 3998000.0 1135234.0"));
+}
