@@ -54,7 +54,6 @@ bool NVRApplicationCore::initialize()
         qCritical() << "Failed to initialize Python executor";
         return false;
     }
-    qDebug() << "Project manager initialized";
     qDebug() << "Plugin manager initialized";
     m_initialized = true;
     qDebug() << "✅ Nuvrel Application Core initialized successfully";

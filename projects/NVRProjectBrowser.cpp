@@ -168,7 +168,7 @@ bool NVRProjectBrowser::isDataFileItem(const QTreeWidgetItem* item) const
 
 void NVRProjectBrowser::onNewProject()
 {
-    const QString chosen = QFileDialog::getSaveFileName(this, tr("New Project"), QDir::homePath(),
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("New Project"), QDir::currentPath(),
                                                         tr(kProjectFilter));
     if (chosen.isEmpty() || !m_manager)
         return;
@@ -183,7 +183,7 @@ void NVRProjectBrowser::onNewProject()
 
 void NVRProjectBrowser::onOpenProject()
 {
-    const QString chosen = QFileDialog::getOpenFileName(this, tr("Open Project"), QDir::homePath(),
+    const QString chosen = QFileDialog::getOpenFileName(this, tr("Open Project"), QDir::currentPath(),
                                                         tr(kProjectFilter));
     if (chosen.isEmpty() || !m_manager)
         return;
@@ -234,7 +234,7 @@ void NVRProjectBrowser::onAddScript()
         return;
     }
     const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Add Script"), QDir::homePath(),
+        this, tr("Add Script"), QDir::currentPath(),
         tr("MATLAB Scripts (*.m *.lm);;Python Script (*.py);;Text Files (*.txt);;All Files (*.*)"));
     for (const QString& file : files)
         m_manager->addScript(file, QString());
@@ -280,7 +280,7 @@ void NVRProjectBrowser::onAddDataFile()
         return;
     }
     const QStringList files = QFileDialog::getOpenFileNames(
-        this, tr("Add Data File"), QDir::homePath(),
+        this, tr("Add Data File"), QDir::currentPath(),
         tr("Data Files (*.csv *.txt *.mat *.json);;All Files (*.*)"));
     for (const QString& file : files)
         m_manager->addDataFile(file, QString());

@@ -50,11 +50,7 @@ QString besideProgram()
 QStringList PythonResolver::candidates()
 {
     QStringList list;
-    const QString fromSettings =
-        QSettings(QStringLiteral("Nuvrel"), QStringLiteral("Nuvrel"))
-            .value(QStringLiteral("Python/Executable"))
-            .toString()
-            .trimmed();
+    const QString fromSettings = configured();
     if (!fromSettings.isEmpty())
         list << fromSettings;
     const QString fromEnv = qEnvironmentVariable("NUVREL_PYTHON").trimmed();
@@ -91,4 +87,23 @@ void PythonResolver::reset()
 {
     QMutexLocker lock(&cacheMutex());
     cachedInterpreter().clear();
+}
+
+QString PythonResolver::configured()
+{
+    return QSettings(QStringLiteral("Nuvrel"), QStringLiteral("Nuvrel"))
+        .value(QStringLiteral("Python/Executable"))
+        .toString()
+        .trimmed();
+}
+
+void PythonResolver::setConfigured(const QString& path)
+{
+    QSettings settings(QStringLiteral("Nuvrel"), QStringLiteral("Nuvrel"));
+    if (path.trimmed().isEmpty())
+        settings.remove(QStringLiteral("Python/Executable"));
+    else
+        settings.setValue(QStringLiteral("Python/Executable"), path.trimmed());
+    settings.sync();
+    reset();
 }

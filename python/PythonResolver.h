@@ -18,6 +18,11 @@ public:
     // Forget the cached answer (tests and the settings dialog after a change).
     static void reset();
 
+    // The interpreter the user chose ("Python/Executable"), empty when none;
+    // setting it (empty clears it) forgets the cached answer.
+    static QString configured();
+    static void setConfigured(const QString& path);
+
 private:
     static QString resolve();
 };

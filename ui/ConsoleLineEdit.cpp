@@ -71,28 +71,80 @@ bool ConsoleLineEdit::handleControlKey(QKeyEvent* event)
     }
 }
 
+// Recall walks the entries that start with what was typed before the first
+// Up; an empty line walks them all.
 void ConsoleLineEdit::recallOlder()
 {
     if (m_history.isEmpty())
         return;
     if (m_historyIndex == -1)
-        m_historyIndex = m_history.size() - 1;
-    else if (m_historyIndex > 0)
-        --m_historyIndex;
-    setText(m_history.at(m_historyIndex));
+        m_recallPrefix = text();
+    const int from = m_historyIndex == -1 ? m_history.size() - 1 : m_historyIndex - 1;
+    for (int i = from; i >= 0; --i) {
+        if (m_history.at(i).startsWith(m_recallPrefix)) {
+            m_historyIndex = i;
+            setText(m_history.at(i));
+            return;
+        }
+    }
 }
 
 void ConsoleLineEdit::recallNewer()
 {
     if (m_history.isEmpty() || m_historyIndex == -1)
         return;
-    if (m_historyIndex < m_history.size() - 1) {
-        ++m_historyIndex;
-        setText(m_history.at(m_historyIndex));
-    } else {
-        m_historyIndex = -1;
-        clear();
+    for (int i = m_historyIndex + 1; i < m_history.size(); ++i) {
+        if (m_history.at(i).startsWith(m_recallPrefix)) {
+            m_historyIndex = i;
+            setText(m_history.at(i));
+            return;
+        }
     }
+    m_historyIndex = -1;
+    setText(m_recallPrefix);
+}
+
+bool ConsoleLineEdit::complete()
+{
+    const QString before = text().left(cursorPosition());
+    int start = before.size();
+    while (start > 0 && (before.at(start - 1).isLetterOrNumber() || before.at(start - 1) == QLatin1Char('_')))
+        --start;
+    const QString word = before.mid(start);
+    if (word.isEmpty() || !word.at(0).isLetter() || !m_completionNames)
+        return false;
+    QStringList matches;
+    for (const QString& name : m_completionNames())
+        if (name.startsWith(word) && !matches.contains(name))
+            matches << name;
+    if (matches.isEmpty())
+        return false;
+    matches.sort();
+    QString common = matches.first();
+    for (const QString& m : std::as_const(matches))
+        while (!m.startsWith(common))
+            common.chop(1);
+    if (common.size() <= word.size()) {
+        Q_EMIT completionsListed(matches);
+        return false;
+    }
+    const int at = cursorPosition();
+    setText(text().left(start) + common + text().mid(at));
+    setCursorPosition(start + common.size());
+    return true;
+}
+
+// Tab completes instead of moving the focus.
+bool ConsoleLineEdit::event(QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            complete();
+            return true;
+        }
+    }
+    return QLineEdit::event(event);
 }
 
 void ConsoleLineEdit::keyPressEvent(QKeyEvent* event)

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QSettings>
+#include <QDir>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -21,9 +22,10 @@
 
 namespace {
 
+// File dialogs start in the working folder (`cd` moves it).
 QString documentsFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir::currentPath();
 }
 
 QString filePathOf(const NVRCodeEditor* editor)
@@ -191,6 +193,11 @@ void EditorTabsController::addPage(NVRCodeEditor* editor, const QString& title)
             m_mdiArea->addSubWindow(m_editorSubWindow);
         m_tabs->show();
         m_editorSubWindow->showMaximized();
+    }
+    // A new page comes to the front, over any figure.
+    if (m_editorSubWindow && m_mdiArea) {
+        m_editorSubWindow->raise();
+        m_mdiArea->setActiveSubWindow(m_editorSubWindow);
     }
 }
 

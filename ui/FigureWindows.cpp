@@ -6,7 +6,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-FigureWindows::FigureWindows(QMdiArea* area, QObject* parent) : QObject(parent), m_area(area) {}
+FigureWindows::FigureWindows(QMdiArea* area, QObject* parent) : QObject(parent), m_area(area)
+{
+    // Bringing a figure up must not maximize it over a maximized editor,
+    // nor restore the editor.
+    if (area)
+        area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+}
 
 FigureWindows::~FigureWindows()
 {
@@ -57,17 +63,48 @@ void FigureWindows::show(int number, const QString& imagePath)
         auto* plot = new NVRMatplotlibWidget;
         w = m_area->addSubWindow(plot, Qt::SubWindow);
         w->setAttribute(Qt::WA_DeleteOnClose);
-        w->resize(640, 520);
+        const QSize area = m_area->viewport()->size();
+        w->resize(qBound(640, area.width() * 3 / 5, qMax(640, area.width() - 40)),
+                  qBound(520, area.height() * 3 / 4, qMax(520, area.height() - 40)));
         const int offset = 30 * (m_windows.size() % 5);
-        w->move(50 + offset, 50 + offset);
+        w->move(40 + offset, 20 + offset);
         m_windows.insert(number, w);
+        w->showNormal();
+    } else if (w->isHidden() || w->isMinimized()) {
+        w->showNormal();
     }
     w->setWindowTitle(FigureDisplay::windowTitle(number));
     view(number)->displayPlotFromFile(imagePath);
-    // Shown at its own size and place even over a maximized editor.
-    w->showNormal();
+    m_current = number;
     w->raise();
     m_area->setActiveSubWindow(w);
+}
+
+int FigureWindows::current() const
+{
+    if (m_current && window(m_current))
+        return m_current;
+    const QList<int> open = numbers();
+    return open.isEmpty() ? 0 : open.last();
+}
+
+bool FigureWindows::showCurrent()
+{
+    QMdiSubWindow* w = window(current());
+    if (!w || !m_area)
+        return false;
+    if (w->isHidden() || w->isMinimized())
+        w->showNormal();
+    w->raise();
+    m_area->setActiveSubWindow(w);
+    return true;
+}
+
+void FigureWindows::retranslate()
+{
+    for (auto it = m_windows.constBegin(); it != m_windows.constEnd(); ++it)
+        if (it.value())
+            it.value()->setWindowTitle(FigureDisplay::windowTitle(it.key()));
 }
 
 void FigureWindows::close(const QList<int>& numbers)

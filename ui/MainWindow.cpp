@@ -6,8 +6,10 @@
 #include "ui/CommandRoute.h"
 #include "ui/CommandWindows.h"
 #include "ui/ConsoleRunWatch.h"
+#include "ui/DebugControl.h"
 #include "ui/DockLayout.h"
 #include "ui/EditorTabsController.h"
+#include "ui/FigureWindows.h"
 #include "ui/MainWindowActions.h"
 #include "ui/MainWindowOptional.h"
 #include "ui/MainWindowPanels.h"
@@ -16,6 +18,8 @@
 #include "ui/NVRCommandHistoryWidget.h"
 #include "ui/NVRConsoleWidget.h"
 #include "ui/NVRWorkspaceViewer.h"
+#include "ui/ProjectControl.h"
+#include "ui/RunInterruptShortcut.h"
 #include "ui/WindowSettings.h"
 #include "ui/WorkspaceFilesController.h"
 
@@ -25,6 +29,7 @@
 #include <QDockWidget>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -72,7 +77,8 @@ MainWindow::~MainWindow()
 void MainWindow::cutLateSignals()
 {
     const QList<QObject*> receivers{this, m_editorTabs, m_workspaceFiles, m_commandRoute,
-                                    m_actions, m_dockLayout, m_settings, m_commandWindows, m_runWatch};
+                                    m_actions, m_dockLayout, m_settings, m_commandWindows, m_runWatch,
+                                    m_debug, m_projects};
     QList<QObject*> senders{m_pythonExecutor, m_pythonConsoleExecutor, m_workspace, m_commandHistory,
                             m_tabWidget, m_mdiArea, autoSaveTimer()};
     for (const CommandWindowInfo& info : m_commandWindows->entries())
@@ -144,6 +150,8 @@ void MainWindow::setupDockWidgets()
     m_runWatch->watchStore(m_workspace->store());
     connect(m_runWatch, &ConsoleRunWatch::overwritten, this, &MainWindow::onVariableOverwritten);
     connect(m_runWatch, &ConsoleRunWatch::busyChanged, this, &MainWindow::updateStatusBar);
+    m_interruptKeys = new RunInterruptShortcut(this, [this] { interruptRunningLine(); });
+    connect(m_runWatch, &ConsoleRunWatch::busyChanged, m_interruptKeys, &RunInterruptShortcut::setRunning);
     if (NVRSettingsManager* settings = NVRSettingsManager::current())
         m_commandHistory->setSettingsManager(settings);
     else
@@ -171,8 +179,10 @@ void MainWindow::setupDockWidgets()
     m_historyDock->show();
     m_commandWindowDock->show();
     m_pythonConsoleDock->hide();
+    createDebugAndProjects();
     createDockLayout();
 }
+
 
 void MainWindow::createDockLayout()
 {
@@ -311,6 +321,19 @@ void MainWindow::replayHistoryCommand(const QString& command)
         target->executeScriptLines(command);
 }
 
+// Ctrl+C during a run: the command window that runs prints "^C" and stops.
+void MainWindow::interruptRunningLine()
+{
+    bool reached = false;
+    for (NVRConsoleWidget* console : allConsoles())
+        if (console->isEvaluating() && !reached) {
+            console->onInterruptRequested();
+            reached = true;
+        }
+    if (!reached)
+        ConsoleRunWatch::interruptEvaluation();
+}
+
 void MainWindow::clearRecallLists() { m_commandWindows->clearRecallLists(); }
 
 void MainWindow::setupConnections()
@@ -393,6 +416,10 @@ void MainWindow::retranslateUi()
 {
     m_actions->retranslate();
     m_panels->retranslate();
+    m_debug->retranslate();
+    m_projects->retranslate();
+    if (m_figureWindows)
+        m_figureWindows->retranslate();
     for (const CommandWindowInfo& info : m_commandWindows->entries()) {
         const int number = info.dock->property("windowNumber").toInt();
         info.dock->setWindowTitle(number > 0 ? tr("Command Window %1").arg(number) : tr("Command Window"));
@@ -478,6 +505,7 @@ void MainWindow::onUndo() { withCurrentEditor(&NVRCodeEditor::undo); }
 void MainWindow::onRedo() { withCurrentEditor(&NVRCodeEditor::redo); }
 void MainWindow::onCut() { withCurrentEditor(&NVRCodeEditor::cut); }
 void MainWindow::onPaste() { withCurrentEditor(&NVRCodeEditor::paste); }
+
 void MainWindow::onSelectAll() { withCurrentEditor(&NVRCodeEditor::selectAll); }
 
 void MainWindow::onFind() { showFindDialog(0); }
@@ -523,11 +551,6 @@ void MainWindow::onClearConsole()
         m_mainConsole->clearOutput();
 }
 
-void MainWindow::onStartDebugging()
-{
-    if (m_mainConsole)
-        m_mainConsole->appendError(tr("Python debugging is disabled"));
-}
 
 // --- View and window actions. ---
 
@@ -542,7 +565,14 @@ void MainWindow::onToggleWorkspace() { changeLayout(&DockLayout::toggleWorkspace
 void MainWindow::onToggleMatlabConsole() { changeLayout(&DockLayout::toggleCommandWindow); }
 void MainWindow::onTogglePythonConsole() { changeLayout(&DockLayout::togglePythonConsole); }
 void MainWindow::onToggleConsole() { changeLayout(&DockLayout::toggleConsoles); }
-void MainWindow::onToggleGraphicsViewer() { changeLayout(&DockLayout::toggleGraphics); }
+// Graphics brings up the figure drawn last.
+void MainWindow::onToggleGraphicsViewer()
+{
+    if (m_figureWindows && m_figureWindows->showCurrent())
+        return;
+    if (m_statusBar)
+        m_statusBar->showMessage(tr("No figure is open; a plot command opens one."), 4000);
+}
 void MainWindow::onShowGraphicsWindow() { changeLayout(&DockLayout::showGraphics); }
 void MainWindow::onShowMatplotlibWindow() {}
 
@@ -572,16 +602,7 @@ void MainWindow::onAbout() { m_actions->showAbout(); }
 
 void MainWindow::onCloseFile() {}
 void MainWindow::onGoToLine() {}
-void MainWindow::onStopDebugging() {}
-void MainWindow::onToggleBreakpoint() {}
-void MainWindow::onStepOver() {}
-void MainWindow::onStepInto() {}
-void MainWindow::onStepOut() {}
-void MainWindow::onContinueExecution() {}
-void MainWindow::onToggleDebugPanel() {}
-void MainWindow::onToggleProjectExplorer() {}
 void MainWindow::onFullScreen() {}
-void MainWindow::onHelp() {}
 void MainWindow::onCheckUpdates() {}
 void MainWindow::onChangeLanguage() {}
 void MainWindow::onApplicationStateChanged() {}
@@ -626,11 +647,23 @@ bool MainWindow::saveEditorTo(NVRCodeEditor* editor, const QString& path, bool r
 
 bool MainWindow::closeEditorTab(int index) { return m_editorTabs->closePage(index); }
 
+// A command-language script when the user works in that language (a
+// command window has the focus or such a page is in front), else Python.
 void MainWindow::onNewFile()
 {
-    NVRCodeEditorDebug* editor = createEditorTab(QStringLiteral("python"));
-    editor->setPlainText(MainWindowTexts::newFileTemplate());
-    m_editorTabs->addPage(editor, tr("Untitled.py"));
+    NVRCodeEditor* front = currentEditor();
+    QWidget* focus = QApplication::focusWidget();
+    bool commandLanguage = front && front->language() == QLatin1String("matlab");
+    for (NVRConsoleWidget* console : allConsoles())
+        commandLanguage = commandLanguage || (focus && console->isAncestorOf(focus));
+    if (commandLanguage) {
+        NVRCodeEditorDebug* editor = createEditorTab(QStringLiteral("matlab"));
+        m_editorTabs->addPage(editor, tr("Untitled.m"));
+    } else {
+        NVRCodeEditorDebug* editor = createEditorTab(QStringLiteral("python"));
+        editor->setPlainText(MainWindowTexts::newFileTemplate());
+        m_editorTabs->addPage(editor, tr("Untitled.py"));
+    }
     updateStatusBar();
 }
 
@@ -730,13 +763,7 @@ void MainWindow::onSaveWorkspace() { m_workspaceFiles->saveWithDialog(); }
 void MainWindow::onLoadWorkspace() { m_workspaceFiles->loadWithDialog(); }
 void MainWindow::onExportWorkspaceAsMAT() { m_workspaceFiles->exportMatWithDialog(); }
 void MainWindow::onImportMatrix() { m_workspaceFiles->importMatrixWithDialog(); }
-void MainWindow::onNewProject() { m_workspaceFiles->reportProjectsDisabled(); }
-void MainWindow::onOpenProject() { onNewProject(); }
-void MainWindow::onSaveProject() { onNewProject(); }
-void MainWindow::onCloseProject() { onNewProject(); }
-void MainWindow::onRunProjectScript(QString) { onNewProject(); }
-void MainWindow::onEditProjectScript(QString) { onNewProject(); }
-void MainWindow::onLoadProjectDataFile(QString) { onNewProject(); }
+
 
 // --- Settings (WindowSettings). ---
 

@@ -15,6 +15,7 @@ class QDropEvent;
 class QIcon;
 class QLabel;
 class QMdiArea;
+class QMenu;
 class QMdiSubWindow;
 class QProgressBar;
 class QStatusBar;
@@ -22,11 +23,14 @@ class QTabWidget;
 class QTimer;
 class CommandRoute;
 class ConsoleRunWatch;
+class DebugControl;
+class ProjectControl;
 class DockLayout;
 class EditorTabsController;
 class FigureWindows;
 class MainWindowActions;
 class MainWindowPanels;
+class RunInterruptShortcut;
 class NVRCodeEditor;
 class NVRCodeEditorDebug;
 class NVRCommandHistoryWidget;
@@ -92,6 +96,9 @@ public:
     QMdiArea* mdiArea() const { return m_mdiArea; }
     // The windows the plot commands draw their figures into.
     FigureWindows* figureWindows() const { return m_figureWindows; }
+    // The Python debugger and the projects, each with its dock.
+    DebugControl* debugControl() const { return m_debug; }
+    ProjectControl* projectControl() const { return m_projects; }
     NVRPythonExecutor* pythonExecutor() const { return m_pythonExecutor; }
     // A Python run is pending or a command window is evaluating.
     bool isExecuting() const;
@@ -135,6 +142,7 @@ private Q_SLOTS:
     void onUndo();
     void onRedo();
     void onCut();
+    void onCopy();
     void onPaste();
     void onSelectAll();
     void onFind();
@@ -194,6 +202,11 @@ private:
     void setupCentralWidget();
     void setupDockWidgets();
     void createDockLayout();
+    void createDebugAndProjects();
+    NVRCodeEditorDebug* pageForFile(const QString& path);
+    void runProjectScript(const QString& path);
+    void loadProjectData(const QString& path);
+    void fillRecentProjects(QMenu* menu);
     void createCollaborators();
     CommandWindowInfo* createCommandWindow(const QString& title, bool isMain,
                                            QString objectName);
@@ -204,6 +217,7 @@ private:
     void updateViewActions();
     void changeLayout(void (DockLayout::*change)());
     void replayHistoryCommand(const QString& command);
+    void interruptRunningLine();
     void clearRecallLists();
     QList<NVRConsoleWidget*> allConsoles() const;
     void cutLateSignals();
@@ -272,6 +286,9 @@ private:
     WindowSettings* m_settings = nullptr;
     ConsoleRunWatch* m_runWatch = nullptr;
     MainWindowPanels* m_panels = nullptr;
+    RunInterruptShortcut* m_interruptKeys = nullptr;
+    DebugControl* m_debug = nullptr;
+    ProjectControl* m_projects = nullptr;
 
     // Made by m_actions; the window's own routes write to them.
     QStatusBar* m_statusBar = nullptr;

@@ -47,9 +47,13 @@ void MainWindowActions::createMenus()
     createFileMenu();
     createEditMenu();
     createRunMenu();
+    createDebugMenu();
+    createProjectMenu();
     createViewMenu();
     createToolsMenu();
     m_helpMenu = addMenu(m_menuBar, QT_TR_NOOP("&Help"));
+    addMenuAction(m_helpMenu, QT_TR_NOOP("&Command Help"), QKeySequence::HelpContents, {}, &MainWindow::onHelp)
+        ->setObjectName(QStringLiteral("commandHelpAction"));
     addMenuAction(m_helpMenu, QT_TR_NOOP("&About"), {}, {}, &MainWindow::onAbout);
 }
 
@@ -90,6 +94,12 @@ void MainWindowActions::createEditMenu()
     m_editMenu->addSeparator();
     addMenuAction(m_editMenu, QT_TR_NOOP("Cu&t"), QKeySequence::Cut, QStringLiteral(":/icons/cut.svg"),
                   &MainWindow::onCut);
+    // Text widgets take Ctrl+C themselves (and it interrupts a running line):
+    // the entry only shows the key.
+    QAction* copy = addMenuAction(m_editMenu, QT_TR_NOOP("&Copy"), QKeySequence::Copy, {},
+                                  &MainWindow::onCopy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    copy->setObjectName(QStringLiteral("copyAction"));
     addMenuAction(m_editMenu, QT_TR_NOOP("&Paste"), QKeySequence::Paste, QStringLiteral(":/icons/paste.svg"),
                   &MainWindow::onPaste);
     m_editMenu->addSeparator();
@@ -115,6 +125,57 @@ void MainWindowActions::createRunMenu()
     addMenuAction(m_runMenu, QT_TR_NOOP("&Clear Console"), {}, {}, &MainWindow::onClearConsole);
 }
 
+void MainWindowActions::createDebugMenu()
+{
+    QMenu* menu = addMenu(m_menuBar, QT_TR_NOOP("&Debug"));
+    menu->setObjectName(QStringLiteral("debugMenu"));
+    const struct { const char* text; const char* key; Slot slot; const char* name; } entries[] = {
+        {QT_TR_NOOP("&Start Debugging"), "F5", &MainWindow::onStartDebugging, "startDebugAction"},
+        {QT_TR_NOOP("S&top Debugging"), "Shift+F5", &MainWindow::onStopDebugging, "stopDebugAction"},
+        {nullptr, nullptr, nullptr, nullptr},
+        {QT_TR_NOOP("Step &Over"), "F10", &MainWindow::onStepOver, "stepOverAction"},
+        {QT_TR_NOOP("Step &Into"), "F11", &MainWindow::onStepInto, "stepIntoAction"},
+        {QT_TR_NOOP("Step O&ut"), "Shift+F11", &MainWindow::onStepOut, "stepOutAction"},
+        {QT_TR_NOOP("&Continue"), "", &MainWindow::onContinueExecution, "continueAction"},
+        {nullptr, nullptr, nullptr, nullptr},
+        {QT_TR_NOOP("Toggle &Breakpoint"), "Ctrl+F9", &MainWindow::onToggleBreakpoint, "toggleBreakpointAction"},
+        {nullptr, nullptr, nullptr, nullptr},
+        {QT_TR_NOOP("Debug &Panel"), "", &MainWindow::onToggleDebugPanel, "toggleDebugPanelAction"},
+    };
+    for (const auto& entry : entries) {
+        if (!entry.text) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = addMenuAction(menu, entry.text, QKeySequence(QString::fromLatin1(entry.key)), {}, entry.slot);
+        action->setObjectName(QString::fromLatin1(entry.name));
+        // The editor page binds Ctrl+F9 itself; the menu only shows the key.
+        if (entry.slot == &MainWindow::onToggleBreakpoint)
+            action->setShortcutContext(Qt::WidgetShortcut);
+    }
+}
+
+void MainWindowActions::createProjectMenu()
+{
+    QMenu* menu = addMenu(m_menuBar, QT_TR_NOOP("&Project"));
+    menu->setObjectName(QStringLiteral("projectMenu"));
+    addMenuAction(menu, QT_TR_NOOP("&New Project..."), {}, {}, &MainWindow::onNewProject)
+        ->setObjectName(QStringLiteral("newProjectAction"));
+    addMenuAction(menu, QT_TR_NOOP("&Open Project..."), {}, {}, &MainWindow::onOpenProject)
+        ->setObjectName(QStringLiteral("openProjectAction"));
+    QMenu* recent = addMenu(menu, QT_TR_NOOP("&Recent Projects"));
+    recent->setObjectName(QStringLiteral("recentProjectsMenu"));
+    MainWindow* window = m_window;
+    connect(recent, &QMenu::aboutToShow, window, [window, recent] { window->fillRecentProjects(recent); });
+    addMenuAction(menu, QT_TR_NOOP("&Save Project"), {}, {}, &MainWindow::onSaveProject)
+        ->setObjectName(QStringLiteral("saveProjectAction"));
+    addMenuAction(menu, QT_TR_NOOP("&Close Project"), {}, {}, &MainWindow::onCloseProject)
+        ->setObjectName(QStringLiteral("closeProjectAction"));
+    menu->addSeparator();
+    addMenuAction(menu, QT_TR_NOOP("Project &Browser"), {}, {}, &MainWindow::onToggleProjectExplorer)
+        ->setObjectName(QStringLiteral("toggleProjectBrowserAction"));
+}
+
 void MainWindowActions::createViewMenu()
 {
     m_viewMenu = addMenu(m_menuBar, QT_TR_NOOP("&View"));
@@ -127,7 +188,8 @@ void MainWindowActions::createViewMenu()
     m_toggleWorkspaceAction =
         checkable(QT_TR_NOOP("&Workspace"), &MainWindow::onToggleWorkspace, "toggleWorkspaceAction");
     m_toggleGraphicsAction =
-        checkable(QT_TR_NOOP("&Graphics"), &MainWindow::onToggleGraphicsViewer, "toggleGraphicsAction");
+        addMenuAction(m_viewMenu, QT_TR_NOOP("&Graphics"), {}, {}, &MainWindow::onToggleGraphicsViewer);
+    m_toggleGraphicsAction->setObjectName(QStringLiteral("toggleGraphicsAction"));
     m_toggleCommandConsoleAction = checkable(QT_TR_NOOP("&Command Console"), &MainWindow::onToggleMatlabConsole,
                                              "toggleCommandConsoleAction");
     m_togglePythonConsoleAction = checkable(QT_TR_NOOP("&Python Console"), &MainWindow::onTogglePythonConsole,

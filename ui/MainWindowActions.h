@@ -63,6 +63,8 @@ private:
     void createFileMenu();
     void createEditMenu();
     void createRunMenu();
+    void createDebugMenu();
+    void createProjectMenu();
     void createViewMenu();
     void createToolsMenu();
     void createLanguageMenu();

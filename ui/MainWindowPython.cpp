@@ -340,7 +340,7 @@ void MainWindow::onVariableOverwritten(QString variableName)
                 return;
             label->setStyleSheet(label->property("nvrBaseStyle").toString());
             label->setProperty("nvrWarningActive", false);
-            label->setText(m_isExecuting ? tr("Executing...") : tr("Ready"));
+            label->setText(isExecuting() ? tr("Executing...") : tr("Ready"));
         });
     }
     if (m_statusBar)

@@ -139,6 +139,8 @@ void NVRCodeEditorDebug::removeBreakpoint(int line)
 
 void NVRCodeEditorDebug::onToggleBreakpoint()
 {
+    if (!offersBreakpoints())
+        return;
     toggleBreakpoint(textCursor().blockNumber());
 }
 
@@ -154,6 +156,8 @@ void NVRCodeEditorDebug::onSetNextStatement()
 
 void NVRCodeEditorDebug::onAddConditionalBreakpoint()
 {
+    if (!offersBreakpoints())
+        return;
     const int lineNumber = textCursor().blockNumber() + 1;
     ConditionalBreakpointDialog dialog(lineNumber, this);
     if (dialog.exec() != QDialog::Accepted)
@@ -305,7 +309,7 @@ bool NVRCodeEditorDebug::handleMarginPress(const QPoint& editorPos)
     if (editorPos.x() < gutter || editorPos.x() > gutter + kMarginWidth)
         return false;
     const int line = lineAtY(editorPos.y());
-    if (line < 0)
+    if (line < 0 || !offersBreakpoints())
         return false;
     toggleBreakpoint(line);
     return true;
@@ -334,7 +338,7 @@ QMenu* NVRCodeEditorDebug::createContextMenu(const QPoint& pos)
 {
     QMenu* menu = NVRCodeEditor::createContextMenu(pos);
     const int line = lineAtY(viewport()->mapTo(this, pos).y() - contentsRect().top());
-    if (line >= 0) {
+    if (line >= 0 && offersBreakpoints()) {
         menu->addSeparator();
         if (m_breakpointLines.contains(line)) {
             menu->addAction(tr("Remove Breakpoint"), this, [this, line] { removeBreakpoint(line); });

@@ -47,6 +47,10 @@ public:
     // Fill of the breakpoint dot of a 0-based line, as it is painted.
     QColor breakpointFill(int line) const;
 
+    // The debugger runs Python; a command-language page offers no
+    // breakpoints (no margin clicks, no menu entries).
+    bool offersBreakpoints() const { return language() != QLatin1String("matlab"); }
+
     QAction* toggleBreakpointAction() const { return m_toggleAction; }
     QAction* conditionalBreakpointAction() const { return m_conditionalAction; }
     QAction* runToCursorAction() const { return m_runToCursorAction; }

@@ -491,7 +491,7 @@ void NVRCommandHistoryWidget::onExportHistory()
         return;
     }
     QString path = QFileDialog::getSaveFileName(this, tr("Export Command History"),
-                                                QDir::homePath() + QStringLiteral("/command_history.txt"),
+                                                QDir::currentPath() + QStringLiteral("/command_history.txt"),
                                                 tr("Text Files (*.txt);;All Files (*)"));
     if (path.isEmpty())
         return;
@@ -506,7 +506,7 @@ void NVRCommandHistoryWidget::onExportHistory()
 
 void NVRCommandHistoryWidget::onImportHistory()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Import Command History"), QDir::homePath(),
+    const QString path = QFileDialog::getOpenFileName(this, tr("Import Command History"), QDir::currentPath(),
                                                       tr("Text Files (*.txt);;All Files (*)"));
     if (path.isEmpty())
         return;

@@ -4,6 +4,8 @@
 
 #include "commands/session/ConsoleSession.h"
 #include "commands/session/ResultPrinter.h"
+#include "commands/CommandRegistry.h"
+#include "core/BuiltinTable.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 #include "ui/ConsoleLineEdit.h"
@@ -99,6 +101,9 @@ void NVRConsoleWidget::setupUI()
 
     connect(m_input, &ConsoleLineEdit::commandSubmitted, this, &NVRConsoleWidget::onCommandEntered);
     connect(m_input, &ConsoleLineEdit::interruptRequested, this, &NVRConsoleWidget::onInterruptRequested);
+    m_input->setCompletionNames([this] { return completionNames(); });
+    connect(m_input, &ConsoleLineEdit::completionsListed, this,
+            [this](const QStringList& names) { appendOutput(names.join(QStringLiteral("  "))); });
     connect(m_output, &QPlainTextEdit::textChanged, this, &NVRConsoleWidget::onOutputTextChanged);
 
     if (NVRSettingsManager* settings = UiServices::settingsManager()) {
@@ -112,6 +117,17 @@ void NVRConsoleWidget::setupUI()
     selectAll->setContext(Qt::WidgetWithChildrenShortcut);
     connect(selectAll, &QShortcut::activated, this, &NVRConsoleWidget::onSelectAllShortcut);
     m_input->setFocus();
+}
+
+// What Tab completes: the workspace's variables, the built-ins and the
+// commands.
+QStringList NVRConsoleWidget::completionNames() const
+{
+    QStringList names;
+    if (WorkspaceStore* ws = store())
+        names << ws->getVariableNames();
+    names << BuiltinTable::names() << CommandRegistry::instance().getCommandNames();
+    return names;
 }
 
 void NVRConsoleWidget::onSelectAllShortcut()
@@ -399,7 +415,12 @@ void NVRConsoleWidget::setEvaluating(bool on)
     if (on == m_evaluating)
         return;
     m_evaluating = on;
+    // The disabled input would hand the focus to whatever comes next (an
+    // editor); the output keeps it in this window, where Ctrl+C is heard.
+    const bool hadFocus = m_input->hasFocus() || (window() && window()->focusWidget() == m_input);
     m_input->setEnabled(!on);
+    if (on && hadFocus)
+        m_output->setFocus(Qt::OtherFocusReason);
     if (on)
         qApp->installEventFilter(this);
     else

@@ -109,6 +109,7 @@ private:
     void setupUI();
     QTextCursor paragraphCursor();
     void onSelectAllShortcut();
+    QStringList completionNames() const;
     void setEvaluating(bool on);
 
     QVBoxLayout* m_mainLayout = nullptr;

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
+#include <QEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
@@ -103,14 +104,15 @@ void NVRMatplotlibWidget::setupToolbar()
         b->setToolTip(tip);
         return b;
     };
-    m_refreshButton = button(tr("🔄 Refresh"), tr("Refresh graphics display"));
-    m_saveButton = button(tr("💾 Save"), tr("Save graphics to file"));
-    m_zoomInButton = button(tr("🔍+ Zoom In"), tr("Zoom in graphics"));
-    m_zoomOutButton = button(tr("🔍- Zoom Out"), tr("Zoom out graphics"));
-    m_resetZoomButton = button(tr("🎯 Reset"), tr("Reset zoom"));
-    m_clearButton = button(tr("🗑️ Clear"), tr("Clear current graphics"));
-    m_modeButton = button(tr("🎮 Interactive"), tr("Switch to interactive mode"));
+    m_refreshButton = button(QString(), QString());
+    m_saveButton = button(QString(), QString());
+    m_zoomInButton = button(QString(), QString());
+    m_zoomOutButton = button(QString(), QString());
+    m_resetZoomButton = button(QString(), QString());
+    m_clearButton = button(QString(), QString());
+    m_modeButton = button(QString(), QString());
     m_modeButton->setCheckable(true);
+    retranslateToolbar();
     m_toolbarLayout->addWidget(m_modeButton);
     m_toolbarLayout->addSpacing(10);
     m_toolbarLayout->addWidget(m_refreshButton);
@@ -123,6 +125,31 @@ void NVRMatplotlibWidget::setupToolbar()
     m_toolbarLayout->addWidget(m_clearButton);
     m_toolbarLayout->addStretch();
     m_mainLayout->addLayout(m_toolbarLayout);
+}
+
+void NVRMatplotlibWidget::retranslateToolbar()
+{
+    const auto set = [](QPushButton* b, const QString& text, const QString& tip) {
+        b->setText(text);
+        b->setToolTip(tip);
+    };
+    set(m_refreshButton, tr("🔄 Refresh"), tr("Refresh graphics display"));
+    set(m_saveButton, tr("💾 Save"), tr("Save graphics to file"));
+    set(m_zoomInButton, tr("🔍+ Zoom In"), tr("Zoom in graphics"));
+    set(m_zoomOutButton, tr("🔍- Zoom Out"), tr("Zoom out graphics"));
+    set(m_resetZoomButton, tr("🎯 Reset"), tr("Reset zoom"));
+    set(m_clearButton, tr("🗑️ Clear"), tr("Clear current graphics"));
+    if (m_displayMode == 1)
+        set(m_modeButton, tr("📷 Image"), tr("Switch to image mode"));
+    else
+        set(m_modeButton, tr("🎮 Interactive"), tr("Switch to interactive mode"));
+}
+
+void NVRMatplotlibWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_modeButton)
+        retranslateToolbar();
+    QWidget::changeEvent(event);
 }
 
 void NVRMatplotlibWidget::setupContextMenu()

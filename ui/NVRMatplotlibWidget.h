@@ -61,10 +61,13 @@ Q_SIGNALS:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void setupUI();
     void setupToolbar();
+    // The tool bar's texts in the language now installed.
+    void retranslateToolbar();
     void setupContextMenu();
     void connectSignals();
     void createInteractiveContainer();

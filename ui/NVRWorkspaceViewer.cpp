@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QFileDialog>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -77,18 +78,36 @@ void NVRWorkspaceViewer::connectStore()
     connect(m_store, &WorkspaceStore::variableOverwritten, this, &NVRWorkspaceViewer::variableOverwritten);
 }
 
+void NVRWorkspaceViewer::retranslateUi()
+{
+    m_variableTree->setHeaderLabels({tr("Name"), tr("Type"), tr("Size"), tr("Value")});
+    m_refreshButton->setText(tr("Refresh"));
+    m_exportButton->setText(tr("Export"));
+    m_clearButton->setText(tr("Clear"));
+    m_refreshButton->setToolTip(tr("Refresh workspace display"));
+    m_exportButton->setToolTip(tr("Export selected variable to file"));
+    m_clearButton->setToolTip(tr("Clear all variables"));
+    updateInfoLabel();
+}
+
+void NVRWorkspaceViewer::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_clearButton)
+        retranslateUi();
+    QWidget::changeEvent(event);
+}
+
 void NVRWorkspaceViewer::setupUI()
 {
     m_mainLayout = new QVBoxLayout(this);
     m_mainLayout->setContentsMargins(4, 4, 4, 4);
     m_mainLayout->setSpacing(4);
 
-    m_infoLabel = new QLabel(tr("Workspace Variables"), this);
+    m_infoLabel = new QLabel(this);
     m_infoLabel->setStyleSheet(QStringLiteral("color: #333;"));
     m_mainLayout->addWidget(m_infoLabel);
 
     m_variableTree = new QTreeWidget(this);
-    m_variableTree->setHeaderLabels({tr("Name"), tr("Type"), tr("Size"), tr("Value")});
     m_variableTree->setAlternatingRowColors(true);
     m_variableTree->setRootIsDecorated(false);
     m_variableTree->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -99,12 +118,9 @@ void NVRWorkspaceViewer::setupUI()
     m_mainLayout->addWidget(m_variableTree, 1);
 
     auto* buttons = new QHBoxLayout;
-    m_refreshButton = new QPushButton(tr("Refresh"), this);
-    m_exportButton = new QPushButton(tr("Export"), this);
-    m_clearButton = new QPushButton(tr("Clear"), this);
-    m_refreshButton->setToolTip(tr("Refresh workspace display"));
-    m_exportButton->setToolTip(tr("Export selected variable to file"));
-    m_clearButton->setToolTip(tr("Clear all variables"));
+    m_refreshButton = new QPushButton(this);
+    m_exportButton = new QPushButton(this);
+    m_clearButton = new QPushButton(this);
     buttons->addWidget(m_refreshButton);
     buttons->addWidget(m_exportButton);
     buttons->addWidget(m_clearButton);
@@ -116,6 +132,7 @@ void NVRWorkspaceViewer::setupUI()
     connect(m_clearButton, &QPushButton::clicked, this, &NVRWorkspaceViewer::onClearWorkspace);
     connect(m_refreshButton, &QPushButton::clicked, this, &NVRWorkspaceViewer::onRefreshWorkspace);
     connect(m_exportButton, &QPushButton::clicked, this, &NVRWorkspaceViewer::onExportVariable);
+    retranslateUi();
 }
 
 // --- store API -------------------------------------------------------------

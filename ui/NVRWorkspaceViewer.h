@@ -84,8 +84,12 @@ private Q_SLOTS:
     void onVariableRemoved(const QString& name);
     void onStoreCleared();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void setupUI();
+    void retranslateUi();
     void connectStore();
     void updateInfoLabel();
     void insertRow(const QString& name);

@@ -218,8 +218,3 @@ void WorkspaceFilesController::importMatrixWithDialog()
     }
     dialog->deleteLater();
 }
-
-void WorkspaceFilesController::reportProjectsDisabled()
-{
-    m_hooks.inform(tr("Feature Disabled"), tr("The project explorer is disabled"));
-}

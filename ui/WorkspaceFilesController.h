@@ -38,8 +38,6 @@ public:
     void loadWithDialog();
     void exportMatWithDialog();
     void importMatrixWithDialog();
-    // The project explorer is switched off; every project action says so.
-    void reportProjectsDisabled();
 
     // Without their dialogs; failures are shown as the dialogs show them.
     // True on success.

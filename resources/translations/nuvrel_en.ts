@@ -924,6 +924,27 @@ Hits: %3</translation>
         </message>
     </context>
     <context>
+        <name>CommandHelpDialog</name>
+        <message>
+            <source>Command Help</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Filter names</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 — %2
+
+%3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 is a built-in function: call it as %1(...) in an expression, for example y = %1(x).</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CommandRoute</name>
         <message>
             <source>Command system initialized with %1 commands.</source>
@@ -1885,6 +1906,29 @@ Example: cumtrapz([0,1,4,9,16])</translation>
         <message>
             <source>datestr的日期必须是有限的日期序号</source>
             <translation>The date of datestr must be a finite serial date number</translation>
+        </message>
+    </context>
+    <context>
+        <name>DebugControl</name>
+        <message>
+            <source>Debugger</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open a Python file in the editor to debug it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The debugger runs Python files; the page in front is no Python file.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Save the Python file before debugging it.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The file could not be saved; debugging did not start.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -5772,10 +5816,6 @@ Example: \ A b  is the same as A \ b</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Python debugging is disabled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Layout reset to the default arrangement</source>
             <translation type="unfinished" />
         </message>
@@ -5789,6 +5829,18 @@ Example: \ A b  is the same as A \ b</translation>
         </message>
         <message>
             <source>⚠️ Warning: variable '%1' was overwritten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot read the script %1: %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No figure is open; a plot command opens one.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Untitled.m</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -6158,6 +6210,78 @@ This feature is under development...</source>
             <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version: 1.0.0 Beta&lt;/p&gt;&lt;p&gt;A scientific computing platform&lt;/p&gt;&lt;p style="margin-top: 10px;"&gt;&lt;b&gt;Bug Report:&lt;/b&gt;&lt;br&gt;Email: &lt;a href="mailto:bugs@nuvrel.org"&gt;bugs@nuvrel.org&lt;/a&gt;&lt;/p&gt;</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>&amp;Command Help</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Debug</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Start Debugging</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>S&amp;top Debugging</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Step &amp;Over</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Step &amp;Into</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Step O&amp;ut</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Continue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Toggle &amp;Breakpoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Debug &amp;Panel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Project</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;New Project...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Open Project...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Recent Projects</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Save Project</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&amp;Close Project</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Project &amp;Browser</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>MainWindowPanels</name>
@@ -6459,6 +6583,20 @@ def main():
 if __name__ == "__main__":
     main()
 </translation>
+        </message>
+    </context>
+    <context>
+        <name>MatExportJob</name>
+        <message>
+            <source>Exporting to MAT format... %1%</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>MatFileWriter</name>
+        <message>
+            <source>The export was cancelled.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -8510,6 +8648,50 @@ Please check the file format.</source>
 Dimensions: %2 x %3</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>This is no NumPy file (the file does not start with the NumPy mark).</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NumPy array (format %1.%2)
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Shape: (%1)
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Element type: %1
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>float64 (%1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Order: %1
+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>column-major (Fortran)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>row-major (C)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The values cannot be imported: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>First values: %1</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>NVRMainWindow</name>
@@ -9929,10 +10111,6 @@ Raw Data Preview:
     </context>
     <context>
         <name>NVRWorkspaceViewer</name>
-        <message>
-            <source>Workspace Variables</source>
-            <translation type="unfinished" />
-        </message>
         <message>
             <source>Name</source>
             <translation type="unfinished" />
@@ -12164,6 +12342,29 @@ SEE ALSO:
         <message>
             <source>H和f不能含NaN或Inf</source>
             <translation>H and f must not contain NaN or Inf</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectControl</name>
+        <message>
+            <source>Project</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open Project</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>The project file no longer exists: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cannot open project file!</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(no recent projects)</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -17996,6 +18197,10 @@ Name	Type	Size
             <source>element (%1, %2) is not a number</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>"data" is not a function handle</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>WorkspaceFilesController</name>
@@ -18061,18 +18266,6 @@ The workspace is unchanged.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Error</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Python executor or workspace not available.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Exporting to MAT format...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Export to MAT</source>
             <translation type="unfinished" />
         </message>
@@ -18085,23 +18278,19 @@ The workspace is unchanged.</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>⏳ Python is busy; the export waits its turn</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Matrix imported successfully: %1</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Feature Disabled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>The project explorer is disabled</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Matrix imported: %1 (%2 x %3)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>An export is still being written; try again when it is done.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>✅ Exported %1 variables to %2</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -924,6 +924,29 @@
         </message>
     </context>
     <context>
+        <name>CommandHelpDialog</name>
+        <message>
+            <source>Command Help</source>
+            <translation>命令帮助</translation>
+        </message>
+        <message>
+            <source>Filter names</source>
+            <translation>筛选名称</translation>
+        </message>
+        <message>
+            <source>%1 — %2
+
+%3</source>
+            <translation>%1 — %2
+
+%3</translation>
+        </message>
+        <message>
+            <source>%1 is a built-in function: call it as %1(...) in an expression, for example y = %1(x).</source>
+            <translation>%1 是内置函数：在表达式中以 %1(...) 调用，例如 y = %1(x)。</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandRoute</name>
         <message>
             <source>Command system initialized with %1 commands.</source>
@@ -1913,6 +1936,29 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>datestr的日期必须是有限的日期序号</source>
             <translation>datestr的日期必须是有限的日期序号</translation>
+        </message>
+    </context>
+    <context>
+        <name>DebugControl</name>
+        <message>
+            <source>Debugger</source>
+            <translation>调试器</translation>
+        </message>
+        <message>
+            <source>Open a Python file in the editor to debug it.</source>
+            <translation>请在编辑器中打开一个 Python 文件再调试。</translation>
+        </message>
+        <message>
+            <source>The debugger runs Python files; the page in front is no Python file.</source>
+            <translation>调试器只运行 Python 文件；当前页面不是 Python 文件。</translation>
+        </message>
+        <message>
+            <source>Save the Python file before debugging it.</source>
+            <translation>请先保存该 Python 文件再调试。</translation>
+        </message>
+        <message>
+            <source>The file could not be saved; debugging did not start.</source>
+            <translation>文件无法保存；调试未开始。</translation>
         </message>
     </context>
     <context>
@@ -5848,10 +5894,6 @@ For more information, type 'help [category]' or 'help [command]'</source>
             <translation>&gt;&gt;&gt; Python 内核已重启</translation>
         </message>
         <message>
-            <source>Python debugging is disabled</source>
-            <translation>Python调试功能已禁用</translation>
-        </message>
-        <message>
             <source>Layout reset to the default arrangement</source>
             <translation>布局已重置为默认排列</translation>
         </message>
@@ -5866,6 +5908,18 @@ For more information, type 'help [category]' or 'help [command]'</source>
         <message>
             <source>⚠️ Warning: variable '%1' was overwritten</source>
             <translation>⚠️ 警告：变量 '%1' 已被覆盖</translation>
+        </message>
+        <message>
+            <source>Cannot read the script %1: %2</source>
+            <translation>无法读取脚本 %1: %2</translation>
+        </message>
+        <message>
+            <source>No figure is open; a plot command opens one.</source>
+            <translation>没有打开的图窗；绘图命令会打开一个。</translation>
+        </message>
+        <message>
+            <source>Untitled.m</source>
+            <translation>Untitled.m</translation>
         </message>
     </context>
     <context>
@@ -6242,6 +6296,78 @@ This feature is under development...</source>
             <source>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;Version: 1.0.0 Beta&lt;/p&gt;&lt;p&gt;A scientific computing platform&lt;/p&gt;&lt;p style="margin-top: 10px;"&gt;&lt;b&gt;Bug Report:&lt;/b&gt;&lt;br&gt;Email: &lt;a href="mailto:bugs@nuvrel.org"&gt;bugs@nuvrel.org&lt;/a&gt;&lt;/p&gt;</source>
             <translation>&lt;h3&gt;%1&lt;/h3&gt;&lt;p&gt;版本: 1.0.0 Beta&lt;/p&gt;&lt;p&gt;科学计算平台&lt;/p&gt;&lt;p style="margin-top: 10px;"&gt;&lt;b&gt;问题反馈:&lt;/b&gt;&lt;br&gt;邮箱: &lt;a href="mailto:bugs@nuvrel.org"&gt;bugs@nuvrel.org&lt;/a&gt;&lt;/p&gt;</translation>
         </message>
+        <message>
+            <source>&amp;Command Help</source>
+            <translation>命令帮助(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;Copy</source>
+            <translation>复制(&amp;C)</translation>
+        </message>
+        <message>
+            <source>&amp;Debug</source>
+            <translation>调试(&amp;D)</translation>
+        </message>
+        <message>
+            <source>&amp;Start Debugging</source>
+            <translation>开始调试(&amp;S)</translation>
+        </message>
+        <message>
+            <source>S&amp;top Debugging</source>
+            <translation>停止调试(&amp;T)</translation>
+        </message>
+        <message>
+            <source>Step &amp;Over</source>
+            <translation>单步跳过(&amp;O)</translation>
+        </message>
+        <message>
+            <source>Step &amp;Into</source>
+            <translation>单步进入(&amp;I)</translation>
+        </message>
+        <message>
+            <source>Step O&amp;ut</source>
+            <translation>单步跳出(&amp;U)</translation>
+        </message>
+        <message>
+            <source>&amp;Continue</source>
+            <translation>继续(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Toggle &amp;Breakpoint</source>
+            <translation>切换断点(&amp;B)</translation>
+        </message>
+        <message>
+            <source>Debug &amp;Panel</source>
+            <translation>调试面板(&amp;P)</translation>
+        </message>
+        <message>
+            <source>&amp;Project</source>
+            <translation>项目(&amp;P)</translation>
+        </message>
+        <message>
+            <source>&amp;New Project...</source>
+            <translation>新建项目(&amp;N)...</translation>
+        </message>
+        <message>
+            <source>&amp;Open Project...</source>
+            <translation>打开项目(&amp;O)...</translation>
+        </message>
+        <message>
+            <source>&amp;Recent Projects</source>
+            <translation>最近的项目(&amp;R)</translation>
+        </message>
+        <message>
+            <source>&amp;Save Project</source>
+            <translation>保存项目(&amp;S)</translation>
+        </message>
+        <message>
+            <source>&amp;Close Project</source>
+            <translation>关闭项目(&amp;C)</translation>
+        </message>
+        <message>
+            <source>Project &amp;Browser</source>
+            <translation>项目浏览器(&amp;B)</translation>
+        </message>
     </context>
     <context>
         <name>MainWindowPanels</name>
@@ -6544,6 +6670,20 @@ def main():
 if __name__ == "__main__":
     main()
 </translation>
+        </message>
+    </context>
+    <context>
+        <name>MatExportJob</name>
+        <message>
+            <source>Exporting to MAT format... %1%</source>
+            <translation>正在导出为 MAT 格式... %1%</translation>
+        </message>
+    </context>
+    <context>
+        <name>MatFileWriter</name>
+        <message>
+            <source>The export was cancelled.</source>
+            <translation>导出已取消。</translation>
         </message>
     </context>
     <context>
@@ -8614,6 +8754,54 @@ Dimensions: %2 x %3</source>
             <translation>矩阵已成功导入到变量 '%1'
 维度: %2 x %3</translation>
         </message>
+        <message>
+            <source>This is no NumPy file (the file does not start with the NumPy mark).</source>
+            <translation>这不是 NumPy 文件（文件开头没有 NumPy 标记）。</translation>
+        </message>
+        <message>
+            <source>NumPy array (format %1.%2)
+</source>
+            <translation>NumPy 数组（格式 %1.%2）
+</translation>
+        </message>
+        <message>
+            <source>Shape: (%1)
+</source>
+            <translation>形状: (%1)
+</translation>
+        </message>
+        <message>
+            <source>Element type: %1
+</source>
+            <translation>元素类型: %1
+</translation>
+        </message>
+        <message>
+            <source>float64 (%1)</source>
+            <translation>float64 (%1)</translation>
+        </message>
+        <message>
+            <source>Order: %1
+</source>
+            <translation>存储顺序: %1
+</translation>
+        </message>
+        <message>
+            <source>column-major (Fortran)</source>
+            <translation>按列 (Fortran)</translation>
+        </message>
+        <message>
+            <source>row-major (C)</source>
+            <translation>按行 (C)</translation>
+        </message>
+        <message>
+            <source>The values cannot be imported: %1</source>
+            <translation>这些值无法导入: %1</translation>
+        </message>
+        <message>
+            <source>First values: %1</source>
+            <translation>前几个值: %1</translation>
+        </message>
     </context>
     <context>
         <name>NVRMainWindow</name>
@@ -10075,10 +10263,6 @@ Raw Data Preview:
     </context>
     <context>
         <name>NVRWorkspaceViewer</name>
-        <message>
-            <source>Workspace Variables</source>
-            <translation>工作空间变量</translation>
-        </message>
         <message>
             <source>Name</source>
             <translation>名称</translation>
@@ -12334,6 +12518,29 @@ SEE ALSO:
         <message>
             <source>H和f不能含NaN或Inf</source>
             <translation>H和f不能含NaN或Inf</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectControl</name>
+        <message>
+            <source>Project</source>
+            <translation>项目</translation>
+        </message>
+        <message>
+            <source>Open Project</source>
+            <translation>打开项目</translation>
+        </message>
+        <message>
+            <source>The project file no longer exists: %1</source>
+            <translation>项目文件已不存在: %1</translation>
+        </message>
+        <message>
+            <source>Cannot open project file!</source>
+            <translation>无法打开项目文件！</translation>
+        </message>
+        <message>
+            <source>(no recent projects)</source>
+            <translation>（没有最近的项目）</translation>
         </message>
     </context>
     <context>
@@ -18191,6 +18398,10 @@ The interface will continue using English.</source>
             <source>element (%1, %2) is not a number</source>
             <translation>元素 (%1, %2) 不是数字</translation>
         </message>
+        <message>
+            <source>"data" is not a function handle</source>
+            <translation>"data" 不是函数句柄</translation>
+        </message>
     </context>
     <context>
         <name>WorkspaceFilesController</name>
@@ -18257,18 +18468,6 @@ The workspace is unchanged.</source>
             <translation>MATLAB MAT 文件 (*.mat);;所有文件 (*)</translation>
         </message>
         <message>
-            <source>Error</source>
-            <translation>错误</translation>
-        </message>
-        <message>
-            <source>Python executor or workspace not available.</source>
-            <translation>Python 执行器或工作空间不可用。</translation>
-        </message>
-        <message>
-            <source>Exporting to MAT format...</source>
-            <translation>正在导出为 MAT 格式...</translation>
-        </message>
-        <message>
             <source>Export to MAT</source>
             <translation>导出为 MAT</translation>
         </message>
@@ -18281,24 +18480,20 @@ The workspace is unchanged.</source>
             <translation>⚠️ 变量“%1”的类型无法导出到 MAT，已跳过。</translation>
         </message>
         <message>
-            <source>⏳ Python is busy; the export waits its turn</source>
-            <translation>⏳ Python 正忙，导出已排队</translation>
-        </message>
-        <message>
             <source>Matrix imported successfully: %1</source>
             <translation>矩阵导入成功: %1</translation>
         </message>
         <message>
-            <source>Feature Disabled</source>
-            <translation>功能已禁用</translation>
-        </message>
-        <message>
-            <source>The project explorer is disabled</source>
-            <translation>项目资源管理器功能已被禁用</translation>
-        </message>
-        <message>
             <source>Matrix imported: %1 (%2 x %3)</source>
             <translation>已导入矩阵: %1 (%2 x %3)</translation>
+        </message>
+        <message>
+            <source>An export is still being written; try again when it is done.</source>
+            <translation>上一次导出仍在写入；请在其完成后再试。</translation>
+        </message>
+        <message>
+            <source>✅ Exported %1 variables to %2</source>
+            <translation>✅ 已将 %1 个变量导出到 %2</translation>
         </message>
     </context>
     <context>

@@ -3,6 +3,7 @@
 #include "commands/files/FileCommandSupport.h"
 #include "commands/files/MatrixFileLoader.h"
 #include "commands/files/MatrixTriplets.h"
+#include "commands/files/NpyFormat.h"
 #include "ui/NVRWorkspaceViewer.h"
 
 #include <QComboBox>
@@ -207,11 +208,57 @@ void NVRImportMatrixDialog::onFormatChanged(int)
     // Loading always chooses the reader from the file itself.
 }
 
+QString NVRImportMatrixDialog::npyPreview(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return tr("Error: Cannot open file");
+    const QByteArray head = file.read(12);
+    if (head.size() < 10 || !head.startsWith("\x93NUMPY"))
+        return tr("This is no NumPy file (the file does not start with the NumPy mark).");
+    const int major = static_cast<unsigned char>(head.at(6));
+    const auto byte = [&head](int i) { return static_cast<quint32>(static_cast<unsigned char>(head.at(i))); };
+    const quint32 length = major >= 2 && head.size() >= 12
+                               ? byte(8) | byte(9) << 8 | byte(10) << 16 | byte(11) << 24
+                               : byte(8) | byte(9) << 8;
+    file.seek(major >= 2 ? 12 : 10);
+    const QString header = QString::fromLatin1(file.read(qMin<quint32>(length, 65536)));
+    const auto field = [&header](const char* pattern) {
+        return QRegularExpression(QString::fromLatin1(pattern)).match(header).captured(1).trimmed();
+    };
+    const QString descr = field("'descr'\\s*:\\s*'([^']*)'");
+    const QString shape = field("'shape'\\s*:\\s*\\(([^)]*)\\)");
+    const bool fortran = field("'fortran_order'\\s*:\\s*(\\w+)") == QLatin1String("True");
+    QString text = tr("NumPy array (format %1.%2)\n").arg(major).arg(static_cast<unsigned char>(head.at(7)));
+    text += tr("Shape: (%1)\n").arg(shape);
+    text += tr("Element type: %1\n").arg(descr == QLatin1String("<f8") ? tr("float64 (%1)").arg(descr) : descr);
+    text += tr("Order: %1\n").arg(fortran ? tr("column-major (Fortran)") : tr("row-major (C)"));
+    NVRMatrixDouble m;
+    QString error;
+    if (!NpyFormat::load(error, path, m))
+        return text + tr("The values cannot be imported: %1").arg(error);
+    QStringList values;
+    const long long count = static_cast<long long>(m.rows()) * m.cols();
+    for (long long k = 0; k < qMin<long long>(count, 10); ++k)
+        values << QString::number(m(static_cast<int>(k / m.cols()), static_cast<int>(k % m.cols())), 'g', 15);
+    text += tr("First values: %1").arg(values.join(QStringLiteral(", ")));
+    if (count > 10)
+        text += QStringLiteral(", ...");
+    return text;
+}
+
 void NVRImportMatrixDialog::onPreview()
 {
     const QString path = currentPath();
     if (path.isEmpty() || !QFileInfo::exists(path)) {
         QMessageBox::warning(this, tr("Preview"), tr("Please select a valid file first."));
+        return;
+    }
+    if (QFileInfo(path).suffix().compare(QLatin1String("npy"), Qt::CaseInsensitive) == 0) {
+        m_previewText->setPlainText(npyPreview(path));
+        QString error;
+        if (MatrixFileLoader::load(error, path, m_loadedMatrix))
+            m_previewText->append(matrixInformation(m_loadedMatrix));
         return;
     }
     QFile file(path);

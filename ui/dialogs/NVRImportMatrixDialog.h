@@ -38,6 +38,9 @@ public:
     static QString proposeVariableName(const QString& path);
     // The "=== Matrix Information ===" paragraph of the preview.
     static QString matrixInformation(const NVRMatrixDouble& matrix);
+    // What the preview shows of a NumPy file: shape, element type, order and
+    // the first values, never its bytes.
+    static QString npyPreview(const QString& path);
 
     QLineEdit* filePathEdit() const { return m_filePathEdit; }
     QLineEdit* variableNameEdit() const { return m_variableNameEdit; }

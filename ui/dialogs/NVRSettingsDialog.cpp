@@ -278,7 +278,7 @@ void NVRSettingsDialog::loadSettings()
     m_autoSaveCheck->setChecked(s.value(QStringLiteral("General/AutoSave"), false).toBool());
     m_autoSaveIntervalSpin->setValue(s.value(QStringLiteral("General/AutoSaveInterval"), 5).toInt());
     m_useBundledCheck->setChecked(s.value(QStringLiteral("Python/UseBundled"), true).toBool());
-    m_pythonPathEdit->setText(s.value(QStringLiteral("Python/Executable"), QString()).toString());
+    m_pythonPathEdit->setText(s.value(QStringLiteral("Python/Executable"), PythonResolver::configured()).toString());
     m_promptEdit->setText(s.value(QStringLiteral("Console/Prompt"), defaultPrompt()).toString());
     m_maxLinesSpin->setValue(s.value(QStringLiteral("Console/MaxLines"), 1000).toInt());
     m_autoScrollCheck->setChecked(s.value(QStringLiteral("Console/AutoScroll"), true).toBool());
@@ -304,6 +304,8 @@ void NVRSettingsDialog::saveSettings()
     s.setValue(QStringLiteral("General/AutoSaveInterval"), m_autoSaveIntervalSpin->value());
     s.setValue(QStringLiteral("Python/UseBundled"), m_useBundledCheck->isChecked());
     s.setValue(QStringLiteral("Python/Executable"), m_pythonPathEdit->text());
+    // The interpreter every executor and the debugger run is the resolver's.
+    PythonResolver::setConfigured(m_useBundledCheck->isChecked() ? QString() : m_pythonPathEdit->text());
     s.setValue(QStringLiteral("Console/Prompt"), m_promptEdit->text());
     s.setValue(QStringLiteral("Console/MaxLines"), m_maxLinesSpin->value());
     s.setValue(QStringLiteral("Console/AutoScroll"), m_autoScrollCheck->isChecked());

@@ -32,7 +32,42 @@ MatlabSyntaxHighlighter::MatlabSyntaxHighlighter(QTextDocument* document)
 
 MatlabSyntaxHighlighter::~MatlabSyntaxHighlighter() = default;
 
+namespace {
+
+// The line with every % inside quotes blanked, so the comment rule starts at
+// the first % outside them. Quotes are read from the left: a quote after a
+// value is a transpose, '' and "" inside a string are the quote itself.
+QString withQuotedPercentBlanked(QString text)
+{
+    const int n = static_cast<int>(text.size());
+    bool afterValue = false;
+    int i = 0;
+    while (i < n) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('%'))
+            break;
+        if (c == QLatin1Char('"') || (c == QLatin1Char('\'') && !afterValue)) {
+            int j = i + 1;
+            while (j < n && !(text.at(j) == c && (j + 1 >= n || text.at(j + 1) != c))) {
+                if (text.at(j) == QLatin1Char('%'))
+                    text[j] = QLatin1Char(' ');
+                j += text.at(j) == c ? 2 : 1;
+            }
+            i = j + 1;
+            afterValue = true;
+            continue;
+        }
+        afterValue = c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char(')')
+                     || c == QLatin1Char(']') || c == QLatin1Char('}') || c == QLatin1Char('\'')
+                     || c == QLatin1Char('.');
+        ++i;
+    }
+    return text;
+}
+
+} // namespace
+
 void MatlabSyntaxHighlighter::highlightBlock(const QString& text)
 {
-    applyRules(text);
+    applyRules(withQuotedPercentBlanked(text));
 }

@@ -10,6 +10,9 @@ public:
     explicit MatlabSyntaxHighlighter(QTextDocument* document);
     ~MatlabSyntaxHighlighter() override;
 
+    const QTextCharFormat& commentFormat() const { return m_commentFormat; }
+    const QTextCharFormat& stringFormat() const { return m_stringFormat; }
+
 protected:
     void highlightBlock(const QString& text) override;
 

@@ -1,5 +1,6 @@
 #include "../mainwindow/MainWindowTestSupport.h"
 
+#include "python/PythonResolver.h"
 #include "ui/dialogs/NVRSettingsDialog.h"
 
 #include <gtest/gtest.h>
@@ -247,6 +248,36 @@ TEST_F(SettingsDialogTest, APythonThatNeverEndsIsReported)
     dialog.pythonPathEdit()->setText(script);
     dialog.testPythonExecutable();
     EXPECT_EQ(dialog.pythonTestOutput()->toPlainText(), QStringLiteral("Error: Unable to run Python"));
+}
+
+} // namespace
+
+namespace {
+
+// The interpreter chosen in the dialog is the one every executor and the
+// debugger run: the resolver reads what the dialog stored.
+TEST_F(SettingsDialogTest, TheChosenInterpreterIsTheOneTheResolverUses)
+{
+    {
+        NVRSettingsDialog dialog;
+        dialog.useBundledPythonCheck()->setChecked(false);
+        dialog.pythonPathEdit()->setText(QStringLiteral("/usr/bin/python3"));
+        mwtest::MessageBoxAnswerer ok(QMessageBox::Ok);
+        QMetaObject::invokeMethod(&dialog, "onOk");
+        ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(PythonResolver::configured(), QStringLiteral("/usr/bin/python3"));
+    EXPECT_EQ(PythonResolver::candidates().first(), QStringLiteral("/usr/bin/python3"));
+    EXPECT_EQ(PythonResolver::interpreter(), QStringLiteral("/usr/bin/python3"));
+    {
+        NVRSettingsDialog dialog;
+        EXPECT_EQ(dialog.pythonPathEdit()->text(), QStringLiteral("/usr/bin/python3"));
+        dialog.useBundledPythonCheck()->setChecked(true);
+        mwtest::MessageBoxAnswerer ok(QMessageBox::Ok);
+        QMetaObject::invokeMethod(&dialog, "onOk");
+    }
+    EXPECT_TRUE(PythonResolver::configured().isEmpty());
+    PythonResolver::setConfigured(QString());
 }
 
 } // namespace
