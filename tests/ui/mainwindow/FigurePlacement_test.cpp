@@ -9,6 +9,7 @@
 #include "ui/MainWindow.h"
 #include "ui/NVRConsoleWidget.h"
 #include "ui/NVRMatplotlibWidget.h"
+#include "ui/NVRWorkspaceViewer.h"
 
 #include <gtest/gtest.h>
 
