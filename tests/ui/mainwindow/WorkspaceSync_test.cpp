@@ -252,8 +252,11 @@ TEST(WorkspaceSync, OnlyValidNamesAndStorableValuesCome)
                        "after = np.arange(400.0)\nok = 2.0\n"),
         WorkspaceSync::injection(&store).text, true);
     EXPECT_TRUE(run.output.isEmpty()) << run.output.toStdString();
+    // A large array comes as raw doubles in the reply's block, read with it
+    // as the window reads every reply.
+    EXPECT_FALSE(run.reply.block.isEmpty());
     const WorkspaceSync::ApplyReport report =
-        WorkspaceSync::applyRecords(&store, PythonChannel::toVariant(run.reply.result));
+        WorkspaceSync::applyRecords(&store, PythonChannel::toVariant(run.reply.result, run.reply.block));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("end")));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("End")));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("_x")));
