@@ -18,11 +18,9 @@
 
 namespace {
 
-QPushButton* controlButton(QWidget* parent, const QString& text, const QString& tip,
-                           const QString& shortcut)
+QPushButton* controlButton(QWidget* parent, const QString& shortcut)
 {
-    auto* b = new QPushButton(text, parent);
-    b->setToolTip(tip);
+    auto* b = new QPushButton(parent);
     if (!shortcut.isEmpty())
         b->setShortcut(QKeySequence(shortcut));
     b->setMinimumSize(60, 28);
@@ -62,7 +60,7 @@ void DebugPanelUi::setup(QWidget* panel)
         toolbar->addWidget(b);
     toolbar->addStretch();
 
-    stateLabel = new QLabel(QCoreApplication::translate("DebugPanelUi", "调试器未启动"), panel);
+    stateLabel = new QLabel(panel);
     stateLabel->setStyleSheet(QStringLiteral("QLabel { color: #666; font-weight: bold; padding: 4px; }"));
     // Belongs to the panel but to none of its layouts.
     busyIndicator = new QProgressBar(panel);
@@ -72,11 +70,11 @@ void DebugPanelUi::setup(QWidget* panel)
 
     tabs = new QTabWidget(panel);
     tabs->setTabPosition(QTabWidget::South);
-    tabs->addTab(variablesTab(), QCoreApplication::translate("DebugPanelUi", "变量"));
-    tabs->addTab(stackTab(), QCoreApplication::translate("DebugPanelUi", "调用栈"));
-    tabs->addTab(breakpointsTab(), QCoreApplication::translate("DebugPanelUi", "断点"));
-    tabs->addTab(evaluateTab(), QCoreApplication::translate("DebugPanelUi", "求值"));
-    tabs->addTab(outputTab(), QCoreApplication::translate("DebugPanelUi", "输出"));
+    tabs->addTab(variablesTab(), QString());
+    tabs->addTab(stackTab(), QString());
+    tabs->addTab(breakpointsTab(), QString());
+    tabs->addTab(evaluateTab(), QString());
+    tabs->addTab(outputTab(), QString());
     tabs->setCurrentIndex(0);
     auto* splitter = new QSplitter(Qt::Vertical, panel);
     splitter->addWidget(tabs);
@@ -84,25 +82,58 @@ void DebugPanelUi::setup(QWidget* panel)
     main->addLayout(toolbar);
     main->addWidget(stateLabel);
     main->addWidget(splitter, 1);
+    retranslate();
 }
 
 void DebugPanelUi::setupToolbar(QWidget* panel)
 {
-    startButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "启动"), QCoreApplication::translate("DebugPanelUi", "开始调试 (F5)"),
-                                QStringLiteral("F5"));
-    stopButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "停止"), QCoreApplication::translate("DebugPanelUi", "停止调试 (Shift+F5)"),
-                               QStringLiteral("Shift+F5"));
-    continueButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "继续"), QCoreApplication::translate("DebugPanelUi", "继续执行 (F5)"), {});
-    pauseButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "暂停"), QCoreApplication::translate("DebugPanelUi", "暂停执行 (Ctrl+Break)"), {});
-    stepOverButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "跳过"), QCoreApplication::translate("DebugPanelUi", "单步跳过 (F10)"),
-                                   QStringLiteral("F10"));
-    stepIntoButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "进入"), QCoreApplication::translate("DebugPanelUi", "单步进入 (F11)"),
-                                   QStringLiteral("F11"));
-    stepOutButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "跳出"), QCoreApplication::translate("DebugPanelUi", "单步跳出 (Shift+F11)"),
-                                  QStringLiteral("Shift+F11"));
-    restartButton = controlButton(panel, QCoreApplication::translate("DebugPanelUi", "重启"),
-                                  QCoreApplication::translate("DebugPanelUi", "重新开始调试 (Ctrl+Shift+F5)"),
-                                  QStringLiteral("Ctrl+Shift+F5"));
+    startButton = controlButton(panel, QStringLiteral("F5"));
+    stopButton = controlButton(panel, QStringLiteral("Shift+F5"));
+    continueButton = controlButton(panel, {});
+    pauseButton = controlButton(panel, {});
+    stepOverButton = controlButton(panel, QStringLiteral("F10"));
+    stepIntoButton = controlButton(panel, QStringLiteral("F11"));
+    stepOutButton = controlButton(panel, QStringLiteral("Shift+F11"));
+    restartButton = controlButton(panel, QStringLiteral("Ctrl+Shift+F5"));
+}
+
+// Every fixed text of the panel, from the catalogue now installed.
+void DebugPanelUi::retranslate()
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("DebugPanelUi", text); };
+    const auto name = [](QPushButton* b, const QString& text, const QString& tip) {
+        b->setText(text);
+        b->setToolTip(tip);
+    };
+    name(startButton, tr("Start"), tr("Start debugging (F5)"));
+    name(stopButton, tr("Stop"), tr("Stop debugging (Shift+F5)"));
+    name(continueButton, tr("Continue"), tr("Continue (F5)"));
+    name(pauseButton, tr("Pause"), tr("Pause (Ctrl+Break)"));
+    name(stepOverButton, tr("Step Over"), tr("Step over (F10)"));
+    name(stepIntoButton, tr("Step Into"), tr("Step into (F11)"));
+    name(stepOutButton, tr("Step Out"), tr("Step out (Shift+F11)"));
+    name(restartButton, tr("Restart"), tr("Restart debugging (Ctrl+Shift+F5)"));
+    const char* const tabNames[] = {QT_TRANSLATE_NOOP("DebugPanelUi", "Variables"),
+                                    QT_TRANSLATE_NOOP("DebugPanelUi", "Call Stack"),
+                                    QT_TRANSLATE_NOOP("DebugPanelUi", "Breakpoints"),
+                                    QT_TRANSLATE_NOOP("DebugPanelUi", "Evaluate"),
+                                    QT_TRANSLATE_NOOP("DebugPanelUi", "Output")};
+    for (int i = 0; i < tabs->count() && i < 5; ++i)
+        tabs->setTabText(i, tr(tabNames[i]));
+    variablesTree->setHeaderLabels({tr("Name"), tr("Value"), tr("Type"), tr("Scope")});
+    watchGroup->setTitle(tr("Watch Expressions"));
+    watchInput->setPlaceholderText(tr("Expression to watch..."));
+    watchAddButton->setText(tr("Add"));
+    watchRemoveButton->setText(tr("Remove"));
+    removeBreakpointButton->setText(tr("Remove"));
+    removeAllBreakpointsButton->setText(tr("Remove All"));
+    toggleBreakpointButton->setText(tr("Enable/Disable"));
+    evaluateInput->setPlaceholderText(tr("Expression to evaluate..."));
+    evaluateButton->setText(tr("Evaluate"));
+    historyLabel->setText(tr("History:"));
+    resultLabel->setText(tr("Result:"));
+    outputTabs->setTabText(0, tr("Output"));
+    outputTabs->setTabText(1, tr("Errors"));
 }
 
 QWidget* DebugPanelUi::variablesTab()
@@ -110,8 +141,7 @@ QWidget* DebugPanelUi::variablesTab()
     auto* tab = new QWidget;
     auto* layout = boxOf<QVBoxLayout>(tab);
     variablesTree = new QTreeWidget(tab);
-    variablesTree->setHeaderLabels({QCoreApplication::translate("DebugPanelUi", "名称"), QCoreApplication::translate("DebugPanelUi", "值"), QCoreApplication::translate("DebugPanelUi", "类型"),
-                                    QCoreApplication::translate("DebugPanelUi", "作用域")});
+    variablesTree->setColumnCount(4);
     variablesTree->setAlternatingRowColors(true);
     variablesTree->setRootIsDecorated(true);
     const int widths[] = {120, 150, 80, 60};
@@ -119,14 +149,14 @@ QWidget* DebugPanelUi::variablesTab()
         variablesTree->header()->resizeSection(i, widths[i]);
     variablesTree->header()->setStretchLastSection(false);
 
-    auto* group = new QGroupBox(QCoreApplication::translate("DebugPanelUi", "监视表达式"), tab);
+    auto* group = new QGroupBox(tab);
+    watchGroup = group;
     auto* groupLayout = new QVBoxLayout(group);
     watchList = new QListWidget(group);
     watchList->setMaximumHeight(120);
     watchInput = new QLineEdit(group);
-    watchInput->setPlaceholderText(QCoreApplication::translate("DebugPanelUi", "输入要监视的表达式..."));
-    watchAddButton = new QPushButton(QCoreApplication::translate("DebugPanelUi", "添加"), group);
-    watchRemoveButton = new QPushButton(QCoreApplication::translate("DebugPanelUi", "移除"), group);
+    watchAddButton = new QPushButton(group);
+    watchRemoveButton = new QPushButton(group);
     watchAddButton->setMaximumWidth(60);
     watchRemoveButton->setMaximumWidth(60);
     auto* row = new QHBoxLayout;
@@ -163,9 +193,9 @@ QWidget* DebugPanelUi::breakpointsTab()
     auto* layout = boxOf<QVBoxLayout>(tab);
     breakpointList = new QListWidget(tab);
     breakpointList->setContextMenuPolicy(Qt::CustomContextMenu);
-    removeBreakpointButton = new QPushButton(QCoreApplication::translate("DebugPanelUi", "移除"), tab);
-    removeAllBreakpointsButton = new QPushButton(QCoreApplication::translate("DebugPanelUi", "全部移除"), tab);
-    toggleBreakpointButton = new QPushButton(QCoreApplication::translate("DebugPanelUi", "启用/禁用"), tab);
+    removeBreakpointButton = new QPushButton(tab);
+    removeAllBreakpointsButton = new QPushButton(tab);
+    toggleBreakpointButton = new QPushButton(tab);
     auto* row = new QHBoxLayout;
     row->addWidget(removeBreakpointButton);
     row->addWidget(removeAllBreakpointsButton);
@@ -181,8 +211,7 @@ QWidget* DebugPanelUi::evaluateTab()
     auto* tab = new QWidget;
     auto* layout = boxOf<QVBoxLayout>(tab);
     evaluateInput = new QLineEdit(tab);
-    evaluateInput->setPlaceholderText(QCoreApplication::translate("DebugPanelUi", "输入要求值的表达式..."));
-    evaluateButton = new QPushButton(QCoreApplication::translate("DebugPanelUi", "求值"), tab);
+    evaluateButton = new QPushButton(tab);
     evaluateButton->setMaximumWidth(60);
     auto* row = new QHBoxLayout;
     row->addWidget(evaluateInput);
@@ -192,9 +221,11 @@ QWidget* DebugPanelUi::evaluateTab()
     historyBox->setMaximumHeight(24);
     resultView = codeView(tab);
     layout->addLayout(row);
-    layout->addWidget(new QLabel(QCoreApplication::translate("DebugPanelUi", "历史记录:"), tab));
+    historyLabel = new QLabel(tab);
+    layout->addWidget(historyLabel);
     layout->addWidget(historyBox);
-    layout->addWidget(new QLabel(QCoreApplication::translate("DebugPanelUi", "结果:"), tab));
+    resultLabel = new QLabel(tab);
+    layout->addWidget(resultLabel);
     layout->addWidget(resultView);
     return tab;
 }
@@ -207,8 +238,8 @@ QWidget* DebugPanelUi::outputTab()
     outputView = codeView(outputTabs);
     errorView = codeView(outputTabs);
     errorView->setStyleSheet(QStringLiteral("QTextEdit { background-color: #ffe6e6; }"));
-    outputTabs->addTab(outputView, QCoreApplication::translate("DebugPanelUi", "输出"));
-    outputTabs->addTab(errorView, QCoreApplication::translate("DebugPanelUi", "错误"));
+    outputTabs->addTab(outputView, QString());
+    outputTabs->addTab(errorView, QString());
     layout->addWidget(outputTabs);
     return tab;
 }

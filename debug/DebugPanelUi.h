@@ -18,6 +18,8 @@ class DebugPanelUi
 {
 public:
     void setup(QWidget* panel);
+    // Sets every fixed text again (after a language switch).
+    void retranslate();
 
     QPushButton* startButton = nullptr;
     QPushButton* stopButton = nullptr;
@@ -32,6 +34,7 @@ public:
     QTabWidget* tabs = nullptr;
 
     QTreeWidget* variablesTree = nullptr;
+    QGroupBox* watchGroup = nullptr;
     QListWidget* watchList = nullptr;
     QLineEdit* watchInput = nullptr;
     QPushButton* watchAddButton = nullptr;
@@ -48,6 +51,8 @@ public:
     QLineEdit* evaluateInput = nullptr;
     QPushButton* evaluateButton = nullptr;
     QComboBox* historyBox = nullptr;
+    QLabel* historyLabel = nullptr;
+    QLabel* resultLabel = nullptr;
     QTextEdit* resultView = nullptr;
 
     QTabWidget* outputTabs = nullptr;

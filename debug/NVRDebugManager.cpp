@@ -108,7 +108,7 @@ void NVRDebugManager::startDebugging(const QString& filePath)
     if (QFileInfo(script).isRelative())
         script = QDir(m_baseFolder).absoluteFilePath(script);
     if (!QFileInfo::exists(script)) {
-        QMessageBox::warning(m_parentWidget, QCoreApplication::translate("NVRDebugManager", "调试"), QCoreApplication::translate("NVRDebugManager", "文件不存在: %1").arg(script));
+        QMessageBox::warning(m_parentWidget, QCoreApplication::translate("NVRDebugManager", "Debug"), QCoreApplication::translate("NVRDebugManager", "File does not exist: %1").arg(script));
         return;
     }
     showDock();
@@ -157,7 +157,7 @@ void NVRDebugManager::showDebugLocation(const QString& filePath, int lineNumber)
 {
     if (isDynamicCode(filePath)) {
         qDebug() << "调试器: 动态代码位置" << filePath << "行" << lineNumber;
-        emit debugMessage(QCoreApplication::translate("NVRDebugManager", "动态代码调试 - 第%1行 [%2]").arg(lineNumber).arg(filePath));
+        emit debugMessage(QCoreApplication::translate("NVRDebugManager", "Debugging dynamic code - line %1 [%2]").arg(lineNumber).arg(filePath));
         return;
     }
     const QString path = absolute(filePath);
@@ -173,7 +173,7 @@ void NVRDebugManager::showDebugLocation(const QString& filePath, int lineNumber)
         return;
     }
     qWarning() << "调试器: 文件不存在" << path;
-    emit debugMessage(QCoreApplication::translate("NVRDebugManager", "调试文件不存在: %1 (行 %2)").arg(filePath).arg(lineNumber));
+    emit debugMessage(QCoreApplication::translate("NVRDebugManager", "Debugged file does not exist: %1 (line %2)").arg(filePath).arg(lineNumber));
     if (m_panel)
         m_panel->showSource(filePath, lineNumber);
 }

@@ -5,6 +5,7 @@
 #include "debug/VariableTreeItem.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLabel>
@@ -170,6 +171,16 @@ void NVRDebugPanel::onRestart()
 
 // --- state -----------------------------------------------------------------
 
+void NVRDebugPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_ui.tabs) {
+        m_ui.retranslate();
+        updateButtons();
+        updateStateLabel();
+    }
+    QWidget::changeEvent(event);
+}
+
 void NVRDebugPanel::onDebugStateChanged(NVRDebugger::DebugState newState, NVRDebugger::DebugState)
 {
     m_state = newState;
@@ -210,19 +221,19 @@ void NVRDebugPanel::setStateText(const QString& text, const QString& colour)
 void NVRDebugPanel::updateStateLabel()
 {
     switch (m_state) {
-    case NVRDebugger::NotStarted: setStateText(QCoreApplication::translate("NVRDebugPanel", "调试器未启动"), QStringLiteral("#666")); break;
+    case NVRDebugger::NotStarted: setStateText(QCoreApplication::translate("NVRDebugPanel", "Debugger not started"), QStringLiteral("#666")); break;
     case NVRDebugger::Starting:
-        setStateText(QCoreApplication::translate("NVRDebugPanel", "正在启动调试器..."), QStringLiteral("#0078d4"));
+        setStateText(QCoreApplication::translate("NVRDebugPanel", "Starting the debugger..."), QStringLiteral("#0078d4"));
         break;
-    case NVRDebugger::Running: setStateText(QCoreApplication::translate("NVRDebugPanel", "程序运行中..."), QStringLiteral("#107c10")); break;
+    case NVRDebugger::Running: setStateText(QCoreApplication::translate("NVRDebugPanel", "Running..."), QStringLiteral("#107c10")); break;
     case NVRDebugger::Paused:
         setStateText(!m_pausedFile.isEmpty() && m_pausedLine >= 1
-                         ? QCoreApplication::translate("NVRDebugPanel", "已暂停 - %1:%2").arg(fileName(m_pausedFile)).arg(m_pausedLine)
-                         : QCoreApplication::translate("NVRDebugPanel", "程序已暂停"),
+                         ? QCoreApplication::translate("NVRDebugPanel", "Paused - %1:%2").arg(fileName(m_pausedFile)).arg(m_pausedLine)
+                         : QCoreApplication::translate("NVRDebugPanel", "Paused"),
                      QStringLiteral("#d68910"));
         break;
-    case NVRDebugger::Stopped: setStateText(QCoreApplication::translate("NVRDebugPanel", "调试已结束"), QStringLiteral("#666")); break;
-    default: setStateText(QCoreApplication::translate("NVRDebugPanel", "调试器状态未知"), QStringLiteral("#d13438")); break;
+    case NVRDebugger::Stopped: setStateText(QCoreApplication::translate("NVRDebugPanel", "Debugging ended"), QStringLiteral("#666")); break;
+    default: setStateText(QCoreApplication::translate("NVRDebugPanel", "Debugger state unknown"), QStringLiteral("#d13438")); break;
     }
 }
 
@@ -232,7 +243,11 @@ void NVRDebugPanel::onExecutionPaused(const QString& reason, int lineNumber, con
     m_pausedLine = lineNumber;
     updateStateLabel();
     m_ui.tabs->setCurrentIndex(0);
-    QString text = QCoreApplication::translate("NVRDebugPanel", "已暂停: %1 (行 %2)").arg(reason).arg(lineNumber);
+    // The debugger names the reason in its own words: a breakpoint or a step.
+    const QString why = reason == QLatin1String("breakpoint") ? tr("breakpoint")
+                        : reason == QLatin1String("step")     ? tr("step")
+                                                              : reason;
+    QString text = QCoreApplication::translate("NVRDebugPanel", "Paused: %1 (line %2)").arg(why).arg(lineNumber);
     if (!filePath.isEmpty())
         text += QStringLiteral(" - %1").arg(fileName(filePath));
     setStateText(text, QStringLiteral("#d68910"));
@@ -281,8 +296,8 @@ void NVRDebugPanel::onVariableDoubleClicked(QTreeWidgetItem* item, int)
                                          QStringLiteral("str"), QStringLiteral("bool")};
     if (!editable.contains(v.type))
         return;
-    const QString text = QInputDialog::getText(this, QCoreApplication::translate("NVRDebugPanel", "修改变量值"),
-                                               QCoreApplication::translate("NVRDebugPanel", "输入 %1 的新值:").arg(v.name),
+    const QString text = QInputDialog::getText(this, QCoreApplication::translate("NVRDebugPanel", "Change variable value"),
+                                               QCoreApplication::translate("NVRDebugPanel", "New value of %1:").arg(v.name),
                                                QLineEdit::Normal, v.value);
     if (!text.isEmpty())
         emit variableChangeRequested(v.name, text);
@@ -309,9 +324,9 @@ void NVRDebugPanel::onStackFrameSelectionChanged()
         return;
     }
     const NVRDebugger::StackFrame& f = m_callStack.at(row);
-    QString text = QCoreApplication::translate("NVRDebugPanel", "函数: %1\n").arg(f.function) + QCoreApplication::translate("NVRDebugPanel", "文件: %1\n").arg(fileName(f.file))
-                   + QCoreApplication::translate("NVRDebugPanel", "行号: %1\n").arg(f.line) + QCoreApplication::translate("NVRDebugPanel", "完整路径: %1\n\n").arg(f.file)
-                   + QCoreApplication::translate("NVRDebugPanel", "局部变量:\n") + QString(40, QLatin1Char('-')) + QLatin1Char('\n');
+    QString text = QCoreApplication::translate("NVRDebugPanel", "Function: %1\n").arg(f.function) + QCoreApplication::translate("NVRDebugPanel", "File: %1\n").arg(fileName(f.file))
+                   + QCoreApplication::translate("NVRDebugPanel", "Line: %1\n").arg(f.line) + QCoreApplication::translate("NVRDebugPanel", "Full path: %1\n\n").arg(f.file)
+                   + QCoreApplication::translate("NVRDebugPanel", "Local variables:\n") + QString(40, QLatin1Char('-')) + QLatin1Char('\n');
     for (const NVRDebugger::Variable& v : f.locals)
         text += QStringLiteral("%1 = %2 (%3)\n").arg(v.name, v.value, v.type);
     m_ui.frameDetails->setPlainText(text);
@@ -369,7 +384,7 @@ void NVRDebugPanel::onBreakpointContextMenu(const QPoint& pos)
     const bool enabled = item->checkState() == Qt::Checked;
     QMenu menu(this);
     QAction* remove = menu.addAction(tr("Remove Breakpoint"));
-    QAction* toggle = menu.addAction(enabled ? QCoreApplication::translate("NVRDebugPanel", "禁用断点") : QCoreApplication::translate("NVRDebugPanel", "启用断点"));
+    QAction* toggle = menu.addAction(enabled ? QCoreApplication::translate("NVRDebugPanel", "Disable Breakpoint") : QCoreApplication::translate("NVRDebugPanel", "Enable Breakpoint"));
     menu.addSeparator();
     QAction* source = menu.addAction(tr("Go to Source"));
     QAction* chosen = menu.exec(m_ui.breakpointList->viewport()->mapToGlobal(pos));
@@ -407,8 +422,8 @@ void NVRDebugPanel::onExpressionEvaluated(const QString& expression, const QStri
 {
     const bool failed = type.startsWith(QLatin1String("Error:"));
     QString text = QStringLiteral("[%1] %2\n").arg(now(), expression);
-    text += failed ? QCoreApplication::translate("NVRDebugPanel", "错误: %1\n").arg(result)
-                   : QCoreApplication::translate("NVRDebugPanel", "结果: %1 (%2)\n").arg(result, type);
+    text += failed ? QCoreApplication::translate("NVRDebugPanel", "Error: %1\n").arg(result)
+                   : QCoreApplication::translate("NVRDebugPanel", "Result: %1 (%2)\n").arg(result, type);
     m_ui.resultView->setTextColor(failed ? QColor(213, 52, 56) : QColor(16, 124, 16));
     appendParagraph(m_ui.resultView, text);
     m_ui.resultView->setTextColor(m_ui.resultView->palette().color(QPalette::Text));
@@ -461,7 +476,7 @@ void NVRDebugPanel::onOutputReceived(const QString& output, const QString& categ
     if (category == QLatin1String("stderr") || category == QLatin1String("error")) {
         appendParagraph(m_ui.errorView, output);
         if (m_ui.outputTabs->currentIndex() != 1)
-            m_ui.outputTabs->setTabText(1, QCoreApplication::translate("NVRDebugPanel", "错误 (!)"));
+            m_ui.outputTabs->setTabText(1, QCoreApplication::translate("NVRDebugPanel", "Errors (!)"));
         return;
     }
     appendParagraph(m_ui.outputView, output);

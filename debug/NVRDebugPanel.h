@@ -64,6 +64,9 @@ private slots:
     void onWatchExpressionAdded();
     void onWatchExpressionRemoved();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void setupConnections();
     void applyStyle();

@@ -37,6 +37,21 @@ bool comesFromDebugger(const QString& line)
            || line.contains(QLatin1String("nvr_simple_debugger.py"));
 }
 
+// The debugger script's refusals come as a kind and the text refused, worded here
+// in the user's language.
+QString refusalText(const QJsonObject& data)
+{
+    const QString kind = DebugProtocol::text(data, "kind");
+    const QString text = DebugProtocol::text(data, "text");
+    if (kind == QLatin1String("assignment"))
+        return QCoreApplication::translate("NVRDebugger", "Invalid assignment: %1").arg(text);
+    if (kind == QLatin1String("breakpoint"))
+        return QCoreApplication::translate("NVRDebugger", "Invalid breakpoint: %1").arg(text);
+    if (kind == QLatin1String("usage"))
+        return QCoreApplication::translate("NVRDebugger", "Usage: %1").arg(text);
+    return DebugProtocol::text(data, "msg");
+}
+
 } // namespace
 
 NVRDebugger::NVRDebugger(QObject* parent)
@@ -139,7 +154,7 @@ void NVRDebugger::startDebugging(const QString& scriptPath, const QStringList& a
     }
     setState(NotStarted);
     if (!QFileInfo(scriptPath).isFile()) {
-        emit debuggerError(QCoreApplication::translate("NVRDebugger", "脚本文件不存在: %1").arg(scriptPath));
+        emit debuggerError(QCoreApplication::translate("NVRDebugger", "Script file does not exist: %1").arg(scriptPath));
         return;
     }
     m_scriptPath = scriptPath;
@@ -169,7 +184,7 @@ void NVRDebugger::startDebugging(const QString& scriptPath, const QStringList& a
         m_stopAnnounced = true;
         cleanup();
         setState(NotStarted);
-        emit debuggerError(QCoreApplication::translate("NVRDebugger", "调试器启动失败: ") + reason);
+        emit debuggerError(QCoreApplication::translate("NVRDebugger", "The debugger failed to start: ") + reason);
         return;
     }
     qDebug() << "调试器: 已启动调试进程，PID:" << m_process->processId();
@@ -272,7 +287,7 @@ void NVRDebugger::stepOut()
 void NVRDebugger::refuse(const QString& what)
 {
     qWarning() << "调试器: 已拒绝" << what;
-    emit debuggerError(QCoreApplication::translate("NVRDebugger", "调试器: %1不能包含换行符").arg(what));
+    emit debuggerError(QCoreApplication::translate("NVRDebugger", "Debugger: %1 must not contain line breaks").arg(what));
 }
 
 void NVRDebugger::evaluateExpression(const QString& expression)
@@ -280,7 +295,7 @@ void NVRDebugger::evaluateExpression(const QString& expression)
     if (m_state != Paused)
         return;
     if (DebugProtocol::containsLineBreak(expression)) {
-        refuse(QCoreApplication::translate("NVRDebugger", "表达式"));
+        refuse(QCoreApplication::translate("NVRDebugger", "expression"));
         return;
     }
     sendCommand(QStringLiteral("eval ") + expression);
@@ -295,7 +310,7 @@ void NVRDebugger::setVariableValue(const QString& name, const QString& value)
         return;
     }
     if (DebugProtocol::containsLineBreak(value)) {
-        refuse(QCoreApplication::translate("NVRDebugger", "变量值"));
+        refuse(QCoreApplication::translate("NVRDebugger", "variable value"));
         return;
     }
     sendCommand(QStringLiteral("!%1 = %2").arg(name, value));
@@ -344,7 +359,7 @@ void NVRDebugger::onDebugProcessFinished(int exitCode, QProcess::ExitStatus exit
     onStandardErrorReady();
     flushStreams();
     if (exitStatus == QProcess::CrashExit)
-        emit debuggerError(QCoreApplication::translate("NVRDebugger", "调试器进程崩溃"));
+        emit debuggerError(QCoreApplication::translate("NVRDebugger", "The debugger process crashed"));
     finishSession();
 }
 
@@ -356,9 +371,9 @@ void NVRDebugger::onDebugProcessError(QProcess::ProcessError error)
         return;
     QString text;
     switch (error) {
-    case QProcess::FailedToStart: text = QCoreApplication::translate("NVRDebugger", "调试器启动失败"); break;
-    case QProcess::Timedout: text = QCoreApplication::translate("NVRDebugger", "调试器响应超时"); break;
-    default: text = QCoreApplication::translate("NVRDebugger", "调试器错误"); break;
+    case QProcess::FailedToStart: text = QCoreApplication::translate("NVRDebugger", "The debugger failed to start"); break;
+    case QProcess::Timedout: text = QCoreApplication::translate("NVRDebugger", "The debugger did not answer in time"); break;
+    default: text = QCoreApplication::translate("NVRDebugger", "Debugger error"); break;
     }
     qWarning() << "调试器: 进程错误 -" << text;
     emit debuggerError(text);
@@ -382,11 +397,11 @@ int NVRDebugger::addBreakpoint(const QString& filePath, int line)
 int NVRDebugger::addConditionalBreakpoint(const QString& filePath, int line, const QString& condition)
 {
     if (DebugProtocol::containsLineBreak(filePath)) {
-        refuse(QCoreApplication::translate("NVRDebugger", "断点路径"));
+        refuse(QCoreApplication::translate("NVRDebugger", "breakpoint path"));
         return -1;
     }
     if (DebugProtocol::containsLineBreak(condition)) {
-        refuse(QCoreApplication::translate("NVRDebugger", "断点条件"));
+        refuse(QCoreApplication::translate("NVRDebugger", "breakpoint condition"));
         return -1;
     }
     const Breakpoint b = m_breakpoints->add(filePath, line, condition);
@@ -570,7 +585,7 @@ void NVRDebugger::processDebugProtocol(const QJsonObject& message)
         emit exceptionOccurred(DebugProtocol::text(data, "type"), DebugProtocol::text(data, "message"),
                                DebugProtocol::number(data, "line"));
     } else if (type == QLatin1String("error")) {
-        emit debuggerError(DebugProtocol::text(data, "msg"));
+        emit debuggerError(refusalText(data));
     } else if (type == QLatin1String("terminated")) {
         // The process ends by itself right after; its handler releases it.
         setState(Stopped);

@@ -10,7 +10,7 @@ StackFrameListItem::StackFrameListItem(const NVRDebugger::StackFrame& frame, QLi
                 .arg(frame.index)
                 .arg(frame.function, QFileInfo(frame.file).fileName())
                 .arg(frame.line));
-    setToolTip(QCoreApplication::translate("StackFrameListItem", "函数: %1\n文件: %2\n行号: %3\n局部变量: %4个")
+    setToolTip(QCoreApplication::translate("StackFrameListItem", "Function: %1\nFile: %2\nLine: %3\nLocal variables: %4")
                    .arg(frame.function, frame.file)
                    .arg(frame.line)
                    .arg(frame.locals.size()));

@@ -8,6 +8,6 @@ VariableTreeItem::VariableTreeItem(const NVRDebugger::Variable& variable, QTreeW
     setText(1, variable.value);
     setText(2, variable.type);
     setText(3, variable.scope);
-    setToolTip(0, QCoreApplication::translate("VariableTreeItem", "名称: %1\n类型: %2\n作用域: %3").arg(variable.name, variable.type, variable.scope));
-    setToolTip(1, QCoreApplication::translate("VariableTreeItem", "值: %1").arg(variable.value));
+    setToolTip(0, QCoreApplication::translate("VariableTreeItem", "Name: %1\nType: %2\nScope: %3").arg(variable.name, variable.type, variable.scope));
+    setToolTip(1, QCoreApplication::translate("VariableTreeItem", "Value: %1").arg(variable.value));
 }

@@ -178,7 +178,7 @@ class Debugger(bdb.Bdb):
         name, sep, expression = statement.partition("=")
         name = name.strip()
         if not sep or not name.isidentifier():
-            send("error", {"msg": "无效的赋值: " + statement})
+            send("error", {"kind": "assignment", "text": statement})
             return
         try:
             value = eval(expression, frame.f_globals, frame.f_locals)
@@ -254,7 +254,7 @@ class Debugger(bdb.Bdb):
             if condition is not None and not isinstance(condition, str):
                 raise ValueError(condition)
         except ValueError:
-            send("error", {"msg": "无效的断点: " + text})
+            send("error", {"kind": "breakpoint", "text": text})
             return
         with self.lock:
             problem = self.set_break(os.path.abspath(path), line, cond=condition or None)
@@ -299,7 +299,7 @@ def report_exception(exc):
 
 def main():
     if len(sys.argv) < 2:
-        send("error", {"msg": "用法: nvr_simple_debugger.py SCRIPT [ARGS...]"})
+        send("error", {"kind": "usage", "text": "nvr_simple_debugger.py SCRIPT [ARGS...]"})
         return 2
     script = os.path.abspath(sys.argv[1])
     debugger = Debugger(script)

@@ -51,9 +51,10 @@ int main(int argc, char** argv)
                                    return;
                                WorkspaceStore store;
                                WorkspaceFile::store(&store, first, true);
-                               const QByteArray again = WorkspaceFile::encode(&store, QDateTime(), &error);
-                               if (again.isEmpty())
-                                   fail("an accepted file could not be written back", error);
+                               QStringList skipped;
+                               const QByteArray again = WorkspaceFile::encode(&store, QDateTime(), &skipped);
+                               if (!skipped.isEmpty())
+                                   fail("an accepted file could not be written back", skipped.join(QLatin1Char(' ')));
                                WorkspaceFile::Contents second;
                                if (WorkspaceFile::fromJson(again, &second, &error) != WorkspaceFile::ReadError::None)
                                    fail("a written file was refused", error);

@@ -203,22 +203,14 @@ void NVRProjectBrowser::onSaveProject()
         QMessageBox::warning(this, tr("Error"), tr("Project save failed!"));
 }
 
+// The manager asks once, only when there are unsaved changes; a failed save
+// or Cancel keeps the project open with its changes.
 void NVRProjectBrowser::onCloseProject()
 {
     if (!m_manager || !m_manager->isProjectOpen())
         return;
-    const auto answer =
-        QMessageBox::question(this, tr("Close Project"), tr("Save current project?"),
-                              QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Cancel)
-        return;
-    // A save that fails keeps the project open with its changes.
-    if (answer == QMessageBox::Yes && !m_manager->saveProject()) {
-        QMessageBox::warning(this, tr("Error"), tr("Project save failed!"));
-        return;
-    }
-    m_manager->closeProject();
-    refreshAll();
+    if (m_manager->closeProject())
+        refreshAll();
 }
 
 void NVRProjectBrowser::onProjectSettings()

@@ -92,7 +92,7 @@ bool NVRProjectManager::createProject(const QString& name, const QString& folder
     info.path = folder;
     info.created = QDateTime::currentDateTime();
     info.lastModified = info.created;
-    info.description = QCoreApplication::translate("NVRProjectManager", "Nuvrel工程项目 - %1").arg(name);
+    info.description = QCoreApplication::translate("NVRProjectManager", "Nuvrel project - %1").arg(name);
     for (const char* sub : {"scripts", "data", "results", "docs"})
         dir.mkdir(QLatin1String(sub));   // an existing one stays; failures do not matter
 

@@ -34,7 +34,10 @@ def find_lupdate(given):
 
 def run_lupdate(lupdate, root, target):
     folders = [f for f in SOURCE_FOLDERS if os.path.isdir(os.path.join(root, f))]
+    # No guesses from similar texts or texts that differ in numbers: they carry
+    # marks such as "{1 ?}" into the program.
     subprocess.run([lupdate, "-silent", "-I", ".", "-locations", "none", "-no-obsolete",
+                    "-disable-heuristic", "similartext", "-disable-heuristic", "number",
                     *folders, "-ts", target], cwd=root, check=True,
                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
 
@@ -66,6 +69,23 @@ def english_gaps(found):
             if CJK.search(key[1] or "") and (not finished(t) or CJK.search(t.text or ""))]
 
 
+PLACEHOLDER = re.compile(r"%(?:\d+|n)")
+# lupdate's guess from a similar text leaves markers such as "{1 ?}".
+GUESS_MARK = re.compile(r"\{\d+ ?\?\}")
+
+
+def wording_faults(found):
+    """Wordings that would show wrong: other placeholders than the source's, or a guess mark."""
+    faults = []
+    for (context, source), t in found.items():
+        text = "".join(t.itertext()) if t is not None else ""
+        if not text or t.get("numerus") or t.find("numerusform") is not None:
+            continue
+        if GUESS_MARK.search(text) or set(PLACEHOLDER.findall(text)) != set(PLACEHOLDER.findall(source or "")):
+            faults.append((context, source))
+    return faults
+
+
 def check(root, lupdate):
     texts = code_texts(root, lupdate)
     problems = []
@@ -74,6 +94,8 @@ def check(root, lupdate):
         problems += [f"{code}: no entry for [{c}] {s!r}" for c, s in sorted(texts - set(found))]
         if code == "en":
             problems += [f"en: no English wording for [{c}] {s!r}" for c, s in english_gaps(found)]
+        problems += [f"{code}: the wording of [{c}] {s!r} does not keep its placeholders"
+                     for c, s in wording_faults(found)]
     for line in problems:
         print(line)
     if problems:

@@ -17,6 +17,7 @@
 #include "ui/NVRCodeEditorDebug.h"
 #include "ui/NVRCommandHistoryWidget.h"
 #include "ui/NVRConsoleWidget.h"
+#include "ui/NVRPythonConsole.h"
 #include "ui/NVRWorkspaceViewer.h"
 #include "ui/ProjectControl.h"
 #include "ui/RunInterruptShortcut.h"
@@ -647,16 +648,20 @@ bool MainWindow::saveEditorTo(NVRCodeEditor* editor, const QString& path, bool r
 
 bool MainWindow::closeEditorTab(int index) { return m_editorTabs->closePage(index); }
 
-// A command-language script when the user works in that language (a
-// command window has the focus or such a page is in front), else Python.
+// A command-language script, the language the program is for, unless the
+// user works in Python: the Python console has the focus, or a Python page is
+// in front while no command window has it.
 void MainWindow::onNewFile()
 {
-    NVRCodeEditor* front = currentEditor();
     QWidget* focus = QApplication::focusWidget();
-    bool commandLanguage = front && front->language() == QLatin1String("matlab");
+    const auto holds = [focus](QWidget* w) { return focus && w && (w == focus || w->isAncestorOf(focus)); };
+    bool inCommandWindow = false;
     for (NVRConsoleWidget* console : allConsoles())
-        commandLanguage = commandLanguage || (focus && console->isAncestorOf(focus));
-    if (commandLanguage) {
+        inCommandWindow = inCommandWindow || holds(console);
+    NVRCodeEditor* front = currentEditor();
+    const bool python = !inCommandWindow
+                        && (holds(m_pythonConsole) || (front && front->language() == QLatin1String("python")));
+    if (!python) {
         NVRCodeEditorDebug* editor = createEditorTab(QStringLiteral("matlab"));
         m_editorTabs->addPage(editor, tr("Untitled.m"));
     } else {

@@ -13,7 +13,7 @@ namespace {
 
 // Data types and array classes of the format.
 enum : std::uint32_t {
-    miINT8 = 1, miUINT8 = 2, miUINT16 = 4, miINT32 = 5, miUINT32 = 6, miDOUBLE = 9, miMATRIX = 14
+    miINT8 = 1, miUINT8 = 2, miINT32 = 5, miUINT32 = 6, miDOUBLE = 9, miMATRIX = 14, miUTF8 = 16
 };
 enum : std::uint32_t { mxCHAR = 4, mxDOUBLE = 6, mxINT32 = 12, mxUINT8 = 9 };
 constexpr std::uint32_t kComplexFlag = 0x0800;
@@ -65,13 +65,17 @@ Layout layoutOf(const MatFileWriter::Entry& e)
         l.count = 1;
         l.elementSize = 1;
         break;
-    case MatFileWriter::Entry::Text:
+    case MatFileWriter::Entry::Text: {
+        // UTF-8 text, one column per character, as scipy and other readers
+        // expect it; UTF-16 units would be read back as bytes of UTF-8.
+        const qsizetype characters = e.text.toUcs4().size();
         l.flags = mxCHAR;
-        l.dims = {e.text.isEmpty() ? 0 : 1, static_cast<std::int32_t>(e.text.size())};
-        l.dataType = miUINT16;
-        l.count = e.text.size();
-        l.elementSize = 2;
+        l.dims = {characters == 0 ? 0 : 1, static_cast<std::int32_t>(characters)};
+        l.dataType = miUTF8;
+        l.count = e.text.toUtf8().size();
+        l.elementSize = 1;
         break;
+    }
     }
     return l;
 }
@@ -165,7 +169,7 @@ bool writeData(Sink& out, const MatFileWriter::Entry& e, const Layout& l, const 
         break;
     }
     case MatFileWriter::Entry::Text:
-        if (!out.put(e.text.utf16(), bytes))
+        if (!out.put(e.text.toUtf8().constData(), bytes))
             return false;
         break;
     }

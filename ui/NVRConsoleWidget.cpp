@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -294,7 +295,7 @@ void NVRConsoleWidget::onCommandEntered()
     m_input->addHistoryEntry(text);
     {
         EvaluatingScope running([this](bool on) { setEvaluating(on); });
-        m_session->runTypedLine(text);
+        runInOneHistoryRow(text, [this, &text] { m_session->runTypedLine(text); });
     }
     appendOutput(QString());
     m_input->clear();
@@ -315,7 +316,20 @@ void NVRConsoleWidget::executeScriptLines(const QString& script, const QString& 
         return;
     }
     EvaluatingScope running([this](bool on) { setEvaluating(on); });
-    m_session->runScript(script, source);
+    // A page runs under its name, as if typed; a replayed line as itself.
+    const QString row = source.isEmpty() ? script.trimmed() : QFileInfo(source).completeBaseName();
+    runInOneHistoryRow(row, [this, &script, &source] { m_session->runScript(script, source); });
+}
+
+void NVRConsoleWidget::runInOneHistoryRow(const QString& row, const std::function<void()>& run)
+{
+    const bool outer = !m_historyRowOpen;
+    if (outer && m_historyWidget)
+        m_historyWidget->addCommand(row, CommandCompleted);
+    m_historyRowOpen = true;
+    run();
+    if (outer)
+        m_historyRowOpen = false;
 }
 
 QStringList NVRConsoleWidget::splitTopLevelCommas(const QString& line)
@@ -340,7 +354,7 @@ QString NVRConsoleWidget::formatValue(const NvrValue& typed, const QVariant& val
 
 void NVRConsoleWidget::statementStarted(const QString& statement)
 {
-    if (!m_historyWidget)
+    if (!m_historyWidget || m_historyRowOpen)
         return;
     DebugLog::write(QStringLiteral("【CONSOLE】executeCommand 添加命令到历史记录: %1").arg(statement));
     m_historyWidget->addCommand(statement, CommandCompleted);

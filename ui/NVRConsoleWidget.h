@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QHBoxLayout;
@@ -106,6 +107,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void runInOneHistoryRow(const QString& row, const std::function<void()>& run);
     void setupUI();
     QTextCursor paragraphCursor();
     void onSelectAllShortcut();
@@ -124,6 +126,8 @@ private:
     int m_maxLines = 1000;
     bool m_autoScroll = true;
     bool m_evaluating = false;
+    // A typed line or a script run holds one history row; its statements add none.
+    bool m_historyRowOpen = false;
     bool m_bannerOpen = false;
     QPointer<NVRWorkspaceViewer> m_workspace;
     QPointer<NVRCommandHistoryWidget> m_historyWidget;

@@ -331,7 +331,7 @@ void NVRMatplotlibWidget::savePlot()
     }
     const QString name = QStringLiteral("matplotlib_plot_%1.png")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_hhmmss")));
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save matplotlib graphics"), name,
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save matplotlib graphics"), QDir::current().filePath(name),
                                                       tr("PNG Image (*.png);;JPEG Image (*.jpg);;All Files (*.*)"));
     if (path.isEmpty())
         return;

@@ -6,6 +6,7 @@
 #include "core/VariantValues.h"
 #include "ui/NVRVariableViewerModel.h"
 
+#include <QDir>
 #include <QComboBox>
 #include <QDebug>
 #include <QFileDialog>
@@ -365,7 +366,7 @@ void NVRVariableViewer::displayStringMatrix(const QString& text, int rows, int c
 void NVRVariableViewer::onExportData()
 {
     const QString path = QFileDialog::getSaveFileName(this, tr("Export Variable Data"),
-                                                      QStringLiteral("%1.csv").arg(m_variable.name),
+                                                      QDir::current().filePath(QStringLiteral("%1.csv").arg(m_variable.name)),
                                                       tr("CSV Files (*.csv);;Text Files (*.txt);;All Files (*)"));
     if (path.isEmpty())
         return;

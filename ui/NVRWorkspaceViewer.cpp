@@ -2,6 +2,7 @@
 
 #include "core/WorkspaceStore.h"
 
+#include <QDir>
 #include <QDebug>
 #include <QFileDialog>
 #include <QEvent>
@@ -334,7 +335,7 @@ void NVRWorkspaceViewer::onExportVariable()
         return;
     }
     const QString path = QFileDialog::getSaveFileName(
-        this, tr("Export Variable"), name + QStringLiteral(".txt"),
+        this, tr("Export Variable"), QDir::current().filePath(name + QStringLiteral(".txt")),
         tr("Text Files (*.txt);;CSV Files (*.csv);;MATLAB Files (*.m);;All Files (*)"));
     if (path.isEmpty())
         return;

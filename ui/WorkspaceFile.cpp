@@ -167,7 +167,7 @@ bool WorkspaceFile::isValidName(const QString& name)
     return name.size() <= 63 && EvaluatorText::isValidVariableName(name);
 }
 
-QByteArray WorkspaceFile::encode(const WorkspaceStore* store, const QDateTime& created, QString* error,
+QByteArray WorkspaceFile::encode(const WorkspaceStore* store, const QDateTime& created, QStringList* skipped,
                                  const Progress& progress)
 {
     const qint64 total = store ? elementCount(store) : 0;
@@ -186,17 +186,21 @@ QByteArray WorkspaceFile::encode(const WorkspaceStore* store, const QDateTime& c
     bool first = true;
     if (store) {
         for (const WorkspaceVariable& v : store->variables()) {
+            // A value the file has no form for is left out and named; the
+            // others are saved all the same.
+            const std::size_t mark = w.size();
             if (!first)
                 w.raw(",");
-            first = false;
             w.string(v.name);
             w.raw(":");
             QString problem;
             if (!writeVariable(w, v, done, &problem)) {
-                if (error)
-                    *error = tr("variable \"%1\": %2").arg(v.name, problem);
-                return {};
+                w.truncate(mark);
+                if (skipped)
+                    *skipped << tr("%1 (%2)").arg(v.name, problem);
+                continue;
             }
+            first = false;
         }
     }
     w.raw("},\"version\":\"1.0\"}");
@@ -204,13 +208,16 @@ QByteArray WorkspaceFile::encode(const WorkspaceStore* store, const QDateTime& c
 }
 
 bool WorkspaceFile::save(const WorkspaceStore* store, const QString& path, QString* error,
-                         const Progress& progress)
+                         const Progress& progress, QStringList* skipped)
 {
-    QString problem;
-    const QByteArray bytes = encode(store, QDateTime::currentDateTime(), &problem, progress);
-    if (bytes.isEmpty()) {
+    QStringList left;
+    const QByteArray bytes = encode(store, QDateTime::currentDateTime(), &left, progress);
+    if (skipped)
+        *skipped = left;
+    // Nothing to save when no value has a form: the earlier file stays.
+    if (store && store->count() > 0 && left.size() == store->count()) {
         if (error)
-            *error = problem;
+            *error = tr("no variable can be saved in a workspace file: %1").arg(left.join(QStringLiteral(", ")));
         return false;
     }
     return AtomicFileWriter::writeFile(path, bytes, error);

@@ -20,7 +20,7 @@ class WorkspaceStore;
 // "-Inf". Besides the float, int, str, bool and ndarray variables a complex
 // scalar is written as {"type": "complex", "data": [re, im]}, a function
 // handle as {"type": "function_handle", "data": "@(x) x.^2"}; a value that
-// has no form in the file fails the save with its name.
+// has no form in the file is left out and named, the others are saved.
 class WorkspaceFile
 {
     Q_DECLARE_TR_FUNCTIONS(WorkspaceFile)
@@ -38,13 +38,13 @@ public:
     // Share of the work done, 0..100; called now and then during long work.
     using Progress = std::function<void(int percent)>;
 
-    // The file's bytes; empty with the offending variable named in error when
-    // a value cannot be written.
-    static QByteArray encode(const WorkspaceStore* store, const QDateTime& created, QString* error,
+    // The file's bytes; variables whose value cannot be written are left out,
+    // each named with the reason in skipped.
+    static QByteArray encode(const WorkspaceStore* store, const QDateTime& created, QStringList* skipped,
                              const Progress& progress = {});
-    // Written through QSaveFile: an earlier file survives a failed write.
+    // Written through AtomicFileWriter: an earlier file survives a failed write.
     static bool save(const WorkspaceStore* store, const QString& path, QString* error,
-                     const Progress& progress = {});
+                     const Progress& progress = {}, QStringList* skipped = nullptr);
 
     // Reads and checks the whole file without touching any workspace: one
     // bad variable (name, type or value) fails the read with its name.

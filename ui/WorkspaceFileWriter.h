@@ -24,6 +24,9 @@ public:
     void matrixRows(const NVRMatrixDouble& m, OnRow onRow);
 
     QByteArray take();
+    // Bytes written so far; truncate drops what came after such a mark.
+    std::size_t size() const { return m_out.size(); }
+    void truncate(std::size_t size) { m_out.resize(size); }
 
 private:
     std::string m_out;

@@ -61,20 +61,24 @@ bool WorkspaceFilesController::saveToFile(const QString& path)
     }
     m_statusBar->showMessage(tr("Saving workspace..."));
     QString error;
+    QStringList skipped;
     bool saved = false;
     {
         WorkProgress progress(m_window, tr("Saving workspace..."));
-        saved = WorkspaceFile::save(store, path, &error, progress.callback());
+        saved = WorkspaceFile::save(store, path, &error, progress.callback(), &skipped);
     }
     if (!saved) {
         m_statusBar->showMessage(tr("Failed to write file: %1").arg(path), 3000);
         m_hooks.warn(tr("Save Workspace"), tr("Failed to write file: %1").arg(path) + QStringLiteral("\n") + error);
         return false;
     }
-    const int count = store->count();
+    const int count = store->count() - static_cast<int>(skipped.size());
     m_statusBar->showMessage(tr("✅ Workspace saved: %1 variables to %2").arg(count).arg(path), 3000);
-    if (NVRConsoleWidget* console = mainConsole())
+    if (NVRConsoleWidget* console = mainConsole()) {
         console->appendOutput(tr("✅ Workspace saved: %1 variables to %2").arg(count).arg(path) + QStringLiteral("\n"));
+        for (const QString& name : skipped)
+            console->appendError(tr("⚠️ Not saved, the workspace file has no form for it: %1").arg(name));
+    }
     return true;
 }
 

@@ -692,20 +692,18 @@ Example:
     <context>
         <name>BreakpointListItem</name>
         <message>
-            <source> [条件: %1]</source>
-            <translation> [condition: %1]</translation>
+            <source> [condition: %1]</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source> [日志: %1]</source>
-            <translation> [log: %1]</translation>
+            <source> [log: %1]</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>文件: %1
-行号: %2
-命中次数: %3</source>
-            <translation>File: %1
+            <source>File: %1
 Line: %2
-Hits: %3</translation>
+Hits: %3</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1934,148 +1932,144 @@ Example: cumtrapz([0,1,4,9,16])</translation>
     <context>
         <name>DebugPanelUi</name>
         <message>
-            <source>调试器未启动</source>
-            <translation>Debugger not started</translation>
+            <source>Start</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>变量</source>
-            <translation>Variables</translation>
+            <source>Start debugging (F5)</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>调用栈</source>
-            <translation>Call Stack</translation>
+            <source>Stop</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>断点</source>
-            <translation>Breakpoints</translation>
+            <source>Stop debugging (Shift+F5)</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>求值</source>
-            <translation>Evaluate</translation>
+            <source>Continue</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>输出</source>
-            <translation>Output</translation>
+            <source>Continue (F5)</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>启动</source>
-            <translation>Start</translation>
+            <source>Pause</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>开始调试 (F5)</source>
-            <translation>Start debugging (F5)</translation>
+            <source>Pause (Ctrl+Break)</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>停止</source>
-            <translation>Stop</translation>
+            <source>Step Over</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>停止调试 (Shift+F5)</source>
-            <translation>Stop debugging (Shift+F5)</translation>
+            <source>Step over (F10)</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>继续</source>
-            <translation>Continue</translation>
+            <source>Step Into</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>继续执行 (F5)</source>
-            <translation>Continue (F5)</translation>
+            <source>Step into (F11)</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>暂停</source>
-            <translation>Pause</translation>
+            <source>Step Out</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>暂停执行 (Ctrl+Break)</source>
-            <translation>Pause (Ctrl+Break)</translation>
+            <source>Step out (Shift+F11)</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>跳过</source>
-            <translation>Step Over</translation>
+            <source>Restart</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>单步跳过 (F10)</source>
-            <translation>Step over (F10)</translation>
+            <source>Restart debugging (Ctrl+Shift+F5)</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>进入</source>
-            <translation>Step Into</translation>
+            <source>Variables</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>单步进入 (F11)</source>
-            <translation>Step into (F11)</translation>
+            <source>Call Stack</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>跳出</source>
-            <translation>Step Out</translation>
+            <source>Breakpoints</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>单步跳出 (Shift+F11)</source>
-            <translation>Step out (Shift+F11)</translation>
+            <source>Evaluate</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>重启</source>
-            <translation>Restart</translation>
+            <source>Output</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>重新开始调试 (Ctrl+Shift+F5)</source>
-            <translation>Restart debugging (Ctrl+Shift+F5)</translation>
+            <source>Name</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>名称</source>
-            <translation>Name</translation>
+            <source>Value</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>值</source>
-            <translation>Value</translation>
+            <source>Type</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>类型</source>
-            <translation>Type</translation>
+            <source>Scope</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>作用域</source>
-            <translation>Scope</translation>
+            <source>Watch Expressions</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>监视表达式</source>
-            <translation>Watch expressions</translation>
+            <source>Expression to watch...</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>输入要监视的表达式...</source>
-            <translation>Type an expression to watch...</translation>
+            <source>Add</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>添加</source>
-            <translation>Add</translation>
+            <source>Remove</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>移除</source>
-            <translation>Remove</translation>
+            <source>Remove All</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>全部移除</source>
-            <translation>Remove All</translation>
+            <source>Enable/Disable</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>启用/禁用</source>
-            <translation>Enable/Disable</translation>
+            <source>Expression to evaluate...</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>输入要求值的表达式...</source>
-            <translation>Type an expression to evaluate...</translation>
+            <source>History:</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>历史记录:</source>
-            <translation>History:</translation>
+            <source>Result:</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>结果:</source>
-            <translation>Result:</translation>
-        </message>
-        <message>
-            <source>错误</source>
-            <translation>Errors</translation>
+            <source>Errors</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -8041,20 +8035,16 @@ Total history: %1 commands</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>调试</source>
-            <translation>Debug</translation>
+            <source>File does not exist: %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>文件不存在: %1</source>
-            <translation>File does not exist: %1</translation>
+            <source>Debugging dynamic code - line %1 [%2]</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>动态代码调试 - 第%1行 [%2]</source>
-            <translation>Debugging dynamic code - line %1 [%2]</translation>
-        </message>
-        <message>
-            <source>调试文件不存在: %1 (行 %2)</source>
-            <translation>Debugged file does not exist: %1 (line %2)</translation>
+            <source>Debugged file does not exist: %1 (line %2)</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -8076,147 +8066,159 @@ Total history: %1 commands</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>调试器未启动</source>
-            <translation>Debugger not started</translation>
+            <source>breakpoint</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>正在启动调试器...</source>
-            <translation>Starting the debugger...</translation>
+            <source>step</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>程序运行中...</source>
-            <translation>Running...</translation>
+            <source>Debugger not started</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>已暂停 - %1:%2</source>
-            <translation>Paused - %1:%2</translation>
+            <source>Starting the debugger...</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>程序已暂停</source>
-            <translation>Paused</translation>
+            <source>Running...</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>调试已结束</source>
-            <translation>Debugging ended</translation>
+            <source>Paused - %1:%2</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>调试器状态未知</source>
-            <translation>Debugger state unknown</translation>
+            <source>Paused</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>已暂停: %1 (行 %2)</source>
-            <translation>Paused: %1 (line %2)</translation>
+            <source>Debugging ended</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>修改变量值</source>
-            <translation>Change variable value</translation>
+            <source>Debugger state unknown</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>输入 %1 的新值:</source>
-            <translation>New value of %1:</translation>
+            <source>Paused: %1 (line %2)</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>函数: %1
+            <source>Change variable value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>New value of %1:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Function: %1
 </source>
-            <translation>Function: %1
-</translation>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>文件: %1
+            <source>File: %1
 </source>
-            <translation>File: %1
-</translation>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>行号: %1
+            <source>Line: %1
 </source>
-            <translation>Line: %1
-</translation>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>完整路径: %1
+            <source>Full path: %1
 
 </source>
-            <translation>Full path: %1
-
-</translation>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>局部变量:
+            <source>Local variables:
 </source>
-            <translation>Local variables:
-</translation>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>禁用断点</source>
-            <translation>Disable Breakpoint</translation>
+            <source>Disable Breakpoint</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>启用断点</source>
-            <translation>Enable Breakpoint</translation>
+            <source>Enable Breakpoint</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>错误: %1
+            <source>Error: %1
 </source>
-            <translation>Error: %1
-</translation>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>结果: %1 (%2)
+            <source>Result: %1 (%2)
 </source>
-            <translation>Result: %1 (%2)
-</translation>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>错误 (!)</source>
-            <translation>Errors (!)</translation>
+            <source>Errors (!)</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
         <name>NVRDebugger</name>
         <message>
-            <source>脚本文件不存在: %1</source>
-            <translation>Script file does not exist: %1</translation>
+            <source>Invalid assignment: %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>调试器启动失败: </source>
-            <translation>The debugger failed to start: </translation>
+            <source>Invalid breakpoint: %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>调试器: %1不能包含换行符</source>
-            <translation>Debugger: %1 must not contain line breaks</translation>
+            <source>Usage: %1</source>
+            <translation type="unfinished">Usage: %1</translation>
         </message>
         <message>
-            <source>表达式</source>
-            <translation>expression</translation>
+            <source>Script file does not exist: %1</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>变量值</source>
-            <translation>variable value</translation>
+            <source>The debugger failed to start: </source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>调试器进程崩溃</source>
-            <translation>The debugger process crashed</translation>
+            <source>Debugger: %1 must not contain line breaks</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>调试器启动失败</source>
-            <translation>The debugger failed to start</translation>
+            <source>expression</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>调试器响应超时</source>
-            <translation>The debugger did not answer in time</translation>
+            <source>variable value</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>调试器错误</source>
-            <translation>Debugger error</translation>
+            <source>The debugger process crashed</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>断点路径</source>
-            <translation>breakpoint path</translation>
+            <source>The debugger failed to start</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>断点条件</source>
-            <translation>breakpoint condition</translation>
+            <source>The debugger did not answer in time</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Debugger error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>breakpoint path</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>breakpoint condition</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -8589,8 +8591,7 @@ Variable names must start with a letter or underscore, followed by letters, numb
         <message>
             <source>Dimensions: %1 x %2
 </source>
-            <translation type="unfinished">Dimensions: %1 x %2
- {1 ?}</translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Non-zeros: %1
@@ -8690,6 +8691,10 @@ Dimensions: %2 x %3</source>
         </message>
         <message>
             <source>First values: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix Information</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -9473,10 +9478,6 @@ You can use the command line: pip install --upgrade %1</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Save current project?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Tip</source>
             <translation type="unfinished" />
         </message>
@@ -9540,8 +9541,8 @@ Modified: %5</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Nuvrel工程项目 - %1</source>
-            <translation>Nuvrel project - %1</translation>
+            <source>Nuvrel project - %1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -16601,14 +16602,11 @@ Examples:
     <context>
         <name>StackFrameListItem</name>
         <message>
-            <source>函数: %1
-文件: %2
-行号: %3
-局部变量: %4个</source>
-            <translation>Function: %1
+            <source>Function: %1
 File: %2
 Line: %3
-Local variables: %4</translation>
+Local variables: %4</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -17830,16 +17828,14 @@ Example: ' A  is the same as A'</translation>
     <context>
         <name>VariableTreeItem</name>
         <message>
-            <source>名称: %1
-类型: %2
-作用域: %3</source>
-            <translation>Name: %1
+            <source>Name: %1
 Type: %2
-Scope: %3</translation>
+Scope: %3</source>
+            <translation type="unfinished" />
         </message>
         <message>
-            <source>值: %1</source>
-            <translation>Value: %1</translation>
+            <source>Value: %1</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -18115,10 +18111,6 @@ Name	Type	Size
     <context>
         <name>WorkspaceFile</name>
         <message>
-            <source>variable "%1": %2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>no "variables" object</source>
             <translation type="unfinished" />
         </message>
@@ -18132,6 +18124,14 @@ Name	Type	Size
         </message>
         <message>
             <source>values of this type cannot be saved in a workspace file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>no variable can be saved in a workspace file: %1</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -18291,6 +18291,14 @@ The workspace is unchanged.</source>
         </message>
         <message>
             <source>✅ Exported %1 variables to %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>⚠️ Not saved, the workspace file has no form for it: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error</source>
             <translation type="unfinished" />
         </message>
     </context>

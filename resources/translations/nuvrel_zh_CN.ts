@@ -692,17 +692,17 @@
     <context>
         <name>BreakpointListItem</name>
         <message>
-            <source> [条件: %1]</source>
+            <source> [condition: %1]</source>
             <translation> [条件: %1]</translation>
         </message>
         <message>
-            <source> [日志: %1]</source>
+            <source> [log: %1]</source>
             <translation> [日志: %1]</translation>
         </message>
         <message>
-            <source>文件: %1
-行号: %2
-命中次数: %3</source>
+            <source>File: %1
+Line: %2
+Hits: %3</source>
             <translation>文件: %1
 行号: %2
 命中次数: %3</translation>
@@ -1964,147 +1964,143 @@ Use 'help [command]' for detailed information about any command.</source>
     <context>
         <name>DebugPanelUi</name>
         <message>
-            <source>调试器未启动</source>
-            <translation>调试器未启动</translation>
-        </message>
-        <message>
-            <source>变量</source>
-            <translation>变量</translation>
-        </message>
-        <message>
-            <source>调用栈</source>
-            <translation>调用栈</translation>
-        </message>
-        <message>
-            <source>断点</source>
-            <translation>断点</translation>
-        </message>
-        <message>
-            <source>求值</source>
-            <translation>求值</translation>
-        </message>
-        <message>
-            <source>输出</source>
-            <translation>输出</translation>
-        </message>
-        <message>
-            <source>启动</source>
+            <source>Start</source>
             <translation>启动</translation>
         </message>
         <message>
-            <source>开始调试 (F5)</source>
+            <source>Start debugging (F5)</source>
             <translation>开始调试 (F5)</translation>
         </message>
         <message>
-            <source>停止</source>
+            <source>Stop</source>
             <translation>停止</translation>
         </message>
         <message>
-            <source>停止调试 (Shift+F5)</source>
+            <source>Stop debugging (Shift+F5)</source>
             <translation>停止调试 (Shift+F5)</translation>
         </message>
         <message>
-            <source>继续</source>
+            <source>Continue</source>
             <translation>继续</translation>
         </message>
         <message>
-            <source>继续执行 (F5)</source>
+            <source>Continue (F5)</source>
             <translation>继续执行 (F5)</translation>
         </message>
         <message>
-            <source>暂停</source>
+            <source>Pause</source>
             <translation>暂停</translation>
         </message>
         <message>
-            <source>暂停执行 (Ctrl+Break)</source>
+            <source>Pause (Ctrl+Break)</source>
             <translation>暂停执行 (Ctrl+Break)</translation>
         </message>
         <message>
-            <source>跳过</source>
+            <source>Step Over</source>
             <translation>跳过</translation>
         </message>
         <message>
-            <source>单步跳过 (F10)</source>
+            <source>Step over (F10)</source>
             <translation>单步跳过 (F10)</translation>
         </message>
         <message>
-            <source>进入</source>
+            <source>Step Into</source>
             <translation>进入</translation>
         </message>
         <message>
-            <source>单步进入 (F11)</source>
+            <source>Step into (F11)</source>
             <translation>单步进入 (F11)</translation>
         </message>
         <message>
-            <source>跳出</source>
+            <source>Step Out</source>
             <translation>跳出</translation>
         </message>
         <message>
-            <source>单步跳出 (Shift+F11)</source>
+            <source>Step out (Shift+F11)</source>
             <translation>单步跳出 (Shift+F11)</translation>
         </message>
         <message>
-            <source>重启</source>
+            <source>Restart</source>
             <translation>重启</translation>
         </message>
         <message>
-            <source>重新开始调试 (Ctrl+Shift+F5)</source>
+            <source>Restart debugging (Ctrl+Shift+F5)</source>
             <translation>重新开始调试 (Ctrl+Shift+F5)</translation>
         </message>
         <message>
-            <source>名称</source>
+            <source>Variables</source>
+            <translation>变量</translation>
+        </message>
+        <message>
+            <source>Call Stack</source>
+            <translation>调用栈</translation>
+        </message>
+        <message>
+            <source>Breakpoints</source>
+            <translation>断点</translation>
+        </message>
+        <message>
+            <source>Evaluate</source>
+            <translation>求值</translation>
+        </message>
+        <message>
+            <source>Output</source>
+            <translation>输出</translation>
+        </message>
+        <message>
+            <source>Name</source>
             <translation>名称</translation>
         </message>
         <message>
-            <source>值</source>
+            <source>Value</source>
             <translation>值</translation>
         </message>
         <message>
-            <source>类型</source>
+            <source>Type</source>
             <translation>类型</translation>
         </message>
         <message>
-            <source>作用域</source>
+            <source>Scope</source>
             <translation>作用域</translation>
         </message>
         <message>
-            <source>监视表达式</source>
+            <source>Watch Expressions</source>
             <translation>监视表达式</translation>
         </message>
         <message>
-            <source>输入要监视的表达式...</source>
+            <source>Expression to watch...</source>
             <translation>输入要监视的表达式...</translation>
         </message>
         <message>
-            <source>添加</source>
+            <source>Add</source>
             <translation>添加</translation>
         </message>
         <message>
-            <source>移除</source>
+            <source>Remove</source>
             <translation>移除</translation>
         </message>
         <message>
-            <source>全部移除</source>
+            <source>Remove All</source>
             <translation>全部移除</translation>
         </message>
         <message>
-            <source>启用/禁用</source>
+            <source>Enable/Disable</source>
             <translation>启用/禁用</translation>
         </message>
         <message>
-            <source>输入要求值的表达式...</source>
+            <source>Expression to evaluate...</source>
             <translation>输入要求值的表达式...</translation>
         </message>
         <message>
-            <source>历史记录:</source>
+            <source>History:</source>
             <translation>历史记录:</translation>
         </message>
         <message>
-            <source>结果:</source>
+            <source>Result:</source>
             <translation>结果:</translation>
         </message>
         <message>
-            <source>错误</source>
+            <source>Errors</source>
             <translation>错误</translation>
         </message>
     </context>
@@ -8142,19 +8138,15 @@ Total history: %1 commands</source>
             <translation>尚未实现设置下一条语句的功能</translation>
         </message>
         <message>
-            <source>调试</source>
-            <translation>调试</translation>
-        </message>
-        <message>
-            <source>文件不存在: %1</source>
+            <source>File does not exist: %1</source>
             <translation>文件不存在: %1</translation>
         </message>
         <message>
-            <source>动态代码调试 - 第%1行 [%2]</source>
+            <source>Debugging dynamic code - line %1 [%2]</source>
             <translation>动态代码调试 - 第%1行 [%2]</translation>
         </message>
         <message>
-            <source>调试文件不存在: %1 (行 %2)</source>
+            <source>Debugged file does not exist: %1 (line %2)</source>
             <translation>调试文件不存在: %1 (行 %2)</translation>
         </message>
     </context>
@@ -8177,65 +8169,73 @@ Total history: %1 commands</source>
             <translation>转到源代码</translation>
         </message>
         <message>
-            <source>调试器未启动</source>
+            <source>breakpoint</source>
+            <translation>断点</translation>
+        </message>
+        <message>
+            <source>step</source>
+            <translation>单步</translation>
+        </message>
+        <message>
+            <source>Debugger not started</source>
             <translation>调试器未启动</translation>
         </message>
         <message>
-            <source>正在启动调试器...</source>
+            <source>Starting the debugger...</source>
             <translation>正在启动调试器...</translation>
         </message>
         <message>
-            <source>程序运行中...</source>
+            <source>Running...</source>
             <translation>程序运行中...</translation>
         </message>
         <message>
-            <source>已暂停 - %1:%2</source>
+            <source>Paused - %1:%2</source>
             <translation>已暂停 - %1:%2</translation>
         </message>
         <message>
-            <source>程序已暂停</source>
+            <source>Paused</source>
             <translation>程序已暂停</translation>
         </message>
         <message>
-            <source>调试已结束</source>
+            <source>Debugging ended</source>
             <translation>调试已结束</translation>
         </message>
         <message>
-            <source>调试器状态未知</source>
+            <source>Debugger state unknown</source>
             <translation>调试器状态未知</translation>
         </message>
         <message>
-            <source>已暂停: %1 (行 %2)</source>
+            <source>Paused: %1 (line %2)</source>
             <translation>已暂停: %1 (行 %2)</translation>
         </message>
         <message>
-            <source>修改变量值</source>
+            <source>Change variable value</source>
             <translation>修改变量值</translation>
         </message>
         <message>
-            <source>输入 %1 的新值:</source>
+            <source>New value of %1:</source>
             <translation>输入 %1 的新值:</translation>
         </message>
         <message>
-            <source>函数: %1
+            <source>Function: %1
 </source>
             <translation>函数: %1
 </translation>
         </message>
         <message>
-            <source>文件: %1
+            <source>File: %1
 </source>
             <translation>文件: %1
 </translation>
         </message>
         <message>
-            <source>行号: %1
+            <source>Line: %1
 </source>
             <translation>行号: %1
 </translation>
         </message>
         <message>
-            <source>完整路径: %1
+            <source>Full path: %1
 
 </source>
             <translation>完整路径: %1
@@ -8243,80 +8243,92 @@ Total history: %1 commands</source>
 </translation>
         </message>
         <message>
-            <source>局部变量:
+            <source>Local variables:
 </source>
             <translation>局部变量:
 </translation>
         </message>
         <message>
-            <source>禁用断点</source>
+            <source>Disable Breakpoint</source>
             <translation>禁用断点</translation>
         </message>
         <message>
-            <source>启用断点</source>
+            <source>Enable Breakpoint</source>
             <translation>启用断点</translation>
         </message>
         <message>
-            <source>错误: %1
+            <source>Error: %1
 </source>
             <translation>错误: %1
 </translation>
         </message>
         <message>
-            <source>结果: %1 (%2)
+            <source>Result: %1 (%2)
 </source>
             <translation>结果: %1 (%2)
 </translation>
         </message>
         <message>
-            <source>错误 (!)</source>
+            <source>Errors (!)</source>
             <translation>错误 (!)</translation>
         </message>
     </context>
     <context>
         <name>NVRDebugger</name>
         <message>
-            <source>脚本文件不存在: %1</source>
+            <source>Invalid assignment: %1</source>
+            <translation>无效的赋值: %1</translation>
+        </message>
+        <message>
+            <source>Invalid breakpoint: %1</source>
+            <translation>无效的断点: %1</translation>
+        </message>
+        <message>
+            <source>Usage: %1</source>
+            <translation>用法: %1</translation>
+        </message>
+        <message>
+            <source>Script file does not exist: %1</source>
             <translation>脚本文件不存在: %1</translation>
         </message>
         <message>
-            <source>调试器启动失败: </source>
+            <source>The debugger failed to start: </source>
             <translation>调试器启动失败: </translation>
         </message>
         <message>
-            <source>调试器: %1不能包含换行符</source>
+            <source>Debugger: %1 must not contain line breaks</source>
             <translation>调试器: %1不能包含换行符</translation>
         </message>
         <message>
-            <source>表达式</source>
+            <source>expression</source>
             <translation>表达式</translation>
         </message>
         <message>
-            <source>变量值</source>
+            <source>variable value</source>
             <translation>变量值</translation>
         </message>
         <message>
-            <source>调试器进程崩溃</source>
+            <source>The debugger process crashed</source>
             <translation>调试器进程崩溃</translation>
         </message>
         <message>
-            <source>调试器启动失败</source>
+            <source>The debugger failed to start</source>
             <translation>调试器启动失败</translation>
         </message>
         <message>
-            <source>调试器响应超时</source>
+            <source>The debugger did not answer in time</source>
             <translation>调试器响应超时</translation>
         </message>
         <message>
-            <source>调试器错误</source>
+            <source>Debugger error</source>
             <translation>调试器错误</translation>
         </message>
         <message>
-            <source>断点路径</source>
+            <source>breakpoint path</source>
             <translation>断点路径</translation>
         </message>
         <message>
-            <source>断点条件</source>
+            <source>breakpoint condition</source>
             <translation>断点条件</translation>
         </message>
     </context>
@@ -8801,6 +8813,10 @@ Dimensions: %2 x %3</source>
         <message>
             <source>First values: %1</source>
             <translation>前几个值: %1</translation>
+        </message>
+        <message>
+            <source>Matrix Information</source>
+            <translation>矩阵信息</translation>
         </message>
     </context>
     <context>
@@ -9594,10 +9610,6 @@ Note: Full interactive mode requires:
             <translation>项目保存失败！</translation>
         </message>
         <message>
-            <source>Save current project?</source>
-            <translation>保存当前项目？</translation>
-        </message>
-        <message>
             <source>Tip</source>
             <translation>提示</translation>
         </message>
@@ -9669,7 +9681,7 @@ Modified: %5</source>
             <translation>未分类</translation>
         </message>
         <message>
-            <source>Nuvrel工程项目 - %1</source>
+            <source>Nuvrel project - %1</source>
             <translation>Nuvrel工程项目 - %1</translation>
         </message>
     </context>
@@ -16777,10 +16789,10 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
     <context>
         <name>StackFrameListItem</name>
         <message>
-            <source>函数: %1
-文件: %2
-行号: %3
-局部变量: %4个</source>
+            <source>Function: %1
+File: %2
+Line: %3
+Local variables: %4</source>
             <translation>函数: %1
 文件: %2
 行号: %3
@@ -18006,15 +18018,15 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
     <context>
         <name>VariableTreeItem</name>
         <message>
-            <source>名称: %1
-类型: %2
-作用域: %3</source>
+            <source>Name: %1
+Type: %2
+Scope: %3</source>
             <translation>名称: %1
 类型: %2
 作用域: %3</translation>
         </message>
         <message>
-            <source>值: %1</source>
+            <source>Value: %1</source>
             <translation>值: %1</translation>
         </message>
     </context>
@@ -18316,10 +18328,6 @@ The interface will continue using English.</source>
     <context>
         <name>WorkspaceFile</name>
         <message>
-            <source>variable "%1": %2</source>
-            <translation>变量“%1”: %2</translation>
-        </message>
-        <message>
             <source>no "variables" object</source>
             <translation>没有 "variables" 对象</translation>
         </message>
@@ -18334,6 +18342,14 @@ The interface will continue using English.</source>
         <message>
             <source>values of this type cannot be saved in a workspace file</source>
             <translation>这种类型的值无法保存到工作空间文件</translation>
+        </message>
+        <message>
+            <source>%1 (%2)</source>
+            <translation>%1（%2）</translation>
+        </message>
+        <message>
+            <source>no variable can be saved in a workspace file: %1</source>
+            <translation>没有可保存到工作区文件的变量: %1</translation>
         </message>
     </context>
     <context>
@@ -18494,6 +18510,14 @@ The workspace is unchanged.</source>
         <message>
             <source>✅ Exported %1 variables to %2</source>
             <translation>✅ 已将 %1 个变量导出到 %2</translation>
+        </message>
+        <message>
+            <source>⚠️ Not saved, the workspace file has no form for it: %1</source>
+            <translation>⚠️ 未保存，工作区文件无法保存此值: %1</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>错误</translation>
         </message>
     </context>
     <context>

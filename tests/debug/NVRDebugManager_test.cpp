@@ -54,7 +54,7 @@ TEST_F(DebugManagerTest, MissingFileIsReportedAndNothingStarts)
     manager.startDebugging(QStringLiteral("no_such_script.py"));
     ASSERT_EQ(answers.texts().size(), 1);
     EXPECT_EQ(answers.texts().first(),
-              QStringLiteral("文件不存在: %1").arg(QDir::current().absoluteFilePath(QStringLiteral("no_such_script.py"))));
+              QStringLiteral("File does not exist: %1").arg(QDir::current().absoluteFilePath(QStringLiteral("no_such_script.py"))));
     EXPECT_FALSE(manager.isDebugging());
 }
 
@@ -62,8 +62,8 @@ TEST_F(DebugManagerTest, DynamicCodeLocationsOnlyReportAMessage)
 {
     manager.showDebugLocation(QStringLiteral("<stdin>"), 3);
     manager.showDebugLocation(QStringLiteral("<frozen runpy>"), 8);
-    EXPECT_EQ(messages, (QStringList{QStringLiteral("动态代码调试 - 第3行 [<stdin>]"),
-                                     QStringLiteral("动态代码调试 - 第8行 [<frozen runpy>]")}));
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("Debugging dynamic code - line 3 [<stdin>]"),
+                                     QStringLiteral("Debugging dynamic code - line 8 [<frozen runpy>]")}));
     EXPECT_TRUE(opened.isEmpty());
 }
 
@@ -73,7 +73,7 @@ TEST_F(DebugManagerTest, ExistingUnregisteredFileIsAskedToOpenAndMissingOneRepor
     manager.showDebugLocation(file, 1);
     EXPECT_EQ(opened, QStringList{file + QStringLiteral(":1")});
     manager.showDebugLocation(dir.filePath(QStringLiteral("gone.py")), 4);
-    EXPECT_EQ(messages, QStringList{QStringLiteral("调试文件不存在: %1 (行 4)").arg(dir.filePath("gone.py"))});
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Debugged file does not exist: %1 (line 4)").arg(dir.filePath("gone.py"))});
 }
 
 TEST_F(DebugManagerTest, RegisteredEditorGetsTheLineAndAClosedOneIsForgotten)

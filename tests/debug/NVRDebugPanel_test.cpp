@@ -46,8 +46,8 @@ TEST_F(DebugPanelTest, StartsIdleWithOnlyStartEnabled)
 {
     EXPECT_EQ(buttons(), (QList<bool>{true, false, false, false, false, false, false, false}));
     EXPECT_EQ(ui().startButton->text(), QStringLiteral("Start"));
-    EXPECT_EQ(ui().continueButton->text(), QStringLiteral("继续"));
-    EXPECT_EQ(ui().stateLabel->text(), QStringLiteral("调试器未启动"));
+    EXPECT_EQ(ui().continueButton->text(), QStringLiteral("Continue"));
+    EXPECT_EQ(ui().stateLabel->text(), QStringLiteral("Debugger not started"));
     EXPECT_TRUE(ui().busyIndicator->isHidden());
 }
 
@@ -56,12 +56,12 @@ TEST_F(DebugPanelTest, ButtonsAndStateLineFollowEveryState)
     struct Case { State state; QList<bool> buttons; const char* label; const char* colour; };
     const QList<bool> active = {false, true, false, false, false, false, false, true};
     const Case cases[] = {
-        {NVRDebugger::Starting, active, "正在启动调试器...", "#0078d4"},
-        {NVRDebugger::Running, {false, true, false, true, false, false, false, true}, "程序运行中...", "#107c10"},
-        {NVRDebugger::Paused, {false, true, true, false, true, true, true, true}, "程序已暂停", "#d68910"},
-        {NVRDebugger::SteppingOver, active, "调试器状态未知", "#d13438"},
-        {NVRDebugger::Stopping, active, "调试器状态未知", "#d13438"},
-        {NVRDebugger::Stopped, {true, false, false, false, false, false, false, false}, "调试已结束", "#666"},
+        {NVRDebugger::Starting, active, "Starting the debugger...", "#0078d4"},
+        {NVRDebugger::Running, {false, true, false, true, false, false, false, true}, "Running...", "#107c10"},
+        {NVRDebugger::Paused, {false, true, true, false, true, true, true, true}, "Paused", "#d68910"},
+        {NVRDebugger::SteppingOver, active, "Debugger state unknown", "#d13438"},
+        {NVRDebugger::Stopping, active, "Debugger state unknown", "#d13438"},
+        {NVRDebugger::Stopped, {true, false, false, false, false, false, false, false}, "Debugging ended", "#666"},
     };
     for (const Case& c : cases) {
         panel.onDebugStateChanged(c.state, NVRDebugger::NotStarted);
@@ -94,7 +94,7 @@ TEST_F(DebugPanelTest, PauseAtLineZeroShowsReasonLineAndFileName)
 {
     panel.onDebugStateChanged(NVRDebugger::Paused, NVRDebugger::Running);
     panel.onExecutionPaused(QStringLiteral("breakpoint"), 0, QStringLiteral("/work/script.py"));
-    EXPECT_EQ(ui().stateLabel->text(), QStringLiteral("已暂停: breakpoint (行 0) - script.py"));
+    EXPECT_EQ(ui().stateLabel->text(), QStringLiteral("Paused: breakpoint (line 0) - script.py"));
     EXPECT_EQ(ui().tabs->currentIndex(), 0);
 }
 
@@ -126,10 +126,10 @@ TEST_F(DebugPanelTest, WatchesAreDistinctAndResultsUpdateTheFirstMatch)
     panel.onExpressionEvaluated(QStringLiteral("x"), QStringLiteral("4"), QStringLiteral("int"));
     EXPECT_EQ(ui().watchList->item(0)->text(), QStringLiteral("x = 4 (int)"));
     EXPECT_EQ(ui().watchList->item(1)->text(), QStringLiteral("x"));
-    EXPECT_TRUE(ui().resultView->toPlainText().contains(QStringLiteral("结果: 4 (int)")));
+    EXPECT_TRUE(ui().resultView->toPlainText().contains(QStringLiteral("Result: 4 (int)")));
     panel.onExpressionEvaluated(QStringLiteral("zz"), QStringLiteral("name 'zz' is not defined"),
                                 QStringLiteral("Error: NameError"));
-    EXPECT_TRUE(ui().resultView->toPlainText().contains(QStringLiteral("错误: name 'zz' is not defined")));
+    EXPECT_TRUE(ui().resultView->toPlainText().contains(QStringLiteral("Error: name 'zz' is not defined")));
 }
 
 TEST_F(DebugPanelTest, ErrorOutputMarksTheErrorTabUntilOverwritten)
@@ -137,9 +137,9 @@ TEST_F(DebugPanelTest, ErrorOutputMarksTheErrorTabUntilOverwritten)
     panel.onOutputReceived(QStringLiteral("plain"));
     EXPECT_EQ(ui().outputView->toPlainText(), QStringLiteral("plain"));
     panel.onOutputReceived(QStringLiteral("bad"), QStringLiteral("error"));
-    EXPECT_EQ(ui().outputTabs->tabText(1), QStringLiteral("错误 (!)"));
+    EXPECT_EQ(ui().outputTabs->tabText(1), QStringLiteral("Errors (!)"));
     ui().outputTabs->setCurrentIndex(1);
-    EXPECT_EQ(ui().outputTabs->tabText(1), QStringLiteral("错误 (!)"));
+    EXPECT_EQ(ui().outputTabs->tabText(1), QStringLiteral("Errors (!)"));
     panel.onErrorReceived(QStringLiteral("Traceback"));
     EXPECT_EQ(ui().tabs->currentIndex(), 4);
     EXPECT_TRUE(ui().errorView->toPlainText().contains(QStringLiteral("] Traceback")));
@@ -165,7 +165,7 @@ TEST_F(DebugPanelTest, VariablesAreGroupedByScopeAndStackShowsDetails)
     panel.onStackTraceUpdated({f, f});
     EXPECT_EQ(ui().frameList->item(1)->text(), QStringLiteral("1: scale (s.py:2)"));
     EXPECT_TRUE(ui().frameDetails->toPlainText().startsWith(
-        QStringLiteral("函数: scale\n文件: s.py\n行号: 2\n完整路径: /w/s.py\n\n局部变量:\n")));
+        QStringLiteral("Function: scale\nFile: s.py\nLine: 2\nFull path: /w/s.py\n\nLocal variables:\n")));
 }
 
 TEST_F(DebugPanelTest, BreakpointListFollowsTheDebugger)
@@ -176,7 +176,7 @@ TEST_F(DebugPanelTest, BreakpointListFollowsTheDebugger)
     ASSERT_EQ(ui().breakpointList->count(), 1);
     debugger.addConditionalBreakpoint(QStringLiteral("/w/b.py"), 7, QStringLiteral("x > 1"));
     ASSERT_EQ(ui().breakpointList->count(), 2);
-    EXPECT_EQ(ui().breakpointList->item(1)->text(), QStringLiteral("b.py:7 [条件: x > 1]"));
+    EXPECT_EQ(ui().breakpointList->item(1)->text(), QStringLiteral("b.py:7 [condition: x > 1]"));
     ui().breakpointList->item(0)->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(debugger.getBreakpoints().first().enabled);
     ui().breakpointList->setCurrentRow(0);

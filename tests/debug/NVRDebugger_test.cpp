@@ -113,7 +113,7 @@ TEST(DebuggerStates, MissingScriptIsReportedAndStaysNotStarted)
     r.watch(d);
     d.startDebugging(QStringLiteral("/no/such/script.py"));
     EXPECT_EQ(d.getState(), NVRDebugger::NotStarted);
-    EXPECT_EQ(r.debuggerErrors, QStringList{QStringLiteral("脚本文件不存在: /no/such/script.py")});
+    EXPECT_EQ(r.debuggerErrors, QStringList{QStringLiteral("Script file does not exist: /no/such/script.py")});
 }
 
 TEST_F(DebuggerTest, BreakStepVariablesStackAndContinueToTheEnd)
@@ -219,7 +219,7 @@ TEST_F(DebuggerTest, KilledInterpreterIsACrashReportedOnce)
                                 QStringLiteral("kill.py"));
     debugger.startDebugging(path);
     ASSERT_TRUE(waitStopped());
-    EXPECT_EQ(recorder.debuggerErrors, QStringList{QStringLiteral("调试器进程崩溃")});
+    EXPECT_EQ(recorder.debuggerErrors, QStringList{QStringLiteral("The debugger process crashed")});
     EXPECT_EQ(debugger.getState(), NVRDebugger::Stopped);
     EXPECT_TRUE(recorder.output.join(QString()).contains(QStringLiteral("before")));
     QCoreApplication::processEvents();

@@ -174,15 +174,15 @@ TEST_F(ProjectBrowserTest, RecentCommandsShowsTheFirstTwenty)
     EXPECT_EQ(lines.last(), QStringLiteral("cmd19"));
 }
 
-TEST_F(ProjectBrowserTest, ClosingModifiedAndAnsweringNoBringsTheManagersQuestion)
+// Closing asks once, the manager's question, and only about unsaved changes.
+TEST_F(ProjectBrowserTest, ClosingModifiedAsksOnceAndDiscardCloses)
 {
     openSample();
     ASSERT_TRUE(manager->isModified());
-    ModalAnswerer answers({QMessageBox::No, QMessageBox::Discard});
+    ModalAnswerer answers({QMessageBox::Discard});
     action("closeProject")->trigger();
-    ASSERT_EQ(answers.texts().size(), 2);
-    EXPECT_EQ(answers.texts()[0], QStringLiteral("Save current project?"));
-    EXPECT_TRUE(answers.texts()[1].startsWith(QStringLiteral("The current project has been modified.")));
+    ASSERT_EQ(answers.texts().size(), 1);
+    EXPECT_TRUE(answers.texts()[0].startsWith(QStringLiteral("The current project has been modified.")));
     EXPECT_FALSE(manager->isProjectOpen());
     EXPECT_EQ(label("projectNameLabel"), QStringLiteral("No Project"));
     EXPECT_EQ(branch(0)->childCount(), 0);
@@ -191,8 +191,9 @@ TEST_F(ProjectBrowserTest, ClosingModifiedAndAnsweringNoBringsTheManagersQuestio
 TEST_F(ProjectBrowserTest, ClosingAndCancellingTheManagersQuestionKeepsTheProject)
 {
     openSample();
-    ModalAnswerer answers({QMessageBox::No, QMessageBox::Cancel});
+    ModalAnswerer answers({QMessageBox::Cancel});
     action("closeProject")->trigger();
+    EXPECT_EQ(answers.texts().size(), 1);
     EXPECT_TRUE(manager->isProjectOpen());
     EXPECT_EQ(branch(0)->childCount(), 1);
 }

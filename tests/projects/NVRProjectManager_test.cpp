@@ -54,7 +54,7 @@ TEST_F(ProjectManagerTest, CreatingMakesFolderSubfoldersAndFile)
     EXPECT_EQ(manager->projectFilePath(), file);
     EXPECT_EQ(manager->recentProjects().value(0), file);
     EXPECT_EQ(log.events, QStringList{QStringLiteral("opened:") + file});
-    EXPECT_EQ(manager->currentProject().description, QStringLiteral("Nuvrel工程项目 - demo"));
+    EXPECT_EQ(manager->currentProject().description, QStringLiteral("Nuvrel project - demo"));
 }
 
 TEST_F(ProjectManagerTest, NewProjectFileHoldsEmptyListsAndEqualDates)

@@ -101,8 +101,9 @@ TEST(ConsoleWidget, CommaLineRunsEachPartAndRecallsTheWholeLine)
     EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("a")), 1.0);
     EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("b")), 2.0);
     EXPECT_EQ(s.console->inputLine()->history(), QStringList{QStringLiteral("a = 1, b = 2")});
-    ASSERT_EQ(s.history->entries().size(), 2);
-    EXPECT_EQ(s.history->entries().at(1).command, QStringLiteral("b = 2"));
+    // One typed line, one history row.
+    ASSERT_EQ(s.history->entries().size(), 1);
+    EXPECT_EQ(s.history->entries().at(0).command, QStringLiteral("a = 1, b = 2"));
 }
 
 TEST(ConsoleWidget, MatrixResultPrintsRowsInTwelveCharacterFields)

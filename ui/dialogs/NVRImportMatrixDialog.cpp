@@ -6,6 +6,7 @@
 #include "commands/files/NpyFormat.h"
 #include "ui/NVRWorkspaceViewer.h"
 
+#include <QDir>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -153,7 +154,7 @@ QString NVRImportMatrixDialog::matrixInformation(const NVRMatrixDouble& m)
     const long long total = static_cast<long long>(m.rows()) * m.cols();
     const long long nnz = MatrixTriplets::countNonZeros(m);
     const double sparsity = (1.0 - double(nnz) / double(total)) * 100.0; // NaN without elements
-    return QStringLiteral("\n=== Matrix Information ===\n")
+    return QStringLiteral("\n=== %1 ===\n").arg(tr("Matrix Information"))
            + tr("Dimensions: %1 x %2\n").arg(m.rows()).arg(m.cols())
            + tr("Non-zeros: %1\n").arg(nnz)
            + tr("Sparsity: %1%\n").arg(QString::number(sparsity, 'f', 2));
@@ -162,7 +163,7 @@ QString NVRImportMatrixDialog::matrixInformation(const NVRMatrixDouble& m)
 void NVRImportMatrixDialog::onBrowseFile()
 {
     const QString file = QFileDialog::getOpenFileName(
-        this, tr("Select Matrix File"), QString(),
+        this, tr("Select Matrix File"), QDir::currentPath(),
         tr("All Matrix Files (*.mtx *.coo *.csr *.nqm *.npy);;Text Formats (*.mtx *.coo *.csr);;"
            "Binary Formats (*.nqm *.npy);;All Files (*.*)"));
     if (!file.isEmpty())

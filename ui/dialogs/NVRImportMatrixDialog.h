@@ -48,6 +48,7 @@ public:
     QTextEdit* previewText() const { return m_previewText; }
     QLabel* infoLabel() const { return m_infoLabel; }
     QPushButton* previewButton() const { return m_previewButton; }
+    QPushButton* browseButton() const { return m_browseButton; }
     QPushButton* importButton() const { return m_importButton; }
 
 private Q_SLOTS:

@@ -23,8 +23,6 @@ MatlabSyntaxHighlighter::MatlabSyntaxHighlighter(QTextDocument* document)
 
     addWordRules(keywords, m_keywordFormat);
     addWordRules(builtins, m_builtinFormat);
-    addRule(QStringLiteral("%[^\\n]*"), m_commentFormat);
-    addRule(QStringLiteral("'[^']*'"), m_stringFormat);
     addRule(QStringLiteral("\\b[0-9]+\\.?[0-9]*([eE][+-]?[0-9]+)?\\b"), m_numberFormat);
     for (const QString& op : operators)
         addRule(op, m_operatorFormat);
@@ -34,40 +32,62 @@ MatlabSyntaxHighlighter::~MatlabSyntaxHighlighter() = default;
 
 namespace {
 
-// The line with every % inside quotes blanked, so the comment rule starts at
-// the first % outside them. Quotes are read from the left: a quote after a
-// value is a transpose, '' and "" inside a string are the quote itself.
-QString withQuotedPercentBlanked(QString text)
+struct Span {
+    int start;
+    int length;
+};
+
+// Quoted strings and the comment of one line, read from the left: a quote
+// after a value is a transpose, '' and "" inside a string are the quote
+// itself, and the comment starts at the first % outside quotes.
+struct LineParts {
+    QList<Span> strings;
+    int commentStart = -1;
+};
+
+bool endsValue(QChar c)
 {
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char(')') || c == QLatin1Char(']')
+           || c == QLatin1Char('}') || c == QLatin1Char('\'') || c == QLatin1Char('.');
+}
+
+LineParts partsOf(const QString& text)
+{
+    LineParts parts;
     const int n = static_cast<int>(text.size());
     bool afterValue = false;
     int i = 0;
     while (i < n) {
         const QChar c = text.at(i);
-        if (c == QLatin1Char('%'))
+        if (c == QLatin1Char('%')) {
+            parts.commentStart = i;
             break;
+        }
         if (c == QLatin1Char('"') || (c == QLatin1Char('\'') && !afterValue)) {
             int j = i + 1;
-            while (j < n && !(text.at(j) == c && (j + 1 >= n || text.at(j + 1) != c))) {
-                if (text.at(j) == QLatin1Char('%'))
-                    text[j] = QLatin1Char(' ');
+            while (j < n && !(text.at(j) == c && (j + 1 >= n || text.at(j + 1) != c)))
                 j += text.at(j) == c ? 2 : 1;
-            }
+            parts.strings.append({i, qMin(j, n - 1) - i + 1});
             i = j + 1;
             afterValue = true;
             continue;
         }
-        afterValue = c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char(')')
-                     || c == QLatin1Char(']') || c == QLatin1Char('}') || c == QLatin1Char('\'')
-                     || c == QLatin1Char('.');
+        afterValue = endsValue(c);
         ++i;
     }
-    return text;
+    return parts;
 }
 
 } // namespace
 
 void MatlabSyntaxHighlighter::highlightBlock(const QString& text)
 {
-    applyRules(withQuotedPercentBlanked(text));
+    // Word, number and operator rules first; strings and the comment paint
+    // over them, so nothing inside quotes or after % keeps a keyword colour.
+    applyRules(text);
+    const LineParts parts = partsOf(text);
+    for (const Span& span : parts.strings)
+        setFormat(span.start, span.length, m_stringFormat);
+    if (parts.commentStart >= 0)
+        setFormat(parts.commentStart, static_cast<int>(text.size()) - parts.commentStart, m_commentFormat);
 }

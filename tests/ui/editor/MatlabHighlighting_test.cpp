@@ -50,6 +50,8 @@ const Line kLines[] = {
     {"DoubledQuoteStaysInside", "s = 'it''s 5%';", 12, false},
     {"CommentAfterATranspose", "y = x'; % 5%", 11, true},
     {"FormatText", "fprintf('%d\\n', k) % print", 9, false},
+    {"QuotesInsideAComment", "x = 1; % it's 'done'", 15, true},
+    {"DoubleQuotedAfterATranspose", "y = x' + \"5%\";", 11, false},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, HighlightLine, ::testing::ValuesIn(kLines),

@@ -274,8 +274,9 @@ TEST_F(DebugProjectWindowTest, AProjectMadeFromTheMenuRunsItsScriptFromTheBrowse
     ASSERT_FALSE(recent->actions().isEmpty());
     EXPECT_TRUE(recent->actions().first()->text().contains(QStringLiteral("course.nqj")));
     {
-        projtest::ModalAnswerer answers({QMessageBox::No});
+        projtest::ModalAnswerer answers({QMessageBox::Discard});
         action("closeProjectAction")->trigger();
+        EXPECT_EQ(answers.titles().size(), 1) << answers.titles().join(QStringLiteral(" | ")).toStdString();
     }
     EXPECT_FALSE(projects->manager()->isProjectOpen());
 }

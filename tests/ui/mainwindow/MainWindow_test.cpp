@@ -405,7 +405,7 @@ TEST_F(MainWindowTest, ClosingTheEditorSubWindowKeepsTheTabs)
     ASSERT_NE(newAction, nullptr);
     newAction->trigger();
     EXPECT_EQ(tabs->count(), 2);
-    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Untitled.py"));
+    EXPECT_EQ(tabs->tabText(1), QStringLiteral("Untitled.m"));
     EXPECT_TRUE(tabs->isVisible());
 }
 

@@ -104,7 +104,8 @@ TEST(WorkspaceFile, RoundTripKeepsEveryValue)
             EXPECT_TRUE(sameNumber(a(r, c), b(r, c))) << r << "," << c;
 }
 
-TEST(WorkspaceFile, ValuesWithoutAFormFailTheSaveByName)
+// A value the file has no form for is left out and named; the rest is saved.
+TEST(WorkspaceFile, ValuesWithoutAFormAreNamedAndTheRestSaved)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ws.nqw"));
@@ -112,12 +113,19 @@ TEST(WorkspaceFile, ValuesWithoutAFormFailTheSaveByName)
     WorkspaceStore store;
     store.addScalarVariable(QStringLiteral("a"), 1);
     store.setVariable(QStringLiteral("s"), StructType, QVariantMap{{"x", 1}}, QStringLiteral("struct"));
+    store.addScalarVariable(QStringLiteral("b"), 2);
     QString error;
-    EXPECT_FALSE(WorkspaceFile::save(&store, path, &error));
-    EXPECT_TRUE(error.contains(QStringLiteral("\"s\""))) << error.toStdString();
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), QByteArray("earlier"));
+    QStringList skipped;
+    ASSERT_TRUE(WorkspaceFile::save(&store, path, &error, {}, &skipped)) << error.toStdString();
+    ASSERT_EQ(skipped.size(), 1);
+    EXPECT_TRUE(skipped.first().startsWith(QStringLiteral("s ("))) << skipped.first().toStdString();
+    WorkspaceFile::Contents contents;
+    ASSERT_EQ(WorkspaceFile::read(path, &contents, &error), WorkspaceFile::ReadError::None) << error.toStdString();
+    QStringList names;
+    for (const WorkspaceFile::Variable& v : contents.variables)
+        names << v.name;
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 TEST(WorkspaceFile, CorruptFilesChangeNothing)
