@@ -103,12 +103,21 @@ bool ElementwiseKernel::isComplexValue(const QVariant& value)
 ElementwiseKernel::Outcome ElementwiseKernel::apply(const Function& f, const QVariant& value, bool scalarForm,
                                                     QVariant* out)
 {
+    // A real matrix is read as it is: building its complex twin would fill
+    // a zero imaginary part as large as the value.
     NVRComplexMatrix m;
-    if (!toComplexMatrix(value, &m))
-        return NotNumeric;
-    const long long n = m.numel();
+    NVRMatrixDouble real;
+    if (value.metaType().id() == nvrMatrixDoubleTypeId()) {
+        real = *static_cast<const NVRMatrixDouble*>(value.constData());
+    } else {
+        if (!toComplexMatrix(value, &m))
+            return NotNumeric;
+        if (!isComplexValue(value))
+            real = m.real();
+    }
+    const long long n = isComplexValue(value) ? m.numel() : real.numel();
     if (!isComplexValue(value)) {
-        const Eigen::MatrixXd& x = std::as_const(m.real()).eigen();
+        const Eigen::MatrixXd& x = std::as_const(real).eigen();
         bool leaves = false;
         if (f.leavesDomain && f.complex) {
             for (long long k = 0; k < n && !leaves; ++k)

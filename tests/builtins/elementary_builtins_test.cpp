@@ -82,6 +82,9 @@ TEST_P(ElementaryMatrix, MatchesOracleElementwise)
 INSTANTIATE_TEST_SUITE_P(
     Functions, ElementaryMatrix,
     ::testing::Values(MatrixCase{"sqrt([4 9])", {{2, 3}}}, MatrixCase{"abs([-1 2; -3 4])", {{1, 2}, {3, 4}}},
+                      // np.sin, np.exp of real matrices: read as they are, answered real
+                      MatrixCase{"sin([0 1; 2 3])", {{0.0, 0.8414709848078965}, {0.9092974268256816, 0.1411200080598672}}},
+                      MatrixCase{"exp([0.5 -1 2])", {{1.6487212707001282, 0.3678794411714424, 7.38905609893065}}},
                       MatrixCase{"mod([5 7 -1], 3)", {{2, 1, 2}}}, MatrixCase{"mod(3, [2 4])", {{1, 3}}},
                       MatrixCase{"rem([-5 5], 3)", {{-2, 2}}}, MatrixCase{"mod([5 7], [3 4])", {{2, 3}}},
                       MatrixCase{"power([1 2 3], 2)", {{1, 4, 9}}}, MatrixCase{"power(2, [1 2 3])", {{2, 4, 8}}},
