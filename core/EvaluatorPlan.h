@@ -45,6 +45,4 @@ struct EvaluatorPlan {
     QVariant constant;
     ValueType constantType = DoubleType;
     bool hasConstant = false;
-    bool elementaryGrammar = false;  // elementary function beside an operator
-    bool rangeGrammar = false;       // a ':' outside quotes
 };

@@ -65,8 +65,6 @@ QString EvaluatorText::preprocessInput(const QString& text)
     static const QRegularExpression prompt(QStringLiteral("^(?:>>|>|\\.\\.\\.)\\s*"));
     static const QRegularExpression numberUnit(
         QStringLiteral("(\\b\\d+(?:\\.\\d+)?(?:[eE][+\\-]?\\d+)?)[ \\t]+([ijIJ])\\b"));
-    static const QRegularExpression bracketUnit(QStringLiteral("([\\)\\]\\}])[ \\t]*([ijIJ])\\b"));
-    static const QRegularExpression unitParen(QStringLiteral("(?<![A-Za-z0-9_.])([ijIJ])[ \\t]*\\("));
     QString t = EvaluatorScan::stripComments(text).trimmed();
     if (t.startsWith(u'>') || t.startsWith(QLatin1String("...")))
         t.remove(prompt);
@@ -74,11 +72,10 @@ QString EvaluatorText::preprocessInput(const QString& text)
         // A number followed by the unit on the same line stays one imaginary
         // literal (so a variable named i cannot change it); a line break
         // between them separates two statements. Only text outside quotes
-        // is rewritten.
+        // is rewritten; a name i, I, j or J followed by "(" is a call or an
+        // index, never the unit times a value.
         t = rewriteOutsideQuotes(t, [](QString part) {
             part.replace(numberUnit, QStringLiteral("\\1\\2"));
-            part.replace(bracketUnit, QStringLiteral("\\1*\\2"));
-            part.replace(unitParen, QStringLiteral("\\1*("));
             return part;
         });
     }

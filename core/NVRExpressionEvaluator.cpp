@@ -18,7 +18,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLoggingCategory>
-#include <QScopedValueRollback>
 #include <QThread>
 
 #include <atomic>
@@ -290,42 +289,10 @@ Result NVRExpressionEvaluator::runMultiAssignment(const EvaluatorPlan& plan)
     return out;
 }
 
+// An expression is read here, by one reader: the grammar path is asked only
+// for names it alone knows (callGrammarFunction) and for blocks.
 Result NVRExpressionEvaluator::runExpression(const EvaluatorPlan& plan)
 {
-    const bool grammarAllowed = !m_grammarRefused && !m_indexing->insideIndex() && hasGrammarEvaluator();
-    bool refused = false;
-    if (grammarAllowed && plan.elementaryGrammar && plan.kind != EvaluatorPlan::NameParen) {
-        qCDebug(lcEvaluator) << "【EVAL】Using ANTLR for complex math expression:" << plan.text;
-        Result r = evaluateWithAntlr(plan.text);
-        if (r.status == Success)
-            return r;
-        static const char* finalTexts[] = {"Parse error", "Syntax error", "unexpected token",
-                                           "no viable alternative", "Unsupported operation"};
-        for (const char* f : finalTexts) {
-            if (r.errorMessage.contains(QLatin1String(f), Qt::CaseInsensitive))
-                return r;
-        }
-        // The grammar's parse refusal and its refusal of an operation, in the chosen language.
-        const QString parse = QCoreApplication::translate("AntlrWrapper", "Parse error: %1").section(QLatin1String("%1"), 0, 0);
-        if (r.errorMessage.startsWith(parse))
-            return r;
-        const QString unsupported = QCoreApplication::translate("OperatorEvaluator", "Unsupported operation: %1 %2 %3")
-                                        .section(QLatin1String("%1"), 0, 0);
-        if (r.errorMessage.startsWith(unsupported))
-            return r;
-        refused = true;
-    }
-    if (grammarAllowed && plan.rangeGrammar && plan.kind != EvaluatorPlan::NameParen
-        && plan.kind != EvaluatorPlan::MatrixLiteral) {
-        Result r = evaluateWithAntlr(plan.text);
-        if (r.status == Success)
-            return r;
-        refused = true;
-    }
-    // The grammar path has failed on the whole text: its operands would fail
-    // there the same way, and offering each of them again costs one parse of
-    // the rest of the line per operator (a long sum became quadratic).
-    const QScopedValueRollback<bool> keep(m_grammarRefused, m_grammarRefused || refused);
     return runWithoutGrammar(plan);
 }
 
@@ -418,8 +385,8 @@ Result NVRExpressionEvaluator::runNameParen(const EvaluatorPlan& plan)
         const QString handle = functionHandleText(m_workspace->variables().value(name).data);
         if (!handle.isEmpty())
             return FunctionHandle(this, handle).call(plan.parts);
-        if (!EvaluatorText::knownFunctionNames().contains(name) && !EvaluatorHooks::isCommandName(name))
-            return m_indexing->indexVariable(name, plan.left);
+        // A variable always wins over a function or command of its name.
+        return m_indexing->indexVariable(name, plan.left);
     }
     qCDebug(lcEvaluator) << "🎯【NEW PRIORITY】检测到函数调用，优先处理:" << plan.text;
     Result r = callWithPythonFallback(name, plan.parts);
@@ -483,7 +450,7 @@ Result NVRExpressionEvaluator::runName(const EvaluatorPlan& plan)
     if (name == QLatin1String("end") && m_indexing->insideIndex())
         return successWith(m_indexing->endValue(), DoubleType);
     const QString lower = name.toLower();
-    if (lower == QLatin1String("i") || lower == QLatin1String("j"))
+    if (name == QLatin1String("i") || name == QLatin1String("j"))
         return successWith(QVariant::fromValue(NVRComplex{0.0, 1.0}), ComplexType);
     const QVariant literal = LiteralReader::parseLiteral(name);
     if (literal.isValid())

@@ -6,7 +6,6 @@
 #include "core/NVRMatrixDouble.h"
 #include "core/StatementSplitter.h"
 
-#include <QRegularExpression>
 
 std::shared_ptr<const EvaluatorPlan> PlanBuilder::build(const QString& raw, bool allowBlock)
 {
@@ -74,7 +73,6 @@ std::shared_ptr<const EvaluatorPlan> PlanBuilder::build(const QString& raw, bool
         return plan;
     }
     // Expression routes.
-    static const QRegularExpression elementary(QStringLiteral("sin|cos|tan|sqrt|abs|exp|log"));
     if (isWrapped(t, u'(')) {
         plan->kind = EvaluatorPlan::Paren;
         plan->left = t.mid(1, t.size() - 2).trimmed();
@@ -88,10 +86,6 @@ std::shared_ptr<const EvaluatorPlan> PlanBuilder::build(const QString& raw, bool
         plan->parts = EvaluatorText::splitArguments(plan->left);
         return plan;
     }
-    plan->elementaryGrammar = elementary.match(t).hasMatch()
-        && (hasCharOutsideQuotes(t, u'*') || hasCharOutsideQuotes(t, u'+')
-            || hasCharOutsideQuotes(t, u'-') || hasCharOutsideQuotes(t, u'/'));
-    plan->rangeGrammar = hasCharOutsideQuotes(t, u':');
     if (isWrapped(t, u'[')) {
         plan->kind = EvaluatorPlan::MatrixLiteral;
         const QVariant v = LiteralReader::parseLiteral(t);

@@ -38,8 +38,8 @@ bool VariableSlots::lookup(int slot, const QString& name, QVariant& out)
         m_states[slot] = SlotState::FromWorkspace;
         return true;
     }
-    if (name.size() == 1 && (name == QLatin1String("i") || name == QLatin1String("j")
-                             || name == QLatin1String("I") || name == QLatin1String("J"))) {
+    // Only the lower-case names are the imaginary unit; I and J are names.
+    if (name == QLatin1String("i") || name == QLatin1String("j")) {
         out = QVariant::fromValue(NVRComplex{0.0, 1.0});
         return true;
     }

@@ -212,8 +212,16 @@ void ElementaryBuiltins::registerAll()
     };
     for (const Constant& c : constants) {
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(c.name),
-                                                [c](NVRExpressionEvaluator&, const Args& args) {
-                                                    return evaluateConstant(c.name, c.value, args);
+                                                [c](NVRExpressionEvaluator& ev, const Args& args) {
+                                                    if (args.isEmpty())
+                                                        return evaluateConstant(c.name, c.value, args);
+                                                    // pi(n), pi(m, n): the constant sized as ones(...) is.
+                                                    Result r = ev.evaluateFunction(QStringLiteral("ones"), args);
+                                                    NVRMatrixDouble m;
+                                                    if (r.status != Success || !r.toMatrix(&m, true))
+                                                        return r;
+                                                    m.eigen().setConstant(c.value);
+                                                    return matrixResult(std::move(m));
                                                 });
     }
 }

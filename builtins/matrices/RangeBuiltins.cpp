@@ -208,7 +208,7 @@ Result RangeBuiltins::evaluateLogspace(NVRExpressionEvaluator& ev, const Args& a
     return matrixResult(std::move(r));
 }
 
-// X is the result; X and Y are also left in the workspace.
+// X is the result; [X, Y] = meshgrid(...) gives both grids.
 Result RangeBuiltins::evaluateMeshgrid(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
@@ -233,11 +233,15 @@ Result RangeBuiltins::evaluateMeshgrid(NVRExpressionEvaluator& ev, const Args& a
                 gy(i, j) = y[std::size_t(i)];
             }
         }
-        if (WorkspaceStore* ws = ev.workspace()) {
-            ws->setVariable(QStringLiteral("X"), MatrixType, QVariant::fromValue(gx), QString());
-            ws->setVariable(QStringLiteral("Y"), MatrixType, QVariant::fromValue(gy), QString());
+        // [X, Y] = meshgrid(...): the grids are the outputs, nothing else is written.
+        Result out = matrixResult(NVRMatrixDouble(gx));
+        out.isMultiOutput = true;
+        for (const NVRMatrixDouble& grid : {gx, gy}) {
+            out.nvrValues << NvrValue(grid);
+            out.values << QVariant::fromValue(grid);
+            out.valueTypes << MatrixType;
         }
-        return matrixResult(std::move(gx));
+        return out;
     } catch (const std::exception& e) {
         return caught(QT_TRANSLATE_NOOP("RangeBuiltins", "meshgrid计算错误: %1"), e);
     }

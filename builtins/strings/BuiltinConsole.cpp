@@ -16,6 +16,12 @@ BuiltinConsole::Warner& warner()
     return w;
 }
 
+BuiltinConsole::Printer& statementPrinter()
+{
+    static BuiltinConsole::Printer p;
+    return p;
+}
+
 BuiltinConsole::Prompter& prompter()
 {
     static BuiltinConsole::Prompter p;
@@ -37,9 +43,13 @@ void BuiltinConsole::detachPrinter(const NVRExpressionEvaluator* evaluator)
 bool BuiltinConsole::print(const NVRExpressionEvaluator* evaluator, const QString& text)
 {
     auto it = printers().constFind(evaluator);
-    if (it == printers().constEnd() || !it.value())
+    if (it != printers().constEnd() && it.value()) {
+        it.value()(text);
+        return true;
+    }
+    if (!statementPrinter())
         return false;
-    it.value()(text);
+    statementPrinter()(text);
     return true;
 }
 
@@ -55,6 +65,12 @@ bool BuiltinConsole::warn(const QString& text)
         return false;
     warner()(text);
     return true;
+}
+
+BuiltinConsole::Printer BuiltinConsole::exchangeStatementPrinter(Printer printer)
+{
+    std::swap(statementPrinter(), printer);
+    return printer;
 }
 
 void BuiltinConsole::setPrompter(Prompter p)

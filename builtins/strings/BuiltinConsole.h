@@ -23,8 +23,14 @@ public:
 
     static void attachPrinter(const NVRExpressionEvaluator* evaluator, Printer printer);
     static void detachPrinter(const NVRExpressionEvaluator* evaluator);
-    // False when no printer is attached to the evaluator.
+    // False when no printer is attached to the evaluator and no statement
+    // printer is set.
     static bool print(const NVRExpressionEvaluator* evaluator, const QString& text);
+    // The printer of the statement running now, for the evaluators made
+    // during it for one call (a function handle, the grammar path, a command
+    // computing through a built-in) that have none attached. Returns the
+    // previous one; an empty printer unsets it.
+    static Printer exchangeStatementPrinter(Printer printer);
 
     // Where warnings of the statement running now are shown: set by the
     // session running it, for every evaluator (the grammar path calls

@@ -41,10 +41,7 @@ bool DeconvCommand::run(const QString& line, ConsoleOutput* console)
         if (r.empty())
             r.push_back(0.0);
         const bool row = bm.rows() == 1;
-        if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
-            ws->setVariable(QStringLiteral("r"), MatrixType, QVariant::fromValue(vectorToMatrix(r, row)),
-                            QCoreApplication::translate("DeconvCommand", "deconv余数"));
-        emitLine(QCoreApplication::translate("DeconvCommand", "余数已保存到变量 r"), console);
+        // The remainder is the second output of [q, r] = deconv(...) only.
         outputMatrix(vectorToMatrix(q, row), console);
         return true;
     });

@@ -6,6 +6,7 @@
 #include "builtins/strings/BuiltinConsole.h"
 #include "commands/session/BlockRunner.h"
 #include "commands/session/TypedBlock.h"
+#include "commands/CommandFunctionCall.h"
 #include "commands/CommandRegistry.h"
 #include "commands/OutputSuppressionGuard.h"
 #include "commands/session/ConsoleDisplay.h"
@@ -13,14 +14,14 @@
 #include "commands/session/StatementPaths.h"
 #include "commands/session/TypedLineSplitter.h"
 #include "core/EvaluatorScan.h"
-#include "core/EvaluatorText.h"
 #include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
+#include "core/BuiltinTable.h"
+#include "language/LineShape.h"
 #include "language/MatlabSyntaxParser.h"
 #include "python/MatlabToPythonTranslator.h"
 
-#include <QRegularExpression>
 #include <QCoreApplication>
 
 // The evaluator objects each session owns.
@@ -32,54 +33,6 @@ struct ConsoleSession::Engines
 };
 
 namespace {
-
-// The command name of a statement: the text before its first '(' when that
-// comes before any blank, else the text before the first blank. A statement
-// that opens with a quoted text that closes has none: ' abc' is a string,
-// while ' A and 'A (no closing quote) name the transpose command.
-QString commandNameOf(const QString& text)
-{
-    if (text.startsWith(QLatin1Char('\'')) || text.startsWith(QLatin1Char('"'))) {
-        if (EvaluatorScan::stringEnd(text, 0) >= 0)
-            return QString();
-    }
-    const int p = text.indexOf(QLatin1Char('('));
-    const int b = text.indexOf(QLatin1Char(' '));
-    if (p >= 1 && (b < 0 || p < b))
-        return text.left(p);
-    if (b < 1)
-        return text;
-    return text.left(b);
-}
-
-// `name = value` assigns, also when name is a command (variables win).
-bool assignsToName(const QString& text)
-{
-    return !EvaluatorText::splitAssignment(text).name.isEmpty();
-}
-
-bool hasCallSyntax(const QString& text)
-{
-    return text.indexOf(QLatin1Char('(')) >= 1 && text.contains(QLatin1Char(')'));
-}
-
-// name(args) with nothing after the closing parenthesis, or a command word.
-bool isWholeCommandLine(const QString& rightSide, const QString& name)
-{
-    if (!rightSide.startsWith(name + QLatin1Char('(')))
-        return true;
-    const int close = EvaluatorScan::matchingClose(rightSide, name.size());
-    if (close < 0)
-        return true;
-    return rightSide.mid(close + 1).trimmed().isEmpty();
-}
-
-bool isIndexingLine(const QString& line)
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("^[a-zA-Z_][a-zA-Z0-9_]*\\s*\\([^)]*[:>\\[<0-9][^)]*\\)$"));
-    return pattern.match(line.trimmed()).hasMatch();
-}
 
 class DepthScope
 {
@@ -136,6 +89,22 @@ private:
     bool& m_running;
 };
 
+// The session is the statement printer while it runs a line.
+class PrinterScope
+{
+public:
+    explicit PrinterScope(BuiltinConsole::Printer printer)
+        : m_outer(BuiltinConsole::exchangeStatementPrinter(std::move(printer)))
+    {
+    }
+    ~PrinterScope() { BuiltinConsole::exchangeStatementPrinter(std::move(m_outer)); }
+    PrinterScope(const PrinterScope&) = delete;
+    PrinterScope& operator=(const PrinterScope&) = delete;
+
+private:
+    BuiltinConsole::Printer m_outer;
+};
+
 } // namespace
 
 ConsoleSession::ConsoleSession(ConsoleDisplay* display)
@@ -144,11 +113,9 @@ ConsoleSession::ConsoleSession(ConsoleDisplay* display)
     , m_printer(std::make_unique<ResultPrinter>(this))
     , m_paths(std::make_unique<StatementPaths>(*this))
 {
-    // fprintf and disp print where the statement was typed; a final line
-    // feed ends the paragraph.
-    BuiltinConsole::attachPrinter(&m_engines->evaluator, [this](const QString& text) {
-        appendOutput(text.endsWith(QLatin1Char('\n')) ? text.chopped(1) : text);
-    });
+    // fprintf and disp print where the statement was typed, exactly their
+    // text: a line feed ends a paragraph, text without one stays open.
+    BuiltinConsole::attachPrinter(&m_engines->evaluator, [this](const QString& text) { printText(text); });
 }
 
 ConsoleSession::~ConsoleSession()
@@ -166,16 +133,19 @@ void ConsoleSession::setWorkspace(WorkspaceStore* store)
 
 void ConsoleSession::appendOutput(const QString& text)
 {
+    endOpenLine();
     m_display->appendOutput(text);
 }
 
 void ConsoleSession::appendColoredText(const QString& text, const QColor& color, int fontWeight)
 {
+    endOpenLine();
     m_display->appendColoredText(text, color, fontWeight);
 }
 
 void ConsoleSession::appendError(const QString& text)
 {
+    endOpenLine();
     ++m_errorCount;
     if (!m_catching.isEmpty()) {
         // The last text of a failing statement names the cause best.
@@ -208,12 +178,34 @@ void ConsoleSession::noteFailedLine(int line)
 
 void ConsoleSession::clearOutput()
 {
+    m_openLine.clear();
     m_display->clearOutput();
 }
 
 void ConsoleSession::printValue(const NVRMatrixDouble& matrix)
 {
+    endOpenLine();
     m_display->printValue(matrix);
+}
+
+void ConsoleSession::printText(const QString& text)
+{
+    m_openLine += text;
+    int feed = m_openLine.indexOf(QLatin1Char('\n'));
+    while (feed >= 0) {
+        m_display->appendOutput(m_openLine.left(feed));
+        m_openLine.remove(0, feed + 1);
+        feed = m_openLine.indexOf(QLatin1Char('\n'));
+    }
+}
+
+void ConsoleSession::endOpenLine()
+{
+    if (m_openLine.isEmpty())
+        return;
+    const QString line = m_openLine;
+    m_openLine.clear();
+    m_display->appendOutput(line);
 }
 
 WorkspaceStore* ConsoleSession::store() const
@@ -282,6 +274,8 @@ void ConsoleSession::runTypedLine(const QString& text)
 
 void ConsoleSession::runLineOfRun(const QString& text)
 {
+    // Evaluators made for one call during the line print here too.
+    const PrinterScope printing([this](const QString& t) { printText(t); });
     QList<TypedBlock> blocks;
     QString error;
     if (!TypedBlockParser::parse(text, &blocks, &error)) {
@@ -311,6 +305,7 @@ void ConsoleSession::runLineOfRun(const QString& text)
             break;
     }
     m_interrupted = NVRExpressionEvaluator::isInterruptRequested();
+    endOpenLine();
 }
 
 bool ConsoleSession::isRegisteredCommand(const QString& name)
@@ -362,7 +357,9 @@ void ConsoleSession::executeCommand(const QString& line)
     if (refuseWhileRunning(line))
         return;
     RunScope running(m_running);
+    const PrinterScope printing([this](const QString& t) { printText(t); });
     executeStatement(line);
+    endOpenLine();
 }
 
 void ConsoleSession::executeStatement(const QString& line)
@@ -370,7 +367,8 @@ void ConsoleSession::executeStatement(const QString& line)
     QString trimmed = line.trimmed();
     if (trimmed.endsWith(QLatin1Char(';')))
         trimmed = trimmed.chopped(1).trimmed();
-    if (m_display->lineCount() > 0)
+    // Statements of a line are set apart, unless printed text is still open.
+    if (m_display->lineCount() > 0 && m_openLine.isEmpty())
         appendOutput(QString());
     // The history keeps the statement as typed, its ";" included.
     if (!trimmed.isEmpty())
@@ -394,8 +392,8 @@ bool ConsoleSession::runStatement(const QString& line)
     DepthScope depth(m_commandDepth);
     WarnerScope warnings(*m_printer);
     try {
-        if (!showBareVariable(trimmed) && !runPlainCommand(trimmed))
-            executeMatlabCommand(trimmed);
+        if (!showBareVariable(trimmed) && !runCommandShaped(trimmed))
+            runExpression(trimmed);
     } catch (const std::exception& e) {
         appendError(QCoreApplication::translate("ConsoleSession", "Command execution error: %1").arg(ExceptionText::of(e)));
     } catch (...) {
@@ -413,132 +411,51 @@ bool ConsoleSession::showBareVariable(const QString& trimmed)
     return true;
 }
 
-// A statement that is a registered command as a whole (eye(3), disp hello),
-// not an assignment. True when the command took it.
-bool ConsoleSession::runPlainCommand(const QString& trimmed)
+bool ConsoleSession::isBuiltinName(const QString& name) const
 {
-    const bool isAssignment = trimmed.contains(QLatin1Char('=')) && !trimmed.contains(QLatin1String("=="));
-    if (isAssignment)
+    const QString lower = name.toLower();
+    const BuiltinTable& table = BuiltinTable::instance();
+    const BuiltinTable::Entry* entry = table.find(lower);
+    return (entry && (entry->function || entry->signal)) || table.findFallback(lower);
+}
+
+// The shape of the statement decides: a registered command (not shadowed by
+// a variable) runs for command syntax (`format long`, `eye 3`, a lone `clc`);
+// a whole call runs the command only when no built-in has that name, since
+// function syntax always reaches the built-in table. True when a command took
+// the statement.
+bool ConsoleSession::runCommandShaped(const QString& trimmed)
+{
+    const LineShape::Reading shape = LineShape::read(trimmed);
+    switch (shape.kind) {
+    case LineShape::Kind::Command:
+    case LineShape::Kind::Word:
+        break;
+    case LineShape::Kind::Call:
+        if (isBuiltinName(shape.name))
+            return false;
+        break;
+    default:
         return false;
-    const QString name = commandNameOf(trimmed);
-    if (!isRegisteredCommand(name) || !isWholeCommandLine(trimmed, name))
+    }
+    if ((m_store && m_store->hasVariable(shape.name)) || !isRegisteredCommand(shape.name))
         return false;
-    const CommandRun run = runCommand(name, trimmed);
+    recordUse(shape.name, UsageRoute::Command);
+    const CommandRun run = runCommand(shape.name, trimmed);
     reportFailedRun(run);
     return run != CommandRun::NotCreated;
 }
 
-void ConsoleSession::executeMatlabCommand(const QString& line)
+// Every statement that is no command reaches the text evaluator whole; its
+// result is stored and printed, or its one error shown.
+void ConsoleSession::runExpression(const QString& line)
 {
-    DebugLog::write(QStringLiteral("【CONSOLE】executeMatlabCommand: %1").arg(line));
-    try {
-        static const QRegularExpression ops(QStringLiteral("[+\\-*/^]"));
-        const bool hasOperator = line.contains(ops);
-        const QString name = commandNameOf(line);
-        if (isRegisteredCommand(name) && !hasOperator && !hasCallSyntax(line) && !assignsToName(line)) {
-            recordUse(name, UsageRoute::Command);
-            const CommandRun run = runCommand(name, line);
-            reportFailedRun(run);
-            if (run != CommandRun::NotCreated)
-                return;
-        }
-    } catch (const std::exception& e) {
-        appendError(QCoreApplication::translate("ConsoleSession", "MATLAB command execution error: %1").arg(ExceptionText::of(e)));
+    if (runSessionWord(line))
         return;
-    } catch (...) {
-        appendError(QCoreApplication::translate("ConsoleSession", "Unknown error occurred during MATLAB command execution"));
-        return;
-    }
-
-    if (isIndexingLine(line)) {
-        DebugLog::write(QStringLiteral("【CONSOLE】index pattern, text evaluator: %1").arg(line));
-        const EvaluationResult r = m_engines->evaluator.evaluate(line);
-        if (r.status == Success) {
-            m_printer->handleExpressionResult(r);
-            return;
-        }
-        DebugLog::write(QStringLiteral("【CONSOLE】index status: %1 %2").arg(r.status).arg(r.errorMessage));
-    }
-    dispatchClassified(line);
-}
-
-void ConsoleSession::dispatchClassified(const QString& line)
-{
-    ParseResult parsed;
-    try {
-        parsed = m_engines->syntaxParser.parse(line);
-    } catch (const std::exception& e) {
-        appendError(QCoreApplication::translate("ConsoleSession", "MATLAB syntax parsing error: %1").arg(ExceptionText::of(e)));
-        return;
-    } catch (...) {
-        appendError(QCoreApplication::translate("ConsoleSession", "Unknown error occurred during MATLAB syntax parsing"));
-        return;
-    }
-    if (!parsed.valid) {
-        routeInvalidLine(line, parsed.errorMessage);
-        return;
-    }
-    switch (parsed.kind) {
-    case ParseResult::Assignment: m_paths->executeAssignment(line, parsed); break;
-    case ParseResult::MultiAssignment: m_paths->executeMultiOutputAssignment(line); break;
-    case ParseResult::FunctionCall: m_paths->executeFunctionCall(line); break;
-    case ParseResult::MatrixLiteral: m_paths->executeMatrixLiteral(line); break;
-    case ParseResult::Expression: m_paths->evaluateArithmetic(line); break;
-    case ParseResult::Transpose: {
-        // The operator's command never shadows the evaluator: the text
-        // evaluator computes the transpose; the command is asked only when
-        // the evaluator cannot.
-        const EvaluationResult r = m_engines->evaluator.evaluate(line);
-        if (r.status == Success) {
-            m_printer->handleExpressionResult(r);
-            break;
-        }
-        const QString commandLine = m_engines->syntaxParser.toCommandLine(parsed);
-        const QString op = QStringLiteral("'");
-        if (!commandLine.isEmpty() && CommandRegistry::instance().hasCommand(op)
-            && runCommand(op, commandLine) == CommandRun::Succeeded)
-            break;
-        appendError(r.errorMessage.isEmpty() ? tr("Failed to execute transpose operation") : r.errorMessage);
-        break;
-    }
-    default:
-        appendError(tr("Unsupported expression type"));
-    }
-}
-
-void ConsoleSession::routeInvalidLine(const QString& line, const QString& parseError)
-{
-    const QString lower = line.trimmed().toLower();
-    if (lower == QLatin1String("help")) {
-        m_display->showHelp();
-        return;
-    }
-    if (lower == QLatin1String("clear") || lower == QLatin1String("cls")) {
-        clearOutput();
-        return;
-    }
-    if (lower == QLatin1String("version")) {
-        appendOutput(tr("Nuvrel v1.0.0 - 桌面数值计算环境"));
-        appendOutput(tr("© Nuvrel 开发者"));
-        return;
-    }
-    if (lower == QLatin1String("exit") || lower == QLatin1String("quit")) {
-        appendOutput(tr("Exiting..."));
-        QCoreApplication::quit();
-        return;
-    }
-    const QStringList words = line.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
-    if (words.size() > 1 && isRegisteredCommand(words.first()) && !assignsToName(line)) {
-        recordUse(words.first(), UsageRoute::Command);
-        const CommandRun run = runCommand(words.first(), line);
-        reportFailedRun(run);
-        if (run != CommandRun::NotCreated)
-            return;
-    }
-    recordUse(words.value(0), UsageRoute::TextEvaluator);
-    DebugLog::write(QStringLiteral("【CONSOLE】调用表达式求值器: %1").arg(line));
+    const LineShape::Reading shape = LineShape::read(line);
+    recordUse(shape.name, UsageRoute::TextEvaluator);
+    DebugLog::write(QStringLiteral("【CONSOLE】text evaluator: %1").arg(line));
     const EvaluationResult r = m_engines->evaluator.evaluate(line);
-    DebugLog::write(QStringLiteral("【CONSOLE】求值结果 - status: %1 %2").arg(r.status).arg(r.errorMessage));
     if (r.status == Success) {
         m_printer->handleExpressionResult(r);
         return;
@@ -547,20 +464,44 @@ void ConsoleSession::routeInvalidLine(const QString& line, const QString& parseE
         appendError(r.errorMessage);
         return;
     }
-    const QString name = commandNameOf(line);
-    if (isRegisteredCommand(name) && !hasCallSyntax(line) && !assignsToName(line)) {
-        recordUse(name, UsageRoute::Command);
-        if (runCommand(name, line) != CommandRun::NotCreated)
+    // A whole call the built-in declined goes to a command of that name that
+    // is another function altogether (the symbolic diff('x^2', x), say); a
+    // command computing the built-in's own function would only repeat it.
+    if (shape.kind == LineShape::Kind::Call && !(m_store && m_store->hasVariable(shape.name))
+        && isRegisteredCommand(shape.name) && !CommandFunctionCall::serves(shape.name)) {
+        const CommandRun run = runCommand(shape.name, line);
+        reportFailedRun(run);
+        if (run != CommandRun::NotCreated)
             return;
     }
-    // An unknown name is no syntax error: the evaluator's text names it.
-    if (r.errorMessage.startsWith(NVRExpressionEvaluator::undefinedMessage(QString()).section(QLatin1Char('\''), 0, 0))
-        || EvaluatorScan::firstNonAsciiOutsideQuotes(line) >= 0) {
-        appendError(r.errorMessage);
+    if (m_paths->runOnPython(line, r))
         return;
+    appendError(r.errorMessage.isEmpty() ? tr("Syntax error: %1").arg(line) : r.errorMessage);
+}
+
+// The few words the session answers itself when no command has them.
+bool ConsoleSession::runSessionWord(const QString& line)
+{
+    const QString lower = line.trimmed().toLower();
+    if (lower == QLatin1String("help")) {
+        m_display->showHelp();
+        return true;
     }
-    appendError(tr("Syntax error: %1").arg(parseError.isEmpty() ? line : parseError));
-    appendOutput(tr("提示: 输入 'help' 查看语法帮助"));
+    if (lower == QLatin1String("clear") || lower == QLatin1String("cls")) {
+        clearOutput();
+        return true;
+    }
+    if (lower == QLatin1String("version")) {
+        appendOutput(tr("Nuvrel v1.0.0 - 桌面数值计算环境"));
+        appendOutput(tr("© Nuvrel 开发者"));
+        return true;
+    }
+    if (lower == QLatin1String("exit") || lower == QLatin1String("quit")) {
+        appendOutput(tr("Exiting..."));
+        QCoreApplication::quit();
+        return true;
+    }
+    return false;
 }
 
 void ConsoleSession::runScript(const QString& script, const QString& source)

@@ -82,6 +82,9 @@ public:
     void appendError(const QString& text) override;
     void clearOutput() override;
     void printValue(const NVRMatrixDouble& matrix) override;
+    // Printed text of fprintf and disp: line feeds end paragraphs, the text
+    // after the last one stays open until other output or the line's end.
+    void printText(const QString& text);
     WorkspaceStore* store() const override;
     NVRExpressionEvaluator* evaluator() const override;
     bool outputSuppressed() const override;
@@ -98,20 +101,22 @@ public:
     bool isRegisteredCommand(const QString& name);
 
 private:
-    void executeMatlabCommand(const QString& line);
     bool showBareVariable(const QString& trimmed);
+    bool runCommandShaped(const QString& trimmed);
+    void runExpression(const QString& line);
+    bool runSessionWord(const QString& line);
+    bool isBuiltinName(const QString& name) const;
     // A statement of the running line: blank line, history entry, routing.
     void executeStatement(const QString& line);
     bool refuseWhileRunning(const QString& text);
-    bool runPlainCommand(const QString& line);
-    void dispatchClassified(const QString& line);
-    void routeInvalidLine(const QString& line, const QString& parseError);
     void recordUse(const QString& name, UsageRoute route);
     void reportFailedRun(CommandRun run);
+    void endOpenLine();
 
     ConsoleDisplay* m_display;
     WorkspaceStore* m_store = nullptr;
     bool m_suppressOutput = false;
+    QString m_openLine;
     struct Engines;
     std::unique_ptr<Engines> m_engines;
     std::unique_ptr<ResultPrinter> m_printer;

@@ -123,40 +123,24 @@ bool SnippetAnswer::toResult(const QVariant& value, EvaluationResult* out, QStri
     return false;
 }
 
-QString SnippetAnswer::savedLine(const QString& name)
-{
-    if (name == QLatin1String("a"))
-        return QCoreApplication::translate("SnippetAnswer", "分母系数已保存到变量 a");
-    return QCoreApplication::translate("SnippetAnswer", "%1 已保存到变量 %1").arg(name);
-}
-
 bool SnippetAnswer::show(const QVariantMap& answer, ConsoleOutput* console, QString* error)
 {
     EvaluationResult value;
     if (!toResult(answer.value(QStringLiteral("value")), &value, error))
         return false;
-    std::vector<std::pair<QString, EvaluationResult>> outputs;
+    // The further results are checked even though only `[a, b] = f(...)` keeps them.
     for (const QVariant& item : answer.value(QStringLiteral("outputs")).toList()) {
         const QVariantList pair = item.toList();
         EvaluationResult r;
         if (pair.size() != 2 || !toResult(pair.at(1), &r, error))
             return false;
-        outputs.emplace_back(pair.at(0).toString(), std::move(r));
     }
     if (!console)
         return true;
     const QString info = answer.value(QStringLiteral("info")).toString();
     if (!info.trimmed().isEmpty() && !ConsoleAccess::outputSuppressed(console))
         ConsoleAccess::appendOutput(console, info);
+    // The command writes no variable but "ans".
     ResultPrinter(console).handleExpressionResult(value);
-    WorkspaceStore* ws = ConsoleAccess::workspace(console);
-    for (const auto& [name, r] : outputs) {
-        if (ws)
-            updateWorkspaceVariable(ws, name, r.valueType, r.value, QCoreApplication::translate("SnippetAnswer", "上次计算结果"));
-        if (!r.errorMessage.isEmpty())
-            ConsoleAccess::appendOutput(console, r.errorMessage);
-        if (!ConsoleAccess::outputSuppressed(console))
-            ConsoleAccess::appendOutput(console, savedLine(name));
-    }
     return true;
 }

@@ -20,6 +20,4 @@ public:
     // False (nothing stored) when a value cannot be read.
     static bool show(const QVariantMap& answer, ConsoleOutput* console, QString* error);
 
-    // The line that says where a further result went.
-    static QString savedLine(const QString& name);
 };

@@ -177,12 +177,8 @@ bool XcorrCommand::run(const QString& line, ConsoleOutput* console)
         EvaluationResult r = makeResult(Success, QString());
         r.setValue(QVariant::fromValue(sequence));
         r.valueType = MatrixType;
+        // The lags are the second output of [r, lags] = xcorr(...) only.
         BuiltinCall::show(r, console);
-        if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
-            updateWorkspaceVariable(ws, QStringLiteral("lags"), MatrixType, QVariant::fromValue(lags),
-                                    QCoreApplication::translate("XcorrCommand", "%1 lags").arg(getName()));
-        if (!ConsoleAccess::outputSuppressed(console))
-            outputText(SnippetAnswer::savedLine(QStringLiteral("lags")), console);
         return true;
     } catch (const std::exception& e) {
         reportError(QCoreApplication::translate("XcorrCommand", "%1 计算失败: %2").arg(getName(), ExceptionText::of(e)),

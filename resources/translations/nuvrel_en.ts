@@ -907,6 +907,21 @@ Hits: %3</source>
         </message>
     </context>
     <context>
+        <name>CommandFunctionCall</name>
+        <message>
+            <source>%1 failed</source>
+            <translation>%1 failed</translation>
+        </message>
+        <message>
+            <source>Too many output arguments: %1 gives no value</source>
+            <translation>Too many output arguments: %1 gives no value</translation>
+        </message>
+        <message>
+            <source>Unknown function: %1</source>
+            <translation>Unknown function: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandGuard</name>
         <message>
             <source>Error in %1: %2</source>
@@ -1350,14 +1365,6 @@ Example:
     <context>
         <name>ConsoleSession</name>
         <message>
-            <source>Failed to execute transpose operation</source>
-            <translation>Failed to execute transpose operation</translation>
-        </message>
-        <message>
-            <source>Unsupported expression type</source>
-            <translation>Unsupported expression type</translation>
-        </message>
-        <message>
             <source>Nuvrel v1.0.0 - 桌面数值计算环境</source>
             <translation>Nuvrel v1.0.0 - desktop numerical computing environment</translation>
         </message>
@@ -1368,10 +1375,6 @@ Example:
         <message>
             <source>Exiting...</source>
             <translation>Exiting...</translation>
-        </message>
-        <message>
-            <source>提示: 输入 'help' 查看语法帮助</source>
-            <translation>Hint: type 'help' for syntax help</translation>
         </message>
         <message>
             <source>Error at line %1</source>
@@ -1404,22 +1407,6 @@ Example:
         <message>
             <source>Unknown error occurred during command execution</source>
             <translation>Unknown error occurred during command execution</translation>
-        </message>
-        <message>
-            <source>MATLAB command execution error: %1</source>
-            <translation>MATLAB command execution error: %1</translation>
-        </message>
-        <message>
-            <source>Unknown error occurred during MATLAB command execution</source>
-            <translation>Unknown error occurred during MATLAB command execution</translation>
-        </message>
-        <message>
-            <source>MATLAB syntax parsing error: %1</source>
-            <translation>MATLAB syntax parsing error: %1</translation>
-        </message>
-        <message>
-            <source>Unknown error occurred during MATLAB syntax parsing</source>
-            <translation>Unknown error occurred during MATLAB syntax parsing</translation>
         </message>
     </context>
     <context>
@@ -2236,14 +2223,6 @@ Example: cumtrapz([0,1,4,9,16])</translation>
         <message>
             <source>除式不能为零</source>
             <translation>The divisor must not be zero</translation>
-        </message>
-        <message>
-            <source>deconv余数</source>
-            <translation>remainder of deconv</translation>
-        </message>
-        <message>
-            <source>余数已保存到变量 r</source>
-            <translation>The remainder was stored in variable r</translation>
         </message>
     </context>
     <context>
@@ -15833,18 +15812,6 @@ Example: polyval([1,0,-1], [0,1,2,3])</translation>
             <source>Python返回的结果无法读取</source>
             <translation>The result returned by Python cannot be read</translation>
         </message>
-        <message>
-            <source>分母系数已保存到变量 a</source>
-            <translation>The denominator coefficients were stored in variable a</translation>
-        </message>
-        <message>
-            <source>%1 已保存到变量 %1</source>
-            <translation>%1 was stored in variable %1</translation>
-        </message>
-        <message>
-            <source>上次计算结果</source>
-            <translation>Last result</translation>
-        </message>
     </context>
     <context>
         <name>SnippetArguments</name>
@@ -16612,60 +16579,12 @@ Local variables: %4</source>
     <context>
         <name>StatementPaths</name>
         <message>
-            <source>No new result to assign to %1</source>
-            <translation>No new result to assign to %1</translation>
-        </message>
-        <message>
             <source>Python代码执行失败: %1</source>
             <translation>Python code failed: %1</translation>
         </message>
         <message>
             <source>cannot evaluate argument %1: %2</source>
             <translation>cannot evaluate argument %1: %2</translation>
-        </message>
-        <message>
-            <source>  &lt;矩阵&gt;</source>
-            <translation>  &lt;matrix&gt;</translation>
-        </message>
-        <message>
-            <source>创建 %1x%2 矩阵 '%3'</source>
-            <translation>Created %1x%2 matrix '%3'</translation>
-        </message>
-        <message>
-            <source>Invalid assignment expression: %1</source>
-            <translation>Invalid assignment expression: %1</translation>
-        </message>
-        <message>
-            <source>Cannot parse assignment expression: %1</source>
-            <translation>Cannot parse assignment expression: %1</translation>
-        </message>
-        <message>
-            <source>Invalid matrix literal: %1</source>
-            <translation>Invalid matrix literal: %1</translation>
-        </message>
-        <message>
-            <source>Cannot create matrix: %1</source>
-            <translation>Cannot create matrix: %1</translation>
-        </message>
-        <message>
-            <source>Invalid function call: %1</source>
-            <translation>Invalid function call: %1</translation>
-        </message>
-        <message>
-            <source>Unknown function: %1</source>
-            <translation>Unknown function: %1</translation>
-        </message>
-        <message>
-            <source>Invalid multiple return value assignment expression: %1</source>
-            <translation>Invalid multiple return value assignment expression: %1</translation>
-        </message>
-        <message>
-            <source>Multiple return value assignment currently only supports specific SciPy functions: %1</source>
-            <translation>Multiple return value assignment currently only supports specific SciPy functions: %1</translation>
-        </message>
-        <message>
-            <source>Cannot evaluate arithmetic expression: %1</source>
-            <translation>Cannot evaluate arithmetic expression: %1</translation>
         </message>
     </context>
     <context>
@@ -18339,10 +18258,6 @@ The workspace is unchanged.</source>
         <message>
             <source>%1 计算失败: %2</source>
             <translation>%1 failed: %2</translation>
-        </message>
-        <message>
-            <source>%1 lags</source>
-            <translation>%1 lags</translation>
         </message>
     </context>
     <context>

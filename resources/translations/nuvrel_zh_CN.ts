@@ -909,6 +909,21 @@ Hits: %3</source>
         </message>
     </context>
     <context>
+        <name>CommandFunctionCall</name>
+        <message>
+            <source>%1 failed</source>
+            <translation>%1 执行失败</translation>
+        </message>
+        <message>
+            <source>Too many output arguments: %1 gives no value</source>
+            <translation>输出参数过多: %1不返回值</translation>
+        </message>
+        <message>
+            <source>Unknown function: %1</source>
+            <translation>未知函数: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CommandGuard</name>
         <message>
             <source>Error in %1: %2</source>
@@ -1382,14 +1397,6 @@ Use 'help [command]' for detailed information about any command.</source>
     <context>
         <name>ConsoleSession</name>
         <message>
-            <source>Failed to execute transpose operation</source>
-            <translation>转置运算执行失败</translation>
-        </message>
-        <message>
-            <source>Unsupported expression type</source>
-            <translation>不支持的表达式类型</translation>
-        </message>
-        <message>
             <source>Nuvrel v1.0.0 - 桌面数值计算环境</source>
             <translation>Nuvrel v1.0.0 - 桌面数值计算环境</translation>
         </message>
@@ -1400,10 +1407,6 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>Exiting...</source>
             <translation>正在退出...</translation>
-        </message>
-        <message>
-            <source>提示: 输入 'help' 查看语法帮助</source>
-            <translation>提示: 输入 'help' 查看语法帮助</translation>
         </message>
         <message>
             <source>Error at line %1</source>
@@ -1436,22 +1439,6 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>Unknown error occurred during command execution</source>
             <translation>执行命令时发生未知错误</translation>
-        </message>
-        <message>
-            <source>MATLAB command execution error: %1</source>
-            <translation>MATLAB 命令执行错误: %1</translation>
-        </message>
-        <message>
-            <source>Unknown error occurred during MATLAB command execution</source>
-            <translation>执行 MATLAB 命令时发生未知错误</translation>
-        </message>
-        <message>
-            <source>MATLAB syntax parsing error: %1</source>
-            <translation>MATLAB 语法解析错误: %1</translation>
-        </message>
-        <message>
-            <source>Unknown error occurred during MATLAB syntax parsing</source>
-            <translation>解析 MATLAB 语法时发生未知错误</translation>
         </message>
     </context>
     <context>
@@ -2268,14 +2255,6 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>除式不能为零</source>
             <translation>除式不能为零</translation>
-        </message>
-        <message>
-            <source>deconv余数</source>
-            <translation>deconv余数</translation>
-        </message>
-        <message>
-            <source>余数已保存到变量 r</source>
-            <translation>余数已保存到变量 r</translation>
         </message>
     </context>
     <context>
@@ -16020,18 +15999,6 @@ Qt运行时信息:
             <source>Python返回的结果无法读取</source>
             <translation>Python返回的结果无法读取</translation>
         </message>
-        <message>
-            <source>分母系数已保存到变量 a</source>
-            <translation>分母系数已保存到变量 a</translation>
-        </message>
-        <message>
-            <source>%1 已保存到变量 %1</source>
-            <translation>%1 已保存到变量 %1</translation>
-        </message>
-        <message>
-            <source>上次计算结果</source>
-            <translation>上次计算结果</translation>
-        </message>
     </context>
     <context>
         <name>SnippetArguments</name>
@@ -16802,60 +16769,12 @@ Local variables: %4</source>
     <context>
         <name>StatementPaths</name>
         <message>
-            <source>No new result to assign to %1</source>
-            <translation>没有可赋给 %1 的新结果</translation>
-        </message>
-        <message>
             <source>Python代码执行失败: %1</source>
             <translation>Python代码执行失败: %1</translation>
         </message>
         <message>
             <source>cannot evaluate argument %1: %2</source>
             <translation>无法求值参数 %1: %2</translation>
-        </message>
-        <message>
-            <source>  &lt;矩阵&gt;</source>
-            <translation>  &lt;矩阵&gt;</translation>
-        </message>
-        <message>
-            <source>创建 %1x%2 矩阵 '%3'</source>
-            <translation>创建 %1x%2 矩阵 '%3'</translation>
-        </message>
-        <message>
-            <source>Invalid assignment expression: %1</source>
-            <translation>无效的赋值表达式: %1</translation>
-        </message>
-        <message>
-            <source>Cannot parse assignment expression: %1</source>
-            <translation>无法解析赋值表达式: %1</translation>
-        </message>
-        <message>
-            <source>Invalid matrix literal: %1</source>
-            <translation>无效的矩阵字面量: %1</translation>
-        </message>
-        <message>
-            <source>Cannot create matrix: %1</source>
-            <translation>无法创建矩阵: %1</translation>
-        </message>
-        <message>
-            <source>Invalid function call: %1</source>
-            <translation>无效的函数调用: %1</translation>
-        </message>
-        <message>
-            <source>Unknown function: %1</source>
-            <translation>未知函数: %1</translation>
-        </message>
-        <message>
-            <source>Invalid multiple return value assignment expression: %1</source>
-            <translation>无效的多返回值赋值表达式: %1</translation>
-        </message>
-        <message>
-            <source>Multiple return value assignment currently only supports specific SciPy functions: %1</source>
-            <translation>多返回值赋值目前只支持特定的 SciPy 函数: %1</translation>
-        </message>
-        <message>
-            <source>Cannot evaluate arithmetic expression: %1</source>
-            <translation>无法计算算术表达式: %1</translation>
         </message>
     </context>
     <context>
@@ -18557,10 +18476,6 @@ The workspace is unchanged.</source>
         <message>
             <source>%1 计算失败: %2</source>
             <translation>%1 计算失败: %2</translation>
-        </message>
-        <message>
-            <source>%1 lags</source>
-            <translation>%1 的滞后量</translation>
         </message>
     </context>
     <context>

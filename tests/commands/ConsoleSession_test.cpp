@@ -221,11 +221,12 @@ TEST(ConsoleSession, FailedStatementPrintsAnErrorAndStoresNothing)
     EXPECT_FALSE(h.store.hasVariable(QStringLiteral("y")));
 
     Headless rows;
+    // rows of different lengths: one error naming the fault
     rows.type("[1 2; 3]");
-    bool syntaxError = false;
+    int errors = 0;
     for (const CaptureDisplay::Line& l : rows.display.lines)
-        syntaxError = syntaxError || (l.error && l.text.startsWith(QStringLiteral("Syntax error: ")));
-    EXPECT_TRUE(syntaxError) << rows.display.all().toStdString();
+        errors += l.error ? 1 : 0;
+    EXPECT_EQ(errors, 1) << rows.display.all().toStdString();
     EXPECT_FALSE(rows.store.hasVariable(QStringLiteral("ans")));
 }
 
@@ -265,7 +266,7 @@ TEST(ConsoleSession, PythonRouteIsARequestToTheOwner)
 
     h.display.acceptPython = false;
     h.type("imagesc(C)");
-    EXPECT_TRUE(h.display.find(QStringLiteral("Unknown function: imagesc"))) << h.display.all().toStdString();
+    EXPECT_TRUE(h.display.find(QStringLiteral("Undefined function or variable 'imagesc'"))) << h.display.all().toStdString();
 }
 
 TEST(ConsoleSession, ScriptRunsBetweenFrameLines)

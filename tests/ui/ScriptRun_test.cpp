@@ -5,6 +5,9 @@
 #include "commands/session/ConsoleSession.h"
 #include "commands/session/ScriptRunner.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/VariantValues.h"
+#include "core/WorkspaceStore.h"
 
 #include <gtest/gtest.h>
 
@@ -164,3 +167,23 @@ TEST(ScriptRun, HistoryKeepsTheTextAsTypedAndEachRowItsOwnStatus)
 }
 
 } // namespace
+
+// A script reads its lines by the same shape rule: fprintf prints exactly its
+// format, commands inside expressions give their value, nothing writes ans
+// but a bare expression.
+TEST(ScriptRun, PrintsAndRoutesLikeTypedLines)
+{
+    uitest::Session s;
+    s.console->executeScriptLines(QStringLiteral("for k = 1:3\n  fprintf('%d;', k);\nend\n"
+                                                 "fprintf('\\n');\n"
+                                                 "w = 1 + hanning(3);\n"
+                                                 "y = pi * 2;\n"),
+                                  QStringLiteral("demo.m"));
+    EXPECT_TRUE(s.find(QStringLiteral("1;2;3;")).has_value()) << s.output().toStdString();
+    EXPECT_FALSE(s.workspace->hasVariable(QStringLiteral("ans")));
+    EXPECT_NEAR(valueOf(s, "y"), 6.283185307179586, 1e-15);
+    const WorkspaceVariable w = s.workspace->getVariable(QStringLiteral("w"));
+    NVRMatrixDouble m;
+    ASSERT_TRUE(VariantValues::toMatrix(w.data.isValid() ? w.data : w.value.toQVariant(), &m));
+    EXPECT_EQ(m.toStdVector(), (std::vector<double>{1.5, 2.0, 1.5}));
+}

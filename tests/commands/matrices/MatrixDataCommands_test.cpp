@@ -178,7 +178,7 @@ TEST(MatrixDataOutput, PrintedLayoutsOfTheFamilies)
         {"nnz [1 0 2]", {"ans = ", "2"}},
         {"roots [1 0 1]", {"ans =", "    0 + 1i", "    0 - 1i"}},
         {"roots [5]", {"常数多项式没有有限根"}},
-        {"deconv [1 5 6] [1 2]", {"余数已保存到变量 r"}},
+        {"deconv [1 5 6] [1 2]", {"ans ="}},
         {"linspace 0 1 5", {"ans = [0 0.25 0.5 0.75 1]"}},
         {"sort []", {"ans = []"}},
         {"circshift [1,2;3,4] 1 1", {"4\t3\n2\t1\n"}},
@@ -208,9 +208,8 @@ TEST(MatrixDataOutput, DisplayTextsAndFixedVariables)
     EXPECT_EQ(console.workspace.getVariable(QStringLiteral("ans")).displayText, QStringLiteral("插值结果"));
     ASSERT_TRUE(run(QStringLiteral("deconv [1 5 7] [1 2]"), &console));
     expectNear(ans(console), rows(1, 2, {1, 3}), 0);
-    NVRMatrixDouble r;
-    ASSERT_TRUE(VariantValues::toMatrix(console.workspace.getVariable(QStringLiteral("r")).data, &r));
-    expectNear(r, rows(1, 1, {1}), 0);
+    // the remainder is an output of [q, r] = deconv(...) only
+    EXPECT_FALSE(console.workspace.hasVariable(QStringLiteral("r")));
 }
 
 TEST(MatrixDataOutput, RootsAgreeWithNumpy)

@@ -34,8 +34,12 @@ TEST_P(CommandValues, StoreTheStandardValue)
                                   QVariant::fromValue(NVRMatrixDouble({{4, 1, 3, 2}})), QStringLiteral("1x4"));
     ASSERT_TRUE(run(QString::fromUtf8(c.line), &console)) << transcript(console);
     expectValues(stored(console), c.rows, c.cols, c.values, 1e-12, c.line);
-    if (c.extra)
-        expectValues(stored(console, c.extra), 1, static_cast<int>(c.extraValues.size()), c.extraValues, 1e-12, c.line);
+    if (c.extra) {
+        // the further result is the second output of the call, never a variable of its own
+        EXPECT_FALSE(console.workspace.hasVariable(QString::fromUtf8(c.extra))) << c.line;
+        expectValues(secondOutput(console, c.line), 1, static_cast<int>(c.extraValues.size()), c.extraValues, 1e-12,
+                     c.line);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

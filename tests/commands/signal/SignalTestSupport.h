@@ -5,7 +5,10 @@
 #include "../files/FilesTestSupport.h"
 
 #include "core/NVRComplex.h"
+#include "core/NVRExpressionEvaluator.h"
 #include "core/VariantValues.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -53,6 +56,23 @@ inline void expectValues(const Stored& got, int rows, int cols, const std::vecto
     for (size_t i = 0; i < want.size(); ++i)
         EXPECT_NEAR(got.values[i], want[i], tol * std::max(1.0, std::fabs(want[i])))
             << where << " element " << i;
+}
+
+// The further result of a command line, asked for as the second output of
+// its call ([first, second] = f(...)): the command itself writes only "ans".
+// Command syntax (`xcorr [1,2,3]`) is read as the call of its words.
+inline Stored secondOutput(RecordingConsole& console, const char* line)
+{
+    QString call = QString::fromUtf8(line).trimmed();
+    const int blank = call.indexOf(QLatin1Char(' '));
+    const int open = call.indexOf(QLatin1Char('('));
+    if (blank > 0 && (open < 0 || blank < open))
+        call = call.left(blank) + QLatin1Char('(')
+               + call.mid(blank + 1).split(QLatin1Char(' '), Qt::SkipEmptyParts).join(QStringLiteral(", ")) + QLatin1Char(')');
+    NVRExpressionEvaluator evaluator(&console.workspace);
+    const EvaluationResult r = evaluator.evaluate(QStringLiteral("[nvr_first, nvr_second] = ") + call);
+    EXPECT_EQ(r.status, Success) << line << ": " << r.errorMessage.toStdString();
+    return stored(console, "nvr_second");
 }
 
 inline std::string transcript(const RecordingConsole& console)

@@ -14,7 +14,7 @@ struct Computed {
     int rows;
     int cols;
     std::vector<double> values;   // row by row
-    const char* extra = nullptr;  // a further result stored under this name
+    const char* extra = nullptr;  // a further result: the second output, never stored by the command
     std::vector<double> extraValues = {};
     double tol = 1e-10;
 };
@@ -36,7 +36,8 @@ TEST_P(SnippetCommandValues, StoreWhatScipyComputes)
     EXPECT_TRUE(console.errors.isEmpty()) << transcript(console);
     expectValues(stored(console), c.rows, c.cols, c.values, c.tol, c.line);
     if (c.extra) {
-        const Stored extra = stored(console, c.extra);
+        EXPECT_FALSE(console.workspace.hasVariable(QString::fromUtf8(c.extra))) << c.line;
+        const Stored extra = secondOutput(console, c.line);
         ASSERT_EQ(extra.values.size(), c.extraValues.size()) << c.line;
         for (size_t i = 0; i < c.extraValues.size(); ++i)
             EXPECT_NEAR(extra.values[i], c.extraValues[i], c.tol * std::max(1.0, std::fabs(c.extraValues[i])));
@@ -311,13 +312,16 @@ TEST(SnippetCommandResults, ComplexMatrixIsKeptWhole)
     EXPECT_FALSE(console.lines.join(QLatin1Char('\n')).contains(QStringLiteral("已丢弃虚部"))) << transcript(console);
 }
 
-TEST(SnippetCommandResults, FrequencyResponseStoresTheFrequencies)
+TEST(SnippetCommandResults, FrequencyResponseGivesTheFrequenciesAsItsSecondOutput)
 {
     // scipy.signal.freqz([1], [1], worN=4): h = 1 everywhere, w = k*pi/4
     RecordingConsole console;
     ASSERT_TRUE(run(QStringLiteral("freqz(1, 1, 4)"), &console)) << transcript(console);
     expectValues(stored(console), 4, 1, {1, 1, 1, 1}, 1e-12, "freqz");
-    expectValues(stored(console, "w"), 4, 1, {0, M_PI / 4, M_PI / 2, 3 * M_PI / 4}, 1e-12, "freqz w");
+    // the frequencies are the second output of [h, w] = freqz(...), never a variable of the command's
+    EXPECT_FALSE(console.workspace.hasVariable(QStringLiteral("w")));
+    expectValues(secondOutput(console, "freqz(1, 1, 4)"), 4, 1, {0, M_PI / 4, M_PI / 2, 3 * M_PI / 4}, 1e-12,
+                 "freqz w");
 }
 
 TEST(SnippetCommandResults, PeriodogramUsesAtLeast256Points)

@@ -42,10 +42,10 @@ NVR_SESSION_TABLE(TransposeAndNames,
     Case{"x", {"x = 3;", "clear x"}, {"Undefined function or variable 'x'"}, {}, {"x = 3"}, {"x"}},
     Case{"y = x + 1", {"x = 3;", "clear x"}, {"Undefined function or variable 'x'"}, {}, {"y = 4"}, {"x", "y"}},
     Case{"A(5,5)", {}, {"Undefined function or variable 'A'"}, {}, {"Unknown function: a"}},
-    Case{"z = undefined_thing * 2", {},
-         {"Cannot parse assignment expression: z = undefined_thing * 2",
-          "Undefined function or variable 'undefined_thing'"},
-         {}, {"Cannot parse expression: undefined_thing"}, {"z"}});
+    // one message naming the real fault
+    Case{"z = undefined_thing * 2", {}, {"Undefined function or variable 'undefined_thing'"},
+         {}, {"Cannot parse expression: undefined_thing", "Cannot parse assignment expression: z = undefined_thing * 2"},
+         {"z"}});
 
 NVR_SESSION_TABLE(AnsOnlyForWholeExpressions,
     Case{"x = 1:5", {}, {"x = [1  2  3  4  5]"}, {{"x", {1, 2, 3, 4, 5}, 1, 5}}, {}, {"ans"}},

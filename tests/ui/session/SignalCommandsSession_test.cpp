@@ -20,14 +20,15 @@ NVR_SESSION_TABLE(SignalCommandsTyped,
     Case{"movmean(1:5, 3)", {}, {}, {{"ans", {1.5, 2, 3, 4, 4.5}, 1, 5}}, {}, {}, kRoutes},
     Case{"range [1 5 3; 2 2 8]", {}, {}, {{"ans", {1, 3, 5}, 1, 3}}, {}, {}, kRoutes},
     // np.correlate([1, 2, 3], [1, 2, 3], 'full')
-    Case{"xcorr(v)", {"v = [1 2 3];"}, {"lags 已保存到变量 lags"},
-         {{"ans", {3, 8, 14, 8, 3}, 1, 5}, {"lags", {-2, -1, 0, 1, 2}, 1, 5}}, {}, {}, kRoutes},
+    // the lags are an output of [r, lags] = xcorr(v) only
+    Case{"xcorr(v)", {"v = [1 2 3];"}, {},
+         {{"ans", {3, 8, 14, 8, 3}, 1, 5}}, {"lags 已保存到变量 lags"}, {"lags"}, kRoutes},
     // scipy.signal.windows.hann(5)[1:-1]
     Case{"hanning(n)", {"n = 3;"}, {}, {{"ans", {0.5, 1, 0.5}, 3, 1}}, {}, {}, kRoutes},
     // scipy.signal.butter(2, 0.3)
-    Case{"butter(2, 0.3)", {}, {"分母系数已保存到变量 a"},
-         {{"ans", {0.13110643991662593, 0.26221287983325187, 0.13110643991662593}, 1, 3},
-          {"a", {1.0, -0.7477891782585034, 0.27221493792500717}, 1, 3}}, {}, {}, kRoutes, 1e-10},
+    Case{"butter(2, 0.3)", {}, {},
+         {{"ans", {0.13110643991662593, 0.26221287983325187, 0.13110643991662593}, 1, 3}},
+         {"分母系数已保存到变量 a"}, {"a"}, kRoutes, 1e-10},
     // scipy.signal.medfilt([1, 4, 2, 5, 3], 3)
     Case{"medfilt1(v, 3)", {"v = [1 4 2 5 3];"}, {}, {{"ans", {1, 2, 4, 3, 3}, 1, 5}}, {}, {}, kRoutes},
     // scipy.signal.convolve2d([[1, 2], [3, 4]], np.ones((2, 2)))
@@ -42,8 +43,7 @@ NVR_SESSION_TABLE(SignalCommandsTyped,
     // An assignment takes the command's result: scipy.signal.windows.hann(5)[1:-1]
     Case{"w = hanning(3)", {}, {}, {{"w", {0.5, 1, 0.5}, 3, 1}}, {}, {}, kRoutes},
     // scipy.stats.ttest_1samp([1.2, 1.1, 1.3, 1.0, 1.2], 1.0).pvalue
-    Case{"ttest [1.2,1.1,1.3,1.0,1.2] 1.0", {}, {"p 已保存到变量 p"}, {{"ans", {1}}, {"p", {0.03491970667453909}}},
-         {}, {}, kRoutes, 1e-12},
+    Case{"ttest [1.2,1.1,1.3,1.0,1.2] 1.0", {}, {}, {{"ans", {1}}}, {"p 已保存到变量 p"}, {"p"}, kRoutes, 1e-12},
     // (x**2 + 2*x + 1).subs(x, 3)
     Case{"subs x^2+2*x+1 x 3", {}, {"结果: 16"}, {}, {}, {}, kRoutes},
     // A number no one could print is refused at once, also once substituted.

@@ -44,10 +44,10 @@ NVR_SESSION_TABLE(SignalDesignOutputsTyped,
                   0.6666666666666665, 0.37282423095996453, 0.33333333333333304, 1.0, 1.7426660424470781,
                   0.9493108840583213, 1.2736972180665755, 1.276144496980716}, 1, 12}},
          {}, {"ans", "lower"}, AllRoutes, 1e-10},
-    // the command form keeps "ans" and the saved denominator line
-    Case{"butter(2, 0.3)", {}, {"分母系数已保存到变量 a"},
-         {{"ans", {0.13110643991662593, 0.26221287983325187, 0.13110643991662593}, 1, 3},
-          {"a", {1.0, -0.7477891782585034, 0.27221493792500717}, 1, 3}}, {}, {}, AllRoutes, 1e-10},
+    // the command form keeps "ans" only; the denominator is an output of [b, a] = butter(...)
+    Case{"butter(2, 0.3)", {}, {},
+         {{"ans", {0.13110643991662593, 0.26221287983325187, 0.13110643991662593}, 1, 3}},
+         {"分母系数已保存到变量 a"}, {"a"}, AllRoutes, 1e-10},
     Case{"[b, a] = butter(0, 0.3)", {}, {"butter: 阶数必须为正整数"}, {}, {}, {"b", "a"}},
     // np.correlate(v, v, 'full') for v = [1 2 3]; xcov with the mean removed first
     Case{"[r, L] = xcorr(v);", {"v = [1 2 3];"}, {},
@@ -66,12 +66,10 @@ NVR_SESSION_TABLE(SignalDesignOutputsTyped,
 
 NVR_SESSION_TABLE(SignalConditioningTyped,
     // k = unique([0, find_peaks(x, distance=2), 11]); CubicSpline(k, x[k])(arange(12))
-    Case{"envelope(x, 'peak', 2)", {"x = [1 3 2 5 4 7 6 2 1 3 0 4];"}, {"lower 已保存到变量 lower"},
+    Case{"envelope(x, 'peak', 2)", {"x = [1 3 2 5 4 7 6 2 1 3 0 4];"}, {},
          {{"ans", {1.0, 3.0, 4.084812623274162, 5.0, 6.203155818540434, 7.0, 6.666420118343195,
-                   5.510848126232741, 4.099852071005918, 3.0, 2.7778599605522682, 4.0}, 1, 12},
-          {"lower", {1.0, 1.0998376623376622, 2.0, 3.150162337662338, 4.0, 4.118100649350649, 3.5487012987012987,
-                     2.4549512987012987, 1.0, -0.3603896103896106, 0.0, 4.0}, 1, 12}},
-         {}, {}, AllRoutes, 1e-10},
+                   5.510848126232741, 4.099852071005918, 3.0, 2.7778599605522682, 4.0}, 1, 12}},
+         {"lower 已保存到变量 lower"}, {"lower"}, AllRoutes, 1e-10},
     // The second argument is the polynomial degree, down each column:
     // scipy.signal.detrend(A, axis=0) and type='constant' for A = [[1, 2], [2, 0], [4, 3], [4, 7]]
     // (elements column by column).

@@ -1,0 +1,124 @@
+#include "commands/CommandFunctionCall.h"
+
+#include "commands/CapturingConsole.h"
+#include "commands/CommandCatalogue.h"
+#include "commands/CommandRegistry.h"
+#include "commands/ICommand.h"
+#include "commands/signal/SignalFunctionCall.h"
+#include "core/ExceptionText.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/WorkspaceStore.h"
+
+#include <QCoreApplication>
+#include <QSet>
+
+#include <cmath>
+
+namespace {
+
+// The register groups whose commands compute a value from their arguments.
+const QSet<QString>& computingNames()
+{
+    static const QSet<QString> names = [] {
+        static const QSet<QString> others{
+            QStringLiteral("registerP2FileManagementCommands"), QStringLiteral("registerP2PlotControlCommands"),
+            QStringLiteral("registerIOCommands"),               QStringLiteral("registerSymbolicCommands"),
+            QStringLiteral("registerUtilityCommands"),          QStringLiteral("registerOperatorCommands"),
+            QStringLiteral("registerPythonPackageCommands"),    QStringLiteral("registerPlotCommands")};
+        QSet<QString> out;
+        for (const CommandCatalogue::Group& g : CommandCatalogue::groups())
+            if (!others.contains(g.method))
+                out.unite(QSet<QString>(g.names.begin(), g.names.end()));
+        return out;
+    }();
+    return names;
+}
+
+QString numberText(double x)
+{
+    if (std::isnan(x))
+        return QStringLiteral("NaN");
+    if (std::isinf(x))
+        return x > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
+    return QString::number(x, 'g', 17);
+}
+
+// The text standing for one evaluated argument in the command's call: a
+// quoted text, a number written out in full, or the name of the value
+// placed in the private store.
+QString operandText(const EvaluationResult& r, int k, WorkspaceStore* scratch)
+{
+    if (r.valueType == StringType) {
+        QString t = r.value.toString();
+        t.replace(QLatin1Char('\''), QStringLiteral("''"));
+        return QLatin1Char('\'') + t + QLatin1Char('\'');
+    }
+    if (r.valueType == DoubleType && (r.nvrValue.isDouble() || (r.nvrValue.isNull() && r.value.canConvert<double>())))
+        return numberText(r.nvrValue.isDouble() ? r.nvrValue.toDouble() : r.value.toDouble());
+    const QString name = QStringLiteral("nvr_argument%1").arg(k + 1);
+    const NvrValue value = r.nvrValue.isNull() ? NvrValue::fromQVariant(r.value) : r.nvrValue;
+    scratch->addVariable(name, r.valueType, value, QString());
+    return name;
+}
+
+EvaluationResult runCaptured(NVRExpressionEvaluator* evaluator, const QString& name, const QList<QString>& args)
+{
+    WorkspaceStore scratch;
+    QStringList texts;
+    for (int k = 0; k < args.size(); ++k) {
+        const EvaluationResult r = evaluator->evaluate(args.at(k));
+        if (r.status != Success)
+            return r;
+        texts << operandText(r, k, &scratch);
+    }
+    std::unique_ptr<ICommand> command = CommandRegistry::instance().createCommand(name);
+    if (!command)
+        return makeResult(Unsupported, NVRExpressionEvaluator::undefinedMessage(name));
+    CapturingConsole console(&scratch);
+    const bool ok = command->execute(name + QLatin1Char('(') + texts.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                                     &console);
+    if (!ok || !console.errors().isEmpty())
+        return makeResult(ComputationError, console.errors().isEmpty()
+                                                ? QCoreApplication::translate("CommandFunctionCall", "%1 failed").arg(name)
+                                                : console.errors().join(QLatin1Char('\n')));
+    bool found = false;
+    EvaluationResult out = console.evaluator()->variableResult(QStringLiteral("ans"), &found);
+    if (!found)
+        return makeResult(ComputationError,
+                          QCoreApplication::translate("CommandFunctionCall", "Too many output arguments: %1 gives no value")
+                              .arg(name));
+    return out;
+}
+
+} // namespace
+
+bool CommandFunctionCall::serves(const QString& name)
+{
+    return computingNames().contains(name) && CommandRegistry::instance().hasCommand(name);
+}
+
+EvaluationResult CommandFunctionCall::call(NVRExpressionEvaluator* evaluator, const QString& name,
+                                           const QList<QString>& args)
+{
+    if (SignalFunctionCall::serves(name))
+        return SignalFunctionCall::call(evaluator, name, args);
+    if (!evaluator || !serves(name))
+        return makeResult(Unsupported,
+                          QCoreApplication::translate("CommandFunctionCall", "Unknown function: %1").arg(name));
+    // A command computing through the built-in of its name must not come
+    // back here when that built-in declines the arguments.
+    thread_local QSet<QString> running;
+    if (running.contains(name))
+        return makeResult(Unsupported, NVRExpressionEvaluator::undefinedMessage(name));
+    running.insert(name);
+    struct Leave {
+        QSet<QString>& set;
+        const QString& name;
+        ~Leave() { set.remove(name); }
+    } leave{running, name};
+    try {
+        return runCaptured(evaluator, name, args);
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, ExceptionText::of(e));
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+#include "core/EvaluationResult.h"
+
+#include <QList>
+#include <QString>
+
+class NVRExpressionEvaluator;
+
+// A command that computes a value, called as a function of an expression
+// (`1 + hanning(3)`, `w = fir1(4, 0.3)`) when no built-in has its name. The
+// arguments are evaluated by the calling evaluator and reach the command as
+// values; the command runs on a private store and prints nothing, and its
+// answer comes back as the call's value. No variable of the caller's
+// workspace is written, "ans" included. Commands whose results come in
+// several outputs answer through SignalFunctionCall.
+class CommandFunctionCall
+{
+public:
+    // Status 2 for a name this does not serve; the argument's own failure;
+    // status 5 with the command's message when it fails.
+    static EvaluationResult call(NVRExpressionEvaluator* evaluator, const QString& name,
+                                 const QList<QString>& args);
+    // A registered command of a computing family (not files, plots, output,
+    // symbolic text, packages or the session's own commands).
+    static bool serves(const QString& name);
+};

@@ -1,0 +1,346 @@
+// One meaning per line: every name of the built-in table, called with the
+// argument lists the other test tables type, gives the same value typed
+// bare, assigned, inside an expression, inside a block and with blanks after
+// its commas and around its parentheses; every command sharing a name with a
+// built-in gives by command syntax what the call gives. The names come from
+// BuiltinTable and the CommandRegistry; the argument lists are harvested from
+// the string literals of the test sources, so a new built-in or a new row
+// joins by itself.
+#include "commands/CommandRegistry.h"
+#include "commands/GlobalDisplayFormat.h"
+#include "commands/session/ConsoleDisplay.h"
+#include "commands/session/ConsoleSession.h"
+#include "core/BuiltinTable.h"
+#include "core/EvaluatorScan.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/VariantValues.h"
+#include "core/WorkspaceStore.h"
+#include "tests/support/ParamNames.h"
+#include "tests/support/TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Names whose value changes from one call to the next, that wait, ask or
+// print instead of computing, or that act on the session itself.
+const QSet<QString>& unrepeatable()
+{
+    static const QSet<QString> names = [] {
+        QSet<QString> s;
+        for (const char* n : {"rand", "randn", "randi", "randperm", "sprand", "sprandn", "tic", "toc", "now",
+                              "clock", "date", "datestr", "datetime", "cputime", "timeit", "pause", "input",
+                              "clear", "who", "whos", "exist", "disp", "fprintf", "hist", "gallery", "\\"})
+            s.insert(QString::fromLatin1(n));
+        return s;
+    }();
+    return names;
+}
+
+class SilentDisplay : public ConsoleDisplay
+{
+public:
+    void appendOutput(const QString&) override { ++m_lines; }
+    void appendColoredText(const QString&, const QColor&, int) override {}
+    void appendError(const QString& text) override { errors << text; }
+    void clearOutput() override { m_lines = 0; }
+    int lineCount() const override { return m_lines; }
+    bool requestPython(const QString&) override { return false; }
+
+    QStringList errors;
+
+private:
+    int m_lines = 0;
+};
+
+// The value of a variable in a form two routes can be compared by.
+struct Seen {
+    bool exists = false;
+    QString text; // the numbers written out in full, or the value's text
+};
+
+QString numberText(double x)
+{
+    if (std::isnan(x))
+        return QStringLiteral("NaN");
+    return QString::number(x, 'g', 17);
+}
+
+Seen seen(WorkspaceStore& store, const QString& name)
+{
+    Seen s;
+    if (!store.hasVariable(name))
+        return s;
+    s.exists = true;
+    const WorkspaceVariable v = store.getVariable(name);
+    const QVariant data = v.data.isValid() ? v.data : v.value.toQVariant();
+    NVRMatrixDouble m;
+    if (data.userType() != QMetaType::QString && VariantValues::toMatrix(data, &m)) {
+        QStringList parts;
+        for (double x : m.toStdVector())
+            parts << numberText(x);
+        s.text = QStringLiteral("%1x%2 [%3]").arg(m.rows()).arg(m.cols()).arg(parts.join(u' '));
+        return s;
+    }
+    if (data.userType() == QMetaType::Double || data.userType() == QMetaType::Bool)
+        s.text = QStringLiteral("1x1 [%1]").arg(numberText(data.toDouble()));
+    else
+        s.text = data.toString();
+    return s;
+}
+
+bool isNumeric(const Seen& s)
+{
+    return s.exists && s.text.contains(QLatin1String(" ["));
+}
+
+// Runs lines in a fresh session and reads one variable afterwards.
+Seen after(const QStringList& lines, const QString& name, QStringList* errors = nullptr)
+{
+    SilentDisplay display;
+    WorkspaceStore store;
+    ConsoleSession session(&display);
+    session.setWorkspace(&store);
+    for (const QString& line : lines)
+        session.runTypedLine(line);
+    if (errors)
+        *errors = display.errors;
+    return seen(store, name);
+}
+
+struct Call {
+    QString name;
+    QStringList args;
+    QString typed() const { return name + QLatin1Char('(') + args.join(QLatin1Char(',')) + QLatin1Char(')'); }
+    QString spaced() const
+    {
+        return name + QStringLiteral(" ( ") + args.join(QStringLiteral(", ")) + QStringLiteral(" )");
+    }
+};
+
+void PrintTo(const Call& c, std::ostream* os) { *os << c.typed().toStdString(); }
+
+// --- harvesting the argument lists ------------------------------------------------
+
+QStringList stringLiterals(const QString& source)
+{
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+    QStringList out;
+    auto it = literal.globalMatch(source);
+    while (it.hasNext()) {
+        QString t = it.next().captured(1);
+        t.replace(QLatin1String("\\\""), QLatin1String("\""));
+        t.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+        if (!t.contains(QLatin1String("\\")))
+            out << t;
+    }
+    return out;
+}
+
+// Identifiers an argument may hold: functions that give the same value every
+// time and the constants; no variables, so no setup is needed.
+bool argumentsStandAlone(const QString& args, const QSet<QString>& functions)
+{
+    static const QSet<QString> constants{QStringLiteral("pi"),  QStringLiteral("Inf"), QStringLiteral("inf"),
+                                         QStringLiteral("NaN"), QStringLiteral("nan"), QStringLiteral("eps"),
+                                         QStringLiteral("true"), QStringLiteral("false")};
+    QString bare;
+    for (int i = 0; i < args.size(); ++i) {
+        if ((args.at(i) == u'\'' && (i == 0 || !EvaluatorScan::isIdentChar(args.at(i - 1))
+                                     && args.at(i - 1) != u')' && args.at(i - 1) != u']'))
+            || args.at(i) == u'"') {
+            const int end = EvaluatorScan::stringEnd(args, i);
+            if (end < 0)
+                return false;
+            i = end;
+            bare += u' ';
+            continue;
+        }
+        bare += args.at(i);
+    }
+    if (bare.contains(u'@') || bare.contains(u'=') || bare.contains(u';') && !bare.contains(u'['))
+        return false;
+    static const QRegularExpression word(QStringLiteral("(?<![0-9.])\\b[A-Za-z_][A-Za-z0-9_]*"));
+    auto it = word.globalMatch(bare);
+    while (it.hasNext()) {
+        const QString w = it.next().captured(0);
+        if (!constants.contains(w) && (!functions.contains(w) || unrepeatable().contains(w)))
+            return false;
+    }
+    return true;
+}
+
+QList<Call> harvest()
+{
+    QSet<QString> names;
+    for (const QString& n : BuiltinTable::names())
+        names.insert(n);
+    for (const QString& n : BuiltinTable::fallbackNames())
+        names.insert(n);
+    QDir tests(nvrtest::dataDir());
+    tests.cdUp();
+    QMap<QString, QList<Call>> found;
+    QSet<QString> typed;
+    QDirIterator files(tests.path(), {QStringLiteral("*_test.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    static const QRegularExpression callStart(QStringLiteral("(?<![A-Za-z0-9_.@])([a-z][A-Za-z0-9_]*)\\("));
+    while (files.hasNext()) {
+        QFile f(files.next());
+        if (f.fileName().endsWith(QLatin1String("RouteEquivalence_test.cpp")) || !f.open(QIODevice::ReadOnly))
+            continue;
+        for (const QString& text : stringLiterals(QString::fromUtf8(f.readAll()))) {
+            auto it = callStart.globalMatch(text);
+            while (it.hasNext()) {
+                const QRegularExpressionMatch m = it.next();
+                const QString name = m.captured(1);
+                if (!names.contains(name) || unrepeatable().contains(name) || found.value(name).size() >= 3)
+                    continue;
+                const int open = m.capturedEnd(0) - 1;
+                const int close = EvaluatorScan::matchingClose(text, open);
+                if (close < 0)
+                    continue;
+                const QString inner = text.mid(open + 1, close - open - 1).trimmed();
+                if (inner.isEmpty() || !argumentsStandAlone(inner, names))
+                    continue;
+                Call c{name, EvaluatorScan::splitTopLevel(inner, u',', true)};
+                if (typed.contains(c.typed()))
+                    continue;
+                typed.insert(c.typed());
+                found[name] << c;
+            }
+        }
+    }
+    QList<Call> out;
+    for (const QString& name : BuiltinTable::names() + BuiltinTable::fallbackNames()) {
+        if (unrepeatable().contains(name) || !EvaluatorScan::isIdentifier(name))
+            continue;
+        const QList<Call> calls = found.value(name);
+        if (calls.isEmpty()) {
+            out << Call{name, {QStringLiteral("[1 2; 3 4]")}} << Call{name, {QStringLiteral("3")}};
+            found[name] = {out.last()};
+            continue;
+        }
+        out << calls;
+    }
+    return out;
+}
+
+const QList<Call>& allCalls()
+{
+    static const QList<Call> calls = [] {
+        CommandRegistry::instance().initialize();
+        return harvest();
+    }();
+    return calls;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Call>& info)
+{
+    const std::string text = info.param.typed().toStdString();
+    return nvrtest::caseName(info.index, text.c_str());
+}
+
+class BuiltinRoutes : public ::testing::TestWithParam<Call>
+{
+protected:
+    void SetUp() override { GlobalDisplayFormat::reset(); }
+};
+
+TEST_P(BuiltinRoutes, EveryShapeGivesTheSameValue)
+{
+    const Call& c = GetParam();
+    const QString ans = QStringLiteral("ans");
+    const QString out = QStringLiteral("nvr_out");
+    QStringList errors;
+    const Seen bare = after({c.typed()}, ans, &errors);
+    struct Shape {
+        const char* what;
+        Seen value;
+    };
+    std::vector<Shape> shapes = {
+        {"assigned", after({out + QStringLiteral(" = ") + c.typed()}, out)},
+        {"inside a block", after({QStringLiteral("if 1, ") + c.typed() + QStringLiteral(", end")}, ans)},
+        {"with blanks", after({c.spaced()}, ans)},
+        {"in a list", after({QStringLiteral("nvr_x = 1; ") + c.typed()}, ans)},
+    };
+    if (isNumeric(bare))
+        shapes.push_back({"inside 0 + (...)", after({out + QStringLiteral(" = 0 + (") + c.typed() + u')'}, out)});
+    for (const Shape& s : shapes) {
+        EXPECT_EQ(s.value.exists, bare.exists)
+            << c.typed().toStdString() << " " << s.what << ": bare gives "
+            << (bare.exists ? bare.text.toStdString() : "an error: " + errors.join(u' ').toStdString());
+        if (s.value.exists && bare.exists)
+            EXPECT_EQ(s.value.text.toStdString(), bare.text.toStdString()) << c.typed().toStdString() << " " << s.what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, BuiltinRoutes, ::testing::ValuesIn(std::vector<Call>(allCalls().begin(), allCalls().end())), caseName);
+
+// Command syntax of a command named after a built-in: the words are the
+// arguments of the call when each is one number or one bracketed list.
+QList<Call> commandCalls()
+{
+    static const QRegularExpression plain(QStringLiteral("^(-?[0-9.]+|\\[[-0-9., ;]*\\])$"));
+    QList<Call> out;
+    for (const Call& c : allCalls()) {
+        if (!CommandRegistry::instance().hasCommand(c.name))
+            continue;
+        bool words = true;
+        for (const QString& a : c.args)
+            words = words && plain.match(a.trimmed()).hasMatch();
+        if (words)
+            out << c;
+    }
+    return out;
+}
+
+class CommandSyntax : public ::testing::TestWithParam<Call>
+{
+protected:
+    void SetUp() override { GlobalDisplayFormat::reset(); }
+};
+
+TEST_P(CommandSyntax, WordsGiveWhatTheCallGives)
+{
+    const Call& c = GetParam();
+    QStringList words;
+    for (const QString& a : c.args)
+        words << a.trimmed();
+    const QString command = c.name + u' ' + words.join(u' ');
+    const Seen call = after({c.typed()}, QStringLiteral("ans"));
+    const Seen typed = after({command}, QStringLiteral("ans"));
+    if (!call.exists)
+        return; // the call fails; the command may still answer its own words
+    EXPECT_TRUE(typed.exists) << command.toStdString() << " gives nothing; the call gives " << call.text.toStdString();
+    if (typed.exists)
+        EXPECT_EQ(typed.text.toStdString(), call.text.toStdString()) << command.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CommandSyntax, ::testing::ValuesIn([] {
+                             const QList<Call> calls = commandCalls();
+                             return std::vector<Call>(calls.begin(), calls.end());
+                         }()),
+                         caseName);
+
+TEST(RouteEquivalenceTable, CoversEveryNameOfTheBuiltinTable)
+{
+    QSet<QString> covered;
+    for (const Call& c : allCalls())
+        covered.insert(c.name);
+    for (const QString& name : BuiltinTable::names() + BuiltinTable::fallbackNames())
+        if (!unrepeatable().contains(name) && EvaluatorScan::isIdentifier(name))
+            EXPECT_TRUE(covered.contains(name)) << name.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,65 @@
+// The shape of a statement, read on the lexer's tokens: command syntax only
+// for a name followed by blank-separated words; calls, assignments and
+// operators between blanks are expressions.
+#include "language/LineShape.h"
+#include "tests/support/ParamNames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = LineShape::Kind;
+
+struct Row {
+    const char* text;
+    Kind kind;
+    const char* name;
+    const char* words; // joined by '|'
+};
+
+void PrintTo(const Row& r, std::ostream* os) { *os << r.text; }
+
+class LineShapes : public ::testing::TestWithParam<Row>
+{
+};
+
+TEST_P(LineShapes, ReadAsTheirTokensSay)
+{
+    const Row& row = GetParam();
+    const LineShape::Reading r = LineShape::read(QString::fromUtf8(row.text));
+    EXPECT_EQ(int(r.kind), int(row.kind));
+    EXPECT_EQ(r.name.toStdString(), row.name);
+    EXPECT_EQ(r.words.join(QLatin1Char('|')).toStdString(), row.words);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, LineShapes,
+    ::testing::Values(
+        Row{"pi * 2", Kind::Expression, "pi", ""},
+        Row{"e - 1", Kind::Expression, "e", ""},
+        Row{"pi*2", Kind::Expression, "pi", ""},
+        Row{"e -1", Kind::Command, "e", "-1"},
+        Row{"eye 3", Kind::Command, "eye", "3"},
+        Row{"zeros 2 3", Kind::Command, "zeros", "2|3"},
+        Row{"format long", Kind::Command, "format", "long"},
+        Row{"clear x y", Kind::Command, "clear", "x|y"},
+        Row{"hold on % keep it", Kind::Command, "hold", "on"},
+        Row{"disp 'hi there'", Kind::Command, "disp", "'hi there'"},
+        Row{"eye [1 2]", Kind::Command, "eye", "[1 2]"},
+        Row{"cd ..", Kind::Command, "cd", ".."},
+        Row{"clc", Kind::Word, "clc", ""},
+        Row{"diag([1 2], 1)", Kind::Call, "diag", ""},
+        Row{"plot(x, y) % c", Kind::Call, "plot", ""},
+        Row{"sum (x)", Kind::Expression, "sum", ""},
+        Row{"x = 3", Kind::Expression, "x", ""},
+        Row{"x(3) = 5", Kind::Expression, "x", ""},
+        Row{"f(1) + g(2)", Kind::Expression, "f", ""},
+        Row{"A'", Kind::Expression, "A", ""},
+        Row{"[a, b] = size(A)", Kind::Expression, "", ""},
+        Row{"' abc'", Kind::Expression, "", ""},
+        Row{"' A", Kind::Command, "'", "A"},
+        Row{"\\ A b", Kind::Command, "\\", "A|b"},
+        Row{"", Kind::Empty, "", ""}),
+    nvrtest::namedBy(&Row::text));
+
+} // namespace
