@@ -2,6 +2,8 @@
 
 #include "core/LineLexer.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using Kind = LineLexer::Kind;
@@ -108,4 +110,29 @@ LineShape::Reading LineShape::read(const QString& statement)
     r.kind = Kind::Command;
     r.words = wordsFrom(tokens, 2);
     return r;
+}
+
+bool LineShape::isValueWord(const QString& word)
+{
+    static const QRegularExpression value(QStringLiteral(
+        "^(?:[-+]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][-+]?[0-9]+)?"
+        "|\\[[-+0-9.eE, ;]*\\])$"));
+    return value.match(word).hasMatch();
+}
+
+QString LineShape::valueCall(const Reading& reading)
+{
+    if (reading.kind != Kind::Command || reading.words.isEmpty())
+        return QString();
+    bool list = false;
+    for (const QString& w : reading.words) {
+        if (!isValueWord(w))
+            return QString();
+        list = list || w.startsWith(QLatin1Char('['));
+    }
+    // Several plain numbers are the command's own reading (`zeros 2 3`,
+    // `all 1 0 2` reads the numbers as one vector).
+    if (reading.words.size() > 1 && !list)
+        return QString();
+    return reading.name + QLatin1Char('(') + reading.words.join(QStringLiteral(", ")) + QLatin1Char(')');
 }

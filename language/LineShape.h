@@ -25,4 +25,15 @@ public:
     };
 
     static Reading read(const QString& statement);
+
+    // A word that is one numeric value as it stands: a number or a bracketed
+    // list of numbers (`3`, `-1.5e3`, `[1 2; 3 4]`). Quoted words stay with
+    // the command, whose texts are file names, formulas or function text.
+    static bool isValueWord(const QString& word);
+
+    // The call a Command of value words means: one value word is the one
+    // argument (`eye 3`), words holding a bracketed list are the arguments in
+    // order (`diag [1 2] 1` is `diag([1 2], 1)`). Empty when a word is no
+    // value or the words are several plain numbers, which the command reads.
+    static QString valueCall(const Reading& reading);
 };

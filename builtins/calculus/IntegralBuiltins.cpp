@@ -34,6 +34,9 @@ QString IntegralBuiltins::handleText(NVRExpressionEvaluator& ev, const QString& 
         return identifier.match(named).hasMatch() ? QStringLiteral("@(x) %1(x)").arg(named) : t;
     }
     const Result r = ev.evaluate(t);
+    const QString held = r.status == Success ? functionHandleText(r.value) : QString();
+    if (!held.isEmpty())
+        return held; // a handle held in a variable: f = @(x) x.^2; integral(f, 0, 3)
     if (r.status == Success && r.value.metaType().id() == QMetaType::QString) {
         const QString value = r.value.toString().trimmed();
         if (value.startsWith(u'@'))

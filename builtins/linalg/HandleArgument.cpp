@@ -1,5 +1,6 @@
 #include "builtins/linalg/HandleArgument.h"
 
+#include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QRegularExpression>
@@ -46,11 +47,15 @@ HandleArgument::Reading HandleArgument::read(NVRExpressionEvaluator& ev, const Q
         const EvaluationResult v = ev.variableResult(t, &found);
         if (!found)
             return {Name, t.toLower()};
+        if (!functionHandleText(v.value).isEmpty())
+            return fromText(functionHandleText(v.value));
         if (v.value.metaType().id() == QMetaType::QString)
             return fromText(v.value.toString());
         return {};
     }
     const EvaluationResult v = ev.evaluate(t);
+    if (v.status == Success && !functionHandleText(v.value).isEmpty())
+        return fromText(functionHandleText(v.value));
     if (v.status == Success && v.value.metaType().id() == QMetaType::QString)
         return fromText(v.value.toString());
     return {};

@@ -1,5 +1,7 @@
 #include "commands/matrices/MatrixElementwiseCommand.h"
 
+#include "language/LineShape.h"
+
 #include "commands/ArgumentSplitter.h"
 #include "commands/ConsoleAccess.h"
 #include "commands/matrices/BuiltinCall.h"
@@ -33,6 +35,8 @@ bool MatrixElementwiseCommand::operandTexts(const QString& line, const QString& 
         out->clear();
         for (const QString& piece : rest.split(op))
             *out << piece.trimmed();
+    } else if (LineShape::read(line).words.size() == 2) {
+        *out = LineShape::read(line).words; // command syntax: `power 2 10`
     } else {
         printError(QCoreApplication::translate("MatrixElementwiseCommand", "Invalid command format. Use: %1(A, B) or A %2 B")
                        .arg(commandName(), op.trimmed()),

@@ -392,7 +392,10 @@ bool ConsoleSession::runStatement(const QString& line)
     DepthScope depth(m_commandDepth);
     WarnerScope warnings(*m_printer);
     try {
-        if (!showBareVariable(trimmed) && !runCommandShaped(trimmed))
+        const QString call = builtinCallOf(trimmed);
+        if (!call.isEmpty())
+            runExpression(call);
+        else if (!showBareVariable(trimmed) && !runCommandShaped(trimmed))
             runExpression(trimmed);
     } catch (const std::exception& e) {
         appendError(QCoreApplication::translate("ConsoleSession", "Command execution error: %1").arg(ExceptionText::of(e)));
@@ -417,6 +420,17 @@ bool ConsoleSession::isBuiltinName(const QString& name) const
     const BuiltinTable& table = BuiltinTable::instance();
     const BuiltinTable::Entry* entry = table.find(lower);
     return (entry && (entry->function || entry->signal)) || table.findFallback(lower);
+}
+
+// Command syntax of a built-in's name whose words are all values is that
+// call (`eye 3`, `diag [1 2] 1`): one answer however the line is typed.
+QString ConsoleSession::builtinCallOf(const QString& trimmed) const
+{
+    const LineShape::Reading shape = LineShape::read(trimmed);
+    if (shape.kind != LineShape::Kind::Command || !isBuiltinName(shape.name)
+        || (m_store && m_store->hasVariable(shape.name)))
+        return QString();
+    return LineShape::valueCall(shape);
 }
 
 // The shape of the statement decides: a registered command (not shadowed by

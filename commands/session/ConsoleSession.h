@@ -103,6 +103,7 @@ public:
 private:
     bool showBareVariable(const QString& trimmed);
     bool runCommandShaped(const QString& trimmed);
+    QString builtinCallOf(const QString& trimmed) const;
     void runExpression(const QString& line);
     bool runSessionWord(const QString& line);
     bool isBuiltinName(const QString& name) const;

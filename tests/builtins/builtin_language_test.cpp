@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(WordingCase{"sqrt(1, 2)", "sqrt needs 1 argument", "sqrt函数需要1个参数"},
                       WordingCase{"magic(0)", "The argument of magic must be a positive integer",
                                   "magic函数参数必须是正整数"},
-                      WordingCase{"pi(1)", "pi takes no arguments", "pi函数不需要参数"},
+                      WordingCase{"rosser(1)", "rosser takes no arguments", "rosser函数不需要参数"},
                       WordingCase{"inv([1 2 3])", "Only a square matrix has an inverse", "矩阵必须是方阵才能求逆"},
                       WordingCase{"mod(1)", "mod needs 2 arguments", "mod函数需要2个参数"},
                       WordingCase{"isrow()", "isrow needs 1 argument", "isrow函数需要1个参数"},

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"abs(1, 2)", 4, "abs函数需要1个参数"},
                       ErrorCase{"acos(1, 2)", 4, "acos函数需要1个参数"},
                       ErrorCase{"atan2(1)", 4, "atan2函数需要2个参数"},
-                      ErrorCase{"pi(1)", 4, "pi函数不需要参数"},
+                      ErrorCase{"rosser(1)", 4, "rosser函数不需要参数"},
                       ErrorCase{"mod(1)", 4, "mod函数需要2个参数"},
                       ErrorCase{"mod([1 2], [1 2 3])", 4, "矩阵维度不匹配"},
                       ErrorCase{"power([1 2 3], [1 2])", 4, "矩阵维度不匹配"},

@@ -168,11 +168,14 @@ TEST_F(MatrixFamilyProperties, MagicSquaresOfEveryOrderAddUp)
     }
 }
 
-TEST_F(MatrixFamilyProperties, MeshgridLeavesXAndYInTheWorkspace)
+// A call writes only its outputs: meshgrid leaves no X or Y behind.
+TEST_F(MatrixFamilyProperties, MeshgridWritesOnlyItsOutputs)
 {
-    given({"meshgrid([1 2 3], [4 5]);"});
-    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("Y"))), rows({{4, 4, 4}, {5, 5, 5}})));
-    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("X"))), rows({{1, 2, 3}, {1, 2, 3}})));
+    given({"[P, Q] = meshgrid([1 2 3], [4 5]);"});
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("Q"))), rows({{4, 4, 4}, {5, 5, 5}})));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("P"))), rows({{1, 2, 3}, {1, 2, 3}})));
+    EXPECT_NE(run(QStringLiteral("X")).status, Success);
+    EXPECT_NE(run(QStringLiteral("Y")).status, Success);
 }
 
 TEST_F(MatrixFamilyProperties, RandomBuiltinsShareOneSeedableGenerator)

@@ -38,7 +38,12 @@ TEST(VariableSlots, RunVariablesShadowTheWorkspaceAndOnlyAssignedOnesAreLocal)
 TEST(VariableSlots, UnassignedImaginaryUnitNames)
 {
     VariableSlots slots_(nullptr);
-    for (const char* name : {"i", "j", "I", "J"}) {
+    for (const char* name : {"I", "J"}) {
+        QVariant value;
+        EXPECT_FALSE(slots_.lookup(slots_.slotFor(QLatin1String(name)), QLatin1String(name), value))
+            << name << " is a name like any other; only i and j are the imaginary unit";
+    }
+    for (const char* name : {"i", "j"}) {
         QVariant value;
         ASSERT_TRUE(slots_.lookup(slots_.slotFor(QLatin1String(name)), QLatin1String(name), value)) << name;
         ASSERT_TRUE(langtest::isComplex(value)) << name;

@@ -48,21 +48,22 @@ INSTANTIATE_TEST_SUITE_P(
         WordingCase{"", "预处理后表达式为空"}),
     nvrtest::namedBy(&WordingCase::text));
 
-// The grammar's refusal of an operation is final in either language: the
-// whole evaluator gives the same status and the same message shape.
-TEST(EvaluatorWording, UnsupportedOperationIsFinalInEitherLanguage)
+// A refusal of the whole evaluator keeps its status in either language and
+// only its wording changes.
+TEST(EvaluatorWording, ARefusalKeepsItsStatusInEitherLanguage)
 {
     WorkspaceStore store;
     NVRExpressionEvaluator ev(&store);
-    const EvaluationResult source = ev.evaluate(QStringLiteral("sqrt(4) + 'abc'"));
+    const QString line = QStringLiteral("nvr_nowhere + sqrt(4)");
+    const EvaluationResult source = ev.evaluate(line);
     ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("zh_CN")));
-    const EvaluationResult chinese = ev.evaluate(QStringLiteral("sqrt(4) + 'abc'"));
+    const EvaluationResult chinese = ev.evaluate(line);
     NVR_TranslationManager::instance()->showSourceTexts();
+    EXPECT_NE(source.status, Success);
     EXPECT_EQ(chinese.status, source.status);
-    EXPECT_TRUE(source.errorMessage.startsWith(QStringLiteral("Unsupported operation: "))) << source.errorMessage.toStdString() << "|" << chinese.errorMessage.toStdString();
-    EXPECT_EQ(source.errorMessage.startsWith(QStringLiteral("Unsupported operation: ")),
-              chinese.errorMessage.startsWith(QStringLiteral("不支持的运算: ")))
-        << source.errorMessage.toStdString() << " / " << chinese.errorMessage.toStdString();
+    EXPECT_TRUE(source.errorMessage.contains(QStringLiteral("nvr_nowhere"))) << source.errorMessage.toStdString();
+    EXPECT_TRUE(chinese.errorMessage.contains(QStringLiteral("nvr_nowhere"))) << chinese.errorMessage.toStdString();
+    EXPECT_NE(chinese.errorMessage, source.errorMessage);
 }
 
 } // namespace

@@ -63,3 +63,41 @@ INSTANTIATE_TEST_SUITE_P(
     nvrtest::namedBy(&Row::text));
 
 } // namespace
+
+namespace {
+
+struct CallRow {
+    const char* text;
+    const char* call; // "" when the words are not all values
+};
+
+void PrintTo(const CallRow& r, std::ostream* os) { *os << r.text; }
+
+class ValueCalls : public ::testing::TestWithParam<CallRow>
+{
+};
+
+TEST_P(ValueCalls, WordsThatAreValuesMakeTheCall)
+{
+    const CallRow& row = GetParam();
+    EXPECT_EQ(LineShape::valueCall(LineShape::read(QString::fromUtf8(row.text))).toStdString(), row.call);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ValueCalls,
+    ::testing::Values(CallRow{"eye 3", "eye(3)"},
+                      CallRow{"diag [1 2] -1", "diag([1 2], -1)"},
+                      CallRow{"zeros 2 3", ""},
+                      CallRow{"all 1 0 2", ""},
+                      CallRow{"circshift [1 2 3; 4 5 6] [0 1]", "circshift([1 2 3; 4 5 6], [0 1])"},
+                      CallRow{"power [2 3] 1e-3", "power([2 3], 1e-3)"},
+                      CallRow{"sum .5", "sum(.5)"},
+                      CallRow{"format long", ""},
+                      CallRow{"disp 'hi'", ""},
+                      CallRow{"eye n", ""},
+                      CallRow{"hold on", ""},
+                      CallRow{"clc", ""},
+                      CallRow{"eye(3)", ""}),
+    nvrtest::namedBy(&CallRow::text));
+
+} // namespace

@@ -48,17 +48,19 @@ NVR_SESSION_TABLE(LinalgCommandsTyped,
     Case{"expm([1 1; 0 1])", {}, {"ans ="}, {{"ans", {kE, 0, kE, kE}, 2, 2}}},
     Case{"logm([0 1; -1 0])", {}, {"ans ="}, {{"ans", {0, -kHalfPi, kHalfPi, 0}, 2, 2}}},
     // scipy.linalg.sqrtm([[7.,10],[15,22]])
-    Case{"sqrtm([7 10; 15 22])", {}, {"ans = "},
+    Case{"sqrtm([7 10; 15 22])", {}, {"ans ="},
          {{"ans", {1.5666989036012808, 2.611164839335468, 1.7407765595569786, 4.177863742936749}, 2, 2}}},
     // scipy.linalg.ldl([[2.,1],[1,2]])
     Case{"ldl([2 1; 1 2])", {}, {"L = ", "D = "}, {{"L", {1, 0.5, 0, 1}, 2, 2}, {"D", {2, 0, 0, 1.5}, 2, 2}}},
     Case{"linsolve([1 1; 1 1], [2; 2])", {}, {"ans ="}, {{"ans", {1, 1}, 2, 1}}},
     // sympy.Matrix([[1,2,3],[4,5,6]]).rref()
     Case{"rref([1 2 3; 4 5 6])", {}, {"ans ="}, {{"ans", {1, 0, 0, 1, -1, 2}, 2, 3}}},
-    Case{"eigs([2 0 0; 0 -5 0; 0 0 1], 2)", {}, {"结果: 列1为实部，列2为虚部"}, {{"ans", {-5, 2, 0, 0}, 2, 2}}},
-    Case{"svds([3 0; 0 4], 1)", {}, {"ans ="}, {{"ans", {4}}}},
+    // The k eigenvalues of largest magnitude, as one column.
+    Case{"eigs([2 0 0; 0 -5 0; 0 0 1], 2)", {}, {"ans ="}, {{"ans", {-5, 2}, 2, 1}}},
+    Case{"norm([1 2], Inf)", {}, {"ans = 2"}, {{"ans", {2}}}},
+    Case{"svds([3 0; 0 4], 1)", {}, {"ans = 4"}, {{"ans", {4}}}},
     // np.linalg.solve([[4.,1,0],[2,5,1],[0,1,3]], [1,2,3])
-    Case{"spsolve([4 1 0; 2 5 1; 0 1 3], [1; 2; 3])", {}, {"=== SparseLU 求解器 ==="},
+    Case{"spsolve([4 1 0; 2 5 1; 0 1 3], [1; 2; 3])", {}, {"ans ="},
          {{"ans", {0.22, 0.12, 0.96}, 3, 1}}},
     Case{"spcg(A, b, 1e-14, 1)", {"A = [4 -1 0; -1 4 -1; 0 -1 4]", "b = [1; 2; 3]"}, {"警告: 未完全收敛"}},
     Case{"sparse_gen laplacian 3", {}, {"生成 9×9 2D拉普拉斯矩阵", "稀疏度: 59.26%"}},
@@ -69,11 +71,10 @@ NVR_SESSION_TABLE(LinalgCommandsTyped,
     Case{"B = A';", {"A = [1 2; 3 4];"}, {}, {{"B", {1, 2, 3, 4}, 2, 2}}});
 
 NVR_SESSION_TABLE(LinalgCommandsRefusals,
-    Case{"chol([1 2; 3 4])", {}, {"Error in chol: Matrix must be positive definite for Cholesky decomposition"}, {}, {},
+    Case{"chol([1 2; 3 4])", {}, {"Cholesky分解失败，矩阵不是正定的"}, {}, {},
          {}},
-    Case{"norm([1 2], Inf)", {}, {"Error in norm: Norm computation failed: Unknown norm type: Inf"}},
-    Case{"logm([-1 0; 0 1])", {}, {"Error in logm: logm 仅支持具有正特征值的实矩阵"}},
-    Case{"hess([1 2 3])", {}, {"Error in hess: 输入必须是方阵"}},
-    Case{"eigs(eye(3), 2.5)", {}, {"Error in eigs: k 必须是正整数"}},
+    Case{"logm([-1 0; 0 1])", {}, {"logm函数需要正定矩阵"}},
+    Case{"hess([1 2 3])", {}, {"hess函数需要方阵"}},
+    Case{"eigs(eye(3), 2.5)", {}, {"eigs的k必须是正整数"}},
     Case{"spsolve(eye(3), [1; 2])", {}, {"维度不匹配: A为3×3，b为2×1"}},
     Case{"sparse_gen laplacian 0", {}, {"n必须在1-2000之间"}});

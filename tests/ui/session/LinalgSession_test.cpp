@@ -41,8 +41,8 @@ NVR_SESSION_TABLE(LinalgTyped,
 
 NVR_SESSION_TABLE(LinalgRefusals,
     // Typed alone these lines are the chol and logm commands.
-    Case{"chol([1 2; 2 1])", {}, {"Error in chol: Matrix must be positive definite for Cholesky decomposition"}},
-    Case{"logm([-1 0; 0 1])", {}, {"Error in logm: logm 仅支持具有正特征值的实矩阵"}},
+    Case{"chol([1 2; 2 1])", {}, {"Cholesky分解失败，矩阵不是正定的"}},
+    Case{"logm([-1 0; 0 1])", {}, {"logm函数需要正定矩阵"}},
     Case{"spsolve([1 2 3], 1)", {}, {"A必须是方阵"}},
     // A matrix that is not all finite is judged by its condition estimate.
     Case{"y = B \\ [1; 2]", {"B = [NaN 1; 1 2];"}, {"矩阵A接近奇异，无法求解"}, {}, {}, {"y"}});

@@ -22,6 +22,12 @@ NVR_SESSION_TABLE(CommandWordsInExpressions,
     Case{"y = pi * 2", {}, {"y = 6.2832"}, {{"y", {6.283185307179586}}}, {"ans = 3.1416"}, {"ans"}},
     // Command syntax stays command syntax.
     Case{"eye 3", {}, {}, {{"ans", {1, 0, 0, 0, 1, 0, 0, 0, 1}, 3, 3}}},
+    // Value words of a built-in's name are that call's arguments.
+    Case{"diag [1 2] 1", {}, {}, {{"ans", {0, 0, 0, 1, 0, 0, 0, 2, 0}, 3, 3}}},
+    Case{"circshift [1 2 3; 4 5 6] [0 1]", {}, {}, {{"ans", {3, 6, 1, 4, 2, 5}, 2, 3}}},
+    Case{"power 2 10", {}, {}, {{"ans", {1024}}}},
+    // numpy: np.roots([1, -2]) -- leading zeros dropped
+    Case{"roots [0 0 1 -2]", {}, {}, {{"ans", {2}}}},
     Case{"zeros 2 3", {}, {}, {{"ans", {0, 0, 0, 0, 0, 0}, 2, 3}}},
     // A variable named like a command is a value, never a command.
     Case{"e -1", {"e = 5;"}, {}, {{"ans", {4}}}});
@@ -37,6 +43,10 @@ NVR_SESSION_TABLE(CallsReachTheBuiltin,
     Case{"numel('abc')", {}, {}, {{"ans", {3}}}},
     Case{"pi(2)", {}, {}, {{"ans", {3.141592653589793, 3.141592653589793, 3.141592653589793, 3.141592653589793}, 2, 2}}},
     Case{"norm(A, Inf)", {"A = [1 -2; 3 4];"}, {}, {{"ans", {7}}}},
+    // A handle held in a variable is the function argument.
+    Case{"integral(f, 0, 3)", {"f = @(x) x.^2;"}, {}, {{"ans", {9}}}, {}, {}, AllRoutes, 1e-9},
+    // scipy.optimize.brentq(lambda x: np.cos(x) - x, 0, 1) -> 0.7390851332151607
+    Case{"fzero(g, 0.5)", {"g = @(x) cos(x) - x;"}, {}, {{"ans", {0.7390851332151607}}}, {}, {}, AllRoutes, 1e-9},
     Case{"x = norm(A, Inf) + 1", {"A = [1 -2; 3 4];"}, {}, {{"x", {8}}}, {}, {"ans"}});
 
 // Blanks outside brackets never change a result.
