@@ -446,7 +446,9 @@ bool ConsoleSession::runCommandShaped(const QString& trimmed)
     case LineShape::Kind::Word:
         break;
     case LineShape::Kind::Call:
-        if (isBuiltinName(shape.name))
+        // A bare hist(...) draws, as the language does for a call with no
+        // outputs; assigned or inside an expression it is the built-in.
+        if (isBuiltinName(shape.name) && shape.name != QLatin1String("hist"))
             return false;
         break;
     default:

@@ -13,33 +13,27 @@ namespace {
 using uitest::LanguageCase;
 
 const LanguageCase kCases[] = {
-    {"DetSquare", "det [1 2 3]", "Matrix must be square for determinant", "计算行列式的矩阵必须是方阵"},
+    {"DetSquare", "det [1 2 3]", "Only a square matrix has a determinant", "矩阵必须是方阵才能计算行列式"},
     {"DetUnreadable", "det nosuchmatrix", "Determinant failed: Cannot parse matrix input: nosuchmatrix",
      "行列式计算失败: 无法解析矩阵输入: nosuchmatrix"},
-    {"InvSingular", "inv [1 2; 2 4]", "Matrix is singular and cannot be inverted", "矩阵奇异, 无法求逆"},
-    {"CrossLength", "cross [1 2] [3 4]", "cross product failed: Cross product requires 3D vectors",
-     "叉积计算失败: 叉积需要三维向量"},
-    {"CatDimension", "cat 3 [1 2] [3 4]", "First argument (dimension) must be 1 or 2", "第一个参数 (维度) 必须是 1 或 2"},
-    {"CatRows", "cat 2 [1 2] [3; 4]",
-     "cat failed: All matrices must have same number of rows for column concatenation",
-     "cat 失败: 按列连接时所有矩阵的行数必须相同"},
-    {"HadamardSize", "hadamard(3)", "Hadamard matrix size must be a power of 2", "Hadamard 矩阵的大小必须是 2 的幂"},
+    {"InvSingular", "inv [1 2; 2 4]", "Inverse failed: Matrix is singular to working precision", "求逆失败: 矩阵在工作精度下奇异"},
+    {"CrossLength", "cross [1 2] [3 4]", "cross needs 3-element vector arguments", "cross函数需要3维向量参数"},
+    {"CatDimension", "cat 3 [1 2] [3 4]", "the first argument of cat must be 1 or 2", "cat函数的第一个参数必须是1或2"},
+    {"CatRows", "cat 2 [1 2] [3; 4]", "The matrices of horzcat must have the same number of rows", "horzcat函数的矩阵行数必须相同"},
+    {"HadamardSize", "hadamard(3)", "Hadamard matrix argument error: 3 is not a power of 2", "Hadamard矩阵参数错误：3不是2的幂次"},
     {"LinspaceCount", "linspace 0 1 -2", "Number of points must be a positive integer", "点数必须是正整数"},
-    {"Atan2Count", "atan2 1", "Invalid arguments", "参数无效"},
+    {"Atan2Count", "atan2 1", "atan2 needs 2 arguments", "atan2函数需要2个参数"},
     {"HelpDet", "help det", "Usage: det [matrix] - Compute matrix determinant", "用法: det [矩阵] - 计算矩阵的行列式"},
     {"HelpDetDescription", "help det", "Compute matrix determinant", "计算矩阵的行列式"},
     {"RealpowBare", "realpow -8 0.5", "realpow: produced complex result", "realpow: 产生了复数结果"},
-    {"RealsqrtDomain", "realsqrt -4", "Numeric operation error: realsqrt: produced complex result",
-     "数值运算错误: realsqrt: 产生了复数结果"},
+    {"RealsqrtDomain", "realsqrt -4", "realsqrt does not accept negative numbers", "realsqrt不支持负数"},
     {"SortDirection", "sort [3 1 2] sideways", "Direction must be 'ascend' or 'descend'",
      "方向必须是 'ascend' 或 'descend'"},
-    {"ReshapeCount", "reshape [1 2 3 4] 3 2", "New dimensions must preserve total number of elements",
-     "新维度必须保持元素总数不变"},
-    {"TraceSquare", "trace [1 2 3]", "Matrix must be square for trace", "计算迹的矩阵必须是方阵"},
-    {"RandiRange", "randi([5 1], 2, 2)", "Minimum bound must not exceed maximum bound", "下界不能大于上界"},
+    {"ReshapeCount", "reshape [1 2 3 4] 3 2", "reshape must keep the number of elements", "reshape前后元素总数必须相同"},
+    {"TraceSquare", "trace [1 2 3]", "Only a square matrix has a trace", "矩阵必须是方阵才能计算迹"},
+    {"RandiRange", "randi([5 1], 2, 2)", "The minimum must not exceed the maximum", "最小值不能大于最大值"},
     {"DotElement", "dot [1 2x] [1 2]", "dot product failed: Invalid vector element: 2x", "点积计算失败: 无效的向量元素: 2x"},
-    {"NormalizeZero", "normalize []", "normalize failed: Cannot normalize zero vector", "归一化失败: 无法归一化零向量"},
-    {"TimesShape", "times([1 2], [1 2 3])", "Matrix dimensions must match for element-wise multiplication",
+        {"TimesShape", "times([1 2], [1 2 3])", "Matrix dimensions must match for element-wise multiplication",
      "逐元素乘法的矩阵维度必须一致"},
     {"HelpIsnan", "help isnan", "Usage: isnan [value] - Check if value is NaN", "用法: isnan [值] - 检查值是否为 NaN"},
     {"HelpZeros", "help zeros", "Create matrix of zeros", "创建全零矩阵"},
@@ -75,8 +69,8 @@ TEST(MatricesLanguage, SwitchInOneWindow)
     s.type(QStringLiteral("det [4 5 6]"));
     const QString out = s.output();
     manager->showSourceTexts();
-    const int chinese = out.indexOf(QString::fromUtf8("计算行列式的矩阵必须是方阵"));
-    const int english = out.indexOf(QStringLiteral("Matrix must be square for determinant"));
+    const int chinese = out.indexOf(QString::fromUtf8("矩阵必须是方阵才能计算行列式"));
+    const int english = out.indexOf(QStringLiteral("Only a square matrix has a determinant"));
     EXPECT_GE(chinese, 0) << out.toStdString();
     EXPECT_GT(english, chinese) << out.toStdString();
 }

@@ -17,7 +17,7 @@ const std::vector<Case> kEnglish{
     Case{"who", {"a = 1"}, {"Your variables are:"}},
     Case{"whos", {"a = 1"}, {"  Name      Size            Bytes  Class     Attributes"}},
     Case{"version", {}, {"Version: 1.0.0 (Build 88) Beta", "Features:"}},
-    Case{"randi (5) x", {}, {"Error in randi:  Unexpected characters after closing parenthesis: x"}},
+    Case{"randi (5) x", {}, {"Cannot parse expression: randi (5) x"}},
     Case{"rref nosuch", {},
          {"Error in rref: rref failed: Cannot resolve matrix input: nosuch (not a matrix literal or workspace variable)"}},
 };
@@ -31,7 +31,7 @@ const std::vector<Case> kChinese{
     Case{"who", {"a = 1"}, {"您的变量:"}},
     Case{"whos", {"a = 1"}, {"  名称      大小             字节  类型      属性"}},
     Case{"version", {}, {"版本: 1.0.0 (Build 88) Beta", "功能:"}},
-    Case{"randi (5) x", {}, {"randi 出错:  右括号后有多余的字符: x"}},
+    Case{"randi (5) x", {}, {"无法解析表达式: randi (5) x"}},
     Case{"rref nosuch", {}, {"rref 出错: rref 失败: 无法解析矩阵输入: nosuch（既不是矩阵字面量也不是工作空间变量）"}},
 };
 

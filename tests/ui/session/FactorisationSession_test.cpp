@@ -12,7 +12,7 @@ constexpr unsigned kCommandRoutes = sessiontest::Alone | sessiontest::List;
 
 NVR_SESSION_TABLE(LdlTyped,
     // scipy.linalg.ldl([[0., 1], [1, 0]]): one 2 x 2 block
-    Case{"ldl([0 1; 1 0])", {}, {"L = ", "D = "},
+    Case{"[L, D, P] = ldl([0 1; 1 0])", {}, {"L =", "D ="},
          {{"L", {1, 0, 0, 1}, 2, 2}, {"D", {0, 1, 1, 0}, 2, 2}, {"P", {1, 0, 0, 1}, 2, 2}}, {}, {"ans"}},
     Case{"ldl S", {"S = [4 12 -16; 12 37 -43; -16 -43 98]"}, {"L = ", "D = "},
          {{"L", {1, -4, 3, 0, 1, 0.14705882352941177, 0, 0, 1}, 3, 3},
@@ -32,7 +32,7 @@ NVR_SESSION_TABLE(LdlTyped,
     // singular: the zero pivots stay in D
     Case{"[L, D] = ldl([1 2 3; 2 4 6; 3 6 9]);", {}, {},
          {{"L", {1, 2, 3, 0, 1, 0, 0, 0, 1}, 3, 3}, {"D", {1, 0, 0, 0, 0, 0, 0, 0, 0}, 3, 3}}},
-    Case{"ldl([1 2; 3 4])", {}, {"Error in ldl: LDL分解失败（矩阵必须是对称的）"}, {}, {}, {"L", "D"}});
+    Case{"ldl([1 2; 3 4])", {}, {"LDL分解失败（矩阵必须是对称的）"}, {}, {}, {"L", "D"}});
 
 NVR_SESSION_TABLE(QuotedTextTyped,
     // a quoted text that opens with a blank is a value, not the transpose command

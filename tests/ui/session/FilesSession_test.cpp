@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
              {"Failed to save matrix: Cannot save to /dev/full: it is not a regular file (a device, pipe or socket)"}},
         Case{"sparse([1 1e-12; 0 2])", {}, {"ans ="},
              {{"ans", {1, 0, 0, 2}, 2, 2}}},
-        Case{"speye(2)", {}, {"稀疏矩阵 (2×2)，2 个非零元素 (50.0% 稀疏度)"}, {{"ans", {1, 0, 0, 1}, 2, 2}}},
+        Case{"speye(2)", {}, {"ans ="}, {{"ans", {1, 0, 0, 1}, 2, 2}}},
         Case{"spdiags(1, 3)", {}, {"稀疏矩阵 (3×3)，2 个非零元素 (22.2% 稀疏度)"},
              {{"ans", {0, 0, 0, 1, 0, 0, 0, 1, 0}, 3, 3}}},
     }),

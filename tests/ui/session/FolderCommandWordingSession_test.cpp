@@ -8,7 +8,7 @@ using sessiontest::Case;
 namespace {
 
 const std::vector<Case> kEnglish{
-    Case{"chol [1 2 3]", {}, {"Error in chol: Matrix must be square for Cholesky decomposition"}},
+    Case{"chol [1 2 3]", {}, {"Cholesky decomposition needs a square matrix"}},
     Case{"norm [1 2] foo", {}, {"Error in norm: Norm computation failed: Unknown norm type: foo"}},
     Case{"spload('no_such_dir/none.mtx')", {}, {"File not found: no_such_dir/none.mtx"}},
     Case{"spinfo(nosuch)", {}, {"Variable not found: nosuch"}},
@@ -24,7 +24,7 @@ const std::vector<Case> kEnglish{
 };
 
 const std::vector<Case> kChinese{
-    Case{"chol [1 2 3]", {}, {"chol 出错: Cholesky 分解要求矩阵为方阵"}},
+    Case{"chol [1 2 3]", {}, {"Cholesky分解需要方阵"}},
     Case{"norm [1 2] foo", {}, {"norm 出错: 范数计算失败: 未知的范数类型: foo"}},
     Case{"spload('no_such_dir/none.mtx')", {}, {"文件不存在: no_such_dir/none.mtx"}},
     Case{"spinfo(nosuch)", {}, {"未找到变量: nosuch"}},

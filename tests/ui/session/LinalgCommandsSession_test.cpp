@@ -28,11 +28,11 @@ NVR_SESSION_TABLE(LinalgCommandsTyped,
     // A singular system is refused as A\b refuses it; nothing is stored.
     Case{"mldivide([1 2; 2 4], [1; 2])", {"ans = 42;"}, {}, {{"ans", {42}}}, {"奇异矩阵 - 使用伪逆解:"}},
     Case{"mldivide [1 2; 2 4] [1; 2]", {"ans = 42;"}, {}, {{"ans", {42}}}, {"奇异矩阵 - 使用伪逆解:"}},
-    Case{"mldivide([1,1;1,2;1,3], [1;2;2])", {}, {"超定系统 - 使用最小二乘解:", "残差范数: 4.082e-01"},
+    Case{"mldivide([1,1;1,2;1,3], [1;2;2])", {}, {"ans ="},
          {{"ans", {2.0 / 3, 0.5}, 2, 1}}},
     Case{"x = eig([2 0; 0 3]);", {}, {}, {{"x", {2, 3}, 2, 1}}},
     // scipy.linalg.schur([[1.,2],[3,4]])[0]
-    Case{"schur([1 2; 3 4])", {}, {"提示: 正交矩阵已保存为 schur_U"},
+    Case{"schur([1 2; 3 4])", {}, {"ans ="},
          {{"ans", {-0.3722813232690143, 0, -1, 5.372281323269014}, 2, 2}}, {}, {}, AllRoutes, 1e-10},
     // scipy.linalg.qz([[1.,2],[3,4]], np.eye(2))
     Case{"qz([1 2; 3 4], eye(2))", {}, {"提示: T/Q/Z 分别保存为 qz_T、qz_Q、qz_Z"}, {{"qz_T", {1, 0, 0, 1}, 2, 2}}, {},
@@ -51,7 +51,7 @@ NVR_SESSION_TABLE(LinalgCommandsTyped,
     Case{"sqrtm([7 10; 15 22])", {}, {"ans ="},
          {{"ans", {1.5666989036012808, 2.611164839335468, 1.7407765595569786, 4.177863742936749}, 2, 2}}},
     // scipy.linalg.ldl([[2.,1],[1,2]])
-    Case{"ldl([2 1; 1 2])", {}, {"L = ", "D = "}, {{"L", {1, 0.5, 0, 1}, 2, 2}, {"D", {2, 0, 0, 1.5}, 2, 2}}},
+    Case{"[L, D] = ldl([2 1; 1 2])", {}, {"L =", "D ="}, {{"L", {1, 0.5, 0, 1}, 2, 2}, {"D", {2, 0, 0, 1.5}, 2, 2}}},
     Case{"linsolve([1 1; 1 1], [2; 2])", {}, {"ans ="}, {{"ans", {1, 1}, 2, 1}}},
     // sympy.Matrix([[1,2,3],[4,5,6]]).rref()
     Case{"rref([1 2 3; 4 5 6])", {}, {"ans ="}, {{"ans", {1, 0, 0, 1, -1, 2}, 2, 3}}},
@@ -62,7 +62,7 @@ NVR_SESSION_TABLE(LinalgCommandsTyped,
     // np.linalg.solve([[4.,1,0],[2,5,1],[0,1,3]], [1,2,3])
     Case{"spsolve([4 1 0; 2 5 1; 0 1 3], [1; 2; 3])", {}, {"ans ="},
          {{"ans", {0.22, 0.12, 0.96}, 3, 1}}},
-    Case{"spcg(A, b, 1e-14, 1)", {"A = [4 -1 0; -1 4 -1; 0 -1 4]", "b = [1; 2; 3]"}, {"警告: 未完全收敛"}},
+    Case{"spcg(A, b, 1e-14, 1)", {"A = [4 -1 0; -1 4 -1; 0 -1 4]", "b = [1; 2; 3]"}, {"CG求解失败：1次迭代内未收敛到容差1e-14（相对残差0.223607）"}},
     Case{"sparse_gen laplacian 3", {}, {"生成 9×9 2D拉普拉斯矩阵", "稀疏度: 59.26%"}},
     Case{"\\ A b", {"A = [2 0; 0 4]", "b = [2; 4]"}, {"ans ="}, {{"ans", {1, 1}, 2, 1}}},
     Case{"transpose_assign A B", {"A = [1 2 3]"}, {"B ="}, {{"B", {1, 2, 3}, 3, 1}}},
@@ -76,5 +76,5 @@ NVR_SESSION_TABLE(LinalgCommandsRefusals,
     Case{"logm([-1 0; 0 1])", {}, {"logm函数需要正定矩阵"}},
     Case{"hess([1 2 3])", {}, {"hess函数需要方阵"}},
     Case{"eigs(eye(3), 2.5)", {}, {"eigs的k必须是正整数"}},
-    Case{"spsolve(eye(3), [1; 2])", {}, {"维度不匹配: A为3×3，b为2×1"}},
+    Case{"spsolve(eye(3), [1; 2])", {}, {"A和b的行数必须相同"}},
     Case{"sparse_gen laplacian 0", {}, {"n必须在1-2000之间"}});

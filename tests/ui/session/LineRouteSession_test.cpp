@@ -43,6 +43,8 @@ NVR_SESSION_TABLE(CallsReachTheBuiltin,
     Case{"numel('abc')", {}, {}, {{"ans", {3}}}},
     Case{"pi(2)", {}, {}, {{"ans", {3.141592653589793, 3.141592653589793, 3.141592653589793, 3.141592653589793}, 2, 2}}},
     Case{"norm(A, Inf)", {"A = [1 -2; 3 4];"}, {}, {{"ans", {7}}}},
+    // scipy.interpolate.interp1d([1, 3, 2], [1, 2, 3])(2) -> 3: sample points in any order
+    Case{"interp1([1 3 2], [1 2 3], 2)", {}, {}, {{"ans", {3}}}},
     // A handle held in a variable is the function argument.
     Case{"integral(f, 0, 3)", {"f = @(x) x.^2;"}, {}, {{"ans", {9}}}, {}, {}, AllRoutes, 1e-9},
     // scipy.optimize.brentq(lambda x: np.cos(x) - x, 0, 1) -> 0.7390851332151607

@@ -60,8 +60,8 @@ NVR_SESSION_TABLE(SignalDesignOutputsTyped,
     // sample autocorrelation of y = [1 3 2 5 4] at lags 0..2
     Case{"[acf, k] = autocorr([1 3 2 5 4], 2);", {}, {}, {{"acf", {1, 0, 0.1}, 3, 1}, {"k", {0, 1, 2}, 3, 1}}, {},
          {"ans", "lags"}},
-    // scipy.signal.freqz([1, 1], [1], worN=2): w = [0, pi/2]; h keeps its real part [2, 1] and says so
-    Case{"[h, w] = freqz([1 1], 1, 2);", {}, {}, {{"h", {2, 1}, 2, 1}, {"w", {0, 1.5707963267948966}, 2, 1}}, {},
+    // scipy.signal.freqz([1, 1], [1], worN=2): w = [0, pi/2], h = [2, 1-1j]
+    Case{"[h, w] = freqz([1 1], 1, 2);", {}, {}, {{"h", {2, 1}, 2, 1, {0, -1}}, {"w", {0, 1.5707963267948966}, 2, 1}}, {},
          {"ans"}});
 
 NVR_SESSION_TABLE(SignalConditioningTyped,
