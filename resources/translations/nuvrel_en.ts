@@ -8362,7 +8362,7 @@ Variable names must start with a letter or underscore, followed by letters, numb
         </message>
         <message>
             <source>Too many output arguments: %1 gives no value</source>
-            <translation type="unfinished" />
+            <translation type="unfinished">Too many output arguments: %1 gives no value</translation>
         </message>
         <message>
             <source>Invalid character '%1': names are ASCII letters, digits and underscores</source>
