@@ -17659,6 +17659,10 @@ Example: ' A  is the same as A'</translation>
             <source>%1函数需要至少2个参数: %1(fun, x0)</source>
             <translation>%1 needs at least 2 arguments: %1(fun, x0)</translation>
         </message>
+        <message>
+            <source>%1的起点有%2个值，所需的工作矩阵超出内存</source>
+            <translation>The start of %1 has %2 values; its working matrix would not fit in memory</translation>
+        </message>
     </context>
     <context>
         <name>UnionCommand</name>

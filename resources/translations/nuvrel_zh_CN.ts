@@ -17849,6 +17849,10 @@ Local variables: %4</source>
             <source>%1函数需要至少2个参数: %1(fun, x0)</source>
             <translation>%1函数需要至少2个参数: %1(fun, x0)</translation>
         </message>
+        <message>
+            <source>%1的起点有%2个值，所需的工作矩阵超出内存</source>
+            <translation>%1的起点有%2个值，所需的工作矩阵超出内存</translation>
+        </message>
     </context>
     <context>
         <name>UnionCommand</name>

@@ -15,6 +15,7 @@
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
+#include "language/LineShape.h"
 #include "tests/support/ParamNames.h"
 #include "tests/support/TestSupport.h"
 
@@ -322,6 +323,10 @@ TEST_P(CommandSyntax, WordsGiveWhatTheCallGives)
     const Seen typed = after({command}, QStringLiteral("ans"));
     if (!call.exists)
         return; // the call fails; the command may still answer its own words
+    // Several plain numbers are the command's own reading; where it has none
+    // (it refuses them) there is nothing to compare.
+    if (LineShape::valueCall(LineShape::read(command)).isEmpty() && !typed.exists)
+        return;
     EXPECT_TRUE(typed.exists) << command.toStdString() << " gives nothing; the call gives " << call.text.toStdString();
     if (typed.exists)
         EXPECT_EQ(typed.text.toStdString(), call.text.toStdString()) << command.toStdString();

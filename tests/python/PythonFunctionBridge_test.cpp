@@ -104,8 +104,10 @@ TEST_F(PythonBridgeTest, SignalFunctionsThroughTheFallback)
                                                        {QStringLiteral("[-0.5, 0, 0.5, 1]")});
     ASSERT_EQ(rect.status, Success);
     const NVRMatrixDouble r = rect.value.value<NVRMatrixDouble>();
-    EXPECT_EQ(r(0, 0), 0.5);
+    // 1 on [-w/2, w/2), 0 elsewhere
+    EXPECT_EQ(r(0, 0), 1.0);
     EXPECT_EQ(r(0, 1), 1.0);
+    EXPECT_EQ(r(0, 2), 0.0);
     EXPECT_EQ(r(0, 3), 0.0);
 
     // A scalar complex result stays complex.

@@ -104,6 +104,17 @@ TEST_F(OptimOptionsTest, StoppingOnALimitCarriesAWarning)
     EXPECT_TRUE(done.errorMessage.isEmpty());
 }
 
+// A start of a million values would need a million-square working matrix:
+// refused at once instead of running out of memory or time.
+TEST_F(OptimOptionsTest, AStartTooLargeToWorkOnIsRefused)
+{
+    for (const char* line : {"fminsearch(@(x) sum(x), (1:1e6)')", "fminunc(@(x) sum(x), (1:1e6)')"}) {
+        const EvaluationResult r = run(QString::fromLatin1(line));
+        EXPECT_EQ(r.status, ArgumentError) << line;
+        EXPECT_TRUE(r.errorMessage.contains(QStringLiteral("1000000"))) << r.errorMessage.toStdString();
+    }
+}
+
 TEST_F(OptimOptionsTest, CallsOfTheFunctionLeaveTheWorkspaceAsItWas)
 {
     given({"x = 42;", "t = [1 2 3];"});

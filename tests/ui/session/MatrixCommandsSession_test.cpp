@@ -186,7 +186,8 @@ NVR_SESSION_TABLE(MatrixCommandsTyped,
     Case{"det A", {"A = magic(3);"}, {"ans = -360"}, {{"ans", {-360.0}, 1, 1}}, {}, {}, AllRoutes, 1e-12});
 
 NVR_SESSION_TABLE(MatrixCommandsRefused,
-    Case{"ones(0)", {"ans = 42;"}, {"矩阵维度必须是1-10000的正整数，得到: 0 (求值结果: 0)"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    // ones(0) is the empty matrix
+    Case{"ones(0)", {"ans = 42;"}, {}, {{"ans", {}}}, {}, {}, AllRoutes},
     Case{"randi([3 1])", {"ans = 42;"}, {"最小值不能大于最大值"}, {{"ans", {42}}}, {}, {}, AllRoutes},
     Case{"magic(x)", {"ans = 42;"}, {"Undefined function or variable 'x'"}, {{"ans", {42}}}, {}, {}, AllRoutes},
     Case{"hadamard(6)", {"ans = 42;"}, {"Hadamard矩阵参数错误：6不是2的幂次"}, {{"ans", {42}}}, {}, {}, AllRoutes},
