@@ -249,9 +249,15 @@ Result TextOperators::evaluateRange(const QStringList& parts)
         return makeResult(ComputationError, NVRExpressionEvaluator::tr("Range has too many elements: %1").arg(count, 0, 'g', 6));
     const long long n = static_cast<long long>(count);
     NVRMatrixDouble::ensureAllocatable(1, n);
-    NVRMatrixDouble m(1, static_cast<int>(n));
-    for (long long k = 0; k < n; ++k)
-        m(0, static_cast<int>(k)) = ColonRange::element(start, step, stop, k, n);
+    // Written once, straight into fresh storage: a long range is bound by
+    // touching its memory, not by the arithmetic.
+    Eigen::MatrixXd cells(1, static_cast<Eigen::Index>(n));
+    double* values = cells.data();
+    for (long long k = 0; k + 1 < n; ++k)
+        values[k] = start + static_cast<double>(k) * step;
+    if (n > 0)
+        values[n - 1] = ColonRange::element(start, step, stop, n - 1, n);
+    NVRMatrixDouble m(std::move(cells));
     Result out;
     out.status = Success;
     out.setValue(QVariant::fromValue(std::move(m)));
