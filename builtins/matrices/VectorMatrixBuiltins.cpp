@@ -147,10 +147,12 @@ Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator& ev, const Args
         return failure;
     try {
         if (a.rows() == 1 || a.cols() == 1) {
-            const std::vector<double> v = a.toStdVector();
-            const double d = static_cast<double>(v.size()) + std::abs(static_cast<double>(k));
+            // The size is checked before the vector is copied out.
+            const double d = static_cast<double>(a.rows()) * static_cast<double>(a.cols())
+                             + std::abs(static_cast<double>(k));
             if (!MatrixArguments::checkSize(d, d, &failure))
                 return failure;
+            const std::vector<double> v = a.toStdVector();
             NVRMatrixDouble out(static_cast<int>(d), static_cast<int>(d));
             for (int i = 0; i < static_cast<int>(v.size()); ++i) {
                 if (k >= 0)
