@@ -96,8 +96,8 @@ bool numericArgs(const QVariantList& values, int* i, int most, QList<NVRMatrixDo
     return true;
 }
 
-// A text in a line-specification position: a property name ends the
-// series, anything else must be a specification.
+// A text in a line-style position: a property name ends the
+// series, anything else must be a line style.
 bool takeSpec(const QVariantList& values, int* i, QVariantMap* style, QString* error)
 {
     if (*i >= values.size() || !isText(values.at(*i)) || PlotStyle::isPropertyName(values.at(*i).toString()))

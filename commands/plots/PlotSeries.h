@@ -7,7 +7,7 @@
 // bar, hist, area, stem, stairs, surf, mesh) into the data the figure
 // exchange draws: {"series": [{"x", "y", "z", "style"}], "style": {...}}
 // plus the command's own fields (bins, sizes, colours, flags). Shapes, line
-// specifications and properties are checked here, so Python only draws.
+// styles and properties are checked here, so Python only draws.
 class PlotSeries
 {
 public:

@@ -239,7 +239,7 @@ bool PlotStyle::parseLineSpec(const QString& spec, QVariantMap* style, QString* 
         }
     }
     if (!ok) {
-        *error = tr("'%1' is neither a line specification (such as 'r--o') nor a property name").arg(spec);
+        *error = tr("'%1' is neither a line style (such as 'r--o') nor a property name").arg(spec);
         return false;
     }
     // A marker alone draws no line between the points.

@@ -4,7 +4,7 @@
 #include <QVariantMap>
 
 // The look of a drawn series, read and checked here before anything reaches
-// Python: line specifications ('r--o') and name-value properties
+// Python: line styles ('r--o') and name-value properties
 // ('LineWidth', 2). A style is a map of lower-case property names to checked
 // values: colours as [r, g, b] in 0..1 or "none", line styles and markers in
 // matplotlib's spelling, widths and sizes as positive numbers, labels as
@@ -15,7 +15,7 @@ public:
     // Which properties a series accepts.
     enum class Kind { Line, Marker, Patch, Surface, Contour };
 
-    // False (with the reason) when spec is not a line specification.
+    // False (with the reason) when spec is not a line style.
     static bool parseLineSpec(const QString& spec, QVariantMap* style, QString* error);
 
     // A colour name ('red'), short code ('r'), '#rrggbb' or an RGB triple

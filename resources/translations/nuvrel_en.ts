@@ -11654,8 +11654,8 @@ Raw Data Preview:
     <context>
         <name>PlotStyle</name>
         <message>
-            <source>'%1' is neither a line specification (such as 'r--o') nor a property name</source>
-            <translation>'%1' is neither a line specification (such as 'r--o') nor a property name</translation>
+            <source>'%1' is neither a line style (such as 'r--o') nor a property name</source>
+            <translation>'%1' is neither a line style (such as 'r--o') nor a property name</translation>
         </message>
         <message>
             <source>A colour is a name, a short code or an RGB triple [r g b]</source>

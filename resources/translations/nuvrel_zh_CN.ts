@@ -11817,7 +11817,7 @@ Raw Data Preview:
     <context>
         <name>PlotStyle</name>
         <message>
-            <source>'%1' is neither a line specification (such as 'r--o') nor a property name</source>
+            <source>'%1' is neither a line style (such as 'r--o') nor a property name</source>
             <translation>'%1' 既不是线条设定（如 'r--o'）也不是属性名</translation>
         </message>
         <message>

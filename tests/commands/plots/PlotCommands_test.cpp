@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, PlotRefusals,
     ::testing::ValuesIn(std::vector<PlotRefusal>{
         {"plot(nosuchname)", "参数 nosuchname 无法求值"},
-        {"plot([1 2 3], 'notastyle')", "'notastyle' is neither a line specification (such as 'r--o') nor a property name"},
+        {"plot([1 2 3], 'notastyle')", "'notastyle' is neither a line style (such as 'r--o') nor a property name"},
         {"scatter([1 2 3])", "Invalid arguments for scatter plot"},
         {"bar", "Invalid arguments for bar chart"},
         {"subplot(2, 1)", "Invalid arguments for subplot"},

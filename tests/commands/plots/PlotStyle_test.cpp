@@ -1,4 +1,4 @@
-// Line specifications and name-value properties are read and checked before
+// Line styles and name-value properties are read and checked before
 // anything reaches Python: each row gives the checked style or the reason.
 #include "commands/plots/PlotStyle.h"
 #include "core/NVRMatrixDouble.h"

@@ -82,7 +82,7 @@ NVR_SESSION_TABLE(
     Case{"cla", {}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"close all", {}, {"所有图形窗口已关闭"}, {}, {}, {"ans"}, kRoutes},
     Case{"plotmode", {}, {"Current plot mode: independent"}, {}, {}, {}, kRoutes},
-    // properties and line specifications, checked before Python sees them
+    // properties and line styles, checked before Python sees them
     Case{"plot(x, x.^2, 'LineWidth', 2)", {"x = 1:5;"}, {">>> Starting plot execution..."}, {}, {}, {"ans"}, kRoutes},
     Case{"plot(x, y, 'r--o', 'MarkerFaceColor', [0 0.5 1], 'DisplayName', 'sq')", {"x = 1:3;", "y = x.^2;"},
          {">>> Starting plot execution..."}, {}, {}, {"ans"}, kRoutes},
