@@ -15,6 +15,16 @@ inline EvaluationResult matrixResult(NVRMatrixDouble&& m)
     return out;
 }
 
+// Any value, typed by what it holds.
+inline EvaluationResult valueResult(const QVariant& value)
+{
+    EvaluationResult out;
+    out.status = Success;
+    out.setValue(value);
+    out.valueType = valueTypeOf(value);
+    return out;
+}
+
 // `typed` false keeps only the QVariant (comparison results carry no typed value).
 inline EvaluationResult doubleResult(double x, bool typed = true)
 {

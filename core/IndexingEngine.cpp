@@ -104,15 +104,6 @@ bool isComplexValue(const QVariant& v)
     return isComplexMatrix(v) || v.metaType().id() == nvrComplexTypeId();
 }
 
-Result valueResult(const QVariant& value)
-{
-    Result out;
-    out.status = Success;
-    out.setValue(value);
-    out.valueType = valueTypeOf(value);
-    return out;
-}
-
 // The real matrix of an indexed part (a 1 x 1 part may have come back as a number).
 NVRMatrixDouble partOf(const Result& r)
 {

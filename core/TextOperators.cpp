@@ -2,6 +2,7 @@
 
 #include "core/ColonRange.h"
 #include "core/ComplexArithmetic.h"
+#include "core/EvaluatorResults.h"
 #include "core/EvaluatorScan.h"
 #include "core/LiteralReader.h"
 #include "core/LogicalKernels.h"
@@ -72,15 +73,6 @@ Result scalarFromMatrix(const Result& r)
     out.status = Success;
     out.setValue(m(0, 0));
     out.valueType = DoubleType;
-    return out;
-}
-
-Result valueResult(const QVariant& value)
-{
-    Result out;
-    out.status = Success;
-    out.setValue(value);
-    out.valueType = valueTypeOf(value);
     return out;
 }
 

@@ -134,13 +134,8 @@ Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const
             const int id = r.value.metaType().id();
             const bool matrixForm = id != QMetaType::Double && id != QMetaType::Bool && id != QMetaType::Int
                 && id != QMetaType::LongLong && id != nvrComplexTypeId();
-            if (ElementwiseKernel::apply(*shared, r.value, !matrixForm, &value) == ElementwiseKernel::Done) {
-                Result out;
-                out.status = Success;
-                out.setValue(value);
-                out.valueType = valueTypeOf(value);
-                return out;
-            }
+            if (ElementwiseKernel::apply(*shared, r.value, !matrixForm, &value) == ElementwiseKernel::Done)
+                return valueResult(value);
         }
         NumericOperand x;
         if (!NumericOperand::read(r, &x))

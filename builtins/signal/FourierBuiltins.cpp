@@ -2,6 +2,7 @@
 
 #include "builtins/signal/FastFourier.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -17,15 +18,6 @@ using Args = FourierBuiltins::Args;
 namespace {
 
 using Complex = std::complex<double>;
-
-Result success(const QVariant& value)
-{
-    Result r;
-    r.status = Success;
-    r.setValue(value);
-    r.valueType = valueTypeOf(value);
-    return r;
-}
 
 // A numeric argument, real or complex, as complex values.
 bool readValues(NVRExpressionEvaluator& ev, const QString& text, const QString& name, Eigen::MatrixXcd* out,
@@ -144,11 +136,11 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
             // Slices along a dimension the matrix does not have hold one element.
             if (n != 1)
                 return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name));
-            return success(complexValue(x, true));
+            return valueResult(complexValue(x, true));
         }
         bool real = false;
         const Eigen::MatrixXcd y = alongDimension(x, dim, n, inverse, &real);
-        return success(complexValue(y, true));
+        return valueResult(complexValue(y, true));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
     }
@@ -173,7 +165,7 @@ Result transform2(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
         bool realRows = false;
         const Eigen::MatrixXcd columns = alongDimension(x, 1, m, inverse, &realColumns);
         const Eigen::MatrixXcd y = alongDimension(columns, 2, n, inverse, &realRows);
-        return success(complexValue(y, true));
+        return valueResult(complexValue(y, true));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
     }
@@ -212,7 +204,7 @@ Result shift(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
         }
         x = std::move(out);
     }
-    return success(complexValue(x, true));
+    return valueResult(complexValue(x, true));
 }
 
 }  // namespace
@@ -274,7 +266,7 @@ Result FourierBuiltins::evaluateHilbert(NVRExpressionEvaluator& ev, const Args& 
             spectrum.row(k) *= h;
         }
         const Eigen::MatrixXcd analytic = alongDimension(spectrum, 1, n, true, &real);
-        return success(complexValue(row ? Eigen::MatrixXcd(analytic.transpose()) : analytic, true));
+        return valueResult(complexValue(row ? Eigen::MatrixXcd(analytic.transpose()) : analytic, true));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name), e);
     }

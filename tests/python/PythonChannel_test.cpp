@@ -39,6 +39,25 @@ protected:
         return channel.call(QStringLiteral("fake"), data(fields), 5000, timeoutMs);
     }
 
+    // Runs a busy request and presses Ctrl+C once the child is surely busy
+    // with it: it has spent CPU time on the request (an idle child spends
+    // none), however loaded the machine is.
+    PythonExchangeResult interruptedCall(const char* what)
+    {
+        EXPECT_TRUE(call({{"result", 1}}).ok);
+        NVRExpressionEvaluator::clearInterrupt();
+        const qint64 pid = channel.session()->processId();
+        const qint64 before = ChildTimeLimit::cpuTimeMs(pid);
+        PythonChannel::setWaitHook([pid, before] {
+            if (ChildTimeLimit::cpuTimeMs(pid) > before + 200)
+                NVRExpressionEvaluator::requestInterrupt();
+        });
+        const PythonExchangeResult r = call({{"do", QString::fromLatin1(what)}}, 600000);
+        PythonChannel::setWaitHook(nullptr);
+        NVRExpressionEvaluator::clearInterrupt();
+        return r;
+    }
+
     PythonChannel channel;
 };
 
@@ -164,19 +183,7 @@ TEST_F(PythonChannelTest, BusyRequestPastItsCpuTimeIsInterruptedAndTheChildLives
 // Ctrl+C (the evaluators' interrupt flag) reaches the child as SIGINT.
 TEST_F(PythonChannelTest, InterruptFlagInterruptsTheRunningRequest)
 {
-    ASSERT_TRUE(call({{"result", 1}}).ok);
-    NVRExpressionEvaluator::clearInterrupt();
-    // Ctrl+C once the child is surely spinning: it has spent CPU time on the
-    // request (an idle child spends none), however loaded the machine is.
-    const qint64 pid = channel.session()->processId();
-    const qint64 before = ChildTimeLimit::cpuTimeMs(pid);
-    PythonChannel::setWaitHook([pid, before] {
-        if (ChildTimeLimit::cpuTimeMs(pid) > before + 200)
-            NVRExpressionEvaluator::requestInterrupt();
-    });
-    const PythonExchangeResult r = call({{"do", "spin"}}, 600000);
-    PythonChannel::setWaitHook(nullptr);
-    NVRExpressionEvaluator::clearInterrupt();
+    const PythonExchangeResult r = interruptedCall("spin");
     EXPECT_TRUE(r.interrupted);
     EXPECT_FALSE(r.timedOut);
     EXPECT_FALSE(r.ok);
@@ -189,17 +196,7 @@ TEST_F(PythonChannelTest, InterruptFlagInterruptsTheRunningRequest)
 // call is) is ended after a short grace; the next call starts afresh.
 TEST_F(PythonChannelTest, InterruptOfADeafRequestEndsTheChild)
 {
-    ASSERT_TRUE(call({{"result", 1}}).ok);
-    NVRExpressionEvaluator::clearInterrupt();
-    const qint64 pid = channel.session()->processId();
-    const qint64 before = ChildTimeLimit::cpuTimeMs(pid);
-    PythonChannel::setWaitHook([pid, before] {
-        if (ChildTimeLimit::cpuTimeMs(pid) > before + 200)
-            NVRExpressionEvaluator::requestInterrupt();
-    });
-    const PythonExchangeResult r = call({{"do", "deaf"}}, 600000);
-    PythonChannel::setWaitHook(nullptr);
-    NVRExpressionEvaluator::clearInterrupt();
+    const PythonExchangeResult r = interruptedCall("deaf");
     EXPECT_TRUE(r.interrupted);
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.message, NVRExpressionEvaluator::interruptedMessage());
