@@ -28,7 +28,7 @@ const char* const kBuiltinNames =
     "expm1 strcmpi strncmp strfind strrep strtrim upper lower interp1 polyfit polyval polyvalm "
     "residue mldivide \\ lyap sylvester linprog fminbnd fminsearch fminunc fmincon fzero fsolve "
     "lsqcurvefit lsqnonlin lsqlin lsqnonneg lsqminnorm quadprog intlinprog fgoalattain fminimax "
-    "fseminf optimset optimget sparse nnz spdensity speye sprand sprandn full nonzeros interp2 "
+    "fseminf optimset optimget sparse nnz spdensity speye sprand sprandn full nonzeros interp2 spline "
     "smooth findpeaks medfilt1 fprintf str2num str2double input deblank strjust datetime duration "
     "calendarduration years months days hours minutes seconds now clock date datestr datenum "
     "datevec cputime timeit pause sortrows histcounts ismissing hilbert error warning";

@@ -291,8 +291,19 @@ Result InterpolationBuiltins::evaluateInterp2(NVRExpressionEvaluator& ev, const 
     return StatisticsData::valueResult(std::move(out));
 }
 
+// The cubic spline through the samples, evaluated anywhere (it extrapolates).
+Result InterpolationBuiltins::evaluateSpline(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() == 2)
+        return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "spline需要求值点: spline(x, y, xx)"));
+    if (args.size() != 3)
+        return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "spline函数需要3个参数: spline(x, y, xx)"));
+    return evaluateInterp1(ev, Args{args.at(0), args.at(1), args.at(2), QStringLiteral("'spline'"), QStringLiteral("'extrap'")});
+}
+
 void InterpolationBuiltins::registerAll()
 {
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("spline"), &evaluateSpline);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("interp1"), &evaluateInterp1);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("interp2"), &evaluateInterp2);
 }

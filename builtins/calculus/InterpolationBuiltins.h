@@ -23,6 +23,10 @@ public:
     // 'nearest'; NaN outside the grid.
     static Result evaluateInterp2(NVRExpressionEvaluator& ev, const Args& args);
 
+    // spline(x, y, xx): the not-a-knot cubic spline through (x, y) at xx,
+    // extrapolated outside x.
+    static Result evaluateSpline(NVRExpressionEvaluator& ev, const Args& args);
+
     // Values at xi of the method through (x, y), x ascending and distinct;
     // NaN outside unless `extrapolate`.
     static std::vector<double> interpolate(const std::vector<double>& x, const std::vector<double>& y,

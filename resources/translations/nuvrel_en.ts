@@ -5192,6 +5192,14 @@ Example: integral3(@(x,y,z) x.*y.*z, 0,1,0,1,0,1)</translation>
             <source>XI和YI的尺寸必须一致</source>
             <translation>XI and YI must have the same size</translation>
         </message>
+        <message>
+            <source>spline需要求值点: spline(x, y, xx)</source>
+            <translation>spline needs the points to evaluate at: spline(x, y, xx)</translation>
+        </message>
+        <message>
+            <source>spline函数需要3个参数: spline(x, y, xx)</source>
+            <translation>spline takes 3 arguments: spline(x, y, xx)</translation>
+        </message>
     </context>
     <context>
         <name>IntersectCommand</name>

@@ -5272,6 +5272,14 @@ For more information, type 'help [category]' or 'help [command]'</source>
             <source>XI和YI的尺寸必须一致</source>
             <translation>XI和YI的尺寸必须一致</translation>
         </message>
+        <message>
+            <source>spline需要求值点: spline(x, y, xx)</source>
+            <translation>spline需要求值点: spline(x, y, xx)</translation>
+        </message>
+        <message>
+            <source>spline函数需要3个参数: spline(x, y, xx)</source>
+            <translation>spline函数需要3个参数: spline(x, y, xx)</translation>
+        </message>
     </context>
     <context>
         <name>IntersectCommand</name>

@@ -83,6 +83,10 @@ NVR_VALUE_TABLE(Integrals,
     ValueCase{"interp1(0:5, [0 1 8 27 64 125], [0.5 2.5 4.5], 'spline')", {{0.125, 15.625, 91.125}}, 1e-12},
     ValueCase{"interp1(0:5, [0 1 8 27 64 125], [0.5 2.5 4.5], 'pchip')",
               {{0.28125, 15.640453296703297, 91.13265306122449}}, 1e-12},
+    // spline(x, y, xx) is the not-a-knot spline of scipy's CubicSpline and
+    // extrapolates.
+    ValueCase{"spline(0:5, sin(0:5), [0.5 2.2 6])", {{0.50123033, 0.80877676, 0.34086915}}, 1e-7},
+    ValueCase{"spline([0 1 2 3], [0 1 8 27], [2.5; -1])", {{15.625}, {-1}}, 1e-12},
     // scipy RegularGridInterpolator over the grid of F.
     ValueCase{"interp2(" F_ ", [2.5 3.5], [1.5 2])", {{7.25, 15.5}}},
     ValueCase{"interp2(1:4, 1:3, " F_ ", 2.5, 1.5)", {{7.25}}},
@@ -90,6 +94,7 @@ NVR_VALUE_TABLE(Integrals,
     ValueCase{"interp2(" F_ ", 5, 1)", {{kNaN}}});
 
 NVR_ERROR_TABLE(CalculusMessages,
+    ErrorCase{"spline([1 2 3], [4 5 6])", 4, "spline需要求值点: spline(x, y, xx)"},
     ErrorCase{"diff(1, 2, 3, 4)", 4, "diff函数需要1-3个参数: diff(X, [n], [dim])"},
     ErrorCase{"diff([1 2], -1)", 4, "差分阶数必须是非负整数"},
     ErrorCase{"diff([1 2], 1.5)", 4, "差分阶数必须是非负整数"},

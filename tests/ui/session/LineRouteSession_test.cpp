@@ -45,6 +45,8 @@ NVR_SESSION_TABLE(CallsReachTheBuiltin,
     Case{"norm(A, Inf)", {"A = [1 -2; 3 4];"}, {}, {{"ans", {7}}}},
     // scipy.interpolate.interp1d([1, 3, 2], [1, 2, 3])(2) -> 3: sample points in any order
     Case{"interp1([1 3 2], [1 2 3], 2)", {}, {}, {{"ans", {3}}}},
+    // scipy CubicSpline(x, x**3)(2.5) -> 15.625: spline is computed here, not sent to Python.
+    Case{"s = spline(x, x.^3, 2.5)", {"x = 0:3;"}, {}, {{"s", {15.625}}}, {}, {}, AllRoutes, 1e-12},
     // A handle held in a variable is the function argument.
     Case{"integral(f, 0, 3)", {"f = @(x) x.^2;"}, {}, {{"ans", {9}}}, {}, {}, AllRoutes, 1e-9},
     // scipy.optimize.brentq(lambda x: np.cos(x) - x, 0, 1) -> 0.7390851332151607
