@@ -32,7 +32,8 @@ struct EvaluatorPlan {
         Constant,         // `constant` with `constantType`
         Handle,           // function handle text in `text`
         BadCharacter,     // a non-ASCII character outside quotes, in `op`
-        Unparsable
+        Unparsable,
+        FieldAssign       // `name`.`parts` = `right`
     };
 
     Kind kind = Unparsable;

@@ -13,6 +13,7 @@
 #include "core/PlanBuilder.h"
 #include "core/StatementRunner.h"
 #include "core/StatementSplitter.h"
+#include "core/StructFields.h"
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
@@ -192,6 +193,8 @@ Result NVRExpressionEvaluator::runSingle(const EvaluatorPlan& plan)
         return runAssignment(plan);
     case EvaluatorPlan::IndexAssign:
         return m_indexing->runIndexedAssignment(plan.name, plan.left, plan.right);
+    case EvaluatorPlan::FieldAssign:
+        return StructFields::assign(*this, plan.name, plan.parts, plan.right);
     case EvaluatorPlan::Handle:
         return successWith(makeFunctionHandleValue(plan.text), StructType);
     case EvaluatorPlan::BadCharacter:

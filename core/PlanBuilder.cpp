@@ -7,6 +7,24 @@
 #include "core/StatementSplitter.h"
 
 
+namespace {
+
+// `s.a.b` as its names {s, a, b}; empty unless every piece is a name.
+QStringList fieldPath(const QString& lhs)
+{
+    QStringList path = lhs.split(u'.');
+    if (path.size() < 2)
+        return {};
+    for (QString& piece : path) {
+        piece = piece.trimmed();
+        if (!EvaluatorText::isValidVariableName(piece))
+            return {};
+    }
+    return path;
+}
+
+} // namespace
+
 std::shared_ptr<const EvaluatorPlan> PlanBuilder::build(const QString& raw, bool allowBlock)
 {
     using namespace EvaluatorScan;
@@ -62,6 +80,10 @@ std::shared_ptr<const EvaluatorPlan> PlanBuilder::build(const QString& raw, bool
             plan->kind = EvaluatorPlan::IndexAssign;
             plan->name = lhs.left(paren).trimmed();
             plan->left = lhs.mid(paren + 1, lhs.size() - paren - 2).trimmed();
+        } else if (const QStringList path = fieldPath(lhs); !path.isEmpty()) {
+            plan->kind = EvaluatorPlan::FieldAssign;
+            plan->name = path.first();
+            plan->parts = path.mid(1);
         } else {
             plan->kind = EvaluatorPlan::InvalidName;
             plan->name = lhs;

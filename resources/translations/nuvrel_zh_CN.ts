@@ -16848,6 +16848,13 @@ Local variables: %4</source>
         </message>
     </context>
     <context>
+        <name>StructFields</name>
+        <message>
+            <source>无法给 %1 的字段 %2 赋值: %1 不是结构体</source>
+            <translation>无法给 %1 的字段 %2 赋值: %1 不是结构体</translation>
+        </message>
+    </context>
+    <context>
         <name>StructureBuiltins</name>
         <message>
             <source>isposdef函数需要1个参数</source>

@@ -127,6 +127,50 @@ TEST_F(EvaluatorFixture, StructFields)
     EXPECT_EQ(noVar.errorMessage, QStringLiteral("Cannot parse expression: t.a"));
 }
 
+TEST_F(EvaluatorFixture, FieldAssignmentMakesAndUpdatesStructs)
+{
+    given({"s.a = 1", "s.b = 'hi'", "s.c.d = [1 2 3]", "s.a = s.a + 1", "s.c.e = 2 - 3i"});
+    const WorkspaceVariable s = store.getVariable("s");
+    ASSERT_EQ(s.type, StructType);
+    const QVariantMap fields = s.data.toMap();
+    EXPECT_EQ(fields.keys(), QStringList({"a", "b", "c"}));
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("s.a")).value.toDouble(), 2);
+    EXPECT_EQ(run(QStringLiteral("s.b")).value.toString(), QStringLiteral("hi"));
+    EXPECT_EQ(run(QStringLiteral("s.c.d")).valueType, MatrixType);
+    EXPECT_EQ(run(QStringLiteral("s.c")).valueType, StructType);
+    EXPECT_EQ(run(QStringLiteral("s.c.e")).valueType, ComplexType);
+    // The result names the variable, so it prints and stores under it.
+    const EvaluationResult r = run(QStringLiteral("t.x = 5"));
+    ASSERT_EQ(r.status, Success);
+    EXPECT_EQ(r.variableName, QStringLiteral("t"));
+    EXPECT_EQ(r.valueType, StructType);
+}
+
+TEST_F(EvaluatorFixture, FieldAssignmentRefusesValuesThatAreNoStruct)
+{
+    given({"x = 5", "s.a = 1", "h = @(t) t + 1"});
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"x.a = 1", "无法给 x 的字段 a 赋值: x 不是结构体"},
+        {"s.a.b = 2", "无法给 s.a 的字段 b 赋值: s.a 不是结构体"},
+        {"h.a = 1", "无法给 h 的字段 a 赋值: h 不是结构体"},
+        {"s.b = nothere", "Undefined function or variable 'nothere'"},
+    };
+    for (const Case& c : cases) {
+        const EvaluationResult r = run(QString::fromUtf8(c.text));
+        EXPECT_NE(r.status, Success) << c.text;
+        EXPECT_EQ(r.errorMessage.toStdString(), std::string(c.message)) << c.text;
+    }
+    EXPECT_DOUBLE_EQ(store.getVariable("x").value.toDouble(), 5);
+    EXPECT_EQ(store.getVariable("s").data.toMap().keys(), QStringList({"a"}));
+    const EvaluationResult missing = run(QStringLiteral("s.c"));
+    EXPECT_EQ(missing.status, MissingField);
+    EXPECT_EQ(missing.errorMessage, QStringLiteral("结构体字段不存在: s.c"));
+}
+
 TEST_F(EvaluatorFixture, AssignmentStoresTypedValues)
 {
     given({"d = 2.5", "m = [1 2]", "z = 2 - 3i", "q = d * 2"});

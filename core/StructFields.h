@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class NVRExpressionEvaluator;
+
+// Field assignment of a struct variable (`s.a = v`, `s.a.b = v`): the
+// structs on the path are made where missing and the variable is stored
+// whole (a map of field names to values); a value on the path that is no
+// struct is refused with a message naming it.
+class StructFields
+{
+public:
+    // Evaluates `right` and writes it at `path` of the variable `name`.
+    static EvaluationResult assign(NVRExpressionEvaluator& ev, const QString& name, const QStringList& path,
+                                   const QString& right);
+
+    // Writes `value` at `path` inside `root` (invalid when the variable does
+    // not exist yet); `name` names the root in messages.
+    static bool setField(QVariant* root, const QString& name, const QStringList& path, const QVariant& value,
+                         QString* error);
+
+    // A struct value: a map that is not a function handle.
+    static bool isStruct(const QVariant& v);
+};
