@@ -105,6 +105,12 @@ LineShape::Reading LineShape::read(const QString& statement)
             r.kind = Kind::Call;
         return r;
     }
+    // `name (args)`: a blank before the parenthesis keeps the call.
+    if (second.kind == LineLexer::Kind::Blank && tokens.size() > 2 && tokens.at(2).is(LineLexer::Kind::Open, "(")
+        && closingIndex(tokens, 2) == tokens.size() - 1) {
+        r.kind = Kind::Call;
+        return r;
+    }
     if (second.kind != LineLexer::Kind::Blank || startsExpression(tokens, 2))
         return r;
     r.kind = Kind::Command;
@@ -122,17 +128,23 @@ bool LineShape::isValueWord(const QString& word)
 
 QString LineShape::valueCall(const Reading& reading)
 {
-    if (reading.kind != Kind::Command || reading.words.isEmpty())
-        return QString();
+    const QString call = argumentCall(reading);
     bool list = false;
-    for (const QString& w : reading.words) {
-        if (!isValueWord(w))
-            return QString();
+    for (const QString& w : reading.words)
         list = list || w.startsWith(QLatin1Char('['));
-    }
     // Several plain numbers are the command's own reading (`zeros 2 3`,
     // `all 1 0 2` reads the numbers as one vector).
     if (reading.words.size() > 1 && !list)
         return QString();
+    return call;
+}
+
+QString LineShape::argumentCall(const Reading& reading)
+{
+    if (reading.kind != Kind::Command || reading.words.isEmpty())
+        return QString();
+    for (const QString& w : reading.words)
+        if (!isValueWord(w))
+            return QString();
     return reading.name + QLatin1Char('(') + reading.words.join(QStringLiteral(", ")) + QLatin1Char(')');
 }

@@ -8,10 +8,10 @@
 // - Word: a lone name (`clc`, `x`, `pi`);
 // - Command: a name, a blank and blank-separated words and nothing else
 //   (`format long`, `eye 3`, `hold on`, `clear x y`) -- command syntax;
-// - Call: a name directly followed by one parenthesised argument list that
-//   ends the statement (`diag(v, 1)`);
-// - Expression: everything else, among it a name followed by `=`, by `(`
-//   after a blank, or by an operator standing between blanks (`pi * 2`).
+// - Call: a name followed, directly or after a blank, by one parenthesised
+//   argument list that ends the statement (`diag(v, 1)`, `sqrt (4)`);
+// - Expression: everything else, among it a name followed by `=` or by an
+//   operator standing between blanks (`pi * 2`).
 // Whether a Command or Word runs a command is the caller's choice: the name
 // must be a registered command and not a variable.
 class LineShape {
@@ -36,4 +36,10 @@ public:
     // order (`diag [1 2] 1` is `diag([1 2], 1)`). Empty when a word is no
     // value or the words are several plain numbers, which the command reads.
     static QString valueCall(const Reading& reading);
+
+    // The call of a Command whose words are all values, each an argument in
+    // order (`round 3.14 2` is `round(3.14, 2)`); empty when a word is no value.
+    // For several plain numbers the caller decides: they are this call only
+    // where the command refuses them.
+    static QString argumentCall(const Reading& reading);
 };

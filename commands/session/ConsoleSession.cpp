@@ -430,7 +430,15 @@ QString ConsoleSession::builtinCallOf(const QString& trimmed) const
     if (shape.kind != LineShape::Kind::Command || !isBuiltinName(shape.name)
         || (m_store && m_store->hasVariable(shape.name)))
         return QString();
-    return LineShape::valueCall(shape);
+    const QString call = LineShape::valueCall(shape);
+    if (!call.isEmpty())
+        return call;
+    // Several plain numbers are the command's to read; where no command
+    // reads them (`round 3.14 2`) they mean the call of the built-in.
+    const std::unique_ptr<ICommand> command = CommandRegistry::instance().createCommand(shape.name);
+    if (command && command->validateArgs(shape.words))
+        return QString();
+    return LineShape::argumentCall(shape);
 }
 
 // The shape of the statement decides: a registered command (not shadowed by

@@ -15,7 +15,6 @@
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
-#include "language/LineShape.h"
 #include "tests/support/ParamNames.h"
 #include "tests/support/TestSupport.h"
 
@@ -29,6 +28,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -323,9 +323,12 @@ TEST_P(CommandSyntax, WordsGiveWhatTheCallGives)
     const Seen typed = after({command}, QStringLiteral("ans"));
     if (!call.exists)
         return; // the call fails; the command may still answer its own words
-    // Several plain numbers are the command's own reading; where it has none
-    // (it refuses them) there is nothing to compare.
-    if (LineShape::valueCall(LineShape::read(command)).isEmpty() && !typed.exists)
+    // Several plain numbers are the command's own reading; where it refuses
+    // them they are the call, so the line answers. A command that takes the
+    // words and then fails on them has a reading of its own to compare.
+    const std::unique_ptr<ICommand> named = CommandRegistry::instance().createCommand(c.name);
+    const bool plainNumbers = words.size() > 1 && !words.join(u' ').contains(u'[');
+    if (!typed.exists && plainNumbers && named && named->validateArgs(words))
         return;
     EXPECT_TRUE(typed.exists) << command.toStdString() << " gives nothing; the call gives " << call.text.toStdString();
     if (typed.exists)

@@ -50,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         Row{"clc", Kind::Word, "clc", ""},
         Row{"diag([1 2], 1)", Kind::Call, "diag", ""},
         Row{"plot(x, y) % c", Kind::Call, "plot", ""},
-        Row{"sum (x)", Kind::Expression, "sum", ""},
+        Row{"sum (x)", Kind::Call, "sum", ""},
+        Row{"diff (x^2)", Kind::Call, "diff", ""},
+        Row{"disp ('a')", Kind::Call, "disp", ""},
+        Row{"sqrt (4) + 1", Kind::Expression, "sqrt", ""},
+        Row{"f (1) (2)", Kind::Expression, "f", ""},
+        Row{"diff x^2", Kind::Command, "diff", "x^2"},
         Row{"x = 3", Kind::Expression, "x", ""},
         Row{"x(3) = 5", Kind::Expression, "x", ""},
         Row{"f(1) + g(2)", Kind::Expression, "f", ""},
@@ -97,7 +102,34 @@ INSTANTIATE_TEST_SUITE_P(
                       CallRow{"eye n", ""},
                       CallRow{"hold on", ""},
                       CallRow{"clc", ""},
-                      CallRow{"eye(3)", ""}),
+                      CallRow{"eye(3)", ""},
+                      CallRow{"sqrt (4)", ""}),
     nvrtest::namedBy(&CallRow::text));
+
+} // namespace
+
+namespace {
+
+class ArgumentCalls : public ::testing::TestWithParam<CallRow>
+{
+};
+
+// Every word a value: the words are the arguments in order, also several
+// plain numbers (the session uses this where the command refuses them).
+TEST_P(ArgumentCalls, ValueWordsAreTheArguments)
+{
+    const CallRow& row = GetParam();
+    EXPECT_EQ(LineShape::argumentCall(LineShape::read(QString::fromUtf8(row.text))).toStdString(), row.call);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ArgumentCalls,
+                         ::testing::Values(CallRow{"round 3.14159 2", "round(3.14159, 2)"},
+                                           CallRow{"zeros 2 3", "zeros(2, 3)"},
+                                           CallRow{"eye 3", "eye(3)"},
+                                           CallRow{"diag [1 2] -1", "diag([1 2], -1)"},
+                                           CallRow{"round x 2", ""},
+                                           CallRow{"disp 'hi'", ""},
+                                           CallRow{"round(3.1, 2)", ""}),
+                         nvrtest::namedBy(&CallRow::text));
 
 } // namespace
