@@ -8,6 +8,7 @@
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
+#include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,40 @@ TEST(ScriptRun, AnErrorNamesTheLineAndEarlierStatementsStay)
     EXPECT_FALSE(s.workspace->hasVariable(QStringLiteral("c")));
     EXPECT_TRUE(s.find(QStringLiteral("Error in demo.m (line 3)")).has_value()) << s.output().toStdString();
 }
+
+// An error inside a loop or block names the line of the failing statement,
+// however the block's body runs (every statement suppressed or not).
+struct FailingBlock {
+    const char* name;
+    const char* script;
+    int line;
+};
+
+void PrintTo(const FailingBlock& b, std::ostream* os) { *os << b.name; }
+
+class BlockErrorLines : public ::testing::TestWithParam<FailingBlock>
+{
+};
+
+TEST_P(BlockErrorLines, NameTheFailingStatement)
+{
+    uitest::Session s;
+    s.console->executeScriptLines(QString::fromUtf8(GetParam().script), QStringLiteral("demo.m"));
+    const QString expected = QStringLiteral("Error in demo.m (line %1)").arg(GetParam().line);
+    EXPECT_TRUE(s.find(expected).has_value()) << expected.toStdString() << "\n" << s.output().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, BlockErrorLines,
+    ::testing::Values(
+        FailingBlock{"QuietFor", "for k = 1:3\n y = k;\n z = undefined_thing + 1;\nend", 3},
+        FailingBlock{"PrintingFor", "for k = 1:3\n y = k\n z = undefined_thing + 1\nend", 3},
+        FailingBlock{"ForOverAMatrix", "for k = [1 2; 3 4]\n y = k;\n z = undefined_thing + 1;\nend", 3},
+        FailingBlock{"While", "k = 0;\nwhile k < 3\n k = k + 1;\n z = undefined_thing + 1;\nend", 4},
+        FailingBlock{"NestedIf", "a = 1;\nfor k = 1:2\n if k > 1\n  w = k;\n  q = undefined_thing;\n end\nend", 5},
+        FailingBlock{"SecondPassOnly", "v = [1 2];\nfor k = 1:3\n t = v(k);\nend", 3},
+        FailingBlock{"OneLineInAScript", "x = 1;\nfor k = 1:3, y = k; z = undefined_thing + 1; end", 2}),
+    nvrtest::namedBy(&FailingBlock::name));
 
 // The editor's Run: a search loop left with break, a pass skipped with
 // continue, and an error raised on line 16 that stops the script there.
