@@ -104,7 +104,7 @@ BlockRunner::Flow BlockRunner::run(const TypedBlock& block)
         const TypedStatement& s = block.statement;
         if (m_session.runStatement(s.text + (s.suppressed ? QStringLiteral(";") : QString())))
             return Flow::Next;
-        m_session.noteFailedLine(s.line);
+        m_session.noteFailedLine(s.line, s.text);
         return Flow::Failed;
     }
     case TypedBlock::Kind::If:

@@ -166,14 +166,18 @@ bool ConsoleSession::endCatching(QString* message)
     const Catching c = m_catching.takeLast();
     m_errorCount = c.errorsBefore;
     m_failedLine = c.failedLineBefore;
+    if (m_failedLine == 0)
+        m_failedStatement.clear();
     *message = c.message;
     return c.caught;
 }
 
-void ConsoleSession::noteFailedLine(int line)
+void ConsoleSession::noteFailedLine(int line, const QString& statement)
 {
-    if (m_failedLine == 0)
-        m_failedLine = line;
+    if (m_failedLine != 0)
+        return;
+    m_failedLine = line;
+    m_failedStatement = statement;
 }
 
 void ConsoleSession::clearOutput()
@@ -286,6 +290,7 @@ void ConsoleSession::runLineOfRun(const QString& text)
     BlockRunner runner(*this);
     m_returned = false;
     m_failedLine = 0;
+    m_failedStatement.clear();
     for (const TypedBlock& block : blocks) {
         if (NVRExpressionEvaluator::isInterruptRequested())
             break;
@@ -293,7 +298,7 @@ void ConsoleSession::runLineOfRun(const QString& text)
             const int errorsBefore = m_errorCount;
             executeStatement(block.statement.text + (block.statement.suppressed ? QStringLiteral(";") : QString()));
             if (m_errorCount != errorsBefore)
-                noteFailedLine(block.statement.line);
+                noteFailedLine(block.statement.line, block.statement.text);
             continue;
         }
         if (m_display->lineCount() > 0)

@@ -66,7 +66,9 @@ public:
     // that line's text) of the statement that failed in it.
     bool returned() const { return m_returned; }
     int failedLine() const { return m_failedLine; }
-    void noteFailedLine(int line);
+    // The statement that failed on failedLine(), when it was one statement.
+    const QString& failedStatement() const { return m_failedStatement; }
+    void noteFailedLine(int line, const QString& statement = QString());
     // Errors reported while a try body runs are kept for its catch, not
     // shown; endCatching gives the last one (true when there was one) and
     // forgets their count and line, so the line goes on.
@@ -131,6 +133,7 @@ private:
     bool m_interrupted = false;
     bool m_returned = false;
     int m_failedLine = 0;
+    QString m_failedStatement;
     struct Catching {
         int errorsBefore = 0;
         int failedLineBefore = 0;

@@ -45,16 +45,40 @@ QList<ScriptRunner::Statement> ScriptRunner::statements(const QString& script)
     return out;
 }
 
+namespace {
+
+// Several statements on the failing line (a one-line list or block): the
+// line alone does not say which one failed, so the error names it too.
+bool sharesItsLine(const QString& lined, int line)
+{
+    int onLine = 0;
+    for (const TypedStatement& part : TypedBlockParser::split(lined))
+        onLine += part.line == line ? 1 : 0;
+    return onLine > 1;
+}
+
+QString errorLine(const ConsoleSession& session, const ScriptRunner::Statement& statement, const QString& source)
+{
+    const int within = std::max(session.failedLine(), 1);
+    const int line = statement.line + within - 1;
+    const QString failed = session.failedStatement().trimmed();
+    if (!failed.isEmpty() && sharesItsLine(statement.lined, within))
+        return source.isEmpty()
+                   ? ConsoleSession::tr("Error at line %1: %2").arg(QString::number(line), failed)
+                   : ConsoleSession::tr("Error in %1 (line %2): %3").arg(source, QString::number(line), failed);
+    return source.isEmpty() ? ConsoleSession::tr("Error at line %1").arg(line)
+                            : ConsoleSession::tr("Error in %1 (line %2)").arg(source).arg(line);
+}
+
+} // namespace
+
 bool ScriptRunner::run(ConsoleSession& session, const QString& script, const QString& source)
 {
     for (const Statement& statement : statements(script)) {
         const int errorsBefore = session.errorCount();
         session.runLineOfRun(statement.lined);
         if (session.errorCount() != errorsBefore) {
-            const int line = statement.line + std::max(session.failedLine(), 1) - 1;
-            session.appendError(source.isEmpty()
-                                    ? ConsoleSession::tr("Error at line %1").arg(line)
-                                    : ConsoleSession::tr("Error in %1 (line %2)").arg(source).arg(line));
+            session.appendError(errorLine(session, statement, source));
             return false;
         }
         if (session.wasInterrupted())

@@ -1408,6 +1408,14 @@ Example:
             <source>Unknown error occurred during command execution</source>
             <translation>Unknown error occurred during command execution</translation>
         </message>
+        <message>
+            <source>Error at line %1: %2</source>
+            <translation>Error at line %1: %2</translation>
+        </message>
+        <message>
+            <source>Error in %1 (line %2): %3</source>
+            <translation>Error in %1 (line %2): %3</translation>
+        </message>
     </context>
     <context>
         <name>ConstantCommand</name>

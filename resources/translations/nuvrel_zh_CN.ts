@@ -1440,6 +1440,14 @@ Use 'help [command]' for detailed information about any command.</source>
             <source>Unknown error occurred during command execution</source>
             <translation>执行命令时发生未知错误</translation>
         </message>
+        <message>
+            <source>Error at line %1: %2</source>
+            <translation>第 %1 行出错: %2</translation>
+        </message>
+        <message>
+            <source>Error in %1 (line %2): %3</source>
+            <translation>%1 出错（第 %2 行）: %3</translation>
+        </message>
     </context>
     <context>
         <name>ConstantCommand</name>

@@ -95,6 +95,8 @@ struct FailingBlock {
     const char* name;
     const char* script;
     int line;
+    // The failing statement, named where its line holds several.
+    const char* statement = "";
 };
 
 void PrintTo(const FailingBlock& b, std::ostream* os) { *os << b.name; }
@@ -107,7 +109,10 @@ TEST_P(BlockErrorLines, NameTheFailingStatement)
 {
     uitest::Session s;
     s.console->executeScriptLines(QString::fromUtf8(GetParam().script), QStringLiteral("demo.m"));
-    const QString expected = QStringLiteral("Error in demo.m (line %1)").arg(GetParam().line);
+    const QString named = QString::fromUtf8(GetParam().statement);
+    const QString expected = named.isEmpty()
+                                 ? QStringLiteral("Error in demo.m (line %1)").arg(GetParam().line)
+                                 : QStringLiteral("Error in demo.m (line %1): %2").arg(GetParam().line).arg(named);
     EXPECT_TRUE(s.find(expected).has_value()) << expected.toStdString() << "\n" << s.output().toStdString();
 }
 
@@ -120,7 +125,11 @@ INSTANTIATE_TEST_SUITE_P(
         FailingBlock{"While", "k = 0;\nwhile k < 3\n k = k + 1;\n z = undefined_thing + 1;\nend", 4},
         FailingBlock{"NestedIf", "a = 1;\nfor k = 1:2\n if k > 1\n  w = k;\n  q = undefined_thing;\n end\nend", 5},
         FailingBlock{"SecondPassOnly", "v = [1 2];\nfor k = 1:3\n t = v(k);\nend", 3},
-        FailingBlock{"OneLineInAScript", "x = 1;\nfor k = 1:3, y = k; z = undefined_thing + 1; end", 2}),
+        FailingBlock{"OneLineInAScript", "x = 1;\nfor k = 1:3, y = k; z = undefined_thing + 1; end", 2,
+                     "z = undefined_thing + 1"},
+        FailingBlock{"ListOnALineInABlock", "for k = 1:3\n y = k; z = [1 2] + [1 2 3];\nend", 2,
+                     "z = [1 2] + [1 2 3]"},
+        FailingBlock{"ListOnALine", "a = 1; b = nothere; c = 3;", 1, "b = nothere"}),
     nvrtest::namedBy(&FailingBlock::name));
 
 // The editor's Run: a search loop left with break, a pass skipped with
