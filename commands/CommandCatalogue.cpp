@@ -91,7 +91,8 @@ QList<CommandCatalogue::Group> buildGroups()
         {QStringLiteral("registerPlotCommands"),
          words("plot scatter bar hist figure subplot hold axis clf xlabel ylabel title legend "
                "grid sphere plotmode subplot_session plot_session figure_session plot3 surf mesh area stem "
-               "stairs zlabel histogram scatter3 errorbar contour colormap colorbar view")},
+               "stairs zlabel histogram scatter3 errorbar contour colormap colorbar view imagesc image imshow pcolor "
+               "quiver boxplot pie")},
     };
 }
 

@@ -35,7 +35,10 @@ void CommandRegistry::registerPlotCommands()
                                         QStringLiteral("plot3"), QStringLiteral("surf"), QStringLiteral("mesh"),
                                         QStringLiteral("area"), QStringLiteral("stem"), QStringLiteral("stairs"),
                                         QStringLiteral("histogram"), QStringLiteral("scatter3"),
-                                        QStringLiteral("errorbar"), QStringLiteral("contour")});
+                                        QStringLiteral("errorbar"), QStringLiteral("contour"),
+                                        QStringLiteral("imagesc"), QStringLiteral("image"), QStringLiteral("imshow"),
+                                        QStringLiteral("pcolor"), QStringLiteral("quiver"), QStringLiteral("boxplot"),
+                                        QStringLiteral("pie")});
     addNamed<FigureControlCommand>(classes, {QStringLiteral("figure"), QStringLiteral("subplot"),
                                              QStringLiteral("hold"), QStringLiteral("axis"), QStringLiteral("clf"),
                                              QStringLiteral("subplot_session"), QStringLiteral("figure_session")});

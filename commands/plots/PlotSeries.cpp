@@ -1,5 +1,7 @@
 #include "commands/plots/PlotSeries.h"
 
+#include "commands/plots/FieldSeries.h"
+#include "commands/plots/PlotArguments.h"
 #include "commands/plots/PlotStyle.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
@@ -11,100 +13,39 @@
 namespace {
 
 using Kind = PlotStyle::Kind;
+using A = PlotArguments;
 
 QString tr(const char* text)
 {
     return QCoreApplication::translate("PlotSeries", text);
 }
 
-bool isText(const QVariant& v)
-{
-    return v.userType() == QMetaType::QString;
-}
-
-qint64 count(const NVRMatrixDouble& m)
-{
-    return static_cast<qint64>(m.rows()) * m.cols();
-}
-
-bool isVector(const NVRMatrixDouble& m)
-{
-    return m.rows() == 1 || m.cols() == 1;
-}
-
-QString shape(const NVRMatrixDouble& m)
-{
-    return QStringLiteral("%1×%2").arg(m.rows()).arg(m.cols());
-}
-
-QVariant asValue(const NVRMatrixDouble& m)
-{
-    return QVariant::fromValue(m);
-}
-
-bool matrixOf(const QVariant& v, NVRMatrixDouble* m, QString* error)
-{
-    if (VariantValues::toMatrix(v, m))
-        return true;
-    if (const std::optional<double> d = VariantValues::toDouble(v)) {
-        *m = NVRMatrixDouble(1, 1, *d);
-        return true;
-    }
-    *error = tr("Plot data must be real numbers");
-    return false;
-}
-
 // plot's pairing: vectors of one length, a vector along one side of a
 // matrix, or two matrices of one size.
 bool pairs(const NVRMatrixDouble& x, const NVRMatrixDouble& y)
 {
-    if (count(x) == 0 && count(y) == 0)
+    if (A::count(x) == 0 && A::count(y) == 0)
         return true;
-    if (isVector(x) && isVector(y))
-        return count(x) == count(y);
-    if (isVector(x))
-        return count(x) == y.rows() || count(x) == y.cols();
-    if (isVector(y))
-        return count(y) == x.rows() || count(y) == x.cols();
+    if (A::isVector(x) && A::isVector(y))
+        return A::count(x) == A::count(y);
+    if (A::isVector(x))
+        return A::count(x) == y.rows() || A::count(x) == y.cols();
+    if (A::isVector(y))
+        return A::count(y) == x.rows() || A::count(y) == x.cols();
     return x.rows() == y.rows() && x.cols() == y.cols();
 }
 
 bool sameLength(const QList<NVRMatrixDouble>& group, QString* error)
 {
     for (const NVRMatrixDouble& m : group) {
-        const bool ok = (isVector(m) && isVector(group.first())) ? count(m) == count(group.first())
+        const bool ok = (A::isVector(m) && A::isVector(group.first())) ? A::count(m) == A::count(group.first())
                                                                   : m.rows() == group.first().rows() &&
                                                                         m.cols() == group.first().cols();
         if (!ok) {
-            *error = tr("The data arguments must have matching sizes (%1 and %2)").arg(shape(group.first()), shape(m));
+            *error = tr("The data arguments must have matching sizes (%1 and %2)").arg(A::shape(group.first()), A::shape(m));
             return false;
         }
     }
-    return true;
-}
-
-// The leading numeric arguments (at most `most`); stops at the first text.
-bool numericArgs(const QVariantList& values, int* i, int most, QList<NVRMatrixDouble>* out, QString* error)
-{
-    while (*i < values.size() && out->size() < most && !isText(values.at(*i))) {
-        NVRMatrixDouble m;
-        if (!matrixOf(values.at(*i), &m, error))
-            return false;
-        *out << m;
-        ++*i;
-    }
-    return true;
-}
-
-// A text in a line-style position: a property name ends the
-// series, anything else must be a line style.
-bool takeSpec(const QVariantList& values, int* i, QVariantMap* style, QString* error)
-{
-    if (*i >= values.size() || !isText(values.at(*i)) || PlotStyle::isPropertyName(values.at(*i).toString()))
-        return true;
-    if (!PlotStyle::parseLineSpec(values.at(*i).toString(), style, error))
-        return false;
-    ++*i;
     return true;
 }
 
@@ -113,9 +54,9 @@ bool readLines(int dims, const QVariantList& values, QVariantMap* data, QString*
     static const char* const axes[] = {"x", "y", "z"};
     QVariantList series;
     int i = 0;
-    while (i < values.size() && !isText(values.at(i))) {
+    while (i < values.size() && !A::isText(values.at(i))) {
         QList<NVRMatrixDouble> group;
-        if (!numericArgs(values, &i, dims, &group, error))
+        if (!A::numericArgs(values, &i, dims, &group, error))
             return false;
         QVariantMap s;
         if (dims == 3) {
@@ -126,14 +67,14 @@ bool readLines(int dims, const QVariantList& values, QVariantMap* data, QString*
             if (!sameLength(group, error))
                 return false;
         } else if (group.size() == 2 && !pairs(group.at(0), group.at(1))) {
-            *error = tr("The lengths of x and y do not match (%1 and %2)").arg(shape(group.at(0)), shape(group.at(1)));
+            *error = tr("The lengths of x and y do not match (%1 and %2)").arg(A::shape(group.at(0)), A::shape(group.at(1)));
             return false;
         }
         const int first = group.size() == 1 ? 1 : 0;
         for (int k = 0; k < group.size(); ++k)
-            s.insert(QLatin1String(axes[first + k]), asValue(group.at(k)));
+            s.insert(QLatin1String(axes[first + k]), A::asValue(group.at(k)));
         QVariantMap style;
-        if (!takeSpec(values, &i, &style, error))
+        if (!A::takeSpec(values, &i, &style, error))
             return false;
         s.insert(QStringLiteral("style"), style);
         series << s;
@@ -156,43 +97,31 @@ bool readXY(const QVariantList& values, int* i, QVariantMap* s, QList<NVRMatrixD
             QString* error)
 {
     QList<NVRMatrixDouble> group;
-    if (!numericArgs(values, i, 2 + more, &group, error))
+    if (!A::numericArgs(values, i, 2 + more, &group, error))
         return false;
     if (group.isEmpty()) {
         *error = tr("No data to plot");
         return false;
     }
     // A scalar second argument after a longer vector is not x data.
-    const bool pair = group.size() >= 2 && !(count(group.at(1)) == 1 && count(group.at(0)) > 1);
+    const bool pair = group.size() >= 2 && !(A::count(group.at(1)) == 1 && A::count(group.at(0)) > 1);
     if (pair && !pairs(group.at(0), group.at(1))) {
-        *error = tr("The lengths of x and y do not match (%1 and %2)").arg(shape(group.at(0)), shape(group.at(1)));
+        *error = tr("The lengths of x and y do not match (%1 and %2)").arg(A::shape(group.at(0)), A::shape(group.at(1)));
         return false;
     }
     if (pair)
-        s->insert(QStringLiteral("x"), asValue(group.at(0)));
-    s->insert(QStringLiteral("y"), asValue(group.at(pair ? 1 : 0)));
+        s->insert(QStringLiteral("x"), A::asValue(group.at(0)));
+    s->insert(QStringLiteral("y"), A::asValue(group.at(pair ? 1 : 0)));
     *extra = group.mid(pair ? 2 : 1);
     return true;
 }
 
 bool readFlags(const QVariantList& values, int* i, const QStringList& flags, QVariantMap* data)
 {
-    while (*i < values.size() && isText(values.at(*i)) && flags.contains(values.at(*i).toString().toLower())) {
+    while (*i < values.size() && A::isText(values.at(*i)) && flags.contains(values.at(*i).toString().toLower())) {
         data->insert(values.at(*i).toString().toLower(), true);
         ++*i;
     }
-    return true;
-}
-
-bool finish(Kind kind, const QVariantList& values, int i, const QVariantMap& s, QVariantMap* data, QString* error)
-{
-    QVariantMap style = s.value(QStringLiteral("style")).toMap();
-    if (!PlotStyle::applyProperties(kind, values, i, &style, error))
-        return false;
-    QVariantMap series = s;
-    series.remove(QStringLiteral("style"));
-    data->insert(QStringLiteral("series"), QVariantList{series});
-    data->insert(QStringLiteral("style"), style);
     return true;
 }
 
@@ -210,12 +139,12 @@ bool readStemOrStairs(const QString& command, const QVariantList& values, QVaria
     QVariantMap style;
     if (command == QLatin1String("stem"))
         readFlags(values, &i, {QStringLiteral("filled")}, data);
-    if (!takeSpec(values, &i, &style, error))
+    if (!A::takeSpec(values, &i, &style, error))
         return false;
     if (command == QLatin1String("stem"))
         readFlags(values, &i, {QStringLiteral("filled")}, data);
     s.insert(QStringLiteral("style"), style);
-    return finish(Kind::Line, values, i, s, data, error);
+    return A::finish(Kind::Line, values, i, s, data, error);
 }
 
 bool readScatter(int dims, const QVariantList& values, QVariantMap* data, QString* error)
@@ -223,44 +152,44 @@ bool readScatter(int dims, const QVariantList& values, QVariantMap* data, QStrin
     static const char* const axes[] = {"x", "y", "z"};
     int i = 0;
     QList<NVRMatrixDouble> group;
-    if (!numericArgs(values, &i, dims + 2, &group, error))
+    if (!A::numericArgs(values, &i, dims + 2, &group, error))
         return false;
     bool ok = group.size() >= dims;
     for (int k = 0; ok && k < dims; ++k)
-        ok = isVector(group.at(k)) && count(group.at(k)) == count(group.at(0));
+        ok = A::isVector(group.at(k)) && A::count(group.at(k)) == A::count(group.at(0));
     if (!ok) {
         *error = dims == 3 ? tr("scatter3 needs x, y and z vectors of one length")
                            : tr("scatter needs x and y vectors of one length");
         return false;
     }
-    const qint64 n = count(group.at(0));
+    const qint64 n = A::count(group.at(0));
     QVariantMap s;
     for (int k = 0; k < dims; ++k)
-        s.insert(QLatin1String(axes[k]), asValue(group.at(k)));
+        s.insert(QLatin1String(axes[k]), A::asValue(group.at(k)));
     QVariantMap style;
-    if (group.size() >= dims + 1 && count(group.at(dims)) > 0) {
+    if (group.size() >= dims + 1 && A::count(group.at(dims)) > 0) {
         const NVRMatrixDouble& sz = group.at(dims);
         for (double v : sz.toStdVector()) {
-            if (!(v > 0) || !std::isfinite(v) || (count(sz) != 1 && count(sz) != n)) {
+            if (!(v > 0) || !std::isfinite(v) || (A::count(sz) != 1 && A::count(sz) != n)) {
                 *error = tr("Marker sizes must be positive numbers, one or one per point");
                 return false;
             }
         }
-        data->insert(QStringLiteral("sizes"), asValue(sz));
+        data->insert(QStringLiteral("sizes"), A::asValue(sz));
     }
     if (group.size() == dims + 2) {
         const NVRMatrixDouble& c = group.at(dims + 1);
-        if (count(c) == n && isVector(c) && n != 3) {
-            data->insert(QStringLiteral("cdata"), asValue(c));
+        if (A::count(c) == n && A::isVector(c) && n != 3) {
+            data->insert(QStringLiteral("cdata"), A::asValue(c));
         } else {
             QVariant color;
-            if (!PlotStyle::parseColor(asValue(c), false, &color, error))
+            if (!PlotStyle::parseColor(A::asValue(c), false, &color, error))
                 return false;
             style.insert(QStringLiteral("color"), color);
         }
     }
     readFlags(values, &i, {QStringLiteral("filled")}, data);
-    while (i < values.size() && isText(values.at(i)) && !PlotStyle::isPropertyName(values.at(i).toString())) {
+    while (i < values.size() && A::isText(values.at(i)) && !PlotStyle::isPropertyName(values.at(i).toString())) {
         if (!PlotStyle::parseLineSpec(values.at(i).toString(), &style, error))
             return false;
         style.remove(QStringLiteral("linestyle"));
@@ -268,7 +197,7 @@ bool readScatter(int dims, const QVariantList& values, QVariantMap* data, QStrin
         readFlags(values, &i, {QStringLiteral("filled")}, data);
     }
     s.insert(QStringLiteral("style"), style);
-    return finish(Kind::Marker, values, i, s, data, error);
+    return A::finish(Kind::Marker, values, i, s, data, error);
 }
 
 // errorbar(y, err), errorbar(x, y, err) or errorbar(x, y, neg, pos).
@@ -276,14 +205,14 @@ bool readErrorbar(const QVariantList& values, QVariantMap* data, QString* error)
 {
     int i = 0;
     QList<NVRMatrixDouble> group;
-    if (!numericArgs(values, &i, 4, &group, error))
+    if (!A::numericArgs(values, &i, 4, &group, error))
         return false;
     if (group.size() < 2) {
         *error = tr("errorbar needs y and the error lengths");
         return false;
     }
     for (const NVRMatrixDouble& m : group) {
-        if (!isVector(m) || count(m) != count(group.first())) {
+        if (!A::isVector(m) || A::count(m) != A::count(group.first())) {
             *error = tr("The data and error lengths must be vectors of one length");
             return false;
         }
@@ -291,15 +220,15 @@ bool readErrorbar(const QVariantList& values, QVariantMap* data, QString* error)
     QVariantMap s;
     const int y = group.size() == 2 ? 0 : 1;
     if (y == 1)
-        s.insert(QStringLiteral("x"), asValue(group.at(0)));
-    s.insert(QStringLiteral("y"), asValue(group.at(y)));
-    s.insert(QStringLiteral("neg"), asValue(group.at(y + 1)));
-    s.insert(QStringLiteral("pos"), asValue(group.at(group.size() == 4 ? 3 : y + 1)));
+        s.insert(QStringLiteral("x"), A::asValue(group.at(0)));
+    s.insert(QStringLiteral("y"), A::asValue(group.at(y)));
+    s.insert(QStringLiteral("neg"), A::asValue(group.at(y + 1)));
+    s.insert(QStringLiteral("pos"), A::asValue(group.at(group.size() == 4 ? 3 : y + 1)));
     QVariantMap style;
-    if (!takeSpec(values, &i, &style, error))
+    if (!A::takeSpec(values, &i, &style, error))
         return false;
     s.insert(QStringLiteral("style"), style);
-    return finish(Kind::Line, values, i, s, data, error);
+    return A::finish(Kind::Line, values, i, s, data, error);
 }
 
 // contour(Z), contour(X, Y, Z), with a level count or level values after.
@@ -307,7 +236,7 @@ bool readContour(const QVariantList& values, QVariantMap* data, QString* error)
 {
     int i = 0;
     QList<NVRMatrixDouble> group;
-    if (!numericArgs(values, &i, 4, &group, error))
+    if (!A::numericArgs(values, &i, 4, &group, error))
         return false;
     const bool grid = group.size() >= 3;
     if (group.isEmpty()) {
@@ -319,23 +248,16 @@ bool readContour(const QVariantList& values, QVariantMap* data, QString* error)
         *error = tr("Z must be a matrix with at least two rows and two columns");
         return false;
     }
-    QVariantMap s{{QStringLiteral("z"), asValue(z)}};
+    QVariantMap s{{QStringLiteral("z"), A::asValue(z)}};
     if (grid) {
-        const NVRMatrixDouble& x = group.at(0);
-        const NVRMatrixDouble& yv = group.at(1);
-        const bool grids = x.rows() == z.rows() && x.cols() == z.cols() && yv.rows() == z.rows() && yv.cols() == z.cols();
-        const bool vectors = isVector(x) && isVector(yv) && count(x) == z.cols() && count(yv) == z.rows();
-        if (!grids && !vectors) {
-            *error = tr("X and Y must be matrices of the size of Z (%1) or vectors of its column and row counts")
-                         .arg(shape(z));
+        if (!A::gridFits(group.at(0), group.at(1), z, error))
             return false;
-        }
-        s.insert(QStringLiteral("x"), asValue(x));
-        s.insert(QStringLiteral("y"), asValue(yv));
+        s.insert(QStringLiteral("x"), A::asValue(group.at(0)));
+        s.insert(QStringLiteral("y"), A::asValue(group.at(1)));
     }
     if (group.size() == (grid ? 4 : 2)) {
         const NVRMatrixDouble& levels = group.last();
-        if (count(levels) == 1) {
+        if (A::count(levels) == 1) {
             const double n = levels(0, 0);
             if (!(n >= 1) || n != std::floor(n) || n > 1000) {
                 *error = tr("The number of contour levels must be a whole number from 1 to 1000");
@@ -343,15 +265,15 @@ bool readContour(const QVariantList& values, QVariantMap* data, QString* error)
             }
             data->insert(QStringLiteral("levels"), n);
         } else {
-            data->insert(QStringLiteral("values"), asValue(levels));
+            data->insert(QStringLiteral("values"), A::asValue(levels));
         }
     }
     QVariantMap style;
-    if (!takeSpec(values, &i, &style, error))
+    if (!A::takeSpec(values, &i, &style, error))
         return false;
     style.remove(QStringLiteral("marker"));
     s.insert(QStringLiteral("style"), style);
-    return finish(Kind::Contour, values, i, s, data, error);
+    return A::finish(Kind::Contour, values, i, s, data, error);
 }
 
 bool readBarLike(const QString& command, const QVariantList& values, QVariantMap* data, QString* error)
@@ -362,13 +284,13 @@ bool readBarLike(const QString& command, const QVariantList& values, QVariantMap
     const bool hist = command == QLatin1String("hist") || command == QLatin1String("histogram");
     if (hist) {
         QList<NVRMatrixDouble> group;
-        if (!numericArgs(values, &i, 2, &group, error))
+        if (!A::numericArgs(values, &i, 2, &group, error))
             return false;
         if (group.isEmpty()) {
             *error = tr("No data to plot");
             return false;
         }
-        s.insert(QStringLiteral("y"), asValue(group.at(0)));
+        s.insert(QStringLiteral("y"), A::asValue(group.at(0)));
         extra = group.mid(1);
     } else if (!readXY(values, &i, &s, &extra, command == QLatin1String("bar") ? 1 : 0, error)) {
         return false;
@@ -379,9 +301,9 @@ bool readBarLike(const QString& command, const QVariantList& values, QVariantMap
     }
     if (!extra.isEmpty()) {
         const NVRMatrixDouble& e = extra.first();
-        if (command == QLatin1String("histogram") && count(e) > 1) {
-            data->insert(QStringLiteral("edges"), asValue(e));
-        } else if (hist && count(e) == 1) {
+        if (command == QLatin1String("histogram") && A::count(e) > 1) {
+            data->insert(QStringLiteral("edges"), A::asValue(e));
+        } else if (hist && A::count(e) == 1) {
             const double b = e(0, 0);
             if (!(b >= 1) || b != std::floor(b) || b > 1e6) {
                 *error = tr("The number of bins must be a positive whole number");
@@ -389,8 +311,8 @@ bool readBarLike(const QString& command, const QVariantList& values, QVariantMap
             }
             data->insert(QStringLiteral("bins"), b);
         } else if (hist) {
-            data->insert(QStringLiteral("centers"), asValue(e));
-        } else if (count(e) != 1 || !(e(0, 0) > 0) || !std::isfinite(e(0, 0))) {
+            data->insert(QStringLiteral("centers"), A::asValue(e));
+        } else if (A::count(e) != 1 || !(e(0, 0) > 0) || !std::isfinite(e(0, 0))) {
             *error = tr("The bar width must be a positive number");
             return false;
         } else {
@@ -398,7 +320,7 @@ bool readBarLike(const QString& command, const QVariantList& values, QVariantMap
         }
     }
     QVariantMap style;
-    if (command == QLatin1String("bar") && i < values.size() && isText(values.at(i))
+    if (command == QLatin1String("bar") && i < values.size() && A::isText(values.at(i))
         && !PlotStyle::isPropertyName(values.at(i).toString())) {
         QVariant color;
         if (!PlotStyle::parseColor(values.at(i), false, &color, error))
@@ -407,14 +329,14 @@ bool readBarLike(const QString& command, const QVariantList& values, QVariantMap
         ++i;
     }
     s.insert(QStringLiteral("style"), style);
-    return finish(Kind::Patch, values, i, s, data, error);
+    return A::finish(Kind::Patch, values, i, s, data, error);
 }
 
 bool readSurface(const QVariantList& values, QVariantMap* data, QString* error)
 {
     int i = 0;
     QList<NVRMatrixDouble> group;
-    if (!numericArgs(values, &i, 3, &group, error))
+    if (!A::numericArgs(values, &i, 3, &group, error))
         return false;
     if (group.size() != 1 && group.size() != 3) {
         *error = tr("A surface needs Z, or X, Y and Z");
@@ -425,21 +347,14 @@ bool readSurface(const QVariantList& values, QVariantMap* data, QString* error)
         *error = tr("Z must be a matrix with at least two rows and two columns");
         return false;
     }
-    QVariantMap s{{QStringLiteral("z"), asValue(z)}};
+    QVariantMap s{{QStringLiteral("z"), A::asValue(z)}};
     if (group.size() == 3) {
-        const NVRMatrixDouble& x = group.at(0);
-        const NVRMatrixDouble& y = group.at(1);
-        const bool grids = x.rows() == z.rows() && x.cols() == z.cols() && y.rows() == z.rows() && y.cols() == z.cols();
-        const bool vectors = isVector(x) && isVector(y) && count(x) == z.cols() && count(y) == z.rows();
-        if (!grids && !vectors) {
-            *error = tr("X and Y must be matrices of the size of Z (%1) or vectors of its column and row counts")
-                         .arg(shape(z));
+        if (!A::gridFits(group.at(0), group.at(1), z, error))
             return false;
-        }
-        s.insert(QStringLiteral("x"), asValue(x));
-        s.insert(QStringLiteral("y"), asValue(y));
+        s.insert(QStringLiteral("x"), A::asValue(group.at(0)));
+        s.insert(QStringLiteral("y"), A::asValue(group.at(1)));
     }
-    return finish(Kind::Surface, values, i, s, data, error);
+    return A::finish(Kind::Surface, values, i, s, data, error);
 }
 
 } // namespace
@@ -447,8 +362,8 @@ bool readSurface(const QVariantList& values, QVariantMap* data, QString* error)
 bool PlotSeries::isDrawingCommand(const QString& command)
 {
     static const QStringList names{"plot", "plot_session", "plot3", "scatter", "scatter3", "bar", "hist",
-                                   "histogram", "area", "stem", "stairs", "surf", "mesh", "contour", "errorbar"};
-    return names.contains(command);
+                                   "histogram", "area", "stem", "stairs", "surf", "mesh", "pcolor", "contour", "errorbar"};
+    return names.contains(command) || FieldSeries::isFieldCommand(command);
 }
 
 bool PlotSeries::read(const QString& command, const QVariantList& values, QVariantMap* data, QString* error)
@@ -457,6 +372,8 @@ bool PlotSeries::read(const QString& command, const QVariantList& values, QVaria
         return readLines(2, values, data, error);
     if (command == QLatin1String("plot3"))
         return readLines(3, values, data, error);
+    if (FieldSeries::isFieldCommand(command))
+        return FieldSeries::read(command, values, data, error);
     if (command == QLatin1String("scatter") || command == QLatin1String("scatter3"))
         return readScatter(command == QLatin1String("scatter") ? 2 : 3, values, data, error);
     if (command == QLatin1String("errorbar"))
@@ -465,7 +382,7 @@ bool PlotSeries::read(const QString& command, const QVariantList& values, QVaria
         return readContour(values, data, error);
     if (command == QLatin1String("stem") || command == QLatin1String("stairs"))
         return readStemOrStairs(command, values, data, error);
-    if (command == QLatin1String("surf") || command == QLatin1String("mesh"))
+    if (command == QLatin1String("surf") || command == QLatin1String("mesh") || command == QLatin1String("pcolor"))
         return readSurface(values, data, error);
     return readBarLike(command, values, data, error);
 }

@@ -399,6 +399,108 @@ def op_mesh(d):
     ax.plot_wireframe(x, y, z, **kw)
 
 
+def _extent(s, z):
+    # Pixel centres at the given x and y ends (or at 1..n), as the language
+    # places an image's rows and columns.
+    rows, cols = z.shape
+    x = _array(s['x']).ravel() if s.get('x') is not None else np.array([1.0, float(cols)])
+    y = _array(s['y']).ravel() if s.get('y') is not None else np.array([1.0, float(rows)])
+    dx = (x[-1] - x[0]) / (cols - 1) / 2.0 if cols > 1 else 0.5
+    dy = (y[-1] - y[0]) / (rows - 1) / 2.0 if rows > 1 else 0.5
+    return [x[0] - dx, x[-1] + dx, y[-1] + dy, y[0] - dy]
+
+
+def _image(d, **kw):
+    ax = _prepare()
+    s = d['series'][0]
+    z = _matrix(_decode(s['z']))
+    limits = d.get('clim')
+    if limits is not None:
+        kw['vmin'], kw['vmax'] = (float(v) for v in limits)
+    image = ax.imshow(z, extent=_extent(s, z), interpolation='nearest', **kw)
+    return ax, image
+
+
+def op_imagesc(d):
+    ax, _ = _image(d, cmap=_cmap(), aspect='auto')
+
+
+def op_image(d):
+    # Direct colours: value k takes the map's k-th entry.
+    cmap = matplotlib.colormaps[_cmap()] if isinstance(_cmap(), str) else _cmap()
+    _image(dict(d, clim=[0.5, cmap.N + 0.5]), cmap=cmap, aspect='auto')
+
+
+def op_imshow(d):
+    # A grey image: 0 black, 1 white unless [low high] names the range.
+    limits = d.get('clim')
+    ax, _ = _image(dict(d, clim=limits if limits is not None else [0.0, 1.0]), cmap='gray', aspect='equal')
+    ax.set_axis_off()
+
+
+def op_pcolor(d):
+    ax = _prepare()
+    s = d['series'][0]
+    x, y, z = _grid(s)
+    kw = _kwargs(_SURFACE, s.get('style'), d.get('style'))
+    kw.setdefault('edgecolor', 'black')
+    kw.setdefault('linewidth', 0.5)
+    ax.pcolor(x, y, z, cmap=_cmap(), shading='auto', **kw)
+
+
+def op_quiver(d):
+    ax = _prepare()
+    s = d['series'][0]
+    u, v = _matrix(_decode(s['u'])), _matrix(_decode(s['v']))
+    if s.get('x') is None:
+        x, y = np.meshgrid(np.arange(1, u.shape[1] + 1, dtype=float), np.arange(1, u.shape[0] + 1, dtype=float))
+    else:
+        x, y = _matrix(_decode(s['x'])), _matrix(_decode(s['y']))
+        if x.shape != u.shape:
+            x, y = np.meshgrid(x.ravel(), y.ravel())
+    kw = _kwargs(_LINE, s.get('style'), d.get('style'))
+    kw.pop('marker', None)
+    kw.pop('linestyle', None)
+    # Arrows scaled so the longest spans 0.9 of the points' spacing (times
+    # the given scale); scale 0 draws them at their own length.
+    factor = float(d.get('scale', 1.0))
+    k = 1.0
+    longest = float(np.nanmax(np.hypot(u, v))) if u.size else 0.0
+    if factor > 0 and longest > 0:
+        wide, high = np.ptp(x), np.ptp(y)
+        spacing = np.sqrt(wide * high / u.size) if wide * high > 0 else max(wide, high) / max(u.size - 1, 1)
+        k = longest / (0.9 * factor * (spacing if spacing > 0 else 1.0))
+    ax.quiver(x, y, u, v, angles='xy', scale_units='xy', scale=k, **kw)
+    # The axes hold the arrow tips too, not only their tails.
+    tips = np.column_stack([(x + u / k).ravel(), (y + v / k).ravel()])
+    ax.update_datalim(tips[np.isfinite(tips).all(axis=1)])
+    ax.autoscale_view()
+
+
+def op_boxplot(d):
+    ax = _prepare()
+    data = _matrix(_decode(d['series'][0]['y']))
+    if data.shape[0] == 1:
+        data = data.T
+    columns = [c[~np.isnan(c)] for c in data.T]
+    kw = {}
+    if d.get('labels') is not None:
+        kw['labels'] = [str(t) for t in d['labels']]
+    ax.boxplot(columns, **kw)
+
+
+def op_pie(d):
+    ax = _prepare()
+    values = _array(d['series'][0]['y']).ravel()
+    total = values.sum()
+    # Parts summing to less than 1 draw a partial pie, as the language does.
+    kw = {'normalize': total >= 1}
+    if d.get('labels') is not None:
+        kw['labels'] = [str(t) for t in d['labels']]
+    ax.pie(values, **kw)
+    ax.set_aspect('equal')
+
+
 def op_figure(d):
     n = d.get('number')
     fig = plt.figure(int(n)) if n is not None else plt.figure()
@@ -601,6 +703,8 @@ def op_show(d):
 OPS = {
     'show': op_show, 'plot': op_plot, 'plot3': op_plot3, 'scatter': op_scatter, 'bar': op_bar, 'hist': op_hist,
     'area': op_area, 'stem': op_stem, 'stairs': op_stairs, 'surf': op_surf, 'mesh': op_mesh,
+    'imagesc': op_imagesc, 'image': op_image, 'imshow': op_imshow, 'pcolor': op_pcolor, 'quiver': op_quiver,
+    'boxplot': op_boxplot, 'pie': op_pie,
     'histogram': op_histogram, 'scatter3': op_scatter3, 'errorbar': op_errorbar, 'contour': op_contour,
     'colormap': op_colormap, 'colorbar': op_colorbar, 'view': op_view,
     'figure': op_figure, 'subplot': op_subplot, 'hold': op_hold, 'axis': op_axis, 'limit': op_limit,

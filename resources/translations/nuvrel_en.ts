@@ -3701,6 +3701,61 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>FieldSeries</name>
+        <message>
+            <source>No data to plot</source>
+            <translation>No data to plot</translation>
+        </message>
+        <message>
+            <source>The colour limits must be [low high] with low &lt; high</source>
+            <translation>The colour limits must be [low high] with low &lt; high</translation>
+        </message>
+        <message>
+            <source>imshow takes an image and optionally [low high]</source>
+            <translation>imshow takes an image and optionally [low high]</translation>
+        </message>
+        <message>
+            <source>%1 takes C, or x, y and C</source>
+            <translation>%1 takes C, or x, y and C</translation>
+        </message>
+        <message>
+            <source>x and y must be vectors</source>
+            <translation>x and y must be vectors</translation>
+        </message>
+        <message>
+            <source>quiver needs U and V, or X, Y, U and V</source>
+            <translation>quiver needs U and V, or X, Y, U and V</translation>
+        </message>
+        <message>
+            <source>The arrow scale must be a number of at least 0</source>
+            <translation>The arrow scale must be a number of at least 0</translation>
+        </message>
+        <message>
+            <source>U and V must have one size (%1 and %2)</source>
+            <translation>U and V must have one size (%1 and %2)</translation>
+        </message>
+        <message>
+            <source>The labels must be %1 texts, one per part</source>
+            <translation>The labels must be %1 texts, one per part</translation>
+        </message>
+        <message>
+            <source>boxplot takes data and optionally 'Labels' with one text per box</source>
+            <translation>boxplot takes data and optionally 'Labels' with one text per box</translation>
+        </message>
+        <message>
+            <source>pie takes the parts and optionally their labels</source>
+            <translation>pie takes the parts and optionally their labels</translation>
+        </message>
+        <message>
+            <source>The parts of a pie must be finite numbers of at least 0</source>
+            <translation>The parts of a pie must be finite numbers of at least 0</translation>
+        </message>
+        <message>
+            <source>The parts of a pie must not all be 0</source>
+            <translation>The parts of a pie must not all be 0</translation>
+        </message>
+    </context>
+    <context>
         <name>FigureCommandBase</name>
         <message>
             <source>参数 %1 无法求值: %2</source>
@@ -11611,6 +11666,66 @@ Raw Data Preview:
             <source>A contour plot needs Z, or X, Y and Z</source>
             <translation>A contour plot needs Z, or X, Y and Z</translation>
         </message>
+        <message>
+            <source>Show a matrix as an image with scaled colours</source>
+            <translation>Show a matrix as an image with scaled colours</translation>
+        </message>
+        <message>
+            <source>Usage: imagesc(C), imagesc(x, y, C) or imagesc(C, [low high])</source>
+            <translation>Usage: imagesc(C), imagesc(x, y, C) or imagesc(C, [low high])</translation>
+        </message>
+        <message>
+            <source>Show a matrix as an image of colour map indices</source>
+            <translation>Show a matrix as an image of colour map indices</translation>
+        </message>
+        <message>
+            <source>Usage: image(C) or image(x, y, C)</source>
+            <translation>Usage: image(C) or image(x, y, C)</translation>
+        </message>
+        <message>
+            <source>Show a grey image</source>
+            <translation>Show a grey image</translation>
+        </message>
+        <message>
+            <source>Usage: imshow(I), imshow(I, [low high]) or imshow(I, [])</source>
+            <translation>Usage: imshow(I), imshow(I, [low high]) or imshow(I, [])</translation>
+        </message>
+        <message>
+            <source>Create pseudocolour plot</source>
+            <translation>Create pseudocolour plot</translation>
+        </message>
+        <message>
+            <source>Usage: pcolor(C) or pcolor(X, Y, C)</source>
+            <translation>Usage: pcolor(C) or pcolor(X, Y, C)</translation>
+        </message>
+        <message>
+            <source>Create arrow plot</source>
+            <translation>Create arrow plot</translation>
+        </message>
+        <message>
+            <source>Usage: quiver(U, V) or quiver(X, Y, U, V) - Create arrow plot</source>
+            <translation>Usage: quiver(U, V) or quiver(X, Y, U, V) - Create arrow plot</translation>
+        </message>
+        <message>
+            <source>quiver needs U and V, or X, Y, U and V</source>
+            <translation>quiver needs U and V, or X, Y, U and V</translation>
+        </message>
+        <message>
+            <source>Create box plot</source>
+            <translation>Create box plot</translation>
+        </message>
+        <message>
+            <source>Usage: boxplot(x) or boxplot(x, 'Labels', {...}) - One box per column</source>
+            <translation>Usage: boxplot(x) or boxplot(x, 'Labels', {...}) - One box per column</translation>
+        </message>
+        <message>
+            <source>Create pie chart</source>
+            <translation>Create pie chart</translation>
+        </message>
+        <message>
+            <source>Usage: pie(x) or pie(x, labels) - Create pie chart</source>
+            <translation>Usage: pie(x) or pie(x, labels) - Create pie chart</translation>
+        </message>
     </context>
     <context>
         <name>PlotModeCommand</name>
@@ -11665,6 +11780,17 @@ Raw Data Preview:
         <message>
             <source>Unknown mode: %1. Use 'independent' or 'interactive'</source>
             <translation>Unknown mode: %1. Use 'independent' or 'interactive'</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlotSeries</name>
+        <message>
+            <source>Plot data must be real numbers</source>
+            <translation>Plot data must be real numbers</translation>
+        </message>
+        <message>
+            <source>X and Y must be matrices of the size of Z (%1) or vectors of its column and row counts</source>
+            <translation>X and Y must be matrices of the size of Z (%1) or vectors of its column and row counts</translation>
         </message>
     </context>
     <context>

@@ -3756,6 +3756,61 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>FieldSeries</name>
+        <message>
+            <source>No data to plot</source>
+            <translation>没有可绘制的数据</translation>
+        </message>
+        <message>
+            <source>The colour limits must be [low high] with low &lt; high</source>
+            <translation>颜色范围必须是 [low high] 且 low &lt; high</translation>
+        </message>
+        <message>
+            <source>imshow takes an image and optionally [low high]</source>
+            <translation>imshow 接受一幅图像，可选 [low high]</translation>
+        </message>
+        <message>
+            <source>%1 takes C, or x, y and C</source>
+            <translation>%1 接受 C，或 x、y 和 C</translation>
+        </message>
+        <message>
+            <source>x and y must be vectors</source>
+            <translation>x 和 y 必须是向量</translation>
+        </message>
+        <message>
+            <source>quiver needs U and V, or X, Y, U and V</source>
+            <translation>quiver 需要 U 和 V，或 X、Y、U 和 V</translation>
+        </message>
+        <message>
+            <source>The arrow scale must be a number of at least 0</source>
+            <translation>箭头缩放必须是不小于 0 的数</translation>
+        </message>
+        <message>
+            <source>U and V must have one size (%1 and %2)</source>
+            <translation>U 和 V 的大小必须相同 (%1 与 %2)</translation>
+        </message>
+        <message>
+            <source>The labels must be %1 texts, one per part</source>
+            <translation>标签必须是 %1 个文本，每部分一个</translation>
+        </message>
+        <message>
+            <source>boxplot takes data and optionally 'Labels' with one text per box</source>
+            <translation>boxplot 接受数据，可选 'Labels'，每个箱体一个文本</translation>
+        </message>
+        <message>
+            <source>pie takes the parts and optionally their labels</source>
+            <translation>pie 接受各部分数值，可选其标签</translation>
+        </message>
+        <message>
+            <source>The parts of a pie must be finite numbers of at least 0</source>
+            <translation>饼图的各部分必须是不小于 0 的有限数</translation>
+        </message>
+        <message>
+            <source>The parts of a pie must not all be 0</source>
+            <translation>饼图的各部分不能全为 0</translation>
+        </message>
+    </context>
+    <context>
         <name>FigureCommandBase</name>
         <message>
             <source>参数 %1 无法求值: %2</source>
@@ -11774,6 +11829,66 @@ Raw Data Preview:
             <source>A contour plot needs Z, or X, Y and Z</source>
             <translation>等高线图需要 Z，或 X、Y 和 Z</translation>
         </message>
+        <message>
+            <source>Show a matrix as an image with scaled colours</source>
+            <translation>将矩阵显示为颜色缩放的图像</translation>
+        </message>
+        <message>
+            <source>Usage: imagesc(C), imagesc(x, y, C) or imagesc(C, [low high])</source>
+            <translation>用法: imagesc(C)、imagesc(x, y, C) 或 imagesc(C, [low high])</translation>
+        </message>
+        <message>
+            <source>Show a matrix as an image of colour map indices</source>
+            <translation>将矩阵显示为颜色图索引图像</translation>
+        </message>
+        <message>
+            <source>Usage: image(C) or image(x, y, C)</source>
+            <translation>用法: image(C) 或 image(x, y, C)</translation>
+        </message>
+        <message>
+            <source>Show a grey image</source>
+            <translation>显示灰度图像</translation>
+        </message>
+        <message>
+            <source>Usage: imshow(I), imshow(I, [low high]) or imshow(I, [])</source>
+            <translation>用法: imshow(I)、imshow(I, [low high]) 或 imshow(I, [])</translation>
+        </message>
+        <message>
+            <source>Create pseudocolour plot</source>
+            <translation>创建伪彩色图</translation>
+        </message>
+        <message>
+            <source>Usage: pcolor(C) or pcolor(X, Y, C)</source>
+            <translation>用法: pcolor(C) 或 pcolor(X, Y, C)</translation>
+        </message>
+        <message>
+            <source>Create arrow plot</source>
+            <translation>创建箭头图</translation>
+        </message>
+        <message>
+            <source>Usage: quiver(U, V) or quiver(X, Y, U, V) - Create arrow plot</source>
+            <translation>用法: quiver(U, V) 或 quiver(X, Y, U, V) - 创建箭头图</translation>
+        </message>
+        <message>
+            <source>quiver needs U and V, or X, Y, U and V</source>
+            <translation>quiver 需要 U 和 V，或 X、Y、U 和 V</translation>
+        </message>
+        <message>
+            <source>Create box plot</source>
+            <translation>创建箱线图</translation>
+        </message>
+        <message>
+            <source>Usage: boxplot(x) or boxplot(x, 'Labels', {...}) - One box per column</source>
+            <translation>用法: boxplot(x) 或 boxplot(x, 'Labels', {...}) - 每列一个箱体</translation>
+        </message>
+        <message>
+            <source>Create pie chart</source>
+            <translation>创建饼图</translation>
+        </message>
+        <message>
+            <source>Usage: pie(x) or pie(x, labels) - Create pie chart</source>
+            <translation>用法: pie(x) 或 pie(x, labels) - 创建饼图</translation>
+        </message>
     </context>
     <context>
         <name>PlotModeCommand</name>
@@ -11828,6 +11943,17 @@ Raw Data Preview:
         <message>
             <source>Unknown mode: %1. Use 'independent' or 'interactive'</source>
             <translation>未知模式: %1。请使用 'independent' 或 'interactive'</translation>
+        </message>
+    </context>
+    <context>
+        <name>PlotSeries</name>
+        <message>
+            <source>Plot data must be real numbers</source>
+            <translation>绘图数据必须是实数</translation>
+        </message>
+        <message>
+            <source>X and Y must be matrices of the size of Z (%1) or vectors of its column and row counts</source>
+            <translation>X 和 Y 必须是与 Z (%1) 同样大小的矩阵，或长度为其列数与行数的向量</translation>
         </message>
     </context>
     <context>

@@ -48,7 +48,7 @@ TEST(CommandCatalogueTest, GroupsInOrderWithTheirCounts)
         {"registerUtilityCommands", 11},
         {"registerOperatorCommands", 4},
         {"registerPythonPackageCommands", 7},
-        {"registerPlotCommands", 33},
+        {"registerPlotCommands", 40},
     };
     const QList<CommandCatalogue::Group>& groups = CommandCatalogue::groups();
     ASSERT_EQ(groups.size(), expected.size());
@@ -56,13 +56,13 @@ TEST(CommandCatalogueTest, GroupsInOrderWithTheirCounts)
         EXPECT_EQ(groups.at(i).method, expected.at(i).first);
         EXPECT_EQ(groups.at(i).names.size(), expected.at(i).second) << groups.at(i).method.toStdString();
     }
-    EXPECT_EQ(CommandCatalogue::registrationCount(), 399);
+    EXPECT_EQ(CommandCatalogue::registrationCount(), 406);
 }
 
 TEST(CommandCatalogueTest, DistinctNamesSortedWithTheirEnds)
 {
     const QStringList names = CommandCatalogue::allNames();
-    ASSERT_EQ(names.size(), 397);
+    ASSERT_EQ(names.size(), 404);
     EXPECT_EQ(names.mid(0, 4), (QStringList{"'", "/", "\\", "abs"}));
     EXPECT_EQ(names.mid(names.size() - 4), (QStringList{"ylim", "zeros", "zlabel", "zlim"}));
     EXPECT_LT(names.indexOf("plot"), names.indexOf("plot_session"));
