@@ -51,15 +51,19 @@ QVariant FigureCommandBase::readValue(const QString& text, bool commandSyntax, C
                 items << readValue(item, false, console);
         return items;
     }
+    WorkspaceStore* store = ConsoleAccess::workspace(console);
     if (commandSyntax) {
         bool ok = false;
         const double v = t.toDouble(&ok);
         if (ok)
             return QVariant::fromValue(NVRMatrixDouble(1, 1, v));
-        if (!t.startsWith(QLatin1Char('[')))
+        // A word naming a numeric variable is its value (`hist x`); other
+        // words stay words (`hold on`).
+        const bool numericVariable = store && PythonNameChecker::isIdentifier(t) && store->hasVariable(t)
+                                     && store->getVariable(t).data.userType() != QMetaType::QString;
+        if (!t.startsWith(QLatin1Char('[')) && !numericVariable)
             return t;
     }
-    WorkspaceStore* store = ConsoleAccess::workspace(console);
     if (store && PythonNameChecker::isIdentifier(t) && store->hasVariable(t)) {
         const QVariant data = store->getVariable(t).data;
         if (data.userType() == QMetaType::QString)

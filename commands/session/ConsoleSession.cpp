@@ -9,6 +9,7 @@
 #include "commands/CommandFunctionCall.h"
 #include "commands/CommandRegistry.h"
 #include "commands/OutputSuppressionGuard.h"
+#include "commands/plots/PlotSeries.h"
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ResultPrinter.h"
 #include "commands/session/StatementPaths.h"
@@ -419,7 +420,7 @@ bool ConsoleSession::showBareVariable(const QString& trimmed)
     return true;
 }
 
-bool ConsoleSession::isBuiltinName(const QString& name) const
+bool ConsoleSession::isBuiltinName(const QString& name)
 {
     const QString lower = name.toLower();
     const BuiltinTable& table = BuiltinTable::instance();
@@ -427,12 +428,20 @@ bool ConsoleSession::isBuiltinName(const QString& name) const
     return (entry && (entry->function || entry->signal)) || table.findFallback(lower);
 }
 
+bool ConsoleSession::drawsWhenBare(const QString& name)
+{
+    const QString lower = name.toLower();
+    return PlotSeries::isDrawingCommand(lower) && isBuiltinName(lower)
+           && CommandRegistry::instance().hasCommand(lower);
+}
+
 // Command syntax of a built-in's name whose words are all values is that
-// call (`eye 3`, `diag [1 2] 1`): one answer however the line is typed.
+// call (`eye 3`, `diag [1 2] 1`): one answer however the line is typed. A
+// drawing command draws instead (`hist [1 2 2 3]`).
 QString ConsoleSession::builtinCallOf(const QString& trimmed) const
 {
     const LineShape::Reading shape = LineShape::read(trimmed);
-    if (shape.kind != LineShape::Kind::Command || !isBuiltinName(shape.name)
+    if (shape.kind != LineShape::Kind::Command || !isBuiltinName(shape.name) || drawsWhenBare(shape.name)
         || (m_store && m_store->hasVariable(shape.name)))
         return QString();
     const QString call = LineShape::valueCall(shape);
@@ -459,9 +468,9 @@ bool ConsoleSession::runCommandShaped(const QString& trimmed)
     case LineShape::Kind::Word:
         break;
     case LineShape::Kind::Call:
-        // A bare hist(...) draws, as the language does for a call with no
-        // outputs; assigned or inside an expression it is the built-in.
-        if (isBuiltinName(shape.name) && shape.name != QLatin1String("hist"))
+        // A built-in that is also a drawing command draws when called with
+        // no output; assigned or inside an expression it computes.
+        if (isBuiltinName(shape.name) && !drawsWhenBare(shape.name))
             return false;
         break;
     default:

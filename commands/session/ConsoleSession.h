@@ -101,6 +101,9 @@ public:
     // this text during the current typed line is not run again.
     CommandRun runCommand(const QString& name, const QString& line);
     bool isRegisteredCommand(const QString& name);
+    // A name that is both a built-in and a drawing command (hist): a
+    // statement calling it with no output draws, an assignment computes.
+    static bool drawsWhenBare(const QString& name);
 
 private:
     bool showBareVariable(const QString& trimmed);
@@ -108,7 +111,7 @@ private:
     QString builtinCallOf(const QString& trimmed) const;
     void runExpression(const QString& line);
     bool runSessionWord(const QString& line);
-    bool isBuiltinName(const QString& name) const;
+    static bool isBuiltinName(const QString& name);
     // A statement of the running line: blank line, history entry, routing.
     void executeStatement(const QString& line);
     bool refuseWhileRunning(const QString& text);

@@ -1,6 +1,7 @@
 // Every drawing command of the registry typed into the command window: a
 // good call draws a figure and prints no error, a bad argument marks its
-// history row failed with one error line. The names come from the plot
+// history row failed with one error line; a built-in of a drawing command's
+// name draws when called with no output and computes when assigned. The names come from the plot
 // commands' catalogue, so a drawing command added there gets its rows.
 #include "SessionRoutes.h"
 
@@ -8,12 +9,16 @@
 #include "commands/CommandRegistry.h"
 #include "commands/plots/FigureDisplay.h"
 #include "commands/plots/PlotSeries.h"
+#include "commands/session/ConsoleSession.h"
+#include "core/BuiltinTable.h"
 #include "ui/NVRCommandHistoryWidget.h"
 
 #include <QFileInfo>
 #include <QHash>
 
+#include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -124,5 +129,79 @@ TEST_P(DrawingCommand, TextDataFailsItsRowWithOneError)
 
 INSTANTIATE_TEST_SUITE_P(Registry, DrawingCommand, ::testing::ValuesIn(drawingCommands()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The names that are both a built-in and a drawing command, crossed from the
+// two tables: typed with no output they draw, assigned they compute.
+std::vector<std::string> drawingBuiltins()
+{
+    // The rows are made before any test runs, so the registry is read here.
+    CommandRegistry::instance().initialize();
+    std::vector<std::string> out;
+    for (const std::string& n : drawingCommands())
+        if (ConsoleSession::drawsWhenBare(QString::fromStdString(n)))
+            out.push_back(n);
+    return out;
+}
+
+struct BareForm {
+    const char* pattern; // %1 is the name
+    bool draws;
+};
+
+class DrawingBuiltin : public ::testing::TestWithParam<std::tuple<std::string, BareForm>>
+{
+protected:
+    void SetUp() override
+    {
+        m_key = FigureDisplay::install([this](int, const QString& path) { m_images << path; }, [](const QList<int>&) {});
+    }
+    void TearDown() override { FigureDisplay::uninstall(m_key); }
+
+    QStringList m_images;
+    int m_key = 0;
+};
+
+TEST(DrawingBuiltinTable, CrossesTheTables)
+{
+    uitest::Session s;
+    const std::vector<std::string> names = drawingBuiltins();
+    EXPECT_NE(std::find(names.begin(), names.end(), "hist"), names.end());
+    for (const std::string& n : names)
+        EXPECT_TRUE(BuiltinTable::instance().find(QString::fromStdString(n))) << n;
+}
+
+TEST_P(DrawingBuiltin, DrawsBareAndComputesAssigned)
+{
+    uitest::Session s;
+    s.type(QStringLiteral("v = [1 2 2 3 3 3];"));
+    const QString name = QString::fromStdString(std::get<0>(GetParam()));
+    const BareForm form = std::get<1>(GetParam());
+    const QString line = QString::fromLatin1(form.pattern).arg(name);
+    s.type(line);
+    EXPECT_FALSE(s.output().contains(QStringLiteral("Error"))) << s.output().toStdString();
+    const QList<CommandHistoryEntry> rows = s.history->entries();
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_EQ(rows.last().status, CommandCompleted) << s.output().toStdString();
+    WorkspaceStore* ws = s.workspace->store();
+    if (form.draws) {
+        EXPECT_EQ(m_images.size(), 1) << s.output().toStdString();
+        EXPECT_FALSE(ws->hasVariable(QStringLiteral("ans"))) << s.output().toStdString();
+    } else {
+        EXPECT_TRUE(m_images.isEmpty()) << s.output().toStdString();
+        EXPECT_TRUE(ws->hasVariable(QStringLiteral("n"))) << s.output().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Crossed, DrawingBuiltin,
+    ::testing::Combine(::testing::ValuesIn(drawingBuiltins()),
+                       ::testing::Values(BareForm{"%1(v)", true}, BareForm{"%1(v);", true}, BareForm{"%1 v", true},
+                                         BareForm{"%1 [1 2 2 3]", true}, BareForm{"%1(v, 3)", true},
+                                         BareForm{"n = %1(v)", false}, BareForm{"[n, c] = %1(v)", false},
+                                         BareForm{"n = %1(v, 3);", false},
+                                         BareForm{"if true, %1(v), end", true}, BareForm{"z = 1; %1(v)", true})),
+    [](const ::testing::TestParamInfo<std::tuple<std::string, BareForm>>& info) {
+        return nvrtest::caseName(info.index, (std::get<0>(info.param) + " " + std::get<1>(info.param).pattern).c_str());
+    });
 
 } // namespace
