@@ -19,7 +19,6 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QStatusBar>
-#include <QTime>
 #include <QTimer>
 
 namespace {
@@ -301,13 +300,18 @@ void MainWindow::onPlotImageGenerated(QString imagePath)
             m_mainConsole->appendError(QCoreApplication::translate("MainWindowPython", "❌ 绘图文件不存在"));
         return;
     }
-    const int number = g_plotNumber++;
+    // Numbered past the command window's open figures, so no two windows
+    // share a title.
+    int number = g_plotNumber;
+    if (m_figureWindows)
+        for (int open : m_figureWindows->numbers())
+            number = qMax(number, open + 1);
+    g_plotNumber = number + 1;
     auto* view = new NVRMatplotlibWidget;
     view->displayPlotFromFile(imagePath);
     QWidget* content = view;
     QMdiSubWindow* window = m_mdiArea->addSubWindow(content, Qt::SubWindow);
-    window->setWindowTitle(
-        tr("Plot %1 - %2").arg(number).arg(QTime::currentTime().toString(QStringLiteral("hh:mm:ss"))));
+    window->setWindowTitle(QCoreApplication::translate("FigureDisplay", "Figure %1").arg(number));
     window->resize(600, 450);
     window->move(g_plotOffset + 50, g_plotOffset + 50);
     g_plotOffset = (g_plotOffset + 30) % 150;
@@ -317,7 +321,7 @@ void MainWindow::onPlotImageGenerated(QString imagePath)
     m_mdiArea->setActiveSubWindow(window);
     if (m_mainConsole)
         m_mainConsole->appendOutput(
-            QCoreApplication::translate("MainWindowPython", ">>> ✅ 图像已显示在新的matplotlib窗口 (Plot %1)").arg(number));
+            QCoreApplication::translate("MainWindowPython", ">>> ✅ 图像已显示在新的matplotlib窗口 (Figure %1)").arg(number));
 }
 
 void MainWindow::onVariableOverwritten(QString variableName)

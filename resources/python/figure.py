@@ -387,16 +387,30 @@ def op_surf(d):
 
 
 def op_mesh(d):
+    # A wireframe whose edges take the colour map by height, as surf's faces
+    # do; a fixed EdgeColor or Color draws it in one colour.
+    from mpl_toolkits.mplot3d.art3d import Line3DCollection
     ax = _prepare('3d')
     s = d['series'][0]
     x, y, z = _grid(s)
     kw = _kwargs(_SURFACE, s.get('style'), d.get('style'))
-    edge = kw.pop('edgecolor', None)
-    if edge not in (None, 'flat', 'interp'):
-        kw['color'] = edge
-    kw.pop('facecolor', None)
-    kw.pop('alpha', None)
-    ax.plot_wireframe(x, y, z, **kw)
+    fixed = kw.get('edgecolor', kw.get('color'))
+    if fixed in ('flat', 'interp'):
+        fixed = None
+    pts = np.stack([x, y, z], axis=-1)
+    segs = np.concatenate([np.stack([pts[:, :-1], pts[:, 1:]], axis=2).reshape(-1, 2, 3),
+                           np.stack([pts[:-1, :], pts[1:, :]], axis=2).reshape(-1, 2, 3)])
+    had = ax.has_data()
+    lines = Line3DCollection(segs, linewidths=kw.get('linewidth', 0.5), linestyles=kw.get('linestyle', 'solid'),
+                             label=kw.get('label'))
+    if fixed is not None:
+        lines.set_color(fixed)
+    else:
+        lines.set_array(segs[:, :, 2].mean(axis=1))
+        lines.set_cmap(_cmap())
+        lines.set_clim(float(np.nanmin(z)), float(np.nanmax(z)))
+    ax.add_collection3d(lines)
+    ax.auto_scale_xyz(x, y, z, had)
 
 
 def _extent(s, z):
@@ -670,8 +684,12 @@ def _describe_axes(ax):
               'label': str(l.get_label()), 'points': int(len(l.get_xdata()))} for l in ax.get_lines()]
     patches = [{'facecolor': _rgba(p.get_facecolor()), 'edgecolor': _rgba(p.get_edgecolor()),
                 'linewidth': float(p.get_linewidth())} for p in ax.patches]
+    for c in ax.collections:
+        c.update_scalarmappable()
     legend = ax.get_legend()
     return {'projection': ax.name, 'lines': lines, 'patches': patches, 'collections': len(ax.collections),
+            'edge_colours': [int(len(np.unique(np.round(np.asarray(c.get_edgecolor(), dtype=float), 4), axis=0)))
+                             for c in ax.collections],
             'title': ax.get_title(), 'title_size': float(ax.title.get_fontsize()),
             'title_color': _rgba(ax.title.get_color()), 'title_weight': str(ax.title.get_fontweight()), 'xlabel': ax.get_xlabel(), 'ylabel': ax.get_ylabel(),
             'zlabel': ax.get_zlabel() if hasattr(ax, 'get_zlabel') else '',

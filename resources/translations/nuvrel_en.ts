@@ -5868,10 +5868,6 @@ Example: \ A b  is the same as A \ b</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Plot %1 - %2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>⚠️ Warning: variable '%1' was overwritten</source>
             <translation type="unfinished" />
         </message>
@@ -6422,16 +6418,16 @@ This feature is under development...</source>
             <translation>❌ The plot file does not exist</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; ✅ 图像已显示在新的matplotlib窗口 (Plot %1)</source>
-            <translation>&gt;&gt;&gt; ✅ The figure is shown in a new matplotlib window (Plot %1)</translation>
-        </message>
-        <message>
             <source>变量 "%1" 不存在</source>
             <translation>Variable "%1" does not exist</translation>
         </message>
         <message>
             <source>已打开变量 "%1" 的查看器</source>
             <translation>Opened the viewer of variable "%1"</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; ✅ 图像已显示在新的matplotlib窗口 (Figure %1)</source>
+            <translation>&gt;&gt;&gt; ✅ The figure is shown in a new matplotlib window (Figure %1)</translation>
         </message>
     </context>
     <context>

@@ -5948,10 +5948,6 @@ For more information, type 'help [category]' or 'help [command]'</source>
             <translation>未命名.py</translation>
         </message>
         <message>
-            <source>Plot %1 - %2</source>
-            <translation>图 %1 - %2</translation>
-        </message>
-        <message>
             <source>⚠️ Warning: variable '%1' was overwritten</source>
             <translation>⚠️ 警告：变量 '%1' 已被覆盖</translation>
         </message>
@@ -6511,16 +6507,16 @@ This feature is under development...</source>
             <translation>❌ 绘图文件不存在</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; ✅ 图像已显示在新的matplotlib窗口 (Plot %1)</source>
-            <translation>&gt;&gt;&gt; ✅ 图像已显示在新的matplotlib窗口 (Plot %1)</translation>
-        </message>
-        <message>
             <source>变量 "%1" 不存在</source>
             <translation>变量 "%1" 不存在</translation>
         </message>
         <message>
             <source>已打开变量 "%1" 的查看器</source>
             <translation>已打开变量 "%1" 的查看器</translation>
+        </message>
+        <message>
+            <source>&gt;&gt;&gt; ✅ 图像已显示在新的matplotlib窗口 (Figure %1)</source>
+            <translation>&gt;&gt;&gt; ✅ 图像已显示在新的matplotlib窗口 (图 %1)</translation>
         </message>
     </context>
     <context>

@@ -258,6 +258,19 @@ TEST_F(PlotState, SurfMeshAndPlot3DrawOnThreeDAxes)
     EXPECT_EQ(axes.at(1).toMap().value(QStringLiteral("projection")).toString(), QStringLiteral("3d"));
 }
 
+// mesh colours its edges by height with the figure's colour map, as surf
+// colours its faces; a fixed EdgeColor draws it in one colour.
+TEST_F(PlotState, MeshEdgesTakeTheColourMap)
+{
+    ASSERT_TRUE(type(QStringLiteral("mesh(magic(4))"))) << console.allErrors().toStdString();
+    const QVariantList byHeight = axesOf(1).value(QStringLiteral("edge_colours")).toList();
+    ASSERT_EQ(byHeight.size(), 1);
+    EXPECT_GT(byHeight.first().toInt(), 4);
+    ASSERT_TRUE(type(QStringLiteral("colorbar"))) << console.allErrors().toStdString();
+    ASSERT_TRUE(type(QStringLiteral("mesh(magic(4), 'EdgeColor', 'r')"))) << console.allErrors().toStdString();
+    EXPECT_EQ(axesOf(1).value(QStringLiteral("edge_colours")).toList().value(0).toInt(), 1);
+}
+
 TEST_F(PlotState, TextsAreEvaluatedNatively)
 {
     console.workspace.setVariable(QStringLiteral("h"), DoubleType, 0.25, QString());

@@ -10,6 +10,7 @@
 #include "ui/NVRConsoleWidget.h"
 #include "ui/NVRMatplotlibWidget.h"
 #include "ui/NVRWorkspaceViewer.h"
+#include "python/NVRPythonExecutor.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -148,4 +150,32 @@ TEST_F(FigurePlacementTest, ALanguageSwitchReachesFiguresTheirToolBarAndTheWorks
     QMetaObject::invokeMethod(&w, "onChangeLanguage", Q_ARG(QString, QStringLiteral("en")));
     QCoreApplication::processEvents();
     EXPECT_EQ(w.figureWindows()->window(1)->windowTitle(), QStringLiteral("Figure 1"));
+}
+
+// A figure the Python console draws opens as "Figure N" like the command
+// window's figures, numbered past the ones open, and in Chinese as the
+// catalogue words it.
+TEST_F(FigurePlacementTest, PythonConsoleFiguresAreTitledFigureN)
+{
+    MainWindow& w = makeShown();
+    ASSERT_TRUE(w.pythonExecutor());
+    w.figureWindows()->show(1, image);
+    const auto consoleFigureTitles = [&w] {
+        QStringList titles;
+        for (QMdiSubWindow* sub : w.mdiArea()->subWindowList())
+            if (qobject_cast<NVRMatplotlibWidget*>(sub->widget()) && sub != w.figureWindows()->window(1))
+                titles << sub->windowTitle();
+        return titles;
+    };
+    Q_EMIT w.pythonExecutor()->plotImageGenerated(image);
+    ASSERT_EQ(consoleFigureTitles().size(), 1);
+    const QRegularExpressionMatch english =
+        QRegularExpression(QStringLiteral("^Figure (\\d+)$")).match(consoleFigureTitles().first());
+    ASSERT_TRUE(english.hasMatch()) << consoleFigureTitles().first().toStdString();
+    const int number = english.captured(1).toInt();
+    EXPECT_GT(number, 1);
+    ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("zh_CN")));
+    Q_EMIT w.pythonExecutor()->plotImageGenerated(image);
+    EXPECT_TRUE(consoleFigureTitles().contains(QStringLiteral("图 %1").arg(number + 1)))
+        << consoleFigureTitles().join(QLatin1Char(' ')).toStdString();
 }
