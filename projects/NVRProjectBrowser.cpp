@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -50,10 +51,9 @@ NVRProjectBrowser::NVRProjectBrowser(NVRProjectManager* manager, QWidget* parent
     refreshAll();
 }
 
-QAction* NVRProjectBrowser::makeAction(const QString& text, const char* name,
-                                      void (NVRProjectBrowser::*slot)())
+QAction* NVRProjectBrowser::makeAction(const char* name, void (NVRProjectBrowser::*slot)())
 {
-    auto* action = new QAction(text, this);
+    auto* action = new QAction(this);
     action->setObjectName(QLatin1String(name));
     connect(action, &QAction::triggered, this, slot);
     return action;
@@ -61,21 +61,18 @@ QAction* NVRProjectBrowser::makeAction(const QString& text, const char* name,
 
 void NVRProjectBrowser::setupUi()
 {
-    m_newAction = makeAction(tr("New Project"), "newProject", &NVRProjectBrowser::onNewProject);
-    m_openAction = makeAction(tr("Open Project"), "openProject", &NVRProjectBrowser::onOpenProject);
-    m_saveAction = makeAction(tr("Save Project"), "saveProject", &NVRProjectBrowser::onSaveProject);
-    m_closeAction = makeAction(tr("Close Project"), "closeProject", &NVRProjectBrowser::onCloseProject);
-    m_settingsAction =
-        makeAction(tr("Project Settings"), "projectSettings", &NVRProjectBrowser::onProjectSettings);
-    m_addScriptAction = makeAction(tr("Add Script"), "addScript", &NVRProjectBrowser::onAddScript);
-    m_removeScriptAction =
-        makeAction(tr("Remove Script"), "removeScript", &NVRProjectBrowser::onRemoveScript);
-    m_runScriptAction = makeAction(tr("Run Script"), "runScript", &NVRProjectBrowser::onRunScript);
-    m_editScriptAction = makeAction(tr("Edit Script"), "editScript", &NVRProjectBrowser::onEditScript);
-    m_addDataAction = makeAction(tr("Add Data File"), "addDataFile", &NVRProjectBrowser::onAddDataFile);
-    m_removeDataAction =
-        makeAction(tr("Remove Data File"), "removeDataFile", &NVRProjectBrowser::onRemoveDataFile);
-    m_loadDataAction = makeAction(tr("Load Data File"), "loadDataFile", &NVRProjectBrowser::onLoadDataFile);
+    m_newAction = makeAction("newProject", &NVRProjectBrowser::onNewProject);
+    m_openAction = makeAction("openProject", &NVRProjectBrowser::onOpenProject);
+    m_saveAction = makeAction("saveProject", &NVRProjectBrowser::onSaveProject);
+    m_closeAction = makeAction("closeProject", &NVRProjectBrowser::onCloseProject);
+    m_settingsAction = makeAction("projectSettings", &NVRProjectBrowser::onProjectSettings);
+    m_addScriptAction = makeAction("addScript", &NVRProjectBrowser::onAddScript);
+    m_removeScriptAction = makeAction("removeScript", &NVRProjectBrowser::onRemoveScript);
+    m_runScriptAction = makeAction("runScript", &NVRProjectBrowser::onRunScript);
+    m_editScriptAction = makeAction("editScript", &NVRProjectBrowser::onEditScript);
+    m_addDataAction = makeAction("addDataFile", &NVRProjectBrowser::onAddDataFile);
+    m_removeDataAction = makeAction("removeDataFile", &NVRProjectBrowser::onRemoveDataFile);
+    m_loadDataAction = makeAction("loadDataFile", &NVRProjectBrowser::onLoadDataFile);
 
     auto* projectBar = new QToolBar(this);
     projectBar->addActions({m_newAction, m_openAction, m_saveAction, m_closeAction, m_settingsAction});
@@ -93,10 +90,9 @@ void NVRProjectBrowser::setupUi()
 
     m_search = new QLineEdit(this);
     m_search->setObjectName(QStringLiteral("searchEdit"));
-    m_search->setPlaceholderText(tr("Search..."));
     m_category = new QComboBox(this);
     m_category->setObjectName(QStringLiteral("categoryFilter"));
-    m_category->addItem(tr("All Categories"));
+    m_category->addItem(QString());
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(m_search, 1);
     filterRow->addWidget(m_category);
@@ -104,12 +100,11 @@ void NVRProjectBrowser::setupUi()
     m_tree = new QTreeWidget(this);
     m_tree->setObjectName(QStringLiteral("projectTree"));
     m_tree->setColumnCount(3);
-    m_tree->setHeaderLabels({tr("Name"), tr("Category / Type"), tr("Date")});
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    m_projectItem = new QTreeWidgetItem(m_tree, {tr("Project")});
-    m_scriptBranch = new QTreeWidgetItem(m_projectItem, {tr("Scripts")});
-    m_dataBranch = new QTreeWidgetItem(m_projectItem, {tr("Data Files")});
-    m_recentItem = new QTreeWidgetItem(m_projectItem, {tr("Recent Commands")});
+    m_projectItem = new QTreeWidgetItem(m_tree);
+    m_scriptBranch = new QTreeWidgetItem(m_projectItem);
+    m_dataBranch = new QTreeWidgetItem(m_projectItem);
+    m_recentItem = new QTreeWidgetItem(m_projectItem);
     m_tree->expandAll();
 
     m_details = new QTextEdit(this);
@@ -126,6 +121,38 @@ void NVRProjectBrowser::setupUi()
     layout->addLayout(filterRow);
     layout->addWidget(m_tree, 1);
     layout->addWidget(m_details);
+    retranslateUi();
+}
+
+// Every fixed text, set again when the language changes.
+void NVRProjectBrowser::retranslateUi()
+{
+    m_newAction->setText(tr("New Project"));
+    m_openAction->setText(tr("Open Project"));
+    m_saveAction->setText(tr("Save Project"));
+    m_closeAction->setText(tr("Close Project"));
+    m_settingsAction->setText(tr("Project Settings"));
+    m_addScriptAction->setText(tr("Add Script"));
+    m_removeScriptAction->setText(tr("Remove Script"));
+    m_runScriptAction->setText(tr("Run Script"));
+    m_editScriptAction->setText(tr("Edit Script"));
+    m_addDataAction->setText(tr("Add Data File"));
+    m_removeDataAction->setText(tr("Remove Data File"));
+    m_loadDataAction->setText(tr("Load Data File"));
+    m_search->setPlaceholderText(tr("Search..."));
+    m_category->setItemText(0, tr("All Categories"));
+    m_tree->setHeaderLabels({tr("Name"), tr("Category / Type"), tr("Date")});
+    m_scriptBranch->setText(0, tr("Scripts"));
+    m_dataBranch->setText(0, tr("Data Files"));
+    m_recentItem->setText(0, tr("Recent Commands"));
+    updateProjectInfo();
+}
+
+void NVRProjectBrowser::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && m_tree)
+        retranslateUi();
+    QWidget::changeEvent(event);
 }
 
 void NVRProjectBrowser::setupMenus()

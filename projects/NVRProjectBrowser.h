@@ -25,6 +25,9 @@ public:
     NVRProjectManager* manager() const { return m_manager; }
     static QString formatFileSize(qint64 bytes);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 signals:
     void runScript(const QString& scriptPath);
     void editScript(const QString& scriptPath);
@@ -58,7 +61,8 @@ private:
     void setupUi();
     void setupMenus();
     void setupConnections();
-    QAction* makeAction(const QString& text, const char* name, void (NVRProjectBrowser::*slot)());
+    QAction* makeAction(const char* name, void (NVRProjectBrowser::*slot)());
+    void retranslateUi();
     void refreshAll();
     void updateProjectInfo();
     void refreshScriptTree();
