@@ -11,6 +11,8 @@
 //
 // The machine the table runs on may be shared: both sides run in the same
 // run under the same load, but single rows can be off by a factor.
+#include "BenchTiming.h"
+
 #include "app/NVRHooks.h"
 #include "commands/CommandRegistry.h"
 #include "core/BuiltinTable.h"
@@ -25,12 +27,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLoggingCategory>
-#include <QProcess>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <regex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +78,14 @@ const std::vector<Recipe>& recipes()
         {"zeros", "matrices", "z = zeros(2000, 2000);", "np.zeros((2000, 2000))"},
         {"ones", "matrices", "z = ones(2000, 2000);", "np.ones((2000, 2000))"},
         {"eye", "matrices", "z = eye(2000);", "np.eye(2000)"},
+        // the same typed as commands: the value goes to "ans", a size label is printed
+        {"zeros", "matrices", "zeros 2000 2000", "np.zeros((2000, 2000))"},
+        {"ones", "matrices", "ones 2000 2000", "np.ones((2000, 2000))"},
+        {"eye", "matrices", "eye 2000", "np.eye(2000)"},
+        {"rand", "matrices", "rand 1000", "np.random.rand(1000, 1000)"},
+        // a long range
+        {"colon", "language", "z = 1:1e7;", "np.arange(1.0, 1e7 + 1)"},
+        {"colon", "language", "z = 0:0.5:5e6;", "np.arange(0, 5e6 + 0.5, 0.5)"},
         {"rand", "matrices", "z = rand(1000);", "np.random.rand(1000, 1000)"},
         {"linspace", "matrices", "z = linspace(0, 1, 1000000);", "np.linspace(0, 1, 1000000)"},
         {"reshape", "matrices", "z = reshape(x, 1000, 1000);", "np.reshape(x, (1000, 1000), order='F').copy()"},
@@ -172,12 +182,20 @@ struct Window {
 // numpy's seconds per row, timed once at the start; rows keyed by index.
 std::map<int, double> g_python;
 
-void timePython()
+std::string label(const Recipe& r)
+{
+    return std::string(r.family) + "/" + r.line;
+}
+
+// Python times only the rows the filter keeps (empty: all).
+void timePython(const std::string& filter)
 {
     QJsonObject rows;
     const auto& list = recipes();
+    const std::regex kept(filter.empty() ? std::string(".") : filter);
     for (std::size_t k = 0; k < list.size(); ++k)
-        rows.insert(QString::number(k), QString::fromUtf8(list[k].python));
+        if (std::regex_search(label(list[k]), kept))
+            rows.insert(QString::number(k), QString::fromUtf8(list[k].python));
     const QString program = QStringLiteral(
         "import json, sys, timeit\n"
         "rows = json.loads(sys.stdin.read())\n"
@@ -192,13 +210,9 @@ void timePython()
         "    out[k] = min([total / n] + [x / n for x in t.repeat(repeat=2, number=n)])\n"
         "print(json.dumps(out))\n")
         .arg(QStringLiteral("'''%1'''").arg(QString::fromUtf8(kPythonSetup)), QStringLiteral("'%1'").arg(g_matrixMarket));
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), program});
-    p.write(QJsonDocument(rows).toJson(QJsonDocument::Compact));
-    p.closeWriteChannel();
-    if (!p.waitForFinished(600000))
-        return;
-    const QJsonObject times = QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+    const QByteArray printed =
+        BenchTiming::runPython({QStringLiteral("-c"), program}, QJsonDocument(rows).toJson(QJsonDocument::Compact));
+    const QJsonObject times = QJsonDocument::fromJson(printed).object();
     for (auto it = times.begin(); it != times.end(); ++it)
         g_python[it.key().toInt()] = it.value().toDouble();
 }
@@ -257,28 +271,17 @@ void typeRow(benchmark::State& state, int index)
         g_rows[index] = {std::string(r.line), r.family, 0.0, 0.0, failure};
         return;
     }
-    double seconds = 0.0;
-    long long runs = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        w.console->submitLine(typed);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ++runs;
-    }
-    const double mine = runs > 0 ? seconds / double(runs) : 0.0;
+    const double mine = BenchTiming::perCall(state, [&] { w.console->submitLine(typed); });
     const double other = g_python.count(index) ? g_python[index] : 0.0;
-    state.counters["ms"] = mine * 1e3;
-    if (other > 0.0) {
-        state.counters["python_ms"] = other * 1e3;
-        state.counters["ratio"] = mine / other;
-    }
+    BenchTiming::report(state, mine, other);
     g_rows[index] = {std::string(r.line), r.family, mine, other, std::string()};
 }
 
 bool known(const QString& name)
 {
     static const QStringList operators{QStringLiteral("mtimes"), QStringLiteral("plus"), QStringLiteral("power"),
-                                       QStringLiteral("while"), QStringLiteral("transpose")};
+                                       QStringLiteral("while"), QStringLiteral("transpose"),
+                                       QStringLiteral("colon")};
     return BuiltinTable::names().contains(name) || CommandRegistry::instance().hasCommand(name) || operators.contains(name);
 }
 
@@ -325,18 +328,23 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     g_matrixMarket = QDir(folder.path()).filePath(QStringLiteral("bench.mtx"));
     writeMatrixMarket(g_matrixMarket);
+    std::string filter;
+    for (int k = 1; k < argc; ++k) {
+        const std::string arg = argv[k];
+        if (arg.rfind("--benchmark_filter=", 0) == 0)
+            filter = arg.substr(std::strlen("--benchmark_filter="));
+    }
     benchmark::Initialize(&argc, argv);
     const auto& list = recipes();
     for (std::size_t k = 0; k < list.size(); ++k) {
         if (!known(QString::fromLatin1(list[k].name)))
             std::fprintf(stderr, "recipe for an unknown name: %s\n", list[k].name);
-        const std::string label = std::string(list[k].family) + "/" + list[k].line;
-        benchmark::RegisterBenchmark(label.c_str(), [k](benchmark::State& s) { typeRow(s, int(k)); })
+        benchmark::RegisterBenchmark(label(list[k]).c_str(), [k](benchmark::State& s) { typeRow(s, int(k)); })
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->MinTime(0.3);
     }
-    timePython();
+    timePython(filter);
     benchmark::RunSpecifiedBenchmarks();
     printTable();
     benchmark::Shutdown();

@@ -1,5 +1,7 @@
 // Latency of typed statements and of a counting loop, with the same loop
 // timed in CPython in the same run; the ratio is reported as a counter.
+#include "BenchTiming.h"
+
 #include "app/NVRHooks.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
@@ -7,9 +9,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QProcess>
-
-#include <chrono>
 
 namespace {
 
@@ -36,40 +35,16 @@ void BM_IndexElement(benchmark::State& state)
 }
 void BM_ElementaryFunction(benchmark::State& state) { runStatement(state, "z = sin(pi/4)", {}); }
 
-// Seconds CPython needs for the same loop (best of five runs).
-double pythonLoopSeconds()
-{
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import timeit\n"
-                            "code='s = 0\\nfor i in range(1, 100001):\\n    s = s + i\\n'\n"
-                            "print(min(timeit.repeat(code, number=1, repeat=5)))\n")});
-    if (!p.waitForFinished(60000))
-        return 0.0;
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toDouble();
-}
-
 void BM_CountingLoop(benchmark::State& state)
 {
     WorkspaceStore store;
     NVRExpressionEvaluator ev(&store);
     const QString loop = QStringLiteral("s = 0; for i = 1:100000, s = s + i; end");
-    double sum = 0.0;
-    double seconds = 0.0;
-    int runs = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        const EvaluationResult r = ev.evaluate(loop);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ++runs;
-        benchmark::DoNotOptimize(r.status);
-        sum = store.getVariable(QStringLiteral("s")).value.toDouble(0.0);
-    }
-    const double python = pythonLoopSeconds();
-    state.counters["s"] = sum;
-    state.counters["python_ms"] = python * 1e3;
-    state.counters["ratio_vs_python"] = python > 0 && runs > 0 ? (seconds / runs) / python : 0.0;
+    const double mine = BenchTiming::perCall(state, [&] { benchmark::DoNotOptimize(ev.evaluate(loop).status); });
+    state.counters["s"] = store.getVariable(QStringLiteral("s")).value.toDouble(0.0);
+    BenchTiming::report(state, mine,
+                        BenchTiming::pythonSeconds("", "s = 0\nfor i in range(1, 100001):\n    s = s + i\n"),
+                        "python_ms", "ratio_vs_python");
 }
 
 // Element writes and reads inside a loop (a preallocated row).

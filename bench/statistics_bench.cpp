@@ -2,6 +2,8 @@
 // calls typed through the text evaluator, each beside numpy's time for the
 // operation (bench/statistics_numpy.py, run once per benchmark run). The
 // counter "vs_numpy" is Nuvrel's time per call over numpy's.
+#include "BenchTiming.h"
+
 #include "app/NVRHooks.h"
 #include "builtins/statistics/CumulativeBuiltins.h"
 #include "builtins/statistics/ReductionBuiltins.h"
@@ -11,11 +13,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
-#include <chrono>
 #include <functional>
 #include <string>
 
@@ -26,19 +25,8 @@ constexpr int kElements = 1000000;
 // numpy's seconds per call, by operation; empty when python3 is missing.
 const QJsonObject& numpyTimes()
 {
-    static const QJsonObject times = [] {
-        // Beside this source: __FILE__ may be relative to the build folder,
-        // which is the executable's parent.
-        const std::string here = __FILE__;
-        QString script = QString::fromStdString(here.substr(0, here.find_last_of('/')) + "/statistics_numpy.py");
-        if (!script.startsWith(u'/'))
-            script = QCoreApplication::applicationDirPath() + QStringLiteral("/../") + script;
-        QProcess p;
-        p.start(QStringLiteral("/usr/bin/python3"), {script, QString::number(kElements)});
-        if (!p.waitForFinished(300000))
-            return QJsonObject();
-        return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
-    }();
+    static const QJsonObject times =
+        BenchTiming::scriptTimes(__FILE__, "statistics_numpy.py", {QString::number(kElements)});
     return times;
 }
 
@@ -52,16 +40,7 @@ NVRMatrixDouble testRow()
 void timed(benchmark::State& state, const char* numpyName, const std::function<void()>& op)
 {
     const double numpy = numpyTimes().value(QLatin1String(numpyName)).toDouble(0.0);
-    double total = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        op();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
-    const double perCall = total / double(state.iterations());
-    state.counters["numpy_ms"] = numpy * 1e3;
-    if (numpy > 0)
-        state.counters["vs_numpy"] = perCall / numpy;
+    BenchTiming::report(state, BenchTiming::perCall(state, op), numpy, "numpy_ms", "vs_numpy");
 }
 
 void BM_KernelSum(benchmark::State& state)

@@ -2,6 +2,8 @@
 // workspace panel and history like the main window wires them), each beside
 // the bare operation in numpy or the same loop in CPython, timed in the same
 // run by /usr/bin/python3. The ratio is reported as a counter.
+#include "BenchTiming.h"
+
 #include "app/NVRHooks.h"
 #include "commands/CommandRegistry.h"
 #include "ui/NVRCommandHistoryWidget.h"
@@ -12,35 +14,13 @@
 
 #include <QApplication>
 #include <QLoggingCategory>
-#include <QProcess>
 
 #include <sys/resource.h>
 
-#include <chrono>
 #include <memory>
 #include <string>
 
 namespace {
-
-// Seconds of one run of `statement` in Python after `setup`, best of
-// several timeit repeats; 0 when Python cannot be run.
-double pythonSeconds(const char* setup, const char* statement)
-{
-    QProcess p;
-    const QString program = QStringLiteral(
-                                "import timeit\n"
-                                "setup = %1\n"
-                                "stmt = %2\n"
-                                "t = timeit.Timer(stmt, setup)\n"
-                                "n, _ = t.autorange()\n"
-                                "print(min(t.repeat(repeat=7, number=n)) / n)\n")
-                                .arg(QStringLiteral("'''%1'''").arg(QString::fromUtf8(setup)),
-                                     QStringLiteral("'''%1'''").arg(QString::fromUtf8(statement)));
-    p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), program});
-    if (!p.waitForFinished(120000))
-        return 0.0;
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed().toDouble();
-}
 
 const char* const kNumpySetup = "import numpy as np\n"
                                 "A = np.random.rand(1000, 1000)\n"
@@ -73,26 +53,14 @@ void typeLine(benchmark::State& state, std::initializer_list<const char*> setup,
     };
     std::unique_ptr<Window> w = fresh();
     const QString typed = QString::fromUtf8(line);
-    double seconds = 0.0;
-    long long runs = 0;
-    for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        w->console->submitLine(typed);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        ++runs;
-        // A long session's transcript and history are not what is measured.
-        if ((runs & 255) == 0) {
-            state.PauseTiming();
-            w = fresh();
-            state.ResumeTiming();
-        }
-    }
-    const double mine = runs > 0 ? seconds / runs : 0.0;
-    state.counters["ms"] = mine * 1e3;
-    if (other > 0.0) {
-        state.counters["python_ms"] = other * 1e3;
-        state.counters["ratio"] = mine / other;
-    }
+    // A long session's transcript and history are not what is measured.
+    const double mine = BenchTiming::perCall(
+        state, [&] { w->console->submitLine(typed); },
+        [&](long long runs) {
+            if ((runs & 255) == 0)
+                w = fresh();
+        });
+    BenchTiming::report(state, mine, other);
 }
 
 const std::initializer_list<const char*> kMatrices = {"A = rand(1000);", "B = rand(1000);",
@@ -100,12 +68,12 @@ const std::initializer_list<const char*> kMatrices = {"A = rand(1000);", "B = ra
 
 void BM_TypedMatMul(benchmark::State& state)
 {
-    typeLine(state, kMatrices, "C = A*B;", pythonSeconds(kNumpySetup, "A @ B"));
+    typeLine(state, kMatrices, "C = A*B;", BenchTiming::pythonSeconds(kNumpySetup, "A @ B"));
 }
 
 void BM_TypedSolve(benchmark::State& state)
 {
-    typeLine(state, kMatrices, "x = A\\b;", pythonSeconds(kNumpySetup, "np.linalg.solve(A, b)"));
+    typeLine(state, kMatrices, "x = A\\b;", BenchTiming::pythonSeconds(kNumpySetup, "np.linalg.solve(A, b)"));
 }
 
 void BM_TypedCopy(benchmark::State& state)
@@ -126,13 +94,13 @@ void BM_TypedScalarQuiet(benchmark::State& state)
 void BM_TypedCountingLoop(benchmark::State& state)
 {
     typeLine(state, {}, "s = 0; for i = 1:100000, s = s + i; end",
-             pythonSeconds("", "s = 0\nfor i in range(1, 100001):\n    s = s + i\n"));
+             BenchTiming::pythonSeconds("", "s = 0\nfor i in range(1, 100001):\n    s = s + i\n"));
 }
 
 void BM_TypedElementLoop(benchmark::State& state)
 {
     typeLine(state, {"x = zeros(1, 10000);"}, "for i = 2:10000, x(i) = x(i - 1) + i ^ 2; end",
-             pythonSeconds("x = [0.0] * 10000",
+             BenchTiming::pythonSeconds("x = [0.0] * 10000",
                            "for i in range(2, 10001):\n    x[i - 1] = x[i - 2] + i ** 2\n"));
 }
 
@@ -145,7 +113,7 @@ void typeFactorisation(benchmark::State& state, const char* line, const char* py
     const std::string spd = "S = A'*A + " + std::to_string(n) + "*eye(" + std::to_string(n) + ");";
     const std::string setup = "import numpy as np\nimport scipy.linalg\nn = " + std::to_string(n)
                               + "\nA = np.random.rand(n, n)\nS = A.T @ A + n * np.eye(n)\n";
-    typeLine(state, {matrix.c_str(), spd.c_str()}, line, pythonSeconds(setup.c_str(), python));
+    typeLine(state, {matrix.c_str(), spd.c_str()}, line, BenchTiming::pythonSeconds(setup.c_str(), python));
 }
 
 void BM_TypedLu(benchmark::State& state)
