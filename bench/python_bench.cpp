@@ -1,3 +1,5 @@
+#include "BenchTiming.h"
+
 #include "app/NVRHooks.h"
 #include "python/PythonChannel.h"
 #include "python/PythonFallback.h"
@@ -13,10 +15,9 @@
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -77,6 +78,34 @@ BENCHMARK(BM_InterpreterStart)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ImportNumpy)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ImportSympy)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The first call of a session: the interpreter started in the background
+// (as the window opens), then one fft call at once, timed from the start to
+// the answer, beside a plain `python3 -c 'import numpy'` timed here too.
+void BM_FirstCallAfterStart(benchmark::State& state)
+{
+    const QString data = QStringLiteral("{\"name\": \"fft\", \"args\": [[1, 2, 3]]}");
+    QString failure;
+    const double first = BenchTiming::perCall(state, [&] {
+        PythonChannel channel;
+        channel.startInBackground();
+        const PythonExchangeResult r = channel.call(QStringLiteral("bridge"), data, 5000, 30000);
+        if (!r.ok && failure.isEmpty())
+            failure = r.message;
+    });
+    if (!failure.isEmpty())
+        state.SkipWithError(failure.toStdString().c_str());
+    double importNumpy = 0.0;
+    for (int k = 0; k < 5; ++k) {
+        const auto t0 = std::chrono::steady_clock::now();
+        PythonProcessRunner::run(PythonResolver::interpreter(),
+                                 {QStringLiteral("-c"), QStringLiteral("import numpy")}, 5000, 30000);
+        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        importNumpy = k == 0 ? t : std::min(importNumpy, t);
+    }
+    BenchTiming::report(state, first, importNumpy, "import_numpy_ms", "vs_import_numpy");
+}
+BENCHMARK(BM_FirstCallAfterStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
 // Calls on the shared interpreter once it is warm: started in the
 // background, numpy imported, the exchange's module loaded by a first call
 // outside the timed loop.
@@ -98,20 +127,10 @@ const int kFftSizes[] = {1024, 10000, 100000, 1000000};
 const QJsonObject& numpyFftTimes()
 {
     static const QJsonObject times = [] {
-        // Beside this source: __FILE__ may be relative to the build folder,
-        // which is the executable's parent.
-        const std::string here = __FILE__;
-        QString script = QString::fromStdString(here.substr(0, here.find_last_of('/')) + "/python_numpy.py");
-        if (!script.startsWith(u'/'))
-            script = QCoreApplication::applicationDirPath() + QStringLiteral("/../") + script;
-        QStringList args{script};
+        QStringList sizes;
         for (int n : kFftSizes)
-            args << QString::number(n);
-        QProcess p;
-        p.start(QStringLiteral("/usr/bin/python3"), args);
-        if (!p.waitForFinished(300000))
-            return QJsonObject();
-        return QJsonDocument::fromJson(p.readAllStandardOutput()).object();
+            sizes << QString::number(n);
+        return BenchTiming::scriptTimes(__FILE__, "python_numpy.py", sizes);
     }();
     return times;
 }
@@ -128,21 +147,17 @@ void fallbackFft(benchmark::State& state)
     WorkspaceStore store;
     store.addMatrixVariable(QStringLiteral("x"), samples(n));
     NVRExpressionEvaluator evaluator(&store);
-    double total = 0.0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+    QString failure;
+    const double perCall = BenchTiming::perCall(state, [&] {
         const EvaluationResult r = PythonFallback::call(&evaluator, QStringLiteral("fft"), {QStringLiteral("x")});
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (r.status != Success) {
-            state.SkipWithError(r.errorMessage.toStdString().c_str());
-            break;
-        }
+        if (r.status != Success && failure.isEmpty())
+            failure = r.errorMessage;
         benchmark::DoNotOptimize(r.value);
-    }
+    });
+    if (!failure.isEmpty())
+        state.SkipWithError(failure.toStdString().c_str());
     state.SetItemsProcessed(state.iterations() * state.range(0));
-    state.counters["numpy_ms"] = numpy * 1e3;
-    if (numpy > 0 && state.iterations() > 0)
-        state.counters["vs_numpy"] = total / double(state.iterations()) / numpy;
+    BenchTiming::report(state, perCall, numpy, "numpy_ms", "vs_numpy");
 }
 BENCHMARK(fallbackFft)->Name("BM_WarmFallbackFft")->Apply([](benchmark::internal::Benchmark* b) {
     for (int n : kFftSizes)

@@ -189,13 +189,14 @@ void PythonChannel::startInBackground()
     m_session->setProgram(PythonResolver::interpreter());
     if (!m_session->ensureStarted(kStartTimeoutMs))
         return;
-    // The modules of every exchange load now, with the libraries they
-    // import, so that the first call of each finds them loaded.
+    // The numeric exchanges' modules load now (numpy only, which the driver
+    // imports as it starts); the symbolic and figure modules, with sympy and
+    // matplotlib, load with their first call, so a first numeric call never
+    // waits behind them.
     PythonRequest warm;
     warm.exchange = QStringLiteral("warm");
     warm.preload = QStringList{QStringLiteral("bridge"), QStringLiteral("signal_commands"),
-                               QStringLiteral("numerics"), QStringLiteral("symbolic"),
-                               QStringLiteral("figure")};
+                               QStringLiteral("numerics")};
     m_session->submit(warm, PythonRequestHandlers());
 }
 

@@ -108,6 +108,12 @@ def main():
             state['pending'] = True
 
     signal.signal(signal.SIGINT, on_interrupt)
+    # numpy loads while the program starts, before any request needs it;
+    # scipy, sympy and matplotlib load with the first request that uses them.
+    try:
+        import numpy  # noqa: F401
+    except Exception:  # noqa: BLE001
+        pass
     ns = {'__name__': '__main__', '__builtins__': __builtins__}
     modules = {}
     out = sys.__stdout__

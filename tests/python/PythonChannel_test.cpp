@@ -412,9 +412,10 @@ TEST(PythonChannelBlock, DriverRefusesAPackedArrayOutsideTheBlock)
     EXPECT_EQ(re.at(0).toDouble(), 6.0);
 }
 
-// The background start loads every exchange's module and the libraries they
-// import, so the first real call finds them loaded.
-TEST(PythonChannelWarm, BackgroundStartLoadsTheExchangesLibraries)
+// The background start loads numpy; scipy, sympy and matplotlib wait for
+// the first call that uses them, so an early numeric call never waits
+// behind them.
+TEST(PythonChannelWarm, BackgroundStartLoadsNumpyAndLeavesTheRestForLater)
 {
     pytest::requireSystemPython();
     PythonChannel channel;
@@ -425,11 +426,28 @@ TEST(PythonChannelWarm, BackgroundStartLoadsTheExchangesLibraries)
     PythonRequestHandlers handlers;
     handlers.output = [lines](const QString& line) { *lines << line; };
     PythonRequest request;
-    request.code = QStringLiteral("import sys\nprint(' '.join(m for m in ('sympy', 'scipy.signal', "
-                                  "'scipy.stats', 'matplotlib.pyplot') if m in sys.modules))");
+    request.code = QStringLiteral("import sys\nprint(' '.join(m for m in ('numpy', 'sympy', 'scipy', "
+                                  "'matplotlib') if m in sys.modules))");
     const quint64 id = channel.session()->submit(request, handlers);
     ASSERT_NE(id, 0u);
     ASSERT_TRUE(channel.session()->waitFor(id, 300000));
-    EXPECT_EQ(lines->join(QString()).trimmed(),
-              QStringLiteral("sympy scipy.signal scipy.stats matplotlib.pyplot"));
+    EXPECT_EQ(lines->join(QString()).trimmed(), QStringLiteral("numpy"));
+}
+
+// A call that arrives while the background start is still under way waits
+// for that same interpreter instead of starting another.
+TEST(PythonChannelWarm, AnEarlyCallWaitsForTheStartingInterpreter)
+{
+    pytest::requireSystemPython();
+    PythonChannel channel;
+    channel.startInBackground();
+    const qint64 started = channel.session()->processId();
+    ASSERT_GT(started, 0);
+    const PythonExchangeResult r = channel.call(
+        QStringLiteral("bridge"), QStringLiteral("{\"name\": \"fft\", \"args\": [[1, 2, 3]]}"), 5000, 300000);
+    ASSERT_TRUE(r.ok) << r.message.toStdString();
+    EXPECT_EQ(channel.session()->processId(), started);
+    const QVariantList re = r.result.toMap().value(QStringLiteral("real")).toList();
+    ASSERT_EQ(re.size(), 3);
+    EXPECT_EQ(re.at(0).toDouble(), 6.0);
 }
