@@ -49,9 +49,7 @@ Layout* boxOf(QWidget* w)
 
 void DebugPanelUi::setup(QWidget* panel)
 {
-    auto* main = new QVBoxLayout(panel);
-    main->setSpacing(4);
-    main->setContentsMargins(4, 4, 4, 4);
+    auto* main = boxOf<QVBoxLayout>(panel);
     setupToolbar(panel);
     auto* toolbar = new QHBoxLayout;
     toolbar->setSpacing(2);

@@ -1,5 +1,7 @@
 #include "commands/plots/AxesPropertyCommand.h"
 
+#include "commands/plots/NamedRows.h"
+
 #include "commands/plots/CallArguments.h"
 #include "commands/plots/PlotStyle.h"
 #include "core/NVRMatrixDouble.h"
@@ -57,10 +59,7 @@ const PropertyInfo kInfo[] = {
 
 const PropertyInfo& infoOf(const QString& name)
 {
-    for (const PropertyInfo& i : kInfo)
-        if (name == QLatin1String(i.name))
-            return i;
-    return kInfo[0];
+    return NamedRows::find(kInfo, name);
 }
 
 // The language's colour maps by the name matplotlib knows them under.

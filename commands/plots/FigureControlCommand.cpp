@@ -1,5 +1,7 @@
 #include "commands/plots/FigureControlCommand.h"
 
+#include "commands/plots/NamedRows.h"
+
 #include "commands/plots/PlotStyle.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
@@ -51,10 +53,7 @@ const ControlInfo kInfo[] = {
 
 const ControlInfo& infoOf(const QString& name)
 {
-    for (const ControlInfo& i : kInfo)
-        if (name == QLatin1String(i.name))
-            return i;
-    return kInfo[0];
+    return NamedRows::find(kInfo, name);
 }
 
 bool positiveInteger(double v)

@@ -1,5 +1,7 @@
 #include "commands/plots/HandleOptimizationCommand.h"
 
+#include "commands/plots/NamedRows.h"
+
 #include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -25,10 +27,7 @@ const SolverInfo kInfo[] = {
 
 const SolverInfo& infoOf(const QString& name)
 {
-    for (const SolverInfo& i : kInfo)
-        if (name == QLatin1String(i.name))
-            return i;
-    return kInfo[0];
+    return NamedRows::find(kInfo, name);
 }
 
 QString what(const std::exception& e)

@@ -1,5 +1,7 @@
 #include "commands/plots/IntegrationCommand.h"
 
+#include "commands/plots/NamedRows.h"
+
 #include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -29,10 +31,7 @@ const IntegralInfo kInfo[] = {
 
 const IntegralInfo& infoOf(const QString& name)
 {
-    for (const IntegralInfo& i : kInfo)
-        if (name == QLatin1String(i.name))
-            return i;
-    return kInfo[0];
+    return NamedRows::find(kInfo, name);
 }
 
 // dblquad and triplequad speak as integral2 and integral3.

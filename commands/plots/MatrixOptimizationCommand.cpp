@@ -1,5 +1,7 @@
 #include "commands/plots/MatrixOptimizationCommand.h"
 
+#include "commands/plots/NamedRows.h"
+
 #include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -24,10 +26,7 @@ const ProblemInfo kInfo[] = {
 
 const ProblemInfo& infoOf(const QString& name)
 {
-    for (const ProblemInfo& i : kInfo)
-        if (name == QLatin1String(i.name))
-            return i;
-    return kInfo[0];
+    return NamedRows::find(kInfo, name);
 }
 
 } // namespace

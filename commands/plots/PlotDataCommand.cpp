@@ -1,5 +1,7 @@
 #include "commands/plots/PlotDataCommand.h"
 
+#include "commands/plots/NamedRows.h"
+
 #include "commands/plots/PlotSeries.h"
 
 #include <QCoreApplication>
@@ -93,10 +95,7 @@ const DataInfo kInfo[] = {
 
 const DataInfo& infoOf(const QString& name)
 {
-    for (const DataInfo& i : kInfo)
-        if (name == QLatin1String(i.name))
-            return i;
-    return kInfo[0];
+    return NamedRows::find(kInfo, name);
 }
 
 } // namespace
