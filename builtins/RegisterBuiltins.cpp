@@ -38,6 +38,7 @@
 #include "builtins/signal/NonparametricSpectrumBuiltins.h"
 #include "builtins/signal/ParametricSpectrumBuiltins.h"
 #include "builtins/signal/SignalLibrary.h"
+#include "builtins/special/SpecialFunctionBuiltins.h"
 #include "builtins/statistics/CumulativeBuiltins.h"
 #include "builtins/statistics/DistributionBuiltins.h"
 #include "builtins/statistics/ExtremaBuiltins.h"
@@ -51,6 +52,7 @@ void registerBuiltins()
     MatrixBuiltins::registerAll();
     ElementaryBuiltins::registerAll();
     ElementaryBinaryBuiltins::registerAll();
+    SpecialFunctionBuiltins::registerAll();
     ConversionBuiltins::registerAll();
     StructuredMatrixBuiltins::registerAll();
     VectorMatrixBuiltins::registerAll();

@@ -16592,6 +16592,21 @@ Examples:
         </message>
     </context>
     <context>
+        <name>SpecialFunctionBuiltins</name>
+        <message>
+            <source>%1函数需要%2个参数</source>
+            <translation>%1 needs %2 argument(s)</translation>
+        </message>
+        <message>
+            <source>%1函数需要实数参数</source>
+            <translation>%1 needs real numeric arguments</translation>
+        </message>
+        <message>
+            <source>矩阵维度不匹配</source>
+            <translation>Matrix dimensions do not agree</translation>
+        </message>
+    </context>
+    <context>
         <name>SpectralMath</name>
         <message>
             <source>参数必须是数值向量</source>

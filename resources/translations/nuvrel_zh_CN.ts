@@ -16779,6 +16779,21 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         </message>
     </context>
     <context>
+        <name>SpecialFunctionBuiltins</name>
+        <message>
+            <source>%1函数需要%2个参数</source>
+            <translation>%1函数需要%2个参数</translation>
+        </message>
+        <message>
+            <source>%1函数需要实数参数</source>
+            <translation>%1函数需要实数参数</translation>
+        </message>
+        <message>
+            <source>矩阵维度不匹配</source>
+            <translation>矩阵维度不匹配</translation>
+        </message>
+    </context>
+    <context>
         <name>SpectralMath</name>
         <message>
             <source>参数必须是数值向量</source>

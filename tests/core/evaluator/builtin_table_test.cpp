@@ -46,8 +46,9 @@ TEST(BuiltinTable, FamiliesFillListedNamesOnly)
     EXPECT_TRUE(table.find(QStringLiteral("fft"))->signal);
     EXPECT_EQ(table.find(QStringLiteral("nosuch")), nullptr);
     // The 300 names of the dispatcher chain and sortrows, histcounts,
-    // ismissing, hilbert, error, warning, medfilt1, spline.
-    EXPECT_EQ(BuiltinTable::names().size(), 308);
+    // ismissing, hilbert, error, warning, medfilt1, spline, the eleven
+    // special functions.
+    EXPECT_EQ(BuiltinTable::names().size(), 319);
     EXPECT_TRUE(table.find(QStringLiteral("hilbert"))->signal);
 
     const BuiltinTable::Function fn = [](NVRExpressionEvaluator&, const QList<QString>&) {

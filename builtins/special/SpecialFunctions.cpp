@@ -1,0 +1,256 @@
+#include "builtins/special/SpecialFunctions.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kPi = 3.141592653589793238462643383279502884;
+constexpr double kTwoOverSqrtPi = 1.128379167095512573896158903121545172;
+
+bool isInteger(double v)
+{
+    return std::isfinite(v) && v == std::trunc(v);
+}
+
+bool isOdd(double n)
+{
+    return std::fmod(std::fabs(n), 2.0) == 1.0;
+}
+
+// The library's functions refuse their domain's edge by throwing; that
+// becomes NaN here.
+template <typename F>
+double guarded(F f)
+{
+    try {
+        return f();
+    } catch (const std::exception&) {
+        return kNaN;
+    }
+}
+
+double j(double nu, double x)
+{
+    return guarded([=] { return std::cyl_bessel_j(nu, x); });
+}
+
+double y(double nu, double x)
+{
+    if (x == 0.0)
+        return -kInf;
+    const double v = guarded([=] { return std::cyl_neumann(nu, x); });
+    // The library gives up on a high order near zero, where Y overflows.
+    return std::isnan(v) && x < nu ? -kInf : v;
+}
+
+// sin(a pi) and cos(a pi), exactly zero at the integers and half-integers
+// where the connection formulas need them to vanish.
+double sinPi(double a)
+{
+    const double r = std::fmod(a, 2.0);
+    if (r == std::trunc(r))
+        return 0.0;
+    if (r == 0.5 || r == -1.5)
+        return 1.0;
+    if (r == 1.5 || r == -0.5)
+        return -1.0;
+    return std::sin(r * kPi);
+}
+
+double cosPi(double a)
+{
+    return sinPi(a + 0.5);
+}
+
+// Sign of gamma(x) away from its poles.
+double gammaSign(double x)
+{
+    return x > 0.0 || std::fmod(std::floor(x), 2.0) == 0.0 ? 1.0 : -1.0;
+}
+
+double i(double nu, double x)
+{
+    return guarded([=] { return std::cyl_bessel_i(nu, x); });
+}
+
+double k(double nu, double x)
+{
+    if (x == 0.0)
+        return kInf;
+    return guarded([=] { return std::cyl_bessel_k(nu, x); });
+}
+
+}  // namespace
+
+double SpecialFunctions::gamma(double x)
+{
+    // Zero and the negative integers are poles.
+    if (x == 0.0 || (x < 0.0 && isInteger(x)))
+        return kInf;
+    return std::tgamma(x);
+}
+
+double SpecialFunctions::gammaln(double x)
+{
+    if (x == 0.0 || (x < 0.0 && isInteger(x)))
+        return kInf;
+    return std::lgamma(x);
+}
+
+// Giles' single-precision approximation: a start good to about 1e-7.
+double SpecialFunctions::erfinvGuess(double x)
+{
+    const double w0 = -std::log((1.0 - x) * (1.0 + x));
+    double p = 0.0;
+    if (w0 < 5.0) {
+        const double w = w0 - 2.5;
+        p = 2.81022636e-08;
+        for (double c : {3.43273939e-07, -3.5233877e-06, -4.39150654e-06, 0.00021858087, -0.00125372503,
+                         -0.00417768164, 0.246640727, 1.50140941})
+            p = c + p * w;
+    } else {
+        const double w = std::sqrt(w0) - 3.0;
+        p = -0.000200214257;
+        for (double c : {0.000100950558, 0.00134934322, -0.00367342844, 0.00573950773, -0.0076224613,
+                         0.00943887047, 1.00167406, 2.83297682})
+            p = c + p * w;
+    }
+    return p * x;
+}
+
+double SpecialFunctions::erfinv(double x)
+{
+    if (std::isnan(x) || x < -1.0 || x > 1.0)
+        return kNaN;
+    if (x < 0.0)
+        return -erfinv(-x);
+    if (x > 0.5)
+        return erfcinv(1.0 - x);  // 1 - x is exact here
+    if (x == 0.0)
+        return x;
+    // Halley steps on erf(z) = x; erf' = 2/sqrt(pi) e^(-z^2), erf'' = -2z erf'.
+    double z = erfinvGuess(x);
+    for (int step = 0; step < 3; ++step) {
+        const double f = std::erf(z) - x;
+        const double d = kTwoOverSqrtPi * std::exp(-z * z);
+        z -= f / (d + z * f);
+    }
+    return z;
+}
+
+double SpecialFunctions::erfcinv(double y)
+{
+    if (std::isnan(y) || y < 0.0 || y > 2.0)
+        return kNaN;
+    if (y == 0.0)
+        return kInf;
+    if (y == 2.0)
+        return -kInf;
+    if (y > 1.0)
+        return -erfcinv(2.0 - y);  // 2 - y is exact here
+    if (y > 0.5)
+        return erfinv(1.0 - y);
+    // Halley steps on erfc(z) = y; erfc' = -2/sqrt(pi) e^(-z^2).
+    const double x = 1.0 - y;
+    double z = x < 1.0 ? erfinvGuess(x) : erfinvGuess(1.0 - 1e-16);
+    if (y < 1e-16) {
+        // The start from 1 - y saturates; the tail's leading term does not.
+        const double t = -std::log(y * std::sqrt(kPi));
+        z = std::sqrt(t - 0.5 * std::log(t));
+    }
+    for (int step = 0; step < 60; ++step) {
+        const double e = std::erfc(z);
+        const double d = kTwoOverSqrtPi * std::exp(-z * z);
+        if (!(d > 0.0))
+            break;
+        const double g = (e - y) / d;
+        const double dz = g / (1.0 - z * g);
+        z += dz;
+        if (std::fabs(dz) <= 1e-16 * std::fabs(z))
+            break;
+    }
+    return z;
+}
+
+double SpecialFunctions::beta(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return kNaN;
+    if (a > 0.0 && b > 0.0)
+        return guarded([=] { return std::beta(a, b); });
+    if (a == 0.0 || b == 0.0)
+        return kInf;
+    const bool poleA = a < 0.0 && isInteger(a);
+    const bool poleB = b < 0.0 && isInteger(b);
+    const bool poleSum = a + b <= 0.0 && isInteger(a + b);
+    if (poleA && poleB)
+        return kInf;
+    if (poleA || poleB) {
+        if (!poleSum)
+            return kInf;
+        // Poles of gamma(a) and gamma(a + b) cancel: their ratio's limit
+        // is (-1)^(n - m) m!/n! for a = -n, a + b = -m.
+        const double n = -(poleA ? a : b);
+        const double m = -(a + b);
+        return gamma(poleA ? b : a) * (isOdd(n - m) ? -1.0 : 1.0) * std::exp(std::lgamma(m + 1) - std::lgamma(n + 1));
+    }
+    if (poleSum)
+        return 0.0;
+    // Through the logarithms, so that large partners do not overflow.
+    const double sign = gammaSign(a) * gammaSign(b) * gammaSign(a + b);
+    return sign * std::exp(std::lgamma(a) + std::lgamma(b) - std::lgamma(a + b));
+}
+
+// Negative orders: integer orders by the reflection (-1)^n, others by
+// the connection formulas. Negative x has a real value for integer orders
+// of J and I only (f(-x) = (-1)^n f(x)); elsewhere it is complex, NaN here.
+double SpecialFunctions::besselj(double nu, double x)
+{
+    if (std::isnan(nu) || std::isnan(x))
+        return kNaN;
+    if (x < 0.0)
+        return isInteger(nu) ? (isOdd(nu) ? -1.0 : 1.0) * besselj(nu, -x) : kNaN;
+    if (nu >= 0.0)
+        return j(nu, x);
+    if (isInteger(nu))
+        return (isOdd(nu) ? -1.0 : 1.0) * j(-nu, x);
+    const double a = -nu;
+    return cosPi(a) * j(a, x) - sinPi(a) * y(a, x);
+}
+
+double SpecialFunctions::bessely(double nu, double x)
+{
+    if (std::isnan(nu) || std::isnan(x) || x < 0.0)
+        return kNaN;
+    if (x == 0.0)
+        return nu < 0.0 && isInteger(nu) && isOdd(nu) ? kInf : -kInf;
+    if (nu >= 0.0)
+        return y(nu, x);
+    if (isInteger(nu))
+        return (isOdd(nu) ? -1.0 : 1.0) * y(-nu, x);
+    const double a = -nu;
+    return sinPi(a) * j(a, x) + cosPi(a) * y(a, x);
+}
+
+double SpecialFunctions::besseli(double nu, double x)
+{
+    if (std::isnan(nu) || std::isnan(x))
+        return kNaN;
+    if (x < 0.0)
+        return isInteger(nu) ? (isOdd(nu) ? -1.0 : 1.0) * besseli(nu, -x) : kNaN;
+    if (nu >= 0.0 || isInteger(nu))
+        return i(std::fabs(nu), x);
+    const double a = -nu;
+    return i(a, x) + 2.0 / kPi * sinPi(a) * k(a, x);
+}
+
+double SpecialFunctions::besselk(double nu, double x)
+{
+    if (std::isnan(nu) || std::isnan(x) || x < 0.0)
+        return kNaN;
+    return k(std::fabs(nu), x);
+}

@@ -1,0 +1,77 @@
+#include "BuiltinCaseTables.h"
+
+// Expected values from scipy.special (gamma, gammaln, erf, erfc, erfinv,
+// erfcinv, beta, jv, yv, iv, kv) under /usr/bin/python3. scipy answers
+// with NaN where the value is complex (negative x of Y and K, of J and I
+// with a non-integer order).
+
+namespace {
+
+using builtincases::ErrorCase;
+using builtincases::kInf;
+using builtincases::kNaN;
+using builtincases::ValueCase;
+
+NVR_VALUE_TABLE(SpecialFunctionValues,
+    ValueCase{"gamma(5)", {{24.0}}, 1e-13},
+    ValueCase{"gamma(0.5)", {{1.7724538509055159}}, 1e-13},
+    ValueCase{"gamma(-2.5)", {{-0.9453087204829419}}, 1e-13},
+    ValueCase{"gamma([0 -1 -2])", {{kInf, kInf, kInf}}, 1e-13},
+    ValueCase{"gamma(172)", {{kInf}}, 1e-13},
+    ValueCase{"gamma(171.5)", {{9.483367566824803e+307}}, 1e-13},
+    ValueCase{"gamma([1.5; NaN])", {{0.8862269254527579}, {kNaN}}, 1e-13},
+    ValueCase{"gammaln([0.5 10 1000])", {{0.5723649429247, 12.801827480081469, 5905.220423209181}}, 1e-13},
+    ValueCase{"gammaln(-0.5)", {{1.2655121234846454}}, 1e-13},
+    ValueCase{"gammaln(0)", {{kInf}}, 1e-13},
+    ValueCase{"erf(0.5)", {{0.5204998778130465}}, 1e-13},
+    ValueCase{"erf([-1 0 2])", {{-0.8427007929497148, 0.0, 0.9953222650189527}}, 1e-13},
+    ValueCase{"erfc(5)", {{1.5374597944280347e-12}}, 1e-13},
+    ValueCase{"erfc([-1; 0.3])", {{1.8427007929497148}, {0.6713732405408726}}, 1e-13},
+    ValueCase{"erfinv([-0.9 0 0.5 0.999999])", {{-1.1630871536766743, 0.0, 0.4769362762044699, 3.458910737275499}}, 1e-13},
+    ValueCase{"erfinv(1e-10)", {{8.862269254527581e-11}}, 1e-13},
+    ValueCase{"erfinv([1 -1 1.5])", {{kInf, -kInf, kNaN}}, 1e-13},
+    ValueCase{"erfcinv([1e-300 1e-20 0.01 1 1.7])", {{26.209469960516124, 6.601580622355143, 1.8213863677184499, -0.0, -0.7328690779592171}}, 1e-13},
+    ValueCase{"erfcinv([0 2 -1])", {{kInf, -kInf, kNaN}}, 1e-13},
+    ValueCase{"1e10 * erfinv(1e-10)", {{0.886226925452758}}, 1e-13},
+    ValueCase{"1e12 * erfc(5)", {{1.5374597944280348}}, 1e-13},
+    ValueCase{"beta(2, 3)", {{0.08333333333333333}}, 1e-13},
+    ValueCase{"beta([0.5 1 300], 400)", {{0.08865039145718753, 0.002499999999999754, 4.7201161088326125e-209}}, 1e-13},
+    ValueCase{"beta(-0.5, 1)", {{-1.9999999999999998}}, 1e-13},
+    ValueCase{"beta(0, 1)", {{kInf}}, 1e-13},
+    ValueCase{"1e209 * beta(300, 400)", {{4.720116108832613}}, 1e-12},
+    ValueCase{"besselj(0, [0 0.5 1 2.5 10])", {{1.0, 0.938469807240813, 0.7651976865579666, -0.04838377646819789, -0.24593576445134824}}, 1e-13},
+    ValueCase{"besselj(1.5, 2)", {{0.49129377868716273}}, 1e-13},
+    ValueCase{"besselj([0 1 2 3], 1)", {{0.7651976865579666, 0.44005058574493355, 0.1149034849319005, 0.019563353982668414}}, 1e-13},
+    ValueCase{"besselj(-2.5, 2)", {{0.8282206324443036}}, 1e-13},
+    ValueCase{"besselj(2, [-1 NaN])", {{0.1149034849319005, kNaN}}, 1e-13},
+    ValueCase{"bessely(0, [0 0.5 1 2.5 10])", {{-kInf, -0.44451873350670656, 0.088256964215677, 0.4980703596152321, 0.05567116728359938}}, 1e-13},
+    ValueCase{"bessely(1.5, 2)", {{-0.3956232813587034}}, 1e-13},
+    ValueCase{"bessely([0 1 2 3], 1)", {{0.088256964215677, -0.7812128213002889, -1.6506826068162548, -5.821517605964731}}, 1e-13},
+    ValueCase{"bessely(-2.5, 2)", {{0.22392453146891597}}, 1e-13},
+    ValueCase{"bessely(2, [-1 NaN])", {{kNaN, kNaN}}, 1e-13},
+    ValueCase{"besseli(0, [0 0.5 1 2.5 10])", {{1.0, 1.0634833707413236, 1.2660658777520084, 3.2898391440501262, 2815.7166284662544}}, 1e-13},
+    ValueCase{"besseli(1.5, 2)", {{1.0994731886331102}}, 1e-13},
+    ValueCase{"besseli([0 1 2 3], 1)", {{1.2660658777520084, 0.565159103992485, 0.1357476697670383, 0.022168424924331905}}, 1e-13},
+    ValueCase{"besseli(-2.5, 2)", {{0.6451800406772824}}, 1e-13},
+    ValueCase{"besseli(2, [-1 NaN])", {{0.1357476697670383, kNaN}}, 1e-13},
+    ValueCase{"besselk(0, [0 0.5 1 2.5 10])", {{kInf, 0.9244190712276656, 0.42102443824070834, 0.062347553200366196, 1.778006231616765e-05}}, 1e-13},
+    ValueCase{"besselk(1.5, 2)", {{0.1799066579520922}}, 1e-13},
+    ValueCase{"besselk([0 1 2 3], 1)", {{0.42102443824070834, 0.6019072301972346, 1.6248388986351774, 7.101262824737944}}, 1e-13},
+    ValueCase{"besselk(-2.5, 2)", {{0.3897977588961997}}, 1e-13},
+    ValueCase{"besselk(2, [-1 NaN])", {{kNaN, kNaN}}, 1e-13},
+    ValueCase{"besselj(1, -2)", {{-0.5767248077568736}}, 1e-13},
+    ValueCase{"besseli(3, -2)", {{-0.21273995923985264}}, 1e-13},
+    ValueCase{"besselj(0.5, -1)", {{kNaN}}, 1e-13},
+    ValueCase{"besselj(0, 100)", {{0.01998585030422312}}, 1e-13},
+    ValueCase{"1e5 * besselk(0, 10)", {{1.778006231616765}}, 1e-13},
+    ValueCase{"besselj([0 1; 2 3], [1 2; 3 4])", {{0.7651976865579666, 0.5767248077568736}, {0.4860912605858912, 0.43017147387562193}}, 1e-13},
+
+    // A workspace value as argument, and a call inside an expression.
+    ValueCase{"2 * gamma(3) + erf(0)", {{4.0}}, 1e-15});
+
+NVR_ERROR_TABLE(SpecialFunctionErrors,
+    ErrorCase{"besselj(1)", 4, "besselj函数需要2个参数"},
+    ErrorCase{"gamma(1, 2)", 4, "gamma函数需要1个参数"},
+    ErrorCase{"beta([1 2 3], [1 2])", 4, "矩阵维度不匹配"});
+
+}  // namespace
