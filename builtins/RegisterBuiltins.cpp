@@ -7,6 +7,7 @@
 #include "builtins/elementary/ElementaryBinaryBuiltins.h"
 #include "builtins/elementary/ElementaryBuiltins.h"
 #include "builtins/linalg/DecompositionBuiltins.h"
+#include "builtins/ode/OdeBuiltins.h"
 #include "builtins/linalg/MatrixEquationBuiltins.h"
 #include "builtins/linalg/MatrixFunctionBuiltins.h"
 #include "builtins/linalg/NormBuiltins.h"
@@ -77,6 +78,7 @@ void registerBuiltins()
     SparseSolverBuiltins::registerAll();
     PolynomialBuiltins::registerAll();
     QuadBuiltins::registerAll();
+    OdeBuiltins::registerAll();
     ResidueBuiltins::registerAll();
     PolyeigBuiltins::registerAll();
     ReductionBuiltins::registerAll();

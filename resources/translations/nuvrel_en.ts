@@ -10672,6 +10672,53 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>OdeBuiltins</name>
+        <message>
+            <source>odeset需要成对的选项名和值</source>
+            <translation>odeset needs option names and values in pairs</translation>
+        </message>
+        <message>
+            <source>odeset不支持的选项: %1</source>
+            <translation>odeset does not support the option: %1</translation>
+        </message>
+        <message>
+            <source>%1必须是正数</source>
+            <translation>%1 must be a positive number</translation>
+        </message>
+        <message>
+            <source>%1的第4个参数必须是odeset给出的选项</source>
+            <translation>The 4th argument of %1 must be options from odeset</translation>
+        </message>
+        <message>
+            <source>函数返回值的长度必须与初始条件相同 (%1)</source>
+            <translation>The function must return as many values as the initial condition has (%1)</translation>
+        </message>
+        <message>
+            <source>警告: %1在t = %2处失败，步长已小于允许的最小值</source>
+            <translation>Warning: %1 failed at t = %2: the step size fell below the smallest allowed</translation>
+        </message>
+        <message>
+            <source>%1需要3或4个参数: %1(odefun, tspan, y0[, options])</source>
+            <translation>%1 needs 3 or 4 arguments: %1(odefun, tspan, y0[, options])</translation>
+        </message>
+        <message>
+            <source>%1的第一个参数必须是函数句柄</source>
+            <translation>The first argument of %1 must be a function handle</translation>
+        </message>
+        <message>
+            <source>%1的时间区间必须是至少两个不同时刻的单调向量</source>
+            <translation>The time span of %1 must be a monotonic vector of at least two distinct times</translation>
+        </message>
+        <message>
+            <source>%1的初始条件必须是数值向量</source>
+            <translation>The initial condition of %1 must be a numeric vector</translation>
+        </message>
+        <message>
+            <source>%1计算错误: %2</source>
+            <translation>%1 computation error: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>OnesCommand</name>
         <message>
             <source>Create matrix of ones</source>

@@ -10835,6 +10835,53 @@ Raw Data Preview:
         </message>
     </context>
     <context>
+        <name>OdeBuiltins</name>
+        <message>
+            <source>odeset需要成对的选项名和值</source>
+            <translation>odeset需要成对的选项名和值</translation>
+        </message>
+        <message>
+            <source>odeset不支持的选项: %1</source>
+            <translation>odeset不支持的选项: %1</translation>
+        </message>
+        <message>
+            <source>%1必须是正数</source>
+            <translation>%1必须是正数</translation>
+        </message>
+        <message>
+            <source>%1的第4个参数必须是odeset给出的选项</source>
+            <translation>%1的第4个参数必须是odeset给出的选项</translation>
+        </message>
+        <message>
+            <source>函数返回值的长度必须与初始条件相同 (%1)</source>
+            <translation>函数返回值的长度必须与初始条件相同 (%1)</translation>
+        </message>
+        <message>
+            <source>警告: %1在t = %2处失败，步长已小于允许的最小值</source>
+            <translation>警告: %1在t = %2处失败，步长已小于允许的最小值</translation>
+        </message>
+        <message>
+            <source>%1需要3或4个参数: %1(odefun, tspan, y0[, options])</source>
+            <translation>%1需要3或4个参数: %1(odefun, tspan, y0[, options])</translation>
+        </message>
+        <message>
+            <source>%1的第一个参数必须是函数句柄</source>
+            <translation>%1的第一个参数必须是函数句柄</translation>
+        </message>
+        <message>
+            <source>%1的时间区间必须是至少两个不同时刻的单调向量</source>
+            <translation>%1的时间区间必须是至少两个不同时刻的单调向量</translation>
+        </message>
+        <message>
+            <source>%1的初始条件必须是数值向量</source>
+            <translation>%1的初始条件必须是数值向量</translation>
+        </message>
+        <message>
+            <source>%1计算错误: %2</source>
+            <translation>%1计算错误: %2</translation>
+        </message>
+    </context>
+    <context>
         <name>OnesCommand</name>
         <message>
             <source>Create matrix of ones</source>

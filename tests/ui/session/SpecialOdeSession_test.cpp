@@ -1,5 +1,6 @@
-// Special functions typed in the real command window: each value is there
-// when the next statement reads it. Oracles: scipy.special.
+// Special functions and ODE solvers typed in the real command window: each
+// value is there when the next statement reads it. Oracles: scipy.special,
+// the exact solution of y' = -y + sin(t).
 #include "SessionRoutes.h"
 
 namespace {
@@ -16,5 +17,18 @@ NVR_SESSION_TABLE(SpecialFunctionsTyped,
     Case{"v = erfinv([0.5 -0.9]);", {}, {}, {{"v", {0.4769362762044699, -1.1630871536766743}, 1, 2}}},
     Case{"k = besselk([0 1], 2);", {}, {}, {{"k", {0.11389387274953341, 0.13986588181652243}, 1, 2}}},
     Case{"p = [gamma(0), gamma(-1.5), gammaln(10)];", {}, {}, {{"p", {INFINITY, 2.363271801207355, 12.801827480081469}, 1, 3}}});
+
+NVR_SESSION_TABLE(OdeTyped,
+    // Requested times exactly; y(t) = (sin t - cos t)/2 + 1.5 e^-t.
+    Case{"[t, y] = ode45(@(t, y) -y + sin(t), [0 2.5 5], 1);", {}, {},
+         {{"t", {0, 2.5, 5}, 3, 1}, {"y", {1.0, 0.8229353777612933, -0.6111863095645542}, 3, 1}}, {}, {}, AllRoutes, 2e-4},
+    Case{"yend = y(end);", {"[t, y] = ode45(@(t, y) -y + sin(t), [0 5], 1);"}, {}, {{"yend", {-0.6111863095645542}}},
+         {}, {}, AllRoutes, 2e-4},
+    Case{"[t, y] = ode45(@(t, y) -y + sin(t), [0 5], 1, odeset('RelTol', 1e-8, 'AbsTol', 1e-10)); e = max(abs(y - ((sin(t) - cos(t))/2 + 1.5*exp(-t))));",
+         {}, {}, {{"e", {0}}}, {}, {}, AllRoutes, 1e-7},
+    Case{"[t, y] = ode23(f, [0 pi], [0 1]); e = [t(end), size(y, 2), size(t, 2)];", {"f = @(t, y) [y(2); -y(1)];"}, {},
+         {{"e", {3.141592653589793, 2, 1}, 1, 3}}, {}, {}, AllRoutes, 1e-12},
+    Case{"[t, y] = ode23(@(t, y) [y(2); -y(1)], [0 pi/2 pi], [0 1]);", {}, {},
+         {{"y", {0, 1, 0, 1, 0, -1}, 3, 2}}, {}, {}, AllRoutes, 1e-2});
 
 }  // namespace
