@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -24,11 +25,15 @@ struct ValueCase {
     double tol = 1e-12;
 };
 
+inline void PrintTo(const ValueCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
+
 struct ErrorCase {
     const char* text;
     int status;
     const char* message;
 };
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 // Stored values after a statement such as "[m, k] = max(v)".
 struct OutputsCase {
@@ -37,6 +42,8 @@ struct OutputsCase {
     std::vector<Rows> expected;
     double tol = 1e-12;
 };
+
+inline void PrintTo(const OutputsCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 inline bool sameNumber(double a, double b, double tol)
 {
@@ -119,6 +126,8 @@ struct FieldCase {
     Rows expected;
     double tol = 1e-9;
 };
+
+inline void PrintTo(const FieldCase& c, std::ostream* os) { *os << (c.statement ? c.statement : ""); }
 
 class FieldTable : public EvaluatorFixture, public ::testing::WithParamInterface<FieldCase> {
 protected:

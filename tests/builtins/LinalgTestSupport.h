@@ -5,6 +5,7 @@
 #include "core/EvaluatorResults.h"
 
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,12 +22,16 @@ struct ValueCase {
     double tol = 1e-12;
 };
 
+inline void PrintTo(const ValueCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
+
 // A typed call and the refusal it must give.
 struct ErrorCase {
     const char* text;
     int status;
     const char* message;
 };
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 inline NVRMatrixDouble valueOf(const EvaluationResult& r)
 {

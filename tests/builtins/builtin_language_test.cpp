@@ -6,6 +6,7 @@
 #include "core/BuiltinTable.h"
 
 #include <QRegularExpression>
+#include <ostream>
 
 namespace {
 
@@ -90,6 +91,8 @@ struct WordingCase {
     const char* english;
     const char* chinese;
 };
+
+inline void PrintTo(const WordingCase& c, std::ostream* os) { *os << (c.typed ? c.typed : ""); }
 
 class BuiltinWording : public BuiltinLanguage, public ::testing::WithParamInterface<WordingCase> {};
 

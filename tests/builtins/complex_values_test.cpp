@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <complex>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ struct ComplexCase {
     CRows expected;
     double tol = 1e-12;
 };
+
+inline void PrintTo(const ComplexCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 ::testing::AssertionResult complexMatches(const QVariant& value, const CRows& expected, double tol)
 {

@@ -1,6 +1,7 @@
 #include "../core/evaluator/EvaluatorTestSupport.h"
 
 #include <cmath>
+#include <ostream>
 
 // Expected values follow numpy: np.isnan/np.isinf/np.isfinite, np.logical_xor,
 // and int32 as np.clip(np.round-half-away(x), int32 range) with NaN as 0.
@@ -12,6 +13,8 @@ struct ValueCase {
     int valueType;
     std::vector<std::vector<double>> expected;  // one element for a single value
 };
+
+inline void PrintTo(const ValueCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class Conversion : public EvaluatorFixture, public ::testing::WithParamInterface<ValueCase> {};
 
@@ -53,6 +56,8 @@ struct ErrorCase {
     int status;
     const char* message;
 };
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class ConversionErrors : public EvaluatorFixture, public ::testing::WithParamInterface<ErrorCase> {};
 

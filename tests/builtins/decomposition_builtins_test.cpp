@@ -1,5 +1,7 @@
 #include "LinalgTestSupport.h"
 
+#include <ostream>
+
 // Factors whose signs are free are checked by reconstruction and structure;
 // Hessenberg entries against scipy.linalg.hessenberg up to sign.
 
@@ -137,6 +139,8 @@ struct LdlCase {
     std::vector<int> perm;  // 1-based
     std::vector<double> permuted;
 };
+
+inline void PrintTo(const LdlCase& c, std::ostream* os) { *os << (c.matrix ? c.matrix : ""); }
 
 class LdlFactors : public EvaluatorFixture, public ::testing::WithParamInterface<LdlCase> {
 protected:

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 // Expected values were computed once with numpy (np.sqrt, np.mod, np.fmod,
 // np.expm1, np.arctan2, np.power …) under /usr/bin/python3.
@@ -17,6 +18,8 @@ struct ScalarCase {
     const char* text;
     double expected;
 };
+
+inline void PrintTo(const ScalarCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class ElementaryScalar : public EvaluatorFixture, public ::testing::WithParamInterface<ScalarCase> {};
 
@@ -68,6 +71,8 @@ struct MatrixCase {
     std::vector<std::vector<double>> expected;
 };
 
+inline void PrintTo(const MatrixCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
+
 class ElementaryMatrix : public EvaluatorFixture, public ::testing::WithParamInterface<MatrixCase> {};
 
 TEST_P(ElementaryMatrix, MatchesOracleElementwise)
@@ -102,6 +107,8 @@ struct ErrorCase {
     int status;
     const char* message;
 };
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class ElementaryErrors : public EvaluatorFixture, public ::testing::WithParamInterface<ErrorCase> {};
 
@@ -146,6 +153,7 @@ TEST_F(ElementaryComplex, SingleValuesLeaveTheRealDomain)
         double re;
         double im;
     };
+
     const Case cases[] = {{"sqrt(-4)", 0, 2}, {"log(-1)", 0, 3.141592653589793},
                           {"power(-8, 1/3)", 1.0000000000000002, 1.732050807568877}};
     for (const Case& c : cases) {

@@ -2,6 +2,7 @@
 
 #include "builtins/matrices/RandomSource.h"
 
+#include <ostream>
 #include <set>
 
 // Expected matrices were computed once with numpy/scipy under
@@ -18,6 +19,8 @@ struct MatrixCase {
     const char* text;
     Rows expected;
 };
+
+inline void PrintTo(const MatrixCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class MatrixFamily : public EvaluatorFixture, public ::testing::WithParamInterface<MatrixCase> {};
 
@@ -95,6 +98,8 @@ struct ErrorCase {
     int status;
     const char* message;
 };
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class MatrixFamilyErrors : public EvaluatorFixture, public ::testing::WithParamInterface<ErrorCase> {};
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -90,6 +91,8 @@ struct Shape {
     double nanShare;  // share of NaN elements
     double infShare;  // share of infinities (half of each sign)
 };
+
+inline void PrintTo(const Shape& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 std::string shapeName(const Shape& s) { return s.name; }
 

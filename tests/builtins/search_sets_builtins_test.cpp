@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 // Expected values were computed with numpy under /usr/bin/python3:
 // np.flatnonzero(A.flatten(order='F')) + 1 and np.nonzero in F order (find),
@@ -24,6 +25,8 @@ struct OutputCase {
     int output;
     Rows expected;
 };
+
+inline void PrintTo(const OutputCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class SearchAndSetOutputs : public EvaluatorFixture, public ::testing::WithParamInterface<OutputCase> {};
 
@@ -123,6 +126,8 @@ struct ErrorCase {
     int status;
     const char* message;
 };
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class SearchAndSetErrors : public EvaluatorFixture, public ::testing::WithParamInterface<ErrorCase> {};
 

@@ -8,6 +8,7 @@
 #include <QVariantMap>
 
 #include <chrono>
+#include <ostream>
 
 // Serial day numbers are datetime.date(y, m, d).toordinal() + 366 plus the
 // day fraction, computed with /usr/bin/python3; flips and triangles come
@@ -21,6 +22,8 @@ struct NumberCase {
     const char* text;
     double expected;
 };
+
+inline void PrintTo(const NumberCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class DateNumbers : public EvaluatorFixture, public ::testing::WithParamInterface<NumberCase> {};
 
@@ -52,6 +55,8 @@ struct TextCase {
     const char* expected;
 };
 
+inline void PrintTo(const TextCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
+
 class DateTexts : public EvaluatorFixture, public ::testing::WithParamInterface<TextCase> {};
 
 TEST_P(DateTexts, FormatInTheLanguagesLetters)
@@ -78,6 +83,8 @@ struct MatrixCase {
     const char* text;
     Rows expected;
 };
+
+inline void PrintTo(const MatrixCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class FlipAndAccumulate : public EvaluatorFixture, public ::testing::WithParamInterface<MatrixCase> {
 protected:
@@ -120,6 +127,8 @@ struct ErrorCase {
     int status;
     const char* message;
 };
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class TimeFlipWorkspaceErrors : public EvaluatorFixture, public ::testing::WithParamInterface<ErrorCase> {};
 

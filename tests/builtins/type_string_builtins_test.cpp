@@ -5,6 +5,7 @@
 #include "core/EvaluatorResults.h"
 
 #include <QStringList>
+#include <ostream>
 
 // Formatted texts were checked against Python's printf-style % operator
 // under /usr/bin/python3 (e.g. '%5.2f|%-4d|%s|%x|%e' % (3.14159, 7, 'ab',
@@ -18,6 +19,8 @@ struct ValueCase {
     const char* text;
     const char* expected;  // the value as text: numbers %.15g, truth values true/false
 };
+
+inline void PrintTo(const ValueCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 QString valueText(const EvaluationResult& r)
 {
@@ -114,6 +117,8 @@ struct ErrorCase {
     int status;
     const char* message;
 };
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class TypeAndStringErrors : public EvaluatorFixture, public ::testing::WithParamInterface<ErrorCase> {};
 

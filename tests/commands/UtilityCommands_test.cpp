@@ -12,6 +12,7 @@
 
 #include <Eigen/Core>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -144,6 +145,8 @@ struct ClearCase {
     const char* line;
     QStringList left; // variables still there afterwards, in name order
 };
+
+inline void PrintTo(const ClearCase& c, std::ostream* os) { *os << (c.line ? c.line : ""); }
 
 class ClearRemovesVariables : public UtilityTest, public ::testing::WithParamInterface<ClearCase>
 {

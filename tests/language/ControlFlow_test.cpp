@@ -5,6 +5,7 @@
 #include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using langtest::Session;
 
@@ -112,6 +113,8 @@ TEST(ControlFlow, InterruptStopsLoop)
 struct BodyCase {
     const char* body;
 };
+
+inline void PrintTo(const BodyCase& c, std::ostream* os) { *os << (c.body ? c.body : ""); }
 
 class BodyRightAfterCondition : public ::testing::TestWithParam<BodyCase> {};
 

@@ -4,6 +4,7 @@
 #include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using langtest::Session;
 
@@ -13,6 +14,8 @@ struct ErrorCase {
     const char* text;
     const char* message;
 };
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class ExactErrors : public ::testing::TestWithParam<ErrorCase> {};
 
@@ -106,6 +109,8 @@ struct PreprocessCase {
     const char* in;
     const char* out;
 };
+
+inline void PrintTo(const PreprocessCase& c, std::ostream* os) { *os << (c.in ? c.in : ""); }
 
 class Preprocess : public ::testing::TestWithParam<PreprocessCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 using langtest::Session;
 
@@ -14,6 +15,8 @@ struct ScalarCase {
     const char* text;
     double expected;
 };
+
+inline void PrintTo(const ScalarCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class ScalarValues : public ::testing::TestWithParam<ScalarCase> {};
 
@@ -78,6 +81,8 @@ struct LogicalCase {
     bool expected;
 };
 
+inline void PrintTo(const LogicalCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
+
 class LogicalValues : public ::testing::TestWithParam<LogicalCase> {};
 
 TEST_P(LogicalValues, MatchesExactValue)
@@ -104,6 +109,8 @@ struct MatrixCase {
     std::vector<std::vector<double>> expected;
     double tolerance;
 };
+
+inline void PrintTo(const MatrixCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class MatrixValues : public ::testing::TestWithParam<MatrixCase> {};
 

@@ -9,6 +9,7 @@
 #include "language/VariableSlots.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -60,6 +61,8 @@ struct OperatorCase {
     double right;
     double expected;
 };
+
+inline void PrintTo(const OperatorCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class OperatorByText : public ::testing::TestWithParam<OperatorCase> {};
 

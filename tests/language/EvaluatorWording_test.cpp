@@ -7,6 +7,7 @@
 #include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -14,6 +15,8 @@ struct WordingCase {
     const char* text;
     const char* chinese;
 };
+
+inline void PrintTo(const WordingCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class ChineseEvaluatorWords : public ::testing::TestWithParam<WordingCase> {
 protected:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -99,6 +100,8 @@ struct GrammarCase {
     const char* text;
     bool accepted;
 };
+
+inline void PrintTo(const GrammarCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class GrammarTable : public ::testing::TestWithParam<GrammarCase> {};
 

@@ -2,6 +2,7 @@
 #include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -10,6 +11,8 @@ struct KindCase {
     int kind;
     const char* commandLine; // rendering by toCommandLine
 };
+
+inline void PrintTo(const KindCase& c, std::ostream* os) { *os << (c.line ? c.line : ""); }
 
 class ClassifierKinds : public ::testing::TestWithParam<KindCase> {};
 
@@ -111,6 +114,8 @@ struct InvalidCase {
     const char* line;
     const char* message;
 };
+
+inline void PrintTo(const InvalidCase& c, std::ostream* os) { *os << (c.line ? c.line : ""); }
 
 class ClassifierErrors : public ::testing::TestWithParam<InvalidCase> {};
 

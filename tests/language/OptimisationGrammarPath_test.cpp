@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 #include <vector>
 
 // The optimisation built-ins reached from the grammar path (which takes
@@ -20,6 +21,8 @@ struct GrammarCase {
     std::vector<double> expected;    // column-major
     double tol;
 };
+
+inline void PrintTo(const GrammarCase& c, std::ostream* os) { *os << (c.statement ? c.statement : ""); }
 
 class OptimisationOnGrammarPath : public ::testing::TestWithParam<GrammarCase> {};
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <ostream>
 
 namespace {
 
@@ -11,6 +12,8 @@ struct SpecifierCase {
     const char* text;
     bool valid;
 };
+
+inline void PrintTo(const SpecifierCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 std::ostream& operator<<(std::ostream& os, const SpecifierCase& c)
 {

@@ -24,6 +24,7 @@
 #include <QTabWidget>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -64,6 +65,8 @@ struct WindowCase {
     const char* english;
     const char* chinese;
 };
+
+inline void PrintTo(const WindowCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 std::ostream& operator<<(std::ostream& os, const WindowCase& c) { return os << c.name; }
 

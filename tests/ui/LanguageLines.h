@@ -18,6 +18,8 @@ struct LanguageCase {
     const char* chinese;
 };
 
+inline void PrintTo(const LanguageCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
+
 inline std::ostream& operator<<(std::ostream& os, const LanguageCase& c) { return os << c.name; }
 
 class LanguageLineTest : public ::testing::TestWithParam<LanguageCase>

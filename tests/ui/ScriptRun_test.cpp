@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QTableWidget>
+#include <ostream>
 
 namespace {
 
@@ -20,6 +21,8 @@ struct Cut {
     const char* script;
     std::vector<std::pair<int, const char*>> statements; // line, text
 };
+
+inline void PrintTo(const Cut& c, std::ostream* os) { *os << (c.script ? c.script : ""); }
 
 class ScriptStatements : public ::testing::TestWithParam<Cut>
 {

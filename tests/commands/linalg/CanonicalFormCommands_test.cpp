@@ -3,6 +3,8 @@
 // factors whose signs are free are checked by reconstruction.
 #include "tests/commands/linalg/LinalgTestSupport.h"
 
+#include <ostream>
+
 using namespace linalgtest;
 
 namespace {
@@ -181,6 +183,8 @@ struct BalanceCase {
     NVRMatrixDouble d;
 };
 
+inline void PrintTo(const BalanceCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
+
 class BalanceTest : public ::testing::TestWithParam<BalanceCase> {};
 
 TEST_P(BalanceTest, MatchesScipyMatrixBalance)
@@ -236,6 +240,8 @@ struct ErrorCase {
     const char* line;
     const char* error;
 };
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class CanonicalFormErrors : public ::testing::TestWithParam<ErrorCase> {};
 

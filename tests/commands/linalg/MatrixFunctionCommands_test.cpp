@@ -4,6 +4,7 @@
 #include "tests/commands/linalg/LinalgTestSupport.h"
 
 #include <cmath>
+#include <ostream>
 
 using namespace linalgtest;
 
@@ -15,6 +16,8 @@ struct ValueCase {
     NVRMatrixDouble expected;
     double tol;
 };
+
+inline void PrintTo(const ValueCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class MatrixFunctionTest : public ::testing::TestWithParam<ValueCase> {};
 
@@ -121,6 +124,8 @@ struct ErrorCase {
     const char* line;
     const char* error;
 };
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class MatrixFunctionErrors : public ::testing::TestWithParam<ErrorCase> {};
 

@@ -4,6 +4,8 @@
 
 #include "core/NVRExpressionEvaluator.h"
 
+#include <ostream>
+
 using namespace linalgtest;
 
 namespace {
@@ -13,6 +15,8 @@ struct OperatorCase {
     const char* command;    // the command form
     const char* expression; // the same operation as the evaluator reads it
 };
+
+inline void PrintTo(const OperatorCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class OperatorAgreementTest : public ::testing::TestWithParam<OperatorCase> {};
 

@@ -2,6 +2,8 @@
 // checked against np.linalg.solve (the oracle call is in each comment).
 #include "tests/commands/linalg/LinalgTestSupport.h"
 
+#include <ostream>
+
 using namespace linalgtest;
 
 namespace {
@@ -12,6 +14,8 @@ struct SolveCase {
     NVRMatrixDouble x;
     double tol;
 };
+
+inline void PrintTo(const SolveCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class SparseSolveTest : public ::testing::TestWithParam<SolveCase> {};
 
@@ -84,6 +88,8 @@ struct ErrorCase {
     const char* line;
     const char* error;
 };
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class SparseErrors : public ::testing::TestWithParam<ErrorCase> {};
 

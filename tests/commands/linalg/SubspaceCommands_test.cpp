@@ -4,6 +4,7 @@
 #include "tests/commands/linalg/LinalgTestSupport.h"
 
 #include <cmath>
+#include <ostream>
 
 using namespace linalgtest;
 
@@ -64,6 +65,8 @@ struct RrefCase {
     const char* line;
     NVRMatrixDouble expected;
 };
+
+inline void PrintTo(const RrefCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class RrefTest : public ::testing::TestWithParam<RrefCase> {};
 
@@ -138,6 +141,8 @@ struct ErrorCase {
     const char* line;
     const char* error;
 };
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class SubspaceErrors : public ::testing::TestWithParam<ErrorCase> {};
 

@@ -2,6 +2,8 @@
 
 #include "core/BuiltinTable.h"
 
+#include <ostream>
+
 namespace {
 
 struct DispatchCase {
@@ -10,6 +12,8 @@ struct DispatchCase {
     int status;
     const char* message;
 };
+
+inline void PrintTo(const DispatchCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class BuiltinDispatch : public EvaluatorFixture, public ::testing::WithParamInterface<DispatchCase> {};
 

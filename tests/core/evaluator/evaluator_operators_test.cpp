@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -10,6 +11,8 @@ struct ScalarCase {
     const char* text;
     double expected;
 };
+
+inline void PrintTo(const ScalarCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class ScalarTable : public EvaluatorFixture, public ::testing::WithParamInterface<ScalarCase> {};
 
@@ -87,6 +90,7 @@ TEST_F(EvaluatorFixture, ElementWiseAndMatrixOperators)
         const char* text;
         NVRMatrixDouble expected;
     };
+
     const Case cases[] = {
         {"A * A", rows({{7, 10}, {15, 22}})},
         {"A .* A", rows({{1, 4}, {9, 16}})},
@@ -159,6 +163,7 @@ TEST_F(EvaluatorFixture, MatrixLiteralsWithExpressions)
         const char* text;
         NVRMatrixDouble expected;
     };
+
     const Case cases[] = {
         {"[1 -2]", rows({{1, -2}})},
         {"[1 - 2]", rows({{-1}})},
@@ -182,6 +187,8 @@ struct ErrorCase {
     int status;
     const char* message;
 };
+
+inline void PrintTo(const ErrorCase& c, std::ostream* os) { *os << (c.text ? c.text : ""); }
 
 class ErrorTable : public EvaluatorFixture, public ::testing::WithParamInterface<ErrorCase> {};
 

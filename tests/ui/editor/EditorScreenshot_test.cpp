@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QTabWidget>
+#include <ostream>
 
 // Pictures of the editor and the dialogs, for looking at by eye; written only
 // when NUVREL_SCREENSHOT_DIR names a folder.
@@ -37,6 +38,8 @@ struct Sample {
     const char* file;
     const char* text;
 };
+
+inline void PrintTo(const Sample& c, std::ostream* os) { *os << (c.language ? c.language : ""); }
 
 const Sample kSamples[] = {
     {"matlab", "editor_matlab.png",

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <ostream>
 
 namespace {
 
@@ -73,6 +74,8 @@ struct OptionCase {
     bool regex;
     const char* expected;   // the selected match, or "" for none
 };
+
+inline void PrintTo(const OptionCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class FindOptions : public FindReplaceTest, public ::testing::WithParamInterface<OptionCase>
 {

@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextLayout>
+#include <ostream>
 
 namespace {
 
@@ -25,6 +26,8 @@ struct Line {
     int position;
     bool comment;
 };
+
+inline void PrintTo(const Line& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class HighlightLine : public ::testing::TestWithParam<Line>
 {

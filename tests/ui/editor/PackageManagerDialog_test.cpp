@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <ostream>
 
 namespace {
 
@@ -160,6 +161,8 @@ struct RefusedCase {
     const char* field;
     const char* message;   // start of the warning
 };
+
+inline void PrintTo(const RefusedCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class RefusedInstall : public PackageManagerTest, public ::testing::WithParamInterface<RefusedCase>
 {

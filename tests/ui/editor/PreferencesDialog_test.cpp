@@ -23,6 +23,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <ostream>
 
 namespace {
 
@@ -93,6 +94,8 @@ struct PythonPathCase {
     const char* path;   // "<dir>" a folder, "<file>" a data file
     bool valid;
 };
+
+inline void PrintTo(const PythonPathCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class PreferencesPythonPath : public PreferencesTest,
                               public ::testing::WithParamInterface<PythonPathCase>

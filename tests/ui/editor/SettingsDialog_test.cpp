@@ -14,6 +14,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <ostream>
 
 namespace {
 
@@ -103,6 +104,8 @@ struct PathCase {
     const char* path;   // "<dir>" for a folder, "<file>" for a plain file
     bool valid;
 };
+
+inline void PrintTo(const PathCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class SettingsPythonPath : public SettingsDialogTest, public ::testing::WithParamInterface<PathCase>
 {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTextBlock>
+#include <ostream>
 
 namespace {
 
@@ -18,6 +19,8 @@ struct SpanCase {
     bool bold;
     bool italic;
 };
+
+inline void PrintTo(const SpanCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 std::ostream& operator<<(std::ostream& os, const SpanCase& c)
 {

@@ -8,6 +8,7 @@
 
 #include <QDockWidget>
 #include <QMainWindow>
+#include <ostream>
 
 namespace {
 
@@ -42,6 +43,8 @@ struct SuffixCase {
     const char* path;
     const char* language;
 };
+
+inline void PrintTo(const SuffixCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
 class EditorLanguage : public ::testing::TestWithParam<SuffixCase> {};
 

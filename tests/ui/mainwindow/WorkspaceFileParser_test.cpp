@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <ostream>
 
 namespace {
 
@@ -20,6 +21,8 @@ struct ParserCase {
     const char* json;
     bool direct; // read by the direct parser; otherwise left to the JSON reader
 };
+
+inline void PrintTo(const ParserCase& c, std::ostream* os) { *os << (c.label ? c.label : ""); }
 
 std::ostream& operator<<(std::ostream& os, const ParserCase& c) { return os << c.label; }
 

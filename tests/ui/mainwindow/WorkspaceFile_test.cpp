@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 namespace {
 
@@ -156,6 +157,8 @@ struct BadVariable {
     QByteArray member; // one member of "variables"
     QString named;     // what the error must name
 };
+
+inline void PrintTo(const BadVariable& c, std::ostream* os) { *os << (c.label ? c.label : ""); }
 
 class MalformedVariable : public ::testing::TestWithParam<BadVariable>
 {
