@@ -3,6 +3,7 @@
 #include "commands/ArgumentSplitter.h"
 #include "commands/CommandGuard.h"
 #include "commands/ConsoleAccess.h"
+#include "core/ValueFormatter.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -68,18 +69,5 @@ void AbstractCommand::outputText(const QString& text, ConsoleOutput* console) co
 
 QString AbstractCommand::scalarResultText(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-    const double rounded = std::round(value);
-    // A tiny non-zero value (eps, 1e-12) is not a whole number: it keeps
-    // its own digits instead of collapsing to 0.
-    const bool tinyNonZero = rounded == 0.0 && value != 0.0;
-    if (!tinyNonZero && std::fabs(value - rounded) < 1e-10 && std::fabs(rounded) < 1e10)
-        return QString::number(static_cast<qint64>(rounded));
-    const double magnitude = std::fabs(value);
-    if (magnitude >= 100000.0 || (magnitude != 0.0 && magnitude < 0.001))
-        return QString::number(value, 'e', 4);
-    return QString::number(value, 'f', 4);
+    return ValueFormatter::scalar(value);
 }

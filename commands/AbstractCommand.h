@@ -22,9 +22,7 @@ public:
 
     QString getUsage() const override;
 
-    // Text of a scalar result line after "ans = ": whole numbers plainly,
-    // otherwise 4 digits after the point, exponent form for large or tiny
-    // magnitudes.
+    // Text of a scalar result line after "ans = ", in the display format.
     static QString scalarResultText(double value);
 
 protected:

@@ -30,6 +30,9 @@ public:
     // through appendOutput. None of the printing looks at outputSuppressed():
     // callers do.
     virtual void printValue(const NVRMatrixDouble& matrix);
+    // Characters that fit on one output line; wide matrices wrap into
+    // column blocks of this width. 80 where the sink has no width of its own.
+    virtual int displayWidth() const;
 
     // The variable store and the text evaluator; null without them.
     virtual WorkspaceStore* store() const;

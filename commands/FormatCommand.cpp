@@ -1,9 +1,8 @@
 #include "commands/FormatCommand.h"
 
-#include "commands/GlobalDisplayFormat.h"
+#include "core/GlobalDisplayFormat.h"
+#include "core/ValueFormatter.h"
 
-#include <cmath>
-#include <cstring>
 #include <QCoreApplication>
 
 FormatCommand::FormatCommand()
@@ -40,31 +39,7 @@ QString FormatCommand::getUsage() const
 
 QString FormatCommand::formatNumber(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-    // Tiny values keep their digits: eps is not 0.
-    const int precision = GlobalDisplayFormat::precision;
-    switch (GlobalDisplayFormat::mode) {
-    case GlobalDisplayFormat::Long:
-        return QString::number(value, 'g', 16);
-    case GlobalDisplayFormat::ShortE:
-    case GlobalDisplayFormat::LongE:
-        return QString::number(value, 'e', precision);
-    case GlobalDisplayFormat::ShortG:
-    case GlobalDisplayFormat::LongG:
-        return QString::number(value, 'g', precision);
-    case GlobalDisplayFormat::Hex: {
-        quint64 bits = 0;
-        std::memcpy(&bits, &value, sizeof bits);
-        return QStringLiteral("0x%1").arg(QString::number(bits, 16));
-    }
-    case GlobalDisplayFormat::Bank:
-        return QString::number(value, 'f', 2);
-    default:
-        return QString::number(value, 'g', 5);
-    }
+    return ValueFormatter::scalar(value);
 }
 
 QString FormatCommand::formatStatusText()
@@ -85,8 +60,18 @@ bool FormatCommand::run(const QString& line, ConsoleOutput* console)
         outputText(formatStatusText(), console);
         return true;
     }
-    for (const QString& piece : pieces)
-        applyWord(piece, console);
+    // "short g" and "long e" are the two-word spellings of shortG and longE.
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (i + 1 < pieces.size() && pieces.at(i + 1).size() == 1) {
+            const QString joined = pieces.at(i) + pieces.at(i + 1);
+            if (GlobalDisplayFormat::modeFromWord(joined) >= 0) {
+                applyWord(joined, console);
+                ++i;
+                continue;
+            }
+        }
+        applyWord(pieces.at(i), console);
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "core/EvaluatorText.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/SizeMismatch.h"
 #include "core/WorkspaceStore.h"
 
 #include <algorithm>
@@ -113,15 +114,17 @@ NVRMatrixDouble partOf(const Result& r)
 }
 
 // Pieces of one row of a literal side by side; empty pieces take no room.
-bool joinSideBySide(const std::vector<Eigen::MatrixXd>& pieces, Eigen::MatrixXd* out)
+bool joinSideBySide(const std::vector<Eigen::MatrixXd>& pieces, Eigen::MatrixXd* out, QString* error)
 {
     int height = -1;
     int width = 0;
     for (const auto& p : pieces) {
         if (p.size() == 0)
             continue;
-        if (height >= 0 && p.rows() != height)
+        if (height >= 0 && p.rows() != height) {
+            *error = SizeMismatch::concatenation(false, height, width, static_cast<int>(p.rows()), static_cast<int>(p.cols()));
             return false;
+        }
         height = static_cast<int>(p.rows());
         width += static_cast<int>(p.cols());
     }
@@ -137,15 +140,17 @@ bool joinSideBySide(const std::vector<Eigen::MatrixXd>& pieces, Eigen::MatrixXd*
 }
 
 // The rows of a literal one below the other.
-bool joinStacked(const std::vector<Eigen::MatrixXd>& blocks, Eigen::MatrixXd* out)
+bool joinStacked(const std::vector<Eigen::MatrixXd>& blocks, Eigen::MatrixXd* out, QString* error)
 {
     int width = -1;
     int height = 0;
     for (const auto& b : blocks) {
         if (b.size() == 0)
             continue;
-        if (width >= 0 && b.cols() != width)
+        if (width >= 0 && b.cols() != width) {
+            *error = SizeMismatch::concatenation(true, height, width, static_cast<int>(b.rows()), static_cast<int>(b.cols()));
             return false;
+        }
         width = static_cast<int>(b.cols());
         height += static_cast<int>(b.rows());
     }
@@ -576,8 +581,9 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
         }
         Eigen::MatrixXd joined;
         Eigen::MatrixXd joinedImag;
-        if (!joinSideBySide(pieces, &joined) || !joinSideBySide(imagPieces, &joinedImag))
-            return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "串联的矩阵维度不一致"));
+        QString mismatch;
+        if (!joinSideBySide(pieces, &joined, &mismatch) || !joinSideBySide(imagPieces, &joinedImag, &mismatch))
+            return makeResult(ArgumentError, mismatch);
         blockRows.push_back(std::move(joined));
         imagRows.push_back(std::move(joinedImag));
     }
@@ -590,8 +596,9 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
     }
     Eigen::MatrixXd all;
     Eigen::MatrixXd allImag;
-    if (!joinStacked(blockRows, &all) || !joinStacked(imagRows, &allImag))
-        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "串联的矩阵维度不一致"));
+    QString mismatch;
+    if (!joinStacked(blockRows, &all, &mismatch) || !joinStacked(imagRows, &allImag, &mismatch))
+        return makeResult(ArgumentError, mismatch);
     if (anyComplex)
         return valueResult(complexValue(NVRComplexMatrix(NVRMatrixDouble(std::move(all)), NVRMatrixDouble(std::move(allImag))), false));
     return matrixResult(NVRMatrixDouble(std::move(all)));

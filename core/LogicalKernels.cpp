@@ -3,6 +3,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/LiteralReader.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/SizeMismatch.h"
 
 #include <cmath>
 #include <QCoreApplication>
@@ -131,7 +132,7 @@ Result LogicalKernels::logicalMatrixMatrix(const Result& left, const QString& op
     if (!B)
         return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot convert right operand to matrix"));
     if (A->rows() != B->rows() || A->cols() != B->cols())
-        return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Matrix dimensions must agree"));
+        return makeResult(ArgumentError, SizeMismatch::operation(op, A->rows(), A->cols(), B->rows(), B->cols()));
     NVRMatrixDouble out(A->rows(), A->cols());
     for (int j = 0; j < A->cols(); ++j)
         for (int i = 0; i < A->rows(); ++i)

@@ -6,6 +6,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/LiteralReader.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/SizeMismatch.h"
 
 #include <cmath>
 #include <complex>
@@ -210,18 +211,17 @@ Result OperatorKernels::matrixMatrixOperation(const Result& left, const QString&
     const bool sameSize = A.rows() == B.rows() && A.cols() == B.cols();
     if (op == QLatin1String("+") || op == QLatin1String("-")) {
         if (!sameSize)
-            return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "矩阵加减法要求两矩阵维度相同"));
+            return makeResult(ArgumentError, SizeMismatch::operation(op, A.rows(), A.cols(), B.rows(), B.cols()));
         return matrixResult(op == QLatin1String("+") ? A + B : A - B);
     }
     if (op == QLatin1String("*")) {
         if (A.cols() != B.rows())
-            return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "矩阵乘法要求左矩阵列数等于右矩阵行数"));
+            return makeResult(ArgumentError, SizeMismatch::operation(op, A.rows(), A.cols(), B.rows(), B.cols()));
         return matrixResult(A * B);
     }
     if (op == QLatin1String(".*") || op == QLatin1String("./") || op == QLatin1String(".^")) {
         if (!sameSize)
-            return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "点运算要求两矩阵维度相同: [%1x%2] vs [%3x%4]")
-                                                 .arg(A.rows()).arg(A.cols()).arg(B.rows()).arg(B.cols()));
+            return makeResult(ArgumentError, SizeMismatch::operation(op, A.rows(), A.cols(), B.rows(), B.cols()));
         if (op == QLatin1String(".*"))
             return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(A.eigen().array() * B.eigen().array())));
         if (op == QLatin1String(".^"))
@@ -236,7 +236,7 @@ Result OperatorKernels::matrixMatrixOperation(const Result& left, const QString&
     }
     if (op == QLatin1String(".\\")) {
         if (!sameSize)
-            return makeResult(ArgumentError, QCoreApplication::translate("OperatorKernels", "点左除要求两矩阵维度相同"));
+            return makeResult(ArgumentError, SizeMismatch::operation(op, A.rows(), A.cols(), B.rows(), B.cols()));
         for (int i = 0; i < A.rows(); ++i) {
             for (int j = 0; j < A.cols(); ++j) {
                 if (A(i, j) == 0.0)

@@ -1,5 +1,6 @@
 #include "language/OperatorEvaluator.h"
 
+#include "core/SizeMismatch.h"
 #include "language/EvalStatus.h"
 #include "core/ComplexArithmetic.h"
 #include "core/NVRComplexMatrix.h"
@@ -35,6 +36,19 @@ bool isZero(const Complex& z)
 bool isInteger(double x)
 {
     return std::isfinite(x) && std::floor(x) == x;
+}
+
+// The operator as typed, for size messages.
+QString opSymbol(EvalOp op)
+{
+    static const char* const kSymbols[] = {"+", "-", "*", "/", ".*", "./", "\\", ".\\", "^", ".^",
+                                           "==", "~=", "<", "<=", ">", ">=", "&", "|", "~", "?"};
+    return QString::fromLatin1(kSymbols[static_cast<int>(op)]);
+}
+
+QString sizeMismatch(EvalOp op, const NVRMatrixDouble& a, const NVRMatrixDouble& b)
+{
+    return SizeMismatch::operation(opSymbol(op), a.rows(), a.cols(), b.rows(), b.cols());
 }
 
 QString sizeText(const NVRMatrixDouble& m)
@@ -251,7 +265,7 @@ QVariant OperatorEvaluator::matrixScalar(EvalOp op, const NVRMatrixDouble& m, do
     if (matrixOnLeft && op == EvalOp::LeftDiv)
         return leftDivide(m, NVRMatrixDouble(1, 1, s));
     if (!matrixOnLeft && op == EvalOp::Div) {
-        m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Matrix dimensions must agree for division: [1x1] / %1").arg(sizeText(m)));
+        m_status.fail(sizeMismatch(op, NVRMatrixDouble(1, 1, s), m));
         return QVariant();
     }
     const Eigen::MatrixXd& a = m.eigen();
@@ -274,9 +288,7 @@ QVariant OperatorEvaluator::matrixMatrix(EvalOp op, const NVRMatrixDouble& a, co
     switch (op) {
     case EvalOp::Mul:
         if (a.cols() != b.rows()) {
-            m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Inner matrix dimensions must agree for matrix multiplication: "
-                                    "[%1x%2] * [%3x%4]")
-                         .arg(a.rows()).arg(a.cols()).arg(b.rows()).arg(b.cols()));
+            m_status.fail(sizeMismatch(op, a, b));
             return QVariant();
         }
         NVRMatrixDouble::ensureAllocatable(a.rows(), b.cols());
@@ -286,8 +298,7 @@ QVariant OperatorEvaluator::matrixMatrix(EvalOp op, const NVRMatrixDouble& a, co
     case EvalOp::Div: {
         // A / B solves X * B = A, i.e. (B' \ A')'.
         if (a.cols() != b.cols()) {
-            m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Matrix dimensions must agree for division: %1 / %2")
-                         .arg(sizeText(a), sizeText(b)));
+            m_status.fail(sizeMismatch(op, a, b));
             return QVariant();
         }
         const QVariant t = leftDivide(b.transpose(), a.transpose());
@@ -301,9 +312,7 @@ QVariant OperatorEvaluator::matrixMatrix(EvalOp op, const NVRMatrixDouble& a, co
         break;
     }
     if (a.rows() != b.rows() || a.cols() != b.cols()) {
-        m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Matrix dimensions must agree for element-wise operations: "
-                                "[%1x%2] vs [%3x%4]")
-                     .arg(a.rows()).arg(a.cols()).arg(b.rows()).arg(b.cols()));
+        m_status.fail(sizeMismatch(op, a, b));
         return QVariant();
     }
     Eigen::MatrixXd out(a.rows(), a.cols());
@@ -373,8 +382,7 @@ QVariant OperatorEvaluator::scalarToMatrixPower(double s, const NVRMatrixDouble&
 QVariant OperatorEvaluator::leftDivide(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
 {
     if (a.rows() != b.rows()) {
-        m_status.fail(QCoreApplication::translate("OperatorEvaluator", "Matrix dimensions must agree for left division: %1 \\ %2")
-                     .arg(sizeText(a), sizeText(b)));
+        m_status.fail(sizeMismatch(EvalOp::LeftDiv, a, b));
         return QVariant();
     }
     if (a.isEmpty() || b.isEmpty())

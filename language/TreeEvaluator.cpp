@@ -12,6 +12,7 @@
 
 #include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/SizeMismatch.h"
 
 #include <QCoreApplication>
 
@@ -310,7 +311,7 @@ bool TreeEvaluator::assemble(const EvalNode& node, const std::vector<QVariant>& 
         Eigen::Index width = 0;
         for (const auto& part : parts) {
             if (part.rows() != height) {
-                fail(QCoreApplication::translate("TreeEvaluator", "Dimensions of arrays being concatenated are not consistent."));
+                fail(SizeMismatch::concatenation(false, int(height), int(width), int(part.rows()), int(part.cols())));
                 return false;
             }
             width += part.cols();
@@ -331,7 +332,7 @@ bool TreeEvaluator::assemble(const EvalNode& node, const std::vector<QVariant>& 
     Eigen::Index height = 0;
     for (const auto& block : rowBlocks) {
         if (block.cols() != width) {
-            fail(QCoreApplication::translate("TreeEvaluator", "Dimensions of arrays being concatenated are not consistent."));
+            fail(SizeMismatch::concatenation(true, int(height), int(width), int(block.rows()), int(block.cols())));
             return false;
         }
         height += block.rows();

@@ -185,8 +185,6 @@ void MainWindow::executePythonCode(const QString& rawCode, NVRConsoleWidget* con
     }
     if (printBarePlotUsage(code, target))
         return;
-    if (!run->suppress && target)
-        target->appendOutput(QCoreApplication::translate("MainWindowPython", ">>> 开始执行..."));
     const bool query = WorkspaceSync::needsQuery(code);
     QByteArray block;
     const QString injection = generateVariableInjection(target, &block);

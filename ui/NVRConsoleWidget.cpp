@@ -7,6 +7,7 @@
 #include "commands/CommandRegistry.h"
 #include "core/BuiltinTable.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ValueFormatter.h"
 #include "core/WorkspaceStore.h"
 #include "ui/ConsoleLineEdit.h"
 #include "ui/ConsoleOutputEdit.h"
@@ -15,6 +16,7 @@
 #include "ui/UiServices.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QDebug>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -258,6 +260,25 @@ void NVRConsoleWidget::clearOutput()
     m_bannerOpen = false;
     m_lineCount = 0;
     showWelcomeMessage();
+}
+
+void NVRConsoleWidget::printValue(const NVRMatrixDouble& matrix)
+{
+    // A value of 100,000 elements makes tens of thousands of lines; those
+    // the line limit would drop at once are not inserted at all.
+    const QStringList lines = ValueFormatter::matrixLines(matrix, displayWidth());
+    for (qsizetype i = std::max<qsizetype>(0, lines.size() - m_maxLines); i < lines.size(); ++i)
+        appendOutput(lines.at(i));
+}
+
+int NVRConsoleWidget::displayWidth() const
+{
+    if (!m_output || !m_output->isVisible())
+        return ConsoleDisplay::displayWidth();
+    const int charWidth = m_output->fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    const int columns = charWidth > 0 ? (m_output->viewport()->width() - 8) / charWidth : 0;
+    // A window squeezed narrower than a few fields keeps the usual width.
+    return columns >= 40 ? columns : ConsoleDisplay::displayWidth();
 }
 
 QString NVRConsoleWidget::outputText() const

@@ -54,6 +54,10 @@ public:
     void appendError(const QString& text) override;
     void appendColoredText(const QString& text, const QColor& color, int fontWeight = 400) override;
     void clearOutput() override;
+    // Characters that fit on a line of the output while the window is shown.
+    int displayWidth() const override;
+    // Only the lines the window keeps (maxLines) are inserted.
+    void printValue(const NVRMatrixDouble& matrix) override;
 
     // Runs a script statement by statement as typed lines; `source` (a file
     // name) is named in the error line.

@@ -7,6 +7,7 @@
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/SizeMismatch.h"
 #include "core/WorkspaceStore.h"
 
 #include <climits>
@@ -111,8 +112,9 @@ Result concatenate(NVRExpressionEvaluator& ev, const Args& args, bool vertical)
     double total = 0;
     for (const NVRMatrixDouble& b : blocks) {
         const int shared = vertical ? b.cols() : b.rows();
-        if (shared != (vertical ? blocks.front().cols() : blocks.front().rows()))
-            return makeResult(ArgumentError, tr(vertical ? QT_TRANSLATE_NOOP("RangeBuiltins", "vertcat函数的矩阵列数必须相同") : QT_TRANSLATE_NOOP("RangeBuiltins", "horzcat函数的矩阵行数必须相同")));
+        const NVRMatrixDouble& first = blocks.front();
+        if (shared != (vertical ? first.cols() : first.rows()))
+            return makeResult(ArgumentError, SizeMismatch::concatenation(vertical, first.rows(), first.cols(), b.rows(), b.cols()));
         total += vertical ? b.rows() : b.cols();
     }
     const double rows = vertical ? total : blocks.front().rows();

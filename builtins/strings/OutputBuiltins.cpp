@@ -6,6 +6,7 @@
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ValueFormatter.h"
 
 #include <cmath>
 #include <QCoreApplication>
@@ -57,16 +58,16 @@ QString displayText(const Result& r, bool forConsole)
         return text;
     if (const NVRMatrixDouble* m = heldMatrix(r)) {
         if (m->rows() * m->cols() == 1)
-            return TextValues::shortNumber((*m)(0, 0));
+            return ValueFormatter::scalar((*m)(0, 0));
         if (m->rows() == 0 || m->cols() == 0)
             return QString();
-        const QString rows = OutputBuiltins::matrixRows(*m);
+        const QString rows = ValueFormatter::dispLines(*m).join(QLatin1Char('\n'));
         return forConsole ? rows : QLatin1Char('\n') + rows + QLatin1Char('\n');
     }
     if (r.value.metaType().id() == QMetaType::Bool)
         return r.value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     if (const std::optional<double> x = toOptionalDouble(r.value); x && r.valueType != StructType)
-        return TextValues::shortNumber(*x);
+        return ValueFormatter::scalar(*x);
     return r.value.toString();
 }
 
@@ -119,18 +120,6 @@ QString numberRows(const NVRMatrixDouble& m, const FormatSpec& spec)
 }
 
 }  // namespace
-
-QString OutputBuiltins::matrixRows(const NVRMatrixDouble& m)
-{
-    QStringList lines;
-    for (int i = 0; i < m.rows(); ++i) {
-        QStringList row;
-        for (int j = 0; j < m.cols(); ++j)
-            row << TextValues::shortNumber(m(i, j)).rightJustified(8);
-        lines << QStringLiteral("   ") + row.join(QStringLiteral("    "));
-    }
-    return lines.join(QLatin1Char('\n'));
-}
 
 Result OutputBuiltins::evaluateSprintf(NVRExpressionEvaluator& ev, const Args& args)
 {

@@ -27,9 +27,5 @@ public:
     static bool formatted(NVRExpressionEvaluator& ev, const Args& args, int first, const char* name,
                           const QString& notText, QString* text, Result* failure);
 
-    // disp's rows of a matrix: three blanks, then each element right-aligned
-    // in 8 characters, four blanks apart.
-    static QString matrixRows(const NVRMatrixDouble& m);
-
     static void registerAll();
 };

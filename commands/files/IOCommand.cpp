@@ -16,25 +16,10 @@ IOCommand::IOCommand(const QString& name, const QString& description)
 
 void IOCommand::printMatrix(const NVRMatrixDouble& matrix, ConsoleOutput* console)
 {
-    // As an assignment prints: the numbers of a readable value, a size
-    // label for a larger one (a 2000 x 2000 file is not four million lines
-    // of text).
-    constexpr qint64 kMostShown = 100000;
-    if (qint64(matrix.rows()) * matrix.cols() > kMostShown) {
-        ConsoleAccess::appendOutput(console, QCoreApplication::translate("ConsoleOutput", "    <%1x%2 矩阵>")
-                                                 .arg(matrix.rows()).arg(matrix.cols()));
-        return;
-    }
-    QString text;
-    for (int r = 0; r < matrix.rows(); ++r) {
-        for (int c = 0; c < matrix.cols(); ++c) {
-            if (c > 0)
-                text += QLatin1Char('\t');
-            text += QString::number(matrix(r, c), 'g', 6);
-        }
-        text += QLatin1Char('\n');
-    }
-    ConsoleAccess::appendOutput(console, text);
+    // As an assignment prints: the numbers of a readable value in the display
+    // format, a size label for a larger one (a 2000 x 2000 file is not four
+    // million lines of text).
+    ConsoleAccess::printValue(console, matrix);
 }
 
 QStringList IOCommand::words(const QString& line) const

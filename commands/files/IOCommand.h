@@ -12,7 +12,8 @@ class IOCommand : public AbstractCommand
 public:
     IOCommand(const QString& name, const QString& description);
 
-    // Rows of values separated by a tab, 6 significant digits, one output.
+    // The matrix display of the command window (rows in the display format,
+    // a size label past 100,000 elements).
     static void printMatrix(const NVRMatrixDouble& matrix, ConsoleOutput* console);
 
 protected:

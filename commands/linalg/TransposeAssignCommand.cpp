@@ -1,10 +1,10 @@
 #include "commands/linalg/TransposeAssignCommand.h"
 
 #include "commands/ConsoleAccess.h"
-#include "commands/FormatCommand.h"
 #include "core/EvaluatorScan.h"
 #include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/ValueFormatter.h"
 #include "core/WorkspaceStore.h"
 
 #include <exception>
@@ -53,11 +53,9 @@ bool TransposeAssignCommand::run(const QString& line, ConsoleOutput* console)
                                 QCoreApplication::translate("TransposeAssignCommand", "%1x%2 matrix (transpose of %3)").arg(t.rows()).arg(t.cols()).arg(source));
         if (ConsoleAccess::outputSuppressed(console))
             return true;
-        if (t.rows() == 1) {
-            QStringList elements;
-            for (int j = 0; j < t.cols(); ++j)
-                elements << FormatCommand::formatNumber(t(0, j));
-            outputText(QStringLiteral("%1 = [%2]").arg(target, elements.join(QLatin1Char(' '))), console);
+        QString row;
+        if (ValueFormatter::inlineRow(t, &row)) {
+            outputText(QStringLiteral("%1 = %2").arg(target, row), console);
         } else {
             outputText(QStringLiteral("%1 =").arg(target), console);
             outputText(QString(), console);

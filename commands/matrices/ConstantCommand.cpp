@@ -42,6 +42,6 @@ QString ConstantCommand::getUsage() const
 bool ConstantCommand::run(const QString& line, ConsoleOutput* console)
 {
     Q_UNUSED(line);
-    emitScalar(constantValue(), console, 15);
+    emitScalar(constantValue(), console);
     return true;
 }

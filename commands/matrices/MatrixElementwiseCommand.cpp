@@ -73,7 +73,7 @@ NVRMatrixDouble MatrixElementwiseCommand::evaluatePair(const QString& expression
 void MatrixElementwiseCommand::printResult(const NVRMatrixDouble& m, ConsoleOutput* console) const
 {
     storeAns(console, QVariant::fromValue(m), MatrixType);
-    emitLine(matrixText(m), console);
+    emitMatrix(m, console);
 }
 
 void MatrixElementwiseCommand::printError(const QString& text, ConsoleOutput* console)

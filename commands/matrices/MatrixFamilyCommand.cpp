@@ -6,6 +6,7 @@
 #include "core/EvaluationResult.h"
 #include "core/ExceptionText.h"
 #include "core/NVRComplex.h"
+#include "core/ValueFormatter.h"
 #include "core/WorkspaceStore.h"
 
 #include <cmath>
@@ -126,19 +127,28 @@ void MatrixFamilyCommand::storeAns(ConsoleOutput* console, const QVariant& value
         ws->setVariable(QStringLiteral("ans"), static_cast<ValueType>(typeCode), value, displayText);
 }
 
-QString MatrixFamilyCommand::generalNumber(double value, int digits)
+QString MatrixFamilyCommand::generalNumber(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf");
-    return QString::number(value, 'g', digits);
+    return ValueFormatter::scalar(value);
 }
 
-void MatrixFamilyCommand::emitScalar(double value, ConsoleOutput* console, int digits) const
+void MatrixFamilyCommand::emitScalar(double value, ConsoleOutput* console) const
 {
     storeAns(console, QVariant(value), DoubleType);
-    emitLine(QStringLiteral("ans = ") + generalNumber(value, digits), console);
+    emitLine(QStringLiteral("ans = ") + generalNumber(value), console);
+}
+
+void MatrixFamilyCommand::emitMatrix(const NVRMatrixDouble& m, ConsoleOutput* console)
+{
+    if (!shown(console))
+        return;
+    QString text;
+    if (ValueFormatter::inlineRow(m, &text)) {
+        ConsoleAccess::appendOutput(console, QStringLiteral("ans = ") + text);
+        return;
+    }
+    ConsoleAccess::appendOutput(console, QStringLiteral("ans ="));
+    ConsoleAccess::printValue(console, m);
 }
 
 void MatrixFamilyCommand::emitLine(const QString& text, ConsoleOutput* console)
@@ -179,9 +189,4 @@ void MatrixFamilyCommand::emitEvaluated(const EvaluationResult& r, ConsoleOutput
         outputMatrix(m, console);
     else
         outputScalar(m.rows() * m.cols() == 1 ? m(0, 0) : 0.0, console);
-}
-
-QString MatrixFamilyCommand::matrixText(const NVRMatrixDouble& m)
-{
-    return QString::fromStdString(m.toString());
 }

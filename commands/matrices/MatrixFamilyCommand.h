@@ -58,9 +58,8 @@ protected:
     static void storeAns(ConsoleOutput* console, const QVariant& value, int typeCode,
                          const QString& displayText = QCoreApplication::translate("MatrixFamilyCommand", "上次计算结果"));
 
-    // "ans = <v>" in the general format with `digits` significant digits
-    // (NaN, Inf and -Inf as words); the value is stored as "ans".
-    void emitScalar(double value, ConsoleOutput* console, int digits = 6) const;
+    // "ans = <v>" in the display format; the value is stored as "ans".
+    void emitScalar(double value, ConsoleOutput* console) const;
     // A plain line after the result was stored; nothing when suppressed.
     static void emitLine(const QString& text, ConsoleOutput* console);
     // Stores the matrix as "ans" and prints the coloured "ans = " line and
@@ -70,10 +69,11 @@ protected:
     // Any value an evaluation gave: matrix, number, logical or complex.
     void emitEvaluated(const EvaluationResult& result, ConsoleOutput* console) const;
 
-    static QString generalNumber(double value, int digits = 6);
-    // One line per row, each "[" + elements ", " + "]", fixed with 6 decimals
-    // in 12 characters.
-    static QString matrixText(const NVRMatrixDouble& m);
+    // One number in the display format.
+    static QString generalNumber(double value);
+    // "ans = [..]" for a short row, otherwise "ans =" and the matrix
+    // display; plain lines, nothing when suppressed. Stores nothing.
+    static void emitMatrix(const NVRMatrixDouble& m, ConsoleOutput* console);
 
     static const QColor& resultColor();
 };

@@ -27,7 +27,7 @@ void MatrixTransformCommand::outputResult(const NVRMatrixDouble& result, Console
     if (result.rows() == 1 && result.cols() == 1)
         emitLine(QStringLiteral("ans = ") + generalNumber(result(0, 0)), console);
     else
-        emitLine(QStringLiteral("ans = \n") + matrixText(result), console);
+        emitMatrix(result, console);
 }
 
 bool MatrixTransformCommand::runTransform(const QString& line, ConsoleOutput* console,

@@ -30,10 +30,7 @@ void VectorCommand::printResult(const NVRMatrixDouble& values, ConsoleOutput* co
     if (!console)
         return;
     storeAns(console, QVariant::fromValue(values), MatrixType);
-    QStringList texts;
-    for (double x : values.toStdVector())
-        texts << QString::number(x, 'g', 6);
-    emitLine(QStringLiteral("ans = [") + texts.join(QLatin1Char(' ')) + QLatin1Char(']'), console);
+    emitMatrix(values, console);
 }
 
 bool VectorCommand::runVector(const QString& line, ConsoleOutput* console, const QString& failure,

@@ -150,12 +150,13 @@ bool FigureCommandBase::apply(const QString& op, QVariantMap data, ConsoleOutput
     if (!closed.isEmpty())
         FigureDisplay::close(closed);
     const QString image = answer.value(QStringLiteral("image")).toString();
+    // Without a window to show it in (the headless console) the image
+    // stays in the private folder; a plot prints nothing either way.
     if (!image.isEmpty()) {
         const int number = answer.value(QStringLiteral("figure")).toInt();
         FigureDisplay::setName(number, answer.value(QStringLiteral("name")).toString(),
                                answer.value(QStringLiteral("numbertitle"), true).toBool());
-        if (!FigureDisplay::show(number, image))
-            outputText(QCoreApplication::translate("FigureCommandBase", "Figure %1: %2").arg(number).arg(image), console);
+        FigureDisplay::show(number, image);
     }
     return true;
 }

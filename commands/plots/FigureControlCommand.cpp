@@ -15,40 +15,31 @@ struct ControlInfo {
     const char* name;
     const char* description;
     const char* usage;
-    const char* progress;
 };
 
 const ControlInfo kInfo[] = {
     {"figure",
      QT_TRANSLATE_NOOP("FigureControlCommand", "Create new figure window"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: figure [figsize] - Create new figure window"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", ">>> Creating new figure...")},
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: figure [figsize] - Create new figure window")},
     {"figure_session", QT_TRANSLATE_NOOP("FigureControlCommand", "Create or switch figure in interactive session"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: figure_session() or figure_session(n) - Create/switch figure in interactive session"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", ">>> Managing figure in session...")},
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: figure_session() or figure_session(n) - Create/switch figure in interactive session")},
     {"subplot",
      QT_TRANSLATE_NOOP("FigureControlCommand", "Create subplot"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: subplot rows cols index - Create subplot"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", ">>> Creating subplot...")},
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: subplot rows cols index - Create subplot")},
     {"subplot_session", QT_TRANSLATE_NOOP("FigureControlCommand", "Create subplot in interactive session"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: subplot_session(rows, cols, index) - Create subplot in interactive session"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", ">>> Creating subplot in session...")},
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: subplot_session(rows, cols, index) - Create subplot in interactive session")},
     {"hold",
      QT_TRANSLATE_NOOP("FigureControlCommand", "Control plot hold state"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: hold [on|off] - Control plot hold state"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", ">>> Setting hold state...")},
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: hold [on|off] - Control plot hold state")},
     {"axis", QT_TRANSLATE_NOOP("FigureControlCommand", "Control axis properties"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: axis [equal|tight|auto|[xmin xmax ymin ymax]] - Control axis properties"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", ">>> Setting axis properties...")},
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: axis [equal|tight|auto|[xmin xmax ymin ymax]] - Control axis properties")},
     {"clf",
      QT_TRANSLATE_NOOP("FigureControlCommand", "Clear current figure"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: clf - Clear current figure"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", ">>> Clearing current figure...")},
+     QT_TRANSLATE_NOOP("FigureControlCommand", "Usage: clf - Clear current figure")},
     {"cla", QT_TRANSLATE_NOOP("FigureControlCommand", "清除当前坐标轴"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", "用法: cla\n  清除当前坐标轴的内容\n  保留坐标轴本身，但移除所有绘图对象\n  示例: plot(rand(10))\n        cla  % 清除绘图内容"), ""},
+     QT_TRANSLATE_NOOP("FigureControlCommand", "用法: cla\n  清除当前坐标轴的内容\n  保留坐标轴本身，但移除所有绘图对象\n  示例: plot(rand(10))\n        cla  % 清除绘图内容")},
     {"close", QT_TRANSLATE_NOOP("FigureControlCommand", "关闭图形窗口"),
-     QT_TRANSLATE_NOOP("FigureControlCommand", "用法: close 或 close(n) 或 close all\n  关闭图形窗口\n  close: 关闭当前图形窗口\n  close(n): 关闭编号为n的图形窗口\n  close all: 关闭所有图形窗口\n  示例: close\n        close(1)\n        close all"),
-     ""},
+     QT_TRANSLATE_NOOP("FigureControlCommand", "用法: close 或 close(n) 或 close all\n  关闭图形窗口\n  close: 关闭当前图形窗口\n  close(n): 关闭编号为n的图形窗口\n  close all: 关闭所有图形窗口\n  示例: close\n        close(1)\n        close all")},
 };
 
 const ControlInfo& infoOf(const QString& name)
@@ -81,11 +72,8 @@ bool FigureControlCommand::run(const QString& line, ConsoleOutput* console)
     if (!readArguments(line, console, &args))
         return false;
     const QString name = commandName();
-    const QString progress = QCoreApplication::translate("FigureControlCommand", infoOf(name).progress);
     if (name == QLatin1String("subplot") || name == QLatin1String("subplot_session"))
         return runSubplot(args, console);
-    if (!progress.isEmpty())
-        outputText(progress, console);
     if (name == QLatin1String("figure") || name == QLatin1String("figure_session"))
         return runFigure(args, console);
     if (name == QLatin1String("hold"))
@@ -210,7 +198,6 @@ bool FigureControlCommand::runSubplot(const Arguments& args, ConsoleOutput* cons
         reportError(QCoreApplication::translate("FigureControlCommand", "Invalid arguments for %1").arg(commandName()), console);
         return false;
     }
-    outputText(QCoreApplication::translate("FigureControlCommand", infoOf(commandName()).progress), console);
     return apply(QStringLiteral("subplot"), {{QStringLiteral("grid"), grid}}, console);
 }
 

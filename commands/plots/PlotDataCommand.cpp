@@ -12,7 +12,6 @@ struct DataInfo {
     const char* name;
     const char* description;
     const char* usage;
-    const char* progress;
     const char* argumentError;
     int minimum;
 };
@@ -20,25 +19,20 @@ struct DataInfo {
 const DataInfo kInfo[] = {
     {"plot",
      QT_TRANSLATE_NOOP("PlotDataCommand", "Create matplotlib plots"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: plot(x, y) - Create line plots using matplotlib"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", ">>> Starting plot execution..."), "", 0},
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: plot(x, y) - Create line plots using matplotlib"), "", 0},
     {"plot_session", QT_TRANSLATE_NOOP("PlotDataCommand", "Plot in interactive session"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: plot_session(x, y) or plot_session(y) - Plot in interactive session"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", ">>> Plotting in session..."), "", 0},
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: plot_session(x, y) or plot_session(y) - Plot in interactive session"), "", 0},
     {"scatter",
      QT_TRANSLATE_NOOP("PlotDataCommand", "Create scatter plot"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: scatter x y [size] [color] - Create scatter plot"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", ">>> Generating scatter plot..."),
      QT_TRANSLATE_NOOP("PlotDataCommand", "Invalid arguments for scatter plot"), 2},
     {"bar",
      QT_TRANSLATE_NOOP("PlotDataCommand", "Create bar chart"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: bar y [x] - Create bar chart"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", ">>> Generating bar chart..."),
      QT_TRANSLATE_NOOP("PlotDataCommand", "Invalid arguments for bar chart"), 1},
     {"hist",
      QT_TRANSLATE_NOOP("PlotDataCommand", "Create histogram"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: hist data [bins] - Create histogram"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", ">>> Generating histogram..."),
      QT_TRANSLATE_NOOP("PlotDataCommand", "Invalid arguments for histogram"), 1},
     {"plot3", QT_TRANSLATE_NOOP("PlotDataCommand", "Create 3-D line plot"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: plot3(x, y, z) - Create 3-D line plot"), "",

@@ -33,6 +33,5 @@ bool SphereCommand::run(const QString& line, ConsoleOutput* console)
             resolution = static_cast<int>(v);
         }
     }
-    outputText(QCoreApplication::translate("SphereCommand", "Creating sphere (resolution: %1)").arg(resolution), console);
     return apply(QStringLiteral("sphere"), {{QStringLiteral("n"), resolution}}, console);
 }

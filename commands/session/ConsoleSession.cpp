@@ -213,6 +213,11 @@ void ConsoleSession::endOpenLine()
     m_display->appendOutput(line);
 }
 
+int ConsoleSession::displayWidth() const
+{
+    return m_display->displayWidth();
+}
+
 WorkspaceStore* ConsoleSession::store() const
 {
     return m_store;
@@ -401,7 +406,7 @@ bool ConsoleSession::runStatement(const QString& line)
         const QString call = builtinCallOf(trimmed);
         if (!call.isEmpty())
             runExpression(call);
-        else if (!showBareVariable(trimmed) && !runCommandShaped(trimmed))
+        else if (!showBareVariable(trimmed) && !showElapsedTime(trimmed) && !runCommandShaped(trimmed))
             runExpression(trimmed);
     } catch (const std::exception& e) {
         appendError(QCoreApplication::translate("ConsoleSession", "Command execution error: %1").arg(ExceptionText::of(e)));
@@ -417,6 +422,29 @@ bool ConsoleSession::showBareVariable(const QString& trimmed)
     if (!m_store || !EvaluatorScan::isIdentifier(trimmed) || !m_store->hasVariable(trimmed))
         return false;
     m_printer->showVariable(trimmed);
+    return true;
+}
+
+// A bare tic or toc asks for no output: tic starts the stopwatch silently,
+// toc prints the time since tic in words (even after ";"); neither writes
+// "ans". t = toc stores the number.
+bool ConsoleSession::showElapsedTime(const QString& trimmed)
+{
+    QString name = trimmed;
+    if (name.endsWith(QLatin1String("()")))
+        name.chop(2);
+    if (name != QLatin1String("tic") && name != QLatin1String("toc"))
+        return false;
+    if (m_store && m_store->hasVariable(name))
+        return false;
+    const EvaluationResult r = m_engines->evaluator.evaluate(name);
+    double seconds = 0.0;
+    if (r.status != Success || !r.toDouble(&seconds)) {
+        appendError(r.errorMessage);
+        return true;
+    }
+    if (name == QLatin1String("toc"))
+        appendOutput(tr("Elapsed time is %1 seconds.").arg(QString::number(seconds, 'f', 6)));
     return true;
 }
 

@@ -87,6 +87,7 @@ public:
     // Printed text of fprintf and disp: line feeds end paragraphs, the text
     // after the last one stays open until other output or the line's end.
     void printText(const QString& text);
+    int displayWidth() const override;
     WorkspaceStore* store() const override;
     NVRExpressionEvaluator* evaluator() const override;
     bool outputSuppressed() const override;
@@ -107,6 +108,7 @@ public:
 
 private:
     bool showBareVariable(const QString& trimmed);
+    bool showElapsedTime(const QString& trimmed);
     bool runCommandShaped(const QString& trimmed);
     QString builtinCallOf(const QString& trimmed) const;
     void runExpression(const QString& line);

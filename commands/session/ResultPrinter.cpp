@@ -2,10 +2,10 @@
 
 #include "commands/ComplexDisplay.h"
 #include "commands/ConsoleOutput.h"
-#include "commands/FormatCommand.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
+#include "core/ValueFormatter.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 #include <QCoreApplication>
@@ -16,9 +16,6 @@ namespace {
 const QColor kResultColor(0x00, 0x66, 0xcc);
 const QColor kWarningColor(0xcc, 0x66, 0x00);
 
-// A row prints in full up to the width a matrix prints in full; a longer one
-// is summarised like a large matrix.
-constexpr int kMaxInlineColumns = 10;
 // Characters of a string value shown before it is cut with a note.
 constexpr int kMaxShownChars = 1000;
 
@@ -48,19 +45,23 @@ ResultPrinter::ResultPrinter(ConsoleOutput* console) : m_console(console) {}
 
 QString ResultPrinter::formatNumber(double value)
 {
-    return FormatCommand::formatNumber(value);
+    return ValueFormatter::scalar(value);
 }
 
 QString ResultPrinter::formatMatrixInline(const NVRMatrixDouble& m)
 {
-    if (m.cols() == 1 && m.rows() == 1)
-        return formatNumber(m(0, 0));
-    if (m.cols() > kMaxInlineColumns)
-        return QCoreApplication::translate("ResultPrinter", "<%1x%2 矩阵>").arg(m.rows()).arg(m.cols());
-    QStringList elems;
-    for (int c = 0; c < m.cols(); ++c)
-        elems << formatNumber(m(0, c));
-    return QLatin1Char('[') + elems.join(QStringLiteral("  ")) + QLatin1Char(']');
+    QString text;
+    if (ValueFormatter::inlineRow(m, &text))
+        return text;
+    return ValueFormatter::sizeLabel(m.rows(), m.cols());
+}
+
+bool ResultPrinter::printsInline(const NVRMatrixDouble& m)
+{
+    if (m.rows() != 1 || m.isNDArray())
+        return false;
+    QString text;
+    return ValueFormatter::inlineRow(m, &text) || static_cast<long long>(m.cols()) > ValueFormatter::kMaxShownElements;
 }
 
 QString ResultPrinter::formatValue(const NvrValue& typed, const QVariant& value, int type)
@@ -75,7 +76,7 @@ QString ResultPrinter::formatValue(const NvrValue& typed, const QVariant& value,
             return formatNumber(*x);
         NVRMatrixDouble copy;
         if (const NVRMatrixDouble* m = resultMatrix(typed, value, &copy))
-            return m->rows() == 1 ? formatMatrixInline(*m) : QCoreApplication::translate("ResultPrinter", "<%1x%2 矩阵>").arg(m->rows()).arg(m->cols());
+            return m->rows() == 1 ? formatMatrixInline(*m) : ValueFormatter::sizeLabel(m->rows(), m->cols());
         return value.toString();
     }
     case IntType:
@@ -133,7 +134,7 @@ void ResultPrinter::handleMultiOutput(const EvaluationResult& r)
         store(name, type, value, QCoreApplication::translate("ResultPrinter", "多输出赋值"), m, false);
         if (quiet)
             continue;
-        if (type == MatrixType && m && (m->rows() != 1 || m->isNDArray())) {
+        if (type == MatrixType && m && !printsInline(*m)) {
             // The name line of an output is plain, with an empty line after it.
             m_console->appendOutput(QStringLiteral("%1 =").arg(name));
             m_console->appendOutput(QString());
@@ -157,7 +158,7 @@ void ResultPrinter::printNamed(const QString& name, int type, const NvrValue& ty
         printLine(QStringLiteral("%1 = %2").arg(name, formatValue(typed, value, type)));
     } else if (!m) {
         printLine(QCoreApplication::translate("ResultPrinter", "%1 = <矩阵>").arg(name));
-    } else if (m->rows() != 1 || m->isNDArray()) {
+    } else if (!printsInline(*m)) {
         printLine(QStringLiteral("%1 =").arg(name));
         m_console->printValue(*m);
     } else {
@@ -206,8 +207,15 @@ void ResultPrinter::showVariable(const QString& name)
     const WorkspaceVariable v = ws->getVariable(name);
     const QVariant value = v.data.isValid() ? v.data : v.value.toQVariant();
     const NvrValue typed = v.value.isNull() ? NvrValue::fromQVariant(value) : v.value;
+    showValue(name, v.type, typed, value);
+}
+
+void ResultPrinter::showValue(const QString& name, int type, const NvrValue& typed, const QVariant& value)
+{
+    if (m_console->outputSuppressed())
+        return;
     NVRMatrixDouble copy;
-    printNamed(name, v.type, typed, value, resultMatrix(typed, value, &copy));
+    printNamed(name, type, typed, value, resultMatrix(typed, value, &copy));
 }
 
 // A successful result may carry a warning (an imaginary part dropped from a

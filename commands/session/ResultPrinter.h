@@ -22,11 +22,19 @@ public:
     void showVariable(const QString& name);
     // A warning line, shown even when the statement's output is suppressed.
     void showWarning(const QString& text);
+    // Prints a value under a name as a result of that type prints, without
+    // storing it; nothing while output is suppressed.
+    void showValue(const QString& name, int type, const NvrValue& typed, const QVariant& value);
 
     // Every number shown goes through the process-wide display format.
     static QString formatNumber(double value);
-    // One-row matrix on one line: "[1  2  3]", a single element bare.
+    // One-row matrix on one line: "[1  2  3]", a single element bare; the
+    // size label for a row that prints below its name instead.
     static QString formatMatrixInline(const NVRMatrixDouble& matrix);
+    // True when the matrix prints on its name line: a short one-row matrix
+    // without a common scale factor, or the size label of a row too long to
+    // show.
+    static bool printsInline(const NVRMatrixDouble& matrix);
     // Text of a non-matrix value of the given type code; never throws.
     static QString formatValue(const NvrValue& typed, const QVariant& value, int type);
 

@@ -21,7 +21,7 @@ QString ClcCommand::getUsage() const
 
 bool ClcCommand::run(const QString&, ConsoleOutput* console)
 {
+    // An empty window is its own confirmation.
     ConsoleAccess::clearOutput(console);
-    ConsoleAccess::appendOutput(console, QCoreApplication::translate("ClcCommand", "Command window cleared."));
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/EvaluatorScan.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/ValueFormatter.h"
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
@@ -21,7 +22,7 @@ QString tr(const char* text)
 
 QString generalNumber(double x)
 {
-    return QString::number(x, 'g', 6);
+    return ValueFormatter::scalar(x);
 }
 
 bool holdsMatrix(const QVariant& v)

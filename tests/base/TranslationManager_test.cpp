@@ -177,7 +177,7 @@ namespace {
 
 QString matrixLabel()
 {
-    return QCoreApplication::translate("ResultPrinter", "<%1x%2 矩阵>").arg(2).arg(3);
+    return QCoreApplication::translate("ValueFormatter", "<%1x%2 矩阵>").arg(2).arg(3);
 }
 
 } // namespace

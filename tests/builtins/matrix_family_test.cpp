@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"colon(1, 1e300)", 4, "矩阵尺寸过大，无法分配内存"},
         ErrorCase{"logspace(0, 2, 1e10)", 4, "logspace函数参数错误"},
         ErrorCase{"meshgrid([1 2; 3 4], 1)", 4, "x必须是向量"},
-        ErrorCase{"horzcat([1 2], [3; 4])", 4, "horzcat函数的矩阵行数必须相同"},
+        ErrorCase{"horzcat([1 2], [3; 4])", 4, "Horizontal dimensions mismatch (1x2 vs 2x1)"},
         ErrorCase{"cat(3, [1 2], [3 4])", 4, "cat函数的第一个参数必须是1或2"},
         ErrorCase{"reshape([1 2 3], 2, 2)", 4, "reshape前后元素总数必须相同"},
         ErrorCase{"toeplitz([1 2], [1 3], 5)", 4, "toeplitz函数需要1或2个参数"},

@@ -1,6 +1,6 @@
 #include "CommandProbe.h"
 #include "commands/CommandBase.h"
-#include "commands/GlobalDisplayFormat.h"
+#include "core/GlobalDisplayFormat.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRComplex.h"
 

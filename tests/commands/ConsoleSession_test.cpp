@@ -1,7 +1,7 @@
 // The console session without any widget: typed lines go through the same
 // road as in the command window and land in a capturing display.
 #include "commands/CommandRegistry.h"
-#include "commands/GlobalDisplayFormat.h"
+#include "core/GlobalDisplayFormat.h"
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
 #include "commands/session/ResultPrinter.h"
@@ -319,6 +319,9 @@ TEST(ResultPrinterTexts, LongRowsAndStringsAreCut)
 {
     EXPECT_EQ(ResultPrinter::formatMatrixInline(NVRMatrixDouble({{1, 2, 3}})), QStringLiteral("[1  2  3]"));
     EXPECT_EQ(ResultPrinter::formatMatrixInline(NVRMatrixDouble(1, 11, 0.5)), QStringLiteral("<1x11 矩阵>"));
+    // Such a row prints below its name in column blocks instead.
+    EXPECT_FALSE(ResultPrinter::printsInline(NVRMatrixDouble(1, 11, 0.5)));
+    EXPECT_TRUE(ResultPrinter::printsInline(NVRMatrixDouble(1, 200000, 0.5)));
     EXPECT_EQ(ResultPrinter::formatValue(NvrValue(), QVariant(QStringLiteral("abc")), StringType),
               QStringLiteral("\"abc\""));
     const QString longText(2500, QLatin1Char('a'));

@@ -53,7 +53,7 @@ TEST_F(DispPrintTest, DispVariablesByType)
     f.store()->setVariable("st", StructType, st, "st");
 
     EXPECT_TRUE(disp("disp x"));
-    EXPECT_EQ(out(), "2.5");
+    EXPECT_EQ(out(), "2.5000");
     EXPECT_TRUE(disp("disp(b)"));
     EXPECT_EQ(out(), "false");
     EXPECT_TRUE(disp("disp s"));
@@ -61,7 +61,7 @@ TEST_F(DispPrintTest, DispVariablesByType)
     EXPECT_TRUE(disp("disp z"));
     EXPECT_EQ(out(), complexToString(NVRComplex{1, -2}));
     EXPECT_TRUE(disp("disp st"));
-    EXPECT_EQ(out(), "struct with fields:\n  a: 'txt'\n  b: 1.5\n  flag: logical 1\n  m: [2x3 double]");
+    EXPECT_EQ(out(), "struct with fields:\n  a: 'txt'\n  b: 1.5000\n  flag: logical 1\n  m: [2x3 double]");
     // Nothing stored as a side effect.
     EXPECT_FALSE(f.store()->hasVariable("ans"));
 }

@@ -1,6 +1,6 @@
 #include "CommandProbe.h"
 #include "commands/FormatCommand.h"
-#include "commands/GlobalDisplayFormat.h"
+#include "core/GlobalDisplayFormat.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ TEST_F(FormatTest, PiInEveryMode)
         {GlobalDisplayFormat::Long, "3.141592653589793"},
         {GlobalDisplayFormat::ShortE, "3.1416e+00"},
         {GlobalDisplayFormat::LongE, "3.141592653589793e+00"},
-        {GlobalDisplayFormat::ShortG, "3.142"},
+        {GlobalDisplayFormat::ShortG, "3.1416"},
         {GlobalDisplayFormat::LongG, "3.14159265358979"},
         {GlobalDisplayFormat::Hex, "0x400921fb54442d18"},
         {GlobalDisplayFormat::Bank, "3.14"},
@@ -60,13 +60,14 @@ TEST_F(FormatTest, PiInEveryMode)
 
 TEST_F(FormatTest, ShortModeValues)
 {
-    EXPECT_EQ(FormatCommand::formatNumber(100000), "1e+05");
-    EXPECT_EQ(FormatCommand::formatNumber(123.45678), "123.46");
+    // Whole numbers print whole while they fit; others with four decimals.
+    EXPECT_EQ(FormatCommand::formatNumber(100000), "100000");
+    EXPECT_EQ(FormatCommand::formatNumber(123.45678), "123.4568");
     EXPECT_EQ(FormatCommand::formatNumber(2), "2");
-    EXPECT_EQ(FormatCommand::formatNumber(-2.5), "-2.5");
+    EXPECT_EQ(FormatCommand::formatNumber(-2.5), "-2.5000");
     EXPECT_EQ(FormatCommand::formatNumber(0), "0");
     // Tiny values keep their digits instead of collapsing to 0.
-    EXPECT_EQ(FormatCommand::formatNumber(1e-11), "1e-11");
+    EXPECT_EQ(FormatCommand::formatNumber(1e-11), "1.0000e-11");
     EXPECT_EQ(FormatCommand::formatNumber(std::numeric_limits<double>::epsilon()), "2.2204e-16");
 }
 
@@ -129,6 +130,17 @@ TEST_F(FormatTest, DefaultAndPrecisionOfEachWord)
     runFormat("format longE");
     runFormat("format hex");
     EXPECT_EQ(FormatCommand::formatStatusText(), "当前格式: hex loose (精度: 13位)");
+}
+
+TEST_F(FormatTest, TwoWordSpellings)
+{
+    runFormat("format short g");
+    EXPECT_EQ(GlobalDisplayFormat::mode, GlobalDisplayFormat::ShortG);
+    runFormat("format long e");
+    EXPECT_EQ(GlobalDisplayFormat::mode, GlobalDisplayFormat::LongE);
+    runFormat("format long g compact");
+    EXPECT_EQ(GlobalDisplayFormat::mode, GlobalDisplayFormat::LongG);
+    EXPECT_FALSE(GlobalDisplayFormat::loose);
 }
 
 TEST_F(FormatTest, SilentRunChangesTheFormat)

@@ -97,7 +97,7 @@ TEST(OperatorEvaluator, FailuresGoToTheRunStatus)
     const QVariant b = QVariant::fromValue(langtest::matrix({{1, 2, 3}}));
     EXPECT_FALSE(operators.binary(a, QStringLiteral("+"), b).isValid());
     EXPECT_EQ(status.errorText(),
-              QStringLiteral("Matrix dimensions must agree for element-wise operations: [1x2] vs [1x3]"));
+              QStringLiteral("Matrix dimensions must agree: 1x2 + 1x3"));
     EXPECT_FALSE(status.stopped());
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "commands/CommandRegistry.h"
-#include "commands/GlobalDisplayFormat.h"
+#include "core/GlobalDisplayFormat.h"
 #include "ui/ConsoleLineEdit.h"
 #include "ui/ConsoleOutputEdit.h"
 #include "ui/NVRCommandHistoryWidget.h"

@@ -32,8 +32,7 @@ using uitest::LanguageCase;
 
 const LanguageCase kCases[] = {
     {"MatrixLabel", "x = 1:1e6", "x = <1x1000000 matrix>", "x = <1x1000000 矩阵>"},
-    {"Error", "[1 2] * [3 4]", "Matrix multiplication needs as many columns on the left as rows on the right",
-     "矩阵乘法要求左矩阵列数等于右矩阵行数"},
+    {"Error", "[1 2] * [3 4]", "Inner matrix dimensions must agree: 1x2 * 1x2", "内部矩阵维度必须一致: 1x2 * 1x2"},
     {"Warning", "format foo", "Warning: unknown format option 'foo'", "警告: 未知格式参数 'foo'"},
     {"CommandMessage", "format long", "Number format set to: long", "数值格式设置为: long"},
     {"InvalidCharacter", "x = \xC3\x91", "Invalid character '\xC3\x91': names are ASCII letters, digits and underscores",

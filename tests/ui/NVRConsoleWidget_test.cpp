@@ -153,18 +153,22 @@ TEST(ConsoleWidget, LongFormatWidensMatrixFields)
                        + QStringLiteral("1").rightJustified(20)));
 }
 
-TEST(ConsoleWidget, PrintValueSummarisesLargeAndNdArrays)
+TEST(ConsoleWidget, PrintValueShowsElementsAndSummarisesHugeAndNdArrays)
 {
     Session s;
     s.console->printValue(NVRMatrixDouble(11, 2, 0.0));
-    EXPECT_TRUE(s.find(QStringLiteral("    <11x2 矩阵>")));
+    EXPECT_FALSE(s.find(QStringLiteral("    <11x2 矩阵>")));
+    EXPECT_TRUE(s.find(QStringLiteral("    ") + QStringLiteral("0").rightJustified(12) + QStringLiteral("  ")
+                       + QStringLiteral("0").rightJustified(12)));
+    s.console->printValue(NVRMatrixDouble(1000, 101, 0.0));
+    EXPECT_TRUE(s.find(QStringLiteral("    <1000x101 矩阵>")));
     NVRMatrixDouble nd(2, 12, 0.0);
     nd.setShape({2, 3, 4});
     s.console->printValue(nd);
     EXPECT_TRUE(s.find(QStringLiteral("    <2x3x4 array>")));
     const int before = s.console->lineCount();
     s.console->printValue(NVRMatrixDouble(1, 1, 2.5));
-    EXPECT_TRUE(s.find(QStringLiteral("    2.5")));
+    EXPECT_TRUE(s.find(QStringLiteral("    2.5000")));
     EXPECT_EQ(s.console->lineCount(), before + 1);
 }
 

@@ -1,6 +1,6 @@
 #include "ui/NVRWorkspaceViewer.h"
 
-#include "commands/GlobalDisplayFormat.h"
+#include "core/GlobalDisplayFormat.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"

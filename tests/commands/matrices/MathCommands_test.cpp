@@ -108,13 +108,13 @@ NVR_REFUSAL_TABLE(MathRefusals,
 
 } // namespace
 
-TEST(MathOutput, ScalarLinesUseSixSignificantDigits)
+TEST(MathOutput, ScalarLinesUseTheDisplayFormat)
 {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"sin(0.5)", "ans = 0.479426"}, {"sin 0.5", "ans = 0.479426"}, {"log 0", "ans = -Inf"},
-        {"sind 30", "ans = 0.5"}, {"secd 90", "ans = Inf"}, {"atan2 1 -1", "ans = 2.35619"},
-        {"mod 5 0", "ans = 5"}, {"nextpow2 5", "ans = 3"}, {"pi 3", "ans = 3.14159265358979"},
-        {"eps", "ans = 2.22044604925031e-16"}, {"nan", "ans = NaN"}, {"inf", "ans = Inf"},
+        {"sin(0.5)", "ans = 0.4794"}, {"sin 0.5", "ans = 0.4794"}, {"log 0", "ans = -Inf"},
+        {"sind 30", "ans = 0.5000"}, {"secd 90", "ans = Inf"}, {"atan2 1 -1", "ans = 2.3562"},
+        {"mod 5 0", "ans = 5"}, {"nextpow2 5", "ans = 3"}, {"pi 3", "ans = 3.1416"},
+        {"eps", "ans = 2.2204e-16"}, {"nan", "ans = NaN"}, {"inf", "ans = Inf"},
         {"isempty", "ans = 1"}, {"isvector [1;2;3]", "ans = 1"}, {"mean [1 2 3]", "ans = 2"},
         {"real 3+4i", "ans = 3"}, {"angle 1+1i", "ans = 0.7854"}, {"conj 3+4i", "ans = 3-4i"},
         {"complex 3 4", "ans = 3+4i"},

@@ -215,10 +215,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "Invalid variable name: End\nVariable names must start with a letter or underscore, "
                   "followed by letters, numbers, or underscores."},
         ErrorCase{"1 / 0", 5, "Division by zero"}, ErrorCase{"0 / 0", 5, "Division by zero"},
-        ErrorCase{"A / 0", 5, "矩阵除以零"}, ErrorCase{"A + B", 4, "矩阵加减法要求两矩阵维度相同"},
-        ErrorCase{"A * B", 4, "矩阵乘法要求左矩阵列数等于右矩阵行数"},
+        ErrorCase{"A / 0", 5, "矩阵除以零"}, ErrorCase{"A + B", 4, "Matrix dimensions must agree: 2x2 + 1x3"},
+        ErrorCase{"A * B", 4, "Inner matrix dimensions must agree: 2x2 * 1x3"},
         ErrorCase{"A ./ [1 0; 1 1]", 5, "点除运算除以零，位置[0,1]"},
-        ErrorCase{"A .* B", 4, "点运算要求两矩阵维度相同: [2x2] vs [1x3]"},
+        ErrorCase{"A .* B", 4, "Matrix dimensions must agree: 2x2 .* 1x3"},
         ErrorCase{"[1 2] ^ 2", 4, "矩阵幂要求方阵"},
         ErrorCase{"[1 2; 2 4]^-1", 5, "矩阵奇异，无法计算负整数幂"},
         ErrorCase{"[1 2] > [1 2 3]", 4, "比较运算的矩阵维度必须相同"},

@@ -286,7 +286,8 @@ TEST_F(MainWindowTest, PythonRouteRoundTripsAVariable)
     EXPECT_DOUBLE_EQ(b(1, 1), 22.1);
     EXPECT_EQ(store->getVariable(QStringLiteral("A")).data.value<NVRMatrixDouble>()(1, 1), 4.0);
     const QString out = mainOutput();
-    EXPECT_TRUE(out.contains(QStringLiteral(">>> 开始执行...")));
+    // The run prints what Python printed, and no announcement of its own.
+    EXPECT_FALSE(out.contains(QStringLiteral(">>> ")));
     EXPECT_TRUE(out.contains(QStringLiteral("x'); raise SystemExit('boom') #")));
     EXPECT_FALSE(out.contains(QStringLiteral("WORKSPACE_VAR:")));
     EXPECT_TRUE(waitUntil([&] { return !w.isExecuting(); }, 10000));

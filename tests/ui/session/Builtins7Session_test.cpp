@@ -8,7 +8,7 @@ NVR_SESSION_TABLE(PrintingBuiltins,
     Case{"fprintf('%d apples\\n', 3)", {}, {"3 apples"}, {}, {}, {}},
     Case{"fprintf('%s=%g\\n', 'x', 0.5)", {}, {"x=0.5"}, {}, {}, {}},
     Case{"fprintf('%d;', [1 2 3])", {}, {"1;2;3;"}, {}, {}, {}},
-    Case{"disp(2/3)", {}, {"0.666667"}, {}, {}, {}},
+    Case{"disp(2/3)", {}, {"0.6667"}, {}, {}, {}},
     Case{"disp('hello')", {}, {"hello"}, {}, {}, {}},
     Case{"s = sprintf('%5.2f', pi)", {}, {"s = \" 3.14\""}, {}, {}, {}},
     Case{"t = sprintf('%d-%d', 4, 2)", {}, {"t = \"4-2\""}, {}, {}, {}});

@@ -9,7 +9,8 @@ using sessiontest::Case;
 namespace {
 
 const std::vector<Case> kEnglish{
-    Case{"clc", {"a = 1"}, {"Command window cleared."}, {{"a", {1}}}},
+    // clc empties the window and says nothing.
+    Case{"clc", {"a = 1"}, {}, {{"a", {1}}}, {"a = 1", "Command window cleared."}},
     Case{"clearvars nosuch", {"a = 1"}, {"Variable not found: nosuch"}, {{"a", {1}}}},
     Case{"help nosuch", {}, {"Error in help: Unknown command: nosuch", "Type 'commands' to see all available commands."}},
     Case{"help", {}, {"Nuvrel - Computing Environment", "Available command categories:"}},
@@ -23,7 +24,7 @@ const std::vector<Case> kEnglish{
 };
 
 const std::vector<Case> kChinese{
-    Case{"clc", {"a = 1"}, {"命令窗口已清空。"}, {{"a", {1}}}},
+    Case{"clc", {"a = 1"}, {}, {{"a", {1}}}, {"a = 1", "命令窗口已清空。"}},
     Case{"clearvars nosuch", {"a = 1"}, {"未找到变量: nosuch"}, {{"a", {1}}}},
     Case{"help nosuch", {}, {"help 出错: 未知命令: nosuch", "输入 'commands' 查看全部可用命令。"}},
     Case{"help", {}, {"Nuvrel - 计算环境", "命令类别:"}},

@@ -55,29 +55,30 @@ NVR_SESSION_TABLE(
     Case{"integral(@(x) __import__('os'), 0, 1)", {}, {"integral计算错误: Undefined function or variable '__import__'"}, {}, {},
          {"ans"}, kRoutes},
     Case{"fzero(@(x) x.__class__, 1)", {}, {}, {}, {}, {"ans"}, kRoutes},
-    // plots: workspace values sent as data, nothing stored in ans
-    Case{"plot([1 2 3],[1 4 9])", {}, {">>> Starting plot execution..."}, {}, {}, {"ans"}, kRoutes},
-    Case{"plot(x, y, 'r--')", {"x = [1 2 3];", "y = x.^2;"}, {">>> Starting plot execution..."}, {}, {}, {"ans"},
+    // plots: workspace values sent as data, nothing stored in ans, nothing
+    // printed on success (see PlotsPrintNothing below)
+    Case{"plot([1 2 3],[1 4 9])", {}, {}, {}, {">>> Starting plot execution..."}, {"ans"}, kRoutes},
+    Case{"plot(x, y, 'r--')", {"x = [1 2 3];", "y = x.^2;"}, {}, {}, {">>> Starting plot execution..."}, {"ans"},
          kRoutes},
     Case{"hold on", {}, {"Hold: on"}, {}, {}, {"ans"}, kRoutes},
     Case{"hold off", {}, {"Hold: off"}, {}, {}, {"ans"}, kRoutes},
     Case{"title('My plot')", {}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"xlim([0 10])", {}, {"X轴范围已设置为: [0, 10]"}, {}, {}, {"ans"}, kRoutes},
     Case{"ylim(lo, hi)", {"lo = -1;", "hi = 1;"}, {"Y轴范围已设置为: [-1, 1]"}, {}, {}, {"ans"}, kRoutes},
-    Case{"subplot(2, 1, 1)", {}, {">>> Creating subplot..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"subplot(2, 1, 1)", {}, {}, {}, {">>> Creating subplot..."}, {"ans"}, kRoutes},
     Case{"subplot(2, 1, 9)", {}, {"Error in subplot: subplot 的位置超出范围"}, {}, {}, {"ans"}, kRoutes},
     Case{"plot(nosuchvariable)", {}, {}, {}, {}, {"ans"}, kRoutes},
-    Case{"bar([3 1 2])", {}, {">>> Generating bar chart..."}, {}, {}, {"ans"}, kRoutes},
-    Case{"hist([1 2 2 3 3 3], 3)", {}, {">>> Generating histogram..."}, {}, {}, {"ans"}, kRoutes},
-    Case{"scatter([1 2 3], [3 1 2])", {}, {">>> Generating scatter plot..."}, {}, {}, {"ans"}, kRoutes},
-    Case{"axis equal", {}, {">>> Setting axis properties..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"bar([3 1 2])", {}, {}, {}, {">>> Generating bar chart..."}, {"ans"}, kRoutes},
+    Case{"hist([1 2 2 3 3 3], 3)", {}, {}, {}, {">>> Generating histogram..."}, {"ans"}, kRoutes},
+    Case{"scatter([1 2 3], [3 1 2])", {}, {}, {}, {">>> Generating scatter plot..."}, {"ans"}, kRoutes},
+    Case{"axis equal", {}, {}, {}, {">>> Setting axis properties..."}, {"ans"}, kRoutes},
     Case{"grid on", {}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"legend('data')", {}, {}, {}, {}, {"ans"}, kRoutes},
-    Case{"clf", {}, {">>> Clearing current figure..."}, {}, {}, {"ans"}, kRoutes},
-    Case{"figure_session(2)", {}, {">>> Managing figure in session..."}, {}, {}, {"ans"}, kRoutes},
-    Case{"plot_session([1 2 3])", {}, {">>> Plotting in session..."}, {}, {}, {"ans"}, kRoutes},
-    Case{"subplot_session(2, 1, 2)", {}, {">>> Creating subplot in session..."}, {}, {}, {"ans"}, kRoutes},
-    Case{"sphere(10)", {}, {"Creating sphere (resolution: 10)"}, {}, {}, {"ans"}, kRoutes},
+    Case{"clf", {}, {}, {}, {">>> Clearing current figure..."}, {"ans"}, kRoutes},
+    Case{"figure_session(2)", {}, {}, {}, {">>> Managing figure in session..."}, {"ans"}, kRoutes},
+    Case{"plot_session([1 2 3])", {}, {}, {}, {">>> Plotting in session..."}, {"ans"}, kRoutes},
+    Case{"subplot_session(2, 1, 2)", {}, {}, {}, {">>> Creating subplot in session..."}, {"ans"}, kRoutes},
+    Case{"sphere(10)", {}, {}, {}, {"Creating sphere (resolution: 10)"}, {"ans"}, kRoutes},
     Case{"xlim auto", {}, {"X轴范围已设置为自动"}, {}, {}, {"ans"}, kRoutes},
     Case{"cla", {}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"close all", {}, {"所有图形窗口已关闭"}, {}, {}, {"ans"}, kRoutes},
@@ -199,6 +200,28 @@ INSTANTIATE_TEST_SUITE_P(
         {"histogram(x, 'EdgeColor', 'k')", false},
     }),
     nvrtest::namedBy(&HistoryCase::line));
+
+class PlotsPrintNothing : public ::testing::TestWithParam<const char*> {};
+
+// A plot that succeeds prints no line of its own: no progress words, no
+// path of the image.
+TEST_P(PlotsPrintNothing, OnSuccess)
+{
+    uitest::Session s;
+    s.type(QStringLiteral("x = [1 2 3];"));
+    const QString line = QString::fromUtf8(GetParam());
+    s.type(line);
+    for (const QString& shown : sessiontest::outputAfter(s, line))
+        EXPECT_TRUE(shown.trimmed().isEmpty()) << "«" << shown.toStdString() << "» after " << GetParam();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlotsPrintNothing,
+                         ::testing::Values("plot([1 2 3],[1 4 9])", "plot(x, x.^2, 'r--')", "bar([3 1 2])",
+                                           "hist([1 2 2 3 3 3], 3)", "scatter([1 2 3], [3 1 2])", "subplot(2, 1, 1)",
+                                           "axis equal", "clf", "sphere(10)", "figure", "plot_session([1 2 3])"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return nvrtest::caseName(info.index, info.param);
+                         });
 
 struct SameValueCase {
     const char* call; // typed alone it runs the command; assigned, the built-in

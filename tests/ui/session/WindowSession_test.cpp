@@ -11,4 +11,4 @@ NVR_SESSION_TABLE(ClearAndClc,
     Case{"clear a b", {"a = 1", "b = 2", "c = 3"}, {}, {{"c", {3}}}, {}, {"a", "b"}},
     Case{"clear x*", {"x1 = 1", "x2 = 2", "y = 3"}, {}, {{"y", {3}}}, {}, {"x1", "x2"}},
     Case{"clear nosuch", {"a = 1"}, {}, {{"a", {1}}}, {"Error: nosuch"}},
-    Case{"clc", {"a = 1"}, {"Command window cleared."}, {{"a", {1}}}});
+    Case{"clc", {"a = 1"}, {}, {{"a", {1}}}, {"a = 1", "Command window cleared."}});

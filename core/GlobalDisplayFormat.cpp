@@ -1,4 +1,4 @@
-#include "commands/GlobalDisplayFormat.h"
+#include "core/GlobalDisplayFormat.h"
 
 namespace {
 
