@@ -22,7 +22,9 @@ public:
 
     QString getUsage() const override;
 
-    // Text of a scalar result line after "ans = ", in the display format.
+    // Text of a scalar result line after "ans = ": whole numbers plainly,
+    // otherwise 4 digits after the point, exponent form for large or tiny
+    // magnitudes.
     static QString scalarResultText(double value);
 
 protected:

@@ -1,12 +1,13 @@
 // Result output of AbstractCommand: "ans" stored and printed.
 #include "commands/AbstractCommand.h"
 
-#include "commands/ComplexDisplay.h"
 #include "commands/ConsoleAccess.h"
+#include "commands/ConsoleOutput.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/ValueFormatter.h"
 #include "core/WorkspaceStore.h"
 #include <QCoreApplication>
 
@@ -29,8 +30,7 @@ void AbstractCommand::outputValue(const QVariant& value, int typeCode,
         return;
     if (isComplexMatrix(value)) {
         ConsoleAccess::appendOutput(console, QStringLiteral("ans ="));
-        for (const QString& line : ComplexDisplay::matrixLines(value.value<NVRComplexMatrix>()))
-            ConsoleAccess::appendOutput(console, line);
+        console->printValue(value.value<NVRComplexMatrix>());
         return;
     }
     if (typeCode == MatrixType) {
@@ -53,7 +53,7 @@ void AbstractCommand::printScalarLine(const QVariant& value, int typeCode,
     else if (typeCode == IntType)
         text = scalarResultText(double(value.toInt()));
     else if (typeCode == ComplexType && value.canConvert<NVRComplex>())
-        text = complexToString(value.value<NVRComplex>());
+        text = ValueFormatter::complexScalar(value.value<NVRComplex>().real, value.value<NVRComplex>().imag);
     else
         text = value.toString();
     ConsoleAccess::appendColoredText(console, QStringLiteral("ans = ") + text, kResultColor,

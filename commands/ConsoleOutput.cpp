@@ -1,5 +1,6 @@
 #include "commands/ConsoleOutput.h"
 
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/ValueFormatter.h"
 
@@ -8,6 +9,12 @@ ConsoleOutput::~ConsoleOutput() = default;
 void ConsoleOutput::printValue(const NVRMatrixDouble& m)
 {
     for (const QString& line : ValueFormatter::matrixLines(m, displayWidth()))
+        appendOutput(line);
+}
+
+void ConsoleOutput::printValue(const NVRComplexMatrix& m)
+{
+    for (const QString& line : ValueFormatter::complexMatrixLines(m, displayWidth()))
         appendOutput(line);
 }
 

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QString>
 
+class NVRComplexMatrix;
 class NVRExpressionEvaluator;
 class NVRMatrixDouble;
 class WorkspaceStore;
@@ -30,6 +31,8 @@ public:
     // through appendOutput. None of the printing looks at outputSuppressed():
     // callers do.
     virtual void printValue(const NVRMatrixDouble& matrix);
+    // A complex matrix the same way.
+    void printValue(const NVRComplexMatrix& matrix);
     // Characters that fit on one output line; wide matrices wrap into
     // column blocks of this width. 80 where the sink has no width of its own.
     virtual int displayWidth() const;

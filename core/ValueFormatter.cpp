@@ -1,131 +1,16 @@
 #include "core/ValueFormatter.h"
 
 #include "core/GlobalDisplayFormat.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/NumberColumns.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
-
-// How every element of one value is written.
-struct Columns {
-    enum Kind { Whole, Fixed, Exponent, General, Hex, Bank } kind = Whole;
-    int digits = 4;          // decimals (Fixed, Exponent) or significant digits (General)
-    bool scaled = false;     // Fixed values divided by 10^scaleExponent
-    int scaleExponent = 0;
-};
-
-// What the finite elements have in common.
-struct Extent {
-    bool allWhole = true;
-    double maxAbs = 0.0;
-};
-
-bool longMode()
-{
-    const int mode = GlobalDisplayFormat::mode;
-    return mode == GlobalDisplayFormat::Long || mode == GlobalDisplayFormat::LongE
-           || mode == GlobalDisplayFormat::LongG;
-}
-
-Extent extentOf(const double* data, long long count)
-{
-    Extent e;
-    for (long long k = 0; k < count; ++k) {
-        const double x = data[k];
-        if (!std::isfinite(x))
-            continue;
-        e.maxAbs = std::max(e.maxAbs, std::fabs(x));
-        if (e.allWhole && x != std::trunc(x))
-            e.allWhole = false;
-    }
-    return e;
-}
-
-// A scalar leaves the fixed range in exponent form; a matrix keeps fixed
-// fields under a common scale factor.
-Columns columnsFor(const Extent& e, bool scalar)
-{
-    Columns c;
-    const bool wide = longMode();
-    const bool wholeFits = e.allWhole && e.maxAbs < std::pow(10.0, wide ? 15 : 9);
-    switch (GlobalDisplayFormat::mode) {
-    case GlobalDisplayFormat::Hex:
-        c.kind = Columns::Hex;
-        return c;
-    case GlobalDisplayFormat::Bank:
-        c.kind = Columns::Bank;
-        c.digits = 2;
-        return c;
-    case GlobalDisplayFormat::ShortE:
-    case GlobalDisplayFormat::LongE:
-        c.kind = Columns::Exponent;
-        c.digits = wide ? 15 : 4;
-        return c;
-    case GlobalDisplayFormat::ShortG:
-    case GlobalDisplayFormat::LongG:
-        c.kind = wholeFits ? Columns::Whole : Columns::General;
-        c.digits = wide ? 15 : 5;
-        return c;
-    default:
-        break;
-    }
-    c.digits = wide ? 15 : 4;
-    if (wholeFits) {
-        c.kind = Columns::Whole;
-        return c;
-    }
-    const double upper = wide ? 100.0 : 1000.0;
-    if (e.maxAbs >= 1e-3 && e.maxAbs < upper) {
-        c.kind = Columns::Fixed;
-        return c;
-    }
-    if (scalar) {
-        c.kind = Columns::Exponent;
-        return c;
-    }
-    c.kind = Columns::Fixed;
-    c.scaled = true;
-    c.scaleExponent = static_cast<int>(std::floor(std::log10(e.maxAbs)));
-    return c;
-}
-
-QString hexText(double x)
-{
-    quint64 bits = 0;
-    std::memcpy(&bits, &x, sizeof bits);
-    return QStringLiteral("0x%1").arg(QString::number(bits, 16));
-}
-
-QString elementText(double x, const Columns& c)
-{
-    if (c.kind == Columns::Hex)
-        return hexText(x);
-    if (std::isnan(x))
-        return QStringLiteral("NaN");
-    if (std::isinf(x))
-        return x < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
-    switch (c.kind) {
-    case Columns::Whole:
-        return x == 0.0 ? QStringLiteral("0") : QString::number(x, 'f', 0);
-    case Columns::Fixed:
-        if (x == 0.0)
-            return QStringLiteral("0");
-        return QString::number(c.scaled ? x / std::pow(10.0, c.scaleExponent) : x, 'f', c.digits);
-    case Columns::Exponent:
-        return QString::number(x, 'e', c.digits);
-    case Columns::General:
-        return QString::number(x, 'g', c.digits);
-    case Columns::Bank:
-        return QString::number(x, 'f', 2);
-    default:
-        return QString::number(x);
-    }
-}
 
 QString joinShape(const std::vector<int>& shape)
 {
@@ -143,28 +28,71 @@ QString blockHeader(int first, int last)
            + QCoreApplication::translate("ValueFormatter", "Columns %1 through %2").arg(first).arg(last);
 }
 
-// The rows of columns [first, last) in fields of `field` characters.
-void appendRows(const NVRMatrixDouble& m, const QStringList& texts, int first, int last, int field,
-                QStringList* out)
+// The rows of columns [first, last) of a column-major list of texts, each
+// right-aligned in `field` characters, `gap` blanks apart.
+void appendRows(const QStringList& texts, int rows, int first, int last, int field, int gap, QStringList* out)
 {
-    const int rows = m.rows();
+    const QString between(gap, QLatin1Char(' '));
     for (int r = 0; r < rows; ++r) {
         QString line = QStringLiteral("    ");
         for (int c = first; c < last; ++c) {
             if (c > first)
-                line += QStringLiteral("  ");
+                line += between;
             line += texts.at(static_cast<qsizetype>(c) * rows + r).rightJustified(field, QLatin1Char(' '));
         }
         *out << line;
     }
 }
 
+// The texts as rows wrapped into numbered column blocks that fit `width`
+// characters; a blank line closes each block unless the format is compact.
+void appendBlocks(const QStringList& texts, int rows, int cols, int field, int gap, int width, QStringList* out)
+{
+    const bool loose = GlobalDisplayFormat::loose;
+    const int perBlock = std::max(1, (std::max(width, 1) - 4 + gap) / (field + gap));
+    for (int first = 0; first < cols; first += perBlock) {
+        const int last = std::min(cols, first + perBlock);
+        if (perBlock < cols) {
+            *out << blockHeader(first + 1, last);
+            if (loose)
+                *out << QString();
+        }
+        appendRows(texts, rows, first, last, field, gap, out);
+        if (loose)
+            *out << QString();
+    }
+}
+
+// "re + imi" with both parts in one form; the sign goes between the parts.
+QString complexText(double re, double im, const NumberColumns& c)
+{
+    const bool minus = im < 0;
+    return QStringLiteral("%1 %2 %3i")
+        .arg(c.text(re == 0.0 ? 0.0 : re), minus ? QStringLiteral("-") : QStringLiteral("+"), c.text(std::fabs(im)));
+}
+
 } // namespace
 
 QString ValueFormatter::scalar(double x)
 {
-    const Columns c = columnsFor(extentOf(&x, 1), true);
-    return elementText(x, c);
+    return NumberColumns::of(&x, 1, true).text(x);
+}
+
+QString ValueFormatter::complexScalar(double re, double im)
+{
+    // Parts this small are noise of a computation, not a value of their own.
+    constexpr double tiny = 1e-10;
+    if (std::fabs(im) < tiny)
+        return scalar(re);
+    if (std::fabs(re) < tiny) {
+        if (std::fabs(im - 1.0) < tiny)
+            return QStringLiteral("i");
+        if (std::fabs(im + 1.0) < tiny)
+            return QStringLiteral("-i");
+        return scalar(im) + QLatin1Char('i');
+    }
+    const NumberColumns c = NumberColumns::of(&re, &im, 1, true);
+    return c.text(re) + (im < 0 ? QLatin1Char('-') : QLatin1Char('+')) + c.text(std::fabs(im)) + QLatin1Char('i');
 }
 
 bool ValueFormatter::inlineRow(const NVRMatrixDouble& m, QString* text)
@@ -175,12 +103,12 @@ bool ValueFormatter::inlineRow(const NVRMatrixDouble& m, QString* text)
         *text = scalar(m(0, 0));
         return true;
     }
-    const Columns c = columnsFor(extentOf(m.eigen().data(), m.cols()), false);
+    const NumberColumns c = NumberColumns::of(m.eigen().data(), m.cols(), false);
     if (c.scaled)
         return false;
     QStringList texts;
     for (int k = 0; k < m.cols(); ++k)
-        texts << elementText(m(0, k), c);
+        texts << c.text(m(0, k));
     *text = QLatin1Char('[') + texts.join(QStringLiteral("  ")) + QLatin1Char(']');
     return true;
 }
@@ -206,32 +134,47 @@ QStringList ValueFormatter::matrixLines(const NVRMatrixDouble& m, int width)
         return out;
     }
     const double* data = m.eigen().data();
-    const Columns c = columnsFor(extentOf(data, count), false);
+    const NumberColumns c = NumberColumns::of(data, count, false);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(count));
-    int field = longMode() ? 20 : 12;
+    int field = NumberColumns::longMode() ? 20 : 12;
     for (long long k = 0; k < count; ++k) {
-        texts << elementText(data[k], c);
+        texts << c.text(data[k]);
         field = std::max(field, static_cast<int>(texts.last().size()));
     }
     if (c.scaled) {
-        out << QString::asprintf("   1.0e%+03d *", c.scaleExponent);
+        out << c.scaleLine();
         if (loose)
             out << QString();
     }
-    const int perBlock = std::max(1, (std::max(width, 1) - 4 + 2) / (field + 2));
-    const int cols = m.cols();
-    for (int first = 0; first < cols; first += perBlock) {
-        const int last = std::min(cols, first + perBlock);
-        if (perBlock < cols) {
-            out << blockHeader(first + 1, last);
-            if (loose)
-                out << QString();
-        }
-        appendRows(m, texts, first, last, field, &out);
-        if (loose)
+    appendBlocks(texts, m.rows(), m.cols(), field, 2, width, &out);
+    return out;
+}
+
+QStringList ValueFormatter::complexMatrixLines(const NVRComplexMatrix& m, int width)
+{
+    const long long count = m.numel();
+    if (count > kMaxShownElements)
+        return {QStringLiteral("    ")
+                + QCoreApplication::translate("ValueFormatter", "<%1x%2 复数矩阵>").arg(m.rows()).arg(m.cols())};
+    QStringList out;
+    if (count == 0)
+        return out;
+    const NumberColumns c = NumberColumns::of(m.real().eigen().data(), m.imag().eigen().data(), count, false);
+    if (c.scaled) {
+        out << c.scaleLine();
+        if (GlobalDisplayFormat::loose)
             out << QString();
     }
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(count));
+    int field = 0;
+    for (long long k = 0; k < count; ++k) {
+        const NVRComplexMatrix::Complex z = m.linear(k);
+        texts << complexText(z.real(), z.imag(), c);
+        field = std::max(field, static_cast<int>(texts.last().size()));
+    }
+    appendBlocks(texts, m.rows(), m.cols(), field, 3, width, &out);
     return out;
 }
 

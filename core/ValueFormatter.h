@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 
+class NVRComplexMatrix;
 class NVRMatrixDouble;
 
 // The one formatter of numbers for the command window, in the process-wide
@@ -27,6 +28,10 @@ public:
     // One number as a scalar shows: "3.1416", "730486", "1.0000e-03".
     static QString scalar(double x);
 
+    // A complex number as a scalar shows: "1.5000-2.0000i", "2i", "-i", a
+    // real number when the imaginary part is below 1e-10; both parts in one form.
+    static QString complexScalar(double re, double im);
+
     // A one-row matrix on one line, "[0  0.2500  0.5000]", when it has at
     // most kMaxInlineColumns columns and needs no common scale factor; a
     // single element bare, no columns "[]". False when the row must print
@@ -40,6 +45,11 @@ public:
     // unless the format is compact. More than kMaxShownElements elements and
     // arrays of more than two dimensions print one size label.
     static QStringList matrixLines(const NVRMatrixDouble& m, int width = kDefaultWidth);
+
+    // The lines of a complex matrix below its name line: "re + imi" fields
+    // with both parts of every element in one form, three blanks apart,
+    // wrapped into numbered column blocks like a real matrix.
+    static QStringList complexMatrixLines(const NVRComplexMatrix& m, int width = kDefaultWidth);
 
     // The lines disp shows for a matrix: the same rows without blank lines.
     static QStringList dispLines(const NVRMatrixDouble& m, int width = kDefaultWidth);

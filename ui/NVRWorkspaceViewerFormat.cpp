@@ -7,6 +7,7 @@
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/NvrValue.h"
+#include "core/StructFormatter.h"
 #include "core/VariantValues.h"
 
 #include <QRegularExpression>
@@ -208,8 +209,9 @@ QString NVRWorkspaceViewer::getValuePreview(const WorkspaceVariable& record) con
         return QStringLiteral("<complex>");
     }
     case 6: {
-        if (const QString handle = functionHandleText(record.data); !handle.isEmpty())
-            return handle;
+        const QString single = StructFormatter::oneLine(record.data);
+        if (!single.isEmpty())
+            return single;
         QStringList names = record.data.toMap().keys();
         std::sort(names.begin(), names.end());
         if (names.isEmpty())

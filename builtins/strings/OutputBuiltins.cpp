@@ -6,6 +6,7 @@
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/StructFormatter.h"
 #include "core/ValueFormatter.h"
 
 #include <cmath>
@@ -66,6 +67,8 @@ QString displayText(const Result& r, bool forConsole)
     }
     if (r.value.metaType().id() == QMetaType::Bool)
         return r.value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    if (r.valueType == StructType)
+        return StructFormatter::dispLines(r.value).join(QLatin1Char('\n'));
     if (const std::optional<double> x = toOptionalDouble(r.value); x && r.valueType != StructType)
         return ValueFormatter::scalar(*x);
     return r.value.toString();

@@ -119,6 +119,8 @@ QString TypeBuiltins::className(const Result& r)
         return QStringLiteral("char");
     if (isLogical(r))
         return QStringLiteral("logical");
+    if (!functionHandleText(r.value).isEmpty())
+        return QStringLiteral("function_handle");
     if (isStruct(r)) {
         const QString kind = r.value.toMap().value(QStringLiteral("kind")).toString();
         if (kind == QLatin1String("datetime") || kind == QLatin1String("duration")

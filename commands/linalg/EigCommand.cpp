@@ -1,7 +1,7 @@
 #include "commands/linalg/EigCommand.h"
 
-#include "commands/ComplexDisplay.h"
 #include "commands/ConsoleAccess.h"
+#include "commands/ConsoleOutput.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRComplex.h"
@@ -71,8 +71,7 @@ bool EigCommand::run(const QString& line, ConsoleOutput* console)
                                 QCoreApplication::translate("EigCommand", "上次计算结果"));
         if (isComplexMatrix(stored)) {
             outputText(QStringLiteral("ans ="), console);
-            for (const QString& text : ComplexDisplay::matrixLines(stored.value<NVRComplexMatrix>()))
-                outputText(text, console);
+            console->printValue(stored.value<NVRComplexMatrix>());
         } else {
             printComplexEigenvalues(values, console);
         }

@@ -1,6 +1,8 @@
 #include "commands/matrices/SizeCommand.h"
 
 #include "commands/matrices/BuiltinCall.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/ValueFormatter.h"
 
 #include <QCoreApplication>
 
@@ -26,7 +28,9 @@ bool SizeCommand::run(const QString& line, ConsoleOutput* console)
                            Q_UNUSED(args);
                            const NVRMatrixDouble dims({{double(m.rows()), double(m.cols())}});
                            storeAns(console, QVariant::fromValue(dims), MatrixType);
-                           emitLine(QStringLiteral("ans = [%1 %2]").arg(m.rows()).arg(m.cols()), console);
+                           QString text;
+                           ValueFormatter::inlineRow(dims, &text);
+                           emitLine(QStringLiteral("ans = ") + text, console);
                            return true;
                        });
 }

@@ -1,10 +1,11 @@
 #include "commands/session/ResultPrinter.h"
 
-#include "commands/ComplexDisplay.h"
 #include "commands/ConsoleOutput.h"
 #include "core/EvaluationResult.h"
+#include "core/GlobalDisplayFormat.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
+#include "core/StructFormatter.h"
 #include "core/ValueFormatter.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
@@ -89,10 +90,10 @@ QString ResultPrinter::formatValue(const NvrValue& typed, const QVariant& value,
         return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
     case ComplexType: {
         if (typed.isComplex())
-            return complexToString(typed.toComplex());
+            return ValueFormatter::complexScalar(typed.toComplex().real, typed.toComplex().imag);
         NVRComplex z;
         if (VariantValues::toComplex(value, &z))
-            return complexToString(z);
+            return ValueFormatter::complexScalar(z.real, z.imag);
         return value.toString();
     }
     default:
@@ -152,8 +153,9 @@ void ResultPrinter::printNamed(const QString& name, int type, const NvrValue& ty
 {
     if (isComplexMatrix(value)) {
         printLine(QStringLiteral("%1 =").arg(name));
-        for (const QString& line : ComplexDisplay::matrixLines(value.value<NVRComplexMatrix>()))
-            m_console->appendOutput(line);
+        m_console->printValue(value.value<NVRComplexMatrix>());
+    } else if (type == StructType) {
+        printStruct(name, value);
     } else if (type != MatrixType) {
         printLine(QStringLiteral("%1 = %2").arg(name, formatValue(typed, value, type)));
     } else if (!m) {
@@ -164,6 +166,22 @@ void ResultPrinter::printNamed(const QString& name, int type, const NvrValue& ty
     } else {
         printLine(QStringLiteral("%1 = %2").arg(name, formatMatrixInline(*m)));
     }
+}
+
+// A value that reads as one line (a handle, a date, a duration) prints on its
+// name line; a struct lists its fields below it.
+void ResultPrinter::printStruct(const QString& name, const QVariant& value)
+{
+    const QString single = StructFormatter::oneLine(value);
+    if (!single.isEmpty() || value.typeId() != QMetaType::QVariantMap) {
+        printLine(QStringLiteral("%1 = %2").arg(name, single.isEmpty() ? value.toString() : single));
+        return;
+    }
+    printLine(QStringLiteral("%1 =").arg(name));
+    for (const QString& line : StructFormatter::fieldLines(value.toMap(), 4))
+        m_console->appendOutput(line);
+    if (GlobalDisplayFormat::loose)
+        m_console->appendOutput(QString());
 }
 
 void ResultPrinter::handleExpressionResult(const EvaluationResult& r)

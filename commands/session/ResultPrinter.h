@@ -42,6 +42,7 @@ private:
     void handleMultiOutput(const EvaluationResult& result);
     void printWarning(const EvaluationResult& result);
     void printLine(const QString& text);
+    void printStruct(const QString& name, const QVariant& value);
     void printNamed(const QString& name, int type, const NvrValue& typed, const QVariant& value,
                     const NVRMatrixDouble* matrix);
     void store(const QString& name, ValueType type, const QVariant& value, const QString& display,

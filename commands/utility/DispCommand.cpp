@@ -7,6 +7,7 @@
 #include "core/EvaluatorScan.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/StructFormatter.h"
 #include "core/ValueFormatter.h"
 #include "core/WorkspaceStore.h"
 
@@ -28,32 +29,6 @@ QString generalNumber(double x)
 bool holdsMatrix(const QVariant& v)
 {
     return v.userType() == nvrMatrixDoubleTypeId();
-}
-
-QString fieldSummary(const QVariant& v)
-{
-    if (holdsMatrix(v)) {
-        const NVRMatrixDouble m = v.value<NVRMatrixDouble>();
-        return QStringLiteral("[%1x%2 double]").arg(m.rows()).arg(m.cols());
-    }
-    switch (v.typeId()) {
-    case QMetaType::Bool:
-        return v.toBool() ? QStringLiteral("logical 1") : QStringLiteral("logical 0");
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-    case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return QString::number(v.toLongLong());
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return generalNumber(v.toDouble());
-    case QMetaType::QVariantMap:
-        return QStringLiteral("[1x1 struct]");
-    case QMetaType::QString:
-        return QStringLiteral("'%1'").arg(v.toString());
-    default:
-        return v.toString();
-    }
 }
 
 } // namespace
@@ -100,18 +75,6 @@ QString DispCommand::argumentOf(const QString& line)
     if (t.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() > 1)
         return t.mid(5).trimmed();
     return {};
-}
-
-QStringList DispCommand::structLines(const QVariantMap& fields)
-{
-    QStringList lines{QCoreApplication::translate("DispCommand", "struct with fields:")};
-    QStringList names = fields.keys();
-    std::sort(names.begin(), names.end());
-    if (names.isEmpty())
-        lines << QCoreApplication::translate("DispCommand", "  <empty>");
-    for (const QString& name : names)
-        lines << QStringLiteral("  %1: %2").arg(name, fieldSummary(fields.value(name)));
-    return lines;
 }
 
 bool DispCommand::run(const QString& line, ConsoleOutput* console)
@@ -185,11 +148,12 @@ bool DispCommand::showValue(int typeCode, const QVariant& data, ConsoleOutput* c
         return true;
     case ComplexType:
         ConsoleAccess::appendOutput(console, data.canConvert<NVRComplex>()
-                                                 ? complexToString(data.value<NVRComplex>())
+                                                 ? ValueFormatter::complexScalar(data.value<NVRComplex>().real,
+                                                                                 data.value<NVRComplex>().imag)
                                                  : QStringLiteral("<complex>"));
         return true;
     case StructType:
-        for (const QString& l : structLines(data.toMap()))
+        for (const QString& l : StructFormatter::dispLines(data))
             ConsoleAccess::appendOutput(console, l);
         return true;
     default:

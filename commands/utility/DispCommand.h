@@ -15,8 +15,6 @@ public:
 
     QString getHelp() const override;
 
-    // "struct with fields:" and one "  name: summary" line per field.
-    static QStringList structLines(const QVariantMap& fields);
     // Argument text of a disp statement; empty when there is none.
     static QString argumentOf(const QString& line);
 

@@ -22,8 +22,8 @@ TEST(AbstractCommandOutput, ScalarResultTexts)
         {1.234567e5, "1.2346e+05"},
         {0.0005, "5.0000e-04"},
         {0, "0"},
-        {-7.0000000000001, "-7"},
-        {3e9, "3000000000"},
+        {-7.0000000000001, "-7.0000"},
+        {3e9, "3.0000e+09"},
         {1e10, "1.0000e+10"},
         {std::numeric_limits<double>::quiet_NaN(), "NaN"},
         {kInf, "Inf"},
@@ -123,7 +123,8 @@ TEST(AbstractCommandOutput, OtherTypeCodes)
     EXPECT_TRUE(out.contains("ans = true"));
     EXPECT_TRUE(out.contains("ans = abc"));
     EXPECT_TRUE(out.contains("ans = 42"));
-    EXPECT_TRUE(out.contains("ans = " + complexToString(NVRComplex{1.5, -2})));
+    // Both parts of a complex scalar in the display format.
+    EXPECT_TRUE(out.contains("ans = 1.5000-2.0000i"));
 }
 
 TEST(AbstractCommandErrors, ErrorLineNamesTheCommandOnce)

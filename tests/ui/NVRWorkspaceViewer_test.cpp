@@ -1,5 +1,6 @@
 #include "ui/NVRWorkspaceViewer.h"
 
+#include "core/FunctionHandle.h"
 #include "core/GlobalDisplayFormat.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -237,4 +238,16 @@ TEST(WorkspacePanel, VariablesWithoutAFileFormSaySo)
     EXPECT_FALSE(w.exportVariable(QStringLiteral("nothere"), dir.filePath(QStringLiteral("n.txt")), &error));
     w.addScalarVariable(QStringLiteral("x"), 1.0);
     EXPECT_FALSE(w.exportVariable(QStringLiteral("x"), QStringLiteral("/nonexistent-folder/x.txt"), &error));
+}
+
+TEST(WorkspacePanel, AHandleShowsItsTextAndClass)
+{
+    WorkspaceStore store;
+    NVRWorkspaceViewer w(&store);
+    store.setVariable(QStringLiteral("f"), StructType, makeFunctionHandleValue(QStringLiteral("@(x) x.^2")), QString());
+    QTreeWidgetItem* item = w.itemFor(QStringLiteral("f"));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(1), QStringLiteral("function_handle"));
+    EXPECT_EQ(item->text(3), QStringLiteral("@(x) x.^2"));
+    EXPECT_EQ(item->childCount(), 0);
 }

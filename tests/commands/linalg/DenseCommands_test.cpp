@@ -142,8 +142,9 @@ TEST(EigCommand, PrintsAndStoresComplexEigenvaluesInFull)
 
     RecordingConsole mixed;
     ASSERT_TRUE(run(QStringLiteral("eig [1 2; -2 1]"), &mixed));
-    EXPECT_TRUE(mixed.printed(QStringLiteral("    1 + 2i"))) << mixed.all().toStdString();
-    EXPECT_TRUE(mixed.printed(QStringLiteral("    1 - 2i"))) << mixed.all().toStdString();
+    // The computed parts are not exactly whole: both in fixed form.
+    EXPECT_TRUE(mixed.printed(QStringLiteral("    1.0000 + 2.0000i"))) << mixed.all().toStdString();
+    EXPECT_TRUE(mixed.printed(QStringLiteral("    1.0000 - 2.0000i"))) << mixed.all().toStdString();
 
     RecordingConsole real;
     ASSERT_TRUE(run(QStringLiteral("eig [2 0; 0 3]"), &real));

@@ -108,7 +108,7 @@ TEST(TransposeAssignCommand, StoresTheTransposeUnderTheTargetName)
     RecordingConsole column;
     column.setMatrix("A", rows({{1}, {2}, {3}}));
     ASSERT_TRUE(run(QStringLiteral("transpose_assign A B"), &column));
-    EXPECT_EQ(column.lines.value(0), QStringLiteral("B = [1 2 3]"));
+    EXPECT_EQ(column.lines.value(0), QStringLiteral("B = [1  2  3]"));
 
     RecordingConsole number;
     ASSERT_TRUE(run(QStringLiteral("transpose_assign 5 C"), &number));

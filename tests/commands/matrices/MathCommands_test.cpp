@@ -119,7 +119,7 @@ TEST(MathOutput, ScalarLinesUseTheDisplayFormat)
         {"real 3+4i", "ans = 3"}, {"angle 1+1i", "ans = 0.7854"}, {"conj 3+4i", "ans = 3-4i"},
         {"complex 3 4", "ans = 3+4i"},
         // numpy.arccos(2+0j), numpy.arccosh(0.5+0j), numpy.arctanh(2+0j): complex where the answer is
-        {"asec 0.5", "ans = -1.31696i"}, {"acosh 0.5", "ans = 1.0472i"}, {"atanh 2", "ans = 0.549306+1.5708i"},
+        {"asec 0.5", "ans = -1.3170i"}, {"acosh 0.5", "ans = 1.0472i"}, {"atanh 2", "ans = 0.5493+1.5708i"},
     };
     for (const auto& [line, shown] : cases) {
         SCOPED_TRACE(line);

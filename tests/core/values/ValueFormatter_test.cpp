@@ -3,6 +3,7 @@
 // display format. Expected digits are Python's own '%.4f' / '%.15f' / '%.4e'
 // of the same doubles.
 #include "core/GlobalDisplayFormat.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/ValueFormatter.h"
 
@@ -206,6 +207,40 @@ TEST_F(ValueFormatterTest, DispLinesEndWithoutBlankLines)
     const QStringList lines = ValueFormatter::dispLines(row({1, 2, 3}));
     EXPECT_EQ(lines, QStringList{"    " + QString("1").rightJustified(12) + "  " + QString("2").rightJustified(12) + "  "
                                  + QString("3").rightJustified(12)});
+}
+
+TEST_F(ValueFormatterTest, ComplexScalarsInTheDisplayFormat)
+{
+    EXPECT_EQ(ValueFormatter::complexScalar(3, -1), "3-1i");
+    EXPECT_EQ(ValueFormatter::complexScalar(1.5, -2), "1.5000-2.0000i");
+    EXPECT_EQ(ValueFormatter::complexScalar(0, 2), "2i");
+    EXPECT_EQ(ValueFormatter::complexScalar(0, 1), "i");
+    EXPECT_EQ(ValueFormatter::complexScalar(0, -1), "-i");
+    EXPECT_EQ(ValueFormatter::complexScalar(2.5, 1e-12), "2.5000");
+    // numpy: np.log(-1+0j).imag = 3.141592653589793
+    EXPECT_EQ(ValueFormatter::complexScalar(0, kPi), "3.1416i");
+    setMode(GlobalDisplayFormat::Long);
+    EXPECT_EQ(ValueFormatter::complexScalar(0, std::sqrt(2.0)), "1.414213562373095i");
+}
+
+TEST_F(ValueFormatterTest, ComplexMatricesShareOneFormAndWrap)
+{
+    NVRComplexMatrix whole(row({10, -2, -2, -2}), row({0, 2, 0, -2}));
+    EXPECT_EQ(ValueFormatter::complexMatrixLines(whole), (QStringList{"    10 + 0i   -2 + 2i   -2 + 0i   -2 - 2i", ""}));
+    NVRComplexMatrix fractions(row({0.5, 2}), row({1, 0.25}));
+    EXPECT_EQ(ValueFormatter::complexMatrixLines(fractions).first(), "    0.5000 + 1.0000i   2.0000 + 0.2500i");
+    // Twelve fields of 8 characters, three blanks apart: seven fit in 80.
+    NVRComplexMatrix wide(linspace(1, 12, 12), linspace(1, 12, 12));
+    const QStringList lines = ValueFormatter::complexMatrixLines(wide, 80);
+    ASSERT_EQ(lines.size(), 8) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[0], "  Columns 1 through 7");
+    EXPECT_EQ(lines[2], "      1 + 1i     2 + 2i     3 + 3i     4 + 4i     5 + 5i     6 + 6i     7 + 7i");
+    EXPECT_EQ(lines[4], "  Columns 8 through 12");
+    EXPECT_EQ(lines[6], "      8 + 8i     9 + 9i   10 + 10i   11 + 11i   12 + 12i");
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 80);
+    NVRComplexMatrix large(NVRMatrixDouble(1, 200000, 1.0), NVRMatrixDouble(1, 200000, 1.0));
+    EXPECT_EQ(ValueFormatter::complexMatrixLines(large), QStringList{"    <1x200000 复数矩阵>"});
 }
 
 } // namespace

@@ -15,7 +15,7 @@ const double kHalfPi = 1.5707963267948966;
 
 NVR_SESSION_TABLE(LinalgCommandsTyped,
     // np.linalg.eig([[1.,2],[-2,1]]) = [1+2j, 1-2j]
-    Case{"eig([1 2; -2 1])", {}, {"ans =", "    1 + 2i", "    1 - 2i"}, {{"ans", {1, 1}, 2, 1, {2, -2}}}},
+    Case{"eig([1 2; -2 1])", {}, {"ans =", "    1.0000 + 2.0000i", "    1.0000 - 2.0000i"}, {{"ans", {1, 1}, 2, 1, {2, -2}}}},
     // np.linalg.norm(M, 1), np.linalg.norm(M, np.inf)
     Case{"norm([1 2; 3 4], 1)", {}, {"ans = 6"}, {{"ans", {6}}}},
     Case{"norm [1 2; 3 4] inf", {}, {"ans = 7"}, {{"ans", {7}}}},

@@ -58,7 +58,7 @@ NVR_SESSION_TABLE(MatrixCommandsTyped,
     Case{"cscd 90", {}, {"ans = 1"}, {{"ans", {1.0}, 1, 1}}, {}, {}, AllRoutes, 1e-12},
     Case{"cotd 45", {}, {"ans = 1"}, {{"ans", {1.0}, 1, 1}}, {}, {}, AllRoutes, 1e-12},
     // numpy.arccos(2+0j) = -1.3169578969248166j
-    Case{"asec 0.5", {}, {"ans = -1.31696i"}, {{"ans", {0.0}, 1, 1, {-1.3169578969248166}}}, {}, {}, AllRoutes, 1e-12},
+    Case{"asec 0.5", {}, {"ans = -1.3170i"}, {{"ans", {0.0}, 1, 1, {-1.3169578969248166}}}, {}, {}, AllRoutes, 1e-12},
     Case{"acsc 1", {}, {"ans = 1.5708"}, {{"ans", {1.5707963267948966}, 1, 1}}, {}, {}, AllRoutes, 1e-12},
     Case{"acot 0", {}, {"ans = 1.5708"}, {{"ans", {1.5707963267948966}, 1, 1}}, {}, {}, AllRoutes, 1e-12},
     Case{"asecd 2", {}, {"ans = 60"}, {{"ans", {60.0}, 1, 1}}, {}, {}, AllRoutes, 1e-12},

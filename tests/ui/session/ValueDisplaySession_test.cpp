@@ -101,6 +101,20 @@ NVR_SESSION_TABLE(ValueDisplay,
     Case{"eps", {}, {"ans = 2.2204e-16"}},
     Case{"x = 0.5", {"format short g"}, {"x = 0.5"}},
     Case{"x = pi", {"format long g"}, {"x = 3.14159265358979"}},
+    // The format typed on the same line as the value, and back to short.
+    Case{"format long; sqrt(2)", {}, {"ans = 1.414213562373095"}, {{"ans", {1.4142135623730951}}}},
+    Case{"format short; pi", {"format long"}, {"ans = 3.1416"}},
+    Case{"pi", {"format long", "format short"}, {"ans = 3.1416"}},
+    // Complex values go through the same formatter: both parts of every
+    // element in one form, wide rows in column blocks (numpy: arange(1, 13) * (1+1j)).
+    Case{"z = (1:12) * (1 + 1i)", {},
+         {"z =", "  Columns 1 through 7", "",
+          "      1 + 1i     2 + 2i     3 + 3i     4 + 4i     5 + 5i     6 + 6i     7 + 7i", "",
+          "  Columns 8 through 12", "", "      8 + 8i     9 + 9i   10 + 10i   11 + 11i   12 + 12i", ""},
+         {{"z", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 1, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}}},
+    Case{"c = [0.5 + 1i, 2 + 0.25i]", {}, {"c =", "    0.5000 + 1.0000i   2.0000 + 0.2500i"}},
+    Case{"c = sqrt(-2)", {"format long"}, {"c = 1.414213562373095i"}},
+    Case{"c = 1.5 - 2i", {}, {"c = 1.5000-2.0000i"}},
     // disp shows a text as it is, "=" and all.
     Case{"disp('a = 1')", {}, {"a = 1"}, {}, {"ans = \"a = 1\""}, {"ans", "a"}},
     Case{"disp('x=5, y=6')", {}, {"x=5, y=6"}, {}, {"ans = \"x=5, y=6\""}, {"ans", "x", "y"}},
