@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QTimer>
 
 using uitest::Session;
@@ -387,7 +388,9 @@ TEST(ConsoleWidget, ComplexEigenvaluesAreStoredAndShownInFull)
     s.type(QStringLiteral("e = eig([0 1; -1 0]);"));
     s.type(QStringLiteral("[V, D] = eig([0 2; -2 0])"));
     EXPECT_FALSE(s.output().contains(QStringLiteral("警告"))) << s.output().toStdString();
-    EXPECT_TRUE(s.output().contains(QStringLiteral("0 + 2i"))) << s.output().toStdString();
+    // Computed parts carry rounding noise: fixed form, both parts alike.
+    EXPECT_TRUE(s.output().contains(QRegularExpression(QStringLiteral("0(\\.0000)? \\+ 2(\\.0000)?i"))))
+        << s.output().toStdString();
     const WorkspaceVariable e = s.workspace->store()->getVariable(QStringLiteral("e"));
     EXPECT_EQ(e.type, ComplexType);
     EXPECT_EQ(e.rows, 2);

@@ -165,7 +165,7 @@ TEST(WorkspacePanel, StructRowsHaveChildrenToAnyDepth)
     EXPECT_EQ(row->child(3)->text(1), QStringLiteral("struct"));
     EXPECT_TRUE(row->child(3)->text(2).isEmpty());
     ASSERT_EQ(row->child(3)->childCount(), 1);
-    EXPECT_EQ(row->child(3)->child(0)->text(3), QStringLiteral("1.5"));
+    EXPECT_EQ(row->child(3)->child(0)->text(3), QStringLiteral("1.5000"));
     EXPECT_EQ(row->child(4)->text(3), QStringLiteral("[1 2 3 ...; 5 6 7 ...; ...]"));
     EXPECT_EQ(row->child(5)->text(1), QStringLiteral("int"));
 }

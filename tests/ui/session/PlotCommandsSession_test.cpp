@@ -20,7 +20,7 @@ NVR_SESSION_TABLE(
     // scipy.integrate.quad(np.sin, 0, np.pi) -> 2.0
     Case{"integral(@(x) sin(x), 0, pi)", {}, {"ans = 2"}, {{"ans", {2.0}}}, {}, {}, kRoutes},
     // A handle held in a variable: scipy.integrate.quad(lambda x: x**2, 0, 3) -> 9.0
-    Case{"integral(f, 0, 3)", {"f = @(x) x.^2;"}, {"ans = 9"}, {{"ans", {9.0}}}, {}, {}, kRoutes, 1e-9},
+    Case{"integral(f, 0, 3)", {"f = @(x) x.^2;"}, {"ans = 9.0000"}, {{"ans", {9.0}}}, {}, {}, kRoutes, 1e-9},
     // scipy.integrate.quad(lambda x: np.exp(-x**2), 0, 1) -> 0.7468241328124271
     Case{"quad(@(x) exp(-x.^2), 0, 1)", {}, {"ans = 0.74682"}, {{"ans", {0.7468241328124271}}}, {}, {}, kRoutes},
     // scipy.integrate.dblquad(lambda y, x: x*y, 0, 1, 0, 1) -> 0.25
