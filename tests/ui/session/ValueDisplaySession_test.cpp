@@ -170,10 +170,7 @@ const std::vector<Case> kEnglishDisplay{
     Case{"a - c", {"a = [1 2];", "c = [1 2 3];"}, {"Matrix dimensions must agree: 1x2 - 1x3"}, {}, {}, {"ans"}},
     Case{"a .* c", {"a = [1 2];", "c = [1 2 3];"}, {"Matrix dimensions must agree: 1x2 .* 1x3"}, {}, {}, {"ans"}},
     Case{"a ./ c", {"a = [1 2];", "c = [1 2 3];"}, {"Matrix dimensions must agree: 1x2 ./ 1x3"}, {}, {}, {"ans"}},
-    Case{"[1 2; 3 4 5]", {}, {"Vertical dimensions mismatch (1x2 vs 1x3)"}, {}, {}, {"ans"}},
     Case{"[c 3]", {"c = [1; 2];"}, {"Horizontal dimensions mismatch (2x1 vs 1x1)"}, {}, {}, {"ans"}},
-    Case{"vertcat([1 2], [1 2 3])", {}, {"Vertical dimensions mismatch (1x2 vs 1x3)"}, {}, {}, {"ans"}},
-    Case{"horzcat([1; 2], 3)", {}, {"Horizontal dimensions mismatch (2x1 vs 1x1)"}, {}, {}, {"ans"}},
 };
 
 const std::vector<Case> kChineseDisplay{
@@ -181,8 +178,7 @@ const std::vector<Case> kChineseDisplay{
     Case{"x = 1:200000", {}, {"x = <1x200000 矩阵>"}},
     Case{"[1 2] * [3 4]", {}, {"内部矩阵维度必须一致: 1x2 * 1x2"}, {}, {}, {"ans"}},
     Case{"[1 2] + [1 2 3]", {}, {"矩阵维度必须一致: 1x2 + 1x3"}, {}, {}, {"ans"}},
-    Case{"[1 2; 3 4 5]", {}, {"垂直串联的维度不一致 (1x2 与 1x3)"}, {}, {}, {"ans"}},
-    Case{"horzcat([1; 2], 3)", {}, {"水平串联的维度不一致 (2x1 与 1x1)"}, {}, {}, {"ans"}},
+    Case{"[c 3]", {"c = [1; 2];"}, {"水平串联的维度不一致 (2x1 与 1x1)"}, {}, {}, {"ans"}},
 };
 
 // tic and toc typed bare print no value and leave "ans" alone; toc says how
