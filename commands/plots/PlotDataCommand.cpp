@@ -35,34 +35,34 @@ const DataInfo kInfo[] = {
      QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: hist data [bins] - Create histogram"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "Invalid arguments for histogram"), 1},
     {"plot3", QT_TRANSLATE_NOOP("PlotDataCommand", "Create 3-D line plot"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: plot3(x, y, z) - Create 3-D line plot"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: plot3(x, y, z) - Create 3-D line plot"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "plot3 needs x, y and z data"), 3},
     {"surf", QT_TRANSLATE_NOOP("PlotDataCommand", "Create 3-D surface"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: surf(Z) or surf(X, Y, Z) - Create 3-D surface"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: surf(Z) or surf(X, Y, Z) - Create 3-D surface"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "A surface needs Z, or X, Y and Z"), 1},
     {"mesh", QT_TRANSLATE_NOOP("PlotDataCommand", "Create 3-D mesh"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: mesh(Z) or mesh(X, Y, Z) - Create 3-D wireframe mesh"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: mesh(Z) or mesh(X, Y, Z) - Create 3-D wireframe mesh"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "A surface needs Z, or X, Y and Z"), 1},
     {"area", QT_TRANSLATE_NOOP("PlotDataCommand", "Create filled area plot"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: area(y) or area(x, y) - Create filled area plot"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: area(y) or area(x, y) - Create filled area plot"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "No data to plot"), 1},
     {"stem", QT_TRANSLATE_NOOP("PlotDataCommand", "Create stem plot"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: stem(y) or stem(x, y) - Create stem plot"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: stem(y) or stem(x, y) - Create stem plot"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "No data to plot"), 1},
     {"stairs", QT_TRANSLATE_NOOP("PlotDataCommand", "Create stairstep plot"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: stairs(y) or stairs(x, y) - Create stairstep plot"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: stairs(y) or stairs(x, y) - Create stairstep plot"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "No data to plot"), 1},
     {"histogram", QT_TRANSLATE_NOOP("PlotDataCommand", "Create histogram"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: histogram(data) or histogram(data, nbins) - Create histogram"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: histogram(data) or histogram(data, nbins) - Create histogram"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "No data to plot"), 1},
     {"scatter3", QT_TRANSLATE_NOOP("PlotDataCommand", "Create 3-D scatter plot"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: scatter3(x, y, z) - Create 3-D scatter plot"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: scatter3(x, y, z) - Create 3-D scatter plot"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "scatter3 needs x, y and z vectors of one length"), 3},
     {"errorbar", QT_TRANSLATE_NOOP("PlotDataCommand", "Create error bar plot"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: errorbar(y, err) or errorbar(x, y, err) - Create error bar plot"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: errorbar(y, err) or errorbar(x, y, err) - Create error bar plot"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "errorbar needs y and the error lengths"), 2},
     {"contour", QT_TRANSLATE_NOOP("PlotDataCommand", "Create contour plot"),
-     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: contour(Z) or contour(X, Y, Z, levels) - Create contour plot"), "",
+     QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: contour(Z) or contour(X, Y, Z, levels) - Create contour plot"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "A contour plot needs Z, or X, Y and Z"), 1},
     {"imagesc", QT_TRANSLATE_NOOP("PlotDataCommand", "Show a matrix as an image with scaled colours"),
      QT_TRANSLATE_NOOP("PlotDataCommand", "Usage: imagesc(C), imagesc(x, y, C) or imagesc(C, [low high])"), "",
@@ -117,8 +117,6 @@ bool PlotDataCommand::run(const QString& line, ConsoleOutput* console)
         reportError(error, console);
         return false;
     }
-    if (*info.progress)
-        outputText(QCoreApplication::translate("PlotDataCommand", info.progress), console);
     if (plot && args.values.isEmpty())
         return apply(QStringLiteral("show"), {}, console);
     return apply(plot ? QStringLiteral("plot") : commandName(), data, console);

@@ -855,10 +855,6 @@ Hits: %3</source>
             <source>Usage: clc - Clear command window</source>
             <translation type="unfinished" />
         </message>
-        <message>
-            <source>Command window cleared.</source>
-            <translation type="unfinished" />
-        </message>
     </context>
     <context>
         <name>ClearCommand</name>
@@ -1229,13 +1225,6 @@ Use 'help [command]' for detailed information about any command.</source>
         </message>
     </context>
     <context>
-        <name>ComplexDisplay</name>
-        <message>
-            <source>    &lt;%1x%2 复数矩阵&gt;</source>
-            <translation>    &lt;%1x%2 complex matrix&gt;</translation>
-        </message>
-    </context>
-    <context>
         <name>CondCommand</name>
         <message>
             <source>Compute condition number</source>
@@ -1352,17 +1341,6 @@ Example:
         </message>
     </context>
     <context>
-        <name>ConsoleOutput</name>
-        <message>
-            <source>    &lt;%1x%2 矩阵&gt;</source>
-            <translation>    &lt;%1x%2 matrix&gt;</translation>
-        </message>
-        <message>
-            <source>    &lt;%1 array&gt;</source>
-            <translation type="unfinished" />
-        </message>
-    </context>
-    <context>
         <name>ConsoleSession</name>
         <message>
             <source>Nuvrel v1.0.0 - 桌面数值计算环境</source>
@@ -1415,6 +1393,10 @@ Example:
         <message>
             <source>Error in %1 (line %2): %3</source>
             <translation>Error in %1 (line %2): %3</translation>
+        </message>
+        <message>
+            <source>Elapsed time is %1 seconds.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -2509,14 +2491,6 @@ SEE ALSO:
         </message>
         <message>
             <source>&lt;unsupported type: %1&gt;</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>struct with fields:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>  &lt;empty&gt;</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -3769,10 +3743,6 @@ SEE ALSO:
             <source>警告: %1</source>
             <translation>Warning: %1</translation>
         </message>
-        <message>
-            <source>Figure %1: %2</source>
-            <translation>Figure %1: %2</translation>
-        </message>
     </context>
     <context>
         <name>FigureControlCommand</name>
@@ -3847,20 +3817,12 @@ SEE ALSO:
             <translation>Usage: figure [figsize] - Create new figure window</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; Creating new figure...</source>
-            <translation>&gt;&gt;&gt; Creating new figure...</translation>
-        </message>
-        <message>
             <source>Create or switch figure in interactive session</source>
             <translation>Create or switch figure in interactive session</translation>
         </message>
         <message>
             <source>Usage: figure_session() or figure_session(n) - Create/switch figure in interactive session</source>
             <translation>Usage: figure_session() or figure_session(n) - Create/switch figure in interactive session</translation>
-        </message>
-        <message>
-            <source>&gt;&gt;&gt; Managing figure in session...</source>
-            <translation>&gt;&gt;&gt; Managing figure in session...</translation>
         </message>
         <message>
             <source>Create subplot</source>
@@ -3871,20 +3833,12 @@ SEE ALSO:
             <translation>Usage: subplot rows cols index - Create subplot</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; Creating subplot...</source>
-            <translation>&gt;&gt;&gt; Creating subplot...</translation>
-        </message>
-        <message>
             <source>Create subplot in interactive session</source>
             <translation>Create subplot in interactive session</translation>
         </message>
         <message>
             <source>Usage: subplot_session(rows, cols, index) - Create subplot in interactive session</source>
             <translation>Usage: subplot_session(rows, cols, index) - Create subplot in interactive session</translation>
-        </message>
-        <message>
-            <source>&gt;&gt;&gt; Creating subplot in session...</source>
-            <translation>&gt;&gt;&gt; Creating subplot in session...</translation>
         </message>
         <message>
             <source>Control plot hold state</source>
@@ -3895,10 +3849,6 @@ SEE ALSO:
             <translation>Usage: hold [on|off] - Control plot hold state</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; Setting hold state...</source>
-            <translation>&gt;&gt;&gt; Setting hold state...</translation>
-        </message>
-        <message>
             <source>Control axis properties</source>
             <translation>Control axis properties</translation>
         </message>
@@ -3907,20 +3857,12 @@ SEE ALSO:
             <translation>Usage: axis [equal|tight|auto|[xmin xmax ymin ymax]] - Control axis properties</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; Setting axis properties...</source>
-            <translation>&gt;&gt;&gt; Setting axis properties...</translation>
-        </message>
-        <message>
             <source>Clear current figure</source>
             <translation>Clear current figure</translation>
         </message>
         <message>
             <source>Usage: clf - Clear current figure</source>
             <translation>Usage: clf - Clear current figure</translation>
-        </message>
-        <message>
-            <source>&gt;&gt;&gt; Clearing current figure...</source>
-            <translation>&gt;&gt;&gt; Clearing current figure...</translation>
         </message>
         <message>
             <source>Invalid arguments for %1</source>
@@ -4909,10 +4851,6 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
         <message>
             <source>赋值维度不匹配: 左侧%1个元素，右侧%2个元素</source>
             <translation>Assignment size mismatch: %1 elements on the left, %2 on the right</translation>
-        </message>
-        <message>
-            <source>串联的矩阵维度不一致</source>
-            <translation>Dimensions of the concatenated matrices are not consistent</translation>
         </message>
     </context>
     <context>
@@ -6392,10 +6330,6 @@ This feature is under development...</source>
         <message>
             <source>Python执行器不可用</source>
             <translation>The Python executor is not available</translation>
-        </message>
-        <message>
-            <source>&gt;&gt;&gt; 开始执行...</source>
-            <translation>&gt;&gt;&gt; Running...</translation>
         </message>
         <message>
             <source>⏳ Python正在执行，本次请求已排队</source>
@@ -8305,10 +8239,6 @@ The application will now exit.</source>
         <message>
             <source>Cannot convert right operand to matrix</source>
             <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Matrix dimensions must agree</source>
-            <translation type="unfinished">Matrix dimensions must agree</translation>
         </message>
         <message>
             <source>Cannot convert operand to matrix</source>
@@ -10763,31 +10693,11 @@ Raw Data Preview:
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Matrix dimensions must agree for division: [1x1] / %1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Inner matrix dimensions must agree for matrix multiplication: [%1x%2] * [%3x%4]</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Matrix dimensions must agree for division: %1 / %2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Matrix dimensions must agree for element-wise operations: [%1x%2] vs [%3x%4]</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Matrix must be square for matrix power: %1</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Matrix is singular to working precision</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Matrix dimensions must agree for left division: %1 \ %2</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -10826,24 +10736,8 @@ Raw Data Preview:
             <translation>The matrix is singular; negative integer powers cannot be computed</translation>
         </message>
         <message>
-            <source>矩阵加减法要求两矩阵维度相同</source>
-            <translation>Matrix addition and subtraction need matrices of the same size</translation>
-        </message>
-        <message>
-            <source>矩阵乘法要求左矩阵列数等于右矩阵行数</source>
-            <translation>Matrix multiplication needs as many columns on the left as rows on the right</translation>
-        </message>
-        <message>
-            <source>点运算要求两矩阵维度相同: [%1x%2] vs [%3x%4]</source>
-            <translation>Element-wise operations need matrices of the same size: [%1x%2] vs [%3x%4]</translation>
-        </message>
-        <message>
             <source>点除运算除以零，位置[%1,%2]</source>
             <translation>Element-wise division by zero at [%1,%2]</translation>
-        </message>
-        <message>
-            <source>点左除要求两矩阵维度相同</source>
-            <translation>Element-wise left division needs matrices of the same size</translation>
         </message>
         <message>
             <source>点左除运算除以零，位置[%1,%2]</source>
@@ -11546,10 +11440,6 @@ Raw Data Preview:
             <translation>Usage: plot(x, y) - Create line plots using matplotlib</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; Starting plot execution...</source>
-            <translation>&gt;&gt;&gt; Starting plot execution...</translation>
-        </message>
-        <message>
             <source>Plot in interactive session</source>
             <translation>Plot in interactive session</translation>
         </message>
@@ -11558,20 +11448,12 @@ Raw Data Preview:
             <translation>Usage: plot_session(x, y) or plot_session(y) - Plot in interactive session</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; Plotting in session...</source>
-            <translation>&gt;&gt;&gt; Plotting in session...</translation>
-        </message>
-        <message>
             <source>Create scatter plot</source>
             <translation>Create scatter plot</translation>
         </message>
         <message>
             <source>Usage: scatter x y [size] [color] - Create scatter plot</source>
             <translation>Usage: scatter x y [size] [color] - Create scatter plot</translation>
-        </message>
-        <message>
-            <source>&gt;&gt;&gt; Generating scatter plot...</source>
-            <translation>&gt;&gt;&gt; Generating scatter plot...</translation>
         </message>
         <message>
             <source>Invalid arguments for scatter plot</source>
@@ -11586,10 +11468,6 @@ Raw Data Preview:
             <translation>Usage: bar y [x] - Create bar chart</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; Generating bar chart...</source>
-            <translation>&gt;&gt;&gt; Generating bar chart...</translation>
-        </message>
-        <message>
             <source>Invalid arguments for bar chart</source>
             <translation>Invalid arguments for bar chart</translation>
         </message>
@@ -11600,10 +11478,6 @@ Raw Data Preview:
         <message>
             <source>Usage: hist data [bins] - Create histogram</source>
             <translation>Usage: hist data [bins] - Create histogram</translation>
-        </message>
-        <message>
-            <source>&gt;&gt;&gt; Generating histogram...</source>
-            <translation>&gt;&gt;&gt; Generating histogram...</translation>
         </message>
         <message>
             <source>Invalid arguments for histogram</source>
@@ -14177,14 +14051,6 @@ Example:
             <translation>horzcat needs a numeric argument</translation>
         </message>
         <message>
-            <source>vertcat函数的矩阵列数必须相同</source>
-            <translation>The matrices of vertcat must have the same number of columns</translation>
-        </message>
-        <message>
-            <source>horzcat函数的矩阵行数必须相同</source>
-            <translation>The matrices of horzcat must have the same number of rows</translation>
-        </message>
-        <message>
             <source>Vertcat计算错误: %1</source>
             <translation>vertcat error: %1</translation>
         </message>
@@ -14415,10 +14281,6 @@ Example:
     </context>
     <context>
         <name>ResultPrinter</name>
-        <message>
-            <source>&lt;%1x%2 矩阵&gt;</source>
-            <translation>&lt;%1x%2 matrix&gt;</translation>
-        </message>
         <message>
             <source>多输出赋值</source>
             <translation>multiple-output assignment</translation>
@@ -15984,6 +15846,25 @@ Example: polyval([1,0,-1], [0,1,2,3])</translation>
         </message>
     </context>
     <context>
+        <name>SizeMismatch</name>
+        <message>
+            <source>Inner matrix dimensions must agree: %1 * %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Matrix dimensions must agree: %1 %2 %3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertical dimensions mismatch (%1 vs %2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal dimensions mismatch (%1 vs %2)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>SnippetAnswer</name>
         <message>
             <source>Python返回的矩阵无法读取</source>
@@ -16707,10 +16588,6 @@ Examples:
             <source>sphere: Parameter must be an integer between 1-200</source>
             <translation>sphere: Parameter must be an integer between 1-200</translation>
         </message>
-        <message>
-            <source>Creating sphere (resolution: %1)</source>
-            <translation>Creating sphere (resolution: %1)</translation>
-        </message>
     </context>
     <context>
         <name>SqrtmCommand</name>
@@ -16854,6 +16731,17 @@ Local variables: %4</source>
         <message>
             <source>无法给 %1 的字段 %2 赋值: %1 不是结构体</source>
             <translation>Cannot assign field %2 of %1: %1 is not a struct</translation>
+        </message>
+    </context>
+    <context>
+        <name>StructFormatter</name>
+        <message>
+            <source>struct with no fields.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>struct with fields:</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -17757,10 +17645,6 @@ Example: ' A  is the same as A'</translation>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Dimensions of arrays being concatenated are not consistent.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Range bounds must be real scalars: %1</source>
             <translation type="unfinished" />
         </message>
@@ -17903,6 +17787,29 @@ Example: ' A  is the same as A'</translation>
         <message>
             <source>unique failed: %1</source>
             <translation>unique failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ValueFormatter</name>
+        <message>
+            <source>Column %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Columns %1 through %2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;%1 array&gt;</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>&lt;%1x%2 复数矩阵&gt;</source>
+            <translation>&lt;%1x%2 complex matrix&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;%1x%2 矩阵&gt;</source>
+            <translation>&lt;%1x%2 matrix&gt;</translation>
         </message>
     </context>
     <context>

@@ -857,10 +857,6 @@ Hits: %3</source>
             <source>Usage: clc - Clear command window</source>
             <translation>用法: clc - 清空命令窗口</translation>
         </message>
-        <message>
-            <source>Command window cleared.</source>
-            <translation>命令窗口已清空。</translation>
-        </message>
     </context>
     <context>
         <name>ClearCommand</name>
@@ -1187,7 +1183,7 @@ Use 'help [command]' for detailed information about any command.</source>
         <name>ComplexArithmetic</name>
         <message>
             <source>Operands must be numeric types</source>
-            <translation type="unfinished">操作数必须是数值类型</translation>
+            <translation>操作数必须是数值类型</translation>
         </message>
         <message>
             <source>Inner matrix dimensions must agree for matrix multiplication: %1 * %2</source>
@@ -1211,7 +1207,7 @@ Use 'help [command]' for detailed information about any command.</source>
         </message>
         <message>
             <source>Matrix is singular to working precision</source>
-            <translation type="unfinished">矩阵在工作精度下奇异</translation>
+            <translation>矩阵在工作精度下奇异</translation>
         </message>
         <message>
             <source>Matrix must be square for matrix power: [%1x%2]</source>
@@ -1258,13 +1254,6 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>Both real and imaginary parts must be numbers</source>
             <translation>实部和虚部都必须是数值</translation>
-        </message>
-    </context>
-    <context>
-        <name>ComplexDisplay</name>
-        <message>
-            <source>    &lt;%1x%2 复数矩阵&gt;</source>
-            <translation>    &lt;%1x%2 复数矩阵&gt;</translation>
         </message>
     </context>
     <context>
@@ -1384,17 +1373,6 @@ Use 'help [command]' for detailed information about any command.</source>
         </message>
     </context>
     <context>
-        <name>ConsoleOutput</name>
-        <message>
-            <source>    &lt;%1x%2 矩阵&gt;</source>
-            <translation>    &lt;%1x%2 矩阵&gt;</translation>
-        </message>
-        <message>
-            <source>    &lt;%1 array&gt;</source>
-            <translation>    &lt;%1 数组&gt;</translation>
-        </message>
-    </context>
-    <context>
         <name>ConsoleSession</name>
         <message>
             <source>Nuvrel v1.0.0 - 桌面数值计算环境</source>
@@ -1447,6 +1425,10 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>Error in %1 (line %2): %3</source>
             <translation>%1 出错（第 %2 行）: %3</translation>
+        </message>
+        <message>
+            <source>Elapsed time is %1 seconds.</source>
+            <translation>历时 %1 秒。</translation>
         </message>
     </context>
     <context>
@@ -2562,14 +2544,6 @@ SEE ALSO:
         <message>
             <source>错误: %1</source>
             <translation>错误: %1</translation>
-        </message>
-        <message>
-            <source>struct with fields:</source>
-            <translation>包含以下字段的结构体:</translation>
-        </message>
-        <message>
-            <source>  &lt;empty&gt;</source>
-            <translation>  &lt;空&gt;</translation>
         </message>
         <message>
             <source>&lt;unsupported type: %1&gt;</source>
@@ -3824,10 +3798,6 @@ SEE ALSO:
             <source>警告: %1</source>
             <translation>警告: %1</translation>
         </message>
-        <message>
-            <source>Figure %1: %2</source>
-            <translation>图形 %1: %2</translation>
-        </message>
     </context>
     <context>
         <name>FigureControlCommand</name>
@@ -3902,20 +3872,12 @@ SEE ALSO:
             <translation>用法: figure [figsize] - 创建新的图形窗口</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; Creating new figure...</source>
-            <translation>&gt;&gt;&gt; 正在创建新图形...</translation>
-        </message>
-        <message>
             <source>Create or switch figure in interactive session</source>
             <translation>在交互会话中创建或切换图形</translation>
         </message>
         <message>
             <source>Usage: figure_session() or figure_session(n) - Create/switch figure in interactive session</source>
             <translation>用法: figure_session() 或 figure_session(n) - 在交互会话中创建/切换图形</translation>
-        </message>
-        <message>
-            <source>&gt;&gt;&gt; Managing figure in session...</source>
-            <translation>&gt;&gt;&gt; 正在会话中管理图形...</translation>
         </message>
         <message>
             <source>Create subplot</source>
@@ -3926,20 +3888,12 @@ SEE ALSO:
             <translation>用法: subplot 行数 列数 序号 - 创建子图</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; Creating subplot...</source>
-            <translation>&gt;&gt;&gt; 正在创建子图...</translation>
-        </message>
-        <message>
             <source>Create subplot in interactive session</source>
             <translation>在交互会话中创建子图</translation>
         </message>
         <message>
             <source>Usage: subplot_session(rows, cols, index) - Create subplot in interactive session</source>
             <translation>用法: subplot_session(行数, 列数, 序号) - 在交互会话中创建子图</translation>
-        </message>
-        <message>
-            <source>&gt;&gt;&gt; Creating subplot in session...</source>
-            <translation>&gt;&gt;&gt; 正在会话中创建子图...</translation>
         </message>
         <message>
             <source>Control plot hold state</source>
@@ -3950,10 +3904,6 @@ SEE ALSO:
             <translation>用法: hold [on|off] - 控制图形保持状态</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; Setting hold state...</source>
-            <translation>&gt;&gt;&gt; 正在设置保持状态...</translation>
-        </message>
-        <message>
             <source>Control axis properties</source>
             <translation>控制坐标轴属性</translation>
         </message>
@@ -3962,20 +3912,12 @@ SEE ALSO:
             <translation>用法: axis [equal|tight|auto|[xmin xmax ymin ymax]] - 控制坐标轴属性</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; Setting axis properties...</source>
-            <translation>&gt;&gt;&gt; 正在设置坐标轴属性...</translation>
-        </message>
-        <message>
             <source>Clear current figure</source>
             <translation>清除当前图形</translation>
         </message>
         <message>
             <source>Usage: clf - Clear current figure</source>
             <translation>用法: clf - 清除当前图形</translation>
-        </message>
-        <message>
-            <source>&gt;&gt;&gt; Clearing current figure...</source>
-            <translation>&gt;&gt;&gt; 正在清除当前图形...</translation>
         </message>
         <message>
             <source>Invalid arguments for %1</source>
@@ -4989,10 +4931,6 @@ For more information, type 'help [category]' or 'help [command]'</source>
         <message>
             <source>赋值维度不匹配: 左侧%1个元素，右侧%2个元素</source>
             <translation>赋值维度不匹配: 左侧%1个元素，右侧%2个元素</translation>
-        </message>
-        <message>
-            <source>串联的矩阵维度不一致</source>
-            <translation>串联的矩阵维度不一致</translation>
         </message>
     </context>
     <context>
@@ -6481,10 +6419,6 @@ This feature is under development...</source>
         <message>
             <source>Python执行器不可用</source>
             <translation>Python执行器不可用</translation>
-        </message>
-        <message>
-            <source>&gt;&gt;&gt; 开始执行...</source>
-            <translation>&gt;&gt;&gt; 开始执行...</translation>
         </message>
         <message>
             <source>⏳ Python正在执行，本次请求已排队</source>
@@ -8418,10 +8352,6 @@ The application will now exit.</source>
         <message>
             <source>Cannot convert right operand to matrix</source>
             <translation>无法将右操作数转换为矩阵</translation>
-        </message>
-        <message>
-            <source>Matrix dimensions must agree</source>
-            <translation>矩阵维度必须一致</translation>
         </message>
         <message>
             <source>Cannot convert operand to matrix</source>
@@ -10926,32 +10856,12 @@ Raw Data Preview:
             <translation>不支持的复数运算: %1</translation>
         </message>
         <message>
-            <source>Matrix dimensions must agree for division: [1x1] / %1</source>
-            <translation>除法的矩阵维度必须一致: [1x1] / %1</translation>
-        </message>
-        <message>
-            <source>Inner matrix dimensions must agree for matrix multiplication: [%1x%2] * [%3x%4]</source>
-            <translation>矩阵乘法的内维度必须一致: [%1x%2] * [%3x%4]</translation>
-        </message>
-        <message>
-            <source>Matrix dimensions must agree for division: %1 / %2</source>
-            <translation>除法的矩阵维度必须一致: %1 / %2</translation>
-        </message>
-        <message>
-            <source>Matrix dimensions must agree for element-wise operations: [%1x%2] vs [%3x%4]</source>
-            <translation>逐元素运算的矩阵维度必须一致: [%1x%2] 与 [%3x%4]</translation>
-        </message>
-        <message>
             <source>Matrix must be square for matrix power: %1</source>
             <translation>矩阵幂要求方阵: %1</translation>
         </message>
         <message>
             <source>Matrix is singular to working precision</source>
             <translation>矩阵在工作精度下奇异</translation>
-        </message>
-        <message>
-            <source>Matrix dimensions must agree for left division: %1 \ %2</source>
-            <translation>左除的矩阵维度必须一致: %1 \ %2</translation>
         </message>
         <message>
             <source>Unsupported unary operation: %1 %2</source>
@@ -10989,24 +10899,8 @@ Raw Data Preview:
             <translation>矩阵奇异，无法计算负整数幂</translation>
         </message>
         <message>
-            <source>矩阵加减法要求两矩阵维度相同</source>
-            <translation>矩阵加减法要求两矩阵维度相同</translation>
-        </message>
-        <message>
-            <source>矩阵乘法要求左矩阵列数等于右矩阵行数</source>
-            <translation>矩阵乘法要求左矩阵列数等于右矩阵行数</translation>
-        </message>
-        <message>
-            <source>点运算要求两矩阵维度相同: [%1x%2] vs [%3x%4]</source>
-            <translation>点运算要求两矩阵维度相同: [%1x%2] vs [%3x%4]</translation>
-        </message>
-        <message>
             <source>点除运算除以零，位置[%1,%2]</source>
             <translation>点除运算除以零，位置[%1,%2]</translation>
-        </message>
-        <message>
-            <source>点左除要求两矩阵维度相同</source>
-            <translation>点左除要求两矩阵维度相同</translation>
         </message>
         <message>
             <source>点左除运算除以零，位置[%1,%2]</source>
@@ -11709,10 +11603,6 @@ Raw Data Preview:
             <translation>用法: plot(x, y) - 用 matplotlib 绘制折线图</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; Starting plot execution...</source>
-            <translation>&gt;&gt;&gt; 开始绘图...</translation>
-        </message>
-        <message>
             <source>Plot in interactive session</source>
             <translation>在交互会话中绘图</translation>
         </message>
@@ -11721,20 +11611,12 @@ Raw Data Preview:
             <translation>用法: plot_session(x, y) 或 plot_session(y) - 在交互会话中绘图</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; Plotting in session...</source>
-            <translation>&gt;&gt;&gt; 正在会话中绘图...</translation>
-        </message>
-        <message>
             <source>Create scatter plot</source>
             <translation>绘制散点图</translation>
         </message>
         <message>
             <source>Usage: scatter x y [size] [color] - Create scatter plot</source>
             <translation>用法: scatter x y [大小] [颜色] - 绘制散点图</translation>
-        </message>
-        <message>
-            <source>&gt;&gt;&gt; Generating scatter plot...</source>
-            <translation>&gt;&gt;&gt; 正在生成散点图...</translation>
         </message>
         <message>
             <source>Invalid arguments for scatter plot</source>
@@ -11749,10 +11631,6 @@ Raw Data Preview:
             <translation>用法: bar y [x] - 绘制条形图</translation>
         </message>
         <message>
-            <source>&gt;&gt;&gt; Generating bar chart...</source>
-            <translation>&gt;&gt;&gt; 正在生成条形图...</translation>
-        </message>
-        <message>
             <source>Invalid arguments for bar chart</source>
             <translation>条形图的参数无效</translation>
         </message>
@@ -11763,10 +11641,6 @@ Raw Data Preview:
         <message>
             <source>Usage: hist data [bins] - Create histogram</source>
             <translation>用法: hist 数据 [分箱数] - 绘制直方图</translation>
-        </message>
-        <message>
-            <source>&gt;&gt;&gt; Generating histogram...</source>
-            <translation>&gt;&gt;&gt; 正在生成直方图...</translation>
         </message>
         <message>
             <source>Invalid arguments for histogram</source>
@@ -14364,14 +14238,6 @@ Qt运行时信息:
             <translation>horzcat函数需要数值参数</translation>
         </message>
         <message>
-            <source>vertcat函数的矩阵列数必须相同</source>
-            <translation>vertcat函数的矩阵列数必须相同</translation>
-        </message>
-        <message>
-            <source>horzcat函数的矩阵行数必须相同</source>
-            <translation>horzcat函数的矩阵行数必须相同</translation>
-        </message>
-        <message>
             <source>Vertcat计算错误: %1</source>
             <translation>Vertcat计算错误: %1</translation>
         </message>
@@ -14602,10 +14468,6 @@ Qt运行时信息:
     </context>
     <context>
         <name>ResultPrinter</name>
-        <message>
-            <source>&lt;%1x%2 矩阵&gt;</source>
-            <translation>&lt;%1x%2 矩阵&gt;</translation>
-        </message>
         <message>
             <source>多输出赋值</source>
             <translation>多输出赋值</translation>
@@ -16171,6 +16033,25 @@ Qt运行时信息:
         </message>
     </context>
     <context>
+        <name>SizeMismatch</name>
+        <message>
+            <source>Inner matrix dimensions must agree: %1 * %2</source>
+            <translation>内部矩阵维度必须一致: %1 * %2</translation>
+        </message>
+        <message>
+            <source>Matrix dimensions must agree: %1 %2 %3</source>
+            <translation>矩阵维度必须一致: %1 %2 %3</translation>
+        </message>
+        <message>
+            <source>Vertical dimensions mismatch (%1 vs %2)</source>
+            <translation>垂直串联的维度不一致 (%1 与 %2)</translation>
+        </message>
+        <message>
+            <source>Horizontal dimensions mismatch (%1 vs %2)</source>
+            <translation>水平串联的维度不一致 (%1 与 %2)</translation>
+        </message>
+    </context>
+    <context>
         <name>SnippetAnswer</name>
         <message>
             <source>Python返回的矩阵无法读取</source>
@@ -16894,10 +16775,6 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
             <source>sphere: Parameter must be an integer between 1-200</source>
             <translation>sphere: 参数必须是 1 到 200 之间的整数</translation>
         </message>
-        <message>
-            <source>Creating sphere (resolution: %1)</source>
-            <translation>正在绘制球面（分辨率: %1）</translation>
-        </message>
     </context>
     <context>
         <name>SqrtmCommand</name>
@@ -17044,6 +16921,17 @@ Local variables: %4</source>
         <message>
             <source>无法给 %1 的字段 %2 赋值: %1 不是结构体</source>
             <translation>无法给 %1 的字段 %2 赋值: %1 不是结构体</translation>
+        </message>
+    </context>
+    <context>
+        <name>StructFormatter</name>
+        <message>
+            <source>struct with no fields.</source>
+            <translation>没有字段的结构体。</translation>
+        </message>
+        <message>
+            <source>struct with fields:</source>
+            <translation>包含以下字段的结构体:</translation>
         </message>
     </context>
     <context>
@@ -17947,10 +17835,6 @@ Local variables: %4</source>
             <translation>矩阵元素必须是数值: %1</translation>
         </message>
         <message>
-            <source>Dimensions of arrays being concatenated are not consistent.</source>
-            <translation>要串联的数组维度不一致。</translation>
-        </message>
-        <message>
             <source>Range bounds must be real scalars: %1</source>
             <translation>范围的边界必须是实数标量: %1</translation>
         </message>
@@ -18093,6 +17977,29 @@ Local variables: %4</source>
         <message>
             <source>unique failed: %1</source>
             <translation>unique 失败: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ValueFormatter</name>
+        <message>
+            <source>Column %1</source>
+            <translation>第 %1 列</translation>
+        </message>
+        <message>
+            <source>Columns %1 through %2</source>
+            <translation>第 %1 至 %2 列</translation>
+        </message>
+        <message>
+            <source>&lt;%1 array&gt;</source>
+            <translation>&lt;%1 数组&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;%1x%2 复数矩阵&gt;</source>
+            <translation>&lt;%1x%2 复数矩阵&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;%1x%2 矩阵&gt;</source>
+            <translation>&lt;%1x%2 矩阵&gt;</translation>
         </message>
     </context>
     <context>
