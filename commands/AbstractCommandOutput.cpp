@@ -3,6 +3,8 @@
 
 #include "commands/ConsoleAccess.h"
 #include "commands/ConsoleOutput.h"
+#include "commands/session/ResultPrinter.h"
+#include "core/NvrValue.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
@@ -28,20 +30,14 @@ void AbstractCommand::outputValue(const QVariant& value, int typeCode,
                         QCoreApplication::translate("AbstractCommandOutput", "上次计算结果"));
     if (ConsoleAccess::outputSuppressed(console))
         return;
-    if (isComplexMatrix(value)) {
-        ConsoleAccess::appendOutput(console, QStringLiteral("ans ="));
-        console->printValue(value.value<NVRComplexMatrix>());
+    // A command's "ans" prints as the evaluator's does: one layout on every route.
+    if (typeCode == MatrixType && value.userType() != nvrMatrixDoubleTypeId() && !isComplexMatrix(value))
+        return;
+    if (typeCode == DoubleType || typeCode == IntType) {
+        printScalarLine(value, typeCode, console);
         return;
     }
-    if (typeCode == MatrixType) {
-        if (value.userType() != nvrMatrixDoubleTypeId())
-            return;
-        ConsoleAccess::appendOutput(console, QStringLiteral("ans ="));
-        ConsoleAccess::appendOutput(console, QString());
-        ConsoleAccess::printValue(console, value.value<NVRMatrixDouble>());
-        return;
-    }
-    printScalarLine(value, typeCode, console);
+    ResultPrinter(console).showValue(QStringLiteral("ans"), typeCode, NvrValue::fromQVariant(value), value);
 }
 
 void AbstractCommand::printScalarLine(const QVariant& value, int typeCode,

@@ -22,7 +22,7 @@ NVR_SESSION_TABLE(
     // A handle held in a variable: scipy.integrate.quad(lambda x: x**2, 0, 3) -> 9.0
     Case{"integral(f, 0, 3)", {"f = @(x) x.^2;"}, {"ans = 9.0000"}, {{"ans", {9.0}}}, {}, {}, kRoutes, 1e-9},
     // scipy.integrate.quad(lambda x: np.exp(-x**2), 0, 1) -> 0.7468241328124271
-    Case{"quad(@(x) exp(-x.^2), 0, 1)", {}, {"ans = 0.74682"}, {{"ans", {0.7468241328124271}}}, {}, {}, kRoutes},
+    Case{"quad(@(x) exp(-x.^2), 0, 1)", {}, {"ans = 0.7468"}, {{"ans", {0.7468241328124271}}}, {}, {}, kRoutes},
     // scipy.integrate.dblquad(lambda y, x: x*y, 0, 1, 0, 1) -> 0.25
     Case{"integral2(@(x,y) x.*y, 0, 1, 0, 1)", {}, {"ans = 0.2500"}, {{"ans", {0.25}}}, {}, {}, kRoutes},
     // scipy.integrate.cumulative_trapezoid([0,1,4,9,16], initial=0) -> [0, .5, 3, 9.5, 22]
@@ -43,7 +43,7 @@ NVR_SESSION_TABLE(
     // numpy.linalg.pinv([[1,2],[2,4]]) @ [1,2] -> [0.2, 0.4]
     Case{"lsqminnorm([1 2;2 4], [1;2])", {}, {}, {{"ans", {0.2, 0.4}, 2, 1}}, {}, {}, kRoutes},
     // scipy.optimize.brentq(lambda x: cos(x) - x, 0, 1, xtol=1e-15) -> 0.7390851332151607
-    Case{"fzero(@(x) cos(x)-x, 0.5)", {}, {"ans = 0.73909"}, {{"ans", {0.7390851332151607}}}, {}, {}, kRoutes},
+    Case{"fzero(@(x) cos(x)-x, 0.5)", {}, {"ans = 0.7391"}, {{"ans", {0.7390851332151607}}}, {}, {}, kRoutes},
     // scipy.optimize.minimize(lambda v: sum((v - [1, 2])**2), [0, 0], method='Nelder-Mead') -> [1, 2]
     Case{"fminsearch(@(x) sum((x-[1 2]).^2), [0 0])", {}, {}, {{"ans", {1.0, 2.0}, 1, 2}}, {}, {}, kRoutes, 1e-3},
     // scipy.optimize.linprog([-1,-1], A_ub=[[1,2],[-1,2]], b_ub=[2,1], bounds=(0, None)) -> [2, 0], -2
