@@ -20,7 +20,7 @@ NVR_SESSION_TABLE(
     // scipy.integrate.quad(np.sin, 0, np.pi) -> 2.0
     Case{"integral(@(x) sin(x), 0, pi)", {}, {"ans = 2"}, {{"ans", {2.0}}}, {}, {}, kRoutes},
     // A handle held in a variable: scipy.integrate.quad(lambda x: x**2, 0, 3) -> 9.0
-    Case{"integral(f, 0, 3)", {"f = @(x) x.^2;"}, {"ans = 9.0000"}, {{"ans", {9.0}}}, {}, {}, kRoutes, 1e-9},
+    Case{"integral(f, 0, 3)", {"f = @(x) x.^2;"}, {"ans = 9"}, {{"ans", {9.0}}}, {}, {}, kRoutes, 1e-9},
     // scipy.integrate.quad(lambda x: np.exp(-x**2), 0, 1) -> 0.7468241328124271
     Case{"quad(@(x) exp(-x.^2), 0, 1)", {}, {"ans = 0.7468"}, {{"ans", {0.7468241328124271}}}, {}, {}, kRoutes},
     // scipy.integrate.dblquad(lambda y, x: x*y, 0, 1, 0, 1) -> 0.25
@@ -84,9 +84,9 @@ NVR_SESSION_TABLE(
     Case{"close all", {}, {"所有图形窗口已关闭"}, {}, {}, {"ans"}, kRoutes},
     Case{"plotmode", {}, {"Current plot mode: independent"}, {}, {}, {}, kRoutes},
     // properties and line styles, checked before Python sees them
-    Case{"plot(x, x.^2, 'LineWidth', 2)", {"x = 1:5;"}, {">>> Starting plot execution..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"plot(x, x.^2, 'LineWidth', 2)", {"x = 1:5;"}, {}, {}, {">>> Starting plot execution..."}, {"ans"}, kRoutes},
     Case{"plot(x, y, 'r--o', 'MarkerFaceColor', [0 0.5 1], 'DisplayName', 'sq')", {"x = 1:3;", "y = x.^2;"},
-         {">>> Starting plot execution..."}, {}, {}, {"ans"}, kRoutes},
+         {}, {}, {">>> Starting plot execution..."}, {"ans"}, kRoutes},
     Case{"plot(x, x, 'Color', [1 0 0 0.5])", {"x = 1:3;"},
          {"Error in plot: A colour is an RGB triple [r g b]; four values (RGBA) are not accepted"}, {}, {}, {"ans"},
          kRoutes},
@@ -114,10 +114,10 @@ NVR_SESSION_TABLE(
     Case{"title(sprintf('n = %d', n), 'FontSize', 14, 'Color', 'r')", {"n = 3;"}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"title('t', 'Rotation', 90)", {}, {"Error in title: Unknown text property 'Rotation'"}, {}, {}, {"ans"},
          kRoutes},
-    Case{"figure('Name', 'Signals')", {}, {">>> Creating new figure..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"figure('Name', 'Signals')", {}, {}, {}, {">>> Creating new figure..."}, {"ans"}, kRoutes},
     Case{"figure('Name', 'x', 'Colour', 'r')", {}, {"Error in figure: Unknown figure property 'Colour'"}, {}, {},
          {"ans"}, kRoutes},
-    Case{"subplot(211)", {}, {">>> Creating subplot..."}, {}, {}, {"ans"}, kRoutes},
+    Case{"subplot(211)", {}, {}, {}, {">>> Creating subplot..."}, {"ans"}, kRoutes},
     Case{"area(1:4, 'FaceColor', 'g')", {}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"stem(1:4, 'filled')", {}, {}, {}, {}, {"ans"}, kRoutes},
     Case{"stairs(1:4, 'LineWidth', 2)", {}, {}, {}, {}, {"ans"}, kRoutes},
