@@ -178,7 +178,7 @@ TEST(MatrixDataOutput, PrintedLayoutsOfTheFamilies)
         {"nnz [1 0 2]", {"ans = ", "2"}},
         {"roots [1 0 1]", {"ans =", "    0 + 1i", "    0 - 1i"}},
         {"roots [5]", {"常数多项式没有有限根"}},
-        {"deconv [1 5 6] [1 2]", {"ans ="}},
+        {"deconv [1 5 6] [1 2]", {"ans = [1  3]"}},
         {"linspace 0 1 5", {"ans = [0  0.2500  0.5000  0.7500  1.0000]"}},
         {"sort []", {"ans = []"}},
         {"circshift [1,2;3,4] 1 1", {"4\t3\n2\t1\n"}},
