@@ -33,6 +33,21 @@ double guarded(F f)
     }
 }
 
+// The library's Y, I and K take time in proportion to the order (seconds
+// past 1e9). Above this order, where x is well below it the values have
+// long under- or overflowed; elsewhere the library has no answer either.
+constexpr double kHighOrder = 1e5;
+
+bool highOrder(double nu)
+{
+    return nu > kHighOrder;
+}
+
+double highOrderLimit(double nu, double x, double limit)
+{
+    return x < nu / 2.0 ? limit : kNaN;
+}
+
 double j(double nu, double x)
 {
     return guarded([=] { return std::cyl_bessel_j(nu, x); });
@@ -42,6 +57,8 @@ double y(double nu, double x)
 {
     if (x == 0.0)
         return -kInf;
+    if (highOrder(nu))
+        return highOrderLimit(nu, x, -kInf);
     const double v = guarded([=] { return std::cyl_neumann(nu, x); });
     // The library gives up on a high order near zero, where Y overflows.
     return std::isnan(v) && x < nu ? -kInf : v;
@@ -74,6 +91,8 @@ double gammaSign(double x)
 
 double i(double nu, double x)
 {
+    if (highOrder(nu))
+        return highOrderLimit(nu, x, 0.0);
     return guarded([=] { return std::cyl_bessel_i(nu, x); });
 }
 
@@ -81,6 +100,8 @@ double k(double nu, double x)
 {
     if (x == 0.0)
         return kInf;
+    if (highOrder(nu))
+        return highOrderLimit(nu, x, kInf);
     return guarded([=] { return std::cyl_bessel_k(nu, x); });
 }
 

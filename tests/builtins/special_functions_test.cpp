@@ -49,6 +49,9 @@ NVR_VALUE_TABLE(SpecialFunctionValues,
     ValueCase{"bessely([0 1 2 3], 1)", {{0.088256964215677, -0.7812128213002889, -1.6506826068162548, -5.821517605964731}}, 1e-13},
     ValueCase{"bessely(-2.5, 2)", {{0.22392453146891597}}, 1e-13},
     ValueCase{"bessely(2, [-1 NaN])", {{kNaN, kNaN}}, 1e-13},
+    // Orders far above x answer at once with scipy's limits (the library's
+    // time grows with the order): yv, iv, kv of (2**31, 5).
+    ValueCase{"[bessely(2^31, 5), besseli(2^31, 5), besselk(2^31, 5), besselj(2^31, 5)]", {{-kInf, 0, kInf, 0}}, 1e-13},
     ValueCase{"besseli(0, [0 0.5 1 2.5 10])", {{1.0, 1.0634833707413236, 1.2660658777520084, 3.2898391440501262, 2815.7166284662544}}, 1e-13},
     ValueCase{"besseli(1.5, 2)", {{1.0994731886331102}}, 1e-13},
     ValueCase{"besseli([0 1 2 3], 1)", {{1.2660658777520084, 0.565159103992485, 0.1357476697670383, 0.022168424924331905}}, 1e-13},

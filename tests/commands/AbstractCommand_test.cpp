@@ -121,10 +121,10 @@ TEST(AbstractCommandOutput, OtherTypeCodes)
     probe.outputValue(QVariant::fromValue(NVRComplex{1.5, -2}), ComplexType, f.console.get());
     const QString out = f.since();
     EXPECT_TRUE(out.contains("ans = true"));
-    EXPECT_TRUE(out.contains("ans = abc"));
+    EXPECT_TRUE(out.contains("ans = \"abc\"")) << out.toStdString();
     EXPECT_TRUE(out.contains("ans = 42"));
     // Both parts of a complex scalar in the display format.
-    EXPECT_TRUE(out.contains("ans = 1.5000-2.0000i"));
+    EXPECT_TRUE(out.contains("ans = 1.5000-2.0000i")) << out.toStdString();
 }
 
 TEST(AbstractCommandErrors, ErrorLineNamesTheCommandOnce)

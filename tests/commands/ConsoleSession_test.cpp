@@ -257,16 +257,16 @@ TEST(ConsoleSession, PythonRouteIsARequestToTheOwner)
     h.store.setVariable(QStringLiteral("C"), MatrixType,
                         QVariant::fromValue(NVRMatrixDouble(std::vector<std::vector<double>>{{1, 2}, {3, 4}})),
                         QStringLiteral("2×2"));
-    h.type("gamma(C)");
+    h.type("exp2(C)");
     ASSERT_EQ(h.display.python.size(), 1) << h.display.all().toStdString();
     EXPECT_TRUE(h.display.python.first().contains(QStringLiteral("_nvr_arg0 = [[1.0, 2.0], [3.0, 4.0]]")))
         << h.display.python.first().toStdString();
-    EXPECT_TRUE(h.display.python.first().contains(QStringLiteral("ans = scipy.special.gamma(_nvr_arg0)")));
+    EXPECT_TRUE(h.display.python.first().contains(QStringLiteral("ans = np.exp2(_nvr_arg0)")));
     EXPECT_FALSE(h.display.hasError());
 
     h.display.acceptPython = false;
-    h.type("gamma(C)");
-    EXPECT_TRUE(h.display.find(QStringLiteral("Undefined function or variable 'gamma'"))) << h.display.all().toStdString();
+    h.type("exp2(C)");
+    EXPECT_TRUE(h.display.find(QStringLiteral("Undefined function or variable 'exp2'"))) << h.display.all().toStdString();
 }
 
 TEST(ConsoleSession, ScriptRunsBetweenFrameLines)

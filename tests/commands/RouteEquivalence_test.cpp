@@ -7,7 +7,7 @@
 // the string literals of the test sources, so a new built-in or a new row
 // joins by itself.
 #include "commands/CommandRegistry.h"
-#include "commands/GlobalDisplayFormat.h"
+#include "core/GlobalDisplayFormat.h"
 #include "commands/session/ConsoleDisplay.h"
 #include "commands/session/ConsoleSession.h"
 #include "core/BuiltinTable.h"

@@ -19,7 +19,7 @@ const LanguageCase kCases[] = {
     {"InvSingular", "inv [1 2; 2 4]", "Inverse failed: Matrix is singular to working precision", "求逆失败: 矩阵在工作精度下奇异"},
     {"CrossLength", "cross [1 2] [3 4]", "cross needs 3-element vector arguments", "cross函数需要3维向量参数"},
     {"CatDimension", "cat 3 [1 2] [3 4]", "the first argument of cat must be 1 or 2", "cat函数的第一个参数必须是1或2"},
-    {"CatRows", "cat 2 [1 2] [3; 4]", "The matrices of horzcat must have the same number of rows", "horzcat函数的矩阵行数必须相同"},
+    {"CatRows", "cat 2 [1 2] [3; 4]", "Horizontal dimensions mismatch (1x2 vs 2x1)", "水平串联的维度不一致 (1x2 与 2x1)"},
     {"HadamardSize", "hadamard(3)", "Invalid Hadamard order: 3 is not a power of 2", "Hadamard矩阵参数错误：3不是2的幂次"},
     {"LinspaceCount", "linspace 0 1 -2", "Number of points must be a positive integer", "点数必须是正整数"},
     {"Atan2Count", "atan2 1", "atan2 needs 2 arguments", "atan2函数需要2个参数"},

@@ -325,10 +325,11 @@ TEST(ConsoleWidget, ClsClearsTheOutput)
 
 TEST(ConsoleWidget, PythonRouteWithoutMainWindowSaysSo)
 {
-    // A plot keyword goes to the Python route; with no main window to carry
-    // it the window says so once, in red, and the history marks the failure.
+    // A name only numpy knows goes to the Python route; with no main window
+    // to carry it the window says so once, in red, and the history marks the
+    // failure.
     Session s;
-    s.type(QStringLiteral("imagesc('z')"));
+    s.type(QStringLiteral("exp2('z')"));
     const auto said = s.find(QStringLiteral("无法调用Python执行方法"));
     ASSERT_TRUE(said) << s.output().toStdString();
     EXPECT_EQ(said->color, kRed);
@@ -355,14 +356,14 @@ TEST(ConsoleWidget, PythonRouteSendsArgumentsAsData)
     uitest::Session s;
     s.console->setParent(&window);
     s.workspace->addMatrixVariable(QStringLiteral("C"), NVRMatrixDouble(std::vector<std::vector<double>>{{1, 2}, {3, 4}}));
-    s.type(QStringLiteral("imagesc(C)"));
-    s.type(QStringLiteral("imagesc('it''s __import__(\"os\")')"));
+    s.type(QStringLiteral("exp2(C)"));
+    s.type(QStringLiteral("exp2('it''s __import__(\"os\")')"));
     uitest::wait(20);
     ASSERT_GE(window.received.size(), 1) << s.output().toStdString();
     const QString& code = window.received.first();
     EXPECT_TRUE(code.contains(QStringLiteral("_nvr_arg0 = [[1.0, 2.0], [3.0, 4.0]]"))) << code.toStdString();
-    EXPECT_TRUE(code.contains(QStringLiteral("ans = plt.imshow(_nvr_arg0)"))) << code.toStdString();
-    EXPECT_TRUE(code.contains(QStringLiteral("import matplotlib.pyplot as plt")));
+    EXPECT_TRUE(code.contains(QStringLiteral("ans = np.exp2(_nvr_arg0)"))) << code.toStdString();
+    EXPECT_TRUE(code.contains(QStringLiteral("import numpy as np")));
     for (const QString& c : window.received)
         EXPECT_FALSE(c.contains(QStringLiteral("it''s"))) << c.toStdString();
     s.console->setParent(nullptr);
