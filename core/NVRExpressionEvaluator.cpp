@@ -365,7 +365,7 @@ Result NVRExpressionEvaluator::runOperator(const EvaluatorPlan& plan)
         return TextOperators::applyBinary(plan.op, acc, right);
     }
     case EvaluatorPlan::Range:
-        return m_operators->evaluateRange(plan.parts);
+        return m_operators->evaluateRange(plan.parts, plan.text);
     case EvaluatorPlan::Transpose: {
         Result r = evaluate(plan.left);
         if (r.status != Success)

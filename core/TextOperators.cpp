@@ -1,5 +1,6 @@
 #include "core/TextOperators.h"
 
+#include "core/ArgumentSizeLimit.h"
 #include "core/ColonRange.h"
 #include "core/ComplexArithmetic.h"
 #include "core/EvaluatorResults.h"
@@ -214,7 +215,7 @@ double TextOperators::rangeCount(double start, double step, double stop)
     return ColonRange::count(start, step, stop);
 }
 
-Result TextOperators::evaluateRange(const QStringList& parts)
+Result TextOperators::evaluateRange(const QStringList& parts, const QString& text)
 {
     if (parts.size() < 2 || parts.size() > 3)
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(parts.join(u':')));
@@ -240,6 +241,9 @@ Result TextOperators::evaluateRange(const QStringList& parts)
     if (count > ColonRange::kMaxCount)
         return makeResult(ComputationError, NVRExpressionEvaluator::tr("Range has too many elements: %1").arg(count, 0, 'g', 6));
     const long long n = static_cast<long long>(count);
+    Result refused;
+    if (!ArgumentSizeLimit::allows(text, 1, n, &refused))
+        return refused;
     NVRMatrixDouble::ensureAllocatable(1, n);
     // Written once, straight into fresh storage: a long range is bound by
     // touching its memory, not by the arithmetic.

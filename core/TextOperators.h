@@ -24,7 +24,8 @@ public:
     Result evaluateUnaryLogical(const QString& text);
     Result evaluateUnaryMinus(const QString& op, const QString& operandText);
     // start:stop or start:step:stop.
-    Result evaluateRange(const QStringList& parts);
+    // text: the whole range as written, judged by an ArgumentSizeLimit.
+    Result evaluateRange(const QStringList& parts, const QString& text);
     // How many elements start:step:stop has (0 when it is empty).
     static double rangeCount(double start, double step, double stop);
     static Result transposeResult(const Result& operand, bool conjugate);

@@ -1,6 +1,7 @@
 #include "builtins/matrices/VectorMatrixBuiltins.h"
 
 #include "builtins/matrices/MatrixArguments.h"
+#include "core/ArgumentSizeLimit.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -137,14 +138,23 @@ Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator& ev, const Args
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("diag函数需要1或2个参数"));
     Result failure;
-    NVRMatrixDouble a;
-    if (!MatrixArguments::readMatrix(ev, args.at(0), tr("diag函数需要矩阵参数"), &a, &failure))
-        return failure;
     int k = 0;
     if (args.size() == 2
         && !MatrixArguments::readInteger(ev, args.at(1), -100000000, 100000000, tr("diag函数的第二个参数必须是整数"),
                                          &k, &failure))
         return failure;
+    NVRMatrixDouble a;
+    {
+        // A vector too long for its square is refused before it is written.
+        const ArgumentSizeLimit::Scope limit(args.at(0), [k](long long rows, long long cols, Result* refused) {
+            if (rows != 1 && cols != 1)
+                return true;
+            const double d = static_cast<double>(rows) * static_cast<double>(cols) + std::abs(static_cast<double>(k));
+            return MatrixArguments::checkSize(d, d, refused);
+        });
+        if (!MatrixArguments::readMatrix(ev, args.at(0), tr("diag函数需要矩阵参数"), &a, &failure))
+            return failure;
+    }
     try {
         if (a.rows() == 1 || a.cols() == 1) {
             // The size is checked before the vector is copied out.
