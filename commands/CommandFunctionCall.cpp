@@ -6,10 +6,12 @@
 #include "commands/ICommand.h"
 #include "commands/signal/SignalFunctionCall.h"
 #include "core/ExceptionText.h"
+#include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cmath>
@@ -43,11 +45,35 @@ QString numberText(double x)
     return QString::number(x, 'g', 17);
 }
 
-// The text standing for one evaluated argument in the command's call: a
-// quoted text, a number written out in full, or the name of the value
-// placed in the private store.
-QString operandText(const EvaluationResult& r, int k, WorkspaceStore* scratch)
+// A handle goes to the command as the literal it prints as, the way it
+// would be typed; the caller's variables its body names go with it into
+// the private store, where the command's reader looks its numbers up.
+QString handleOperand(const QString& handle, const WorkspaceStore* caller, WorkspaceStore* scratch)
 {
+    static const QRegularExpression identifier(QStringLiteral("[A-Za-z_]\\w*"));
+    const ParsedFunctionHandle parsed = parseFunctionHandle(handle);
+    auto it = identifier.globalMatch(parsed.body);
+    while (caller && it.hasNext()) {
+        const QString name = it.next().captured();
+        if (parsed.parameters.contains(name) || scratch->hasVariable(name) || !caller->hasVariable(name))
+            continue;
+        const WorkspaceVariable v = caller->getVariable(name);
+        if (!v.value.isNull())
+            scratch->addVariable(name, v.type, v.value, QString());
+        else
+            scratch->setVariable(name, v.type, v.data, QString());
+    }
+    return handle;
+}
+
+// The text standing for one evaluated argument in the command's call: a
+// quoted text, a number written out in full, a handle literal, or the name
+// of the value placed in the private store.
+QString operandText(const EvaluationResult& r, int k, const WorkspaceStore* caller, WorkspaceStore* scratch)
+{
+    const QString handle = functionHandleText(r.value);
+    if (!handle.isEmpty())
+        return handleOperand(handle, caller, scratch);
     if (r.valueType == StringType) {
         QString t = r.value.toString();
         t.replace(QLatin1Char('\''), QStringLiteral("''"));
@@ -69,7 +95,7 @@ EvaluationResult runCaptured(NVRExpressionEvaluator* evaluator, const QString& n
         const EvaluationResult r = evaluator->evaluate(args.at(k));
         if (r.status != Success)
             return r;
-        texts << operandText(r, k, &scratch);
+        texts << operandText(r, k, evaluator->workspace(), &scratch);
     }
     std::unique_ptr<ICommand> command = CommandRegistry::instance().createCommand(name);
     if (!command)

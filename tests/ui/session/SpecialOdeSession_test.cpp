@@ -1,6 +1,7 @@
-// Special functions and ODE solvers typed in the real command window: each
-// value is there when the next statement reads it. Oracles: scipy.special,
-// the exact solution of y' = -y + sin(t).
+// Special functions, ODE solvers and commands given handles through a
+// function call, typed in the real command window: each value is there when
+// the next statement reads it. Oracles: scipy.special, the exact solution of
+// y' = -y + sin(t), scipy.integrate.
 #include "SessionRoutes.h"
 
 namespace {
@@ -30,5 +31,12 @@ NVR_SESSION_TABLE(OdeTyped,
          {{"e", {3.141592653589793, 2, 1}, 1, 3}}, {}, {}, AllRoutes, 1e-12},
     Case{"[t, y] = ode23(@(t, y) [y(2); -y(1)], [0 pi/2 pi], [0 1]);", {}, {},
          {{"y", {0, 1, 0, 1, 0, -1}, 3, 2}}, {}, {}, AllRoutes, 1e-2});
+
+NVR_SESSION_TABLE(HandleCommandsTyped,
+    Case{"q = quadl(@(x) x.^2, 0, 1);", {}, {}, {{"q", {0.3333333333333333}}}, {}, {}, AllRoutes, 1e-8},
+    Case{"q = quadl(f, 0, 1);", {"f = @(x) x.^2;"}, {}, {{"q", {0.3333333333333333}}}, {}, {}, AllRoutes, 1e-8},
+    Case{"q = quadl(@(x) k*x, 0, 1);", {"k = 3;"}, {}, {{"q", {1.5}}}, {}, {}, AllRoutes, 1e-8},
+    Case{"d = dblquad(@(x,y) x.*y, 0, 1, 0, 1);", {}, {}, {{"d", {0.25}}}, {}, {}, AllRoutes, 1e-10},
+    Case{"w = triplequad(@(x,y,z) x.*y.*z, 0, 1, 0, 1, 0, 1);", {}, {}, {{"w", {0.125}}}, {}, {}, AllRoutes, 1e-10});
 
 }  // namespace
