@@ -45,22 +45,12 @@ bool StatementPaths::executeSciPyFunction(const QString& functionName, const QSt
     if (!m_session.translator() || !PythonNameChecker::isIdentifier(functionName)
         || !PythonNameChecker::isIdentifier(outputName))
         return false;
+    // The call is translated over placeholders first: a name the translator
+    // does not know is refused before its arguments are computed, so an
+    // unknown name typed with a huge range answers at once.
     QStringList placeholders;
-    QStringList bindings;
-    for (int i = 0; i < arguments.size(); ++i) {
-        const EvaluationResult value = m_session.evaluator()->evaluate(arguments.at(i));
-        QString literal;
-        QString error;
-        if (value.status != Success || !PythonLiteral::fromVariant(value.value, &literal, &error)) {
-            m_session.appendError(tr("Python代码执行失败: %1")
-                            .arg(tr("cannot evaluate argument %1: %2")
-                                     .arg(arguments.at(i), value.status != Success ? value.errorMessage : error)));
-            return false;
-        }
-        const QString placeholder = QStringLiteral("_nvr_arg%1").arg(i);
-        placeholders << placeholder;
-        bindings << placeholder + QStringLiteral(" = ") + literal;
-    }
+    for (int i = 0; i < arguments.size(); ++i)
+        placeholders << QStringLiteral("_nvr_arg%1").arg(i);
     const QString call = functionName + QLatin1Char('(') + placeholders.join(QStringLiteral(", ")) + QLatin1Char(')');
     QString translated = m_session.translator()->translate(call);
     // The translator may quote bare names meant as plot labels; the
@@ -72,6 +62,19 @@ bool StatementPaths::executeSciPyFunction(const QString& functionName, const QSt
     DebugLog::write(QStringLiteral("【CONSOLE】translation: %1").arg(translated));
     if (translated == call)
         return false;
+    QStringList bindings;
+    for (int i = 0; i < arguments.size(); ++i) {
+        const EvaluationResult value = m_session.evaluator()->evaluate(arguments.at(i));
+        QString literal;
+        QString error;
+        if (value.status != Success || !PythonLiteral::fromVariant(value.value, &literal, &error)) {
+            m_session.appendError(tr("Python代码执行失败: %1")
+                            .arg(tr("cannot evaluate argument %1: %2")
+                                     .arg(arguments.at(i), value.status != Success ? value.errorMessage : error)));
+            return false;
+        }
+        bindings << placeholders.at(i) + QStringLiteral(" = ") + literal;
+    }
     QStringList lines = bindings;
     lines << outputName + QStringLiteral(" = ") + translated;
     if (!placeholders.isEmpty())
