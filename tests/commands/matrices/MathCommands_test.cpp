@@ -2,6 +2,11 @@
 // numbers: values against numpy and every refusal text.
 #include "MatricesTestSupport.h"
 
+#include "commands/matrices/DegreeFunctions.h"
+
+#include <cmath>
+#include <string>
+
 using namespace matricestest;
 
 namespace {
@@ -185,5 +190,37 @@ TEST(MathOutput, CommandsAgreeWithTheBuiltIns)
         viaEvaluator.workspace.addScalarVariable(QStringLiteral("y"), 0);
         ASSERT_TRUE(run(QStringLiteral("mean(%1)").arg(QString::fromUtf8(expr)), &viaEvaluator));
         EXPECT_EQ(command, ans(viaEvaluator)(0, 0));
+    }
+}
+
+// Every multiple of 15 degrees over four turns either way: where the exact
+// answer is 0, +-1/2, +-1 or +-Inf the degree functions give it exactly
+// (tand(45) is 1, not 0.9999999999999999); elsewhere they agree with the
+// radian functions to rounding.
+TEST(MathOutput, DegreeFunctionsAreExactWhereTheAnswerIsRepresentable)
+{
+    struct Fn {
+        const char* name;
+        double (*degrees)(double);
+        long double (*radians)(long double);
+    };
+    const Fn fns[] = {{"sind", DegreeFunctions::sind, [](long double x) { return std::sin(x); }},
+                      {"cosd", DegreeFunctions::cosd, [](long double x) { return std::cos(x); }},
+                      {"tand", DegreeFunctions::tand, [](long double x) { return std::tan(x); }}};
+    const long double pi = 3.141592653589793238462643383279L;
+    for (const Fn& fn : fns) {
+        for (int k = -96; k <= 96; ++k) {
+            const double angle = 15.0 * k;
+            SCOPED_TRACE(std::string(fn.name) + "(" + std::to_string(angle) + ")");
+            const long double ref = fn.radians(angle * pi / 180.0L);
+            const double got = fn.degrees(angle);
+            if (std::fabs(ref) > 1e15L) {
+                EXPECT_TRUE(std::isinf(got));
+            } else if (std::fabs(2.0L * ref - std::round(2.0L * ref)) < 1e-12L) {
+                EXPECT_EQ(got, static_cast<double>(std::round(2.0L * ref) / 2.0L));
+            } else {
+                EXPECT_NEAR(got, static_cast<double>(ref), 4e-16 * std::max(1.0L, std::fabs(ref)));
+            }
+        }
     }
 }

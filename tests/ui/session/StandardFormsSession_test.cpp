@@ -21,6 +21,9 @@ NVR_SESSION_TABLE(StandardFormsTyped,
     Case{"e = [exist('q', 'var'), exist('sin', 'var')];", {"q = 1;"}, {}, {{"e", {1, 0}, 1, 2}}},
     // numpy.round(3.14159, 2); np.reshape(np.arange(1, 7), (-1, 3), order='F')
     Case{"y = round(3.14159, 2);", {}, {}, {{"y", {3.14}}}},
+    // exact where the answer is a number a double holds
+    Case{"e = [tand(45) == 1, sind(30) == 0.5, cosd(60) == 0.5, tand(-45) == -1, sind(-150) == -0.5, tand(405) == 1];",
+         {}, {}, {{"e", {1, 1, 1, 1, 1, 1}, 1, 6}}},
     Case{"B = reshape(1:6, [], 3);", {}, {}, {{"B", {1, 2, 3, 4, 5, 6}, 2, 3}}},
     Case{"u = unique([3 1 2 1 3], 'stable');", {}, {}, {{"u", {3, 1, 2}, 1, 3}}},
     Case{"ok = toc(t) >= 0;", {"t = tic;"}, {}, {{"ok", {1}}}},
