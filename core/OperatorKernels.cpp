@@ -156,6 +156,12 @@ Result OperatorKernels::matrixScalarOperation(const Result& left, const QString&
         return scalarMatrixPower(s, M);
     }
     if (op == QLatin1String(".^")) {
+        // x.^2 and x.^-1 as x*x and 1/x: correctly rounded (pow is off by an
+        // ulp now and then) and a fraction of pow's cost.
+        if (matrixLeft && s == 2.0)
+            return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a.square())));
+        if (matrixLeft && s == -1.0)
+            return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a.inverse())));
         if (matrixLeft)
             return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a.pow(s))));
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(Eigen::ArrayXXd::Constant(a.rows(), a.cols(), s).pow(a))));

@@ -48,7 +48,7 @@ Result scalarResult(const Complex& z)
 
 Result computeElementwise(const Row& row, const NumericOperand& x)
 {
-        if (!x.isMatrixForm()) {
+    if (!x.isMatrixForm()) {
         const double v = x.values()(0, 0);
         if (row.refused && row.refused(v)) {
             if (!row.complexForm)
@@ -58,18 +58,19 @@ Result computeElementwise(const Row& row, const NumericOperand& x)
         return doubleResult(row.f(v));
     }
     // The value model has no complex matrix: an element outside the real
-    // domain refuses the whole call.
-    const NVRMatrixDouble& m = x.values();
-    NVRMatrixDouble z(m.rows(), m.cols());
-    for (int i = 0; i < m.rows(); ++i) {
-        for (int j = 0; j < m.cols(); ++j) {
-            const double v = m(i, j);
-            if (row.refused && row.refused(v))
-                return makeResult(ComputationError, ElementaryBuiltins::worded(row.domainText));
-            z(i, j) = row.f(v);
-        }
+    // domain refuses the whole call. Every element is written, so the result
+    // starts unfilled and is walked in storage order.
+    const Eigen::MatrixXd& m = x.values().eigen();
+    NVRMatrixDouble::ensureAllocatable(m.rows(), m.cols());
+    Eigen::MatrixXd z(m.rows(), m.cols());
+    const double* in = m.data();
+    double* out = z.data();
+    for (Eigen::Index k = 0, n = m.size(); k < n; ++k) {
+        if (row.refused && row.refused(in[k]))
+            return makeResult(ComputationError, ElementaryBuiltins::worded(row.domainText));
+        out[k] = row.f(in[k]);
     }
-    return matrixResult(std::move(z));
+    return matrixResult(NVRMatrixDouble(std::move(z)));
 }
 
 // Table rows; the texts are the users' messages.

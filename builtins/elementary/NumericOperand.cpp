@@ -7,7 +7,7 @@
 bool NumericOperand::read(const EvaluationResult& r, NumericOperand* out)
 {
     if (const NVRMatrixDouble* m = heldMatrix(r)) {
-        out->m_values = NVRMatrixDouble(m->eigen());
+        out->m_values = *m; // shared: an operand is only read
         out->m_matrixForm = true;
         return true;
     }

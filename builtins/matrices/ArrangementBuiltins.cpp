@@ -12,6 +12,9 @@
 #include <vector>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <utility>
+
 using Result = ArrangementBuiltins::Result;
 using Args = ArrangementBuiltins::Args;
 
@@ -332,13 +335,19 @@ Result ArrangementBuiltins::evaluateCircshift(NVRExpressionEvaluator& ev, const 
         (a.rows() == 1 ? c : r) = shifts[0];
     }
     try {
-        const long long m = a.rows();
-        const long long n = a.cols();
-        NVRMatrixDouble out(a.rows(), a.cols());
-        for (long long j = 0; j < n; ++j)
-            for (long long i = 0; i < m; ++i)
-                out(int(wrap(i + r, m)), int(wrap(j + c, n))) = a(int(i), int(j));
-        return matrixResult(std::move(out));
+        // Each column moves whole, its rows in two runs around the wrap.
+        const Eigen::MatrixXd& in = std::as_const(a).eigen();
+        const Eigen::Index m = in.rows();
+        const Eigen::Index n = in.cols();
+        Eigen::MatrixXd out(m, n);
+        const Eigen::Index down = m == 0 ? 0 : static_cast<Eigen::Index>(wrap(r, m));
+        for (Eigen::Index j = 0; j < n; ++j) {
+            const double* from = in.data() + j * m;
+            double* to = out.data() + static_cast<Eigen::Index>(wrap(j + c, n)) * m;
+            std::copy(from, from + (m - down), to + down);
+            std::copy(from + (m - down), from + m, to);
+        }
+        return matrixResult(NVRMatrixDouble(std::move(out)));
     } catch (const std::exception& e) {
         return caught(QT_TRANSLATE_NOOP("ArrangementBuiltins", "Circshift计算错误: %1"), e);
     }
