@@ -125,6 +125,23 @@ TEST_F(EvaluatorFixture, ElementWiseAndMatrixOperators)
     }
 }
 
+// x.^2 and x.^-1 are numpy's square and reciprocal, correctly rounded:
+// 360.48976914523143^2 is where pow is one ulp off.
+TEST_F(EvaluatorFixture, SquareAndReciprocalAreCorrectlyRounded)
+{
+    given({"x = [360.48976914523143 -239.61200685988916 489.515905173452]"});
+    const NVRMatrixDouble sq = matrixOf(run(QStringLiteral("x .^ 2")));
+    const NVRMatrixDouble inv = matrixOf(run(QStringLiteral("x .^ -1")));
+    const double x[] = {360.48976914523143, -239.61200685988916, 489.515905173452};
+    ASSERT_EQ(sq.cols(), 3);
+    ASSERT_EQ(inv.cols(), 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(sq(0, k), x[k] * x[k]) << k;
+        EXPECT_EQ(inv(0, k), 1.0 / x[k]) << k;
+    }
+    EXPECT_EQ(sq(0, 0), 129952.87365838225);
+}
+
 TEST_F(EvaluatorFixture, AssignmentInsideABracketIsRefused)
 {
     // `=` is no operator inside a matrix literal: the line is an error and
