@@ -97,6 +97,12 @@ QString ValueFormatter::complexScalar(double re, double im)
 
 bool ValueFormatter::inlineRow(const NVRMatrixDouble& m, QString* text)
 {
+    // An empty value says so on its name line: "[]", or its size when it
+    // has rows or columns the user may want to see.
+    if (!m.isNDArray() && m.rows() * static_cast<long long>(m.cols()) == 0) {
+        *text = (m.rows() == 0 && m.cols() == 0) || m.rows() == 1 ? QStringLiteral("[]") : sizeLabel(m.rows(), m.cols());
+        return true;
+    }
     if (m.rows() != 1 || m.isNDArray() || m.cols() > kMaxInlineColumns)
         return false;
     if (m.cols() == 1) {

@@ -34,8 +34,9 @@ public:
 
     // A one-row matrix on one line, "[0  0.2500  0.5000]", when it has at
     // most kMaxInlineColumns columns and needs no common scale factor; a
-    // single element bare, no columns "[]". False when the row must print
-    // below its name line.
+    // single element bare, no columns "[]"; any empty matrix inline too:
+    // "[]" for 0x0, its size label for 0x3 or 3x0. False when the row must
+    // print below its name line.
     static bool inlineRow(const NVRMatrixDouble& m, QString* text);
 
     // The lines of a matrix below its name line: the common scale factor if

@@ -63,7 +63,9 @@ Result membership(const NVRMatrixDouble& a, const NVRMatrixDouble& b, double tol
         loc.eigen()(k) = p;
     }
     Result out;
-    if (numbers) {
+    // A number asked about gives numbers; an empty text asked about is an
+    // empty value, not a number.
+    if (numbers && a.eigen().size() == 1) {
         TextValues::addOutput(&out, tf(0, 0), DoubleType);
         TextValues::addOutput(&out, loc(0, 0), DoubleType);
     } else {

@@ -59,7 +59,7 @@ QString ResultPrinter::formatMatrixInline(const NVRMatrixDouble& m)
 
 bool ResultPrinter::printsInline(const NVRMatrixDouble& m)
 {
-    if (m.rows() != 1 || m.isNDArray())
+    if ((m.rows() != 1 && m.rows() * static_cast<long long>(m.cols()) != 0) || m.isNDArray())
         return false;
     QString text;
     return ValueFormatter::inlineRow(m, &text) || static_cast<long long>(m.cols()) > ValueFormatter::kMaxShownElements;

@@ -58,6 +58,13 @@ NVR_SESSION_TABLE(ValueDisplay,
     // elements print a size label.
     Case{"r = 1:11", {}, {"r =", "  Columns 1 through 5", "", kInts1to5, "", "  Columns 6 through 10"},
          {{"r", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1, 11}}},
+    // an empty value says it is empty, with its size when it has one side
+    Case{"a = []", {}, {"a = []"}},
+    Case{"[]", {}, {"ans = []"}},
+    Case{"d = find([0 0])", {}, {"d = []"}},
+    Case{"b = zeros(0, 3)", {}, {"b = <0x3 矩阵>"}},
+    Case{"b", {"b = zeros(3, 0);"}, {"b = <3x0 矩阵>"}},
+    Case{"[t, k] = ismembertol('', 0)", {}, {"t = []", "k = []"}},
     Case{"x = 1:1e6", {}, {"x = <1x1000000 矩阵>"}},
     Case{"x = 1:1e6;", {}, {}, {}, {"x = <1x1000000 矩阵>"}},
     Case{"x = 1:200000", {}, {"x = <1x200000 矩阵>"}, {}, {"x ="}},
