@@ -18,7 +18,8 @@ public:
     int segmentCount(int length) const;
 
 private:
-    std::vector<SpectralMath::Spectrum> segmentSpectra(const std::vector<double>& x) const;
+    // The transform of segment s of x, windowed into `segment`.
+    SpectralMath::Spectrum segmentSpectrum(const std::vector<double>& x, int s, std::vector<double>* segment) const;
 
     std::vector<double> m_window;
     int m_overlap = 0;
