@@ -4,6 +4,7 @@
 // starts a fresh window; "%%run PATH" runs a script file as the editor's Run
 // File does. --window types into the main window's command window, where
 // Python work queued by a line runs before the next line is typed.
+// "%%shot PATH.png" saves a picture of the window as it stands.
 #include "app/NVRHooks.h"
 #include "tests/ui/ConsoleTestSupport.h"
 #include "ui/MainWindow.h"
@@ -26,6 +27,8 @@ struct Probe {
     {
         if (inWindow) {
             window = std::make_unique<MainWindow>();
+            window->resize(1280, 800);
+            window->show();
             console = window->mainConsole();
         } else {
             session = std::make_unique<uitest::Session>();
@@ -93,6 +96,12 @@ int main(int argc, char** argv)
             std::puts("---- fresh window ----");
             probe = std::make_unique<Probe>(inWindow);
             shown = 0;
+            continue;
+        }
+        if (line.startsWith(QLatin1String("%%shot "))) {
+            QWidget* shown = probe->window ? static_cast<QWidget*>(probe->window.get()) : probe->console;
+            if (!shown->grab().save(line.mid(7).trimmed()))
+                std::fprintf(stderr, "cannot save %s\n", qPrintable(line.mid(7).trimmed()));
             continue;
         }
         if (line.startsWith(QLatin1String("%%run "))) {
