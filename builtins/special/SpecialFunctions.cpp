@@ -1,5 +1,7 @@
 #include "builtins/special/SpecialFunctions.h"
 
+#include "builtins/special/HighOrderBessel.h"
+
 #include <cmath>
 #include <limits>
 #include <stdexcept>
@@ -48,8 +50,25 @@ double highOrderLimit(double nu, double x, double limit)
     return x < nu / 2.0 ? limit : kNaN;
 }
 
+// J and Y of orders from 500 on are recurred (HighOrderBessel); the walk
+// costs the order, so it stops here.
+constexpr double kMaxRecurredOrder = 1e6;
+
+bool recurred(double nu, double x)
+{
+    return nu >= HighOrderBessel::kRecurrenceOrder && nu <= kMaxRecurredOrder && x > 0.0;
+}
+
 double j(double nu, double x)
 {
+    const double past = x > 0.0 ? HighOrderBessel::jPastRange(nu, x) : kNaN;
+    if (!std::isnan(past))
+        return past;
+    if (recurred(nu, x)) {
+        double jv = 0.0, yv = 0.0;
+        HighOrderBessel::besselJY(nu, x, &jv, &yv);
+        return jv;
+    }
     return guarded([=] { return std::cyl_bessel_j(nu, x); });
 }
 
@@ -57,6 +76,14 @@ double y(double nu, double x)
 {
     if (x == 0.0)
         return -kInf;
+    const double past = HighOrderBessel::yPastRange(nu, x);
+    if (!std::isnan(past))
+        return past;
+    if (recurred(nu, x)) {
+        double jv = 0.0, yv = 0.0;
+        HighOrderBessel::besselJY(nu, x, &jv, &yv);
+        return yv;
+    }
     if (highOrder(nu))
         return highOrderLimit(nu, x, -kInf);
     const double v = guarded([=] { return std::cyl_neumann(nu, x); });
@@ -91,6 +118,11 @@ double gammaSign(double x)
 
 double i(double nu, double x)
 {
+    const double past = x > 0.0 ? HighOrderBessel::iPastRange(nu, x) : kNaN;
+    if (!std::isnan(past))
+        return past;
+    if (nu >= HighOrderBessel::kDebyeOrder)
+        return HighOrderBessel::besselI(nu, x);
     if (highOrder(nu))
         return highOrderLimit(nu, x, 0.0);
     return guarded([=] { return std::cyl_bessel_i(nu, x); });
@@ -100,6 +132,11 @@ double k(double nu, double x)
 {
     if (x == 0.0)
         return kInf;
+    const double past = HighOrderBessel::kPastRange(nu, x);
+    if (!std::isnan(past))
+        return past;
+    if (nu >= HighOrderBessel::kDebyeOrder)
+        return HighOrderBessel::besselK(nu, x);
     if (highOrder(nu))
         return highOrderLimit(nu, x, kInf);
     return guarded([=] { return std::cyl_bessel_k(nu, x); });

@@ -1,5 +1,10 @@
 #include "BuiltinCaseTables.h"
 
+#include "builtins/special/SpecialFunctions.h"
+
+#include <cmath>
+#include <string>
+
 // Expected values from scipy.special (gamma, gammaln, erf, erfc, erfinv,
 // erfcinv, beta, jv, yv, iv, kv) under /usr/bin/python3. scipy answers
 // with NaN where the value is complex (negative x of Y and K, of J and I
@@ -77,4 +82,58 @@ NVR_ERROR_TABLE(SpecialFunctionErrors,
     ErrorCase{"gamma(1, 2)", 4, "gamma函数需要1个参数"},
     ErrorCase{"beta([1 2 3], [1 2])", 4, "矩阵维度不匹配"});
 
-}  // namespace
+// High orders over x on both sides of the turning point x = nu: where scipy
+// says the value is past a double's range (Inf, 0) the answer is the same
+// without walking the order; elsewhere the value itself. scipy.special
+// jv, yv, iv, kv.
+TEST(SpecialFunctionHighOrders, AgreeWithScipyOnBothSidesOfTheTurningPoint)
+{
+    struct Row {
+        double nu;
+        double x;
+        double expected[4]; // J, Y, I, K
+    };
+    const Row rows[] = {
+        {1000.0, 10.0, {0.0, -kInf, 0.0, kInf}},
+        {1000.0, 300.0, {0.0, -kInf, 0.0, kInf}},
+        {1000.0, 800.0, {5.730614915324569e-43, -9.257657449343683e+38, 1.7850006513555342e+99, 2.1873066580241917e-103}},
+        {1000.0, 1500.0, {0.022929733509150122, -0.0066058189102269505, kInf, 0.0}},
+        {1000.0, 5000.0, {-0.008363382016105278, -0.007746180173038521, kInf, 0.0}},
+        {5000.0, 50.0, {0.0, -kInf, 0.0, kInf}},
+        {5000.0, 1500.0, {0.0, -kInf, 0.0, kInf}},
+        {5000.0, 4000.0, {3.942314042072018e-205, -2.6913971852388682e+200, kInf, 0.0}},
+        {5000.0, 7500.0, {-0.0018009854054078065, 0.010518481564204327, kInf, 0.0}},
+        {5000.0, 25000.0, {-0.004224611651962052, -0.002853515333366827, kInf, 0.0}},
+        {100000.0, 1000.0, {0.0, -kInf, 0.0, kInf}},
+        {100000.0, 30000.0, {0.0, -kInf, 0.0, kInf}},
+        {100000.0, 80000.0, {0.0, -kInf, kInf, 0.0}},
+        {100000.0, 150000.0, {0.002053509411060765, -0.0012154009401657187, kInf, 0.0}},
+        {100000.0, 500000.0, {-0.00011416380028416512, 0.0011342227714820742, kInf, 0.0}},
+        {500.0, 100.0, {1.6616492023456236e-287, -3.910256104500459e+283, 3.590051431470047e-283, 2.731383171990469e+279}},
+        {600.5, 590.0, {0.009684323644925028, -0.30446254797077776, 4.189228814552191e+130, 1.4177660458545452e-134}},
+        {1000.0, 500.0, {1.9704922060100413e-198, -1.8652837678768638e+194, 4.6745252365948986e-144, 9.567037207674755e+139}},
+        {1000.0, 999.0, {0.040643307875358727, -0.08463824228301937, 6.620483568852321e+228, 5.342966131902042e-233}},
+        {3000.25, 2000.0, {1.0179557311356433e-285, -1.398206013519291e+281, 8442900.211686287, 1.6424101250191577e-11}},
+        {5000.0, 4900.0, {1.8046959076698026e-08, -17733.586196250308, kInf, 0.0}},
+        {20000.0, 19000.0, {1.0287597080898235e-96, -4.9545535318156324e+91, kInf, 0.0}},
+        {1000.0, 0.001, {0.0, -kInf, 0.0, kInf}},
+        {2.5, 800.0, {-0.025170894550621922, -0.012735953564315953, kInf, 0.0}},
+        {0.5, 100000.0, {9.019895478632316e-05, 0.00252151975447968, kInf, 0.0}},
+    };
+    const char* names[] = {"besselj", "bessely", "besseli", "besselk"};
+    double (*fns[])(double, double) = {SpecialFunctions::besselj, SpecialFunctions::bessely,
+                                       SpecialFunctions::besseli, SpecialFunctions::besselk};
+    for (const Row& r : rows) {
+        for (int f = 0; f < 4; ++f) {
+            SCOPED_TRACE(std::string(names[f]) + "(" + std::to_string(r.nu) + ", " + std::to_string(r.x) + ")");
+            const double got = fns[f](r.nu, r.x);
+            const double want = r.expected[f];
+            if (std::isinf(want) || want == 0.0)
+                EXPECT_EQ(got, want);
+            else
+                EXPECT_NEAR(got, want, 1e-8 * std::fabs(want));
+        }
+    }
+}
+
+} // namespace
