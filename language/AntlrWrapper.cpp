@@ -218,7 +218,7 @@ QString AntlrWrapper::nestingError(const std::vector<antlr4::Token*>& tokens)
             --depth;
         afterOperand = type == MatlabExprLexer::NUMBER || type == MatlabExprLexer::ID
             || type == MatlabExprLexer::STRING || text == ")" || text == "]" || text == "}"
-            || text == "'";
+            || text == "'" || text == ".'";
         if (depth + prefixRun > kMaxNestingDepth)
             return QCoreApplication::translate("AntlrWrapper", "Parse error: nesting deeper than %1 levels is not supported")
                 .arg(kMaxNestingDepth);

@@ -36,7 +36,7 @@ struct EvalNode {
     };
 
     struct Step {
-        enum class Kind : std::uint8_t { Transpose, Paren, Brace, Field };
+        enum class Kind : std::uint8_t { Transpose, Paren, Brace, Field, PlainTranspose };
         Kind kind = Kind::Transpose;
         QString field;
         std::vector<std::unique_ptr<EvalNode>> args;

@@ -86,6 +86,7 @@ postfixExpr
 
 postfixOp
     : '\''
+    | DOTTRANSPOSE
     | '(' exprList ')'
     | '{' exprList '}'
     | '.' ID
@@ -182,3 +183,5 @@ STRING
 NEWLINE : '\r'? '\n' ;
 COMMENT : '%' ~[\r\n]* -> skip ;
 WS : [ \t]+ -> skip ;
+// Last, so the token numbers before it stay as they are.
+DOTTRANSPOSE : '.\'' ;

@@ -247,6 +247,8 @@ QVariant TreeEvaluator::applyStep(const QVariant& value, const EvalNode::Step& s
     switch (step.kind) {
     case EvalNode::Step::Kind::Transpose:
         return m_parts.indexer.transpose(value);
+    case EvalNode::Step::Kind::PlainTranspose:
+        return m_parts.indexer.transpose(value, false);
     case EvalNode::Step::Kind::Paren:
         return m_parts.indexer.index(value, args);
     case EvalNode::Step::Kind::Brace:

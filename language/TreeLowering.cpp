@@ -318,6 +318,8 @@ EvalNode::Step TreeLowering::lowerStep(MatlabExprParser::PostfixOpContext* ctx)
         step.kind = EvalNode::Step::Kind::Brace;
     else if (first == ".")
         step.kind = EvalNode::Step::Kind::Field;
+    else if (first == ".'")
+        step.kind = EvalNode::Step::Kind::PlainTranspose;
     if (step.kind == EvalNode::Step::Kind::Field)
         step.field = tokenText(ctx->ID());
     if (auto* list = ctx->exprList()) {

@@ -20,15 +20,15 @@ QString badIndexText()
 
 } // namespace
 
-QVariant ValueIndexer::transpose(const QVariant& value)
+QVariant ValueIndexer::transpose(const QVariant& value, bool conjugate)
 {
     if (isComplexMatrix(value))
-        return ComplexArithmetic::transpose(value, true);
+        return ComplexArithmetic::transpose(value, conjugate);
     if (const NVRMatrixDouble* m = matrixOf(value))
         return fromMatrix(m->transpose());
     if (isComplex(value)) {
         const NVRComplex z = value.value<NVRComplex>();
-        return QVariant::fromValue(NVRComplex{z.real, -z.imag});
+        return conjugate ? QVariant::fromValue(NVRComplex{z.real, -z.imag}) : value;
     }
     double x = 0;
     if (realScalar(value, x))

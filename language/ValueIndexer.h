@@ -15,7 +15,8 @@ class ValueIndexer
 public:
     explicit ValueIndexer(EvalStatus& status) : m_status(status) {}
 
-    QVariant transpose(const QVariant& value);
+    // ' conjugates complex values; .' (conjugate false) only transposes.
+    QVariant transpose(const QVariant& value, bool conjugate = true);
     QVariant index(const QVariant& value, const QVariantList& args);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QCoreApplication>
@@ -25,6 +26,30 @@ bool LinalgArguments::readMatrix(NVRExpressionEvaluator& ev, const QString& text
         *failure = std::move(r);
         return false;
     }
+    return realMatrix(r, message, out, failure);
+}
+
+bool LinalgArguments::readNumeric(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                                  NVRComplexMatrix* out, bool* complex, Result* failure)
+{
+    Result r = ev.evaluate(text);
+    if (r.status != Success) {
+        *failure = std::move(r);
+        return false;
+    }
+    *complex = (isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId())
+        && toComplexMatrix(r.value, out);
+    if (*complex)
+        return true;
+    NVRMatrixDouble m;
+    if (!realMatrix(r, message, &m, failure))
+        return false;
+    *out = NVRComplexMatrix(m);
+    return true;
+}
+
+bool LinalgArguments::realMatrix(const Result& r, const QString& message, NVRMatrixDouble* out, Result* failure)
+{
     if (const NVRMatrixDouble* m = heldMatrix(r)) {
         *out = *m;
         return true;

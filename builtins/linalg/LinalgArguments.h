@@ -3,6 +3,8 @@
 #include "core/EvaluationResult.h"
 #include "core/NVRMatrixDouble.h"
 
+class NVRComplexMatrix;
+
 #include <QList>
 #include <QString>
 
@@ -22,6 +24,9 @@ public:
     // language); a text or struct gives status 4 with `message`.
     static bool readMatrix(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                            NVRMatrixDouble* out, Result* failure);
+    // A matrix or number, real or complex (*complex tells which).
+    static bool readNumeric(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                            NVRComplexMatrix* out, bool* complex, Result* failure);
     // A number or a 1 x 1 matrix; otherwise status 4 with `message`.
     static bool readScalar(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                            double* out, Result* failure);
@@ -41,4 +46,8 @@ public:
     static Result caught(const char* format, const std::exception& e);
     // A success that carries a warning shown with the value.
     static Result withWarning(Result r, const QString& warning);
+
+private:
+    // The real matrix an evaluated value holds (see readMatrix).
+    static bool realMatrix(const Result& r, const QString& message, NVRMatrixDouble* out, Result* failure);
 };

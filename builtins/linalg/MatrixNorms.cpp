@@ -41,6 +41,18 @@ double MatrixNorms::norm2(const Eigen::MatrixXd& a)
     return singularValues(a)(0);
 }
 
+double MatrixNorms::norm2(const Eigen::MatrixXcd& a)
+{
+    if (a.size() == 0)
+        return 0.0;
+    requireFinite(a.cwiseAbs());
+    if (a.rows() == 1 || a.cols() == 1)
+        return a.norm();
+    if (std::min(a.rows(), a.cols()) < kJacobiLimit)
+        return Eigen::JacobiSVD<Eigen::MatrixXcd>(a).singularValues()(0);
+    return Eigen::BDCSVD<Eigen::MatrixXcd>(a).singularValues()(0);
+}
+
 double MatrixNorms::norm1(const Eigen::MatrixXd& a)
 {
     return a.size() == 0 ? 0.0 : a.cwiseAbs().colwise().sum().maxCoeff();

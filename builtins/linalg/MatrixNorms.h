@@ -11,6 +11,8 @@ public:
     // Decreasing; throws std::runtime_error for NaN or Inf entries.
     static Eigen::VectorXd singularValues(const Eigen::MatrixXd& a);
     static double norm2(const Eigen::MatrixXd& a);
+    // The largest singular value of a complex matrix.
+    static double norm2(const Eigen::MatrixXcd& a);
     // Largest absolute column sum.
     static double norm1(const Eigen::MatrixXd& a);
     // Largest absolute row sum.

@@ -3,6 +3,7 @@
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/linalg/MatrixNorms.h"
 #include "core/EvaluatorResults.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <Eigen/LU>
@@ -66,26 +67,67 @@ double conditionByInverse(const Eigen::MatrixXd& a, double p)
 
 bool isVector(const NVRMatrixDouble& m) { return m.rows() == 1 || m.cols() == 1; }
 
+Result numbers(const Eigen::MatrixXd& m, bool scalar)
+{
+    return scalar ? doubleResult(m(0, 0)) : matrixResult(NVRMatrixDouble(m));
+}
+
+Result numbers(const Eigen::MatrixXcd& m, bool scalar)
+{
+    Result r;
+    r.status = Success;
+    r.setValue(complexValue(m, scalar));
+    r.valueType = valueTypeOf(r.value);
+    return r;
+}
+
+// The sums of conj(a) .* b: two vectors of one length pair up whatever
+// their orientation; matrices along the first dimension that is not 1
+// (columns), or along dim. Eigen's dot conjugates its left side.
+template <class Matrix>
+Result dotProducts(const Matrix& a, const Matrix& b, bool dimGiven, double dim)
+{
+    const bool vectors = (a.rows() == 1 || a.cols() == 1) && (b.rows() == 1 || b.cols() == 1);
+    if (!dimGiven && vectors) {
+        if (a.size() != b.size())
+            return makeResult(ArgumentError, QCoreApplication::translate("NormBuiltins", "dot函数的向量维度必须相同"));
+        using Vector = Eigen::Matrix<typename Matrix::Scalar, Eigen::Dynamic, 1>;
+        const Eigen::Map<const Vector> u(a.data(), a.size());
+        const Eigen::Map<const Vector> v(b.data(), b.size());
+        return numbers(Matrix(Matrix::Constant(1, 1, u.dot(v))), true);
+    }
+    if (a.rows() != b.rows() || a.cols() != b.cols())
+        return makeResult(ArgumentError, QCoreApplication::translate("NormBuiltins", "dot函数的向量维度必须相同"));
+    const Matrix products = a.conjugate().cwiseProduct(b);
+    const bool alongRows = dimGiven ? dim == 2 : a.rows() == 1;
+    return numbers(alongRows ? Matrix(products.rowwise().sum()) : Matrix(products.colwise().sum()), false);
+}
+
 }  // namespace
 
 Result NormBuiltins::evaluateNorm(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("norm函数需要1或2个参数"));
-    NVRMatrixDouble x;
+    NVRComplexMatrix z;
+    bool complex = false;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), tr("norm函数需要数值参数"), &x, &failure))
+    if (!LinalgArguments::readNumeric(ev, args.at(0), tr("norm函数需要数值参数"), &z, &complex, &failure))
         return failure;
     double p = 2.0;
     if (args.size() == 2 && !readOrder(ev, args.at(1), &p))
         return makeResult(ArgumentError, tr("norm函数的第二个参数必须是整数"));
     try {
+        // Every norm but a matrix's 2-norm depends on the magnitudes alone.
+        const NVRMatrixDouble x = complex ? NVRMatrixDouble(Eigen::MatrixXd(z.toEigen().cwiseAbs())) : z.real();
         if (isVector(x) || x.isEmpty()) {
             const Eigen::Map<const Eigen::VectorXd> v(std::as_const(x).eigen().data(), std::as_const(x).eigen().size());
             return doubleResult(p == kFro ? v.norm() : MatrixNorms::vectorNorm(v, p));
         }
         if (!isMatrixOrder(p))
             return makeResult(ArgumentError, tr("norm函数目前只支持1和2范数"));
+        if (complex && p == 2.0)
+            return doubleResult(MatrixNorms::norm2(z.toEigen()));
         return doubleResult(matrixNorm(std::as_const(x).eigen(), p));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Norm计算错误: %1"), e);
@@ -254,12 +296,14 @@ Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2 && args.size() != 3)
         return makeResult(ArgumentError, tr("dot函数需要2个参数"));
-    NVRMatrixDouble a;
-    NVRMatrixDouble b;
+    NVRComplexMatrix a;
+    NVRComplexMatrix b;
+    bool complexA = false;
+    bool complexB = false;
     Result failure;
     const QString message = tr("dot函数需要矩阵参数");
-    if (!LinalgArguments::readMatrix(ev, args.at(0), message, &a, &failure)
-        || !LinalgArguments::readMatrix(ev, args.at(1), message, &b, &failure))
+    if (!LinalgArguments::readNumeric(ev, args.at(0), message, &a, &complexA, &failure)
+        || !LinalgArguments::readNumeric(ev, args.at(1), message, &b, &complexB, &failure))
         return failure;
     double dim = 0;
     const QString dimMessage = tr("dot函数的维度参数必须是1或2");
@@ -268,23 +312,9 @@ Result NormBuiltins::evaluateDot(NVRExpressionEvaluator& ev, const Args& args)
     if (args.size() == 3 && dim != 1 && dim != 2)
         return makeResult(ArgumentError, dimMessage);
     try {
-        // Two vectors of one length pair up whatever their orientation.
-        if (args.size() == 2 && isVector(a) && isVector(b)) {
-            if (a.numel() != b.numel())
-                return makeResult(ArgumentError, tr("dot函数的向量维度必须相同"));
-            const Eigen::Map<const Eigen::VectorXd> u(std::as_const(a).eigen().data(), std::as_const(a).eigen().size());
-            const Eigen::Map<const Eigen::VectorXd> v(std::as_const(b).eigen().data(), std::as_const(b).eigen().size());
-            return doubleResult(u.dot(v));
-        }
-        if (a.rows() != b.rows() || a.cols() != b.cols())
-            return makeResult(ArgumentError, tr("dot函数的向量维度必须相同"));
-        // Matrices: the dot products along the first dimension that is not
-        // 1 (columns), or along dim.
-        const Eigen::MatrixXd products = std::as_const(a).eigen().cwiseProduct(std::as_const(b).eigen());
-        const bool alongRows = args.size() == 3 ? dim == 2 : a.rows() == 1;
-        if (alongRows)
-            return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(products.rowwise().sum())));
-        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(products.colwise().sum())));
+        if (complexA || complexB)
+            return dotProducts(a.toEigen(), b.toEigen(), args.size() == 3, dim);
+        return dotProducts(std::as_const(a.real()).eigen(), std::as_const(b.real()).eigen(), args.size() == 3, dim);
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Dot计算错误: %1"), e);
     }

@@ -1,5 +1,6 @@
 #include "builtins/statistics/CumulativeBuiltins.h"
 
+#include "builtins/statistics/ComplexReductions.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -48,14 +49,23 @@ Result running(NVRExpressionEvaluator& ev, const Args& args, const QString& name
         return makeResult(ArgumentError, kind >= 2 ? QCoreApplication::translate("CumulativeBuiltins", "%1函数需要1或2个参数").arg(name)
                                                    : QCoreApplication::translate("CumulativeBuiltins", "%1函数需要1-2个参数").arg(name));
     NVRMatrixDouble a;
+    NVRMatrixDouble imag;
+    bool complex = false;
     Result failure;
-    if (!StatisticsData::readData(ev, rest.at(0), QCoreApplication::translate("CumulativeBuiltins", "%1函数只支持数值和矩阵").arg(name), &a, &failure))
+    const QString dataMessage = QCoreApplication::translate("CumulativeBuiltins", "%1函数只支持数值和矩阵").arg(name);
+    if (!StatisticsData::readNumericData(ev, rest.at(0), dataMessage, &a, &imag, &complex, &failure))
         return failure;
+    // cummax and cummin take real data only.
+    if (complex && kind >= 2)
+        return makeResult(ArgumentError, dataMessage);
     int dim = StatisticsData::firstNonSingleton(a);
     const QString dimMessage = kind >= 2 ? QCoreApplication::translate("CumulativeBuiltins", "%1维度参数必须是数值").arg(name) : QCoreApplication::translate("CumulativeBuiltins", "维度必须是1或2");
     if (rest.size() == 2 && !StatisticsData::readDimension(ev, rest.at(1), dimMessage, &dim, &failure))
         return failure;
     try {
+        if (complex)
+            return ComplexReductions::valueResult(
+                ComplexReductions::running(NVRComplexMatrix(a, imag), dim, kind == 1, omitNaN));
         NVRMatrixDouble out(a.rows(), a.cols());
         if (omitNaN && kind <= 1)
             a.eigen() = a.eigen().array().isNaN().select(kind == 0 ? 0.0 : 1.0, a.eigen());

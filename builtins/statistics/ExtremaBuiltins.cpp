@@ -1,5 +1,6 @@
 #include "builtins/statistics/ExtremaBuiltins.h"
 
+#include "builtins/statistics/ComplexReductions.h"
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -64,6 +65,15 @@ Result elementwise(const NVRMatrixDouble& a, const NVRMatrixDouble& b, bool larg
     return StatisticsData::valueResult(std::move(out));
 }
 
+// Complex values pair by magnitude, then by phase angle.
+Result complexElementwise(const NVRComplexMatrix& a, const NVRComplexMatrix& b, bool largest, const QString& name)
+{
+    NVRComplexMatrix out;
+    if (!ComplexReductions::pick(a, b, largest, &out))
+        return makeResult(ArgumentError, QCoreApplication::translate("ExtremaBuiltins", "%1的两个参数尺寸不兼容").arg(name));
+    return ComplexReductions::valueResult(out);
+}
+
 Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
 {
     const QString name = largest ? QStringLiteral("max") : QStringLiteral("min");
@@ -72,22 +82,29 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
     const QString dataMessage = QCoreApplication::translate("ExtremaBuiltins", "%1输入必须是数值或矩阵").arg(name);
     ReductionOptions o;
     Result failure;
-    if (!o.read(ev, args, 3, arity, dataMessage, &failure))
+    if (!o.read(ev, args, 3, arity, dataMessage, &failure, true))
         return failure;
     try {
         if (o.positional.size() >= 2 && o.positional.at(1).trimmed() != QLatin1String("[]")) {
             if (o.positional.size() == 3)
                 return makeResult(ArgumentError, arity);
-            NVRMatrixDouble b;
-            if (!StatisticsData::readData(ev, o.positional.at(1), dataMessage, &b, &failure))
+            ReductionOptions other;
+            if (!other.read(ev, {o.positional.at(1)}, 1, arity, dataMessage, &failure, true))
                 return failure;
-            return elementwise(o.data, b, largest, name);
+            if (o.complex || other.complex)
+                return complexElementwise(o.complexData(), other.complexData(), largest, name);
+            return elementwise(o.data, other.data, largest, name);
         }
         if (!o.readDim(ev, 2, dimMessage, &failure))
             return failure;
         if (o.data.rows() == 0 && o.data.cols() == 0 && !o.dimGiven)
             return StatisticsData::multiResult({NVRMatrixDouble(), NVRMatrixDouble()});
         o.settle();
+        if (o.complex) {
+            NVRMatrixDouble positions;
+            NVRComplexMatrix values = ComplexReductions::extreme(o.complexData(), o.dim, largest, &positions);
+            return ComplexReductions::withPositions(values, std::move(positions));
+        }
         // A slice of no elements has no extreme: that dimension stays 0.
         NVRMatrixDouble values = StatisticsData::reducedShape(o.data, o.dim, true);
         NVRMatrixDouble positions = StatisticsData::reducedShape(o.data, o.dim, true);

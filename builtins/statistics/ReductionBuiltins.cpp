@@ -1,5 +1,6 @@
 #include "builtins/statistics/ReductionBuiltins.h"
 
+#include "builtins/statistics/ComplexReductions.h"
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -38,16 +39,24 @@ Messages messagesOf(const char* name)
             QCoreApplication::translate("ReductionBuiltins", "%1输入必须是数值或矩阵").arg(n), QCoreApplication::translate("ReductionBuiltins", "%1计算错误: %2").arg(n)};
 }
 
+// The reduction of complex data along o.dim; null where the reduction
+// takes real data only.
+using ComplexForm = std::function<NVRComplexMatrix(const ReductionOptions& o)>;
+
 // data [, dim] with option words: one value per slice.
 Result simpleReduction(NVRExpressionEvaluator& ev, const Args& args, const Messages& text,
-                       const std::function<double(const View&, bool omitNaN)>& f)
+                       const std::function<double(const View&, bool omitNaN)>& f,
+                       const ComplexForm& complexForm = nullptr)
 {
     ReductionOptions o;
     Result failure;
-    if (!o.read(ev, args, 2, text.arity, text.data, &failure) || !o.readDim(ev, 1, text.dim, &failure))
+    if (!o.read(ev, args, 2, text.arity, text.data, &failure, bool(complexForm))
+        || !o.readDim(ev, 1, text.dim, &failure))
         return failure;
     try {
         o.settle();
+        if (o.complex)
+            return ComplexReductions::valueResult(complexForm(o));
         const bool omit = o.omitNaN;
         return StatisticsData::valueResult(
             StatisticsData::reduce(o.data, o.dim, [&f, omit](const View& v) { return f(v, omit); }));
@@ -213,7 +222,9 @@ Result ReductionBuiltins::evaluateSum(NVRExpressionEvaluator& ev, const Args& ar
 {
     Messages text = messagesOf("sum");
     text.arity = QCoreApplication::translate("ReductionBuiltins", "sum函数需要1或2个参数: sum(A, [dim])，但收到了%1个参数").arg(args.size());
-    return simpleReduction(ev, args, text, sumOf);
+    return simpleReduction(ev, args, text, sumOf, [](const ReductionOptions& o) {
+        return ComplexReductions::linear(o.complexData(), o.dim, o.omitNaN, &ReductionBuiltins::sumAlong);
+    });
 }
 
 Result ReductionBuiltins::evaluateProd(NVRExpressionEvaluator& ev, const Args& args)
@@ -224,12 +235,14 @@ Result ReductionBuiltins::evaluateProd(NVRExpressionEvaluator& ev, const Args& a
             if (!(omit && std::isnan(v[k])))
                 p *= v[k];
         return p;
-    });
+    }, [](const ReductionOptions& o) { return ComplexReductions::product(o.complexData(), o.dim, o.omitNaN); });
 }
 
 Result ReductionBuiltins::evaluateMean(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return simpleReduction(ev, args, messagesOf("mean"), meanOf);
+    return simpleReduction(ev, args, messagesOf("mean"), meanOf, [](const ReductionOptions& o) {
+        return ComplexReductions::linear(o.complexData(), o.dim, o.omitNaN, &ReductionBuiltins::meanAlong);
+    });
 }
 
 Result ReductionBuiltins::evaluateMedian(NVRExpressionEvaluator& ev, const Args& args)

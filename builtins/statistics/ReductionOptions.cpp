@@ -3,7 +3,8 @@
 #include "core/NVRExpressionEvaluator.h"
 
 bool ReductionOptions::read(NVRExpressionEvaluator& ev, const QList<QString>& args, int maxPositional,
-                            const QString& arity, const QString& dataMessage, EvaluationResult* failure)
+                            const QString& arity, const QString& dataMessage, EvaluationResult* failure,
+                            bool complexAllowed)
 {
     positional = args;
     while (positional.size() > 1) {
@@ -24,7 +25,18 @@ bool ReductionOptions::read(NVRExpressionEvaluator& ev, const QList<QString>& ar
         *failure = makeResult(ArgumentError, arity);
         return false;
     }
-    return StatisticsData::readData(ev, positional.front(), dataMessage, &data, failure);
+    if (!StatisticsData::readNumericData(ev, positional.front(), dataMessage, &data, &imag, &complex, failure))
+        return false;
+    if (complex && !complexAllowed) {
+        *failure = makeResult(ArgumentError, dataMessage);
+        return false;
+    }
+    return true;
+}
+
+NVRComplexMatrix ReductionOptions::complexData() const
+{
+    return complex ? NVRComplexMatrix(data, imag) : NVRComplexMatrix(data);
 }
 
 bool ReductionOptions::readDim(NVRExpressionEvaluator& ev, int index, const QString& message,
@@ -38,13 +50,24 @@ bool ReductionOptions::readDim(NVRExpressionEvaluator& ev, int index, const QStr
     return true;
 }
 
+namespace {
+
+// Same element count: Eigen keeps the coefficients.
+NVRMatrixDouble column(NVRMatrixDouble&& m)
+{
+    Eigen::MatrixXd values = std::move(m.eigen());
+    values.resize(values.size(), 1);
+    return NVRMatrixDouble(std::move(values));
+}
+
+}  // namespace
+
 void ReductionOptions::settle()
 {
     if (all || (!dimGiven && data.rows() == 0 && data.cols() == 0)) {
-        // Same element count: Eigen keeps the coefficients.
-        Eigen::MatrixXd column = std::move(data.eigen());
-        column.resize(column.size(), 1);
-        data = NVRMatrixDouble(std::move(column));
+        data = column(std::move(data));
+        if (complex)
+            imag = column(std::move(imag));
         dim = 1;
         return;
     }

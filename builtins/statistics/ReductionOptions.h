@@ -1,6 +1,7 @@
 #pragma once
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/NVRComplexMatrix.h"
 
 #include <QList>
 #include <QString>
@@ -11,6 +12,9 @@ class NVRExpressionEvaluator;
 // and the trailing option words ('all', 'omitnan', 'includenan').
 struct ReductionOptions {
     NVRMatrixDouble data;
+    // The imaginary part of complex data (read with complexAllowed).
+    NVRMatrixDouble imag;
+    bool complex = false;
     int dim = 1;
     bool dimGiven = false;
     bool all = false;
@@ -20,9 +24,13 @@ struct ReductionOptions {
     // Reads args[0] as the data and the option words at the end; the texts
     // in between stay in `positional` (from index 1) for the caller.
     // `arity` is returned when the count of positional texts is outside
-    // [1, maxPositional].
+    // [1, maxPositional]. Complex data is refused with `dataMessage` unless
+    // complexAllowed.
     bool read(NVRExpressionEvaluator& ev, const QList<QString>& args, int maxPositional,
-              const QString& arity, const QString& dataMessage, EvaluationResult* failure);
+              const QString& arity, const QString& dataMessage, EvaluationResult* failure,
+              bool complexAllowed = false);
+    // The data as a complex matrix (a zero imaginary part for real data).
+    NVRComplexMatrix complexData() const;
     // Reads positional[index] as the dimension (a positive integer).
     bool readDim(NVRExpressionEvaluator& ev, int index, const QString& message, EvaluationResult* failure);
     // The dimension to use: the given one, else the first non-singleton one;

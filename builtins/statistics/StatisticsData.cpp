@@ -2,6 +2,7 @@
 
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
@@ -30,6 +31,29 @@ bool StatisticsData::readData(NVRExpressionEvaluator& ev, const QString& text, c
         *failure = std::move(r);
         return false;
     }
+    return realData(r, message, out, failure);
+}
+
+bool StatisticsData::readNumericData(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                                     NVRMatrixDouble* out, NVRMatrixDouble* imag, bool* complex, Result* failure)
+{
+    Result r = ev.evaluate(text);
+    if (r.status != Success) {
+        *failure = std::move(r);
+        return false;
+    }
+    NVRComplexMatrix z;
+    *complex = (isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId())
+        && toComplexMatrix(r.value, &z);
+    if (!*complex)
+        return realData(r, message, out, failure);
+    *out = z.real();
+    *imag = z.imag();
+    return true;
+}
+
+bool StatisticsData::realData(const Result& r, const QString& message, NVRMatrixDouble* out, Result* failure)
+{
     if (r.value.metaType().id() == QMetaType::Bool) {
         *out = NVRMatrixDouble(1, 1, r.value.toBool() ? 1.0 : 0.0);
         return true;

@@ -33,6 +33,10 @@ public:
     // `message` with status 4.
     static bool readData(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                          NVRMatrixDouble* out, Result* failure);
+    // As readData, and a complex number or matrix too: its real part in
+    // *out, its imaginary part in *imag, and *complex set.
+    static bool readNumericData(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                                NVRMatrixDouble* out, NVRMatrixDouble* imag, bool* complex, Result* failure);
     // A positive integer dimension; anything else gives `message`.
     static bool readDimension(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                               int* out, Result* failure);
@@ -79,4 +83,8 @@ public:
     static View whole(const Slice& v) { return View{v.data(), static_cast<int>(v.size()), 1}; }
     static bool hasNaN(const Slice& v);
     static Slice withoutNaN(const Slice& v);
+
+private:
+    // The real data an evaluated value holds (see readData).
+    static bool realData(const Result& r, const QString& message, NVRMatrixDouble* out, Result* failure);
 };

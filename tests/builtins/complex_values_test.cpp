@@ -158,6 +158,48 @@ INSTANTIATE_TEST_SUITE_P(Eigen, ComplexValues, ::testing::ValuesIn(std::vector<C
     ComplexCase{"eig([2 0; 0 3])", {{2.0}, {3.0}}},
 }), nvrtest::namedBy(&ComplexCase::text));
 
+// Reductions of complex data (np.sum, np.prod, np.mean, np.cumsum,
+// np.cumprod, np.vdot, np.linalg.norm); max and min order by magnitude,
+// then by phase angle.
+INSTANTIATE_TEST_SUITE_P(Reductions, ComplexValues, ::testing::ValuesIn(std::vector<ComplexCase>{
+    ComplexCase{"sum(z)", {{C(2, 1.5)}}},
+    ComplexCase{"prod(z)", {{C(-12.5, -7.5)}}},
+    ComplexCase{"mean(z)", {{C(0.6666666666666666, 0.5)}}},
+    ComplexCase{"cumsum(z)", {{C(1, 2), C(4, 1), C(2, 1.5)}}},
+    ComplexCase{"cumprod(z)", {{C(1, 2), C(5, 5), C(-12.5, -7.5)}}},
+    ComplexCase{"sum(M)", {{C(4, 1), C(6, -2)}}},
+    ComplexCase{"sum(M, 2)", {{C(3, 1)}, {C(7, -2)}}},
+    ComplexCase{"sum(M, 'all')", {{C(10, -1)}}},
+    ComplexCase{"prod(M)", {{C(3, 3), C(8, -4)}}},
+    ComplexCase{"mean(M, 2)", {{C(1.5, 0.5)}, {C(3.5, -1)}}},
+    ComplexCase{"cumsum(M, 2)", {{C(1, 1), C(3, 1)}, {3.0, C(7, -2)}}},
+    ComplexCase{"sum([1+2i, NaN, 3], 'omitnan')", {{C(4, 2)}}},
+    ComplexCase{"sum([1+2i, 1-2i])", {{2.0}}},
+    ComplexCase{"max(z)", {{C(3, -1)}}},
+    ComplexCase{"min(z)", {{C(-2, 0.5)}}},
+    ComplexCase{"max(M)", {{3.0, C(4, -2)}}},
+    ComplexCase{"min(M)", {{C(1, 1), 2.0}}},
+    ComplexCase{"max(M, [], 2)", {{2.0}, {C(4, -2)}}},
+    ComplexCase{"max([1i, -1])", {{-1.0}}},
+    ComplexCase{"min([1i, -1])", {{C(0, 1)}}},
+    ComplexCase{"max([NaN, 1i, 2])", {{2.0}}},
+    ComplexCase{"max(z, 2)", {{C(1, 2), C(3, -1), C(-2, 0.5)}}},
+    ComplexCase{"min(z, 2)", {{2.0, 2.0, 2.0}}},
+    ComplexCase{"max(-3, 2i)", {{-3.0}}},
+    ComplexCase{"dot(z, [1 2 3])", {{C(1, -1.5)}}},
+    ComplexCase{"dot(M, M)", {{11.0, 24.0}}},
+    ComplexCase{"dot(M, [1 1i; 2 0], 2)", {{C(1, 1)}, {6.0}}},
+    ComplexCase{"norm(z)", {{4.387482193696061}}},
+    ComplexCase{"norm(z, 1)", {{7.4598984504770005}}},
+    ComplexCase{"norm(z, Inf)", {{3.1622776601683795}}},
+    ComplexCase{"norm(z, -Inf)", {{2.0615528128088303}}},
+    ComplexCase{"norm(z, 3)", {{3.722067200556808}}},
+    ComplexCase{"norm(M)", {{5.90638118061421}}},
+    ComplexCase{"norm(M, 1)", {{6.47213595499958}}},
+    ComplexCase{"norm(M, Inf)", {{7.47213595499958}}},
+    ComplexCase{"norm(M, 'fro')", {{5.916079783099616}}},
+}), nvrtest::namedBy(&ComplexCase::text));
+
 class ComplexStore : public EvaluatorFixture {};
 
 TEST_F(ComplexStore, AssignedElementsKeepTheirImaginaryParts)
@@ -182,6 +224,21 @@ TEST_F(ComplexStore, EigenvectorsComeBackComplex)
     const Eigen::MatrixXcd a = (Eigen::MatrixXcd(2, 2) << 1.0, 2.0, -2.0, 1.0).finished();
     EXPECT_LT((a * v.toEigen() - v.toEigen() * d.toEigen()).norm(), 1e-12);
     EXPECT_TRUE(d.hasImaginaryPart());
+}
+
+TEST_F(ComplexStore, MaxAndMinGiveThePositionsOfTheirElements)
+{
+    given({"M = [1+1i, 2; 3, 4-2i]", "[m, k] = max(M)", "[n, j] = min([3, -4, 2+2i])"});
+    EXPECT_TRUE(complexMatches(store.getVariable(QStringLiteral("m")).data, {{3.0, C(4, -2)}}, 1e-15));
+    EXPECT_TRUE(complexMatches(store.getVariable(QStringLiteral("k")).data, {{2.0, 2.0}}, 0.0));
+    EXPECT_TRUE(complexMatches(store.getVariable(QStringLiteral("n")).data, {{C(2, 2)}}, 0.0));
+    EXPECT_TRUE(complexMatches(store.getVariable(QStringLiteral("j")).data, {{3.0}}, 0.0));
+}
+
+TEST_F(ComplexStore, ReductionsWithoutAComplexFormRefuseComplexValues)
+{
+    for (const char* text : {"median([1+2i, 3])", "cummax([1+2i, 3])", "dot([1 2], [1 2 3] + 1i)"})
+        EXPECT_NE(run(QString::fromUtf8(text)).status, Success) << text;
 }
 
 TEST_F(ComplexStore, RealOnlyFunctionsRefuseComplexValues)

@@ -1,4 +1,5 @@
 #include "LanguageTestHelpers.h"
+#include "core/NVRComplexMatrix.h"
 #include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,24 @@ TEST(Evaluation, ComplexResults)
     EXPECT_NEAR(c.imag, 1.7320508075688772, 1e-14);
     ASSERT_TRUE(s.run(QStringLiteral("(1 + 2*i)'")));
     EXPECT_NEAR(s.value.value<NVRComplex>().imag, -2.0, 0);
+    // .' transposes without conjugating; ' conjugates too.
+    ASSERT_TRUE(s.run(QStringLiteral("(1 + 2*i).'")));
+    EXPECT_NEAR(s.value.value<NVRComplex>().imag, 2.0, 0);
+    ASSERT_TRUE(s.run(QStringLiteral("w = [1 + 2*i, 3 - i]")));
+    struct Transposed {
+        const char* text;
+        int rows;
+        double sign; // of the imaginary parts
+    };
+    for (const Transposed& t : {Transposed{"w.'", 2, 1.0}, Transposed{"w'", 2, -1.0}, Transposed{"(w.')'", 1, -1.0},
+                                Transposed{"w.'.'", 1, 1.0}}) {
+        ASSERT_TRUE(s.run(QString::fromUtf8(t.text))) << t.text;
+        NVRComplexMatrix m;
+        ASSERT_TRUE(toComplexMatrix(s.value, &m)) << t.text;
+        EXPECT_EQ(m.rows(), t.rows) << t.text;
+        EXPECT_EQ(m.linear(0), std::complex<double>(1.0, 2.0 * t.sign)) << t.text;
+        EXPECT_EQ(m.linear(1), std::complex<double>(3.0, -1.0 * t.sign)) << t.text;
+    }
 }
 
 TEST(Evaluation, TextValues)
