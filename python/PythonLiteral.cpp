@@ -1,6 +1,7 @@
 #include "PythonLiteral.h"
 
 #include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <QCoreApplication>
@@ -63,32 +64,39 @@ QString escaped(const QString& text, QChar quote)
 
 using NumberWriter = QString (*)(double);
 
-QString writeMatrix(const NVRMatrixDouble& m, bool flatten, NumberWriter num)
+// Rows of rows x cols elements; a vector flattened to one list and a single
+// element to itself when flatten is set. elem(r, c) writes one element.
+template <typename Elem>
+QString writeShaped(int rows, int cols, bool flatten, const Elem& elem)
 {
-    const int rows = m.rows();
-    const int cols = m.cols();
     if (flatten && rows == 1 && cols == 1)
-        return num(m(0, 0));
+        return elem(0, 0);
     QStringList parts;
     if (flatten && (rows == 1 || cols == 1) && rows * cols > 0) {
         const int n = rows * cols;
         for (int i = 0; i < n; ++i)
-            parts << num(rows == 1 ? m(0, i) : m(i, 0));
+            parts << (rows == 1 ? elem(0, i) : elem(i, 0));
         return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
     }
     for (int r = 0; r < rows; ++r) {
         QStringList row;
         for (int c = 0; c < cols; ++c)
-            row << num(m(r, c));
+            row << elem(r, c);
         parts << QLatin1Char('[') + row.join(QStringLiteral(", ")) + QLatin1Char(']');
     }
     return QLatin1Char('[') + parts.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+QString writeMatrix(const NVRMatrixDouble& m, bool flatten, NumberWriter num)
+{
+    return writeShaped(m.rows(), m.cols(), flatten, [&](int r, int c) { return num(m(r, c)); });
 }
 
 struct Writer {
     NumberWriter num;
     QString (*str)(const QString&);
     QString (*cplx)(const NVRComplex&);
+    QString (*cplxMatrix)(const NVRComplexMatrix&, bool flatten);
     QString trueText;
     QString falseText;
     bool flatten;
@@ -107,6 +115,10 @@ bool write(const QVariant& value, const Writer& w, QString* out, QString* error,
     }
     if (type == nvrComplexTypeId()) {
         *out = w.cplx(value.value<NVRComplex>());
+        return true;
+    }
+    if (type == nvrComplexMatrixTypeId()) {
+        *out = w.cplxMatrix(*static_cast<const NVRComplexMatrix*>(value.constData()), w.flatten);
         return true;
     }
     switch (type) {
@@ -165,6 +177,22 @@ QString jsonComplex(const NVRComplex& z)
     return QStringLiteral("{\"real\": %1, \"imag\": %2}").arg(jsonNumber(z.real), jsonNumber(z.imag));
 }
 
+// Python: complex(re, im) elements in the matrix's rows.
+QString pyComplexMatrix(const NVRComplexMatrix& z, bool flatten)
+{
+    return writeShaped(z.rows(), z.cols(), flatten, [&](int r, int c) {
+        const std::complex<double> e = z.at(r, c);
+        return PythonLiteral::complex(NVRComplex{e.real(), e.imag()});
+    });
+}
+
+// JSON: the real and the imaginary parts as two matrices of one shape.
+QString jsonComplexMatrix(const NVRComplexMatrix& z, bool flatten)
+{
+    return QStringLiteral("{\"real\": %1, \"imag\": %2}")
+        .arg(writeMatrix(z.real(), flatten, &jsonNumber), writeMatrix(z.imag(), flatten, &jsonNumber));
+}
+
 } // namespace
 
 QString PythonLiteral::number(double value)
@@ -194,7 +222,7 @@ QString PythonLiteral::matrix(const NVRMatrixDouble& m, bool flattenVectors)
 bool PythonLiteral::fromVariant(const QVariant& value, QString* literal, QString* error,
                                 bool flattenVectors)
 {
-    const Writer w{&PythonLiteral::number, &pyString, &pyComplex, QStringLiteral("True"),
+    const Writer w{&PythonLiteral::number, &pyString, &pyComplex, &pyComplexMatrix, QStringLiteral("True"),
                    QStringLiteral("False"), flattenVectors};
     QString dummy;
     return write(value, w, literal, error ? error : &dummy, 0);
@@ -203,7 +231,7 @@ bool PythonLiteral::fromVariant(const QVariant& value, QString* literal, QString
 bool PythonLiteral::toJson(const QVariant& value, QString* json, QString* error,
                           bool flattenVectors)
 {
-    const Writer w{&jsonNumber, &jsonString, &jsonComplex, QStringLiteral("true"),
+    const Writer w{&jsonNumber, &jsonString, &jsonComplex, &jsonComplexMatrix, QStringLiteral("true"),
                    QStringLiteral("false"), flattenVectors};
     QString dummy;
     return write(value, w, json, error ? error : &dummy, 0);

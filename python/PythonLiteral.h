@@ -25,13 +25,13 @@ public:
     static QString matrix(const NVRMatrixDouble& m, bool flattenVectors = false);
 
     // Any value the program stores: double, int, bool, string, matrix,
-    // complex, list or map. False with a message for anything else.
+    // complex number or matrix (rows of complex(re, im)), list or map. False with a message for anything else.
     static bool fromVariant(const QVariant& value, QString* literal, QString* error,
                             bool flattenVectors = true);
 
     // JSON text of a value (numbers as "%.17g"; NaN and Inf as the NaN and
     // Infinity tokens that Python's json.loads accepts; complex numbers as
-    // {"real": .., "imag": ..}). flattenVectors as for fromVariant.
+    // {"real": .., "imag": ..}, complex matrices as {"real": rows, "imag": rows}). flattenVectors as for fromVariant.
     static bool toJson(const QVariant& value, QString* json, QString* error,
                        bool flattenVectors = false);
 

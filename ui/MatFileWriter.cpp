@@ -1,6 +1,7 @@
 #include "ui/MatFileWriter.h"
 
 #include "base/AtomicFileWriter.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 
@@ -35,8 +36,10 @@ Layout layoutOf(const MatFileWriter::Entry& e)
 {
     Layout l;
     switch (e.kind) {
-    case MatFileWriter::Entry::Double: {
-        l.flags = mxDOUBLE;
+    case MatFileWriter::Entry::Double:
+    case MatFileWriter::Entry::Complex: {
+        l.complex = e.kind == MatFileWriter::Entry::Complex;
+        l.flags = mxDOUBLE | (l.complex ? kComplexFlag : 0);
         const std::vector<int>& shape = e.real.shape();
         if (e.real.isNDArray() && shape.size() > 2)
             l.dims.assign(shape.begin(), shape.end());
@@ -45,12 +48,6 @@ Layout layoutOf(const MatFileWriter::Entry& e)
         l.count = e.real.numel();
         break;
     }
-    case MatFileWriter::Entry::Complex:
-        l.flags = mxDOUBLE | kComplexFlag;
-        l.dims = {1, 1};
-        l.count = 1;
-        l.complex = true;
-        break;
     case MatFileWriter::Entry::Int32:
         l.flags = mxINT32;
         l.dims = {1, 1};
@@ -137,25 +134,34 @@ QByteArray header()
     return text;
 }
 
+bool writeDoubles(Sink& out, const NVRMatrixDouble& m, const std::atomic<bool>* cancel)
+{
+    const double* data = m.eigen().data();
+    const qint64 count = m.numel();
+    constexpr qint64 kChunk = 1 << 16;
+    for (qint64 at = 0; at < count; at += kChunk) {
+        if (cancel && *cancel)
+            return false;
+        if (!out.put(data + at, 8 * std::min(kChunk, count - at)))
+            return false;
+    }
+    return true;
+}
+
 bool writeData(Sink& out, const MatFileWriter::Entry& e, const Layout& l, const std::atomic<bool>* cancel)
 {
     const qint64 bytes = l.count * l.elementSize;
     if (!out.tag(l.dataType, bytes))
         return false;
     switch (e.kind) {
-    case MatFileWriter::Entry::Double: {
-        const double* data = e.real.eigen().data();
-        constexpr qint64 kChunk = 1 << 16;
-        for (qint64 at = 0; at < l.count; at += kChunk) {
-            if (cancel && *cancel)
-                return false;
-            if (!out.put(data + at, 8 * std::min(kChunk, l.count - at)))
-                return false;
-        }
+    case MatFileWriter::Entry::Double:
+        if (!writeDoubles(out, e.real, cancel))
+            return false;
         break;
-    }
     case MatFileWriter::Entry::Complex:
-        if (!out.put(&e.complex.real, 8) || !out.pad(8) || !out.tag(miDOUBLE, 8) || !out.put(&e.complex.imag, 8))
+        // The imaginary part follows the real one as its own element.
+        if (!writeDoubles(out, e.real, cancel) || !out.pad(bytes) || !out.tag(miDOUBLE, bytes)
+            || !writeDoubles(out, e.imag, cancel))
             return false;
         break;
     case MatFileWriter::Entry::Int32:
@@ -219,9 +225,13 @@ QList<MatFileWriter::Entry> MatFileWriter::collect(const WorkspaceStore* store, 
         } else if (v.type == StringType) {
             e.kind = Entry::Text;
             e.text = v.data.toString();
-        } else if (v.type == ComplexType && v.value.isComplex()) {
+        } else if (v.type == ComplexType) {
+            // Scalars and matrices alike: both parts, of the value's shape.
+            NVRComplexMatrix z;
+            ok = ok && toComplexMatrix(v.value.isComplex() ? v.value.toQVariant() : v.data, &z);
             e.kind = Entry::Complex;
-            e.complex = v.value.toComplex();
+            e.real = z.real();
+            e.imag = z.imag();
         } else if (v.type == MatrixType && v.value.isMatrix()) {
             e.real = v.value.toMatrix();
         } else if (v.type != MatrixType || !VariantValues::toMatrix(v.data, &e.real)) {

@@ -1,5 +1,4 @@
 #pragma once
-#include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <QCoreApplication>
@@ -14,7 +13,8 @@
 class WorkspaceStore;
 
 // Writes workspace values as a level 5 MAT file (little-endian, no
-// compression): double scalars and arrays (N-d too), complex scalars, int32,
+// compression): double scalars and arrays (N-d too), complex scalars and
+// matrices (both parts, the complex flag set), int32,
 // logical scalars and text. The values are taken from the store on the GUI
 // thread (cheap shared copies) and written on any thread, through QSaveFile,
 // so an earlier file survives a failed write.
@@ -26,8 +26,8 @@ public:
         enum Kind { Double, Complex, Int32, Logical, Text };
         QString name;
         Kind kind = Double;
-        NVRMatrixDouble real; // Double: the values, with their shape
-        NVRComplex complex;
+        NVRMatrixDouble real; // Double and Complex: the (real) values, with their shape
+        NVRMatrixDouble imag; // Complex: the imaginary parts, of real's shape
         std::int32_t integer = 0;
         bool flag = false;
         QString text;

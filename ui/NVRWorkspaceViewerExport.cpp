@@ -4,6 +4,7 @@
 #include "base/AtomicFileWriter.h"
 
 #include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 #include "core/VariantValues.h"
@@ -78,6 +79,21 @@ QString matrixRows(const NVRMatrixDouble& m, const QString& elemSep, const QStri
     return rows.join(rowSep);
 }
 
+// Both parts of every element, "a+bi", one matrix row per line.
+QString complexRows(const NVRComplexMatrix& m, const QString& elemSep)
+{
+    QStringList rows;
+    for (int r = 0; r < m.rows(); ++r) {
+        QStringList elems;
+        for (int c = 0; c < m.cols(); ++c) {
+            const std::complex<double> z = m.at(r, c);
+            elems << complexText(NVRComplex{z.real(), z.imag()}, false);
+        }
+        rows << elems.join(elemSep);
+    }
+    return rows.join(QLatin1Char('\n'));
+}
+
 QString matlabMatrix(const NVRMatrixDouble& m)
 {
     if (m.isNDArray() && m.shape().size() >= 3) {
@@ -118,6 +134,9 @@ bool matlabValue(const QVariant& v, QString* out, QString* error)
         *out = matlabString(v.toString());
     } else if (v.userType() == nvrComplexTypeId() && VariantValues::toComplex(v, &z)) {
         *out = complexText(z, true);
+    } else if (isComplexMatrix(v)) {
+        const NVRComplexMatrix& c = *static_cast<const NVRComplexMatrix*>(v.constData());
+        *out = QStringLiteral("complex(%1, %2)").arg(matlabMatrix(c.real()), matlabMatrix(c.imag()));
     } else {
         *error = QObject::tr("a value of type %1 has no MATLAB form").arg(QString::fromLatin1(v.typeName()));
         return false;
@@ -201,6 +220,11 @@ bool plainContent(const WorkspaceVariable& v, Mode mode, QString* out, QString* 
     case 2: *out = v.data.toString() + QLatin1Char('\n'); return true;
     case 4: *out = (v.data.toBool() ? QStringLiteral("true") : QStringLiteral("false")) + QLatin1Char('\n'); return true;
     case 5:
+        if (isComplexMatrix(v.data)) {
+            const NVRComplexMatrix& c = *static_cast<const NVRComplexMatrix*>(v.data.constData());
+            *out = complexRows(c, mode == Mode::Csv ? QStringLiteral(",") : QStringLiteral(" "));
+            return true;
+        }
         if (!VariantValues::toComplex(v.data, &z))
             break;
         *out = complexText(z, false) + QLatin1Char('\n');

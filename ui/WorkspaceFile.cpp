@@ -5,12 +5,10 @@
 #include "core/EvaluatorText.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
-#include "python/PythonLiteral.h"
-#include "python/PythonNameChecker.h"
-#include "python/PythonSource.h"
 #include "ui/WorkspaceFileParser.h"
 #include "ui/WorkspaceFileReader.h"
 #include "ui/WorkspaceFileWriter.h"
@@ -57,8 +55,23 @@ qint64 elementCount(const WorkspaceStore* store)
 {
     qint64 total = 0;
     for (const WorkspaceVariable& v : store->variables())
-        total += v.type == MatrixType ? qint64(v.rows) * v.cols + 1 : 1;
+        total += v.type == MatrixType || isComplexMatrix(v.data) ? qint64(v.rows) * v.cols + 1 : 1;
     return total;
+}
+
+// {"cols", "data" (real parts), "imag", "rows", "type": "complex_ndarray"}.
+void writeComplexMatrix(WorkspaceFileWriter& w, const NVRComplexMatrix& m, const std::function<void(qint64)>& done)
+{
+    w.raw("{\"cols\":");
+    w.integer(m.cols());
+    w.raw(",\"data\":");
+    w.matrixRows(m.real(), [](int) {});
+    w.raw(",\"imag\":");
+    w.matrixRows(m.imag(), [](int) {});
+    w.raw(",\"rows\":");
+    w.integer(m.rows());
+    w.raw(",\"type\":\"complex_ndarray\"}");
+    done(m.numel());
 }
 
 // One variable object, keys in ascending order; false (with the reason) for
@@ -96,6 +109,8 @@ bool writeVariable(WorkspaceFileWriter& w, const WorkspaceVariable& v, const std
         w.raw(",");
         w.number(z.imag);
         w.raw("],\"type\":\"complex\"}");
+    } else if (v.type == ComplexType && isComplexMatrix(v.data)) {
+        writeComplexMatrix(w, v.data.value<NVRComplexMatrix>(), done);
     } else if (v.type == MatrixType) {
         NVRMatrixDouble m;
         if (!matrixOf(v, &m)) {
@@ -226,8 +241,9 @@ bool WorkspaceFile::save(const WorkspaceStore* store, const QString& path, QStri
 WorkspaceFile::ReadError WorkspaceFile::fromJson(const QByteArray& bytes, Contents* out, QString* error,
                                                  const Progress& progress)
 {
-    // Well-formed files, the usual case, are read without a JSON document;
-    // anything else goes the JSON way, which names what is wrong.
+    // Well-formed files of real values, the usual case, are read without a
+    // JSON document; anything else (complex matrices too) goes the JSON way,
+    // which names what is wrong.
     WorkspaceFileParser parser(bytes.constData(), bytes.constData() + bytes.size(), progress);
     if (parser.read(&out->variables))
         return ReadError::None;
@@ -292,6 +308,10 @@ int WorkspaceFile::store(WorkspaceStore* store, const Contents& contents, bool c
             store->addBooleanVariable(v.name, v.value.toBool());
             break;
         case ComplexType: {
+            if (isComplexMatrix(v.value)) {
+                store->setVariable(v.name, ComplexType, v.value, QString());
+                break;
+            }
             const NVRComplex z = v.value.value<NVRComplex>();
             store->addVariable(v.name, ComplexType, NvrValue(z), complexToString(z));
             break;
@@ -307,38 +327,3 @@ int WorkspaceFile::store(WorkspaceStore* store, const Contents& contents, bool c
     return contents.variables.size();
 }
 
-QString WorkspaceFile::matExportScript(const WorkspaceStore* store, const QString& path, int* exported,
-                                       QStringList* refused, QStringList* unsupported)
-{
-    QString entries;
-    int count = 0;
-    const QStringList names = store ? store->getVariableNames() : QStringList();
-    for (const QString& name : names) {
-        const WorkspaceVariable v = store->getVariable(name);
-        NVRMatrixDouble m;
-        const bool sendable = v.type == DoubleType || v.type == IntType || v.type == StringType
-                              || v.type == BoolType || (v.type == MatrixType && matrixOf(v, &m));
-        if (!sendable) {
-            if (unsupported)
-                *unsupported << name;
-            continue;
-        }
-        if (!PythonNameChecker::isIdentifier(name)) {
-            if (refused)
-                *refused << name;
-            continue;
-        }
-        // The name is a checked identifier; its value is the interpreter's
-        // copy of the workspace data sent with the script.
-        entries += QStringLiteral("    user_vars[%1] = %2\n").arg(PythonLiteral::string(name), name);
-        ++count;
-    }
-    QString program = PythonSource::text(QStringLiteral("mat_export"));
-    // The path first: its escaped literal holds no line break, so it can never
-    // look like the entries' placeholder, while entries may hold any text.
-    program.replace(QStringLiteral("__NVR_PATH__"), PythonLiteral::string(path));
-    program.replace(QStringLiteral("__NVR_ENTRIES__\n"), entries);
-    if (exported)
-        *exported = count;
-    return program;
-}

@@ -15,10 +15,11 @@
 class WorkspaceStore;
 
 // Workspace files (".nqw": one JSON object with "version", "created" and
-// "variables", written compactly) and the script that exports a workspace as
-// a MAT file. Non-finite numbers are written as the strings "NaN", "Inf" and
-// "-Inf". Besides the float, int, str, bool and ndarray variables a complex
-// scalar is written as {"type": "complex", "data": [re, im]}, a function
+// "variables", written compactly). Non-finite numbers are written as the
+// strings "NaN", "Inf" and "-Inf". Besides the float, int, str, bool and
+// ndarray variables a complex scalar is written as {"type": "complex",
+// "data": [re, im]}, a complex matrix as {"type": "complex_ndarray", "rows",
+// "cols", "data": real rows, "imag": imaginary rows}, a function
 // handle as {"type": "function_handle", "data": "@(x) x.^2"}; a value that
 // has no form in the file is left out and named, the others are saved.
 class WorkspaceFile
@@ -30,7 +31,7 @@ public:
     struct Variable {
         QString name;
         ValueType type = DoubleType;
-        QVariant value; // double, int, QString, bool, NVRMatrixDouble, NVRComplex or a handle
+        QVariant value; // double, int, QString, bool, NVRMatrixDouble, NVRComplex, NVRComplexMatrix or a handle
     };
     struct Contents {
         QList<Variable> variables;
@@ -61,15 +62,6 @@ public:
     static bool isValidName(const QString& name);
     // A handle's text as the file keeps it: "@..." on one line.
     static bool isHandleText(const QString& text);
-
-    // A Python script that saves the named variables with scipy.io.savemat.
-    // The values are not in the script: they reach the interpreter as the
-    // workspace data sent with it (WorkspaceSync::injection); names that are
-    // no identifiers are left out and listed in refused, values the
-    // interpreter cannot receive (complex, struct) in unsupported.
-    static QString matExportScript(const WorkspaceStore* store, const QString& path,
-                                   int* exported, QStringList* refused,
-                                   QStringList* unsupported = nullptr);
 
     static QJsonValue numberToJson(double value);
     static bool numberFromJson(const QJsonValue& value, double* out);

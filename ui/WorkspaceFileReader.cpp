@@ -2,6 +2,7 @@
 
 #include "core/FunctionHandle.h"
 #include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <QJsonArray>
@@ -29,8 +30,11 @@ WorkspaceFileReader::WorkspaceFileReader(const QJsonObject& variables,
                                          const WorkspaceFile::Progress& progress)
     : m_variables(variables), m_progress(progress)
 {
-    for (auto it = m_variables.constBegin(); it != m_variables.constEnd(); ++it)
-        m_totalRows += 1 + it.value().toObject().value(QStringLiteral("data")).toArray().size();
+    for (auto it = m_variables.constBegin(); it != m_variables.constEnd(); ++it) {
+        const QJsonObject o = it.value().toObject();
+        m_totalRows += 1 + o.value(QStringLiteral("data")).toArray().size()
+            + o.value(QStringLiteral("imag")).toArray().size();
+    }
 }
 
 void WorkspaceFileReader::rowsRead(qint64 count)
@@ -138,6 +142,13 @@ bool WorkspaceFileReader::readOne(const QString& name, const QJsonValue& value, 
     } else if (type == QLatin1String("ndarray")) {
         out->type = MatrixType;
         return readMatrix(o, &out->value, problem);
+    } else if (type == QLatin1String("complex_ndarray")) {
+        QVariant real;
+        QVariant imag;
+        if (!readMatrix(o, &real, problem) || !readMatrix(o, &imag, problem, QStringLiteral("imag")))
+            return false;
+        out->type = ComplexType;
+        out->value = QVariant::fromValue(NVRComplexMatrix(real.value<NVRMatrixDouble>(), imag.value<NVRMatrixDouble>()));
     } else {
         *problem = type.isEmpty() ? tr("no \"type\"") : tr("unknown type \"%1\"").arg(type.left(32));
         return false;
@@ -147,7 +158,7 @@ bool WorkspaceFileReader::readOne(const QString& name, const QJsonValue& value, 
 
 // The shape must be what "data" holds, so nothing outside the arrays is read
 // and no size larger than the file can be allocated.
-bool WorkspaceFileReader::readMatrix(const QJsonObject& o, QVariant* out, QString* problem)
+bool WorkspaceFileReader::readMatrix(const QJsonObject& o, QVariant* out, QString* problem, const QString& key)
 {
     qint64 rows = 0;
     qint64 cols = 0;
@@ -156,10 +167,10 @@ bool WorkspaceFileReader::readMatrix(const QJsonObject& o, QVariant* out, QStrin
         *problem = tr("\"rows\" and \"cols\" must be whole numbers from 0");
         return false;
     }
-    const QJsonValue dataValue = o.value(QStringLiteral("data"));
+    const QJsonValue dataValue = o.value(key);
     const QJsonArray data = dataValue.toArray();
     if (!dataValue.isArray() || data.size() != rows) {
-        *problem = tr("\"data\" does not hold %1 rows").arg(rows);
+        *problem = tr("\"%1\" does not hold %2 rows").arg(key).arg(rows);
         return false;
     }
     if (rows == 0) {
@@ -168,7 +179,7 @@ bool WorkspaceFileReader::readMatrix(const QJsonObject& o, QVariant* out, QStrin
     }
     for (const QJsonValue& row : data)
         if (!row.isArray() || row.toArray().size() != cols) {
-            *problem = tr("a row of \"data\" does not hold %1 numbers").arg(cols);
+            *problem = tr("a row of \"%1\" does not hold %2 numbers").arg(key).arg(cols);
             return false;
         }
     // Filled row by row as the file holds it, then laid out by columns in

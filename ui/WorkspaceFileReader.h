@@ -19,7 +19,9 @@ public:
 private:
     bool readOne(const QString& name, const QJsonValue& value, WorkspaceFile::Variable* out,
                  QString* problem);
-    bool readMatrix(const QJsonObject& o, QVariant* out, QString* problem);
+    // The rows of o[key] in the shape o["rows"] x o["cols"].
+    bool readMatrix(const QJsonObject& o, QVariant* out, QString* problem,
+                    const QString& key = QStringLiteral("data"));
     void rowsRead(qint64 count);
 
     QJsonObject m_variables;

@@ -3,6 +3,7 @@
 #include "core/EvaluatorScan.h"
 
 #include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 #include "python/PythonLiteral.h"
@@ -68,7 +69,7 @@ int typeCode(const QString& typeName)
         return 0;
     if (typeName == QLatin1String("logical"))
         return 4;
-    if (typeName == QLatin1String("complex"))
+    if (typeName == QLatin1String("complex") || typeName == QLatin1String("complex_matrix"))
         return 5;
     return 2;
 }
@@ -90,7 +91,7 @@ WorkspaceSync::Injection WorkspaceSync::injection(const WorkspaceStore* store, b
     if (store) {
         for (const QString& name : store->getVariableNames()) {
             const WorkspaceVariable v = store->getVariable(name);
-            if (v.type == 5 || v.type == 6)
+            if (v.type == 6)
                 continue;
             if (!PythonNameChecker::isIdentifier(name)) {
                 result.refusedNames << name;
@@ -118,6 +119,16 @@ WorkspaceSync::Injection WorkspaceSync::injection(const WorkspaceStore* store, b
                     records << matrixInjection(name, m, rawBlock ? &result.block : nullptr);
                 break;
             }
+            case 5: {
+                const QVariant data = v.data.isValid() ? v.data : v.value.toQVariant();
+                NVRComplexMatrix z;
+                if (data.userType() == nvrComplexTypeId()) {
+                    const NVRComplex c = data.value<NVRComplex>();
+                    records << record(name, "complex", QVariantList{c.real, c.imag});
+                } else if (toComplexMatrix(data, &z))
+                    records << complexInjection(name, z, rawBlock ? &result.block : nullptr);
+                break;
+            }
             default:
                 break;
             }
@@ -132,18 +143,36 @@ QString WorkspaceSync::matrixInjection(const QString& name, const NVRMatrixDoubl
 {
     // Rows and columns travel too, so an empty shape ("zeros(0, 3)") stays.
     QString nameJson;
-    QString valueJson;
     PythonLiteral::toJson(name, &nameJson, nullptr);
-    if (block && qint64(m.rows()) * m.cols() >= PythonLiteral::kPackedMinimum)
-        valueJson = PythonLiteral::packedJson(m, false, block);
-    else
-        PythonLiteral::toJson(QVariant::fromValue(m), &valueJson, nullptr);
+    const QString valueJson = elementsJson(m, block);
     return QStringLiteral("{\"name\": %1, \"type\": \"matrix\", \"rows\": %2, \"cols\": %3, "
                           "\"value\": %4}")
         .arg(nameJson)
         .arg(m.rows())
         .arg(m.cols())
         .arg(valueJson);
+}
+
+QString WorkspaceSync::complexInjection(const QString& name, const NVRComplexMatrix& z, QByteArray* block)
+{
+    QString nameJson;
+    PythonLiteral::toJson(name, &nameJson, nullptr);
+    return QStringLiteral("{\"name\": %1, \"type\": \"complex_matrix\", \"rows\": %2, \"cols\": %3, "
+                          "\"value\": %4, \"imag\": %5}")
+        .arg(nameJson)
+        .arg(z.rows())
+        .arg(z.cols())
+        .arg(elementsJson(z.real(), block), elementsJson(z.imag(), block));
+}
+
+QString WorkspaceSync::elementsJson(const NVRMatrixDouble& m, QByteArray* block)
+{
+    QString json;
+    if (block && qint64(m.rows()) * m.cols() >= PythonLiteral::kPackedMinimum)
+        json = PythonLiteral::packedJson(m, false, block);
+    else
+        PythonLiteral::toJson(QVariant::fromValue(m), &json, nullptr);
+    return json;
 }
 
 bool WorkspaceSync::needsQuery(const QString& code)
@@ -199,6 +228,8 @@ bool WorkspaceSync::sameValue(const WorkspaceStore* store, const Variable& v)
         return old.type == 4 && old.data.userType() == QMetaType::Bool &&
                old.data.toBool() == v.value.toBool();
     case 5: {
+        if (isComplexMatrix(v.value))
+            return old.type == 5 && isComplexMatrix(old.data) && old.data.value<NVRComplexMatrix>() == v.value.value<NVRComplexMatrix>();
         if (old.type != 5 || old.data.userType() != nvrComplexTypeId())
             return false;
         const NVRComplex a = old.data.value<NVRComplex>();
@@ -227,6 +258,8 @@ void WorkspaceSync::store(WorkspaceStore* store, const Variable& v, ApplyReport*
         store->addBooleanVariable(v.name, v.value.toBool());
     else if (v.type == 3)
         store->addMatrixVariable(v.name, v.value.value<NVRMatrixDouble>());
+    else if (isComplexMatrix(v.value))
+        store->setVariable(v.name, ComplexType, v.value, QString());
     else
         store->setVariable(v.name, ComplexType, v.value, complexToString(v.value.value<NVRComplex>()));
     ++report->stored;
@@ -272,6 +305,26 @@ bool jsonRows(const QVariant& v, std::vector<std::vector<double>>* rows)
 
 } // namespace
 
+bool WorkspaceSync::readComplexMatrix(Variable* v, const QVariant& real, const QVariant& imag, QString* problem)
+{
+    std::vector<std::vector<double>> realRows;
+    std::vector<std::vector<double>> imagRows;
+    if (!jsonRows(real, &realRows) || !jsonRows(imag, &imagRows)) {
+        *problem = QStringLiteral("matrix value cannot be read");
+        return false;
+    }
+    const auto matrixOf = [](const std::vector<std::vector<double>>& rows) {
+        return rows.empty() || rows.front().empty() ? NVRMatrixDouble(0, 0) : NVRMatrixDouble(rows);
+    };
+    if (!checkMatrixSize(v, matrixOf(imagRows), problem))
+        return false;
+    const NVRMatrixDouble im = v->value.value<NVRMatrixDouble>();
+    if (!checkMatrixSize(v, matrixOf(realRows), problem))
+        return false;
+    v->value = QVariant::fromValue(NVRComplexMatrix(v->value.value<NVRMatrixDouble>(), im));
+    return true;
+}
+
 bool WorkspaceSync::readRecord(const QVariant& record, Variable* out, QString* problem)
 {
     const QVariantMap map = record.toMap();
@@ -310,6 +363,8 @@ bool WorkspaceSync::readRecord(const QVariant& record, Variable* out, QString* p
         out->value = value.toBool();
         return true;
     case 5: {
+        if (type.toString() == QLatin1String("complex_matrix"))
+            return readComplexMatrix(out, value, map.value(QStringLiteral("imag")), problem);
         const QVariantList parts = value.toList();
         double im = 0;
         if (parts.size() != 2 || !jsonNumber(parts.at(0), &d) || !jsonNumber(parts.at(1), &im)) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <QVariant>
 
+class NVRComplexMatrix;
 class NVRMatrixDouble;
 class WorkspaceStore;
 
@@ -27,12 +28,16 @@ public:
     // The record of one matrix; the name must already have been checked.
     static QString matrixInjection(const QString& name, const NVRMatrixDouble& m,
                                    QByteArray* block = nullptr);
+    // The record of a complex matrix: "value" holds the real parts, "imag"
+    // the imaginary parts.
+    static QString complexInjection(const QString& name, const NVRComplexMatrix& z,
+                                    QByteArray* block = nullptr);
 
     // An assignment ("[^=!<>]=[^=]") or an import needs the workspace query.
     static bool needsQuery(const QString& code);
 
-    // One record read back. value holds a double, bool, NVRComplex or
-    // NVRMatrixDouble.
+    // One record read back. value holds a double, bool, NVRComplex,
+    // NVRComplexMatrix or NVRMatrixDouble.
     struct Variable {
         QString name;
         int type = 0;
@@ -54,8 +59,12 @@ public:
     static ApplyReport applyRecords(WorkspaceStore* store, const QVariant& reply);
 
 private:
+    // A matrix's elements as JSON rows, or packed into the block when large.
+    static QString elementsJson(const NVRMatrixDouble& m, QByteArray* block);
     static bool sameValue(const WorkspaceStore* store, const Variable& v);
     static void store(WorkspaceStore* store, const Variable& v, ApplyReport* report);
+    // A "complex_matrix" record: real and imaginary rows of the record's size.
+    static bool readComplexMatrix(Variable* v, const QVariant& real, const QVariant& imag, QString* problem);
     static bool checkMatrixSize(Variable* v, NVRMatrixDouble m, QString* problem);
     // "RxC" with two decimal counts; false for anything else.
     static bool readSize(const QString& text, int* rows, int* cols);

@@ -1,14 +1,21 @@
 # The function bridge: one function call of the command language answered
 # with numpy/scipy. The request's data is {"name", "args", "image"?}; args are
 # values already evaluated by the program (numbers, nested lists, strings,
-# complex numbers as {"real", "imag"}, large matrices as packed doubles). The returned value goes back as JSON;
+# complex numbers and matrices as {"real", "imag"}, large matrices as packed doubles). The returned value goes back as JSON;
 # complex results are split into "real" and "imag".
 import numpy as np
 
 
 def _decode(value):
     if isinstance(value, dict) and set(value) == {'real', 'imag'}:
-        return complex(_decode(value['real']), _decode(value['imag']))
+        real, imag = _decode(value['real']), _decode(value['imag'])
+        if isinstance(real, (list, np.ndarray)):
+            # A complex matrix: its two parts, of one shape.
+            # Parts set on their own: 1j * inf would make the real part NaN.
+            out = np.empty(np.shape(real), dtype=complex)
+            out.real, out.imag = real, imag
+            return out
+        return complex(real, imag)
     if isinstance(value, dict) and set(value) == {'__nvr_f64__', 'shape'}:
         # Packed doubles of a large matrix, in column order.
         import base64

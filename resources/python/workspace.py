@@ -25,18 +25,30 @@ def _crosses(name):
             and name.replace('_', 'a').isalnum() and name.lower() not in _KEYWORDS)
 
 
+def _matrix(item, value):
+    import numpy as np
+    if isinstance(value, dict):
+        # Raw doubles from the request's block, in column order.
+        raw = np.frombuffer(value['__nvr_f64__'], dtype='<f8')
+        return raw.reshape(item['rows'], item['cols'], order='F').astype(float)
+    return np.array(value, dtype=float).reshape(item['rows'], item['cols'])
+
+
 def inject(ns, variables):
     import numpy as np
     ns.setdefault('np', np)
     for item in variables:
         name, kind, value = item['name'], item['type'], item['value']
         _synced.add(name)
-        if kind == 'matrix' and isinstance(value, dict):
-            # Raw doubles from the request's block, in column order.
-            raw = np.frombuffer(value['__nvr_f64__'], dtype='<f8')
-            ns[name] = raw.reshape(item['rows'], item['cols'], order='F').astype(float)
-        elif kind == 'matrix':
-            ns[name] = np.array(value, dtype=float).reshape(item['rows'], item['cols'])
+        if kind == 'matrix':
+            ns[name] = _matrix(item, value)
+        elif kind == 'complex_matrix':
+            # Parts set on their own: 1j * inf would make the real part NaN.
+            real = _matrix(item, value)
+            ns[name] = np.empty(real.shape, dtype=complex)
+            ns[name].real, ns[name].imag = real, _matrix(item, item['imag'])
+        elif kind == 'complex':
+            ns[name] = complex(float(value[0]), float(value[1]))
         elif kind == 'int':
             ns[name] = int(value)
         elif kind == 'bool':
@@ -54,6 +66,14 @@ def _record(name, kind, size, value):
 _PACKED_MINIMUM = 256
 
 
+def _rows(part):
+    # Large parts stay arrays: the driver sends them as raw doubles.
+    part = part.astype(float)
+    if part.size >= _PACKED_MINIMUM:
+        return part
+    return [[float(x) for x in row] for row in part]
+
+
 def _array_record(name, value):
     kind = getattr(value.dtype, 'kind', '')
     shape = tuple(value.shape)
@@ -66,6 +86,11 @@ def _array_record(name, value):
         if kind == 'c':
             return _record(name, 'complex', size, [float(value.real), float(value.imag)])
         return _record(name, 'unsupported', size, kind)
+    if kind == 'c' and len(shape) <= 2:
+        rows = value.reshape(shape[0], -1) if len(shape) == 2 else value.reshape(-1, 1)
+        record = _record(name, 'complex_matrix', '%dx%d' % rows.shape, _rows(rows.real))
+        record['imag'] = _rows(rows.imag)
+        return record
     if kind not in 'biuf' or len(shape) > 2:
         return _record(name, 'unsupported', size, kind)
     if value.size >= _PACKED_MINIMUM:

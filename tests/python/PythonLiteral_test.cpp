@@ -2,6 +2,7 @@
 #include "python/PythonNameChecker.h"
 
 #include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "tests/python/PythonTestWait.h"
 
@@ -77,6 +78,18 @@ TEST(PythonLiteral, MatricesAndVariants)
     EXPECT_FALSE(error.isEmpty());
     ASSERT_TRUE(PythonLiteral::toJson(QVariant::fromValue(m), &lit, nullptr));
     EXPECT_EQ(lit, QStringLiteral("[[1.0, 2.5], [NaN, -4.0]]"));
+}
+
+TEST(PythonLiteral, ComplexMatricesKeepBothParts)
+{
+    const NVRComplexMatrix z(NVRMatrixDouble({{1, 2}}), NVRMatrixDouble({{-1, std::nan("")}}));
+    QString lit;
+    ASSERT_TRUE(PythonLiteral::fromVariant(QVariant::fromValue(z), &lit, nullptr));
+    EXPECT_EQ(lit, QStringLiteral("[complex(1.0, -1.0), complex(2.0, float('nan'))]"));
+    ASSERT_TRUE(PythonLiteral::fromVariant(QVariant::fromValue(z), &lit, nullptr, false));
+    EXPECT_EQ(lit, QStringLiteral("[[complex(1.0, -1.0), complex(2.0, float('nan'))]]"));
+    ASSERT_TRUE(PythonLiteral::toJson(QVariant::fromValue(z), &lit, nullptr));
+    EXPECT_EQ(lit, QStringLiteral("{\"real\": [[1.0, 2.0]], \"imag\": [[-1.0, NaN]]}"));
 }
 
 TEST(PythonNameChecker, AcceptsPlainNamesOnly)

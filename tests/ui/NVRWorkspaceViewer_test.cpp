@@ -3,6 +3,7 @@
 #include "core/FunctionHandle.h"
 #include "core/GlobalDisplayFormat.h"
 #include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
@@ -222,6 +223,22 @@ TEST(WorkspacePanel, ExportsReproduceTheValue)
     w.setVariable(QStringLiteral("st"), StructType, st, QString());
     ASSERT_TRUE(w.exportVariable(QStringLiteral("st"), dir.filePath(QStringLiteral("st.m")), &error));
     EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("st.m"))).endsWith(QStringLiteral("st.name = 'n';\nst.v = 2;\n")));
+}
+
+TEST(WorkspacePanel, ComplexMatrixExportsKeepBothParts)
+{
+    QTemporaryDir dir;
+    NVRWorkspaceViewer w;
+    QString error;
+    const NVRComplexMatrix z(NVRMatrixDouble({{1, -3}, {0.5, 0}}), NVRMatrixDouble({{2, 0}, {-1, 4}}));
+    w.setVariable(QStringLiteral("Z"), ComplexType, QVariant::fromValue(z), QString());
+    ASSERT_TRUE(w.exportVariable(QStringLiteral("Z"), dir.filePath(QStringLiteral("z.csv")), &error)) << error.toStdString();
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("z.csv"))), QStringLiteral("1+2i,-3+0i\n0.5-1i,0+4i"));
+    ASSERT_TRUE(w.exportVariable(QStringLiteral("Z"), dir.filePath(QStringLiteral("z.txt")), &error));
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("z.txt"))), QStringLiteral("1+2i -3+0i\n0.5-1i 0+4i"));
+    ASSERT_TRUE(w.exportVariable(QStringLiteral("Z"), dir.filePath(QStringLiteral("z.m")), &error));
+    const QString m = readAll(dir.filePath(QStringLiteral("z.m")));
+    EXPECT_TRUE(m.endsWith(QStringLiteral("Z = complex([1 -3;\n    0.5 0], [2 0;\n    -1 4]);\n"))) << m.toStdString();
 }
 
 TEST(WorkspacePanel, VariablesWithoutAFileFormSaySo)

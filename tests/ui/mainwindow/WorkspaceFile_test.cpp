@@ -1,16 +1,14 @@
 #include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
-#include "python/PythonSource.h"
 #include "ui/WorkspaceFile.h"
-#include "ui/WorkspaceSync.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -22,6 +20,20 @@ namespace {
 const double kNaN = std::numeric_limits<double>::quiet_NaN();
 const double kInf = std::numeric_limits<double>::infinity();
 const QString kHostile = QStringLiteral("it's a \"quote\", a back\\slash\nand a new line'); import os #");
+
+// [1+2i, -3; 0.5-1i, 4i] with a NaN real part in the corner.
+NVRComplexMatrix sampleComplexMatrix()
+{
+    NVRMatrixDouble re(2, 2);
+    NVRMatrixDouble im(2, 2);
+    const double reals[] = {1, -3, 0.5, kNaN};
+    const double imags[] = {2, 0, -1, 4};
+    for (int i = 0; i < 4; ++i) {
+        re(i / 2, i % 2) = reals[i];
+        im(i / 2, i % 2) = imags[i];
+    }
+    return NVRComplexMatrix(re, im);
+}
 
 void fillSample(WorkspaceStore* store)
 {
@@ -37,6 +49,7 @@ void fillSample(WorkspaceStore* store)
         m(i / 3, i % 3) = values[i];
     store->addMatrixVariable(QStringLiteral("M"), m);
     store->setVariable(QStringLiteral("z"), ComplexType, QVariant::fromValue(NVRComplex{1, 2}), QStringLiteral("1+2i"));
+    store->setVariable(QStringLiteral("Z"), ComplexType, QVariant::fromValue(sampleComplexMatrix()), QString());
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -79,7 +92,7 @@ TEST(WorkspaceFile, RoundTripKeepsEveryValue)
     WorkspaceFile::Contents contents;
     ASSERT_EQ(WorkspaceFile::read(path, &contents, &error), WorkspaceFile::ReadError::None);
     WorkspaceStore loaded;
-    EXPECT_EQ(WorkspaceFile::store(&loaded, contents, true), 9);
+    EXPECT_EQ(WorkspaceFile::store(&loaded, contents, true), 10);
 
     EXPECT_EQ(loaded.getVariable(QStringLiteral("third")).data.toDouble(), 1.0 / 3.0);
     EXPECT_TRUE(std::isnan(loaded.getVariable(QStringLiteral("nanValue")).data.toDouble()));
@@ -96,6 +109,22 @@ TEST(WorkspaceFile, RoundTripKeepsEveryValue)
     ASSERT_TRUE(z.value.isComplex());
     EXPECT_EQ(z.value.toComplex().real, 1.0);
     EXPECT_EQ(z.value.toComplex().imag, 2.0);
+    // A complex matrix keeps both parts, NaN included.
+    EXPECT_EQ(vars.value(QStringLiteral("Z")).toObject().value(QStringLiteral("type")).toString(), "complex_ndarray");
+    const WorkspaceVariable bigZ = loaded.getVariable(QStringLiteral("Z"));
+    EXPECT_EQ(bigZ.type, ComplexType);
+    ASSERT_TRUE(isComplexMatrix(bigZ.data));
+    const NVRComplexMatrix readZ = bigZ.data.value<NVRComplexMatrix>();
+    const NVRComplexMatrix wantZ = sampleComplexMatrix();
+    ASSERT_EQ(readZ.rows(), 2);
+    ASSERT_EQ(readZ.cols(), 2);
+    for (int k = 0; k < 4; ++k) {
+        if (k == 3)
+            EXPECT_TRUE(std::isnan(readZ.linear(k).real()));
+        else
+            EXPECT_EQ(readZ.linear(k), wantZ.linear(k)) << k;
+    }
+    EXPECT_EQ(readZ.imag()(1, 1), 4.0);
     const NVRMatrixDouble a = saved.getVariable(QStringLiteral("M")).data.value<NVRMatrixDouble>();
     const NVRMatrixDouble b = loaded.getVariable(QStringLiteral("M")).data.value<NVRMatrixDouble>();
     ASSERT_EQ(b.rows(), 2);
@@ -231,51 +260,3 @@ TEST(WorkspaceFile, FailedWriteKeepsTheEarlierFile)
     EXPECT_FALSE(error.isEmpty());
 }
 
-TEST(WorkspaceFile, MatScriptIsReadBackByScipy)
-{
-    QTemporaryDir dir;
-    // A path with a quote and a brace must stay a path.
-    const QString path = dir.filePath(QStringLiteral("it's {x}.mat"));
-    WorkspaceStore store;
-    fillSample(&store);
-    store.addScalarVariable(QStringLiteral("bad name"), 1);
-    int exported = 0;
-    QStringList refused;
-    QStringList unsupported;
-    const QString script = WorkspaceFile::matExportScript(&store, path, &exported, &refused, &unsupported);
-    EXPECT_EQ(exported, 7);
-    EXPECT_EQ(refused, QStringList{QStringLiteral("bad name")});
-    EXPECT_EQ(unsupported, QStringList{QStringLiteral("z")});
-    // No value is in the script: the interpreter gets them as workspace data.
-    EXPECT_FALSE(script.contains(QStringLiteral("2.5")));
-    EXPECT_FALSE(script.contains(QStringLiteral("quote")));
-
-    // The interpreter's side of the workspace data, as the executor sends it.
-    const QString program = PythonSource::text(QStringLiteral("workspace"))
-                            + QStringLiteral("\nimport json, sys\ninject(globals(), json.loads(sys.argv[1]))\n")
-                            + script;
-    QProcess p;
-    p.start(QStringLiteral("/usr/bin/python3"),
-            {QStringLiteral("-c"), program, WorkspaceSync::injection(&store).text});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    EXPECT_TRUE(out.contains(QStringLiteral("✅ Exported 7 variables to ") + path)) << out.toStdString();
-
-    const QString check = QStringLiteral(
-        "import scipy.io, math, sys\n"
-        "d = scipy.io.loadmat(sys.argv[1])\n"
-        "M = d['M']\n"
-        "assert M.shape == (2, 3), M.shape\n"
-        "assert M[0,1] == 2.5 and math.isinf(M[0,2]) and math.isnan(M[1,1]) and M[1,2] == 1e-300\n"
-        "assert d['third'][0,0] == 1/3\n"
-        "assert math.isnan(d['nanValue'][0,0]) and d['negInf'][0,0] == -math.inf\n"
-        "assert int(d['count'][0,0]) == 7\n"
-        "assert str(d['text'][0]) == sys.argv[2], repr(d['text'])\n"
-        "assert bool(d['flag'][0,0])\n"
-        "print('OK')\n");
-    QProcess q;
-    q.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), check, path, kHostile});
-    ASSERT_TRUE(q.waitForFinished(60000));
-    EXPECT_EQ(QString::fromUtf8(q.readAllStandardOutput()).trimmed(), QStringLiteral("OK"))
-        << q.readAllStandardError().toStdString();
-}

@@ -1,6 +1,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 #include "python/PythonChannel.h"
@@ -335,6 +336,47 @@ TEST(WorkspaceSync, LargeMatrixCrossesBothWaysBitForBit)
     for (int r = 0; r < 20; ++r)
         for (int c = 0; c < 15; ++c)
             ASSERT_EQ(std::memcmp(&back.eigen()(r, c), &m.eigen()(r, c), sizeof(double)), 0) << r << "," << c;
+}
+
+// Complex values go in as complex numbers and come back with both parts,
+// small ones as rows and large ones as raw doubles.
+TEST(WorkspaceSync, ComplexValuesCrossBothWays)
+{
+    WorkspaceStore store;
+    store.setVariable(QStringLiteral("z"), ComplexType, QVariant::fromValue(NVRComplex{1, -2}), QStringLiteral("1-2i"));
+    store.setVariable(QStringLiteral("Z"), ComplexType,
+                      QVariant::fromValue(NVRComplexMatrix(matrix(1, 3, {1, kNaN, 5}), matrix(1, 3, {2, -3, kInf}))), QString());
+    NVRMatrixDouble re(20, 15);
+    NVRMatrixDouble im(20, 15);
+    for (int k = 0; k < 300; ++k) {
+        re.eigen().data()[k] = k / 3.0;
+        im.eigen().data()[k] = -k * 1e-300;
+    }
+    store.setVariable(QStringLiteral("L"), ComplexType, QVariant::fromValue(NVRComplexMatrix(re, im)), QString());
+    const WorkspaceSync::Injection inj = WorkspaceSync::injection(&store, true);
+    const SessionRun run = runInSession(
+        QStringLiteral("import numpy as np\nw = z * 1j\nW = Z.conj()\nB = L.copy()\nok = float(np.iscomplexobj(Z))\n"),
+        inj.text, true, inj.block);
+    const WorkspaceSync::ApplyReport report =
+        WorkspaceSync::applyRecords(&store, PythonChannel::toVariant(run.reply.result, run.reply.block));
+    EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(store.getVariable(QStringLiteral("ok")).data.toDouble(), 1.0);
+    const NVRComplex w = store.getVariable(QStringLiteral("w")).data.value<NVRComplex>();
+    EXPECT_EQ(w.real, 2.0);
+    EXPECT_EQ(w.imag, 1.0);
+    NVRComplexMatrix back;
+    ASSERT_TRUE(toComplexMatrix(store.getVariable(QStringLiteral("W")).data, &back));
+    ASSERT_EQ(back.cols(), 3);
+    EXPECT_EQ(back.linear(0), std::complex<double>(1, -2));
+    EXPECT_TRUE(std::isnan(back.linear(1).real()));
+    EXPECT_EQ(back.linear(1).imag(), 3.0);
+    // An infinite imaginary part leaves the real part as it is.
+    EXPECT_EQ(back.linear(2), std::complex<double>(5, -kInf));
+    NVRComplexMatrix large;
+    ASSERT_TRUE(toComplexMatrix(store.getVariable(QStringLiteral("B")).data, &large));
+    ASSERT_EQ(large.rows(), 20);
+    ASSERT_EQ(large.cols(), 15);
+    EXPECT_TRUE(large == NVRComplexMatrix(re, im));
 }
 
 TEST(WorkspaceSync, RecordsAreReadStrictly)

@@ -4,6 +4,7 @@
 #include "MainWindowTestSupport.h"
 
 #include "core/FunctionHandle.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 #include "ui/MainWindow.h"
@@ -163,6 +164,10 @@ TEST(MatFileWriter, EveryKindIsReadBackByScipy)
     store.addStringVariable(QStringLiteral("s"), QStringLiteral("it's é"));
     store.addStringVariable(QStringLiteral("empty"), QString());
     store.addVariable(QStringLiteral("z"), ComplexType, NvrValue(NVRComplex{1.5, -2}), QStringLiteral("1.5-2i"));
+    // Both parts of a complex matrix, a NaN real part and a zero imaginary one among them.
+    const NVRComplexMatrix cz(NVRMatrixDouble({{1, -3, 0.5}, {std::numeric_limits<double>::quiet_NaN(), 2, 0}}),
+                              NVRMatrixDouble({{2, 0, -1}, {4, 1e-300, -0.0}}));
+    store.setVariable(QStringLiteral("Z"), ComplexType, QVariant::fromValue(cz), QString());
     store.setVariable(QStringLiteral("f"), StructType, makeFunctionHandleValue(QStringLiteral("@(x) x")),
                       QStringLiteral("@(x) x"));
     QStringList skipped;
@@ -187,6 +192,10 @@ TEST(MatFileWriter, EveryKindIsReadBackByScipy)
         "assert str(d['s'][0]) == \"it's \\u00e9\", d['s']\n"
         "assert d['empty'].size == 0\n"
         "assert d['z'][0,0] == complex(1.5, -2)\n"
+        "Z = d['Z']\n"
+        "assert Z.shape == (2, 3) and Z.dtype.kind == 'c', (Z.shape, Z.dtype)\n"
+        "assert Z[0,0] == 1+2j and Z[0,1] == -3 and Z[0,2] == 0.5-1j and Z[1,1] == complex(2, 1e-300)\n"
+        "assert math.isnan(Z[1,0].real) and Z[1,0].imag == 4 and Z[1,2] == 0\n"
         "assert 'f' not in d\n"
         "print('ok')\n");
     EXPECT_EQ(python(check, {path}), QStringLiteral("ok"));
