@@ -39,7 +39,8 @@ const char* const kSignalNames =
     "divergence curl laplacian conv filter hamming blackman hilbert";
 
 const char* const kFallbackNames =
-    "sin cos exp log sqrt tan abs ceil floor round fix sign log10 log2 reallog log1p realpow";
+    "sin cos exp log sqrt tan abs ceil floor round fix sign log10 log2 reallog log1p realpow real imag conj "
+    "angle";
 
 }  // namespace
 

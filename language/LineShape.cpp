@@ -120,9 +120,10 @@ LineShape::Reading LineShape::read(const QString& statement)
 
 bool LineShape::isValueWord(const QString& word)
 {
-    static const QRegularExpression value(QStringLiteral(
-        "^(?:[-+]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][-+]?[0-9]+)?"
-        "|\\[[-+0-9.eE, ;]*\\])$"));
+    // A number may carry the imaginary unit (`3i`, `1+2i`); a list holds
+    // such numbers only, so `[1 x]` stays the command's.
+    static const QString number = QStringLiteral("(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][-+]?[0-9]+)?[ij]?");
+    static const QRegularExpression value(QStringLiteral("^(?:[-+]?%1(?:[-+]%1)?|\\[(?:%1|[-+, ;])*\\])$").arg(number));
     return value.match(word).hasMatch();
 }
 

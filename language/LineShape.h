@@ -26,8 +26,9 @@ public:
 
     static Reading read(const QString& statement);
 
-    // A word that is one numeric value as it stands: a number or a bracketed
-    // list of numbers (`3`, `-1.5e3`, `[1 2; 3 4]`). Quoted words stay with
+    // A word that is one numeric value as it stands: a number, real or
+    // complex, or a bracketed list of numbers (`3`, `-1.5e3`, `1+2i`,
+    // `[1 2; 3 4]`, `[1+2i 3-1i]`). Quoted words stay with
     // the command, whose texts are file names, formulas or function text.
     static bool isValueWord(const QString& word);
 

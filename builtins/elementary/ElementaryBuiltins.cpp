@@ -102,6 +102,11 @@ const QList<Row>& buildRows()
         {"atan", [](double x) { return std::atan(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "atan函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "atan参数必须是数值"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "atan计算错误: %1")},
         {"cosh", [](double x) { return std::cosh(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "cosh函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "cosh参数必须是数值"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "cosh计算错误: %1")},
         {"sinh", [](double x) { return std::sinh(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "sinh函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "sinh参数必须是数值"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "sinh计算错误: %1")},
+        // The parts of a complex value; a real value is its own real part.
+        {"real", [](double x) { return x; }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "real函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "real函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "Real计算错误: %1")},
+        {"imag", [](double) { return 0.0; }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "imag函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "imag函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "Imag计算错误: %1")},
+        {"conj", [](double x) { return x; }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "conj函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "conj函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "Conj计算错误: %1")},
+        {"angle", [](double x) { return std::atan2(0.0, x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "angle函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "angle函数需要数值参数"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "Angle计算错误: %1")},
         {"tanh", [](double x) { return std::tanh(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "tanh函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "tanh参数必须是数值"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "tanh计算错误: %1")},
     };
     return table;

@@ -314,6 +314,10 @@ Result MatrixBuiltins::evaluateLength(NVRExpressionEvaluator& ev, const Args& ar
     }
     if (r.value.metaType().id() == QMetaType::QString)
         return doubleResult(r.value.toString().size());
+    if (isComplexMatrix(r.value)) {
+        const NVRComplexMatrix& z = *static_cast<const NVRComplexMatrix*>(r.value.constData());
+        return doubleResult(z.isEmpty() ? 0.0 : std::max(z.rows(), z.cols()));
+    }
     return doubleResult(1.0);
 }
 

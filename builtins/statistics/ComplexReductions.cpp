@@ -3,8 +3,10 @@
 #include "builtins/statistics/StatisticsData.h"
 #include "core/ElementPairing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using Result = ComplexReductions::Result;
 using Complex = ComplexReductions::Complex;
@@ -123,6 +125,31 @@ NVRComplexMatrix ComplexReductions::extreme(const NVRComplexMatrix& z, int dim, 
         out.imag().eigen().data()[s] = v.im[best];
         positions->eigen().data()[s] = best + 1.0;
     }
+    return out;
+}
+
+NVRComplexMatrix ComplexReductions::sorted(const NVRComplexMatrix& z, int dim, bool descending,
+                                            NVRMatrixDouble* positions)
+{
+    NVRComplexMatrix out(NVRMatrixDouble(z.rows(), z.cols()), NVRMatrixDouble(z.rows(), z.cols()));
+    NVRComplexMatrix index(NVRMatrixDouble(z.rows(), z.cols()), NVRMatrixDouble(z.rows(), z.cols()));
+    const int count = StatisticsData::sliceCount(z.real(), dim);
+    for (int s = 0; s < count; ++s) {
+        const ComplexView v = viewOf(z, dim, s);
+        std::vector<int> order(std::size_t(std::max(v.re.n, 0)));
+        for (int k = 0; k < v.re.n; ++k)
+            order[std::size_t(k)] = k;
+        std::stable_sort(order.begin(), order.end(), [&v, descending](int a, int b) {
+            if (isNaN(v[a]) || isNaN(v[b]))
+                return descending ? isNaN(v[a]) && !isNaN(v[b]) : !isNaN(v[a]) && isNaN(v[b]);
+            return better(v[a], v[b], descending);
+        });
+        for (int k = 0; k < v.re.n; ++k) {
+            put(out, z, v, k, v[order[std::size_t(k)]]);
+            put(index, z, v, k, Complex(order[std::size_t(k)] + 1.0, 0.0));
+        }
+    }
+    *positions = index.real();
     return out;
 }
 

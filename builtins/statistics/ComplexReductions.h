@@ -30,6 +30,10 @@ public:
     // slice holds nothing else. 1-based positions in *positions. A slice of
     // no elements leaves that dimension 0.
     static NVRComplexMatrix extreme(const NVRComplexMatrix& z, int dim, bool largest, NVRMatrixDouble* positions);
+    // Each slice along dim in the order of min (ascending) or max
+    // (descending), equal elements in their first order, NaN last (first
+    // when descending). 1-based source positions in *positions.
+    static NVRComplexMatrix sorted(const NVRComplexMatrix& z, int dim, bool descending, NVRMatrixDouble* positions);
     // Element by element of two arrays of paired sizes; false when the sizes
     // do not pair.
     static bool pick(const NVRComplexMatrix& a, const NVRComplexMatrix& b, bool largest, NVRComplexMatrix* out);

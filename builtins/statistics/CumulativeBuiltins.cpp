@@ -180,8 +180,10 @@ Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& 
         return makeResult(ArgumentError, QCoreApplication::translate("CumulativeBuiltins", "sort函数需要1-3个参数"));
     const QString directionMessage = QCoreApplication::translate("CumulativeBuiltins", "排序方向必须是'ascend'或'descend'");
     NVRMatrixDouble a;
+    NVRMatrixDouble imag;
+    bool complex = false;
     Result failure;
-    if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("CumulativeBuiltins", "sort输入必须是数值或矩阵"), &a, &failure))
+    if (!StatisticsData::readNumericData(ev, args.at(0), QCoreApplication::translate("CumulativeBuiltins", "sort输入必须是数值或矩阵"), &a, &imag, &complex, &failure))
         return failure;
     int dim = StatisticsData::firstNonSingleton(a);
     bool descending = false;
@@ -198,6 +200,11 @@ Result CumulativeBuiltins::evaluateSort(NVRExpressionEvaluator& ev, const Args& 
     }
     try {
         NVRMatrixDouble indices;
+        if (complex) {
+            // By magnitude, then by phase angle, as max and min order them.
+            const NVRComplexMatrix sorted = ComplexReductions::sorted(NVRComplexMatrix(a, imag), dim, descending, &indices);
+            return ComplexReductions::withPositions(sorted, std::move(indices));
+        }
         NVRMatrixDouble sorted = sortAlong(a, dim, descending, &indices);
         return StatisticsData::multiResult({std::move(sorted), std::move(indices)});
     } catch (const std::exception& e) {

@@ -172,6 +172,19 @@ std::pair<double, double> modeOf(const View& v)
     return {best, static_cast<double>(bestCount)};
 }
 
+// A complex element is nonzero when either part is; NaN in either part
+// stays NaN.
+NVRMatrixDouble nonzeroParts(const NVRMatrixDouble& re, const NVRMatrixDouble& im)
+{
+    NVRMatrixDouble out(re.rows(), re.cols());
+    for (Eigen::Index k = 0; k < re.eigen().size(); ++k) {
+        const double a = re.eigen()(k);
+        const double b = im.eigen()(k);
+        out.eigen()(k) = std::isnan(a) || std::isnan(b) ? a + b : (a != 0.0 || b != 0.0 ? 1.0 : 0.0);
+    }
+    return out;
+}
+
 // all and any: a slice of no elements is true for all, false for any; NaN
 // is nonzero for all and ignored by any.
 Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
@@ -180,10 +193,13 @@ Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
     ReductionOptions o;
     Result failure;
     if (!o.read(ev, args, 2, tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数需要1或2个参数") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数需要1或2个参数")),
-                tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数需要矩阵参数") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数需要矩阵参数")), &failure)
+                tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数需要矩阵参数") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数需要矩阵参数")), &failure, true)
         || !o.readDim(ev, 1, tr(all ? QT_TRANSLATE_NOOP("ReductionBuiltins", "all函数的维度参数必须是1或2") : QT_TRANSLATE_NOOP("ReductionBuiltins", "any函数的维度参数必须是1或2")), &failure))
         return failure;
     try {
+        if (o.complex)
+            o.data = nonzeroParts(o.data, o.imag);
+        o.complex = false;
         o.settle();
         return StatisticsData::valueResult(StatisticsData::reduce(o.data, o.dim, [all](const View& v) {
             for (int k = 0; k < v.n; ++k) {

@@ -2,6 +2,7 @@
 
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QCoreApplication>
@@ -43,6 +44,12 @@ void TextValues::shapeOf(const EvaluationResult& r, long long* rows, long long* 
     if (const NVRMatrixDouble* m = heldMatrix(r)) {
         *rows = m->rows();
         *cols = m->cols();
+        return;
+    }
+    if (isComplexMatrix(r.value)) {
+        const NVRComplexMatrix& z = *static_cast<const NVRComplexMatrix*>(r.value.constData());
+        *rows = z.rows();
+        *cols = z.cols();
         return;
     }
     QString text;

@@ -3238,6 +3238,54 @@ SEE ALSO:
             <source>round的位数参数必须是整数</source>
             <translation>The digits argument of round must be an integer</translation>
         </message>
+        <message>
+            <source>real函数需要1个参数</source>
+            <translation>real needs 1 argument</translation>
+        </message>
+        <message>
+            <source>real函数需要数值参数</source>
+            <translation>real needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Real计算错误: %1</source>
+            <translation>real error: %1</translation>
+        </message>
+        <message>
+            <source>imag函数需要1个参数</source>
+            <translation>imag needs 1 argument</translation>
+        </message>
+        <message>
+            <source>imag函数需要数值参数</source>
+            <translation>imag needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Imag计算错误: %1</source>
+            <translation>imag error: %1</translation>
+        </message>
+        <message>
+            <source>conj函数需要1个参数</source>
+            <translation>conj needs 1 argument</translation>
+        </message>
+        <message>
+            <source>conj函数需要数值参数</source>
+            <translation>conj needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Conj计算错误: %1</source>
+            <translation>conj error: %1</translation>
+        </message>
+        <message>
+            <source>angle函数需要1个参数</source>
+            <translation>angle needs 1 argument</translation>
+        </message>
+        <message>
+            <source>angle函数需要数值参数</source>
+            <translation>angle needs a numeric argument</translation>
+        </message>
+        <message>
+            <source>Angle计算错误: %1</source>
+            <translation>angle error: %1</translation>
+        </message>
     </context>
     <context>
         <name>ErrorBuiltins</name>
@@ -18223,19 +18271,19 @@ Name	Type	Size
             <translation type="unfinished" />
         </message>
         <message>
-            <source>"data" does not hold %1 rows</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>a row of "data" does not hold %1 numbers</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>element (%1, %2) is not a number</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>"data" is not a function handle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>"%1" does not hold %2 rows</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>a row of "%1" does not hold %2 numbers</source>
             <translation type="unfinished" />
         </message>
     </context>

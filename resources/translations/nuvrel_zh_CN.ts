@@ -3293,6 +3293,54 @@ SEE ALSO:
             <source>round的位数参数必须是整数</source>
             <translation>round的位数参数必须是整数</translation>
         </message>
+        <message>
+            <source>real函数需要1个参数</source>
+            <translation>real函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>real函数需要数值参数</source>
+            <translation>real函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Real计算错误: %1</source>
+            <translation>Real计算错误: %1</translation>
+        </message>
+        <message>
+            <source>imag函数需要1个参数</source>
+            <translation>imag函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>imag函数需要数值参数</source>
+            <translation>imag函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Imag计算错误: %1</source>
+            <translation>Imag计算错误: %1</translation>
+        </message>
+        <message>
+            <source>conj函数需要1个参数</source>
+            <translation>conj函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>conj函数需要数值参数</source>
+            <translation>conj函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Conj计算错误: %1</source>
+            <translation>Conj计算错误: %1</translation>
+        </message>
+        <message>
+            <source>angle函数需要1个参数</source>
+            <translation>angle函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>angle函数需要数值参数</source>
+            <translation>angle函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>Angle计算错误: %1</source>
+            <translation>Angle计算错误: %1</translation>
+        </message>
     </context>
     <context>
         <name>ErrorBuiltins</name>
@@ -18440,20 +18488,20 @@ The interface will continue using English.</source>
             <translation>"rows" 和 "cols" 必须是不小于 0 的整数</translation>
         </message>
         <message>
-            <source>"data" does not hold %1 rows</source>
-            <translation>"data" 不是 %1 行</translation>
-        </message>
-        <message>
-            <source>a row of "data" does not hold %1 numbers</source>
-            <translation>"data" 的某一行不是 %1 个数字</translation>
-        </message>
-        <message>
             <source>element (%1, %2) is not a number</source>
             <translation>元素 (%1, %2) 不是数字</translation>
         </message>
         <message>
             <source>"data" is not a function handle</source>
             <translation>"data" 不是函数句柄</translation>
+        </message>
+        <message>
+            <source>"%1" does not hold %2 rows</source>
+            <translation>"%1" 不是 %2 行</translation>
+        </message>
+        <message>
+            <source>a row of "%1" does not hold %2 numbers</source>
+            <translation>"%1" 的某一行不是 %2 个数字</translation>
         </message>
     </context>
     <context>

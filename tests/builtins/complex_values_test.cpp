@@ -198,6 +198,27 @@ INSTANTIATE_TEST_SUITE_P(Reductions, ComplexValues, ::testing::ValuesIn(std::vec
     ComplexCase{"norm(M, 1)", {{6.47213595499958}}},
     ComplexCase{"norm(M, Inf)", {{7.47213595499958}}},
     ComplexCase{"norm(M, 'fro')", {{5.916079783099616}}},
+    // sorted(z, key=lambda c: (abs(c), np.angle(c))), reversed for descend.
+    ComplexCase{"sort(z)", {{C(-2, 0.5), C(1, 2), C(3, -1)}}},
+    ComplexCase{"sort(z, 'descend')", {{C(3, -1), C(1, 2), C(-2, 0.5)}}},
+    ComplexCase{"sort([1i, -1, 1, -1i, 2])", {{C(0, -1), 1.0, C(0, 1), -1.0, 2.0}}},
+    ComplexCase{"sort(M, 2)", {{C(1, 1), 2.0}, {3.0, C(4, -2)}}},
+    ComplexCase{"sort([NaN, 1i, 2], 'descend')", {{std::nan(""), 2.0, C(0, 1)}}},
+    // np.any, np.all
+    ComplexCase{"any([0, 1i])", {{1.0}}},
+    ComplexCase{"all([1, 1i])", {{1.0}}},
+    ComplexCase{"all([0, 1i])", {{0.0}}},
+    ComplexCase{"any(M)", {{1.0, 1.0}}},
+    ComplexCase{"numel(z)", {{3.0}}},
+    ComplexCase{"numel(M)", {{4.0}}},
+    ComplexCase{"length(z)", {{3.0}}},
+    ComplexCase{"length(M)", {{2.0}}},
+    // np.real, np.imag, np.conj, np.angle
+    ComplexCase{"real(z)", {{1.0, 3.0, -2.0}}},
+    ComplexCase{"imag(z)", {{2.0, -1.0, 0.5}}},
+    ComplexCase{"conj(z)", {{C(1, -2), C(3, 1), C(-2, -0.5)}}},
+    ComplexCase{"angle(z)", {{1.1071487177940904, -0.3217505543966422, 2.896613990462929}}},
+    ComplexCase{"angle(-1)", {{3.141592653589793}}},
 }), nvrtest::namedBy(&ComplexCase::text));
 
 class ComplexStore : public EvaluatorFixture {};
