@@ -1,4 +1,5 @@
 #include "base/NVRAppInfo.h"
+#include "app/HugePageMemory.h"
 #include "app/NVRCommandLineParser.h"
 #include "app/NVRHooks.h"
 #include "app/NVRStartup.h"
@@ -21,6 +22,7 @@ void printLine(const QString& text)
 
 int main(int argc, char** argv)
 {
+    HugePageMemory::restartWithHugePages(argv);
     NVRHooks::installAll();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)

@@ -1,3 +1,4 @@
+#include "app/HugePageMemory.h"
 #include "app/NVRHooks.h"
 #include "app/NVRApplicationCore.h"
 
@@ -23,6 +24,7 @@ BENCHMARK(BM_ApplicationCoreInitializeShutdown)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    HugePageMemory::restartWithHugePages(argv);
     NVRHooks::installAll();
     QStandardPaths::setTestModeEnabled(true);
     QCoreApplication app(argc, argv);

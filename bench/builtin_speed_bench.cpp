@@ -11,6 +11,7 @@
 //
 // The machine the table runs on may be shared: both sides run in the same
 // run under the same load, but single rows can be off by a factor.
+#include "app/HugePageMemory.h"
 #include "BenchTiming.h"
 
 #include "app/NVRHooks.h"
@@ -319,6 +320,7 @@ void printTable()
 
 int main(int argc, char** argv)
 {
+    HugePageMemory::restartWithHugePages(argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
     NVRHooks::installAll();

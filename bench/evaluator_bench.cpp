@@ -1,5 +1,6 @@
 // Latency of typed statements and of a counting loop, with the same loop
 // timed in CPython in the same run; the ratio is reported as a counter.
+#include "app/HugePageMemory.h"
 #include "BenchTiming.h"
 
 #include "app/NVRHooks.h"
@@ -72,6 +73,7 @@ BENCHMARK(BM_CountingLoop)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 int main(int argc, char** argv)
 {
+    HugePageMemory::restartWithHugePages(argv);
     NVRHooks::installAll();
     QCoreApplication app(argc, argv);
     NVRHooks::installAll();

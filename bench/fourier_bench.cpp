@@ -2,6 +2,7 @@
 // text evaluator, beside numpy's np.fft.fft of the same data
 // (bench/fourier_numpy.py, run once per benchmark run). The counter
 // "vs_numpy" is Nuvrel's time per call over numpy's.
+#include "app/HugePageMemory.h"
 #include "BenchTiming.h"
 
 #include "app/NVRHooks.h"
@@ -48,6 +49,7 @@ BENCHMARK(BM_TypedFftPrime)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
+    HugePageMemory::restartWithHugePages(argv);
     QCoreApplication app(argc, argv);
     NVRHooks::installAll();
     benchmark::Initialize(&argc, argv);

@@ -1,6 +1,7 @@
 // The grammar path against CPython on the same summation loop. The Python
 // figure is measured once per run with /usr/bin/python3 and reported beside
 // the native one as a ratio.
+#include "app/HugePageMemory.h"
 #include "BenchTiming.h"
 
 #include "app/NVRHooks.h"
@@ -65,6 +66,7 @@ BENCHMARK(BM_GrammarShortStatement)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
+    HugePageMemory::restartWithHugePages(argv);
     NVRHooks::installAll();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

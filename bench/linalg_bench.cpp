@@ -2,6 +2,7 @@
 // chol(S), expm(A / n), A \ b) at n = 200 and 1000, through the evaluator
 // with A in the workspace. bench/linalg_numpy.py runs this binary and times
 // numpy/scipy on the same matrices in the same run.
+#include "app/HugePageMemory.h"
 #include "app/NVRHooks.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
@@ -64,6 +65,7 @@ BENCHMARK(BM_Mldivide)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond)->UseR
 
 int main(int argc, char** argv)
 {
+    HugePageMemory::restartWithHugePages(argv);
     QCoreApplication app(argc, argv);
     NVRHooks::installAll();
     benchmark::Initialize(&argc, argv);

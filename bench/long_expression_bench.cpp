@@ -3,6 +3,7 @@
 // at, even with a syntax error at the very end). A
 // typed line the grammar path fails on goes the text path, which must not
 // offer each operand to the parser again.
+#include "app/HugePageMemory.h"
 #include "app/NVRHooks.h"
 #include "language/NVRMatlabEvaluator.h"
 
@@ -133,6 +134,7 @@ BENCHMARK(BM_TypedLongSumTheGrammarRefuses)->RangeMultiplier(4)->Range(500, 8000
 
 int main(int argc, char** argv)
 {
+    HugePageMemory::restartWithHugePages(argv);
     QCoreApplication app(argc, argv);
     NVRHooks::installAll();
     benchmark::Initialize(&argc, argv);

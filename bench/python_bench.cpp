@@ -1,3 +1,4 @@
+#include "app/HugePageMemory.h"
 #include "BenchTiming.h"
 
 #include "app/NVRHooks.h"
@@ -178,6 +179,7 @@ BENCHMARK(BM_WarmSymbolicDiff)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
+    HugePageMemory::restartWithHugePages(argv);
     NVRHooks::installAll();
     QCoreApplication app(argc, argv);
     qputenv("NUVREL_PYTHON", "/usr/bin/python3");

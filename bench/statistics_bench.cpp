@@ -2,6 +2,7 @@
 // calls typed through the text evaluator, each beside numpy's time for the
 // operation (bench/statistics_numpy.py, run once per benchmark run). The
 // counter "vs_numpy" is Nuvrel's time per call over numpy's.
+#include "app/HugePageMemory.h"
 #include "BenchTiming.h"
 
 #include "app/NVRHooks.h"
@@ -104,6 +105,7 @@ BENCHMARK(BM_TypedCumsum)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
+    HugePageMemory::restartWithHugePages(argv);
     QCoreApplication app(argc, argv);
     NVRHooks::installAll();
     benchmark::Initialize(&argc, argv);

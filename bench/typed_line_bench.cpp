@@ -2,6 +2,7 @@
 // workspace panel and history like the main window wires them), each beside
 // the bare operation in numpy or the same loop in CPython, timed in the same
 // run by /usr/bin/python3. The ratio is reported as a counter.
+#include "app/HugePageMemory.h"
 #include "BenchTiming.h"
 
 #include "app/NVRHooks.h"
@@ -181,6 +182,7 @@ BENCHMARK(BM_TypedLargeRandom)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 
 int main(int argc, char** argv)
 {
+    HugePageMemory::restartWithHugePages(argv);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // As in the program with debug output off: diagnostics are not written.
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));

@@ -1,3 +1,4 @@
+#include "app/HugePageMemory.h"
 #include "app/NVRHooks.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
@@ -77,6 +78,7 @@ BENCHMARK(BM_LoadWorkspace4_3MNumbers)->Unit(benchmark::kMillisecond)->Iteration
 
 int main(int argc, char** argv)
 {
+    HugePageMemory::restartWithHugePages(argv);
     NVRHooks::installAll();
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);

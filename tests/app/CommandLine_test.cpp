@@ -3,6 +3,9 @@
 
 #include "tests/support/QtPrinters.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,3 +145,30 @@ TEST(NuvrelBinary, AcceptedOptionsRunHeadless)
 }
 
 } // namespace
+
+// Large matrices live on huge pages: the program starts itself once more
+// with glibc's setting, keeping the user's own tunables beside it.
+TEST(NuvrelBinary, RunsWithHugePagesForLargeMatrices)
+{
+    QProcess proc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("NUVREL_HUGE_PAGES"));
+    env.insert(QStringLiteral("GLIBC_TUNABLES"), QStringLiteral("glibc.malloc.check=0"));
+    proc.setProcessEnvironment(env);
+    proc.start(nvrtest::nuvrelBinary(), {QStringLiteral("--headless")});
+    ASSERT_TRUE(proc.waitForStarted(30000));
+    // The banner comes from the restarted image.
+    ASSERT_TRUE(proc.waitForReadyRead(30000));
+    // glibc cuts the tunables apart in place as it reads them, so the
+    // environment block is searched for each setting.
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(proc.processId()));
+    const bool opened = environ.open(QIODevice::ReadOnly);
+    const QByteArray block = opened ? environ.readAll() : QByteArray();
+    proc.write("exit\n");
+    proc.closeWriteChannel();
+    proc.waitForFinished(30000);
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(block.contains("glibc.malloc.hugetlb=1")) << block.toStdString();
+    EXPECT_TRUE(block.contains("GLIBC_TUNABLES=glibc.malloc.check=0"));
+    EXPECT_EQ(proc.exitCode(), 0);
+}
