@@ -2,6 +2,8 @@
 
 #include "builtins/elementary/NumericOperand.h"
 #include "core/EvaluatorResults.h"
+#include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -128,6 +130,9 @@ Result ConversionBuiltins::evaluateDouble(NVRExpressionEvaluator& ev, const Args
         return r;
     const bool isText = r.value.metaType().id() == QMetaType::QString;
     if (!isText && (r.valueType == DoubleType || r.valueType == MatrixType) && r.value.metaType().id() != QMetaType::Bool)
+        return r;
+    // A complex value is already double: both parts pass through.
+    if (isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId())
         return r;
     NumericOperand x;
     if (!NumericOperand::read(r, &x))

@@ -58,7 +58,13 @@ Result readDimension(NVRExpressionEvaluator& ev, const QString& fn, const QStrin
         return makeResult(ArgumentError, (first ? QCoreApplication::translate("MatrixBuiltins", "%1第一个参数求值失败: %2")
                                                 : QCoreApplication::translate("MatrixBuiltins", "%1第二个参数求值失败: %2"))
                                              .arg(fn, r.errorMessage));
-    const double x = numberOf(r);
+    // A complex size is refused rather than read as its real part; one
+    // whose imaginary parts are all zero (2+0i) is that real number.
+    NVRComplexMatrix z;
+    const bool complex = isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId();
+    if (complex && toComplexMatrix(r.value, &z) && z.hasImaginaryPart())
+        return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "矩阵维度必须是实数，不能是复数"));
+    const double x = complex ? (z.numel() == 1 ? z.linear(0).real() : 0.0) : numberOf(r);
     if (!std::isfinite(x))
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "矩阵维度必须是有限的数值，得到: %1").arg(QString::number(x, 'g', 6)));
     const double truncated = std::max(std::trunc(x), 0.0);

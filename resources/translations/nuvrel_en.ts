@@ -6819,6 +6819,10 @@ if __name__ == "__main__":
             <source>size的维度参数必须是正整数</source>
             <translation>The dimension argument of size must be a positive integer</translation>
         </message>
+        <message>
+            <source>矩阵维度必须是实数，不能是复数</source>
+            <translation>A matrix dimension must be a real number, not complex</translation>
+        </message>
     </context>
     <context>
         <name>MatrixCreationCommand</name>

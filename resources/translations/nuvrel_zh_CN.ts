@@ -6908,6 +6908,10 @@ if __name__ == "__main__":
             <source>size的维度参数必须是正整数</source>
             <translation>size的维度参数必须是正整数</translation>
         </message>
+        <message>
+            <source>矩阵维度必须是实数，不能是复数</source>
+            <translation>矩阵维度必须是实数，不能是复数</translation>
+        </message>
     </context>
     <context>
         <name>MatrixCreationCommand</name>

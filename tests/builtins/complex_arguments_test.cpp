@@ -66,14 +66,12 @@ const QSet<QString>& byShape()
 }
 
 // Not yet complex-aware: these still answer for the real parts alone and
-// are to be mended (sizes given as complex numbers, linspace, the cosine
-// and sine transforms, double and full of a complex matrix).
+// are to be mended (linspace, the cosine and sine transforms).
 const QSet<QString>& notYetComplex()
 {
     static const QSet<QString> names = [] {
         QSet<QString> s;
-        for (const char* n : {"eye", "zeros", "ones", "pi", "e", "inf", "nan", "linspace", "dct", "idct", "dct2",
-                              "idct2", "dst", "idst", "double", "full"})
+        for (const char* n : {"linspace", "dct", "idct", "dct2", "idct2", "dst", "idst"})
             s.insert(QString::fromLatin1(n));
         return s;
     }();

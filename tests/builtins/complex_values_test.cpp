@@ -221,6 +221,19 @@ INSTANTIATE_TEST_SUITE_P(Reductions, ComplexValues, ::testing::ValuesIn(std::vec
     ComplexCase{"angle(-1)", {{3.141592653589793}}},
 }), nvrtest::namedBy(&ComplexCase::text));
 
+// double and full keep both parts; a size whose imaginary parts are zero is
+// its real number.
+INSTANTIATE_TEST_SUITE_P(Conversions, ComplexValues, ::testing::ValuesIn(std::vector<ComplexCase>{
+    ComplexCase{"double(z)", {{C(1, 2), C(3, -1), C(-2, 0.5)}}},
+    ComplexCase{"double(3+4i)", {{C(3, 4)}}},
+    ComplexCase{"double(M)", {{C(1, 1), 2.0}, {3.0, C(4, -2)}}},
+    ComplexCase{"full(M)", {{C(1, 1), 2.0}, {3.0, C(4, -2)}}},
+    ComplexCase{"full(2i)", {{C(0, 2)}}},
+    ComplexCase{"double(z) + 1", {{C(2, 2), C(4, -1), C(-1, 0.5)}}},
+    ComplexCase{"zeros(2+0i)", {{0.0, 0.0}, {0.0, 0.0}}},
+    ComplexCase{"ones(1, 2+0i)", {{1.0, 1.0}}},
+}), nvrtest::namedBy(&ComplexCase::text));
+
 class ComplexStore : public EvaluatorFixture {};
 
 TEST_F(ComplexStore, AssignedElementsKeepTheirImaginaryParts)
@@ -260,6 +273,16 @@ TEST_F(ComplexStore, ReductionsWithoutAComplexFormRefuseComplexValues)
 {
     for (const char* text : {"median([1+2i, 3])", "cummax([1+2i, 3])", "dot([1 2], [1 2 3] + 1i)"})
         EXPECT_NE(run(QString::fromUtf8(text)).status, Success) << text;
+}
+
+TEST_F(ComplexStore, ComplexSizesAreRefusedByName)
+{
+    for (const char* text : {"zeros(2i)", "ones(2, 1+1i)", "eye(1i)", "zeros([2 1i])", "pi(1i)", "e(2, 3i)",
+                             "inf(1i)", "nan(2, 1i)", "eye(2-0.5i, 2)"}) {
+        const EvaluationResult r = run(QString::fromUtf8(text));
+        EXPECT_EQ(r.status, ArgumentError) << text;
+        EXPECT_TRUE(r.errorMessage.contains(QStringLiteral("复数"))) << text << ": " << r.errorMessage.toStdString();
+    }
 }
 
 TEST_F(ComplexStore, RealOnlyFunctionsRefuseComplexValues)

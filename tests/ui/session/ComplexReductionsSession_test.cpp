@@ -66,3 +66,14 @@ NVR_SESSION_TABLE(ComplexTransposeTyped,
     Case{"r = (z.')';", {"z = [1+2i, 3-1i]"}, {}, {{"r", {1, 3}, 1, 2, {-2, 1}}}},
     Case{"v = z.';", {"z = [1+2i, 3-1i]"}, {}, {{"v", {1, 3}, 2, 1, {2, -1}}}},
     Case{"B = [1 2; 3 4].';", {}, {}, {{"B", {1, 2, 3, 4}, 2, 2}}});
+
+// double and full keep both parts; a complex size is refused by name, one
+// whose imaginary part is zero is its real number.
+NVR_SESSION_TABLE(ComplexConversionsTyped,
+    Case{"d = double(z);", {"z = [1+2i, 3-1i];"}, {}, {{"d", {1, 3}, 1, 2, {2, -1}}}},
+    Case{"d = double(3+4i)", {}, {}, {{"d", {3}, 1, 1, {4}}}},
+    Case{"f = full(z);", {"z = [1+2i, 3-1i];"}, {}, {{"f", {1, 3}, 1, 2, {2, -1}}}},
+    Case{"a = zeros(2i);", {}, {"矩阵维度必须是实数，不能是复数"}, {}, {}, {"a"}},
+    Case{"ones(2, 1+1i)", {}, {"矩阵维度必须是实数，不能是复数"}},
+    Case{"p = pi(1i);", {}, {"矩阵维度必须是实数，不能是复数"}, {}, {}, {"p"}},
+    Case{"Z = zeros(2+0i);", {}, {}, {{"Z", {0, 0, 0, 0}, 2, 2}}});
