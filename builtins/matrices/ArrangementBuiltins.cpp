@@ -335,17 +335,22 @@ Result ArrangementBuiltins::evaluateCircshift(NVRExpressionEvaluator& ev, const 
         (a.rows() == 1 ? c : r) = shifts[0];
     }
     try {
-        // Each column moves whole, its rows in two runs around the wrap.
+        // Each column moves whole, its rows turned around the wrap.
         const Eigen::MatrixXd& in = std::as_const(a).eigen();
         const Eigen::Index m = in.rows();
         const Eigen::Index n = in.cols();
         Eigen::MatrixXd out(m, n);
         const Eigen::Index down = m == 0 ? 0 : static_cast<Eigen::Index>(wrap(r, m));
+        const Eigen::Index right = n == 0 ? 0 : static_cast<Eigen::Index>(wrap(c, n));
+        if (down == 0) {
+            // Columns only: the whole storage turns as two runs.
+            std::rotate_copy(in.data(), in.data() + (n - right) * m, in.data() + n * m, out.data());
+            return matrixResult(NVRMatrixDouble(std::move(out)));
+        }
         for (Eigen::Index j = 0; j < n; ++j) {
             const double* from = in.data() + j * m;
-            double* to = out.data() + static_cast<Eigen::Index>(wrap(j + c, n)) * m;
-            std::copy(from, from + (m - down), to + down);
-            std::copy(from + (m - down), from + m, to);
+            const Eigen::Index target = j + right < n ? j + right : j + right - n;
+            std::rotate_copy(from, from + (m - down), from + m, out.data() + target * m);
         }
         return matrixResult(NVRMatrixDouble(std::move(out)));
     } catch (const std::exception& e) {

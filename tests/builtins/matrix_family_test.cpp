@@ -174,6 +174,30 @@ TEST_F(MatrixFamilyProperties, MagicSquaresOfEveryOrderAddUp)
 }
 
 // A call writes only its outputs: meshgrid leaves no X or Y behind.
+// Every shift from -9 to 9 in both directions over rows, columns and
+// matrices of several shapes: element (i, j) lands at ((i + r) mod m,
+// (j + c) mod n), as np.roll places it.
+TEST_F(MatrixFamilyProperties, CircshiftPlacesEveryElementByTheModuloRule)
+{
+    given({"A = reshape(1:24, 4, 6)", "v = 1:7", "w = (1:5)'"});
+    for (const char* name : {"A", "v", "w"}) {
+        const NVRMatrixDouble a = matrixOf(run(QString::fromLatin1(name)));
+        const int m = a.rows();
+        const int n = a.cols();
+        for (int r = -9; r <= 9; ++r) {
+            for (int c = -9; c <= 9; ++c) {
+                const QString line = QStringLiteral("circshift(%1, [%2 %3])").arg(QLatin1String(name)).arg(r).arg(c);
+                const NVRMatrixDouble z = matrixOf(run(line));
+                ASSERT_EQ(z.rows(), m) << line.toStdString();
+                ASSERT_EQ(z.cols(), n) << line.toStdString();
+                for (int i = 0; i < m; ++i)
+                    for (int j = 0; j < n; ++j)
+                        ASSERT_EQ(z(((i + r) % m + m) % m, ((j + c) % n + n) % n), a(i, j)) << line.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(MatrixFamilyProperties, MeshgridWritesOnlyItsOutputs)
 {
     given({"[P, Q] = meshgrid([1 2 3], [4 5]);"});
