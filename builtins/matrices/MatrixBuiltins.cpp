@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <cmath>
+#include <complex>
 #include <limits>
 #include <QCoreApplication>
 
@@ -34,6 +35,25 @@ double numberOf(const Result& r)
         return m.rows() == 1 && m.cols() == 1 ? m(0, 0) : 0.0;
     }
     return r.value.toDouble();
+}
+
+// The one number, real or complex, a value holds; false for a matrix of
+// any other size, which has no one number to stand for.
+bool scalarOf(const Result& r, std::complex<double>* out)
+{
+    NVRComplexMatrix z;
+    const bool complex = isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId();
+    if (complex && toComplexMatrix(r.value, &z)) {
+        *out = z.numel() == 1 ? z.linear(0) : 0.0;
+        return z.numel() == 1;
+    }
+    if (r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
+        const NVRMatrixDouble& m = *static_cast<const NVRMatrixDouble*>(r.value.constData());
+        if (m.rows() * m.cols() != 1)
+            return false;
+    }
+    *out = numberOf(r);
+    return true;
 }
 
 enum class Fill { Eye, Zeros, Ones, Rand, Randn };
@@ -228,11 +248,14 @@ Result MatrixBuiltins::evaluateLinspace(NVRExpressionEvaluator& ev, const Args& 
     static const char* const prefixes[] = {QT_TRANSLATE_NOOP("MatrixBuiltins", "linspace第一个参数求值失败: %1"), QT_TRANSLATE_NOOP("MatrixBuiltins", "linspace第二个参数求值失败: %1"),
                                            QT_TRANSLATE_NOOP("MatrixBuiltins", "linspace第三个参数求值失败: %1")};
     double v[3] = {0.0, 0.0, 100.0};
+    std::complex<double> ends[2];
     for (int k = 0; k < args.size(); ++k) {
         Result r = ev.evaluate(args.at(k).trimmed());
         if (r.status != Success)
             return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", prefixes[k]).arg(r.errorMessage));
-        v[k] = numberOf(r);
+        if (k < 2 && !scalarOf(r, &ends[k]))
+            return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "linspace的两端必须是标量"));
+        v[k] = k < 2 ? ends[k].real() : numberOf(r);
     }
     const double nt = std::trunc(v[2]);
     if (!(nt >= 1.0))
@@ -241,6 +264,18 @@ Result MatrixBuiltins::evaluateLinspace(NVRExpressionEvaluator& ev, const Args& 
         return makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", "linspace第三个参数过大: %1").arg(nt, 0, 'g', 10));
     const int n = static_cast<int>(nt);
     NVRMatrixDouble::ensureAllocatable(1, n);
+    // Complex ends space both parts evenly.
+    if (ends[0].imag() != 0.0 || ends[1].imag() != 0.0) {
+        Eigen::MatrixXcd z(1, n);
+        const std::complex<double> d = n == 1 ? 0.0 : (ends[1] - ends[0]) / double(n - 1);
+        for (int i = 0; i < n; ++i)
+            z(0, i) = n == 1 ? ends[1] : ends[0] + double(i) * d;
+        Result out;
+        out.status = Success;
+        out.setValue(complexValue(z, false));
+        out.valueType = valueTypeOf(out.value);
+        return out;
+    }
     NVRMatrixDouble m(1, n);
     if (n == 1) {
         m(0, 0) = v[1];

@@ -6823,6 +6823,10 @@ if __name__ == "__main__":
             <source>矩阵维度必须是实数，不能是复数</source>
             <translation>A matrix dimension must be a real number, not complex</translation>
         </message>
+        <message>
+            <source>linspace的两端必须是标量</source>
+            <translation>linspace: both ends must be scalars</translation>
+        </message>
     </context>
     <context>
         <name>MatrixCreationCommand</name>

@@ -6912,6 +6912,10 @@ if __name__ == "__main__":
             <source>矩阵维度必须是实数，不能是复数</source>
             <translation>矩阵维度必须是实数，不能是复数</translation>
         </message>
+        <message>
+            <source>linspace的两端必须是标量</source>
+            <translation>linspace的两端必须是标量</translation>
+        </message>
     </context>
     <context>
         <name>MatrixCreationCommand</name>

@@ -66,12 +66,12 @@ const QSet<QString>& byShape()
 }
 
 // Not yet complex-aware: these still answer for the real parts alone and
-// are to be mended (linspace, the cosine and sine transforms).
+// are to be mended (the cosine and sine transforms).
 const QSet<QString>& notYetComplex()
 {
     static const QSet<QString> names = [] {
         QSet<QString> s;
-        for (const char* n : {"linspace", "dct", "idct", "dct2", "idct2", "dst", "idst"})
+        for (const char* n : {"dct", "idct", "dct2", "idct2", "dst", "idst"})
             s.insert(QString::fromLatin1(n));
         return s;
     }();

@@ -234,6 +234,15 @@ INSTANTIATE_TEST_SUITE_P(Conversions, ComplexValues, ::testing::ValuesIn(std::ve
     ComplexCase{"ones(1, 2+0i)", {{1.0, 1.0}}},
 }), nvrtest::namedBy(&ComplexCase::text));
 
+// np.linspace with complex ends.
+INSTANTIATE_TEST_SUITE_P(Spacing, ComplexValues, ::testing::ValuesIn(std::vector<ComplexCase>{
+    ComplexCase{"linspace(1i, 2, 3)", {{C(0, 1), C(1, 0.5), 2.0}}},
+    ComplexCase{"linspace(1+2i, 3-1i, 4)", {{C(1, 2), C(1.6666666666666667, 1), C(2.3333333333333335, 0), C(3, -1)}}},
+    ComplexCase{"linspace(0, 1i, 5)", {{0.0, C(0, 0.25), C(0, 0.5), C(0, 0.75), C(0, 1)}}},
+    ComplexCase{"linspace(2i, 2i, 1)", {{C(0, 2)}}},
+    ComplexCase{"linspace(z(1), z(2), 2)", {{C(1, 2), C(3, -1)}}},
+}), nvrtest::namedBy(&ComplexCase::text));
+
 class ComplexStore : public EvaluatorFixture {};
 
 TEST_F(ComplexStore, AssignedElementsKeepTheirImaginaryParts)
@@ -282,6 +291,16 @@ TEST_F(ComplexStore, ComplexSizesAreRefusedByName)
         const EvaluationResult r = run(QString::fromUtf8(text));
         EXPECT_EQ(r.status, ArgumentError) << text;
         EXPECT_TRUE(r.errorMessage.contains(QStringLiteral("复数"))) << text << ": " << r.errorMessage.toStdString();
+    }
+}
+
+TEST_F(ComplexStore, LinspaceRefusesEndsThatAreNotScalars)
+{
+    given({"z = [1+2i, 3-1i]"});
+    for (const char* text : {"linspace(z, 2)", "linspace(1, [1+2i, 3], 3)", "linspace([1 2], 3)", "linspace([], 1)"}) {
+        const EvaluationResult r = run(QString::fromUtf8(text));
+        EXPECT_EQ(r.status, ArgumentError) << text;
+        EXPECT_TRUE(r.errorMessage.contains(QStringLiteral("标量"))) << text << ": " << r.errorMessage.toStdString();
     }
 }
 

@@ -77,3 +77,8 @@ NVR_SESSION_TABLE(ComplexConversionsTyped,
     Case{"ones(2, 1+1i)", {}, {"矩阵维度必须是实数，不能是复数"}},
     Case{"p = pi(1i);", {}, {"矩阵维度必须是实数，不能是复数"}, {}, {}, {"p"}},
     Case{"Z = zeros(2+0i);", {}, {}, {{"Z", {0, 0, 0, 0}, 2, 2}}});
+
+// np.linspace(1+2j, 3-1j, 4)
+NVR_SESSION_TABLE(ComplexSpacingTyped,
+    Case{"v = linspace(1+2i, 3-1i, 4);", {}, {}, {{"v", {1, 1.6666666666666667, 2.3333333333333335, 3}, 1, 4, {2, 1, 0, -1}}}},
+    Case{"w = linspace(0, 1i, 3)", {}, {}, {{"w", {0, 0, 0}, 1, 3, {0, 0.5, 1}}}});
