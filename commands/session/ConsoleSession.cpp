@@ -25,6 +25,8 @@
 
 #include <QCoreApplication>
 
+#include <utility>
+
 // The evaluator objects each session owns.
 struct ConsoleSession::Engines
 {
@@ -278,8 +280,16 @@ void ConsoleSession::runTypedLine(const QString& text)
 {
     if (refuseWhileRunning(text))
         return;
+    // A block typed over several lines runs whole once its last 'end' is in.
+    QString line = text;
+    if (!m_openBlock.isEmpty() || TypedBlockParser::awaitsEnd(text)) {
+        m_openBlock += m_openBlock.isEmpty() ? text : QLatin1Char('\n') + text;
+        if (TypedBlockParser::awaitsEnd(m_openBlock))
+            return;
+        line = std::exchange(m_openBlock, QString());
+    }
     RunScope running(m_running);
-    runLineOfRun(text);
+    runLineOfRun(line);
 }
 
 void ConsoleSession::runLineOfRun(const QString& text)

@@ -42,8 +42,12 @@ public:
     void setWorkspace(WorkspaceStore* store);
 
     // A typed line (already trimmed and echoed): each top-level comma part
-    // runs as a statement, until an interrupt stops the list.
+    // runs as a statement, until an interrupt stops the list. A line that
+    // opens a block without closing it is held, with the lines after it,
+    // until the block's 'end' is typed; then the block runs.
     void runTypedLine(const QString& text);
+    // Whether typed lines are being held for an open block.
+    bool awaitsEnd() const { return !m_openBlock.isEmpty(); }
     // The first router of one statement; also runs generated lines.
     void executeCommand(const QString& line);
     // A script, statement by statement as typed lines (ScriptRunner). Without
@@ -137,6 +141,7 @@ private:
     int m_errorCount = 0;
     bool m_interrupted = false;
     bool m_returned = false;
+    QString m_openBlock; // typed lines of a block still waiting for its 'end'
     int m_failedLine = 0;
     QString m_failedStatement;
     struct Catching {

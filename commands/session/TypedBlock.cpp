@@ -172,6 +172,18 @@ bool TypedBlockParser::closesBlock(const QString& statement)
     return closers().contains(firstWord(statement));
 }
 
+bool TypedBlockParser::awaitsEnd(const QString& text)
+{
+    int depth = 0;
+    for (const TypedStatement& s : split(text)) {
+        if (opensBlock(s.text))
+            ++depth;
+        else if (closesBlock(s.text) && --depth < 0)
+            return false;
+    }
+    return depth > 0;
+}
+
 bool TypedBlockParser::parse(const QString& text, QList<TypedBlock>* blocks, QString* error)
 {
     Cursor c;

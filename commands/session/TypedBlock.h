@@ -37,6 +37,9 @@ public:
     // The statements grouped into blocks; false (with *error) when a block
     // is not closed or a closing word has no block.
     static bool parse(const QString& text, QList<TypedBlock>* blocks, QString* error);
+    // Whether the text opens more blocks than it closes: a block typed over
+    // several lines of the window is still waiting for its 'end'.
+    static bool awaitsEnd(const QString& text);
     // Whether a statement opens a block, or closes one with its end word.
     static bool opensBlock(const QString& statement);
     static bool closesBlock(const QString& statement);

@@ -47,3 +47,13 @@ NVR_SESSION_TABLE(LoopControl,
     Case{"warning('off', 'all'); warning('hidden'); warning('on', 'all'); warning('shown')", {}, {"Warning: shown"}, {},
          {"Warning: hidden"}},
     Case{"for k = 1:2, warning('pass %d', k); end", {}, {"Warning: pass 1", "Warning: pass 2"}, {{"k", {2}}}});
+
+// A block typed over several lines of the window waits for its 'end' and
+// then runs whole; the lines held meanwhile change and print nothing.
+NVR_SESSION_TABLE(BlocksOverLines,
+    Case{"end", {"s = 0;", "for k = 1:3", "s = s + k;"}, {}, {{"s", {6}}, {"k", {3}}}, {}, {}, sessiontest::Alone | List},
+    Case{"end", {"k = 0;", "while true", "k = k + 1;", "if k > 3", "break", "end"}, {}, {{"k", {4}}}, {}, {},
+         sessiontest::Alone | List},
+    Case{"end", {"for k = 1:2", "disp(k * 10)"}, {"10", "20"}, {}, {}, {}, sessiontest::Alone | List},
+    Case{"x = 5", {"if true"}, {}, {}, {"x = 5"}, {"x"}, sessiontest::Alone},
+    Case{"end", {"try", "error('boom')", "catch e", "disp(e.message)"}, {"boom"}, {}, {}, {}, sessiontest::Alone});
