@@ -356,8 +356,11 @@ TEST(ConsoleSession, AFailingStatementStopsItsBlock)
     EXPECT_DOUBLE_EQ(h.value("n"), 1.0);
     EXPECT_TRUE(h.display.all().contains(QStringLiteral("Undefined function or variable 'nothere'")))
         << h.display.all().toStdString();
+    // A block left open waits for its 'end' on a later line.
     h.type("if 1, x = 1");
-    EXPECT_TRUE(h.display.all().contains(QStringLiteral("not closed"))) << h.display.all().toStdString();
+    EXPECT_FALSE(h.store.hasVariable(QStringLiteral("x")));
+    h.type("end");
+    EXPECT_DOUBLE_EQ(h.value("x"), 1.0);
 }
 
 TEST(ConsoleSession, AnInterruptStopsAnEndlessLoopAndBelongsToTheRun)
