@@ -8,6 +8,8 @@
 #include "commands/NumberLiteral.h"
 #include "core/EvaluationResult.h"
 #include "core/EvaluatorScan.h"
+#include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
@@ -22,6 +24,18 @@ namespace {
 [[noreturn]] void fail(const QString& message)
 {
     throw std::invalid_argument(message.toStdString());
+}
+
+// A command reading real matrices names a complex value as such instead of
+// calling it unreadable or not numeric.
+[[noreturn]] void failComplex(const QString& text)
+{
+    fail(QCoreApplication::translate("AbstractCommand", "'%1' is complex; this command takes real values only").arg(text));
+}
+
+bool isComplexResult(const EvaluationResult& r)
+{
+    return r.isSuccess() && (isComplexMatrix(r.value) || r.value.userType() == nvrComplexTypeId());
 }
 
 bool isBracketLiteral(const QString& t)
@@ -142,6 +156,8 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
             fail(QCoreApplication::translate("AbstractCommand", "Function evaluation failed: %1").arg(r.errorMessage));
         if (std::optional<NVRMatrixDouble> m = numericMatrix(r))
             return *m;
+        if (isComplexResult(r))
+            failComplex(t);
         fail(QCoreApplication::translate("AbstractCommand", "Function '%1' did not return a numeric result").arg(t));
     }
     if (isBracketLiteral(t)) {
@@ -156,6 +172,8 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
                     if (std::optional<NVRMatrixDouble> m = numericMatrix(r))
                         return *m;
                 }
+                if (isComplexResult(r))
+                    failComplex(t);
             }
             throw;
         }
@@ -167,6 +185,8 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
     if (ws && ws->hasVariable(t)) {
         if (std::optional<NVRMatrixDouble> m = variableMatrix(ws->getVariable(t)))
             return *m;
+        if (ws->getVariable(t).type == ComplexType)
+            failComplex(t);
         fail(QCoreApplication::translate("AbstractCommand", "Variable '%1' is not a numeric type").arg(t));
     }
     // An expression without parentheses ("A'", "2*B") with variables in it.
@@ -176,6 +196,8 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
             if (std::optional<NVRMatrixDouble> m = numericMatrix(r))
                 return *m;
         }
+        if (isComplexResult(r))
+            failComplex(t);
     }
     DebugLog::write(QStringLiteral("【RESOLVE_DEBUG】 无法解析矩阵输入: %1").arg(t));
     fail(unresolved());

@@ -1,6 +1,7 @@
 #include "commands/files/CsvwriteCommand.h"
 
 #include "commands/files/DelimitedText.h"
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <stdexcept>
@@ -29,8 +30,8 @@ bool CsvwriteCommand::run(const QString& line, ConsoleOutput* console)
     NVRMatrixDouble m;
     try {
         m = resolveMatrixVariable(args[1], console);
-    } catch (const std::exception&) {
-        printFailure(QCoreApplication::translate("CsvwriteCommand", "无法解析矩阵数据"), console);
+    } catch (const std::exception& e) {
+        printFailure(QCoreApplication::translate("CsvwriteCommand", "无法解析矩阵数据: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
     QString error;

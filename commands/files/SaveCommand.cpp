@@ -1,6 +1,7 @@
 #include "commands/files/SaveCommand.h"
 
 #include "commands/files/DelimitedText.h"
+#include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <QFileInfo>
@@ -32,8 +33,8 @@ bool SaveCommand::run(const QString& line, ConsoleOutput* console)
     NVRMatrixDouble m;
     try {
         m = resolveMatrixVariable(args[1], console);
-    } catch (const std::exception&) {
-        printFailure(QCoreApplication::translate("SaveCommand", "无法解析矩阵数据"), console);
+    } catch (const std::exception& e) {
+        printFailure(QCoreApplication::translate("SaveCommand", "无法解析矩阵数据: %1").arg(ExceptionText::of(e)), console);
         return false;
     }
     const QString suffix = QFileInfo(path).suffix().toLower();

@@ -35,6 +35,10 @@
             <source>Cannot resolve scalar input: %1 (not a number or workspace variable)</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>'%1' is complex; this command takes real values only</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>AbstractCommandOutput</name>
@@ -1742,10 +1746,6 @@ Example:
             <translation>csvwrite needs a file name and data arguments</translation>
         </message>
         <message>
-            <source>无法解析矩阵数据</source>
-            <translation>Cannot parse the matrix data</translation>
-        </message>
-        <message>
             <source>保存文件失败: %1</source>
             <translation>Failed to save the file: %1</translation>
         </message>
@@ -1756,6 +1756,10 @@ Example:
         <message>
             <source>用法: %1</source>
             <translation>Usage: %1</translation>
+        </message>
+        <message>
+            <source>无法解析矩阵数据: %1</source>
+            <translation>Cannot parse the matrix data: %1</translation>
         </message>
     </context>
     <context>
@@ -14492,10 +14496,6 @@ Example: / A B  is the same as A / B</translation>
             <translation>Usage: save filename [matrix_data]</translation>
         </message>
         <message>
-            <source>无法解析矩阵数据</source>
-            <translation>Cannot parse the matrix data</translation>
-        </message>
-        <message>
             <source>注意: MAT文件格式暂未支持，建议使用CSV格式</source>
             <translation>Note: MAT files are not supported yet; CSV is recommended</translation>
         </message>
@@ -14506,6 +14506,10 @@ Example: / A B  is the same as A / B</translation>
         <message>
             <source>保存文件失败: %1</source>
             <translation>Failed to save the file: %1</translation>
+        </message>
+        <message>
+            <source>无法解析矩阵数据: %1</source>
+            <translation>Cannot parse the matrix data: %1</translation>
         </message>
     </context>
     <context>

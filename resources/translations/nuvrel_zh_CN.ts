@@ -35,6 +35,10 @@
             <source>Cannot resolve scalar input: %1 (not a number or workspace variable)</source>
             <translation>无法解析标量输入: %1（既不是数字也不是工作空间变量）</translation>
         </message>
+        <message>
+            <source>'%1' is complex; this command takes real values only</source>
+            <translation>'%1' 是复数，此命令只接受实数值</translation>
+        </message>
     </context>
     <context>
         <name>AbstractCommandOutput</name>
@@ -1774,10 +1778,6 @@ Use 'help [command]' for detailed information about any command.</source>
             <translation>csvwrite 需要文件名和数据参数</translation>
         </message>
         <message>
-            <source>无法解析矩阵数据</source>
-            <translation>无法解析矩阵数据</translation>
-        </message>
-        <message>
             <source>保存文件失败: %1</source>
             <translation>保存文件失败: %1</translation>
         </message>
@@ -1788,6 +1788,10 @@ Use 'help [command]' for detailed information about any command.</source>
         <message>
             <source>用法: %1</source>
             <translation>用法: %1</translation>
+        </message>
+        <message>
+            <source>无法解析矩阵数据: %1</source>
+            <translation>无法解析矩阵数据: %1</translation>
         </message>
     </context>
     <context>
@@ -14679,10 +14683,6 @@ Qt运行时信息:
             <translation>用法: save filename [matrix_data]</translation>
         </message>
         <message>
-            <source>无法解析矩阵数据</source>
-            <translation>无法解析矩阵数据</translation>
-        </message>
-        <message>
             <source>注意: MAT文件格式暂未支持，建议使用CSV格式</source>
             <translation>注意: MAT文件格式暂未支持，建议使用CSV格式</translation>
         </message>
@@ -14693,6 +14693,10 @@ Qt运行时信息:
         <message>
             <source>保存文件失败: %1</source>
             <translation>保存文件失败: %1</translation>
+        </message>
+        <message>
+            <source>无法解析矩阵数据: %1</source>
+            <translation>无法解析矩阵数据: %1</translation>
         </message>
     </context>
     <context>

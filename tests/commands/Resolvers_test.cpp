@@ -110,6 +110,20 @@ TEST(ResolveScalar, NumbersVariablesAndExpressions)
               "Cannot resolve scalar input: nosuch (not a number or workspace variable)");
 }
 
+// A complex value is named as complex on every path a matrix argument takes.
+TEST(ResolveMatrix, ComplexValuesAreNamedAsComplex)
+{
+    ConsoleFixture f;
+    CommandProbe probe;
+    NVRConsoleWidget* c = f.console.get();
+    f.store()->setVariable("z", ComplexType, QVariant::fromValue(NVRComplex{1, 2}), "z");
+    f.store()->addScalarVariable("n", 3);
+    for (const char* text : {"z", "fft([1 2 4])", "[1+2i 3]", "n*1i", "[n 2i]"})
+        EXPECT_EQ(thrownMessage([&] { probe.resolveMatrixVariable(QString::fromUtf8(text), c); }),
+                  QStringLiteral("'%1' is complex; this command takes real values only").arg(QString::fromUtf8(text)))
+            << text;
+}
+
 TEST(Resolvers, EvaluationLeavesTheWorkspaceUntouched)
 {
     ConsoleFixture f;

@@ -3,6 +3,7 @@
 #include "FilesTestSupport.h"
 
 #include "base/AtomicFileWriter.h"
+#include "core/NVRComplex.h"
 #include "core/VariantValues.h"
 
 #include <QDir>
@@ -107,7 +108,19 @@ TEST_F(DataFileCommands, SaveLiteralAndRefusals)
     EXPECT_FALSE(run(QStringLiteral("save out.csv"), &console));
     EXPECT_EQ(console.lines.last(), QStringLiteral("用法: save filename [matrix_data]"));
     EXPECT_FALSE(run(QStringLiteral("save out.csv nosuchvar"), &console));
-    EXPECT_EQ(console.lines.last(), QStringLiteral("Error: Operation '无法解析矩阵数据' failed"));
+    EXPECT_EQ(console.lines.last(),
+              QStringLiteral("Error: Operation '无法解析矩阵数据: Cannot resolve matrix input: nosuchvar (not a matrix "
+                             "literal or workspace variable)' failed"));
+    console.workspace.setVariable(QStringLiteral("z"), ComplexType, QVariant::fromValue(NVRComplex{1, 2}),
+                                  QStringLiteral("z"));
+    EXPECT_FALSE(run(QStringLiteral("save zc.csv z"), &console));
+    EXPECT_EQ(console.lines.last(),
+              QStringLiteral("Error: Operation '无法解析矩阵数据: 'z' is complex; this command takes real values only' failed"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("zc.csv")));
+    EXPECT_FALSE(run(QStringLiteral("csvwrite('zc.csv', z)"), &console));
+    EXPECT_EQ(console.lines.last(),
+              QStringLiteral("Error: Operation '无法解析矩阵数据: 'z' is complex; this command takes real values only' failed"));
+    EXPECT_FALSE(QFile::exists(QStringLiteral("zc.csv")));
     EXPECT_FALSE(run(QStringLiteral("save w.mat [1]"), &console));
     EXPECT_FALSE(QFile::exists(QStringLiteral("w.mat")));
 }
