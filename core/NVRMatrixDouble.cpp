@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kNegativeSize = QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble dimensions must be non-negative");
+const char* const kNegativeSize = QT_TRANSLATE_NOOP("ExceptionText", "Matrix dimensions must be non-negative");
 
 void requireNonNegative(long long rows, long long cols)
 {
@@ -61,7 +61,7 @@ long long availableBytes()
 // Worded when thrown: the text holds values, so it has no catalogue key.
 std::string tooLargeText(long long rows, long long cols)
 {
-    return QCoreApplication::translate("ExceptionText", "NVRMatrixDouble too large to allocate: %1 x %2")
+    return QCoreApplication::translate("ExceptionText", "Matrix too large to allocate: %1 x %2")
         .arg(rows)
         .arg(cols)
         .toStdString();
@@ -266,7 +266,7 @@ void NVRMatrixDouble::ensureAllocatable(long long rows, long long cols)
     const long long available = availableBytes();
     if (available >= 0 && bytes > available / kCopiesOnTheRoad)
         throw std::length_error(QCoreApplication::translate("ExceptionText",
-                                                            "NVRMatrixDouble too large to allocate: %1 x %2 "
+                                                            "Matrix too large to allocate: %1 x %2 "
                                                             "(%3 MB per copy, %4 MB of memory available)")
                                     .arg(rows)
                                     .arg(cols)

@@ -19,38 +19,21 @@ struct Refusal {
 };
 
 const Refusal kNotSquare[] = {
-    {"Cholesky decomposition", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for Cholesky decomposition")},
-    {"LU decomposition", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for LU decomposition")},
-    {"condition number", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for condition number")},
-    {"determinant", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for determinant")},
-    {"eig", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for eig")},
-    {"eigenvaluesComplex", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for eigenvaluesComplex")},
-    {"inverse", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for inverse")},
-    {"matrix power", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for matrix power")},
-    {"solve", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for solve")},
-    {"trace", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for trace")},
-};
-
-const Refusal kEmpty[] = {
-    {"Cholesky decomposition", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for Cholesky decomposition")},
-    {"LU decomposition", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for LU decomposition")},
-    {"QR decomposition", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for QR decomposition")},
-    {"SVD decomposition", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for SVD decomposition")},
-    {"condition number", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for condition number")},
-    {"determinant", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for determinant")},
-    {"eig", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for eig")},
-    {"eigenvaluesComplex", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for eigenvaluesComplex")},
-    {"inverse", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for inverse")},
-    {"least squares", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for least squares")},
-    {"pseudoInverse", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for pseudoInverse")},
-    {"rank", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for rank")},
-    {"solve", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for solve")},
-    {"trace", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for trace")},
+    {"Cholesky decomposition", QT_TRANSLATE_NOOP("ExceptionText", "Matrix must be square for Cholesky decomposition")},
+    {"LU decomposition", QT_TRANSLATE_NOOP("ExceptionText", "Matrix must be square for LU decomposition")},
+    {"condition number", QT_TRANSLATE_NOOP("ExceptionText", "Matrix must be square for condition number")},
+    {"determinant", QT_TRANSLATE_NOOP("ExceptionText", "Matrix must be square for determinant")},
+    {"eig", QT_TRANSLATE_NOOP("ExceptionText", "Matrix must be square for eig")},
+    {"eigenvaluesComplex", QT_TRANSLATE_NOOP("ExceptionText", "Matrix must be square for eigenvaluesComplex")},
+    {"inverse", QT_TRANSLATE_NOOP("ExceptionText", "Matrix must be square for inverse")},
+    {"matrix power", QT_TRANSLATE_NOOP("ExceptionText", "Matrix must be square for matrix power")},
+    {"solve", QT_TRANSLATE_NOOP("ExceptionText", "Matrix must be square for solve")},
+    {"trace", QT_TRANSLATE_NOOP("ExceptionText", "Matrix must be square for trace")},
 };
 
 const Refusal kSizeMismatch[] = {
-    {"addition", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble dimensions incompatible for addition")},
-    {"subtraction", QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble dimensions incompatible for subtraction")},
+    {"addition", QT_TRANSLATE_NOOP("ExceptionText", "Matrix dimensions incompatible for addition")},
+    {"subtraction", QT_TRANSLATE_NOOP("ExceptionText", "Matrix dimensions incompatible for subtraction")},
 };
 
 // The sentence of `operation` from `table`, or `prefix` and the operation's
@@ -67,12 +50,12 @@ std::string refusal(const Refusal (&table)[N], const char* prefix, const char* o
 void requireSameSize(const NVRMatrixDouble& a, const NVRMatrixDouble& b, const char* what)
 {
     if (a.rows() != b.rows() || a.cols() != b.cols())
-        throw std::invalid_argument(refusal(kSizeMismatch, "NVRMatrixDouble dimensions incompatible for ", what));
+        throw std::invalid_argument(refusal(kSizeMismatch, "Matrix dimensions incompatible for ", what));
 }
 
 [[noreturn]] void outOfMemory(long long rows, long long cols)
 {
-    throw std::length_error(QCoreApplication::translate("ExceptionText", "NVRMatrixDouble too large to allocate: %1 x %2")
+    throw std::length_error(QCoreApplication::translate("ExceptionText", "Matrix too large to allocate: %1 x %2")
                                 .arg(rows)
                                 .arg(cols)
                                 .toStdString());
@@ -83,13 +66,15 @@ void requireSameSize(const NVRMatrixDouble& a, const NVRMatrixDouble& b, const c
 void NVRMatrixDouble::requireSquare(const char* name) const
 {
     if (!isSquare())
-        throw std::invalid_argument(refusal(kNotSquare, "NVRMatrixDouble must be square for ", name));
+        throw std::invalid_argument(refusal(kNotSquare, "Matrix must be square for ", name));
 }
 
+// For an operation that has no answer for an empty matrix (the kernels
+// here all have one).
 void NVRMatrixDouble::requireNonEmpty(const char* name) const
 {
     if (isEmpty())
-        throw std::invalid_argument(refusal(kEmpty, "NVRMatrixDouble cannot be empty for ", name));
+        throw std::invalid_argument(std::string("Matrix cannot be empty for ") + name);
 }
 
 NVRMatrixDouble NVRMatrixDouble::operator+(const NVRMatrixDouble& other) const
@@ -115,7 +100,7 @@ NVRMatrixDouble NVRMatrixDouble::operator-(const NVRMatrixDouble& other) const
 NVRMatrixDouble NVRMatrixDouble::operator*(const NVRMatrixDouble& other) const
 {
     if (cols() != other.rows())
-        throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble dimensions incompatible for multiplication"));
+        throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Matrix dimensions incompatible for multiplication"));
     ensureAllocatable(rows(), other.cols());
     try {
         Eigen::MatrixXd product(rows(), other.cols());
@@ -187,8 +172,7 @@ NVRMatrixDouble NVRMatrixDouble::transpose() const
 double NVRMatrixDouble::trace() const
 {
     requireSquare("trace");
-    requireNonEmpty("trace");
-    return eigen().trace();
+    return isEmpty() ? 0.0 : eigen().trace();
 }
 
 bool NVRMatrixDouble::isSingular(double tol) const

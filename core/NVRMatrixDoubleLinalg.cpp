@@ -52,7 +52,7 @@ Lapack::Lu factored(const Eigen::MatrixXd& a)
 
 [[noreturn]] void outOfMemory(long long rows, long long cols)
 {
-    throw std::length_error(QCoreApplication::translate("ExceptionText", "NVRMatrixDouble too large to allocate: %1 x %2")
+    throw std::length_error(QCoreApplication::translate("ExceptionText", "Matrix too large to allocate: %1 x %2")
                                 .arg(rows)
                                 .arg(cols)
                                 .toStdString());
@@ -63,7 +63,8 @@ Lapack::Lu factored(const Eigen::MatrixXd& a)
 double NVRMatrixDouble::determinant() const
 {
     requireSquare("determinant");
-    requireNonEmpty("determinant");
+    if (isEmpty())
+        return 1.0; // the empty product
     try {
         return Lapack::luDeterminant(factored(eigen()));
     } catch (const std::bad_alloc&) {
@@ -74,7 +75,8 @@ double NVRMatrixDouble::determinant() const
 NVRMatrixDouble NVRMatrixDouble::inverse() const
 {
     requireSquare("inverse");
-    requireNonEmpty("inverse");
+    if (isEmpty())
+        return NVRMatrixDouble(0, 0);
     try {
         Lapack::Lu lu = factored(eigen());
         // Refused rather than answered with a matrix of Inf and NaN.
@@ -90,9 +92,10 @@ NVRMatrixDouble NVRMatrixDouble::inverse() const
 NVRMatrixDouble NVRMatrixDouble::solve(const NVRMatrixDouble& b) const
 {
     requireSquare("solve");
-    requireNonEmpty("solve");
     if (b.rows() != rows())
         throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Matrix dimensions incompatible for solve"));
+    if (isEmpty())
+        return NVRMatrixDouble(0, b.cols());
     try {
         const Lapack::Lu lu = factored(eigen());
         if (!hasZeroPivot(lu, eigen().allFinite())) {
@@ -110,9 +113,11 @@ NVRMatrixDouble NVRMatrixDouble::solve(const NVRMatrixDouble& b) const
 
 NVRMatrixDouble NVRMatrixDouble::leastSquares(const NVRMatrixDouble& b) const
 {
-    requireNonEmpty("least squares");
     if (b.rows() != rows())
         throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Matrix dimensions incompatible for least squares"));
+    // No equations or no unknowns: the minimum-norm solution is zero.
+    if (isEmpty() || b.isEmpty())
+        return NVRMatrixDouble(cols(), b.cols());
     try {
         if (!eigen().allFinite())
             throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed: matrix has NaN or Inf elements"));
@@ -128,7 +133,8 @@ NVRMatrixDouble NVRMatrixDouble::leastSquares(const NVRMatrixDouble& b) const
 
 NVRMatrixDouble NVRMatrixDouble::pseudoInverse() const
 {
-    requireNonEmpty("pseudoInverse");
+    if (isEmpty())
+        return NVRMatrixDouble(cols(), rows());
     try {
         const Lapack::Svd svd = computeSvd(eigen(), Lapack::SvdVectors::Thin);
         const double tol = std::max(rows(), cols()) * kEps * svd.sigma(0);
@@ -144,7 +150,8 @@ NVRMatrixDouble NVRMatrixDouble::pseudoInverse() const
 
 int NVRMatrixDouble::rank() const
 {
-    requireNonEmpty("rank");
+    if (isEmpty())
+        return 0;
     const Lapack::Svd svd = computeSvd(eigen(), Lapack::SvdVectors::None);
     const double tol = std::max(rows(), cols()) * kEps * svd.sigma(0);
     int r = 0;
@@ -156,7 +163,8 @@ int NVRMatrixDouble::rank() const
 double NVRMatrixDouble::conditionNumber() const
 {
     requireSquare("condition number");
-    requireNonEmpty("condition number");
+    if (isEmpty())
+        return 0.0; // the norm of [] times the norm of its inverse []
     const Lapack::Svd svd = computeSvd(eigen(), Lapack::SvdVectors::None);
     const double sigmaMin = svd.sigma(svd.sigma.size() - 1);
     if (sigmaMin == 0.0)
@@ -167,7 +175,8 @@ double NVRMatrixDouble::conditionNumber() const
 std::pair<NVRMatrixDouble, NVRMatrixDouble> NVRMatrixDouble::eigenvalues() const
 {
     requireSquare("eig");
-    requireNonEmpty("eig");
+    if (isEmpty())
+        return {NVRMatrixDouble(0, 0), NVRMatrixDouble(0, 0)};
     Eigen::VectorXcd values;
     Eigen::MatrixXcd vectors;
     if (!Lapack::generalEigen(eigen(), &values, &vectors))
@@ -183,7 +192,8 @@ std::pair<NVRMatrixDouble, NVRMatrixDouble> NVRMatrixDouble::eigenvalues() const
 std::vector<std::complex<double>> NVRMatrixDouble::eigenvaluesComplex() const
 {
     requireSquare("eigenvaluesComplex");
-    requireNonEmpty("eigenvaluesComplex");
+    if (isEmpty())
+        return {};
     Eigen::VectorXcd values;
     if (!Lapack::generalEigen(eigen(), &values, nullptr))
         throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));
@@ -193,7 +203,12 @@ std::vector<std::complex<double>> NVRMatrixDouble::eigenvaluesComplex() const
 void NVRMatrixDouble::complexEigen(Eigen::VectorXcd* values, Eigen::MatrixXcd* vectors) const
 {
     requireSquare("eig");
-    requireNonEmpty("eig");
+    if (isEmpty()) {
+        values->resize(0);
+        if (vectors)
+            vectors->resize(0, 0);
+        return;
+    }
     if (eigen().isApprox(eigen().transpose(), 1e-12)) {
         Eigen::VectorXd real;
         Eigen::MatrixXd basis;
@@ -210,8 +225,12 @@ void NVRMatrixDouble::complexEigen(Eigen::VectorXcd* values, Eigen::MatrixXcd* v
 MatrixTripleResult NVRMatrixDouble::lu() const
 {
     requireSquare("LU decomposition");
-    requireNonEmpty("LU decomposition");
     MatrixTripleResult result;
+    if (isEmpty()) {
+        result.first = result.second = result.third = NVRMatrixDouble(0, 0);
+        result.ok = true;
+        return result;
+    }
     try {
         const Lapack::Lu lu = factored(eigen());
         Eigen::MatrixXd l = lu.packed.triangularView<Eigen::UnitLower>();
@@ -228,8 +247,14 @@ MatrixTripleResult NVRMatrixDouble::lu() const
 
 MatrixPairResult NVRMatrixDouble::qr() const
 {
-    requireNonEmpty("QR decomposition");
     MatrixPairResult result;
+    if (isEmpty()) {
+        // Q is the identity of the row space; R has the matrix's shape.
+        result.first = NVRMatrixDouble(Eigen::MatrixXd(Eigen::MatrixXd::Identity(rows(), rows())));
+        result.second = NVRMatrixDouble(rows(), cols());
+        result.ok = true;
+        return result;
+    }
     try {
         Eigen::MatrixXd q;
         Eigen::MatrixXd r;
@@ -246,8 +271,15 @@ MatrixPairResult NVRMatrixDouble::qr() const
 
 MatrixTripleResult NVRMatrixDouble::svd() const
 {
-    requireNonEmpty("SVD decomposition");
     MatrixTripleResult result;
+    if (isEmpty()) {
+        // No singular values: both bases are identities.
+        result.first = NVRMatrixDouble(Eigen::MatrixXd(Eigen::MatrixXd::Identity(rows(), rows())));
+        result.second = NVRMatrixDouble(rows(), cols());
+        result.third = NVRMatrixDouble(Eigen::MatrixXd(Eigen::MatrixXd::Identity(cols(), cols())));
+        result.ok = true;
+        return result;
+    }
     try {
         Lapack::Svd svd = computeSvd(eigen(), Lapack::SvdVectors::Full);
         Eigen::MatrixXd s = Eigen::MatrixXd::Zero(rows(), cols());
@@ -266,8 +298,12 @@ MatrixTripleResult NVRMatrixDouble::svd() const
 CholeskyResult NVRMatrixDouble::cholesky() const
 {
     requireSquare("Cholesky decomposition");
-    requireNonEmpty("Cholesky decomposition");
     CholeskyResult result;
+    if (isEmpty()) {
+        result.factor = NVRMatrixDouble(0, 0);
+        result.ok = true;
+        return result;
+    }
     try {
         Eigen::MatrixXd lower;
         if (!Lapack::cholesky(eigen(), &lower))

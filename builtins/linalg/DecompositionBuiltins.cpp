@@ -116,6 +116,14 @@ Result DecompositionBuiltins::evaluateQr(NVRExpressionEvaluator& ev, const Args&
     if (!LinalgArguments::readMatrix(ev, args.at(0), tr("qr函数需要矩阵参数"), &a, &failure))
         return failure;
     try {
+        if (a.isEmpty()) {
+            // Q spans the rows (its first min(m, n) = 0 columns in economy size); R has A's columns.
+            const int k = economy ? std::min(a.rows(), a.cols()) : a.rows();
+            NVRMatrixDouble q(Eigen::MatrixXd(Eigen::MatrixXd::Identity(a.rows(), k)));
+            NVRMatrixDouble r(k, a.cols());
+            NVRMatrixDouble shown = r;
+            return LinalgArguments::multiOutput(std::move(shown), {std::move(q), std::move(r)});
+        }
         if (economy || a.rows() <= a.cols()) {
             MatrixPairResult f = a.qr();
             if (!f.ok)
@@ -123,8 +131,6 @@ Result DecompositionBuiltins::evaluateQr(NVRExpressionEvaluator& ev, const Args&
             NVRMatrixDouble r = f.second;
             return LinalgArguments::multiOutput(std::move(r), {std::move(f.first), std::move(f.second)});
         }
-        if (a.isEmpty())
-            throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for QR decomposition"));
         const Eigen::HouseholderQR<Eigen::MatrixXd> qr(std::as_const(a).eigen());
         NVRMatrixDouble q(Eigen::MatrixXd(qr.householderQ()));
         NVRMatrixDouble r(Eigen::MatrixXd(qr.matrixQR().triangularView<Eigen::Upper>()));

@@ -216,9 +216,9 @@ Result NormBuiltins::evaluateCondest(NVRExpressionEvaluator& ev, const Args& arg
         return failure;
     try {
         if (!a.isSquare())
-            throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble must be square for condition number"));
+            throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Matrix must be square for condition number"));
         if (a.isEmpty())
-            throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for condition number"));
+            return doubleResult(0.0);
         return doubleResult(conditionByInverse(std::as_const(a).eigen(), 1.0));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Condest计算错误: %1"), e);

@@ -426,8 +426,6 @@ Result MatrixBuiltins::evaluateEigenvalues(NVRExpressionEvaluator& ev, const Arg
     if (!readSquare(ev, args, texts, &m, &failure))
         return failure;
     try {
-        if (m.rows() == 0)
-            throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "NVRMatrixDouble cannot be empty for eigenvalues"));
         qCDebug(lcEvaluator) << "【evaluateEigenvalues】准备单输出（特征值）和多输出（特征向量+特征值）数据";
         Eigen::VectorXcd values;
         Eigen::MatrixXcd vectors;

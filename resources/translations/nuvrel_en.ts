@@ -3352,7 +3352,7 @@ SEE ALSO:
     <context>
         <name>ExceptionText</name>
         <message>
-            <source>NVRMatrixDouble dimensions must be non-negative</source>
+            <source>Matrix dimensions must be non-negative</source>
             <translation>Matrix dimensions must be non-negative</translation>
         </message>
         <message>
@@ -3384,7 +3384,7 @@ SEE ALSO:
             <translation type="unfinished" />
         </message>
         <message>
-            <source>NVRMatrixDouble dimensions incompatible for multiplication</source>
+            <source>Matrix dimensions incompatible for multiplication</source>
             <translation>Matrix dimensions are incompatible for multiplication</translation>
         </message>
         <message>
@@ -3416,10 +3416,6 @@ SEE ALSO:
             <translation type="unfinished" />
         </message>
         <message>
-            <source>NVRMatrixDouble cannot be empty for QR decomposition</source>
-            <translation>Matrix cannot be empty for QR decomposition</translation>
-        </message>
-        <message>
             <source>matrix has NaN or Inf elements</source>
             <translation type="unfinished">matrix has NaN or Inf elements</translation>
         </message>
@@ -3432,119 +3428,63 @@ SEE ALSO:
             <translation>funm: a mapped eigenvalue is close to zero and has no reciprocal</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for condition number</source>
+            <source>Matrix must be square for condition number</source>
             <translation>Matrix must be square for condition number</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for condition number</source>
-            <translation>Matrix cannot be empty for condition number</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for eigenvalues</source>
-            <translation>Matrix cannot be empty for eigenvalues</translation>
         </message>
         <message>
             <source>除式首项不能为零</source>
             <translation>The leading coefficient of the divisor must not be zero</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for Cholesky decomposition</source>
+            <source>Matrix must be square for Cholesky decomposition</source>
             <translation>Matrix must be square for Cholesky decomposition</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for LU decomposition</source>
+            <source>Matrix must be square for LU decomposition</source>
             <translation>Matrix must be square for LU decomposition</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for determinant</source>
+            <source>Matrix must be square for determinant</source>
             <translation>Matrix must be square for determinant</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for eig</source>
+            <source>Matrix must be square for eig</source>
             <translation>Matrix must be square for eigenvalues</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for eigenvaluesComplex</source>
+            <source>Matrix must be square for eigenvaluesComplex</source>
             <translation>Matrix must be square for complex eigenvalues</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for inverse</source>
+            <source>Matrix must be square for inverse</source>
             <translation>Matrix must be square for inverse</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for matrix power</source>
+            <source>Matrix must be square for matrix power</source>
             <translation>Matrix must be square for matrix power</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for solve</source>
+            <source>Matrix must be square for solve</source>
             <translation>Matrix must be square for solving</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for trace</source>
+            <source>Matrix must be square for trace</source>
             <translation>Matrix must be square for trace</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble cannot be empty for Cholesky decomposition</source>
-            <translation>Matrix cannot be empty for Cholesky decomposition</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for LU decomposition</source>
-            <translation>Matrix cannot be empty for LU decomposition</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for SVD decomposition</source>
-            <translation>Matrix cannot be empty for SVD decomposition</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for determinant</source>
-            <translation>Matrix cannot be empty for determinant</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for eig</source>
-            <translation>Matrix cannot be empty for eigenvalues</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for eigenvaluesComplex</source>
-            <translation>Matrix cannot be empty for complex eigenvalues</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for inverse</source>
-            <translation>Matrix cannot be empty for inverse</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for least squares</source>
-            <translation>Matrix cannot be empty for least squares</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for pseudoInverse</source>
-            <translation>Matrix cannot be empty for pseudoinverse</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for rank</source>
-            <translation>Matrix cannot be empty for rank</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for solve</source>
-            <translation>Matrix cannot be empty for solving</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for trace</source>
-            <translation>Matrix cannot be empty for trace</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble dimensions incompatible for addition</source>
+            <source>Matrix dimensions incompatible for addition</source>
             <translation>Matrix dimensions are incompatible for addition</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble dimensions incompatible for subtraction</source>
+            <source>Matrix dimensions incompatible for subtraction</source>
             <translation>Matrix dimensions are incompatible for subtraction</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble too large to allocate: %1 x %2</source>
+            <source>Matrix too large to allocate: %1 x %2</source>
             <translation>Matrix too large to allocate: %1 x %2</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble too large to allocate: %1 x %2 (%3 MB per copy, %4 MB of memory available)</source>
+            <source>Matrix too large to allocate: %1 x %2 (%3 MB per copy, %4 MB of memory available)</source>
             <translation>Matrix too large to allocate: %1 x %2 (%3 MB per copy, %4 MB of memory available)</translation>
         </message>
         <message>
@@ -15623,6 +15563,14 @@ Example: polyval([1,0,-1], [0,1,2,3])</translation>
     <context>
         <name>SignalLibrary</name>
         <message>
+            <source>bessel函数需要信号处理库支持，当前为存根实现</source>
+            <translation>bessel needs a signal-processing library and is not available</translation>
+        </message>
+        <message>
+            <source>bessel函数需要至少2个参数 [n, Wn]</source>
+            <translation>bessel needs at least 2 arguments [n, Wn]</translation>
+        </message>
+        <message>
             <source>%1函数需要至少一个参数</source>
             <translation>%1 needs at least one argument</translation>
         </message>
@@ -15769,14 +15717,6 @@ Example: polyval([1,0,-1], [0,1,2,3])</translation>
         <message>
             <source>ellip函数需要至少4个参数 [n, Rp, Rs, Wn]</source>
             <translation>ellip needs at least 4 arguments [n, Rp, Rs, Wn]</translation>
-        </message>
-        <message>
-            <source>bessel函数需要信号处理库支持，当前为存根实现</source>
-            <translation>bessel needs a signal-processing library and is not available</translation>
-        </message>
-        <message>
-            <source>bessel函数需要至少2个参数 [n, Wn]</source>
-            <translation>bessel needs at least 2 arguments [n, Wn]</translation>
         </message>
         <message>
             <source>filtfilt函数需要信号处理库支持，当前为存根实现</source>

@@ -3407,7 +3407,7 @@ SEE ALSO:
     <context>
         <name>ExceptionText</name>
         <message>
-            <source>NVRMatrixDouble dimensions must be non-negative</source>
+            <source>Matrix dimensions must be non-negative</source>
             <translation>矩阵的维度不能为负</translation>
         </message>
         <message>
@@ -3439,7 +3439,7 @@ SEE ALSO:
             <translation>逻辑掩码的维度必须与矩阵维度一致</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble dimensions incompatible for multiplication</source>
+            <source>Matrix dimensions incompatible for multiplication</source>
             <translation>矩阵维度不满足乘法要求</translation>
         </message>
         <message>
@@ -3471,10 +3471,6 @@ SEE ALSO:
             <translation>特征值计算失败</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble cannot be empty for QR decomposition</source>
-            <translation>QR分解的矩阵不能为空</translation>
-        </message>
-        <message>
             <source>matrix has NaN or Inf elements</source>
             <translation>矩阵含有 NaN 或 Inf 元素</translation>
         </message>
@@ -3487,119 +3483,63 @@ SEE ALSO:
             <translation>funm: 被映射的特征值接近零，无法求倒数</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for condition number</source>
+            <source>Matrix must be square for condition number</source>
             <translation>计算条件数的矩阵必须是方阵</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for condition number</source>
-            <translation>计算条件数的矩阵不能为空</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for eigenvalues</source>
-            <translation>计算特征值的矩阵不能为空</translation>
         </message>
         <message>
             <source>除式首项不能为零</source>
             <translation>除式首项不能为零</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for Cholesky decomposition</source>
+            <source>Matrix must be square for Cholesky decomposition</source>
             <translation>Cholesky分解的矩阵必须是方阵</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for LU decomposition</source>
+            <source>Matrix must be square for LU decomposition</source>
             <translation>LU分解的矩阵必须是方阵</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for determinant</source>
+            <source>Matrix must be square for determinant</source>
             <translation>计算行列式的矩阵必须是方阵</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for eig</source>
+            <source>Matrix must be square for eig</source>
             <translation>计算特征值的矩阵必须是方阵</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for eigenvaluesComplex</source>
+            <source>Matrix must be square for eigenvaluesComplex</source>
             <translation>计算复特征值的矩阵必须是方阵</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for inverse</source>
+            <source>Matrix must be square for inverse</source>
             <translation>求逆的矩阵必须是方阵</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for matrix power</source>
+            <source>Matrix must be square for matrix power</source>
             <translation>矩阵幂要求方阵</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for solve</source>
+            <source>Matrix must be square for solve</source>
             <translation>求解方程组的矩阵必须是方阵</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble must be square for trace</source>
+            <source>Matrix must be square for trace</source>
             <translation>计算迹的矩阵必须是方阵</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble cannot be empty for Cholesky decomposition</source>
-            <translation>Cholesky分解的矩阵不能为空</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for LU decomposition</source>
-            <translation>LU分解的矩阵不能为空</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for SVD decomposition</source>
-            <translation>SVD分解的矩阵不能为空</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for determinant</source>
-            <translation>计算行列式的矩阵不能为空</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for eig</source>
-            <translation>计算特征值的矩阵不能为空</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for eigenvaluesComplex</source>
-            <translation>计算复特征值的矩阵不能为空</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for inverse</source>
-            <translation>求逆的矩阵不能为空</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for least squares</source>
-            <translation>最小二乘的矩阵不能为空</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for pseudoInverse</source>
-            <translation>求伪逆的矩阵不能为空</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for rank</source>
-            <translation>求秩的矩阵不能为空</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for solve</source>
-            <translation>求解方程组的矩阵不能为空</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble cannot be empty for trace</source>
-            <translation>计算迹的矩阵不能为空</translation>
-        </message>
-        <message>
-            <source>NVRMatrixDouble dimensions incompatible for addition</source>
+            <source>Matrix dimensions incompatible for addition</source>
             <translation>矩阵维度不满足加法要求</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble dimensions incompatible for subtraction</source>
+            <source>Matrix dimensions incompatible for subtraction</source>
             <translation>矩阵维度不满足减法要求</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble too large to allocate: %1 x %2</source>
+            <source>Matrix too large to allocate: %1 x %2</source>
             <translation>矩阵过大，无法分配: %1 x %2</translation>
         </message>
         <message>
-            <source>NVRMatrixDouble too large to allocate: %1 x %2 (%3 MB per copy, %4 MB of memory available)</source>
+            <source>Matrix too large to allocate: %1 x %2 (%3 MB per copy, %4 MB of memory available)</source>
             <translation>矩阵过大，无法分配: %1 x %2（每份 %3 MB，可用内存 %4 MB）</translation>
         </message>
         <message>
@@ -15810,6 +15750,14 @@ Qt运行时信息:
     <context>
         <name>SignalLibrary</name>
         <message>
+            <source>bessel函数需要信号处理库支持，当前为存根实现</source>
+            <translation>bessel函数需要信号处理库支持，当前为存根实现</translation>
+        </message>
+        <message>
+            <source>bessel函数需要至少2个参数 [n, Wn]</source>
+            <translation>bessel函数需要至少2个参数 [n, Wn]</translation>
+        </message>
+        <message>
             <source>%1函数需要至少一个参数</source>
             <translation>%1函数需要至少一个参数</translation>
         </message>
@@ -15956,14 +15904,6 @@ Qt运行时信息:
         <message>
             <source>ellip函数需要至少4个参数 [n, Rp, Rs, Wn]</source>
             <translation>ellip函数需要至少4个参数 [n, Rp, Rs, Wn]</translation>
-        </message>
-        <message>
-            <source>bessel函数需要信号处理库支持，当前为存根实现</source>
-            <translation>bessel函数需要信号处理库支持，当前为存根实现</translation>
-        </message>
-        <message>
-            <source>bessel函数需要至少2个参数 [n, Wn]</source>
-            <translation>bessel函数需要至少2个参数 [n, Wn]</translation>
         </message>
         <message>
             <source>filtfilt函数需要信号处理库支持，当前为存根实现</source>

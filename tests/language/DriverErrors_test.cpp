@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"a @ b", "Lexer error: Line 1:2 - token recognition error at: '@'"},
         ErrorCase{"x = [1 2]", "Parse error: Line 1:7 - mismatched input '2' expecting ']'"},
         ErrorCase{"12 ...\n34", "Parse error: Line 1:3 - mismatched input '34' expecting <EOF>"},
-        ErrorCase{"inv([1, 2, 3])", "Error: NVRMatrixDouble must be square for inverse"}),
+        ErrorCase{"inv([1, 2, 3])", "Error: Matrix must be square for inverse"}),
     nvrtest::namedBy(&ErrorCase::text));
 
 INSTANTIATE_TEST_SUITE_P(

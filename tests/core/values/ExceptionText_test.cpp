@@ -32,7 +32,7 @@ TEST_F(ExceptionWording, KernelRefusalsFollowTheLanguage)
 {
     ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("zh_CN")));
     EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble(2, 3).inverse(); }).toStdString(), "求逆的矩阵必须是方阵");
-    EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble().determinant(); }).toStdString(), "计算行列式的矩阵不能为空");
+    EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble(2, 3).determinant(); }).toStdString(), "计算行列式的矩阵必须是方阵");
     EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble(2, 2) + NVRMatrixDouble(3, 3); }).toStdString(),
               "矩阵维度不满足加法要求");
     EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble::identity(2).solve(NVRMatrixDouble(3, 1)); }).toStdString(),
@@ -44,7 +44,7 @@ TEST_F(ExceptionWording, KernelRefusalsFollowTheLanguage)
     EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble(1, 3).indexLinear({5}); }).toStdString(), "线性索引超出范围: 5");
     NVR_TranslationManager::instance()->showSourceTexts();
     EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble(2, 3).inverse(); }).toStdString(),
-              "NVRMatrixDouble must be square for inverse");
+              "Matrix must be square for inverse");
 }
 
 // In English the kernel's class name gives way to plain words.
@@ -52,7 +52,7 @@ TEST_F(ExceptionWording, EnglishNamesTheMatrix)
 {
     ASSERT_TRUE(NVR_TranslationManager::instance()->setLanguageByCode(QStringLiteral("en")));
     EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble(2, 3).inverse(); }).toStdString(), "Matrix must be square for inverse");
-    EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble().rank(); }).toStdString(), "Matrix cannot be empty for rank");
+    EXPECT_EQ(wordedRefusal([] { NVRMatrixDouble(0, 3).trace(); }).toStdString(), "Matrix must be square for trace");
 }
 
 TEST_F(ExceptionWording, ValueConversionRefusalsFollowTheLanguage)

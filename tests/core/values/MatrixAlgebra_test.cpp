@@ -72,11 +72,11 @@ TEST(MatrixArithmetic, SumDifferenceProduct)
     expectNear(NVRMatrixDouble(2, 0) * NVRMatrixDouble(0, 3), {{0, 0, 0}, {0, 0, 0}});
 
     EXPECT_EQ(thrownText([&] { a + NVRMatrixDouble(2, 3); }),
-              "NVRMatrixDouble dimensions incompatible for addition");
+              "Matrix dimensions incompatible for addition");
     EXPECT_EQ(thrownText([&] { a - NVRMatrixDouble(3, 2); }),
-              "NVRMatrixDouble dimensions incompatible for subtraction");
+              "Matrix dimensions incompatible for subtraction");
     EXPECT_EQ(thrownText([] { NVRMatrixDouble(2, 3) * NVRMatrixDouble(2, 3); }),
-              "NVRMatrixDouble dimensions incompatible for multiplication");
+              "Matrix dimensions incompatible for multiplication");
 }
 
 TEST(MatrixArithmetic, ScalarComparisonsTreatNaNAsFalse)
@@ -106,9 +106,7 @@ TEST(MatrixStructure, TraceNormsAndTests)
     const NVRMatrixDouble a({{1, 2}, {3, 4}});
     EXPECT_DOUBLE_EQ(a.trace(), 5);
     EXPECT_EQ(thrownText([] { NVRMatrixDouble(2, 3).trace(); }),
-              "NVRMatrixDouble must be square for trace");
-    EXPECT_EQ(thrownText([] { NVRMatrixDouble().trace(); }),
-              "NVRMatrixDouble cannot be empty for trace");
+              "Matrix must be square for trace");
 
     const NVRMatrixDouble v({{3, -4}});
     EXPECT_DOUBLE_EQ(v.norm(), 5);
@@ -165,39 +163,69 @@ TEST(MatrixLinearAlgebra, SingularAndBadOperands)
     EXPECT_NEAR(maxAbsDiff(singular * x, NVRMatrixDouble({{1}, {2}})), 0, 1e-12);
 
     EXPECT_EQ(thrownText([] { NVRMatrixDouble(0, 3).determinant(); }),
-              "NVRMatrixDouble must be square for determinant");
-    EXPECT_EQ(thrownText([] { NVRMatrixDouble().determinant(); }),
-              "NVRMatrixDouble cannot be empty for determinant");
+              "Matrix must be square for determinant");
     EXPECT_EQ(thrownText([] { NVRMatrixDouble(2, 3).inverse(); }),
-              "NVRMatrixDouble must be square for inverse");
-    EXPECT_EQ(thrownText([] { NVRMatrixDouble().inverse(); }),
-              "NVRMatrixDouble cannot be empty for inverse");
+              "Matrix must be square for inverse");
     EXPECT_EQ(thrownText([] { NVRMatrixDouble::identity(2).solve(NVRMatrixDouble(3, 1)); }),
               "Matrix dimensions incompatible for solve");
     EXPECT_EQ(thrownText([] { NVRMatrixDouble(2, 3).solve(NVRMatrixDouble(2, 1)); }),
-              "NVRMatrixDouble must be square for solve");
+              "Matrix must be square for solve");
     EXPECT_EQ(thrownText([] { NVRMatrixDouble(3, 1).leastSquares(NVRMatrixDouble(2, 1)); }),
               "Matrix dimensions incompatible for least squares");
-    EXPECT_EQ(thrownText([] { NVRMatrixDouble().leastSquares(NVRMatrixDouble()); }),
-              "NVRMatrixDouble cannot be empty for least squares");
-    EXPECT_EQ(thrownText([] { NVRMatrixDouble().pseudoInverse(); }),
-              "NVRMatrixDouble cannot be empty for pseudoInverse");
-    EXPECT_EQ(thrownText([] { NVRMatrixDouble(0, 2).rank(); }),
-              "NVRMatrixDouble cannot be empty for rank");
     EXPECT_EQ(thrownText([] { NVRMatrixDouble(2, 3).conditionNumber(); }),
-              "NVRMatrixDouble must be square for condition number");
+              "Matrix must be square for condition number");
     EXPECT_EQ(thrownText([] { NVRMatrixDouble(2, 3).eigenvalues(); }),
-              "NVRMatrixDouble must be square for eig");
-    EXPECT_EQ(thrownText([] { NVRMatrixDouble().eigenvaluesComplex(); }),
-              "NVRMatrixDouble cannot be empty for eigenvaluesComplex");
+              "Matrix must be square for eig");
     EXPECT_EQ(thrownText([] { NVRMatrixDouble(2, 3).lu(); }),
-              "NVRMatrixDouble must be square for LU decomposition");
-    EXPECT_EQ(thrownText([] { NVRMatrixDouble().qr(); }),
-              "NVRMatrixDouble cannot be empty for QR decomposition");
-    EXPECT_EQ(thrownText([] { NVRMatrixDouble().svd(); }),
-              "NVRMatrixDouble cannot be empty for SVD decomposition");
+              "Matrix must be square for LU decomposition");
     EXPECT_EQ(thrownText([] { NVRMatrixDouble(2, 3).cholesky(); }),
-              "NVRMatrixDouble must be square for Cholesky decomposition");
+              "Matrix must be square for Cholesky decomposition");
+}
+
+// The empty matrix gets the standard answers (numpy: det 1.0, inv/eigvals/
+// cholesky empty, pinv(zeros((0,3))) of shape (3,0), lstsq of zeros((0,3))
+// three zeros, qr/svd of zeros((3,0)) with Q = U = eye(3)).
+TEST(MatrixLinearAlgebra, EmptyMatrixStandardAnswers)
+{
+    const NVRMatrixDouble e;
+    EXPECT_EQ(e.trace(), 0);
+    EXPECT_EQ(e.determinant(), 1);
+    EXPECT_TRUE(e.inverse().isEmpty());
+    EXPECT_EQ(e.rank(), 0);
+    EXPECT_EQ(NVRMatrixDouble(0, 3).rank(), 0);
+    EXPECT_EQ(e.conditionNumber(), 0);
+    EXPECT_TRUE(e.eigenvaluesComplex().empty());
+    EXPECT_TRUE(e.eigenvalues().first.isEmpty());
+    const NVRMatrixDouble x = e.solve(NVRMatrixDouble(0, 2));
+    EXPECT_EQ(x.rows(), 0);
+    EXPECT_EQ(x.cols(), 2);
+    const NVRMatrixDouble ls = NVRMatrixDouble(0, 3).leastSquares(NVRMatrixDouble(0, 1));
+    EXPECT_EQ(ls.rows(), 3);
+    EXPECT_EQ(ls.cols(), 1);
+    EXPECT_EQ(ls.eigen().cwiseAbs().sum(), 0);
+    const NVRMatrixDouble p = NVRMatrixDouble(0, 3).pseudoInverse();
+    EXPECT_EQ(p.rows(), 3);
+    EXPECT_EQ(p.cols(), 0);
+    const MatrixTripleResult lu = e.lu();
+    EXPECT_TRUE(lu.ok && lu.first.isEmpty() && lu.second.isEmpty() && lu.third.isEmpty());
+    const CholeskyResult chol = e.cholesky();
+    EXPECT_TRUE(chol.ok && chol.factor.isEmpty());
+    const MatrixPairResult qr = NVRMatrixDouble(3, 0).qr();
+    ASSERT_TRUE(qr.ok);
+    expectNear(qr.first, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    EXPECT_EQ(qr.second.rows(), 3);
+    EXPECT_EQ(qr.second.cols(), 0);
+    const MatrixTripleResult svd = NVRMatrixDouble(3, 0).svd();
+    ASSERT_TRUE(svd.ok);
+    expectNear(svd.first, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}});
+    EXPECT_EQ(svd.second.rows(), 3);
+    EXPECT_EQ(svd.second.cols(), 0);
+    EXPECT_TRUE(svd.third.isEmpty());
+    Eigen::VectorXcd values(2);
+    Eigen::MatrixXcd vectors(2, 2);
+    e.complexEigen(&values, &vectors);
+    EXPECT_EQ(values.size(), 0);
+    EXPECT_EQ(vectors.size(), 0);
 }
 
 TEST(MatrixLinearAlgebra, LeastSquaresPseudoInverseRankCondition)

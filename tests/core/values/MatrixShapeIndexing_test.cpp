@@ -53,16 +53,16 @@ TEST(MatrixConstruction, NegativeSizesAreRefused)
     for (auto size : std::vector<std::pair<int, int>>{{2, -1}, {-1, 2}, {-2, -3}}) {
         expectThrowText<std::invalid_argument>(
             [&] { NVRMatrixDouble(size.first, size.second); },
-            "NVRMatrixDouble dimensions must be non-negative");
+            "Matrix dimensions must be non-negative");
         expectThrowText<std::invalid_argument>(
             [&] { NVRMatrixDouble(size.first, size.second, 1.0); },
-            "NVRMatrixDouble dimensions must be non-negative");
+            "Matrix dimensions must be non-negative");
         expectThrowText<std::invalid_argument>(
             [&] { NVRMatrixDouble::ones(size.first, size.second); },
-            "NVRMatrixDouble dimensions must be non-negative");
+            "Matrix dimensions must be non-negative");
     }
     expectThrowText<std::invalid_argument>([] { NVRMatrixDouble::identity(-1); },
-                                           "NVRMatrixDouble dimensions must be non-negative");
+                                           "Matrix dimensions must be non-negative");
 }
 
 TEST(MatrixConstruction, HugeSizesAreRefusedBeforeAllocating)

@@ -170,10 +170,10 @@ void PrintTo(const Worded& w, std::ostream* os) { *os << w.line; }
 
 const Worded kWorded[] = {
     {"inv [1 2 3]", "Only a square matrix has an inverse", "矩阵必须是方阵才能求逆"},
-    {"eig []", "Eigenvalues failed: Matrix cannot be empty for eigenvalues", "特征值计算失败: 计算特征值的矩阵不能为空"},
-    {"det []", "Determinant failed: Matrix cannot be empty for determinant", "行列式计算失败: 计算行列式的矩阵不能为空"},
-    {"inv []", "Inverse failed: Matrix cannot be empty for inverse", "求逆失败: 求逆的矩阵不能为空"},
-    {"trace []", "Trace computation failed: Matrix cannot be empty for trace", "迹计算失败: 计算迹的矩阵不能为空"},
+    // An empty matrix has answers (det [] is 1); a matrix that is not square has none.
+    {"eig [1 2 3]", "Only a square matrix has eigenvalues", "矩阵必须是方阵才能计算特征值"},
+    {"det [1 2 3]", "Only a square matrix has a determinant", "矩阵必须是方阵才能计算行列式"},
+    {"trace [1 2 3]", "Only a square matrix has a trace", "矩阵必须是方阵才能计算迹"},
     {"y = condest([1 2 3])", "condest error: Matrix must be square for condition number",
      "Condest计算错误: 计算条件数的矩阵必须是方阵"},
     {"magic abc", "Error in magic: Argument must be a positive integer", "magic 出错: 参数必须是正整数"},
