@@ -20,7 +20,7 @@ namespace {
 
 const char* const kNames =
     "fft ifft fft2 ifft2 fftshift ifftshift fftn ifftn fftw dct idct dct2 idct2 dst idst del2 divergence curl "
-    "laplacian butter cheby1 cheby2 ellip bessel filter filtfilt conv conv2 hamming blackman hann kaiser pwelch "
+    "laplacian butter cheby1 cheby2 ellip filter filtfilt conv conv2 hamming blackman hann kaiser pwelch "
     "spectrogram cpsd xcorr xcov resample interp decimate upsample downsample resample1 upfirdn intfilt czt "
     "goertzel dftmtx rectpuls tripuls gauspuls pulstran sawtooth square diric hilbert envelope freqz";
 
@@ -98,7 +98,6 @@ QHash<QString, Route> makeRoutes()
         {"cheby1", 3, QT_TRANSLATE_NOOP("SignalLibrary", "cheby1函数需要信号处理库支持，当前为存根实现"), QT_TRANSLATE_NOOP("SignalLibrary", "cheby1函数需要至少3个参数 [n, Rp, Wn]")},
         {"cheby2", 3, QT_TRANSLATE_NOOP("SignalLibrary", "cheby2函数需要信号处理库支持，当前为存根实现"), QT_TRANSLATE_NOOP("SignalLibrary", "cheby2函数需要至少3个参数 [n, Rs, Wn]")},
         {"ellip", 4, QT_TRANSLATE_NOOP("SignalLibrary", "ellip函数需要信号处理库支持，当前为存根实现"), QT_TRANSLATE_NOOP("SignalLibrary", "ellip函数需要至少4个参数 [n, Rp, Rs, Wn]")},
-        {"bessel", 2, QT_TRANSLATE_NOOP("SignalLibrary", "bessel函数需要信号处理库支持，当前为存根实现"), QT_TRANSLATE_NOOP("SignalLibrary", "bessel函数需要至少2个参数 [n, Wn]")},
         {"filtfilt", 3, QT_TRANSLATE_NOOP("SignalLibrary", "filtfilt函数需要信号处理库支持，当前为存根实现"), QT_TRANSLATE_NOOP("SignalLibrary", "filtfilt函数需要3个参数 [B, A, X]")},
         {"conv2", 2, QT_TRANSLATE_NOOP("SignalLibrary", "conv2函数当前为存根实现，需要2D卷积算法"), QT_TRANSLATE_NOOP("SignalLibrary", "conv2函数需要至少2个参数 [A, B]")},
         {"kaiser", 2, QT_TRANSLATE_NOOP("SignalLibrary", "kaiser函数需要贝塞尔函数支持，当前为存根实现"), QT_TRANSLATE_NOOP("SignalLibrary", "kaiser函数需要2个参数 [N, beta]")},

@@ -211,3 +211,8 @@ QString SignalCommandTexts::usage(const QString& name)
     const char* text = table().value(name).second;
     return text ? QCoreApplication::translate("SignalCommandTexts", text) : QString();
 }
+
+QStringList SignalCommandTexts::names()
+{
+    return table().keys();
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 // Description and usage text of each statistics, signal-processing,
 // convolution and symbolic command, by name.
@@ -8,4 +9,6 @@ class SignalCommandTexts
 public:
     static QString description(const QString& name);
     static QString usage(const QString& name);
+    // Every name that has texts here.
+    static QStringList names();
 };

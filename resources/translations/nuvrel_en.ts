@@ -15563,14 +15563,6 @@ Example: polyval([1,0,-1], [0,1,2,3])</translation>
     <context>
         <name>SignalLibrary</name>
         <message>
-            <source>bessel函数需要信号处理库支持，当前为存根实现</source>
-            <translation>bessel needs a signal-processing library and is not available</translation>
-        </message>
-        <message>
-            <source>bessel函数需要至少2个参数 [n, Wn]</source>
-            <translation>bessel needs at least 2 arguments [n, Wn]</translation>
-        </message>
-        <message>
             <source>%1函数需要至少一个参数</source>
             <translation>%1 needs at least one argument</translation>
         </message>

@@ -15750,14 +15750,6 @@ Qt运行时信息:
     <context>
         <name>SignalLibrary</name>
         <message>
-            <source>bessel函数需要信号处理库支持，当前为存根实现</source>
-            <translation>bessel函数需要信号处理库支持，当前为存根实现</translation>
-        </message>
-        <message>
-            <source>bessel函数需要至少2个参数 [n, Wn]</source>
-            <translation>bessel函数需要至少2个参数 [n, Wn]</translation>
-        </message>
-        <message>
             <source>%1函数需要至少一个参数</source>
             <translation>%1函数需要至少一个参数</translation>
         </message>

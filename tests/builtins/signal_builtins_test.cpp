@@ -226,7 +226,7 @@ TEST_F(SignalLibraryRoutes, ComplexResultsFollowTheValueModel)
 
 TEST_F(SignalLibraryRoutes, LibraryNamesAndStubs)
 {
-    EXPECT_EQ(SignalLibrary::names().size(), 58);
+    EXPECT_EQ(SignalLibrary::names().size(), 57);
     EXPECT_TRUE(SignalLibrary::isSignalProcessingFunction(QStringLiteral("FFT")));
     EXPECT_FALSE(SignalLibrary::isSignalProcessingFunction(QStringLiteral("sum")));
     const EvaluationResult stub =
