@@ -212,10 +212,11 @@ void NVRMatrixDouble::complexEigen(Eigen::VectorXcd* values, Eigen::MatrixXcd* v
     if (eigen().isApprox(eigen().transpose(), 1e-12)) {
         Eigen::VectorXd real;
         Eigen::MatrixXd basis;
-        if (!Lapack::symmetricEigen(eigen(), &real, &basis))
+        if (!Lapack::symmetricEigen(eigen(), &real, vectors ? &basis : nullptr))
             throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Eigenvalue computation failed"));
         *values = real.cast<std::complex<double>>();
-        *vectors = basis.cast<std::complex<double>>();
+        if (vectors)
+            *vectors = basis.cast<std::complex<double>>();
         return;
     }
     if (!Lapack::generalEigen(eigen(), values, vectors))

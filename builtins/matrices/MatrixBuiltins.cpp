@@ -7,6 +7,7 @@
 #include "core/ExceptionText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/OutputCount.h"
 
 #include <QLoggingCategory>
 
@@ -426,16 +427,19 @@ Result MatrixBuiltins::evaluateEigenvalues(NVRExpressionEvaluator& ev, const Arg
     if (!readSquare(ev, args, texts, &m, &failure))
         return failure;
     try {
-        qCDebug(lcEvaluator) << "【evaluateEigenvalues】准备单输出（特征值）和多输出（特征向量+特征值）数据";
+        // One output asks for the eigenvalues alone: no vectors are computed.
+        const bool withVectors = OutputCount::current() >= 2;
         Eigen::VectorXcd values;
         Eigen::MatrixXcd vectors;
-        m.complexEigen(&values, &vectors);
+        m.complexEigen(&values, withVectors ? &vectors : nullptr);
         // Complex eigenvalues and eigenvectors stay complex; real ones are real.
-        const Eigen::MatrixXcd d = values.asDiagonal();
         Result out;
         out.status = Success;
         out.setValue(complexValue(Eigen::MatrixXcd(values), false));
         out.valueType = valueTypeOf(out.value);
+        if (!withVectors)
+            return out;
+        const Eigen::MatrixXcd d = values.asDiagonal();
         for (const QVariant& v : {complexValue(vectors, false), complexValue(d, false)}) {
             out.values << v;
             out.valueTypes << valueTypeOf(v);

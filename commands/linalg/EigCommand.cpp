@@ -1,7 +1,9 @@
 #include "commands/linalg/EigCommand.h"
 
+#include "builtins/matrices/MatrixBuiltins.h"
 #include "commands/ConsoleAccess.h"
 #include "commands/ConsoleOutput.h"
+#include "commands/linalg/MatrixBuiltinCall.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRComplex.h"
@@ -17,16 +19,6 @@ namespace {
 QString number(double x)
 {
     return QString::number(x, 'g', 6);
-}
-
-QString eigenvalueText(const std::complex<double>& z)
-{
-    if (std::abs(z.imag()) < 1e-10)
-        return number(z.real());
-    if (std::abs(z.real()) < 1e-10)
-        return number(z.imag()) + QLatin1Char('i');
-    return number(z.real()) + (z.imag() >= 0 ? QStringLiteral("+") : QString()) + number(z.imag())
-           + QLatin1Char('i');
 }
 
 } // namespace
@@ -46,11 +38,11 @@ QString EigCommand::getUsage() const
     return QCoreApplication::translate("EigCommand", "Usage: eig [matrix] - Compute eigenvalues of square matrix");
 }
 
-void EigCommand::printComplexEigenvalues(const Eigen::VectorXcd& values, ConsoleOutput* console) const
+void EigCommand::printRealEigenvalues(const NVRMatrixDouble& values, ConsoleOutput* console) const
 {
     QStringList entries;
-    for (Eigen::Index i = 0; i < values.size(); ++i)
-        entries << eigenvalueText(values(i));
+    for (double x : values.toStdVector())
+        entries << number(x);
     outputText(QStringLiteral("ans = [") + entries.join(QStringLiteral("; ")) + QLatin1Char(']'), console);
 }
 
@@ -60,20 +52,20 @@ bool EigCommand::run(const QString& line, ConsoleOutput* console)
                        [&](const QStringList&, const NVRMatrixDouble& a) {
         if (!requireSquare(a, QCoreApplication::translate("EigCommand", "Matrix must be square for eigenvalue computation"), console))
             return false;
-        Eigen::VectorXcd values;
-        Eigen::MatrixXcd vectors;
-        a.complexEigen(&values, &vectors);
+        // The eig built-in computes, so eig A and eig(A) give one answer.
+        const EvaluationResult r = MatrixBuiltinCall::run(&MatrixBuiltins::evaluateEigenvalues, {a});
+        MatrixBuiltinCall::require(r);
         if (!console)
             return true;
         // Complex eigenvalues are stored and shown in full.
-        const QVariant stored = complexValue(Eigen::MatrixXcd(values), false);
+        const QVariant stored = r.value;
         updateWorkspaceVariable(ConsoleAccess::workspace(console), QStringLiteral("ans"), valueTypeOf(stored), stored,
                                 QCoreApplication::translate("EigCommand", "上次计算结果"));
         if (isComplexMatrix(stored)) {
             outputText(QStringLiteral("ans ="), console);
             console->printValue(stored.value<NVRComplexMatrix>());
         } else {
-            printComplexEigenvalues(values, console);
+            printRealEigenvalues(MatrixBuiltinCall::value(r), console);
         }
         return true;
     });

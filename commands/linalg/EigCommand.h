@@ -1,9 +1,8 @@
 #pragma once
 #include "commands/linalg/LinearAlgebraCommand.h"
 
-#include <Eigen/Dense>
-
-// eig A: the eigenvalues, printed and stored in full (complex ones too).
+// eig A: the eigenvalues the eig built-in gives, printed and stored in full
+// (complex ones too).
 class EigCommand : public LinearAlgebraCommand
 {
 public:
@@ -16,5 +15,5 @@ protected:
 
 private:
     // "ans = [2; 3]" for real eigenvalues.
-    void printComplexEigenvalues(const Eigen::VectorXcd& values, ConsoleOutput* console) const;
+    void printRealEigenvalues(const NVRMatrixDouble& values, ConsoleOutput* console) const;
 };
