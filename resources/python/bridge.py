@@ -200,7 +200,7 @@ def _trig(kind):
     # dst/idst: the type-1 sine transform. (x [, n] [, dim]).
     def run(args, data):
         import scipy.fft as sp_fft
-        x = np.asarray(args[0], dtype=float)
+        x = _transform_data(args)
         if x.ndim == 0:
             x = x.reshape(1)
         n = _length_arg(args, 1)
@@ -209,8 +209,14 @@ def _trig(kind):
             y = _dst1(x, n, axis, kind == 'idst')
         else:
             y = getattr(sp_fft, kind)(x, type=2, n=n, axis=axis, norm='ortho')
-        return y.tolist()
+        return _complex_tail(y) if np.iscomplexobj(y) else y.tolist()
     return run
+
+
+def _transform_data(args):
+    # The transforms are linear: complex data keeps both parts.
+    x = np.asarray(args[0])
+    return x.astype(complex if np.iscomplexobj(x) else float)
 
 
 def _trig2(kind):
@@ -218,7 +224,7 @@ def _trig2(kind):
     # dimensions, A padded or cut to m x n first.
     def run(args, data):
         import scipy.fft as sp_fft
-        x = np.asarray(args[0], dtype=float)
+        x = _transform_data(args)
         x = x.reshape(1, -1) if x.ndim < 2 else x
         shape = None
         if len(args) == 2:
@@ -230,7 +236,8 @@ def _trig2(kind):
             shape = [_guarded(args, 1, int, None), _guarded(args, 2, int, None)]
         if shape is not None and min(shape) <= 0:
             raise ValueError('变换尺寸必须是正整数')
-        return getattr(sp_fft, kind)(x, type=2, s=shape, axes=(0, 1), norm='ortho').tolist()
+        y = getattr(sp_fft, kind)(x, type=2, s=shape, axes=(0, 1), norm='ortho')
+        return _complex_tail(y) if np.iscomplexobj(y) else y.tolist()
     return run
 
 

@@ -65,19 +65,6 @@ const QSet<QString>& byShape()
     return names;
 }
 
-// Not yet complex-aware: these still answer for the real parts alone and
-// are to be mended (the cosine and sine transforms).
-const QSet<QString>& notYetComplex()
-{
-    static const QSet<QString> names = [] {
-        QSet<QString> s;
-        for (const char* n : {"dct", "idct", "dct2", "idct2", "dst", "idst"})
-            s.insert(QString::fromLatin1(n));
-        return s;
-    }();
-    return names;
-}
-
 // The numbers of a value, both parts, in a form two answers compare by.
 struct Answer {
     bool ok = false;
@@ -144,7 +131,7 @@ TEST_P(ComplexArguments, AreUsedOrRefusedNeverDropped)
             EXPECT_EQ(withImag.text.toStdString(), realOnly.text.toStdString()) << call.toStdString();
             continue;
         }
-        if (realByNature().contains(name) || notYetComplex().contains(name))
+        if (realByNature().contains(name))
             continue;
         if (!withImag.ok || withImag.complex)
             continue; // refused, or a complex answer

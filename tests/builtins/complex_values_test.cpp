@@ -234,6 +234,24 @@ INSTANTIATE_TEST_SUITE_P(Conversions, ComplexValues, ::testing::ValuesIn(std::ve
     ComplexCase{"ones(1, 2+0i)", {{1.0, 1.0}}},
 }), nvrtest::namedBy(&ComplexCase::text));
 
+// The cosine and sine transforms are linear: both parts transformed
+// (scipy.fft.dct/idct(norm='ortho'), dctn/idctn, scipy.fft.dst(type=1) / 2).
+INSTANTIATE_TEST_SUITE_P(CosineSine, ComplexValues, ::testing::ValuesIn(std::vector<ComplexCase>{
+    ComplexCase{"dct(z)", {{C(1.1547005383792517, 0.8660254037844386), C(2.1213203435596424, 1.0606601717798214),
+                            C(-2.8577380332470406, 1.8371173070873836)}}},
+    ComplexCase{"idct(z)", {{C(1.8821740318215419, 0.6517179024246357), C(2.210343431045078, 0.7464522479153887),
+                             C(-2.360466655297742, 2.0659314647977305)}}},
+    ComplexCase{"dst(z)", {{C(2.2928932188134525, 0.7677669529663689), C(3.0, 1.5),
+                            C(-3.7071067811865475, 2.767766952966369)}}},
+    ComplexCase{"idst(z)", {{C(1.1464466094067263, 0.38388347648318444), C(1.5, 0.75),
+                             C(-1.8535533905932737, 1.3838834764831844)}}},
+    ComplexCase{"dct(M)", {{C(2.8284271247461903, 0.7071067811865476), C(4.242640687119286, -1.4142135623730951)},
+                           {C(-1.414213562373095, 0.7071067811865475), C(-1.414213562373095, 1.414213562373095)}}},
+    ComplexCase{"dct2(M)", {{C(5, -0.5), C(-1, 1.5)}, {C(-2, 1.5), C(0, -0.5)}}},
+    ComplexCase{"idct2(M)", {{C(5, -0.5), C(-1, 1.5)}, {C(-2, 1.5), C(0, -0.5)}}},
+    ComplexCase{"idct(dct(z))", {{C(1, 2), C(3, -1), C(-2, 0.5)}}},
+}), nvrtest::namedBy(&ComplexCase::text));
+
 // np.linspace with complex ends.
 INSTANTIATE_TEST_SUITE_P(Spacing, ComplexValues, ::testing::ValuesIn(std::vector<ComplexCase>{
     ComplexCase{"linspace(1i, 2, 3)", {{C(0, 1), C(1, 0.5), 2.0}}},

@@ -82,3 +82,9 @@ NVR_SESSION_TABLE(ComplexConversionsTyped,
 NVR_SESSION_TABLE(ComplexSpacingTyped,
     Case{"v = linspace(1+2i, 3-1i, 4);", {}, {}, {{"v", {1, 1.6666666666666667, 2.3333333333333335, 3}, 1, 4, {2, 1, 0, -1}}}},
     Case{"w = linspace(0, 1i, 3)", {}, {}, {{"w", {0, 0, 0}, 1, 3, {0, 0.5, 1}}}});
+
+// scipy.fft.dct(norm='ortho') of complex data: both parts transformed.
+NVR_SESSION_TABLE(ComplexTransformsTyped,
+    Case{"d = dct(z);", {"z = [1+2i, 3-1i, -2+0.5i];"}, {},
+         {{"d", {1.1547005383792517, 2.1213203435596424, -2.8577380332470406}, 1, 3,
+           {0.8660254037844386, 1.0606601717798214, 1.8371173070873836}}}});
