@@ -1,7 +1,10 @@
 #include "core/NVRMatrixDouble.h"
 
+#include "core/InterruptPoll.h"
+
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -10,6 +13,25 @@
 namespace {
 
 enum CompareOp { Less, LessEqual, Greater, GreaterEqual };
+
+// A large product runs in column panels of about 2.5e8 multiply-adds each
+// (tens of milliseconds), so that Ctrl+C is seen between them; BLAS keeps
+// its speed on panels that wide.
+void multiplyInPanels(const Eigen::MatrixXd& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* out)
+{
+    const double perColumn = double(a.rows()) * double(a.cols());
+    const Eigen::Index width = std::max<Eigen::Index>(64, Eigen::Index(2.5e8 / std::max(perColumn, 1.0)));
+    if (width >= b.cols()) {
+        out->noalias() = a * b;
+        return;
+    }
+    for (Eigen::Index j = 0; j < b.cols(); j += width) {
+        const Eigen::Index w = std::min(width, b.cols() - j);
+        out->middleCols(j, w).noalias() = a * b.middleCols(j, w);
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
+    }
+}
 
 // Refusals as whole sentences, one per operation, so that each has its
 // wording in the ExceptionText translation context.
@@ -107,7 +129,7 @@ NVRMatrixDouble NVRMatrixDouble::operator*(const NVRMatrixDouble& other) const
         if (cols() == 0)
             product.setZero();
         else
-            product.noalias() = eigen() * other.eigen();
+            multiplyInPanels(eigen(), other.eigen(), &product);
         return NVRMatrixDouble(std::move(product));
     } catch (const std::bad_alloc&) {
         outOfMemory(rows(), other.cols());

@@ -1,6 +1,7 @@
 #include "builtins/signal/ConvolutionBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
@@ -78,9 +79,12 @@ Vec ConvolutionBuiltins::convolve(const Vec& u, const Vec& v)
     if (u.empty() || v.empty())
         return {};
     Vec c(u.size() + v.size() - 1, 0.0);
-    for (std::size_t i = 0; i < u.size(); ++i)
+    long long work = 0;
+    for (std::size_t i = 0; i < u.size(); ++i) {
         for (std::size_t j = 0; j < v.size(); ++j)
             c[i + j] += u[i] * v[j];
+        InterruptPoll::stopAfter(&work, static_cast<long long>(v.size()));
+    }
     return c;
 }
 

@@ -28,6 +28,7 @@ public:
     // [pks, locs] = findpeaks(data[, 'MinPeakHeight', h][, 'MinPeakDistance', d][, 'NPeaks', n]).
     static Result evaluateFindpeaks(NVRExpressionEvaluator& ev, const Args& args);
 
+    // Direct sum; throws InterruptPoll::Stopped when the user presses Ctrl+C.
     static std::vector<double> convolve(const std::vector<double>& u, const std::vector<double>& v);
 
     static void registerAll();

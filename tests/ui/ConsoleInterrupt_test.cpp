@@ -1,0 +1,67 @@
+// Ctrl+C pressed while a long built-in runs inside a line typed into the
+// real command window: the line ends with the interrupted message and the
+// window takes the next line. The lines each take far longer than the time
+// the key is pressed at; the only clock checks are hang guards.
+#include "ConsoleTestSupport.h"
+
+#include "core/NVRExpressionEvaluator.h"
+#include "core/WorkspaceStore.h"
+
+#include "tests/support/ParamNames.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QTimer>
+
+using uitest::Session;
+
+namespace {
+
+struct LongLine {
+    const char* text;
+    // Assigned only if the built-in ran to its end; empty when a loop may
+    // have assigned it before the key.
+    const char* unfinished = "";
+};
+
+class ConsoleInterrupt : public ::testing::TestWithParam<LongLine> {};
+
+TEST_P(ConsoleInterrupt, ControlCEndsTheLineAndTheWindowGoesOn)
+{
+    Session s;
+    bool inputWasDisabled = false;
+    QTimer::singleShot(400, [&] {
+        inputWasDisabled = !s.console->inputLine()->isEnabled();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+        QApplication::sendEvent(s.console->outputEdit(), &press);
+    });
+    QElapsedTimer timer;
+    timer.start();
+    s.type(QString::fromUtf8(GetParam().text));
+    // Hang guard only: each line alone runs for minutes.
+    EXPECT_LT(timer.elapsed(), 60000);
+    EXPECT_TRUE(inputWasDisabled);
+    EXPECT_TRUE(s.output().trimmed().endsWith(NVRExpressionEvaluator::interruptedMessage())) << s.output().toStdString();
+    EXPECT_TRUE(s.console->inputLine()->isEnabled());
+    EXPECT_FALSE(NVRExpressionEvaluator::isInterruptRequested());
+    // Stopped inside the built-in, not after it: its result was never stored.
+    if (*GetParam().unfinished)
+        EXPECT_FALSE(s.workspace->hasVariable(QString::fromUtf8(GetParam().unfinished)));
+    s.type(QStringLiteral("k = 3"));
+    EXPECT_DOUBLE_EQ(s.workspace->getVariable(QStringLiteral("k")).data.toDouble(), 3.0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LongBuiltins, ConsoleInterrupt,
+    ::testing::Values(LongLine{"z = conv(rand(1, 1000000), rand(1, 100000));", "z"},
+                      LongLine{"x = rand(1, 3000000); for k = 1:100000, z = movmean(x, 1000000); end"},
+                      LongLine{"s = 0; for i = 1:1e8, s = s + i; end"},
+                      LongLine{"s = 0; while s < 1e12, s = s + 1; end"},
+                      LongLine{"A = rand(2000); B = rand(2000); for k = 1:100000, C = A*B; end"},
+                      LongLine{"A = rand(4000); C = A*A;", "C"}),
+    nvrtest::namedBy(&LongLine::text));
+
+}  // namespace
