@@ -78,7 +78,7 @@ QList<CommandCatalogue::Group> buildGroups()
                "filter filter2 filtfilt medfilt1 medfilt2 ordfilt2 sgolayfilt wiener2 detrend "
                "chirp randn conv resample decimate envelope fir1 fir2 hilbert")},
         {QStringLiteral("registerIntegrationCommands"),
-         words("cumtrapz integral integral2 integral3 quad quadl quadgk quadv dblquad triplequad")},
+         words("cumtrapz integral integral2 integral3 quad quadl quadgk quadv dblquad triplequad griddata")},
         {QStringLiteral("registerOptimizationCommands"),
          words("fminbnd fminsearch fminunc fsolve fzero lsqlin lsqnonneg lsqminnorm linprog")},
         {QStringLiteral("registerUtilityCommands"),

@@ -8,6 +8,7 @@
 #include "commands/plots/PythonSetupCommand.h"
 #include "commands/plots/SphereCommand.h"
 #include "commands/plots/CumtrapzCommand.h"
+#include "commands/plots/GriddataCommand.h"
 #include "commands/plots/HandleOptimizationCommand.h"
 #include "commands/plots/IntegrationCommand.h"
 #include "commands/plots/MatrixOptimizationCommand.h"
@@ -51,7 +52,8 @@ void CommandRegistry::registerPlotCommands()
 
 void CommandRegistry::registerIntegrationCommands()
 {
-    ClassTable classes = {{QStringLiteral("cumtrapz"), make<CumtrapzCommand>()}};
+    ClassTable classes = {{QStringLiteral("cumtrapz"), make<CumtrapzCommand>()},
+                          {QStringLiteral("griddata"), make<GriddataCommand>()}};
     addNamed<IntegrationCommand>(classes, {QStringLiteral("integral"), QStringLiteral("integral2"),
                                            QStringLiteral("integral3"), QStringLiteral("quad"),
                                            QStringLiteral("quadl"), QStringLiteral("quadgk"),

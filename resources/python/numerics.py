@@ -240,6 +240,17 @@ def cumtrapz(d):
     return {'value': np.asarray(result).tolist()}
 
 
+# Scattered data.
+
+def griddata(d):
+    from scipy import interpolate
+    points = (_column(d['x']), _column(d['y']))
+    xq = _matrix(d['xq'])
+    yq = _matrix(d['yq'])
+    value = interpolate.griddata(points, _column(d['v']), (xq, yq), method=str(d['method']))
+    return {'value': np.asarray(value, dtype=float).tolist()}
+
+
 # Optimisation.
 
 def fminbnd(d):
@@ -427,7 +438,7 @@ TASKS = {
     'integral3': integral3, 'cumtrapz': cumtrapz, 'fminbnd': fminbnd,
     'fminsearch': _minimize('Nelder-Mead'), 'fminunc': _minimize('BFGS'), 'fsolve': fsolve,
     'fzero': fzero, 'linprog': linprog, 'lsqlin': lsqlin, 'lsqnonneg': lsqnonneg,
-    'lsqminnorm': lsqminnorm,
+    'lsqminnorm': lsqminnorm, 'griddata': griddata,
 }
 
 

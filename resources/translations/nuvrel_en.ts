@@ -4329,6 +4329,43 @@ Output: the numerical gradient at each point</translation>
         </message>
     </context>
     <context>
+        <name>GriddataCommand</name>
+        <message>
+            <source>散点数据插值</source>
+            <translation>Interpolate scattered data</translation>
+        </message>
+        <message>
+            <source>griddata(x, y, v, xq, yq [, method]) - 散点数据插值，method 为 'linear'(默认)、'nearest' 或 'cubic'
+示例: griddata([0 1 0 1], [0 0 1 1], [1 2 3 4], 0.5, 0.5)</source>
+            <translation>griddata(x, y, v, xq, yq [, method]) - interpolate scattered data; method is 'linear' (default), 'nearest' or 'cubic'
+Example: griddata([0 1 0 1], [0 0 1 1], [1 2 3 4], 0.5, 0.5)</translation>
+        </message>
+        <message>
+            <source>griddata 需要5或6个参数</source>
+            <translation>griddata needs 5 or 6 arguments</translation>
+        </message>
+        <message>
+            <source>griddata 不支持的插值方法: %1</source>
+            <translation>griddata does not support the method: %1</translation>
+        </message>
+        <message>
+            <source>griddata 参数解析失败: %1</source>
+            <translation>griddata could not read its arguments: %1</translation>
+        </message>
+        <message>
+            <source>griddata 的 x、y、v 必须是长度相同的向量，且至少有3个点</source>
+            <translation>griddata needs x, y and v as vectors of the same length with at least 3 points</translation>
+        </message>
+        <message>
+            <source>griddata 的 xq 和 yq 大小必须相同</source>
+            <translation>griddata needs xq and yq of the same size</translation>
+        </message>
+        <message>
+            <source>griddata 计算失败</source>
+            <translation>griddata failed</translation>
+        </message>
+    </context>
+    <context>
         <name>GroupingBuiltins</name>
         <message>
             <source>findgroups函数当前仅支持单个输入参数</source>

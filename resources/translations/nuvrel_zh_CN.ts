@@ -4409,6 +4409,43 @@ For more information, type 'help [category]' or 'help [command]'</source>
         </message>
     </context>
     <context>
+        <name>GriddataCommand</name>
+        <message>
+            <source>散点数据插值</source>
+            <translation>散点数据插值</translation>
+        </message>
+        <message>
+            <source>griddata(x, y, v, xq, yq [, method]) - 散点数据插值，method 为 'linear'(默认)、'nearest' 或 'cubic'
+示例: griddata([0 1 0 1], [0 0 1 1], [1 2 3 4], 0.5, 0.5)</source>
+            <translation>griddata(x, y, v, xq, yq [, method]) - 散点数据插值，method 为 'linear'(默认)、'nearest' 或 'cubic'
+示例: griddata([0 1 0 1], [0 0 1 1], [1 2 3 4], 0.5, 0.5)</translation>
+        </message>
+        <message>
+            <source>griddata 需要5或6个参数</source>
+            <translation>griddata 需要5或6个参数</translation>
+        </message>
+        <message>
+            <source>griddata 不支持的插值方法: %1</source>
+            <translation>griddata 不支持的插值方法: %1</translation>
+        </message>
+        <message>
+            <source>griddata 参数解析失败: %1</source>
+            <translation>griddata 参数解析失败: %1</translation>
+        </message>
+        <message>
+            <source>griddata 的 x、y、v 必须是长度相同的向量，且至少有3个点</source>
+            <translation>griddata 的 x、y、v 必须是长度相同的向量，且至少有3个点</translation>
+        </message>
+        <message>
+            <source>griddata 的 xq 和 yq 大小必须相同</source>
+            <translation>griddata 的 xq 和 yq 大小必须相同</translation>
+        </message>
+        <message>
+            <source>griddata 计算失败</source>
+            <translation>griddata 计算失败</translation>
+        </message>
+    </context>
+    <context>
         <name>GroupingBuiltins</name>
         <message>
             <source>findgroups函数当前仅支持单个输入参数</source>

@@ -43,7 +43,7 @@ TEST(CommandCatalogueTest, GroupsInOrderWithTheirCounts)
         {"registerSymbolicCommands", 15},
         {"registerStatisticalAnalysisCommands", 22},
         {"registerSignalProcessingCommands", 39},
-        {"registerIntegrationCommands", 10},
+        {"registerIntegrationCommands", 11},
         {"registerOptimizationCommands", 9},
         {"registerUtilityCommands", 11},
         {"registerOperatorCommands", 4},
@@ -56,13 +56,13 @@ TEST(CommandCatalogueTest, GroupsInOrderWithTheirCounts)
         EXPECT_EQ(groups.at(i).method, expected.at(i).first);
         EXPECT_EQ(groups.at(i).names.size(), expected.at(i).second) << groups.at(i).method.toStdString();
     }
-    EXPECT_EQ(CommandCatalogue::registrationCount(), 406);
+    EXPECT_EQ(CommandCatalogue::registrationCount(), 407);
 }
 
 TEST(CommandCatalogueTest, DistinctNamesSortedWithTheirEnds)
 {
     const QStringList names = CommandCatalogue::allNames();
-    ASSERT_EQ(names.size(), 404);
+    ASSERT_EQ(names.size(), 405);
     EXPECT_EQ(names.mid(0, 4), (QStringList{"'", "/", "\\", "abs"}));
     EXPECT_EQ(names.mid(names.size() - 4), (QStringList{"ylim", "zeros", "zlabel", "zlim"}));
     EXPECT_LT(names.indexOf("plot"), names.indexOf("plot_session"));

@@ -153,4 +153,15 @@ TEST(HandleCommandCall, CapturedNumbersGoWithTheHandle)
     EXPECT_FALSE(ws.hasVariable(QStringLiteral("nvr_argument1")));
 }
 
+// griddata through the function call: SciPy's griddata on the values.
+TEST(HandleCommandCall, GriddataAnswersAsScipy)
+{
+    WorkspaceStore ws;
+    NVRExpressionEvaluator ev(&ws);
+    // scipy.interpolate.griddata(([0,1,0,1],[0,0,1,1]), [1,2,3,4], (0.5, 0.5)) -> 2.5
+    EvaluationResult r = ev.evaluate(QStringLiteral("v = griddata([0 1 0 1], [0 0 1 1], [1 2 3 4], 0.5, 0.5);"));
+    ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
+    EXPECT_NEAR(stored(ws, QStringLiteral("v")), 2.5, 1e-12);
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
-// Special functions, ODE solvers and commands given handles through a
-// function call, typed in the real command window: each value is there when
-// the next statement reads it. Oracles: scipy.special, the exact solution of
-// y' = -y + sin(t), scipy.integrate.
+// Special functions, ODE solvers, commands given handles through a function
+// call, and griddata, typed in the real command window: each value is
+// there when the next statement reads it. Oracles: scipy.special,
+// the exact solution of y' = -y + sin(t), scipy.integrate, scipy.interpolate.
 #include "SessionRoutes.h"
 
 namespace {
@@ -38,5 +38,11 @@ NVR_SESSION_TABLE(HandleCommandsTyped,
     Case{"q = quadl(@(x) k*x, 0, 1);", {"k = 3;"}, {}, {{"q", {1.5}}}, {}, {}, AllRoutes, 1e-8},
     Case{"d = dblquad(@(x,y) x.*y, 0, 1, 0, 1);", {}, {}, {{"d", {0.25}}}, {}, {}, AllRoutes, 1e-10},
     Case{"w = triplequad(@(x,y,z) x.*y.*z, 0, 1, 0, 1, 0, 1);", {}, {}, {{"w", {0.125}}}, {}, {}, AllRoutes, 1e-10});
+
+NVR_SESSION_TABLE(GriddataTyped,
+    // scipy.interpolate.griddata((x, y), v, (xq, yq), method=...)
+    Case{"v = griddata([0 1 0 1],[0 0 1 1],[1 2 3 4],0.5,0.5);", {}, {}, {{"v", {2.5}}}},
+    Case{"v = griddata([0 1 0 1],[0 0 1 1],[1 2 3 4],[0.25 2],[0.5 0.5]);", {}, {}, {{"v", {2.25, NAN}, 1, 2}}},
+    Case{"v = griddata([0 1 0 1],[0 0 1 1],[1 2 3 4],[0.2 0.9],[0.1 0.8],'nearest');", {}, {}, {{"v", {1, 4}, 1, 2}}});
 
 }  // namespace
