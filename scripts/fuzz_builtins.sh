@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the built-in argument fuzzer long, in chunks, and keeps going after a
-# finding: bash scripts/fuzz_builtins.sh [calls] [build-dir] [chunk]
-# Each chunk draws its own seed; a crash, hang or memory finding ends its
+# finding: bash scripts/fuzz_builtins.sh [calls] [build-dir] [chunk] [first-seed]
+# Each chunk draws its own seed (first-seed, first-seed + 1, ...: two runs
+# side by side take seed ranges apart); a crash, hang or memory finding ends its
 # chunk and is written to <build-dir>/fuzz/failures/builtin_args-*. Mend it,
 # then copy the input into fuzz/corpus/builtin_args/ so CTest replays it.
 # Run it niced beside other work: nice -n 19 bash scripts/fuzz_builtins.sh
@@ -15,7 +16,7 @@ out="$build/fuzz/failures"
 mkdir -p "$out"
 done_calls=0
 findings=0
-seed=1
+seed="${4:-1}"
 while (( done_calls < calls )); do
   log=$("$build/fuzz/fuzz_builtin_args" --corpus fuzz/corpus/builtin_args --runs "$chunk" \
         --seed "$seed" --out "$out/seed-$seed" 2>&1)

@@ -63,17 +63,6 @@ Result leastSquaresResult(const QString& name, const LeastSquaresSolvers::Outcom
     return report.result();
 }
 
-// A finite-difference Jacobian costs n evaluations of n values: a start
-// that large cannot be worked on, so it is refused up front.
-bool startTooLarge(const QString& name, const Eigen::VectorXd& x0, Result* failure)
-{
-    const double n = double(x0.size());
-    if (n * (n + 1) <= 1e8)
-        return false;
-    *failure = makeResult(ArgumentError, QCoreApplication::translate("UnconstrainedBuiltins", "%1的起点有%2个值，所需的工作矩阵超出内存").arg(name).arg(x0.size()));
-    return true;
-}
-
 }  // namespace
 
 Result NonlinearLeastSquaresBuiltins::evaluateFsolve(NVRExpressionEvaluator& ev, const Args& args)
@@ -98,7 +87,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateFsolve(NVRExpressionEvaluator& ev,
     OptimSettings inner = settings;
     inner.TolFun = std::min(settings.TolFun, 1e-6) * 1e-4;
     int evaluations = 0;
-    if (startTooLarge(QStringLiteral("fsolve"), x0, &failure))
+    if (OptimArguments::startTooLarge(QStringLiteral("fsolve"), x0, &failure))
         return failure;
     const LeastSquaresSolvers::Outcome o =
         LeastSquaresSolvers::levenbergMarquardt(F, x0, Eigen::VectorXd(), Eigen::VectorXd(), inner, &evaluations);
@@ -136,7 +125,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqnonlin(NVRExpressionEvaluator& 
         return objective.vector(x, out, error);
     };
     int evaluations = 0;
-    if (startTooLarge(QStringLiteral("lsqnonlin"), x0, &failure))
+    if (OptimArguments::startTooLarge(QStringLiteral("lsqnonlin"), x0, &failure))
         return failure;
     const LeastSquaresSolvers::Outcome o = LeastSquaresSolvers::levenbergMarquardt(r, x0, lb, ub, settings, &evaluations);
     if (o.failed)
@@ -195,7 +184,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqcurvefit(NVRExpressionEvaluator
         return true;
     };
     int evaluations = 0;
-    if (startTooLarge(QStringLiteral("lsqcurvefit"), x0, &failure))
+    if (OptimArguments::startTooLarge(QStringLiteral("lsqcurvefit"), x0, &failure))
         return failure;
     const LeastSquaresSolvers::Outcome o = LeastSquaresSolvers::levenbergMarquardt(r, x0, lb, ub, settings, &evaluations);
     if (o.failed)

@@ -17,6 +17,15 @@ Eigen::VectorXd OptimArguments::toEigen(const QList<double>& v)
     return out;
 }
 
+bool OptimArguments::startTooLarge(const QString& name, const Eigen::VectorXd& x0, Result* failure)
+{
+    const double n = double(x0.size());
+    if (n * (n + 1) <= 1e8)
+        return false;
+    *failure = makeResult(ArgumentError, QCoreApplication::translate("OptimArguments", "%1的起点有%2个值，所需的工作矩阵超出内存").arg(name).arg(x0.size()));
+    return true;
+}
+
 bool OptimArguments::point(int index, Eigen::VectorXd* out, int* rows, int* cols, Result* failure) const
 {
     const Result r = m_ev.evaluate(m_args.at(index));

@@ -58,6 +58,10 @@ public:
                      Result* failure, const ConstraintShapeMessages& messages = ConstraintShapeMessages()) const;
 
     static Eigen::VectorXd toEigen(const QList<double>& v);
+    // Solvers of a start of n values keep n x n working matrices (BFGS,
+    // SQP, finite-difference Jacobians): a start past 10^4 values cannot be
+    // worked on, so `name` refuses it up front in `failure`.
+    static bool startTooLarge(const QString& name, const Eigen::VectorXd& x0, Result* failure);
 
 private:
     NVRExpressionEvaluator& m_ev;

@@ -22,11 +22,9 @@ Result UnconstrainedBuiltins::run(NVRExpressionEvaluator& ev, const Args& args, 
     OptimSettings settings;
     if (!reader.point(1, &x0, &rows, &cols, &failure) || !reader.options(2, &settings, &failure))
         return failure;
-    // The simplex holds n + 1 points of n values and BFGS an n x n matrix:
-    // a start that large cannot be worked on, so it is refused up front.
-    const double n = double(x0.size());
-    if (n * (n + 1) > 1e8)
-        return makeResult(ArgumentError, QCoreApplication::translate("UnconstrainedBuiltins", "%1的起点有%2个值，所需的工作矩阵超出内存").arg(name).arg(x0.size()));
+    // The simplex holds n + 1 points of n values and BFGS an n x n matrix.
+    if (OptimArguments::startTooLarge(name, x0, &failure))
+        return failure;
     OptimObjective objective(ev, args.at(0), rows, cols);
     objective.requireDefinedStart(name);
     const ScalarFunction f = [&objective](const Eigen::VectorXd& x, double* v, QString* error) {

@@ -10835,6 +10835,10 @@ Raw Data Preview:
             <source>约束数据不能含NaN，且只有下界可取-Inf、上界可取Inf</source>
             <translation>Constraint data must not contain NaN; only lower bounds may be -Inf and upper bounds Inf</translation>
         </message>
+        <message>
+            <source>%1的起点有%2个值，所需的工作矩阵超出内存</source>
+            <translation>The start of %1 has %2 values; its working matrix would not fit in memory</translation>
+        </message>
     </context>
     <context>
         <name>OptimObjective</name>
@@ -17778,10 +17782,6 @@ Example: ' A  is the same as A'</translation>
         <message>
             <source>%1函数需要至少2个参数: %1(fun, x0)</source>
             <translation>%1 needs at least 2 arguments: %1(fun, x0)</translation>
-        </message>
-        <message>
-            <source>%1的起点有%2个值，所需的工作矩阵超出内存</source>
-            <translation>The start of %1 has %2 values; its working matrix would not fit in memory</translation>
         </message>
     </context>
     <context>

@@ -10998,6 +10998,10 @@ Raw Data Preview:
             <source>约束数据不能含NaN，且只有下界可取-Inf、上界可取Inf</source>
             <translation>约束数据不能含NaN，且只有下界可取-Inf、上界可取Inf</translation>
         </message>
+        <message>
+            <source>%1的起点有%2个值，所需的工作矩阵超出内存</source>
+            <translation>%1的起点有%2个值，所需的工作矩阵超出内存</translation>
+        </message>
     </context>
     <context>
         <name>OptimObjective</name>
@@ -17968,10 +17972,6 @@ Local variables: %4</source>
         <message>
             <source>%1函数需要至少2个参数: %1(fun, x0)</source>
             <translation>%1函数需要至少2个参数: %1(fun, x0)</translation>
-        </message>
-        <message>
-            <source>%1的起点有%2个值，所需的工作矩阵超出内存</source>
-            <translation>%1的起点有%2个值，所需的工作矩阵超出内存</translation>
         </message>
     </context>
     <context>

@@ -80,7 +80,12 @@ NVR_ERROR_TABLE(ConstrainedMessages,
     ErrorCase{"fgoalattain(@(x) [x x x], 1, [1 2], 1)", 5, "goal向量长度与函数输出维度不匹配"},
     ErrorCase{"fgoalattain(@(x) [x x x], 1, 1, [1 2])", 5, "weight向量长度与函数输出维度不匹配"},
     ErrorCase{"fmincon(@(x) [x x], 1)", 5, "函数返回值无法转换为标量: @(x) [x x]"},
-    ErrorCase{"fminimax(@(x) [x; x], [1 2; 3 4])", 4, "x0必须是向量或标量"});
+    ErrorCase{"fminimax(@(x) [x; x], [1 2; 3 4])", 4, "x0必须是向量或标量"},
+    // A start of a million values: refused before a million-square matrix.
+    ErrorCase{"[a, b] = fgoalattain(-1, zeros(1e6,1))", 4, "fgoalattain的起点有1000000个值，所需的工作矩阵超出内存"},
+    ErrorCase{"fminimax(@(x) x, (1:1e6)')", 4, "fminimax的起点有1000000个值，所需的工作矩阵超出内存"},
+    ErrorCase{"fmincon(@(x) sum(x), 1:1e6)", 4, "fmincon的起点有1000000个值，所需的工作矩阵超出内存"},
+    ErrorCase{"fseminf(@(x) sum(x), 1:1e6)", 4, "fseminf的起点有1000000个值，所需的工作矩阵超出内存"});
 
 // Multipliers against minimize(method='trust-constr')'s v at the same
 // solutions (exact values; trust-constr agrees to 1e-5): x1 + x2 <= 1 -> 2,
