@@ -31,10 +31,28 @@ bool isComplexValue(const QVariant& v)
     return id == nvrComplexMatrixTypeId() || id == nvrComplexTypeId();
 }
 
-bool isNumeric(const QVariant& v)
+// The size of a value toComplexMatrix takes, read without building the
+// complex matrix (that would allocate a zero imaginary part for every real
+// operand of every operator); false for any other value.
+bool numericSize(const QVariant& v, int* rows, int* cols)
 {
-    NVRComplexMatrix m;
-    return toComplexMatrix(v, &m);
+    const int id = v.metaType().id();
+    *rows = 1;
+    *cols = 1;
+    if (id == nvrComplexMatrixTypeId()) {
+        const NVRComplexMatrix* m = static_cast<const NVRComplexMatrix*>(v.constData());
+        *rows = m->rows();
+        *cols = m->cols();
+        return true;
+    }
+    if (id == nvrMatrixDoubleTypeId()) {
+        const NVRMatrixDouble* m = static_cast<const NVRMatrixDouble*>(v.constData());
+        *rows = m->rows();
+        *cols = m->cols();
+        return true;
+    }
+    return id == nvrComplexTypeId() || id == QMetaType::Double || id == QMetaType::Bool || id == QMetaType::Int
+        || id == QMetaType::LongLong;
 }
 
 bool isScalar(const QVariant& v)
@@ -198,7 +216,11 @@ bool realElementwise(const QString& op, const NVRMatrixDouble& a, const NVRMatri
 
 bool ComplexArithmetic::handles(const QVariant& a, const QString& op, const QVariant& b)
 {
-    if (!isNumeric(a) || !isNumeric(b))
+    int xRows = 0;
+    int xCols = 0;
+    int yRows = 0;
+    int yCols = 0;
+    if (!numericSize(a, &xRows, &xCols) || !numericSize(b, &yRows, &yCols))
         return false;
     const bool complex = isComplexValue(a) || isComplexValue(b);
     if (complex)
@@ -207,15 +229,13 @@ bool ComplexArithmetic::handles(const QVariant& a, const QString& op, const QVar
     // Real operands come here only to pair sizes element by element.
     if (!isElementwise(op))
         return false;
-    NVRComplexMatrix x;
-    NVRComplexMatrix y;
-    toComplexMatrix(a, &x);
-    toComplexMatrix(b, &y);
-    if (x.numel() == 1 || y.numel() == 1 || (x.rows() == y.rows() && x.cols() == y.cols()))
+    const bool xScalar = xRows == 1 && xCols == 1;
+    const bool yScalar = yRows == 1 && yCols == 1;
+    if (xScalar || yScalar || (xRows == yRows && xCols == yCols))
         return false;
     int rows = 0;
     int cols = 0;
-    return ElementPairing::pairSize(x.rows(), x.cols(), y.rows(), y.cols(), &rows, &cols);
+    return ElementPairing::pairSize(xRows, xCols, yRows, yCols, &rows, &cols);
 }
 
 bool ComplexArithmetic::binary(const QVariant& a, const QString& op, const QVariant& b, bool scalarForm,

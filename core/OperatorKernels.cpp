@@ -131,7 +131,7 @@ Result OperatorKernels::matrixScalarOperation(const Result& left, const QString&
     if (op == QLatin1String("+"))
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a + s)));
     if (op == QLatin1String("-"))
-        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(matrixLeft ? (a - s).eval() : (s - a).eval())));
+        return matrixResult(NVRMatrixDouble(matrixLeft ? Eigen::MatrixXd(a - s) : Eigen::MatrixXd(s - a)));
     if (op == QLatin1String("*") || op == QLatin1String(".*"))
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a * s)));
     const bool divide = op == QLatin1String("/") || op == QLatin1String("./");
