@@ -12,19 +12,63 @@ using Result = EvaluationResult;
 
 namespace {
 
-bool compare(double a, const QString& op, double b)
+enum class CompareOp { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual };
+
+CompareOp compareOpOf(const QString& op)
 {
     if (op == QLatin1String("=="))
-        return a == b;
+        return CompareOp::Equal;
     if (op == QLatin1String("~=") || op == QLatin1String("!="))
-        return a != b;
+        return CompareOp::NotEqual;
     if (op == QLatin1String("<"))
-        return a < b;
+        return CompareOp::Less;
     if (op == QLatin1String("<="))
-        return a <= b;
+        return CompareOp::LessEqual;
     if (op == QLatin1String(">"))
-        return a > b;
-    return a >= b;
+        return CompareOp::Greater;
+    return CompareOp::GreaterEqual;
+}
+
+bool compare(double a, CompareOp op, double b)
+{
+    switch (op) {
+    case CompareOp::Equal: return a == b;
+    case CompareOp::NotEqual: return a != b;
+    case CompareOp::Less: return a < b;
+    case CompareOp::LessEqual: return a <= b;
+    case CompareOp::Greater: return a > b;
+    default: return a >= b;
+    }
+}
+
+// out[k] = test(k) as 1 or 0 over n elements.
+template <class Test>
+void fillWith(double* out, long long n, Test test)
+{
+    for (long long k = 0; k < n; ++k)
+        out[k] = test(k) ? 1.0 : 0.0;
+}
+
+// The operator is read once per call and each comparison runs as its own
+// loop; a(k) and b(k) give the operands of element k.
+template <class A, class B>
+void compareInto(CompareOp op, A a, B b, double* out, long long n)
+{
+    switch (op) {
+    case CompareOp::Equal: return fillWith(out, n, [&](long long k) { return a(k) == b(k); });
+    case CompareOp::NotEqual: return fillWith(out, n, [&](long long k) { return a(k) != b(k); });
+    case CompareOp::Less: return fillWith(out, n, [&](long long k) { return a(k) < b(k); });
+    case CompareOp::LessEqual: return fillWith(out, n, [&](long long k) { return a(k) <= b(k); });
+    case CompareOp::Greater: return fillWith(out, n, [&](long long k) { return a(k) > b(k); });
+    default: return fillWith(out, n, [&](long long k) { return a(k) >= b(k); });
+    }
+}
+
+// A result every element of which is written: left unfilled.
+Eigen::MatrixXd unfilled(int rows, int cols)
+{
+    NVRMatrixDouble::ensureAllocatable(rows, cols);
+    return Eigen::MatrixXd(rows, cols);
 }
 
 bool truthOf(const Result& r)
@@ -44,9 +88,14 @@ bool truthOf(const Result& r)
 
 bool truthOf(double x) { return x != 0.0 || std::isnan(x); }
 
-bool combine(bool a, const QString& op, bool b)
+bool combine(bool a, bool both, bool b)
 {
-    return op == QLatin1String("&&") ? (a && b) : (a || b);
+    return both ? (a && b) : (a || b);
+}
+
+bool isBoth(const QString& op)
+{
+    return op == QLatin1String("&&");
 }
 
 }  // namespace
@@ -72,7 +121,7 @@ Result LogicalKernels::compareValues(const Result& left, const QString& op, cons
         return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Operands must be numeric types"));
     x = a.real;
     y = b.real;
-    return doubleResult(compare(x, op, y) ? 1.0 : 0.0, false);
+    return doubleResult(compare(x, compareOpOf(op), y) ? 1.0 : 0.0, false);
 }
 
 Result LogicalKernels::compareMatrices(const Result& left, const QString& op, const Result& right)
@@ -84,11 +133,12 @@ Result LogicalKernels::compareMatrices(const Result& left, const QString& op, co
     if (!B) B = &empty;
     if (A->rows() != B->rows() || A->cols() != B->cols())
         return makeResult(ArgumentError, QCoreApplication::translate("LogicalKernels", "比较运算的矩阵维度必须相同"));
-    NVRMatrixDouble out(A->rows(), A->cols());
-    for (int j = 0; j < A->cols(); ++j)
-        for (int i = 0; i < A->rows(); ++i)
-            out(i, j) = compare((*A)(i, j), op, (*B)(i, j)) ? 1.0 : 0.0;
-    return matrixResult(std::move(out));
+    Eigen::MatrixXd out = unfilled(A->rows(), A->cols());
+    const double* a = A->eigen().data();
+    const double* b = B->eigen().data();
+    compareInto(compareOpOf(op), [a](long long k) { return a[k]; }, [b](long long k) { return b[k]; }, out.data(),
+                out.size());
+    return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 
 Result LogicalKernels::compareMatrixScalar(const Result& left, const QString& op, const Result& right)
@@ -97,16 +147,20 @@ Result LogicalKernels::compareMatrixScalar(const Result& left, const QString& op
     const NVRMatrixDouble& M = *heldMatrix(matrixLeft ? left : right);
     const Result& other = matrixLeft ? right : left;
     const double s = other.nvrValue.isComplex() ? other.nvrValue.toComplex().real : heldNumber(other);
-    NVRMatrixDouble out(M.rows(), M.cols());
-    for (int j = 0; j < M.cols(); ++j)
-        for (int i = 0; i < M.rows(); ++i)
-            out(i, j) = (matrixLeft ? compare(M(i, j), op, s) : compare(s, op, M(i, j))) ? 1.0 : 0.0;
-    return matrixResult(std::move(out));
+    Eigen::MatrixXd out = unfilled(M.rows(), M.cols());
+    const double* m = M.eigen().data();
+    const auto element = [m](long long k) { return m[k]; };
+    const auto scalar = [s](long long) { return s; };
+    if (matrixLeft)
+        compareInto(compareOpOf(op), element, scalar, out.data(), out.size());
+    else
+        compareInto(compareOpOf(op), scalar, element, out.data(), out.size());
+    return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 
 Result LogicalKernels::logicalScalarScalar(const Result& left, const QString& op, const Result& right)
 {
-    return doubleResult(combine(truthOf(left), op, truthOf(right)) ? 1.0 : 0.0, false);
+    return doubleResult(combine(truthOf(left), isBoth(op), truthOf(right)) ? 1.0 : 0.0, false);
 }
 
 Result LogicalKernels::logicalMatrixScalar(const Result& left, const QString& op, const Result& right)
@@ -116,11 +170,11 @@ Result LogicalKernels::logicalMatrixScalar(const Result& left, const QString& op
     if (!M)
         return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot convert matrix operand"));
     const bool t = truthOf(matrixLeft ? right : left);
-    NVRMatrixDouble out(M->rows(), M->cols());
-    for (int j = 0; j < M->cols(); ++j)
-        for (int i = 0; i < M->rows(); ++i)
-            out(i, j) = combine(truthOf((*M)(i, j)), op, t) ? 1.0 : 0.0;
-    return matrixResult(std::move(out));
+    const bool both = isBoth(op);
+    Eigen::MatrixXd out = unfilled(M->rows(), M->cols());
+    const double* m = M->eigen().data();
+    fillWith(out.data(), out.size(), [&](long long k) { return combine(truthOf(m[k]), both, t); });
+    return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 
 Result LogicalKernels::logicalMatrixMatrix(const Result& left, const QString& op, const Result& right)
@@ -133,11 +187,12 @@ Result LogicalKernels::logicalMatrixMatrix(const Result& left, const QString& op
         return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot convert right operand to matrix"));
     if (A->rows() != B->rows() || A->cols() != B->cols())
         return makeResult(ArgumentError, SizeMismatch::operation(op, A->rows(), A->cols(), B->rows(), B->cols()));
-    NVRMatrixDouble out(A->rows(), A->cols());
-    for (int j = 0; j < A->cols(); ++j)
-        for (int i = 0; i < A->rows(); ++i)
-            out(i, j) = combine(truthOf((*A)(i, j)), op, truthOf((*B)(i, j))) ? 1.0 : 0.0;
-    return matrixResult(std::move(out));
+    const bool both = isBoth(op);
+    Eigen::MatrixXd out = unfilled(A->rows(), A->cols());
+    const double* a = A->eigen().data();
+    const double* b = B->eigen().data();
+    fillWith(out.data(), out.size(), [&](long long k) { return combine(truthOf(a[k]), both, truthOf(b[k])); });
+    return matrixResult(NVRMatrixDouble(std::move(out)));
 }
 
 Result LogicalKernels::unaryLogicalOperation(const QString& op, const Result& operand)
@@ -147,13 +202,12 @@ Result LogicalKernels::unaryLogicalOperation(const QString& op, const Result& op
         const NVRMatrixDouble* M = heldMatrix(operand);
         if (!M)
             return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot convert operand to matrix"));
-        NVRMatrixDouble out(M->rows(), M->cols());
-        for (int j = 0; j < M->cols(); ++j)
-            for (int i = 0; i < M->rows(); ++i)
-                out(i, j) = (*M)(i, j) == 0.0 ? 1.0 : 0.0;
+        Eigen::MatrixXd out = unfilled(M->rows(), M->cols());
+        const double* m = M->eigen().data();
+        fillWith(out.data(), out.size(), [m](long long k) { return m[k] == 0.0; });
         Result r;
         r.status = Success;
-        r.value = QVariant::fromValue(std::move(out));
+        r.value = QVariant::fromValue(NVRMatrixDouble(std::move(out)));
         r.valueType = MatrixType;
         return r;
     }

@@ -86,10 +86,14 @@ std::vector<long long> matches(const NVRMatrixDouble& a, const FindLimit& limit)
         long long found = 0;
         for (long long k = 0; k < total && found < wanted; ++k)
             found += d[k] != 0.0;
-        hits.reserve(std::size_t(found));
-        for (long long k = 0; k < total && (long long)hits.size() < found; ++k)
-            if (d[k] != 0.0)
-                hits.push_back(k);
+        // Every position is written and the next one overwrites it unless it
+        // matched: no branch on the values, which a random mask mispredicts.
+        hits.resize(std::size_t(found));
+        long long taken = 0;
+        for (long long k = 0; k < total && taken < found; ++k) {
+            hits[std::size_t(taken)] = k;
+            taken += d[k] != 0.0;
+        }
     } else {
         for (long long k = total - 1; k >= 0 && (long long)hits.size() < wanted; --k)
             if (d[k] != 0.0)

@@ -284,4 +284,32 @@ TEST_F(EvaluatorFixture, PowersOfEmptyOperands)
     }
 }
 
+// Comparisons and logical operators of matrices, element by element, for
+// every operator and with NaN (which compares false, except by ~=, and is
+// true as a logical); expected rows worked out by hand.
+TEST_F(EvaluatorFixture, ElementwiseComparisonsOfEveryOperator)
+{
+    given({"p = [1 2 NaN 4]", "q = [1 3 NaN 2]"});
+    const struct {
+        const char* text;
+        std::vector<double> expected;
+    } cases[] = {
+        {"p == q", {1, 0, 0, 0}}, {"p ~= q", {0, 1, 1, 1}}, {"p != q", {0, 1, 1, 1}},
+        {"p < q", {0, 1, 0, 0}},  {"p <= q", {1, 1, 0, 0}}, {"p > q", {0, 0, 0, 1}},
+        {"p >= q", {1, 0, 0, 1}}, {"p > 1", {0, 1, 0, 1}},  {"3 > p", {1, 1, 0, 0}},
+        {"p <= 2", {1, 1, 0, 0}}, {"2 <= p", {0, 1, 0, 1}}, {"p == 4", {0, 0, 0, 1}},
+        {"p ~= 4", {1, 1, 1, 0}}, {"~p", {0, 0, 0, 0}},     {"~(p - 1)", {1, 0, 0, 0}},
+        {"(p - 1) & q", {0, 1, 1, 1}}, {"(p - 1) | 0", {0, 1, 1, 1}}, {"(p - 1) & 0", {0, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        const EvaluationResult r = run(QString::fromUtf8(c.text));
+        ASSERT_EQ(r.status, 0) << c.text << ": " << r.errorMessage.toStdString();
+        const NVRMatrixDouble m = matrixOf(r);
+        ASSERT_EQ(m.rows(), 1) << c.text;
+        ASSERT_EQ(m.cols(), 4) << c.text;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(m(0, k), c.expected[std::size_t(k)]) << c.text << " element " << k + 1;
+    }
+}
+
 }  // namespace
