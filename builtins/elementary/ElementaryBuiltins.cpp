@@ -4,6 +4,7 @@
 #include "builtins/elementary/NumericOperand.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -46,7 +47,7 @@ Result scalarResult(const Complex& z)
     return z.imag() == 0.0 ? doubleResult(z.real()) : complexResult(z);
 }
 
-Result computeElementwise(const Row& row, const NumericOperand& x)
+Result computeElementwise(const Row& row, const ElementwiseKernel::Function* shared, const NumericOperand& x)
 {
     if (!x.isMatrixForm()) {
         const double v = x.values()(0, 0);
@@ -64,12 +65,16 @@ Result computeElementwise(const Row& row, const NumericOperand& x)
     NVRMatrixDouble::ensureAllocatable(m.rows(), m.cols());
     Eigen::MatrixXd z(m.rows(), m.cols());
     const double* in = m.data();
-    double* out = z.data();
-    for (Eigen::Index k = 0, n = m.size(); k < n; ++k) {
-        if (row.refused && row.refused(in[k]))
-            return makeResult(ComputationError, ElementaryBuiltins::worded(row.domainText));
-        out[k] = row.f(in[k]);
+    const Eigen::Index n = m.size();
+    if (row.refused) {
+        for (Eigen::Index k = 0; k < n; ++k)
+            if (row.refused(in[k]))
+                return makeResult(ComputationError, ElementaryBuiltins::worded(row.domainText));
     }
+    ElementwiseKernel::Function f;
+    f.real = row.f;
+    f.many = shared ? shared->many : nullptr;
+    ElementwiseKernel::applyReal(f, in, z.data(), n);
     return matrixResult(NVRMatrixDouble(std::move(z)));
 }
 
@@ -146,7 +151,9 @@ Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const
         NumericOperand x;
         if (!NumericOperand::read(r, &x))
             return makeResult(ArgumentError, ElementaryBuiltins::worded(row.typeText));
-        return computeElementwise(row, x);
+        return computeElementwise(row, shared, x);
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::exception& e) {
         return makeResult(ComputationError, ElementaryBuiltins::worded(row.catchText).arg(ExceptionText::of(e)));
     }

@@ -1,10 +1,16 @@
 #include "builtins/elementary/ElementwiseKernel.h"
 
 #include "core/NVRComplexMatrix.h"
+#include "core/ParallelElements.h"
 
 #include <QHash>
 
+#include <atomic>
 #include <cmath>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -30,6 +36,108 @@ double truncate(double x) { return std::trunc(x); }
 double ceiling(double x) { return std::ceil(x); }
 double flooring(double x) { return std::floor(x); }
 
+// Loops of the cheap functions, two elements at a time; each gives exactly
+// what the function of one element gives. From 2^52 on every double is an
+// integer; below it, adding and taking away 2^52 rounds to an integer (to
+// nearest), which a comparison turns into the wanted one. Signs are put back
+// last, so -0.3 gives -0 as the library does. Written with SSE2 (part of
+// every x86-64): the compiler keeps the comparisons as branches, which
+// random data mispredicts.
+constexpr double kIntegral = 4503599627370496.0;  // 2^52
+constexpr long long kCheapInParallelFrom = 1 << 18;
+
+#if defined(__SSE2__)
+// trunc of two elements, with their signs.
+inline __m128d truncPair(__m128d x)
+{
+    const __m128d sign = _mm_set1_pd(-0.0);
+    const __m128d big = _mm_set1_pd(kIntegral);
+    const __m128d a = _mm_andnot_pd(sign, x);
+    __m128d r = _mm_sub_pd(_mm_add_pd(a, big), big);
+    r = _mm_sub_pd(r, _mm_and_pd(_mm_cmpgt_pd(r, a), _mm_set1_pd(1.0)));
+    const __m128d small = _mm_cmplt_pd(a, big);  // false for NaN and infinities: they stay
+    r = _mm_or_pd(_mm_and_pd(small, r), _mm_andnot_pd(small, a));
+    return _mm_or_pd(r, _mm_and_pd(x, sign));
+}
+
+// Halves away from zero: the truncated magnitude, one up where the part cut
+// off is at least a half (exact: both lie in one binade).
+inline __m128d roundPair(__m128d x)
+{
+    const __m128d sign = _mm_set1_pd(-0.0);
+    const __m128d a = _mm_andnot_pd(sign, x);
+    const __m128d t = _mm_andnot_pd(sign, truncPair(x));
+    const __m128d up = _mm_and_pd(_mm_cmpge_pd(_mm_sub_pd(a, t), _mm_set1_pd(0.5)), _mm_set1_pd(1.0));
+    const __m128d small = _mm_cmplt_pd(a, _mm_set1_pd(kIntegral));
+    const __m128d r = _mm_or_pd(_mm_and_pd(small, _mm_add_pd(t, up)), _mm_andnot_pd(small, a));
+    return _mm_or_pd(r, _mm_and_pd(x, sign));
+}
+
+inline __m128d floorPair(__m128d x)
+{
+    const __m128d t = truncPair(x);
+    return _mm_sub_pd(t, _mm_and_pd(_mm_cmpgt_pd(t, x), _mm_set1_pd(1.0)));
+}
+
+inline __m128d ceilPair(__m128d x)
+{
+    // Chosen, not added: -0 + 0 would lose the sign of ceil(-0.5).
+    const __m128d t = truncPair(x);
+    const __m128d up = _mm_cmplt_pd(t, x);
+    return _mm_or_pd(_mm_and_pd(up, _mm_add_pd(t, _mm_set1_pd(1.0))), _mm_andnot_pd(up, t));
+}
+
+template <__m128d (*pair)(__m128d), double (*one)(double)>
+void pairwise(const double* in, double* out, long long n)
+{
+    long long k = 0;
+    for (; k + 2 <= n; k += 2)
+        _mm_storeu_pd(out + k, pair(_mm_loadu_pd(in + k)));
+    for (; k < n; ++k)
+        out[k] = one(in[k]);
+}
+
+void roundMany(const double* in, double* out, long long n) { pairwise<roundPair, roundHalfAway>(in, out, n); }
+void truncateMany(const double* in, double* out, long long n) { pairwise<truncPair, truncate>(in, out, n); }
+void floorMany(const double* in, double* out, long long n) { pairwise<floorPair, flooring>(in, out, n); }
+void ceilMany(const double* in, double* out, long long n) { pairwise<ceilPair, ceiling>(in, out, n); }
+#else
+template <double (*one)(double)>
+void each(const double* in, double* out, long long n)
+{
+    for (long long k = 0; k < n; ++k)
+        out[k] = one(in[k]);
+}
+
+void roundMany(const double* in, double* out, long long n) { each<roundHalfAway>(in, out, n); }
+void truncateMany(const double* in, double* out, long long n) { each<truncate>(in, out, n); }
+void floorMany(const double* in, double* out, long long n) { each<flooring>(in, out, n); }
+void ceilMany(const double* in, double* out, long long n) { each<ceiling>(in, out, n); }
+#endif
+
+void absMany(const double* in, double* out, long long n)
+{
+    for (long long k = 0; k < n; ++k)
+        out[k] = std::fabs(in[k]);
+}
+
+void sameMany(const double* in, double* out, long long n)
+{
+    std::copy(in, in + n, out);
+}
+
+void zeroMany(const double*, double* out, long long n)
+{
+    std::fill(out, out + n, 0.0);
+}
+
+// Square roots are correctly rounded, so the packed instruction Eigen uses
+// gives what std::sqrt gives.
+void sqrtMany(const double* in, double* out, long long n)
+{
+    Eigen::Map<Eigen::ArrayXd>(out, n) = Eigen::Map<const Eigen::ArrayXd>(in, n).sqrt();
+}
+
 bool negative(double x) { return x < 0; }
 bool belowMinusOne(double x) { return x < -1; }
 bool outsideUnit(double x) { return x < -1 || x > 1; }
@@ -41,12 +149,12 @@ const QHash<QString, Function>& table()
 {
     using C = const Complex&;
     static const QHash<QString, Function> functions = {
-        {QStringLiteral("abs"), {[](double x) { return std::fabs(x); }, [](C z) { return Complex(std::abs(z), 0.0); }, nullptr}},
-        {QStringLiteral("real"), {[](double x) { return x; }, [](C z) { return Complex(z.real(), 0.0); }, nullptr}},
-        {QStringLiteral("imag"), {[](double) { return 0.0; }, [](C z) { return Complex(z.imag(), 0.0); }, nullptr}},
-        {QStringLiteral("conj"), {[](double x) { return x; }, [](C z) { return std::conj(z); }, nullptr}},
+        {QStringLiteral("abs"), {[](double x) { return std::fabs(x); }, [](C z) { return Complex(std::abs(z), 0.0); }, nullptr, absMany}},
+        {QStringLiteral("real"), {[](double x) { return x; }, [](C z) { return Complex(z.real(), 0.0); }, nullptr, sameMany}},
+        {QStringLiteral("imag"), {[](double) { return 0.0; }, [](C z) { return Complex(z.imag(), 0.0); }, nullptr, zeroMany}},
+        {QStringLiteral("conj"), {[](double x) { return x; }, [](C z) { return std::conj(z); }, nullptr, sameMany}},
         {QStringLiteral("angle"), {[](double x) { return std::atan2(0.0, x); }, [](C z) { return Complex(std::arg(z), 0.0); }, nullptr}},
-        {QStringLiteral("sqrt"), {[](double x) { return std::sqrt(x); }, [](C z) { return std::sqrt(z); }, negative}},
+        {QStringLiteral("sqrt"), {[](double x) { return std::sqrt(x); }, [](C z) { return std::sqrt(z); }, negative, sqrtMany}},
         {QStringLiteral("exp"), {[](double x) { return std::exp(x); }, [](C z) { return std::exp(z); }, nullptr}},
         {QStringLiteral("expm1"), {[](double x) { return std::expm1(x); }, [](C z) { return std::exp(z) - kOne; }, nullptr}},
         {QStringLiteral("pow2"), {[](double x) { return std::exp2(x); }, [](C z) { return std::exp(z * std::log(2.0)); }, nullptr}},
@@ -78,10 +186,10 @@ const QHash<QString, Function>& table()
         {QStringLiteral("asech"), {[](double x) { return std::acosh(1.0 / x); }, [](C z) { return std::acosh(kOne / z); }, outsideZeroOne}},
         {QStringLiteral("acsch"), {[](double x) { return std::asinh(1.0 / x); }, [](C z) { return std::asinh(kOne / z); }, nullptr}},
         {QStringLiteral("acoth"), {[](double x) { return std::atanh(1.0 / x); }, [](C z) { return std::atanh(kOne / z); }, insideUnitOpen}},
-        {QStringLiteral("round"), {roundHalfAway, [](C z) { return partwise(z, roundHalfAway); }, nullptr}},
-        {QStringLiteral("fix"), {truncate, [](C z) { return partwise(z, truncate); }, nullptr}},
-        {QStringLiteral("ceil"), {ceiling, [](C z) { return partwise(z, ceiling); }, nullptr}},
-        {QStringLiteral("floor"), {flooring, [](C z) { return partwise(z, flooring); }, nullptr}},
+        {QStringLiteral("round"), {roundHalfAway, [](C z) { return partwise(z, roundHalfAway); }, nullptr, roundMany}},
+        {QStringLiteral("fix"), {truncate, [](C z) { return partwise(z, truncate); }, nullptr, truncateMany}},
+        {QStringLiteral("ceil"), {ceiling, [](C z) { return partwise(z, ceiling); }, nullptr, ceilMany}},
+        {QStringLiteral("floor"), {flooring, [](C z) { return partwise(z, flooring); }, nullptr, floorMany}},
         {QStringLiteral("sign"), {signOf, [](C z) { return z == Complex(0.0, 0.0) ? z : z / std::abs(z); }, nullptr}},
     };
     return functions;
@@ -93,6 +201,39 @@ const ElementwiseKernel::Function* ElementwiseKernel::find(const QString& name)
 {
     const auto it = table().constFind(name);
     return it == table().constEnd() ? nullptr : &it.value();
+}
+
+QStringList ElementwiseKernel::names()
+{
+    QStringList all = table().keys();
+    all.sort();
+    return all;
+}
+
+bool ElementwiseKernel::applyReal(const Function& f, const double* in, double* out, long long n)
+{
+    std::atomic<bool> leaves{false};
+    const bool checked = f.leavesDomain && f.complex;
+    // The vectorised loops are bound by memory: only very large operands
+    // gain from more cores.
+    const long long parallelFrom = f.many ? kCheapInParallelFrom : ParallelElements::kExpensiveFrom;
+    ParallelElements::run(n, parallelFrom, [&](long long begin, long long end) {
+        if (checked) {
+            for (long long k = begin; k < end; ++k) {
+                if (f.leavesDomain(in[k])) {
+                    leaves.store(true, std::memory_order_relaxed);
+                    return;
+                }
+            }
+        }
+        if (f.many) {
+            f.many(in + begin, out + begin, end - begin);
+            return;
+        }
+        for (long long k = begin; k < end; ++k)
+            out[k] = f.real(in[k]);
+    });
+    return !leaves.load();
 }
 
 bool ElementwiseKernel::isComplexValue(const QVariant& value)
@@ -118,15 +259,8 @@ ElementwiseKernel::Outcome ElementwiseKernel::apply(const Function& f, const QVa
     const long long n = isComplexValue(value) ? m.numel() : real.numel();
     if (!isComplexValue(value)) {
         const Eigen::MatrixXd& x = std::as_const(real).eigen();
-        bool leaves = false;
-        if (f.leavesDomain && f.complex) {
-            for (long long k = 0; k < n && !leaves; ++k)
-                leaves = f.leavesDomain(x.data()[k]);
-        }
-        if (!leaves) {
-            Eigen::MatrixXd y(x.rows(), x.cols());
-            for (long long k = 0; k < n; ++k)
-                y.data()[k] = f.real(x.data()[k]);
+        Eigen::MatrixXd y(x.rows(), x.cols());
+        if (applyReal(f, x.data(), y.data(), n)) {
             if (scalarForm && n == 1)
                 *out = y(0, 0);
             else
@@ -134,12 +268,12 @@ ElementwiseKernel::Outcome ElementwiseKernel::apply(const Function& f, const QVa
             return Done;
         }
         // Values inside the domain keep their real answers exactly.
-        Eigen::MatrixXcd y(x.rows(), x.cols());
+        Eigen::MatrixXcd z(x.rows(), x.cols());
         for (long long k = 0; k < n; ++k) {
             const double v = x.data()[k];
-            y.data()[k] = f.leavesDomain(v) ? f.complex(Complex(v, 0.0)) : Complex(f.real(v), 0.0);
+            z.data()[k] = f.leavesDomain(v) ? f.complex(Complex(v, 0.0)) : Complex(f.real(v), 0.0);
         }
-        *out = complexValue(y, scalarForm);
+        *out = complexValue(z, scalarForm);
         return Done;
     }
     if (!f.complex)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <complex>
@@ -20,16 +21,25 @@ public:
         Complex (*complex)(const Complex&) = nullptr;
         // Null when every real value stays in the real domain.
         bool (*leavesDomain)(double) = nullptr;
+        // The real form over many elements, giving exactly what `real`
+        // gives, in a loop the compiler vectorises; null: `real` per element.
+        void (*many)(const double* in, double* out, long long n) = nullptr;
     };
 
     enum Outcome { Done, NotNumeric, RealOnly };
 
     // The function of a name (sqrt, acosh, real, angle …); null for others.
     static const Function* find(const QString& name);
+    // Every name find() knows.
+    static QStringList names();
     // f over every element of a number, logical, matrix, complex number or
     // complex matrix. The result is in the narrowest form (real when no
     // imaginary part is left); scalarForm makes a 1 x 1 real result a double.
     static Outcome apply(const Function& f, const QVariant& value, bool scalarForm, QVariant* out);
     // A complex number or matrix.
     static bool isComplexValue(const QVariant& value);
+    // The real form over n elements, a large operand over the cores; false,
+    // with `out` incomplete, when an element leaves the real domain (f has a
+    // complex form then). Throws InterruptPoll::Stopped on Ctrl+C.
+    static bool applyReal(const Function& f, const double* in, double* out, long long n);
 };

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <functional>
+
+// Runs an element-wise loop of a large operand over the cores. Each element
+// is computed by the same code whichever thread takes it, so results are
+// bit-for-bit those of the plain loop. The calling thread works too and
+// polls Ctrl+C between its blocks; once the user interrupts, no new block
+// starts and run() throws InterruptPoll::Stopped after the running ones end.
+class ParallelElements {
+public:
+    // body(begin, end) over [0, n) in blocks; blocks run in parallel only
+    // when n reaches `parallelFrom`, otherwise all on the calling thread.
+    static void run(long long n, long long parallelFrom, const std::function<void(long long, long long)>& body);
+
+    // Elements below which a loop of an expensive function (sin, exp …)
+    // stays on one thread: starting the helpers costs tens of microseconds.
+    static constexpr long long kExpensiveFrom = 1 << 14;
+};
