@@ -68,8 +68,9 @@ bool isNearInteger(double x, int* out, double tolerance)
     const double r = std::round(x);
     if (std::abs(x - r) > tolerance)
         return false;
-    // Beyond int range there is no integer to give back.
-    if (r < std::numeric_limits<int>::min() || r > std::numeric_limits<int>::max())
+    // Beyond int range there is no integer to give back; the range is kept
+    // symmetric so that callers may negate or take std::abs of the answer.
+    if (r < -std::numeric_limits<int>::max() || r > std::numeric_limits<int>::max())
         return false;
     if (out)
         *out = static_cast<int>(r);

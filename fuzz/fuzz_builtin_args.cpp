@@ -26,6 +26,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
 
 // Output is dropped: the calls are what is under test.
@@ -186,12 +188,21 @@ int main(int argc, char** argv)
 
     WorkspaceStore store;
     DropDisplay display;
-    ConsoleSession session(&display);
-    session.setWorkspace(&store);
+    auto freshSession = [&] {
+        auto session = std::make_unique<ConsoleSession>(&display);
+        session->setWorkspace(&store);
+        return session;
+    };
+    std::unique_ptr<ConsoleSession> session = freshSession();
     nvrfuzz::Target target{"builtin_args", nvrfuzz::languageTokens(), [&](const QByteArray& input) {
                                store.clearVariables();
                                NVRExpressionEvaluator::clearInterrupt();
-                               session.runTypedLine(QString::fromUtf8(input));
+                               session->runTypedLine(QString::fromUtf8(input));
+                               // A line that opens a block would hold every
+                               // later line unrun until an 'end': each input
+                               // starts in a session of its own instead.
+                               if (session->awaitsEnd())
+                                   session = freshSession();
                            }};
     // A long call is asked to stop as Ctrl+C asks it; one that does not
     // stop within the CPU time-out is a finding.

@@ -12,8 +12,9 @@ calls="${1:-1000000}"
 build="${2:-build}"
 chunk="${3:-20000}"
 export QT_QPA_PLATFORM=offscreen OPENBLAS_NUM_THREADS=1
-out="$build/fuzz/failures"
-mkdir -p "$out"
+# Absolute: the fuzzer works in a folder of its own.
+mkdir -p "$build/fuzz/failures"
+out=$(cd "$build/fuzz/failures" && pwd)
 done_calls=0
 findings=0
 seed="${4:-1}"

@@ -102,10 +102,26 @@ Outcome LeastSquaresSolvers::levenbergMarquardt(const VectorFunction& residual, 
     return finish(false);
 }
 
+Eigen::MatrixXd LeastSquaresSolvers::minimumNorm(const Eigen::MatrixXd& C, const Eigen::MatrixXd& d)
+{
+    if (C.rows() == 0 || C.cols() == 0)
+        return Eigen::MatrixXd::Zero(C.cols(), d.cols());
+    return C.completeOrthogonalDecomposition().solve(d);
+}
+
+Eigen::VectorXd LeastSquaresSolvers::minimumNorm(const Eigen::MatrixXd& C, const Eigen::VectorXd& d)
+{
+    if (C.rows() == 0 || C.cols() == 0)
+        return Eigen::VectorXd::Zero(C.cols());
+    return C.completeOrthogonalDecomposition().solve(d);
+}
+
 Eigen::VectorXd LeastSquaresSolvers::nonNegative(const Eigen::MatrixXd& C, const Eigen::VectorXd& d)
 {
     const Eigen::Index n = C.cols();
     Eigen::VectorXd x = Eigen::VectorXd::Zero(n);
+    if (n == 0 || C.rows() == 0)
+        return x;
     std::vector<bool> passive(std::size_t(n), false);
     const double tol = 10 * std::numeric_limits<double>::epsilon() * C.cwiseAbs().colwise().sum().maxCoeff()
                        * std::max<Eigen::Index>(C.rows(), n);
@@ -118,7 +134,7 @@ Eigen::VectorXd LeastSquaresSolvers::nonNegative(const Eigen::MatrixXd& C, const
         Eigen::MatrixXd Cp(C.rows(), Eigen::Index(cols.size()));
         for (std::size_t k = 0; k < cols.size(); ++k)
             Cp.col(Eigen::Index(k)) = C.col(cols[k]);
-        const Eigen::VectorXd zp = Cp.completeOrthogonalDecomposition().solve(d);
+        const Eigen::VectorXd zp = minimumNorm(Cp, d);
         Eigen::VectorXd z = Eigen::VectorXd::Zero(n);
         for (std::size_t k = 0; k < cols.size(); ++k)
             z(cols[k]) = zp(Eigen::Index(k));

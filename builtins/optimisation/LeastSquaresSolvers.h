@@ -27,6 +27,11 @@ public:
     static Outcome levenbergMarquardt(const VectorFunction& residual, const Eigen::VectorXd& x0,
                                       const Eigen::VectorXd& lb, const Eigen::VectorXd& ub,
                                       const OptimSettings& settings, int* evaluations);
+    // The minimum-norm least-squares solution of C x = d. Without columns
+    // x is empty and without rows zero: the pivoted QR under it cannot
+    // take a matrix with no columns.
+    static Eigen::MatrixXd minimumNorm(const Eigen::MatrixXd& C, const Eigen::MatrixXd& d);
+    static Eigen::VectorXd minimumNorm(const Eigen::MatrixXd& C, const Eigen::VectorXd& d);
     // argmin ||C x - d|| subject to x >= 0.
     static Eigen::VectorXd nonNegative(const Eigen::MatrixXd& C, const Eigen::VectorXd& d);
 };

@@ -54,7 +54,7 @@ Result LinearLeastSquaresBuiltins::evaluateLsqlin(NVRExpressionEvaluator& ev, co
         return failure;
     try {
         if (args.size() == 2)
-            return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(C.completeOrthogonalDecomposition().solve(d))));
+            return matrixResult(NVRMatrixDouble(LeastSquaresSolvers::minimumNorm(C, d)));
         // lsqlin(C, d, A, b, Aeq, beq, lb, ub, x0, options): a quadratic
         // program in x with H = C'C and f = -C'd.
         if (d.cols() != 1)

@@ -50,7 +50,13 @@ NVR_VALUE_TABLE(EquationsAndLeastSquares,
               {{0}, {0.6929343971302934}}, 1e-10},
     // clipping the unconstrained answer [1.7333, -0.85, -0.6667] would give [1.7333, 0, 0]; nnls -> [0.8333, 0, 0]
     ValueCase{"lsqnonneg([1 2 0; 0 1 1; 1 0 1; 2 1 1], [1; -2; 3; 0.5])", {{0.8333333333333335}, {0}, {0}}, 1e-10},
-    ValueCase{"lsqnonneg([1 0; 0 1; 1 1], [2; -1; 1])", {{1.5}, {0}}, 1e-10});
+    ValueCase{"lsqnonneg([1 0; 0 1; 1 1], [2; -1; 1])", {{1.5}, {0}}, 1e-10},
+    // No unknowns: an empty answer; no equations: the minimum norm, zero.
+    ValueCase{"lsqlin(ones(3,0), ones(3,1))", {}},
+    ValueCase{"lsqlin(ones(1,0), -2^31)", {}},
+    ValueCase{"lsqlin(zeros(0,2), zeros(0,1))", {{0}, {0}}},
+    ValueCase{"lsqnonneg(ones(3,0), ones(3,1))", {}},
+    ValueCase{"lsqnonneg(zeros(0,2), zeros(0,1))", {{0}, {0}}});
 
 NVR_OUTPUTS_TABLE(LeastSquaresOutputs,
     // least_squares(...).cost * 2 is the resnorm
