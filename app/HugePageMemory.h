@@ -4,7 +4,9 @@
 // then costs 16 page faults instead of 8192 (zeros(2000) goes from ~350 ms
 // to ~2 ms on a machine where faults are dear). glibc reads the setting only
 // from the environment at start-up, so the process starts itself once more
-// with it before anything else runs.
+// with it before anything else runs. The same start keeps freed blocks of
+// large results in the process, so a repeated z = x + y reuses the pages
+// it already has instead of faulting fresh ones in.
 class HugePageMemory
 {
 public:

@@ -15,8 +15,8 @@
 
 namespace {
 
-// Elements per block: small enough to balance and to see Ctrl+C within
-// moments, large enough that taking a block costs nothing.
+// Elements per block of a cheap element: small enough to balance and to see
+// Ctrl+C within moments, large enough that taking a block costs nothing.
 constexpr long long kBlock = 1 << 13;
 
 // One loop's shared state; helpers that start after the loop has ended
@@ -24,6 +24,7 @@ constexpr long long kBlock = 1 << 13;
 struct Loop {
     const std::function<void(long long, long long)>* body = nullptr;
     long long n = 0;
+    long long block = kBlock;
     long long blocks = 0;
     std::atomic<long long> next{0};
     std::atomic<bool> stop{false};
@@ -37,8 +38,8 @@ struct Loop {
         long long done = 0;
         for (long long b = next.fetch_add(1); b < blocks; b = next.fetch_add(1)) {
             if (!stop.load(std::memory_order_relaxed)) {
-                const long long begin = b * kBlock;
-                (*body)(begin, std::min(n, begin + kBlock));
+                const long long begin = b * block;
+                (*body)(begin, std::min(n, begin + block));
             }
             ++done;
             const bool interrupted =
@@ -78,16 +79,24 @@ QThreadPool& pool()
 
 void ParallelElements::run(long long n, long long parallelFrom, const std::function<void(long long, long long)>& body)
 {
+    run(n, parallelFrom, kBlock, body);
+}
+
+void ParallelElements::run(long long n, long long parallelFrom, long long block,
+                           const std::function<void(long long, long long)>& body)
+{
     if (n <= 0)
         return;
-    if (n <= kBlock) {
+    block = std::max(1LL, block);
+    if (n <= block) {
         body(0, n);
         return;
     }
     auto loop = std::make_shared<Loop>();
     loop->body = &body;
     loop->n = n;
-    loop->blocks = (n + kBlock - 1) / kBlock;
+    loop->block = block;
+    loop->blocks = (n + block - 1) / block;
     if (n >= parallelFrom && loop->blocks > 1) {
         const long long helpers = std::min<long long>(loop->blocks - 1, pool().maxThreadCount());
         for (long long k = 0; k < helpers; ++k)

@@ -12,6 +12,11 @@ public:
     // body(begin, end) over [0, n) in blocks; blocks run in parallel only
     // when n reaches `parallelFrom`, otherwise all on the calling thread.
     static void run(long long n, long long parallelFrom, const std::function<void(long long, long long)>& body);
+    // The same in blocks of `block` elements, for elements that each cost
+    // much (an output of a long convolution): a block should take well
+    // under a millisecond, so Ctrl+C is seen within moments.
+    static void run(long long n, long long parallelFrom, long long block,
+                    const std::function<void(long long, long long)>& body);
 
     // Elements below which a loop of an expensive function (sin, exp …)
     // stays on one thread: starting the helpers costs tens of microseconds.

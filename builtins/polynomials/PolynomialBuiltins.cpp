@@ -3,7 +3,9 @@
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/polynomials/PolynomialRoutines.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <Eigen/QR>
 
@@ -114,13 +116,23 @@ Result PolynomialBuiltins::evaluatePolyval(NVRExpressionEvaluator& ev, const Arg
         if (p.empty())
             return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "多项式系数不能为空"));
         if (const NVRMatrixDouble* x = heldMatrix(xr)) {
-            Eigen::MatrixXd out = x->eigen().unaryExpr([&p](double t) { return PolynomialRoutines::evaluate(p, t); });
+            const Eigen::MatrixXd& points = x->eigen();
+            NVRMatrixDouble::ensureAllocatable(points.rows(), points.cols());
+            Eigen::MatrixXd out(points.rows(), points.cols());
+            const double* in = points.data();
+            double* values = out.data();
+            ParallelElements::run(points.size(), ParallelElements::kExpensiveFrom, [&](long long begin, long long end) {
+                for (long long k = begin; k < end; ++k)
+                    values[k] = PolynomialRoutines::evaluate(p, in[k]);
+            });
             return matrixResult(NVRMatrixDouble(std::move(out)));
         }
         double t = 0.0;
         if (!xr.toDouble(&t))
             return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x必须是数值"));
         return doubleResult(PolynomialRoutines::evaluate(p, t));
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "polyval计算错误: %1"), e);
     }
@@ -176,14 +188,18 @@ Result PolynomialBuiltins::evaluateTrapz(NVRExpressionEvaluator& ev, const Args&
         } else {
             if (!readPoints(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"), &y, &failure))
                 return failure;
-            for (std::size_t i = 0; i < y.size(); ++i)
-                x.push_back(static_cast<double>(i));
         }
         if (y.size() < 2)
             return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "至少需要2个数据点"));
         double sum = 0.0;
-        for (std::size_t i = 1; i < y.size(); ++i)
-            sum += (y[i - 1] + y[i]) * 0.5 * (x[i] - x[i - 1]);
+        // Without x the spacing is exactly 1: no points are built for it.
+        if (x.empty()) {
+            for (std::size_t i = 1; i < y.size(); ++i)
+                sum += (y[i - 1] + y[i]) * 0.5;
+        } else {
+            for (std::size_t i = 1; i < y.size(); ++i)
+                sum += (y[i - 1] + y[i]) * 0.5 * (x[i] - x[i - 1]);
+        }
         return doubleResult(sum);
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "trapz计算错误: %1"), e);

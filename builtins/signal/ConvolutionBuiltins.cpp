@@ -2,6 +2,7 @@
 
 #include "builtins/statistics/StatisticsData.h"
 #include "core/InterruptPoll.h"
+#include "core/ParallelElements.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
@@ -78,13 +79,23 @@ Vec ConvolutionBuiltins::convolve(const Vec& u, const Vec& v)
 {
     if (u.empty() || v.empty())
         return {};
-    Vec c(u.size() + v.size() - 1, 0.0);
-    long long work = 0;
-    for (std::size_t i = 0; i < u.size(); ++i) {
-        for (std::size_t j = 0; j < v.size(); ++j)
-            c[i + j] += u[i] * v[j];
-        InterruptPoll::stopAfter(&work, static_cast<long long>(v.size()));
-    }
+    const long long nu = static_cast<long long>(u.size());
+    const long long nv = static_cast<long long>(v.size());
+    Vec c(std::size_t(nu + nv - 1), 0.0);
+    // Each output adds its products in the order of u's elements, as the sum
+    // over u of u(i) v shifted by i does; outputs do not depend on each
+    // other, so a long convolution is computed over the cores, in blocks of
+    // about 10^6 multiply-adds.
+    const long long block = std::max(1LL, (1LL << 20) / nv);
+    ParallelElements::run(nu + nv - 1, 2 * block, block, [&](long long begin, long long end) {
+        for (long long k = begin; k < end; ++k) {
+            const long long last = std::min(k, nu - 1);
+            double s = 0.0;
+            for (long long i = std::max(0LL, k - nv + 1); i <= last; ++i)
+                s += u[std::size_t(i)] * v[std::size_t(k - i)];
+            c[std::size_t(k)] = s;
+        }
+    });
     return c;
 }
 

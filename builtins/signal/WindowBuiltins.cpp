@@ -1,7 +1,9 @@
 #include "builtins/signal/WindowBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <cmath>
 #include <QCoreApplication>
@@ -16,15 +18,23 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr int kMaxLength = 10000000;
 
 // a0 - a1 cos(2 pi k / M) + a2 cos(4 pi k / M), M = N - 1 (N when periodic).
+// A symmetric window computes its first half and mirrors it (so it is
+// exactly symmetric); a long one is computed over the cores.
 std::vector<double> cosineWindow(int n, bool periodic, double a0, double a1, double a2)
 {
     std::vector<double> w(std::size_t(std::max(n, 0)), 1.0);
     if (n <= 1)
         return w;
     const double m = periodic ? n : n - 1;
-    for (int k = 0; k < n; ++k)
-        w[std::size_t(k)] = a0 - a1 * std::cos(kTwoPi * k / m) + a2 * std::cos(2 * kTwoPi * k / m);
-    // The symmetric form is exactly symmetric.
+    const long long computed = periodic ? n : (n + 1) / 2;
+    ParallelElements::run(computed, ParallelElements::kExpensiveFrom, [&](long long begin, long long end) {
+        for (long long k = begin; k < end; ++k) {
+            const double x = kTwoPi * double(k) / m;
+            // With a2 zero the second term is an exact zero: not computed.
+            w[std::size_t(k)] = a2 == 0.0 ? a0 - a1 * std::cos(x)
+                                          : a0 - a1 * std::cos(x) + a2 * std::cos(2 * kTwoPi * double(k) / m);
+        }
+    });
     if (!periodic)
         for (int k = 0; k < n / 2; ++k)
             w[std::size_t(n - 1 - k)] = w[std::size_t(k)];
@@ -56,6 +66,8 @@ Result window(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
         NVRMatrixDouble column(n, 1);
         std::copy(w.begin(), w.end(), column.eigen().data());
         return StatisticsData::valueResult(std::move(column));
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("WindowBuiltins", "%1计算错误: %2").arg(name), e);
     }

@@ -41,6 +41,40 @@ double quantileOfSorted(const Slice& s, double p)
     return s[lo - 1] + t * (s[lo] - s[lo - 1]);
 }
 
+// Puts every value quantileOfSorted reads for these probabilities where a
+// sort would put it: one selection per rank read, each in what is left
+// above the one before, instead of a sort of all the values.
+void arrangeForQuantiles(Slice& v, const std::vector<double>& probabilities)
+{
+    const std::size_t n = v.size();
+    if (n == 0)
+        return;
+    std::vector<std::size_t> ranks;
+    for (double p : probabilities) {
+        const double h = double(n) * p + 0.5;
+        if (h <= 1.0) {
+            ranks.push_back(0);
+        } else if (h >= double(n)) {
+            ranks.push_back(n - 1);
+        } else {
+            const std::size_t lo = static_cast<std::size_t>(std::floor(h));
+            ranks.push_back(lo - 1);
+            ranks.push_back(lo);
+        }
+    }
+    std::sort(ranks.begin(), ranks.end());
+    ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
+    if (ranks.size() > 16) {
+        std::sort(v.begin(), v.end());
+        return;
+    }
+    auto from = v.begin();
+    for (std::size_t r : ranks) {
+        std::nth_element(from, v.begin() + std::ptrdiff_t(r), v.end());
+        from = v.begin() + std::ptrdiff_t(r) + 1;
+    }
+}
+
 Result quantiles(NVRExpressionEvaluator& ev, const Args& args, const char* name, double scale,
                  const QString& rangeMessage)
 {
@@ -69,7 +103,7 @@ Result quantiles(NVRExpressionEvaluator& ev, const Args& args, const char* name,
     const int count = StatisticsData::sliceCount(x, dim);
     for (int s = 0; s < count; ++s) {
         Slice v = StatisticsData::withoutNaN(StatisticsData::slice(x, dim, s));
-        std::sort(v.begin(), v.end());
+        arrangeForQuantiles(v, probabilities);
         Slice q(std::size_t(dim > 2 ? 1 : np));
         for (std::size_t k = 0; k < q.size(); ++k)
             q[k] = quantileOfSorted(v, probabilities[k]);
@@ -86,16 +120,36 @@ Result quantiles(NVRExpressionEvaluator& ev, const Args& args, const char* name,
 
 // Counts of values in [e(k), e(k+1)), the last bin closed; NaN and values
 // outside the edges are not counted.
+// The bin of x (within the edges): guessed as if the edges were equally
+// spaced, then moved until e(k) <= x < e(k+1) holds (last bin: e(k) <= x),
+// which is the bin a search of the edges finds; edges far from equal fall
+// back to that search.
+std::size_t binOf(double x, const Slice& edges, double perUnit)
+{
+    const std::size_t bins = edges.size() - 1;
+    const double guess = (x - edges.front()) * perUnit;
+    std::size_t k = guess >= double(bins) ? bins - 1 : guess > 0.0 ? static_cast<std::size_t>(guess) : 0;
+    for (int step = 0; step < 4; ++step) {
+        if (k > 0 && x < edges[k])
+            --k;
+        else if (k + 1 < bins && x >= edges[k + 1])
+            ++k;
+        else
+            return k;
+    }
+    k = static_cast<std::size_t>(std::upper_bound(edges.begin(), edges.end(), x) - edges.begin());
+    return std::min(k == 0 ? 0 : k - 1, bins - 1);
+}
+
 Slice countIn(const Slice& values, const Slice& edges)
 {
     const std::size_t bins = edges.size() - 1;
     Slice counts(bins, 0.0);
+    const double perUnit = double(bins) / (edges.back() - edges.front());
     for (double x : values) {
         if (std::isnan(x) || x < edges.front() || x > edges.back())
             continue;
-        std::size_t k = static_cast<std::size_t>(std::upper_bound(edges.begin(), edges.end(), x) - edges.begin());
-        k = k == 0 ? 0 : k - 1;
-        counts[std::min(k, bins - 1)] += 1.0;
+        counts[binOf(x, edges, perUnit)] += 1.0;
     }
     return counts;
 }

@@ -146,8 +146,9 @@ TEST(NuvrelBinary, AcceptedOptionsRunHeadless)
 
 } // namespace
 
-// Large matrices live on huge pages: the program starts itself once more
-// with glibc's setting, keeping the user's own tunables beside it.
+// Large matrices live on huge pages and freed large blocks stay for reuse:
+// the program starts itself once more with glibc's settings, keeping the
+// user's own tunables beside them.
 TEST(NuvrelBinary, RunsWithHugePagesForLargeMatrices)
 {
     QProcess proc;
@@ -169,6 +170,8 @@ TEST(NuvrelBinary, RunsWithHugePagesForLargeMatrices)
     proc.waitForFinished(30000);
     ASSERT_TRUE(opened);
     EXPECT_TRUE(block.contains("glibc.malloc.hugetlb=1")) << block.toStdString();
+    EXPECT_TRUE(block.contains("glibc.malloc.mmap_threshold=")) << block.toStdString();
+    EXPECT_TRUE(block.contains("glibc.malloc.trim_threshold=")) << block.toStdString();
     EXPECT_TRUE(block.contains("GLIBC_TUNABLES=glibc.malloc.check=0"));
     EXPECT_EQ(proc.exitCode(), 0);
 }

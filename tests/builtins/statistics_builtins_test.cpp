@@ -117,6 +117,12 @@ NVR_VALUE_TABLE(RunningAndOrder,
     ValueCase{"quantile([1 2 3 4 5 10], [0.1 0.25 0.9])", {{1.1, 2.0, 9.500000000000002}}},
     ValueCase{"quantile(" M_ ", [0.3; 0.7])", {{1.7, 1.7, 1.7}, {8.0, 7.3, 8.0}}},
     ValueCase{"quantile([1 NaN 3], 0.5)", {{2}}},
+    // A longer operand (the ranks read are selected, not sorted): x =
+    // np.mod(np.arange(1, 1001)*0.7071, 1), and x[:999].
+    ValueCase{"quantile(mod((1:1000)*0.7071, 1), [0.3 0.5 0.9 0.001 0.9995])",
+              {{0.30129999999996926, 0.49979999999997915, 0.9006499999999775, 0.002599999999972624,
+                0.9997999999999934}}},
+    ValueCase{"quantile(mod((1:999)*0.7071, 1), [0.5 0.3])", {{0.4998999999999967, 0.3014399999999512}}},
     ValueCase{"prctile([3 1 4 1 5 9 2 6], [25 50 75])", {{1.5, 3.5, 5.5}}},
     ValueCase{"prctile([4 1 3 2], 100)", {{4}}},
     // np.corrcoef(X, rowvar=False), np.cov(X, rowvar=False), two inputs as two variables.
@@ -145,6 +151,9 @@ NVR_VALUE_TABLE(RunningAndOrder,
     // np.histogram(..., bins=3) and with edges [0, 2, 4, 11].
     ValueCase{"histcounts([1 2 2 3 3 3 4 10], 3)", {{6, 1, 1}}},
     ValueCase{"histcounts([1 2 2 3 3 3 4 10], [0 2 4 11])", {{1, 5, 2}}},
+    // np.histogram(np.mod(np.arange(1, 1001)*0.7071, 1), ...): unequal edges, 7 bins.
+    ValueCase{"histcounts(mod((1:1000)*0.7071, 1), [0 0.1 0.5 0.51 0.9 1])", {{99, 402, 9, 390, 100}}},
+    ValueCase{"histcounts(mod((1:1000)*0.7071, 1), 7)", {{146, 142, 142, 142, 142, 142, 144}}},
     ValueCase{"hist([1 2 3 4], 2)", {{2, 2}}},
     ValueCase{"findgroups([5 3 5 7])", {{2, 1, 2, 3}}},
     ValueCase{"splitapply(@sum, [1 2 3 4], [1 2 1 2])", {{4}, {6}}},
