@@ -107,6 +107,11 @@ Result IndexConversionBuiltins::evaluateInd2sub(NVRExpressionEvaluator& ev, cons
     // [r, c] = ind2sub([3 4 2], k) folds the trailing dimensions into the
     // last output asked for; outputs past the dimensions are 1.
     const std::size_t asked = std::size_t(std::max(OutputCount::current(), 1));
+    // One output is the linear index itself: one subscript, whatever the
+    // number of dimensions.
+    const bool linear = asked == 1;
+    if (linear)
+        sizes.assign(1, 1);
     if (asked > 1 && asked < sizes.size()) {
         long long folded = 1;
         for (std::size_t d = asked - 1; d < sizes.size(); ++d) {
@@ -124,6 +129,10 @@ Result IndexConversionBuiltins::evaluateInd2sub(NVRExpressionEvaluator& ev, cons
         const long long b = static_cast<long long>(indices.eigen()(k));
         if (b - 1 >= total)
             return makeResult(ArgumentError, QCoreApplication::translate("IndexConversionBuiltins", "线性索引%1超出范围1:%2").arg(b).arg(total));
+        if (linear) {
+            subs[0].eigen()(k) = double(b);
+            continue;
+        }
         long long l = b - 1;
         for (std::size_t d = 0; d < sizes.size(); ++d) {
             subs[d].eigen()(k) = double(l % sizes[d] + 1);

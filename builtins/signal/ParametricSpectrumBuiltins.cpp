@@ -22,6 +22,19 @@ struct Reading {
     double fs = 1.0;
 };
 
+// The models work on order x order matrices (covariances, the companion
+// matrix of rooteig): an order past 10^4 cannot be worked on and is refused
+// before any of them is built.
+constexpr int kLargestOrder = 10000;
+
+bool orderTooLarge(const QString& name, int order, Result* failure)
+{
+    if (order <= kLargestOrder)
+        return false;
+    *failure = makeResult(ArgumentError, QCoreApplication::translate("ParametricSpectrumBuiltins", "%1的阶数%2过大：阶数不能超过%3").arg(name).arg(order).arg(kLargestOrder));
+    return true;
+}
+
 // x, the order (rounded, clamped to 1 .. n - 1), nfft and fs.
 bool readModelArguments(NVRExpressionEvaluator& ev, const Args& args, Reading* r, Result* failure)
 {
@@ -51,7 +64,7 @@ Result modelSpectrum(NVRExpressionEvaluator& ev, const Args& args, const char* r
     try {
         Reading r;
         Result failure;
-        if (!readModelArguments(ev, args, &r, &failure))
+        if (!readModelArguments(ev, args, &r, &failure) || orderTooLarge(name, r.order, &failure))
             return failure;
         bool fitted = true;
         const SpectrumEstimate s = estimate(r, &fitted);
@@ -154,6 +167,8 @@ Result ParametricSpectrumBuiltins::evaluateRooteig(NVRExpressionEvaluator& ev, c
         const double rounded = std::round(asked);
         const int p = std::isfinite(rounded) && rounded >= 1 && rounded < 2147483647.0 ? static_cast<int>(rounded) : 1;
         const int order = std::min(std::max(n - 1, 1), p);
+        if (orderTooLarge(QStringLiteral("rooteig"), order, &failure))
+            return failure;
         ArModel model;
         if (!ArModels::levinsonDurbin(ArModels::autocorrelation(x, order), order, &model))
             return makeResult(ComputationError, QCoreApplication::translate("ParametricSpectrumBuiltins", "rooteig计算失败: 无法估计AR模型"));

@@ -11366,6 +11366,10 @@ Raw Data Preview:
             <source>rooteig计算错误: %1</source>
             <translation>rooteig error: %1</translation>
         </message>
+        <message>
+            <source>%1的阶数%2过大：阶数不能超过%3</source>
+            <translation>The order %2 of %1 is too large: it can be at most %3</translation>
+        </message>
     </context>
     <context>
         <name>PascalCommand</name>

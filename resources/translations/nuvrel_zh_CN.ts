@@ -11529,6 +11529,10 @@ Raw Data Preview:
             <source>rooteig计算错误: %1</source>
             <translation>rooteig计算错误: %1</translation>
         </message>
+        <message>
+            <source>%1的阶数%2过大：阶数不能超过%3</source>
+            <translation>%1的阶数%2过大：阶数不能超过%3</translation>
+        </message>
     </context>
     <context>
         <name>PascalCommand</name>

@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"ind2sub([3 4], [5 12])", 1, {{2, 3}}},
         OutputCase{"ind2sub([3 4], [5 12])", 2, {{2, 4}}},
         OutputCase{"ind2sub([2 3 4], 24)", 3, {{4}}},
+        OutputCase{"ind2sub([3 4 2], [5 17])", 0, {{5, 17}}},
+        OutputCase{"ind2sub(ones(1000, 1000), 1)", 0, {{1}}},
         OutputCase{"sub2ind([3 4], 2, 3)", 0, {{8}}},
         OutputCase{"sub2ind([3 4], [1 2 3], 2)", 0, {{4, 5, 6}}},
         OutputCase{"nnz([0 NaN 2])", 0, {{2}}},

@@ -174,6 +174,10 @@ NVR_ERROR_TABLE(SignalMessages,
     ErrorCase{"pburg([1 2 3])", 4, "pburg函数需要至少2个参数: pburg(x, order, ...)"},
     ErrorCase{"peig([1 2 3])", 4, "peig函数需要至少2个参数: peig(x, p, ...)"},
     ErrorCase{"rooteig(zeros(1, 8), 2)", 5, "rooteig计算失败: 无法估计AR模型"},
+    // Orders whose order-square matrices cannot be built are refused at once.
+    ErrorCase{"rooteig(1:1e6, 1e6)", 4, "rooteig的阶数999999过大：阶数不能超过10000"},
+    ErrorCase{"pburg(1:20001, 20000)", 4, "pburg的阶数20000过大：阶数不能超过10000"},
+    ErrorCase{"pmusic(1:20001, 15000)", 4, "pmusic的阶数15000过大：阶数不能超过10000"},
     ErrorCase{"pmtm()", 4, "pmtm函数需要至少1个参数: pmtm(x, ...)"});
 
 class SignalLibraryRoutes : public EvaluatorFixture {};
