@@ -61,7 +61,10 @@ Vec filterSlice(const Vec& b, const Vec& a, const Vec& x, Vec& z)
 {
     const std::size_t order = z.size();
     Vec y(x.size());
+    long long work = 0;
     for (std::size_t n = 0; n < x.size(); ++n) {
+        // A long filter over long data takes seconds: Ctrl+C ends it.
+        InterruptPoll::stopAfter(&work, static_cast<long long>(order) + 1);
         const double xn = x[n];
         const double yn = (order ? z[0] : 0.0) + b[0] * xn;
         for (std::size_t i = 0; i < order; ++i) {

@@ -3,6 +3,7 @@
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/special/SpecialFunctions.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QCoreApplication>
@@ -13,6 +14,10 @@ using Result = SpecialFunctionBuiltins::Result;
 using Args = SpecialFunctionBuiltins::Args;
 
 namespace {
+
+// A Bessel function of a large order costs microseconds per element: the
+// interrupt is looked at every thousand or so.
+constexpr long long kPollStride = 1 << 10;
 
 QString arityText(const QString& name, int count)
 {
@@ -66,9 +71,13 @@ Result SpecialFunctionBuiltins::evaluateUnary(NVRExpressionEvaluator& ev, const 
     if (!readOperand(ev, name, args.at(0), &x, &failure))
         return failure;
     NVRMatrixDouble z(x.rows(), x.cols());
-    for (int i = 0; i < x.rows(); ++i)
-        for (int j = 0; j < x.cols(); ++j)
+    long long pass = 0;
+    for (int j = 0; j < x.cols(); ++j)
+        for (int i = 0; i < x.rows(); ++i) {
+            if (InterruptPoll::requestedEvery(++pass, kPollStride))
+                return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
             z(i, j) = f(x.values()(i, j));
+        }
     return shaped(std::move(z), x.isMatrixForm());
 }
 
@@ -87,9 +96,13 @@ Result SpecialFunctionBuiltins::evaluateBinary(NVRExpressionEvaluator& ev, const
     if (!NumericOperand::pairSize(a, b, &rows, &cols))
         return makeResult(ArgumentError, QCoreApplication::translate("SpecialFunctionBuiltins", "矩阵维度不匹配"));
     NVRMatrixDouble z(rows, cols);
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
+    long long pass = 0;
+    for (int j = 0; j < cols; ++j)
+        for (int i = 0; i < rows; ++i) {
+            if (InterruptPoll::requestedEvery(++pass, kPollStride))
+                return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
             z(i, j) = f(a.at(i, j), b.at(i, j));
+        }
     return shaped(std::move(z), a.isMatrixForm() || b.isMatrixForm());
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -239,6 +240,9 @@ Result StatisticsData::multiResult(std::vector<NVRMatrixDouble>&& outputs)
 
 Result StatisticsData::caught(const QString& pattern, const std::exception& e)
 {
+    // Ctrl+C ends the line as it ends any other: the message alone.
+    if (dynamic_cast<const InterruptPoll::Stopped*>(&e))
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     return makeResult(ComputationError, pattern.arg(ExceptionText::of(e)));
 }
 

@@ -249,3 +249,23 @@ TEST_F(SignalLibraryRoutes, LibraryNamesAndStubs)
 }
 
 }  // namespace
+
+// A long filter and a Bessel function over many elements stop at Ctrl+C
+// (the interrupt flag) with the interruption instead of running to the end.
+class LongKernelsInterrupted : public EvaluatorFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LongKernelsInterrupted, StopWithTheInterruption)
+{
+    NVRExpressionEvaluator::requestInterrupt();
+    const EvaluationResult r = ev.evaluate(QString::fromLatin1(GetParam()));
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_NE(r.status, Success);
+    EXPECT_EQ(r.errorMessage, NVRExpressionEvaluator::interruptedMessage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LongKernelsInterrupted,
+                         ::testing::Values("filter(ones(1, 2000), 1, ones(1, 20000))",
+                                           "besselj((1:1e5)', 3)", "besselk(1, 1:1e5)", "gamma(1:1e5)"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return nvrtest::caseName(info.index, info.param);
+                         });
