@@ -71,6 +71,7 @@ char g_failurePath[4096];
 QByteArray g_current;
 std::atomic<long long> g_startedMs{-1};
 std::atomic<long long> g_startedCpuMs{-1};
+std::atomic<int> g_timeoutMs{0};
 
 long long nowMs()
 {
@@ -210,7 +211,7 @@ int run(int argc, char** argv, Target target)
     // times as long waiting.
     clockid_t runnerClock{};
     pthread_getcpuclockid(pthread_self(), &runnerClock);
-    const int wallTimeoutMs = o.wallTimeoutMs > 0 ? o.wallTimeoutMs : 5 * o.timeoutMs;
+    g_timeoutMs = o.timeoutMs;
     std::atomic<bool> done{false};
     std::thread watchdog([&] {
         // The input the interrupt was asked for, by its start time: the next
@@ -228,7 +229,9 @@ int run(int argc, char** argv, Target target)
                 target.interrupt();
                 askedFor = started;
             }
-            if (computed > o.timeoutMs || elapsed > wallTimeoutMs) {
+            const int timeoutMs = g_timeoutMs.load();
+            const int wallTimeoutMs = o.wallTimeoutMs > 0 ? o.wallTimeoutMs : 5 * timeoutMs;
+            if (computed > timeoutMs || elapsed > wallTimeoutMs) {
                 writeCurrent("hang");
                 std::fflush(stderr);
                 _exit(3);
@@ -244,6 +247,8 @@ int run(int argc, char** argv, Target target)
     int status = 0;
     auto runOne = [&](const QByteArray& input) {
         g_current = input;
+        const int own = target.timeoutFor ? target.timeoutFor(input) : 0;
+        g_timeoutMs = own > 0 ? own : o.timeoutMs;
         g_startedCpuMs = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         const long long started = nowMs();
         g_startedMs = started;

@@ -20,6 +20,9 @@ struct Target {
     // When set, most inputs after the seeds are made by this generator (drawn
     // from the target's own tables) rather than mutated from the seeds.
     std::function<QByteArray(std::mt19937&)> generate = {};
+    // When set, the CPU time-out of one input in ms (0: --timeout-ms), for
+    // inputs whose answers are legitimately large.
+    std::function<int(const QByteArray&)> timeoutFor = {};
 };
 
 // Options: --corpus DIR (seeds, required), --seconds N (default 5),

@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -209,5 +210,20 @@ int main(int argc, char** argv)
     target.interrupt = [] { NVRExpressionEvaluator::requestInterrupt(); };
     LineGenerator generator;
     target.generate = [&generator](std::mt19937& rng) { return generator(rng); };
+    // A 10^6-element argument beside a second size or vector legitimately
+    // asks for answers of 10^7 to 10^8 elements (repmat(zeros(1e6,1), 7),
+    // hankel(rand(31,1), zeros(1e6,1))): merely writing them takes seconds.
+    // Lines with a number of 1000 or more (a 10^6-element shape, or one a
+    // mutation grew, ones(1000,13000)) get 10 s of CPU; a kernel that hangs
+    // on them (hours) is still found, and every other line keeps 2 s.
+    target.timeoutFor = [](const QByteArray& input) {
+        static const QRegularExpression number(QStringLiteral("(\\d+(?:\\.\\d*)?(?:[eE]\\+?\\d+)?)"));
+        auto it = number.globalMatch(QString::fromUtf8(input));
+        while (it.hasNext()) {
+            if (it.next().captured(1).toDouble() >= 1000)
+                return 10000;
+        }
+        return 0;
+    };
     return nvrfuzz::run(argc, argv, target);
 }
