@@ -151,17 +151,37 @@ Result planeField(NVRExpressionEvaluator& ev, const Args& args, bool curl)
 
 }  // namespace
 
+namespace {
+
+// One-sided differences at the ends, central ones between; d has n places.
+void differences(const double* s, int n, const std::vector<double>& x, double* d)
+{
+    if (n < 2) {
+        std::fill(d, d + std::max(n, 0), 0.0);
+        return;
+    }
+    d[0] = (s[1] - s[0]) / (x[1] - x[0]);
+    d[n - 1] = (s[n - 1] - s[n - 2]) / (x[std::size_t(n - 1)] - x[std::size_t(n - 2)]);
+    for (int i = 1; i < n - 1; ++i)
+        d[i] = (s[i + 1] - s[i - 1]) / (x[std::size_t(i + 1)] - x[std::size_t(i - 1)]);
+}
+
+}  // namespace
+
 NVRMatrixDouble DifferenceBuiltins::derivative(const NVRMatrixDouble& f, int dim, const std::vector<double>& x)
 {
+    // A vector along its length is one slice lying in order: computed in
+    // place of the slice copies.
+    const bool alongVector = (dim == 1 && f.cols() == 1) || (dim == 2 && f.rows() == 1);
+    if (alongVector && !f.isNDArray()) {
+        const Eigen::MatrixXd& values = f.eigen();
+        Eigen::MatrixXd d(values.rows(), values.cols());
+        differences(values.data(), static_cast<int>(values.size()), x, d.data());
+        return NVRMatrixDouble(std::move(d));
+    }
     return StatisticsData::transform(f, dim, [&x](const Slice& s) {
-        const int n = static_cast<int>(s.size());
-        Slice d(s.size(), 0.0);
-        if (n < 2)
-            return d;
-        d[0] = (s[1] - s[0]) / (x[1] - x[0]);
-        d[std::size_t(n - 1)] = (s[std::size_t(n - 1)] - s[std::size_t(n - 2)]) / (x[std::size_t(n - 1)] - x[std::size_t(n - 2)]);
-        for (int i = 1; i < n - 1; ++i)
-            d[std::size_t(i)] = (s[std::size_t(i + 1)] - s[std::size_t(i - 1)]) / (x[std::size_t(i + 1)] - x[std::size_t(i - 1)]);
+        Slice d(s.size());
+        differences(s.data(), static_cast<int>(s.size()), x, d.data());
         return d;
     });
 }
@@ -197,12 +217,11 @@ Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator& ev, const Args& 
                 x = dim == 1 ? NVRMatrixDouble(0, x.cols()) : NVRMatrixDouble(x.rows(), 0);
                 break;
             }
-            NVRMatrixDouble d = dim == 1 ? NVRMatrixDouble(len - 1, x.cols()) : NVRMatrixDouble(x.rows(), len - 1);
-            if (dim == 1)
-                d.eigen() = x.eigen().bottomRows(len - 1) - x.eigen().topRows(len - 1);
-            else
-                d.eigen() = x.eigen().rightCols(len - 1) - x.eigen().leftCols(len - 1);
-            x = std::move(d);
+            // Written once, straight from the operand's shared elements.
+            const Eigen::MatrixXd& m = std::as_const(x).eigen();
+            Eigen::MatrixXd d = dim == 1 ? Eigen::MatrixXd(m.bottomRows(len - 1) - m.topRows(len - 1))
+                                         : Eigen::MatrixXd(m.rightCols(len - 1) - m.leftCols(len - 1));
+            x = NVRMatrixDouble(std::move(d));
         }
         return StatisticsData::valueResult(std::move(x));
     } catch (const std::exception& e) {

@@ -157,8 +157,10 @@ Slice StatisticsData::slice(const NVRMatrixDouble& m, int dim, int index)
         const double* col = m.eigen().data() + static_cast<std::ptrdiff_t>(index) * m.rows();
         std::copy(col, col + n, v.begin());
     } else if (dim == 2) {
+        const double* row = m.eigen().data() + index;
+        const std::ptrdiff_t step = m.rows();
         for (int j = 0; j < n; ++j)
-            v[std::size_t(j)] = m(index, j);
+            v[std::size_t(j)] = row[j * step];
     } else {
         v[0] = m.eigen().data()[index];
     }
@@ -168,15 +170,17 @@ Slice StatisticsData::slice(const NVRMatrixDouble& m, int dim, int index)
 void StatisticsData::putSlice(NVRMatrixDouble& m, int dim, int index, const Slice& values)
 {
     const int n = sliceLength(m, dim);
-    for (int k = 0; k < n; ++k) {
-        const double x = k < static_cast<int>(values.size()) ? values[std::size_t(k)] : kNaN;
-        if (dim == 1)
-            m(k, index) = x;
-        else if (dim == 2)
-            m(index, k) = x;
-        else
-            m.eigen().data()[index] = x;
-    }
+    if (n <= 0)
+        return;
+    // The elements are made writable once, not per element.
+    double* data = m.eigen().data();
+    double* first = dim == 1 ? data + std::ptrdiff_t(index) * m.rows() : data + index;
+    const std::ptrdiff_t step = dim == 1 ? 1 : dim == 2 ? m.rows() : 0;
+    const int given = std::min(n, static_cast<int>(values.size()));
+    for (int k = 0; k < given; ++k)
+        first[k * step] = values[std::size_t(k)];
+    for (int k = given; k < n; ++k)
+        first[k * step] = kNaN;
 }
 
 NVRMatrixDouble StatisticsData::reducedShape(const NVRMatrixDouble& m, int dim, bool keepEmpty)
