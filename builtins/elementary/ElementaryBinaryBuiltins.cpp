@@ -3,9 +3,12 @@
 #include "builtins/elementary/NumericOperand.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
+#include <atomic>
 #include <cmath>
 #include <complex>
 #include <functional>
@@ -75,16 +78,31 @@ Result combine(const NumericOperand& a, const NumericOperand& b, const BinaryTex
     int cols = 0;
     if (!NumericOperand::pairSize(a, b, &rows, &cols))
         return makeResult(ArgumentError, sizeMismatchText());
-    NVRMatrixDouble z(rows, cols);
-    for (int i = 0; i < rows; ++i) {
-        for (int j = 0; j < cols; ++j) {
-            if (!f(a.at(i, j), b.at(i, j), &z(i, j)))
-                return makeResult(ComputationError, text(texts.refused));
+    // Every element is written: the result starts unfilled. Elements do not
+    // depend on each other, so a large pairing runs over the cores.
+    NVRMatrixDouble::ensureAllocatable(rows, cols);
+    Eigen::MatrixXd z(rows, cols);
+    double* out = z.data();
+    std::atomic<bool> refused{false};
+    ParallelElements::run(z.size(), ParallelElements::kExpensiveFrom, [&](long long begin, long long end) {
+        int i = static_cast<int>(begin % rows);
+        int j = static_cast<int>(begin / rows);
+        for (long long k = begin; k < end; ++k) {
+            if (!f(a.at(i, j), b.at(i, j), out + k)) {
+                refused.store(true);
+                return;
+            }
+            if (++i == rows) {
+                i = 0;
+                ++j;
+            }
         }
-    }
+    });
+    if (refused.load())
+        return makeResult(ComputationError, text(texts.refused));
     if (!a.isMatrixForm() && !b.isMatrixForm())
         return doubleResult(z(0, 0));
-    return matrixResult(std::move(z));
+    return matrixResult(NVRMatrixDouble(std::move(z)));
 }
 
 Result binaryFamily(NVRExpressionEvaluator& ev, const Args& args, const BinaryTexts& texts,
@@ -97,6 +115,8 @@ Result binaryFamily(NVRExpressionEvaluator& ev, const Args& args, const BinaryTe
         return failure;
     try {
         return combine(a, b, texts, f);
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::exception& e) {
         return makeResult(ComputationError, text(texts.catchText).arg(ExceptionText::of(e)));
     }
