@@ -5,8 +5,13 @@
 #include "builtins/statistics/StatisticsData.h"
 #include "core/NVRExpressionEvaluator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <QCoreApplication>
 
 using Result = ExtremaBuiltins::Result;
@@ -19,8 +24,44 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 // Position of the best non-NaN element (first among equals); 0 for an
 // all-NaN slice.
+#if defined(__SSE2__)
+// The same for elements in a row, two at a time: the best value first (the
+// packed max and min keep their second operand, the best so far, when the
+// element is NaN), then the first element equal to it.
+int bestIndexInRow(const double* x, int n, bool largest)
+{
+    const double start = largest ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    __m128d best = _mm_set1_pd(start);
+    int k = 0;
+    for (; k + 2 <= n; k += 2) {
+        const __m128d e = _mm_loadu_pd(x + k);
+        best = largest ? _mm_max_pd(e, best) : _mm_min_pd(e, best);
+    }
+    double pair[2];
+    _mm_storeu_pd(pair, best);
+    double b = largest ? std::max(pair[0], pair[1]) : std::min(pair[0], pair[1]);
+    for (; k < n; ++k)
+        if (largest ? x[k] > b : x[k] < b)
+            b = x[k];
+    const __m128d wanted = _mm_set1_pd(b);
+    for (k = 0; k + 2 <= n; k += 2) {
+        const int hits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(x + k), wanted));
+        if (hits)
+            return (hits & 1) ? k : k + 1;
+    }
+    for (; k < n; ++k)
+        if (x[k] == b)
+            return k;
+    return 0;  // every element NaN
+}
+#endif
+
 int bestIndex(const View& v, bool largest)
 {
+#if defined(__SSE2__)
+    if (v.stride == 1)
+        return bestIndexInRow(v.data, v.n, largest);
+#endif
     int best = -1;
     for (int k = 0; k < v.n; ++k) {
         const double x = v[k];

@@ -83,6 +83,16 @@ NVR_OUTPUTS_TABLE(ReductionOutputs,
     OutputsCase{"[m, k] = max([3 7 7 1])", {"m", "k"}, {{{7}}, {{2}}}},
     OutputsCase{"[m, k] = max([NaN 1 2])", {"m", "k"}, {{{2}}, {{3}}}},
     OutputsCase{"[m, k] = max([NaN NaN])", {"m", "k"}, {{{kNaN}}, {{1}}}},
+    // np.nanargmax / np.nanargmin: the first of equal values, NaN skipped
+    // (never taken for -Inf, as nanargmax does), odd and even lengths, -0
+    // equal to 0.
+    OutputsCase{"[m, k] = max([NaN 1 5 NaN 5 -2 5])", {"m", "k"}, {{{5}}, {{3}}}},
+    OutputsCase{"[m, k] = max([1 2 9])", {"m", "k"}, {{{9}}, {{3}}}},
+    OutputsCase{"[m, k] = max([NaN NaN NaN])", {"m", "k"}, {{{kNaN}}, {{1}}}},
+    OutputsCase{"[m, k] = max([NaN -Inf NaN -Inf])", {"m", "k"}, {{{-kInf}}, {{2}}}},
+    OutputsCase{"[m, k] = min([NaN 3 -1 0 -1 8])", {"m", "k"}, {{{-1}}, {{3}}}},
+    OutputsCase{"[m, k] = min([2 0 -0 1])", {"m", "k"}, {{{0}}, {{2}}}},
+    OutputsCase{"[m, k] = max([4; 9; 9])", {"m", "k"}, {{{9}}, {{2}}}},
     OutputsCase{"[m, k] = min(" M_ ")", {"m", "k"}, {{{1, 1, 1}}, {{3, 4, 1}}}},
     OutputsCase{"[m, k] = max(" M_ ", [], 2)", {"m", "k"}, {{{7}, {8}, {8}, {8}}, {{2}, {1}, {2}, {1}}}},
     OutputsCase{"[s, l] = bounds([4 NaN 2])", {"s", "l"}, {{{2}}, {{4}}}},
