@@ -63,11 +63,7 @@ void FigureWindows::show(int number, const QString& imagePath)
         auto* plot = new NVRMatplotlibWidget;
         w = m_area->addSubWindow(plot, Qt::SubWindow);
         w->setAttribute(Qt::WA_DeleteOnClose);
-        const QSize area = m_area->viewport()->size();
-        w->resize(qBound(640, area.width() * 3 / 5, qMax(640, area.width() - 40)),
-                  qBound(520, area.height() * 3 / 4, qMax(520, area.height() - 40)));
-        const int offset = 30 * (m_windows.size() % 5);
-        w->move(40 + offset, 20 + offset);
+        place(w);
         m_windows.insert(number, w);
         w->showNormal();
     } else if (w->isHidden() || w->isMinimized()) {
@@ -78,6 +74,21 @@ void FigureWindows::show(int number, const QString& imagePath)
     m_current = number;
     w->raise();
     m_area->setActiveSubWindow(w);
+}
+
+// A new figure opens large enough to read, a little below and right of the
+// one before, and inside the area as far as the area allows: a figure
+// reaching past the bottom would hide its lower part.
+void FigureWindows::place(QMdiSubWindow* w) const
+{
+    const QSize area = m_area->viewport()->size();
+    const int offset = 30 * (m_windows.size() % 5);
+    const int width = qBound(640, area.width() * 3 / 5, qMax(640, area.width() - 40));
+    const int wanted = qBound(520, area.height() * 3 / 4, qMax(520, area.height() - 40));
+    const int top = qMax(0, qMin(20 + offset, area.height() - wanted));
+    const int height = qMax(qMin(wanted, area.height() - top), 300);
+    w->resize(width, height);
+    w->move(qMax(0, qMin(40 + offset, area.width() - width)), top);
 }
 
 int FigureWindows::current() const

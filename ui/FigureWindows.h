@@ -37,6 +37,7 @@ public:
     void retranslate();
 
 private:
+    void place(QMdiSubWindow* w) const;
     QPointer<QMdiArea> m_area;
     QMap<int, QPointer<QMdiSubWindow>> m_windows;
     int m_displayKey = 0;

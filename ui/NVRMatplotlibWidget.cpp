@@ -19,12 +19,15 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressBar>
+#include <QResizeEvent>
+#include <QShowEvent>
 #include <QEvent>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -85,7 +88,7 @@ void NVRMatplotlibWidget::setupUI()
     m_imageLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_imageLabel->setScaledContents(false);
     m_imageLabel->setAlignment(Qt::AlignCenter);
-    m_imageLabel->setMinimumSize(400, 300);
+    m_imageLabel->setMinimumSize(160, 120);
     m_imageArea->setWidget(m_imageLabel);
     m_progressBar = new QProgressBar(this);
     m_progressBar->setRange(0, 0);
@@ -231,14 +234,39 @@ void NVRMatplotlibWidget::updateDisplay()
 {
     if (m_picture.isNull())
         return;
-    const QSize target(static_cast<int>(std::round(m_picture.width() * m_zoomFactor)),
-                       static_cast<int>(std::round(m_picture.height() * m_zoomFactor)));
+    const double scale = m_zoomFactor * fitScale();
+    const QSize target(static_cast<int>(std::round(m_picture.width() * scale)),
+                       static_cast<int>(std::round(m_picture.height() * scale)));
     const QPixmap scaled = m_picture.scaled(target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     m_imageLabel->setPixmap(scaled);
     m_imageLabel->resize(scaled.size());
     m_zoomInButton->setEnabled(m_zoomFactor < MaxZoom - kEps);
     m_zoomOutButton->setEnabled(m_zoomFactor > MinZoom + kEps);
     m_saveButton->setEnabled(true);
+}
+
+double NVRMatplotlibWidget::fitScale() const
+{
+    if (!isVisible() || m_picture.isNull())
+        return 1.0;
+    const QSize room = m_imageArea->maximumViewportSize() - QSize(4, 4);
+    if (room.width() <= 0 || room.height() <= 0)
+        return 1.0;
+    return std::min({1.0, room.width() / double(m_picture.width()), room.height() / double(m_picture.height())});
+}
+
+// A figure window made smaller shows the whole picture smaller instead of a
+// part of it.
+void NVRMatplotlibWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    updateDisplay();
+}
+
+void NVRMatplotlibWidget::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    updateDisplay();
 }
 
 void NVRMatplotlibWidget::zoomIn()

@@ -62,10 +62,15 @@ Q_SIGNALS:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void setupUI();
     void setupToolbar();
+    // The share of its size a picture is shown at so it fits the view whole
+    // (1 for a picture that fits, and while the view is not shown).
+    double fitScale() const;
     // The tool bar's texts in the language now installed.
     void retranslateToolbar();
     void setupContextMenu();

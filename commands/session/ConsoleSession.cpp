@@ -137,12 +137,14 @@ void ConsoleSession::setWorkspace(WorkspaceStore* store)
 void ConsoleSession::appendOutput(const QString& text)
 {
     endOpenLine();
+    writeSeparator();
     m_display->appendOutput(text);
 }
 
 void ConsoleSession::appendColoredText(const QString& text, const QColor& color, int fontWeight)
 {
     endOpenLine();
+    writeSeparator();
     m_display->appendColoredText(text, color, fontWeight);
 }
 
@@ -156,6 +158,7 @@ void ConsoleSession::appendError(const QString& text)
         m_catching.last().caught = true;
         return;
     }
+    writeSeparator();
     m_display->appendError(text);
 }
 
@@ -186,17 +189,21 @@ void ConsoleSession::noteFailedLine(int line, const QString& statement)
 void ConsoleSession::clearOutput()
 {
     m_openLine.clear();
+    m_separatorDue = false;
     m_display->clearOutput();
 }
 
 void ConsoleSession::printValue(const NVRMatrixDouble& matrix)
 {
     endOpenLine();
+    writeSeparator();
     m_display->printValue(matrix);
 }
 
 void ConsoleSession::printText(const QString& text)
 {
+    if (!text.isEmpty())
+        writeSeparator();
     m_openLine += text;
     int feed = m_openLine.indexOf(QLatin1Char('\n'));
     while (feed >= 0) {
@@ -213,6 +220,14 @@ void ConsoleSession::endOpenLine()
     const QString line = m_openLine;
     m_openLine.clear();
     m_display->appendOutput(line);
+}
+
+void ConsoleSession::writeSeparator()
+{
+    if (!m_separatorDue)
+        return;
+    m_separatorDue = false;
+    m_display->appendOutput(QString());
 }
 
 int ConsoleSession::displayWidth() const
@@ -317,8 +332,7 @@ void ConsoleSession::runLineOfRun(const QString& text)
                 noteFailedLine(block.statement.line, block.statement.text);
             continue;
         }
-        if (m_display->lineCount() > 0)
-            appendOutput(QString());
+        m_separatorDue = m_display->lineCount() > 0;
         m_display->statementStarted(block.source);
         const BlockRunner::Flow flow = runner.run(block);
         m_returned = flow == BlockRunner::Flow::Return;
@@ -327,6 +341,7 @@ void ConsoleSession::runLineOfRun(const QString& text)
     }
     m_interrupted = NVRExpressionEvaluator::isInterruptRequested();
     endOpenLine();
+    m_separatorDue = false;
 }
 
 bool ConsoleSession::isRegisteredCommand(const QString& name)
@@ -381,6 +396,7 @@ void ConsoleSession::executeCommand(const QString& line)
     const PrinterScope printing([this](const QString& t) { printText(t); });
     executeStatement(line);
     endOpenLine();
+    m_separatorDue = false;
 }
 
 void ConsoleSession::executeStatement(const QString& line)
@@ -388,9 +404,9 @@ void ConsoleSession::executeStatement(const QString& line)
     QString trimmed = line.trimmed();
     if (trimmed.endsWith(QLatin1Char(';')))
         trimmed = trimmed.chopped(1).trimmed();
-    // Statements of a line are set apart, unless printed text is still open.
-    if (m_display->lineCount() > 0 && m_openLine.isEmpty())
-        appendOutput(QString());
+    // Statements of a line are set apart, unless printed text is still open;
+    // one that writes nothing leaves no blank line.
+    m_separatorDue = m_display->lineCount() > 0 && m_openLine.isEmpty();
     // The history keeps the statement as typed, its ";" included.
     if (!trimmed.isEmpty())
         m_display->statementStarted(line.trimmed());
@@ -560,6 +576,7 @@ bool ConsoleSession::runSessionWord(const QString& line)
 {
     const QString lower = line.trimmed().toLower();
     if (lower == QLatin1String("help")) {
+        writeSeparator();
         m_display->showHelp();
         return true;
     }

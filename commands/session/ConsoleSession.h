@@ -120,6 +120,9 @@ private:
     static bool isBuiltinName(const QString& name);
     // A statement of the running line: blank line, history entry, routing.
     void executeStatement(const QString& line);
+    // The blank line that sets a statement's output apart, written only
+    // when the statement writes something.
+    void writeSeparator();
     bool refuseWhileRunning(const QString& text);
     void recordUse(const QString& name, UsageRoute route);
     void reportFailedRun(CommandRun run);
@@ -129,6 +132,7 @@ private:
     WorkspaceStore* m_store = nullptr;
     bool m_suppressOutput = false;
     QString m_openLine;
+    bool m_separatorDue = false;
     struct Engines;
     std::unique_ptr<Engines> m_engines;
     std::unique_ptr<ResultPrinter> m_printer;

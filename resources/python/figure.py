@@ -386,10 +386,31 @@ def op_surf(d):
     ax.plot_surface(x, y, z, **_surface_kwargs(s, d, 'black'))
 
 
+_mesh_class = []
+
+
+def _mesh_faces():
+    # Faces that hide the grid lines behind them, as a mesh is drawn; the
+    # colour map paints the edges instead of the faces, so colormap and
+    # colorbar act on the edge colours.
+    if not _mesh_class:
+        from mpl_toolkits.mplot3d.art3d import Poly3DCollection
+
+        class MeshFaces(Poly3DCollection):
+            def _set_mappable_flags(self):
+                changed = super()._set_mappable_flags()
+                self._face_is_mapped = False
+                self._edge_is_mapped = self._A is not None
+                return changed
+
+        _mesh_class.append(MeshFaces)
+    return _mesh_class[0]
+
+
 def op_mesh(d):
-    # A wireframe whose edges take the colour map by height, as surf's faces
-    # do; a fixed EdgeColor or Color draws it in one colour.
-    from mpl_toolkits.mplot3d.art3d import Line3DCollection
+    # A grid whose edges take the colour map by height, as surf's faces do,
+    # over faces of the axes' colour; a fixed EdgeColor or Color draws it in
+    # one colour. A cell with a NaN corner is left out.
     ax = _prepare('3d')
     s = d['series'][0]
     x, y, z = _grid(s)
@@ -397,19 +418,22 @@ def op_mesh(d):
     fixed = kw.get('edgecolor', kw.get('color'))
     if fixed in ('flat', 'interp'):
         fixed = None
+    face = kw.get('facecolor', 'white')
+    if face in ('flat', 'interp'):
+        face = 'white'
     pts = np.stack([x, y, z], axis=-1)
-    segs = np.concatenate([np.stack([pts[:, :-1], pts[:, 1:]], axis=2).reshape(-1, 2, 3),
-                           np.stack([pts[:-1, :], pts[1:, :]], axis=2).reshape(-1, 2, 3)])
+    quads = np.stack([pts[:-1, :-1], pts[:-1, 1:], pts[1:, 1:], pts[1:, :-1]], axis=2).reshape(-1, 4, 3)
+    quads = quads[np.isfinite(quads).all(axis=(1, 2))]
     had = ax.has_data()
-    lines = Line3DCollection(segs, linewidths=kw.get('linewidth', 0.5), linestyles=kw.get('linestyle', 'solid'),
-                             label=kw.get('label'))
+    mesh = _mesh_faces()(quads, facecolors=face, linewidths=kw.get('linewidth', 0.5),
+                         linestyles=kw.get('linestyle', 'solid'), label=kw.get('label'))
     if fixed is not None:
-        lines.set_color(fixed)
+        mesh.set_edgecolor(fixed)
     else:
-        lines.set_array(segs[:, :, 2].mean(axis=1))
-        lines.set_cmap(_cmap())
-        lines.set_clim(float(np.nanmin(z)), float(np.nanmax(z)))
-    ax.add_collection3d(lines)
+        mesh.set_array(quads[:, :, 2].mean(axis=1))
+        mesh.set_cmap(_cmap())
+        mesh.set_clim(float(np.nanmin(z)), float(np.nanmax(z)))
+    ax.add_collection3d(mesh)
     ax.auto_scale_xyz(x, y, z, had)
 
 

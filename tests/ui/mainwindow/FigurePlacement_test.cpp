@@ -89,8 +89,11 @@ TEST_F(FigurePlacementTest, DrawingAgainLeavesTheMaximizedEditorAlone)
     QMdiSubWindow* figure = figures->window(1);
     ASSERT_NE(figure, nullptr);
     EXPECT_FALSE(figure->isMaximized());
+    // Large enough to read, and inside the area, so its lower part shows.
+    const QRect area = w.mdiArea()->viewport()->rect();
     EXPECT_GE(figure->width(), 640);
-    EXPECT_GE(figure->height(), 520);
+    EXPECT_GE(figure->height(), qMin(520, area.height()));
+    EXPECT_TRUE(area.contains(figure->geometry())) << figure->geometry().height() << " in " << area.height();
     const QSize size = figure->size();
     const QPoint place = figure->pos();
     for (int i = 0; i < 3; ++i)           // hold on; plot; title; ... each draws again

@@ -8,7 +8,11 @@
 #include "core/WorkspaceStore.h"
 #include "ui/ConsoleLineEdit.h"
 #include "ui/ConsoleOutputEdit.h"
+#include "ui/FigureWindows.h"
 #include "ui/MainWindow.h"
+#include "ui/NVRCommandHistoryWidget.h"
+#include "ui/NVRMatplotlibWidget.h"
+#include "ui/NVRWorkspaceViewer.h"
 #include "ui/NVRCodeEditorDebug.h"
 #include "ui/NVRConsoleWidget.h"
 #include "ui/dialogs/CommandHelpDialog.h"
@@ -17,6 +21,10 @@
 
 #include <QClipboard>
 #include <QAction>
+#include <QImage>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -78,6 +86,53 @@ TEST_F(WindowKeysTest, CtrlCInAnEditorStopsTheRunningLoop)
     EXPECT_FALSE(w.mainConsole()->isEvaluating());
     EXPECT_EQ(w.statusLabel()->text(), QStringLiteral("Ready"));
     EXPECT_EQ(w.focusWidget(), w.mainConsole()->inputLine());
+}
+
+// Ctrl+C reaches the running loop from the workspace panel, the history, a
+// figure and a window without a focused widget as well as from the editor. The key is
+// pressed once the run has begun (its busy signal), not after a delay.
+TEST_F(WindowKeysTest, CtrlCStopsTheLoopWhereverTheFocusIs)
+{
+    MainWindow& w = makeShown();
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("figure.png"));
+    QImage white(160, 120, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    ASSERT_TRUE(white.save(picture));
+    w.figureWindows()->show(1, picture);
+    w.mainConsole()->submitLine(QStringLiteral("seen = 1;"));
+    const struct { const char* name; QWidget* widget; } places[] = {
+        {"workspace panel", w.workspaceViewer()->findChild<QTreeWidget*>()},
+        {"history", w.findChild<NVRCommandHistoryWidget*>()->table()},
+        {"figure", w.figureWindows()->view(1)},
+        {"no focused widget", nullptr},
+    };
+    for (const auto& place : places) {
+        ASSERT_TRUE(place.widget || std::string(place.name) == "no focused widget") << place.name;
+        const int stopsBefore = w.mainConsole()->outputText().count(QStringLiteral("^C"));
+        QWidget* pressedIn = nullptr;
+        const QMetaObject::Connection started =
+            QObject::connect(w.mainConsole(), &NVRConsoleWidget::busyChanged, [&](bool busy) {
+                if (!busy)
+                    return;
+                QTimer::singleShot(0, [&] {
+                    if (place.widget)
+                        place.widget->setFocus(Qt::OtherFocusReason);
+                    else if (QApplication::focusWidget())
+                        QApplication::focusWidget()->clearFocus();
+                    pressedIn = QApplication::focusWidget();
+                    QTest::keyClick(pressedIn ? pressedIn : static_cast<QWidget*>(&w), Qt::Key_C,
+                                    Qt::ControlModifier);
+                });
+            });
+        w.mainConsole()->submitLine(QStringLiteral("k = 0; for i = 1:2000000000, k = i; end"));
+        QObject::disconnect(started);
+        EXPECT_EQ(pressedIn, place.widget) << place.name;
+        EXPECT_LT(w.workspaceStore()->getVariable(QStringLiteral("k")).data.toDouble(), 2e9) << place.name;
+        EXPECT_EQ(w.mainConsole()->outputText().count(QStringLiteral("^C")), stopsBefore + 1) << place.name;
+        EXPECT_FALSE(w.mainConsole()->isEvaluating()) << place.name;
+        EXPECT_EQ(w.focusWidget(), w.mainConsole()->inputLine()) << place.name;
+    }
 }
 
 TEST_F(WindowKeysTest, TheInputsFocusStaysInTheCommandWindowDuringARun)

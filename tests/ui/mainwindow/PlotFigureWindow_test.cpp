@@ -16,7 +16,10 @@
 
 #include <QDir>
 #include <QImage>
+#include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollArea>
 #include <QPixmap>
 
 namespace {
@@ -138,6 +141,57 @@ TEST(PlotFigureWindow, PropertiesAndSurfDrawAndAFailedPlotMarksItsRow)
     EXPECT_TRUE(w.figureWindows()->view(1)->picture().save(QStringLiteral("/tmp/shots/plot_properties_figure1.png")));
     EXPECT_TRUE(w.figureWindows()->view(2)->picture().save(QStringLiteral("/tmp/shots/plot_surf_figure2.png")));
     EXPECT_TRUE(w.grab().save(QStringLiteral("/tmp/shots/plot_properties_window.png")));
+    console->submitLine(QStringLiteral("close all"));
+    mwtest::clearSettings();
+}
+
+// mesh and plot3 typed into the window draw on 3-D axes, each in its figure,
+// and their history rows say so; a plot3 without z data marks its row failed.
+TEST(PlotFigureWindow, MeshAndPlot3DrawOnThreeDAxes)
+{
+    mwtest::clearSettings();
+    MainWindow w;
+    w.resize(1280, 860);
+    w.show();
+    NVRConsoleWidget* console = w.mainConsole();
+    auto* history = w.findChild<NVRCommandHistoryWidget*>();
+    ASSERT_TRUE(console && history && w.figureWindows());
+    console->submitLine(QStringLiteral("close all"));
+    console->submitLine(QStringLiteral("[X, Y] = meshgrid(-2:0.25:2);"));
+    console->submitLine(QStringLiteral("mesh(X, Y, X.*exp(-X.^2 - Y.^2))"));
+    ASSERT_TRUE(w.figureWindows()->view(1)) << console->outputText().toStdString();
+    EXPECT_EQ(projectionOf(1), QStringLiteral("3d"));
+    EXPECT_EQ(history->entries().last().status, CommandCompleted);
+    EXPECT_GT(inkShare(w.figureWindows()->view(1)->picture()), 0.01);
+    // The figure lies inside the document area and shows its picture whole.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(w.mdiArea()->viewport()->rect().contains(w.figureWindows()->window(1)->geometry()));
+    const auto* scroll = w.figureWindows()->view(1)->findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    const QSize shown = w.figureWindows()->view(1)->imageLabel()->pixmap().size();
+    EXPECT_LE(shown.width(), scroll->viewport()->width());
+    EXPECT_LE(shown.height(), scroll->viewport()->height());
+    EXPECT_GT(shown.height(), 200);
+
+    console->submitLine(QStringLiteral("figure(2)"));
+    console->submitLine(QStringLiteral("t = 0:0.1:10;"));
+    console->submitLine(QStringLiteral("plot3(sin(t), cos(t), t)"));
+    ASSERT_TRUE(w.figureWindows()->view(2)) << console->outputText().toStdString();
+    EXPECT_EQ(projectionOf(2), QStringLiteral("3d"));
+    EXPECT_EQ(history->entries().last().command, QStringLiteral("plot3(sin(t), cos(t), t)"));
+    EXPECT_EQ(history->entries().last().status, CommandCompleted);
+    EXPECT_GT(inkShare(w.figureWindows()->view(2)->picture()), 0.01);
+
+    console->submitLine(QStringLiteral("plot3(t, t)"));
+    EXPECT_EQ(history->entries().last().status, CommandError);
+    EXPECT_TRUE(console->outputText().contains(QStringLiteral("plot3 needs x, y and z data")))
+        << console->outputText().toStdString();
+    EXPECT_EQ(projectionOf(2), QStringLiteral("3d"));
+
+    QDir().mkpath(QStringLiteral("/tmp/shots"));
+    EXPECT_TRUE(w.figureWindows()->view(1)->picture().save(QStringLiteral("/tmp/shots/plot_mesh_figure1.png")));
+    EXPECT_TRUE(w.figureWindows()->view(2)->picture().save(QStringLiteral("/tmp/shots/plot_plot3_figure2.png")));
+    EXPECT_TRUE(w.grab().save(QStringLiteral("/tmp/shots/plot_3d_window.png")));
     console->submitLine(QStringLiteral("close all"));
     mwtest::clearSettings();
 }

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -152,6 +153,32 @@ TEST_F(WindowHabitsTest, TheStatusBarTellsTheTruthWhileALineRuns)
     EXPECT_TRUE(waitUntil([&] { return w.statusLabel()->text() == QStringLiteral("Ready"); }, 10000))
         << w.statusLabel()->text().toStdString();
     EXPECT_EQ(actionNamed(&w, QStringLiteral("▶ Executing...")), nullptr);
+}
+
+// format long and short reach what the window prints on every route, toc
+// says the time, and a statement that prints nothing leaves no blank line.
+TEST_F(WindowHabitsTest, FormatLongPrintsFifteenDigitsAndSilentStatementsNoBlankLines)
+{
+    MainWindow& w = makeShown();
+    const auto printed = [&](const QString& line) {
+        const qsizetype from = w.mainConsole()->outputText().size();
+        w.mainConsole()->submitLine(line);
+        return w.mainConsole()->outputText().mid(from);
+    };
+    const QString sqrt2 = printed(QStringLiteral("format long; sqrt(2)"));
+    EXPECT_TRUE(sqrt2.contains(QStringLiteral("\nans = 1.414213562373095\n"))) << sqrt2.toStdString();
+    EXPECT_TRUE(printed(QStringLiteral("x = pi")).contains(QStringLiteral("\nx = 3.141592653589793\n")));
+    EXPECT_TRUE(printed(QStringLiteral("pi")).contains(QStringLiteral("\nans = 3.141592653589793\n")));
+    const QString shortPi = printed(QStringLiteral("format short, pi"));
+    EXPECT_TRUE(shortPi.contains(QStringLiteral("\nans = 3.1416\n"))) << shortPi.toStdString();
+    EXPECT_EQ(printed(QStringLiteral("a = 1; b = 2")), QStringLiteral("\n>> a = 1; b = 2\n\nb = 2\n"));
+    EXPECT_EQ(printed(QStringLiteral("c = 3;")), QStringLiteral("\n>> c = 3;\n"));
+    const QString timed = printed(QStringLiteral("tic; toc"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\n>> tic; toc\\n\\nElapsed time is [0-9.]+ seconds\\.\\n$"))
+                    .match(timed)
+                    .hasMatch())
+        << timed.toStdString();
+    screenshot(&w, QStringLiteral("format-long.png"));
 }
 
 // File ▸ New opens a command-language script unless the user works in Python.
