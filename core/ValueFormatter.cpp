@@ -143,7 +143,9 @@ QStringList ValueFormatter::matrixLines(const NVRMatrixDouble& m, int width)
     const NumberColumns c = NumberColumns::of(data, count, false);
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(count));
-    int field = NumberColumns::longMode() ? 20 : 12;
+    // Whole numbers take the room of their digits, so a row like 1:25 shows
+    // many to a block; other forms share the format's fixed field.
+    int field = c.kind == NumberColumns::Whole ? 4 : NumberColumns::longMode() ? 20 : 12;
     for (long long k = 0; k < count; ++k) {
         texts << c.text(data[k]);
         field = std::max(field, static_cast<int>(texts.last().size()));

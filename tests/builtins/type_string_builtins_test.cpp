@@ -190,7 +190,7 @@ TEST_F(ConsoleBuiltins, FprintfAndDispPrintAndLeaveNoValue)
     EXPECT_EQ(printed.at(1), QStringLiteral("a-b\n"));
     EXPECT_EQ(printed.at(2), QStringLiteral("hello\n"));
     // The rows and digits of the command window's own display.
-    EXPECT_EQ(printed.at(3), QStringLiteral("               1             2\n               3             4\n"));
+    EXPECT_EQ(printed.at(3), QStringLiteral("       1     2\n       3     4\n"));
     EXPECT_EQ(printed.at(4), QStringLiteral("0.6667\n"));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("fprintf_output")));
     EXPECT_EQ(run("y = disp(5)").status, GeneralError);
@@ -201,7 +201,7 @@ TEST_F(ConsoleBuiltins, WithoutAConsoleTheTextIsTheValue)
 {
     BuiltinConsole::detachPrinter(&ev);
     EXPECT_EQ(run("fprintf('%d;', [1 2])").value.toString(), QStringLiteral("1;2;"));
-    EXPECT_EQ(run("disp([1 2; 3 4])").value.toString(), QStringLiteral("\n               1             2\n               3             4\n"));
+    EXPECT_EQ(run("disp([1 2; 3 4])").value.toString(), QStringLiteral("\n       1     2\n       3     4\n"));
 }
 
 TEST_F(ConsoleBuiltins, InputEvaluatesTheAnswerOrKeepsItAsText)

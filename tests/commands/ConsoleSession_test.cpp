@@ -190,8 +190,8 @@ TEST(ConsoleSession, MatrixResultPrintsItsRows)
     Headless h;
     h.type("M = [1 2; 3 4]");
     EXPECT_TRUE(h.display.find(QStringLiteral("M =")));
-    EXPECT_TRUE(h.display.find(QStringLiteral("    ") + QStringLiteral("1").rightJustified(12) + QStringLiteral("  ")
-                               + QStringLiteral("2").rightJustified(12)))
+    EXPECT_TRUE(h.display.find(QStringLiteral("    ") + QStringLiteral("1").rightJustified(4) + QStringLiteral("  ")
+                               + QStringLiteral("2").rightJustified(4)))
         << h.display.all().toStdString();
     const WorkspaceVariable m = h.store.getVariable(QStringLiteral("M"));
     EXPECT_EQ(m.type, 3);

@@ -107,17 +107,21 @@ TEST(ConsoleWidget, CommaLineRunsEachPartAndRecallsTheWholeLine)
     EXPECT_EQ(s.history->entries().at(0).command, QStringLiteral("a = 1, b = 2"));
 }
 
-TEST(ConsoleWidget, MatrixResultPrintsRowsInTwelveCharacterFields)
+// Whole numbers print in fields as wide as their digits (at least four).
+TEST(ConsoleWidget, MatrixResultPrintsRowsInDigitWideFields)
 {
     Session s;
     s.type(QStringLiteral("[1 2; 3 4]"));
     const auto header = s.find(QStringLiteral("ans ="));
     ASSERT_TRUE(header) << s.output().toStdString();
     EXPECT_EQ(header->color, kBlue);
-    EXPECT_TRUE(s.find(QStringLiteral("    ") + QStringLiteral("1").rightJustified(12) + QStringLiteral("  ")
-                       + QStringLiteral("2").rightJustified(12)));
-    EXPECT_TRUE(s.find(QStringLiteral("    ") + QStringLiteral("3").rightJustified(12) + QStringLiteral("  ")
-                       + QStringLiteral("4").rightJustified(12)));
+    EXPECT_TRUE(s.find(QStringLiteral("    ") + QStringLiteral("1").rightJustified(4) + QStringLiteral("  ")
+                       + QStringLiteral("2").rightJustified(4)));
+    EXPECT_TRUE(s.find(QStringLiteral("    ") + QStringLiteral("3").rightJustified(4) + QStringLiteral("  ")
+                       + QStringLiteral("4").rightJustified(4)));
+    s.type(QStringLiteral("[1.5 2; 3 4]"));
+    EXPECT_TRUE(s.find(QStringLiteral("    ") + QStringLiteral("1.5000").rightJustified(12) + QStringLiteral("  ")
+                       + QStringLiteral("2.0000").rightJustified(12)));
     const WorkspaceVariable ans = s.workspace->getVariable(QStringLiteral("ans"));
     EXPECT_EQ(ans.type, 3);
     EXPECT_EQ(ans.rows, 2);
@@ -147,11 +151,11 @@ TEST(ConsoleWidget, LongFormatWidensMatrixFields)
 {
     Session s;
     GlobalDisplayFormat::mode = GlobalDisplayFormat::Long;
-    NVRMatrixDouble m(2, 2, 1.0);
+    NVRMatrixDouble m(2, 2, 1.5);
     s.console->printValue(m);
     GlobalDisplayFormat::reset();
-    EXPECT_TRUE(s.find(QStringLiteral("    ") + QStringLiteral("1").rightJustified(20) + QStringLiteral("  ")
-                       + QStringLiteral("1").rightJustified(20)));
+    EXPECT_TRUE(s.find(QStringLiteral("    ") + QStringLiteral("1.500000000000000").rightJustified(20)
+                       + QStringLiteral("  ") + QStringLiteral("1.500000000000000").rightJustified(20)));
 }
 
 TEST(ConsoleWidget, PrintValueShowsElementsAndSummarisesHugeAndNdArrays)
@@ -159,8 +163,8 @@ TEST(ConsoleWidget, PrintValueShowsElementsAndSummarisesHugeAndNdArrays)
     Session s;
     s.console->printValue(NVRMatrixDouble(11, 2, 0.0));
     EXPECT_FALSE(s.find(QStringLiteral("    <11x2 矩阵>")));
-    EXPECT_TRUE(s.find(QStringLiteral("    ") + QStringLiteral("0").rightJustified(12) + QStringLiteral("  ")
-                       + QStringLiteral("0").rightJustified(12)));
+    EXPECT_TRUE(s.find(QStringLiteral("    ") + QStringLiteral("0").rightJustified(4) + QStringLiteral("  ")
+                       + QStringLiteral("0").rightJustified(4)));
     s.console->printValue(NVRMatrixDouble(1000, 101, 0.0));
     EXPECT_TRUE(s.find(QStringLiteral("    <1000x101 矩阵>")));
     NVRMatrixDouble nd(2, 12, 0.0);

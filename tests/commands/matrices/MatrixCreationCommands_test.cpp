@@ -146,8 +146,8 @@ TEST(CreationOutput, ElementwiseResultsPrintAsMatrixText)
 {
     RecordingConsole console;
     ASSERT_TRUE(run(QStringLiteral("times([1 2; 3 4], [5 6; 7 8])"), &console));
-    EXPECT_TRUE(console.lines.contains(QStringLiteral("    ") + QStringLiteral("5").rightJustified(12) + QStringLiteral("  ")
-                                       + QStringLiteral("12").rightJustified(12)))
+    EXPECT_TRUE(console.lines.contains(QStringLiteral("    ") + QStringLiteral("5").rightJustified(4) + QStringLiteral("  ")
+                                       + QStringLiteral("12").rightJustified(4)))
         << console.all().toStdString();
     console.lines.clear();
     ASSERT_TRUE(run(QStringLiteral("length([7])"), &console));

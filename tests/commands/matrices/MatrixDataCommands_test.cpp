@@ -173,7 +173,7 @@ TEST(MatrixDataOutput, PrintedLayoutsOfTheFamilies)
     const std::vector<std::pair<const char*, std::vector<const char*>>> cases = {
         {"size([1 2 3; 4 5 6])", {"ans = [2  3]"}},
         {"det([1 2; 3 4])", {"ans = -2"}},
-        {"tril([1 2; 3 4])", {"ans =", "               1             0", "               3             4"}},
+        {"tril([1 2; 3 4])", {"ans =", "       1     0", "       3     4"}},
         {"fliplr(5)", {"ans = 5"}},
         {"nnz [1 0 2]", {"ans = ", "2"}},
         {"roots [1 0 1]", {"ans =", "    0 + 1i", "    0 - 1i"}},

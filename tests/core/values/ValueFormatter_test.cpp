@@ -156,7 +156,7 @@ TEST_F(ValueFormatterTest, CommonScaleFactor)
     EXPECT_TRUE(small[2].endsWith("2.0000"));
     // Whole numbers that fit need no factor.
     EXPECT_EQ(ValueFormatter::matrixLines(row({730486, 1}))[0],
-              "    " + QString("730486").rightJustified(12) + "  " + QString("1").rightJustified(12));
+              "    " + QString("730486").rightJustified(6) + "  " + QString("1").rightJustified(6));
 }
 
 TEST_F(ValueFormatterTest, WideRowsWrapIntoColumnBlocks)
@@ -202,11 +202,23 @@ TEST_F(ValueFormatterTest, LargeValuesPrintASizeLabel)
     NVR_TranslationManager::instance()->showSourceTexts();
 }
 
+// Whole numbers take the room of their digits: 1:25 shows 13 to an
+// 80-character block, as a short field would show five.
+TEST_F(ValueFormatterTest, WholeNumberRowsUseNarrowFields)
+{
+    const QStringList lines = ValueFormatter::matrixLines(linspace(1, 25, 25), 80);
+    ASSERT_GE(lines.size(), 8) << lines.join('\n').toStdString();
+    EXPECT_EQ(lines[2], "       1     2     3     4     5     6     7     8     9    10    11    12    13");
+    EXPECT_EQ(lines[6], "      14    15    16    17    18    19    20    21    22    23    24    25");
+    for (const QString& line : lines)
+        EXPECT_LE(line.size(), 80);
+}
+
 TEST_F(ValueFormatterTest, DispLinesEndWithoutBlankLines)
 {
     const QStringList lines = ValueFormatter::dispLines(row({1, 2, 3}));
-    EXPECT_EQ(lines, QStringList{"    " + QString("1").rightJustified(12) + "  " + QString("2").rightJustified(12) + "  "
-                                 + QString("3").rightJustified(12)});
+    EXPECT_EQ(lines, QStringList{"    " + QString("1").rightJustified(4) + "  " + QString("2").rightJustified(4) + "  "
+                                 + QString("3").rightJustified(4)});
 }
 
 TEST_F(ValueFormatterTest, ComplexScalarsInTheDisplayFormat)

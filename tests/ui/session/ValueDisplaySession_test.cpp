@@ -9,8 +9,8 @@ using sessiontest::Case;
 
 namespace {
 
-const char* const kInts1to5 =
-    "               1             2             3             4             5";
+// Whole numbers take the room of their digits: 1:11 fits one 80-character line.
+const char* const kInts1to11 = "       1     2     3     4     5     6     7     8     9    10    11";
 const char* const kNegRow1 = "         -1.0000        2.0000";
 const char* const kNegRow2 = "          3.0000       -4.5000";
 const char* const kScaledRow = "          1.0005        0.0020";
@@ -34,17 +34,14 @@ std::vector<const char*> kTenths(const char* nameLine)
 std::vector<const char*> k3x25(const char* nameLine)
 {
     return {nameLine,
-            "  Columns 1 through 5", "",
-            "               1             4             7            10            13",
-            "               2             5             8            11            14",
-            "               3             6             9            12            15", "",
-            "  Columns 6 through 10",
-            "  Columns 11 through 15",
-            "  Columns 16 through 20",
-            "  Columns 21 through 25", "",
-            "              61            64            67            70            73",
-            "              62            65            68            71            74",
-            "              63            66            69            72            75", ""};
+            "  Columns 1 through 13", "",
+            "       1     4     7    10    13    16    19    22    25    28    31    34    37",
+            "       2     5     8    11    14    17    20    23    26    29    32    35    38",
+            "       3     6     9    12    15    18    21    24    27    30    33    36    39", "",
+            "  Columns 14 through 25", "",
+            "      40    43    46    49    52    55    58    61    64    67    70    73",
+            "      41    44    47    50    53    56    59    62    65    68    71    74",
+            "      42    45    48    51    54    57    60    63    66    69    72    75", ""};
 }
 
 } // namespace
@@ -56,7 +53,7 @@ NVR_SESSION_TABLE(ValueDisplay,
     // Longer rows print their elements below the name, wrapped into numbered
     // column blocks of the 80-character line; only values past 100,000
     // elements print a size label.
-    Case{"r = 1:11", {}, {"r =", "  Columns 1 through 5", "", kInts1to5, "", "  Columns 6 through 10"},
+    Case{"r = 1:11", {}, {"r =", kInts1to11, ""},
          {{"r", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 1, 11}}},
     // an empty value says it is empty, with its size when it has one side
     Case{"a = []", {}, {"a = []"}},
@@ -168,7 +165,7 @@ namespace {
 // The column-block headings, the size label and size mismatches in each
 // language.
 const std::vector<Case> kEnglishDisplay{
-    Case{"x = 1:11", {}, {"x =", "  Columns 1 through 5", "  Columns 6 through 10", "  Column 11"}},
+    Case{"x = 1:27", {}, {"x =", "  Columns 1 through 13", "  Columns 14 through 26", "  Column 27"}},
     Case{"x = 1:200000", {}, {"x = <1x200000 matrix>"}},
     Case{"[1 2] * [3 4]", {}, {"Inner matrix dimensions must agree: 1x2 * 1x2"}, {}, {"Cannot create matrix: [1 2] * [3 4]"},
          {"ans"}},
@@ -181,7 +178,7 @@ const std::vector<Case> kEnglishDisplay{
 };
 
 const std::vector<Case> kChineseDisplay{
-    Case{"x = 1:11", {}, {"x =", "  第 1 至 5 列", "  第 6 至 10 列", "  第 11 列"}},
+    Case{"x = 1:27", {}, {"x =", "  第 1 至 13 列", "  第 14 至 26 列", "  第 27 列"}},
     Case{"x = 1:200000", {}, {"x = <1x200000 矩阵>"}},
     Case{"[1 2] * [3 4]", {}, {"内部矩阵维度必须一致: 1x2 * 1x2"}, {}, {}, {"ans"}},
     Case{"[1 2] + [1 2 3]", {}, {"矩阵维度必须一致: 1x2 + 1x3"}, {}, {}, {"ans"}},
