@@ -97,6 +97,10 @@ Result quantiles(NVRExpressionEvaluator& ev, const Args& args, const char* name,
     if (args.size() == 3 && !StatisticsData::readDimension(ev, args.at(2), QCoreApplication::translate("DistributionBuiltins", "%1维度参数必须是正整数").arg(QString::fromLatin1(name)), &dim, &failure))
         return failure;
     const int np = static_cast<int>(probabilities.size());
+    // Past the second dimension each element is its own slice and its
+    // quantiles run along the third: none asked, none given.
+    if (dim > 2 && np == 0)
+        return StatisticsData::valueResult(NVRMatrixDouble(x.rows(), 0));
     const bool vector = x.rows() == 1 || x.cols() == 1;
     NVRMatrixDouble out = dim == 1 ? NVRMatrixDouble(np, x.cols()) : dim == 2 ? NVRMatrixDouble(x.rows(), np)
                                                                         : NVRMatrixDouble(x.rows(), x.cols());

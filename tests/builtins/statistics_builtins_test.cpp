@@ -127,6 +127,9 @@ NVR_VALUE_TABLE(RunningAndOrder,
     ValueCase{"quantile([1 2 3 4 5 10], [0.1 0.25 0.9])", {{1.1, 2.0, 9.500000000000002}}},
     ValueCase{"quantile(" M_ ", [0.3; 0.7])", {{1.7, 1.7, 1.7}, {8.0, 7.3, 8.0}}},
     ValueCase{"quantile([1 NaN 3], 0.5)", {{2}}},
+    // No probabilities along the third dimension: an empty answer.
+    ValueCase{"quantile(true, zeros(0,3), 3)", {}},
+    ValueCase{"prctile(rand(2,1), zeros(3,0), 5)", {}},
     // A longer operand (the ranks read are selected, not sorted): x =
     // np.mod(np.arange(1, 1001)*0.7071, 1), and x[:999].
     ValueCase{"quantile(mod((1:1000)*0.7071, 1), [0.3 0.5 0.9 0.001 0.9995])",
