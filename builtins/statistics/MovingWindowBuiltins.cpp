@@ -39,12 +39,16 @@ Slice movingSlice(const Slice& x, Reach reach, bool omitNaN, const Statistic& f)
     reach.ahead = std::min(reach.ahead, n);
     Slice out(x.size());
     Slice window;
+    long long work = 0;
     for (int i = 0; i < n; ++i) {
-        if (InterruptPoll::requestedEvery(i, 1024))
+        const int first = std::max(0, i - reach.back);
+        const int last = std::min(n - 1, i + reach.ahead);
+        // Polled by the elements read: a window of 10^6 takes milliseconds.
+        if (InterruptPoll::requestedAfter(&work, last - first + 1))
             break;
         window.clear();
         bool sawNaN = false;
-        for (int k = std::max(0, i - reach.back); k <= std::min(n - 1, i + reach.ahead); ++k) {
+        for (int k = first; k <= last; ++k) {
             if (std::isnan(x[std::size_t(k)]))
                 sawNaN = true;
             else

@@ -250,8 +250,9 @@ TEST_F(SignalLibraryRoutes, LibraryNamesAndStubs)
 
 }  // namespace
 
-// A long filter and a Bessel function over many elements stop at Ctrl+C
-// (the interrupt flag) with the interruption instead of running to the end.
+// A long filter, a Bessel function over many elements and a moving MAD over
+// long windows stop at Ctrl+C (the interrupt flag) with the interruption
+// instead of running to the end.
 class LongKernelsInterrupted : public EvaluatorFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(LongKernelsInterrupted, StopWithTheInterruption)
@@ -265,7 +266,8 @@ TEST_P(LongKernelsInterrupted, StopWithTheInterruption)
 
 INSTANTIATE_TEST_SUITE_P(Rows, LongKernelsInterrupted,
                          ::testing::Values("filter(ones(1, 2000), 1, ones(1, 20000))",
-                                           "besselj((1:1e5)', 3)", "besselk(1, 1:1e5)", "gamma(1:1e5)"),
+                                           "besselj((1:1e5)', 3)", "besselk(1, 1:1e5)", "gamma(1:1e5)",
+                                           "movmad(1:20000, 40000)"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return nvrtest::caseName(info.index, info.param);
                          });
