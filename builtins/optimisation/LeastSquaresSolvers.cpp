@@ -1,6 +1,7 @@
 #include "builtins/optimisation/LeastSquaresSolvers.h"
 
 #include "builtins/optimisation/Derivatives.h"
+#include "core/InterruptPoll.h"
 
 #include <algorithm>
 #include <cmath>
@@ -140,7 +141,12 @@ Eigen::VectorXd LeastSquaresSolvers::nonNegative(const Eigen::MatrixXd& C, const
             z(cols[k]) = zp(Eigen::Index(k));
         return z;
     };
+    long long work = 0;
     for (int outer = 0; outer < 3 * n + 30; ++outer) {
+        // Many unknowns take many passes: at Ctrl+C the answer so far is
+        // returned and the caller reports the interruption.
+        if (InterruptPoll::requestedAfter(&work, C.size()))
+            break;
         const Eigen::VectorXd w = C.transpose() * (d - C * x);
         Eigen::Index best = -1;
         for (Eigen::Index j = 0; j < n; ++j)

@@ -95,8 +95,11 @@ Result LinearLeastSquaresBuiltins::evaluateLsqnonneg(NVRExpressionEvaluator& ev,
         return failure;
     try {
         Eigen::MatrixXd x(C.cols(), d.cols());
-        for (Eigen::Index k = 0; k < d.cols(); ++k)
+        for (Eigen::Index k = 0; k < d.cols(); ++k) {
             x.col(k) = LeastSquaresSolvers::nonNegative(C, d.col(k));
+            if (NVRExpressionEvaluator::isInterruptRequested())
+                return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+        }
         return matrixResult(NVRMatrixDouble(x));
     } catch (const std::exception& e) {
         return makeResult(ComputationError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqnonneg求解失败: %1").arg(ExceptionText::of(e)));
