@@ -3,6 +3,7 @@
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/polynomials/PolynomialRoutines.h"
 #include "core/EvaluatorResults.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <Eigen/LU>
@@ -80,16 +81,14 @@ std::vector<ResidueBuiltins::PoleEntry> ResidueBuiltins::groupRepeatedPoles(cons
     return entries;
 }
 
-NVRMatrixDouble ResidueBuiltins::complexToMatrix(const std::vector<Complex>& v, double tol)
+QVariant ResidueBuiltins::complexColumn(const std::vector<Complex>& v, double tol)
 {
     if (v.empty())
-        return NVRMatrixDouble();
-    NVRMatrixDouble m(static_cast<int>(v.size()), 2);
-    for (std::size_t i = 0; i < v.size(); ++i) {
-        m(static_cast<int>(i), 0) = clean(v[i].real(), tol);
-        m(static_cast<int>(i), 1) = clean(v[i].imag(), tol);
-    }
-    return m;
+        return QVariant::fromValue(NVRMatrixDouble());
+    Eigen::VectorXcd column(static_cast<Eigen::Index>(v.size()));
+    for (std::size_t i = 0; i < v.size(); ++i)
+        column(static_cast<Eigen::Index>(i)) = Complex(clean(v[i].real(), tol), clean(v[i].imag(), tol));
+    return complexValue(Eigen::MatrixXcd(column), true);
 }
 
 Result ResidueBuiltins::evaluateResidue(NVRExpressionEvaluator& ev, const Args& args)
@@ -152,16 +151,21 @@ Result ResidueBuiltins::evaluateResidue(NVRExpressionEvaluator& ev, const Args& 
                     residues[j] = clean(r(j), kTrimTol);
             }
         }
-        NVRMatrixDouble rm = complexToMatrix(residues, kTrimTol);
-        NVRMatrixDouble pm = complexToMatrix(poles, kTrimTol);
         NVRMatrixDouble km;
         if (!k.empty()) {
             km = NVRMatrixDouble(1, static_cast<int>(k.size()));
             for (std::size_t j = 0; j < k.size(); ++j)
                 km(0, static_cast<int>(j)) = k[j];
         }
-        NVRMatrixDouble shown = rm;
-        return LinalgArguments::multiOutput(std::move(shown), {std::move(rm), std::move(pm), std::move(km)});
+        const QVariant outputs[] = {complexColumn(residues, kTrimTol), complexColumn(poles, kTrimTol),
+                                    QVariant::fromValue(std::move(km))};
+        Result out = valueResult(outputs[0]);
+        out.isMultiOutput = true;
+        for (const QVariant& v : outputs) {
+            out.values << v;
+            out.valueTypes << valueTypeOf(v);
+        }
+        return out;
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "residue计算错误: %1"), e);
     }

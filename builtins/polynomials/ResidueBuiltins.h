@@ -4,6 +4,7 @@
 #include "core/NVRMatrixDouble.h"
 
 #include <QList>
+#include <QVariant>
 #include <QString>
 
 #include <complex>
@@ -13,8 +14,7 @@
 class NVRExpressionEvaluator;
 
 // residue(b, a): partial fractions b(s)/a(s) = sum r_j / (s - p_j)^m_j + k(s).
-// The value model has no complex matrix, so r and p come as n x 2 matrices
-// of (real, imaginary) parts; k is the direct term as a row.
+// r and p are columns, complex where a pole is; k is the direct term as a row.
 class ResidueBuiltins {
 public:
     using Result = EvaluationResult;
@@ -27,7 +27,8 @@ public:
     // Roots within tol of each other form one pole of higher multiplicity;
     // poles sorted by real part, then imaginary part.
     static std::vector<PoleEntry> groupRepeatedPoles(const std::vector<std::complex<double>>& roots, double tol);
-    static NVRMatrixDouble complexToMatrix(const std::vector<std::complex<double>>& v, double tol);
+    // The values as a column, real when no imaginary part is left.
+    static QVariant complexColumn(const std::vector<std::complex<double>>& v, double tol);
 
     static void registerAll();
 };

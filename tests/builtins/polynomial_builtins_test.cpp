@@ -1,8 +1,11 @@
 #include "LinalgTestSupport.h"
 
 #include "builtins/polynomials/PolynomialRoutines.h"
+#include "core/NVRComplexMatrix.h"
 
 #include <algorithm>
+#include <complex>
+#include <vector>
 
 // Expected values were computed with numpy/scipy under /usr/bin/python3
 // (np.polyfit, np.trapz, scipy.integrate.quad, scipy.signal.residue); the
@@ -102,14 +105,31 @@ NVR_VALUE_TABLE(PolynomialErrors, Refusals,
 class PolynomialOutputs : public EvaluatorFixture {
 protected:
     NVRMatrixDouble var(const char* name) { return valueOf(run(QString::fromLatin1(name))); }
+    // A residue output is a column, complex where its values are.
+    ::testing::AssertionResult column(const char* name, const std::vector<std::complex<double>>& expected, double tol)
+    {
+        NVRComplexMatrix m;
+        if (!toComplexMatrix(store.getVariable(QString::fromLatin1(name)).data, &m))
+            return ::testing::AssertionFailure() << name << " is not numeric";
+        if (m.rows() != int(expected.size()) || m.cols() != 1)
+            return ::testing::AssertionFailure() << name << " is " << m.rows() << "x" << m.cols();
+        for (int i = 0; i < m.rows(); ++i) {
+            if (std::abs(m.at(i, 0) - expected[std::size_t(i)]) > tol)
+                return ::testing::AssertionFailure() << name << "(" << i + 1 << ") = " << m.at(i, 0).real() << "+"
+                                                     << m.at(i, 0).imag() << "i";
+        }
+        return ::testing::AssertionSuccess();
+    }
 };
+
+using C = std::complex<double>;
 
 // scipy.signal.residue([1, 2], [1, 3, 2]): r = [1, 0] at p = [-1, -2]
 TEST_F(PolynomialOutputs, ResidueOfDistinctPoles)
 {
     given({"[r, p, k] = residue([1 2], [1 3 2]);"});
-    EXPECT_TRUE(valuesNear(var("r"), {{0, 0}, {1, 0}}, 1e-12));
-    EXPECT_TRUE(valuesNear(var("p"), {{-2, 0}, {-1, 0}}, 1e-12));
+    EXPECT_TRUE(column("r", {0, 1}, 1e-12));
+    EXPECT_TRUE(column("p", {-2, -1}, 1e-12));
     EXPECT_EQ(var("k").rows() * var("k").cols(), 0);
 }
 
@@ -117,8 +137,8 @@ TEST_F(PolynomialOutputs, ResidueOfDistinctPoles)
 TEST_F(PolynomialOutputs, ResidueOfDoublePole)
 {
     given({"[r, p, k] = residue([2 3], [1 2 1]);"});
-    EXPECT_TRUE(valuesNear(var("r"), {{2, 0}, {1, 0}}, 1e-7));
-    EXPECT_TRUE(valuesNear(var("p"), {{-1, 0}, {-1, 0}}, 1e-7));
+    EXPECT_TRUE(column("r", {2, 1}, 1e-7));
+    EXPECT_TRUE(column("p", {-1, -1}, 1e-7));
 }
 
 // Roots of a triple pole spread by about 1e-5; they are still one pole:
@@ -128,14 +148,14 @@ TEST_F(PolynomialOutputs, ResidueOfDoublePole)
 TEST_F(PolynomialOutputs, ResidueOfTripleAndTwoDoublePoles)
 {
     given({"[r, p, k] = residue([1 0 1], [1 -3 3 -1]);"});
-    EXPECT_TRUE(valuesNear(var("r"), {{1, 0}, {2, 0}, {2, 0}}, 1e-6));
-    EXPECT_TRUE(valuesNear(var("p"), {{1, 0}, {1, 0}, {1, 0}}, 1e-6));
+    EXPECT_TRUE(column("r", {1, 2, 2}, 1e-6));
+    EXPECT_TRUE(column("p", {1, 1, 1}, 1e-6));
     given({"[r, p, k] = residue([1 2], [1 6 12 8]);"});
-    EXPECT_TRUE(valuesNear(var("r"), {{0, 0}, {1, 0}, {0, 0}}, 1e-6));
-    EXPECT_TRUE(valuesNear(var("p"), {{-2, 0}, {-2, 0}, {-2, 0}}, 1e-6));
+    EXPECT_TRUE(column("r", {0, 1, 0}, 1e-6));
+    EXPECT_TRUE(column("p", {-2, -2, -2}, 1e-6));
     given({"[r, p, k] = residue(1, [1 0 -2 0 1]);"});
-    EXPECT_TRUE(valuesNear(var("r"), {{0.25, 0}, {0.25, 0}, {-0.25, 0}, {0.25, 0}}, 1e-6));
-    EXPECT_TRUE(valuesNear(var("p"), {{-1, 0}, {-1, 0}, {1, 0}, {1, 0}}, 1e-6));
+    EXPECT_TRUE(column("r", {0.25, 0.25, -0.25, 0.25}, 1e-6));
+    EXPECT_TRUE(column("p", {-1, -1, 1, 1}, 1e-6));
 }
 
 // scipy.signal.residue([1], [1, 0, 1]): r = [-0.5i, 0.5i] at p = [i, -i];
@@ -143,12 +163,12 @@ TEST_F(PolynomialOutputs, ResidueOfTripleAndTwoDoublePoles)
 TEST_F(PolynomialOutputs, ResidueOfComplexPolesAndDirectTerm)
 {
     given({"[r, p, k] = residue([1], [1 0 1]);"});
-    EXPECT_TRUE(valuesNear(var("p"), {{0, -1}, {0, 1}}, 0.0));
-    EXPECT_TRUE(valuesNear(var("r"), {{0, 0.5}, {0, -0.5}}, 1e-12));
+    EXPECT_TRUE(column("p", {C(0, -1), C(0, 1)}, 0.0));
+    EXPECT_TRUE(column("r", {C(0, 0.5), C(0, -0.5)}, 1e-12));
     given({"[r, p, k] = residue([1 0 0], [1 1]);"});
-    EXPECT_TRUE(valuesNear(var("r"), {{1, 0}}, 1e-12));
+    EXPECT_TRUE(column("r", {1}, 1e-12));
     EXPECT_TRUE(valuesNear(var("k"), {{1, -1}}, 1e-12));
-    EXPECT_TRUE(valuesNear(valueOf(run(QStringLiteral("residue([1 1], [1 1])"))), {{0, 0}}, 0.0));
+    EXPECT_TRUE(valuesNear(valueOf(run(QStringLiteral("residue([1 1], [1 1])"))), {{0}}, 0.0));
 }
 
 TEST_F(PolynomialOutputs, PolyeigSolvesTheScalarQuadratic)

@@ -36,7 +36,9 @@ NVR_SESSION_TABLE(LinalgTyped,
     // scipy.integrate.quad(np.sin, 0, pi)
     Case{"q = quad(@sin, 0, pi);", {}, {}, {{"q", {2}}}, {}, {}, AllRoutes, 1e-10},
     Case{"q2 = quad(@(x) x.^2, 0, 3);", {}, {}, {{"q2", {9}}}, {}, {}, AllRoutes, 1e-10},
-    Case{"[r, p, k] = residue([1 2], [1 3 2]);", {}, {}, {{"r", {0, 1, 0, 0}, 2, 2}, {"p", {-2, -1, 0, 0}, 2, 2}}},
+    // scipy.signal.residue: r and p are columns, complex where the poles are.
+    Case{"[r, p, k] = residue([1 2], [1 3 2]);", {}, {}, {{"r", {0, 1}, 2, 1}, {"p", {-2, -1}, 2, 1}}},
+    Case{"[r, p] = residue(1, [1 0 1]);", {}, {}, {{"r", {0, 0}, 2, 1, {0.5, -0.5}}, {"p", {0, 0}, 2, 1, {-1, 1}}}},
     Case{"e = polyeig([1], [2]);", {}, {}, {{"e", {-0.5}}}});
 
 NVR_SESSION_TABLE(LinalgRefusals,

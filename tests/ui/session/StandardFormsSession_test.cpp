@@ -30,7 +30,7 @@ NVR_SESSION_TABLE(StandardFormsTyped,
     Case{"t = [strcmp(strcat('a'), 'a'), strcmp(horzcat('ab', 'cd'), 'abcd'), strcmp(repmat('ab', 1, 2), 'abab')];",
          {}, {}, {{"t", {1, 1, 1}, 1, 3}}},
     // scipy.signal.residue([1, 0, 1], [1, -3, 3, -1]): r = [1, 2, 2] at the triple pole 1
-    Case{"[r, p] = residue([1 0 1], [1 -3 3 -1]);", {}, {}, {{"r", {1, 2, 2, 0, 0, 0}, 3, 2}, {"p", {1, 1, 1, 0, 0, 0}, 3, 2}},
+    Case{"[r, p] = residue([1 0 1], [1 -3 3 -1]);", {}, {}, {{"r", {1, 2, 2}, 3, 1}, {"p", {1, 1, 1}, 3, 1}},
          {}, {}, AllRoutes, 1e-6});
 
 NVR_SESSION_TABLE(StandardFormsRefused,
