@@ -8,6 +8,21 @@ namespace {
 constexpr double kIntegerTol = 1e-6;
 constexpr int kPivotsPerNode = 100000;
 
+// The objective takes whole values only: whole coefficients on integer
+// variables and none on the others.
+bool wholeObjective(const Eigen::VectorXd& c, const std::vector<int>& integers)
+{
+    std::vector<bool> integral(static_cast<std::size_t>(c.size()), false);
+    for (int j : integers)
+        integral[static_cast<std::size_t>(j)] = true;
+    for (Eigen::Index j = 0; j < c.size(); ++j) {
+        const bool whole = std::isfinite(c(j)) && c(j) == std::round(c(j));
+        if (c(j) != 0.0 && (!integral[static_cast<std::size_t>(j)] || !whole))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 IntegerLp::Outcome IntegerLp::solve(const Eigen::VectorXd& c, const LinearConstraints& cons,
@@ -22,6 +37,9 @@ IntegerLp::Outcome IntegerLp::solve(const Eigen::VectorXd& c, const LinearConstr
         root.lb(j) = std::ceil(root.lb(j) - kIntegerTol);
         root.ub(j) = std::floor(root.ub(j) + kIntegerTol);
     }
+    // A whole objective bounds a node by the next whole value above its
+    // relaxation; without it free integer variables branch without end.
+    const bool whole = wholeObjective(c, integers);
     std::vector<LinearConstraints> stack{root};
     while (!stack.empty()) {
         if (out.nodes >= maxNodes) {
@@ -48,7 +66,8 @@ IntegerLp::Outcome IntegerLp::solve(const Eigen::VectorXd& c, const LinearConstr
         if (lp.status != SimplexLp::Optimal)
             continue;
         const double value = c.dot(lp.x);
-        if (value >= best - 1e-9 * (1 + std::abs(best)))
+        const double bound = whole ? std::ceil(value - kIntegerTol) : value;
+        if (bound >= best - 1e-9 * (1 + std::abs(best)))
             continue;
         int branch = -1;
         double widest = kIntegerTol;

@@ -73,6 +73,9 @@ NVR_OUTPUTS_TABLE(ProgramOutputs,
     OutputsCase{"[x, fval, flag] = intlinprog([-1 -1], [1 2], [-1 1; 3 2; 2 3], [1; 12; 12], [], [], [0 0], [])",
                 {"fval", "flag"}, {{{-4}}, {{1}}}},
     OutputsCase{"[x, fval, flag] = intlinprog(1, 1, [], [], [], [], 0.2, 0.4)", {"x", "flag"}, {{}, {{-2}}}},
+    // scipy.optimize.milp([1, 1], x1 + x2 >= 1.5, free integers): fun = 2, status 0.
+    // The whole objective ends the search at the first whole value found.
+    OutputsCase{"[x, fval, flag] = intlinprog([1 1], [1 2], [-1 -1], -1.5)", {"fval", "flag"}, {{{2}}, {{1}}}},
     OutputsCase{"[x, fval, flag] = quadprog([1 -1; -1 2], [-2; -6], [1 1; -1 2; 2 1], [2; 2; 3], [], [], [0; 0], [])",
                 {"fval", "flag"}, {{{-8.222222222222221}}, {{1}}}, 1e-9},
     OutputsCase{"[x, fval, flag] = quadprog([1 0; 0 1], [0; 0], [1 1], -3, [], [], [0 0], [])", {"x", "flag"}, {{}, {{-2}}}},
