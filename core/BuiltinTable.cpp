@@ -9,7 +9,7 @@ namespace {
 // Every built-in name in table order; the first entry of a name decides.
 const char* const kBuiltinNames =
     "eye zeros ones rand randn linspace size length transpose t inv det trace eig reshape repmat "
-    "kron fliplr flipud rot90 qr svd chol lu hess asin acos atan atan2 sinh cosh tanh find sub2ind "
+    "kron fliplr flipud rot90 qr svd chol lu hess asin acos atan atan2 hypot sinh cosh tanh find sub2ind "
     "ind2sub ismember ismembertol setxor intersect unique uniquetol sort fft ifft fft2 ifft2 "
     "fftshift ifftshift fftn ifftn fftw dct idct dct2 idct2 dst idst del2 divergence curl "
     "laplacian pwelch cpsd mscohere tfestimate tfe pmtm pburg pyulear pcov pmcov rooteig pmusic "
@@ -40,7 +40,8 @@ const char* const kSignalNames =
 
 const char* const kFallbackNames =
     "sin cos exp log sqrt tan abs ceil floor round fix sign log10 log2 reallog log1p realpow real imag conj "
-    "angle";
+    "angle sec csc cot asec acsc acot sech csch coth asinh acosh atanh asech acsch acoth asind acosd atand "
+    "asecd acscd acotd";
 
 }  // namespace
 

@@ -150,6 +150,9 @@ bool NVRMatrixDoubleLapack::leastSquares(const Eigen::MatrixXd& a, const Eigen::
 bool NVRMatrixDoubleLapack::symmetricEigen(const Eigen::MatrixXd& a, Eigen::VectorXd* values,
                                            Eigen::MatrixXd* vectors)
 {
+    // LAPACK takes NaN and Inf for illegal arguments and answers NaN.
+    if (!a.allFinite())
+        return false;
     const lapack_int n = dim(a.rows());
     Eigen::MatrixXd work = a;
     values->resize(n);
@@ -164,6 +167,8 @@ bool NVRMatrixDoubleLapack::symmetricEigen(const Eigen::MatrixXd& a, Eigen::Vect
 bool NVRMatrixDoubleLapack::generalEigen(const Eigen::MatrixXd& a, Eigen::VectorXcd* values,
                                          Eigen::MatrixXcd* vectors)
 {
+    if (!a.allFinite())
+        return false;
     const lapack_int n = dim(a.rows());
     Eigen::MatrixXd work = a;
     Eigen::VectorXd re(n);

@@ -172,9 +172,22 @@ double NVRMatrixDouble::conditionNumber() const
     return svd.sigma(0) / sigmaMin;
 }
 
+namespace {
+
+// The eigenvalues of a matrix holding NaN or Inf are not defined: refused by
+// name, as numpy refuses them.
+void requireFiniteForEig(const Eigen::MatrixXd& m)
+{
+    if (!m.allFinite())
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "matrix has NaN or Inf elements"));
+}
+
+}  // namespace
+
 std::pair<NVRMatrixDouble, NVRMatrixDouble> NVRMatrixDouble::eigenvalues() const
 {
     requireSquare("eig");
+    requireFiniteForEig(eigen());
     if (isEmpty())
         return {NVRMatrixDouble(0, 0), NVRMatrixDouble(0, 0)};
     Eigen::VectorXcd values;
@@ -192,6 +205,7 @@ std::pair<NVRMatrixDouble, NVRMatrixDouble> NVRMatrixDouble::eigenvalues() const
 std::vector<std::complex<double>> NVRMatrixDouble::eigenvaluesComplex() const
 {
     requireSquare("eigenvaluesComplex");
+    requireFiniteForEig(eigen());
     if (isEmpty())
         return {};
     Eigen::VectorXcd values;
@@ -203,6 +217,7 @@ std::vector<std::complex<double>> NVRMatrixDouble::eigenvaluesComplex() const
 void NVRMatrixDouble::complexEigen(Eigen::VectorXcd* values, Eigen::MatrixXcd* vectors) const
 {
     requireSquare("eig");
+    requireFiniteForEig(eigen());
     if (isEmpty()) {
         values->resize(0);
         if (vectors)

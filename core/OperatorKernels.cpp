@@ -3,6 +3,8 @@
 #include "core/NVRMatrixDoubleLapack.h"
 #include "core/NVRComplexMatrix.h"
 
+#include "core/ComplexArithmetic.h"
+
 #include "core/EvaluatorResults.h"
 #include "core/LiteralReader.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -53,6 +55,37 @@ Result complexMatrixResult(const Eigen::MatrixXcd& m)
 bool isComplexOperand(const Result& r)
 {
     return r.nvrValue.isComplex() || r.value.metaType().id() == nvrComplexTypeId();
+}
+
+bool fractionalPower(double base, double power)
+{
+    return base < 0.0 && std::isfinite(power) && power != std::round(power);
+}
+
+// Whether some element pair (a 1 x 1 side pairs with every element) has a
+// negative base and a fractional power.
+bool anyComplexPower(const NVRMatrixDouble& base, const NVRMatrixDouble& power)
+{
+    const Eigen::MatrixXd& b = base.eigen();
+    const Eigen::MatrixXd& p = power.eigen();
+    const bool oneBase = b.size() == 1;
+    const bool onePower = p.size() == 1;
+    for (Eigen::Index k = 0, n = std::max(b.size(), p.size()); k < n; ++k) {
+        if (fractionalPower(b.data()[oneBase ? 0 : k], p.data()[onePower ? 0 : k]))
+            return true;
+    }
+    return false;
+}
+
+// Such powers are complex: the complex kernel answers for the whole operation.
+Result complexPowers(const NVRMatrixDouble& base, const NVRMatrixDouble& power)
+{
+    QVariant value;
+    QString error;
+    if (!ComplexArithmetic::binary(QVariant::fromValue(base), QStringLiteral(".^"), QVariant::fromValue(power), false,
+                                   &value, &error))
+        return makeResult(ArgumentError, error);
+    return valueResult(value);
 }
 
 }  // namespace
@@ -162,6 +195,10 @@ Result OperatorKernels::matrixScalarOperation(const Result& left, const QString&
             return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a.square())));
         if (matrixLeft && s == -1.0)
             return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a.inverse())));
+        const NVRMatrixDouble single(1, 1, s);
+        if ((matrixLeft ? s != std::round(s) : s < 0.0)
+            && anyComplexPower(matrixLeft ? M : single, matrixLeft ? single : M))
+            return matrixLeft ? complexPowers(M, single) : complexPowers(single, M);
         if (matrixLeft)
             return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a.pow(s))));
         return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(Eigen::ArrayXXd::Constant(a.rows(), a.cols(), s).pow(a))));
@@ -230,6 +267,8 @@ Result OperatorKernels::matrixMatrixOperation(const Result& left, const QString&
             return makeResult(ArgumentError, SizeMismatch::operation(op, A.rows(), A.cols(), B.rows(), B.cols()));
         if (op == QLatin1String(".*"))
             return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(A.eigen().array() * B.eigen().array())));
+        if (op == QLatin1String(".^") && anyComplexPower(A, B))
+            return complexPowers(A, B);
         if (op == QLatin1String(".^"))
             return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(A.eigen().array().pow(B.eigen().array()))));
         for (int i = 0; i < B.rows(); ++i) {

@@ -33,11 +33,34 @@ struct ConversionRow {
     bool acceptsText;
     // Element value; false refuses the whole call with the NaN message.
     bool (*f)(double x, double* out);
+    // The test of a complex element from its two parts; null refuses
+    // complex values.
+    bool (*parts)(double re, double im) = nullptr;
 };
 
 bool isNan(double x, double* out) { *out = std::isnan(x) ? 1.0 : 0.0; return true; }
 bool isInf(double x, double* out) { *out = std::isinf(x) ? 1.0 : 0.0; return true; }
 bool isFinite(double x, double* out) { *out = std::isfinite(x) ? 1.0 : 0.0; return true; }
+bool nanParts(double re, double im) { return std::isnan(re) || std::isnan(im); }
+bool infParts(double re, double im) { return std::isinf(re) || std::isinf(im); }
+bool finiteParts(double re, double im) { return std::isfinite(re) && std::isfinite(im); }
+
+Result complexTest(const QVariant& value, bool (*parts)(double, double))
+{
+    NVRComplexMatrix m;
+    toComplexMatrix(value, &m);
+    NVRMatrixDouble z(m.rows(), m.cols());
+    for (int j = 0; j < m.cols(); ++j) {
+        for (int i = 0; i < m.rows(); ++i) {
+            const std::complex<double> c = m.at(i, j);
+            z(i, j) = parts(c.real(), c.imag()) ? 1.0 : 0.0;
+        }
+    }
+    if (value.metaType().id() == nvrComplexTypeId())
+        return doubleResult(z(0, 0));
+    return matrixResult(std::move(z));
+}
+
 bool logicalOf(double x, double* out)
 {
     if (std::isnan(x))
@@ -55,6 +78,9 @@ Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow
     if (r.status != Success)
         return r;
     try {
+        const int id = r.value.metaType().id();
+        if (row.parts && (id == nvrComplexTypeId() || id == nvrComplexMatrixTypeId()))
+            return complexTest(r.value, row.parts);
         NumericOperand x;
         const bool isText = r.value.metaType().id() == QMetaType::QString;
         if ((isText && !row.acceptsText) || !NumericOperand::read(r, &x))
@@ -91,20 +117,20 @@ double ConversionBuiltins::toInt32(double x)
 
 Result ConversionBuiltins::evaluateIsnan(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isnan计算错误: %1"), true, isNan};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isnan计算错误: %1"), true, isNan, nanParts};
     return convert(ev, args, row);
 }
 
 Result ConversionBuiltins::evaluateIsinf(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isinf计算错误: %1"), true, isInf};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isinf计算错误: %1"), true, isInf, infParts};
     return convert(ev, args, row);
 }
 
 Result ConversionBuiltins::evaluateIsfinite(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isfinite函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isfinite函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isfinite计算错误: %1"), true,
-                                   isFinite};
+                                   isFinite, finiteParts};
     return convert(ev, args, row);
 }
 

@@ -1,6 +1,9 @@
 #include "builtins/elementary/ElementaryBinaryBuiltins.h"
 
 #include "builtins/elementary/NumericOperand.h"
+#include "core/ComplexArithmetic.h"
+#include "core/ElementPairing.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
@@ -122,6 +125,31 @@ Result binaryFamily(NVRExpressionEvaluator& ev, const Args& args, const BinaryTe
     }
 }
 
+bool anyComplexPower(const NumericOperand& a, const NumericOperand& b)
+{
+    int rows = 0;
+    int cols = 0;
+    if (!NumericOperand::pairSize(a, b, &rows, &cols))
+        return false;
+    for (int j = 0; j < cols; ++j) {
+        for (int i = 0; i < rows; ++i) {
+            const double x = a.at(i, j);
+            const double p = b.at(i, j);
+            if (x < 0 && std::isfinite(p) && p != std::trunc(p))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A number (real or complex), as opposed to a matrix of any size.
+bool isSingleValue(const QVariant& v)
+{
+    const int id = v.metaType().id();
+    return id == QMetaType::Double || id == QMetaType::Bool || id == QMetaType::Int || id == QMetaType::LongLong
+        || id == nvrComplexTypeId();
+}
+
 ElementFunction total(double (*f)(double, double))
 {
     return [f](double a, double b, double* out) {
@@ -182,32 +210,67 @@ Result ElementaryBinaryBuiltins::evaluatePower(NVRExpressionEvaluator& ev, const
 {
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "power函数需要2个参数: power(base, exponent)"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "power函数需要数值参数"),
                                    QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "幂运算计算错误: 结果为复数矩阵"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "幂运算计算错误: %1")};
-    NumericOperand a;
-    NumericOperand b;
-    Result failure;
-    if (!readOperands(ev, args, texts, &a, &b, &failure))
-        return failure;
-    // A negative base with a fractional exponent is complex; a single
-    // complex value is kept, a complex matrix is refused.
-    if (!a.isMatrixForm() && !b.isMatrixForm()) {
-        const double x = a.values()(0, 0);
-        const double p = b.values()(0, 0);
-        if (x < 0 && std::isfinite(p) && p != std::trunc(p)) {
-            const std::complex<double> z = std::pow(std::complex<double>(x, 0.0), p);
-            Result out;
-            out.status = Success;
-            out.setValue(QVariant::fromValue(NVRComplex{z.real(), z.imag()}));
-            out.valueType = ComplexType;
-            return out;
-        }
-    }
+    if (args.size() != 2)
+        return makeResult(ArgumentError, text(texts.arity));
+    const Result ra = ev.evaluate(args.at(0));
+    if (ra.status != Success)
+        return ra;
+    const Result rb = ev.evaluate(args.at(1));
+    if (rb.status != Success)
+        return rb;
     try {
-        return combine(a, b, texts, [](double x, double p, double* out) {
-            *out = std::pow(x, p);
-            return !(x < 0 && std::isfinite(p) && p != std::trunc(p));
-        });
+        NumericOperand a;
+        NumericOperand b;
+        const bool real = NumericOperand::read(ra, &a) && NumericOperand::read(rb, &b);
+        if (real && !anyComplexPower(a, b))
+            return combine(a, b, texts, total([](double x, double p) { return std::pow(x, p); }));
+        // Complex operands, and negative bases with fractional powers, take
+        // the complex kernel of the .^ operator.
+        QVariant value;
+        QString error;
+        if (!ComplexArithmetic::binary(ra.value, QStringLiteral(".^"), rb.value,
+                                       isSingleValue(ra.value) && isSingleValue(rb.value), &value, &error))
+            return makeResult(ArgumentError, real ? error : text(texts.type));
+        return valueResult(value);
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::exception& e) {
         return makeResult(ComputationError, text(texts.catchText).arg(ExceptionText::of(e)));
+    }
+}
+
+// hypot(a, b) of magnitudes, so a complex element counts by its abs; sizes
+// pair as every element-wise operator's do.
+Result ElementaryBinaryBuiltins::evaluateHypot(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBinaryBuiltins", "hypot函数需要2个参数"));
+    const Result ra = ev.evaluate(args.at(0));
+    if (ra.status != Success)
+        return ra;
+    const Result rb = ev.evaluate(args.at(1));
+    if (rb.status != Success)
+        return rb;
+    NVRComplexMatrix a;
+    NVRComplexMatrix b;
+    if (!toComplexMatrix(ra.value, &a) || !toComplexMatrix(rb.value, &b))
+        return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBinaryBuiltins", "hypot函数需要数值参数"));
+    int rows = 0;
+    int cols = 0;
+    if (!ElementPairing::pairSize(a.rows(), a.cols(), b.rows(), b.cols(), &rows, &cols))
+        return makeResult(ArgumentError, sizeMismatchText());
+    try {
+        NVRMatrixDouble::ensureAllocatable(rows, cols);
+        Eigen::MatrixXd out;
+        ElementPairing::apply(a.toEigen(), b.toEigen(), rows, cols, &out,
+                              [](const std::complex<double>& x, const std::complex<double>& y) {
+                                  return std::hypot(std::abs(x), std::abs(y));
+                              });
+        if (isSingleValue(ra.value) && isSingleValue(rb.value))
+            return doubleResult(out(0, 0));
+        return matrixResult(NVRMatrixDouble(std::move(out)));
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QCoreApplication::translate("ElementaryBinaryBuiltins", "hypot计算错误: %1").arg(ExceptionText::of(e)));
     }
 }
 
@@ -256,4 +319,5 @@ void ElementaryBinaryBuiltins::registerAll()
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("realpow"), &evaluateRealpow);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nthroot"), &evaluateNthroot);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("atan2"), &evaluateAtan2);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("hypot"), &evaluateHypot);
 }

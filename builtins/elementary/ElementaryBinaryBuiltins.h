@@ -21,6 +21,7 @@ public:
     static Result evaluateRealpow(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateNthroot(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateAtan2(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateHypot(NVRExpressionEvaluator& ev, const Args& args);
 
     // The standard values, also used by tests.
     static double mod(double a, double b);

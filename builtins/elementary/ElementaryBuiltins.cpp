@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -129,6 +130,14 @@ QString ElementaryBuiltins::worded(const char* marked)
     return QCoreApplication::translate("ElementaryBuiltins", marked);
 }
 
+// A 1 x 1 result of a number stays a number; of a matrix, a matrix.
+static bool isMatrixForm(const QVariant& value)
+{
+    const int id = value.metaType().id();
+    return id != QMetaType::Double && id != QMetaType::Bool && id != QMetaType::Int && id != QMetaType::LongLong
+        && id != nvrComplexTypeId();
+}
+
 Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const Row& row, const Args& args)
 {
     if (args.size() != 1)
@@ -142,10 +151,7 @@ Result ElementaryBuiltins::evaluateElementwise(NVRExpressionEvaluator& ev, const
         const ElementwiseKernel::Function* shared = ElementwiseKernel::find(QString::fromLatin1(row.name));
         if (shared && (ElementwiseKernel::isComplexValue(r.value) || row.complexForm)) {
             QVariant value;
-            const int id = r.value.metaType().id();
-            const bool matrixForm = id != QMetaType::Double && id != QMetaType::Bool && id != QMetaType::Int
-                && id != QMetaType::LongLong && id != nvrComplexTypeId();
-            if (ElementwiseKernel::apply(*shared, r.value, !matrixForm, &value) == ElementwiseKernel::Done)
+            if (ElementwiseKernel::apply(*shared, r.value, !isMatrixForm(r.value), &value) == ElementwiseKernel::Done)
                 return valueResult(value);
         }
         NumericOperand x;
@@ -189,6 +195,26 @@ Result ElementaryBuiltins::evaluateRoundDigits(NVRExpressionEvaluator& ev, const
     return matrixResult(std::move(m));
 }
 
+// The functions the kernel alone computes (asinh, sec, acoth …): every
+// value, real or complex and of any size, goes through it.
+Result ElementaryBuiltins::evaluateKernelOnly(NVRExpressionEvaluator& ev, const QString& name, const Args& args)
+{
+    if (args.size() != 1)
+        return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBuiltins", "%1函数需要1个参数").arg(name));
+    const Result r = ev.evaluate(args.at(0));
+    if (r.status != Success)
+        return r;
+    const ElementwiseKernel::Function* f = ElementwiseKernel::find(name);
+    QVariant value;
+    try {
+        if (f && ElementwiseKernel::apply(*f, r.value, !isMatrixForm(r.value), &value) == ElementwiseKernel::Done)
+            return valueResult(value);
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, QCoreApplication::translate("ElementaryBuiltins", "%1计算错误: %2").arg(name, ExceptionText::of(e)));
+    }
+    return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBuiltins", "%1函数需要数值参数").arg(name));
+}
+
 Result ElementaryBuiltins::evaluateConstant(const char* name, double value, const Args& args)
 {
     if (!args.isEmpty())
@@ -207,6 +233,14 @@ void ElementaryBuiltins::registerAll()
                                                         return evaluateRoundDigits(ev, args);
                                                     return evaluateElementwise(ev, *r, args);
                                                 });
+    }
+    for (const QString& name : ElementwiseKernel::names()) {
+        const bool hasRow = std::any_of(rows().begin(), rows().end(),
+                                        [&name](const Row& row) { return name == QLatin1String(row.name); });
+        if (!hasRow)
+            NVRExpressionEvaluator::registerBuiltin(name, [name](NVRExpressionEvaluator& ev, const Args& args) {
+                return evaluateKernelOnly(ev, name, args);
+            });
     }
     struct Constant {
         const char* name;

@@ -35,6 +35,8 @@ public:
 
     // The frame every element-wise function of one operand goes through.
     static Result evaluateElementwise(NVRExpressionEvaluator& ev, const Row& row, const Args& args);
+    // A function of the shared element-wise kernel that has no row here.
+    static Result evaluateKernelOnly(NVRExpressionEvaluator& ev, const QString& name, const Args& args);
     static Result evaluateConstant(const char* name, double value, const Args& args);
     // round(x, n): to n decimal digits.
     static Result evaluateRoundDigits(NVRExpressionEvaluator& ev, const Args& args);

@@ -31,6 +31,12 @@ Complex partwise(const Complex& z, double (*f)(double))
     return Complex(f(z.real()), f(z.imag()));
 }
 
+constexpr double kHalfTurn = 180.0;
+constexpr double kPi = 3.141592653589793;
+const double kDegree = kHalfTurn / kPi;
+
+double degrees(double radians) { return (radians * kHalfTurn) / kPi; }
+
 double roundHalfAway(double x) { return std::round(x); }
 double truncate(double x) { return std::trunc(x); }
 double ceiling(double x) { return std::ceil(x); }
@@ -186,7 +192,14 @@ const QHash<QString, Function>& table()
         {QStringLiteral("asech"), {[](double x) { return std::acosh(1.0 / x); }, [](C z) { return std::acosh(kOne / z); }, outsideZeroOne}},
         {QStringLiteral("acsch"), {[](double x) { return std::asinh(1.0 / x); }, [](C z) { return std::asinh(kOne / z); }, nullptr}},
         {QStringLiteral("acoth"), {[](double x) { return std::atanh(1.0 / x); }, [](C z) { return std::atanh(kOne / z); }, insideUnitOpen}},
-        {QStringLiteral("round"), {roundHalfAway, [](C z) { return partwise(z, roundHalfAway); }, nullptr, roundMany}},
+        // Inverse functions in degrees; complex where the radian form is.
+        {QStringLiteral("asind"), {[](double x) { return degrees(std::asin(x)); }, [](C z) { return std::asin(z) * kDegree; }, outsideUnit}},
+        {QStringLiteral("acosd"), {[](double x) { return degrees(std::acos(x)); }, [](C z) { return std::acos(z) * kDegree; }, outsideUnit}},
+        {QStringLiteral("atand"), {[](double x) { return degrees(std::atan(x)); }, [](C z) { return std::atan(z) * kDegree; }, nullptr}},
+        {QStringLiteral("asecd"), {[](double x) { return degrees(std::acos(1.0 / x)); }, [](C z) { return std::acos(kOne / z) * kDegree; }, insideUnitOpen}},
+        {QStringLiteral("acscd"), {[](double x) { return degrees(std::asin(1.0 / x)); }, [](C z) { return std::asin(kOne / z) * kDegree; }, insideUnitOpen}},
+        {QStringLiteral("acotd"), {[](double x) { return degrees(std::atan(1.0 / x)); }, [](C z) { return std::atan(kOne / z) * kDegree; }, nullptr}},
+                {QStringLiteral("round"), {roundHalfAway, [](C z) { return partwise(z, roundHalfAway); }, nullptr, roundMany}},
         {QStringLiteral("fix"), {truncate, [](C z) { return partwise(z, truncate); }, nullptr, truncateMany}},
         {QStringLiteral("ceil"), {ceiling, [](C z) { return partwise(z, ceiling); }, nullptr, ceilMany}},
         {QStringLiteral("floor"), {flooring, [](C z) { return partwise(z, flooring); }, nullptr, floorMany}},

@@ -2895,6 +2895,18 @@ SEE ALSO:
             <source>nthroot计算错误: %1</source>
             <translation>nthroot error: %1</translation>
         </message>
+        <message>
+            <source>hypot函数需要2个参数</source>
+            <translation>hypot needs 2 arguments</translation>
+        </message>
+        <message>
+            <source>hypot函数需要数值参数</source>
+            <translation>hypot needs numeric arguments</translation>
+        </message>
+        <message>
+            <source>hypot计算错误: %1</source>
+            <translation>hypot error: %1</translation>
+        </message>
     </context>
     <context>
         <name>ElementaryBuiltins</name>
@@ -3289,6 +3301,18 @@ SEE ALSO:
         <message>
             <source>Angle计算错误: %1</source>
             <translation>angle error: %1</translation>
+        </message>
+        <message>
+            <source>%1函数需要1个参数</source>
+            <translation>%1 needs 1 argument</translation>
+        </message>
+        <message>
+            <source>%1计算错误: %2</source>
+            <translation>%1 error: %2</translation>
+        </message>
+        <message>
+            <source>%1函数需要数值参数</source>
+            <translation>%1 needs a numeric argument</translation>
         </message>
     </context>
     <context>

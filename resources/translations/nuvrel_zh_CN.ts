@@ -2950,6 +2950,18 @@ SEE ALSO:
             <source>nthroot计算错误: %1</source>
             <translation>nthroot计算错误: %1</translation>
         </message>
+        <message>
+            <source>hypot函数需要2个参数</source>
+            <translation>hypot函数需要2个参数</translation>
+        </message>
+        <message>
+            <source>hypot函数需要数值参数</source>
+            <translation>hypot函数需要数值参数</translation>
+        </message>
+        <message>
+            <source>hypot计算错误: %1</source>
+            <translation>hypot计算错误: %1</translation>
+        </message>
     </context>
     <context>
         <name>ElementaryBuiltins</name>
@@ -3344,6 +3356,18 @@ SEE ALSO:
         <message>
             <source>Angle计算错误: %1</source>
             <translation>Angle计算错误: %1</translation>
+        </message>
+        <message>
+            <source>%1函数需要1个参数</source>
+            <translation>%1函数需要1个参数</translation>
+        </message>
+        <message>
+            <source>%1计算错误: %2</source>
+            <translation>%1计算错误: %2</translation>
+        </message>
+        <message>
+            <source>%1函数需要数值参数</source>
+            <translation>%1函数需要数值参数</translation>
         </message>
     </context>
     <context>

@@ -123,6 +123,15 @@ INSTANTIATE_TEST_SUITE_P(Arithmetic, ComplexValues, ::testing::ValuesIn(std::vec
     ComplexCase{"z - z", {{0.0, 0.0, 0.0}}},
     ComplexCase{"[1+1i, -2] .^ 0.5", {{C(1.09868411346781, 0.45508986056222733), C(0, 1.4142135623730951)}}},
     ComplexCase{"[-1 4] .^ 0.5", {{i1, 2.0}}},
+    // Negative bases with fractional powers on every form of power.
+    ComplexCase{"[-8 8] .^ (1/3)", {{C(1.0000000000000002, 1.7320508075688772), 2.0}}},
+    ComplexCase{"[-8; 8] .^ [1/3, 1]", {{C(1.0000000000000002, 1.7320508075688772), -8.0}, {2.0, 8.0}}},
+    ComplexCase{"(-2) .^ [0.5 2]", {{C(0, 1.414213562373095), 4.0}}},
+    ComplexCase{"power([-1 4], 0.5)", {{i1, 2.0}}},
+    ComplexCase{"power(-1, 0.5)", {{i1}}},
+    ComplexCase{"power([1 2], [0.5; 1i])", {{1.0, 1.4142135623730951}, {1.0, C(0.7692389013639721, 0.6389612763136348)}}},
+    ComplexCase{"hypot([3 4], [4; 3])", {{5.0, 5.656854249492381}, {4.242640687119285, 5.0}}},
+    ComplexCase{"hypot([3+4i, 1], 1i)", {{5.0990195135927845, 1.4142135623730951}}},
     ComplexCase{"[1 2 3] + [10; 20]", {{11.0, 12.0, 13.0}, {21.0, 22.0, 23.0}}},
     ComplexCase{"mod([1 2 3], [2; 3])", {{1.0, 0.0, 1.0}, {1.0, 2.0, 0.0}}},
     ComplexCase{"real(z)", {{1.0, 3.0, -2.0}}},
@@ -145,6 +154,23 @@ INSTANTIATE_TEST_SUITE_P(ElementFunctions, ComplexValues, ::testing::ValuesIn(st
     ComplexCase{"asin(2)", {{C(1.5707963267948966, 1.3169578969248166)}}},
     ComplexCase{"acsc(0.5)", {{C(1.5707963267948966, 1.3169578969248166)}}},
     ComplexCase{"acoth(0.5)", {{C(0.5493061443340549, 1.5707963267948966)}}},
+    // The inverse hyperbolic and reciprocal functions take complex values.
+    ComplexCase{"asinh(1i)", {{C(0, 1.5707963267948966)}}},
+    ComplexCase{"asinh([1 1i])", {{0.8813735870195429, C(0, 1.5707963267948966)}}},
+    ComplexCase{"acosh(1i)", {{C(0.8813735870195429, 1.5707963267948966)}}},
+    ComplexCase{"atanh(1i)", {{C(0, 0.7853981633974483)}}},
+    ComplexCase{"acsch(2i)", {{C(0, -0.5235987755982989)}}},
+    ComplexCase{"asech(2i)", {{C(0.48121182505960347, -1.5707963267948966)}}},
+    ComplexCase{"acoth(2i)", {{C(0, -0.4636476090008061)}}},
+    ComplexCase{"acot(2i)", {{C(0, -0.5493061443340549)}}},
+    ComplexCase{"sec(1+1i)", {{C(0.4983370305551869, 0.5910838417210451)}}},
+    ComplexCase{"coth(1i)", {{C(0, -0.6420926159343308)}}},
+    // np.arcsin(2+0j) * 180 / np.pi and the other inverses in degrees
+    ComplexCase{"asind(2)", {{C(90, 75.4561292902169)}}},
+    ComplexCase{"acosd([2 0.5])", {{C(0, -75.4561292902169), 60.0}}},
+    ComplexCase{"asecd(0.5)", {{C(0, -75.4561292902169)}}},
+    ComplexCase{"acscd(0.5)", {{C(90, 75.4561292902169)}}},
+    ComplexCase{"atand(1i/2)", {{C(0, 31.472923730945382)}}},
     ComplexCase{"exp(1i*pi)", {{C(-1, 1.2246467991473532e-16)}}, 1e-15},
     ComplexCase{"sin(1+2i)", {{C(3.165778513216168, 1.9596010414216063)}}},
     ComplexCase{"abs(3+4i)", {{5.0}}},
@@ -319,6 +345,38 @@ TEST_F(ComplexStore, LinspaceRefusesEndsThatAreNotScalars)
         const EvaluationResult r = run(QString::fromUtf8(text));
         EXPECT_EQ(r.status, ArgumentError) << text;
         EXPECT_TRUE(r.errorMessage.contains(QStringLiteral("标量"))) << text << ": " << r.errorMessage.toStdString();
+    }
+}
+
+// np.isnan, np.isinf and np.isfinite of complex values look at both parts.
+TEST_F(ComplexStore, NanInfAndFiniteTestsSeeBothParts)
+{
+    given({"w = [1+2i, NaN+1i, Inf-1i, 2i]"});
+    EXPECT_TRUE(complexMatches(run(QStringLiteral("isnan(w)")).value, {{0.0, 1.0, 0.0, 0.0}}, 0.0));
+    EXPECT_TRUE(complexMatches(run(QStringLiteral("isinf(w)")).value, {{0.0, 0.0, 1.0, 0.0}}, 0.0));
+    EXPECT_TRUE(complexMatches(run(QStringLiteral("isfinite(w)")).value, {{1.0, 0.0, 0.0, 1.0}}, 0.0));
+    EXPECT_TRUE(complexMatches(run(QStringLiteral("isnan(3+4i)")).value, {{0.0}}, 0.0));
+    EXPECT_TRUE(complexMatches(run(QStringLiteral("isfinite(3+4i)")).value, {{1.0}}, 0.0));
+}
+
+// np.arcsinh(np.inf) is inf: acsch(0) is Inf, not NaN.
+TEST_F(ComplexStore, AcschOfZeroIsInfinite)
+{
+    const EvaluationResult r = run(QStringLiteral("acsch([0 -0.5])"));
+    ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
+    NVRComplexMatrix m;
+    ASSERT_TRUE(toComplexMatrix(r.value, &m));
+    EXPECT_TRUE(std::isinf(m.at(0, 0).real()) && m.at(0, 0).real() > 0);
+    EXPECT_NEAR(m.at(0, 1).real(), -1.4436354751788103, 1e-15);
+}
+
+// numpy refuses the eigenvalues of a matrix holding NaN or Inf.
+TEST_F(ComplexStore, EigRefusesNonFiniteMatrices)
+{
+    for (const char* text : {"eig([Inf 0; 0 1])", "eig([NaN 1; 1 2])", "[V, D] = eig([1 Inf; 0 1])"}) {
+        const EvaluationResult r = run(QString::fromUtf8(text));
+        EXPECT_NE(r.status, Success) << text;
+        EXPECT_TRUE(r.errorMessage.contains(QStringLiteral("NaN"))) << text << ": " << r.errorMessage.toStdString();
     }
 }
 

@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScalarCase{"round(-2.5)", -3}, ScalarCase{"fix(-2.7)", -2}, ScalarCase{"ceil(2.1)", 3},
         ScalarCase{"sign(-4)", -1}, ScalarCase{"sign(0/0)", kNaN}, ScalarCase{"sinh(0)", 0},
         ScalarCase{"cot(0)", kInf}, ScalarCase{"cot(-0)", -kInf}, ScalarCase{"acot(0)", 1.5707963267948966},
-        ScalarCase{"acotd(0)", 90}, ScalarCase{"asind(2)", kNaN},
+        ScalarCase{"acotd(0)", 90}, ScalarCase{"real(asind(2))", 90}, ScalarCase{"imag(asind(2))", 75.4561292902169},
         ScalarCase{"atand(1)", 45}, ScalarCase{"atan2d(1, 1)", 45},
         ScalarCase{"sin(1 == 1)", 0.8414709848078965}, ScalarCase{"cot(1 == 1)", 1.0 / std::tan(1.0)},
         ScalarCase{"mean([1, 2; 3, 4](:))", 2.5}, ScalarCase{"sum([1, 2, 3, 4])", 10},

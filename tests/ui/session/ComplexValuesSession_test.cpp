@@ -4,6 +4,8 @@
 // input, np.linalg.eigvals, np.mod with broadcasting) or exact.
 #include "SessionRoutes.h"
 
+#include <limits>
+
 using sessiontest::AllRoutes;
 using sessiontest::Case;
 
@@ -38,4 +40,24 @@ NVR_SESSION_TABLE(ComplexValuesTyped,
     Case{"e = eig([1 2; -2 1])", {}, {"e =", "    1.0000 + 2.0000i", "    1.0000 - 2.0000i"}, {{"e", {1, 1}, 2, 1, {2, -2}}}},
     // np.mod([1, 2, 3], [[2], [3]]) and broadcasting addition
     Case{"m = mod([1 2 3], [2; 3]);", {}, {}, {{"m", {1, 1, 0, 2, 1, 0}, 2, 3}}},
-    Case{"p = [1 2 3] + [10; 20];", {}, {}, {{"p", {11, 21, 12, 22, 13, 23}, 2, 3}}});
+    Case{"p = [1 2 3] + [10; 20];", {}, {}, {{"p", {11, 21, 12, 22, 13, 23}, 2, 3}}},
+    // np.power([-1+0j, 4], 0.5) and (-8+0j)**(1/3): negative bases with
+    // fractional powers are complex on every form of power.
+    Case{"q = x.^0.5", {"x = [-1 4];"}, {"q ="}, {{"q", {0, 2}, 1, 2, {1, 0}}}},
+    Case{"c = [-8 8].^(1/3);", {}, {}, {{"c", {1.0000000000000002, 2}, 1, 2, {1.7320508075688772, 0}}}},
+    Case{"w = power([-1 4], 0.5);", {}, {}, {{"w", {0, 2}, 1, 2, {1, 0}}}},
+    // np.arcsinh(1j), np.arccosh(1j), np.arctanh(1j); np.arcsinh(np.inf)
+    Case{"h = asinh(1i)", {}, {"h = 1.5708i"}, {{"h", {0}, 1, 1, {1.5707963267948966}}}},
+    Case{"h = acosh(1i);", {}, {}, {{"h", {0.8813735870195429}, 1, 1, {1.5707963267948966}}}},
+    Case{"h = atanh(1i);", {}, {}, {{"h", {0}, 1, 1, {0.7853981633974483}}}},
+    Case{"h = acsch(0)", {}, {"h = Inf"}, {{"h", {std::numeric_limits<double>::infinity()}}}},
+    // np.isnan / np.isinf / np.isfinite look at both parts
+    Case{"t = [isnan(3+4i), isinf(Inf+1i), isfinite(2i)];", {}, {}, {{"t", {0, 1, 1}, 1, 3}}},
+    Case{"t = isnan([1+2i, NaN+1i]);", {}, {}, {{"t", {0, 1}, 1, 2}}},
+    // np.hypot with broadcasting; a complex element counts by its abs
+    Case{"d = hypot([3 4], [4; 3]);", {}, {}, {{"d", {5, 4.242640687119285, 5.656854249492381, 5}, 2, 2}}},
+    Case{"d = hypot(3+4i, 0)", {}, {"d = 5"}, {{"d", {5}}}});
+
+NVR_SESSION_TABLE(ComplexValuesRefused,
+    // numpy refuses the eigenvalues of a matrix holding NaN or Inf.
+    Case{"e = eig([Inf 0; 0 1])", {}, {"特征值计算失败: matrix has NaN or Inf elements"}, {}, {}, {"e"}});
