@@ -31,15 +31,26 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 int bestIndexInRow(const double* x, int n, bool largest)
 {
     const double start = largest ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    __m128d best = _mm_set1_pd(start);
+    // Four running bests, so that each step waits on none of the others.
+    __m128d best[4] = {_mm_set1_pd(start), _mm_set1_pd(start), _mm_set1_pd(start), _mm_set1_pd(start)};
     int k = 0;
+    for (; k + 8 <= n; k += 8) {
+        for (int lane = 0; lane < 4; ++lane) {
+            const __m128d e = _mm_loadu_pd(x + k + 2 * lane);
+            best[lane] = largest ? _mm_max_pd(e, best[lane]) : _mm_min_pd(e, best[lane]);
+        }
+    }
     for (; k + 2 <= n; k += 2) {
         const __m128d e = _mm_loadu_pd(x + k);
-        best = largest ? _mm_max_pd(e, best) : _mm_min_pd(e, best);
+        best[0] = largest ? _mm_max_pd(e, best[0]) : _mm_min_pd(e, best[0]);
     }
-    double pair[2];
-    _mm_storeu_pd(pair, best);
-    double b = largest ? std::max(pair[0], pair[1]) : std::min(pair[0], pair[1]);
+    double b = start;
+    for (const __m128d& lane : best) {
+        double pair[2];
+        _mm_storeu_pd(pair, lane);
+        for (double v : pair)
+            b = largest ? std::max(b, v) : std::min(b, v);
+    }
     for (; k < n; ++k)
         if (largest ? x[k] > b : x[k] < b)
             b = x[k];
