@@ -19,7 +19,7 @@ const char* const kBuiltinNames =
     "cov hist quantile prctile mod rem norm dot cross subspace rank cond pinv polyeig condeig "
     "spsolve spcg spbicg spchol diag tril triu bandwidth isbanded istril istriu isdiag numel ndims "
     "normalize horzcat vertcat cat squeeze permute ipermute circshift isnan isinf isfinite isempty "
-    "isequal any all blkdiag double logical int32 char string strcat strcmp tic toc pi e inf nan "
+    "isequal any all blkdiag double logical islogical true false int32 char string strcat strcmp tic toc pi e inf nan "
     "logspace magic pascal hilb invhilb hankel toeplitz vander hadamard wilkinson gallery rosser "
     "compan expm logm sqrtm funm schur ldl eigs svds normest condest issymmetric isposdef "
     "ishermitian disp sprintf num2str colon clear who whos exist class isa randi randperm "

@@ -212,6 +212,16 @@ bool realElementwise(const QString& op, const NVRMatrixDouble& a, const NVRMatri
     return true;
 }
 
+// Comparison results are logical: a bool in scalar form, else a marked matrix.
+QVariant logicalValue(Eigen::MatrixXd&& result, bool scalarForm)
+{
+    if (scalarForm && result.rows() == 1 && result.cols() == 1)
+        return result(0, 0) != 0.0;
+    NVRMatrixDouble m(std::move(result));
+    m.setLogical(true);
+    return QVariant::fromValue(std::move(m));
+}
+
 }  // namespace
 
 bool ComplexArithmetic::handles(const QVariant& a, const QString& op, const QVariant& b)
@@ -298,7 +308,9 @@ bool ComplexArithmetic::binary(const QVariant& a, const QString& op, const QVari
     if (real) {
         Eigen::MatrixXd result;
         if (realElementwise(elementOp, x.real(), y.real(), rows, cols, &result)) {
-            if (scalarForm && rows == 1 && cols == 1)
+            if (isComparison(elementOp))
+                *out = logicalValue(std::move(result), scalarForm);
+            else if (scalarForm && rows == 1 && cols == 1)
                 *out = result(0, 0);
             else
                 *out = QVariant::fromValue(NVRMatrixDouble(std::move(result)));
@@ -312,10 +324,7 @@ bool ComplexArithmetic::binary(const QVariant& a, const QString& op, const QVari
         ElementPairing::apply(p, q, rows, cols, &result, [&elementOp](const Complex& u, const Complex& v) {
             return compare(elementOp, u, v) ? 1.0 : 0.0;
         });
-        if (scalarForm && rows == 1 && cols == 1)
-            *out = result(0, 0);
-        else
-            *out = QVariant::fromValue(NVRMatrixDouble(std::move(result)));
+        *out = logicalValue(std::move(result), scalarForm);
         return true;
     }
     Eigen::MatrixXcd result;

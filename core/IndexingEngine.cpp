@@ -3,9 +3,11 @@
 #include "core/EvaluatorResults.h"
 #include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
+#include "core/LogicalValues.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/SizeMismatch.h"
+#include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 
 #include <algorithm>
@@ -21,6 +23,12 @@ bool isNullLiteral(const QString& text)
 {
     const QString t = text.trimmed();
     return t.size() >= 2 && t.front() == u'[' && t.back() == u']' && t.mid(1, t.size() - 2).trimmed().isEmpty();
+}
+
+QString invalidIndexMessage(double x)
+{
+    return QCoreApplication::translate("IndexingEngine", "索引 %1 无效：数组索引必须是正整数或逻辑值")
+        .arg(QString::number(x, 'g', 15));
 }
 
 QString rangeMessage(int rows, int cols, long long k)
@@ -58,6 +66,7 @@ bool variableAsMatrix(const Result& v, NVRMatrixDouble* m, bool* isText)
     const int id = v.value.metaType().id();
     if (id == QMetaType::Double || id == QMetaType::Bool || id == QMetaType::Int || id == QMetaType::LongLong) {
         *m = NVRMatrixDouble(1, 1, v.value.toDouble());
+        m->setLogical(id == QMetaType::Bool);
         return true;
     }
     return false;
@@ -84,6 +93,8 @@ Result fromIndexed(NVRMatrixDouble&& m, bool text)
         out.valueType = StringType;
         return out;
     }
+    if (m.rows() == 1 && m.cols() == 1 && m.isLogical())
+        return LogicalValues::scalar(std::as_const(m)(0, 0) != 0.0);
     if (m.rows() == 1 && m.cols() == 1) {
         Result out;
         out.status = Success;
@@ -181,7 +192,11 @@ Result IndexingEngine::indexVariable(const QString& name, const QString& indexTe
     if (!m_ev.workspace() || !m_ev.workspace()->hasVariable(name))
         return makeResult(MissingField, QCoreApplication::translate("IndexingEngine", "变量不存在: ") + name);
     bool found = false;
-    const Result v = m_ev.variableResult(name, &found);
+    return indexResult(m_ev.variableResult(name, &found), indexText);
+}
+
+Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
+{
     if (isComplexValue(v.value) && !indexText.trimmed().isEmpty()) {
         // The real and imaginary parts are picked by the same index.
         NVRComplexMatrix c;
@@ -238,7 +253,8 @@ bool IndexingEngine::resolveIndex(const QString& text, int extent, bool* isColon
         *error = makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引表达式解析失败"));
         return false;
     }
-    const bool mask = r.value.metaType().id() == QMetaType::Bool || EvaluatorText::isLogicalIndex(t);
+    // Only a logical value is a mask; a double 0/1 index is a list of positions.
+    const bool mask = r.value.metaType().id() == QMetaType::Bool || idx.isLogical();
     if (mask) {
         if (idx.rows() * idx.cols() > extent) {
             *error = makeResult(ArgumentError, rangeMessage(extent, 1, idx.rows() * idx.cols()));
@@ -257,7 +273,7 @@ bool IndexingEngine::resolveIndex(const QString& text, int extent, bool* isColon
             const double x = idx(i, j);
             int k = 0;
             if (!isNearInteger(x, &k, 0.0) || k < 1) {
-                *error = makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引表达式解析失败"));
+                *error = makeResult(ArgumentError, invalidIndexMessage(x));
                 return false;
             }
             positions->push_back(k);
@@ -295,6 +311,7 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
         double* dst = out.eigen().data();
         for (int k = 0; k < n; ++k)
             dst[k] = src[pos[k] - 1];
+        out.setLogical(m.isLogical());
         return fromIndexed(std::move(out), false);
     }
     if (indexTexts.size() != 2)
@@ -322,6 +339,7 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
     for (int j = 0; j < out.cols(); ++j)
         for (int i = 0; i < out.rows(); ++i)
             out(i, j) = m(rows[i] - 1, cols[j] - 1);
+    out.setLogical(m.isLogical());
     return fromIndexed(std::move(out), false);
 }
 
@@ -388,28 +406,9 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
 Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& indexText,
                                                     const QString& rightSide)
 {
-    if (isNullLiteral(rightSide))
-        return deleteElements(name, indexText);
-    Result rhs = m_ev.evaluate(rightSide);
-    if (rhs.status != Success)
-        return rhs;
     bool found = false;
-    if (isComplexValue(rhs.value) || isComplexValue(m_ev.variableResult(name, &found).value))
-        return assignComplex(name, indexText, rhs);
-    NVRMatrixDouble values;
-    if (!rhs.toMatrix(&values, true) && !(rhs.value.metaType().id() == QMetaType::Bool
-                                          && (values = NVRMatrixDouble(1, 1, rhs.value.toBool()), true)))
-        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引赋值的右侧必须是数值"));
-    NVRMatrixDouble target;
     const Result current = m_ev.variableResult(name, &found);
-    bool text = false;
-    if (found && !variableAsMatrix(current, &target, &text))
-        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
-    Result failure;
-    if (!assignElements(target, values, indexText, &failure))
-        return failure;
-    // The grown matrix is handed on, not copied: it may be most of the memory.
-    Result out = fromIndexed(std::move(target), text);
+    Result out = assignedValue(found ? &current : nullptr, name, indexText, rightSide);
     if (out.status != Success)
         return out;
     out.variableName = name;
@@ -422,41 +421,58 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
     return out;
 }
 
+Result IndexingEngine::assignedValue(const Result* current, const QString& name, const QString& indexText,
+                                     const QString& rightSide)
+{
+    if (isNullLiteral(rightSide))
+        return deleteElements(current, name, indexText);
+    Result rhs = m_ev.evaluate(rightSide);
+    if (rhs.status != Success)
+        return rhs;
+    if (isComplexValue(rhs.value) || (current && isComplexValue(current->value)))
+        return assignComplex(current, indexText, rhs);
+    NVRMatrixDouble values;
+    if (!rhs.toMatrix(&values, true) && !(rhs.value.metaType().id() == QMetaType::Bool
+                                          && (values = NVRMatrixDouble(1, 1, rhs.value.toBool()), true)))
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引赋值的右侧必须是数值"));
+    NVRMatrixDouble target;
+    bool text = false;
+    if (current && !variableAsMatrix(*current, &target, &text))
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
+    Result failure;
+    if (!assignElements(target, values, indexText, &failure))
+        return failure;
+    // The grown matrix is handed on, not copied: it may be most of the memory.
+    return fromIndexed(std::move(target), text);
+}
+
 // Real and imaginary parts are assigned by the same index; a real target
 // or right side has zero imaginary parts.
-Result IndexingEngine::assignComplex(const QString& name, const QString& indexText, const Result& rhs)
+Result IndexingEngine::assignComplex(const Result* current, const QString& indexText, const Result& rhs)
 {
     NVRComplexMatrix values;
     if (!toComplexMatrix(rhs.value, &values))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引赋值的右侧必须是数值"));
-    bool found = false;
-    const Result current = m_ev.variableResult(name, &found);
     NVRComplexMatrix target;
-    if (found && !toComplexMatrix(current.value, &target))
+    if (current && !toComplexMatrix(current->value, &target))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
     NVRMatrixDouble re = target.real();
     NVRMatrixDouble im = target.imag();
     Result failure;
     if (!assignElements(re, values.real(), indexText, &failure) || !assignElements(im, values.imag(), indexText, &failure))
         return failure;
-    Result out = valueResult(complexValue(NVRComplexMatrix(re, im), true));
-    out.variableName = name;
-    if (m_ev.workspace())
-        m_ev.workspace()->setVariable(name, out.valueType, out.value, QString());
-    return out;
+    return valueResult(complexValue(NVRComplexMatrix(re, im), true));
 }
 
 // x(k) = [] removes the elements k (linear), x(r, :) = [] rows and
 // x(:, c) = [] columns; what remains keeps its column-major order.
-Result IndexingEngine::deleteElements(const QString& name, const QString& indexText)
+Result IndexingEngine::deleteElements(const Result* current, const QString& name, const QString& indexText)
 {
     NVRMatrixDouble target;
-    bool found = false;
     bool text = false;
-    const Result current = m_ev.variableResult(name, &found);
-    if (!found)
+    if (!current)
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("Undefined function or variable '%1'").arg(name));
-    if (!variableAsMatrix(current, &target, &text))
+    if (!variableAsMatrix(*current, &target, &text))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
     const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
     if (parts.isEmpty() || parts.size() > 2)
@@ -511,18 +527,7 @@ Result IndexingEngine::deleteElements(const QString& name, const QString& indexT
             if (!drop[static_cast<size_t>(c)])
                 out.col(w++) = std::as_const(target).eigen().col(c);
     }
-    NVRMatrixDouble remaining(std::move(out));
-    Result result = fromIndexed(std::move(remaining), text);
-    if (result.status != Success)
-        return result;
-    result.variableName = name;
-    if (m_ev.workspace()) {
-        if (!result.nvrValue.isNull())
-            m_ev.workspace()->addVariable(name, result.valueType, result.nvrValue, QString());
-        else
-            m_ev.workspace()->setVariable(name, result.valueType, result.value, QString());
-    }
-    return result;
+    return fromIndexed(NVRMatrixDouble(std::move(out)), text);
 }
 
 Result IndexingEngine::buildMatrixLiteral(const QString& text)
@@ -542,6 +547,8 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
     std::vector<Eigen::MatrixXd> imagRows;
     bool allText = true;
     bool anyComplex = false;
+    // Logical elements joined with nothing else stay logical; any number makes the whole double.
+    bool allLogical = true;
     QString joinedText;
     for (const QStringList& row : rows) {
         std::vector<Eigen::MatrixXd> pieces;
@@ -550,6 +557,7 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
             Result r = m_ev.evaluate(element);
             if (r.status != Success)
                 return r;
+            allLogical = allLogical && LogicalValues::isLogical(r.value);
             if (r.value.metaType().id() == QMetaType::QString) {
                 // Each character also becomes an 8-byte code: a text too long
                 // for the memory left is refused before it is built.
@@ -601,5 +609,9 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
         return makeResult(ArgumentError, mismatch);
     if (anyComplex)
         return valueResult(complexValue(NVRComplexMatrix(NVRMatrixDouble(std::move(all)), NVRMatrixDouble(std::move(allImag))), false));
-    return matrixResult(NVRMatrixDouble(std::move(all)));
+    NVRMatrixDouble joined(std::move(all));
+    joined.setLogical(allLogical);
+    if (allLogical && joined.rows() == 1 && joined.cols() == 1)
+        return LogicalValues::scalar(std::as_const(joined)(0, 0) != 0.0);
+    return matrixResult(std::move(joined));
 }

@@ -22,8 +22,15 @@ public:
     // name(index…) as a whole text.
     Result evaluateIndexing(const QString& text);
     Result indexVariable(const QString& name, const QString& indexText);
+    // A value indexed by index… (matrix, text or complex value).
+    Result indexResult(const Result& value, const QString& indexText);
     // name(index…) = right side; stores the grown or changed variable.
     Result runIndexedAssignment(const QString& name, const QString& indexText, const QString& rightSide);
+    // The value `current` (null when there is none yet) becomes after
+    // current(index…) = right side or current(index…) = []; nothing is
+    // stored. `name` names the value in messages.
+    Result assignedValue(const Result* current, const QString& name, const QString& indexText,
+                         const QString& rightSide);
     // "[…]" whose elements are expressions.
     Result buildMatrixLiteral(const QString& text);
 
@@ -32,8 +39,8 @@ public:
     double endValue() const { return m_endValues.back(); }
 
 private:
-    Result deleteElements(const QString& name, const QString& indexText);
-    Result assignComplex(const QString& name, const QString& indexText, const Result& rhs);
+    Result deleteElements(const Result* current, const QString& name, const QString& indexText);
+    Result assignComplex(const Result* current, const QString& indexText, const Result& rhs);
     // target(index) = values in place, growing target as the index asks.
     bool assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values, const QString& indexText,
                         Result* failure);

@@ -2,6 +2,7 @@
 
 #include "core/EvaluatorResults.h"
 #include "core/LiteralReader.h"
+#include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/SizeMismatch.h"
 
@@ -115,13 +116,13 @@ Result LogicalKernels::compareValues(const Result& left, const QString& op, cons
     if ((op == QLatin1String("==") || op == QLatin1String("~=")) && LiteralReader::resultToComplex(left, a)
         && LiteralReader::resultToComplex(right, b)) {
         const bool equal = a.real == b.real && a.imag == b.imag;
-        return doubleResult((op == QLatin1String("==")) == equal ? 1.0 : 0.0, false);
+        return LogicalValues::scalar((op == QLatin1String("==")) == equal);
     }
     if (!LiteralReader::resultToComplex(left, a) || !LiteralReader::resultToComplex(right, b))
         return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Operands must be numeric types"));
     x = a.real;
     y = b.real;
-    return doubleResult(compare(x, compareOpOf(op), y) ? 1.0 : 0.0, false);
+    return LogicalValues::scalar(compare(x, compareOpOf(op), y));
 }
 
 Result LogicalKernels::compareMatrices(const Result& left, const QString& op, const Result& right)
@@ -138,7 +139,7 @@ Result LogicalKernels::compareMatrices(const Result& left, const QString& op, co
     const double* b = B->eigen().data();
     compareInto(compareOpOf(op), [a](long long k) { return a[k]; }, [b](long long k) { return b[k]; }, out.data(),
                 out.size());
-    return matrixResult(NVRMatrixDouble(std::move(out)));
+    return LogicalValues::matrix(NVRMatrixDouble(std::move(out)));
 }
 
 Result LogicalKernels::compareMatrixScalar(const Result& left, const QString& op, const Result& right)
@@ -155,12 +156,12 @@ Result LogicalKernels::compareMatrixScalar(const Result& left, const QString& op
         compareInto(compareOpOf(op), element, scalar, out.data(), out.size());
     else
         compareInto(compareOpOf(op), scalar, element, out.data(), out.size());
-    return matrixResult(NVRMatrixDouble(std::move(out)));
+    return LogicalValues::matrix(NVRMatrixDouble(std::move(out)));
 }
 
 Result LogicalKernels::logicalScalarScalar(const Result& left, const QString& op, const Result& right)
 {
-    return doubleResult(combine(truthOf(left), isBoth(op), truthOf(right)) ? 1.0 : 0.0, false);
+    return LogicalValues::scalar(combine(truthOf(left), isBoth(op), truthOf(right)));
 }
 
 Result LogicalKernels::logicalMatrixScalar(const Result& left, const QString& op, const Result& right)
@@ -174,7 +175,7 @@ Result LogicalKernels::logicalMatrixScalar(const Result& left, const QString& op
     Eigen::MatrixXd out = unfilled(M->rows(), M->cols());
     const double* m = M->eigen().data();
     fillWith(out.data(), out.size(), [&](long long k) { return combine(truthOf(m[k]), both, t); });
-    return matrixResult(NVRMatrixDouble(std::move(out)));
+    return LogicalValues::matrix(NVRMatrixDouble(std::move(out)));
 }
 
 Result LogicalKernels::logicalMatrixMatrix(const Result& left, const QString& op, const Result& right)
@@ -192,7 +193,7 @@ Result LogicalKernels::logicalMatrixMatrix(const Result& left, const QString& op
     const double* a = A->eigen().data();
     const double* b = B->eigen().data();
     fillWith(out.data(), out.size(), [&](long long k) { return combine(truthOf(a[k]), both, truthOf(b[k])); });
-    return matrixResult(NVRMatrixDouble(std::move(out)));
+    return LogicalValues::matrix(NVRMatrixDouble(std::move(out)));
 }
 
 Result LogicalKernels::unaryLogicalOperation(const QString& op, const Result& operand)
@@ -205,11 +206,7 @@ Result LogicalKernels::unaryLogicalOperation(const QString& op, const Result& op
         Eigen::MatrixXd out = unfilled(M->rows(), M->cols());
         const double* m = M->eigen().data();
         fillWith(out.data(), out.size(), [m](long long k) { return m[k] == 0.0; });
-        Result r;
-        r.status = Success;
-        r.value = QVariant::fromValue(NVRMatrixDouble(std::move(out)));
-        r.valueType = MatrixType;
-        return r;
+        return LogicalValues::matrix(NVRMatrixDouble(std::move(out)));
     }
-    return doubleResult(truthOf(operand) ? 0.0 : 1.0, false);
+    return LogicalValues::scalar(!truthOf(operand));
 }

@@ -46,6 +46,23 @@ std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QStringList& stat
     return program;
 }
 
+namespace {
+
+// Operators whose result is a logical value.
+bool givesLogical(LoopProgram::Op op)
+{
+    using Op = LoopProgram::Op;
+    switch (op) {
+    case Op::Not: case Op::Less: case Op::LessEqual: case Op::Greater: case Op::GreaterEqual:
+    case Op::Equal: case Op::NotEqual: case Op::And: case Op::Or:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool LoopCompiler::statement(const QString& text)
 {
     if (!tokenize(text) || m_tokens.size() < 3 || m_tokens[0].kind != Token::Name)
@@ -69,6 +86,10 @@ bool LoopCompiler::statement(const QString& text)
     if (s.expression < 0 || peek().kind != Token::Stop)
         return false;
     if (!matrix) {
+        // A comparison or logical result is a logical value, which the
+        // scalar slots (doubles) cannot hold: such a statement runs the general way.
+        if (givesLogical(m_program.opOf(s.expression)))
+            return false;
         s.target = m_program.slotFor(target, false);
         if (s.target < 0)
             return false;

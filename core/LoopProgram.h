@@ -86,6 +86,7 @@ public:
     void markRead(int slot, bool matrix);
     void markAssigned(int slot, bool matrix);
 
+    Op opOf(int node) const { return m_nodes[static_cast<size_t>(node)].op; }
     const std::vector<Name>& scalarNames() const { return m_scalars; }
     const std::vector<Name>& matrixNames() const { return m_matrices; }
     int scalarSlot(const QString& name) const;

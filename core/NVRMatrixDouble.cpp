@@ -151,10 +151,12 @@ NVRMatrixDouble::NVRMatrixDouble(Eigen::MatrixXd&& m)
 NVRMatrixDouble::NVRMatrixDouble(const NVRMatrixDouble& other) = default;
 
 NVRMatrixDouble::NVRMatrixDouble(NVRMatrixDouble&& other) noexcept
-    : m_data(std::move(other.m_data)), m_shape(std::move(other.m_shape)), m_isND(other.m_isND)
+    : m_data(std::move(other.m_data)), m_shape(std::move(other.m_shape)), m_isND(other.m_isND),
+      m_logical(other.m_logical)
 {
     other.m_shape.clear();
     other.m_isND = false;
+    other.m_logical = false;
 }
 
 NVRMatrixDouble& NVRMatrixDouble::operator=(const NVRMatrixDouble& other)
@@ -174,6 +176,8 @@ NVRMatrixDouble& NVRMatrixDouble::operator=(NVRMatrixDouble&& other) noexcept
         other.m_shape.clear();
         m_isND = other.m_isND;
         other.m_isND = false;
+        m_logical = other.m_logical;
+        other.m_logical = false;
     }
     return *this;
 }

@@ -23,6 +23,10 @@ struct CholeskyResult;
 // across a copy of the matrix. Reading through a const matrix never copies.
 // Preconditions throw standard exceptions with fixed English texts; callers
 // at built-in and command boundaries catch std::exception.
+// A logical matrix (comparison and logical results, masks) is the same
+// matrix of 0/1 elements marked logical; the mark travels with copies and
+// any writing access drops it, so arithmetic results are double unless a
+// kernel marks them after its last write.
 class NVRMatrixDouble {
 public:
     NVRMatrixDouble();
@@ -68,6 +72,9 @@ public:
     int ndims() const;
     const std::vector<int>& shape() const;
     bool isNDArray() const { return m_isND; }
+    bool isLogical() const { return m_logical; }
+    // Marks the elements as logical (they are expected to be 0 or 1).
+    void setLogical(bool logical) { m_logical = logical; }
     void setShape(const std::vector<int>& dims);
     void resetShape();
 
@@ -148,6 +155,7 @@ private:
     {
         if (!m_data || m_data.use_count() != 1)
             detach();
+        m_logical = false;
         return *m_data;
     }
     void detach();
@@ -157,6 +165,7 @@ private:
     std::shared_ptr<Eigen::MatrixXd> m_data;
     mutable std::vector<int> m_shape{0, 0};
     bool m_isND = false;
+    bool m_logical = false;
 };
 
 struct MatrixPairResult {

@@ -280,7 +280,9 @@ QVariant OperatorEvaluator::matrixScalar(EvalOp op, const NVRMatrixDouble& m, do
             elementwise(op, x, y, out(i, j));
         }
     }
-    return QVariant::fromValue(NVRMatrixDouble(std::move(out)));
+    NVRMatrixDouble result(std::move(out));
+    result.setLogical(isComparison(op));
+    return QVariant::fromValue(std::move(result));
 }
 
 QVariant OperatorEvaluator::matrixMatrix(EvalOp op, const NVRMatrixDouble& a, const NVRMatrixDouble& b)
@@ -324,7 +326,9 @@ QVariant OperatorEvaluator::matrixMatrix(EvalOp op, const NVRMatrixDouble& a, co
                 return unsupported(QVariant::fromValue(a), op, QVariant::fromValue(b));
         }
     }
-    return QVariant::fromValue(NVRMatrixDouble(std::move(out)));
+    NVRMatrixDouble result(std::move(out));
+    result.setLogical(isComparison(op));
+    return QVariant::fromValue(std::move(result));
 }
 
 QVariant OperatorEvaluator::matrixPower(const NVRMatrixDouble& m, double p)
@@ -413,7 +417,7 @@ QVariant OperatorEvaluator::unary(EvalOp op, const QVariant& x)
         if (op == EvalOp::Add)
             return v;
         if (op == EvalOp::Not)
-            return v == 0.0 ? 1.0 : 0.0;
+            return v == 0.0;
     } else if (isComplex(x)) {
         const NVRComplex z = x.value<NVRComplex>();
         if (op == EvalOp::Sub)
@@ -421,7 +425,7 @@ QVariant OperatorEvaluator::unary(EvalOp op, const QVariant& x)
         if (op == EvalOp::Add)
             return x;
         if (op == EvalOp::Not)
-            return isZero(Complex(z.real, z.imag)) ? 1.0 : 0.0;
+            return isZero(Complex(z.real, z.imag));
     } else if (isComplexMatrix(x)) {
         if (op == EvalOp::Sub)
             return ComplexArithmetic::negate(x);
@@ -434,9 +438,11 @@ QVariant OperatorEvaluator::unary(EvalOp op, const QVariant& x)
             return QVariant::fromValue(NVRMatrixDouble(Eigen::MatrixXd(-m->eigen())));
         if (op == EvalOp::Add)
             return x;
-        if (op == EvalOp::Not)
-            return QVariant::fromValue(
-                NVRMatrixDouble(Eigen::MatrixXd((m->eigen().array() == 0.0).cast<double>())));
+        if (op == EvalOp::Not) {
+            NVRMatrixDouble negated(Eigen::MatrixXd((m->eigen().array() == 0.0).cast<double>()));
+            negated.setLogical(true);
+            return QVariant::fromValue(std::move(negated));
+        }
     }
     const QString text = op == EvalOp::Sub ? QStringLiteral("-")
                        : op == EvalOp::Add ? QStringLiteral("+")

@@ -5,6 +5,7 @@
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/ExceptionText.h"
+#include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
@@ -36,6 +37,7 @@ struct ConversionRow {
     // The test of a complex element from its two parts; null refuses
     // complex values.
     bool (*parts)(double re, double im) = nullptr;
+    bool logical = true; // the result is a logical value
 };
 
 bool isNan(double x, double* out) { *out = std::isnan(x) ? 1.0 : 0.0; return true; }
@@ -57,8 +59,8 @@ Result complexTest(const QVariant& value, bool (*parts)(double, double))
         }
     }
     if (value.metaType().id() == nvrComplexTypeId())
-        return doubleResult(z(0, 0));
-    return matrixResult(std::move(z));
+        return LogicalValues::scalar(z(0, 0) != 0.0);
+    return LogicalValues::matrix(std::move(z));
 }
 
 bool logicalOf(double x, double* out)
@@ -93,9 +95,9 @@ Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow
                     return makeResult(ArgumentError, nanToLogicalText());
             }
         }
-        if (!x.isMatrixForm())
-            return doubleResult(z(0, 0));
-        return matrixResult(std::move(z));
+        if (!row.logical)
+            return x.isMatrixForm() ? matrixResult(std::move(z)) : doubleResult(z(0, 0));
+        return x.isMatrixForm() ? LogicalValues::matrix(std::move(z)) : LogicalValues::scalar(z(0, 0) != 0.0);
     } catch (const std::exception& e) {
         return makeResult(ComputationError, text(row.catchText).arg(ExceptionText::of(e)));
     }
@@ -143,7 +145,7 @@ Result ConversionBuiltins::evaluateLogical(NVRExpressionEvaluator& ev, const Arg
 
 Result ConversionBuiltins::evaluateInt32(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "int32函数需要1个参数"), kUnsupported, QT_TRANSLATE_NOOP("ConversionBuiltins", "Int32转换错误: %1"), true, int32Of};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "int32函数需要1个参数"), kUnsupported, QT_TRANSLATE_NOOP("ConversionBuiltins", "Int32转换错误: %1"), true, int32Of, nullptr, false};
     return convert(ev, args, row);
 }
 
@@ -155,7 +157,7 @@ Result ConversionBuiltins::evaluateDouble(NVRExpressionEvaluator& ev, const Args
     if (r.status != Success)
         return r;
     const bool isText = r.value.metaType().id() == QMetaType::QString;
-    if (!isText && (r.valueType == DoubleType || r.valueType == MatrixType) && r.value.metaType().id() != QMetaType::Bool)
+    if (!isText && (r.valueType == DoubleType || r.valueType == MatrixType) && !LogicalValues::isLogical(r.value))
         return r;
     // A complex value is already double: both parts pass through.
     if (isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId())
@@ -199,12 +201,8 @@ Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator& ev, const Args& a
             }
         }
         if (a.isMatrixForm() || b.isMatrixForm())
-            return matrixResult(std::move(z));
-        Result out;
-        out.status = Success;
-        out.setValue(QVariant(z(0, 0) != 0.0));
-        out.valueType = BoolType;
-        return out;
+            return LogicalValues::matrix(std::move(z));
+        return LogicalValues::scalar(z(0, 0) != 0.0);
     } catch (const std::exception& e) {
         return makeResult(ComputationError, QCoreApplication::translate("ConversionBuiltins", "逻辑异或运算错误: %1").arg(ExceptionText::of(e)));
     }

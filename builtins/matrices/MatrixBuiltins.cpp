@@ -1,5 +1,6 @@
 #include "builtins/matrices/MatrixBuiltins.h"
 
+#include "core/LogicalValues.h"
 #include "core/NVRComplexMatrix.h"
 
 #include "core/BuiltinTable.h"
@@ -57,7 +58,7 @@ bool scalarOf(const Result& r, std::complex<double>* out)
     return true;
 }
 
-enum class Fill { Eye, Zeros, Ones, Rand, Randn };
+enum class Fill { Eye, Zeros, Ones, Rand, Randn, True, False };
 
 const char* fillName(Fill f)
 {
@@ -65,6 +66,8 @@ const char* fillName(Fill f)
     case Fill::Eye: return "eye";
     case Fill::Zeros: return "zeros";
     case Fill::Ones: return "ones";
+    case Fill::True: return "true";
+    case Fill::False: return "false";
     default: return "rand";
     }
 }
@@ -153,6 +156,13 @@ Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& args)
     case Fill::Ones: return matrixResult(NVRMatrixDouble::ones(rows, cols));
     case Fill::Rand: return matrixResult(NVRMatrixDouble::random(rows, cols, 0.0, 1.0));
     case Fill::Randn: return matrixResult(NVRMatrixDouble::randn(rows, cols));
+    case Fill::True:
+    case Fill::False: {
+        const bool truth = fill == Fill::True;
+        if (rows == 1 && cols == 1)
+            return LogicalValues::scalar(truth);
+        return LogicalValues::matrix(NVRMatrixDouble(rows, cols, truth ? 1.0 : 0.0));
+    }
     }
     return Result();
 }
@@ -206,6 +216,8 @@ void MatrixBuiltins::registerAll()
     add("ones", &evaluateOnes);
     add("rand", &evaluateRand);
     add("randn", &evaluateRandn);
+    add("true", [](NVRExpressionEvaluator& ev, const Args& args) { return dimensionFamily(ev, Fill::True, args); });
+    add("false", [](NVRExpressionEvaluator& ev, const Args& args) { return dimensionFamily(ev, Fill::False, args); });
     add("linspace", &evaluateLinspace);
     add("size", &evaluateSize);
     add("length", &evaluateLength);

@@ -3,6 +3,7 @@
 #include "builtins/statistics/ComplexReductions.h"
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
@@ -201,7 +202,7 @@ Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
             o.data = nonzeroParts(o.data, o.imag);
         o.complex = false;
         o.settle();
-        return StatisticsData::valueResult(StatisticsData::reduce(o.data, o.dim, [all](const View& v) {
+        NVRMatrixDouble found = StatisticsData::reduce(o.data, o.dim, [all](const View& v) {
             for (int k = 0; k < v.n; ++k) {
                 const bool nonzero = all ? v[k] != 0.0 : (v[k] != 0.0 && !std::isnan(v[k]));
                 if (all && !nonzero)
@@ -210,7 +211,10 @@ Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
                     return 1.0;
             }
             return all ? 1.0 : 0.0;
-        }));
+        });
+        if (found.rows() == 1 && found.cols() == 1)
+            return LogicalValues::scalar(std::as_const(found)(0, 0) != 0.0);
+        return LogicalValues::matrix(std::move(found));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("ReductionBuiltins", "%1计算错误: %2").arg(all ? QStringLiteral("All") : QStringLiteral("Any")), e);
     }

@@ -5,6 +5,7 @@
 #include "builtins/types/OrderTestBuiltins.h"
 #include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
+#include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QVariantMap>
@@ -24,7 +25,7 @@ bool isText(const Result& r)
 
 bool isLogical(const Result& r)
 {
-    return r.value.metaType().id() == QMetaType::Bool || r.valueType == BoolType;
+    return LogicalValues::isLogical(r.value) || r.valueType == BoolType;
 }
 
 bool isStruct(const Result& r)
@@ -197,7 +198,7 @@ Result TypeBuiltins::evaluateString(NVRExpressionEvaluator& ev, const Args& args
             return failure;
         if (isText(r))
             return r;
-        if (isLogical(r))
+        if (isLogical(r) && !heldMatrix(r))
             return TextValues::textResult(r.value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
         if (const NVRMatrixDouble* m = heldMatrix(r))
             return TextValues::textResult(m->rows() * m->cols() == 1 ? TextValues::shortNumber((*m)(0, 0))
@@ -264,6 +265,8 @@ void TypeBuiltins::registerAll()
         {"ismatrix", QT_TRANSLATE_NOOP("TextValues", "ismatrix函数需要1个参数"), [](const Result&, long long, long long) { return true; }},
         {"isnumeric", QT_TRANSLATE_NOOP("TextValues", "isnumeric函数需要1个参数"),
          [](const Result& v, long long, long long) { return isNumericClass(className(v)); }},
+        {"islogical", QT_TRANSLATE_NOOP("TextValues", "islogical函数需要1个参数"),
+         [](const Result& v, long long, long long) { return isLogical(v); }},
         {"isreal", QT_TRANSLATE_NOOP("TextValues", "isreal函数需要1个参数"),
          [](const Result& v, long long, long long) { return v.valueType != ComplexType && !isStruct(v); }},
     };

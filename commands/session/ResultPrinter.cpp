@@ -85,9 +85,10 @@ QString ResultPrinter::formatValue(const NvrValue& typed, const QVariant& value,
     case StringType:
         return shownString(value.toString());
     case BoolType:
+        // A logical shows its number, 1 or 0.
         if (typed.isLogical() || typed.isDouble())
-            return typed.toBool(false) ? QStringLiteral("true") : QStringLiteral("false");
-        return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+            return typed.toBool(false) ? QStringLiteral("1") : QStringLiteral("0");
+        return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     case ComplexType: {
         if (typed.isComplex())
             return ValueFormatter::complexScalar(typed.toComplex().real, typed.toComplex().imag);

@@ -51,7 +51,7 @@ qint64 bytesOfData(const QVariant& value)
     switch (valueTypeOf(value)) {
     case MatrixType: {
         const NVRMatrixDouble m = value.value<NVRMatrixDouble>();
-        return 8 * m.numel();
+        return (m.isLogical() ? 1 : 8) * m.numel();
     }
     case IntType:
         return 4;
@@ -104,8 +104,9 @@ WhosCommand::Row WhosCommand::describe(const WorkspaceVariable& v)
     row.size = QStringLiteral("1x1");
     switch (v.type) {
     case DoubleType:
-        row.bytes = 8;
-        row.className = QStringLiteral("double");
+        // true and false are stored as numbers that are logical values.
+        row.bytes = v.value.isLogical() ? 1 : 8;
+        row.className = v.value.isLogical() ? QStringLiteral("logical") : QStringLiteral("double");
         break;
     case IntType:
         row.bytes = 4;
@@ -120,14 +121,16 @@ WhosCommand::Row WhosCommand::describe(const WorkspaceVariable& v)
     }
     case MatrixType: {
         NVRMatrixDouble m;
-        if (matrixOf(v, &m)) {
+        const bool known = matrixOf(v, &m);
+        const int elementBytes = known && m.isLogical() ? 1 : 8;
+        if (known) {
             row.size = shapeText(m);
-            row.bytes = 8 * m.numel();
+            row.bytes = elementBytes * m.numel();
         } else {
             row.size = QStringLiteral("%1x%2").arg(v.rows).arg(v.cols);
             row.bytes = 8 * qint64(v.rows) * v.cols;
         }
-        row.className = QStringLiteral("double");
+        row.className = elementBytes == 1 ? QStringLiteral("logical") : QStringLiteral("double");
         break;
     }
     case BoolType:

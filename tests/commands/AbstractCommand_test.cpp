@@ -120,7 +120,7 @@ TEST(AbstractCommandOutput, OtherTypeCodes)
     probe.outputValue(QVariant(42), IntType, f.console.get());
     probe.outputValue(QVariant::fromValue(NVRComplex{1.5, -2}), ComplexType, f.console.get());
     const QString out = f.since();
-    EXPECT_TRUE(out.contains("ans = true"));
+    EXPECT_TRUE(out.contains("ans = 1"));
     EXPECT_TRUE(out.contains("ans = \"abc\"")) << out.toStdString();
     EXPECT_TRUE(out.contains("ans = 42"));
     // Both parts of a complex scalar in the display format.
