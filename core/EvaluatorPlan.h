@@ -33,7 +33,9 @@ struct EvaluatorPlan {
         Handle,           // function handle text in `text`
         BadCharacter,     // a non-ASCII character outside quotes, in `op`
         Unparsable,
-        FieldAssign       // `name`.`parts` = `right`
+        FieldAssign,      // `name`.`parts` = `right`
+        Chain,            // `name` then field and index steps in `parts` (FieldChain)
+        ChainAssign       // `name` and steps in `parts` = `right`
     };
 
     Kind kind = Unparsable;

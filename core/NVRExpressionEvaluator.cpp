@@ -13,6 +13,7 @@
 #include "core/PlanBuilder.h"
 #include "core/StatementRunner.h"
 #include "core/StatementSplitter.h"
+#include "core/FieldChain.h"
 #include "core/StructFields.h"
 #include "core/WorkspaceStore.h"
 
@@ -195,6 +196,8 @@ Result NVRExpressionEvaluator::runSingle(const EvaluatorPlan& plan)
         return m_indexing->runIndexedAssignment(plan.name, plan.left, plan.right);
     case EvaluatorPlan::FieldAssign:
         return StructFields::assign(*this, plan.name, plan.parts, plan.right);
+    case EvaluatorPlan::ChainAssign:
+        return FieldChain(*this, *m_indexing).assign(plan.name, plan.parts, plan.right);
     case EvaluatorPlan::Handle:
         return successWith(makeFunctionHandleValue(plan.text), StructType);
     case EvaluatorPlan::BadCharacter:
@@ -319,6 +322,8 @@ Result NVRExpressionEvaluator::runWithoutGrammar(const EvaluatorPlan& plan)
     }
     case EvaluatorPlan::Name:
         return runName(plan);
+    case EvaluatorPlan::Chain:
+        return FieldChain(*this, *m_indexing).read(plan.name, plan.parts);
     case EvaluatorPlan::Constant:
         return successWith(plan.constant, plan.constantType);
     default:

@@ -2,6 +2,7 @@
 
 #include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
+#include "core/FieldChain.h"
 #include "core/LiteralReader.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/StatementSplitter.h"
@@ -84,6 +85,8 @@ std::shared_ptr<const EvaluatorPlan> PlanBuilder::build(const QString& raw, bool
             plan->kind = EvaluatorPlan::FieldAssign;
             plan->name = path.first();
             plan->parts = path.mid(1);
+        } else if (FieldChain::split(lhs, &plan->name, &plan->parts)) {
+            plan->kind = EvaluatorPlan::ChainAssign;
         } else {
             plan->kind = EvaluatorPlan::InvalidName;
             plan->name = lhs;
@@ -166,6 +169,10 @@ std::shared_ptr<const EvaluatorPlan> PlanBuilder::build(const QString& raw, bool
     }
     if (EvaluatorText::splitFieldPath(t, &plan->name, &plan->parts)) {
         plan->kind = EvaluatorPlan::Field;
+        return plan;
+    }
+    if (FieldChain::split(t, &plan->name, &plan->parts)) {
+        plan->kind = EvaluatorPlan::Chain;
         return plan;
     }
     if (isIdentifier(t)) {

@@ -79,7 +79,12 @@ EvaluationResult StructFields::assign(NVRExpressionEvaluator& ev, const QString&
     if (!r.value.isValid() && r.nvrValue.isNull())
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("Too many output arguments: %1 gives no value")
                                             .arg(right.trimmed()));
-    const QVariant value = r.value.isValid() ? r.value : r.nvrValue.toQVariant();
+    return assignValue(ev, name, path, r.value.isValid() ? r.value : r.nvrValue.toQVariant(), r.errorMessage);
+}
+
+EvaluationResult StructFields::assignValue(NVRExpressionEvaluator& ev, const QString& name, const QStringList& path,
+                                           const QVariant& value, const QString& warning)
+{
     QVariant root = currentValue(ev.workspace(), name);
     QString error;
     if (!setField(&root, name, path, value, &error))
@@ -89,7 +94,7 @@ EvaluationResult StructFields::assign(NVRExpressionEvaluator& ev, const QString&
     out.setValue(root);
     out.valueType = StructType;
     out.variableName = name;
-    out.errorMessage = r.errorMessage; // a success keeps its warning
+    out.errorMessage = warning; // a success keeps its warning
     if (WorkspaceStore* store = ev.workspace())
         store->setVariable(name, StructType, root, QString());
     return out;

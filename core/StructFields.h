@@ -19,6 +19,11 @@ public:
     static EvaluationResult assign(NVRExpressionEvaluator& ev, const QString& name, const QStringList& path,
                                    const QString& right);
 
+    // Writes the evaluated `value` at `path` of the variable `name` and
+    // stores the variable; `warning` is kept on the success.
+    static EvaluationResult assignValue(NVRExpressionEvaluator& ev, const QString& name, const QStringList& path,
+                                        const QVariant& value, const QString& warning);
+
     // Writes `value` at `path` inside `root` (invalid when the variable does
     // not exist yet); `name` names the root in messages.
     static bool setField(QVariant* root, const QString& name, const QStringList& path, const QVariant& value,

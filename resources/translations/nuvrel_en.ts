@@ -3691,6 +3691,17 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>FieldChain</name>
+        <message>
+            <source>无法读取 %1 的字段 %2: %1 不是结构体</source>
+            <translation>Cannot read field %2 of %1: %1 is not a struct</translation>
+        </message>
+        <message>
+            <source>无法给 %1 赋值: 只能给字段的元素赋值</source>
+            <translation>Cannot assign to %1: only elements of a field can be assigned</translation>
+        </message>
+    </context>
+    <context>
         <name>FieldSeries</name>
         <message>
             <source>No data to plot</source>
@@ -4904,6 +4915,10 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
         <message>
             <source>赋值维度不匹配: 左侧%1个元素，右侧%2个元素</source>
             <translation>Assignment size mismatch: %1 elements on the left, %2 on the right</translation>
+        </message>
+        <message>
+            <source>索引 %1 无效：数组索引必须是正整数或逻辑值</source>
+            <translation>Index %1 is invalid: array indices must be positive integers or logical values</translation>
         </message>
     </context>
     <context>
@@ -17567,6 +17582,10 @@ Note: Hadamard matrices are built only for powers of 2</translation>
         <message>
             <source>toc的参数必须是tic返回的值</source>
             <translation>The argument of toc must be a value returned by tic</translation>
+        </message>
+        <message>
+            <source>islogical函数需要1个参数</source>
+            <translation>islogical requires 1 argument</translation>
         </message>
     </context>
     <context>

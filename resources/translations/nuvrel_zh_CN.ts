@@ -3746,6 +3746,17 @@ SEE ALSO:
         </message>
     </context>
     <context>
+        <name>FieldChain</name>
+        <message>
+            <source>无法读取 %1 的字段 %2: %1 不是结构体</source>
+            <translation>无法读取 %1 的字段 %2: %1 不是结构体</translation>
+        </message>
+        <message>
+            <source>无法给 %1 赋值: 只能给字段的元素赋值</source>
+            <translation>无法给 %1 赋值: 只能给字段的元素赋值</translation>
+        </message>
+    </context>
+    <context>
         <name>FieldSeries</name>
         <message>
             <source>No data to plot</source>
@@ -4984,6 +4995,10 @@ For more information, type 'help [category]' or 'help [command]'</source>
         <message>
             <source>赋值维度不匹配: 左侧%1个元素，右侧%2个元素</source>
             <translation>赋值维度不匹配: 左侧%1个元素，右侧%2个元素</translation>
+        </message>
+        <message>
+            <source>索引 %1 无效：数组索引必须是正整数或逻辑值</source>
+            <translation>索引 %1 无效：数组索引必须是正整数或逻辑值</translation>
         </message>
     </context>
     <context>
@@ -17757,6 +17772,10 @@ Local variables: %4</source>
         <message>
             <source>toc的参数必须是tic返回的值</source>
             <translation>toc的参数必须是tic返回的值</translation>
+        </message>
+        <message>
+            <source>islogical函数需要1个参数</source>
+            <translation>islogical函数需要1个参数</translation>
         </message>
     </context>
     <context>
