@@ -42,7 +42,7 @@ const QSet<QString>& realByNature()
 {
     static const QSet<QString> names = [] {
         QSet<QString> s;
-        for (const char* n : {"isnumeric", "isa", "class", "isnan", "isinf", "isfinite", "ismissing", "real", "istril",
+        for (const char* n : {"isnumeric", "islogical", "isa", "class", "isnan", "isinf", "isfinite", "ismissing", "real", "istril",
                               "istriu", "isdiag", "isbanded", "bandwidth", "issymmetric", "ishermitian", "isposdef",
                               "any", "all", "isequal", "strcmp", "strcmpi", "str2double", "string", "spdensity",
                               "optimset"})

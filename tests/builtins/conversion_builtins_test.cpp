@@ -33,13 +33,13 @@ TEST_P(Conversion, GivesTheStandardValue)
 INSTANTIATE_TEST_SUITE_P(
     Values, Conversion,
     ::testing::Values(
-        ValueCase{"isnan(NaN)", DoubleType, {{1}}}, ValueCase{"isnan(1)", DoubleType, {{0}}},
-        ValueCase{"isinf(-inf)", DoubleType, {{1}}}, ValueCase{"isinf(NaN)", DoubleType, {{0}}},
+        ValueCase{"isnan(NaN)", BoolType, {{1}}}, ValueCase{"isnan(1)", BoolType, {{0}}},
+        ValueCase{"isinf(-inf)", BoolType, {{1}}}, ValueCase{"isinf(NaN)", BoolType, {{0}}},
         ValueCase{"isfinite([1 inf NaN])", MatrixType, {{1, 0, 0}}},
         ValueCase{"isnan([1 NaN; NaN 2])", MatrixType, {{0, 1}, {1, 0}}},
-        ValueCase{"logical(1e-16)", DoubleType, {{1}}}, ValueCase{"logical(-5)", DoubleType, {{1}}},
-        ValueCase{"logical(0)", DoubleType, {{0}}}, ValueCase{"logical([0 2 -0.1])", MatrixType, {{0, 1, 1}}},
-        ValueCase{"logical(true)", DoubleType, {{1}}},
+        ValueCase{"logical(1e-16)", BoolType, {{1}}}, ValueCase{"logical(-5)", BoolType, {{1}}},
+        ValueCase{"logical(0)", BoolType, {{0}}}, ValueCase{"logical([0 2 -0.1])", MatrixType, {{0, 1, 1}}},
+        ValueCase{"logical(true)", BoolType, {{1}}},
         ValueCase{"int32(2.5)", DoubleType, {{3}}}, ValueCase{"int32(-2.5)", DoubleType, {{-3}}},
         ValueCase{"int32(3.7)", DoubleType, {{4}}}, ValueCase{"int32(3e9)", DoubleType, {{2147483647}}},
         ValueCase{"int32(-3e9)", DoubleType, {{-2147483648.0}}}, ValueCase{"int32(NaN)", DoubleType, {{0}}},

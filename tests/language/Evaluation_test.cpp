@@ -1,4 +1,5 @@
 #include "LanguageTestHelpers.h"
+#include "core/LogicalValues.h"
 #include "core/NVRComplexMatrix.h"
 #include "tests/support/ParamNames.h"
 
@@ -46,10 +47,25 @@ INSTANTIATE_TEST_SUITE_P(
         ScalarCase{"- - 2", 2}, ScalarCase{"2 .* 3", 6}, ScalarCase{"6 ./ 2", 3},
         ScalarCase{"8 .\\ 2", 0.25}, ScalarCase{"2 .^ 3", 8}, ScalarCase{"2 \\ 8", 4},
         ScalarCase{"1/0", kInf}, ScalarCase{"1./0", kInf}, ScalarCase{"0/0", kNaN},
-        ScalarCase{"~0", 1}, ScalarCase{"~5", 0}, ScalarCase{"'5' + 1", 6},
+        ScalarCase{"'5' + 1", 6},
         ScalarCase{"1e5 + .5", 100000.5}, ScalarCase{"i * i", -1}, ScalarCase{"(1 < 2) + 1", 2},
         ScalarCase{"-(1 < 2)", -1}, ScalarCase{"x = 3; y = x * 2", 6}),
     nvrtest::namedBy(&ScalarCase::text));
+
+// Negation answers a logical value: true for zero, false for anything else.
+TEST(LogicalNegation, AnswersLogicalValues)
+{
+    const struct {
+        const char* text;
+        double expected;
+    } cases[] = {{"~0", 1}, {"~5", 0}, {"~-0.5", 0}, {"~(1 > 2)", 1}};
+    for (const auto& c : cases) {
+        Session s;
+        ASSERT_TRUE(s.run(QString::fromUtf8(c.text))) << c.text << ": " << s.error.toStdString();
+        EXPECT_TRUE(LogicalValues::isLogical(s.value)) << c.text << " " << s.value.typeName();
+        EXPECT_EQ(s.value.toDouble(), c.expected) << c.text;
+    }
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Functions, ScalarValues,
