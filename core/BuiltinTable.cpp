@@ -10,7 +10,7 @@ namespace {
 const char* const kBuiltinNames =
     "eye zeros ones rand randn linspace size length transpose t inv det trace eig reshape repmat "
     "kron fliplr flipud rot90 qr svd chol lu hess asin acos atan atan2 hypot sinh cosh tanh find sub2ind "
-    "ind2sub ismember ismembertol setxor intersect unique uniquetol sort fft ifft fft2 ifft2 "
+    "ind2sub ismember ismembertol setxor intersect setdiff union unique uniquetol sort fft ifft fft2 ifft2 "
     "fftshift ifftshift fftn ifftn fftw dct idct dct2 idct2 dst idst del2 divergence curl "
     "laplacian pwelch cpsd mscohere tfestimate tfe pmtm pburg pyulear pcov pmcov rooteig pmusic "
     "peig corrmtx convmtx convmtx2 conv filter hamming blackman quad trapz diff gradient cumsum "
@@ -25,7 +25,7 @@ const char* const kBuiltinNames =
     "ishermitian disp sprintf num2str colon clear who whos exist class isa randi randperm "
     "accumarray findgroups splitapply flip isscalar isvector ismatrix isreal isnumeric isrow "
     "iscolumn issorted issortedrows meshgrid shiftdim repelem xor power realsqrt nthroot pow2 "
-    "expm1 strcmpi strncmp strfind strrep strtrim upper lower interp1 polyfit polyval polyvalm "
+    "expm1 strcmpi strncmp strfind strrep strtrim upper lower interp1 polyfit polyval polyvalm deconv "
     "residue mldivide \\ lyap sylvester linprog fminbnd fminsearch fminunc fmincon fzero fsolve "
     "lsqcurvefit lsqnonlin lsqlin lsqnonneg lsqminnorm quadprog intlinprog fgoalattain fminimax "
     "fseminf optimset optimget sparse nnz spdensity speye sprand sprandn full nonzeros interp2 spline "

@@ -2,6 +2,7 @@
 
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/polynomials/PolynomialRoutines.h"
+#include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -9,6 +10,7 @@
 
 #include <Eigen/QR>
 
+#include <algorithm>
 #include <cmath>
 #include <QCoreApplication>
 
@@ -206,8 +208,61 @@ Result PolynomialBuiltins::evaluateTrapz(NVRExpressionEvaluator& ev, const Args&
     }
 }
 
+// [q, r] = deconv(b, a): b = conv(a, q) + r, r as long as b. The leading
+// coefficient of a divides, so it must not be zero.
+Result PolynomialBuiltins::evaluateDeconv(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, tr("deconv函数需要2个参数: deconv(b, a)"));
+    try {
+        NVRMatrixDouble bm;
+        std::vector<double> a;
+        Result failure;
+        const QString notVector = tr("多项式系数必须是向量");
+        if (!LinalgArguments::readMatrix(ev, args.at(0), notVector, &bm, &failure)
+            || !readPoints(ev, args.at(1), notVector, &a, &failure))
+            return failure;
+        if (bm.rows() != 1 && bm.cols() != 1)
+            return makeResult(ArgumentError, notVector);
+        const std::vector<double> b = bm.toStdVector();
+        if (a.empty() || a.front() == 0.0)
+            return makeResult(ArgumentError, tr("deconv的除式首项系数不能为零"));
+        const std::size_t nb = b.size();
+        const std::size_t na = a.size();
+        std::vector<double> q(nb >= na ? nb - na + 1 : 1, 0.0);
+        if (nb >= na) {
+            std::vector<double> rest = b;
+            for (std::size_t k = 0; k < q.size(); ++k) {
+                q[k] = rest[k] / a.front();
+                for (std::size_t j = 0; j < na; ++j)
+                    rest[k + j] -= q[k] * a[j];
+            }
+        }
+        // r = b - conv(a, q), computed afresh as the language does.
+        std::vector<double> r = b;
+        if (nb >= na)
+            for (std::size_t k = 0; k < q.size(); ++k)
+                for (std::size_t j = 0; j < na; ++j)
+                    r[k + j] -= a[j] * q[k];
+        // Both outputs take b's orientation.
+        const auto shaped = [column = bm.cols() == 1 && bm.rows() > 1](const std::vector<double>& v) {
+            const int n = static_cast<int>(v.size());
+            NVRMatrixDouble m(column ? n : 1, column ? 1 : n);
+            std::copy(v.begin(), v.end(), m.eigen().data());
+            return m;
+        };
+        Result out;
+        TextValues::addMatrixOutput(&out, shaped(q));
+        TextValues::addMatrixOutput(&out, shaped(r));
+        return out;
+    } catch (const std::exception& e) {
+        return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "deconv计算错误: %1"), e);
+    }
+}
+
 void PolynomialBuiltins::registerAll()
 {
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("deconv"), &evaluateDeconv);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyfit"), &evaluatePolyfit);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyval"), &evaluatePolyval);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("polyvalm"), &evaluatePolyvalm);

@@ -16,6 +16,7 @@ public:
 
     static Result evaluatePolyfit(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluatePolyval(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateDeconv(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluatePolyvalm(NVRExpressionEvaluator& ev, const Args& args);
     // trapz(y) with unit spacing; trapz(x, y).
     static Result evaluateTrapz(NVRExpressionEvaluator& ev, const Args& args);

@@ -251,8 +251,70 @@ Result SetBuiltins::evaluateSetxor(NVRExpressionEvaluator& ev, const Args& args)
                         SetOrder::positions(onlyB));
 }
 
+// [C, ia] = setdiff(A, B): the distinct values of A not in B, sorted, and
+// where in A each first stands.
+Result SetBuiltins::evaluateSetdiff(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "setdiff函数需要2个参数: setdiff(A, B)"));
+    SetOperand a, b;
+    Result failure;
+    if (!readSet(ev, args.at(0), QCoreApplication::translate("SetBuiltins", "setdiff第一个参数必须是数值"), &a, &failure)
+        || !readSet(ev, args.at(1), QCoreApplication::translate("SetBuiltins", "setdiff第二个参数必须是数值"), &b, &failure))
+        return failure;
+    const std::vector<Entry> da = SetOrder::distinct(SetOrder::sortedEntries(a.values));
+    const std::vector<Entry> db = SetOrder::distinct(SetOrder::sortedEntries(b.values));
+    std::vector<Entry> kept;
+    std::size_t j = 0;
+    for (const Entry& e : da) {
+        while (j < db.size() && SetOrder::less(db[j].value, e.value))
+            ++j;
+        if (j == db.size() || !SetOrder::same(db[j].value, e.value))
+            kept.push_back(e);
+    }
+    const QVariant c = setValue(kept, SetOrder::isRowLike(a.values), a.text);
+    Result out;
+    TextValues::addOutput(&out, c, c.metaType().id() == QMetaType::QString ? StringType : MatrixType);
+    TextValues::addMatrixOutput(&out, SetOrder::positions(kept));
+    return out;
+}
+
+// [C, ia, ib] = union(A, B): the distinct values of both, sorted; a value
+// in both is taken from A.
+Result SetBuiltins::evaluateUnion(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "union函数需要2个参数: union(A, B)"));
+    SetOperand a, b;
+    Result failure;
+    if (!readSet(ev, args.at(0), QCoreApplication::translate("SetBuiltins", "union第一个参数必须是数值"), &a, &failure)
+        || !readSet(ev, args.at(1), QCoreApplication::translate("SetBuiltins", "union第二个参数必须是数值"), &b, &failure))
+        return failure;
+    const std::vector<Entry> da = SetOrder::distinct(SetOrder::sortedEntries(a.values));
+    const std::vector<Entry> db = SetOrder::distinct(SetOrder::sortedEntries(b.values));
+    std::vector<Entry> fromA, fromB, merged;
+    std::size_t i = 0, j = 0;
+    while (i < da.size() || j < db.size()) {
+        if (j == db.size() || (i < da.size() && !SetOrder::less(db[j].value, da[i].value))) {
+            // A's value first; B's equal value is the same element.
+            if (j < db.size() && SetOrder::same(da[i].value, db[j].value))
+                ++j;
+            fromA.push_back(da[i]);
+            merged.push_back(da[i++]);
+        } else {
+            fromB.push_back(db[j]);
+            merged.push_back(db[j++]);
+        }
+    }
+    const bool row = SetOrder::isRowLike(a.values) && SetOrder::isRowLike(b.values);
+    return threeOutputs(setValue(merged, row, a.text && b.text), SetOrder::positions(fromA),
+                        SetOrder::positions(fromB));
+}
+
 void SetBuiltins::registerAll()
 {
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("setdiff"), &evaluateSetdiff);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("union"), &evaluateUnion);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("unique"), &evaluateUnique);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("uniquetol"), &evaluateUniquetol);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("intersect"), &evaluateIntersect);

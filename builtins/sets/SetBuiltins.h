@@ -19,6 +19,8 @@ public:
     static Result evaluateUniquetol(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateIntersect(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateSetxor(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateSetdiff(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateUnion(NVRExpressionEvaluator& ev, const Args& args);
 
     static void registerAll();
 };

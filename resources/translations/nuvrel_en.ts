@@ -5592,6 +5592,10 @@ Example: \ A b  is the same as A \ b</translation>
             <source>residue计算错误: %1</source>
             <translation>residue error: %1</translation>
         </message>
+        <message>
+            <source>deconv计算错误: %1</source>
+            <translation>deconv failed: %1</translation>
+        </message>
     </context>
     <context>
         <name>LinearAlgebraCommand</name>
@@ -12009,6 +12013,14 @@ Raw Data Preview:
             <source>至少需要2个数据点</source>
             <translation>At least 2 data points are needed</translation>
         </message>
+        <message>
+            <source>deconv函数需要2个参数: deconv(b, a)</source>
+            <translation>deconv needs 2 arguments: deconv(b, a)</translation>
+        </message>
+        <message>
+            <source>deconv的除式首项系数不能为零</source>
+            <translation>The leading coefficient of the divisor in deconv must not be zero</translation>
+        </message>
     </context>
     <context>
         <name>PolynomialCommand</name>
@@ -14664,6 +14676,30 @@ Example: / A B  is the same as A / B</translation>
         <message>
             <source>unique的选项必须是'stable'或'sorted'</source>
             <translation>The option of unique must be 'stable' or 'sorted'</translation>
+        </message>
+        <message>
+            <source>setdiff函数需要2个参数: setdiff(A, B)</source>
+            <translation>setdiff needs 2 arguments: setdiff(A, B)</translation>
+        </message>
+        <message>
+            <source>setdiff第一个参数必须是数值</source>
+            <translation>The first argument of setdiff must be numeric</translation>
+        </message>
+        <message>
+            <source>setdiff第二个参数必须是数值</source>
+            <translation>The second argument of setdiff must be numeric</translation>
+        </message>
+        <message>
+            <source>union函数需要2个参数: union(A, B)</source>
+            <translation>union needs 2 arguments: union(A, B)</translation>
+        </message>
+        <message>
+            <source>union第一个参数必须是数值</source>
+            <translation>The first argument of union must be numeric</translation>
+        </message>
+        <message>
+            <source>union第二个参数必须是数值</source>
+            <translation>The second argument of union must be numeric</translation>
         </message>
     </context>
     <context>

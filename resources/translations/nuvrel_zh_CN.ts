@@ -5672,6 +5672,10 @@ For more information, type 'help [category]' or 'help [command]'</source>
             <source>residue计算错误: %1</source>
             <translation>residue计算错误: %1</translation>
         </message>
+        <message>
+            <source>deconv计算错误: %1</source>
+            <translation>deconv计算错误: %1</translation>
+        </message>
     </context>
     <context>
         <name>LinearAlgebraCommand</name>
@@ -12172,6 +12176,14 @@ Raw Data Preview:
             <source>至少需要2个数据点</source>
             <translation>至少需要2个数据点</translation>
         </message>
+        <message>
+            <source>deconv函数需要2个参数: deconv(b, a)</source>
+            <translation>deconv函数需要2个参数: deconv(b, a)</translation>
+        </message>
+        <message>
+            <source>deconv的除式首项系数不能为零</source>
+            <translation>deconv的除式首项系数不能为零</translation>
+        </message>
     </context>
     <context>
         <name>PolynomialCommand</name>
@@ -14851,6 +14863,30 @@ Qt运行时信息:
         <message>
             <source>unique的选项必须是'stable'或'sorted'</source>
             <translation>unique的选项必须是'stable'或'sorted'</translation>
+        </message>
+        <message>
+            <source>setdiff函数需要2个参数: setdiff(A, B)</source>
+            <translation>setdiff函数需要2个参数: setdiff(A, B)</translation>
+        </message>
+        <message>
+            <source>setdiff第一个参数必须是数值</source>
+            <translation>setdiff第一个参数必须是数值</translation>
+        </message>
+        <message>
+            <source>setdiff第二个参数必须是数值</source>
+            <translation>setdiff第二个参数必须是数值</translation>
+        </message>
+        <message>
+            <source>union函数需要2个参数: union(A, B)</source>
+            <translation>union函数需要2个参数: union(A, B)</translation>
+        </message>
+        <message>
+            <source>union第一个参数必须是数值</source>
+            <translation>union第一个参数必须是数值</translation>
+        </message>
+        <message>
+            <source>union第二个参数必须是数值</source>
+            <translation>union第二个参数必须是数值</translation>
         </message>
     </context>
     <context>

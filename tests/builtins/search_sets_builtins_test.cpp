@@ -120,7 +120,22 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"setxor([1 2 3 3], [3 4])", 0, {{1, 2, 4}}},
         OutputCase{"setxor([1 2 3 3], [3 4])", 2, {{1}, {2}}},
         OutputCase{"setxor([1 2 3 3], [3 4])", 3, {{2}}},
-        OutputCase{"setxor([1 NaN], [NaN 2])", 0, {{1, 2, NaN, NaN}}}),
+        OutputCase{"setxor([1 NaN], [NaN 2])", 0, {{1, 2, NaN, NaN}}},
+        // np.setdiff1d, np.union1d; the index outputs are first positions.
+        OutputCase{"setdiff([5 1 3 1], 1)", 0, {{3, 5}}},
+        OutputCase{"setdiff([5 1 3 1], 1)", 2, {{3}, {1}}},
+        OutputCase{"setdiff([5; 1; 3], [1 7])", 0, {{3}, {5}}},
+        OutputCase{"union([3 1], [2 1])", 0, {{1, 2, 3}}},
+        OutputCase{"union([3 1], [2 1])", 2, {{2}, {1}}},
+        OutputCase{"union([3 1], [2 1])", 3, {{1}}},
+        // np.polydiv: b = conv(a, q) + r, r as long as b
+        OutputCase{"deconv([1 4 6 5], [1 2])", 1, {{1, 2, 2}}},
+        OutputCase{"deconv([1 4 6 5], [1 2])", 2, {{0, 0, 0, 1}}},
+        OutputCase{"deconv([2 0 0 1], [2 1])", 1, {{1, -0.5, 0.25}}},
+        OutputCase{"deconv([2 0 0 1], [2 1])", 2, {{0, 0, 0, 0.75}}},
+        OutputCase{"deconv([1; 5; 6], [1 2])", 2, {{0}, {0}, {0}}},
+        OutputCase{"deconv([1 2], [1 2 3])", 1, {{0}}},
+        OutputCase{"deconv([1 2], [1 2 3])", 2, {{1, 2}}}),
     [](const ::testing::TestParamInfo<OutputCase>& info) { return "case" + std::to_string(info.index); });
 
 struct ErrorCase {

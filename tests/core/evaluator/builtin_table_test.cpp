@@ -51,8 +51,9 @@ TEST(BuiltinTable, FamiliesFillListedNamesOnly)
     EXPECT_EQ(table.find(QStringLiteral("nosuch")), nullptr);
     // The 300 names of the dispatcher chain and sortrows, histcounts,
     // ismissing, hilbert, error, warning, medfilt1, spline, the eleven
-    // special functions, ode45, ode23, odeset, hann and hypot.
-    EXPECT_EQ(BuiltinTable::names().size(), 324);
+    // special functions, ode45, ode23, odeset, hann, hypot, islogical, true,
+    // false, setdiff, union and deconv.
+    EXPECT_EQ(BuiltinTable::names().size(), 330);
     EXPECT_TRUE(table.find(QStringLiteral("hilbert"))->signal);
 
     const BuiltinTable::Function fn = [](NVRExpressionEvaluator&, const QList<QString>&) {
