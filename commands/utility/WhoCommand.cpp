@@ -4,6 +4,7 @@
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 namespace {
 
@@ -35,9 +36,9 @@ WhoCommand::WhoCommand()
 {
 }
 
-bool WhoCommand::validateArgs(const QStringList& args) const
+bool WhoCommand::validateArgs(const QStringList&) const
 {
-    return args.isEmpty();
+    return true;
 }
 
 QString WhoCommand::getUsage() const
@@ -53,10 +54,38 @@ QString WhoCommand::listingText(const QStringList& names)
            + QStringLiteral("\n");
 }
 
-bool WhoCommand::run(const QString&, ConsoleOutput* console)
+QStringList WhoCommand::selectedNames(const QStringList& names, const QStringList& patterns)
 {
+    if (patterns.isEmpty())
+        return names;
+    QList<QRegularExpression> wanted;
+    for (QString pattern : patterns) {
+        pattern = pattern.trimmed();
+        const bool quoted = pattern.size() >= 2 && (pattern.front() == QLatin1Char('\'') || pattern.front() == QLatin1Char('"'))
+                            && pattern.back() == pattern.front();
+        if (quoted)
+            pattern = pattern.mid(1, pattern.size() - 2);
+        wanted << QRegularExpression(QRegularExpression::wildcardToRegularExpression(pattern));
+    }
+    QStringList kept;
+    for (const QString& name : names) {
+        for (const QRegularExpression& re : wanted) {
+            if (re.match(name).hasMatch()) {
+                kept << name;
+                break;
+            }
+        }
+    }
+    return kept;
+}
+
+bool WhoCommand::run(const QString& line, ConsoleOutput* console)
+{
+    const QStringList args = parseArguments(line);
+    if (reportSyntaxError(args, console))
+        return false;
     const WorkspaceStore* ws = ConsoleAccess::workspace(console);
-    const QString text = ws ? listingText(ws->getVariableNames()) : QString();
+    const QString text = ws ? listingText(selectedNames(ws->getVariableNames(), args)) : QString();
     if (!text.isEmpty())
         outputText(text, console);
     return true;

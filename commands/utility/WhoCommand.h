@@ -14,6 +14,10 @@ public:
     // line; empty text for no names.
     static QString listingText(const QStringList& names);
 
+    // The names matching any of the patterns typed after who/whos (`x`,
+    // `a*`, quoted or not); all names when none is typed.
+    static QStringList selectedNames(const QStringList& names, const QStringList& patterns);
+
 protected:
     bool run(const QString& line, ConsoleOutput* console) override;
 };

@@ -1,6 +1,7 @@
 #include "commands/utility/WhosCommand.h"
 
 #include "commands/ConsoleAccess.h"
+#include "commands/utility/WhoCommand.h"
 #include "core/EvaluationResult.h"
 #include "core/FunctionHandle.h"
 #include "core/WorkspaceStore.h"
@@ -87,9 +88,9 @@ WhosCommand::WhosCommand()
 {
 }
 
-bool WhosCommand::validateArgs(const QStringList& args) const
+bool WhosCommand::validateArgs(const QStringList&) const
 {
-    return args.isEmpty();
+    return true;
 }
 
 QString WhosCommand::getUsage() const
@@ -188,14 +189,22 @@ QString WhosCommand::tableText(const QList<Row>& rows)
     return lines.join(QLatin1Char('\n'));
 }
 
-bool WhosCommand::run(const QString&, ConsoleOutput* console)
+bool WhosCommand::run(const QString& line, ConsoleOutput* console)
 {
+    const QStringList args = parseArguments(line);
+    if (reportSyntaxError(args, console))
+        return false;
     const WorkspaceStore* ws = ConsoleAccess::workspace(console);
     if (!ws)
         return true;
+    QStringList names;
+    for (const WorkspaceVariable& v : ws->variables())
+        names << v.name;
+    const QStringList shown = WhoCommand::selectedNames(names, args);
     QList<Row> rows;
     for (const WorkspaceVariable& v : ws->variables())
-        rows << describe(v);
+        if (shown.contains(v.name))
+            rows << describe(v);
     const QString text = tableText(rows);
     if (!text.isEmpty())
         outputText(text, console);

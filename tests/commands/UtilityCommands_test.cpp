@@ -210,6 +210,30 @@ TEST_F(UtilityTest, WhosDescribesEachVariable)
     EXPECT_LT(out.indexOf("  A "), out.indexOf("  x "));
 }
 
+// who and whos list only the names typed after them, wildcards allowed.
+TEST_F(UtilityTest, WhoAndWhosListTheNamedVariables)
+{
+    f.store()->addScalarVariable("x", 1);
+    f.store()->addScalarVariable("xy", 2);
+    f.store()->addMatrixVariable("A", NVRMatrixDouble(2, 3, 0.0));
+    EXPECT_TRUE(run("who", "who A"));
+    EXPECT_TRUE(f.since().contains("Your variables are:\n\nA\n"));
+    EXPECT_TRUE(run("who", "who x*"));
+    EXPECT_TRUE(f.since().contains("Your variables are:\n\nx   xy\n"));
+    EXPECT_TRUE(run("who", "who nosuch"));
+    EXPECT_EQ(f.since(), "");
+
+    EXPECT_TRUE(run("whos", "whos xy A"));
+    const QString out = f.since();
+    EXPECT_TRUE(out.contains("  A "));
+    EXPECT_TRUE(out.contains("  xy "));
+    EXPECT_FALSE(out.contains("  x "));
+    EXPECT_TRUE(run("whos", "whos('x')"));
+    const QString one = f.since();
+    EXPECT_TRUE(one.contains("  x "));
+    EXPECT_FALSE(one.contains("  xy ") || one.contains("  A "));
+}
+
 TEST_F(UtilityTest, ClearvarsRemovesVariables)
 {
     f.store()->addScalarVariable("a", 1);

@@ -66,3 +66,20 @@ TEST(LogicalMasks, ScriptRunSelectsByMask)
     EXPECT_TRUE(s.find(QStringLiteral("x = [1  0  0  0  2]")).has_value()) << s.output().toStdString();
     EXPECT_TRUE(s.find(QStringLiteral("c = \"logical\"")).has_value()) << s.output().toStdString();
 }
+
+// whos and who with names list only those variables.
+TEST(LogicalMasks, WhosWithNamesListsOnlyThose)
+{
+    uitest::Session s;
+    s.type(QString::fromUtf8(kX));
+    s.type(QString::fromUtf8(kM));
+    s.type(QStringLiteral("whos m"));
+    const QStringList out = sessiontest::outputAfter(s, QStringLiteral("whos m"));
+    EXPECT_EQ(out.filter(QRegularExpression(QStringLiteral("^\\s+m\\s+1x5.*logical"))).size(), 1)
+        << out.join('\n').toStdString();
+    EXPECT_TRUE(out.filter(QRegularExpression(QStringLiteral("^\\s+x\\s"))).isEmpty()) << out.join('\n').toStdString();
+    s.type(QStringLiteral("who x"));
+    const QStringList names = sessiontest::outputAfter(s, QStringLiteral("who x"));
+    EXPECT_TRUE(names.contains(QStringLiteral("x"))) << names.join('\n').toStdString();
+    EXPECT_FALSE(names.contains(QStringLiteral("m"))) << names.join('\n').toStdString();
+}
