@@ -17,7 +17,7 @@ const LanguageCase kCases[] = {
     {"MovmeanWindow", "movmean([1 2 3], 0)", "The window size must be a positive integer", "窗口大小必须为正整数"},
     {"HessSquare", "hess([1 2 3])", "hess needs a square matrix", "hess函数需要方阵"},
     {"SpsolveSquare", "spsolve [1 2 3] 1", "A must be a square matrix", "A必须是方阵"},
-    {"DeconvZero", "deconv [1 2] [0]", "The divisor must not be zero", "除式不能为零"},
+    {"DeconvZero", "deconv [1 2] [0]", "The leading coefficient of the divisor in deconv must not be zero", "deconv的除式首项系数不能为零"},
         {"PermuteOrder", "permute [1,2] [3,1]", "The elements of the permute order must be 1 or 2", "permute函数的排列向量元素必须是1或2"},
     {"CholSquare", "chol [1 2 3]", "Cholesky decomposition needs a square matrix", "Cholesky分解需要方阵"},
     {"SploadMissing", "spload('no_such_dir/none.mtx')", "File not found: no_such_dir/none.mtx",

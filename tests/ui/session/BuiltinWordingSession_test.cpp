@@ -15,7 +15,7 @@ const std::vector<Case> kEnglish{
     Case{"u = upper(1, 2)", {}, {"upper needs 1 argument"}, {}, {}, {"u"}},
     Case{"d = days(1, 2)", {}, {"days needs exactly 1 argument"}, {}, {}, {"d"}},
     // one message, naming the index; no claim that the assignment cannot be read
-    Case{"b = a(0)", {"a = [1 2 3];"}, {"Cannot parse the index expression"}, {}, {"Cannot parse assignment expression: b = a(0)"}, {"b"}},
+    Case{"b = a(0)", {"a = [1 2 3];"}, {"Index 0 is invalid: array indices must be positive integers or logical values"}, {}, {"Cannot parse assignment expression: b = a(0)"}, {"b"}},
     Case{"b = a(7)", {"a = [1 2 3];"}, {"Index exceeds the matrix - matrix size: 1x3, linear index: 7"}, {}, {}, {"b"}},
 };
 
@@ -26,7 +26,7 @@ const std::vector<Case> kChinese{
     Case{"t = isrow(1, 2)", {}, {"isrow函数需要1个参数"}, {}, {}, {"t"}},
     Case{"u = upper(1, 2)", {}, {"upper函数需要1个参数"}, {}, {}, {"u"}},
     Case{"d = days(1, 2)", {}, {"days函数需要恰好1个参数"}, {}, {}, {"d"}},
-    Case{"b = a(0)", {"a = [1 2 3];"}, {"索引表达式解析失败"}, {}, {"无法解析赋值表达式: b = a(0)"}, {"b"}},
+    Case{"b = a(0)", {"a = [1 2 3];"}, {"索引 0 无效：数组索引必须是正整数或逻辑值"}, {}, {"无法解析赋值表达式: b = a(0)"}, {"b"}},
     Case{"b = a(7)", {"a = [1 2 3];"}, {"索引超出矩阵范围 - 矩阵大小: 1x3, 线性索引: 7"}, {}, {}, {"b"}},
 };
 
