@@ -25,17 +25,6 @@ long long ceilDiv(long long a, long long b)
     return a / b + ((a % b != 0 && ((a > 0) == (b > 0))) ? 1 : 0);
 }
 
-// Days from 1970-01-01 to a civil date (proleptic Gregorian, year 0 exists).
-long long daysFromCivil(long long y, int m, int d)
-{
-    y -= m <= 2;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const long long yoe = y - era * 400;
-    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
 void civilFromDays(long long z, long long* y, int* m, int* d)
 {
     z += 719468;

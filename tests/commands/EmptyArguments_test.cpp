@@ -121,8 +121,9 @@ TEST_P(EmptyFirstArgument, AnswersOrRefusesInTheUsersWords)
         EXPECT_FALSE(e.contains(QLatin1String("NVRMatrixDouble"))) << c.line().toStdString() << ": " << e.toStdString();
         EXPECT_FALSE(e.trimmed().isEmpty()) << c.line().toStdString() << ": an empty refusal";
     }
-    if (!t.errors.isEmpty())
+    if (!t.errors.isEmpty()) {
         EXPECT_FALSE(t.stored) << c.line().toStdString() << ": refused but stored";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EmptyFirstArgument, ::testing::ValuesIn(emptyCalls()), emptyCallName);

@@ -159,8 +159,8 @@ bool argumentsStandAlone(const QString& args, const QSet<QString>& functions)
                                          QStringLiteral("true"), QStringLiteral("false")};
     QString bare;
     for (int i = 0; i < args.size(); ++i) {
-        if ((args.at(i) == u'\'' && (i == 0 || !EvaluatorScan::isIdentChar(args.at(i - 1))
-                                     && args.at(i - 1) != u')' && args.at(i - 1) != u']'))
+        if ((args.at(i) == u'\'' && (i == 0 || (!EvaluatorScan::isIdentChar(args.at(i - 1))
+                                     && args.at(i - 1) != u')' && args.at(i - 1) != u']')))
             || args.at(i) == u'"') {
             const int end = EvaluatorScan::stringEnd(args, i);
             if (end < 0)
@@ -171,7 +171,7 @@ bool argumentsStandAlone(const QString& args, const QSet<QString>& functions)
         }
         bare += args.at(i);
     }
-    if (bare.contains(u'@') || bare.contains(u'=') || bare.contains(u';') && !bare.contains(u'['))
+    if (bare.contains(u'@') || bare.contains(u'=') || (bare.contains(u';') && !bare.contains(u'[')))
         return false;
     static const QRegularExpression word(QStringLiteral("(?<![0-9.])\\b[A-Za-z_][A-Za-z0-9_]*"));
     auto it = word.globalMatch(bare);
@@ -281,8 +281,9 @@ TEST_P(BuiltinRoutes, EveryShapeGivesTheSameValue)
         EXPECT_EQ(s.value.exists, bare.exists)
             << c.typed().toStdString() << " " << s.what << ": bare gives "
             << (bare.exists ? bare.text.toStdString() : "an error: " + errors.join(u' ').toStdString());
-        if (s.value.exists && bare.exists)
+        if (s.value.exists && bare.exists) {
             EXPECT_EQ(s.value.text.toStdString(), bare.text.toStdString()) << c.typed().toStdString() << " " << s.what;
+        }
     }
 }
 
@@ -331,8 +332,9 @@ TEST_P(CommandSyntax, WordsGiveWhatTheCallGives)
     if (!typed.exists && plainNumbers && named && named->validateArgs(words))
         return;
     EXPECT_TRUE(typed.exists) << command.toStdString() << " gives nothing; the call gives " << call.text.toStdString();
-    if (typed.exists)
+    if (typed.exists) {
         EXPECT_EQ(typed.text.toStdString(), call.text.toStdString()) << command.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, CommandSyntax, ::testing::ValuesIn([] {
@@ -347,8 +349,9 @@ TEST(RouteEquivalenceTable, CoversEveryNameOfTheBuiltinTable)
     for (const Call& c : allCalls())
         covered.insert(c.name);
     for (const QString& name : BuiltinTable::names() + BuiltinTable::fallbackNames())
-        if (!unrepeatable().contains(name) && EvaluatorScan::isIdentifier(name))
+        if (!unrepeatable().contains(name) && EvaluatorScan::isIdentifier(name)) {
             EXPECT_TRUE(covered.contains(name)) << name.toStdString();
+        }
 }
 
 } // namespace

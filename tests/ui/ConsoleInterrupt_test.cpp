@@ -48,8 +48,9 @@ TEST_P(ConsoleInterrupt, ControlCEndsTheLineAndTheWindowGoesOn)
     EXPECT_TRUE(s.console->inputLine()->isEnabled());
     EXPECT_FALSE(NVRExpressionEvaluator::isInterruptRequested());
     // Stopped inside the built-in, not after it: its result was never stored.
-    if (*GetParam().unfinished)
+    if (*GetParam().unfinished) {
         EXPECT_FALSE(s.workspace->hasVariable(QString::fromUtf8(GetParam().unfinished)));
+    }
     s.type(QStringLiteral("k = 3"));
     EXPECT_DOUBLE_EQ(s.workspace->getVariable(QStringLiteral("k")).data.toDouble(), 3.0);
 }

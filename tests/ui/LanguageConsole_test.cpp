@@ -67,8 +67,6 @@ struct WindowCase {
 
 inline void PrintTo(const WindowCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
-std::ostream& operator<<(std::ostream& os, const WindowCase& c) { return os << c.name; }
-
 template <class Window>
 std::unique_ptr<QWidget> make()
 {

@@ -69,8 +69,9 @@ TEST(HandleCommandCall, EveryFunctionCommandHasARow)
             && g.method != QLatin1String("registerOptimizationCommands"))
             continue;
         for (const QString& name : g.names)
-            if (!takesNoHandle(name))
+            if (!takesNoHandle(name)) {
                 EXPECT_TRUE(covered.contains(name)) << name.toStdString() << " has no handle row";
+            }
     }
 }
 

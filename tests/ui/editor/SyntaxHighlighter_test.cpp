@@ -22,11 +22,6 @@ struct SpanCase {
 
 inline void PrintTo(const SpanCase& c, std::ostream* os) { *os << (c.name ? c.name : ""); }
 
-std::ostream& operator<<(std::ostream& os, const SpanCase& c)
-{
-    return os << c.name;
-}
-
 class HighlightSpan : public ::testing::TestWithParam<SpanCase>
 {
 };

@@ -24,8 +24,6 @@ struct ParserCase {
 
 inline void PrintTo(const ParserCase& c, std::ostream* os) { *os << (c.label ? c.label : ""); }
 
-std::ostream& operator<<(std::ostream& os, const ParserCase& c) { return os << c.label; }
-
 bool sameBits(double a, double b)
 {
     return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
