@@ -91,7 +91,11 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
 {
     for (size_t k = 0; k < program.scalarNames().size(); ++k) {
         const LoopProgram::Name& n = program.scalarNames()[k];
-        if (n.assigned && n.name != skip)
+        if (!n.assigned || n.name == skip)
+            continue;
+        if (n.logical)
+            m_ev.workspace()->addVariable(n.name, BoolType, NvrValue(state->scalars[k] != 0.0), QString());
+        else
             m_ev.workspace()->addVariable(n.name, DoubleType, NvrValue(state->scalars[k]), QString());
     }
     for (size_t k = 0; k < program.matrixNames().size(); ++k) {

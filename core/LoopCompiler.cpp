@@ -86,12 +86,11 @@ bool LoopCompiler::statement(const QString& text)
     if (s.expression < 0 || peek().kind != Token::Stop)
         return false;
     if (!matrix) {
-        // A comparison or logical result is a logical value, which the
-        // scalar slots (doubles) cannot hold: such a statement runs the general way.
-        if (givesLogical(m_program.opOf(s.expression)))
-            return false;
+        // A comparison or logical result is a logical value: its 0/1 lives in
+        // the scalar slot and goes back as logical. A name given both kinds
+        // runs the general way, which knows the kind of each pass's value.
         s.target = m_program.slotFor(target, false);
-        if (s.target < 0)
+        if (s.target < 0 || !m_program.markScalarKind(s.target, givesLogical(m_program.opOf(s.expression))))
             return false;
     }
     m_program.markAssigned(s.target, matrix);

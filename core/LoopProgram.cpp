@@ -64,6 +64,13 @@ void LoopProgram::markAssigned(int slot, bool matrix)
     namesOf(matrix, m_scalars, m_matrices)[slot].assigned = true;
 }
 
+bool LoopProgram::markScalarKind(int slot, bool logical)
+{
+    Name& n = m_scalars[static_cast<size_t>(slot)];
+    (logical ? n.logical : n.numeric) = true;
+    return !(n.logical && n.numeric);
+}
+
 int LoopProgram::scalarSlot(const QString& name) const
 {
     return find(m_scalars, name);

@@ -62,6 +62,9 @@ public:
         bool matrix = false;
         bool assigned = false;
         bool readBeforeWritten = false;
+        // Assigned comparison or logical results: stored back as a logical value.
+        bool logical = false;
+        bool numeric = false;
     };
 
     // Values of one run of the loop.
@@ -85,6 +88,9 @@ public:
     int slotFor(const QString& name, bool matrix);
     void markRead(int slot, bool matrix);
     void markAssigned(int slot, bool matrix);
+    // Notes the kind of value a statement gives a scalar name; false when the
+    // body would give the name both a logical and a numeric value.
+    bool markScalarKind(int slot, bool logical);
 
     Op opOf(int node) const { return m_nodes[static_cast<size_t>(node)].op; }
     const std::vector<Name>& scalarNames() const { return m_scalars; }

@@ -119,6 +119,10 @@ TEST(CompiledLoop, AgreesWithTheGeneralWayPassByPass)
         {{"s = 1"}, "i", "[3 1 2]", "s = s * 10 + i"},
         {{}, "i", "1:3", "Else = i"},
         {{}, "i", "1:3", "q = i; r = END + q"},
+        // Logical results stay logical; a name given both kinds of value runs the general way.
+        {{"done = false"}, "k", "1:6", "done = k >= 4; s = done + 1"},
+        {{}, "k", "1:6", "f = k > 2; f = f + 1"},
+        {{}, "k", "1:4", "m = ~k; n = (k == 2) | (k == 3)"},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.body);
@@ -215,4 +219,24 @@ TEST(CompiledLoop, LoopWordsAndRaisedErrorsLeaveTheBodyToTheGeneralWay)
     EXPECT_FALSE(store.hasVariable(QStringLiteral("k")));
     EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), QStringLiteral("s = s + k;"), values, 3, &stop), 3);
     EXPECT_EQ(store.getVariable(QStringLiteral("s")).value.toDouble(-1.0), 6.0);
+}
+
+// A while loop whose body and condition are scalar arithmetic runs its passes
+// compiled: the comparison of its condition is a logical value like any other.
+TEST(CompiledLoop, WhileConditionRunsCompiled)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QStringLiteral("n = 0"));
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    EXPECT_EQ(runner.runWhilePasses(QStringLiteral("n < 205022"), QStringLiteral("n = n + 1;"), &stop),
+              CompiledLoopRunner::WhileEnd::ConditionFailed);
+    EXPECT_EQ(store.getVariable(QStringLiteral("n")).value.toDouble(-1.0), 205022.0);
+    EXPECT_FALSE(store.hasVariable(QStringLiteral("nvr_while_held_")));
+    ev.evaluate(QStringLiteral("k = 0"));
+    EXPECT_EQ(runner.runWhilePasses(QStringLiteral("~stopped"), QStringLiteral("k = k + 1; stopped = k >= 7;"), &stop),
+              CompiledLoopRunner::WhileEnd::ConditionFailed);
+    EXPECT_EQ(store.getVariable(QStringLiteral("k")).value.toDouble(-1.0), 7.0);
+    EXPECT_EQ(store.getVariable(QStringLiteral("stopped")).type, BoolType);
 }
