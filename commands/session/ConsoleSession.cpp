@@ -14,6 +14,7 @@
 #include "commands/session/ResultPrinter.h"
 #include "commands/session/StatementPaths.h"
 #include "commands/session/TypedLineSplitter.h"
+#include "core/BlasThreads.h"
 #include "core/EvaluatorScan.h"
 #include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -309,6 +310,7 @@ void ConsoleSession::runTypedLine(const QString& text)
 
 void ConsoleSession::runLineOfRun(const QString& text)
 {
+    BlasThreads::fitToLoad();
     // Evaluators made for one call during the line print here too.
     const PrinterScope printing([this](const QString& t) { printText(t); });
     QList<TypedBlock> blocks;

@@ -1,0 +1,21 @@
+#pragma once
+
+// OpenBLAS's worker threads spin while they wait for each other. When other
+// programs keep the cores busy, a decomposition that splits its work over
+// every core then runs tens of times slower than on one thread (eig of a
+// 300 x 300 matrix: seconds instead of 50 ms). Before a line runs, the
+// number of BLAS threads is fitted to the cores other programs leave free.
+class BlasThreads {
+public:
+    // Reads the machine's load at most twice a second; cheap otherwise.
+    static void fitToLoad();
+    // Fits now, whenever the last fit was.
+    static void fitNow();
+    // Threads for `cores` cores while `othersRunning` threads of other
+    // programs are runnable: the free cores, at least one.
+    static int threadsFor(int cores, int othersRunning);
+    // Runnable threads of other programs just now (the machine's runnable
+    // count minus this process's own), or -1 when the system does not say.
+    static int othersRunning();
+    static int current();
+};
