@@ -149,6 +149,11 @@ Result DecompositionBuiltins::evaluateSvd(NVRExpressionEvaluator& ev, const Args
     if (!readOne(ev, args, QT_TRANSLATE_NOOP("DecompositionBuiltins", "svd函数需要1个参数"), QT_TRANSLATE_NOOP("DecompositionBuiltins", "svd函数需要矩阵参数"), &a, &failure))
         return failure;
     try {
+        // The values alone skip forming U and V, most of the work.
+        if (OutputCount::current() <= 1) {
+            const Eigen::VectorXd s = MatrixNorms::singularValues(std::as_const(a).eigen());
+            return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(s)));
+        }
         MatrixTripleResult f = a.svd();
         if (!f.ok)
             return makeResult(ComputationError, tr("SVD分解失败"));

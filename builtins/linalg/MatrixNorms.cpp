@@ -1,5 +1,7 @@
 #include "builtins/linalg/MatrixNorms.h"
 
+#include "core/NVRMatrixDoubleLapack.h"
+
 #include <Eigen/SVD>
 
 #include <QtGlobal>
@@ -10,8 +12,8 @@
 
 namespace {
 
-// Jacobi is the most accurate for small matrices; divide and conquer is far
-// faster once they grow.
+// Jacobi is the most accurate for small matrices; LAPACK's values-only
+// bidiagonal route (no vectors formed) is far faster once they grow.
 constexpr Eigen::Index kJacobiLimit = 64;
 
 void requireFinite(const Eigen::MatrixXd& a)
@@ -29,7 +31,10 @@ Eigen::VectorXd MatrixNorms::singularValues(const Eigen::MatrixXd& a)
     requireFinite(a);
     if (std::min(a.rows(), a.cols()) < kJacobiLimit)
         return Eigen::JacobiSVD<Eigen::MatrixXd>(a).singularValues();
-    return Eigen::BDCSVD<Eigen::MatrixXd>(a).singularValues();
+    NVRMatrixDoubleLapack::Svd parts;
+    if (!NVRMatrixDoubleLapack::svd(a, NVRMatrixDoubleLapack::SvdVectors::None, &parts))
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed"));
+    return parts.sigma;
 }
 
 double MatrixNorms::norm2(const Eigen::MatrixXd& a)

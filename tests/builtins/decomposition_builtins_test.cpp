@@ -223,6 +223,27 @@ TEST_F(Decompositions, EigsAndSvdsGiveTheLargestPartOfTheSpectrum)
     EXPECT_EQ(run(QStringLiteral("svds(A, 0)")).status, ArgumentError);
 }
 
+TEST_F(Decompositions, SingularValuesAloneOfALargeMatrixMatchNumpy)
+{
+    // One output takes the values-only route (no U, V formed); the matrix is
+    // past the size where small ones use Jacobi.
+    given({"M = sin((1:80)' * (1:70)) + cos((1:80)' + 2*(1:70));"});
+    // np.linalg.svd(M, compute_uv=False)[[0, 1, 34, 69]], np.linalg.norm(M, 2), np.linalg.cond(M)
+    const Eigen::MatrixXd s = var("svd(M)");
+    ASSERT_EQ(s.rows(), 70);
+    ASSERT_EQ(s.cols(), 1);
+    EXPECT_NEAR(s(0, 0), 38.034871750498574, 1e-11);
+    EXPECT_NEAR(s(1, 0), 37.413797896967125, 1e-11);
+    EXPECT_NEAR(s(34, 0), 6.117325892861361, 1e-11);
+    EXPECT_NEAR(s(69, 0), 0.15019980865885657, 1e-11);
+    EXPECT_NEAR(var("norm(M)")(0, 0), 38.034871750498574, 1e-11);
+    EXPECT_NEAR(var("cond(M)")(0, 0), 253.22849669459842, 1e-8);
+    // Three outputs still give the same values on S's diagonal.
+    given({"[U, S, V] = svd(M);"});
+    EXPECT_NEAR(var("S(70, 70)")(0, 0), 0.15019980865885657, 1e-11);
+    EXPECT_LT((var("U * S * V'") - var("M")).norm(), 1e-10);
+}
+
 TEST_F(Decompositions, SolversWarnAndSayWhenTheyStop)
 {
     const EvaluationResult near = run(QStringLiteral("mldivide([1 1; 1 1+1e-17], [1; 2])"));
