@@ -3,6 +3,7 @@
 #include <fftw3.h>
 
 #include <map>
+#include <tuple>
 #include <mutex>
 #include <new>
 #include <stdexcept>
@@ -12,6 +13,10 @@
 namespace {
 
 using Key = std::pair<long long, bool>;
+// Length and the alignments of the real input and the complex output: a
+// plan made for arrays of one alignment runs on others of that alignment
+// only, and an aligned plan uses the vector instructions.
+using RealKey = std::tuple<long long, int, int>;
 
 std::mutex& plannerLock()
 {
@@ -52,7 +57,40 @@ fftw_plan planFor(long long n, bool inverse)
     return plan;
 }
 
+fftw_plan realPlanFor(long long n, double* x, FastFourier::Complex* half)
+{
+    static std::map<RealKey, fftw_plan> plans;
+    auto* out = reinterpret_cast<fftw_complex*>(half);
+    const RealKey key(n, fftw_alignment_of(x), fftw_alignment_of(reinterpret_cast<double*>(out)));
+    std::lock_guard<std::mutex> guard(plannerLock());
+    const auto found = plans.find(key);
+    if (found != plans.end())
+        return found->second;
+    if (plans.size() >= 64) {
+        for (auto& entry : plans)
+            fftw_destroy_plan(entry.second);
+        plans.clear();
+    }
+    // FFTW_ESTIMATE leaves the arrays untouched, so the caller's own serve.
+    fftw_plan plan = fftw_plan_dft_r2c_1d(int(n), x, out, FFTW_ESTIMATE);
+    if (!plan)
+        throw std::bad_alloc();
+    plans.emplace(key, plan);
+    return plan;
+}
+
 }  // namespace
+
+void FastFourier::realTransform(const double* x, long long n, Complex* half)
+{
+    if (n < 1)
+        return;
+    if (n > 2147483647LL)
+        throw std::length_error("transform length exceeds the supported range");
+    // Out-of-place real-to-complex transforms leave their input as it was.
+    double* in = const_cast<double*>(x);
+    fftw_execute_dft_r2c(realPlanFor(n, in, half), in, reinterpret_cast<fftw_complex*>(half));
+}
 
 void FastFourier::transform(const Complex* in, Complex* out, long long n, bool inverse)
 {

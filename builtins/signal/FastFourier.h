@@ -13,4 +13,7 @@ public:
     // out = the n-point DFT of in (in == out is allowed). The inverse is
     // scaled by 1/n. n < 1 does nothing.
     static void transform(const Complex* in, Complex* out, long long n, bool inverse);
+    // The first n / 2 + 1 values of the n-point DFT of real x (the others
+    // are their conjugates), into half. Half the work of the complex one.
+    static void realTransform(const double* x, long long n, Complex* half);
 };

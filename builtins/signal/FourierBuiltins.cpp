@@ -4,6 +4,7 @@
 #include "builtins/statistics/StatisticsData.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -19,6 +20,18 @@ namespace {
 
 using Complex = std::complex<double>;
 
+// A numeric value, real or complex, as complex values.
+bool complexValues(const Result& r, const QString& name, Eigen::MatrixXcd* out, Result* failure)
+{
+    NVRComplexMatrix m;
+    if (!toComplexMatrix(r.value, &m) && !toComplexMatrix(r.nvrValue.toQVariant(), &m)) {
+        *failure = makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1的输入必须是数值或矩阵").arg(name));
+        return false;
+    }
+    *out = m.toEigen();
+    return true;
+}
+
 // A numeric argument, real or complex, as complex values.
 bool readValues(NVRExpressionEvaluator& ev, const QString& text, const QString& name, Eigen::MatrixXcd* out,
                 Result* failure)
@@ -28,13 +41,7 @@ bool readValues(NVRExpressionEvaluator& ev, const QString& text, const QString& 
         *failure = r;
         return false;
     }
-    NVRComplexMatrix m;
-    if (!toComplexMatrix(r.value, &m) && !toComplexMatrix(r.nvrValue.toQVariant(), &m)) {
-        *failure = makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1的输入必须是数值或矩阵").arg(name));
-        return false;
-    }
-    *out = m.toEigen();
-    return true;
+    return complexValues(r, name, out, failure);
 }
 
 // A transform length: a positive whole number, or [] for the data's own.
@@ -109,11 +116,82 @@ Eigen::MatrixXcd alongDimension(const Eigen::MatrixXcd& x, int dim, int n, bool 
     return out;
 }
 
-int defaultDimension(const Eigen::MatrixXcd& x)
+// One slice's reusable buffer for the half spectrum, kept per thread while
+// it is small enough not to matter.
+class HalfSpectrum {
+public:
+    explicit HalfSpectrum(std::size_t count) { buffer().resize(count); }
+    ~HalfSpectrum()
+    {
+        if (buffer().capacity() > kKeep)
+            std::vector<Complex>().swap(buffer());
+    }
+    HalfSpectrum(const HalfSpectrum&) = delete;
+    HalfSpectrum& operator=(const HalfSpectrum&) = delete;
+    Complex* data() { return buffer().data(); }
+
+private:
+    static constexpr std::size_t kKeep = std::size_t(1) << 21;
+    static std::vector<Complex>& buffer()
+    {
+        thread_local std::vector<Complex> values;
+        return values;
+    }
+};
+
+// fft of real x along dim (1 or 2) to length n, cut or zero-padded: each
+// slice goes through the real-to-complex transform and the other half of
+// its spectrum is the conjugate mirror, so the result is exactly
+// conjugate-symmetric.
+NVRComplexMatrix realForward(const NVRMatrixDouble& x, int dim, int n)
 {
-    if (x.rows() != 1)
+    const Eigen::MatrixXd& in = x.eigen();
+    const bool byColumn = dim == 1;
+    const long long slices = byColumn ? in.cols() : in.rows();
+    const long long have = byColumn ? in.rows() : in.cols();
+    const long long inStep = byColumn ? 1 : in.rows();
+    const long long outStep = byColumn ? 1 : slices;
+    NVRMatrixDouble::ensureAllocatable(byColumn ? n : slices, byColumn ? slices : n);
+    Eigen::MatrixXd re(byColumn ? n : slices, byColumn ? slices : n);
+    Eigen::MatrixXd im(re.rows(), re.cols());
+    HalfSpectrum half(std::size_t(n / 2 + 1));
+    std::vector<double> padded;
+    long long work = 0;
+    for (long long s = 0; s < slices; ++s) {
+        InterruptPoll::stopAfter(&work, n);
+        const double* source = in.data() + s * (byColumn ? in.rows() : 1);
+        if (have < n || inStep != 1) {
+            // A padded or strided slice is gathered first.
+            padded.assign(std::size_t(n), 0.0);
+            for (long long k = 0; k < std::min<long long>(n, have); ++k)
+                padded[std::size_t(k)] = source[k * inStep];
+            source = padded.data();
+        }
+        FastFourier::realTransform(source, n, half.data());
+        const Complex* h = half.data();
+        double* r = re.data() + s * (byColumn ? n : 1);
+        double* i = im.data() + s * (byColumn ? n : 1);
+        r[0] = h[0].real();
+        i[0] = 0.0;
+        for (long long k = 1; k <= n / 2; ++k) {
+            r[k * outStep] = h[k].real();
+            i[k * outStep] = h[k].imag();
+        }
+        if (n % 2 == 0 && n > 1)
+            i[(n / 2) * outStep] = 0.0;
+        for (long long k = 1; k < (n + 1) / 2; ++k) {
+            r[(n - k) * outStep] = h[k].real();
+            i[(n - k) * outStep] = -h[k].imag();
+        }
+    }
+    return NVRComplexMatrix(NVRMatrixDouble(std::move(re)), NVRMatrixDouble(std::move(im)));
+}
+
+int defaultDimension(long long rows, long long cols)
+{
+    if (rows != 1)
         return 1;
-    return x.cols() != 1 ? 2 : 1;
+    return cols != 1 ? 2 : 1;
 }
 
 Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
@@ -121,25 +199,36 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
     const QString name = inverse ? QStringLiteral("ifft") : QStringLiteral("fft");
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要至少一个参数").arg(name));
+    const Result value = ev.evaluate(args.at(0));
+    if (value.status != Success)
+        return value;
+    // A real matrix goes forward through the real transform, unconverted.
+    const NVRMatrixDouble* real = inverse ? nullptr : heldMatrix(value);
     Eigen::MatrixXcd x;
     Result failure;
-    if (!readValues(ev, args.at(0), name, &x, &failure))
+    if (!real && !complexValues(value, name, &x, &failure))
         return failure;
-    int dim = defaultDimension(x);
+    const long long rows = real ? real->rows() : x.rows();
+    const long long cols = real ? real->cols() : x.cols();
+    int dim = defaultDimension(rows, cols);
     if (args.size() == 3 && !StatisticsData::readDimension(ev, args.at(2), QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name), &dim, &failure))
         return failure;
-    int n = int(dim == 1 ? x.rows() : dim == 2 ? x.cols() : 1);
+    int n = int(dim == 1 ? rows : dim == 2 ? cols : 1);
     if (args.size() >= 2 && !readLength(ev, args.at(1), name, &n, &failure))
         return failure;
     try {
+        if (real && dim <= 2 && n > 0 && rows * cols > 0)
+            return valueResult(complexValue(realForward(*real, dim, n), true));
+        if (real)
+            x = NVRComplexMatrix(*real).toEigen();
         if (dim > 2) {
             // Slices along a dimension the matrix does not have hold one element.
             if (n != 1)
                 return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name));
             return valueResult(complexValue(x, true));
         }
-        bool real = false;
-        const Eigen::MatrixXcd y = alongDimension(x, dim, n, inverse, &real);
+        bool realInverse = false;
+        const Eigen::MatrixXcd y = alongDimension(x, dim, n, inverse, &realInverse);
         return valueResult(complexValue(y, true));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
