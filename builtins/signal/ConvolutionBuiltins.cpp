@@ -82,24 +82,47 @@ Vec ConvolutionBuiltins::convolve(const Vec& u, const Vec& v)
 {
     if (u.empty() || v.empty())
         return {};
-    const long long nu = static_cast<long long>(u.size());
-    const long long nv = static_cast<long long>(v.size());
-    Vec c(std::size_t(nu + nv - 1), 0.0);
+    Vec c(u.size() + v.size() - 1);
+    convolve(u.data(), static_cast<long long>(u.size()), v.data(), static_cast<long long>(v.size()), c.data());
+    return c;
+}
+
+void ConvolutionBuiltins::convolve(const double* u, long long nu, const double* v, long long nv, double* c)
+{
+    if (nu < 1 || nv < 1)
+        return;
     // Each output adds its products in the order of u's elements, as the sum
-    // over u of u(i) v shifted by i does; outputs do not depend on each
-    // other, so a long convolution is computed over the cores, in blocks of
-    // about 10^6 multiply-adds.
-    const long long block = std::max(1LL, (1LL << 20) / nv);
-    ParallelElements::run(nu + nv - 1, 2 * block, block, [&](long long begin, long long end) {
-        for (long long k = begin; k < end; ++k) {
-            const long long last = std::min(k, nu - 1);
-            double s = 0.0;
-            for (long long i = std::max(0LL, k - nv + 1); i <= last; ++i)
-                s += u[std::size_t(i)] * v[std::size_t(k - i)];
-            c[std::size_t(k)] = s;
+    // over u of u(i) v shifted by i does. A block of outputs is built by
+    // whole shifted copies of the longer operand, in that same order, so the
+    // inner loop runs over contiguous elements (and vectorises); blocks do
+    // not depend on each other and are computed over the cores, each small
+    // enough that Ctrl+C is seen within moments.
+    const long long n = nu + nv - 1;
+    const long long shorter = std::min(nu, nv);
+    const long long block = std::clamp((1LL << 22) / shorter, 64LL, 8192LL);
+    ParallelElements::run(n, std::max(2 * block, (1LL << 20) / shorter), block, [&](long long k0, long long k1) {
+        std::fill(c + k0, c + k1, 0.0);
+        if (nv <= nu) {
+            // v(j) times u shifted by j, j descending: i = k - j ascends.
+            for (long long j = nv - 1; j >= 0; --j) {
+                const long long first = std::max(0LL, k0 - j);
+                const long long last = std::min(nu, k1 - j);
+                const double w = v[j];
+                double* out = c + j;
+                for (long long i = first; i < last; ++i)
+                    out[i] += u[i] * w;
+            }
+            return;
+        }
+        for (long long i = std::max(0LL, k0 - nv + 1); i < std::min(nu, k1); ++i) {
+            const long long first = std::max(0LL, k0 - i);
+            const long long last = std::min(nv, k1 - i);
+            const double w = u[i];
+            double* out = c + i;
+            for (long long j = first; j < last; ++j)
+                out[j] += w * v[j];
         }
     });
-    return c;
 }
 
 Result ConvolutionBuiltins::evaluateConv(NVRExpressionEvaluator& ev, const Args& args)
@@ -118,11 +141,20 @@ Result ConvolutionBuiltins::evaluateConv(NVRExpressionEvaluator& ev, const Args&
         if (shape != QLatin1String("full") && shape != QLatin1String("same") && shape != QLatin1String("valid"))
             return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "conv的形状参数必须是'full'、'same'或'valid'"));
     }
-    const Vec a = u.toStdVector();
-    const Vec b = v.toStdVector();
-    Vec c = convolve(a, b);
-    const std::size_t nu = a.size();
-    const std::size_t nv = b.size();
+    const bool column = u.numel() > 1 ? u.cols() == 1 : (v.numel() > 1 && v.cols() == 1 && u.numel() == 1);
+    const std::size_t nu = std::size_t(u.numel());
+    const std::size_t nv = std::size_t(v.numel());
+    const double* ud = std::as_const(u).eigen().data();
+    const double* vd = std::as_const(v).eigen().data();
+    if (shape == QLatin1String("full")) {
+        // Written straight into the result's elements.
+        const long long n = nu && nv ? static_cast<long long>(nu + nv - 1) : 0;
+        NVRMatrixDouble::ensureAllocatable(column ? n : 1, column ? 1 : n);
+        Eigen::MatrixXd out(column ? n : 1, column ? 1 : n);
+        convolve(ud, static_cast<long long>(nu), vd, static_cast<long long>(nv), out.data());
+        return StatisticsData::valueResult(NVRMatrixDouble(std::move(out)));
+    }
+    Vec c = convolve(Vec(ud, ud + nu), Vec(vd, vd + nv));
     if (shape == QLatin1String("same")) {
         const std::size_t start = nv / 2;
         Vec part(nu, 0.0);
@@ -132,7 +164,6 @@ Result ConvolutionBuiltins::evaluateConv(NVRExpressionEvaluator& ev, const Args&
     } else if (shape == QLatin1String("valid")) {
         c = nu >= nv && nv > 0 ? Vec(c.begin() + std::ptrdiff_t(nv - 1), c.begin() + std::ptrdiff_t(nu)) : Vec();
     }
-    const bool column = u.numel() > 1 ? u.cols() == 1 : (v.numel() > 1 && v.cols() == 1 && u.numel() == 1);
     return StatisticsData::valueResult(shaped(c, column));
 }
 

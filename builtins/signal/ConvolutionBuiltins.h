@@ -30,6 +30,8 @@ public:
 
     // Direct sum; throws InterruptPoll::Stopped when the user presses Ctrl+C.
     static std::vector<double> convolve(const std::vector<double>& u, const std::vector<double>& v);
+    // The same into c, which holds nu + nv - 1 elements.
+    static void convolve(const double* u, long long nu, const double* v, long long nv, double* c);
 
     static void registerAll();
 };
