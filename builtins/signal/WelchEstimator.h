@@ -18,8 +18,10 @@ public:
     int segmentCount(int length) const;
 
 private:
-    // The transform of segment s of x, windowed into `segment`.
-    SpectralMath::Spectrum segmentSpectrum(const std::vector<double>& x, int s, std::vector<double>* segment) const;
+    // The first nfft / 2 + 1 bins of the transform of segment s of x,
+    // windowed into `segment` (nfft elements), into half.
+    void segmentSpectrum(const std::vector<double>& x, int s, std::vector<double>* segment,
+                         SpectralMath::Complex* half) const;
 
     std::vector<double> m_window;
     int m_overlap = 0;
