@@ -56,24 +56,78 @@ bool readCount(NVRExpressionEvaluator& ev, const QString& text, const QString& m
     return true;
 }
 
-// One slice through the filter; z holds the delays and is updated.
-Vec filterSlice(const Vec& b, const Vec& a, const Vec& x, Vec& z)
+// One slice through the filter, direct form II transposed: n samples of x
+// (every `step`-th element) into y (the same layout); z holds the delays and
+// is updated. Low orders keep their delays in registers.
+// Orders 1 and 2 (the biquad) over samples [from, to): the delays stay in
+// registers, as no call is made inside (every call may clobber them); the
+// sums are those of the general loop, term for term.
+template <int Order>
+[[gnu::noinline]] void filterRun(const double* b, const double* a, const double* x, double* y, long long from,
+                                 long long to, long long step, double* zio)
 {
-    const std::size_t order = z.size();
-    Vec y(x.size());
-    long long work = 0;
-    for (std::size_t n = 0; n < x.size(); ++n) {
+    const double b0 = b[0];
+    const double b1 = b[1];
+    const double a1 = a[1];
+    const double b2 = Order == 2 ? b[2] : 0.0;
+    const double a2 = Order == 2 ? a[2] : 0.0;
+    double z0 = zio[0];
+    double z1 = Order == 2 ? zio[1] : 0.0;
+    for (long long k = from; k < to; ++k) {
+        const double xn = x[k * step];
+        const double yn = z0 + b0 * xn;
+        if (Order == 1) {
+            z0 = 0.0 + b1 * xn - a1 * yn;
+        } else {
+            z0 = z1 + b1 * xn - a1 * yn;
+            z1 = 0.0 + b2 * xn - a2 * yn;
+        }
+        y[k * step] = yn;
+    }
+    zio[0] = z0;
+    if (Order == 2)
+        zio[1] = z1;
+}
+
+template <int Order>
+void filterLow(const double* b, const double* a, const double* x, double* y, long long n, long long step,
+               double* zio)
+{
+    static_assert(Order == 1 || Order == 2, "orders 1 and 2");
+    for (long long start = 0; start < n; start += 1 << 14) {
         // A long filter over long data takes seconds: Ctrl+C ends it.
+        if (start > 0 && InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
+        filterRun<Order>(b, a, x, y, start, std::min(n, start + (1LL << 14)), step, zio);
+    }
+}
+
+void filterAny(const Vec& b, const Vec& a, const double* x, double* y, long long n, long long step, double* z)
+{
+    const std::size_t order = b.size() - 1;
+    long long work = 0;
+    for (long long k = 0; k < n; ++k) {
         InterruptPoll::stopAfter(&work, static_cast<long long>(order) + 1);
-        const double xn = x[n];
+        const double xn = x[k * step];
         const double yn = (order ? z[0] : 0.0) + b[0] * xn;
         for (std::size_t i = 0; i < order; ++i) {
             const double next = i + 1 < order ? z[i + 1] : 0.0;
             z[i] = next + b[i + 1] * xn - a[i + 1] * yn;
         }
-        y[n] = yn;
+        y[k * step] = yn;
     }
-    return y;
+}
+
+void filterSlice(const Vec& b, const Vec& a, const double* x, double* y, long long n, long long step, double* z)
+{
+    switch (b.size() - 1) {
+    case 1:
+        return filterLow<1>(b.data(), a.data(), x, y, n, step, z);
+    case 2:
+        return filterLow<2>(b.data(), a.data(), x, y, n, step, z);
+    default:
+        return filterAny(b, a, x, y, n, step, z);
+    }
 }
 
 }  // namespace
@@ -283,13 +337,18 @@ Result ConvolutionBuiltins::evaluateFilter(NVRExpressionEvaluator& ev, const Arg
         std::copy(given.eigen().data(), given.eigen().data() + given.numel(), zi.eigen().data());
     }
     try {
-        NVRMatrixDouble y(x.rows(), x.cols());
+        // Slices are read and written in place: along the columns they are
+        // contiguous, along the rows every rows-th element.
+        const Eigen::MatrixXd& in = std::as_const(x).eigen();
+        Eigen::MatrixXd y(in.rows(), in.cols());
+        const long long n = StatisticsData::sliceLength(x, dim);
+        const long long step = dim == 2 ? in.rows() : 1;
+        double* delays = zi.eigen().data();
         for (int s = 0; s < slices; ++s) {
-            Vec z(zi.eigen().col(s).data(), zi.eigen().col(s).data() + order);
-            StatisticsData::putSlice(y, dim, s, filterSlice(b, a, StatisticsData::slice(x, dim, s), z));
-            std::copy(z.begin(), z.end(), zi.eigen().col(s).data());
+            const long long first = dim == 1 ? static_cast<long long>(s) * in.rows() : s;
+            filterSlice(b, a, in.data() + first, y.data() + first, n, step, delays + std::size_t(s) * order);
         }
-        return StatisticsData::multiResult({std::move(y), std::move(zi)});
+        return StatisticsData::multiResult({NVRMatrixDouble(std::move(y)), std::move(zi)});
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("ConvolutionBuiltins", "filter计算错误: %1"), e);
     }
