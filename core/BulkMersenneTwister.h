@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <random>
+
+// Draws of a std::mt19937's own stream in bulk, several times faster than
+// the library's generator: the engine's state is read through its text form,
+// advanced here, and written back when this object ends, so the engine
+// continues exactly where the bulk draws stopped. When the text form is not
+// the one expected, valid() is false and nothing is written back.
+class BulkMersenneTwister {
+public:
+    explicit BulkMersenneTwister(std::mt19937& engine);
+    ~BulkMersenneTwister();
+    BulkMersenneTwister(const BulkMersenneTwister&) = delete;
+    BulkMersenneTwister& operator=(const BulkMersenneTwister&) = delete;
+
+    bool valid() const { return m_valid; }
+    // The next n draws of the stream, into out.
+    void draw(std::uint32_t* out, std::size_t n);
+
+private:
+    static constexpr int kWords = 624;
+    void twist();
+
+    std::mt19937& m_engine;
+    std::uint32_t m_state[kWords] = {};
+    int m_next = kWords;
+    bool m_valid = false;
+};
