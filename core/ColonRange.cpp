@@ -1,5 +1,7 @@
 #include "core/ColonRange.h"
 
+#include "core/ParallelElements.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -36,4 +38,16 @@ double ColonRange::element(double start, double step, double stop, long long k, 
     if (k == n - 1 && std::abs(value - stop) <= slack(start, step, stop) * std::abs(step))
         return stop;
     return value;
+}
+
+void ColonRange::fill(double start, double step, double stop, double* out, long long n)
+{
+    // Bound by touching fresh memory: only long ranges gain from more cores.
+    constexpr long long kParallelFrom = 1 << 20;
+    ParallelElements::run(n, kParallelFrom, [&](long long begin, long long end) {
+        for (long long k = begin; k < end; ++k)
+            out[k] = start + static_cast<double>(k) * step;
+    });
+    if (n > 0)
+        out[n - 1] = element(start, step, stop, n - 1, n);
 }

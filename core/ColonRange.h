@@ -15,4 +15,7 @@ public:
     static double count(double start, double step, double stop);
     // Element k (from 0) of a range of n elements.
     static double element(double start, double step, double stop, long long k, long long n);
+    // The n elements into out, a long range over the cores; Ctrl+C stops
+    // it (InterruptPoll::Stopped) before a gigabyte range is all written.
+    static void fill(double start, double step, double stop, double* out, long long n);
 };

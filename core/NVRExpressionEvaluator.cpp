@@ -1,5 +1,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
+#include "core/InterruptPoll.h"
+
 #include "core/EvaluatorHooks.h"
 #include "core/EvaluatorPlan.h"
 #include "core/EvaluatorText.h"
@@ -142,6 +144,8 @@ Result NVRExpressionEvaluator::evaluate(const QString& text)
     try {
         const PlanPtr plan = planFor(text, !m_indexing->insideIndex());
         return runPlan(*plan);
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, interruptedMessage());
     } catch (const std::bad_alloc&) {
         return makeResult(ComputationError, tr("Out of memory"));
     } catch (const std::exception& e) {

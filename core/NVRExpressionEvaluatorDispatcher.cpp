@@ -1,5 +1,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
+#include "core/InterruptPoll.h"
+
 #include "core/EvaluatorHooks.h"
 #include "core/EvaluatorText.h"
 #include "core/ExceptionText.h"
@@ -63,6 +65,8 @@ Result NVRExpressionEvaluator::evaluateFunction(const QString& name, const QList
             return unsupportedFunction(name);
         const OutputCount::Call call;
         return entry->function(*this, args);
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, interruptedMessage());
     } catch (const std::bad_alloc&) {
         return makeResult(ComputationError, tr("Out of memory in %1").arg(name));
     } catch (const std::exception& e) {

@@ -201,6 +201,21 @@ bool NVRMatrixDoubleLapack::generalEigen(const Eigen::MatrixXd& a, Eigen::Vector
     return true;
 }
 
+bool NVRMatrixDoubleLapack::complexSchur(const Eigen::MatrixXcd& a, Eigen::MatrixXcd* t, Eigen::MatrixXcd* u)
+{
+    if (!a.allFinite())
+        return false;
+    const lapack_int n = dim(a.rows());
+    *t = a;
+    u->resize(n, n);
+    Eigen::VectorXcd values(n);
+    lapack_int sorted = 0;
+    const auto data = [](Eigen::MatrixXcd* m) { return reinterpret_cast<lapack_complex_double*>(m->data()); };
+    return LAPACKE_zgees(LAPACK_COL_MAJOR, 'V', 'N', nullptr, n, data(t), lead(n), &sorted,
+                         reinterpret_cast<lapack_complex_double*>(values.data()), data(u), lead(n))
+        == 0;
+}
+
 bool NVRMatrixDoubleLapack::qr(const Eigen::MatrixXd& a, Eigen::MatrixXd* q, Eigen::MatrixXd* r)
 {
     const Eigen::Index m = a.rows();

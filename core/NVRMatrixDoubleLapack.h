@@ -52,6 +52,9 @@ public:
     static bool generalEigen(const Eigen::MatrixXd& a, Eigen::VectorXcd* values,
                              Eigen::MatrixXcd* vectors);
 
+    // zgees: A = U T U^H with T upper triangular and U unitary.
+    static bool complexSchur(const Eigen::MatrixXcd& a, Eigen::MatrixXcd* t, Eigen::MatrixXcd* u);
+
     // dgeqrf and dorgqr: the economy Q (m x k) and R (k x n), k = min(m, n).
     static bool qr(const Eigen::MatrixXd& a, Eigen::MatrixXd* q, Eigen::MatrixXd* r);
     // dpotrf on the lower triangle; false when the matrix is not positive

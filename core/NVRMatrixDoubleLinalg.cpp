@@ -1,5 +1,6 @@
 #include "core/NVRMatrixDouble.h"
 
+#include "core/InterruptPoll.h"
 #include "core/NVRMatrixDoubleLapack.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,9 @@ namespace {
 using Lapack = NVRMatrixDoubleLapack;
 
 constexpr double kEps = std::numeric_limits<double>::epsilon();
+// Answers of a wide system from this many elements on are formed by
+// wideMinimumNorm.
+constexpr double kWideByProduct = 1 << 20;
 
 Lapack::Svd computeSvd(const Eigen::MatrixXd& a, Lapack::SvdVectors vectors)
 {
@@ -48,6 +52,31 @@ Lapack::Lu factored(const Eigen::MatrixXd& a)
     if (!Lapack::luFactor(a, &lu))
         throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "LU decomposition failed"));
     return lu;
+}
+
+// The minimum-norm solution of a wide system from the thin SVD,
+// x = V S^+ U' b, singular values up to rcond times the largest counting as
+// zero as in dgelsd. dgelsd takes seconds for a long row with many
+// right-hand sides; this takes a product, in row panels that poll Ctrl+C.
+Eigen::MatrixXd wideMinimumNorm(const Eigen::MatrixXd& a, const Eigen::MatrixXd& b, double rcond)
+{
+    const Lapack::Svd svd = computeSvd(a, Lapack::SvdVectors::Thin);
+    Eigen::MatrixXd c = svd.u.transpose() * b;
+    const double cut = rcond * svd.sigma(0);
+    for (Eigen::Index i = 0; i < c.rows(); ++i)
+        c.row(i) = svd.sigma(i) > cut ? Eigen::RowVectorXd(c.row(i) / svd.sigma(i))
+                                      : Eigen::RowVectorXd::Zero(c.cols());
+    NVRMatrixDouble::ensureAllocatable(a.cols(), b.cols());
+    Eigen::MatrixXd x(a.cols(), b.cols());
+    const double perRow = std::max(1.0, double(c.rows()) * double(c.cols()));
+    const Eigen::Index panel = std::max<Eigen::Index>(1, Eigen::Index(1e7 / perRow));
+    for (Eigen::Index r = 0; r < x.rows(); r += panel) {
+        const Eigen::Index h = std::min(panel, x.rows() - r);
+        x.middleRows(r, h).noalias() = svd.v.middleRows(r, h) * c;
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
+    }
+    return x;
 }
 
 [[noreturn]] void outOfMemory(long long rows, long long cols)
@@ -122,8 +151,11 @@ NVRMatrixDouble NVRMatrixDouble::leastSquares(const NVRMatrixDouble& b) const
         if (!eigen().allFinite())
             throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed: matrix has NaN or Inf elements"));
         // Minimum-norm solution; singular values at rounding level count as zero.
+        const double rcond = std::max(rows(), cols()) * kEps;
+        if (rows() < cols() && double(cols()) * b.cols() >= kWideByProduct)
+            return NVRMatrixDouble(wideMinimumNorm(eigen(), b.eigen(), rcond));
         Eigen::MatrixXd x;
-        if (!Lapack::leastSquares(eigen(), b.eigen(), std::max(rows(), cols()) * kEps, &x))
+        if (!Lapack::leastSquares(eigen(), b.eigen(), rcond, &x))
             throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "SVD computation failed"));
         return NVRMatrixDouble(std::move(x));
     } catch (const std::bad_alloc&) {

@@ -9,39 +9,64 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
 
 namespace {
 
-// Elements per block of a cheap element: small enough to balance and to see
-// Ctrl+C within moments, large enough that taking a block costs nothing.
+// Elements per block of a cheap element: small enough to balance, large
+// enough that taking a block costs nothing.
 constexpr long long kBlock = 1 << 13;
+// The first block of each thread: an element may cost a million
+// multiply-adds (a polynomial of that degree), so sizes are learnt.
+constexpr long long kFirstBlock = 16;
+// A block should take about this long, so Ctrl+C is seen within moments
+// whatever one element costs.
+constexpr double kBlockSeconds = 0.002;
+
+using Clock = std::chrono::steady_clock;
+
+// The next block's size from the time the last one took: near
+// kBlockSeconds, growing at most fourfold, never past `largest`.
+long long nextSize(long long size, Clock::duration took, long long largest)
+{
+    const double seconds = std::chrono::duration<double>(took).count();
+    const long long grown = std::min(largest, size * 4);
+    if (seconds <= 0.0)
+        return grown;
+    const double fitting = double(size) * kBlockSeconds / seconds;
+    return std::clamp<long long>(static_cast<long long>(fitting), 1, grown);
+}
 
 // One loop's shared state; helpers that start after the loop has ended
-// find no block left and touch nothing but this.
+// find no element left and touch nothing but this.
 struct Loop {
     const std::function<void(long long, long long)>* body = nullptr;
     long long n = 0;
-    long long block = kBlock;
-    long long blocks = 0;
+    long long largest = kBlock;
     std::atomic<long long> next{0};
     std::atomic<bool> stop{false};
-    long long finished = 0;  // guarded by mutex
+    long long finished = 0;  // elements handed out and done; guarded by mutex
     std::mutex mutex;
     std::condition_variable allDone;
 
-    // Takes and runs blocks until none is left; false when none was taken.
+    // Takes and runs blocks until none is left.
     void work(bool pollInterrupt)
     {
         long long done = 0;
-        for (long long b = next.fetch_add(1); b < blocks; b = next.fetch_add(1)) {
+        long long size = std::min(largest, kFirstBlock);
+        for (long long begin = next.fetch_add(size); begin < n; begin = next.fetch_add(size)) {
+            const long long end = std::min(n, begin + size);
             if (!stop.load(std::memory_order_relaxed)) {
-                const long long begin = b * block;
-                (*body)(begin, std::min(n, begin + block));
+                const Clock::time_point started = Clock::now();
+                (*body)(begin, end);
+                size = nextSize(size, Clock::now() - started, largest);
+            } else {
+                size = largest;
             }
-            ++done;
+            done += end - begin;
             const bool interrupted =
                 pollInterrupt ? InterruptPoll::requested() : NVRExpressionEvaluator::isInterruptRequested();
             if (interrupted)
@@ -51,7 +76,7 @@ struct Loop {
             return;
         std::lock_guard<std::mutex> lock(mutex);
         finished += done;
-        if (finished == blocks)
+        if (finished == n)
             allDone.notify_all();
     }
 };
@@ -88,24 +113,24 @@ void ParallelElements::run(long long n, long long parallelFrom, long long block,
     if (n <= 0)
         return;
     block = std::max(1LL, block);
-    if (n <= block) {
+    if (n <= std::min(block, kFirstBlock)) {
         body(0, n);
         return;
     }
     auto loop = std::make_shared<Loop>();
     loop->body = &body;
     loop->n = n;
-    loop->block = block;
-    loop->blocks = (n + block - 1) / block;
-    if (n >= parallelFrom && loop->blocks > 1) {
-        const long long helpers = std::min<long long>(loop->blocks - 1, pool().maxThreadCount());
+    loop->largest = block;
+    const long long blocks = (n + block - 1) / block;
+    if (n >= parallelFrom && blocks > 1) {
+        const long long helpers = std::min<long long>(blocks - 1, pool().maxThreadCount());
         for (long long k = 0; k < helpers; ++k)
             pool().start(new Helper(loop));
     }
     loop->work(true);
     {
         std::unique_lock<std::mutex> lock(loop->mutex);
-        loop->allDone.wait(lock, [&] { return loop->finished == loop->blocks; });
+        loop->allDone.wait(lock, [&] { return loop->finished == loop->n; });
     }
     if (loop->stop.load())
         throw InterruptPoll::Stopped();

@@ -7,14 +7,17 @@
 // bit-for-bit those of the plain loop. The calling thread works too and
 // polls Ctrl+C between its blocks; once the user interrupts, no new block
 // starts and run() throws InterruptPoll::Stopped after the running ones end.
+// Each thread sizes its blocks by the time the last one took (a few
+// milliseconds each), so the poll comes within moments whatever one element
+// costs: a sine, or a polynomial of a million terms.
 class ParallelElements {
 public:
     // body(begin, end) over [0, n) in blocks; blocks run in parallel only
     // when n reaches `parallelFrom`, otherwise all on the calling thread.
+    // A loop of at most 16 elements is one call.
     static void run(long long n, long long parallelFrom, const std::function<void(long long, long long)>& body);
-    // The same in blocks of `block` elements, for elements that each cost
-    // much (an output of a long convolution): a block should take well
-    // under a millisecond, so Ctrl+C is seen within moments.
+    // The same in blocks of at most `block` elements (the default is 8192),
+    // which also sets how many blocks are worth helpers.
     static void run(long long n, long long parallelFrom, long long block,
                     const std::function<void(long long, long long)>& body);
 

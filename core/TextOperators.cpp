@@ -248,11 +248,7 @@ Result TextOperators::evaluateRange(const QStringList& parts, const QString& tex
     // Written once, straight into fresh storage: a long range is bound by
     // touching its memory, not by the arithmetic.
     Eigen::MatrixXd cells(1, static_cast<Eigen::Index>(n));
-    double* values = cells.data();
-    for (long long k = 0; k + 1 < n; ++k)
-        values[k] = start + static_cast<double>(k) * step;
-    if (n > 0)
-        values[n - 1] = ColonRange::element(start, step, stop, n - 1, n);
+    ColonRange::fill(start, step, stop, cells.data(), n);
     NVRMatrixDouble m(std::move(cells));
     Result out;
     out.status = Success;

@@ -8,6 +8,8 @@
 #include "language/QuoteTracker.h"
 
 #include "core/ExceptionText.h"
+#include "core/InterruptPoll.h"
+#include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
 #include "language/AntlrRuntime.h"
@@ -267,6 +269,9 @@ bool AntlrWrapper::evaluate(const QString& input, WorkspaceStore* workspace, QVa
         return run(input, workspace, value, error);
     } catch (const ParseInterrupted& e) {
         error = QString::fromStdString(e.what());
+        return false;
+    } catch (const InterruptPoll::Stopped&) {
+        error = NVRExpressionEvaluator::interruptedMessage();
         return false;
     } catch (const std::exception& e) {
         error = QCoreApplication::translate("AntlrWrapper", "Error: %1").arg(ExceptionText::of(e));

@@ -404,9 +404,9 @@ QVariant TreeEvaluator::evalRange(const EvalNode& node)
         return QVariant();
     }
     const auto n = static_cast<long long>(count);
-    NVRMatrixDouble row(1, static_cast<int>(n));
-    for (long long k = 0; k < n; ++k)
-        row(0, static_cast<int>(k)) = rangeElement(start, step, end, k, n);
-    return QVariant::fromValue(std::move(row));
+    NVRMatrixDouble::ensureAllocatable(1, n);
+    Eigen::MatrixXd row(1, static_cast<Eigen::Index>(n));
+    ColonRange::fill(start, step, end, row.data(), n);
+    return QVariant::fromValue(NVRMatrixDouble(std::move(row)));
 }
 

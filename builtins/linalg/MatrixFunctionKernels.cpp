@@ -3,8 +3,12 @@
 #include <Eigen/Eigenvalues>
 #include <unsupported/Eigen/MatrixFunctions>
 
+#include "core/InterruptPoll.h"
+#include "core/NVRMatrixDoubleLapack.h"
+
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 
@@ -34,15 +38,39 @@ bool MatrixFunctionKernels::log(const Eigen::MatrixXd& a, Eigen::MatrixXd* out)
     return true;
 }
 
+namespace {
+
+// a * b in column panels of about 10^8 multiply-adds, Ctrl+C polled
+// between them.
+Eigen::MatrixXcd productInPanels(const Eigen::MatrixXcd& a, const Eigen::MatrixXcd& b)
+{
+    Eigen::MatrixXcd out(a.rows(), b.cols());
+    const double perColumn = std::max(1.0, double(a.rows()) * double(a.cols()));
+    const Eigen::Index width = std::max<Eigen::Index>(16, Eigen::Index(1e8 / perColumn));
+    for (Eigen::Index j = 0; j < b.cols(); j += width) {
+        const Eigen::Index w = std::min(width, b.cols() - j);
+        out.middleCols(j, w).noalias() = a * b.middleCols(j, w);
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
+    }
+    return out;
+}
+
+}  // namespace
+
+// The Schur method: A = U T U^H, R upper triangular with R^2 = T column by
+// column, sqrtm(A) = U R U^H. The O(n^3) steps after LAPACK's Schur form
+// poll Ctrl+C as they go.
 Eigen::MatrixXcd MatrixFunctionKernels::sqrt(const Eigen::MatrixXd& a, bool* singular)
 {
     *singular = false;
-    const Eigen::ComplexSchur<Eigen::MatrixXcd> schur(a.cast<Complex>());
-    if (schur.info() != Eigen::Success)
+    Eigen::MatrixXcd t;
+    Eigen::MatrixXcd u;
+    if (!NVRMatrixDoubleLapack::complexSchur(a.cast<Complex>(), &t, &u))
         throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Schur decomposition failed"));
-    const Eigen::MatrixXcd& t = schur.matrixT();
     const Eigen::Index n = t.rows();
     Eigen::MatrixXcd r = Eigen::MatrixXcd::Zero(n, n);
+    long long work = 0;
     for (Eigen::Index j = 0; j < n; ++j) {
         r(j, j) = std::sqrt(t(j, j));
         for (Eigen::Index i = j - 1; i >= 0; --i) {
@@ -56,11 +84,12 @@ Eigen::MatrixXcd MatrixFunctionKernels::sqrt(const Eigen::MatrixXd& a, bool* sin
             // 0/0 is taken as 0: the zero matrix is its own root.
             r(i, j) = numerator == Complex(0.0) ? Complex(0.0) : numerator / denominator;
         }
+        InterruptPoll::stopAfter(&work, (long long)j * j / 2 + 1);
     }
     for (Eigen::Index j = 0; j < n; ++j)
         if (r(j, j) == Complex(0.0))
             *singular = true;
-    return schur.matrixU() * r * schur.matrixU().adjoint();
+    return productInPanels(productInPanels(u, r), u.adjoint());
 }
 
 Eigen::MatrixXd MatrixFunctionKernels::sin(const Eigen::MatrixXd& a)

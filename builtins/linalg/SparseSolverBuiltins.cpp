@@ -2,6 +2,7 @@
 
 #include "builtins/linalg/LinalgArguments.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <Eigen/IterativeLinearSolvers>
@@ -135,6 +136,7 @@ SparseSolverBuiltins::IterativeSolve runSolver(const Sparse& a, const Eigen::Mat
     solver.setMaxIterations(maxit);
     solver.compute(a);
     out.x.resize(a.cols(), b.cols());
+    long long work = 0;
     for (Eigen::Index j = 0; j < b.cols(); ++j) {
         const Eigen::VectorXd column = b.col(j);
         if (column.isZero(0.0)) {
@@ -148,6 +150,10 @@ SparseSolverBuiltins::IterativeSolve runSolver(const Sparse& a, const Eigen::Mat
             out.converged = false;
         else if (solver.info() != Eigen::Success || !out.x.col(j).allFinite())
             out.brokeDown = true;
+        // One failed column fails the call: the rest need not run.
+        if (!out.converged || out.brokeDown)
+            break;
+        InterruptPoll::stopAfter(&work, (solver.iterations() + 1) * (a.nonZeros() + a.rows()));
     }
     return out;
 }

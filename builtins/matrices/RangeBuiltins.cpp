@@ -154,10 +154,10 @@ bool RangeBuiltins::range(double start, double step, double stop, double limit, 
     if (count > limit)
         return false;
     const long long n = static_cast<long long>(count);
-    NVRMatrixDouble r(1, static_cast<int>(n));
-    for (long long k = 0; k < n; ++k)
-        r(0, static_cast<int>(k)) = ColonRange::element(start, step, stop, k, n);
-    *out = std::move(r);
+    NVRMatrixDouble::ensureAllocatable(1, n);
+    Eigen::MatrixXd r(1, static_cast<Eigen::Index>(n));
+    ColonRange::fill(start, step, stop, r.data(), n);
+    *out = NVRMatrixDouble(std::move(r));
     return true;
 }
 

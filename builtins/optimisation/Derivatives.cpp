@@ -1,5 +1,7 @@
 #include "builtins/optimisation/Derivatives.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -28,6 +30,16 @@ bool Derivatives::gradient(const ScalarFunction& f, const Eigen::VectorXd& x, Ei
 bool Derivatives::jacobian(const VectorFunction& F, const Eigen::VectorXd& x, const Eigen::VectorXd& F0,
                            Eigen::MatrixXd* J, QString* error)
 {
+    // Every solver's working matrices grow with the Jacobian: past this
+    // size (128 MB) the iterations would take minutes and gigabytes.
+    constexpr double kMostElements = 1 << 24;
+    if (double(F0.size()) * double(x.size()) > kMostElements) {
+        *error = QCoreApplication::translate("Derivatives", "函数有%1个值、%2个未知数：雅可比矩阵超出%3个元素的上限")
+                     .arg(F0.size())
+                     .arg(x.size())
+                     .arg(qint64(kMostElements));
+        return false;
+    }
     const double base = std::sqrt(std::numeric_limits<double>::epsilon());
     J->setZero(F0.size(), x.size());
     Eigen::VectorXd y = x;

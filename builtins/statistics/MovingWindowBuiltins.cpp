@@ -221,16 +221,12 @@ Result MovingWindowBuiltins::evaluateSmooth(NVRExpressionEvaluator& ev, const Ar
     if (span % 2 == 0)
         --span;
     try {
-        const Slice x = y.toStdVector();
-        const int n = static_cast<int>(x.size());
-        NVRMatrixDouble out(n, 1);
-        for (int i = 0; i < n; ++i) {
-            const int h = std::min({(span - 1) / 2, i, n - 1 - i});
-            double s = 0.0;
-            for (int k = i - h; k <= i + h; ++k)
-                s += x[std::size_t(k)];
-            out(i, 0) = s / (2 * h + 1);
-        }
+        const Slice means = RunningWindow::centredMeans(y.toStdVector(), (span - 1) / 2);
+        if (NVRExpressionEvaluator::isInterruptRequested())
+            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+        NVRMatrixDouble out(int(means.size()), 1);
+        for (std::size_t i = 0; i < means.size(); ++i)
+            out(int(i), 0) = means[i];
         return StatisticsData::valueResult(std::move(out));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("MovingWindowBuiltins", "smooth计算错误: %1"), e);

@@ -208,6 +208,29 @@ Slice RunningWindow::sums(const Slice& x, Reach reach, bool mean, bool omitNaN)
     return out;
 }
 
+Slice RunningWindow::centredMeans(const Slice& x, int half)
+{
+    const int n = static_cast<int>(x.size());
+    Slice out(x.size(), kNaN);
+    RunningSum s;
+    // Both ends of the window only move forward: [lo, hi) grows to i + h + 1
+    // and leaves below i - h.
+    int lo = 0;
+    int hi = 0;
+    for (int i = 0; i < n; ++i) {
+        if (InterruptPoll::requestedEvery(i))
+            break;
+        const int h = std::min({half, i, n - 1 - i});
+        for (; hi <= i + h; ++hi)
+            s.add(x[std::size_t(hi)], 1);
+        for (; lo < i - h; ++lo)
+            s.add(x[std::size_t(lo)], -1);
+        if (s.nanCount() == 0)
+            out[std::size_t(i)] = s.value() / (2 * h + 1);
+    }
+    return out;
+}
+
 Slice RunningWindow::extremes(const Slice& x, Reach reach, bool maximum, bool omitNaN)
 {
     const int n = static_cast<int>(x.size());

@@ -22,4 +22,7 @@ public:
     static Slice sums(const Slice& x, Reach reach, bool mean, bool omitNaN);
     static Slice extremes(const Slice& x, Reach reach, bool maximum, bool omitNaN);
     static Slice medians(const Slice& x, Reach reach, bool omitNaN, bool padZeros = false);
+    // Means of [i - h, i + h] with h = min(half, i, n - 1 - i): a centred
+    // window that shrinks evenly near the ends; NaN in a window gives NaN.
+    static Slice centredMeans(const Slice& x, int half);
 };

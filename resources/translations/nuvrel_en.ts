@@ -2264,6 +2264,13 @@ Example: cumtrapz([0,1,4,9,16])</translation>
         </message>
     </context>
     <context>
+        <name>Derivatives</name>
+        <message>
+            <source>函数有%1个值、%2个未知数：雅可比矩阵超出%3个元素的上限</source>
+            <translation>The function has %1 values and %2 unknowns: its Jacobian exceeds the limit of %3 elements</translation>
+        </message>
+    </context>
+    <context>
         <name>DeterminantCommand</name>
         <message>
             <source>Compute matrix determinant</source>

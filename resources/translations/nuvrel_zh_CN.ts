@@ -2296,6 +2296,13 @@ Use 'help [command]' for detailed information about any command.</source>
         </message>
     </context>
     <context>
+        <name>Derivatives</name>
+        <message>
+            <source>函数有%1个值、%2个未知数：雅可比矩阵超出%3个元素的上限</source>
+            <translation>函数有%1个值、%2个未知数：雅可比矩阵超出%3个元素的上限</translation>
+        </message>
+    </context>
+    <context>
         <name>DeterminantCommand</name>
         <message>
             <source>Compute matrix determinant</source>

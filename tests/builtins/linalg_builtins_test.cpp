@@ -29,6 +29,11 @@ NVR_VALUE_TABLE(LinalgValues, Solvers,
     ValueCase{"mldivide(2, 4)", {{2}}},
     ValueCase{"lsqminnorm([1 1], 2)", {{1}, {1}}},
     ValueCase{"lsqminnorm([1; 1], [1; 3])", {{2}}},
+    // np.linalg.lstsq of long rows with many right-hand sides (the answer
+    // formed from the thin SVD), full rank and rank one
+    ValueCase{"sum(sum(lsqminnorm(1:1100, 1:1000)))", {{682.1899136756023}}, 1e-9},
+    ValueCase{"sum(sum(lsqminnorm([1:1100; 2:1101], [1:1000; 2:1001])))", {{1000.0000000000751}}, 1e-9},
+    ValueCase{"sum(sum(lsqminnorm([1:1100; 2:2:2200], [1:1000; 2:1001])))", {{409.859154929578}}, 1e-9},
     // np.linalg.pinv
     ValueCase{"pinv([1 2; 3 4; 5 6])", {{-1.3333333333333337, -0.33333333333333287, 0.6666666666666665},
                                         {1.0833333333333335, 0.3333333333333329, -0.4166666666666665}}, 1e-10},
@@ -130,6 +135,10 @@ NVR_VALUE_TABLE(LinalgValues, MatrixFunctions,
                                                {0.40306915482427846, -0.09052262385494825, 1.4369340310361496}}, 1e-12},
     ValueCase{"sqrtm([4 0; 0 9])", {{2, 0}, {0, 3}}},
     ValueCase{"sqrtm(zeros(2))", {{0, 0}, {0, 0}}},
+    // scipy.linalg.sqrtm(np.ones((3, 3))): singular, rounding in the zero eigenvalues
+    ValueCase{"sqrtm(ones(3))", {{0.5773502691896258, 0.5773502691896258, 0.5773502691896258},
+                                 {0.5773502691896258, 0.5773502691896258, 0.5773502691896258},
+                                 {0.5773502691896258, 0.5773502691896258, 0.5773502691896258}}, 1e-7},
     ValueCase{"funm(diag([1 2]), 'exp')", {{2.718281828459045, 0}, {0, 7.38905609893065}}},
     ValueCase{"funm([4 1; 1 3], 'sin')", {{-0.5300497075016706, -0.753198319688315}, {-0.753198319688315, 0.22314861218664436}}},
     ValueCase{"funm([4 1; 1 3], @cos)", {{-0.268585474280585, 0.28213727474682526}, {0.28213727474682526, -0.5507227490274103}}},

@@ -199,6 +199,10 @@ NVR_VALUE_TABLE(WindowsAndMissing,
     ValueCase{"smoothdata([1 5 2 8 3], 'movmedian', 3)", {{3, 2, 5, 3, 5.5}}},
     ValueCase{"smooth([1 2 3 4 10 6])", {{1}, {2}, {4}, {5}, {6.666666666666667}, {6}}},
     ValueCase{"smooth([1 2 3 4 5 6], 4)", {{1}, {2}, {3}, {4}, {5}, {6}}},
+    // A window longer than the data shrinks evenly at both ends; NaN spreads
+    // to the windows that hold it.
+    ValueCase{"smooth([1 2 3 4 10 6], 1e6)", {{1}, {2}, {4}, {5}, {6.666666666666667}, {6}}},
+    ValueCase{"smooth([1 NaN 3 4 5])", {{1}, {kNaN}, {kNaN}, {4}, {5}}},
     ValueCase{"ismissing([1 NaN 3])", {{0, 1, 0}}},
     ValueCase{"rmmissing([1 NaN 3])", {{1, 3}}},
     ValueCase{"rmmissing([1 NaN; 3 4])", {{3, 4}}},

@@ -60,6 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LongLine{"z = conv(rand(1, 1000000), rand(1, 100000));", "z"},
                       // Element by element over the cores.
                       LongLine{"z = polyval(rand(1, 20000), rand(1, 1000000));", "z"},
+                      // Each element a polynomial of a million terms.
+                      LongLine{"z = polyval((1:1e6)', ones(1000));", "z"},
                       LongLine{"x = rand(1, 3000000); for k = 1:100000, z = movmean(x, 1000000); end"},
                       LongLine{"s = 0; for i = 1:1e8, s = s + i; end"},
                       LongLine{"s = 0; while s < 1e12, s = s + 1; end"},
