@@ -5,6 +5,13 @@
 
 #include <QCoreApplication>
 
+EvaluationResult ExceptionText::failure(const QString& pattern, const std::exception& e)
+{
+    if (dynamic_cast<const InterruptPoll::Stopped*>(&e))
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    return makeResult(ComputationError, pattern.arg(of(e)));
+}
+
 QString ExceptionText::of(const std::exception& e)
 {
     if (dynamic_cast<const InterruptPoll::Stopped*>(&e))

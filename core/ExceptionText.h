@@ -1,4 +1,6 @@
 #pragma once
+#include "core/EvaluationResult.h"
+
 #include <QString>
 
 #include <exception>
@@ -9,4 +11,8 @@
 class ExceptionText {
 public:
     static QString of(const std::exception& e);
+    // A built-in's answer to an exception it caught: Ctrl+C (no failure of
+    // the computation) as the interruption alone, anything else as
+    // `pattern` with the text put in for %1.
+    static EvaluationResult failure(const QString& pattern, const std::exception& e);
 };

@@ -2,7 +2,6 @@
 
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
-#include "core/InterruptPoll.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -127,11 +126,7 @@ Result LinalgArguments::multiOutput(NVRMatrixDouble primary, std::initializer_li
 
 Result LinalgArguments::caught(const char* format, const std::exception& e)
 {
-    // Ctrl+C is no failure of the computation: it shows alone.
-    if (dynamic_cast<const InterruptPoll::Stopped*>(&e))
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-    return makeResult(ComputationError, QCoreApplication::translate("LinalgArguments", format)
-                                            .arg(ExceptionText::of(e)));
+    return ExceptionText::failure(QCoreApplication::translate("LinalgArguments", format), e);
 }
 
 Result LinalgArguments::withWarning(Result r, const QString& warning)

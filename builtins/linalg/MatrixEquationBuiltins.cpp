@@ -1,10 +1,10 @@
 #include "builtins/linalg/MatrixEquationBuiltins.h"
 
 #include "builtins/linalg/LinalgArguments.h"
+#include "builtins/linalg/MatrixFunctionKernels.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
-
-#include <Eigen/Eigenvalues>
 
 #include <complex>
 #include <limits>
@@ -32,28 +32,38 @@ bool MatrixEquationBuiltins::solveSylvester(const Eigen::MatrixXd& a, const Eige
     }
     if (!a.allFinite() || !b.allFinite() || !c.allFinite())
         throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "matrix has NaN or Inf elements"));
-    const Eigen::ComplexSchur<Eigen::MatrixXcd> sa(a.cast<Complex>());
-    const Eigen::ComplexSchur<Eigen::MatrixXcd> sb(b.cast<Complex>());
-    if (sa.info() != Eigen::Success || sb.info() != Eigen::Success)
-        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Schur decomposition failed"));
-    const Eigen::MatrixXcd& ta = sa.matrixT();
-    const Eigen::MatrixXcd& tb = sb.matrixT();
-    const Eigen::MatrixXcd f = sa.matrixU().adjoint() * c.cast<Complex>() * sb.matrixU();
+    Eigen::MatrixXcd ta;
+    Eigen::MatrixXcd ua;
+    Eigen::MatrixXcd tb;
+    Eigen::MatrixXcd ub;
+    MatrixFunctionKernels::schur(a, &ta, &ua);
+    MatrixFunctionKernels::schur(b, &tb, &ub);
+    const Eigen::MatrixXcd uaAdjoint = ua.adjoint();
+    const Eigen::MatrixXcd cc = c.cast<Complex>();
+    const Eigen::MatrixXcd f = MatrixFunctionKernels::product(MatrixFunctionKernels::product(uaAdjoint, cc), ub);
     // A sum of eigenvalues at rounding level of the data counts as zero.
     const double tol = kEps * std::max<Eigen::Index>(m, n) * (a.norm() + b.norm());
+    for (Eigen::Index j = 0; j < n; ++j)
+        for (Eigen::Index i = 0; i < m; ++i)
+            if (std::abs(ta(i, i) + tb(j, j)) <= tol)
+                return false;
     Eigen::MatrixXcd y(m, n);
+    long long work = 0;
     for (Eigen::Index j = 0; j < n; ++j) {
         Eigen::VectorXcd rhs = f.col(j);
         if (j > 0)
             rhs.noalias() -= y.leftCols(j) * tb.col(j).head(j);
-        Eigen::MatrixXcd shifted = ta;
-        shifted.diagonal().array() += tb(j, j);
-        for (Eigen::Index i = 0; i < m; ++i)
-            if (std::abs(shifted(i, i)) <= tol)
-                return false;
-        y.col(j) = shifted.triangularView<Eigen::Upper>().solve(rhs);
+        // (T_A + t_jj I) y_j = rhs, upward by columns of T_A.
+        for (Eigen::Index k = m - 1; k >= 0; --k) {
+            rhs(k) /= ta(k, k) + tb(j, j);
+            if (k > 0)
+                rhs.head(k) -= rhs(k) * ta.col(k).head(k);
+        }
+        y.col(j) = rhs;
+        InterruptPoll::stopAfter(&work, m * (m + j));
     }
-    *x = (sa.matrixU() * y * sb.matrixU().adjoint()).real();
+    const Eigen::MatrixXcd ubAdjoint = ub.adjoint();
+    *x = MatrixFunctionKernels::product(MatrixFunctionKernels::product(ua, y), ubAdjoint).real();
     return true;
 }
 

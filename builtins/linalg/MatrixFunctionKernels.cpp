@@ -40,11 +40,28 @@ bool MatrixFunctionKernels::log(const Eigen::MatrixXd& a, Eigen::MatrixXd* out)
 
 namespace {
 
-// a * b in column panels of about 10^8 multiply-adds, Ctrl+C polled
-// between them.
-Eigen::MatrixXcd productInPanels(const Eigen::MatrixXcd& a, const Eigen::MatrixXcd& b)
+// f(A) = V f(D) V' for a symmetric A (LAPACK's dsyevd, seconds less than
+// the Schur-Parlett method on a large matrix of clustered eigenvalues);
+// false for any other matrix.
+bool ofSymmetric(const Eigen::MatrixXd& a, double (*f)(double), Eigen::MatrixXd* out)
 {
-    Eigen::MatrixXcd out(a.rows(), b.cols());
+    if (a.rows() < 2 || a != a.transpose())
+        return false;
+    Eigen::VectorXd values;
+    Eigen::MatrixXd vectors;
+    if (!NVRMatrixDoubleLapack::symmetricEigen(a, &values, &vectors))
+        return false;
+    for (Eigen::Index i = 0; i < values.size(); ++i)
+        values(i) = f(values(i));
+    const Eigen::MatrixXd scaled = vectors * values.asDiagonal();
+    *out = MatrixFunctionKernels::product(scaled, Eigen::MatrixXd(vectors.transpose()));
+    return true;
+}
+
+template <typename Matrix>
+Matrix productInPanels(const Matrix& a, const Matrix& b)
+{
+    Matrix out(a.rows(), b.cols());
     const double perColumn = std::max(1.0, double(a.rows()) * double(a.cols()));
     const Eigen::Index width = std::max<Eigen::Index>(16, Eigen::Index(1e8 / perColumn));
     for (Eigen::Index j = 0; j < b.cols(); j += width) {
@@ -58,6 +75,22 @@ Eigen::MatrixXcd productInPanels(const Eigen::MatrixXcd& a, const Eigen::MatrixX
 
 }  // namespace
 
+Eigen::MatrixXcd MatrixFunctionKernels::product(const Eigen::MatrixXcd& a, const Eigen::MatrixXcd& b)
+{
+    return productInPanels(a, b);
+}
+
+Eigen::MatrixXd MatrixFunctionKernels::product(const Eigen::MatrixXd& a, const Eigen::MatrixXd& b)
+{
+    return productInPanels(a, b);
+}
+
+void MatrixFunctionKernels::schur(const Eigen::MatrixXd& a, Eigen::MatrixXcd* t, Eigen::MatrixXcd* u)
+{
+    if (!NVRMatrixDoubleLapack::complexSchur(a.cast<Complex>(), t, u))
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Schur decomposition failed"));
+}
+
 // The Schur method: A = U T U^H, R upper triangular with R^2 = T column by
 // column, sqrtm(A) = U R U^H. The O(n^3) steps after LAPACK's Schur form
 // poll Ctrl+C as they go.
@@ -66,8 +99,7 @@ Eigen::MatrixXcd MatrixFunctionKernels::sqrt(const Eigen::MatrixXd& a, bool* sin
     *singular = false;
     Eigen::MatrixXcd t;
     Eigen::MatrixXcd u;
-    if (!NVRMatrixDoubleLapack::complexSchur(a.cast<Complex>(), &t, &u))
-        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Schur decomposition failed"));
+    schur(a, &t, &u);
     const Eigen::Index n = t.rows();
     Eigen::MatrixXcd r = Eigen::MatrixXcd::Zero(n, n);
     long long work = 0;
@@ -89,16 +121,23 @@ Eigen::MatrixXcd MatrixFunctionKernels::sqrt(const Eigen::MatrixXd& a, bool* sin
     for (Eigen::Index j = 0; j < n; ++j)
         if (r(j, j) == Complex(0.0))
             *singular = true;
-    return productInPanels(productInPanels(u, r), u.adjoint());
+    const Eigen::MatrixXcd uAdjoint = u.adjoint();
+    return product(product(u, r), uAdjoint);
 }
 
 Eigen::MatrixXd MatrixFunctionKernels::sin(const Eigen::MatrixXd& a)
 {
+    Eigen::MatrixXd out;
+    if (ofSymmetric(a, [](double v) { return std::sin(v); }, &out))
+        return out;
     return a.sin();
 }
 
 Eigen::MatrixXd MatrixFunctionKernels::cos(const Eigen::MatrixXd& a)
 {
+    Eigen::MatrixXd out;
+    if (ofSymmetric(a, [](double v) { return std::cos(v); }, &out))
+        return out;
     return a.cos();
 }
 

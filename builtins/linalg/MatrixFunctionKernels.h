@@ -15,6 +15,12 @@ public:
     static Eigen::MatrixXcd sqrt(const Eigen::MatrixXd& a, bool* singular);
     static Eigen::MatrixXd sin(const Eigen::MatrixXd& a);
     static Eigen::MatrixXd cos(const Eigen::MatrixXd& a);
+    // a * b in column panels of about 10^8 multiply-adds, Ctrl+C polled
+    // between them (InterruptPoll::Stopped).
+    static Eigen::MatrixXcd product(const Eigen::MatrixXcd& a, const Eigen::MatrixXcd& b);
+    static Eigen::MatrixXd product(const Eigen::MatrixXd& a, const Eigen::MatrixXd& b);
+    // The complex Schur form A = U T U^H (LAPACK); throws when it fails.
+    static void schur(const Eigen::MatrixXd& a, Eigen::MatrixXcd* t, Eigen::MatrixXcd* u);
     // Largest absolute imaginary part relative to the largest modulus.
     static double relativeImaginary(const Eigen::MatrixXcd& m);
 };

@@ -1,4 +1,5 @@
 #include "builtins/optimisation/ActiveSetQp.h"
+#include "core/InterruptPoll.h"
 
 #include "builtins/optimisation/SimplexLp.h"
 
@@ -62,7 +63,11 @@ ActiveSetQp::Outcome ActiveSetQp::solve(const Eigen::MatrixXd& H, const Eigen::V
     const double ridge = 1e-10 * std::max(1.0, H.cwiseAbs().maxCoeff());
     const Eigen::MatrixXd Hr = H + ridge * Eigen::MatrixXd::Identity(n, n);
     std::vector<Eigen::Index> active;
+    // Each pass below costs a rank or a factorisation: Ctrl+C is polled
+    // on every one (a problem of a million rows runs for minutes).
     for (Eigen::Index i = 0; i < c.G.rows(); ++i) {
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
         if (std::abs(c.G.row(i).dot(x) - c.h(i)) > kFeasTol * (1 + std::abs(c.h(i))))
             continue;
         active.push_back(i);
@@ -71,6 +76,8 @@ ActiveSetQp::Outcome ActiveSetQp::solve(const Eigen::MatrixXd& H, const Eigen::V
     }
     const double scale = 1 + x.lpNorm<Eigen::Infinity>();
     for (;;) {
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
         if (out.iterations >= maxIter) {
             out.status = Limit;
             return out;

@@ -80,7 +80,7 @@ Result LinearLeastSquaresBuiltins::evaluateLsqlin(NVRExpressionEvaluator& ev, co
             r.errorMessage = QCoreApplication::translate("LinearLeastSquaresBuiltins", "警告: lsqlin已达到最大迭代次数，结果未收敛");
         return r;
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqlin求解失败: %1").arg(ExceptionText::of(e)));
+        return ExceptionText::failure(QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqlin求解失败: %1"), e);
     }
 }
 
@@ -102,7 +102,7 @@ Result LinearLeastSquaresBuiltins::evaluateLsqnonneg(NVRExpressionEvaluator& ev,
         }
         return matrixResult(NVRMatrixDouble(x));
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqnonneg求解失败: %1").arg(ExceptionText::of(e)));
+        return ExceptionText::failure(QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqnonneg求解失败: %1"), e);
     }
 }
 

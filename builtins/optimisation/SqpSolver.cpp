@@ -1,4 +1,5 @@
 #include "builtins/optimisation/SqpSolver.h"
+#include "core/InterruptPoll.h"
 
 #include "builtins/optimisation/ActiveSetQp.h"
 
@@ -97,6 +98,8 @@ SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequaliti
     const double feasTol = std::max(settings.TolFun, 1e-10);
     out.status = Limit;
     while (!settings.limitReached(out.iterations, spent())) {
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
         const ActiveSetQp::Outcome qp = ActiveSetQp::solve(B, p.g, stepConstraints(cons, p), Eigen::VectorXd::Zero(n), 500);
         if (qp.status == ActiveSetQp::Infeasible) {
             out.status = Infeasible;

@@ -1,6 +1,7 @@
 #include "builtins/polynomials/PolynomialBuiltins.h"
 
 #include "builtins/linalg/LinalgArguments.h"
+#include "builtins/linalg/MatrixFunctionKernels.h"
 #include "builtins/polynomials/PolynomialRoutines.h"
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
@@ -162,8 +163,10 @@ Result PolynomialBuiltins::evaluatePolyvalm(NVRExpressionEvaluator& ev, const Ar
             return matrixResult(NVRMatrixDouble());
         PolynomialRoutines::trimLeadingZeros(p, 1e-12);
         Eigen::MatrixXd result = Eigen::MatrixXd::Zero(n, n);
+        // Horner's rule: one matrix product per coefficient, each polling
+        // Ctrl+C between its panels.
         for (double c : p) {
-            Eigen::MatrixXd next = result * std::as_const(a).eigen();
+            Eigen::MatrixXd next = MatrixFunctionKernels::product(result, std::as_const(a).eigen());
             next.diagonal().array() += c;
             result = std::move(next);
         }

@@ -244,10 +244,7 @@ Result StatisticsData::multiResult(std::vector<NVRMatrixDouble>&& outputs)
 
 Result StatisticsData::caught(const QString& pattern, const std::exception& e)
 {
-    // Ctrl+C ends the line as it ends any other: the message alone.
-    if (dynamic_cast<const InterruptPoll::Stopped*>(&e))
-        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-    return makeResult(ComputationError, pattern.arg(ExceptionText::of(e)));
+    return ExceptionText::failure(pattern, e);
 }
 
 double StatisticsData::sum(const View& v)

@@ -5,6 +5,7 @@
 #include "builtins/strings/FormatSpec.h"
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/StructFormatter.h"
 #include "core/ValueFormatter.h"
@@ -97,9 +98,13 @@ QString numberRows(const NVRMatrixDouble& m, const FormatSpec& spec)
 {
     QList<QStringList> cells;
     int width = 0;
+    long long done = 0;
     for (int i = 0; i < m.rows(); ++i) {
         QStringList row;
         for (int j = 0; j < m.cols(); ++j) {
+            // A million numbers at full precision take seconds.
+            if (InterruptPoll::requestedEvery(++done, 1 << 10))
+                throw InterruptPoll::Stopped();
             row << spec.apply({Datum{false, m(i, j), {}}}).trimmed();
             width = std::max(width, int(row.back().size()));
         }

@@ -120,5 +120,5 @@ QString TextValues::tr(const char* text)
 
 EvaluationResult TextValues::caught(const char* catchText, const std::exception& e)
 {
-    return makeResult(ComputationError, tr(catchText).arg(ExceptionText::of(e)));
+    return ExceptionText::failure(tr(catchText), e);
 }
