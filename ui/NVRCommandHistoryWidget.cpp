@@ -177,8 +177,21 @@ void NVRCommandHistoryWidget::addCommand(const QString& command, int status)
         m_table->removeRow(0);
     m_table->insertRow(m_table->rowCount());
     fillRow(m_table, m_table->rowCount() - 1, m_entries.last());
-    m_table->scrollToBottom();
+    scrollToNewest();
     updateTitle();
+}
+
+// Scrolling lays the whole table out again: lines added in one go (a script,
+// a loop that prints) scroll once, when the event loop next runs.
+void NVRCommandHistoryWidget::scrollToNewest()
+{
+    if (m_scrollPending)
+        return;
+    m_scrollPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_scrollPending = false;
+        m_table->scrollToBottom();
+    });
 }
 
 bool NVRCommandHistoryWidget::showsAllEntries(int entryCount) const

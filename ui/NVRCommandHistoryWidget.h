@@ -85,6 +85,7 @@ private:
     void setupUI();
     void retranslateUi();
     void updateTable();
+    void scrollToNewest();
     void updateTitle();
     // True when the table shows every one of `entryCount` entries in order.
     bool showsAllEntries(int entryCount) const;
@@ -109,5 +110,6 @@ private:
     int m_maxEntries = DefaultMaxEntries;
     bool m_lastOpen = false; // the last entry's status may still change
     bool m_running = false;
+    bool m_scrollPending = false;
     NVRSettingsManager* m_settingsManager = nullptr;
 };

@@ -75,6 +75,9 @@ void NVRConsoleWidget::setupUI()
     outLayout->setSpacing(0);
     m_output = new ConsoleOutputEdit(m_outputContainer);
     m_output->document()->setMaximumBlockCount(m_maxLines);
+    // Output is never edited back: keeping every insertion for undo only
+    // costs time and memory.
+    m_output->document()->setUndoRedoEnabled(false);
     m_output->setStyleSheet(QStringLiteral(
         "QPlainTextEdit {    background-color: #ffffff;    color: #000000;    border: 1px solid #e0e0e0;"
         "    selection-background-color: #3399ff;    selection-color: #ffffff;    padding: 8px;}"));
@@ -218,23 +221,27 @@ void NVRConsoleWidget::setAutoScroll(bool enabled)
 // --- output ----------------------------------------------------------------
 
 // Every output operation adds exactly one paragraph with its own format; the
-// empty line the banner leaves open is used by the first one.
-QTextCursor NVRConsoleWidget::paragraphCursor()
+// empty line the banner leaves open is used by the first one. The paragraph
+// goes in as one edit: the cursor then never lays out the last paragraph
+// to place itself, and the view lays out only what it shows.
+void NVRConsoleWidget::appendParagraph(const QString& text, const QTextCharFormat& format)
 {
-    QTextCursor cursor(m_output->document());
-    cursor.movePosition(QTextCursor::End);
-    if (!m_bannerOpen && !m_output->document()->isEmpty())
+    QTextDocument* document = m_output->document();
+    QTextCursor cursor(document);
+    // Placed, not moved: a move lays out the paragraph it starts from.
+    cursor.setPosition(document->characterCount() - 1);
+    if (!m_bannerOpen && !document->isEmpty())
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     m_bannerOpen = false;
-    return cursor;
+    cursor.insertText(text, format);
+    m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
 }
 
 void NVRConsoleWidget::appendOutput(const QString& text)
 {
     // Counted first: the limit check runs on the document's change signal.
     ++m_lineCount;
-    paragraphCursor().insertText(text, QTextCharFormat());
-    m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
+    appendParagraph(text, QTextCharFormat());
     Q_EMIT outputAppended(text);
 }
 
@@ -243,8 +250,7 @@ void NVRConsoleWidget::appendColoredText(const QString& text, const QColor& colo
     QTextCharFormat format;
     format.setForeground(QBrush(color));
     format.setFontWeight(fontWeight);
-    paragraphCursor().insertText(text, format);
-    m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
+    appendParagraph(text, format);
 }
 
 void NVRConsoleWidget::appendError(const QString& text)

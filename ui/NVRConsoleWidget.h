@@ -13,6 +13,7 @@
 #include <memory>
 
 class QHBoxLayout;
+class QTextCharFormat;
 class QTextCursor;
 class QLabel;
 class QVBoxLayout;
@@ -113,7 +114,7 @@ protected:
 private:
     void runInOneHistoryRow(const QString& row, const std::function<void()>& run);
     void setupUI();
-    QTextCursor paragraphCursor();
+    void appendParagraph(const QString& text, const QTextCharFormat& format);
     void onSelectAllShortcut();
     QStringList completionNames() const;
     void setEvaluating(bool on);
