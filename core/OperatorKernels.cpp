@@ -8,6 +8,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/LiteralReader.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 #include "core/SizeMismatch.h"
 
 #include <cmath>
@@ -17,6 +18,31 @@
 using Result = EvaluationResult;
 
 namespace {
+
+// Elements from which an element-wise operator runs over the cores: the
+// loops are bound by memory, which one core alone does not saturate.
+constexpr long long kCheapInParallelFrom = 1 << 18;
+
+// A result of the given shape whose elements `fill(begin, end, out)` writes;
+// every element is computed by the same code on whichever core, so the
+// result is the one the plain loop gives.
+template <typename Fill>
+Result elementwise(Eigen::Index rows, Eigen::Index cols, Fill fill)
+{
+    Eigen::MatrixXd out(rows, cols);
+    double* o = out.data();
+    ParallelElements::run(out.size(), kCheapInParallelFrom, [&](long long begin, long long end) {
+        Eigen::Map<Eigen::ArrayXd> part(o + begin, end - begin);
+        fill(begin, end, part);
+    });
+    return matrixResult(NVRMatrixDouble(std::move(out)));
+}
+
+// The elements [begin, end) of a matrix as an array.
+Eigen::Map<const Eigen::ArrayXd> span(const NVRMatrixDouble& m, long long begin, long long end)
+{
+    return Eigen::Map<const Eigen::ArrayXd>(m.eigen().data() + begin, end - begin);
+}
 
 Result complexResult(std::complex<double> z)
 {
@@ -161,12 +187,17 @@ Result OperatorKernels::matrixScalarOperation(const Result& left, const QString&
     const double s = scalarSide.nvrValue.isComplex() ? scalarSide.nvrValue.toComplex().real
                                                      : heldNumber(scalarSide);
     const auto a = M.eigen().array();
+    const Eigen::Index rows = M.rows();
+    const Eigen::Index cols = M.cols();
     if (op == QLatin1String("+"))
-        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a + s)));
-    if (op == QLatin1String("-"))
-        return matrixResult(NVRMatrixDouble(matrixLeft ? Eigen::MatrixXd(a - s) : Eigen::MatrixXd(s - a)));
+        return elementwise(rows, cols, [&](long long b, long long e, auto& out) { out = span(M, b, e) + s; });
+    if (op == QLatin1String("-")) {
+        if (matrixLeft)
+            return elementwise(rows, cols, [&](long long b, long long e, auto& out) { out = span(M, b, e) - s; });
+        return elementwise(rows, cols, [&](long long b, long long e, auto& out) { out = s - span(M, b, e); });
+    }
     if (op == QLatin1String("*") || op == QLatin1String(".*"))
-        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a * s)));
+        return elementwise(rows, cols, [&](long long b, long long e, auto& out) { out = span(M, b, e) * s; });
     const bool divide = op == QLatin1String("/") || op == QLatin1String("./");
     const bool leftDivide = op == QLatin1String("\\") || op == QLatin1String(".\\");
     if (divide || leftDivide) {
@@ -177,7 +208,7 @@ Result OperatorKernels::matrixScalarOperation(const Result& left, const QString&
         if (matrixIsNumerator) {
             if (s == 0.0 && M.rows() * M.cols() > 0)
                 return makeResult(ComputationError, QCoreApplication::translate("OperatorKernels", "矩阵除以零"));
-            return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a / s)));
+            return elementwise(rows, cols, [&](long long b, long long e, auto& out) { out = span(M, b, e) / s; });
         }
         if ((a == 0.0).any())
             return makeResult(ComputationError, QCoreApplication::translate("OperatorKernels", "标量除以零矩阵元素"));
@@ -192,7 +223,7 @@ Result OperatorKernels::matrixScalarOperation(const Result& left, const QString&
         // x.^2 and x.^-1 as x*x and 1/x: correctly rounded (pow is off by an
         // ulp now and then) and a fraction of pow's cost.
         if (matrixLeft && s == 2.0)
-            return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a.square())));
+            return elementwise(rows, cols, [&](long long b, long long e, auto& out) { out = span(M, b, e).square(); });
         if (matrixLeft && s == -1.0)
             return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(a.inverse())));
         const NVRMatrixDouble single(1, 1, s);
@@ -255,7 +286,9 @@ Result OperatorKernels::matrixMatrixOperation(const Result& left, const QString&
     if (op == QLatin1String("+") || op == QLatin1String("-")) {
         if (!sameSize)
             return makeResult(ArgumentError, SizeMismatch::operation(op, A.rows(), A.cols(), B.rows(), B.cols()));
-        return matrixResult(op == QLatin1String("+") ? A + B : A - B);
+        if (op == QLatin1String("+"))
+            return elementwise(A.rows(), A.cols(), [&](long long b, long long e, auto& out) { out = span(A, b, e) + span(B, b, e); });
+        return elementwise(A.rows(), A.cols(), [&](long long b, long long e, auto& out) { out = span(A, b, e) - span(B, b, e); });
     }
     if (op == QLatin1String("*")) {
         if (A.cols() != B.rows())
@@ -266,7 +299,7 @@ Result OperatorKernels::matrixMatrixOperation(const Result& left, const QString&
         if (!sameSize)
             return makeResult(ArgumentError, SizeMismatch::operation(op, A.rows(), A.cols(), B.rows(), B.cols()));
         if (op == QLatin1String(".*"))
-            return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(A.eigen().array() * B.eigen().array())));
+            return elementwise(A.rows(), A.cols(), [&](long long b, long long e, auto& out) { out = span(A, b, e) * span(B, b, e); });
         if (op == QLatin1String(".^") && anyComplexPower(A, B))
             return complexPowers(A, B);
         if (op == QLatin1String(".^"))

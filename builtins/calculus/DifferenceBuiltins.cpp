@@ -2,6 +2,7 @@
 
 #include "builtins/statistics/StatisticsData.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <cmath>
 #include <QCoreApplication>
@@ -11,6 +12,10 @@ using Args = DifferenceBuiltins::Args;
 using Slice = StatisticsData::Slice;
 
 namespace {
+
+// Elements from which a difference loop runs over the cores: it is bound by
+// memory, which one core alone does not saturate.
+constexpr long long kCheapInParallelFrom = 1 << 18;
 
 QString tr(const char* text)
 {
@@ -166,6 +171,44 @@ void differences(const double* s, int n, const std::vector<double>& x, double* d
         d[i] = (s[i + 1] - s[i - 1]) / (x[std::size_t(i + 1)] - x[std::size_t(i - 1)]);
 }
 
+// A vector sampled with one step h, as numpy takes it: central differences
+// over 2h, one-sided ones over h at the ends; the cores share the elements.
+NVRMatrixDouble stepDerivative(const NVRMatrixDouble& f, double h)
+{
+    const Eigen::MatrixXd& values = std::as_const(f).eigen();
+    Eigen::MatrixXd d(values.rows(), values.cols());
+    const double* s = values.data();
+    double* out = d.data();
+    const long long n = values.size();
+    if (n < 2) {
+        d.setZero();
+        return NVRMatrixDouble(std::move(d));
+    }
+    out[0] = (s[1] - s[0]) / h;
+    out[n - 1] = (s[n - 1] - s[n - 2]) / h;
+    const double twice = 2.0 * h;
+    ParallelElements::run(n - 2, kCheapInParallelFrom, [&](long long begin, long long end) {
+        for (long long i = begin + 1; i < end + 1; ++i)
+            out[i] = (s[i + 1] - s[i - 1]) / twice;
+    });
+    return NVRMatrixDouble(std::move(d));
+}
+
+// Differences of neighbours along a vector's length.
+NVRMatrixDouble vectorDifference(const NVRMatrixDouble& x)
+{
+    const Eigen::MatrixXd& values = std::as_const(x).eigen();
+    const long long n = values.size();
+    Eigen::MatrixXd d(values.rows() == 1 ? 1 : n - 1, values.rows() == 1 ? n - 1 : 1);
+    const double* s = values.data();
+    double* out = d.data();
+    ParallelElements::run(n - 1, kCheapInParallelFrom, [&](long long begin, long long end) {
+        for (long long i = begin; i < end; ++i)
+            out[i] = s[i + 1] - s[i];
+    });
+    return NVRMatrixDouble(std::move(d));
+}
+
 }  // namespace
 
 NVRMatrixDouble DifferenceBuiltins::derivative(const NVRMatrixDouble& f, int dim, const std::vector<double>& x)
@@ -217,6 +260,10 @@ Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator& ev, const Args& 
                 x = dim == 1 ? NVRMatrixDouble(0, x.cols()) : NVRMatrixDouble(x.rows(), 0);
                 break;
             }
+            if (!x.isNDArray() && ((dim == 1 && x.cols() == 1) || (dim == 2 && x.rows() == 1))) {
+                x = vectorDifference(x);
+                continue;
+            }
             // Written once, straight from the operand's shared elements.
             const Eigen::MatrixXd& m = std::as_const(x).eigen();
             Eigen::MatrixXd d = dim == 1 ? Eigen::MatrixXd(m.bottomRows(len - 1) - m.topRows(len - 1))
@@ -240,6 +287,15 @@ Result DifferenceBuiltins::evaluateGradient(NVRExpressionEvaluator& ev, const Ar
     const QString spacingMessage = QCoreApplication::translate("DifferenceBuiltins", "gradient的间距参数必须是正数或与数据等长的坐标向量");
     const bool vector = f.rows() == 1 || f.cols() == 1;
     try {
+        if (vector && !f.isNDArray()) {
+            double h = 1.0;
+            NVRMatrixDouble step;
+            Result ignored;
+            if (args.size() == 1
+                || (StatisticsData::readData(ev, args.at(1), spacingMessage, &step, &ignored) && step.numel() == 1
+                    && step(0, 0) > 0 && std::isfinite(step(0, 0)) && (h = step(0, 0)) > 0))
+                return StatisticsData::valueResult(stepDerivative(f, h));
+        }
         if (vector) {
             const int dim = StatisticsData::firstNonSingleton(f);
             Slice x = uniform(StatisticsData::sliceLength(f, dim), 1.0);

@@ -2,6 +2,7 @@
 
 #include "builtins/statistics/StatisticsData.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,38 +114,90 @@ double hermite(double x0, double x1, double y0, double y1, double d0, double d1,
 
 }  // namespace
 
-Vec InterpolationBuiltins::interpolate(const Vec& x, const Vec& y, const Vec& xi, const QString& method, bool extrapolate)
+namespace {
+
+enum class Method { Linear, Nearest, Previous, Next, Hermite };
+
+Method methodOf(const QString& name)
+{
+    if (name == QLatin1String("nearest"))
+        return Method::Nearest;
+    if (name == QLatin1String("previous"))
+        return Method::Previous;
+    if (name == QLatin1String("next"))
+        return Method::Next;
+    if (name == QLatin1String("spline") || name == QLatin1String("pchip") || name == QLatin1String("cubic"))
+        return Method::Hermite;
+    return Method::Linear;
+}
+
+// Interval j with x(j) <= u < x(j+1), clamped to the end intervals. Queries
+// usually come in order: the search walks on from the last interval a few
+// steps before it falls back to halving.
+int intervalOf(const Vec& x, double u, int last)
 {
     const int n = static_cast<int>(x.size());
+    if (last >= 0 && u >= x[std::size_t(last)]) {
+        for (int step = 0; step < 8; ++step) {
+            if (last + 1 >= n - 1 || u < x[std::size_t(last + 1)])
+                return std::min(last, n - 2);
+            ++last;
+        }
+    }
+    const int j = static_cast<int>(std::upper_bound(x.begin(), x.end(), u) - x.begin()) - 1;
+    return std::clamp(j, 0, n - 2);
+}
+
+}  // namespace
+
+Vec InterpolationBuiltins::interpolate(const Vec& x, const Vec& y, const Vec& xi, const QString& method, bool extrapolate)
+{
+    Vec out(xi.size());
+    interpolate(x, y, xi.data(), static_cast<long long>(xi.size()), out.data(), method, extrapolate);
+    return out;
+}
+
+void InterpolationBuiltins::interpolate(const Vec& x, const Vec& y, const double* xi, long long count, double* out,
+                                        const QString& method, bool extrapolate)
+{
     Vec slopes;
     if (method == QLatin1String("spline"))
         slopes = splineSlopes(x, y);
     else if (method == QLatin1String("pchip") || method == QLatin1String("cubic"))
         slopes = pchipSlopes(x, y);
-    Vec out(xi.size(), kNaN);
-    for (std::size_t k = 0; k < xi.size(); ++k) {
-        const double u = xi[k];
-        if (std::isnan(u) || (!extrapolate && (u < x.front() || u > x.back())))
-            continue;
-        // Interval j with x(j) <= u < x(j+1), clamped to the end intervals.
-        int j = static_cast<int>(std::upper_bound(x.begin(), x.end(), u) - x.begin()) - 1;
-        j = std::clamp(j, 0, n - 2);
-        const double x0 = x[std::size_t(j)];
-        const double x1 = x[std::size_t(j + 1)];
-        const double y0 = y[std::size_t(j)];
-        const double y1 = y[std::size_t(j + 1)];
-        if (method == QLatin1String("nearest"))
-            out[k] = u - x0 < x1 - u ? y0 : y1;
-        else if (method == QLatin1String("previous"))
-            out[k] = u >= x1 ? y1 : (u < x0 ? kNaN : y0);
-        else if (method == QLatin1String("next"))
-            out[k] = u <= x0 ? y0 : (u > x1 ? kNaN : y1);
-        else if (!slopes.empty())
-            out[k] = hermite(x0, x1, y0, y1, slopes[std::size_t(j)], slopes[std::size_t(j + 1)], u);
-        else
-            out[k] = y0 + (y1 - y0) * ((u - x0) / (x1 - x0));
-    }
-    return out;
+    const Method kind = methodOf(method);
+    // Each point is found and computed alone, so the cores share the points.
+    ParallelElements::run(count, ParallelElements::kExpensiveFrom, [&](long long begin, long long end) {
+        int j = -1;
+        for (long long k = begin; k < end; ++k) {
+            const double u = xi[k];
+            out[k] = kNaN;
+            if (std::isnan(u) || (!extrapolate && (u < x.front() || u > x.back())))
+                continue;
+            j = intervalOf(x, u, j);
+            const double x0 = x[std::size_t(j)];
+            const double x1 = x[std::size_t(j + 1)];
+            const double y0 = y[std::size_t(j)];
+            const double y1 = y[std::size_t(j + 1)];
+            switch (kind) {
+            case Method::Nearest:
+                out[k] = u - x0 < x1 - u ? y0 : y1;
+                break;
+            case Method::Previous:
+                out[k] = u >= x1 ? y1 : (u < x0 ? kNaN : y0);
+                break;
+            case Method::Next:
+                out[k] = u <= x0 ? y0 : (u > x1 ? kNaN : y1);
+                break;
+            case Method::Hermite:
+                out[k] = hermite(x0, x1, y0, y1, slopes[std::size_t(j)], slopes[std::size_t(j + 1)], u);
+                break;
+            case Method::Linear:
+                out[k] = y0 + (y1 - y0) * ((u - x0) / (x1 - x0));
+                break;
+            }
+        }
+    });
 }
 
 Result InterpolationBuiltins::evaluateInterp1(NVRExpressionEvaluator& ev, const Args& args)
@@ -212,10 +265,15 @@ Result InterpolationBuiltins::evaluateInterp1(NVRExpressionEvaluator& ev, const 
         if (!(xs[k] > xs[k - 1]))
             return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "x的值必须互不相同"));
     try {
-        const Vec values = interpolate(xs, ys, xi.toStdVector(), method, extrapolate);
         NVRMatrixDouble out(xi.rows(), xi.cols());
-        for (std::size_t k = 0; k < values.size(); ++k)
-            out.eigen().data()[k] = std::isnan(values[k]) && !std::isnan(xi.eigen().data()[k]) ? outside : values[k];
+        const double* points = std::as_const(xi).eigen().data();
+        double* values = out.eigen().data();
+        interpolate(xs, ys, points, out.numel(), values, method, extrapolate);
+        if (!std::isnan(outside)) {
+            for (long long k = 0; k < out.numel(); ++k)
+                if (std::isnan(values[k]) && !std::isnan(points[k]))
+                    values[k] = outside;
+        }
         return StatisticsData::valueResult(std::move(out));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("InterpolationBuiltins", "interp1计算错误: %1"), e);

@@ -31,6 +31,9 @@ public:
     // NaN outside unless `extrapolate`.
     static std::vector<double> interpolate(const std::vector<double>& x, const std::vector<double>& y,
                                            const std::vector<double>& xi, const QString& method, bool extrapolate);
+    // The same for `count` points at xi into out.
+    static void interpolate(const std::vector<double>& x, const std::vector<double>& y, const double* xi,
+                            long long count, double* out, const QString& method, bool extrapolate);
 
     static void registerAll();
 };

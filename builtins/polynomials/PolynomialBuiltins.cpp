@@ -1,3 +1,4 @@
+#include "builtins/statistics/PairwiseSum.h"
 #include "builtins/polynomials/PolynomialBuiltins.h"
 
 #include "builtins/linalg/LinalgArguments.h"
@@ -196,16 +197,15 @@ Result PolynomialBuiltins::evaluateTrapz(NVRExpressionEvaluator& ev, const Args&
         }
         if (y.size() < 2)
             return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "至少需要2个数据点"));
-        double sum = 0.0;
-        // Without x the spacing is exactly 1: no points are built for it.
-        if (x.empty()) {
-            for (std::size_t i = 1; i < y.size(); ++i)
-                sum += (y[i - 1] + y[i]) * 0.5;
-        } else {
-            for (std::size_t i = 1; i < y.size(); ++i)
-                sum += (y[i - 1] + y[i]) * 0.5 * (x[i] - x[i - 1]);
-        }
-        return doubleResult(sum);
+        // The trapezoids added pairwise, as numpy adds them. Without x the
+        // spacing is exactly 1: no points are built for it.
+        const double* yp = y.data();
+        const double* xp = x.data();
+        const long long count = static_cast<long long>(y.size()) - 1;
+        if (x.empty())
+            return doubleResult(PairwiseSum::of(count, [yp](long long i) { return (yp[i] + yp[i + 1]) * 0.5; }));
+        return doubleResult(PairwiseSum::of(
+            count, [yp, xp](long long i) { return (yp[i] + yp[i + 1]) * 0.5 * (xp[i + 1] - xp[i]); }));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "trapz计算错误: %1"), e);
     }

@@ -2,10 +2,12 @@
 
 #include "builtins/statistics/StatisticsData.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <numeric>
 #include <QCoreApplication>
 
@@ -145,25 +147,38 @@ std::size_t binOf(double x, const Slice& edges, double perUnit)
     return std::min(k == 0 ? 0 : k - 1, bins - 1);
 }
 
-Slice countIn(const Slice& values, const Slice& edges)
+// Counted over the cores in blocks, each block into counts of its own that
+// are then added: whole numbers, so the order of adding changes nothing.
+Slice countIn(const View& values, const Slice& edges)
 {
     const std::size_t bins = edges.size() - 1;
-    Slice counts(bins, 0.0);
+    std::vector<long long> total(bins, 0);
+    std::mutex totalGuard;
     const double perUnit = double(bins) / (edges.back() - edges.front());
-    for (double x : values) {
-        if (std::isnan(x) || x < edges.front() || x > edges.back())
-            continue;
-        counts[binOf(x, edges, perUnit)] += 1.0;
-    }
-    return counts;
+    // Many bins stay on one thread: every block would fill and add them all.
+    const long long parallelFrom = bins <= 4096 ? ParallelElements::kExpensiveFrom : (1LL << 62);
+    ParallelElements::run(values.n, parallelFrom, [&](long long begin, long long end) {
+        std::vector<long long> counts(bins, 0);
+        for (long long k = begin; k < end; ++k) {
+            const double x = values[int(k)];
+            if (std::isnan(x) || x < edges.front() || x > edges.back())
+                continue;
+            ++counts[binOf(x, edges, perUnit)];
+        }
+        std::lock_guard<std::mutex> lock(totalGuard);
+        for (std::size_t b = 0; b < bins; ++b)
+            total[b] += counts[b];
+    });
+    return Slice(total.begin(), total.end());
 }
 
 // n equal bins between the smallest and the largest finite value.
-Slice equalEdges(const Slice& values, int n)
+Slice equalEdges(const View& values, int n)
 {
     double lo = std::numeric_limits<double>::infinity();
     double hi = -lo;
-    for (double x : values) {
+    for (int k = 0; k < values.n; ++k) {
+        const double x = values[k];
         if (std::isfinite(x)) {
             lo = std::min(lo, x);
             hi = std::max(hi, x);
@@ -247,7 +262,7 @@ Result DistributionBuiltins::evaluateHist(NVRExpressionEvaluator& ev, const Args
         return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "数据为空"));
     const bool vector = y.rows() == 1 || y.cols() == 1;
     const Slice all = y.toStdVector();
-    Slice edges = equalEdges(all, n);
+    Slice edges = equalEdges(StatisticsData::whole(all), n);
     NVRMatrixDouble centres(1, n);
     for (int k = 0; k < n; ++k)
         centres(0, k) = (edges[std::size_t(k)] + edges[std::size_t(k) + 1]) / 2.0;
@@ -255,10 +270,14 @@ Result DistributionBuiltins::evaluateHist(NVRExpressionEvaluator& ev, const Args
     edges.front() = -std::numeric_limits<double>::infinity();
     edges.back() = std::numeric_limits<double>::infinity();
     NVRMatrixDouble counts = vector ? NVRMatrixDouble(1, n) : NVRMatrixDouble(n, y.cols());
-    for (int j = 0; j < (vector ? 1 : y.cols()); ++j) {
-        const Slice c = countIn(vector ? all : StatisticsData::slice(y, 1, j), edges);
-        for (int k = 0; k < n; ++k)
-            (vector ? counts(0, k) : counts(k, j)) = c[std::size_t(k)];
+    try {
+        for (int j = 0; j < (vector ? 1 : y.cols()); ++j) {
+            const Slice c = countIn(vector ? StatisticsData::whole(all) : StatisticsData::view(y, 1, j), edges);
+            for (int k = 0; k < n; ++k)
+                (vector ? counts(0, k) : counts(k, j)) = c[std::size_t(k)];
+        }
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QCoreApplication::translate("ExtremaBuiltins", "%1计算错误: %2").arg(QStringLiteral("hist")), e);
     }
     return StatisticsData::multiResult({std::move(counts), std::move(centres)});
 }
@@ -271,7 +290,7 @@ Result DistributionBuiltins::evaluateHistcounts(NVRExpressionEvaluator& ev, cons
     Result failure;
     if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("DistributionBuiltins", "histcounts输入必须是数值或矩阵"), &x, &failure))
         return failure;
-    const Slice values = x.toStdVector();
+    const View values{std::as_const(x).eigen().data(), static_cast<int>(x.numel()), 1};
     Slice edges = equalEdges(values, 10);
     if (args.size() == 2) {
         NVRMatrixDouble bins;
@@ -289,12 +308,16 @@ Result DistributionBuiltins::evaluateHistcounts(NVRExpressionEvaluator& ev, cons
                 return makeResult(ArgumentError, message);
         }
     }
-    const Slice counts = countIn(values, edges);
-    NVRMatrixDouble n(1, static_cast<int>(counts.size()));
-    std::copy(counts.begin(), counts.end(), n.eigen().data());
-    NVRMatrixDouble e(1, static_cast<int>(edges.size()));
-    std::copy(edges.begin(), edges.end(), e.eigen().data());
-    return StatisticsData::multiResult({std::move(n), std::move(e)});
+    try {
+        const Slice counts = countIn(values, edges);
+        NVRMatrixDouble n(1, static_cast<int>(counts.size()));
+        std::copy(counts.begin(), counts.end(), n.eigen().data());
+        NVRMatrixDouble e(1, static_cast<int>(edges.size()));
+        std::copy(edges.begin(), edges.end(), e.eigen().data());
+        return StatisticsData::multiResult({std::move(n), std::move(e)});
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(QCoreApplication::translate("ExtremaBuiltins", "%1计算错误: %2").arg(QStringLiteral("histcounts")), e);
+    }
 }
 
 Result DistributionBuiltins::evaluateCorrcoef(NVRExpressionEvaluator& ev, const Args& args)

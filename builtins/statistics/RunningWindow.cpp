@@ -180,30 +180,125 @@ double medianWithZeros(const OrderedWindow& w, int zeros)
 
 }  // namespace
 
+// Window sums without subtraction: the slice is cut into blocks as long as
+// the window, so a window covers the tail of one block and the head of the
+// next. Sums from each element to its block's end (tails) and from its
+// block's start (heads) give every window in one addition: no value ever
+// leaves a running sum, so nothing cancels, NaN and infinities add as they
+// would afresh, and each window's error is that of a sum of its own values.
 Slice RunningWindow::sums(const Slice& x, Reach reach, bool mean, bool omitNaN)
 {
-    const int n = static_cast<int>(x.size());
-    reach = clipped(reach, n);
+    const long long n = static_cast<long long>(x.size());
+    reach = clipped(reach, static_cast<int>(n));
     Slice out(x.size(), kNaN);
-    RunningSum s;
-    // The window of i is [i - back, i + ahead]: enter i + ahead, leave i - back - 1.
-    for (int k = 0; k < std::min(reach.ahead, n); ++k)
-        s.add(x[std::size_t(k)], 1);
-    for (int i = 0; i < n; ++i) {
-        if (InterruptPoll::requestedEvery(i))
-            break;
-        if (i + reach.ahead < n)
-            s.add(x[std::size_t(i + reach.ahead)], 1);
-        if (i - reach.back - 1 >= 0)
-            s.add(x[std::size_t(i - reach.back - 1)], -1);
-        const bool poisoned = s.nanCount() > 0 && !omitNaN;
-        const int counted = s.finiteCount() + s.infiniteCount();
-        if (poisoned)
-            out[std::size_t(i)] = kNaN;
-        else if (mean)
-            out[std::size_t(i)] = counted == 0 ? kNaN : s.value() / counted;
+    if (n == 0)
+        return out;
+    const long long width = std::min<long long>((long long)reach.back + reach.ahead + 1, n);
+    Slice heads(x.size());
+    Slice tails(x.size());
+    bool anyNaN = false;
+    long long work = 0;
+    for (long long start = 0; start < n; start += width) {
+        if (InterruptPoll::requestedAfter(&work, width))
+            return out;
+        const long long end = std::min(start + width, n);
+        double head = 0.0;
+        double tail = 0.0;
+        // Both sums at once: neither waits on the other's additions.
+        for (long long k = start, j = end - 1; k < end; ++k, --j) {
+            const double v = x[std::size_t(k)];
+            const double w = x[std::size_t(j)];
+            anyNaN = anyNaN || std::isnan(v);
+            // Omitted NaN adds as 0.
+            head += omitNaN && std::isnan(v) ? 0.0 : v;
+            tail += omitNaN && std::isnan(w) ? 0.0 : w;
+            heads[std::size_t(k)] = head;
+            tails[std::size_t(j)] = tail;
+        }
+    }
+    // A mean omitting NaN divides by the values that are not NaN.
+    std::vector<long long> counted;
+    if (omitNaN && anyNaN && mean) {
+        counted.assign(x.size() + 1, 0);
+        for (long long k = 0; k < n; ++k)
+            counted[std::size_t(k) + 1] = counted[std::size_t(k)] + (std::isnan(x[std::size_t(k)]) ? 0 : 1);
+    }
+    long long blockOfFirst = 0;
+    for (long long i = 0; i < n; ++i) {
+        const long long first = std::max<long long>(0, i - reach.back);
+        const long long last = std::min<long long>(n - 1, i + reach.ahead);
+        while (first >= blockOfFirst + width)
+            blockOfFirst += width;
+        double s = 0.0;
+        if (last >= blockOfFirst + width)
+            s = tails[std::size_t(first)] + heads[std::size_t(last)];
+        else if (first == blockOfFirst)
+            s = heads[std::size_t(last)];
         else
-            out[std::size_t(i)] = s.value();
+            s = tails[std::size_t(first)];  // a window cut by the slice's end
+        if (!mean) {
+            out[std::size_t(i)] = s;
+            continue;
+        }
+        const long long count =
+            counted.empty() ? last - first + 1 : counted[std::size_t(last) + 1] - counted[std::size_t(first)];
+        out[std::size_t(i)] = count == 0 ? kNaN : s / double(count);
+    }
+    return out;
+}
+
+// Window extremes in the same blocks as the sums: the best from each
+// element to its block's end and from its block's start, one comparison
+// per window. NaN never wins a comparison; a window holding one gives NaN
+// unless NaN is omitted, found by a count of the NaN seen so far.
+Slice RunningWindow::extremes(const Slice& x, Reach reach, bool maximum, bool omitNaN)
+{
+    const long long n = static_cast<long long>(x.size());
+    reach = clipped(reach, static_cast<int>(n));
+    Slice out(x.size(), kNaN);
+    if (n == 0)
+        return out;
+    const long long width = std::min<long long>((long long)reach.back + reach.ahead + 1, n);
+    // NaN (no value) in a running best: the other side wins.
+    const auto better = [maximum](double a, double b) {
+        if (std::isnan(b))
+            return a;
+        if (std::isnan(a))
+            return b;
+        return maximum ? (b > a ? b : a) : (b < a ? b : a);
+    };
+    Slice heads(x.size());
+    Slice tails(x.size());
+    std::vector<long long> nans(x.size() + 1, 0);
+    long long work = 0;
+    for (long long start = 0; start < n; start += width) {
+        if (InterruptPoll::requestedAfter(&work, width))
+            return out;
+        const long long end = std::min(start + width, n);
+        double head = kNaN;
+        double tail = kNaN;
+        for (long long k = start, j = end - 1; k < end; ++k, --j) {
+            head = better(head, x[std::size_t(k)]);
+            tail = better(tail, x[std::size_t(j)]);
+            heads[std::size_t(k)] = head;
+            tails[std::size_t(j)] = tail;
+            nans[std::size_t(k) + 1] = nans[std::size_t(k)] + (std::isnan(x[std::size_t(k)]) ? 1 : 0);
+        }
+    }
+    long long blockOfFirst = 0;
+    for (long long i = 0; i < n; ++i) {
+        const long long first = std::max<long long>(0, i - reach.back);
+        const long long last = std::min<long long>(n - 1, i + reach.ahead);
+        while (first >= blockOfFirst + width)
+            blockOfFirst += width;
+        if (!omitNaN && nans[std::size_t(last) + 1] != nans[std::size_t(first)])
+            continue;  // stays NaN
+        if (last >= blockOfFirst + width)
+            out[std::size_t(i)] = better(tails[std::size_t(first)], heads[std::size_t(last)]);
+        else if (first == blockOfFirst)
+            out[std::size_t(i)] = heads[std::size_t(last)];
+        else
+            out[std::size_t(i)] = tails[std::size_t(first)];
     }
     return out;
 }
@@ -227,45 +322,6 @@ Slice RunningWindow::centredMeans(const Slice& x, int half)
             s.add(x[std::size_t(lo)], -1);
         if (s.nanCount() == 0)
             out[std::size_t(i)] = s.value() / (2 * h + 1);
-    }
-    return out;
-}
-
-Slice RunningWindow::extremes(const Slice& x, Reach reach, bool maximum, bool omitNaN)
-{
-    const int n = static_cast<int>(x.size());
-    reach = clipped(reach, n);
-    Slice out(x.size(), kNaN);
-    // Indices whose values fall (maximum) or rise (minimum) from front to back.
-    std::vector<int> deque(x.size());
-    int head = 0;
-    int tail = 0;
-    int lastNaN = std::numeric_limits<int>::min();  // newest NaN index entered so far
-    const auto beats = [maximum](double a, double b) { return maximum ? a >= b : a <= b; };
-    const auto enter = [&](int k) {
-        const double v = x[std::size_t(k)];
-        if (std::isnan(v)) {
-            lastNaN = k;
-            return;
-        }
-        while (tail > head && beats(v, x[std::size_t(deque[std::size_t(tail - 1)])]))
-            --tail;
-        deque[std::size_t(tail++)] = k;
-    };
-    for (int k = 0; k < std::min(reach.ahead, n); ++k)
-        enter(k);
-    for (int i = 0; i < n; ++i) {
-        if (InterruptPoll::requestedEvery(i))
-            break;
-        if (i + reach.ahead < n)
-            enter(i + reach.ahead);
-        const int first = i - reach.back;
-        while (tail > head && deque[std::size_t(head)] < first)
-            ++head;
-        if (!omitNaN && lastNaN >= first)
-            out[std::size_t(i)] = kNaN;
-        else
-            out[std::size_t(i)] = tail > head ? x[std::size_t(deque[std::size_t(head)])] : kNaN;
     }
     return out;
 }

@@ -3,9 +3,9 @@
 #include <vector>
 
 // Statistics of every window [i - back, i + ahead] of one slice, each in
-// O(n) or O(n log n) whatever the window's length: running sums, a monotone
-// deque for extremes, a sorted window (or a rank tree for long windows) for
-// medians. Positions outside the slice are skipped (the window shrinks at
+// O(n) or O(n log n) whatever the window's length: sums and extremes from
+// blocks as long as the window (each window one piece of two blocks), a
+// sorted window (or a rank tree for long windows) for medians. Positions outside the slice are skipped (the window shrinks at
 // the ends) unless `padZeros`, when they count as zeros. A window holding a
 // NaN gives NaN unless NaN is omitted; an empty window gives NaN (0 for a
 // sum). The loops poll the interrupt flag and stop early when it is set;

@@ -1,5 +1,7 @@
 #include "builtins/statistics/StatisticsData.h"
 
+#include "builtins/statistics/PairwiseSum.h"
+
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
@@ -250,7 +252,7 @@ Result StatisticsData::caught(const QString& pattern, const std::exception& e)
 double StatisticsData::sum(const View& v)
 {
     if (v.stride == 1)
-        return Eigen::Map<const Eigen::VectorXd>(v.data, v.n).sum();
+        return PairwiseSum::of(v.data, v.n);
     double s = 0.0;
     for (int k = 0; k < v.n; ++k)
         s += v[k];

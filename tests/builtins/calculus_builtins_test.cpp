@@ -28,6 +28,7 @@ NVR_VALUE_TABLE(Differences,
     // np.gradient(F) (gx is the second array), with spacing, and of a vector.
     ValueCase{"gradient([1 4 9 16])", {{3, 4, 6, 7}}},
     ValueCase{"gradient([1; 4; 9; 16], 2)", {{1.5}, {2}, {3}, {3.5}}},
+    ValueCase{"gradient([1 4 9 16 25], 0.1)", {{30, 40, 60, 80, 90}}, 1e-12},
     ValueCase{"gradient(" F_ ")", {{3, 4, 6, 7}, {3, 4.5, 7.5, 9}, {5, 5.5, 10.5, 15}}},
     ValueCase{"gradient([1 4 9 16], [0 1 3 4])", {{3, 2.6666666666666665, 4, 7}}},
     // MATLAB's del2: second differences over 2 h^2 per dimension, ends
@@ -75,6 +76,9 @@ NVR_VALUE_TABLE(Integrals,
     ValueCase{"interp1([3 1 2], [30 10 20], 2.5)", {{25}}},
     ValueCase{"interp1([10 20 30], 1.5)", {{15}}},
     ValueCase{"interp1([1 2 3], [10 20 30], [1.5 NaN])", {{15, kNaN}}},
+    // Points out of order, on the samples and at both ends (np.interp).
+    ValueCase{"interp1([1 2 3 4], [10 20 15 40], [3.75 1.5 2.5 1.2 3.9 2 1 4])",
+              {{33.75, 15, 17.5, 12, 37.5, 20, 10, 40}}},
     // scipy CubicSpline (not-a-knot) and PchipInterpolator.
     ValueCase{"interp1([1 2 3 4], [10 20 15 40], [1.5 2.5 3.75], 'spline')",
               {{19.6875, 16.5625, 28.476562500000004}}, 1e-12},

@@ -160,7 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{"single", 1, {2, 2}, 0.0, 0.0}, Shape{"width_one", 50, {0, 0}, 0.1, 0.0},
                       // Past 256 the median counts ranks in a tree.
                       Shape{"long_median_window", 1500, {300, 299}, 0.02, 0.01},
-                      Shape{"all_nan", 30, {3, 3}, 1.0, 0.0}),
+                      Shape{"all_nan", 30, {3, 3}, 1.0, 0.0},
+                      // Windows cut at both ends, and many whole blocks.
+                      Shape{"back_past_data", 40, {100, 3}, 0.05, 0.02},
+                      Shape{"blocks_of_201", 1005, {100, 100}, 0.01, 0.01}),
     [](const ::testing::TestParamInfo<Shape>& info) { return shapeName(info.param); });
 
 // Sums keep full precision after large values leave the window.
@@ -172,6 +175,21 @@ TEST(RunningWindow, SumsForgetLargeValuesExactly)
     for (std::size_t k = 0; k < x.size(); ++k)
         EXPECT_TRUE(same(got[k], want[k])) << k << ": " << got[k];
     EXPECT_EQ(RunningWindow::sums(x, {1, 0}, false, false)[3], 5.0);
+}
+
+// movmean(1:200000, 50000): whole numbers add exactly, so the means are
+// numpy's (a cumulative sum of the integers) to the last bit.
+TEST(RunningWindow, LongWindowMeansOfIntegersAreExact)
+{
+    Slice x(200000);
+    for (std::size_t k = 0; k < x.size(); ++k)
+        x[k] = double(k + 1);
+    const Slice got = RunningWindow::sums(x, {25000, 24999}, true, false);
+    const std::pair<int, double> want[] = {{0, 12500.5},       {1, 12501.0},       {24999, 25000.0},
+                                           {25000, 25000.5},   {100000, 100000.5}, {175000, 175000.5},
+                                           {175001, 175001.0}, {199999, 187500.0}};
+    for (const auto& [i, mean] : want)
+        EXPECT_EQ(got[std::size_t(i)], mean) << i;
 }
 
 }  // namespace
