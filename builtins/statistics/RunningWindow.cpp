@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numeric>
 
 using Slice = RunningWindow::Slice;
@@ -194,8 +195,9 @@ Slice RunningWindow::sums(const Slice& x, Reach reach, bool mean, bool omitNaN)
     if (n == 0)
         return out;
     const long long width = std::min<long long>((long long)reach.back + reach.ahead + 1, n);
-    Slice heads(x.size());
-    Slice tails(x.size());
+    // Every place is written before it is read: no zeros to fill first.
+    const std::unique_ptr<double[]> heads(new double[std::size_t(n)]);
+    const std::unique_ptr<double[]> tails(new double[std::size_t(n)]);
     bool anyNaN = false;
     long long work = 0;
     for (long long start = 0; start < n; start += width) {
@@ -267,9 +269,11 @@ Slice RunningWindow::extremes(const Slice& x, Reach reach, bool maximum, bool om
             return b;
         return maximum ? (b > a ? b : a) : (b < a ? b : a);
     };
-    Slice heads(x.size());
-    Slice tails(x.size());
-    std::vector<long long> nans(x.size() + 1, 0);
+    // Every place is written before it is read: no zeros to fill first.
+    const std::unique_ptr<double[]> heads(new double[std::size_t(n)]);
+    const std::unique_ptr<double[]> tails(new double[std::size_t(n)]);
+    const std::unique_ptr<long long[]> nans(new long long[std::size_t(n) + 1]);
+    nans[0] = 0;
     long long work = 0;
     for (long long start = 0; start < n; start += width) {
         if (InterruptPoll::requestedAfter(&work, width))
