@@ -1,6 +1,8 @@
 #include "builtins/polynomials/PolynomialRoutines.h"
 
-#include <Eigen/Eigenvalues>
+#include "core/NVRMatrixDoubleLapack.h"
+
+#include <Eigen/Dense>
 
 #include <QtGlobal>
 
@@ -36,10 +38,11 @@ std::vector<std::complex<double>> PolynomialRoutines::polynomialRoots(std::vecto
         companion(0, j) = -c[j + 1];
     for (int i = 1; i < d; ++i)
         companion(i, i - 1) = 1.0;
-    const Eigen::EigenSolver<Eigen::MatrixXd> solver(companion, false);
-    if (solver.info() != Eigen::Success)
+    // LAPACK's balanced Hessenberg QR, as numpy's roots: the same roots in
+    // the same order.
+    Eigen::VectorXcd values;
+    if (!NVRMatrixDoubleLapack::generalEigen(companion, &values, nullptr))
         return roots;
-    const Eigen::VectorXcd values = solver.eigenvalues();
     for (Eigen::Index k = 0; k < values.size(); ++k) {
         double re = values(k).real();
         double im = values(k).imag();

@@ -236,6 +236,30 @@ TEST(MatrixDataOutput, RootsAgreeWithNumpy)
     EXPECT_NEAR(c.imag()(0, 0) + c.imag()(1, 0), 0.0, 1e-15);
 }
 
+TEST(MatrixDataOutput, RootsOfADegreeHundredPolynomialAgreeWithNumpy)
+{
+    RecordingConsole console;
+    ASSERT_TRUE(run(QStringLiteral("roots(1:101)"), &console));
+    NVRComplexMatrix c;
+    ASSERT_TRUE(toComplexMatrix(console.workspace.getVariable(QStringLiteral("ans")).data, &c));
+    ASSERT_EQ(c.rows(), 100);
+    // r = numpy.roots(arange(1., 102.)): max |r| 1.0537448284178865, min |r| 1.020791124714489,
+    // the product of the roots 101 (= p(101) / p(1) for an even degree).
+    double largest = 0.0;
+    double smallest = 1e300;
+    std::complex<double> product = 1.0;
+    for (int i = 0; i < 100; ++i) {
+        const std::complex<double> z = c.at(i, 0);
+        largest = std::max(largest, std::abs(z));
+        smallest = std::min(smallest, std::abs(z));
+        product *= z;
+    }
+    EXPECT_NEAR(largest, 1.0537448284178865, 1e-10);
+    EXPECT_NEAR(smallest, 1.020791124714489, 1e-10);
+    EXPECT_NEAR(product.real(), 101.0, 1e-8);
+    EXPECT_NEAR(product.imag(), 0.0, 1e-8);
+}
+
 TEST(MatrixDataOutput, SemicolonStoresButPrintsNothing)
 {
     RecordingConsole console;
