@@ -190,9 +190,9 @@ void PythonChannel::startInBackground()
     if (!m_session->ensureStarted(kStartTimeoutMs))
         return;
     // The numeric exchanges' modules load now (numpy only, which the driver
-    // imports as it starts); the symbolic and figure modules, with sympy and
-    // matplotlib, load with their first call, so a first numeric call never
-    // waits behind them.
+    // imports as it starts); warm then imports scipy and sympy on a thread of
+    // the child, so a line typed a few seconds later finds them loaded; the
+    // figure module, with matplotlib, loads with its first call.
     PythonRequest warm;
     warm.exchange = QStringLiteral("warm");
     warm.preload = QStringList{QStringLiteral("bridge"), QStringLiteral("signal_commands"),

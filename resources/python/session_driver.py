@@ -109,7 +109,8 @@ def main():
 
     signal.signal(signal.SIGINT, on_interrupt)
     # numpy loads while the program starts, before any request needs it;
-    # scipy, sympy and matplotlib load with the first request that uses them.
+    # the warm exchange loads scipy and sympy on a thread, matplotlib loads
+    # with the first request that uses it.
     try:
         import numpy  # noqa: F401
     except Exception:  # noqa: BLE001

@@ -412,10 +412,10 @@ TEST(PythonChannelBlock, DriverRefusesAPackedArrayOutsideTheBlock)
     EXPECT_EQ(re.at(0).toDouble(), 6.0);
 }
 
-// The background start loads numpy; scipy, sympy and matplotlib wait for
-// the first call that uses them, so an early numeric call never waits
-// behind them.
-TEST(PythonChannelWarm, BackgroundStartLoadsNumpyAndLeavesTheRestForLater)
+// The background start loads numpy, then scipy and sympy on a thread of the
+// child (a line typed seconds later finds them loaded); matplotlib waits for
+// the first figure.
+TEST(PythonChannelWarm, BackgroundStartLoadsNumpyThenScipyAndSympyOnAThreadAndLeavesMatplotlib)
 {
     pytest::requireSystemPython();
     PythonChannel channel;
@@ -426,12 +426,17 @@ TEST(PythonChannelWarm, BackgroundStartLoadsNumpyAndLeavesTheRestForLater)
     PythonRequestHandlers handlers;
     handlers.output = [lines](const QString& line) { *lines << line; };
     PythonRequest request;
-    request.code = QStringLiteral("import sys\nprint(' '.join(m for m in ('numpy', 'sympy', 'scipy', "
+    // The warm thread is waited for: scipy and sympy are there once it ends.
+    request.code = QStringLiteral("import sys, threading\n"
+                                  "for t in threading.enumerate():\n"
+                                  "    if t.name == 'nuvrel-warm':\n"
+                                  "        t.join()\n"
+                                  "print(' '.join(m for m in ('numpy', 'sympy', 'scipy', "
                                   "'matplotlib') if m in sys.modules))");
     const quint64 id = channel.session()->submit(request, handlers);
     ASSERT_NE(id, 0u);
     ASSERT_TRUE(channel.session()->waitFor(id, 300000));
-    EXPECT_EQ(lines->join(QString()).trimmed(), QStringLiteral("numpy"));
+    EXPECT_EQ(lines->join(QString()).trimmed(), QStringLiteral("numpy sympy scipy"));
 }
 
 // A call that arrives while the background start is still under way waits
