@@ -64,7 +64,12 @@ Result NVRExpressionEvaluator::evaluateFunction(const QString& name, const QList
         if (!entry->function)
             return unsupportedFunction(name);
         const OutputCount::Call call;
-        return entry->function(*this, args);
+        Result r = entry->function(*this, args);
+        // A built-in that Ctrl+C cut short without failing (a fill that
+        // stops early) hands back no partial value: the line is interrupted.
+        if (r.status == Success && isInterruptRequested())
+            return makeResult(GeneralError, interruptedMessage());
+        return r;
     } catch (const InterruptPoll::Stopped&) {
         return makeResult(GeneralError, interruptedMessage());
     } catch (const std::bad_alloc&) {
