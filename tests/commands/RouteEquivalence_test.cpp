@@ -198,7 +198,9 @@ QList<Call> harvest()
     static const QRegularExpression callStart(QStringLiteral("(?<![A-Za-z0-9_.@])([a-z][A-Za-z0-9_]*)\\("));
     while (files.hasNext()) {
         QFile f(files.next());
-        if (f.fileName().endsWith(QLatin1String("RouteEquivalence_test.cpp")) || !f.open(QIODevice::ReadOnly))
+        // The interrupt test's lines run for minutes on purpose, until Ctrl+C.
+        if (f.fileName().endsWith(QLatin1String("RouteEquivalence_test.cpp"))
+            || f.fileName().endsWith(QLatin1String("ConsoleInterrupt_test.cpp")) || !f.open(QIODevice::ReadOnly))
             continue;
         for (const QString& text : stringLiterals(QString::fromUtf8(f.readAll()))) {
             auto it = callStart.globalMatch(text);
