@@ -115,7 +115,8 @@ SnippetResult PythonSnippetRunner::run(const QString& module, const QString& sni
     SnippetResult result;
     QString data;
     QByteArray block;
-    if (!requestData(snippet, args, loadGlobals(), &data, &result.message, &block))
+    const QVariantMap globals = loadGlobals();
+    if (!requestData(snippet, args, globals, &data, &result.message, &block))
         return result;
     const PythonExchangeResult reply =
         PythonChannel::shared().call(module, data, kStartTimeoutMs, timeoutMs, block);
@@ -147,8 +148,13 @@ SnippetResult PythonSnippetRunner::run(const QString& module, const QString& sni
         return result;
     }
     wordNotes(&result.answer);
-    if (result.answer.contains(QStringLiteral("globals")))
-        saveGlobals(result.answer.take(QStringLiteral("globals")).toMap());
+    // Most snippets keep the globals as they came: the file (written with a
+    // sync to the disk) is then left alone.
+    if (result.answer.contains(QStringLiteral("globals"))) {
+        const QVariantMap kept = result.answer.take(QStringLiteral("globals")).toMap();
+        if (kept != globals)
+            saveGlobals(kept);
+    }
     result.ok = true;
     return result;
 }

@@ -6,11 +6,45 @@
 # while an early numeric call does not wait behind them (a call that needs
 # one of them while it loads waits for that import alone). matplotlib loads
 # with the first figure.
+#
+# Loaded is not yet warm: sympy builds its derivative and assumption tables,
+# its parser and its printer on their first use (the first diff of a session
+# costs about 60 ms, the next one under 1 ms), scipy.signal its design paths.
+# The thread then makes a few small calls of each kind, on values of its own
+# (nothing typed by the user), so that the first typed line costs what a
+# later one does.
 
 import threading
 
 _HEAVY = ('scipy', 'scipy.linalg', 'scipy.signal', 'scipy.stats', 'scipy.special', 'sympy',
           'sympy.parsing.sympy_parser')
+
+
+def _exercise_sympy():
+    import sympy
+    from sympy.parsing.sympy_parser import parse_expr, standard_transformations, convert_xor
+    from sympy.printing.str import sstr
+    x = sympy.Symbol('x')
+    names = {'sin': sympy.sin, 'cos': sympy.cos, 'exp': sympy.exp, 'log': sympy.log,
+             'sqrt': sympy.sqrt, 'Symbol': sympy.Symbol, 'Integer': sympy.Integer,
+             'Float': sympy.Float, 'Rational': sympy.Rational, '__builtins__': {}}
+    expr = parse_expr('x^3*cos(2*x) + exp(x)/x - log(x) + sqrt(x)/3', {'x': x},
+                      standard_transformations + (convert_xor,), names)
+    sstr(sympy.diff(expr, x))
+    sstr(sympy.expand((x + 2) ** 3))
+    sstr(sympy.factor(x ** 2 - 4))
+    sstr(sympy.solve(x ** 2 - 3 * x + 2, x))
+    sympy.latex(expr)
+
+
+def _exercise_scipy():
+    import numpy as np
+    import scipy.signal as signal
+    b, a = signal.butter(3, 0.3)
+    signal.lfilter(b, a, np.ones(16))
+    signal.freqz(b, a, worN=16)
+    signal.windows.kaiser(9, 3)
+    signal.firwin(9, 0.4)
 
 
 def _load_heavy():
@@ -20,8 +54,24 @@ def _load_heavy():
             importlib.import_module(name)
         except Exception:  # noqa: BLE001
             pass
+    for exercise in (_exercise_scipy, _exercise_sympy):
+        try:
+            exercise()
+        except Exception:  # noqa: BLE001
+            pass
+
+
+_threads = []
 
 
 def handle(data, ns):
-    threading.Thread(target=_load_heavy, name='nuvrel-warm', daemon=True).start()
+    # {"wait": seconds}: returns once the loading thread has ended (the
+    # benchmarks time warm calls only), at most after that many seconds.
+    if isinstance(data, dict) and 'wait' in data:
+        for thread in _threads:
+            thread.join(float(data['wait']))
+        return 'ready'
+    thread = threading.Thread(target=_load_heavy, name='nuvrel-warm', daemon=True)
+    _threads.append(thread)
+    thread.start()
     return 'ready'
