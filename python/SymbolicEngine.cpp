@@ -37,12 +37,14 @@ PythonChannel* SymbolicEngine::channel()
     return &PythonChannel::shared();
 }
 
-QString SymbolicEngine::exchange(const QVariantMap& fields)
+QString SymbolicEngine::exchange(const QVariantMap& fields, bool* cutShort)
 {
     const QString json = QString::fromUtf8(
         QJsonDocument(QJsonObject::fromVariantMap(fields)).toJson(QJsonDocument::Compact));
     const PythonExchangeResult r =
         channel()->call(QStringLiteral("symbolic"), json, kTimeoutMs, kTimeoutMs);
+    if (cutShort)
+        *cutShort = r.timedOut || r.interrupted;
     if (!r.started)
         return QStringLiteral("Error: Python interpreter not available");
     if (r.timedOut)
@@ -56,9 +58,16 @@ bool SymbolicEngine::initialize()
 {
     if (m_initialized)
         return true;
-    const QString out = exchange({{QStringLiteral("op"), QStringLiteral("init")}});
+    bool cutShort = false;
+    const QString out = exchange({{QStringLiteral("op"), QStringLiteral("init")}}, &cutShort);
+    m_initCutShort = cutShort;
     if (out.startsWith(QLatin1String("Error: Python interpreter not available"))) {
         m_lastError = QCoreApplication::translate("SymbolicEngine", "Python解释器不可用，请检查Python安装");
+        return false;
+    }
+    // A start that Ctrl+C or the time limit ended says so: SymPy may well be there.
+    if (cutShort) {
+        m_lastError = out.mid(7);
         return false;
     }
     if (!out.contains(QLatin1String("SymPy initialized successfully"))) {

@@ -19,6 +19,8 @@ public:
     bool initialize();
     bool isInitialized() const { return m_initialized; }
     QString lastError() const { return m_lastError; }
+    // The last initialize() was ended by Ctrl+C or the time limit (lastError says which).
+    bool initializationCutShort() const { return m_initCutShort; }
 
     QString diff(const QString& expression, const QString& variable);
     QString integrate(const QString& expression, const QString& variable, const QString& lower,
@@ -53,9 +55,11 @@ private:
     QString processOutput(const QString& output);
     static QString wordedError(const QString& text);
     PythonChannel* channel();
-    // The exchange's text, or "Error: " and the reason.
-    QString exchange(const QVariantMap& fields);
+    // The exchange's text, or "Error: " and the reason; *cutShort tells a
+    // call that Ctrl+C or the time limit ended from one that answered.
+    QString exchange(const QVariantMap& fields, bool* cutShort = nullptr);
 
     bool m_initialized = false;
+    bool m_initCutShort = false;
     QString m_lastError;
 };

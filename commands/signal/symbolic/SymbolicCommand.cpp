@@ -130,8 +130,14 @@ QString SymbolicCommand::engineErrorText(const QString& answer)
 
 bool SymbolicCommand::ensureEngine(ConsoleOutput* console) const
 {
-    if (SymbolicEngine::instance().initialize())
+    SymbolicEngine& engine = SymbolicEngine::instance();
+    if (engine.initialize())
         return true;
+    // Ended by Ctrl+C or the time limit: that is all there is to say.
+    if (engine.initializationCutShort()) {
+        reportError(engine.lastError(), console);
+        return false;
+    }
     outputText(trOperationFailed(QCoreApplication::translate("SymbolicCommand", "符号计算引擎初始化失败")), console);
     outputText(QCoreApplication::translate("SymbolicCommand", "请确保已安装SymPy: pip install sympy"), console);
     return false;
