@@ -33,6 +33,8 @@ NVRMatrixDouble samples(int n)
     return m;
 }
 
+void warmUp();
+
 // One fallback call: fft of 1024 samples, evaluated, sent, computed, read back.
 void BM_FallbackFft1024(benchmark::State& state)
 {
@@ -52,6 +54,7 @@ BENCHMARK(BM_FallbackFft1024)->Unit(benchmark::kMillisecond)->Iterations(10);
 // One small exchange on the warm shared interpreter: the protocol's own cost.
 void BM_ChannelRoundTrip(benchmark::State& state)
 {
+    warmUp();
     const QString data = QStringLiteral("{\"name\": \"conv\", \"args\": [[1, 2], [1]]}");
     for (auto _ : state) {
         const PythonExchangeResult r =
@@ -108,8 +111,9 @@ void BM_FirstCallAfterStart(benchmark::State& state)
 BENCHMARK(BM_FirstCallAfterStart)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 // Calls on the shared interpreter once it is warm: started in the
-// background, numpy imported, the exchange's module loaded by a first call
-// outside the timed loop.
+// background, the exchange's module loaded by a first call outside the
+// timed loop, and the loading thread (scipy, sympy) ended, so that it does
+// not share the interpreter with the timed calls.
 void warmUp()
 {
     static bool done = false;
@@ -119,6 +123,7 @@ void warmUp()
     PythonChannel::shared().startInBackground();
     PythonChannel::shared().call(QStringLiteral("bridge"),
                                  QStringLiteral("{\"name\": \"fft\", \"args\": [[1, 2]]}"), 5000, 30000);
+    PythonChannel::shared().call(QStringLiteral("warm"), QStringLiteral("{\"wait\": 60}"), 5000, 60000);
 }
 
 const int kFftSizes[] = {1024, 10000, 100000, 1000000};
