@@ -11,8 +11,10 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 class BenchTiming {
 public:
@@ -47,6 +49,33 @@ public:
             ++runs;
         }
         return runs > 0 ? seconds / double(runs) : 0.0;
+    }
+
+    // The median seconds of one call of `work` over the iterations of
+    // `state`: the typical call, which a rare stall (a page-fault storm,
+    // another process) does not move.
+    template <class Work>
+    static double medianPerCall(benchmark::State& state, Work&& work)
+    {
+        std::vector<double> seconds;
+        for (auto _ : state) {
+            const auto t0 = std::chrono::steady_clock::now();
+            work();
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        }
+        return median(std::move(seconds));
+    }
+
+    static double median(std::vector<double> values)
+    {
+        if (values.empty())
+            return 0.0;
+        const std::size_t half = values.size() / 2;
+        std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(half), values.end());
+        const double upper = values[half];
+        if (values.size() % 2)
+            return upper;
+        return (*std::max_element(values.begin(), values.begin() + std::ptrdiff_t(half)) + upper) / 2.0;
     }
 
     // Counters "ms", "<python>_ms" and "<ratio>": ours over Python's (no

@@ -181,6 +181,7 @@ struct Window {
 };
 
 // numpy's seconds per row, timed once at the start; rows keyed by index.
+// Both sides give the median of single calls.
 std::map<int, double> g_python;
 
 std::string label(const Recipe& r)
@@ -198,7 +199,7 @@ void timePython(const std::string& filter)
         if (std::regex_search(label(list[k]), kept))
             rows.insert(QString::number(k), QString::fromUtf8(list[k].python));
     const QString program = QStringLiteral(
-        "import json, sys, timeit\n"
+        "import json, statistics, sys, timeit\n"
         "rows = json.loads(sys.stdin.read())\n"
         "setup = %1\n"
         "ns = {}\n"
@@ -208,7 +209,8 @@ void timePython(const std::string& filter)
         "for k, stmt in rows.items():\n"
         "    t = timeit.Timer(stmt, globals=ns)\n"
         "    n, total = t.autorange()\n"
-        "    out[k] = min([total / n] + [x / n for x in t.repeat(repeat=2, number=n)])\n"
+        "    calls = max(5, min(100000, int(0.3 * n / total)))\n"
+        "    out[k] = statistics.median(t.repeat(repeat=calls, number=1))\n"
         "print(json.dumps(out))\n")
         .arg(QStringLiteral("'''%1'''").arg(QString::fromUtf8(kPythonSetup)), QStringLiteral("'%1'").arg(g_matrixMarket));
     const QByteArray printed =
@@ -272,7 +274,7 @@ void typeRow(benchmark::State& state, int index)
         g_rows[index] = {std::string(r.line), r.family, 0.0, 0.0, failure};
         return;
     }
-    const double mine = BenchTiming::perCall(state, [&] { w.console->submitLine(typed); });
+    const double mine = BenchTiming::medianPerCall(state, [&] { w.console->submitLine(typed); });
     const double other = g_python.count(index) ? g_python[index] : 0.0;
     BenchTiming::report(state, mine, other);
     g_rows[index] = {std::string(r.line), r.family, mine, other, std::string()};
