@@ -24,6 +24,18 @@ std::mutex& plannerLock()
     return lock;
 }
 
+// A long session meeting many lengths keeps only the recent plans: at 64
+// the cache starts again. Called with the planner lock held.
+template <class PlanKey>
+void keepRecent(std::map<PlanKey, fftw_plan>& plans)
+{
+    if (plans.size() < 64)
+        return;
+    for (auto& entry : plans)
+        fftw_destroy_plan(entry.second);
+    plans.clear();
+}
+
 // Out-of-place plans for unaligned arrays, so any std::vector can be used.
 fftw_plan planFor(long long n, bool inverse)
 {
@@ -33,12 +45,7 @@ fftw_plan planFor(long long n, bool inverse)
     const auto found = plans.find(key);
     if (found != plans.end())
         return found->second;
-    // A long session meeting many lengths keeps only the recent ones.
-    if (plans.size() >= 64) {
-        for (auto& entry : plans)
-            fftw_destroy_plan(entry.second);
-        plans.clear();
-    }
+    keepRecent(plans);
     fftw_complex* a = fftw_alloc_complex(std::size_t(n));
     fftw_complex* b = fftw_alloc_complex(std::size_t(n));
     if (!a || !b) {
@@ -66,11 +73,7 @@ fftw_plan realPlanFor(long long n, double* x, FastFourier::Complex* half)
     const auto found = plans.find(key);
     if (found != plans.end())
         return found->second;
-    if (plans.size() >= 64) {
-        for (auto& entry : plans)
-            fftw_destroy_plan(entry.second);
-        plans.clear();
-    }
+    keepRecent(plans);
     // FFTW_ESTIMATE leaves the arrays untouched, so the caller's own serve.
     fftw_plan plan = fftw_plan_dft_r2c_1d(int(n), x, out, FFTW_ESTIMATE);
     if (!plan)
