@@ -6,8 +6,10 @@
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/OutputCount.h"
 
 #include <algorithm>
+#include <iterator>
 #include <cmath>
 #include <numeric>
 #include <QCoreApplication>
@@ -37,6 +39,29 @@ bool readSet(NVRExpressionEvaluator& ev, const QString& arg, const QString& type
     }
     out->values = op.values();
     out->text = r.value.metaType().id() == QMetaType::QString;
+    return true;
+}
+
+// The two operands of setdiff, union and setxor with their distinct
+// values in order; `first` and `second` name what each must be.
+struct SetPair {
+    SetOperand a;
+    SetOperand b;
+    std::vector<Entry> da;
+    std::vector<Entry> db;
+};
+
+bool readPair(NVRExpressionEvaluator& ev, const Args& args, const QString& arity, const QString& first,
+              const QString& second, SetPair* out, Result* failure)
+{
+    if (args.size() != 2) {
+        *failure = makeResult(ArgumentError, arity);
+        return false;
+    }
+    if (!readSet(ev, args.at(0), first, &out->a, failure) || !readSet(ev, args.at(1), second, &out->b, failure))
+        return false;
+    out->da = SetOrder::distinct(SetOrder::sortedEntries(out->a.values));
+    out->db = SetOrder::distinct(SetOrder::sortedEntries(out->b.values));
     return true;
 }
 
@@ -85,6 +110,33 @@ bool exactlyEqual(const Entry& first, const Entry& e, double)
 bool withinTolerance(const Entry& first, const Entry& e, double tol)
 {
     return std::abs(e.value - first.value) <= tol;
+}
+
+// The distinct values as the only output, without positions.
+Result valuesOutput(const std::vector<double>& values, bool row, bool text)
+{
+    Result out;
+    if (text) {
+        QString s;
+        for (double v : values)
+            s += QChar(static_cast<char16_t>(v));
+        TextValues::addOutput(&out, s, StringType);
+    } else {
+        TextValues::addMatrixOutput(&out, SetOrder::vector(values, row));
+    }
+    return out;
+}
+
+// The values in both, sorted; a NaN is in no other set.
+std::vector<double> commonValues(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
+{
+    const std::vector<double> da = SetOrder::distinctValues(a);
+    const std::vector<double> db = SetOrder::distinctValues(b);
+    const auto isNumber = [](double x) { return !std::isnan(x); };
+    std::vector<double> both;
+    std::set_intersection(da.begin(), std::partition_point(da.begin(), da.end(), isNumber), db.begin(),
+                          std::partition_point(db.begin(), db.end(), isNumber), std::back_inserter(both));
+    return both;
 }
 
 // `stable` keeps the values in the order they first appear in A.
@@ -142,6 +194,8 @@ Result SetBuiltins::evaluateUnique(NVRExpressionEvaluator& ev, const Args& args)
                 return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "unique的选项必须是'stable'或'sorted'"));
             stable = word == QLatin1String("stable");
         }
+        if (!stable && OutputCount::current() < 2 && a.values.numel() > 0)
+            return valuesOutput(SetOrder::distinctValues(a.values), a.values.rows() == 1, a.text);
         return distinctOutputs(a, 0.0, &exactlyEqual, stable);
     } catch (const std::exception& e) {
         return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "unique函数计算错误: %1"), e);
@@ -200,6 +254,9 @@ Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator& ev, const Args& ar
         }
         const SetOperand& a = sides[0];
         const SetOperand& b = sides[1];
+        const bool row = SetOrder::isRowLike(a.values) && SetOrder::isRowLike(b.values);
+        if (OutputCount::current() < 2)
+            return valuesOutput(commonValues(a.values, b.values), row, a.text && b.text);
         const std::vector<Entry> da = SetOrder::distinct(SetOrder::sortedEntries(a.values));
         const std::vector<Entry> db = SetOrder::distinct(SetOrder::sortedEntries(b.values));
         std::vector<Entry> inA, inB;
@@ -212,7 +269,6 @@ Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator& ev, const Args& ar
                 inB.push_back(db[j]);
             }
         }
-        const bool row = SetOrder::isRowLike(a.values) && SetOrder::isRowLike(b.values);
         return threeOutputs(setValue(inA, row, a.text && b.text), SetOrder::positions(inA),
                             SetOrder::positions(inB));
     } catch (const std::exception& e) {
@@ -222,15 +278,16 @@ Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator& ev, const Args& ar
 
 Result SetBuiltins::evaluateSetxor(NVRExpressionEvaluator& ev, const Args& args)
 {
-    if (args.size() != 2)
-        return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "setxor函数需要2个参数: setxor(A, B)"));
-    SetOperand a, b;
+    SetPair p;
     Result failure;
-    if (!readSet(ev, args.at(0), QCoreApplication::translate("SetBuiltins", "setxor第一个参数必须是数值"), &a, &failure)
-        || !readSet(ev, args.at(1), QCoreApplication::translate("SetBuiltins", "setxor第二个参数必须是数值"), &b, &failure))
+    if (!readPair(ev, args, QCoreApplication::translate("SetBuiltins", "setxor函数需要2个参数: setxor(A, B)"),
+                  QCoreApplication::translate("SetBuiltins", "setxor第一个参数必须是数值"),
+                  QCoreApplication::translate("SetBuiltins", "setxor第二个参数必须是数值"), &p, &failure))
         return failure;
-    const std::vector<Entry> da = SetOrder::distinct(SetOrder::sortedEntries(a.values));
-    const std::vector<Entry> db = SetOrder::distinct(SetOrder::sortedEntries(b.values));
+    const SetOperand& a = p.a;
+    const SetOperand& b = p.b;
+    const std::vector<Entry>& da = p.da;
+    const std::vector<Entry>& db = p.db;
     std::vector<Entry> onlyA, onlyB, merged;
     std::size_t i = 0, j = 0;
     while (i < da.size() || j < db.size()) {
@@ -255,15 +312,15 @@ Result SetBuiltins::evaluateSetxor(NVRExpressionEvaluator& ev, const Args& args)
 // where in A each first stands.
 Result SetBuiltins::evaluateSetdiff(NVRExpressionEvaluator& ev, const Args& args)
 {
-    if (args.size() != 2)
-        return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "setdiff函数需要2个参数: setdiff(A, B)"));
-    SetOperand a, b;
+    SetPair p;
     Result failure;
-    if (!readSet(ev, args.at(0), QCoreApplication::translate("SetBuiltins", "setdiff第一个参数必须是数值"), &a, &failure)
-        || !readSet(ev, args.at(1), QCoreApplication::translate("SetBuiltins", "setdiff第二个参数必须是数值"), &b, &failure))
+    if (!readPair(ev, args, QCoreApplication::translate("SetBuiltins", "setdiff函数需要2个参数: setdiff(A, B)"),
+                  QCoreApplication::translate("SetBuiltins", "setdiff第一个参数必须是数值"),
+                  QCoreApplication::translate("SetBuiltins", "setdiff第二个参数必须是数值"), &p, &failure))
         return failure;
-    const std::vector<Entry> da = SetOrder::distinct(SetOrder::sortedEntries(a.values));
-    const std::vector<Entry> db = SetOrder::distinct(SetOrder::sortedEntries(b.values));
+    const SetOperand& a = p.a;
+    const std::vector<Entry>& da = p.da;
+    const std::vector<Entry>& db = p.db;
     std::vector<Entry> kept;
     std::size_t j = 0;
     for (const Entry& e : da) {
@@ -283,15 +340,16 @@ Result SetBuiltins::evaluateSetdiff(NVRExpressionEvaluator& ev, const Args& args
 // in both is taken from A.
 Result SetBuiltins::evaluateUnion(NVRExpressionEvaluator& ev, const Args& args)
 {
-    if (args.size() != 2)
-        return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "union函数需要2个参数: union(A, B)"));
-    SetOperand a, b;
+    SetPair p;
     Result failure;
-    if (!readSet(ev, args.at(0), QCoreApplication::translate("SetBuiltins", "union第一个参数必须是数值"), &a, &failure)
-        || !readSet(ev, args.at(1), QCoreApplication::translate("SetBuiltins", "union第二个参数必须是数值"), &b, &failure))
+    if (!readPair(ev, args, QCoreApplication::translate("SetBuiltins", "union函数需要2个参数: union(A, B)"),
+                  QCoreApplication::translate("SetBuiltins", "union第一个参数必须是数值"),
+                  QCoreApplication::translate("SetBuiltins", "union第二个参数必须是数值"), &p, &failure))
         return failure;
-    const std::vector<Entry> da = SetOrder::distinct(SetOrder::sortedEntries(a.values));
-    const std::vector<Entry> db = SetOrder::distinct(SetOrder::sortedEntries(b.values));
+    const SetOperand& a = p.a;
+    const SetOperand& b = p.b;
+    const std::vector<Entry>& da = p.da;
+    const std::vector<Entry>& db = p.db;
     std::vector<Entry> fromA, fromB, merged;
     std::size_t i = 0, j = 0;
     while (i < da.size() || j < db.size()) {

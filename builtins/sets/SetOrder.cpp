@@ -32,6 +32,22 @@ std::vector<SetOrder::Entry> SetOrder::distinct(const std::vector<Entry>& sorted
     return out;
 }
 
+std::vector<double> SetOrder::distinctValues(const NVRMatrixDouble& m)
+{
+    const Eigen::MatrixXd& e = m.eigen();
+    std::vector<double> v(e.data(), e.data() + e.size());
+    // Without positions to carry, a plain sort of the numbers does.
+    const auto numbers = std::partition(v.begin(), v.end(), [](double x) { return !std::isnan(x); });
+    std::sort(v.begin(), numbers);
+    const auto kept = std::unique(v.begin(), numbers);
+    // +0 and -0 are one value: the one met first in m, as the sorted entries give it.
+    const auto zero = std::lower_bound(v.begin(), kept, 0.0);
+    if (zero != kept && *zero == 0.0)
+        *zero = *std::find(e.data(), e.data() + e.size(), 0.0);
+    v.erase(kept, numbers);
+    return v;
+}
+
 NVRMatrixDouble SetOrder::vector(const std::vector<double>& values, bool row)
 {
     const int n = static_cast<int>(values.size());

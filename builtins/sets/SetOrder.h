@@ -23,6 +23,10 @@ public:
     // its own value).
     static std::vector<Entry> distinct(const std::vector<Entry>& sorted);
 
+    // The distinct values of m alone, sorted as above (each NaN its own
+    // value, last); a zero is the first zero of m, with its sign.
+    static std::vector<double> distinctValues(const NVRMatrixDouble& m);
+
     // The language's orientation of a set result: a row when `row`, else a
     // column.
     static NVRMatrixDouble vector(const std::vector<double>& values, bool row);
