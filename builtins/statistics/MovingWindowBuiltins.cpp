@@ -20,8 +20,18 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 using Statistic = std::function<double(const Slice&)>;
 using Reach = RunningWindow::Reach;
-// Every window's statistic of one slice.
-using Kernel = std::function<Slice(const Slice&, Reach, bool omitNaN)>;
+// Every window's statistic of the n values at x, written to out.
+using Kernel = std::function<void(const double* x, long long n, Reach, bool omitNaN, double* out)>;
+using SliceKernel = std::function<Slice(const Slice&, Reach, bool omitNaN)>;
+
+// A kernel of slices, given a copy of its values.
+Kernel ofSlices(const SliceKernel& f)
+{
+    return [f](const double* x, long long n, Reach reach, bool omitNaN, double* out) {
+        const Slice windows = f(Slice(x, x + n), reach, omitNaN);
+        std::copy(windows.begin(), windows.end(), out);
+    };
+}
 
 Reach reachOf(double k)
 {
@@ -61,7 +71,7 @@ Slice movingSlice(const Slice& x, Reach reach, bool omitNaN, const Statistic& f)
 
 Kernel direct(const Statistic& f)
 {
-    return [f](const Slice& x, Reach reach, bool omitNaN) { return movingSlice(x, reach, omitNaN, f); };
+    return ofSlices([f](const Slice& x, Reach reach, bool omitNaN) { return movingSlice(x, reach, omitNaN, f); });
 }
 
 Result moving(NVRExpressionEvaluator& ev, const Args& args, const char* rawName, const Kernel& kernel)
@@ -98,7 +108,8 @@ Result moving(NVRExpressionEvaluator& ev, const Args& args, const char* rawName,
     if (rest.size() == 3
         && !StatisticsData::readDimension(ev, rest.at(2), QCoreApplication::translate("MovingWindowBuiltins", "%1维度参数必须是1或2").arg(name), &dim, &failure))
         return failure;
-    NVRMatrixDouble out = StatisticsData::transform(a, dim, [&](const Slice& x) { return kernel(x, reach, omitNaN); });
+    NVRMatrixDouble out = StatisticsData::transformInto(
+        a, dim, [&](const double* x, long long n, double* windows) { kernel(x, n, reach, omitNaN, windows); });
     if (NVRExpressionEvaluator::isInterruptRequested())
         return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     return StatisticsData::valueResult(std::move(out));
@@ -129,22 +140,22 @@ Result MovingWindowBuiltins::evaluateMovmad(NVRExpressionEvaluator& ev, const Ar
 
 Result MovingWindowBuiltins::evaluateMovmax(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movmax", [](const Slice& x, Reach r, bool omitNaN) {
-        return RunningWindow::extremes(x, r, true, omitNaN);
+    return moving(ev, args, "movmax", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
+        RunningWindow::extremes(x, n, r, true, omitNaN, out);
     });
 }
 
 Result MovingWindowBuiltins::evaluateMovmedian(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movmedian", [](const Slice& x, Reach r, bool omitNaN) {
+    return moving(ev, args, "movmedian", ofSlices([](const Slice& x, Reach r, bool omitNaN) {
         return RunningWindow::medians(x, r, omitNaN);
-    });
+    }));
 }
 
 Result MovingWindowBuiltins::evaluateMovmin(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movmin", [](const Slice& x, Reach r, bool omitNaN) {
-        return RunningWindow::extremes(x, r, false, omitNaN);
+    return moving(ev, args, "movmin", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
+        RunningWindow::extremes(x, n, r, false, omitNaN, out);
     });
 }
 

@@ -22,6 +22,50 @@ Reach clipped(Reach r, int n)
     return {std::min(r.back, n), std::min(r.ahead, n)};
 }
 
+// The windows of a slice over blocks as long as the window, for i = 0, 1,
+// 2 … in turn: window i runs from first() to last() and is the tail of the
+// block holding first() joined to the head of the next block, or one of
+// them alone (a window from a block's start, or cut by the slice's end).
+class BlockWindows {
+public:
+    BlockWindows(long long n, Reach reach)
+        : m_n(n), m_reach(clipped(reach, static_cast<int>(n))),
+          m_width(std::min<long long>((long long)m_reach.back + m_reach.ahead + 1, n))
+    {
+    }
+
+    long long width() const { return m_width; }
+    long long first() const { return m_first; }
+    long long last() const { return m_last; }
+
+    void move(long long i)
+    {
+        m_first = std::max<long long>(0, i - m_reach.back);
+        m_last = std::min<long long>(m_n - 1, i + m_reach.ahead);
+        while (m_first >= m_block + m_width)
+            m_block += m_width;
+    }
+
+    // The window's value from the block tails and heads.
+    template <typename Join>
+    double value(const double* heads, const double* tails, const Join& join) const
+    {
+        if (m_last >= m_block + m_width)
+            return join(tails[m_first], heads[m_last]);
+        if (m_first == m_block)
+            return heads[m_last];
+        return tails[m_first];
+    }
+
+private:
+    long long m_n;
+    Reach m_reach;
+    long long m_width;
+    long long m_block = 0;
+    long long m_first = 0;
+    long long m_last = 0;
+};
+
 // A sum that values enter and leave: finite values in a compensated sum,
 // NaN and infinities counted, so the result is what adding the window's
 // values afresh gives.
@@ -187,14 +231,12 @@ double medianWithZeros(const OrderedWindow& w, int zeros)
 // block's start (heads) give every window in one addition: no value ever
 // leaves a running sum, so nothing cancels, NaN and infinities add as they
 // would afresh, and each window's error is that of a sum of its own values.
-Slice RunningWindow::sums(const Slice& x, Reach reach, bool mean, bool omitNaN)
+void RunningWindow::sums(const double* x, long long n, Reach reach, bool mean, bool omitNaN, double* out)
 {
-    const long long n = static_cast<long long>(x.size());
-    reach = clipped(reach, static_cast<int>(n));
-    Slice out(x.size(), kNaN);
-    if (n == 0)
-        return out;
-    const long long width = std::min<long long>((long long)reach.back + reach.ahead + 1, n);
+    if (n <= 0)
+        return;
+    BlockWindows windows(n, reach);
+    const long long width = windows.width();
     // Every place is written before it is read: no zeros to fill first.
     const std::unique_ptr<double[]> heads(new double[std::size_t(n)]);
     const std::unique_ptr<double[]> tails(new double[std::size_t(n)]);
@@ -202,65 +244,56 @@ Slice RunningWindow::sums(const Slice& x, Reach reach, bool mean, bool omitNaN)
     long long work = 0;
     for (long long start = 0; start < n; start += width) {
         if (InterruptPoll::requestedAfter(&work, width))
-            return out;
+            return;
         const long long end = std::min(start + width, n);
         double head = 0.0;
         double tail = 0.0;
         // Both sums at once: neither waits on the other's additions.
         for (long long k = start, j = end - 1; k < end; ++k, --j) {
-            const double v = x[std::size_t(k)];
-            const double w = x[std::size_t(j)];
+            const double v = x[k];
+            const double w = x[j];
             anyNaN = anyNaN || std::isnan(v);
             // Omitted NaN adds as 0.
             head += omitNaN && std::isnan(v) ? 0.0 : v;
             tail += omitNaN && std::isnan(w) ? 0.0 : w;
-            heads[std::size_t(k)] = head;
-            tails[std::size_t(j)] = tail;
+            heads[k] = head;
+            tails[j] = tail;
         }
     }
     // A mean omitting NaN divides by the values that are not NaN.
     std::vector<long long> counted;
     if (omitNaN && anyNaN && mean) {
-        counted.assign(x.size() + 1, 0);
+        counted.assign(std::size_t(n) + 1, 0);
         for (long long k = 0; k < n; ++k)
-            counted[std::size_t(k) + 1] = counted[std::size_t(k)] + (std::isnan(x[std::size_t(k)]) ? 0 : 1);
+            counted[std::size_t(k) + 1] = counted[std::size_t(k)] + (std::isnan(x[k]) ? 0 : 1);
     }
-    long long blockOfFirst = 0;
+    const auto add = [](double a, double b) { return a + b; };
     for (long long i = 0; i < n; ++i) {
-        const long long first = std::max<long long>(0, i - reach.back);
-        const long long last = std::min<long long>(n - 1, i + reach.ahead);
-        while (first >= blockOfFirst + width)
-            blockOfFirst += width;
-        double s = 0.0;
-        if (last >= blockOfFirst + width)
-            s = tails[std::size_t(first)] + heads[std::size_t(last)];
-        else if (first == blockOfFirst)
-            s = heads[std::size_t(last)];
-        else
-            s = tails[std::size_t(first)];  // a window cut by the slice's end
+        windows.move(i);
+        const double s = windows.value(heads.get(), tails.get(), add);
         if (!mean) {
-            out[std::size_t(i)] = s;
+            out[i] = s;
             continue;
         }
+        const long long first = windows.first();
+        const long long last = windows.last();
         const long long count =
             counted.empty() ? last - first + 1 : counted[std::size_t(last) + 1] - counted[std::size_t(first)];
-        out[std::size_t(i)] = count == 0 ? kNaN : s / double(count);
+        out[i] = count == 0 ? kNaN : s / double(count);
     }
-    return out;
 }
 
 // Window extremes in the same blocks as the sums: the best from each
 // element to its block's end and from its block's start, one comparison
 // per window. NaN never wins a comparison; a window holding one gives NaN
-// unless NaN is omitted, found by a count of the NaN seen so far.
-Slice RunningWindow::extremes(const Slice& x, Reach reach, bool maximum, bool omitNaN)
+// unless NaN is omitted, found by a count of the NaN seen so far (kept only
+// when the slice holds a NaN).
+void RunningWindow::extremes(const double* x, long long n, Reach reach, bool maximum, bool omitNaN, double* out)
 {
-    const long long n = static_cast<long long>(x.size());
-    reach = clipped(reach, static_cast<int>(n));
-    Slice out(x.size(), kNaN);
-    if (n == 0)
-        return out;
-    const long long width = std::min<long long>((long long)reach.back + reach.ahead + 1, n);
+    if (n <= 0)
+        return;
+    BlockWindows windows(n, reach);
+    const long long width = windows.width();
     // NaN (no value) in a running best: the other side wins.
     const auto better = [maximum](double a, double b) {
         if (std::isnan(b))
@@ -272,38 +305,48 @@ Slice RunningWindow::extremes(const Slice& x, Reach reach, bool maximum, bool om
     // Every place is written before it is read: no zeros to fill first.
     const std::unique_ptr<double[]> heads(new double[std::size_t(n)]);
     const std::unique_ptr<double[]> tails(new double[std::size_t(n)]);
-    const std::unique_ptr<long long[]> nans(new long long[std::size_t(n) + 1]);
-    nans[0] = 0;
+    bool anyNaN = false;
     long long work = 0;
     for (long long start = 0; start < n; start += width) {
         if (InterruptPoll::requestedAfter(&work, width))
-            return out;
+            return;
         const long long end = std::min(start + width, n);
         double head = kNaN;
         double tail = kNaN;
         for (long long k = start, j = end - 1; k < end; ++k, --j) {
-            head = better(head, x[std::size_t(k)]);
-            tail = better(tail, x[std::size_t(j)]);
-            heads[std::size_t(k)] = head;
-            tails[std::size_t(j)] = tail;
-            nans[std::size_t(k) + 1] = nans[std::size_t(k)] + (std::isnan(x[std::size_t(k)]) ? 1 : 0);
+            anyNaN = anyNaN || std::isnan(x[k]);
+            head = better(head, x[k]);
+            tail = better(tail, x[j]);
+            heads[k] = head;
+            tails[j] = tail;
         }
     }
-    long long blockOfFirst = 0;
-    for (long long i = 0; i < n; ++i) {
-        const long long first = std::max<long long>(0, i - reach.back);
-        const long long last = std::min<long long>(n - 1, i + reach.ahead);
-        while (first >= blockOfFirst + width)
-            blockOfFirst += width;
-        if (!omitNaN && nans[std::size_t(last) + 1] != nans[std::size_t(first)])
-            continue;  // stays NaN
-        if (last >= blockOfFirst + width)
-            out[std::size_t(i)] = better(tails[std::size_t(first)], heads[std::size_t(last)]);
-        else if (first == blockOfFirst)
-            out[std::size_t(i)] = heads[std::size_t(last)];
-        else
-            out[std::size_t(i)] = tails[std::size_t(first)];
+    std::vector<long long> nans;
+    if (anyNaN && !omitNaN) {
+        nans.assign(std::size_t(n) + 1, 0);
+        for (long long k = 0; k < n; ++k)
+            nans[std::size_t(k) + 1] = nans[std::size_t(k)] + (std::isnan(x[k]) ? 1 : 0);
     }
+    for (long long i = 0; i < n; ++i) {
+        windows.move(i);
+        if (!nans.empty() && nans[std::size_t(windows.last()) + 1] != nans[std::size_t(windows.first())])
+            out[i] = kNaN;
+        else
+            out[i] = windows.value(heads.get(), tails.get(), better);
+    }
+}
+
+Slice RunningWindow::sums(const Slice& x, Reach reach, bool mean, bool omitNaN)
+{
+    Slice out(x.size(), kNaN);
+    sums(x.data(), static_cast<long long>(x.size()), reach, mean, omitNaN, out.data());
+    return out;
+}
+
+Slice RunningWindow::extremes(const Slice& x, Reach reach, bool maximum, bool omitNaN)
+{
+    Slice out(x.size(), kNaN);
+    extremes(x.data(), static_cast<long long>(x.size()), reach, maximum, omitNaN, out.data());
     return out;
 }
 

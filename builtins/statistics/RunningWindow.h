@@ -21,6 +21,10 @@ public:
 
     static Slice sums(const Slice& x, Reach reach, bool mean, bool omitNaN);
     static Slice extremes(const Slice& x, Reach reach, bool maximum, bool omitNaN);
+    // The same over the n values at x, written to the n places at out (not
+    // x); after an interrupt some places stay unwritten.
+    static void sums(const double* x, long long n, Reach reach, bool mean, bool omitNaN, double* out);
+    static void extremes(const double* x, long long n, Reach reach, bool maximum, bool omitNaN, double* out);
     static Slice medians(const Slice& x, Reach reach, bool omitNaN, bool padZeros = false);
     // Means of [i - h, i + h] with h = min(half, i, n - 1 - i): a centred
     // window that shrinks evenly near the ends; NaN in a window gives NaN.

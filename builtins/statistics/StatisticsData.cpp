@@ -216,6 +216,31 @@ NVRMatrixDouble StatisticsData::transform(const NVRMatrixDouble& m, int dim,
     return out;
 }
 
+NVRMatrixDouble StatisticsData::transformInto(const NVRMatrixDouble& m, int dim, const SliceWriter& write)
+{
+    const Eigen::MatrixXd& in = m.eigen();
+    // Every place is written by `write`: no zeros to fill first.
+    Eigen::MatrixXd out(in.rows(), in.cols());
+    const long long n = sliceLength(m, dim);
+    const int count = sliceCount(m, dim);
+    if (dim != 2 || in.rows() == 1) {
+        // Slices one after the other: columns, a row vector, single elements.
+        for (int s = 0; s < count; ++s)
+            write(in.data() + s * n, n, out.data() + s * n);
+        return NVRMatrixDouble(std::move(out));
+    }
+    Slice row(static_cast<std::size_t>(n));
+    Slice written(static_cast<std::size_t>(n));
+    for (int s = 0; s < count; ++s) {
+        for (long long j = 0; j < n; ++j)
+            row[std::size_t(j)] = in(s, j);
+        write(row.data(), n, written.data());
+        for (long long j = 0; j < n; ++j)
+            out(s, j) = written[std::size_t(j)];
+    }
+    return NVRMatrixDouble(std::move(out));
+}
+
 Result StatisticsData::valueResult(NVRMatrixDouble&& m)
 {
     if (m.rows() == 1 && m.cols() == 1)

@@ -67,6 +67,11 @@ public:
     // Each slice replaced by the transform's output of the same length.
     static NVRMatrixDouble transform(const NVRMatrixDouble& m, int dim,
                                      const std::function<Slice(const Slice&)>& f);
+    // The same written in place: write(in, n, out) fills the n places at
+    // out from the n elements at in, both contiguous (a row of a matrix
+    // goes through a copy; a column or a vector is read where it is).
+    using SliceWriter = std::function<void(const double* in, long long n, double* out)>;
+    static NVRMatrixDouble transformInto(const NVRMatrixDouble& m, int dim, const SliceWriter& write);
 
     // A 1 x 1 matrix as a number, anything else as a matrix.
     static Result valueResult(NVRMatrixDouble&& m);

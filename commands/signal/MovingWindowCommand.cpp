@@ -97,8 +97,9 @@ bool MovingWindowCommand::run(const QString& line, ConsoleOutput* console)
         }
     }
     const bool mean = getName() == QLatin1String("movmean");
-    NVRMatrixDouble result = StatisticsData::transform(
-        a, dim, [&](const StatisticsData::Slice& s) { return slide(s, before, after, mean); });
+    NVRMatrixDouble result = StatisticsData::transformInto(a, dim, [&](const double* x, long long n, double* out) {
+        RunningWindow::sums(x, n, {before, after}, mean, false, out);
+    });
     if (NVRExpressionEvaluator::isInterruptRequested()) {
         reportError(NVRExpressionEvaluator::interruptedMessage(), console);
         return false;
