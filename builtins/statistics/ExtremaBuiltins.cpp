@@ -4,6 +4,7 @@
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/OutputCount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,13 +23,11 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Position of the best non-NaN element (first among equals); 0 for an
-// all-NaN slice.
 #if defined(__SSE2__)
-// The same for elements in a row, two at a time: the best value first (the
-// packed max and min keep their second operand, the best so far, when the
-// element is NaN), then the first element equal to it.
-int bestIndexInRow(const double* x, int n, bool largest)
+// The best value of elements in a row, two at a time: the packed max and
+// min keep their second operand, the best so far, when the element is NaN.
+// ±inf when every element is NaN (or the best is that infinity).
+double bestValueInRow(const double* x, int n, bool largest)
 {
     const double start = largest ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
     // Four running bests, so that each step waits on none of the others.
@@ -54,8 +53,17 @@ int bestIndexInRow(const double* x, int n, bool largest)
     for (; k < n; ++k)
         if (largest ? x[k] > b : x[k] < b)
             b = x[k];
+    return b;
+}
+
+// Its position: the first element equal to the best value (0 when every
+// element is NaN).
+int bestIndexInRow(const double* x, int n, bool largest)
+{
+    const double b = bestValueInRow(x, n, largest);
     const __m128d wanted = _mm_set1_pd(b);
-    for (k = 0; k + 2 <= n; k += 2) {
+    int k = 0;
+    for (; k + 2 <= n; k += 2) {
         const int hits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(x + k), wanted));
         if (hits)
             return (hits & 1) ? k : k + 1;
@@ -67,6 +75,8 @@ int bestIndexInRow(const double* x, int n, bool largest)
 }
 #endif
 
+// Position of the best non-NaN element (first among equals); 0 for an
+// all-NaN slice.
 int bestIndex(const View& v, bool largest)
 {
 #if defined(__SSE2__)
@@ -82,6 +92,21 @@ int bestIndex(const View& v, bool largest)
             best = k;
     }
     return best < 0 ? 0 : best;
+}
+
+// The value at bestIndex, without looking for its position where the
+// value alone says what it is (a zero may be +0 or -0, an infinity may stand
+// for an all-NaN slice: those take the position).
+double bestValue(const View& v, bool largest)
+{
+#if defined(__SSE2__)
+    if (v.stride == 1) {
+        const double b = bestValueInRow(v.data, v.n, largest);
+        if (b != 0.0 && std::isfinite(b))
+            return b;
+    }
+#endif
+    return v[bestIndex(v, largest)];
 }
 
 double pick(double a, double b, bool largest)
@@ -159,14 +184,19 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
         }
         // A slice of no elements has no extreme: that dimension stays 0.
         NVRMatrixDouble values = StatisticsData::reducedShape(o.data, o.dim, true);
+        const int slices = StatisticsData::sliceLength(o.data, o.dim) > 0 ? StatisticsData::sliceCount(o.data, o.dim) : 0;
+        // One output asks for no positions.
+        if (OutputCount::current() < 2) {
+            for (int s = 0; s < slices; ++s)
+                values.eigen().data()[s] = bestValue(StatisticsData::view(o.data, o.dim, s), largest);
+            return StatisticsData::multiResult({std::move(values)});
+        }
         NVRMatrixDouble positions = StatisticsData::reducedShape(o.data, o.dim, true);
-        if (StatisticsData::sliceLength(o.data, o.dim) > 0) {
-            for (int s = 0; s < StatisticsData::sliceCount(o.data, o.dim); ++s) {
-                const View v = StatisticsData::view(o.data, o.dim, s);
-                const int k = bestIndex(v, largest);
-                values.eigen().data()[s] = v[k];
-                positions.eigen().data()[s] = k + 1.0;
-            }
+        for (int s = 0; s < slices; ++s) {
+            const View v = StatisticsData::view(o.data, o.dim, s);
+            const int k = bestIndex(v, largest);
+            values.eigen().data()[s] = v[k];
+            positions.eigen().data()[s] = k + 1.0;
         }
         return StatisticsData::multiResult({std::move(values), std::move(positions)});
     } catch (const std::exception& e) {

@@ -76,6 +76,15 @@ NVR_VALUE_TABLE(Reductions,
     ValueCase{"min([1 NaN 3], [2 2 NaN])", {{1, 2, 3}}},
     ValueCase{"max([1 2; 3 4], [2; 3])", {{2, 2}, {3, 4}}},
     ValueCase{"max([])", {}},
+    // One output: the value without its position, the same value the first
+    // among equals gives (a zero keeps its sign, an all-NaN slice is NaN).
+    ValueCase{"atan2(0, max([-0 0]))", {{M_PI}}},
+    ValueCase{"atan2(0, min([0 -0]))", {{0}}},
+    ValueCase{"max([NaN NaN])", {{kNaN}}},
+    ValueCase{"max([NaN -Inf NaN])", {{-kInf}}},
+    ValueCase{"min([Inf NaN])", {{kInf}}},
+    ValueCase{"max([1 NaN 4 2 8 3 8 5 7 6 0])", {{8}}},
+    ValueCase{"min([NaN 1; 2 NaN; -3 4])", {{-3, 1}}},
     ValueCase{"min(4)", {{4}}},
     ValueCase{"bounds([4 NaN 2])", {{2}}});
 
