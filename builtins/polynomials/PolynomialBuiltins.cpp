@@ -25,16 +25,25 @@ QString tr(const char* text) { return QCoreApplication::translate("PolynomialBui
 
 // Coefficients or data points: a row, a column or a number; an empty row
 // or column gives no element, a 0 x 0 matrix is no vector.
+bool readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message, NVRMatrixDouble* out,
+                Result* failure)
+{
+    if (!LinalgArguments::readMatrix(ev, text, message, out, failure))
+        return false;
+    if (out->rows() != 1 && out->cols() != 1) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    return true;
+}
+
+// The same as a copy of its elements.
 bool readPoints(NVRExpressionEvaluator& ev, const QString& text, const QString& message, std::vector<double>* out,
                 Result* failure)
 {
     NVRMatrixDouble m;
-    if (!LinalgArguments::readMatrix(ev, text, message, &m, failure))
+    if (!readVector(ev, text, message, &m, failure))
         return false;
-    if (m.rows() != 1 && m.cols() != 1) {
-        *failure = makeResult(ArgumentError, message);
-        return false;
-    }
     *out = m.toStdVector();
     return true;
 }
@@ -182,27 +191,28 @@ Result PolynomialBuiltins::evaluateTrapz(NVRExpressionEvaluator& ev, const Args&
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "trapz函数需要1-2个参数"));
     try {
-        std::vector<double> x;
-        std::vector<double> y;
+        // Read where they are, not copied.
+        NVRMatrixDouble x;
+        NVRMatrixDouble y;
         Result failure;
         if (args.size() == 2) {
-            if (!readPoints(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "x必须是向量"), &x, &failure)
-                || !readPoints(ev, args.at(1), QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"), &y, &failure))
+            if (!readVector(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "x必须是向量"), &x, &failure)
+                || !readVector(ev, args.at(1), QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"), &y, &failure))
                 return failure;
-            if (x.size() != y.size())
+            if (std::as_const(x).eigen().size() != std::as_const(y).eigen().size())
                 return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x和y的长度必须相同"));
         } else {
-            if (!readPoints(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"), &y, &failure))
+            if (!readVector(ev, args.at(0), QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"), &y, &failure))
                 return failure;
         }
-        if (y.size() < 2)
+        const long long count = static_cast<long long>(std::as_const(y).eigen().size()) - 1;
+        if (count < 1)
             return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "至少需要2个数据点"));
         // The trapezoids added pairwise, as numpy adds them. Without x the
         // spacing is exactly 1: no points are built for it.
-        const double* yp = y.data();
-        const double* xp = x.data();
-        const long long count = static_cast<long long>(y.size()) - 1;
-        if (x.empty())
+        const double* yp = std::as_const(y).eigen().data();
+        const double* xp = std::as_const(x).eigen().data();
+        if (args.size() == 1)
             return doubleResult(PairwiseSum::of(count, [yp](long long i) { return (yp[i] + yp[i + 1]) * 0.5; }));
         return doubleResult(PairwiseSum::of(
             count, [yp, xp](long long i) { return (yp[i] + yp[i + 1]) * 0.5 * (xp[i + 1] - xp[i]); }));
