@@ -36,17 +36,25 @@ install_packages() {
     >/tmp/nuvrel-apt.log 2>&1 || { tail -20 /tmp/nuvrel-apt.log >&2; die "package installation failed"; }
 }
 
+# A new build folder compiles in unity batches and runs each test executable
+# in shards: a clean build and test run take about a third of the time. A
+# folder configured otherwise (one CTest entry per case, say) is kept as is.
+configure() {
+  [ -f "$BUILD/build.ninja" ] && return 0
+  cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DNUVREL_UNITY_BUILD=ON -DNUVREL_TESTS_PER_CASE=OFF >/dev/null \
+    || die "configuring failed (cmake -S $ROOT -B $BUILD)"
+}
+
+# build [TARGET]: everything, or only TARGET
 build() {
   install_packages
-  if [ ! -f "$BUILD/build.ninja" ]; then
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null \
-      || die "configuring failed (cmake -S $ROOT -B $BUILD)"
-  fi
-  cmake --build "$BUILD" -j "$JOBS" || die "build failed"
+  configure
+  cmake --build "$BUILD" -j "$JOBS" ${1:+--target "$1"} || die "build failed"
 }
 
 run_gui() {
-  build
+  build nuvrel
   if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found. Start Nuvrel under a virtual display:"
     echo "  xvfb-run -a $BUILD/nuvrel"
