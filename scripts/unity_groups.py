@@ -19,12 +19,14 @@ COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 STRING = re.compile(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'')
 RAW_STRING = re.compile(r'R"(\w*)\((.*?)\)\1"', re.S)
 BRACE = re.compile(r"\bnamespace\s*(\w*)\s*\{|\{|\}")
-TYPE = re.compile(r"(?:template\s*<.*>\s*)?(?:struct|class|enum(?:\s+class)?|union)\s+(\w+)\s*(?:final\s*)?[:{]")
+TYPE = re.compile(r"(?:template\s*<.*>\s*)?(?:struct|class|enum(?:\s+class)?|union)\s+(\w+)\s*(?:final\s*)?(?::(?!:)|\{)")
 ALIAS = re.compile(r"using\s+(\w+)\s*=\s*(.*?)\s*;|using\s+([\w:]+::(\w+))\s*;")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 DECLARED = re.compile(
     r"(?:\[\[\w+\]\]\s*)?(?:(?:static|inline|constexpr|const|thread_local|extern)\s+)*"
     r"[\w:<>,\s*&]+?[\s*&](\w+)\s*(?:\(|=|\{|\[|;)")
+FORWARD = re.compile(r"(?:template\s*<.*>\s*)?(?:class|struct|union|enum(?:\s+class)?)\s+\w+\s*(?::\s*\w+\s*)?;")
+USING_NAMESPACE = re.compile(r"\busing\s+namespace\s+([\w:]+)\s*;")
 MACRO = re.compile(r"\s*#\s*define\s+(\w+)")
 METATYPE = re.compile(r"Q_DECLARE_METATYPE\s*\(\s*([\w:<>, ]+?)\s*\)")
 NOT_A_DECLARATION = ("namespace", "using namespace", "}", "#", "return", "public", "private",
@@ -37,30 +39,94 @@ def strip(text):
     return STRING.sub('""', text)
 
 
-def header_macros(path, root):
-    """Macros of the project headers a file includes, each with the header defining it."""
+def project_headers(path, root):
+    """The project headers a file includes, directly or through other headers."""
+    found = []
+    pending = [path]
+    while pending:
+        current = pending.pop()
+        with open(current, encoding="utf-8", errors="replace") as f:
+            includes = INCLUDE.findall(f.read())
+        for include in includes:
+            for base in (os.path.dirname(current), root):
+                header = os.path.normpath(os.path.join(base, include))
+                if os.path.isfile(header):
+                    if header not in found:
+                        found.append(header)
+                        pending.append(header)
+                    break
+    return found
+
+
+_HEADER_NAMES = {}
+
+
+def header_names(header):
+    """Names a header declares at namespace scope, by namespace ("" for the
+    global one), each with the header as where it comes from."""
+    if header not in _HEADER_NAMES:
+        with open(header, encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        names = {"": {}}
+        for line in text.split("\n"):
+            macro = MACRO.match(line)
+            if macro and not macro.group(1).endswith("_H"):
+                names[""]["macro " + macro.group(1)] = header
+        for namespace, (declared, aliases) in scope_names(text, header=True).items():
+            found = names.setdefault(namespace, {})
+            found.update(aliases)
+            found.update({name: header for name in declared})
+        _HEADER_NAMES[header] = names
+    return _HEADER_NAMES[header]
+
+
+def scope_names(text, header):
+    """{namespace: (declared names, aliases)} at namespace scope, the
+    namespace written as "a::b" ("" for the global and anonymous ones). In a
+    source file a function or variable counts only when file-local
+    (anonymous namespace or static); in a header every one does."""
     found = {}
-    with open(path, encoding="utf-8", errors="replace") as f:
-        includes = INCLUDE.findall(f.read())
-    for include in includes:
-        for base in (os.path.dirname(path), root):
-            header = os.path.normpath(os.path.join(base, include))
-            if os.path.isfile(header):
-                with open(header, encoding="utf-8", errors="replace") as f:
-                    for line in f:
-                        macro = MACRO.match(line)
-                        if macro and not macro.group(1).endswith("_H"):
-                            found["macro " + macro.group(1)] = header
-                break
+    stack = []  # one entry per open brace: a namespace's name, "" (anonymous) or None (a block)
+    for line in strip(text).split("\n"):
+        at_file_scope = all(kind is not None for kind in stack)
+        anonymous = "" in stack
+        if at_file_scope and line and not line[0].isspace():
+            own, aliases = found.setdefault("::".join(k for k in stack if k), (set(), {}))
+            alias = ALIAS.match(line.strip())
+            if alias:
+                # The same alias or using-declaration again is harmless (an
+                # alias outside a namespace names the program's one type).
+                if alias.group(4) or anonymous or header:
+                    aliases[alias.group(1) or alias.group(4)] = alias.group(2) or alias.group(3)
+                continue
+            name = declared_name(line.strip(), anonymous or header)
+            if name:
+                own.add(name)
+        for brace in BRACE.finditer(line):
+            token = brace.group(0)
+            if token.startswith("namespace"):
+                stack.append(brace.group(1))
+            elif token == "{":
+                stack.append(None)
+            elif stack:
+                stack.pop()
     return found
 
 
 def file_local_names(path, root):
     """Names a file brings to file scope, each with where it is defined: two
-    files of a batch may share a name only when it comes from one header."""
-    names = header_macros(path, root)
+    files of a batch may share a name only when it comes from one header.
+    A header's names count where they reach file scope: its global ones, and
+    those of a namespace the file opens with a using-directive (inside an
+    anonymous namespace that directive holds for the whole batch)."""
     with open(path, encoding="utf-8", errors="replace") as f:
         text = f.read()
+    opened = {""} | set(USING_NAMESPACE.findall(strip(text)))
+    names = {}
+    for header in project_headers(path, root):
+        for namespace, found in header_names(header).items():
+            if namespace in opened:
+                names.update(found)
     own = {"metatype " + m.group(1) for m in METATYPE.finditer(text)}
     # A macro a file defines again the same way is harmless; another body
     # would take over the rest of the batch.
@@ -68,29 +134,9 @@ def file_local_names(path, root):
         macro = MACRO.match(line)
         if macro:
             names["macro " + macro.group(1)] = line.strip()
-    stack = []  # one entry per open brace: "ns", "anon" or "block"
-    for line in strip(text).split("\n"):
-        at_file_scope = all(kind != "block" for kind in stack)
-        anonymous = "anon" in stack
-        if at_file_scope and line and not line[0].isspace():
-            alias = ALIAS.match(line.strip())
-            if alias:
-                # The same alias or using-declaration again is harmless (an
-                # alias outside a namespace names the program's one type).
-                if alias.group(4) or anonymous:
-                    names[alias.group(1) or alias.group(4)] = alias.group(2) or alias.group(3)
-                continue
-            name = declared_name(line.strip(), anonymous)
-            if name:
-                own.add(name)
-        for brace in BRACE.finditer(line):
-            token = brace.group(0)
-            if token.startswith("namespace"):
-                stack.append("ns" if brace.group(1) else "anon")
-            elif token == "{":
-                stack.append("block")
-            elif stack:
-                stack.pop()
+    for declared, aliases in scope_names(text, header=False).values():
+        names.update(aliases)
+        own |= declared
     names.update({name: path for name in own})
     return names
 
@@ -99,6 +145,8 @@ def declared_name(line, anonymous):
     kind = TYPE.match(line)
     if kind:
         return kind.group(1)  # a file's own type clashes even outside a namespace
+    if FORWARD.match(line):
+        return None  # names a type defined elsewhere
     if not anonymous and not line.startswith("static "):
         return None
     if line.startswith(NOT_A_DECLARATION):

@@ -5,6 +5,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <cmath>
 #include <vector>
@@ -22,7 +23,7 @@ QString tr(const char* text)
 
 Result caught(const char* catchText, const std::exception& e)
 {
-    return makeResult(ComputationError, tr(catchText).arg(ExceptionText::of(e)));
+    return ExceptionText::failure(tr(catchText), e);
 }
 
 // The column c and row r of hankel and toeplitz; without r, a copy of c
@@ -37,6 +38,28 @@ bool readColumnAndRow(NVRExpressionEvaluator& ev, const Args& args, const QStrin
     else if (!MatrixArguments::readVector(ev, args.at(1), message, r, failure))
         return false;
     return MatrixArguments::checkSize(static_cast<double>(c->size()), static_cast<double>(r->size()), failure);
+}
+
+// Fills out(i, j) = at(i, j) in storage order over the cores; a large fill
+// (10^8 elements of a wide hankel) stops between blocks on Ctrl+C with
+// InterruptPoll::Stopped.
+template <typename At>
+void fillByPosition(NVRMatrixDouble& out, At at)
+{
+    Eigen::MatrixXd& m = out.eigen();
+    const long long rows = m.rows();
+    double* data = m.data();
+    ParallelElements::run(static_cast<long long>(m.size()), 1 << 20, [&](long long begin, long long end) {
+        long long i = rows ? begin % rows : 0;
+        long long j = rows ? begin / rows : 0;
+        for (long long k = begin; k < end; ++k) {
+            data[k] = at(i, j);
+            if (++i == rows) {
+                i = 0;
+                ++j;
+            }
+        }
+    });
 }
 
 }  // namespace
@@ -79,11 +102,9 @@ Result VectorMatrixBuiltins::evaluateVander(NVRExpressionEvaluator& ev, const Ar
     if (!MatrixArguments::checkSize(static_cast<double>(v.size()), static_cast<double>(v.size()), &failure))
         return failure;
     try {
-        const int n = static_cast<int>(v.size());
+        const long long n = static_cast<long long>(v.size());
         NVRMatrixDouble out(n, n);
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j)
-                out(i, j) = std::pow(v[i], n - 1 - j);
+        fillByPosition(out, [&](long long i, long long j) { return std::pow(v[i], double(n - 1 - j)); });
         return matrixResult(std::move(out));
     } catch (const std::exception& e) {
         return caught(QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "Vandermonde矩阵计算错误: %1"), e);
@@ -101,18 +122,15 @@ Result VectorMatrixBuiltins::evaluateHankel(NVRExpressionEvaluator& ev, const Ar
     Result failure;
     if (!readColumnAndRow(ev, args, QCoreApplication::translate("VectorMatrixBuiltins", "hankel参数必须是数值"), false, &c, &r, &failure))
         return failure;
-    const std::size_t m = c.size();
-    NVRMatrixDouble h(static_cast<int>(m), static_cast<int>(r.size()));
-    for (std::size_t i = 0; i < m; ++i) {
-        for (std::size_t j = 0; j < r.size(); ++j) {
-            const std::size_t k = i + j;
-            if (k < m)
-                h(int(i), int(j)) = c[k];
-            else if (k - m + 1 < r.size())
-                h(int(i), int(j)) = r[k - m + 1];
-        }
+    const long long m = static_cast<long long>(c.size());
+    try {
+        NVRMatrixDouble h(m, static_cast<long long>(r.size()));
+        // i + j - m + 1 stays below r's length, so every element is set.
+        fillByPosition(h, [&](long long i, long long j) { return i + j < m ? c[i + j] : r[i + j - m + 1]; });
+        return matrixResult(std::move(h));
+    } catch (const std::exception& e) {
+        return caught(QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "hankel计算错误: %1"), e);
     }
-    return matrixResult(std::move(h));
 }
 
 // c is the first column, r the first row; on the diagonal c wins, as in
@@ -126,11 +144,13 @@ Result VectorMatrixBuiltins::evaluateToeplitz(NVRExpressionEvaluator& ev, const 
     Result failure;
     if (!readColumnAndRow(ev, args, QCoreApplication::translate("VectorMatrixBuiltins", "toeplitz参数必须是数值"), true, &c, &r, &failure))
         return failure;
-    NVRMatrixDouble t(static_cast<int>(c.size()), static_cast<int>(r.size()));
-    for (int i = 0; i < t.rows(); ++i)
-        for (int j = 0; j < t.cols(); ++j)
-            t(i, j) = i < j ? r[std::size_t(j - i)] : c[std::size_t(i - j)];
-    return matrixResult(std::move(t));
+    try {
+        NVRMatrixDouble t(static_cast<long long>(c.size()), static_cast<long long>(r.size()));
+        fillByPosition(t, [&](long long i, long long j) { return i < j ? r[j - i] : c[i - j]; });
+        return matrixResult(std::move(t));
+    } catch (const std::exception& e) {
+        return caught(QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "toeplitz计算错误: %1"), e);
+    }
 }
 
 Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator& ev, const Args& args)

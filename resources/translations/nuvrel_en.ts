@@ -18079,6 +18079,14 @@ Scope: %3</source>
             <source>toeplitz函数需要1或2个参数</source>
             <translation>toeplitz needs 1 or 2 arguments</translation>
         </message>
+        <message>
+            <source>hankel计算错误: %1</source>
+            <translation>hankel error: %1</translation>
+        </message>
+        <message>
+            <source>toeplitz计算错误: %1</source>
+            <translation>toeplitz error: %1</translation>
+        </message>
     </context>
     <context>
         <name>VersionCommand</name>

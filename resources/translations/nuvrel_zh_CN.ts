@@ -18271,6 +18271,14 @@ Scope: %3</source>
             <source>toeplitz函数需要1或2个参数</source>
             <translation>toeplitz函数需要1或2个参数</translation>
         </message>
+        <message>
+            <source>hankel计算错误: %1</source>
+            <translation>hankel计算错误: %1</translation>
+        </message>
+        <message>
+            <source>toeplitz计算错误: %1</source>
+            <translation>toeplitz计算错误: %1</translation>
+        </message>
     </context>
     <context>
         <name>VersionCommand</name>

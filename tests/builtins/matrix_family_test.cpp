@@ -198,6 +198,32 @@ TEST_F(MatrixFamilyProperties, CircshiftPlacesEveryElementByTheModuloRule)
     }
 }
 
+// Past a million elements the fill runs in blocks over the cores, and a
+// block may start in the middle of a column: every element still follows
+// scipy.linalg's definitions (hankel: c[i+j], then r[i+j-m+1]; toeplitz:
+// r[j-i] above the diagonal, c[i-j] on and below).
+TEST_F(MatrixFamilyProperties, LargeStructuredMatricesFollowTheDefinitionInEveryBlock)
+{
+    for (const auto& shape : {std::pair<int, int>{1201, 1003}, {7, 300001}, {300001, 5}}) {
+        const int m = shape.first;
+        const int n = shape.second;
+        const NVRMatrixDouble h = matrixOf(run(QStringLiteral("hankel(1:%1, -(1:%2))").arg(m).arg(n)));
+        const NVRMatrixDouble t = matrixOf(run(QStringLiteral("toeplitz(1:%1, -(1:%2))").arg(m).arg(n)));
+        ASSERT_EQ(h.rows(), m);
+        ASSERT_EQ(h.cols(), n);
+        ASSERT_EQ(t.rows(), m);
+        ASSERT_EQ(t.cols(), n);
+        long long wrong = 0;
+        for (int j = 0; j < n; ++j)
+            for (int i = 0; i < m; ++i) {
+                const double hankel = i + j < m ? i + j + 1 : -(i + j - m + 2);
+                const double toeplitz = i < j ? -(j - i + 1) : i - j + 1;
+                wrong += (h(i, j) != hankel) + (t(i, j) != toeplitz);
+            }
+        EXPECT_EQ(wrong, 0) << m << "x" << n;
+    }
+}
+
 TEST_F(MatrixFamilyProperties, MeshgridWritesOnlyItsOutputs)
 {
     given({"[P, Q] = meshgrid([1 2 3], [4 5]);"});

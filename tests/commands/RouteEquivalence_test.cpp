@@ -198,11 +198,13 @@ QList<Call> harvest()
     static const QRegularExpression callStart(QStringLiteral("(?<![A-Za-z0-9_.@])([a-z][A-Za-z0-9_]*)\\("));
     while (files.hasNext()) {
         QFile f(files.next());
-        // The interrupt test's lines run for minutes on purpose, until Ctrl+C.
-        if (f.fileName().endsWith(QLatin1String("RouteEquivalence_test.cpp"))
-            || f.fileName().endsWith(QLatin1String("ConsoleInterrupt_test.cpp")) || !f.open(QIODevice::ReadOnly))
+        if (f.fileName().endsWith(QLatin1String("RouteEquivalence_test.cpp")) || !f.open(QIODevice::ReadOnly))
             continue;
-        for (const QString& text : stringLiterals(QString::fromUtf8(f.readAll()))) {
+        const QString source = QString::fromUtf8(f.readAll());
+        // Files whose lines run for minutes on purpose, until Ctrl+C, say so.
+        if (source.contains(QLatin1String("harvest: runs until stopped")))
+            continue;
+        for (const QString& text : stringLiterals(source)) {
             auto it = callStart.globalMatch(text);
             while (it.hasNext()) {
                 const QRegularExpressionMatch m = it.next();

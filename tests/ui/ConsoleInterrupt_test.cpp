@@ -2,6 +2,7 @@
 // real command window: the line ends with the interrupted message and the
 // window takes the next line. The lines each take far longer than the time
 // the key is pressed at; the only clock checks are hang guards.
+// (harvest: runs until stopped — the route table takes no calls from here.)
 #include "ConsoleTestSupport.h"
 
 #include "core/NVRExpressionEvaluator.h"
