@@ -197,6 +197,9 @@ void PythonChannel::startInBackground()
     warm.exchange = QStringLiteral("warm");
     warm.preload = QStringList{QStringLiteral("bridge"), QStringLiteral("signal_commands"),
                                QStringLiteral("numerics")};
+    // The symbolic and figure modules import sympy and matplotlib, which must
+    // not hold up the interpreter now: they are only compiled ahead.
+    warm.precompile = QStringList{QStringLiteral("symbolic"), QStringLiteral("figure")};
     m_session->submit(warm, PythonRequestHandlers());
 }
 

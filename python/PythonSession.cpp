@@ -144,6 +144,13 @@ QByteArray PythonSession::requestLine(quint64 id, const PythonRequest& request,
     }
     if (!modules.isEmpty())
         obj.insert(QStringLiteral("modules"), modules);
+    QJsonObject ahead;
+    for (const QString& name : request.precompile) {
+        if (!m_loadedModules.contains(name))
+            ahead.insert(name, PythonSource::text(name));
+    }
+    if (!ahead.isEmpty())
+        obj.insert(QStringLiteral("precompile"), ahead);
     if (!request.block.isEmpty())
         obj.insert(QStringLiteral("block"), static_cast<qint64>(request.block.size()));
     QByteArray line = QJsonDocument(obj).toJson(QJsonDocument::Compact);

@@ -28,6 +28,9 @@ struct PythonRequest {
     QString data;          // JSON text (PythonLiteral::toJson), never code
     // Further exchange modules loaded (compiled, imports run) with this one.
     QStringList preload;
+    // Exchange modules only compiled, on a thread of the child: their first
+    // request still sends them, and finds them compiled.
+    QStringList precompile;
     // Raw bytes sent after the request line; packed arrays in data refer to
     // them by offset (PythonLiteral::packedJson).
     QByteArray block;

@@ -14,7 +14,9 @@
 # A request either runs code in one persistent namespace (user code, plot
 # code) or names an exchange: a module of ours whose handle(data, ns) gets the
 # request's data and returns the result. Module sources arrive as data in the
-# request ("modules": {name: source}) the first time they are needed.
+# request ("modules": {name: source}) the first time they are needed; a
+# request may also name sources to compile ahead on a thread
+# ("precompile": {name: source}), which their first use then finds compiled.
 # SIGINT interrupts only running work.
 import sys, os, json, math, traceback, signal
 
@@ -181,10 +183,24 @@ def main():
             if not key.startswith('__') and key not in ns:
                 ns[key] = value
 
+    # Modules compiled ahead on a thread ("precompile": {name: source}), so
+    # that their first request does not compile them; used only when the
+    # source that arrives with that request is the same.
+    compiled = {}
+
+    def precompile(sources):
+        for name, source in sources.items():
+            try:
+                compiled[name] = (source, compile(source, '<%s.py>' % name, 'exec'))
+            except Exception:  # noqa: BLE001
+                pass
+
     def load(sources):
         for name, source in (sources or {}).items():
             module = {'__name__': 'nuvrel_' + name}
-            exec(compile(source, '<%s.py>' % name, 'exec'), module)
+            ahead = compiled.pop(name, None)
+            code = ahead[1] if ahead and ahead[0] == source else compile(source, '<%s.py>' % name, 'exec')
+            exec(code, module)
             modules[name] = module
 
     def module(name):
@@ -304,6 +320,11 @@ def main():
         state['pending'] = False
         ok, result, error = False, None, None
         try:
+            ahead = req.get('precompile')
+            if isinstance(ahead, dict) and ahead:
+                import threading
+                threading.Thread(target=precompile, args=(ahead,), name='nuvrel-compile',
+                                 daemon=True).start()
             load(req.get('modules'))
             if block:
                 req['data'] = resolve(req.get('data'), memoryview(block))
