@@ -212,10 +212,24 @@ Result PolynomialBuiltins::evaluateTrapz(NVRExpressionEvaluator& ev, const Args&
         // spacing is exactly 1: no points are built for it.
         const double* yp = std::as_const(y).eigen().data();
         const double* xp = std::as_const(x).eigen().data();
+        const auto unitStep = [yp](long long i) { return (yp[i] + yp[i + 1]) * 0.5; };
+        const auto step = [yp, xp](long long i) { return (yp[i] + yp[i + 1]) * 0.5 * (xp[i + 1] - xp[i]); };
+#if defined(__SSE2__)
+        // Two trapezoids at a time, each computed as above.
+        const __m128d half = _mm_set1_pd(0.5);
+        const auto sides = [yp, half](long long i) {
+            return _mm_mul_pd(_mm_add_pd(_mm_loadu_pd(yp + i), _mm_loadu_pd(yp + i + 1)), half);
+        };
         if (args.size() == 1)
-            return doubleResult(PairwiseSum::of(count, [yp](long long i) { return (yp[i] + yp[i + 1]) * 0.5; }));
-        return doubleResult(PairwiseSum::of(
-            count, [yp, xp](long long i) { return (yp[i] + yp[i + 1]) * 0.5 * (xp[i + 1] - xp[i]); }));
+            return doubleResult(PairwiseSum::ofPairs(count, unitStep, sides));
+        return doubleResult(PairwiseSum::ofPairs(count, step, [xp, sides](long long i) {
+            return _mm_mul_pd(sides(i), _mm_sub_pd(_mm_loadu_pd(xp + i + 1), _mm_loadu_pd(xp + i)));
+        }));
+#else
+        if (args.size() == 1)
+            return doubleResult(PairwiseSum::of(count, unitStep));
+        return doubleResult(PairwiseSum::of(count, step));
+#endif
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "trapz计算错误: %1"), e);
     }
