@@ -270,7 +270,7 @@ Result ElementaryBinaryBuiltins::evaluateHypot(NVRExpressionEvaluator& ev, const
             return doubleResult(out(0, 0));
         return matrixResult(NVRMatrixDouble(std::move(out)));
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, QCoreApplication::translate("ElementaryBinaryBuiltins", "hypot计算错误: %1").arg(ExceptionText::of(e)));
+        return ExceptionText::failure(QCoreApplication::translate("ElementaryBinaryBuiltins", "hypot计算错误: %1"), e);
     }
 }
 

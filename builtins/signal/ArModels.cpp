@@ -1,5 +1,7 @@
 #include "builtins/signal/ArModels.h"
 
+#include "core/InterruptPoll.h"
+
 #include <Eigen/Eigenvalues>
 
 #include <algorithm>
@@ -231,7 +233,12 @@ SpectrumEstimate ArModels::multitaperSpectrum(const Vec& x, int tapers, int nfft
     s.frequencies = SpectralMath::frequencyGrid(nfft, fs);
     s.power.assign(std::size_t(nfft / 2 + 1), 0.0);
     Vec y(std::size_t(n), 0.0);
+    // Many tapers of a long signal (pmtm(x, 1e5)) take minutes: each taper
+    // counts its sines and transform (some twenty operations an element)
+    // towards the next look at Ctrl+C.
+    long long work = 0;
     for (int t = 0; t < k; ++t) {
+        InterruptPoll::stopAfter(&work, 20 * (static_cast<long long>(n) + nfft));
         double energy = 0.0;
         Vec w(std::size_t(n), 0.0);
         for (int i = 0; i < n; ++i) {

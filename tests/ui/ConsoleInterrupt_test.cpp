@@ -67,7 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"s = 0; for i = 1:1e8, s = s + i; end"},
                       LongLine{"s = 0; while s < 1e12, s = s + 1; end"},
                       LongLine{"A = rand(2000); B = rand(2000); for k = 1:100000, C = A*B; end"},
-                      LongLine{"A = rand(4000); C = A*A;", "C"}),
+                      LongLine{"A = rand(4000); C = A*A;", "C"},
+                      // A row paired with a column: 10^8 elements.
+                      LongLine{"z = hypot(1:101, zeros(1e6, 1));", "z"},
+                      LongLine{"p = pmtm((1:1e6)', 100000);", "p"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace
