@@ -25,6 +25,8 @@ INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.M)
 DECLARED = re.compile(
     r"(?:\[\[\w+\]\]\s*)?(?:(?:static|inline|constexpr|const|thread_local|extern)\s+)*"
     r"[\w:<>,\s*&]+?[\s*&](\w+)\s*(?:\(|=|\{|\[|;)")
+# "class Name" alone on its line: the brace or the bases follow below.
+TYPE_BRACE_BELOW = re.compile(r"(?:template\s*<.*>\s*)?(?:struct|class|enum(?:\s+class)?|union)\s+(\w+)\s*(?:final\s*)?$")
 FORWARD = re.compile(r"(?:template\s*<.*>\s*)?(?:class|struct|union|enum(?:\s+class)?)\s+\w+\s*(?::\s*\w+\s*)?;")
 USING_NAMESPACE = re.compile(r"\busing\s+namespace\s+([\w:]+)\s*;")
 MACRO = re.compile(r"\s*#\s*define\s+(\w+)")
@@ -142,7 +144,7 @@ def file_local_names(path, root):
 
 
 def declared_name(line, anonymous):
-    kind = TYPE.match(line)
+    kind = TYPE.match(line) or TYPE_BRACE_BELOW.match(line)
     if kind:
         return kind.group(1)  # a file's own type clashes even outside a namespace
     if FORWARD.match(line):
