@@ -1,11 +1,19 @@
 #include "core/NVRMatrixDoubleLapack.h"
 
+#include "core/AbandonableCall.h"
+
 #include <lapacke.h>
 
 #include <algorithm>
+#include <memory>
 #include <type_traits>
 
 static_assert(std::is_same_v<lapack_int, int>, "pivots are kept as int");
+
+// Each routine runs through AbandonableCall on buffers of its own call
+// (a Call held by shared pointer): when Ctrl+C leaves a routine running,
+// they outlive the caller and go when it ends. Results are moved out
+// afterwards, so the routines see the same arrays as always.
 
 namespace {
 
@@ -27,16 +35,42 @@ lapack_int lead(Eigen::Index n)
     return std::max<lapack_int>(1, static_cast<lapack_int>(n));
 }
 
+// Multiply-adds of a factorisation of an m x n matrix, up to a constant:
+// whether the call runs where Ctrl+C can leave it (AbandonableCall).
+double cubic(Eigen::Index m, Eigen::Index n)
+{
+    return double(m) * double(n) * double(std::min(m, n));
+}
+
+// A factor the caller lends to a routine: shared as it is when the call
+// runs on the calling thread, copied when it may outlive the caller.
+std::shared_ptr<const NVRMatrixDoubleLapack::Lu> lent(const NVRMatrixDoubleLapack::Lu& lu, double work)
+{
+    if (AbandonableCall::runsApart(work))
+        return std::make_shared<const NVRMatrixDoubleLapack::Lu>(lu);
+    return std::shared_ptr<const NVRMatrixDoubleLapack::Lu>(&lu, [](const NVRMatrixDoubleLapack::Lu*) {});
+}
+
 } // namespace
 
 bool NVRMatrixDoubleLapack::luFactor(const Eigen::MatrixXd& a, Lu* out)
 {
-    out->packed = a;
-    out->pivots.assign(static_cast<std::size_t>(std::min(a.rows(), a.cols())), 0);
-    const lapack_int info = LAPACKE_dgetrf(LAPACK_COL_MAJOR, dim(a.rows()), dim(a.cols()),
-                                           out->packed.data(), lead(a.rows()), out->pivots.data());
-    out->zeroPivot = info > 0;
-    return info >= 0;
+    struct Call {
+        Lu lu;
+        lapack_int info = 0;
+    };
+    const auto c = std::make_shared<Call>();
+    c->lu.packed = a;
+    c->lu.pivots.assign(static_cast<std::size_t>(std::min(a.rows(), a.cols())), 0);
+    const Eigen::Index m = a.rows();
+    const Eigen::Index n = a.cols();
+    AbandonableCall::run(cubic(m, n), [c, m, n] {
+        c->info = LAPACKE_dgetrf(LAPACK_COL_MAJOR, dim(m), dim(n), c->lu.packed.data(), lead(m),
+                                 c->lu.pivots.data());
+    });
+    *out = std::move(c->lu);
+    out->zeroPivot = c->info > 0;
+    return c->info >= 0;
 }
 
 double NVRMatrixDoubleLapack::luDeterminant(const Lu& lu)
@@ -53,30 +87,62 @@ double NVRMatrixDoubleLapack::luDeterminant(const Lu& lu)
 
 bool NVRMatrixDoubleLapack::luInverse(Lu* lu, Eigen::MatrixXd* inverse)
 {
-    const lapack_int n = dim(lu->packed.rows());
-    const lapack_int info = LAPACKE_dgetri(LAPACK_COL_MAJOR, n, lu->packed.data(), lead(n),
-                                           lu->pivots.data());
-    if (info != 0)
+    // The factor is overwritten by the inverse: the call takes it over.
+    struct Call {
+        Lu lu;
+        lapack_int info = 0;
+    };
+    const auto c = std::make_shared<Call>();
+    c->lu = std::move(*lu);
+    const Eigen::Index n = c->lu.packed.rows();
+    AbandonableCall::run(cubic(n, n), [c, n] {
+        c->info = LAPACKE_dgetri(LAPACK_COL_MAJOR, dim(n), c->lu.packed.data(), lead(n), c->lu.pivots.data());
+    });
+    if (c->info != 0) {
+        *lu = std::move(c->lu);
         return false;
-    *inverse = std::move(lu->packed);
+    }
+    *inverse = std::move(c->lu.packed);
+    lu->pivots = std::move(c->lu.pivots);
+    lu->zeroPivot = c->lu.zeroPivot;
     return true;
 }
 
 bool NVRMatrixDoubleLapack::luSolve(const Lu& lu, Eigen::MatrixXd* b)
 {
-    const lapack_int n = dim(lu.packed.rows());
-    return LAPACKE_dgetrs(LAPACK_COL_MAJOR, 'N', n, dim(b->cols()), lu.packed.data(), lead(n),
-                          lu.pivots.data(), b->data(), lead(b->rows()))
-           == 0;
+    struct Call {
+        std::shared_ptr<const Lu> lu;
+        Eigen::MatrixXd b;
+        lapack_int info = 0;
+    };
+    const Eigen::Index n = lu.packed.rows();
+    const double work = double(n) * double(n) * double(b->cols());
+    const auto c = std::make_shared<Call>();
+    c->lu = lent(lu, work);
+    c->b = std::move(*b);
+    AbandonableCall::run(work, [c, n] {
+        c->info = LAPACKE_dgetrs(LAPACK_COL_MAJOR, 'N', dim(n), dim(c->b.cols()), c->lu->packed.data(), lead(n),
+                                 c->lu->pivots.data(), c->b.data(), lead(c->b.rows()));
+    });
+    *b = std::move(c->b);
+    return c->info == 0;
 }
 
 double NVRMatrixDoubleLapack::luRcond(const Lu& lu, double oneNorm)
 {
-    const lapack_int n = dim(lu.packed.rows());
-    double rcond = 0.0;
-    if (LAPACKE_dgecon(LAPACK_COL_MAJOR, '1', n, lu.packed.data(), lead(n), oneNorm, &rcond) != 0)
-        return 0.0;
-    return rcond;
+    struct Call {
+        std::shared_ptr<const Lu> lu;
+        double rcond = 0.0;
+        lapack_int info = 0;
+    };
+    const Eigen::Index n = lu.packed.rows();
+    const double work = double(n) * double(n);
+    const auto c = std::make_shared<Call>();
+    c->lu = lent(lu, work);
+    AbandonableCall::run(work, [c, n, oneNorm] {
+        c->info = LAPACKE_dgecon(LAPACK_COL_MAJOR, '1', dim(n), c->lu->packed.data(), lead(n), oneNorm, &c->rcond);
+    });
+    return c->info != 0 ? 0.0 : c->rcond;
 }
 
 Eigen::MatrixXd NVRMatrixDoubleLapack::luPermutation(const Lu& lu)
@@ -99,8 +165,6 @@ bool NVRMatrixDoubleLapack::svd(const Eigen::MatrixXd& a, SvdVectors vectors, Sv
     const Eigen::Index m = a.rows();
     const Eigen::Index n = a.cols();
     const Eigen::Index k = std::min(m, n);
-    Eigen::MatrixXd work = a;
-    out->sigma.resize(k);
     char job = 'N';
     Eigen::Index uCols = 0;
     Eigen::Index vtRows = 0;
@@ -113,16 +177,26 @@ bool NVRMatrixDoubleLapack::svd(const Eigen::MatrixXd& a, SvdVectors vectors, Sv
         uCols = m;
         vtRows = n;
     }
-    Eigen::MatrixXd u(job == 'N' ? 1 : m, std::max<Eigen::Index>(1, uCols));
-    Eigen::MatrixXd vt(std::max<Eigen::Index>(1, vtRows), job == 'N' ? 1 : n);
-    const lapack_int info =
-        LAPACKE_dgesdd(LAPACK_COL_MAJOR, job, dim(m), dim(n), work.data(), lead(m), out->sigma.data(),
-                       u.data(), lead(u.rows()), vt.data(), lead(vt.rows()));
-    if (info != 0)
+    struct Call {
+        Eigen::MatrixXd work, u, vt;
+        Eigen::VectorXd sigma;
+        lapack_int info = 0;
+    };
+    const auto c = std::make_shared<Call>();
+    c->work = a;
+    c->sigma.resize(k);
+    c->u.resize(job == 'N' ? 1 : m, std::max<Eigen::Index>(1, uCols));
+    c->vt.resize(std::max<Eigen::Index>(1, vtRows), job == 'N' ? 1 : n);
+    AbandonableCall::run(cubic(m, n), [c, job, m, n] {
+        c->info = LAPACKE_dgesdd(LAPACK_COL_MAJOR, job, dim(m), dim(n), c->work.data(), lead(m), c->sigma.data(),
+                                 c->u.data(), lead(c->u.rows()), c->vt.data(), lead(c->vt.rows()));
+    });
+    out->sigma = std::move(c->sigma);
+    if (c->info != 0)
         return false;
     if (job != 'N') {
-        out->u = u.leftCols(uCols);
-        out->v = vt.topRows(vtRows).transpose();
+        out->u = c->u.leftCols(uCols);
+        out->v = c->vt.topRows(vtRows).transpose();
     }
     return true;
 }
@@ -132,18 +206,26 @@ bool NVRMatrixDoubleLapack::leastSquares(const Eigen::MatrixXd& a, const Eigen::
 {
     const Eigen::Index m = a.rows();
     const Eigen::Index n = a.cols();
-    Eigen::MatrixXd work = a;
+    struct Call {
+        Eigen::MatrixXd work, rhs;
+        Eigen::VectorXd sigma;
+        lapack_int rank = 0;
+        lapack_int info = 0;
+    };
+    const auto c = std::make_shared<Call>();
+    c->work = a;
     // b is overwritten with the solution, which has n rows.
-    Eigen::MatrixXd rhs = Eigen::MatrixXd::Zero(std::max(m, n), b.cols());
-    rhs.topRows(m) = b;
-    Eigen::VectorXd sigma(std::min(m, n));
-    lapack_int rank = 0;
-    const lapack_int info =
-        LAPACKE_dgelsd(LAPACK_COL_MAJOR, dim(m), dim(n), dim(b.cols()), work.data(), lead(m),
-                       rhs.data(), lead(rhs.rows()), sigma.data(), rcond, &rank);
-    if (info != 0)
+    c->rhs = Eigen::MatrixXd::Zero(std::max(m, n), b.cols());
+    c->rhs.topRows(m) = b;
+    c->sigma.resize(std::min(m, n));
+    const double work = cubic(m, n) + double(std::max(m, n)) * double(std::min(m, n)) * double(b.cols());
+    AbandonableCall::run(work, [c, m, n, rcond] {
+        c->info = LAPACKE_dgelsd(LAPACK_COL_MAJOR, dim(m), dim(n), dim(c->rhs.cols()), c->work.data(), lead(m),
+                                 c->rhs.data(), lead(c->rhs.rows()), c->sigma.data(), rcond, &c->rank);
+    });
+    if (c->info != 0)
         return false;
-    *x = rhs.topRows(n);
+    *x = c->rhs.topRows(n);
     return true;
 }
 
@@ -153,14 +235,24 @@ bool NVRMatrixDoubleLapack::symmetricEigen(const Eigen::MatrixXd& a, Eigen::Vect
     // LAPACK takes NaN and Inf for illegal arguments and answers NaN.
     if (!a.allFinite())
         return false;
-    const lapack_int n = dim(a.rows());
-    Eigen::MatrixXd work = a;
-    values->resize(n);
+    struct Call {
+        Eigen::MatrixXd work;
+        Eigen::VectorXd values;
+        lapack_int info = 0;
+    };
+    const Eigen::Index n = a.rows();
+    const auto c = std::make_shared<Call>();
+    c->work = a;
+    c->values.resize(n);
     const char job = vectors ? 'V' : 'N';
-    if (LAPACKE_dsyevd(LAPACK_COL_MAJOR, job, 'L', n, work.data(), lead(n), values->data()) != 0)
+    AbandonableCall::run(cubic(n, n), [c, job, n] {
+        c->info = LAPACKE_dsyevd(LAPACK_COL_MAJOR, job, 'L', dim(n), c->work.data(), lead(n), c->values.data());
+    });
+    *values = std::move(c->values);
+    if (c->info != 0)
         return false;
     if (vectors)
-        *vectors = std::move(work);
+        *vectors = std::move(c->work);
     return true;
 }
 
@@ -169,17 +261,28 @@ bool NVRMatrixDoubleLapack::generalEigen(const Eigen::MatrixXd& a, Eigen::Vector
 {
     if (!a.allFinite())
         return false;
+    struct Call {
+        Eigen::MatrixXd work, vr;
+        Eigen::VectorXd re, im;
+        double unusedLeft = 0.0;
+        lapack_int info = 0;
+    };
     const lapack_int n = dim(a.rows());
-    Eigen::MatrixXd work = a;
-    Eigen::VectorXd re(n);
-    Eigen::VectorXd im(n);
-    Eigen::MatrixXd vr(vectors ? n : 1, vectors ? n : 1);
-    double unusedLeft = 0.0;
-    const lapack_int info =
-        LAPACKE_dgeev(LAPACK_COL_MAJOR, 'N', vectors ? 'V' : 'N', n, work.data(), lead(n), re.data(),
-                      im.data(), &unusedLeft, 1, vr.data(), lead(vr.rows()));
-    if (info != 0)
+    const auto c = std::make_shared<Call>();
+    c->work = a;
+    c->re.resize(n);
+    c->im.resize(n);
+    c->vr.resize(vectors ? n : 1, vectors ? n : 1);
+    const char job = vectors ? 'V' : 'N';
+    AbandonableCall::run(cubic(n, n), [c, job, n] {
+        c->info = LAPACKE_dgeev(LAPACK_COL_MAJOR, 'N', job, n, c->work.data(), lead(n), c->re.data(), c->im.data(),
+                                &c->unusedLeft, 1, c->vr.data(), lead(c->vr.rows()));
+    });
+    if (c->info != 0)
         return false;
+    const Eigen::VectorXd& re = c->re;
+    const Eigen::VectorXd& im = c->im;
+    const Eigen::MatrixXd& vr = c->vr;
     values->resize(n);
     for (lapack_int j = 0; j < n; ++j)
         (*values)(j) = {re(j), im(j)};
@@ -205,15 +308,25 @@ bool NVRMatrixDoubleLapack::complexSchur(const Eigen::MatrixXcd& a, Eigen::Matri
 {
     if (!a.allFinite())
         return false;
+    struct Call {
+        Eigen::MatrixXcd t, u;
+        Eigen::VectorXcd values;
+        lapack_int sorted = 0;
+        lapack_int info = 0;
+    };
     const lapack_int n = dim(a.rows());
-    *t = a;
-    u->resize(n, n);
-    Eigen::VectorXcd values(n);
-    lapack_int sorted = 0;
-    const auto data = [](Eigen::MatrixXcd* m) { return reinterpret_cast<lapack_complex_double*>(m->data()); };
-    return LAPACKE_zgees(LAPACK_COL_MAJOR, 'V', 'N', nullptr, n, data(t), lead(n), &sorted,
-                         reinterpret_cast<lapack_complex_double*>(values.data()), data(u), lead(n))
-        == 0;
+    const auto c = std::make_shared<Call>();
+    c->t = a;
+    c->u.resize(n, n);
+    c->values.resize(n);
+    const auto data = [](auto* m) { return reinterpret_cast<lapack_complex_double*>(m->data()); };
+    AbandonableCall::run(4.0 * cubic(n, n), [c, n, data] {
+        c->info = LAPACKE_zgees(LAPACK_COL_MAJOR, 'V', 'N', nullptr, n, data(&c->t), lead(n), &c->sorted,
+                                data(&c->values), data(&c->u), lead(n));
+    });
+    *t = std::move(c->t);
+    *u = std::move(c->u);
+    return c->info == 0;
 }
 
 bool NVRMatrixDoubleLapack::qr(const Eigen::MatrixXd& a, Eigen::MatrixXd* q, Eigen::MatrixXd* r)
@@ -221,24 +334,44 @@ bool NVRMatrixDoubleLapack::qr(const Eigen::MatrixXd& a, Eigen::MatrixXd* q, Eig
     const Eigen::Index m = a.rows();
     const Eigen::Index n = a.cols();
     const Eigen::Index k = std::min(m, n);
-    Eigen::MatrixXd work = a;
-    Eigen::VectorXd tau(std::max<Eigen::Index>(1, k));
-    if (LAPACKE_dgeqrf(LAPACK_COL_MAJOR, dim(m), dim(n), work.data(), lead(m), tau.data()) != 0)
+    struct Call {
+        Eigen::MatrixXd work, qk;
+        Eigen::VectorXd tau;
+        lapack_int info = 0;
+    };
+    const auto c = std::make_shared<Call>();
+    c->work = a;
+    c->tau.resize(std::max<Eigen::Index>(1, k));
+    AbandonableCall::run(cubic(m, n), [c, m, n] {
+        c->info = LAPACKE_dgeqrf(LAPACK_COL_MAJOR, dim(m), dim(n), c->work.data(), lead(m), c->tau.data());
+    });
+    if (c->info != 0)
         return false;
-    *r = work.topRows(k).triangularView<Eigen::Upper>();
-    Eigen::MatrixXd qk = work.leftCols(k);
-    if (LAPACKE_dorgqr(LAPACK_COL_MAJOR, dim(m), dim(k), dim(k), qk.data(), lead(m), tau.data()) != 0)
+    *r = c->work.topRows(k).triangularView<Eigen::Upper>();
+    c->qk = c->work.leftCols(k);
+    AbandonableCall::run(cubic(m, k), [c, m, k] {
+        c->info = LAPACKE_dorgqr(LAPACK_COL_MAJOR, dim(m), dim(k), dim(k), c->qk.data(), lead(m), c->tau.data());
+    });
+    if (c->info != 0)
         return false;
-    *q = std::move(qk);
+    *q = std::move(c->qk);
     return true;
 }
 
 bool NVRMatrixDoubleLapack::cholesky(const Eigen::MatrixXd& a, Eigen::MatrixXd* lower)
 {
-    const lapack_int n = dim(a.rows());
-    Eigen::MatrixXd work = a;
-    if (LAPACKE_dpotrf(LAPACK_COL_MAJOR, 'L', n, work.data(), lead(n)) != 0)
+    struct Call {
+        Eigen::MatrixXd work;
+        lapack_int info = 0;
+    };
+    const Eigen::Index n = a.rows();
+    const auto c = std::make_shared<Call>();
+    c->work = a;
+    AbandonableCall::run(cubic(n, n), [c, n] {
+        c->info = LAPACKE_dpotrf(LAPACK_COL_MAJOR, 'L', dim(n), c->work.data(), lead(n));
+    });
+    if (c->info != 0)
         return false;
-    *lower = work.triangularView<Eigen::Lower>();
+    *lower = c->work.triangularView<Eigen::Lower>();
     return true;
 }

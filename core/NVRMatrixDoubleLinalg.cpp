@@ -287,6 +287,8 @@ MatrixTripleResult NVRMatrixDouble::lu() const
         result.second = NVRMatrixDouble(std::move(u));
         result.third = NVRMatrixDouble(Lapack::luPermutation(lu));
         result.ok = true;
+    } catch (const InterruptPoll::Stopped&) {
+        throw;
     } catch (const std::exception&) {
         return MatrixTripleResult();
     }
@@ -311,6 +313,8 @@ MatrixPairResult NVRMatrixDouble::qr() const
         result.first = NVRMatrixDouble(std::move(q));
         result.second = NVRMatrixDouble(std::move(r));
         result.ok = true;
+    } catch (const InterruptPoll::Stopped&) {
+        throw;
     } catch (const std::exception&) {
         return MatrixPairResult();
     }
@@ -337,6 +341,8 @@ MatrixTripleResult NVRMatrixDouble::svd() const
         result.second = NVRMatrixDouble(std::move(s));
         result.third = NVRMatrixDouble(std::move(svd.v));
         result.ok = true;
+    } catch (const InterruptPoll::Stopped&) {
+        throw;
     } catch (const std::exception&) {
         return MatrixTripleResult();
     }
@@ -358,6 +364,8 @@ CholeskyResult NVRMatrixDouble::cholesky() const
             return CholeskyResult();
         result.factor = NVRMatrixDouble(std::move(lower));
         result.ok = true;
+    } catch (const InterruptPoll::Stopped&) {
+        throw;
     } catch (const std::exception&) {
         return CholeskyResult();
     }

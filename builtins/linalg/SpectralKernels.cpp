@@ -1,5 +1,6 @@
 #include "builtins/linalg/SpectralKernels.h"
 
+#include "core/AbandonableCall.h"
 #include "core/NVRMatrixDoubleLapack.h"
 
 #include <lapacke.h>
@@ -7,6 +8,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <vector>
@@ -18,11 +20,25 @@ bool SpectralKernels::realSchur(const Eigen::MatrixXd& a, Eigen::MatrixXd* u, Ei
     u->resize(n, n);
     if (n == 0)
         return true;
-    std::vector<double> wr(static_cast<std::size_t>(n)), wi(static_cast<std::size_t>(n));
-    lapack_int sdim = 0;
-    const lapack_int info = LAPACKE_dgees(LAPACK_COL_MAJOR, 'V', 'N', nullptr, n, t->data(), n, &sdim, wr.data(),
-                                          wi.data(), u->data(), n);
-    return info == 0;
+    // Buffers of the call's own, which Ctrl+C may leave running.
+    struct Call {
+        Eigen::MatrixXd t, u;
+        std::vector<double> wr, wi;
+        lapack_int sdim = 0;
+        lapack_int info = 0;
+    };
+    const auto c = std::make_shared<Call>();
+    c->t = std::move(*t);
+    c->u = std::move(*u);
+    c->wr.resize(static_cast<std::size_t>(n));
+    c->wi.resize(static_cast<std::size_t>(n));
+    AbandonableCall::run(double(n) * n * n, [c, n] {
+        c->info = LAPACKE_dgees(LAPACK_COL_MAJOR, 'V', 'N', nullptr, n, c->t.data(), n, &c->sdim, c->wr.data(),
+                                c->wi.data(), c->u.data(), n);
+    });
+    *t = std::move(c->t);
+    *u = std::move(c->u);
+    return c->info == 0;
 }
 
 bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::MatrixXd* d, Eigen::MatrixXd* p)
@@ -42,12 +58,22 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
         return false;
     // Bunch-Kaufman (dsytrf) on the lower triangle: A = P1 L1 P2 L2 ... D ... with
     // 1 x 1 and 2 x 2 pivot blocks; a singular D is still a factorisation.
-    Eigen::MatrixXd f = a;
-    std::vector<lapack_int> ipiv(static_cast<std::size_t>(n));
-    const lapack_int info = LAPACKE_dsytrf(LAPACK_COL_MAJOR, 'L', static_cast<lapack_int>(n), f.data(),
-                                           static_cast<lapack_int>(n), ipiv.data());
-    if (info < 0)
+    struct Call {
+        Eigen::MatrixXd f;
+        std::vector<lapack_int> ipiv;
+        lapack_int info = 0;
+    };
+    const auto c = std::make_shared<Call>();
+    c->f = a;
+    c->ipiv.resize(static_cast<std::size_t>(n));
+    AbandonableCall::run(double(n) * n * n, [c, n] {
+        c->info = LAPACKE_dsytrf(LAPACK_COL_MAJOR, 'L', static_cast<lapack_int>(n), c->f.data(),
+                                 static_cast<lapack_int>(n), c->ipiv.data());
+    });
+    if (c->info < 0)
         return false;
+    const Eigen::MatrixXd& f = c->f;
+    const std::vector<lapack_int>& ipiv = c->ipiv;
     std::vector<Eigen::Index> order(static_cast<std::size_t>(n));
     std::iota(order.begin(), order.end(), Eigen::Index(0));
     for (Eigen::Index k = 0; k < n;) {

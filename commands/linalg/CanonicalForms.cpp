@@ -1,11 +1,14 @@
 #include "commands/linalg/CanonicalForms.h"
 
+#include "core/AbandonableCall.h"
+
 #include <lapacke.h>
 
 #include <algorithm>
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <QCoreApplication>
 
@@ -42,6 +45,11 @@ Complex leadingEigenvalue(const Eigen::Matrix2cd& b)
     return plus.imag() >= minus.imag() ? plus : minus;
 }
 
+double cubic(Eigen::Index n)
+{
+    return double(n) * double(n) * double(n);
+}
+
 } // namespace
 
 bool CanonicalForms::qz(const Eigen::MatrixXd& a, const Eigen::MatrixXd& b, Qz* out)
@@ -53,13 +61,26 @@ bool CanonicalForms::qz(const Eigen::MatrixXd& a, const Eigen::MatrixXd& b, Qz* 
     out->z = Eigen::MatrixXd::Identity(n, n);
     if (n == 0)
         return true;
-    std::vector<double> alphar(n), alphai(n), beta(n);
-    lapack_int sdim = 0;
-    const lapack_int info =
-        LAPACKE_dgges(LAPACK_COL_MAJOR, 'V', 'V', 'N', nullptr, dim(n), out->s.data(), lead(n), out->t.data(),
-                      lead(n), &sdim, alphar.data(), alphai.data(), beta.data(), out->q.data(), lead(n),
-                      out->z.data(), lead(n));
-    return info == 0;
+    // Buffers of the call's own, which Ctrl+C may leave running.
+    struct Call {
+        Qz qz;
+        std::vector<double> alphar, alphai, beta;
+        lapack_int sdim = 0;
+        lapack_int info = 0;
+    };
+    const auto c = std::make_shared<Call>();
+    c->qz = std::move(*out);
+    c->alphar.resize(n);
+    c->alphai.resize(n);
+    c->beta.resize(n);
+    AbandonableCall::run(cubic(n), [c, n] {
+        Qz& f = c->qz;
+        c->info = LAPACKE_dgges(LAPACK_COL_MAJOR, 'V', 'V', 'N', nullptr, dim(n), f.s.data(), lead(n), f.t.data(),
+                                lead(n), &c->sdim, c->alphar.data(), c->alphai.data(), c->beta.data(), f.q.data(),
+                                lead(n), f.z.data(), lead(n));
+    });
+    *out = std::move(c->qz);
+    return c->info == 0;
 }
 
 bool CanonicalForms::reorderSchur(const std::vector<bool>& select, Eigen::MatrixXd* u, Eigen::MatrixXd* t)
@@ -67,18 +88,33 @@ bool CanonicalForms::reorderSchur(const std::vector<bool>& select, Eigen::Matrix
     const Eigen::Index n = t->rows();
     if (n == 0)
         return true;
-    std::vector<lapack_logical> picked = logicals(select);
-    std::vector<double> wr(n), wi(n);
-    lapack_int m = 0;
-    double s = 0.0, sep = 0.0;
+    struct Call {
+        Eigen::MatrixXd u, t;
+        std::vector<lapack_logical> picked;
+        std::vector<double> wr, wi, work;
+        std::vector<lapack_int> iwork;
+        lapack_int m = 0;
+        double s = 0.0, sep = 0.0;
+        lapack_int info = 0;
+    };
+    const auto c = std::make_shared<Call>();
+    c->u = std::move(*u);
+    c->t = std::move(*t);
+    c->picked = logicals(select);
+    c->wr.resize(n);
+    c->wi.resize(n);
     // The work arrays are passed in: the plain LAPACKE wrapper leaves the
     // integer work array null for this job, which dtrsen still writes to.
-    std::vector<double> work(std::max<Eigen::Index>(1, n));
-    std::vector<lapack_int> iwork(1);
-    const lapack_int info = LAPACKE_dtrsen_work(LAPACK_COL_MAJOR, 'N', 'V', picked.data(), dim(n), t->data(),
-                                                lead(n), u->data(), lead(n), wr.data(), wi.data(), &m, &s, &sep,
-                                                work.data(), dim(work.size()), iwork.data(), 1);
-    return info == 0;
+    c->work.resize(std::max<Eigen::Index>(1, n));
+    c->iwork.resize(1);
+    AbandonableCall::run(cubic(n), [c, n] {
+        c->info = LAPACKE_dtrsen_work(LAPACK_COL_MAJOR, 'N', 'V', c->picked.data(), dim(n), c->t.data(), lead(n),
+                                      c->u.data(), lead(n), c->wr.data(), c->wi.data(), &c->m, &c->s, &c->sep,
+                                      c->work.data(), dim(c->work.size()), c->iwork.data(), 1);
+    });
+    *u = std::move(c->u);
+    *t = std::move(c->t);
+    return c->info == 0;
 }
 
 bool CanonicalForms::reorderQz(const std::vector<bool>& select, Eigen::MatrixXd* s, Eigen::MatrixXd* t,
@@ -87,17 +123,35 @@ bool CanonicalForms::reorderQz(const std::vector<bool>& select, Eigen::MatrixXd*
     const Eigen::Index n = s->rows();
     if (n == 0)
         return true;
-    std::vector<lapack_logical> picked = logicals(select);
-    std::vector<double> alphar(n), alphai(n), beta(n);
-    lapack_int m = 0;
-    double pl = 0.0, pr = 0.0, dif[2] = {0.0, 0.0};
-    std::vector<double> work(std::max<Eigen::Index>(4 * n + 16, 2 * n * n));
-    std::vector<lapack_int> iwork(static_cast<std::size_t>(n + 6));
-    const lapack_int info = LAPACKE_dtgsen_work(LAPACK_COL_MAJOR, 0, 1, 1, picked.data(), dim(n), s->data(), lead(n),
-                                                t->data(), lead(n), alphar.data(), alphai.data(), beta.data(),
-                                                q->data(), lead(n), z->data(), lead(n), &m, &pl, &pr, dif,
-                                                work.data(), dim(work.size()), iwork.data(), dim(iwork.size()));
-    return info == 0;
+    struct Call {
+        Qz f;
+        std::vector<lapack_logical> picked;
+        std::vector<double> alphar, alphai, beta, work;
+        std::vector<lapack_int> iwork;
+        lapack_int m = 0;
+        double pl = 0.0, pr = 0.0, dif[2] = {0.0, 0.0};
+        lapack_int info = 0;
+    };
+    const auto c = std::make_shared<Call>();
+    c->f = {std::move(*s), std::move(*t), std::move(*q), std::move(*z)};
+    c->picked = logicals(select);
+    c->alphar.resize(n);
+    c->alphai.resize(n);
+    c->beta.resize(n);
+    c->work.resize(std::max<Eigen::Index>(4 * n + 16, 2 * n * n));
+    c->iwork.resize(static_cast<std::size_t>(n + 6));
+    AbandonableCall::run(cubic(n), [c, n] {
+        Qz& f = c->f;
+        c->info = LAPACKE_dtgsen_work(LAPACK_COL_MAJOR, 0, 1, 1, c->picked.data(), dim(n), f.s.data(), lead(n),
+                                      f.t.data(), lead(n), c->alphar.data(), c->alphai.data(), c->beta.data(),
+                                      f.q.data(), lead(n), f.z.data(), lead(n), &c->m, &c->pl, &c->pr, c->dif,
+                                      c->work.data(), dim(c->work.size()), c->iwork.data(), dim(c->iwork.size()));
+    });
+    *s = std::move(c->f.s);
+    *t = std::move(c->f.t);
+    *q = std::move(c->f.q);
+    *z = std::move(c->f.z);
+    return c->info == 0;
 }
 
 void CanonicalForms::balance(const Eigen::MatrixXd& a, Eigen::MatrixXd* b, Eigen::VectorXd* d)

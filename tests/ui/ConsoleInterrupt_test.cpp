@@ -70,7 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"A = rand(4000); C = A*A;", "C"},
                       // A row paired with a column: 10^8 elements.
                       LongLine{"z = hypot(1:101, zeros(1e6, 1));", "z"},
-                      LongLine{"p = pmtm((1:1e6)', 100000);", "p"}),
+                      LongLine{"p = pmtm((1:1e6)', 100000);", "p"},
+                      // One LAPACK call of seconds, left to end on its worker.
+                      LongLine{"[U, S, V] = svd(rand(3000));", "U"},
+                      LongLine{"e = eig(rand(2500));", "e"},
+                      LongLine{"x = rand(8000) \\ rand(8000, 1);", "x"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+
+// Lets Ctrl+C stop one long call that cannot poll it itself: a LAPACK
+// routine runs seconds in a single call. A call of at least kWorkFrom units
+// of work (multiply-adds, roughly) runs on a worker thread while the calling
+// thread waits in slices of a few milliseconds, polling
+// InterruptPoll::requested(). On Ctrl+C run() throws InterruptPoll::Stopped
+// at once; the worker goes on to its end in the background and what it
+// computed is dropped. Smaller calls run on the calling thread as before.
+//
+// The body must touch only what it owns (buffers held through shared
+// pointers it captured), never the caller's data: the caller may be gone
+// before the body ends. The worker destroys the body, and with it the
+// buffers, when it finishes. Workers still running when the process exits
+// are waited for before the libraries they run in are torn down.
+class AbandonableCall {
+public:
+    static void run(double work, std::function<void()> body);
+    // Whether a call of this much work runs on a worker (and so must own
+    // copies of what the caller lends it).
+    static bool runsApart(double work) { return work >= kWorkFrom; }
+
+    // Workers abandoned to Ctrl+C that have not finished yet.
+    static int abandonedRunning();
+    // Waits for every abandoned worker to finish; also done at exit.
+    static void waitForAbandoned();
+
+    // About 30 ms of LAPACK work on one core; a thread costs microseconds.
+    static constexpr double kWorkFrom = 3e7;
+};

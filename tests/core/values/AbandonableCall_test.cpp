@@ -1,0 +1,151 @@
+// A long call that cannot poll Ctrl+C runs on a worker the caller can leave:
+// the result arrives when nobody interrupts, Ctrl+C returns at once without
+// waiting for the work, the work's buffers go when it ends, and the process
+// exits cleanly while a left worker is still inside LAPACK. The only clock
+// checks are hang guards.
+#include "core/AbandonableCall.h"
+#include "core/InterruptPoll.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/NVRMatrixDouble.h"
+#include "core/NVRMatrixDoubleLapack.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <chrono>
+#include <cstdio>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+constexpr double kLarge = AbandonableCall::kWorkFrom;
+
+// A door the test opens; a body waiting at it ends only once it is open
+// (or after the hang guard).
+struct Door {
+    std::mutex mutex;
+    std::condition_variable opened;
+    bool open = false;
+
+    void waitOpen()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        opened.wait_for(lock, std::chrono::minutes(5), [this] { return open; });
+    }
+    void openNow()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        open = true;
+        opened.notify_all();
+    }
+};
+
+// Ctrl+C pressed for the length of a scope.
+struct Interrupted {
+    Interrupted() { NVRExpressionEvaluator::requestInterrupt(); }
+    ~Interrupted() { NVRExpressionEvaluator::clearInterrupt(); }
+};
+
+} // namespace
+
+TEST(AbandonableCall, SmallWorkRunsOnTheCallingThread)
+{
+    std::thread::id ranOn;
+    AbandonableCall::run(kLarge / 2, [&ranOn] { ranOn = std::this_thread::get_id(); });
+    EXPECT_EQ(ranOn, std::this_thread::get_id());
+}
+
+TEST(AbandonableCall, LargeWorkDeliversItsResultOnAWorker)
+{
+    auto result = std::make_shared<std::vector<double>>(1000, 0.0);
+    auto ranOn = std::make_shared<std::thread::id>();
+    AbandonableCall::run(kLarge, [result, ranOn] {
+        *ranOn = std::this_thread::get_id();
+        for (std::size_t i = 0; i < result->size(); ++i)
+            (*result)[i] = double(i) * 0.5;
+    });
+    EXPECT_NE(*ranOn, std::this_thread::get_id());
+    EXPECT_EQ((*result)[999], 499.5);
+    EXPECT_EQ(AbandonableCall::abandonedRunning(), 0);
+}
+
+TEST(AbandonableCall, FailureOfTheWorkReachesTheCaller)
+{
+    EXPECT_THROW(AbandonableCall::run(kLarge, [] { throw std::runtime_error("no"); }), std::runtime_error);
+}
+
+TEST(AbandonableCall, InterruptionReturnsWithoutWaitingAndTheWorkFreesItsBuffers)
+{
+    auto door = std::make_shared<Door>();
+    auto buffer = std::make_shared<std::vector<double>>(1 << 20, 1.0);
+    const std::weak_ptr<std::vector<double>> watched = buffer;
+    {
+        const Interrupted ctrlC;
+        // The body cannot end before the door opens, which happens only
+        // after run() has returned: a run() that waited would hang here.
+        EXPECT_THROW(AbandonableCall::run(kLarge, [door, buffer] { door->waitOpen(); }), InterruptPoll::Stopped);
+    }
+    buffer.reset();
+    EXPECT_EQ(AbandonableCall::abandonedRunning(), 1);
+    EXPECT_FALSE(watched.expired());
+    door->openNow();
+    AbandonableCall::waitForAbandoned();
+    EXPECT_EQ(AbandonableCall::abandonedRunning(), 0);
+    EXPECT_TRUE(watched.expired());
+}
+
+TEST(AbandonableCall, ANewCallWhileALeftOneRunsAnswersAsAlways)
+{
+    NVRMatrixDouble::setRandomSeed(5);
+    const Eigen::MatrixXd a = NVRMatrixDouble::random(700, 700, 0.0, 1.0).eigen();
+    NVRMatrixDoubleLapack::Svd out;
+    {
+        const Interrupted ctrlC;
+        EXPECT_THROW(NVRMatrixDoubleLapack::svd(a, NVRMatrixDoubleLapack::SvdVectors::Full, &out),
+                     InterruptPoll::Stopped);
+    }
+    // A new call while the left one may still run answers as always.
+    NVRMatrixDoubleLapack::Svd again;
+    ASSERT_TRUE(NVRMatrixDoubleLapack::svd(a, NVRMatrixDoubleLapack::SvdVectors::Full, &again));
+    EXPECT_NEAR((again.u * again.sigma.asDiagonal() * again.v.transpose() - a).cwiseAbs().maxCoeff(), 0.0, 1e-10);
+    AbandonableCall::waitForAbandoned();
+}
+
+// Run by the next test in a process of its own: leaves an svd of a large
+// matrix running and ends the process at once.
+TEST(AbandonableCall, ExitingChild)
+{
+    if (qEnvironmentVariableIsEmpty("NUVREL_ABANDON_AND_EXIT"))
+        GTEST_SKIP() << "run by ExitWhileAWorkerRunsIsClean";
+    NVRMatrixDouble::setRandomSeed(7);
+    const Eigen::MatrixXd a = NVRMatrixDouble::random(2000, 2000, 0.0, 1.0).eigen();
+    NVRMatrixDoubleLapack::Svd out;
+    const Interrupted ctrlC;
+    EXPECT_THROW(NVRMatrixDoubleLapack::svd(a, NVRMatrixDoubleLapack::SvdVectors::Full, &out),
+                 InterruptPoll::Stopped);
+    std::printf("left running: %d\n", AbandonableCall::abandonedRunning());
+}
+
+TEST(AbandonableCall, ExitWhileAWorkerRunsIsClean)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NUVREL_ABANDON_AND_EXIT"), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=AbandonableCall.ExitingChild")});
+    ASSERT_TRUE(child.waitForStarted(60000));
+    // Hang guard only.
+    ASSERT_TRUE(child.waitForFinished(300000));
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+}
