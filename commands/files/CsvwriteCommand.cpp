@@ -31,7 +31,7 @@ bool CsvwriteCommand::run(const QString& line, ConsoleOutput* console)
     try {
         m = resolveMatrixVariable(args[1], console);
     } catch (const std::exception& e) {
-        printFailure(QCoreApplication::translate("CsvwriteCommand", "无法解析矩阵数据: %1").arg(ExceptionText::of(e)), console);
+        printFailure(ExceptionText::failureText(QCoreApplication::translate("CsvwriteCommand", "无法解析矩阵数据: %1"), e), console);
         return false;
     }
     QString error;

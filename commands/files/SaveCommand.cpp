@@ -34,7 +34,7 @@ bool SaveCommand::run(const QString& line, ConsoleOutput* console)
     try {
         m = resolveMatrixVariable(args[1], console);
     } catch (const std::exception& e) {
-        printFailure(QCoreApplication::translate("SaveCommand", "无法解析矩阵数据: %1").arg(ExceptionText::of(e)), console);
+        printFailure(ExceptionText::failureText(QCoreApplication::translate("SaveCommand", "无法解析矩阵数据: %1"), e), console);
         return false;
     }
     const QString suffix = QFileInfo(path).suffix().toLower();

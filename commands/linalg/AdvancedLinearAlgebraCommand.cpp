@@ -28,7 +28,7 @@ bool AdvancedLinearAlgebraCommand::runFlow(const QString& line, ConsoleOutput* c
     try {
         return body(args);
     } catch (const std::exception& e) {
-        reportError(failureFormat.arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(failureFormat, e), console);
         return false;
     }
 }

@@ -23,7 +23,7 @@ bool LinearAlgebraCommand::runOnMatrix(const QString& line, ConsoleOutput* conso
         const NVRMatrixDouble a = resolveMatrixVariable(args.first(), console);
         return body(args, a);
     } catch (const std::exception& e) {
-        reportError(failureFormat.arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(failureFormat, e), console);
         return false;
     }
 }

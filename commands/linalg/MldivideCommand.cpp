@@ -42,7 +42,7 @@ bool MldivideCommand::run(const QString& line, ConsoleOutput* console)
         }
         return solve(a, b, console);
     } catch (const std::exception& e) {
-        outputText(QCoreApplication::translate("MldivideCommand", "求解失败: %1").arg(ExceptionText::of(e)), console);
+        outputText(ExceptionText::failureText(QCoreApplication::translate("MldivideCommand", "求解失败: %1"), e), console);
         return false;
     }
 }

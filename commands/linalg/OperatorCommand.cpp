@@ -106,7 +106,7 @@ bool OperatorCommand::runDivision(const QString& line, ConsoleOutput* console, c
             outputText(r.errorMessage, console);
         return true;
     } catch (const std::exception& e) {
-        reportError(division.failureFormat.arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(division.failureFormat, e), console);
         return false;
     }
 }

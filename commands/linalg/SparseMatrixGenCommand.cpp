@@ -141,7 +141,7 @@ bool SparseMatrixGenCommand::run(const QString& line, ConsoleOutput* console)
     try {
         return type == QLatin1String("laplacian") ? laplacian(words, console) : random(words, console);
     } catch (const std::exception& e) {
-        ConsoleAccess::appendError(console, QCoreApplication::translate("SparseMatrixGenCommand", "生成失败: %1").arg(ExceptionText::of(e)));
+        ConsoleAccess::appendError(console, ExceptionText::failureText(QCoreApplication::translate("SparseMatrixGenCommand", "生成失败: %1"), e));
         return false;
     }
 }

@@ -63,7 +63,7 @@ bool SparseSolverCommand::guarded(ConsoleOutput* console, const QString& failure
     try {
         return body();
     } catch (const std::exception& e) {
-        fail(failureFormat.arg(ExceptionText::of(e)), console);
+        fail(ExceptionText::failureText(failureFormat, e), console);
         return false;
     }
 }

@@ -63,7 +63,7 @@ bool TransposeAssignCommand::run(const QString& line, ConsoleOutput* console)
         }
         return true;
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("TransposeAssignCommand", "转置失败: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("TransposeAssignCommand", "转置失败: %1"), e), console);
         return false;
     }
 }

@@ -39,7 +39,7 @@ bool TransposeOperatorCommand::run(const QString& line, ConsoleOutput* console)
         outputMatrix(parseMatrixArgument(argument, console).transpose(), console);
         return true;
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("TransposeOperatorCommand", "转置失败: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("TransposeOperatorCommand", "转置失败: %1"), e), console);
         return false;
     }
 }

@@ -63,7 +63,7 @@ bool BasicMathCommand::run(const QString& line, ConsoleOutput* console)
     try {
         emitValue(compute(operands), console);
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("BasicMathCommand", "Math function error: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("BasicMathCommand", "Math function error: %1"), e), console);
         return false;
     }
     return true;

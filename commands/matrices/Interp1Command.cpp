@@ -44,7 +44,7 @@ bool Interp1Command::run(const QString& line, ConsoleOutput* console)
             {QVariant::fromValue(xm), QVariant::fromValue(ym), QVariant::fromValue(xim), method});
         emitColoredMatrix(r, QCoreApplication::translate("Interp1Command", "插值结果"), console);
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("Interp1Command", "interp1错误: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("Interp1Command", "interp1错误: %1"), e), console);
         return false;
     }
     return true;

@@ -60,7 +60,7 @@ bool Interp2Command::run(const QString& line, ConsoleOutput* console)
                                           QStringLiteral("linear")}),
                      console);
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("Interp2Command", "interp2错误: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("Interp2Command", "interp2错误: %1"), e), console);
         return false;
     }
     return true;

@@ -43,7 +43,7 @@ bool InverseCommand::run(const QString& line, ConsoleOutput* console)
         else
             reportError(framed(QCoreApplication::translate("InverseCommand", "Inverse failed: %1"), r.errorMessage), console);
     } catch (const std::exception& e) {
-        reportError(framed(QCoreApplication::translate("InverseCommand", "Inverse failed: %1"), ExceptionText::of(e)), console);
+        reportError(framed(QCoreApplication::translate("InverseCommand", "Inverse failed: %1"), e), console);
     }
     return false;
 }

@@ -62,7 +62,7 @@ bool MathFunctionCommand::runMath(const QString& line, ConsoleOutput* console, c
         reportError(commandName() == QLatin1String("realpow") ? message : failure.arg(message), console);
         return false;
     } catch (const std::exception& e) {
-        reportError(failure.arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(failure, e), console);
         return false;
     }
     return true;

@@ -90,7 +90,7 @@ bool MatrixCreationCommand::outputBuilt(const QVariantList& operands, const QStr
     try {
         m = BuiltinCall::matrix(commandName(), operands);
     } catch (const std::exception& e) {
-        reportError(failure.arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(failure, e), console);
         return false;
     }
     outputMatrix(m, console);

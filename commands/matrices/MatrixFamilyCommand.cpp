@@ -33,7 +33,7 @@ bool MatrixFamilyCommand::runGuarded(const QString& line, ConsoleOutput* console
     try {
         return step(args);
     } catch (const std::exception& e) {
-        reportError(framed(failure, ExceptionText::of(e)), console);
+        reportError(framed(failure, e), console);
         return false;
     }
 }
@@ -44,6 +44,13 @@ QString MatrixFamilyCommand::framed(const QString& failure, const QString& detai
     if (!opening.isEmpty() && detail.startsWith(opening))
         return detail;
     return failure.arg(detail);
+}
+
+QString MatrixFamilyCommand::framed(const QString& failure, const std::exception& e)
+{
+    if (ExceptionText::isInterruption(e))
+        return ExceptionText::of(e);
+    return framed(failure, ExceptionText::of(e));
 }
 
 NVRMatrixDouble MatrixFamilyCommand::readMatrix(const QString& text, ConsoleOutput* console) const

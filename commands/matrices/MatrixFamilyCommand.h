@@ -1,4 +1,6 @@
 #pragma once
+
+#include <exception>
 #include "commands/AbstractCommand.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/ResultCodes.h"
@@ -39,6 +41,8 @@ protected:
     // `failure` around `detail`, once: a detail that already opens with the
     // frame's words (a built-in's own failure) is shown as it is.
     static QString framed(const QString& failure, const QString& detail);
+    // The same for a caught exception; Ctrl+C shows alone.
+    static QString framed(const QString& failure, const std::exception& e);
 
     // A matrix argument; throws std::invalid_argument.
     NVRMatrixDouble readMatrix(const QString& text, ConsoleOutput* console) const;

@@ -39,7 +39,7 @@ bool MatrixOperationCommand::runOnMatrix(
     try {
         return compute(parseMatrix(args[0], console), args);
     } catch (const std::exception& e) {
-        reportError(framed(failure, ExceptionText::of(e)), console);
+        reportError(framed(failure, e), console);
         return false;
     }
 }

@@ -46,7 +46,7 @@ bool RandiCommand::run(const QString& line, ConsoleOutput* console)
         m = BuiltinCall::matrix(QStringLiteral("randi"),
                                 {QVariant::fromValue(NVRMatrixDouble({{low, high}})), double(rows), double(cols)});
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("RandiCommand", "Failed to create random integer matrix: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("RandiCommand", "Failed to create random integer matrix: %1"), e), console);
         return false;
     }
     if (m.rows() == 1 && m.cols() == 1)

@@ -53,7 +53,7 @@ bool TypeCheckCommand::run(const QString& line, ConsoleOutput* console)
         const NVRMatrixDouble value = readMatrix(args[0], console);
         answer = BuiltinCall::matrix(commandName(), {QVariant::fromValue(value)});
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("TypeCheckCommand", "Type check error: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("TypeCheckCommand", "Type check error: %1"), e), console);
         return false;
     }
     if (answer.rows() * answer.cols() != 1) {

@@ -29,7 +29,7 @@ bool VanderCommand::run(const QString& line, ConsoleOutput* console)
     try {
         v = readMatrix(args[0], console);
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("VanderCommand", "Failed to parse input vector: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("VanderCommand", "Failed to parse input vector: %1"), e), console);
         return false;
     }
     if (v.rows() != 1 && v.cols() != 1) {

@@ -78,7 +78,7 @@ bool CumtrapzCommand::run(const QString& line, ConsoleOutput* console)
         for (const QString& a : args.mid(0, 3))
             values << resolveMatrixVariable(a, console);
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("CumtrapzCommand", "cumtrapz 执行失败: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("CumtrapzCommand", "cumtrapz 执行失败: %1"), e), console);
         return false;
     }
     // The language's forms: a scalar second argument of two is the

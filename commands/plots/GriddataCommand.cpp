@@ -78,7 +78,7 @@ bool GriddataCommand::run(const QString& line, ConsoleOutput* console)
         for (int k = 0; k < 5; ++k)
             m << resolveMatrixVariable(args.at(k), console);
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("GriddataCommand", "griddata 参数解析失败: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("GriddataCommand", "griddata 参数解析失败: %1"), e), console);
         return false;
     }
     const int n = m.at(0).rows() * m.at(0).cols();

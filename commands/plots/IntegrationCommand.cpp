@@ -113,7 +113,7 @@ bool IntegrationCommand::runOneDimension(const QStringList& args, ConsoleOutput*
         data.insert(QStringLiteral("a"), resolveScalarVariable(args.at(1), console));
         data.insert(QStringLiteral("b"), resolveScalarVariable(args.at(2), console));
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("IntegrationCommand", "积分上下限解析失败: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("IntegrationCommand", "积分上下限解析失败: %1"), e), console);
         return false;
     }
     const bool vector = name == QLatin1String("quadv");
@@ -122,7 +122,7 @@ bool IntegrationCommand::runOneDimension(const QStringList& args, ConsoleOutput*
         try {
             tol = resolveScalarVariable(args.at(3), console);
         } catch (const std::exception& e) {
-            reportError(QCoreApplication::translate("IntegrationCommand", "容差解析失败: %1").arg(ExceptionText::of(e)), console);
+            reportError(ExceptionText::failureText(QCoreApplication::translate("IntegrationCommand", "容差解析失败: %1"), e), console);
             return false;
         }
         if (!(tol > 0)) {
@@ -179,7 +179,7 @@ bool IntegrationCommand::runSeveral(const QStringList& args, ConsoleOutput* cons
         for (int i = 1; i < needed; ++i)
             bounds << resolveScalarVariable(args.at(i), console);
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("IntegrationCommand", "积分边界解析失败: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("IntegrationCommand", "积分边界解析失败: %1"), e), console);
         return false;
     }
     QVariantMap data{{QStringLiteral("fun"), fun}, {QStringLiteral("bounds"), bounds}};

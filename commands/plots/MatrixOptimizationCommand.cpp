@@ -65,7 +65,7 @@ bool MatrixOptimizationCommand::readOptional(const QStringList& args, int i, con
     try {
         m = resolveMatrixVariable(args.at(i), console);
     } catch (const std::exception& e) {
-        reportError(failure.arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(failure, e), console);
         return false;
     }
     if (m.rows() * m.cols() > 0)
@@ -84,7 +84,7 @@ bool MatrixOptimizationCommand::runLinprog(const QStringList& args, ConsoleOutpu
     try {
         data.insert(QStringLiteral("f"), matrixValue(resolveMatrixVariable(args.at(0), console)));
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("MatrixOptimizationCommand", "目标函数解析失败: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("MatrixOptimizationCommand", "目标函数解析失败: %1"), e), console);
         return false;
     }
     const QStringList keys{"A", "b", "Aeq", "beq", "lb", "ub"};
@@ -127,7 +127,7 @@ bool MatrixOptimizationCommand::runLeastSquares(const QStringList& args, Console
         data.insert(lsqlin ? QStringLiteral("d") : QStringLiteral("b"),
                     matrixValue(resolveMatrixVariable(args.at(1), console)));
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("MatrixOptimizationCommand", "参数解析失败: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("MatrixOptimizationCommand", "参数解析失败: %1"), e), console);
         return false;
     }
     if (lsqlin) {

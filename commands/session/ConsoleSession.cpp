@@ -437,7 +437,7 @@ bool ConsoleSession::runStatement(const QString& line)
         else if (!showBareVariable(trimmed) && !showElapsedTime(trimmed) && !runCommandShaped(trimmed))
             runExpression(trimmed);
     } catch (const std::exception& e) {
-        appendError(QCoreApplication::translate("ConsoleSession", "Command execution error: %1").arg(ExceptionText::of(e)));
+        appendError(ExceptionText::failureText(QCoreApplication::translate("ConsoleSession", "Command execution error: %1"), e));
     } catch (...) {
         appendError(QCoreApplication::translate("ConsoleSession", "Unknown error occurred during command execution"));
     }

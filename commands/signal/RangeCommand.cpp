@@ -65,7 +65,7 @@ bool RangeCommand::run(const QString& line, ConsoleOutput* console)
             dim = static_cast<int>(d);
         }
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("RangeCommand", "range错误: %1").arg(ExceptionText::of(e)), console);
+        reportError(ExceptionText::failureText(QCoreApplication::translate("RangeCommand", "range错误: %1"), e), console);
         return false;
     }
     NVRMatrixDouble result = StatisticsData::reduce(a, dim, &spread);

@@ -52,7 +52,7 @@ bool ClearVarsCommand::run(const QString& line, ConsoleOutput* console)
                        console);
         return true;
     } catch (const std::exception& e) {
-        reportError(QCoreApplication::translate("ClearVarsCommand", "Clear variables failed: %1").arg(ExceptionText::of(e)),
+        reportError(ExceptionText::failureText(QCoreApplication::translate("ClearVarsCommand", "Clear variables failed: %1"), e),
                     console);
         return false;
     }

@@ -1,6 +1,8 @@
 // A kernel's refusal reads in the chosen language; a text no kernel marked
 // is shown as written.
 #include "core/ExceptionText.h"
+#include "core/InterruptPoll.h"
+#include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/NvrValue.h"
 
@@ -63,6 +65,17 @@ TEST_F(ExceptionWording, ValueConversionRefusalsFollowTheLanguage)
               "NvrValue: 虚部非零的复数无法转换为实数");
     NVR_TranslationManager::instance()->showSourceTexts();
     EXPECT_EQ(wordedRefusal([] { NvrValue().toMatrix(); }).toStdString(), "NvrValue: value is not a matrix (null)");
+}
+
+// A command printing its own failure shows Ctrl+C as the interruption
+// alone, any other exception inside its pattern.
+TEST_F(ExceptionWording, CommandFailureShowsAnInterruptionAlone)
+{
+    const QString pattern = QStringLiteral("svd failed: %1");
+    EXPECT_EQ(ExceptionText::failureText(pattern, InterruptPoll::Stopped()),
+              NVRExpressionEvaluator::interruptedMessage());
+    EXPECT_EQ(ExceptionText::failureText(pattern, std::runtime_error("no such text")),
+              QStringLiteral("svd failed: no such text"));
 }
 
 } // namespace
