@@ -2,6 +2,9 @@
 
 #include "core/InterruptPoll.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -14,9 +17,19 @@
 
 namespace {
 
-// The caller's wait between two polls. InterruptPoll lets the GUI's events
-// run every 100 ms, so Ctrl+C is seen about that long after the key.
-constexpr std::chrono::milliseconds kSlice(5);
+// The caller's wait between two polls.
+constexpr std::chrono::milliseconds kSlice(10);
+
+// The calling thread has nothing else to do: on the GUI thread the key
+// press is let in after every slice (InterruptPoll alone lets events run
+// every 100 ms, paced for loops that compute between polls).
+bool interruptRequested()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(kSlice.count()));
+    return InterruptPoll::requested();
+}
 
 // One call, shared by the caller and its worker.
 struct Call {
@@ -145,7 +158,7 @@ void AbandonableCall::run(double work, std::function<void()> body)
     }
     if (worker.joinable()) {
         while (!call->waitSlice()) {
-            if (InterruptPoll::requested()) {
+            if (interruptRequested()) {
                 left.add(std::move(worker), std::move(call));
                 throw InterruptPoll::Stopped();
             }
