@@ -97,7 +97,9 @@ Eigen::MatrixXcd alongDimension(const Eigen::MatrixXcd& x, int dim, int n, bool 
     std::vector<Complex> y(static_cast<std::size_t>(n));
     const bool realInput = x.size() == 0 || x.imag().isZero(0.0);
     bool allSymmetric = true;
+    long long work = 0;
     for (int s = 0; s < slices; ++s) {
+        InterruptPoll::stopAfter(&work, n);
         std::fill(in.begin(), in.end(), Complex(0.0, 0.0));
         for (int k = 0; k < std::min(n, have); ++k)
             in[std::size_t(k)] = byColumn ? x(k, s) : x(s, k);
@@ -252,7 +254,9 @@ Result transform2(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
     try {
         bool realColumns = false;
         bool realRows = false;
-        const Eigen::MatrixXcd columns = alongDimension(x, 1, m, inverse, &realColumns);
+        // Columns the row transforms cut off are never transformed: a wide
+        // value padded to many rows (ifft2(1:101, 1e6, 3)) costs 3 columns' work.
+        const Eigen::MatrixXcd columns = alongDimension(x.leftCols(std::min<Eigen::Index>(n, x.cols())), 1, m, inverse, &realColumns);
         const Eigen::MatrixXcd y = alongDimension(columns, 2, n, inverse, &realRows);
         return valueResult(complexValue(y, true));
     } catch (const std::exception& e) {
