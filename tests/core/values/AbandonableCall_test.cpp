@@ -138,6 +138,10 @@ TEST(AbandonableCall, ExitWhileAWorkerRunsIsClean)
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("NUVREL_ABANDON_AND_EXIT"), QStringLiteral("1"));
+    // Run as one shard of several, this process would pass its share on to
+    // the child, whose one test may fall in another shard.
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
     child.setProcessEnvironment(env);
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=AbandonableCall.ExitingChild")});
