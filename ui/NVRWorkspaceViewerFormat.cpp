@@ -134,6 +134,9 @@ QTreeWidgetItem* NVRWorkspaceViewer::createVariableItem(const WorkspaceVariable&
             size = joinShape(record.value.toMatrix().shape());
         else
             size = QStringLiteral("%1x%2").arg(record.rows).arg(record.cols);
+    } else if (record.type == 5 && (record.rows != 1 || record.cols != 1) && (record.rows > 0 || record.cols > 0)) {
+        // A complex matrix: the store keeps its size as for a real one.
+        size = QStringLiteral("%1x%2").arg(record.rows).arg(record.cols);
     }
     item->setText(2, size);
     item->setText(3, getValuePreview(record));

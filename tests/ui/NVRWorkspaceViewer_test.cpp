@@ -232,6 +232,7 @@ TEST(WorkspacePanel, ComplexMatrixExportsKeepBothParts)
     QString error;
     const NVRComplexMatrix z(NVRMatrixDouble({{1, -3}, {0.5, 0}}), NVRMatrixDouble({{2, 0}, {-1, 4}}));
     w.setVariable(QStringLiteral("Z"), ComplexType, QVariant::fromValue(z), QString());
+    EXPECT_EQ(w.itemFor(QStringLiteral("Z"))->text(2), QStringLiteral("2x2"));
     ASSERT_TRUE(w.exportVariable(QStringLiteral("Z"), dir.filePath(QStringLiteral("z.csv")), &error)) << error.toStdString();
     EXPECT_EQ(readAll(dir.filePath(QStringLiteral("z.csv"))), QStringLiteral("1+2i,-3+0i\n0.5-1i,0+4i"));
     ASSERT_TRUE(w.exportVariable(QStringLiteral("Z"), dir.filePath(QStringLiteral("z.txt")), &error));
