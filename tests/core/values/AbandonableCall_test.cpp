@@ -101,16 +101,26 @@ TEST(AbandonableCall, InterruptionReturnsWithoutWaitingAndTheWorkFreesItsBuffers
     EXPECT_TRUE(watched.expired());
 }
 
+namespace {
+
+// An n x n random matrix whose full svd is started with Ctrl+C pending, so
+// the call leaves its worker running.
+Eigen::MatrixXd leaveSvdRunning(std::uint32_t seed, int n)
+{
+    NVRMatrixDouble::setRandomSeed(seed);
+    const Eigen::MatrixXd a = NVRMatrixDouble::random(n, n, 0.0, 1.0).eigen();
+    NVRMatrixDoubleLapack::Svd out;
+    const Interrupted ctrlC;
+    EXPECT_THROW(NVRMatrixDoubleLapack::svd(a, NVRMatrixDoubleLapack::SvdVectors::Full, &out),
+                 InterruptPoll::Stopped);
+    return a;
+}
+
+} // namespace
+
 TEST(AbandonableCall, ANewCallWhileALeftOneRunsAnswersAsAlways)
 {
-    NVRMatrixDouble::setRandomSeed(5);
-    const Eigen::MatrixXd a = NVRMatrixDouble::random(700, 700, 0.0, 1.0).eigen();
-    NVRMatrixDoubleLapack::Svd out;
-    {
-        const Interrupted ctrlC;
-        EXPECT_THROW(NVRMatrixDoubleLapack::svd(a, NVRMatrixDoubleLapack::SvdVectors::Full, &out),
-                     InterruptPoll::Stopped);
-    }
+    const Eigen::MatrixXd a = leaveSvdRunning(5, 700);
     // A new call while the left one may still run answers as always.
     NVRMatrixDoubleLapack::Svd again;
     ASSERT_TRUE(NVRMatrixDoubleLapack::svd(a, NVRMatrixDoubleLapack::SvdVectors::Full, &again));
@@ -124,12 +134,7 @@ TEST(AbandonableCall, ExitingChild)
 {
     if (qEnvironmentVariableIsEmpty("NUVREL_ABANDON_AND_EXIT"))
         GTEST_SKIP() << "run by ExitWhileAWorkerRunsIsClean";
-    NVRMatrixDouble::setRandomSeed(7);
-    const Eigen::MatrixXd a = NVRMatrixDouble::random(2000, 2000, 0.0, 1.0).eigen();
-    NVRMatrixDoubleLapack::Svd out;
-    const Interrupted ctrlC;
-    EXPECT_THROW(NVRMatrixDoubleLapack::svd(a, NVRMatrixDoubleLapack::SvdVectors::Full, &out),
-                 InterruptPoll::Stopped);
+    leaveSvdRunning(7, 2000);
     std::printf("left running: %d\n", AbandonableCall::abandonedRunning());
 }
 
