@@ -63,12 +63,41 @@ void appendBlocks(const QStringList& texts, int rows, int cols, int field, int g
     }
 }
 
-// "re + imi" with both parts in one form; the sign goes between the parts.
-QString complexText(double re, double im, const NumberColumns& c)
+// One part of a complex element. In a column of fixed-point numbers a zero
+// part keeps the column's digits ("0.0000"), so the parts line up.
+QString partText(double x, const NumberColumns& c)
 {
-    const bool minus = im < 0;
-    return QStringLiteral("%1 %2 %3i")
-        .arg(c.text(re == 0.0 ? 0.0 : re), minus ? QStringLiteral("-") : QStringLiteral("+"), c.text(std::fabs(im)));
+    if (x == 0.0 && c.kind == NumberColumns::Fixed)
+        return QString::number(0.0, 'f', c.digits);
+    return c.text(x);
+}
+
+// "re + imi" for every element, both parts in the column's form and each
+// part right-aligned with the same part of the other elements.
+QStringList complexTexts(const NVRComplexMatrix& m, const NumberColumns& c)
+{
+    const long long count = m.numel();
+    QStringList re, im;
+    re.reserve(static_cast<qsizetype>(count));
+    im.reserve(static_cast<qsizetype>(count));
+    int reWidth = 0;
+    int imWidth = 0;
+    for (long long k = 0; k < count; ++k) {
+        const NVRComplexMatrix::Complex z = m.linear(k);
+        re << partText(z.real() == 0.0 ? 0.0 : z.real(), c);
+        im << QString(z.imag() < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                  + QLatin1Char(' ') + partText(std::fabs(z.imag()), c);
+        reWidth = std::max(reWidth, static_cast<int>(re.last().size()));
+        imWidth = std::max(imWidth, static_cast<int>(im.last().size()) - 2);
+    }
+    QStringList texts;
+    texts.reserve(static_cast<qsizetype>(count));
+    for (qsizetype k = 0; k < re.size(); ++k) {
+        const QString& part = im.at(k);
+        texts << re.at(k).rightJustified(reWidth, QLatin1Char(' ')) + QLatin1Char(' ') + part.left(2)
+                     + part.mid(2).rightJustified(imWidth, QLatin1Char(' ')) + QLatin1Char('i');
+    }
+    return texts;
 }
 
 } // namespace
@@ -174,14 +203,8 @@ QStringList ValueFormatter::complexMatrixLines(const NVRComplexMatrix& m, int wi
         if (GlobalDisplayFormat::loose)
             out << QString();
     }
-    QStringList texts;
-    texts.reserve(static_cast<qsizetype>(count));
-    int field = 0;
-    for (long long k = 0; k < count; ++k) {
-        const NVRComplexMatrix::Complex z = m.linear(k);
-        texts << complexText(z.real(), z.imag(), c);
-        field = std::max(field, static_cast<int>(texts.last().size()));
-    }
+    const QStringList texts = complexTexts(m, c);
+    const int field = texts.isEmpty() ? 0 : static_cast<int>(texts.first().size());
     appendBlocks(texts, m.rows(), m.cols(), field, 3, width, &out);
     return out;
 }

@@ -29,6 +29,15 @@ NVRMatrixDouble row(std::initializer_list<double> values)
     return m;
 }
 
+NVRMatrixDouble column(std::initializer_list<double> values)
+{
+    NVRMatrixDouble m(static_cast<int>(values.size()), 1);
+    int k = 0;
+    for (double v : values)
+        m(k++, 0) = v;
+    return m;
+}
+
 NVRMatrixDouble linspace(double a, double b, int n)
 {
     NVRMatrixDouble m(1, n);
@@ -246,11 +255,19 @@ TEST_F(ValueFormatterTest, ComplexMatricesShareOneFormAndWrap)
     const QStringList lines = ValueFormatter::complexMatrixLines(wide, 80);
     ASSERT_EQ(lines.size(), 8) << lines.join('\n').toStdString();
     EXPECT_EQ(lines[0], "  Columns 1 through 7");
-    EXPECT_EQ(lines[2], "      1 + 1i     2 + 2i     3 + 3i     4 + 4i     5 + 5i     6 + 6i     7 + 7i");
+    EXPECT_EQ(lines[2], "     1 +  1i    2 +  2i    3 +  3i    4 +  4i    5 +  5i    6 +  6i    7 +  7i");
     EXPECT_EQ(lines[4], "  Columns 8 through 12");
-    EXPECT_EQ(lines[6], "      8 + 8i     9 + 9i   10 + 10i   11 + 11i   12 + 12i");
+    EXPECT_EQ(lines[6], "     8 +  8i    9 +  9i   10 + 10i   11 + 11i   12 + 12i");
     for (const QString& line : lines)
         EXPECT_LE(line.size(), 80);
+    // Each part lines up with the same part of the other elements, and a
+    // zero part keeps the column's digits.
+    NVRComplexMatrix mixed(column({1.25, 0.25, -3, 0}), column({0, 1, -2.5, 3}));
+    EXPECT_EQ(ValueFormatter::complexMatrixLines(mixed),
+              (QStringList{"     1.2500 + 0.0000i", "     0.2500 + 1.0000i", "    -3.0000 - 2.5000i",
+                           "     0.0000 + 3.0000i", ""}));
+    NVRComplexMatrix special(row({kNaN, 1.5}), row({1, -kInf}));
+    EXPECT_EQ(ValueFormatter::complexMatrixLines(special).first(), "       NaN + 1.0000i   1.5000 -    Infi");
     NVRComplexMatrix large(NVRMatrixDouble(1, 200000, 1.0), NVRMatrixDouble(1, 200000, 1.0));
     EXPECT_EQ(ValueFormatter::complexMatrixLines(large), QStringList{"    <1x200000 复数矩阵>"});
 }

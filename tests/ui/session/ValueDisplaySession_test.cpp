@@ -113,10 +113,14 @@ NVR_SESSION_TABLE(ValueDisplay,
     // element in one form, wide rows in column blocks (numpy: arange(1, 13) * (1+1j)).
     Case{"z = (1:12) * (1 + 1i)", {},
          {"z =", "  Columns 1 through 7", "",
-          "      1 + 1i     2 + 2i     3 + 3i     4 + 4i     5 + 5i     6 + 6i     7 + 7i", "",
-          "  Columns 8 through 12", "", "      8 + 8i     9 + 9i   10 + 10i   11 + 11i   12 + 12i", ""},
+          "     1 +  1i    2 +  2i    3 +  3i    4 +  4i    5 +  5i    6 +  6i    7 +  7i", "",
+          "  Columns 8 through 12", "", "     8 +  8i    9 +  9i   10 + 10i   11 + 11i   12 + 12i", ""},
          {{"z", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 1, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}}}},
     Case{"c = [0.5 + 1i, 2 + 0.25i]", {}, {"c =", "    0.5000 + 1.0000i   2.0000 + 0.2500i"}},
+    // A column of mixed parts lines up part by part.
+    Case{"c = [1.25; 0.25+1i; -3-2.5i; 3i]", {},
+         {"c =", "     1.2500 + 0.0000i", "     0.2500 + 1.0000i", "    -3.0000 - 2.5000i", "     0.0000 + 3.0000i"},
+         {{"c", {1.25, 0.25, -3, 0}, 4, 1, {0, 1, -2.5, 3}}}},
     Case{"c = sqrt(-2)", {"format long"}, {"c = 1.414213562373095i"}},
     Case{"c = 1.5 - 2i", {}, {"c = 1.5000-2.0000i"}},
     // disp shows a text as it is, "=" and all.
