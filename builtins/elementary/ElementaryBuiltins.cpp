@@ -75,6 +75,7 @@ Result computeElementwise(const Row& row, const ElementwiseKernel::Function* sha
     ElementwiseKernel::Function f;
     f.real = row.f;
     f.many = shared ? shared->many : nullptr;
+    f.manyComputes = shared && shared->manyComputes;
     ElementwiseKernel::applyReal(f, in, z.data(), n);
     return matrixResult(NVRMatrixDouble(std::move(z)));
 }

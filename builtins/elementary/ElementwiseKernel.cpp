@@ -1,5 +1,6 @@
 #include "builtins/elementary/ElementwiseKernel.h"
 
+#include "builtins/elementary/PackedMath.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/ParallelElements.h"
 
@@ -161,15 +162,15 @@ const QHash<QString, Function>& table()
         {QStringLiteral("conj"), {[](double x) { return x; }, [](C z) { return std::conj(z); }, nullptr, sameMany}},
         {QStringLiteral("angle"), {[](double x) { return std::atan2(0.0, x); }, [](C z) { return Complex(std::arg(z), 0.0); }, nullptr}},
         {QStringLiteral("sqrt"), {[](double x) { return std::sqrt(x); }, [](C z) { return std::sqrt(z); }, negative, sqrtMany}},
-        {QStringLiteral("exp"), {[](double x) { return std::exp(x); }, [](C z) { return std::exp(z); }, nullptr}},
+        {QStringLiteral("exp"), {[](double x) { return std::exp(x); }, [](C z) { return std::exp(z); }, nullptr, PackedMath::exp, true}},
         {QStringLiteral("expm1"), {[](double x) { return std::expm1(x); }, [](C z) { return std::exp(z) - kOne; }, nullptr}},
         {QStringLiteral("pow2"), {[](double x) { return std::exp2(x); }, [](C z) { return std::exp(z * std::log(2.0)); }, nullptr}},
         {QStringLiteral("log"), {[](double x) { return std::log(x); }, [](C z) { return std::log(z); }, negative}},
         {QStringLiteral("log10"), {[](double x) { return std::log10(x); }, [](C z) { return std::log10(z); }, negative}},
         {QStringLiteral("log2"), {[](double x) { return std::log2(x); }, [](C z) { return std::log(z) / std::log(2.0); }, negative}},
         {QStringLiteral("log1p"), {[](double x) { return std::log1p(x); }, [](C z) { return std::log(kOne + z); }, belowMinusOne}},
-        {QStringLiteral("sin"), {[](double x) { return std::sin(x); }, [](C z) { return std::sin(z); }, nullptr}},
-        {QStringLiteral("cos"), {[](double x) { return std::cos(x); }, [](C z) { return std::cos(z); }, nullptr}},
+        {QStringLiteral("sin"), {[](double x) { return std::sin(x); }, [](C z) { return std::sin(z); }, nullptr, PackedMath::sin, true}},
+        {QStringLiteral("cos"), {[](double x) { return std::cos(x); }, [](C z) { return std::cos(z); }, nullptr, PackedMath::cos, true}},
         {QStringLiteral("tan"), {[](double x) { return std::tan(x); }, [](C z) { return std::tan(z); }, nullptr}},
         {QStringLiteral("sec"), {[](double x) { return 1.0 / std::cos(x); }, [](C z) { return kOne / std::cos(z); }, nullptr}},
         {QStringLiteral("csc"), {[](double x) { return 1.0 / std::sin(x); }, [](C z) { return kOne / std::sin(z); }, nullptr}},
@@ -227,9 +228,14 @@ bool ElementwiseKernel::applyReal(const Function& f, const double* in, double* o
 {
     std::atomic<bool> leaves{false};
     const bool checked = f.leavesDomain && f.complex;
+    if (n == 1 && f.manyComputes && !(checked && f.leavesDomain(in[0]))) {
+        // One value alone keeps the library's answer: exp(1) is e to the last bit.
+        out[0] = f.real(in[0]);
+        return true;
+    }
     // The vectorised loops are bound by memory: only very large operands
     // gain from more cores.
-    const long long parallelFrom = f.many ? kCheapInParallelFrom : ParallelElements::kExpensiveFrom;
+    const long long parallelFrom = f.many && !f.manyComputes ? kCheapInParallelFrom : ParallelElements::kExpensiveFrom;
     ParallelElements::run(n, parallelFrom, [&](long long begin, long long end) {
         if (checked) {
             for (long long k = begin; k < end; ++k) {

@@ -24,6 +24,11 @@ public:
         // The real form over many elements, giving exactly what `real`
         // gives, in a loop the compiler vectorises; null: `real` per element.
         void (*many)(const double* in, double* out, long long n) = nullptr;
+        // `many` computes in vector lanes (sin, cos, exp), within two ulps
+        // of `real` rather than exactly, and costs more than reading and
+        // writing the elements: it runs over the cores from fewer elements.
+        // A value of one element takes `real`.
+        bool manyComputes = false;
     };
 
     enum Outcome { Done, NotNumeric, RealOnly };

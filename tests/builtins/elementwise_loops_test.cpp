@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -49,6 +50,22 @@ bool sameBits(double a, double b)
     return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
 }
 
+// Distance in representable doubles; two NaNs and equal values are 0.
+std::int64_t ulpsApart(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b) ? 0 : std::numeric_limits<std::int64_t>::max();
+    if (a == b)
+        return 0;
+    auto ordered = [](double v) {
+        std::int64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
+    };
+    const std::int64_t d = ordered(a) - ordered(b);
+    return d < 0 ? -d : d;
+}
+
 class ElementwiseLoops : public ::testing::TestWithParam<QString> {};
 
 TEST_P(ElementwiseLoops, GiveWhatOneElementGives)
@@ -62,8 +79,14 @@ TEST_P(ElementwiseLoops, GiveWhatOneElementGives)
     ASSERT_TRUE(ElementwiseKernel::applyReal(*f, x.data(), out.data(), static_cast<long long>(x.size())));
     for (std::size_t k = 0; k < x.size(); ++k) {
         const double want = f->real(x[k]);
-        ASSERT_TRUE(sameBits(out[k], want))
-            << GetParam().toStdString() << "(" << x[k] << ") gave " << out[k] << ", one element gives " << want;
+        // Vector lanes (sin, cos, exp) answer within three ulps of the
+        // library (numpy's own sine is as far from the correctly rounded).
+        if (f->manyComputes)
+            ASSERT_LE(ulpsApart(out[k], want), 3)
+                << GetParam().toStdString() << "(" << x[k] << ") gave " << out[k] << ", one element gives " << want;
+        else
+            ASSERT_TRUE(sameBits(out[k], want))
+                << GetParam().toStdString() << "(" << x[k] << ") gave " << out[k] << ", one element gives " << want;
     }
 }
 
