@@ -1,11 +1,12 @@
 #include "builtins/statistics/RunningWindow.h"
 
+#include "builtins/statistics/BlockWindows.h"
 #include "core/InterruptPoll.h"
+#include "core/ParallelElements.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <numeric>
 
 using Slice = RunningWindow::Slice;
@@ -15,6 +16,10 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
+// Values per group of blocks: two blocks' heads and tails stay in cache.
+constexpr long long kGroupValues = 1 << 12;
+// Values below which the windows stay on one thread.
+constexpr long long kParallelFrom = 1 << 16;
 
 // A window longer than the slice reaches no further than its ends.
 Reach clipped(Reach r, int n)
@@ -22,49 +27,37 @@ Reach clipped(Reach r, int n)
     return {std::min(r.back, n), std::min(r.ahead, n)};
 }
 
-// The windows of a slice over blocks as long as the window, for i = 0, 1,
-// 2 … in turn: window i runs from first() to last() and is the tail of the
-// block holding first() joined to the head of the next block, or one of
-// them alone (a window from a block's start, or cut by the slice's end).
-class BlockWindows {
-public:
-    BlockWindows(long long n, Reach reach)
-        : m_n(n), m_reach(clipped(reach, static_cast<int>(n))),
-          m_width(std::min<long long>((long long)m_reach.back + m_reach.ahead + 1, n))
-    {
-    }
-
-    long long width() const { return m_width; }
-    long long first() const { return m_first; }
-    long long last() const { return m_last; }
-
-    void move(long long i)
-    {
-        m_first = std::max<long long>(0, i - m_reach.back);
-        m_last = std::min<long long>(m_n - 1, i + m_reach.ahead);
-        while (m_first >= m_block + m_width)
-            m_block += m_width;
-    }
-
-    // The window's value from the block tails and heads.
-    template <typename Join>
-    double value(const double* heads, const double* tails, const Join& join) const
-    {
-        if (m_last >= m_block + m_width)
-            return join(tails[m_first], heads[m_last]);
-        if (m_first == m_block)
-            return heads[m_last];
-        return tails[m_first];
-    }
-
-private:
-    long long m_n;
-    Reach m_reach;
-    long long m_width;
-    long long m_block = 0;
-    long long m_first = 0;
-    long long m_last = 0;
+// A running value beside a count (of values kept, or of NaN seen).
+struct Counted {
+    double value;
+    double count;
 };
+
+// Windows of cache-sized groups of whole blocks (BlockWindows); long slices
+// spread the groups over the cores, each window computed as on one thread.
+// An interrupt leaves some places unwritten.
+template <typename V, typename Step, typename Join, typename Write>
+void overBlocks(const double* x, long long n, Reach reach, V start, V none, const Step& step, const Join& join,
+                const Write& write)
+{
+    const BlockWindows<V> windows(n, reach.back, reach.ahead);
+    const long long group = std::max(1LL, kGroupValues / windows.width());
+    const long long groups = (windows.blocks() + group - 1) / group;
+    const long long blocks = windows.blocks();
+    const long long groupValues = group * windows.width();
+    try {
+        ParallelElements::run(groups, (kParallelFrom + groupValues - 1) / groupValues,
+                              std::max(1LL, kParallelFrom / groupValues),
+                              [&](long long begin, long long end) {
+                                  typename BlockWindows<V>::Scratch scratch;
+                                  for (long long g = begin; g < end; ++g)
+                                      windows.run(x, g * group, std::min(blocks, (g + 1) * group), start, none, step,
+                                                  join, write, &scratch);
+                              });
+    } catch (const InterruptPoll::Stopped&) {
+        // The caller sees the interrupt flag.
+    }
+}
 
 // A sum that values enter and leave: finite values in a compensated sum,
 // NaN and infinities counted, so the result is what adding the window's
@@ -235,65 +228,44 @@ void RunningWindow::sums(const double* x, long long n, Reach reach, bool mean, b
 {
     if (n <= 0)
         return;
-    BlockWindows windows(n, reach);
-    const long long width = windows.width();
-    // Every place is written before it is read: no zeros to fill first.
-    const std::unique_ptr<double[]> heads(new double[std::size_t(n)]);
-    const std::unique_ptr<double[]> tails(new double[std::size_t(n)]);
-    bool anyNaN = false;
-    long long work = 0;
-    for (long long start = 0; start < n; start += width) {
-        if (InterruptPoll::requestedAfter(&work, width))
-            return;
-        const long long end = std::min(start + width, n);
-        double head = 0.0;
-        double tail = 0.0;
-        // Both sums at once: neither waits on the other's additions.
-        for (long long k = start, j = end - 1; k < end; ++k, --j) {
-            const double v = x[k];
-            const double w = x[j];
-            anyNaN = anyNaN || std::isnan(v);
-            // Omitted NaN adds as 0.
-            head += omitNaN && std::isnan(v) ? 0.0 : v;
-            tail += omitNaN && std::isnan(w) ? 0.0 : w;
-            heads[k] = head;
-            tails[j] = tail;
-        }
-    }
-    // A mean omitting NaN divides by the values that are not NaN.
-    std::vector<long long> counted;
-    if (omitNaN && anyNaN && mean) {
-        counted.assign(std::size_t(n) + 1, 0);
-        for (long long k = 0; k < n; ++k)
-            counted[std::size_t(k) + 1] = counted[std::size_t(k)] + (std::isnan(x[k]) ? 0 : 1);
+    if (mean && omitNaN) {
+        // A mean omitting NaN divides by the values that are not NaN,
+        // counted in the same blocks.
+        const auto step = [](Counted a, double v) {
+            return std::isnan(v) ? Counted{a.value + 0.0, a.count} : Counted{a.value + v, a.count + 1.0};
+        };
+        const auto join = [](Counted a, Counted b) { return Counted{a.value + b.value, a.count + b.count}; };
+        overBlocks<Counted>(x, n, reach, Counted{}, Counted{-0.0, 0.0}, step, join,
+                            [out](long long i, Counted s, long long, long long) {
+                                out[i] = s.count == 0 ? kNaN : s.value / s.count;
+                            });
+        return;
     }
     const auto add = [](double a, double b) { return a + b; };
-    for (long long i = 0; i < n; ++i) {
-        windows.move(i);
-        const double s = windows.value(heads.get(), tails.get(), add);
-        if (!mean) {
-            out[i] = s;
-            continue;
-        }
-        const long long first = windows.first();
-        const long long last = windows.last();
-        const long long count =
-            counted.empty() ? last - first + 1 : counted[std::size_t(last) + 1] - counted[std::size_t(first)];
-        out[i] = count == 0 ? kNaN : s / double(count);
+    if (omitNaN) {
+        // Omitted NaN adds as 0.
+        const auto step = [](double a, double v) { return a + (std::isnan(v) ? 0.0 : v); };
+        overBlocks<double>(x, n, reach, 0.0, -0.0, step, add,
+                           [out](long long i, double s, long long, long long) { out[i] = s; });
+    } else if (mean) {
+        overBlocks<double>(x, n, reach, 0.0, -0.0, add, add, [out](long long i, double s, long long first, long long last) {
+            out[i] = s / double(last - first + 1);
+        });
+    } else {
+        overBlocks<double>(x, n, reach, 0.0, -0.0, add, add,
+                           [out](long long i, double s, long long, long long) { out[i] = s; });
     }
 }
 
 // Window extremes in the same blocks as the sums: the best from each
 // element to its block's end and from its block's start, one comparison
 // per window. NaN never wins a comparison; a window holding one gives NaN
-// unless NaN is omitted, found by a count of the NaN seen so far (kept only
-// when the slice holds a NaN).
+// unless NaN is omitted, found by a count of NaN in the same blocks (kept
+// only when the slice holds a NaN).
 void RunningWindow::extremes(const double* x, long long n, Reach reach, bool maximum, bool omitNaN, double* out)
 {
     if (n <= 0)
         return;
-    BlockWindows windows(n, reach);
-    const long long width = windows.width();
     // NaN (no value) in a running best: the other side wins.
     const auto better = [maximum](double a, double b) {
         if (std::isnan(b))
@@ -302,38 +274,21 @@ void RunningWindow::extremes(const double* x, long long n, Reach reach, bool max
             return b;
         return maximum ? (b > a ? b : a) : (b < a ? b : a);
     };
-    // Every place is written before it is read: no zeros to fill first.
-    const std::unique_ptr<double[]> heads(new double[std::size_t(n)]);
-    const std::unique_ptr<double[]> tails(new double[std::size_t(n)]);
-    bool anyNaN = false;
-    long long work = 0;
-    for (long long start = 0; start < n; start += width) {
-        if (InterruptPoll::requestedAfter(&work, width))
-            return;
-        const long long end = std::min(start + width, n);
-        double head = kNaN;
-        double tail = kNaN;
-        for (long long k = start, j = end - 1; k < end; ++k, --j) {
-            anyNaN = anyNaN || std::isnan(x[k]);
-            head = better(head, x[k]);
-            tail = better(tail, x[j]);
-            heads[k] = head;
-            tails[j] = tail;
-        }
+    if (!omitNaN && std::any_of(x, x + n, [](double v) { return std::isnan(v); })) {
+        const auto step = [better](Counted a, double v) {
+            return Counted{better(a.value, v), a.count + (std::isnan(v) ? 1.0 : 0.0)};
+        };
+        const auto join = [better](Counted a, Counted b) {
+            return Counted{better(a.value, b.value), a.count + b.count};
+        };
+        overBlocks<Counted>(x, n, reach, Counted{kNaN, 0.0}, Counted{kNaN, 0.0}, step, join,
+                            [out](long long i, Counted s, long long, long long) {
+                                out[i] = s.count > 0 ? kNaN : s.value;
+                            });
+        return;
     }
-    std::vector<long long> nans;
-    if (anyNaN && !omitNaN) {
-        nans.assign(std::size_t(n) + 1, 0);
-        for (long long k = 0; k < n; ++k)
-            nans[std::size_t(k) + 1] = nans[std::size_t(k)] + (std::isnan(x[k]) ? 1 : 0);
-    }
-    for (long long i = 0; i < n; ++i) {
-        windows.move(i);
-        if (!nans.empty() && nans[std::size_t(windows.last()) + 1] != nans[std::size_t(windows.first())])
-            out[i] = kNaN;
-        else
-            out[i] = windows.value(heads.get(), tails.get(), better);
-    }
+    overBlocks<double>(x, n, reach, kNaN, kNaN, better, better,
+                       [out](long long i, double s, long long, long long) { out[i] = s; });
 }
 
 Slice RunningWindow::sums(const Slice& x, Reach reach, bool mean, bool omitNaN)

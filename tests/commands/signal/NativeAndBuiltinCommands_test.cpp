@@ -92,6 +92,11 @@ INSTANTIATE_TEST_SUITE_P(
         Valued{"movsum([1 2 3 4 5], [0 2])", 1, 5, {6, 9, 12, 9, 5}},
         Valued{"movmean([1 2; 3 4; 5 6], 3)", 3, 2, {2, 3, 3, 4, 4, 5}},
         Valued{"movsum([1 2; 3 4], 3, 2)", 2, 2, {3, 3, 7, 7}},
+        // along rows, even window: np.mean(a[:, max(0, j - 1):j + 1], axis=1)
+        Valued{"movmean([1 2 3 4; 5 6 7 8; 9 10 11 12], 2, 2)", 3, 4, {1, 1.5, 2.5, 3.5, 5, 5.5, 6.5, 7.5, 9, 9.5, 10.5, 11.5}},
+        // a window longer than the columns: every window is the whole column
+        Valued{"movmean([1 2; 3 4; 5 6], 7)", 3, 2, {3, 4, 3, 4, 3, 4}},
+        Valued{"movsum([1 2 3 4 5], 1)", 1, 5, {1, 2, 3, 4, 5}},
         Valued{"range [1 5 3; 2 2 8]", 1, 3, {1, 3, 5}},
         Valued{"range([1 5 3; 2 2 8], 2)", 2, 1, {4, 6}},
         Valued{"range(v)", 1, 1, {3}},
