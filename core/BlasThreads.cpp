@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include <dirent.h>
+#include <sched.h>
+#include <unistd.h>
 
 extern "C" {
 void openblas_set_num_threads(int num_threads);
@@ -61,6 +64,71 @@ int ownRunning()
     return running;
 }
 
+// The cores this process may run on, when that is not every core (a
+// process started under taskset leaves the other cores to other programs).
+bool restrictedCores(cpu_set_t* mask)
+{
+    CPU_ZERO(mask);
+    if (sched_getaffinity(0, sizeof *mask, mask) != 0)
+        return false;
+    const long online = sysconf(_SC_NPROCESSORS_ONLN);
+    return online > 0 && CPU_COUNT(mask) < online;
+}
+
+// Whether the thread whose stat file is at `path` is runnable on one of the
+// cores in `mask` (the core it last ran on, field 39).
+bool runnableOn(const char* path, const cpu_set_t& mask)
+{
+    std::FILE* f = std::fopen(path, "r");
+    if (!f)
+        return false;
+    char buf[1024];
+    const size_t n = std::fread(buf, 1, sizeof buf - 1, f);
+    std::fclose(f);
+    buf[n] = '\0';
+    const char* p = std::strrchr(buf, ')');
+    if (!p || p[1] != ' ' || p[2] != 'R')
+        return false;
+    // The blank before each of fields 3 to 39; the core follows the last.
+    for (int field = 3; field <= 39 && p; ++field)
+        p = std::strchr(p + 1, ' ');
+    const int core = p ? std::atoi(p + 1) : -1;
+    return core >= 0 && core < CPU_SETSIZE && CPU_ISSET(core, &mask);
+}
+
+bool isNumber(const char* name)
+{
+    return name[0] >= '0' && name[0] <= '9';
+}
+
+// Runnable threads of other processes on the cores in `mask`.
+int othersRunningOn(const cpu_set_t& mask)
+{
+    DIR* proc = opendir("/proc");
+    if (!proc)
+        return -1;
+    const long self = long(getpid());
+    int running = 0;
+    char path[600];
+    while (const dirent* e = readdir(proc)) {
+        if (!isNumber(e->d_name) || std::atol(e->d_name) == self)
+            continue;
+        std::snprintf(path, sizeof path, "/proc/%s/task", e->d_name);
+        DIR* tasks = opendir(path);
+        if (!tasks)
+            continue;
+        while (const dirent* t = readdir(tasks)) {
+            if (!isNumber(t->d_name))
+                continue;
+            std::snprintf(path, sizeof path, "/proc/%s/task/%s/stat", e->d_name, t->d_name);
+            running += runnableOn(path, mask) ? 1 : 0;
+        }
+        closedir(tasks);
+    }
+    closedir(proc);
+    return running;
+}
+
 }  // namespace
 
 int BlasThreads::threadsFor(int cores, int othersRunning)
@@ -70,6 +138,9 @@ int BlasThreads::threadsFor(int cores, int othersRunning)
 
 int BlasThreads::othersRunning()
 {
+    cpu_set_t mask;
+    if (restrictedCores(&mask))
+        return othersRunningOn(mask);
     const int machine = machineRunning();
     const int own = ownRunning();
     if (machine < 0 || own < 0)

@@ -16,6 +16,8 @@ public:
     static int threadsFor(int cores, int othersRunning);
     // Runnable threads of other programs just now (the machine's runnable
     // count minus this process's own), or -1 when the system does not say.
+    // A process kept to some of the cores counts only the threads waiting
+    // on those: programs on the other cores do not slow its BLAS threads.
     static int othersRunning();
     static int current();
 };
