@@ -6,6 +6,7 @@
 #include "core/LogicalValues.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 #include "core/SizeMismatch.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
@@ -124,55 +125,93 @@ NVRMatrixDouble partOf(const Result& r)
     return m.real();
 }
 
-// Pieces of one row of a literal side by side; empty pieces take no room.
-bool joinSideBySide(const std::vector<Eigen::MatrixXd>& pieces, Eigen::MatrixXd* out, QString* error)
+// One element of a literal: its real part and, for a complex element, its
+// imaginary part (a real element's is zero and never built).
+struct Piece {
+    NVRMatrixDouble re;
+    NVRMatrixDouble im;
+    bool complex = false;
+};
+
+// The extent of pieces side by side (vertical: one below the other); empty
+// pieces take no room, and no piece at all gives 0 x 0.
+bool joinedExtent(const std::vector<Piece>& pieces, bool vertical, int* rows, int* cols, QString* error)
 {
-    int height = -1;
-    int width = 0;
-    for (const auto& p : pieces) {
-        if (p.size() == 0)
+    int across = -1;  // the extent every piece shares
+    int along = 0;
+    for (const Piece& p : pieces) {
+        if (p.re.isEmpty())
             continue;
-        if (height >= 0 && p.rows() != height) {
-            *error = SizeMismatch::concatenation(false, height, width, static_cast<int>(p.rows()), static_cast<int>(p.cols()));
+        const int shared = vertical ? p.re.cols() : p.re.rows();
+        if (across >= 0 && shared != across) {
+            *error = vertical ? SizeMismatch::concatenation(true, along, across, p.re.rows(), p.re.cols())
+                              : SizeMismatch::concatenation(false, across, along, p.re.rows(), p.re.cols());
             return false;
         }
-        height = static_cast<int>(p.rows());
-        width += static_cast<int>(p.cols());
+        across = shared;
+        along += vertical ? p.re.rows() : p.re.cols();
     }
-    out->resize(std::max(height, 0), width);
-    int col = 0;
-    for (const auto& p : pieces) {
-        if (p.size() == 0)
-            continue;
-        out->middleCols(col, p.cols()) = p;
-        col += static_cast<int>(p.cols());
-    }
+    *rows = vertical ? along : std::max(across, 0);
+    *cols = vertical ? std::max(across, 0) : along;
     return true;
 }
 
-// The rows of a literal one below the other.
-bool joinStacked(const std::vector<Eigen::MatrixXd>& blocks, Eigen::MatrixXd* out, QString* error)
+// Elements of a piece from which it is copied over the cores.
+constexpr long long kCopyInParallelFrom = 1 << 18;
+
+// One part (real or imaginary) of pieces joined, copied a whole block at a
+// time; a lone non-empty piece is shared rather than copied.
+NVRMatrixDouble joinedPart(const std::vector<Piece>& pieces, bool vertical, bool imaginary, int rows, int cols)
 {
-    int width = -1;
-    int height = 0;
-    for (const auto& b : blocks) {
-        if (b.size() == 0)
-            continue;
-        if (width >= 0 && b.cols() != width) {
-            *error = SizeMismatch::concatenation(true, height, width, static_cast<int>(b.rows()), static_cast<int>(b.cols()));
-            return false;
+    const Piece* lone = nullptr;
+    int filled = 0;
+    for (const Piece& p : pieces)
+        if (!p.re.isEmpty()) {
+            lone = &p;
+            ++filled;
         }
-        width = static_cast<int>(b.cols());
-        height += static_cast<int>(b.rows());
+    if (filled == 1 && (!imaginary || lone->complex)) {
+        NVRMatrixDouble shared = imaginary ? lone->im : lone->re;
+        shared.resetShape();
+        shared.setLogical(false);
+        return shared;
     }
-    out->resize(height, std::max(width, 0));
-    int row = 0;
-    for (const auto& b : blocks) {
-        if (b.size() == 0)
+    Eigen::MatrixXd out(rows, cols);
+    int at = 0;
+    for (const Piece& p : pieces) {
+        if (p.re.isEmpty())
             continue;
-        out->middleRows(row, b.rows()) = b;
-        row += static_cast<int>(b.rows());
+        const long long h = p.re.rows();
+        const long long w = p.re.cols();
+        const double* from = imaginary && !p.complex ? nullptr : std::as_const(imaginary ? p.im : p.re).eigen().data();
+        double* to = vertical ? out.data() + at : out.data() + at * out.rows();
+        // A large piece is copied over the cores, a few columns per block.
+        const long long block = std::max(1LL, (1LL << 13) / h);
+        ParallelElements::run(w, h * w >= kCopyInParallelFrom ? 2 : w + 1, block, [&](long long first, long long last) {
+            for (long long j = first; j < last; ++j) {
+                double* column = to + j * out.rows();
+                if (from)
+                    std::copy(from + j * h, from + (j + 1) * h, column);
+                else
+                    std::fill(column, column + h, 0.0);
+            }
+        });
+        at += static_cast<int>(vertical ? h : w);
     }
+    return NVRMatrixDouble(std::move(out));
+}
+
+// Pieces joined into one piece; false with *error when their sizes disagree.
+bool join(const std::vector<Piece>& pieces, bool vertical, bool anyComplex, Piece* out, QString* error)
+{
+    int rows = 0;
+    int cols = 0;
+    if (!joinedExtent(pieces, vertical, &rows, &cols, error))
+        return false;
+    out->re = joinedPart(pieces, vertical, false, rows, cols);
+    out->complex = anyComplex;
+    if (anyComplex)
+        out->im = joinedPart(pieces, vertical, true, rows, cols);
     return true;
 }
 
@@ -543,16 +582,16 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
         for (const QString& element : row)
             if (EvaluatorScan::topLevelAssignPos(element) >= 0)
                 return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(text));
-    std::vector<Eigen::MatrixXd> blockRows;
-    std::vector<Eigen::MatrixXd> imagRows;
+    // Rows are checked as they come (a mismatch is reported before a later
+    // row is evaluated) and joined once it is known whether any is complex.
+    std::vector<std::vector<Piece>> rowPieces;
     bool allText = true;
     bool anyComplex = false;
     // Logical elements joined with nothing else stay logical; any number makes the whole double.
     bool allLogical = true;
     QString joinedText;
     for (const QStringList& row : rows) {
-        std::vector<Eigen::MatrixXd> pieces;
-        std::vector<Eigen::MatrixXd> imagPieces;
+        std::vector<Piece> pieces;
         for (const QString& element : row) {
             Result r = m_ev.evaluate(element);
             if (r.status != Success)
@@ -566,8 +605,7 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
                 NVRMatrixDouble codes;
                 bool isText = false;
                 variableAsMatrix(r, &codes, &isText);
-                pieces.push_back(std::as_const(codes).eigen());
-                imagPieces.push_back(Eigen::MatrixXd::Zero(codes.rows(), codes.cols()));
+                pieces.push_back({codes, NVRMatrixDouble(), false});
                 continue;
             }
             allText = false;
@@ -577,23 +615,20 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
                 NVRComplexMatrix c;
                 toComplexMatrix(r.value, &c);
                 anyComplex = true;
-                pieces.push_back(std::as_const(c.real()).eigen());
-                imagPieces.push_back(std::as_const(c.imag()).eigen());
+                pieces.push_back({c.real(), c.imag(), true});
                 continue;
             }
             NVRMatrixDouble m;
             if (!r.toMatrix(&m, true))
                 return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(element));
-            pieces.push_back(std::as_const(m).eigen());
-            imagPieces.push_back(Eigen::MatrixXd::Zero(m.rows(), m.cols()));
+            pieces.push_back({std::move(m), NVRMatrixDouble(), false});
         }
-        Eigen::MatrixXd joined;
-        Eigen::MatrixXd joinedImag;
+        int height = 0;
+        int width = 0;
         QString mismatch;
-        if (!joinSideBySide(pieces, &joined, &mismatch) || !joinSideBySide(imagPieces, &joinedImag, &mismatch))
+        if (!joinedExtent(pieces, false, &height, &width, &mismatch))
             return makeResult(ArgumentError, mismatch);
-        blockRows.push_back(std::move(joined));
-        imagRows.push_back(std::move(joinedImag));
+        rowPieces.push_back(std::move(pieces));
     }
     if (allText && rows.size() == 1) {
         Result out;
@@ -602,14 +637,16 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
         out.valueType = StringType;
         return out;
     }
-    Eigen::MatrixXd all;
-    Eigen::MatrixXd allImag;
+    std::vector<Piece> blockRows(rowPieces.size());
     QString mismatch;
-    if (!joinStacked(blockRows, &all, &mismatch) || !joinStacked(imagRows, &allImag, &mismatch))
+    for (std::size_t k = 0; k < rowPieces.size(); ++k)
+        join(rowPieces[k], false, anyComplex, &blockRows[k], &mismatch);
+    Piece all;
+    if (!join(blockRows, true, anyComplex, &all, &mismatch))
         return makeResult(ArgumentError, mismatch);
     if (anyComplex)
-        return valueResult(complexValue(NVRComplexMatrix(NVRMatrixDouble(std::move(all)), NVRMatrixDouble(std::move(allImag))), false));
-    NVRMatrixDouble joined(std::move(all));
+        return valueResult(complexValue(NVRComplexMatrix(std::move(all.re), std::move(all.im)), false));
+    NVRMatrixDouble joined(std::move(all.re));
     joined.setLogical(allLogical);
     if (allLogical && joined.rows() == 1 && joined.cols() == 1)
         return LogicalValues::scalar(std::as_const(joined)(0, 0) != 0.0);

@@ -36,6 +36,24 @@ Result typedMatrix(NVRMatrixDouble&& m)
     return matrixResult(std::move(m));
 }
 
+// a tiled m x n times: each column of the result is a source column
+// copied m times, a whole column at a time.
+Eigen::MatrixXd tiled(const Eigen::MatrixXd& a, int m, int n)
+{
+    const Eigen::Index h = a.rows();
+    const Eigen::Index w = a.cols();
+    Eigen::MatrixXd out(h * m, w * n);
+    if (out.size() == 0)
+        return out;
+    for (Eigen::Index j = 0; j < out.cols(); ++j) {
+        const double* from = a.col(j % w).data();
+        double* to = out.col(j).data();
+        for (int k = 0; k < m; ++k)
+            std::copy(from, from + h, to + k * h);
+    }
+    return out;
+}
+
 // The integers of an evaluated argument (any count); *failure on refusal.
 bool readIntegers(NVRExpressionEvaluator& ev, const QString& text, const QString& name, bool positive,
                   std::vector<int>* out, Result* failure)
@@ -228,7 +246,7 @@ Result ArrangementBuiltins::evaluateRepmat(NVRExpressionEvaluator& ev, const Arg
     }
     if (!MatrixArguments::checkSize(double(a.rows()) * m[0], double(a.cols()) * n, &failure))
         return failure;
-    return typedMatrix(NVRMatrixDouble(Eigen::MatrixXd(std::as_const(a).eigen().replicate(m[0], n))));
+    return typedMatrix(NVRMatrixDouble(tiled(std::as_const(a).eigen(), m[0], n)));
 }
 
 Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Args& args)

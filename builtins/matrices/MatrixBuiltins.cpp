@@ -8,7 +8,9 @@
 #include "core/ExceptionText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/InterruptPoll.h"
 #include "core/OutputCount.h"
+#include "core/ParallelElements.h"
 
 #include <QLoggingCategory>
 
@@ -289,15 +291,25 @@ Result MatrixBuiltins::evaluateLinspace(NVRExpressionEvaluator& ev, const Args& 
         out.valueType = valueTypeOf(out.value);
         return out;
     }
-    NVRMatrixDouble m(1, n);
+    Eigen::MatrixXd m(1, n);
+    double* to = m.data();
     if (n == 1) {
-        m(0, 0) = v[1];
+        to[0] = v[1];
     } else {
+        // One step, not a division per element; each element is written by
+        // the same formula whichever thread takes it.
+        const double start = v[0];
         const double d = (v[1] - v[0]) / (n - 1);
-        for (int i = 0; i < n; ++i)
-            m(0, i) = v[0] + i * d;
+        try {
+            ParallelElements::run(n, 1 << 18, [&](long long begin, long long end) {
+                for (long long i = begin; i < end; ++i)
+                    to[i] = start + double(i) * d;
+            });
+        } catch (const InterruptPoll::Stopped&) {
+            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+        }
     }
-    return matrixResult(std::move(m));
+    return matrixResult(NVRMatrixDouble(std::move(m)));
 }
 
 Result MatrixBuiltins::evaluateSize(NVRExpressionEvaluator& ev, const Args& args)

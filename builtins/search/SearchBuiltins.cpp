@@ -5,7 +5,9 @@
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/InterruptPoll.h"
 #include "core/OutputCount.h"
+#include "core/ParallelElements.h"
 
 #include <algorithm>
 #include <climits>
@@ -74,6 +76,56 @@ bool readFindLimit(NVRExpressionEvaluator& ev, const Args& args, FindLimit* limi
     return true;
 }
 
+// Elements from which a search runs over the cores, in chunks of a fixed
+// size so that each chunk's matches land at a place known in advance.
+constexpr long long kParallelFrom = 1 << 18;
+constexpr long long kChunk = 1 << 16;
+
+bool searchedInParallel(long long total, const FindLimit& limit)
+{
+    return total >= kParallelFrom && !limit.fromEnd && (limit.count < 0 || limit.count >= total);
+}
+
+// The number of matches before each chunk (and, last, in all), the chunks
+// counted over the cores.
+std::vector<long long> matchesBeforeChunks(const double* d, long long total)
+{
+    const long long chunks = (total + kChunk - 1) / kChunk;
+    std::vector<long long> before(std::size_t(chunks) + 1, 0);
+    ParallelElements::run(chunks, 2, 1, [&](long long first, long long last) {
+        for (long long c = first; c < last; ++c) {
+            long long found = 0;
+            for (long long k = c * kChunk, end = std::min(total, k + kChunk); k < end; ++k)
+                found += d[k] != 0.0;
+            before[std::size_t(c) + 1] = found;
+        }
+    });
+    for (long long c = 0; c < chunks; ++c)
+        before[std::size_t(c) + 1] += before[std::size_t(c)];
+    return before;
+}
+
+// to[slot] = f(position) for every match, each chunk over the cores
+// writing after the matches of the chunks before it.
+template <typename T, typename F>
+void writeMatches(const double* d, long long total, const std::vector<long long>& before, T* to, F f)
+{
+    const long long chunks = static_cast<long long>(before.size()) - 1;
+    ParallelElements::run(chunks, 2, 1, [&](long long first, long long last) {
+        for (long long c = first; c < last; ++c) {
+            long long taken = before[std::size_t(c)];
+            const long long found = before[std::size_t(c) + 1];
+            // Every position is written and the next one overwrites it unless
+            // it matched: no branch on the values, which a random mask
+            // mispredicts.
+            for (long long k = c * kChunk, end = std::min(total, k + kChunk); k < end && taken < found; ++k) {
+                to[taken] = f(k);
+                taken += d[k] != 0.0;
+            }
+        }
+    });
+}
+
 // The matches' positions (0-based, ascending) within the limit.
 std::vector<long long> matches(const NVRMatrixDouble& a, const FindLimit& limit)
 {
@@ -82,6 +134,12 @@ std::vector<long long> matches(const NVRMatrixDouble& a, const FindLimit& limit)
     const double* d = m.data();
     const long long wanted = limit.count < 0 ? total : std::min(limit.count, total);
     std::vector<long long> hits;
+    if (searchedInParallel(total, limit)) {
+        const std::vector<long long> before = matchesBeforeChunks(d, total);
+        hits.resize(std::size_t(before.back()));
+        writeMatches(d, total, before, hits.data(), [](long long k) { return k; });
+        return hits;
+    }
     if (!limit.fromEnd) {
         long long found = 0;
         for (long long k = 0; k < total && found < wanted; ++k)
@@ -103,6 +161,14 @@ std::vector<long long> matches(const NVRMatrixDouble& a, const FindLimit& limit)
     return hits;
 }
 
+// A list of n matches: a column, or a row when the source is a row vector
+// (scalars give columns, as for find of a matrix). Its elements are unset.
+Eigen::MatrixXd listShaped(const NVRMatrixDouble& source, int n)
+{
+    const bool row = source.rows() == 1 && source.cols() != 1;
+    return row ? Eigen::MatrixXd(1, n) : Eigen::MatrixXd(n, 1);
+}
+
 // A column of f(position) per match, or a row when the source is a row
 // vector (scalars give columns, as for find of a matrix).
 template <typename F>
@@ -111,16 +177,39 @@ NVRMatrixDouble listed(const NVRMatrixDouble& source, const std::vector<long lon
     if (hits.empty())
         return emptyLike(source);
     const int n = static_cast<int>(hits.size());
-    const bool row = source.rows() == 1 && source.cols() != 1;
-    NVRMatrixDouble out = row ? NVRMatrixDouble(1, n) : NVRMatrixDouble(n, 1);
-    double* to = out.eigen().data();
-    for (int k = 0; k < n; ++k)
-        to[k] = f(hits[std::size_t(k)]);
-    return out;
+    Eigen::MatrixXd out = listShaped(source, n);
+    double* to = out.data();
+    ParallelElements::run(n, kParallelFrom, [&](long long begin, long long end) {
+        for (long long k = begin; k < end; ++k)
+            to[k] = f(hits[std::size_t(k)]);
+    });
+    return NVRMatrixDouble(std::move(out));
+}
+
+// find(A) of one output over the cores: the indices are written straight
+// into the result.
+NVRMatrixDouble indicesInParallel(const NVRMatrixDouble& source)
+{
+    const double* d = source.eigen().data();
+    const long long total = source.numel();
+    const std::vector<long long> before = matchesBeforeChunks(d, total);
+    if (before.back() == 0)
+        return emptyLike(source);
+    Eigen::MatrixXd out = listShaped(source, static_cast<int>(before.back()));
+    writeMatches(d, total, before, out.data(), [](long long k) { return double(k + 1); });
+    return NVRMatrixDouble(std::move(out));
 }
 
 Result findIn(const NVRMatrixDouble& a, const FindLimit& limit)
 {
+    if (OutputCount::current() < 2 && searchedInParallel(a.numel(), limit)) {
+        Result out;
+        out.status = Success;
+        out.isMultiOutput = true;
+        out.setValue(QVariant::fromValue(indicesInParallel(a)));
+        out.valueType = MatrixType;
+        return out;
+    }
     const std::vector<long long> hits = matches(a, limit);
     const long long rows = std::max(a.rows(), 1);
     // One output takes the linear indices; [r, c, v] = find(A) takes the
@@ -155,6 +244,8 @@ Result SearchBuiltins::evaluateFind(NVRExpressionEvaluator& ev, const Args& args
         if (!readFindLimit(ev, args, &limit, &failure))
             return failure;
         return findIn(a.values(), limit);
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::exception& e) {
         return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "find函数计算错误: %1"), e);
     }
