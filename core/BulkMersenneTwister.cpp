@@ -57,14 +57,21 @@ void BulkMersenneTwister::draw(std::uint32_t* out, std::size_t n)
         // on the one before, so the loop runs on vectors.
         const std::size_t run = std::min(n, static_cast<std::size_t>(kWords - m_next));
         const std::uint32_t* from = m_state + m_next;
-        for (std::size_t k = 0; k < run; ++k) {
-            std::uint32_t y = from[k];
-            y ^= y >> 11;
-            y ^= (y << 7) & 0x9d2c5680u;
-            y ^= (y << 15) & 0xefc60000u;
-            y ^= y >> 18;
-            out[k] = y;
-        }
+        for (std::size_t k = 0; k < run; ++k)
+            out[k] = tempered(from[k]);
+        m_next += static_cast<int>(run);
+        out += run;
+        n -= run;
+    }
+}
+
+void BulkMersenneTwister::drawUntempered(std::uint32_t* out, std::size_t n)
+{
+    while (n > 0) {
+        if (m_next >= kWords)
+            twist();
+        const std::size_t run = std::min(n, static_cast<std::size_t>(kWords - m_next));
+        std::copy(m_state + m_next, m_state + m_next + run, out);
         m_next += static_cast<int>(run);
         out += run;
         n -= run;

@@ -19,6 +19,16 @@ public:
     bool valid() const { return m_valid; }
     // The next n draws of the stream, into out.
     void draw(std::uint32_t* out, std::size_t n);
+    // The same draws before tempering: tempered(out[k]) is the draw. Tempering
+    // needs no state, so it can run on other threads.
+    void drawUntempered(std::uint32_t* out, std::size_t n);
+    static std::uint32_t tempered(std::uint32_t y)
+    {
+        y ^= y >> 11;
+        y ^= (y << 7) & 0x9d2c5680u;
+        y ^= (y << 15) & 0xefc60000u;
+        return y ^ (y >> 18);
+    }
 
 private:
     static constexpr int kWords = 624;

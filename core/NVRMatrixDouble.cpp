@@ -1,7 +1,8 @@
 #include "core/NVRMatrixDouble.h"
 
-#include "core/BulkMersenneTwister.h"
 #include "core/InterruptPoll.h"
+#include "core/ParallelElements.h"
+#include "core/UniformFill.h"
 
 #include <QCoreApplication>
 
@@ -72,15 +73,29 @@ std::string tooLargeText(long long rows, long long cols)
         .toStdString();
 }
 
+// Elements from which a constant matrix is filled over the cores.
+constexpr long long kFillInParallelFrom = 1 << 20;
+
 Eigen::MatrixXd allocated(long long rows, long long cols, double value)
 {
     requireNonNegative(rows, cols);
     NVRMatrixDouble::ensureAllocatable(rows, cols);
+    Eigen::MatrixXd m;
     try {
-        return Eigen::MatrixXd::Constant(rows, cols, value);
+        m.resize(rows, cols);
     } catch (const std::bad_alloc&) {
         throw std::length_error(tooLargeText(rows, cols));
     }
+    // A large matrix is filled over the cores; the fill is short, so Ctrl+C
+    // does not cut it (the statement stops once it returns).
+    double* data = m.data();
+    const auto fill = [&](long long begin, long long end) { std::fill(data + begin, data + end, value); };
+    try {
+        ParallelElements::run(m.size(), kFillInParallelFrom, 1 << 16, fill);
+    } catch (const InterruptPoll::Stopped&) {
+        fill(0, m.size());
+    }
+    return m;
 }
 
 // Elements left unset, for a matrix that is written in full at once.
@@ -233,89 +248,6 @@ NVRMatrixDouble NVRMatrixDouble::identity(int n)
     return m;
 }
 
-namespace {
-
-// Uniform values in [low, high) from the engine's stream in bulk: a block
-// of draws at a time, so Ctrl+C is seen between blocks.
-class UniformBlocks {
-public:
-    UniformBlocks(std::mt19937& engine, double low, double high)
-        : m_engine(engine), m_bulk(engine), m_low(low), m_span(high - low)
-    {
-    }
-    static constexpr std::size_t kBlock = 4096;
-    // The next n <= kBlock values, into out.
-    void next(double* out, std::size_t n)
-    {
-        if (m_bulk.valid()) {
-            m_bulk.draw(m_words, 2 * n);
-        } else {
-            for (std::size_t k = 0; k < 2 * n; ++k)
-                m_words[k] = static_cast<std::uint32_t>(m_engine());
-        }
-        for (std::size_t k = 0; k < n; ++k)
-            out[k] = uniform53(m_words[2 * k], m_words[2 * k + 1]) * m_span + m_low;
-    }
-
-private:
-    std::mt19937& m_engine;
-    BulkMersenneTwister m_bulk;
-    double m_low;
-    double m_span;
-    std::uint32_t m_words[2 * kBlock];
-};
-
-// The stream fills the matrix row by row. A vector is that order in memory;
-// a matrix takes 64 rows at a time into a buffer that stays in cache and
-// writes them a column piece at a time. Ctrl+C stops the fill (the rest is
-// zero) and the statement is interrupted as it returns.
-void fillUniform(UniformBlocks& values, Eigen::MatrixXd& data)
-{
-    const long long rows = data.rows();
-    const long long cols = data.cols();
-    double* out = data.data();
-    const long long count = rows * cols;
-    constexpr long long kPoll = 1 << 16;
-    long long sincePoll = 0;
-    // true when the fill is to stop.
-    const auto interrupted = [&](long long done) {
-        sincePoll += done;
-        if (sincePoll < kPoll)
-            return false;
-        sincePoll = 0;
-        return InterruptPoll::requested();
-    };
-    if (rows == 1 || cols == 1) {
-        for (long long start = 0; start < count; start += UniformBlocks::kBlock) {
-            const long long n = std::min<long long>(UniformBlocks::kBlock, count - start);
-            if (interrupted(n)) {
-                std::fill(out + start, out + count, 0.0);
-                return;
-            }
-            values.next(out + start, static_cast<std::size_t>(n));
-        }
-        return;
-    }
-    constexpr long long kTile = 64;
-    std::vector<double> tile(static_cast<std::size_t>(kTile * cols));
-    for (long long top = 0; top < rows; top += kTile) {
-        const long long height = std::min(kTile, rows - top);
-        if (interrupted(height * cols)) {
-            data.bottomRows(rows - top).setZero();
-            return;
-        }
-        for (long long at = 0; at < height * cols; at += UniformBlocks::kBlock)
-            values.next(tile.data() + at, static_cast<std::size_t>(std::min<long long>(UniformBlocks::kBlock, height * cols - at)));
-        for (long long j = 0; j < cols; ++j) {
-            double* column = out + j * rows + top;
-            for (long long r = 0; r < height; ++r)
-                column[r] = tile[static_cast<std::size_t>(r * cols + j)];
-        }
-    }
-}
-
-} // namespace
-
 NVRMatrixDouble NVRMatrixDouble::random(int rows, int cols, double low, double high)
 {
     Eigen::MatrixXd data = unfilled(rows, cols);
@@ -328,8 +260,7 @@ NVRMatrixDouble NVRMatrixDouble::random(int rows, int cols, double low, double h
                 data(i, j) = uniform53(gen) * (high - low) + low;
         return NVRMatrixDouble(std::move(data));
     }
-    auto values = std::make_unique<UniformBlocks>(randomEngine(), low, high);
-    fillUniform(*values, data);
+    UniformFill::fill(randomEngine(), low, high, data);
     return NVRMatrixDouble(std::move(data));
 }
 

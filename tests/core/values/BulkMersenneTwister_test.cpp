@@ -35,6 +35,30 @@ TEST(BulkMersenneTwister, DrawsTheEnginesOwnStreamAndHandsItBack)
     }
 }
 
+// Untempered draws are the state words that tempered() turns into the
+// engine's own draws.
+TEST(BulkMersenneTwister, UntemperedDrawsTemperIntoTheStream)
+{
+    for (int skipped : {0, 7, 624, 1000}) {
+        std::mt19937 engine(777);
+        std::mt19937 reference(777);
+        engine.discard(static_cast<unsigned long long>(skipped));
+        reference.discard(static_cast<unsigned long long>(skipped));
+        {
+            BulkMersenneTwister bulk(engine);
+            ASSERT_TRUE(bulk.valid());
+            std::vector<std::uint32_t> words(1500);
+            int k = 0;
+            for (std::size_t run : {3, 1500, 621, 1}) {
+                bulk.drawUntempered(words.data(), run);
+                for (std::size_t j = 0; j < run; ++j, ++k)
+                    ASSERT_EQ(BulkMersenneTwister::tempered(words[j]), reference()) << "after " << skipped << ", draw " << k;
+            }
+        }
+        EXPECT_EQ(engine(), reference());
+    }
+}
+
 double uniform53(std::mt19937& gen)
 {
     const std::uint32_t y1 = gen();
@@ -44,7 +68,8 @@ double uniform53(std::mt19937& gen)
 
 TEST(BulkMersenneTwister, RandOfALargeMatrixFillsItRowByRow)
 {
-    for (const auto& [rows, cols] : {std::pair{300, 70}, std::pair{1, 9000}, std::pair{9000, 1}, std::pair{13, 509}}) {
+    for (const auto& [rows, cols] : {std::pair{300, 70}, std::pair{1, 9000}, std::pair{9000, 1}, std::pair{13, 509},
+                                    std::pair{700, 400}, std::pair{2, 150000}, std::pair{1, 200000}}) {
         NVRMatrixDouble::setRandomSeed(99);
         const NVRMatrixDouble m = NVRMatrixDouble::random(rows, cols, -2.0, 3.0);
         std::mt19937 reference(99);

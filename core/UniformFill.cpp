@@ -1,0 +1,154 @@
+#include "core/UniformFill.h"
+
+#include "core/BulkMersenneTwister.h"
+#include "core/InterruptPoll.h"
+#include "core/ParallelElements.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+// 53 random bits from two 32-bit draws, a double in [0, 1).
+double uniform53(std::uint32_t y1, std::uint32_t y2)
+{
+    const double bits = static_cast<double>(y2) * 2097152.0 + static_cast<double>(y1 >> 11);
+    return bits * (1.0 / 9007199254740992.0);
+}
+
+// Values per batch of the stream: small enough that its words stay in the
+// last-level cache, large enough that the helpers' start costs nothing.
+constexpr long long kBatch = 1 << 17;
+// Rows a matrix takes at a time: a buffer of them stays in cache and is
+// written a column piece at a time.
+constexpr long long kTile = 64;
+// Fewer values than this stay on the calling thread.
+constexpr long long kParallelFrom = 1 << 15;
+
+// The stream's words for a batch: untempered from the bulk generator (the
+// conversion tempers them), tempered from the engine when its state could
+// not be read.
+class Words {
+public:
+    explicit Words(std::mt19937& engine) : m_engine(engine), m_bulk(engine) {}
+
+    // The next `count` words into out; true when they still need tempering.
+    bool next(std::uint32_t* out, std::size_t count)
+    {
+        if (m_bulk.valid()) {
+            m_bulk.drawUntempered(out, count);
+            return true;
+        }
+        for (std::size_t k = 0; k < count; ++k)
+            out[k] = static_cast<std::uint32_t>(m_engine());
+        return false;
+    }
+
+private:
+    std::mt19937& m_engine;
+    BulkMersenneTwister m_bulk;
+};
+
+struct Scale {
+    double low;
+    double span;
+    bool temper;
+
+    // Values [first, first + n) of a batch whose words start at `words`.
+    void values(const std::uint32_t* words, long long first, long long n, double* out) const
+    {
+        const std::uint32_t* w = words + 2 * first;
+        if (temper) {
+            for (long long k = 0; k < n; ++k)
+                out[k] = uniform53(BulkMersenneTwister::tempered(w[2 * k]), BulkMersenneTwister::tempered(w[2 * k + 1]))
+                             * span
+                         + low;
+        } else {
+            for (long long k = 0; k < n; ++k)
+                out[k] = uniform53(w[2 * k], w[2 * k + 1]) * span + low;
+        }
+    }
+};
+
+// `pieces` pieces of a batch over the cores (on this thread when the batch
+// is small).
+template <typename Body>
+void overPieces(long long pieces, long long values, const Body& body)
+{
+    ParallelElements::run(pieces, values >= kParallelFrom ? 2 : pieces + 1, 1, [&](long long first, long long last) {
+        for (long long p = first; p < last; ++p)
+            body(p);
+    });
+}
+
+// A vector: the stream's order is the order in memory.
+void fillVector(Words& words, Scale scale, double* out, long long count, std::vector<std::uint32_t>& buffer)
+{
+    for (long long start = 0; start < count; start += kBatch) {
+        const long long n = std::min(kBatch, count - start);
+        if (InterruptPoll::requested()) {
+            std::fill(out + start, out + count, 0.0);
+            return;
+        }
+        scale.temper = words.next(buffer.data(), std::size_t(2 * n));
+        constexpr long long kPiece = 1 << 13;
+        overPieces((n + kPiece - 1) / kPiece, n, [&](long long p) {
+            const long long first = p * kPiece;
+            scale.values(buffer.data(), first, std::min(kPiece, n - first), out + start + first);
+        });
+    }
+}
+
+// A matrix: a batch of whole tiles of rows, each tile turned into values row
+// by row in a buffer and written into its columns.
+void fillMatrix(Words& words, Scale scale, Eigen::MatrixXd& data, std::vector<std::uint32_t>& buffer)
+{
+    const long long rows = data.rows();
+    const long long cols = data.cols();
+    double* out = data.data();
+    // A very wide matrix takes fewer rows at a time, so no buffer outgrows
+    // a batch much.
+    const long long tileRows = std::clamp<long long>(kBatch / cols, 1, kTile);
+    const long long batchRows = std::max<long long>(1, kBatch / (tileRows * cols)) * tileRows;
+    for (long long top = 0; top < rows; top += batchRows) {
+        const long long height = std::min(batchRows, rows - top);
+        if (InterruptPoll::requested()) {
+            data.bottomRows(rows - top).setZero();
+            return;
+        }
+        buffer.resize(std::size_t(2 * height * cols));
+        scale.temper = words.next(buffer.data(), buffer.size());
+        overPieces((height + tileRows - 1) / tileRows, height * cols, [&](long long t) {
+            const long long first = t * tileRows;
+            const long long h = std::min(tileRows, height - first);
+            std::vector<double> tile(std::size_t(h * cols));
+            scale.values(buffer.data(), first * cols, h * cols, tile.data());
+            for (long long j = 0; j < cols; ++j) {
+                double* column = out + j * rows + top + first;
+                for (long long r = 0; r < h; ++r)
+                    column[r] = tile[std::size_t(r * cols + j)];
+            }
+        });
+    }
+}
+
+}  // namespace
+
+void UniformFill::fill(std::mt19937& engine, double low, double high, Eigen::MatrixXd& data)
+{
+    const long long count = data.size();
+    if (count == 0)
+        return;
+    Words words(engine);
+    const Scale scale{low, high - low, true};
+    std::vector<std::uint32_t> buffer(std::size_t(2 * std::min(count, kBatch)));
+    try {
+        if (data.rows() == 1 || data.cols() == 1)
+            fillVector(words, scale, data.data(), count, buffer);
+        else
+            fillMatrix(words, scale, data, buffer);
+    } catch (const InterruptPoll::Stopped&) {
+        // The batch that saw Ctrl+C is left as it was; the statement stops.
+    }
+}
