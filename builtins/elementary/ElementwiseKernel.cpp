@@ -104,10 +104,27 @@ void pairwise(const double* in, double* out, long long n)
         out[k] = one(in[k]);
 }
 
-void roundMany(const double* in, double* out, long long n) { pairwise<roundPair, roundHalfAway>(in, out, n); }
-void truncateMany(const double* in, double* out, long long n) { pairwise<truncPair, truncate>(in, out, n); }
-void floorMany(const double* in, double* out, long long n) { pairwise<floorPair, flooring>(in, out, n); }
-void ceilMany(const double* in, double* out, long long n) { pairwise<ceilPair, ceiling>(in, out, n); }
+// AVX2's rounding instruction where the processor has it, else the pairs.
+void roundMany(const double* in, double* out, long long n)
+{
+    if (!PackedMath::round(in, out, n))
+        pairwise<roundPair, roundHalfAway>(in, out, n);
+}
+void truncateMany(const double* in, double* out, long long n)
+{
+    if (!PackedMath::trunc(in, out, n))
+        pairwise<truncPair, truncate>(in, out, n);
+}
+void floorMany(const double* in, double* out, long long n)
+{
+    if (!PackedMath::floor(in, out, n))
+        pairwise<floorPair, flooring>(in, out, n);
+}
+void ceilMany(const double* in, double* out, long long n)
+{
+    if (!PackedMath::ceil(in, out, n))
+        pairwise<ceilPair, ceiling>(in, out, n);
+}
 #else
 template <double (*one)(double)>
 void each(const double* in, double* out, long long n)

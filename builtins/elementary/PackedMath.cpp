@@ -62,3 +62,31 @@ void PackedMath::exp(const double* in, double* out, long long n)
     else
         each<libraryExp>(in, out, n);
 }
+
+bool PackedMath::round(const double* in, double* out, long long n)
+{
+    if (usesLanes())
+        PackedMathAvx2::round(in, out, n);
+    return usesLanes();
+}
+
+bool PackedMath::trunc(const double* in, double* out, long long n)
+{
+    if (usesLanes())
+        PackedMathAvx2::trunc(in, out, n);
+    return usesLanes();
+}
+
+bool PackedMath::floor(const double* in, double* out, long long n)
+{
+    if (usesLanes())
+        PackedMathAvx2::floor(in, out, n);
+    return usesLanes();
+}
+
+bool PackedMath::ceil(const double* in, double* out, long long n)
+{
+    if (usesLanes())
+        PackedMathAvx2::ceil(in, out, n);
+    return usesLanes();
+}

@@ -30,11 +30,14 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 double bestValueInRow(const double* x, int n, bool largest)
 {
     const double start = largest ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    // Four running bests, so that each step waits on none of the others.
-    __m128d best[4] = {_mm_set1_pd(start), _mm_set1_pd(start), _mm_set1_pd(start), _mm_set1_pd(start)};
+    // Eight running bests, so that each step waits on none of the others.
+    constexpr int kLanes = 8;
+    __m128d best[kLanes];
+    for (__m128d& lane : best)
+        lane = _mm_set1_pd(start);
     int k = 0;
-    for (; k + 8 <= n; k += 8) {
-        for (int lane = 0; lane < 4; ++lane) {
+    for (; k + 2 * kLanes <= n; k += 2 * kLanes) {
+        for (int lane = 0; lane < kLanes; ++lane) {
             const __m128d e = _mm_loadu_pd(x + k + 2 * lane);
             best[lane] = largest ? _mm_max_pd(e, best[lane]) : _mm_min_pd(e, best[lane]);
         }

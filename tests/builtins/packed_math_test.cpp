@@ -208,6 +208,53 @@ TEST_P(PackedMathKernel, SameAnswerAtAnyLengthAndPlace)
 INSTANTIATE_TEST_SUITE_P(Functions, PackedMathKernel, ::testing::ValuesIn(kKernels),
                          [](const ::testing::TestParamInfo<Kernel>& info) { return std::string(info.param.name); });
 
+// The roundings are exact: the C library's answer bit for bit, signed zeros
+// and halves included, at every length and place (where there are lanes).
+struct Rounding {
+    const char* name;
+    bool (*many)(const double*, double*, long long);
+    double (*one)(double);
+};
+
+double roundOne(double x) { return std::round(x); }
+double truncOne(double x) { return std::trunc(x); }
+double floorOne(double x) { return std::floor(x); }
+double ceilOne(double x) { return std::ceil(x); }
+
+const Rounding kRoundings[] = {
+    {"round", PackedMath::round, roundOne},
+    {"trunc", PackedMath::trunc, truncOne},
+    {"floor", PackedMath::floor, floorOne},
+    {"ceil", PackedMath::ceil, ceilOne},
+};
+
+class PackedMathRounding : public ::testing::TestWithParam<Rounding> {};
+
+TEST_P(PackedMathRounding, ExactlyTheLibrary)
+{
+    const Rounding& r = GetParam();
+    const std::vector<double> pool = {-2.5, -1.5, -0.5, -0.3, -0.0, 0.0, 0.3, 0.5, 0.49999999999999994,
+                                      -0.49999999999999994, 1.5, 2.5, 0.7, -0.7, 4503599627370495.5,
+                                      -4503599627370495.5, 4503599627370496.0, 9007199254740993.0, 1e300,
+                                      -1e300, kInf, -kInf, kNaN, 5e-324, -5e-324, 123456.5, -98765.25};
+    for (long long n : {0LL, 1LL, 3LL, 4LL, 5LL, 8LL, 27LL, 101LL}) {
+        for (std::size_t shift = 0; shift < pool.size(); shift += 4) {
+            std::vector<double> x(static_cast<std::size_t>(n));
+            for (long long j = 0; j < n; ++j)
+                x[j] = pool[(shift + j) % pool.size()];
+            std::vector<double> out(x.size(), -7.0);
+            if (!r.many(x.data(), out.data(), n))
+                GTEST_SKIP() << "no vector lanes on this processor";
+            for (long long j = 0; j < n; ++j)
+                ASSERT_TRUE(sameBits(out[j], r.one(x[j])))
+                    << r.name << "(" << x[j] << ") at " << j << " of " << n << " gave " << out[j];
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Functions, PackedMathRounding, ::testing::ValuesIn(kRoundings),
+                         [](const ::testing::TestParamInfo<Rounding>& info) { return std::string(info.param.name); });
+
 // The built-ins around the kernel: shapes, logicals, complex operands.
 class PackedMathLanguage : public EvaluatorFixture {};
 
