@@ -7,9 +7,11 @@
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 #include "core/SizeMismatch.h"
 #include "core/WorkspaceStore.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <vector>
@@ -268,13 +270,16 @@ Result RangeBuiltins::evaluateKron(NVRExpressionEvaluator& ev, const Args& args)
         const Eigen::Index br = eb.rows();
         const Eigen::Index bc = eb.cols();
         Eigen::MatrixXd k(ea.rows() * br, ea.cols() * bc);
-        // Column by column of the result, so every write is sequential.
-        for (Eigen::Index j = 0; j < ea.cols(); ++j) {
-            if (InterruptPoll::requested())
-                return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-            for (Eigen::Index jb = 0; jb < bc; ++jb) {
-                double* column = k.col(j * bc + jb).data();
-                const double* source = eb.col(jb).data();
+        // Column by column of the result, so every write is sequential: the
+        // column of a(:, j) and b(:, jb) is a(i, j) * b(:, jb) for each i.
+        // Large results are written over the cores, a few columns per block.
+        const long long height = k.rows();
+        const long long block = std::max(1LL, (1LL << 14) / std::max(1LL, height));
+        ParallelElements::run(k.cols(), k.size() >= (1 << 18) ? 2 : k.cols() + 1, block, [&](long long first, long long last) {
+            for (long long c = first; c < last; ++c) {
+                const Eigen::Index j = c / bc;
+                double* column = k.col(c).data();
+                const double* source = eb.col(c % bc).data();
                 for (Eigen::Index i = 0; i < ea.rows(); ++i) {
                     const double factor = ea(i, j);
                     double* to = column + i * br;
@@ -282,8 +287,10 @@ Result RangeBuiltins::evaluateKron(NVRExpressionEvaluator& ev, const Args& args)
                         to[r] = factor * source[r];
                 }
             }
-        }
+        });
         return matrixResult(NVRMatrixDouble(std::move(k)));
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     } catch (const std::exception& e) {
         return caught(QT_TRANSLATE_NOOP("RangeBuiltins", "kron计算错误: %1"), e);
     }

@@ -180,6 +180,38 @@ INSTANTIATE_TEST_SUITE_P(Shapes, Repmat, ::testing::ValuesIn(kShapes),
                              return "r" + std::to_string(info.param.rows) + "c" + std::to_string(info.param.cols);
                          });
 
+class Kron : public EvaluatorFixture, public ::testing::WithParamInterface<Shape> {};
+
+// kron(A, B) against its definition, element (i*p + k, j*q + l) = a(i, j) * b(k, l),
+// with B of several shapes; large results are written over the cores.
+TEST_P(Kron, EveryBlockIsAnElementTimesB)
+{
+    const Shape s = GetParam();
+    if (double(s.rows) * s.cols > 1e5)
+        return;
+    const Eigen::MatrixXd a = numbered(s.rows, s.cols, 1.25);
+    store.addMatrixVariable(QStringLiteral("A"), NVRMatrixDouble(a));
+    for (const Shape bs : {Shape{0, 0}, Shape{1, 1}, Shape{2, 3}, Shape{3, 1}, Shape{1, 4}, Shape{40, 30}}) {
+        const Eigen::MatrixXd b = numbered(bs.rows, bs.cols, -0.5);
+        store.addMatrixVariable(QStringLiteral("B"), NVRMatrixDouble(b));
+        Eigen::MatrixXd expected(a.rows() * b.rows(), a.cols() * b.cols());
+        for (Eigen::Index i = 0; i < a.rows(); ++i)
+            for (Eigen::Index j = 0; j < a.cols(); ++j)
+                expected.block(i * b.rows(), j * b.cols(), b.rows(), b.cols()) = a(i, j) * b;
+        const EvaluationResult r = run(QStringLiteral("kron(A, B)"));
+        ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
+        EXPECT_TRUE(same(valueOf(r), expected)) << bs.rows << "x" << bs.cols;
+    }
+    given({"L = A > 2;"});
+    const NVRMatrixDouble logical = matrixOf(run(QStringLiteral("kron(L, [1 1; 1 1])")));
+    EXPECT_FALSE(logical.isLogical());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, Kron, ::testing::Values(Shape{0, 0}, Shape{1, 1}, Shape{1, 7}, Shape{6, 1}, Shape{3, 4}, Shape{30, 30}),
+                         [](const ::testing::TestParamInfo<Shape>& info) {
+                             return "r" + std::to_string(info.param.rows) + "c" + std::to_string(info.param.cols);
+                         });
+
 class Find : public EvaluatorFixture, public ::testing::WithParamInterface<Shape> {};
 
 // find of a mask with every third element and a few runs set, and of an
