@@ -274,6 +274,10 @@ void typeRow(benchmark::State& state, int index)
         g_rows[index] = {std::string(r.line), r.family, 0.0, 0.0, failure};
         return;
     }
+    // One more untimed call, as Python's timing repeats before its median:
+    // a row whose result is as large as memory pages handed back to the
+    // host (kron's 800 MB) then times the steady state, not the first touch.
+    w.console->submitLine(typed);
     const double mine = BenchTiming::medianPerCall(state, [&] { w.console->submitLine(typed); });
     const double other = g_python.count(index) ? g_python[index] : 0.0;
     BenchTiming::report(state, mine, other);
