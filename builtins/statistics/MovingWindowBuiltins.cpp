@@ -1,6 +1,8 @@
 #include "builtins/statistics/MovingWindowBuiltins.h"
 
+#include "builtins/statistics/RankWindow.h"
 #include "builtins/statistics/RunningWindow.h"
+#include "builtins/statistics/WindowFolds.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -120,22 +122,25 @@ double medianOf(const Slice& v)
     return StatisticsData::median(v);
 }
 
-double varianceOf(const Slice& v)
-{
-    return StatisticsData::variance(StatisticsData::whole(v), 0);
-}
-
 }  // namespace
 
 Result MovingWindowBuiltins::evaluateMovmad(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movmad", direct([](const Slice& v) {
+    const Kernel sorting = direct([](const Slice& v) {
         const double m = medianOf(v);
         Slice deviations(v.size());
         for (std::size_t k = 0; k < v.size(); ++k)
             deviations[k] = std::abs(v[k] - m);
         return medianOf(deviations);
-    }));
+    });
+    // Both give the same numbers; sorting each window is quicker while it
+    // is short.
+    return moving(ev, args, "movmad", [sorting](const double* x, long long n, Reach r, bool omitNaN, double* out) {
+        if (static_cast<long long>(r.back) + r.ahead < 32)
+            sorting(x, n, r, omitNaN, out);
+        else
+            RankWindow::deviations(x, n, r, omitNaN, out);
+    });
 }
 
 Result MovingWindowBuiltins::evaluateMovmax(NVRExpressionEvaluator& ev, const Args& args)
@@ -161,22 +166,21 @@ Result MovingWindowBuiltins::evaluateMovmin(NVRExpressionEvaluator& ev, const Ar
 
 Result MovingWindowBuiltins::evaluateMovprod(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movprod", direct([](const Slice& v) {
-        double p = 1.0;
-        for (double x : v)
-            p *= x;
-        return p;
-    }));
+    return moving(ev, args, "movprod", WindowFolds::products);
 }
 
 Result MovingWindowBuiltins::evaluateMovstd(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movstd", direct([](const Slice& v) { return std::sqrt(varianceOf(v)); }));
+    return moving(ev, args, "movstd", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
+        WindowFolds::variances(x, n, r, omitNaN, true, out);
+    });
 }
 
 Result MovingWindowBuiltins::evaluateMovvar(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movvar", direct(varianceOf));
+    return moving(ev, args, "movvar", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
+        WindowFolds::variances(x, n, r, omitNaN, false, out);
+    });
 }
 
 Result MovingWindowBuiltins::evaluateSmoothdata(NVRExpressionEvaluator& ev, const Args& args)
