@@ -2,6 +2,7 @@
 #include "BenchTiming.h"
 
 #include "app/NVRHooks.h"
+#include "commands/signal/SignalFunctionCall.h"
 #include "python/PythonChannel.h"
 #include "python/PythonFallback.h"
 #include "python/PythonFunctionBridge.h"
@@ -170,6 +171,66 @@ BENCHMARK(fallbackFft)->Name("BM_WarmFallbackFft")->Apply([](benchmark::internal
         b->Arg(n);
 })->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The Python-backed transforms (built-ins answered by the bridge) and
+// commands (signal snippets) at 1e6 samples, beside the scipy call each one
+// makes, timed by bench/python_numpy.py in the same run: the rest of the
+// time is the exchange, 8 MB out and 8 to 16 MB back.
+constexpr int kTransformSize = 1000000;
+const char* const kBridged[] = {"dct", "idct", "dst", "idst"};
+const char* const kSnippets[] = {"envelope", "periodogram"};
+
+const QJsonObject& scipyTimes()
+{
+    static const QJsonObject times = [] {
+        QStringList calls;
+        for (const char* name : kBridged)
+            calls << QStringLiteral("%1:%2").arg(QLatin1String(name)).arg(kTransformSize);
+        for (const char* name : kSnippets)
+            calls << QStringLiteral("%1:%2").arg(QLatin1String(name)).arg(kTransformSize);
+        return BenchTiming::scriptTimes(__FILE__, "python_numpy.py", calls);
+    }();
+    return times;
+}
+
+void warmPythonCall(benchmark::State& state, const char* name, bool snippet)
+{
+    warmUp();
+    const QString call = QLatin1String(name);
+    const double scipy =
+        scipyTimes().value(QStringLiteral("%1:%2").arg(call).arg(kTransformSize)).toDouble(0.0);
+    WorkspaceStore store;
+    store.addMatrixVariable(QStringLiteral("x"), samples(kTransformSize));
+    NVRExpressionEvaluator evaluator(&store);
+    QString failure;
+    const auto once = [&] {
+        const EvaluationResult r = snippet
+            ? SignalFunctionCall::call(&evaluator, call, {QStringLiteral("x")})
+            : PythonFallback::call(&evaluator, call, {QStringLiteral("x")});
+        if (r.status != Success && failure.isEmpty())
+            failure = r.errorMessage;
+        benchmark::DoNotOptimize(r.value);
+    };
+    // scipy's timing is best of several runs: its first call of a length
+    // (planning the transform) is left out here too.
+    once();
+    const double perCall = BenchTiming::perCall(state, once);
+    if (!failure.isEmpty())
+        state.SkipWithError(failure.toStdString().c_str());
+    BenchTiming::report(state, perCall, scipy, "scipy_ms", "vs_scipy");
+}
+
+void registerWarmPythonCalls()
+{
+    for (const char* name : kBridged)
+        benchmark::RegisterBenchmark((std::string("BM_WarmBridge/") + name).c_str(),
+                                     [name](benchmark::State& s) { warmPythonCall(s, name, false); })
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
+    for (const char* name : kSnippets)
+        benchmark::RegisterBenchmark((std::string("BM_WarmSnippet/") + name).c_str(),
+                                     [name](benchmark::State& s) { warmPythonCall(s, name, true); })
+            ->Unit(benchmark::kMillisecond)->UseRealTime();
+}
+
 void BM_WarmSymbolicDiff(benchmark::State& state)
 {
     warmUp();
@@ -188,6 +249,7 @@ int main(int argc, char** argv)
     NVRHooks::installAll();
     QCoreApplication app(argc, argv);
     qputenv("NUVREL_PYTHON", "/usr/bin/python3");
+    registerWarmPythonCalls();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

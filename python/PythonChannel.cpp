@@ -7,10 +7,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QtEndian>
 
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -26,85 +24,18 @@ std::function<void()>& waitHook()
     return hook;
 }
 
-// The bytes of a packed array: an offset into the block (its length follows
-// from the shape) or base64 text. Empty with *ok false when they do not fit.
-QByteArray packedBytes(const QVariant& data, const QVariantList& shape, const QByteArray& block,
-                       bool* ok)
-{
-    *ok = true;
-    if (data.userType() == QMetaType::QString)
-        return QByteArray::fromBase64(data.toString().toLatin1());
-    const double offset = data.toDouble(ok);
-    qint64 count = 1;
-    for (const QVariant& n : shape) {
-        const double d = n.toDouble();
-        if (!(d >= 0 && d <= double(block.size())) || d != std::floor(d)) {
-            *ok = false;
-            return QByteArray();
-        }
-        count = count * qint64(d);
-        if (count > block.size()) {
-            *ok = false;
-            return QByteArray();
-        }
-    }
-    const double end = offset + 8.0 * double(count);
-    if (!*ok || !(offset >= 0) || offset != std::floor(offset) || end > double(block.size())) {
-        *ok = false;
-        return QByteArray();
-    }
-    return QByteArray::fromRawData(block.constData() + qsizetype(offset), qsizetype(8 * count));
-}
-
-// {"__nvr_f64__": little-endian doubles in row order, "shape": [n] or
-// [rows, cols]} back to a flat or nested list of doubles.
-QVariant unpackDoubles(const QVariantMap& map, const QByteArray& block)
-{
-    const QVariantList shape = map.value(QStringLiteral("shape")).toList();
-    bool fits = false;
-    const QByteArray raw = packedBytes(map.value(QStringLiteral("__nvr_f64__")), shape, block, &fits);
-    if (!fits)
-        return QVariant();
-    const qsizetype count = raw.size() / static_cast<qsizetype>(sizeof(double));
-    const qsizetype rows = shape.size() == 2 ? shape.at(0).toLongLong() : 1;
-    const qsizetype cols = shape.size() == 2 ? shape.at(1).toLongLong() : count;
-    if (shape.isEmpty() || shape.size() > 2 || rows < 0 || cols < 0 || rows * cols != count ||
-        raw.size() % static_cast<qsizetype>(sizeof(double)) != 0)
-        return QVariant();   // read as no value: the caller reports a malformed result
-    const auto element = [&raw](qsizetype i) {
-        const quint64 bits = qFromLittleEndian<quint64>(raw.constData() + i * 8);
-        double d = 0;
-        std::memcpy(&d, &bits, sizeof d);
-        return d;
-    };
-    const auto row = [&](qsizetype r) {
-        QVariantList list;
-        list.reserve(cols);
-        for (qsizetype c = 0; c < cols; ++c)
-            list.append(element(r * cols + c));
-        return list;
-    };
-    if (shape.size() == 1)
-        return row(0);
-    QVariantList rowsList;
-    rowsList.reserve(rows);
-    for (qsizetype r = 0; r < rows; ++r)
-        rowsList.append(QVariant(row(r)));
-    return rowsList;
-}
-
-QVariant restoreFloats(const QVariant& v, const QByteArray& block)
+QVariant restoreFloats(const QVariant& v, const QByteArray& block, PackedArray::Form form)
 {
     if (v.userType() == QMetaType::QVariantList) {
         QVariantList list = v.toList();
         for (QVariant& item : list)
-            item = restoreFloats(item, block);
+            item = restoreFloats(item, block, form);
         return list;
     }
     if (v.userType() == QMetaType::QVariantMap) {
         QVariantMap map = v.toMap();
-        if (map.size() == 2 && map.contains(QStringLiteral("__nvr_f64__")))
-            return unpackDoubles(map, block);
+        if (PackedArray::describes(map))
+            return PackedArray::decode(map, block, form);
         if (map.size() == 1 && map.contains(QStringLiteral("__nvr_float__"))) {
             const QString t = map.value(QStringLiteral("__nvr_float__")).toString();
             if (t == QLatin1String("nan"))
@@ -113,7 +44,7 @@ QVariant restoreFloats(const QVariant& v, const QByteArray& block)
                                                   : std::numeric_limits<double>::infinity();
         }
         for (auto it = map.begin(); it != map.end(); ++it)
-            it.value() = restoreFloats(it.value(), block);
+            it.value() = restoreFloats(it.value(), block, form);
         return map;
     }
     return v;
@@ -213,12 +144,12 @@ QString PythonChannel::timeoutMessage(int limitMs) const
 
 QVariant PythonChannel::toVariant(const QJsonValue& value, const QByteArray& block)
 {
-    return restoreFloats(value.toVariant(), block);
+    return restoreFloats(value.toVariant(), block, PackedArray::Form::Lists);
 }
 
 PythonExchangeResult PythonChannel::call(const QString& exchange, const QString& dataJson,
                                          int startTimeoutMs, int timeoutMs,
-                                         const QByteArray& block)
+                                         const QByteArray& block, PackedArray::Form arrays)
 {
     PythonExchangeResult result;
     QElapsedTimer clock;
@@ -253,7 +184,7 @@ PythonExchangeResult PythonChannel::call(const QString& exchange, const QString&
         endMessage = NVRExpressionEvaluator::interruptedMessage();
     }
     result.ok = !result.timedOut && reply->exitCode == 0;
-    result.result = toVariant(reply->result, reply->block);
+    result.result = restoreFloats(reply->result.toVariant(), reply->block, arrays);
     result.message = endMessage.isEmpty() ? reply->message : endMessage;
     errors->removeAll(endMessage);
     if (!output->isEmpty())

@@ -1,4 +1,5 @@
 #pragma once
+#include "python/PackedArray.h"
 #include "python/PythonSession.h"
 
 #include <QObject>
@@ -37,10 +38,12 @@ public:
     // The interpreter shared by the function bridge and the fallback.
     static PythonChannel& shared();
 
-    // block: raw bytes that packed arrays in the data point into.
+    // block: raw bytes that packed arrays in the data point into. The
+    // reply's packed arrays become matrices or, for readers of lists, lists.
     PythonExchangeResult call(const QString& exchange, const QString& dataJson,
                               int startTimeoutMs, int timeoutMs,
-                              const QByteArray& block = QByteArray());
+                              const QByteArray& block = QByteArray(),
+                              PackedArray::Form arrays = PackedArray::Form::Lists);
 
     // Starts the interpreter without waiting for it and has it import numpy,
     // so that calls find it warm (the first one waits behind the start).
@@ -55,7 +58,7 @@ public:
     static void setWaitHook(std::function<void()> hook);
 
     // JSON to QVariant, with {"__nvr_float__": "nan"} back to a double and
-    // packed arrays (base64, or an offset into the reply's block) back to
+    // packed arrays (base64, or offsets into the reply's block) back to
     // lists of doubles. A packed array that does not fit is no value.
     static QVariant toVariant(const QJsonValue& value, const QByteArray& block = QByteArray());
 

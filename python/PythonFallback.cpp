@@ -49,9 +49,21 @@ void addOutput(EvaluationResult& r, const NVRMatrixDouble& m)
     r.valueTypes << MatrixType;
 }
 
+// A matrix of the answer: large arrays arrive as matrices, small ones as
+// row lists; a 1-D array (a flat list, or one row) takes the orientation
+// of a column argument.
+NVRMatrixDouble answerMatrix(const QVariant& v, bool columnVectors = false)
+{
+    if (v.userType() == nvrMatrixDoubleTypeId()) {
+        const NVRMatrixDouble& m = *static_cast<const NVRMatrixDouble*>(v.constData());
+        return columnVectors && m.rows() == 1 ? m.transpose() : m;
+    }
+    return PythonFallback::variantToMatrix(v.toList(), columnVectors);
+}
+
 NVRMatrixDouble matrixOf(const QVariantMap& map, const char* key)
 {
-    return PythonFallback::variantToMatrix(map.value(QString::fromLatin1(key)).toList());
+    return answerMatrix(map.value(QString::fromLatin1(key)));
 }
 
 EvaluationResult matrixResult(const NVRMatrixDouble& m, const QString& message)
@@ -123,15 +135,17 @@ EvaluationResult PythonFallback::convertPythonResult(bool success, const QString
         r.valueType = StringType;
         return r;
     }
-    if (name == QLatin1String("chol") && result.userType() == QMetaType::QVariantList)
+    if (name == QLatin1String("chol") &&
+        (result.userType() == QMetaType::QVariantList || result.userType() == nvrMatrixDoubleTypeId()))
         // numpy gives the lower factor; the language's chol is the upper one.
-        return matrixResult(variantToMatrix(result.toList()).transpose(), QString());
+        return matrixResult(answerMatrix(result).transpose(), QString());
     const QVariantMap map = result.toMap();
-    if (result.userType() == QMetaType::QVariantMap && map.contains(QStringLiteral("real")) &&
-        map.contains(QStringLiteral("imag")))
+    if ((result.userType() == QMetaType::QVariantMap && map.contains(QStringLiteral("real")) &&
+         map.contains(QStringLiteral("imag"))) ||
+        result.userType() == nvrComplexMatrixTypeId())
         return convertComplexResult(result, columnVectors);
     if (name == QLatin1String("hist") && map.contains(QStringLiteral("counts")))
-        return matrixResult(variantToMatrix(map.value(QStringLiteral("counts")).toList()), QString());
+        return matrixResult(answerMatrix(map.value(QStringLiteral("counts"))), QString());
     return convertGenericResult(result, columnVectors);
 }
 
@@ -147,8 +161,7 @@ EvaluationResult PythonFallback::convertDecompositionResult(const QVariant& resu
     } else if (name == QLatin1String("svd")) {
         const NVRMatrixDouble u = matrixOf(map, "U");
         const NVRMatrixDouble vt = matrixOf(map, "Vt");
-        const NVRMatrixDouble s =
-            PythonFallback::variantToMatrix(map.value(QStringLiteral("S")).toList(), true);
+        const NVRMatrixDouble s = answerMatrix(map.value(QStringLiteral("S")), true);
         NVRMatrixDouble sigma(u.cols(), vt.rows(), 0.0);
         for (int i = 0; i < s.rows() && i < sigma.rows() && i < sigma.cols(); ++i)
             sigma(i, i) = s(i, 0);
@@ -177,6 +190,17 @@ EvaluationResult PythonFallback::convertDecompositionResult(const QVariant& resu
 
 EvaluationResult PythonFallback::convertComplexResult(const QVariant& result, bool columnVectors)
 {
+    if (result.userType() == nvrComplexMatrixTypeId()) {
+        // A packed complex array: one element is a complex number.
+        const NVRComplexMatrix& z = *static_cast<const NVRComplexMatrix*>(result.constData());
+        if (z.numel() == 1)
+            return convertComplexResult(QVariantMap{{QStringLiteral("real"), z.real()(0, 0)},
+                                                    {QStringLiteral("imag"), z.imag()(0, 0)}},
+                                        columnVectors);
+        return convertComplexResult(QVariantMap{{QStringLiteral("real"), QVariant::fromValue(z.real())},
+                                                {QStringLiteral("imag"), QVariant::fromValue(z.imag())}},
+                                    columnVectors);
+    }
     const QVariantMap map = result.toMap();
     const QVariant re = map.value(QStringLiteral("real"));
     const QVariant im = map.value(QStringLiteral("imag"));
@@ -185,16 +209,20 @@ EvaluationResult PythonFallback::convertComplexResult(const QVariant& result, bo
     const bool scalarPair = isNumber(re) && isNumber(im);
     const bool onePair = reList.size() == 1 && imList.size() == 1 && isNumber(reList.first()) &&
                          isNumber(imList.first());
-    if (scalarPair || onePair) {
-        const NVRComplex z{scalarPair ? re.toDouble() : reList.first().toDouble(),
-                           scalarPair ? im.toDouble() : imList.first().toDouble()};
+    const NVRMatrixDouble real = answerMatrix(re, columnVectors);
+    const NVRMatrixDouble imag = answerMatrix(im, columnVectors);
+    // One element, a packed array or a flat list of one: a complex number.
+    const bool packedPair = re.userType() == nvrMatrixDoubleTypeId() &&
+                            im.userType() == nvrMatrixDoubleTypeId() && real.numel() == 1 &&
+                            imag.numel() == 1;
+    if (scalarPair || onePair || packedPair) {
+        const NVRComplex z{scalarPair ? re.toDouble() : onePair ? reList.first().toDouble() : real(0, 0),
+                           scalarPair ? im.toDouble() : onePair ? imList.first().toDouble() : imag(0, 0)};
         EvaluationResult r = makeResult(Success, QCoreApplication::translate("PythonFallback", "复数结果已转换"));
         r.setValue(QVariant::fromValue(z));
         r.valueType = ComplexType;
         return r;
     }
-    const NVRMatrixDouble real = variantToMatrix(reList, columnVectors);
-    const NVRMatrixDouble imag = variantToMatrix(imList, columnVectors);
     if (real.rows() != imag.rows() || real.cols() != imag.cols())
         return makeResult(ComputationError, QCoreApplication::translate("SnippetAnswer", "Python返回的复数矩阵无法读取"));
     EvaluationResult r = makeResult(Success, QString());
@@ -206,8 +234,8 @@ EvaluationResult PythonFallback::convertComplexResult(const QVariant& result, bo
 EvaluationResult PythonFallback::convertGenericResult(const QVariant& result, bool columnVectors)
 {
     EvaluationResult r = makeResult(Success, QString());
-    if (result.userType() == QMetaType::QVariantList) {
-        r.setValue(QVariant::fromValue(variantToMatrix(result.toList(), columnVectors)));
+    if (result.userType() == QMetaType::QVariantList || result.userType() == nvrMatrixDoubleTypeId()) {
+        r.setValue(QVariant::fromValue(answerMatrix(result, columnVectors)));
         r.valueType = MatrixType;
     } else if (isNumber(result)) {
         r.setValue(result.toDouble());

@@ -51,7 +51,10 @@ QByteArray PythonFrameReader::newMark()
 QList<PythonFrameReader::Item> PythonFrameReader::feed(const QByteArray& bytes)
 {
     QList<Item> items;
-    m_buffer += bytes;
+    // A held frame's raw bytes go straight into it, not through the buffer.
+    const qsizetype direct =
+        m_blockLeft > 0 && m_buffer.isEmpty() ? takeBlockBytes(bytes.constData(), bytes.size(), &items) : 0;
+    m_buffer.append(bytes.constData() + direct, bytes.size() - direct);
     qsizetype start = 0;
     while (m_blockLeft == 0 || takeBlock(&start, &items)) {
         // Bytes already searched are not searched again: a long line
@@ -77,18 +80,25 @@ QList<PythonFrameReader::Item> PythonFrameReader::feed(const QByteArray& bytes)
 // Moves the held frame's raw bytes out of the buffer; true once all are in.
 bool PythonFrameReader::takeBlock(qsizetype* start, QList<Item>* items)
 {
-    const qsizetype take = qMin(m_blockLeft, m_buffer.size() - *start);
+    *start += takeBlockBytes(m_buffer.constData() + *start, m_buffer.size() - *start, items);
+    return m_blockLeft == 0;
+}
+
+// Up to size bytes of the held frame's block (dropped for an oversized
+// one); the count taken. The frame is complete once all have come.
+qsizetype PythonFrameReader::takeBlockBytes(const char* data, qsizetype size, QList<Item>* items)
+{
+    const qsizetype take = qMin(m_blockLeft, size);
     if (!m_dropping)
-        m_held.block.append(m_buffer.constData() + *start, take);
-    *start += take;
+        m_held.block.append(data, take);
     m_blockLeft -= take;
-    if (m_blockLeft > 0)
-        return false;
-    if (!m_dropping)
-        items->append(std::move(m_held));
-    m_dropping = false;
-    m_held = Item();
-    return true;
+    if (m_blockLeft == 0) {
+        if (!m_dropping)
+            items->append(std::move(m_held));
+        m_dropping = false;
+        m_held = Item();
+    }
+    return take;
 }
 
 QList<PythonFrameReader::Item> PythonFrameReader::flush()

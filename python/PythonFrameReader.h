@@ -51,6 +51,7 @@ private:
     static qsizetype blockSize(const QByteArray& digits);
     void takeLongText(QList<Item>* items);
     bool takeBlock(qsizetype* start, QList<Item>* items);
+    qsizetype takeBlockBytes(const char* data, qsizetype size, QList<Item>* items);
 
     QByteArray m_mark;
     QByteArray m_buffer;

@@ -6,7 +6,9 @@
 #include "PythonLog.h"
 #include "PythonMessageWording.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
+#include "PackedArray.h"
 
 #include <QElapsedTimer>
 #include <QSet>
@@ -101,9 +103,16 @@ bool PythonFunctionBridge::requestData(const QString& name, const QVariantList& 
     for (const QVariant& v : values) {
         QString item;
         if (v.userType() == nvrMatrixDoubleTypeId()) {
-            const NVRMatrixDouble m = v.value<NVRMatrixDouble>();
+            const NVRMatrixDouble& m = *static_cast<const NVRMatrixDouble*>(v.constData());
             if (m.rows() * static_cast<qint64>(m.cols()) >= PythonLiteral::kPackedMinimum) {
                 args << PythonLiteral::packedJson(m, flatten, block);
+                continue;
+            }
+        }
+        if (block && v.userType() == nvrComplexMatrixTypeId()) {
+            const NVRComplexMatrix& z = *static_cast<const NVRComplexMatrix*>(v.constData());
+            if (z.numel() >= PythonLiteral::kPackedMinimum) {
+                args << PackedArray::encode(z, flatten, block);
                 continue;
             }
         }
@@ -161,7 +170,7 @@ PythonCallResult PythonFunctionBridge::callWithValues(const QString& name, const
             qCDebug(lcNuvrelPython).noquote() << "Python bridge request:" << data.left(2000);
         const PythonExchangeResult run =
             PythonChannel::shared().call(QStringLiteral("bridge"), data, kStartTimeoutMs,
-                                         kFinishTimeoutMs, block);
+                                         kFinishTimeoutMs, block, PackedArray::Form::Matrices);
         reply.output = run.output;
         if (!run.started)
             reply.error = QCoreApplication::translate("PythonFunctionBridge", "无法启动Python进程");

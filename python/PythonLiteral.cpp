@@ -1,5 +1,7 @@
 #include "PythonLiteral.h"
 
+#include "PackedArray.h"
+
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
@@ -240,6 +242,8 @@ bool PythonLiteral::toJson(const QVariant& value, QString* json, QString* error,
 QString PythonLiteral::packedJson(const NVRMatrixDouble& m, bool flattenVectors,
                                   QByteArray* block)
 {
+    if (block)
+        return PackedArray::encode(m, flattenVectors, block);
     const Eigen::MatrixXd& e = m.eigen();
     QByteArray raw(reinterpret_cast<const char*>(e.data()),
                    static_cast<qsizetype>(e.size()) * static_cast<qsizetype>(sizeof(double)));
@@ -250,12 +254,6 @@ QString PythonLiteral::packedJson(const NVRMatrixDouble& m, bool flattenVectors,
     const bool vector = flattenVectors && (m.rows() == 1 || m.cols() == 1);
     const QString shape = vector ? QString::number(e.size())
                                  : QStringLiteral("%1, %2").arg(m.rows()).arg(m.cols());
-    QString data;
-    if (block) {
-        data = QString::number(block->size());
-        block->append(raw);
-    } else {
-        data = QLatin1Char('"') + QString::fromLatin1(raw.toBase64()) + QLatin1Char('"');
-    }
+    const QString data = QLatin1Char('"') + QString::fromLatin1(raw.toBase64()) + QLatin1Char('"');
     return QStringLiteral("{\"__nvr_f64__\": %1, \"shape\": [%2]}").arg(data, shape);
 }

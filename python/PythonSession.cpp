@@ -158,7 +158,7 @@ QByteArray PythonSession::requestLine(quint64 id, const PythonRequest& request,
         splice(line, "data", request.data.isEmpty() ? QStringLiteral("null") : request.data);
     else if (!request.workspace.isEmpty())
         splice(line, "workspace", request.workspace);
-    return line + '\n' + request.block;
+    return line + '\n';
 }
 
 quint64 PythonSession::submit(const PythonRequest& request, const PythonRequestHandlers& handlers)
@@ -183,7 +183,10 @@ quint64 PythonSession::submit(const PythonRequest& request, const PythonRequestH
     const QByteArray line = requestLine(pending.id, request, &pending.modulesSent);
     qCDebug(lcNuvrelPython).noquote() << "request" << QString::fromUtf8(line.left(300));
     m_pending.push_back(pending);
-    if (m_process->write(line) != line.size()) {
+    // The block goes as its own write: the process keeps a reference to it
+    // instead of a copy of megabytes joined to the line.
+    if (m_process->write(line) != line.size() ||
+        (!request.block.isEmpty() && m_process->write(request.block) != request.block.size())) {
         for (const QString& name : pending.modulesSent)
             m_loadedModules.remove(name);
         m_pending.pop_back();

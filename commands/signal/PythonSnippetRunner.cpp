@@ -1,5 +1,6 @@
 #include "commands/signal/PythonSnippetRunner.h"
 
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "python/PrivateFolder.h"
 #include "python/PythonChannel.h"
@@ -22,9 +23,16 @@ const char* const kGlobalsFile = "snippet_globals.json";
 bool argumentJson(const QVariant& value, QString* json, QString* error, QByteArray* block)
 {
     if (value.userType() == nvrMatrixDoubleTypeId()) {
-        const NVRMatrixDouble m = value.value<NVRMatrixDouble>();
+        const NVRMatrixDouble& m = *static_cast<const NVRMatrixDouble*>(value.constData());
         if (static_cast<qint64>(m.rows()) * m.cols() >= PythonLiteral::kPackedMinimum) {
             *json = PythonLiteral::packedJson(m, false, block);
+            return true;
+        }
+    }
+    if (block && value.userType() == nvrComplexMatrixTypeId()) {
+        const NVRComplexMatrix& z = *static_cast<const NVRComplexMatrix*>(value.constData());
+        if (z.numel() >= PythonLiteral::kPackedMinimum) {
+            *json = PackedArray::encode(z, false, block);
             return true;
         }
     }
@@ -110,7 +118,8 @@ bool PythonSnippetRunner::saveGlobals(const QVariantMap& globals)
 }
 
 SnippetResult PythonSnippetRunner::run(const QString& module, const QString& snippet,
-                                       const QVariantList& args, int timeoutMs)
+                                       const QVariantList& args, int timeoutMs,
+                                       PackedArray::Form arrays)
 {
     SnippetResult result;
     QString data;
@@ -119,7 +128,7 @@ SnippetResult PythonSnippetRunner::run(const QString& module, const QString& sni
     if (!requestData(snippet, args, globals, &data, &result.message, &block))
         return result;
     const PythonExchangeResult reply =
-        PythonChannel::shared().call(module, data, kStartTimeoutMs, timeoutMs, block);
+        PythonChannel::shared().call(module, data, kStartTimeoutMs, timeoutMs, block, arrays);
     result.output = reply.output;
     result.warnings = reply.errorOutput;
     if (!reply.started) {

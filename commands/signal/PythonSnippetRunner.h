@@ -1,4 +1,6 @@
 #pragma once
+#include "python/PackedArray.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -27,8 +29,11 @@ class PythonSnippetRunner
 public:
     static constexpr int kDefaultTimeoutMs = 10000;
 
+    // arrays: the form the answer's packed arrays take (matrices for readers
+    // that know them).
     static SnippetResult run(const QString& module, const QString& snippet,
-                             const QVariantList& args, int timeoutMs = kDefaultTimeoutMs);
+                             const QVariantList& args, int timeoutMs = kDefaultTimeoutMs,
+                             PackedArray::Form arrays = PackedArray::Form::Lists);
 
     // The JSON text of the request's data; false when a value has no JSON
     // form (the message says which argument). With a block, large matrices

@@ -97,7 +97,9 @@ EvaluationResult SignalFunctionCall::call(NVRExpressionEvaluator* evaluator, con
         return failure(ArgumentError, name, error);
     if (!SignalLibraryCheck::ensure(nullptr))
         return failure(ComputationError, name, QCoreApplication::translate("SignalFunctionCall", "信号处理功能需要安装 numpy 和 scipy"));
-    const SnippetResult run = PythonSnippetRunner::run(QStringLiteral("signal_commands"), name, values);
+    const SnippetResult run = PythonSnippetRunner::run(QStringLiteral("signal_commands"), name, values,
+                                                       PythonSnippetRunner::kDefaultTimeoutMs,
+                                                       PackedArray::Form::Matrices);
     if (!run.ok)
         return failure(run.refused ? ArgumentError : ComputationError, name, run.message);
     EvaluationResult first;

@@ -55,6 +55,16 @@ bool toMatrix(const QVariantList& list, NVRMatrixDouble* out)
     return true;
 }
 
+// A part of the answer: a matrix (large arrays arrive as matrices) or row lists.
+bool partMatrix(const QVariant& v, NVRMatrixDouble* out)
+{
+    if (v.userType() == nvrMatrixDoubleTypeId()) {
+        *out = *static_cast<const NVRMatrixDouble*>(v.constData());
+        return true;
+    }
+    return toMatrix(v.toList(), out);
+}
+
 void setMatrix(EvaluationResult* out, NVRMatrixDouble m)
 {
     if (m.rows() == 1 && m.cols() == 1) {
@@ -86,9 +96,14 @@ bool SnippetAnswer::toResult(const QVariant& value, EvaluationResult* out, QStri
         out->valueType = StringType;
         return true;
     }
-    if (value.userType() == QMetaType::QVariantList) {
+    if (value.userType() == nvrComplexMatrixTypeId()) {
+        out->setValue(complexValue(*static_cast<const NVRComplexMatrix*>(value.constData()), false));
+        out->valueType = valueTypeOf(out->value);
+        return true;
+    }
+    if (value.userType() == QMetaType::QVariantList || value.userType() == nvrMatrixDoubleTypeId()) {
         NVRMatrixDouble m;
-        if (!toMatrix(value.toList(), &m)) {
+        if (!partMatrix(value, &m)) {
             *error = QCoreApplication::translate("SnippetAnswer", "Python返回的矩阵无法读取");
             return false;
         }
@@ -107,7 +122,7 @@ bool SnippetAnswer::toResult(const QVariant& value, EvaluationResult* out, QStri
         }
         NVRMatrixDouble real;
         NVRMatrixDouble imag;
-        if (!toMatrix(re.toList(), &real) || !toMatrix(im.toList(), &imag) ||
+        if (!partMatrix(re, &real) || !partMatrix(im, &imag) ||
             real.rows() != imag.rows() || real.cols() != imag.cols()) {
             *error = QCoreApplication::translate("SnippetAnswer", "Python返回的复数矩阵无法读取");
             return false;

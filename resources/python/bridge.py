@@ -1,9 +1,31 @@
 # The function bridge: one function call of the command language answered
 # with numpy/scipy. The request's data is {"name", "args", "image"?}; args are
 # values already evaluated by the program (numbers, nested lists, strings,
-# complex numbers and matrices as {"real", "imag"}, large matrices as packed doubles). The returned value goes back as JSON;
-# complex results are split into "real" and "imag".
+# complex numbers and matrices as {"real", "imag"}, large matrices as packed doubles). The returned value goes back as JSON,
+# arrays packed as doubles (complex ones with both parts); a complex number
+# is split into "real" and "imag".
 import numpy as np
+
+
+def _unpack(value):
+    # Packed doubles of a large matrix in column order: bytes from the
+    # request's block or base64 text; a complex one has its imaginary parts
+    # under "__nvr_imag__".
+    import base64
+
+    def part(data):
+        # The block is writable: its bytes are used in place.
+        raw = bytearray(base64.b64decode(data)) if isinstance(data, str) else data
+        return np.frombuffer(raw, dtype='<f8').reshape(value['shape'], order='F')
+
+    if '__nvr_imag__' in value:
+        out = np.empty(value['shape'], dtype=complex, order='F')
+        out.real, out.imag = part(value['__nvr_f64__']), part(value['__nvr_imag__'])
+        return out
+    return part(value['__nvr_f64__']).astype(float, copy=False)
+
+
+_PACKED = ({'__nvr_f64__', 'shape'}, {'__nvr_f64__', '__nvr_imag__', 'shape'})
 
 
 def _decode(value):
@@ -16,13 +38,8 @@ def _decode(value):
             out.real, out.imag = real, imag
             return out
         return complex(real, imag)
-    if isinstance(value, dict) and set(value) == {'__nvr_f64__', 'shape'}:
-        # Packed doubles of a large matrix, in column order.
-        import base64
-        data = value['__nvr_f64__']
-        # Bytes from the request's block, or base64 text.
-        raw = np.frombuffer(base64.b64decode(data) if isinstance(data, str) else data, dtype='<f8')
-        return raw.reshape(value['shape'], order='F').astype(float)
+    if isinstance(value, dict) and set(value) in _PACKED:
+        return _unpack(value)
     if isinstance(value, list):
         return [_decode(v) for v in value]
     return value
@@ -44,7 +61,11 @@ def _plain(args, i, conv, default):
 
 
 def _split(result):
-    # Arrays, not lists: the driver packs large ones as doubles.
+    # Vectors and matrices go whole: the driver packs both parts as doubles.
+    # A complex number goes as its two parts.
+    result = np.asarray(result)
+    if result.ndim in (1, 2):
+        return result.astype(complex, copy=False)
     return {'real': np.real(result), 'imag': np.imag(result)}
 
 
@@ -209,7 +230,7 @@ def _trig(kind):
             y = _dst1(x, n, axis, kind == 'idst')
         else:
             y = getattr(sp_fft, kind)(x, type=2, n=n, axis=axis, norm='ortho')
-        return _complex_tail(y) if np.iscomplexobj(y) else y.tolist()
+        return _complex_tail(y)
     return run
 
 
@@ -237,17 +258,17 @@ def _trig2(kind):
         if shape is not None and min(shape) <= 0:
             raise ValueError('变换尺寸必须是正整数')
         y = getattr(sp_fft, kind)(x, type=2, s=shape, axes=(0, 1), norm='ortho')
-        return _complex_tail(y) if np.iscomplexobj(y) else y.tolist()
+        return _complex_tail(y)
     return run
 
 
 def laplacian(args, data):
     import scipy.ndimage as sp_ndimage
-    return sp_ndimage.laplace(np.array(args[0], dtype=float)).tolist()
+    return sp_ndimage.laplace(np.array(args[0], dtype=float))
 
 
 def conv(args, data):
-    return np.convolve(np.ravel(np.array(args[0])), np.ravel(np.array(args[1]))).tolist()
+    return np.convolve(np.ravel(np.array(args[0])), np.ravel(np.array(args[1])))
 
 
 def divergence(args, data):
@@ -263,7 +284,7 @@ def divergence(args, data):
         if idx >= comp.ndim:
             raise ValueError('Component dimensionality mismatch for divergence')
         result = result + np.gradient(comp, axis=idx)
-    return result.tolist()
+    return result
 
 
 def curl(args, data):
@@ -276,7 +297,7 @@ def curl(args, data):
         raise ValueError('curl requires at least 2-D data')
     du_dy = np.gradient(components[0], axis=0)
     dv_dx = np.gradient(components[1], axis=1)
-    return (dv_dx - du_dy).tolist()
+    return (dv_dx - du_dy)
 
 
 # Rates, filters and special transforms.
@@ -356,7 +377,7 @@ def intfilt(args, data):
     l = _guarded(args, 1, int, 4)
     cutoff = _guarded(args, 2, float, 0.5)
     norm_cutoff = max(1e-6, min(cutoff / n, 0.999))
-    return _signal().firwin(2 * l * n + 1, norm_cutoff, window='hamming').tolist()
+    return _signal().firwin(2 * l * n + 1, norm_cutoff, window='hamming')
 
 
 def _first_complex(value):
@@ -456,20 +477,20 @@ def rectpuls(args, data):
     t = _time(args)
     width = _guarded(args, 1, float, 1.0)
     if width <= 0:
-        return np.zeros_like(t, dtype=float).tolist()
-    return _rect(t, width).tolist()
+        return np.zeros_like(t, dtype=float)
+    return _rect(t, width)
 
 
 def tripuls(args, data):
     t = _time(args)
     width = _guarded(args, 1, float, 1.0)
     skew = _guarded(args, 2, float, 0.0)
-    return _tri(t, width, skew).tolist()
+    return _tri(t, width, skew)
 
 
 def gauspuls(args, data):
     return _gaus(_time(args), fc=_guarded(args, 1, float, 1.0), bw=_guarded(args, 2, float, 0.5),
-                 bwr=_guarded(args, 3, float, -6.0), tpr=_guarded(args, 4, float, -40.0)).tolist()
+                 bwr=_guarded(args, 3, float, -6.0), tpr=_guarded(args, 4, float, -40.0))
 
 
 def _width(args, i):
@@ -489,12 +510,12 @@ def _duty(args, i):
 
 def sawtooth(args, data):
     # Period 2*pi: -1 at multiples of 2*pi, rising to 1 at 2*pi*width.
-    return _signal().sawtooth(_time(args), width=_width(args, 1)).tolist()
+    return _signal().sawtooth(_time(args), width=_width(args, 1))
 
 
 def square(args, data):
     # Period 2*pi: 1 for the first duty percent of each period, -1 after.
-    return _signal().square(_time(args), duty=_duty(args, 1)).tolist()
+    return _signal().square(_time(args), duty=_duty(args, 1))
 
 
 def diric(args, data):
@@ -502,7 +523,7 @@ def diric(args, data):
     n = int(args[1])
     if n <= 0:
         raise ValueError('diric参数n必须为正整数')
-    return _diric(x, n).tolist()
+    return _diric(x, n)
 
 
 def pulstran(args, data):
@@ -552,7 +573,7 @@ def pulstran(args, data):
     output = np.zeros_like(t, dtype=float)
     for delay, gain in zip(delays, gains):
         output += gain * select_pulse((t - delay) / fs)
-    return output.tolist()
+    return output
 
 
 FUNCTIONS = {

@@ -6,10 +6,12 @@
 # data can never pass for an answer.
 # Standard output's frame also carries the end-of-command marker text.
 #
-# Large numeric arrays travel as raw little-endian doubles, not as text: a
+# Numeric arrays travel as raw little-endian doubles, not as text: a
 # request with "block": n is followed by n bytes, and a result frame line
 # that starts (after the token) with "\x1f<n>\x1f" is followed by n bytes.
-# In the JSON such an array is {"__nvr_f64__": byte offset, "shape": [..]}.
+# In the JSON such an array is {"__nvr_f64__": byte offset, "shape": [..]},
+# its elements in column order; a complex one also has "__nvr_imag__": the
+# offset of its imaginary parts.
 #
 # A request either runs code in one persistent namespace (user code, plot
 # code) or names an exchange: a module of ours whose handle(data, ns) gets the
@@ -23,18 +25,28 @@ import sys, os, json, math, traceback, signal
 END_MARK = '# \u6267\u884c\u5b8c\u6210 '
 
 
-PACKED_MINIMUM = 256
 MAX_BLOCK = 1 << 31
 
 
 def packed(array, blocks):
-    # A large real array as little-endian doubles in row order, in the block.
+    # A numeric array as little-endian doubles in column order, in the
+    # block; a complex one as its real part followed by its imaginary part.
     import numpy as np
-    data = np.ascontiguousarray(array, dtype='<f8').tobytes()
-    offset = blocks['size']
-    blocks['parts'].append(data)
-    blocks['size'] += len(data)
-    return {'__nvr_f64__': offset, 'shape': list(array.shape)}
+    array = np.asarray(array)
+    parts = (array.real, array.imag) if array.dtype.kind == 'c' else (array,)
+    offsets = []
+    for part in parts:
+        # The transpose of a column-ordered array is row-ordered: its buffer
+        # is already the bytes to send (copied only when the order differs).
+        rows = np.asfortranarray(part, dtype='<f8').T
+        data = memoryview(rows).cast('B') if rows.size else b''
+        offsets.append(blocks['size'])
+        blocks['parts'].append(data)
+        blocks['size'] += len(data)
+    value = {'__nvr_f64__': offsets[0], 'shape': list(array.shape)}
+    if len(offsets) == 2:
+        value['__nvr_imag__'] = offsets[1]
+    return value
 
 
 def clean(value, blocks):
@@ -44,8 +56,7 @@ def clean(value, blocks):
     if isinstance(value, (list, tuple)):
         return [clean(v, blocks) for v in value]
     if hasattr(value, 'tolist') and hasattr(value, 'dtype'):
-        if (getattr(value, 'ndim', 0) in (1, 2) and value.size >= PACKED_MINIMUM
-                and value.dtype.kind in 'fiu'):
+        if getattr(value, 'ndim', 0) in (1, 2) and value.dtype.kind in 'fiuc':
             return packed(value, blocks)
         return clean(value.tolist(), blocks)
     if isinstance(value, complex):
@@ -64,23 +75,32 @@ def write_all(stream, data):
     stream.flush()
 
 
+def _packed_bytes(offset, count, block):
+    end = offset + 8 * count
+    if not isinstance(offset, int) or isinstance(offset, bool) or offset < 0 or end > len(block):
+        raise ValueError('malformed packed array: bytes %r to %r of %d' % (offset, end, len(block)))
+    return block[offset:end]
+
+
 def resolve(value, block):
     # Packed arrays of a request point into its block; their bytes replace
-    # the offset (the modules read bytes or, from older callers, base64).
+    # the offsets (the modules read bytes or, from older callers, base64).
     if isinstance(value, dict):
         raw = value.get('__nvr_f64__')
-        if isinstance(raw, int) and not isinstance(raw, bool) and set(value) == {'__nvr_f64__', 'shape'}:
+        keys = set(value)
+        if isinstance(raw, int) and keys in ({'__nvr_f64__', 'shape'},
+                                             {'__nvr_f64__', '__nvr_imag__', 'shape'}):
             shape = value['shape']
             if (not isinstance(shape, list) or not 1 <= len(shape) <= 2
-                    or not all(isinstance(n, int) and n >= 0 for n in shape)):
+                    or not all(isinstance(n, int) and not isinstance(n, bool) and n >= 0 for n in shape)):
                 raise ValueError('malformed packed array: shape %r' % (shape,))
             count = 1
             for n in shape:
                 count *= n
-            end = raw + 8 * count
-            if raw < 0 or end > len(block):
-                raise ValueError('malformed packed array: bytes %d to %d of %d' % (raw, end, len(block)))
-            return {'__nvr_f64__': block[raw:end], 'shape': shape}
+            out = {'__nvr_f64__': _packed_bytes(raw, count, block), 'shape': shape}
+            if '__nvr_imag__' in value:
+                out['__nvr_imag__'] = _packed_bytes(value['__nvr_imag__'], count, block)
+            return out
         return {k: resolve(v, block) for k, v in value.items()}
     if isinstance(value, list):
         return [resolve(v, block) for v in value]
@@ -273,18 +293,20 @@ def main():
     requests = sys.stdin.buffer
 
     def read_exactly(size):
-        # None when the input ends first.
-        parts, left = [], size
-        while left > 0:
+        # None when the input ends first. Read in place into one writable
+        # buffer: the modules' arrays are views of it, with no copy.
+        block = bytearray(size)
+        view = memoryview(block)
+        got = 0
+        while got < size:
             try:
-                part = requests.read(left)
+                count = requests.readinto(view[got:])
             except KeyboardInterrupt:
                 continue
-            if not part:
+            if not count:
                 return None
-            parts.append(part)
-            left -= len(part)
-        return b''.join(parts)
+            got += count
+        return block
 
     if plot_mode and len(sys.argv) > 2:
         exec(sys.argv[2], ns)
@@ -326,7 +348,8 @@ def main():
                 threading.Thread(target=precompile, args=(ahead,), name='nuvrel-compile',
                                  daemon=True).start()
             load(req.get('modules'))
-            if block:
+            # Empty arrays point into an empty block (no block is sent).
+            if block or b'__nvr_f64__' in line:
                 req['data'] = resolve(req.get('data'), memoryview(block))
                 if 'workspace' in req:
                     req['workspace'] = resolve(req['workspace'], memoryview(block))

@@ -13,15 +13,32 @@ class Refused(ValueError):
     pass
 
 
+def _unpack(value):
+    # Packed doubles of a large matrix in column order: bytes from the
+    # request's block or base64 text; a complex one has its imaginary parts
+    # under "__nvr_imag__".
+    import base64
+
+    def part(data):
+        # The block is writable: its bytes are used in place.
+        raw = bytearray(base64.b64decode(data)) if isinstance(data, str) else data
+        return np.frombuffer(raw, dtype='<f8').reshape(value['shape'], order='F')
+
+    if '__nvr_imag__' in value:
+        out = np.empty(value['shape'], dtype=complex, order='F')
+        out.real, out.imag = part(value['__nvr_f64__']), part(value['__nvr_imag__'])
+        return out
+    return part(value['__nvr_f64__']).astype(float, copy=False)
+
+
+_PACKED = ({'__nvr_f64__', 'shape'}, {'__nvr_f64__', '__nvr_imag__', 'shape'})
+
+
 def _decode(value):
     if isinstance(value, dict) and set(value) == {'real', 'imag'}:
         return complex(_decode(value['real']), _decode(value['imag']))
-    if isinstance(value, dict) and set(value) == {'__nvr_f64__', 'shape'}:
-        import base64
-        data = value['__nvr_f64__']
-        # Bytes from the request's block, or base64 text.
-        raw = np.frombuffer(base64.b64decode(data) if isinstance(data, str) else data, dtype='<f8')
-        return raw.reshape(value['shape'], order='F').astype(float)
+    if isinstance(value, dict) and set(value) in _PACKED:
+        return _unpack(value)
     if isinstance(value, list):
         return [_decode(v) for v in value]
     return value
@@ -48,7 +65,7 @@ def _arg(args, i, what):
 def _matrix(value, what):
     if isinstance(value, str):
         raise Refused('%s必须是数值' % what)
-    m = np.array(value, dtype=float if not _is_complex(value) else complex)
+    m = np.asarray(value, dtype=float if not _is_complex(value) else complex)
     if m.ndim == 0:
         m = m.reshape(1, 1)
     elif m.ndim == 1:
@@ -57,6 +74,8 @@ def _matrix(value, what):
 
 
 def _is_complex(value):
+    if isinstance(value, np.ndarray):
+        return np.iscomplexobj(value)
     if isinstance(value, complex):
         return True
     if isinstance(value, list):
@@ -847,8 +866,11 @@ def _answer(result):
 
 
 def _plain(value):
-    # Complex arrays split into real and imaginary parts.
+    # Complex vectors and matrices go whole (the driver packs both parts);
+    # other complex arrays split into real and imaginary parts.
     if isinstance(value, np.ndarray) and np.iscomplexobj(value):
+        if value.ndim in (1, 2):
+            return value
         return {'real': np.real(value), 'imag': np.imag(value)}
     if isinstance(value, (complex, np.complexfloating)):
         return {'real': float(np.real(value)), 'imag': float(np.imag(value))}

@@ -363,7 +363,7 @@ QJsonValue jsonOf(const char* text)
 } // namespace
 
 // Packed arrays of a reply point into its raw block: in range they are the
-// block's doubles in row order; any offset or shape that does not fit
+// block's doubles in column order; any offset or shape that does not fit
 // gives no value, never a read outside the block.
 TEST(PythonChannelBlock, PackedArraysReadOnlyInsideTheBlock)
 {
@@ -376,7 +376,8 @@ TEST(PythonChannelBlock, PackedArraysReadOnlyInsideTheBlock)
     const QVariantList rows =
         PythonChannel::toVariant(jsonOf("{\"v\": {\"__nvr_f64__\": 0, \"shape\": [2, 3]}}"), block).toList();
     ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows.at(1).toList().at(0).toDouble(), 3.0);
+    EXPECT_EQ(rows.at(0).toList().at(1).toDouble(), 2.0);
+    EXPECT_EQ(rows.at(1).toList().at(1).toDouble(), 3.0);
     for (const char* bad : {"{\"v\": {\"__nvr_f64__\": 8, \"shape\": [6]}}",
                             "{\"v\": {\"__nvr_f64__\": -8, \"shape\": [1]}}",
                             "{\"v\": {\"__nvr_f64__\": 4.5, \"shape\": [1]}}",

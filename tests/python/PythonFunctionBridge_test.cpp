@@ -2,6 +2,7 @@
 #include "python/PythonFunctionBridge.h"
 
 #include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
@@ -28,6 +29,37 @@ QJsonArray numpyJson(const QString& expression)
             {QStringLiteral("-c"), QStringLiteral("import numpy as np, json\nprint(json.dumps(%1))").arg(expression)});
     p.waitForFinished(20000);
     return QJsonDocument::fromJson(p.readAllStandardOutput()).array();
+}
+
+// A part of a bridge answer as lists: packed arrays arrive as matrices (a
+// 1-D array is one row, read back as a flat list), small values as lists.
+QVariantList listOf(const QVariant& value)
+{
+    if (value.userType() != nvrMatrixDoubleTypeId())
+        return value.toList();
+    const NVRMatrixDouble m = value.value<NVRMatrixDouble>();
+    const auto row = [&m](int r) {
+        QVariantList list;
+        for (int c = 0; c < m.cols(); ++c)
+            list.append(m(r, c));
+        return list;
+    };
+    if (m.rows() == 1)
+        return row(0);
+    QVariantList rows;
+    for (int r = 0; r < m.rows(); ++r)
+        rows.append(QVariant(row(r)));
+    return rows;
+}
+
+// The real or imaginary part of a complex bridge answer: a packed complex
+// array, or the {"real", "imag"} of a complex number.
+QVariant partOf(const QVariant& result, const char* part)
+{
+    if (result.userType() != nvrComplexMatrixTypeId())
+        return result.toMap().value(QString::fromLatin1(part));
+    const NVRComplexMatrix z = result.value<NVRComplexMatrix>();
+    return QVariant::fromValue(std::strcmp(part, "real") == 0 ? z.real() : z.imag());
 }
 
 class PythonBridgeTest : public ::testing::Test
@@ -59,9 +91,8 @@ TEST_F(PythonBridgeTest, FftOfAWorkspaceVariableMatchesNumpy)
     bridge.setEvaluator(&evaluator);
     const PythonCallResult reply = bridge.callFunction(QStringLiteral("fft"), {QStringLiteral("x")});
     ASSERT_TRUE(reply.success) << reply.error.toStdString();
-    const QVariantMap map = reply.result.toMap();
-    const QVariantList re = map.value(QStringLiteral("real")).toList();
-    const QVariantList im = map.value(QStringLiteral("imag")).toList();
+    const QVariantList re = listOf(partOf(reply.result, "real"));
+    const QVariantList im = listOf(partOf(reply.result, "imag"));
 
     QStringList lit;
     for (double v : samples)
@@ -208,7 +239,7 @@ TEST_F(PythonBridgeTest, NonFiniteNumbersCrossBothWays)
         bridge.callWithValues(QStringLiteral("conv"), {QVariant::fromValue(rowOf({1, std::nan("")})),
                                                        QVariant::fromValue(rowOf({1}))});
     ASSERT_TRUE(reply.success) << reply.error.toStdString();
-    const QVariantList list = reply.result.toList();
+    const QVariantList list = listOf(reply.result);
     ASSERT_EQ(list.size(), 2);
     EXPECT_EQ(list.at(0).toDouble(), 1.0);
     EXPECT_TRUE(std::isnan(list.at(1).toDouble()));
@@ -237,8 +268,8 @@ TEST_P(PythonBridgePacked, LargeDataArrivesBitForBit)
     PythonFunctionBridge bridge;
     const PythonCallResult reply = bridge.callWithValues(QStringLiteral("fft"), {QVariant::fromValue(rowOf(samples))});
     ASSERT_TRUE(reply.success) << reply.error.toStdString();
-    const QVariantList re = reply.result.toMap().value(QStringLiteral("real")).toList();
-    const QVariantList im = reply.result.toMap().value(QStringLiteral("imag")).toList();
+    const QVariantList re = listOf(partOf(reply.result, "real"));
+    const QVariantList im = listOf(partOf(reply.result, "imag"));
     ASSERT_EQ(re.size(), n);
     ASSERT_EQ(im.size(), n);
     ASSERT_EQ(nre.size(), n);
@@ -255,7 +286,7 @@ TEST_P(PythonBridgePacked, LargeDataArrivesBitForBit)
             m(r, c) = r * 1000.0 + c;
     const PythonCallResult two = bridge.callWithValues(QStringLiteral("fft2"), {QVariant::fromValue(m)});
     ASSERT_TRUE(two.success) << two.error.toStdString();
-    const QVariantList rows = two.result.toMap().value(QStringLiteral("real")).toList();
+    const QVariantList rows = listOf(partOf(two.result, "real"));
     const QJsonArray expected = numpyJson(
         QStringLiteral("np.fft.fft2(np.arange(3)[:, None] * 1000.0 + np.arange(%1)[None, :]).real.tolist()").arg(cols));
     ASSERT_EQ(rows.size(), 3);
@@ -273,7 +304,7 @@ TEST_P(PythonBridgePacked, LargeDataArrivesBitForBit)
     v(0, n - 1) = -std::numeric_limits<double>::infinity();
     const PythonCallResult same = bridge.callWithValues(QStringLiteral("upsample"), {QVariant::fromValue(v), 1.0});
     ASSERT_TRUE(same.success) << same.error.toStdString();
-    const QVariantList back = same.result.toMap().value(QStringLiteral("real")).toList();
+    const QVariantList back = listOf(partOf(same.result, "real"));
     ASSERT_EQ(back.size(), n);
     EXPECT_TRUE(std::isnan(back.at(1).toDouble()));
     EXPECT_EQ(back.at(n - 1).toDouble(), -std::numeric_limits<double>::infinity());
@@ -291,8 +322,14 @@ quint64 bitsOf(double d)
     return bits;
 }
 
-QByteArray rawDoubles(const QVariantList& list)
+// The doubles of a packed answer (a row: its elements in order), or of a list.
+QByteArray rawDoubles(const QVariant& value)
 {
+    if (value.userType() == nvrMatrixDoubleTypeId()) {
+        const NVRMatrixDouble m = value.value<NVRMatrixDouble>();
+        return QByteArray(reinterpret_cast<const char*>(m.eigen().data()), qsizetype(m.numel()) * 8);
+    }
+    const QVariantList list = value.toList();
     QByteArray raw;
     raw.reserve(list.size() * 8);
     for (const QVariant& v : list) {
@@ -319,7 +356,7 @@ TEST_F(PythonBridgeTest, SpecialValuesCrossBitForBit)
     const PythonCallResult same =
         bridge.callWithValues(QStringLiteral("upsample"), {QVariant::fromValue(rowOf(samples)), 1.0});
     ASSERT_TRUE(same.success) << same.error.toStdString();
-    const QVariantList back = same.result.toMap().value(QStringLiteral("real")).toList();
+    const QVariantList back = listOf(partOf(same.result, "real"));
     ASSERT_EQ(back.size(), int(samples.size()));
     for (size_t i = 0; i < samples.size(); ++i)
         ASSERT_EQ(bitsOf(back.at(int(i)).toDouble()), bitsOf(samples[i])) << i << ": " << samples[i];
@@ -363,9 +400,8 @@ TEST_P(PythonBridgeLarge, FftMatchesNumpyBitForBit)
     PythonFunctionBridge bridge;
     const PythonCallResult reply = bridge.callWithValues(QStringLiteral("fft"), {QVariant::fromValue(x)});
     ASSERT_TRUE(reply.success) << reply.error.toStdString();
-    const QVariantMap map = reply.result.toMap();
-    const QByteArray gotRe = rawDoubles(map.value(QStringLiteral("real")).toList());
-    const QByteArray gotIm = rawDoubles(map.value(QStringLiteral("imag")).toList());
+    const QByteArray gotRe = rawDoubles(partOf(reply.result, "real"));
+    const QByteArray gotIm = rawDoubles(partOf(reply.result, "imag"));
     ASSERT_EQ(gotRe.size(), expectedRe.size());
     ASSERT_EQ(gotIm.size(), expectedIm.size());
     EXPECT_TRUE(gotRe == expectedRe);
