@@ -23,6 +23,9 @@ constexpr long long kBatch = 1 << 17;
 // Rows a matrix takes at a time: a buffer of them stays in cache and is
 // written a column piece at a time.
 constexpr long long kTile = 64;
+// The fewest tiles of a wide matrix a batch holds, so its tiles spread over
+// the cores.
+constexpr long long kTilesPerBatch = 16;
 // Fewer values than this stay on the calling thread.
 constexpr long long kParallelFrom = 1 << 15;
 
@@ -110,7 +113,9 @@ void fillMatrix(Words& words, Scale scale, Eigen::MatrixXd& data, std::vector<st
     // A very wide matrix takes fewer rows at a time, so no buffer outgrows
     // a batch much.
     const long long tileRows = std::clamp<long long>(kBatch / cols, 1, kTile);
-    const long long batchRows = std::max<long long>(1, kBatch / (tileRows * cols)) * tileRows;
+    // A batch holds several tiles even when the matrix is wide, or a wide
+    // matrix (10000 columns take 13 rows a tile) fills on one thread.
+    const long long batchRows = std::max<long long>(kTilesPerBatch, kBatch / (tileRows * cols)) * tileRows;
     for (long long top = 0; top < rows; top += batchRows) {
         const long long height = std::min(batchRows, rows - top);
         if (InterruptPoll::requested()) {
@@ -122,7 +127,10 @@ void fillMatrix(Words& words, Scale scale, Eigen::MatrixXd& data, std::vector<st
         overPieces((height + tileRows - 1) / tileRows, height * cols, [&](long long t) {
             const long long first = t * tileRows;
             const long long h = std::min(tileRows, height - first);
-            std::vector<double> tile(std::size_t(h * cols));
+            // Kept per thread: a fresh megabyte per tile is a fresh mapping
+            // whose pages fault on every tile.
+            thread_local std::vector<double> tile;
+            tile.resize(std::size_t(h * cols));
             scale.values(buffer.data(), first * cols, h * cols, tile.data());
             for (long long j = 0; j < cols; ++j) {
                 double* column = out + j * rows + top + first;
