@@ -92,6 +92,22 @@ void BM_TypedScalarQuiet(benchmark::State& state)
     typeLine(state, {}, "x = 1 + 2*3;", 0.0);
 }
 
+// The fixed cost of a line beside a full workspace (vectors of 10^6,
+// matrices of 1000 x 1000): what the panel, history and transcript add.
+const std::initializer_list<const char*> kFullWorkspace = {
+    "x = rand(1, 1000000); y = rand(1, 1000000); A = rand(1000); B = rand(1000); b = rand(1000, 1);"};
+
+void BM_TypedTrivialFullWorkspace(benchmark::State& state)
+{
+    typeLine(state, kFullWorkspace, "z = 1;", 0.0);
+}
+
+void BM_TypedDiagFullWorkspace(benchmark::State& state)
+{
+    typeLine(state, kFullWorkspace, "z = diag(b);",
+             BenchTiming::pythonSeconds(kNumpySetup, "np.diag(b.ravel())"));
+}
+
 void BM_TypedCountingLoop(benchmark::State& state)
 {
     typeLine(state, {}, "s = 0; for i = 1:100000, s = s + i; end",
@@ -169,6 +185,8 @@ BENCHMARK(BM_TypedSolve)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypedCopy)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TypedScalarShown)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TypedScalarQuiet)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TypedTrivialFullWorkspace)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TypedDiagFullWorkspace)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_TypedCountingLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypedElementLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TypedLu)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();

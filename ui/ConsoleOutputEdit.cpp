@@ -1,5 +1,6 @@
 #include "ui/ConsoleOutputEdit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
 #include <QShortcut>
 
@@ -15,6 +16,12 @@ ConsoleOutputEdit::ConsoleOutputEdit(QWidget* parent)
     auto* selectAllShortcut = new QShortcut(QKeySequence::SelectAll, this);
     selectAllShortcut->setContext(Qt::WidgetWithChildrenShortcut);
     connect(selectAllShortcut, &QShortcut::activated, this, &QPlainTextEdit::selectAll);
+    // The text control lays out each paragraph the document announces only
+    // to learn which rectangle to repaint; appended output repaints the
+    // viewport, whose paint lays out just the paragraphs it shows.
+    QAbstractTextDocumentLayout* layout = document()->documentLayout();
+    disconnect(layout, &QAbstractTextDocumentLayout::updateBlock, nullptr, nullptr);
+    connect(layout, &QAbstractTextDocumentLayout::updateBlock, viewport(), [this] { viewport()->update(); });
 }
 
 bool ConsoleOutputEdit::eventFilter(QObject* watched, QEvent* event)

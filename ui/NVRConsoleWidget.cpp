@@ -228,12 +228,16 @@ void NVRConsoleWidget::appendParagraph(const QString& text, const QTextCharForma
 {
     QTextDocument* document = m_output->document();
     QTextCursor cursor(document);
-    // Placed, not moved: a move lays out the paragraph it starts from.
+    // Inside an edit block a cursor that is placed or inserts does not lay
+    // out its paragraph to find its x, and the document announces one
+    // change instead of two.
+    cursor.beginEditBlock();
     cursor.setPosition(document->characterCount() - 1);
     if (!m_bannerOpen && !document->isEmpty())
         cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
     m_bannerOpen = false;
     cursor.insertText(text, format);
+    cursor.endEditBlock();
     m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
 }
 
@@ -307,15 +311,20 @@ void NVRConsoleWidget::onOutputTextChanged()
 
 // --- typed lines -----------------------------------------------------------
 
+// The line does not pass through the input's text: laying it out there
+// costs more than running a short line, and the input ends up empty anyway.
 void NVRConsoleWidget::submitLine(const QString& line)
 {
-    m_input->setText(line);
-    onCommandEntered();
+    runEnteredLine(line.trimmed());
 }
 
 void NVRConsoleWidget::onCommandEntered()
 {
-    const QString text = m_input->text().trimmed();
+    runEnteredLine(m_input->text().trimmed());
+}
+
+void NVRConsoleWidget::runEnteredLine(const QString& text)
+{
     if (text.isEmpty() || m_evaluating)
         return;
     appendColoredText(m_prompt + text, QColor(QStringLiteral("#000000")), 400);
@@ -325,7 +334,8 @@ void NVRConsoleWidget::onCommandEntered()
         runInOneHistoryRow(text, [this, &text] { m_session->runTypedLine(text); });
     }
     appendOutput(QString());
-    m_input->clear();
+    if (!m_input->text().isEmpty())
+        m_input->clear();
     m_input->setFocus(Qt::OtherFocusReason);
 }
 

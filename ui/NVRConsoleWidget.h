@@ -112,6 +112,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void runEnteredLine(const QString& text);
     void runInOneHistoryRow(const QString& row, const std::function<void()>& run);
     void setupUI();
     void appendParagraph(const QString& text, const QTextCharFormat& format);

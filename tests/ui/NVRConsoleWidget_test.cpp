@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QTimer>
 
 using uitest::Session;
@@ -415,4 +416,43 @@ TEST(ConsoleWidget, ValuelessBlockLeavesAnsAlone)
     s.type(QStringLiteral("n + 1"));
     s.type(QStringLiteral("k = 0; while k < 3, k = k + 1; end"));
     EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("ans")), 51.0);
+}
+
+TEST(ConsoleWidget, SubmittedLineRunsAsTypedAndLeavesTheInputEmpty)
+{
+    Session s;
+    s.console->inputLine()->setText(QStringLiteral("half typed"));
+    s.type(QStringLiteral("  w = 2 + 3;  "));
+    EXPECT_DOUBLE_EQ(scalar(s.workspace->store(), QStringLiteral("w")), 5.0);
+    EXPECT_TRUE(s.find(QStringLiteral(">> w = 2 + 3;")));
+    EXPECT_TRUE(s.console->inputLine()->text().isEmpty());
+    EXPECT_TRUE(s.console->inputLine()->isEnabled());
+    EXPECT_EQ(s.console->inputLine()->history().last(), QStringLiteral("w = 2 + 3;"));
+    ASSERT_EQ(s.history->entries().size(), 1);
+    EXPECT_EQ(s.history->entries().first().command, QStringLiteral("w = 2 + 3;"));
+}
+
+// Appended paragraphs repaint the shown output though the text control no
+// longer works out their rectangles.
+TEST(ConsoleWidget, ShownOutputRepaintsAfterEachLine)
+{
+    Session s;
+    s.console->resize(820, 560);
+    s.console->show();
+    s.console->clearOutput();
+    uitest::wait(50);
+    struct PaintCounter : QObject {
+        int paints = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            paints += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } counter;
+    s.console->outputEdit()->viewport()->installEventFilter(&counter);
+    s.type(QStringLiteral("q = 7"));
+    EXPECT_TRUE(uitest::waitFor([&] { return counter.paints > 0; }, 2000));
+    EXPECT_TRUE(s.find(QStringLiteral("q = 7")));
+    const QTextBlock last = s.console->outputEdit()->document()->lastBlock();
+    EXPECT_GT(last.layout()->lineCount(), 0) << "the paint lays out the paragraphs it shows";
 }
