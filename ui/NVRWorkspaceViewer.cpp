@@ -14,6 +14,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 // The stored record itself: a row reads it, never copies its value.
@@ -263,6 +265,17 @@ void NVRWorkspaceViewer::onVariableAdded(const QString& name)
 
 void NVRWorkspaceViewer::onVariableChanged(const QString& name)
 {
+    std::unique_ptr<QTreeWidgetItem> fresh(createVariableItem(recordOf(*m_store, name)));
+    // A row without children keeps its place and takes the new texts: the
+    // view repaints the cells that changed instead of removing and
+    // inserting a row.
+    if (QTreeWidgetItem* row = m_items.value(name, nullptr); row && !row->childCount() && !fresh->childCount()) {
+        for (int c = 0; c < fresh->columnCount(); ++c) {
+            row->setData(c, Qt::DisplayRole, fresh->data(c, Qt::DisplayRole));
+            row->setData(c, Qt::ForegroundRole, fresh->data(c, Qt::ForegroundRole));
+        }
+        return;
+    }
     QTreeWidgetItem* old = m_items.take(name);
     if (!old) {
         onVariableAdded(name);
@@ -270,7 +283,7 @@ void NVRWorkspaceViewer::onVariableChanged(const QString& name)
     }
     const bool wasCurrent = m_variableTree->currentItem() == old;
     const int index = m_variableTree->indexOfTopLevelItem(old);
-    QTreeWidgetItem* item = createVariableItem(recordOf(*m_store, name));
+    QTreeWidgetItem* item = fresh.release();
     m_variableTree->insertTopLevelItem(index, item);
     delete old;
     m_items.insert(name, item);

@@ -269,3 +269,46 @@ TEST(WorkspacePanel, AHandleShowsItsTextAndClass)
     EXPECT_EQ(item->text(3), QStringLiteral("@(x) x.^2"));
     EXPECT_EQ(item->childCount(), 0);
 }
+
+// A changed variable keeps its row, which shows the new class, size, colour
+// and preview; a value with fields gets and loses its child rows.
+TEST(WorkspacePanel, ChangedVariableKeepsItsRowWithNewTexts)
+{
+    GlobalDisplayFormat::reset();
+    WorkspaceStore store;
+    NVRWorkspaceViewer w(&store);
+    store.addScalarVariable(QStringLiteral("a"), 1.0);
+    store.addScalarVariable(QStringLiteral("v"), 2.0);
+    QTreeWidgetItem* row = w.itemFor(QStringLiteral("v"));
+    const QVariant scalarColour = row->data(1, Qt::ForegroundRole);
+    w.tree()->setCurrentItem(row);
+
+    store.addMatrixVariable(QStringLiteral("v"), sequence(2, 3));
+    ASSERT_EQ(w.itemFor(QStringLiteral("v")), row);
+    EXPECT_EQ(row->text(1), NVRWorkspaceViewer::typeText(3));
+    EXPECT_EQ(row->text(2), QStringLiteral("2x3"));
+    EXPECT_EQ(row->text(3), QStringLiteral("[1 2 3; 4 5 6]"));
+    EXPECT_EQ(w.tree()->currentItem(), row);
+
+    store.addStringVariable(QStringLiteral("v"), QStringLiteral("hi"));
+    EXPECT_EQ(row->text(1), NVRWorkspaceViewer::typeText(2));
+    EXPECT_EQ(row->text(2), QStringLiteral("1x1"));
+    EXPECT_EQ(row->text(3), QStringLiteral("\"hi\""));
+
+    store.setVariable(QStringLiteral("v"), StructType,
+                      QVariantMap{{QStringLiteral("f"), 1.0}, {QStringLiteral("g"), 2.0}}, QString());
+    QTreeWidgetItem* structRow = w.itemFor(QStringLiteral("v"));
+    ASSERT_TRUE(structRow);
+    EXPECT_EQ(structRow->childCount(), 2);
+    EXPECT_EQ(w.tree()->currentItem(), structRow);
+
+    store.addScalarVariable(QStringLiteral("v"), 5.0);
+    QTreeWidgetItem* back = w.itemFor(QStringLiteral("v"));
+    EXPECT_EQ(back->childCount(), 0);
+    EXPECT_EQ(back->text(1), NVRWorkspaceViewer::typeText(0));
+    EXPECT_EQ(back->text(3), QStringLiteral("5"));
+    EXPECT_EQ(back->data(1, Qt::ForegroundRole), scalarColour);
+    EXPECT_EQ(w.tree()->topLevelItemCount(), 2);
+    EXPECT_EQ(w.tree()->topLevelItem(1), back);
+    EXPECT_EQ(w.infoText(), QStringLiteral("Workspace (2 variable(s))"));
+}
