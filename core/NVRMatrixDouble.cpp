@@ -89,12 +89,8 @@ Eigen::MatrixXd allocated(long long rows, long long cols, double value)
     // A large matrix is filled over the cores; the fill is short, so Ctrl+C
     // does not cut it (the statement stops once it returns).
     double* data = m.data();
-    const auto fill = [&](long long begin, long long end) { std::fill(data + begin, data + end, value); };
-    try {
-        ParallelElements::run(m.size(), kFillInParallelFrom, 1 << 16, fill);
-    } catch (const InterruptPoll::Stopped&) {
-        fill(0, m.size());
-    }
+    ParallelElements::runWhole(m.size(), kFillInParallelFrom, 1 << 16,
+                               [&](long long begin, long long end) { std::fill(data + begin, data + end, value); });
     return m;
 }
 

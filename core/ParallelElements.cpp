@@ -48,6 +48,7 @@ struct Loop {
     long long largest = kBlock;
     std::atomic<long long> next{0};
     std::atomic<bool> stop{false};
+    bool interruptible = true;
     long long finished = 0;  // elements handed out and done; guarded by mutex
     std::mutex mutex;
     std::condition_variable allDone;
@@ -67,8 +68,9 @@ struct Loop {
                 size = largest;
             }
             done += end - begin;
-            const bool interrupted =
-                pollInterrupt ? InterruptPoll::requested() : NVRExpressionEvaluator::isInterruptRequested();
+            const bool interrupted = interruptible
+                                     && (pollInterrupt ? InterruptPoll::requested()
+                                                       : NVRExpressionEvaluator::isInterruptRequested());
             if (interrupted)
                 stop.store(true);
         }
@@ -110,6 +112,18 @@ void ParallelElements::run(long long n, long long parallelFrom, const std::funct
 void ParallelElements::run(long long n, long long parallelFrom, long long block,
                            const std::function<void(long long, long long)>& body)
 {
+    runBlocks(n, parallelFrom, block, body, true);
+}
+
+void ParallelElements::runWhole(long long n, long long parallelFrom, long long block,
+                                const std::function<void(long long, long long)>& body)
+{
+    runBlocks(n, parallelFrom, block, body, false);
+}
+
+void ParallelElements::runBlocks(long long n, long long parallelFrom, long long block,
+                                 const std::function<void(long long, long long)>& body, bool interruptible)
+{
     if (n <= 0)
         return;
     block = std::max(1LL, block);
@@ -121,6 +135,7 @@ void ParallelElements::run(long long n, long long parallelFrom, long long block,
     loop->body = &body;
     loop->n = n;
     loop->largest = block;
+    loop->interruptible = interruptible;
     const long long blocks = (n + block - 1) / block;
     if (n >= parallelFrom && blocks > 1) {
         const long long helpers = std::min<long long>(blocks - 1, pool().maxThreadCount());

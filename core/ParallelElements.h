@@ -21,7 +21,17 @@ public:
     static void run(long long n, long long parallelFrom, long long block,
                     const std::function<void(long long, long long)>& body);
 
+    // The same loop run to its end whatever Ctrl+C asks: for a fill as
+    // quick as writing the memory, which a matrix must not be left without
+    // (the statement still stops once it returns).
+    static void runWhole(long long n, long long parallelFrom, long long block,
+                         const std::function<void(long long, long long)>& body);
+
     // Elements below which a loop of an expensive function (sin, exp …)
     // stays on one thread: starting the helpers costs tens of microseconds.
     static constexpr long long kExpensiveFrom = 1 << 14;
+
+private:
+    static void runBlocks(long long n, long long parallelFrom, long long block,
+                          const std::function<void(long long, long long)>& body, bool interruptible);
 };

@@ -26,6 +26,8 @@ constexpr long long kTile = 64;
 // The fewest tiles of a wide matrix a batch holds, so its tiles spread over
 // the cores.
 constexpr long long kTilesPerBatch = 16;
+// ... as long as their values stay within this many.
+constexpr long long kWideBatch = 1 << 21;
 // Fewer values than this stay on the calling thread.
 constexpr long long kParallelFrom = 1 << 15;
 
@@ -90,10 +92,8 @@ void fillVector(Words& words, Scale scale, double* out, long long count, std::ve
 {
     for (long long start = 0; start < count; start += kBatch) {
         const long long n = std::min(kBatch, count - start);
-        if (InterruptPoll::requested()) {
-            std::fill(out + start, out + count, 0.0);
-            return;
-        }
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
         scale.temper = words.next(buffer.data(), std::size_t(2 * n));
         constexpr long long kPiece = 1 << 13;
         overPieces((n + kPiece - 1) / kPiece, n, [&](long long p) {
@@ -115,13 +115,13 @@ void fillMatrix(Words& words, Scale scale, Eigen::MatrixXd& data, std::vector<st
     const long long tileRows = std::clamp<long long>(kBatch / cols, 1, kTile);
     // A batch holds several tiles even when the matrix is wide, or a wide
     // matrix (10000 columns take 13 rows a tile) fills on one thread.
-    const long long batchRows = std::max<long long>(kTilesPerBatch, kBatch / (tileRows * cols)) * tileRows;
+    const long long tilesPerBatch = std::max(kBatch / (tileRows * cols),
+                                             std::clamp<long long>(kWideBatch / (tileRows * cols), 1, kTilesPerBatch));
+    const long long batchRows = tilesPerBatch * tileRows;
     for (long long top = 0; top < rows; top += batchRows) {
         const long long height = std::min(batchRows, rows - top);
-        if (InterruptPoll::requested()) {
-            data.bottomRows(rows - top).setZero();
-            return;
-        }
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
         buffer.resize(std::size_t(2 * height * cols));
         scale.temper = words.next(buffer.data(), buffer.size());
         overPieces((height + tileRows - 1) / tileRows, height * cols, [&](long long t) {
@@ -151,12 +151,8 @@ void UniformFill::fill(std::mt19937& engine, double low, double high, Eigen::Mat
     Words words(engine);
     const Scale scale{low, high - low, true};
     std::vector<std::uint32_t> buffer(std::size_t(2 * std::min(count, kBatch)));
-    try {
-        if (data.rows() == 1 || data.cols() == 1)
-            fillVector(words, scale, data.data(), count, buffer);
-        else
-            fillMatrix(words, scale, data, buffer);
-    } catch (const InterruptPoll::Stopped&) {
-        // The batch that saw Ctrl+C is left as it was; the statement stops.
-    }
+    if (data.rows() == 1 || data.cols() == 1)
+        fillVector(words, scale, data.data(), count, buffer);
+    else
+        fillMatrix(words, scale, data, buffer);
 }

@@ -9,8 +9,9 @@
 // order the engine would give them one call at a time, and the engine goes
 // on from the last draw. The stream is drawn on one thread a batch at a
 // time; turning its words into values and writing them runs over the cores.
-// Ctrl+C stops the fill between batches (the rest is zero) and the
-// statement is interrupted as it returns.
+// Ctrl+C stops the fill between batches by throwing InterruptPoll::Stopped:
+// a half-written matrix is never handed on, and the rest is not written
+// (for a large matrix that would cost what finishing does).
 class UniformFill {
 public:
     static void fill(std::mt19937& engine, double low, double high, Eigen::MatrixXd& data);

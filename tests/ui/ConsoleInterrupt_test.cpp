@@ -71,6 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // A row paired with a column: 10^8 elements.
                       LongLine{"z = hypot(1:101, zeros(1e6, 1));", "z"},
                       LongLine{"p = pmtm((1:1e6)', 100000);", "p"},
+                      // A large random start stopped while it is drawn: the
+                      // solver never runs on a half-written matrix.
+                      LongLine{"z = fgoalattain(rand(10003), [2 3 5 7 11 13]);", "z"},
                       // One LAPACK call of seconds, left to end on its worker.
                       LongLine{"[U, S, V] = svd(rand(3000));", "U"},
                       LongLine{"e = eig(rand(2500));", "e"},
