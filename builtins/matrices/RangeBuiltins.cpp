@@ -7,6 +7,7 @@
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/OutputCount.h"
 #include "core/ParallelElements.h"
 #include "core/SizeMismatch.h"
 #include "core/WorkspaceStore.h"
@@ -229,18 +230,20 @@ Result RangeBuiltins::evaluateMeshgrid(NVRExpressionEvaluator& ev, const Args& a
     if (!MatrixArguments::checkSize(double(y.size()), 2.0 * double(x.size()), &failure))
         return failure;
     try {
+        // Y is built only when asked for: each grid may be hundreds of MB.
+        const bool bothGrids = OutputCount::current() >= 2;
         NVRMatrixDouble gx(int(y.size()), int(x.size()));
-        NVRMatrixDouble gy(int(y.size()), int(x.size()));
-        for (int i = 0; i < gx.rows(); ++i) {
-            for (int j = 0; j < gx.cols(); ++j) {
-                gx(i, j) = x[std::size_t(j)];
-                gy(i, j) = y[std::size_t(i)];
-            }
+        NVRMatrixDouble gy = bothGrids ? NVRMatrixDouble(int(y.size()), int(x.size())) : NVRMatrixDouble();
+        for (int j = 0; j < gx.cols(); ++j)
+            gx.eigen().col(j).setConstant(x[std::size_t(j)]);
+        if (bothGrids) {
+            for (int j = 0; j < gy.cols(); ++j)
+                gy.eigen().col(j) = Eigen::Map<const Eigen::VectorXd>(y.data(), Eigen::Index(y.size()));
         }
         // [X, Y] = meshgrid(...): the grids are the outputs, nothing else is written.
         Result out = matrixResult(NVRMatrixDouble(gx));
         out.isMultiOutput = true;
-        for (const NVRMatrixDouble& grid : {gx, gy}) {
+        for (const NVRMatrixDouble& grid : bothGrids ? std::vector<NVRMatrixDouble>{gx, gy} : std::vector<NVRMatrixDouble>{gx}) {
             out.nvrValues << NvrValue(grid);
             out.values << QVariant::fromValue(grid);
             out.valueTypes << MatrixType;

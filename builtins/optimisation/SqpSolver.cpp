@@ -3,6 +3,8 @@
 
 #include "builtins/optimisation/ActiveSetQp.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,11 +80,22 @@ SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequaliti
         objective(out.z, &out.f, nullptr, &out.error);
         return out;
     }
+    // The nonlinear rows, fixed by the first evaluation: a function whose
+    // number of values follows x (rand(x)) is refused, not indexed past.
+    Eigen::Index rows = -1;
     auto evaluate = [&](Point& q) {
         if (!objective(q.z, &q.f, &q.g, &out.error))
             return false;
         if (inequalities && !inequalities(q.z, &q.c, &q.J, &out.error))
             return false;
+        const bool shaped = q.g.size() == n && q.J.rows() == q.c.size() && (!inequalities || q.J.cols() == n);
+        if (!shaped || (rows >= 0 && q.c.size() != rows)) {
+            out.error = QCoreApplication::translate("SqpSolver", "函数值的个数在迭代中改变了（先是%1个，后是%2个）")
+                            .arg(rows < 0 ? q.J.rows() : rows)
+                            .arg(q.c.size());
+            return false;
+        }
+        rows = q.c.size();
         return true;
     };
     auto fail = [&out]() {

@@ -16709,6 +16709,13 @@ Examples:
         </message>
     </context>
     <context>
+        <name>SqpSolver</name>
+        <message>
+            <source>函数值的个数在迭代中改变了（先是%1个，后是%2个）</source>
+            <translation>The number of function values changed between iterations (first %1, then %2)</translation>
+        </message>
+    </context>
+    <context>
         <name>SqrtmCommand</name>
         <message>
             <source>矩阵平方根</source>

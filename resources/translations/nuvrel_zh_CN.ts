@@ -16896,6 +16896,13 @@ Supported formats: 'mtx' (Matrix Market, default), 'coo' (Coordinate), 'nqm' (Bi
         </message>
     </context>
     <context>
+        <name>SqpSolver</name>
+        <message>
+            <source>函数值的个数在迭代中改变了（先是%1个，后是%2个）</source>
+            <translation>函数值的个数在迭代中改变了（先是%1个，后是%2个）</translation>
+        </message>
+    </context>
+    <context>
         <name>SqrtmCommand</name>
         <message>
             <source>矩阵平方根</source>

@@ -78,6 +78,8 @@ NVR_ERROR_TABLE(ConstrainedMessages,
     ErrorCase{"fminimax(@(x) x, 1, [], [], [], [], [], [], @(x) x, optimset())", 4, "当前实现不支持nonlcon参数"},
     ErrorCase{"fseminf(@(x) x, 1, [], [], [], [], [], [], optimset(), 5)", 4, "当前实现不支持semi结构"},
     ErrorCase{"fgoalattain(@(x) [x x x], 1, [1 2], 1)", 5, "goal向量长度与函数输出维度不匹配"},
+    // A function whose number of values follows x is refused when it changes.
+    ErrorCase{"fminimax(@(x) -x * ones(1, 1 + (x > 1.5)), 1)", 5, "函数值的个数在迭代中改变了（先是1个，后是2个）"},
     ErrorCase{"fgoalattain(@(x) [x x x], 1, 1, [1 2])", 5, "weight向量长度与函数输出维度不匹配"},
     ErrorCase{"fmincon(@(x) [x x], 1)", 5, "函数返回值无法转换为标量: @(x) [x x]"},
     ErrorCase{"fminimax(@(x) [x; x], [1 2; 3 4])", 4, "x0必须是向量或标量"},
