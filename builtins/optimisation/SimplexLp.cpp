@@ -1,7 +1,9 @@
 #include "builtins/optimisation/SimplexLp.h"
+#include "core/InterruptPoll.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -42,17 +44,38 @@ void SimplexLp::pivot(Eigen::Index r, Eigen::Index s)
 
 void SimplexLp::priceOut(const Eigen::VectorXd& cost)
 {
+    // Column by column, the tableau's storage order (a sweep row by row
+    // crawled through thousands of rows), with each column's subtractions
+    // in the same row order as ever, so the prices are the same bits.
+    std::vector<Eigen::Index> live;
+    std::vector<double> weight;
+    for (Eigen::Index i = 0; i < m_t.rows(); ++i) {
+        if (!m_dead[std::size_t(i)]) {
+            live.push_back(i);
+            weight.push_back(cost(m_basis[std::size_t(i)]));
+        }
+    }
     m_z = cost;
-    for (Eigen::Index i = 0; i < m_t.rows(); ++i)
-        if (!m_dead[std::size_t(i)])
-            m_z -= cost(m_basis[std::size_t(i)]) * m_t.row(i).transpose();
+    long long work = 0;
+    for (Eigen::Index j = 0; j < m_t.cols(); ++j) {
+        const double* column = m_t.col(j).data();
+        double z = m_z(j);
+        for (std::size_t k = 0; k < live.size(); ++k)
+            z -= weight[k] * column[live[k]];
+        m_z(j) = z;
+        InterruptPoll::stopAfter(&work, static_cast<long long>(live.size()));
+    }
 }
 
 SimplexLp::Status SimplexLp::optimise(const Eigen::VectorXd& cost, int maxIter, int* iterations, bool phaseOne)
 {
     priceOut(cost);
     std::vector<bool> setAside(std::size_t(m_artificialFrom), false);
+    // A pivot sweeps the whole tableau: thousands of rows make each one
+    // milliseconds, so Ctrl+C is polled by the work done.
+    long long work = 0;
     for (;;) {
+        InterruptPoll::stopAfter(&work, m_t.size());
         Eigen::Index s = -1;
         for (Eigen::Index j = 0; j < m_artificialFrom; ++j)
             if (m_z(j) < -kTol && !setAside[std::size_t(j)]) {
