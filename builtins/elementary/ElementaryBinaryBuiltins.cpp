@@ -131,6 +131,13 @@ bool anyComplexPower(const NumericOperand& a, const NumericOperand& b)
     int cols = 0;
     if (!NumericOperand::pairSize(a, b, &rows, &cols))
         return false;
+    // A pairing too large to hold is refused by the real kernel's size
+    // check; scanning its 10^12 pairs first took hours.
+    try {
+        NVRMatrixDouble::ensureAllocatable(rows, cols);
+    } catch (const std::exception&) {
+        return false;
+    }
     for (int j = 0; j < cols; ++j) {
         for (int i = 0; i < rows; ++i) {
             const double x = a.at(i, j);

@@ -4,10 +4,12 @@
 #include "builtins/sets/SetOrder.h"
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include <QCoreApplication>
 
 using Result = MembershipBuiltins::Result;
@@ -37,28 +39,59 @@ std::vector<Entry> lookupTable(const NVRMatrixDouble& b)
     return sorted;
 }
 
+// The smallest position over any run of the sorted table, from a tree of
+// minima: a wide tolerance covers the whole table, and scanning it for each
+// element of A made ismembertol quadratic.
+class FirstPositions {
+public:
+    explicit FirstPositions(const std::vector<Entry>& table) : m_size(table.size()), m_tree(2 * table.size(), 0)
+    {
+        for (std::size_t k = 0; k < m_size; ++k)
+            m_tree[m_size + k] = table[k].position;
+        for (std::size_t k = m_size; k-- > 1;)
+            m_tree[k] = std::min(m_tree[2 * k], m_tree[2 * k + 1]);
+    }
+    // The smallest position in [first, last); 0 when the run is empty.
+    long long smallest(std::size_t first, std::size_t last) const
+    {
+        long long best = 0;
+        auto take = [&best](long long p) { best = best == 0 ? p : std::min(best, p); };
+        for (first += m_size, last += m_size; first < last; first /= 2, last /= 2) {
+            if (first & 1)
+                take(m_tree[first++]);
+            if (last & 1)
+                take(m_tree[--last]);
+        }
+        return best;
+    }
+
+private:
+    std::size_t m_size;
+    std::vector<long long> m_tree;
+};
+
 // The smallest position of a value of B within [x - tol, x + tol]; 0 when
 // none (NaN matches nothing).
-double firstMatch(const std::vector<Entry>& table, double x, double tol)
+double firstMatch(const std::vector<Entry>& table, const FirstPositions& positions, double x, double tol)
 {
     if (std::isnan(x))
         return 0.0;
-    auto lo = std::lower_bound(table.begin(), table.end(), x - tol,
-                               [](const Entry& e, double v) { return e.value < v; });
-    long long best = 0;
-    for (auto it = lo; it != table.end() && it->value <= x + tol; ++it)
-        if (best == 0 || it->position < best)
-            best = it->position;
-    return double(best);
+    const auto lo = std::lower_bound(table.begin(), table.end(), x - tol,
+                                     [](const Entry& e, double v) { return e.value < v; });
+    const auto hi = std::upper_bound(lo, table.end(), x + tol, [](double v, const Entry& e) { return v < e.value; });
+    return double(positions.smallest(std::size_t(lo - table.begin()), std::size_t(hi - table.begin())));
 }
 
 Result membership(const NVRMatrixDouble& a, const NVRMatrixDouble& b, double tol, bool numbers)
 {
     const std::vector<Entry> table = lookupTable(b);
+    const FirstPositions positions(table);
     NVRMatrixDouble tf(a.rows(), a.cols());
     NVRMatrixDouble loc(a.rows(), a.cols());
     for (Eigen::Index k = 0; k < a.eigen().size(); ++k) {
-        const double p = firstMatch(table, a.eigen()(k), tol);
+        if (InterruptPoll::requestedEvery(k))
+            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+        const double p = firstMatch(table, positions, a.eigen()(k), tol);
         tf.eigen()(k) = p > 0 ? 1.0 : 0.0;
         loc.eigen()(k) = p;
     }
