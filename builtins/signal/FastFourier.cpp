@@ -1,22 +1,28 @@
 #include "builtins/signal/FastFourier.h"
 
+#include "core/AbandonableCall.h"
+
 #include <fftw3.h>
 
+#include <cmath>
 #include <map>
-#include <tuple>
 #include <mutex>
 #include <new>
 #include <stdexcept>
+#include <tuple>
 #include <utility>
-#include <vector>
 
 namespace {
 
-using Key = std::pair<long long, bool>;
-// Length and the alignments of the real input and the complex output: a
-// plan made for arrays of one alignment runs on others of that alignment
-// only, and an aligned plan uses the vector instructions.
-using RealKey = std::tuple<long long, int, int>;
+using Complex = FastFourier::Complex;
+
+enum class Kind { Complex, Real, ComplexBatch, RealBatch };
+
+// The shape a plan serves: kind, length, batch size, direction and the
+// alignments of its input and output. A plan made for arrays of one
+// alignment runs on others of that alignment only, and an aligned plan
+// uses the vector instructions.
+using Key = std::tuple<Kind, long long, long long, bool, int, int>;
 
 std::mutex& plannerLock()
 {
@@ -24,84 +30,123 @@ std::mutex& plannerLock()
     return lock;
 }
 
-// A long session meeting many lengths keeps only the recent plans: at 64
-// the cache starts again. Called with the planner lock held.
-template <class PlanKey>
-void keepRecent(std::map<PlanKey, fftw_plan>& plans)
+// Destroyed under the planner lock, once the last transform on it is done:
+// a batch abandoned to Ctrl+C may still be running when the cache moves on.
+struct Plan {
+    explicit Plan(fftw_plan made) : plan(made) {}
+    ~Plan()
+    {
+        std::lock_guard<std::mutex> guard(plannerLock());
+        fftw_destroy_plan(plan);
+    }
+    Plan(const Plan&) = delete;
+    Plan& operator=(const Plan&) = delete;
+    fftw_plan plan;
+};
+using PlanRef = std::shared_ptr<Plan>;
+
+void checkLength(long long n)
 {
-    if (plans.size() < 64)
-        return;
-    for (auto& entry : plans)
-        fftw_destroy_plan(entry.second);
-    plans.clear();
+    if (n > 2147483647LL)
+        throw std::length_error("transform length exceeds the supported range");
 }
 
-// Out-of-place plans for unaligned arrays, so any std::vector can be used.
-fftw_plan planFor(long long n, bool inverse)
+fftw_complex* asFftw(Complex* p)
 {
-    static std::map<Key, fftw_plan> plans;
-    std::lock_guard<std::mutex> guard(plannerLock());
-    const Key key(n, inverse);
+    return reinterpret_cast<fftw_complex*>(p);
+}
+
+// The cached plan for key, or the one make() returns. A long session
+// meeting many shapes keeps only the recent plans: at 64 the cache starts
+// again. FFTW_ESTIMATE leaves the arrays untouched and plans in
+// microseconds, so the caller's own arrays serve for planning.
+template <class Make>
+PlanRef cachedPlan(const Key& key, Make make)
+{
+    std::mutex& lock = plannerLock();
+    static std::map<Key, PlanRef> plans;
+    std::map<Key, PlanRef> retired; // released after the lock, below
+    std::lock_guard<std::mutex> guard(lock);
     const auto found = plans.find(key);
     if (found != plans.end())
         return found->second;
-    keepRecent(plans);
-    fftw_complex* a = fftw_alloc_complex(std::size_t(n));
-    fftw_complex* b = fftw_alloc_complex(std::size_t(n));
-    if (!a || !b) {
+    if (plans.size() >= 64)
+        retired.swap(plans);
+    const fftw_plan made = make();
+    if (!made)
+        throw std::bad_alloc();
+    PlanRef plan = std::make_shared<Plan>(made);
+    plans.emplace(key, plan);
+    return plan;
+}
+
+PlanRef complexPlan(long long n, bool inverse)
+{
+    return cachedPlan(Key(Kind::Complex, n, 1, inverse, 0, 0), [&] {
+        fftw_complex* a = fftw_alloc_complex(std::size_t(n));
+        fftw_complex* b = fftw_alloc_complex(std::size_t(n));
+        fftw_plan plan = nullptr;
+        if (a && b)
+            plan = fftw_plan_dft_1d(int(n), a, b, inverse ? FFTW_BACKWARD : FFTW_FORWARD,
+                                    FFTW_ESTIMATE | FFTW_UNALIGNED);
         fftw_free(a);
         fftw_free(b);
-        throw std::bad_alloc();
-    }
-    // FFTW_ESTIMATE leaves the arrays untouched and plans in microseconds.
-    fftw_plan plan = fftw_plan_dft_1d(int(n), a, b, inverse ? FFTW_BACKWARD : FFTW_FORWARD,
-                                      FFTW_ESTIMATE | FFTW_UNALIGNED);
-    fftw_free(a);
-    fftw_free(b);
-    if (!plan)
-        throw std::bad_alloc();
-    plans.emplace(key, plan);
-    return plan;
+        return plan;
+    });
 }
 
-fftw_plan realPlanFor(long long n, double* x, FastFourier::Complex* half)
+PlanRef realPlan(long long n, long long count, double* x, Complex* half)
 {
-    static std::map<RealKey, fftw_plan> plans;
-    auto* out = reinterpret_cast<fftw_complex*>(half);
-    const RealKey key(n, fftw_alignment_of(x), fftw_alignment_of(reinterpret_cast<double*>(out)));
-    std::lock_guard<std::mutex> guard(plannerLock());
-    const auto found = plans.find(key);
-    if (found != plans.end())
-        return found->second;
-    keepRecent(plans);
-    // FFTW_ESTIMATE leaves the arrays untouched, so the caller's own serve.
-    fftw_plan plan = fftw_plan_dft_r2c_1d(int(n), x, out, FFTW_ESTIMATE);
-    if (!plan)
-        throw std::bad_alloc();
-    plans.emplace(key, plan);
-    return plan;
+    const Key key(count == 1 ? Kind::Real : Kind::RealBatch, n, count, false, fftw_alignment_of(x),
+                  fftw_alignment_of(reinterpret_cast<double*>(half)));
+    return cachedPlan(key, [&] {
+        const int length = int(n);
+        return fftw_plan_many_dft_r2c(1, &length, int(count), x, nullptr, 1, length, asFftw(half), nullptr, 1,
+                                      length / 2 + 1, FFTW_ESTIMATE);
+    });
 }
 
-}  // namespace
+PlanRef batchPlan(long long n, long long count, bool inverse, Complex* data)
+{
+    const Key key(Kind::ComplexBatch, n, count, inverse, 0, 0);
+    return cachedPlan(key, [&] {
+        const int length = int(n);
+        return fftw_plan_many_dft(1, &length, int(count), asFftw(data), nullptr, 1, length, asFftw(data), nullptr, 1,
+                                  length, inverse ? FFTW_BACKWARD : FFTW_FORWARD, FFTW_ESTIMATE | FFTW_UNALIGNED);
+    });
+}
+
+void scale(Complex* values, long long count, long long n)
+{
+    const double by = 1.0 / double(n);
+    for (long long k = 0; k < count; ++k)
+        values[k] *= by;
+}
+
+} // namespace
+
+double FastFourier::work(long long n, long long count)
+{
+    return double(n) * double(count) * std::log2(double(std::max(n, 2LL)));
+}
 
 void FastFourier::realTransform(const double* x, long long n, Complex* half)
 {
     if (n < 1)
         return;
-    if (n > 2147483647LL)
-        throw std::length_error("transform length exceeds the supported range");
+    checkLength(n);
     // Out-of-place real-to-complex transforms leave their input as it was.
     double* in = const_cast<double*>(x);
-    fftw_execute_dft_r2c(realPlanFor(n, in, half), in, reinterpret_cast<fftw_complex*>(half));
+    const PlanRef plan = realPlan(n, 1, in, half);
+    fftw_execute_dft_r2c(plan->plan, in, asFftw(half));
 }
 
 void FastFourier::transform(const Complex* in, Complex* out, long long n, bool inverse)
 {
     if (n < 1)
         return;
-    if (n > 2147483647LL)
-        throw std::length_error("transform length exceeds the supported range");
-    const fftw_plan plan = planFor(n, inverse);
+    checkLength(n);
+    const PlanRef plan = complexPlan(n, inverse);
     std::vector<Complex> copy;
     const Complex* source = in;
     if (in == out) {
@@ -109,11 +154,38 @@ void FastFourier::transform(const Complex* in, Complex* out, long long n, bool i
         source = copy.data();
     }
     // Out-of-place complex transforms leave their input as it was.
-    fftw_execute_dft(plan, reinterpret_cast<fftw_complex*>(const_cast<Complex*>(source)),
-                     reinterpret_cast<fftw_complex*>(out));
-    if (inverse) {
-        const double scale = 1.0 / double(n);
-        for (long long k = 0; k < n; ++k)
-            out[k] *= scale;
-    }
+    fftw_execute_dft(plan->plan, asFftw(const_cast<Complex*>(source)), asFftw(out));
+    if (inverse)
+        scale(out, n, n);
+}
+
+void FastFourier::transformBatch(std::shared_ptr<void> owner, Complex* data, long long n, long long count,
+                                 bool inverse)
+{
+    if (n < 1 || count < 1)
+        return;
+    checkLength(n);
+    checkLength(count);
+    // Planning a long prime length computes a transform of its own, so it
+    // runs apart too.
+    AbandonableCall::run(work(n, count), [owner, data, n, count, inverse] {
+        const PlanRef plan = batchPlan(n, count, inverse, data);
+        fftw_execute_dft(plan->plan, asFftw(data), asFftw(data));
+        if (inverse)
+            scale(data, n * count, n);
+    });
+}
+
+void FastFourier::realTransformBatch(std::shared_ptr<const void> owner, const double* x, long long n,
+                                     long long count, const Buffer& half)
+{
+    if (n < 1 || count < 1)
+        return;
+    checkLength(n);
+    checkLength(count);
+    double* in = const_cast<double*>(x);
+    AbandonableCall::run(work(n, count), [owner, in, n, count, half] {
+        const PlanRef plan = realPlan(n, count, in, half->data());
+        fftw_execute_dft_r2c(plan->plan, in, asFftw(half->data()));
+    });
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <complex>
+#include <memory>
+#include <vector>
 
 // Discrete Fourier transforms of any length in O(n log n) through FFTW.
-// A plan is made once per length and direction and kept for the process;
+// Plans are made once per shape and kept for the process while recent;
 // FFTW's planner is not reentrant, so planning is serialised, while the
-// transforms themselves may run from any thread.
+// transforms themselves may run from any thread. A plan stays alive while
+// any transform still runs on it.
 class FastFourier {
 public:
     using Complex = std::complex<double>;
+    using Buffer = std::shared_ptr<std::vector<Complex>>;
 
     // out = the n-point DFT of in (in == out is allowed). The inverse is
     // scaled by 1/n. n < 1 does nothing.
@@ -16,4 +20,20 @@ public:
     // The first n / 2 + 1 values of the n-point DFT of real x (the others
     // are their conjugates), into half. Half the work of the complex one.
     static void realTransform(const double* x, long long n, Complex* half);
+
+    // count transforms of length n laid end to end from data, in place; the
+    // inverse is scaled by 1/n. A batch long enough to take a while runs
+    // apart from the caller, so Ctrl+C stops it at once (InterruptPoll::
+    // Stopped): owner keeps data alive for the batch left behind.
+    static void transformBatch(std::shared_ptr<void> owner, Complex* data, long long n, long long count,
+                               bool inverse);
+    // count real transforms of length n laid end to end from x, their half
+    // spectra (n / 2 + 1 values each) end to end into *half. owner keeps x
+    // alive for a batch left behind on Ctrl+C.
+    static void realTransformBatch(std::shared_ptr<const void> owner, const double* x, long long n,
+                                   long long count, const Buffer& half);
+
+    // Rough work of count transforms of length n, in the units of
+    // AbandonableCall.
+    static double work(long long n, long long count);
 };

@@ -1,10 +1,9 @@
 #include "builtins/signal/FourierBuiltins.h"
 
-#include "builtins/signal/FastFourier.h"
+#include "builtins/signal/FourierSlices.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
-#include "core/InterruptPoll.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -60,135 +59,6 @@ bool readLength(NVRExpressionEvaluator& ev, const QString& text, const QString& 
     return true;
 }
 
-// Real input has a conjugate-symmetric transform; making it exactly so
-// keeps fft and ifft of real data real at the end of the road.
-void makeSymmetric(Complex* y, int n)
-{
-    if (n == 0)
-        return;
-    y[0] = Complex(y[0].real(), 0.0);
-    for (int k = 1; k < (n + 1) / 2; ++k)
-        y[n - k] = std::conj(y[k]);
-    if (n % 2 == 0 && n > 0)
-        y[n / 2] = Complex(y[n / 2].real(), 0.0);
-}
-
-bool isConjugateSymmetric(const Complex* y, int n)
-{
-    if (n == 0 || y[0].imag() != 0.0)
-        return false;
-    for (int k = 1; k < n; ++k) {
-        if (y[n - k] != std::conj(y[k]))
-            return false;
-    }
-    return true;
-}
-
-// x transformed along dim (1 or 2) to length n, cut or zero-padded.
-// *real tells whether every slice of the result is real by definition.
-Eigen::MatrixXcd alongDimension(const Eigen::MatrixXcd& x, int dim, int n, bool inverse, bool* real)
-{
-    const bool byColumn = dim == 1;
-    const int slices = int(byColumn ? x.cols() : x.rows());
-    const int have = int(byColumn ? x.rows() : x.cols());
-    NVRMatrixDouble::ensureAllocatable(byColumn ? n : slices, byColumn ? slices : n);
-    Eigen::MatrixXcd out(byColumn ? n : slices, byColumn ? slices : n);
-    std::vector<Complex> in(static_cast<std::size_t>(n));
-    std::vector<Complex> y(static_cast<std::size_t>(n));
-    const bool realInput = x.size() == 0 || x.imag().isZero(0.0);
-    bool allSymmetric = true;
-    long long work = 0;
-    for (int s = 0; s < slices; ++s) {
-        InterruptPoll::stopAfter(&work, n);
-        std::fill(in.begin(), in.end(), Complex(0.0, 0.0));
-        for (int k = 0; k < std::min(n, have); ++k)
-            in[std::size_t(k)] = byColumn ? x(k, s) : x(s, k);
-        const bool symmetric = inverse && isConjugateSymmetric(in.data(), n);
-        allSymmetric = allSymmetric && symmetric;
-        FastFourier::transform(in.data(), y.data(), n, inverse);
-        if (!inverse && realInput)
-            makeSymmetric(y.data(), n);
-        for (int k = 0; k < n; ++k) {
-            // A conjugate-symmetric spectrum has a real inverse.
-            const Complex v = symmetric ? Complex(y[std::size_t(k)].real(), 0.0) : y[std::size_t(k)];
-            (byColumn ? out(k, s) : out(s, k)) = v;
-        }
-    }
-    *real = inverse ? allSymmetric : false;
-    return out;
-}
-
-// One slice's reusable buffer for the half spectrum, kept per thread while
-// it is small enough not to matter.
-class HalfSpectrum {
-public:
-    explicit HalfSpectrum(std::size_t count) { buffer().resize(count); }
-    ~HalfSpectrum()
-    {
-        if (buffer().capacity() > kKeep)
-            std::vector<Complex>().swap(buffer());
-    }
-    HalfSpectrum(const HalfSpectrum&) = delete;
-    HalfSpectrum& operator=(const HalfSpectrum&) = delete;
-    Complex* data() { return buffer().data(); }
-
-private:
-    static constexpr std::size_t kKeep = std::size_t(1) << 21;
-    static std::vector<Complex>& buffer()
-    {
-        thread_local std::vector<Complex> values;
-        return values;
-    }
-};
-
-// fft of real x along dim (1 or 2) to length n, cut or zero-padded: each
-// slice goes through the real-to-complex transform and the other half of
-// its spectrum is the conjugate mirror, so the result is exactly
-// conjugate-symmetric.
-NVRComplexMatrix realForward(const NVRMatrixDouble& x, int dim, int n)
-{
-    const Eigen::MatrixXd& in = x.eigen();
-    const bool byColumn = dim == 1;
-    const long long slices = byColumn ? in.cols() : in.rows();
-    const long long have = byColumn ? in.rows() : in.cols();
-    const long long inStep = byColumn ? 1 : in.rows();
-    const long long outStep = byColumn ? 1 : slices;
-    NVRMatrixDouble::ensureAllocatable(byColumn ? n : slices, byColumn ? slices : n);
-    Eigen::MatrixXd re(byColumn ? n : slices, byColumn ? slices : n);
-    Eigen::MatrixXd im(re.rows(), re.cols());
-    HalfSpectrum half(std::size_t(n / 2 + 1));
-    std::vector<double> padded;
-    long long work = 0;
-    for (long long s = 0; s < slices; ++s) {
-        InterruptPoll::stopAfter(&work, n);
-        const double* source = in.data() + s * (byColumn ? in.rows() : 1);
-        if (have < n || inStep != 1) {
-            // A padded or strided slice is gathered first.
-            padded.assign(std::size_t(n), 0.0);
-            for (long long k = 0; k < std::min<long long>(n, have); ++k)
-                padded[std::size_t(k)] = source[k * inStep];
-            source = padded.data();
-        }
-        FastFourier::realTransform(source, n, half.data());
-        const Complex* h = half.data();
-        double* r = re.data() + s * (byColumn ? n : 1);
-        double* i = im.data() + s * (byColumn ? n : 1);
-        r[0] = h[0].real();
-        i[0] = 0.0;
-        for (long long k = 1; k <= n / 2; ++k) {
-            r[k * outStep] = h[k].real();
-            i[k * outStep] = h[k].imag();
-        }
-        if (n % 2 == 0 && n > 1)
-            i[(n / 2) * outStep] = 0.0;
-        for (long long k = 1; k < (n + 1) / 2; ++k) {
-            r[(n - k) * outStep] = h[k].real();
-            i[(n - k) * outStep] = -h[k].imag();
-        }
-    }
-    return NVRComplexMatrix(NVRMatrixDouble(std::move(re)), NVRMatrixDouble(std::move(im)));
-}
-
 int defaultDimension(long long rows, long long cols)
 {
     if (rows != 1)
@@ -220,7 +90,7 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
         return failure;
     try {
         if (real && dim <= 2 && n > 0 && rows * cols > 0)
-            return valueResult(complexValue(realForward(*real, dim, n), true));
+            return valueResult(complexValue(FourierSlices::realForwardAlong(*real, dim, n), true));
         if (real)
             x = NVRComplexMatrix(*real).toEigen();
         if (dim > 2) {
@@ -230,7 +100,7 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
             return valueResult(complexValue(x, true));
         }
         bool realInverse = false;
-        const Eigen::MatrixXcd y = alongDimension(x, dim, n, inverse, &realInverse);
+        const Eigen::MatrixXcd y = FourierSlices::complexAlong(x, dim, n, inverse, &realInverse);
         return valueResult(complexValue(y, true));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
@@ -256,8 +126,8 @@ Result transform2(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
         bool realRows = false;
         // Columns the row transforms cut off are never transformed: a wide
         // value padded to many rows (ifft2(1:101, 1e6, 3)) costs 3 columns' work.
-        const Eigen::MatrixXcd columns = alongDimension(x.leftCols(std::min<Eigen::Index>(n, x.cols())), 1, m, inverse, &realColumns);
-        const Eigen::MatrixXcd y = alongDimension(columns, 2, n, inverse, &realRows);
+        const Eigen::MatrixXcd columns = FourierSlices::complexAlong(x.leftCols(std::min<Eigen::Index>(n, x.cols())), 1, m, inverse, &realColumns);
+        const Eigen::MatrixXcd y = FourierSlices::complexAlong(columns, 2, n, inverse, &realRows);
         return valueResult(complexValue(y, true));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
@@ -351,14 +221,14 @@ Result FourierBuiltins::evaluateHilbert(NVRExpressionEvaluator& ev, const Args& 
         return failure;
     try {
         bool real = false;
-        Eigen::MatrixXcd spectrum = alongDimension(columns, 1, n, false, &real);
+        Eigen::MatrixXcd spectrum = FourierSlices::complexAlong(columns, 1, n, false, &real);
         // Keep bin 0 (and n/2 when n is even), double the positive bins,
         // clear the negative ones.
         for (int k = 1; k < n; ++k) {
             const double h = (2 * k < n) ? 2.0 : (2 * k == n ? 1.0 : 0.0);
             spectrum.row(k) *= h;
         }
-        const Eigen::MatrixXcd analytic = alongDimension(spectrum, 1, n, true, &real);
+        const Eigen::MatrixXcd analytic = FourierSlices::complexAlong(spectrum, 1, n, true, &real);
         return valueResult(complexValue(row ? Eigen::MatrixXcd(analytic.transpose()) : analytic, true));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name), e);

@@ -7,6 +7,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
+#include <memory>
 #include <QCoreApplication>
 
 int SpectralMath::nextPowerOfTwo(double requested, int minimum)
@@ -39,11 +40,12 @@ SpectralMath::Spectrum SpectralMath::dft(const std::vector<double>& x, int n)
 
 SpectralMath::Spectrum SpectralMath::dft(const Spectrum& x, int n, bool inverse)
 {
-    Spectrum in(std::size_t(std::max(n, 0)), Complex(0.0, 0.0));
-    std::copy(x.begin(), x.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(x.size()), n), in.begin());
-    Spectrum out(in.size());
-    FastFourier::transform(in.data(), out.data(), n, inverse);
-    return out;
+    // Transformed in place, apart from the caller when long, so Ctrl+C
+    // reaches a long one.
+    auto values = std::make_shared<Spectrum>(std::size_t(std::max(n, 0)), Complex(0.0, 0.0));
+    std::copy(x.begin(), x.begin() + std::min<std::ptrdiff_t>(std::ptrdiff_t(x.size()), n), values->begin());
+    FastFourier::transformBatch(values, values->data(), n, 1, inverse);
+    return std::move(*values);
 }
 
 EvaluationResult SpectralMath::spectrumToValue(const SpectrumEstimate& estimate)

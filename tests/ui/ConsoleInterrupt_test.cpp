@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // One LAPACK call of seconds, left to end on its worker.
                       LongLine{"[U, S, V] = svd(rand(3000));", "U"},
                       LongLine{"e = eig(rand(2500));", "e"},
-                      LongLine{"x = rand(8000) \\ rand(8000, 1);", "x"}),
+                      LongLine{"x = rand(8000) \\ rand(8000, 1);", "x"},
+                      // One FFTW call of seconds: a prime length.
+                      LongLine{"z = ifft(1:10, 8388617);", "z"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace

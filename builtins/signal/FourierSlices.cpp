@@ -1,0 +1,201 @@
+#include "builtins/signal/FourierSlices.h"
+
+#include "builtins/signal/FastFourier.h"
+#include "core/AbandonableCall.h"
+#include "core/InterruptPoll.h"
+#include "core/ParallelElements.h"
+
+#include <algorithm>
+#include <atomic>
+#include <exception>
+#include <functional>
+#include <mutex>
+
+namespace {
+
+using Complex = std::complex<double>;
+
+// Values per batch: a few megabytes, so a batch's buffers stay in cache
+// and Ctrl+C comes between batches within milliseconds.
+constexpr long long kBatchValues = 1 << 18;
+// Buffers up to this many values are kept per thread between batches:
+// fresh pages cost more to fault in than the transform of a short slice.
+constexpr std::size_t kKeep = std::size_t(1) << 21;
+
+// A buffer of count values for one batch. A small one is the thread's own
+// kept buffer, unless a batch abandoned to Ctrl+C still holds it.
+template <class T>
+std::shared_ptr<std::vector<T>> batchBuffer(std::size_t count)
+{
+    thread_local std::shared_ptr<std::vector<T>> kept;
+    if (count > kKeep)
+        return std::make_shared<std::vector<T>>(count);
+    if (!kept || kept.use_count() != 1)
+        kept = std::make_shared<std::vector<T>>();
+    kept->resize(count);
+    return kept;
+}
+
+// Runs body(first, count) on each batch of slices: over the cores when the
+// slices are short, one after another when one slice is long enough to run
+// apart by itself.
+void forEachBatch(long long n, long long slices, const std::function<void(long long, long long)>& body)
+{
+    if (slices < 1 || n < 1)
+        return;
+    const long long per = std::clamp<long long>(kBatchValues / n, 1, slices);
+    const long long batches = (slices + per - 1) / per;
+    const auto batch = [&](long long b) { body(b * per, std::min(per, slices - b * per)); };
+    if (batches == 1 || AbandonableCall::runsApart(FastFourier::work(n, 1))) {
+        long long work = 0;
+        for (long long b = 0; b < batches; ++b) {
+            InterruptPoll::stopAfter(&work, n * per);
+            batch(b);
+        }
+        return;
+    }
+    // The pool's threads must not throw: the first failure is carried over.
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    ParallelElements::run(batches, 2, 1, [&](long long from, long long to) {
+        try {
+            for (long long b = from; b < to; ++b)
+                batch(b);
+        } catch (...) {
+            std::lock_guard<std::mutex> guard(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+        }
+    });
+    if (failure)
+        std::rethrow_exception(failure);
+}
+
+// Real input has a conjugate-symmetric transform; making it exactly so
+// keeps fft and ifft of real data real at the end of the road.
+void makeSymmetric(Complex* y, long long n)
+{
+    y[0] = Complex(y[0].real(), 0.0);
+    for (long long k = 1; k < (n + 1) / 2; ++k)
+        y[n - k] = std::conj(y[k]);
+    if (n % 2 == 0)
+        y[n / 2] = Complex(y[n / 2].real(), 0.0);
+}
+
+bool isConjugateSymmetric(const Complex* y, long long n)
+{
+    if (y[0].imag() != 0.0)
+        return false;
+    for (long long k = 1; k < n; ++k) {
+        if (y[n - k] != std::conj(y[k]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Eigen::MatrixXcd FourierSlices::complexAlong(const Eigen::MatrixXcd& x, int dim, long long n, bool inverse,
+                                             bool* real)
+{
+    const bool byColumn = dim == 1;
+    const long long slices = byColumn ? x.cols() : x.rows();
+    const long long have = std::min<long long>(n, byColumn ? x.rows() : x.cols());
+    NVRMatrixDouble::ensureAllocatable(byColumn ? n : slices, byColumn ? slices : n);
+    // Shared, so a batch left behind on Ctrl+C keeps the columns it works on.
+    const auto out = std::make_shared<Eigen::MatrixXcd>(byColumn ? n : slices, byColumn ? slices : n);
+    const bool realInput = x.size() == 0 || x.imag().isZero(0.0);
+    std::atomic<bool> allSymmetric(true);
+    forEachBatch(n, slices, [&](long long first, long long count) {
+        // Columns are transformed where they end up; rows are gathered end
+        // to end first.
+        std::shared_ptr<void> owner = out;
+        Complex* data = out->data() + first * n;
+        if (!byColumn) {
+            const FastFourier::Buffer gathered = batchBuffer<Complex>(std::size_t(n * count));
+            data = gathered->data();
+            owner = gathered;
+        }
+        std::vector<char> symmetric(std::size_t(count), 0);
+        for (long long j = 0; j < count; ++j) {
+            Complex* d = data + j * n;
+            const long long s = first + j;
+            for (long long k = 0; k < have; ++k)
+                d[k] = byColumn ? x(k, s) : x(s, k);
+            std::fill(d + have, d + n, Complex(0.0, 0.0));
+            symmetric[std::size_t(j)] = inverse && isConjugateSymmetric(d, n);
+            if (!symmetric[std::size_t(j)])
+                allSymmetric.store(false, std::memory_order_relaxed);
+        }
+        FastFourier::transformBatch(owner, data, n, count, inverse);
+        for (long long j = 0; j < count; ++j) {
+            Complex* y = data + j * n;
+            if (!inverse && realInput)
+                makeSymmetric(y, n);
+            // A conjugate-symmetric spectrum has a real inverse.
+            if (symmetric[std::size_t(j)]) {
+                for (long long k = 0; k < n; ++k)
+                    y[k] = Complex(y[k].real(), 0.0);
+            }
+            if (!byColumn)
+                out->row(first + j) = Eigen::Map<const Eigen::RowVectorXcd>(y, n);
+        }
+    });
+    *real = inverse && allSymmetric.load();
+    return std::move(*out);
+}
+
+NVRComplexMatrix FourierSlices::realForwardAlong(const NVRMatrixDouble& x, int dim, long long n)
+{
+    const Eigen::MatrixXd& in = x.eigen();
+    const bool byColumn = dim == 1;
+    const long long slices = byColumn ? in.cols() : in.rows();
+    const long long have = std::min<long long>(n, byColumn ? in.rows() : in.cols());
+    const long long inStep = byColumn ? 1 : in.rows();
+    const long long outStep = byColumn ? 1 : slices;
+    const long long halfLength = n / 2 + 1;
+    NVRMatrixDouble::ensureAllocatable(byColumn ? n : slices, byColumn ? slices : n);
+    Eigen::MatrixXd re(byColumn ? n : slices, byColumn ? slices : n);
+    Eigen::MatrixXd im(re.rows(), re.cols());
+    // Slices already end to end at length n go to FFTW where they are; the
+    // shared copy keeps them for a batch left behind on Ctrl+C.
+    const bool asTheyAre = (byColumn ? in.rows() : in.cols()) == n && (byColumn || slices == 1);
+    const auto owner = asTheyAre ? std::make_shared<NVRMatrixDouble>(x) : nullptr;
+    forEachBatch(n, slices, [&](long long first, long long count) {
+        std::shared_ptr<const void> keep = owner;
+        const double* source = in.data() + first * n;
+        if (!asTheyAre) {
+            const auto padded = batchBuffer<double>(std::size_t(n * count));
+            for (long long j = 0; j < count; ++j) {
+                const double* from = in.data() + (first + j) * (byColumn ? in.rows() : 1);
+                double* to = padded->data() + j * n;
+                for (long long k = 0; k < have; ++k)
+                    to[k] = from[k * inStep];
+                std::fill(to + have, to + n, 0.0);
+            }
+            source = padded->data();
+            keep = padded;
+        }
+        const FastFourier::Buffer half = batchBuffer<Complex>(std::size_t(halfLength * count));
+        FastFourier::realTransformBatch(keep, source, n, count, half);
+        for (long long j = 0; j < count; ++j) {
+            const Complex* h = half->data() + j * halfLength;
+            const long long s = first + j;
+            double* r = re.data() + s * (byColumn ? n : 1);
+            double* i = im.data() + s * (byColumn ? n : 1);
+            r[0] = h[0].real();
+            i[0] = 0.0;
+            for (long long k = 1; k <= n / 2; ++k) {
+                r[k * outStep] = h[k].real();
+                i[k * outStep] = h[k].imag();
+            }
+            if (n % 2 == 0 && n > 1)
+                i[(n / 2) * outStep] = 0.0;
+            for (long long k = 1; k < (n + 1) / 2; ++k) {
+                r[(n - k) * outStep] = h[k].real();
+                i[(n - k) * outStep] = -h[k].imag();
+            }
+        }
+    });
+    return NVRComplexMatrix(NVRMatrixDouble(std::move(re)), NVRMatrixDouble(std::move(im)));
+}
