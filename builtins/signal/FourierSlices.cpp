@@ -71,26 +71,41 @@ void forEachBatch(long long n, long long slices, const std::function<void(long l
         std::rethrow_exception(failure);
 }
 
+// Runs step(from, to) over [0, n) in pieces, polling Ctrl+C between them:
+// the copies around one long slice's transform take a while of their own.
+// A short slice is one piece, with no poll.
+template <class Step>
+void inPieces(long long n, Step step)
+{
+    constexpr long long kPiece = 1 << 20;
+    for (long long from = 0; from < n; from += kPiece) {
+        if (from > 0 && InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
+        step(from, std::min(n, from + kPiece));
+    }
+}
+
 // Real input has a conjugate-symmetric transform; making it exactly so
 // keeps fft and ifft of real data real at the end of the road.
 void makeSymmetric(Complex* y, long long n)
 {
     y[0] = Complex(y[0].real(), 0.0);
-    for (long long k = 1; k < (n + 1) / 2; ++k)
-        y[n - k] = std::conj(y[k]);
     if (n % 2 == 0)
         y[n / 2] = Complex(y[n / 2].real(), 0.0);
+    inPieces((n + 1) / 2, [&](long long from, long long to) {
+        for (long long k = std::max(from, 1LL); k < to; ++k)
+            y[n - k] = std::conj(y[k]);
+    });
 }
 
 bool isConjugateSymmetric(const Complex* y, long long n)
 {
-    if (y[0].imag() != 0.0)
-        return false;
-    for (long long k = 1; k < n; ++k) {
-        if (y[n - k] != std::conj(y[k]))
-            return false;
-    }
-    return true;
+    bool symmetric = y[0].imag() == 0.0;
+    inPieces(n, [&](long long from, long long to) {
+        for (long long k = std::max(from, 1LL); symmetric && k < to; ++k)
+            symmetric = y[n - k] == std::conj(y[k]);
+    });
+    return symmetric;
 }
 
 } // namespace
@@ -120,9 +135,11 @@ Eigen::MatrixXcd FourierSlices::complexAlong(const Eigen::MatrixXcd& x, int dim,
         for (long long j = 0; j < count; ++j) {
             Complex* d = data + j * n;
             const long long s = first + j;
-            for (long long k = 0; k < have; ++k)
-                d[k] = byColumn ? x(k, s) : x(s, k);
-            std::fill(d + have, d + n, Complex(0.0, 0.0));
+            inPieces(n, [&](long long from, long long to) {
+                for (long long k = from; k < std::min(to, have); ++k)
+                    d[k] = byColumn ? x(k, s) : x(s, k);
+                std::fill(d + std::max(from, have), d + std::max(to, have), Complex(0.0, 0.0));
+            });
             symmetric[std::size_t(j)] = inverse && isConjugateSymmetric(d, n);
             if (!symmetric[std::size_t(j)])
                 allSymmetric.store(false, std::memory_order_relaxed);
@@ -134,11 +151,16 @@ Eigen::MatrixXcd FourierSlices::complexAlong(const Eigen::MatrixXcd& x, int dim,
                 makeSymmetric(y, n);
             // A conjugate-symmetric spectrum has a real inverse.
             if (symmetric[std::size_t(j)]) {
-                for (long long k = 0; k < n; ++k)
-                    y[k] = Complex(y[k].real(), 0.0);
+                inPieces(n, [&](long long from, long long to) {
+                    for (long long k = from; k < to; ++k)
+                        y[k] = Complex(y[k].real(), 0.0);
+                });
             }
             if (!byColumn)
-                out->row(first + j) = Eigen::Map<const Eigen::RowVectorXcd>(y, n);
+                inPieces(n, [&](long long from, long long to) {
+                    out->row(first + j).segment(from, to - from) =
+                        Eigen::Map<const Eigen::RowVectorXcd>(y + from, to - from);
+                });
         }
     });
     *real = inverse && allSymmetric.load();
@@ -169,9 +191,11 @@ NVRComplexMatrix FourierSlices::realForwardAlong(const NVRMatrixDouble& x, int d
             for (long long j = 0; j < count; ++j) {
                 const double* from = in.data() + (first + j) * (byColumn ? in.rows() : 1);
                 double* to = padded->data() + j * n;
-                for (long long k = 0; k < have; ++k)
-                    to[k] = from[k * inStep];
-                std::fill(to + have, to + n, 0.0);
+                inPieces(n, [&](long long begin, long long end) {
+                    for (long long k = begin; k < std::min(end, have); ++k)
+                        to[k] = from[k * inStep];
+                    std::fill(to + std::max(begin, have), to + std::max(end, have), 0.0);
+                });
             }
             source = padded->data();
             keep = padded;
@@ -183,18 +207,19 @@ NVRComplexMatrix FourierSlices::realForwardAlong(const NVRMatrixDouble& x, int d
             const long long s = first + j;
             double* r = re.data() + s * (byColumn ? n : 1);
             double* i = im.data() + s * (byColumn ? n : 1);
-            r[0] = h[0].real();
+            inPieces(n / 2 + 1, [&](long long from, long long to) {
+                for (long long k = from; k < to; ++k) {
+                    r[k * outStep] = h[k].real();
+                    i[k * outStep] = h[k].imag();
+                    if (k > 0 && k < (n + 1) / 2) {
+                        r[(n - k) * outStep] = h[k].real();
+                        i[(n - k) * outStep] = -h[k].imag();
+                    }
+                }
+            });
             i[0] = 0.0;
-            for (long long k = 1; k <= n / 2; ++k) {
-                r[k * outStep] = h[k].real();
-                i[k * outStep] = h[k].imag();
-            }
             if (n % 2 == 0 && n > 1)
                 i[(n / 2) * outStep] = 0.0;
-            for (long long k = 1; k < (n + 1) / 2; ++k) {
-                r[(n - k) * outStep] = h[k].real();
-                i[(n - k) * outStep] = -h[k].imag();
-            }
         }
     });
     return NVRComplexMatrix(NVRMatrixDouble(std::move(re)), NVRMatrixDouble(std::move(im)));
