@@ -11,12 +11,20 @@
 #include "base/NVRSettingsManager.h"
 
 #include <QApplication>
+#include <QHashFunctions>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QThread>
 
 void NVRHooks::installAll()
 {
+    // Qt's seeded hash of a short string leaves the upper halves of the
+    // vector registers dirty, and every scalar double loop after it (this
+    // build's kernels) then runs several times slower on CPUs that keep
+    // the old values merged in: each name looked up before a kernel cost a
+    // range fill or a comparison most of its speed. The unseeded hash
+    // leaves them clean, and no outside input reaches these tables.
+    QHashSeed::setDeterministicGlobalSeed();
     installApplicationServices();
     registerBuiltins();
     LanguageHooks::install();
