@@ -24,7 +24,7 @@ const char* const kBuiltinNames =
     "compan expm logm sqrtm funm schur ldl eigs svds normest condest issymmetric isposdef "
     "ishermitian disp sprintf num2str colon clear who whos exist class isa randi randperm "
     "accumarray findgroups splitapply flip isscalar isvector ismatrix isreal isnumeric isrow "
-    "iscolumn issorted issortedrows meshgrid shiftdim repelem xor power realsqrt nthroot pow2 "
+    "iscolumn issorted issortedrows meshgrid shiftdim repelem xor power complex realsqrt nthroot pow2 "
     "expm1 strcmpi strncmp strfind strrep strtrim upper lower interp1 polyfit polyval polyvalm deconv "
     "residue mldivide \\ lyap sylvester linprog fminbnd fminsearch fminunc fmincon fzero fsolve "
     "lsqcurvefit lsqnonlin lsqlin lsqnonneg lsqminnorm quadprog intlinprog fgoalattain fminimax "

@@ -165,6 +165,15 @@ ElementFunction total(double (*f)(double, double))
     };
 }
 
+// The one part of complex(a, b): a full-size operand is shared as it is,
+// a single value spread over the other operand's size.
+NVRMatrixDouble complexPart(const NumericOperand& x, int rows, int cols)
+{
+    if (x.rows() == rows && x.cols() == cols)
+        return x.values();
+    return NVRMatrixDouble(rows, cols, x.at(0, 0));
+}
+
 }  // namespace
 
 double ElementaryBinaryBuiltins::mod(double a, double b)
@@ -318,13 +327,63 @@ Result ElementaryBinaryBuiltins::evaluateNthroot(NVRExpressionEvaluator& ev, con
     });
 }
 
+Result ElementaryBinaryBuiltins::evaluateComplex(NVRExpressionEvaluator& ev, const Args& args)
+{
+    static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex函数需要2个参数: complex(a, b)"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex函数的实部和虚部必须是实数"), "",
+                                   QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "complex计算错误: %1")};
+    NumericOperand a;
+    NumericOperand b;
+    Result failure;
+    if (!readOperands(ev, args, texts, &a, &b, &failure))
+        return failure;
+    // Equal sizes, or a single value on either side; a row does not spread
+    // over a column here.
+    const bool sameSize = a.rows() == b.rows() && a.cols() == b.cols();
+    if (!sameSize && !a.isSingle() && !b.isSingle())
+        return makeResult(ArgumentError, QCoreApplication::translate("ElementaryBinaryBuiltins", "complex: 实部和虚部的大小必须相同，或其中一个是标量（%1x%2 与 %3x%4）")
+                                             .arg(a.rows()).arg(a.cols()).arg(b.rows()).arg(b.cols()));
+    const int rows = a.isSingle() ? b.rows() : a.rows();
+    const int cols = a.isSingle() ? b.cols() : a.cols();
+    try {
+        NVRMatrixDouble::ensureAllocatable(rows, cols);
+        // The answer stays complex even where every imaginary part is 0.
+        if (rows == 1 && cols == 1)
+            return valueResult(QVariant::fromValue(NVRComplex{a.at(0, 0), b.at(0, 0)}));
+        return valueResult(QVariant::fromValue(NVRComplexMatrix(complexPart(a, rows, cols), complexPart(b, rows, cols))));
+    } catch (const std::exception& e) {
+        return makeResult(ComputationError, text(texts.catchText).arg(ExceptionText::of(e)));
+    }
+}
+
+namespace {
+
+struct Named {
+    const char* name;
+    Result (*function)(NVRExpressionEvaluator&, const Args&);
+};
+
+const Named kFamily[] = {
+    {"mod", &ElementaryBinaryBuiltins::evaluateMod},       {"rem", &ElementaryBinaryBuiltins::evaluateRem},
+    {"power", &ElementaryBinaryBuiltins::evaluatePower},   {"realpow", &ElementaryBinaryBuiltins::evaluateRealpow},
+    {"nthroot", &ElementaryBinaryBuiltins::evaluateNthroot}, {"atan2", &ElementaryBinaryBuiltins::evaluateAtan2},
+    {"hypot", &ElementaryBinaryBuiltins::evaluateHypot},   {"complex", &ElementaryBinaryBuiltins::evaluateComplex},
+};
+
+}  // namespace
+
+const QStringList& ElementaryBinaryBuiltins::names()
+{
+    static const QStringList all = [] {
+        QStringList out;
+        for (const Named& n : kFamily)
+            out << QString::fromLatin1(n.name);
+        return out;
+    }();
+    return all;
+}
+
 void ElementaryBinaryBuiltins::registerAll()
 {
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("mod"), &evaluateMod);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("rem"), &evaluateRem);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("power"), &evaluatePower);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("realpow"), &evaluateRealpow);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("nthroot"), &evaluateNthroot);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("atan2"), &evaluateAtan2);
-    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("hypot"), &evaluateHypot);
+    for (const Named& n : kFamily)
+        NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(n.name), n.function);
 }

@@ -1,5 +1,7 @@
 #include "commands/matrices/ComplexConstructorCommand.h"
 
+#include "commands/matrices/BuiltinCall.h"
+
 #include <QCoreApplication>
 #include <stdexcept>
 
@@ -20,15 +22,19 @@ QString ComplexConstructorCommand::getUsage() const
 
 bool ComplexConstructorCommand::run(const QString& line, ConsoleOutput* console)
 {
+    // The parts may be matrices: the built-in of the same name pairs them.
     return runComplex(line, console, QCoreApplication::translate("ComplexConstructorCommand", "Complex number construction failed: %1"), [&](const QStringList& args) {
-        double parts[2] = {0.0, 0.0};
+        QVariantList parts;
         for (int k = 0; k < 2; ++k) {
             try {
-                parts[k] = resolveScalarVariable(args[k], console);
+                parts << QVariant::fromValue(readMatrix(args[k], console));
             } catch (const std::exception&) {
                 throw std::invalid_argument(QCoreApplication::translate("ComplexConstructorCommand", "Both real and imaginary parts must be numbers").toStdString());
             }
         }
-        outputComplex({parts[0], parts[1]}, console);
+        const EvaluationResult r = BuiltinCall::call(commandName(), parts);
+        if (r.status != Success)
+            throw std::invalid_argument(r.errorMessage.toStdString());
+        emitEvaluated(r, console);
     });
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include "commands/matrices/ComplexCommand.h"
 
-// complex a b: the complex number a + bi as "ans"; a and b are real values.
+// complex a b: a + bi as "ans", computed by the complex built-in; a and b
+// are real values or matrices of one size, a single value beside a matrix.
 class ComplexConstructorCommand : public ComplexCommand
 {
 public:

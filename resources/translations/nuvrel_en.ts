@@ -2914,6 +2914,22 @@ SEE ALSO:
             <source>hypot计算错误: %1</source>
             <translation>hypot error: %1</translation>
         </message>
+        <message>
+            <source>complex函数需要2个参数: complex(a, b)</source>
+            <translation>complex needs 2 arguments: complex(a, b)</translation>
+        </message>
+        <message>
+            <source>complex函数的实部和虚部必须是实数</source>
+            <translation>complex: the real and imaginary parts must be real numbers</translation>
+        </message>
+        <message>
+            <source>complex计算错误: %1</source>
+            <translation>complex computation error: %1</translation>
+        </message>
+        <message>
+            <source>complex: 实部和虚部的大小必须相同，或其中一个是标量（%1x%2 与 %3x%4）</source>
+            <translation>complex: the real and imaginary parts must have the same size, or one must be a scalar (%1x%2 and %3x%4)</translation>
+        </message>
     </context>
     <context>
         <name>ElementaryBuiltins</name>

@@ -2969,6 +2969,22 @@ SEE ALSO:
             <source>hypot计算错误: %1</source>
             <translation>hypot计算错误: %1</translation>
         </message>
+        <message>
+            <source>complex函数需要2个参数: complex(a, b)</source>
+            <translation>complex函数需要2个参数: complex(a, b)</translation>
+        </message>
+        <message>
+            <source>complex函数的实部和虚部必须是实数</source>
+            <translation>complex函数的实部和虚部必须是实数</translation>
+        </message>
+        <message>
+            <source>complex计算错误: %1</source>
+            <translation>complex计算错误: %1</translation>
+        </message>
+        <message>
+            <source>complex: 实部和虚部的大小必须相同，或其中一个是标量（%1x%2 与 %3x%4）</source>
+            <translation>complex: 实部和虚部的大小必须相同，或其中一个是标量（%1x%2 与 %3x%4）</translation>
+        </message>
     </context>
     <context>
         <name>ElementaryBuiltins</name>
