@@ -7,27 +7,6 @@
 import numpy as np
 
 
-def _unpack(value):
-    # Packed doubles of a large matrix in column order: bytes from the
-    # request's block or base64 text; a complex one has its imaginary parts
-    # under "__nvr_imag__".
-    import base64
-
-    def part(data):
-        # The block is writable: its bytes are used in place.
-        raw = bytearray(base64.b64decode(data)) if isinstance(data, str) else data
-        return np.frombuffer(raw, dtype='<f8').reshape(value['shape'], order='F')
-
-    if '__nvr_imag__' in value:
-        out = np.empty(value['shape'], dtype=complex, order='F')
-        out.real, out.imag = part(value['__nvr_f64__']), part(value['__nvr_imag__'])
-        return out
-    return part(value['__nvr_f64__']).astype(float, copy=False)
-
-
-_PACKED = ({'__nvr_f64__', 'shape'}, {'__nvr_f64__', '__nvr_imag__', 'shape'})
-
-
 def _decode(value):
     if isinstance(value, dict) and set(value) == {'real', 'imag'}:
         real, imag = _decode(value['real']), _decode(value['imag'])
@@ -38,8 +17,6 @@ def _decode(value):
             out.real, out.imag = real, imag
             return out
         return complex(real, imag)
-    if isinstance(value, dict) and set(value) in _PACKED:
-        return _unpack(value)
     if isinstance(value, list):
         return [_decode(v) for v in value]
     return value

@@ -443,13 +443,10 @@ TASKS = {
 
 
 def _decode(value):
-    # Packed doubles of a large matrix, in column order.
-    if isinstance(value, dict) and set(value) == {'__nvr_f64__', 'shape'}:
-        import base64
-        data = value['__nvr_f64__']
-        # Bytes from the request's block, or base64 text.
-        raw = np.frombuffer(base64.b64decode(data) if isinstance(data, str) else data, dtype='<f8')
-        return raw.reshape(value['shape'], order='F').astype(float)
+    # Packed arrays arrive as numpy arrays (the driver decodes them); the
+    # data is copied out of the request's block, a complex one refused.
+    if isinstance(value, np.ndarray):
+        return value.astype(float, casting='same_kind')
     if isinstance(value, dict):
         return {k: _decode(v) for k, v in value.items()}
     return value

@@ -76,31 +76,49 @@ def write_all(stream, data):
 
 
 def _packed_bytes(offset, count, block):
-    end = offset + 8 * count
-    if not isinstance(offset, int) or isinstance(offset, bool) or offset < 0 or end > len(block):
+    if isinstance(offset, str):
+        # Older writers send the doubles as base64 text.
+        import base64
+        return bytearray(base64.b64decode(offset))
+    end = offset + 8 * count if isinstance(offset, int) else None
+    if end is None or isinstance(offset, bool) or offset < 0 or end > len(block):
         raise ValueError('malformed packed array: bytes %r to %r of %d' % (offset, end, len(block)))
     return block[offset:end]
 
 
+_PACKED_KEYS = ({'__nvr_f64__', 'shape'}, {'__nvr_f64__', '__nvr_imag__', 'shape'})
+
+
+def _unpacked(value, block):
+    # The one decoder of packed arrays: the modules get numpy arrays in the
+    # given shape (elements in column order), real or complex. The block is
+    # writable, so a real array is a view of its bytes, not a copy.
+    import numpy as np
+    shape = value['shape']
+    if (not isinstance(shape, list) or not 1 <= len(shape) <= 2
+            or not all(isinstance(n, int) and not isinstance(n, bool) and n >= 0 for n in shape)):
+        raise ValueError('malformed packed array: shape %r' % (shape,))
+    count = 1
+    for n in shape:
+        count *= n
+
+    def part(offset):
+        return np.frombuffer(_packed_bytes(offset, count, block), dtype='<f8').reshape(shape, order='F')
+
+    if '__nvr_imag__' not in value:
+        return part(value['__nvr_f64__']).astype(float, copy=False)
+    # Parts set on their own: 1j * inf would make the real part NaN.
+    out = np.empty(shape, dtype=complex, order='F')
+    out.real, out.imag = part(value['__nvr_f64__']), part(value['__nvr_imag__'])
+    return out
+
+
 def resolve(value, block):
-    # Packed arrays of a request point into its block; their bytes replace
-    # the offsets (the modules read bytes or, from older callers, base64).
+    # Packed arrays of a request (offsets into its block, or base64 text)
+    # become numpy arrays before any module sees the request.
     if isinstance(value, dict):
-        raw = value.get('__nvr_f64__')
-        keys = set(value)
-        if isinstance(raw, int) and keys in ({'__nvr_f64__', 'shape'},
-                                             {'__nvr_f64__', '__nvr_imag__', 'shape'}):
-            shape = value['shape']
-            if (not isinstance(shape, list) or not 1 <= len(shape) <= 2
-                    or not all(isinstance(n, int) and not isinstance(n, bool) and n >= 0 for n in shape)):
-                raise ValueError('malformed packed array: shape %r' % (shape,))
-            count = 1
-            for n in shape:
-                count *= n
-            out = {'__nvr_f64__': _packed_bytes(raw, count, block), 'shape': shape}
-            if '__nvr_imag__' in value:
-                out['__nvr_imag__'] = _packed_bytes(value['__nvr_imag__'], count, block)
-            return out
+        if isinstance(value.get('__nvr_f64__'), (int, str)) and set(value) in _PACKED_KEYS:
+            return _unpacked(value, block)
         return {k: resolve(v, block) for k, v in value.items()}
     if isinstance(value, list):
         return [resolve(v, block) for v in value]

@@ -27,10 +27,10 @@ def _crosses(name):
 
 def _matrix(item, value):
     import numpy as np
-    if isinstance(value, dict):
-        # Raw doubles from the request's block, in column order.
-        raw = np.frombuffer(value['__nvr_f64__'], dtype='<f8')
-        return raw.reshape(item['rows'], item['cols'], order='F').astype(float)
+    if isinstance(value, np.ndarray):
+        # Raw doubles from the request's block (decoded by the driver), in
+        # column order; copied out of the block.
+        return value.astype(float).reshape(item['rows'], item['cols'], order='F')
     return np.array(value, dtype=float).reshape(item['rows'], item['cols'])
 
 
