@@ -176,16 +176,16 @@ void FastFourier::transformBatch(std::shared_ptr<void> owner, Complex* data, lon
     });
 }
 
-void FastFourier::realTransformBatch(std::shared_ptr<const void> owner, const double* x, long long n,
-                                     long long count, const Buffer& half)
+void FastFourier::realTransformBatch(std::shared_ptr<const void> inputOwner, const double* x, long long n,
+                                     long long count, std::shared_ptr<void> outputOwner, Complex* half)
 {
     if (n < 1 || count < 1)
         return;
     checkLength(n);
     checkLength(count);
     double* in = const_cast<double*>(x);
-    AbandonableCall::run(work(n, count), [owner, in, n, count, half] {
-        const PlanRef plan = realPlan(n, count, in, half->data());
-        fftw_execute_dft_r2c(plan->plan, in, asFftw(half->data()));
+    AbandonableCall::run(work(n, count), [inputOwner, outputOwner, in, n, count, half] {
+        const PlanRef plan = realPlan(n, count, in, half);
+        fftw_execute_dft_r2c(plan->plan, in, asFftw(half));
     });
 }

@@ -12,7 +12,6 @@
 class FastFourier {
 public:
     using Complex = std::complex<double>;
-    using Buffer = std::shared_ptr<std::vector<Complex>>;
 
     // out = the n-point DFT of in (in == out is allowed). The inverse is
     // scaled by 1/n. n < 1 does nothing.
@@ -28,10 +27,10 @@ public:
     static void transformBatch(std::shared_ptr<void> owner, Complex* data, long long n, long long count,
                                bool inverse);
     // count real transforms of length n laid end to end from x, their half
-    // spectra (n / 2 + 1 values each) end to end into *half. owner keeps x
-    // alive for a batch left behind on Ctrl+C.
-    static void realTransformBatch(std::shared_ptr<const void> owner, const double* x, long long n,
-                                   long long count, const Buffer& half);
+    // spectra (n / 2 + 1 values each) end to end into half. The owners keep
+    // x and half alive for a batch left behind on Ctrl+C.
+    static void realTransformBatch(std::shared_ptr<const void> inputOwner, const double* x, long long n,
+                                   long long count, std::shared_ptr<void> outputOwner, Complex* half);
 
     // Rough work of count transforms of length n, in the units of
     // AbandonableCall.

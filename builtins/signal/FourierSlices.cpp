@@ -22,18 +22,28 @@ constexpr long long kBatchValues = 1 << 18;
 // fresh pages cost more to fault in than the transform of a short slice.
 constexpr std::size_t kKeep = std::size_t(1) << 21;
 
-// A buffer of count values for one batch. A small one is the thread's own
-// kept buffer, unless a batch abandoned to Ctrl+C still holds it.
+// One batch's buffer: its values and what keeps them alive.
 template <class T>
-std::shared_ptr<std::vector<T>> batchBuffer(std::size_t count)
+struct BatchBuffer {
+    std::shared_ptr<void> owner;
+    T* data;
+};
+
+// A buffer of count values for one batch. A small one is the thread's own
+// kept buffer, unless a batch abandoned to Ctrl+C still holds it; a large
+// one is left unwritten, as every value is written before it is read.
+template <class T>
+BatchBuffer<T> batchBuffer(std::size_t count)
 {
+    if (count > kKeep) {
+        const auto big = std::make_shared<Eigen::Matrix<T, Eigen::Dynamic, 1>>(Eigen::Index(count));
+        return {big, big->data()};
+    }
     thread_local std::shared_ptr<std::vector<T>> kept;
-    if (count > kKeep)
-        return std::make_shared<std::vector<T>>(count);
     if (!kept || kept.use_count() != 1)
         kept = std::make_shared<std::vector<T>>();
     kept->resize(count);
-    return kept;
+    return {kept, kept->data()};
 }
 
 // Runs body(first, count) on each batch of slices: over the cores when the
@@ -120,17 +130,15 @@ Eigen::MatrixXcd FourierSlices::complexAlong(const Eigen::MatrixXcd& x, int dim,
     // Shared, so a batch left behind on Ctrl+C keeps the columns it works on.
     const auto out = std::make_shared<Eigen::MatrixXcd>(byColumn ? n : slices, byColumn ? slices : n);
     const bool realInput = x.size() == 0 || x.imag().isZero(0.0);
+    const bool inPlace = byColumn || slices == 1;
     std::atomic<bool> allSymmetric(true);
     forEachBatch(n, slices, [&](long long first, long long count) {
-        // Columns are transformed where they end up; rows are gathered end
-        // to end first.
-        std::shared_ptr<void> owner = out;
-        Complex* data = out->data() + first * n;
-        if (!byColumn) {
-            const FastFourier::Buffer gathered = batchBuffer<Complex>(std::size_t(n * count));
-            data = gathered->data();
-            owner = gathered;
-        }
+        // Columns (and a lone row) are transformed where they end up; rows
+        // are gathered end to end first.
+        BatchBuffer<Complex> batch{out, out->data() + first * n};
+        if (!inPlace)
+            batch = batchBuffer<Complex>(std::size_t(n * count));
+        Complex* const data = batch.data;
         std::vector<char> symmetric(std::size_t(count), 0);
         for (long long j = 0; j < count; ++j) {
             Complex* d = data + j * n;
@@ -144,7 +152,7 @@ Eigen::MatrixXcd FourierSlices::complexAlong(const Eigen::MatrixXcd& x, int dim,
             if (!symmetric[std::size_t(j)])
                 allSymmetric.store(false, std::memory_order_relaxed);
         }
-        FastFourier::transformBatch(owner, data, n, count, inverse);
+        FastFourier::transformBatch(batch.owner, data, n, count, inverse);
         for (long long j = 0; j < count; ++j) {
             Complex* y = data + j * n;
             if (!inverse && realInput)
@@ -156,7 +164,7 @@ Eigen::MatrixXcd FourierSlices::complexAlong(const Eigen::MatrixXcd& x, int dim,
                         y[k] = Complex(y[k].real(), 0.0);
                 });
             }
-            if (!byColumn)
+            if (!inPlace)
                 inPieces(n, [&](long long from, long long to) {
                     out->row(first + j).segment(from, to - from) =
                         Eigen::Map<const Eigen::RowVectorXcd>(y + from, to - from);
@@ -187,23 +195,23 @@ NVRComplexMatrix FourierSlices::realForwardAlong(const NVRMatrixDouble& x, int d
         std::shared_ptr<const void> keep = owner;
         const double* source = in.data() + first * n;
         if (!asTheyAre) {
-            const auto padded = batchBuffer<double>(std::size_t(n * count));
+            const BatchBuffer<double> padded = batchBuffer<double>(std::size_t(n * count));
             for (long long j = 0; j < count; ++j) {
                 const double* from = in.data() + (first + j) * (byColumn ? in.rows() : 1);
-                double* to = padded->data() + j * n;
+                double* to = padded.data + j * n;
                 inPieces(n, [&](long long begin, long long end) {
                     for (long long k = begin; k < std::min(end, have); ++k)
                         to[k] = from[k * inStep];
                     std::fill(to + std::max(begin, have), to + std::max(end, have), 0.0);
                 });
             }
-            source = padded->data();
-            keep = padded;
+            source = padded.data;
+            keep = padded.owner;
         }
-        const FastFourier::Buffer half = batchBuffer<Complex>(std::size_t(halfLength * count));
-        FastFourier::realTransformBatch(keep, source, n, count, half);
+        const BatchBuffer<Complex> half = batchBuffer<Complex>(std::size_t(halfLength * count));
+        FastFourier::realTransformBatch(keep, source, n, count, half.owner, half.data);
         for (long long j = 0; j < count; ++j) {
-            const Complex* h = half->data() + j * halfLength;
+            const Complex* h = half.data + j * halfLength;
             const long long s = first + j;
             double* r = re.data() + s * (byColumn ? n : 1);
             double* i = im.data() + s * (byColumn ? n : 1);
