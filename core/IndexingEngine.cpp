@@ -10,6 +10,7 @@
 #include "core/SizeMismatch.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
+#include "core/ZeroFill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -404,7 +405,7 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
             if (R > 1 && C > 1)
                 return fail(failure, makeResult(ArgumentError, rangeMessage(R, C, maxK)));
             NVRMatrixDouble::ensureAllocatable(1, maxK);
-            Eigen::MatrixXd grown = Eigen::MatrixXd::Zero(C == 1 && R > 1 ? maxK : 1, C == 1 && R > 1 ? 1 : maxK);
+            Eigen::MatrixXd grown = ZeroFill::matrix(C == 1 && R > 1 ? maxK : 1, C == 1 && R > 1 ? 1 : maxK);
             std::copy(std::as_const(target).eigen().data(), std::as_const(target).eigen().data() + R * C, grown.data());
             target = NVRMatrixDouble(std::move(grown));
         }
@@ -418,7 +419,7 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
         const int maxC = colPos.empty() ? C : std::max(C, *std::max_element(colPos.begin(), colPos.end()));
         if (maxR > R || maxC > C) {
             NVRMatrixDouble::ensureAllocatable(maxR, maxC);
-            Eigen::MatrixXd grown = Eigen::MatrixXd::Zero(maxR, maxC);
+            Eigen::MatrixXd grown = ZeroFill::matrix(maxR, maxC);
             grown.topLeftCorner(R, C) = std::as_const(target).eigen();
             target = NVRMatrixDouble(std::move(grown));
         }

@@ -3,6 +3,7 @@
 #include "core/InterruptPoll.h"
 #include "core/ParallelElements.h"
 #include "core/UniformFill.h"
+#include "core/ZeroFill.h"
 
 #include <QCoreApplication>
 
@@ -11,6 +12,7 @@
 #include <fstream>
 #include <iomanip>
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <memory>
 #include <new>
@@ -86,9 +88,14 @@ Eigen::MatrixXd allocated(long long rows, long long cols, double value)
     } catch (const std::bad_alloc&) {
         throw std::length_error(tooLargeText(rows, cols));
     }
+    double* data = m.data();
+    // +0.0 only: -0.0 has its sign bit set.
+    if (value == 0.0 && !std::signbit(value)) {
+        ZeroFill::zero(data, m.size());
+        return m;
+    }
     // A large matrix is filled over the cores; the fill is short, so Ctrl+C
     // does not cut it (the statement stops once it returns).
-    double* data = m.data();
     ParallelElements::runWhole(m.size(), kFillInParallelFrom, 1 << 16,
                                [&](long long begin, long long end) { std::fill(data + begin, data + end, value); });
     return m;

@@ -1,6 +1,7 @@
 #include "core/NVRMatrixDoubleLapack.h"
 
 #include "core/AbandonableCall.h"
+#include "core/ZeroFill.h"
 
 #include <lapacke.h>
 
@@ -154,7 +155,7 @@ Eigen::MatrixXd NVRMatrixDoubleLapack::luPermutation(const Lu& lu)
     for (std::size_t i = 0; i < lu.pivots.size(); ++i)
         std::swap(order[i], order[static_cast<std::size_t>(lu.pivots[i] - 1)]);
     // Row i of P A is row order[i] of A.
-    Eigen::MatrixXd p = Eigen::MatrixXd::Zero(n, n);
+    Eigen::MatrixXd p = ZeroFill::matrix(n, n);
     for (Eigen::Index i = 0; i < n; ++i)
         p(i, order[static_cast<std::size_t>(i)]) = 1.0;
     return p;

@@ -2,6 +2,7 @@
 
 #include "core/InterruptPoll.h"
 #include "core/NVRMatrixDoubleLapack.h"
+#include "core/ZeroFill.h"
 
 #include <QCoreApplication>
 
@@ -334,7 +335,7 @@ MatrixTripleResult NVRMatrixDouble::svd() const
     }
     try {
         Lapack::Svd svd = computeSvd(eigen(), Lapack::SvdVectors::Full);
-        Eigen::MatrixXd s = Eigen::MatrixXd::Zero(rows(), cols());
+        Eigen::MatrixXd s = ZeroFill::matrix(rows(), cols());
         for (Eigen::Index i = 0; i < svd.sigma.size(); ++i)
             s(i, i) = svd.sigma(i);
         result.first = NVRMatrixDouble(std::move(svd.u));

@@ -2,6 +2,7 @@
 
 #include "core/AbandonableCall.h"
 #include "core/NVRMatrixDoubleLapack.h"
+#include "core/ZeroFill.h"
 
 #include <lapacke.h>
 
@@ -50,7 +51,7 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
             if (!(std::abs(a(i, j) - a(j, i)) <= 1e-10 * scale))
                 return false;
     *l = Eigen::MatrixXd::Identity(n, n);
-    *d = Eigen::MatrixXd::Zero(n, n);
+    *d = ZeroFill::matrix(n, n);
     *p = Eigen::MatrixXd::Identity(n, n);
     if (n == 0)
         return true;

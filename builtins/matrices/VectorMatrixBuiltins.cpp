@@ -6,6 +6,7 @@
 #include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
+#include "core/ZeroFill.h"
 
 #include <cmath>
 #include <vector>
@@ -221,7 +222,7 @@ Result VectorMatrixBuiltins::evaluateBlkdiag(NVRExpressionEvaluator& ev, const A
     if (!MatrixArguments::checkSize(rows, cols, &failure))
         return failure;
     try {
-        Eigen::MatrixXd out = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(rows), static_cast<Eigen::Index>(cols));
+        Eigen::MatrixXd out = ZeroFill::matrix(static_cast<Eigen::Index>(rows), static_cast<Eigen::Index>(cols));
         Eigen::Index r = 0;
         Eigen::Index c = 0;
         for (const NVRMatrixDouble& b : blocks) {

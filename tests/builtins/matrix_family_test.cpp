@@ -2,8 +2,10 @@
 
 #include "builtins/matrices/RandomSource.h"
 
+#include <cstring>
 #include <ostream>
 #include <set>
+#include <tuple>
 
 // Expected matrices were computed once with numpy/scipy under
 // /usr/bin/python3 (scipy.linalg.hadamard, invhilbert, pascal, companion,
@@ -221,6 +223,58 @@ TEST_F(MatrixFamilyProperties, LargeStructuredMatricesFollowTheDefinitionInEvery
                 wrong += (h(i, j) != hankel) + (t(i, j) != toeplitz);
             }
         EXPECT_EQ(wrong, 0) << m << "x" << n;
+    }
+}
+
+// Results of 18 MB and more start as zeros the system hands in lazily and
+// then take a few elements: each holds exactly what was set and +0.0
+// everywhere else (the second zeros reuses the memory ones had).
+struct SparseResult {
+    const char* text;
+    int rows;
+    int cols;
+    std::vector<std::tuple<int, int, double>> set;  // zero-based
+};
+
+TEST_F(MatrixFamilyProperties, LargeZeroResultsHoldOnlyTheElementsSet)
+{
+    const auto diagonal = [](int n, int shift, int rowShift) {
+        std::vector<std::tuple<int, int, double>> set;
+        for (int i = 0; i < n; ++i)
+            set.emplace_back(i + rowShift, i + shift, i + 1);
+        return set;
+    };
+    given({"G = 1; G(1500, 1600) = 2;", "H = 7; H(30000) = 8;", "O = ones(1600); O = 0;"});
+    const std::vector<SparseResult> cases = {
+        {"zeros(1600)", 1600, 1600, {}},
+        {"diag(1:1500)", 1500, 1500, diagonal(1500, 0, 0)},
+        {"diag(1:1500, 3)", 1503, 1503, diagonal(1500, 3, 0)},
+        {"diag(1:1500, -2)", 1502, 1502, diagonal(1500, 0, 2)},
+        {"eye(1500, 1700)", 1500, 1700, [] {
+             std::vector<std::tuple<int, int, double>> set;
+             for (int i = 0; i < 1500; ++i)
+                 set.emplace_back(i, i, 1.0);
+             return set;
+         }()},
+        {"blkdiag(3, zeros(1400), 4)", 1402, 1402, {{0, 0, 3.0}, {1401, 1401, 4.0}}},
+        {"accumarray([1 1; 1500 1600; 1 1], [5 6 7])", 1500, 1600, {{0, 0, 12.0}, {1499, 1599, 6.0}}},
+        {"full(sparse([2 1500], [1600 3], [-1 9], 1500, 1600))", 1500, 1600, {{1, 1599, -1.0}, {1499, 2, 9.0}}},
+        {"G", 1500, 1600, {{0, 0, 1.0}, {1499, 1599, 2.0}}},
+        {"H", 1, 30000, {{0, 0, 7.0}, {0, 29999, 8.0}}},
+        {"zeros(1600)", 1600, 1600, {}},
+    };
+    for (const SparseResult& c : cases) {
+        const NVRMatrixDouble m = matrixOf(run(QString::fromUtf8(c.text)));
+        ASSERT_EQ(m.rows(), c.rows) << c.text;
+        ASSERT_EQ(m.cols(), c.cols) << c.text;
+        Eigen::MatrixXd expected = Eigen::MatrixXd::Zero(c.rows, c.cols);
+        for (const auto& [i, j, v] : c.set)
+            expected(i, j) = v;
+        const Eigen::MatrixXd& got = m.eigen();
+        long long wrong = 0;
+        for (Eigen::Index k = 0; k < got.size(); ++k)
+            wrong += std::memcmp(got.data() + k, expected.data() + k, sizeof(double)) != 0;
+        EXPECT_EQ(wrong, 0) << c.text;
     }
 }
 

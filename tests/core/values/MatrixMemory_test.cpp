@@ -1,12 +1,28 @@
 // Sizes that cannot be held in memory are refused before anything is
 // allocated, with a text that names the size.
 #include "core/NVRMatrixDouble.h"
+#include "core/ZeroFill.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -47,4 +63,145 @@ TEST(MatrixMemory, SizesBeyondMemoryAreRefusedWithAClearText)
     EXPECT_EQ(text.rfind("Matrix too large to allocate: " + std::to_string(rows) + " x 1024", 0), 0u)
         << text;
     EXPECT_THROW(NVRMatrixDouble(static_cast<int>(rows), 1024), std::length_error);
+}
+
+// Zero results: every element is +0.0 whatever the block held before, on
+// both sides of the size from which the kernel is asked.
+namespace {
+
+long long nonZeroBits(const double* data, long long count)
+{
+    long long wrong = 0;
+    for (long long i = 0; i < count; ++i) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, data + i, sizeof bits);
+        wrong += bits != 0;
+    }
+    return wrong;
+}
+
+// glibc sets every block to its perturb byte when asked; pages then come
+// in written and are zeroed by hand, so laziness cannot be seen.
+bool allocatorPerturbs()
+{
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    return std::getenv("MALLOC_PERTURB_") != nullptr
+           || (tunables != nullptr && std::strstr(tunables, "perturb") != nullptr);
+}
+
+// Pages of [data, data + bytes) in memory, counted by mincore.
+long long pagesInMemory(const void* data, std::size_t bytes)
+{
+    const std::uintptr_t page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(data) + page - 1) / page * page;
+    const std::uintptr_t end = (reinterpret_cast<std::uintptr_t>(data) + bytes) / page * page;
+    std::vector<unsigned char> in((end - begin) / page);
+    if (mincore(reinterpret_cast<void*>(begin), end - begin, in.data()) != 0)
+        return -1;
+    return std::count_if(in.begin(), in.end(), [](unsigned char c) { return (c & 1) != 0; });
+}
+
+} // namespace
+
+TEST(MatrixMemory, ZeroFillClearsBlocksBelowAndAboveTheKernelSize)
+{
+    for (long long count : {1LL, 7LL, 1000LL, (1LL << 17) - 1, 1LL << 17, (1LL << 17) + 3, 3LL << 20}) {
+        std::vector<double> block(static_cast<std::size_t>(count) + 2, -7.5);
+        ZeroFill::zero(block.data() + 1, count);
+        EXPECT_EQ(nonZeroBits(block.data() + 1, count), 0) << count;
+        // The elements on either side are not the block's and stay.
+        EXPECT_EQ(block.front(), -7.5) << count;
+        EXPECT_EQ(block.back(), -7.5) << count;
+    }
+}
+
+// A fresh block written here and there: pages in memory are zeroed by
+// hand, the others given back, and the result is zeros throughout.
+TEST(MatrixMemory, ZeroFillClearsAPartlyWrittenFreshBlock)
+{
+    const long long count = 24LL << 20;  // 192 MB, far above any mmap threshold
+    std::unique_ptr<double[]> block(new double[std::size_t(count)]);
+    for (long long i = 3; i < count; i += 70001)
+        block[std::size_t(i)] = std::nan("");
+    block[0] = 1.0;
+    block[std::size_t(count - 1)] = -1.0;
+    ZeroFill::zero(block.get(), count);
+    EXPECT_EQ(nonZeroBits(block.get(), count), 0);
+}
+
+// A large block freed and taken again holds the old elements in memory;
+// the zeros of the second matrix are all written or given back.
+TEST(MatrixMemory, ZerosOfReusedMemoryAreZero)
+{
+#if defined(__GLIBC__)
+    // Large blocks then come from the heap, which keeps them when freed,
+    // so the second matrix takes the first one's pages.
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+    const double* first = nullptr;
+    {
+        NVRMatrixDouble ones = NVRMatrixDouble::ones(3000, 2999);
+        first = std::as_const(ones).eigen().data();
+    }
+    const NVRMatrixDouble zeros = NVRMatrixDouble::zeros(3000, 2999);
+    const NVRMatrixDouble small = NVRMatrixDouble::zeros(30, 29);
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_MAX, 65536);
+    mallopt(M_TRIM_THRESHOLD, 128 * 1024);
+    if (ZeroFill::asksKernel()) {
+        EXPECT_EQ(std::as_const(zeros).eigen().data(), first);
+    }
+#endif
+    (void)first;
+    EXPECT_EQ(nonZeroBits(std::as_const(zeros).eigen().data(), zeros.numel()), 0);
+    EXPECT_EQ(nonZeroBits(std::as_const(small).eigen().data(), small.numel()), 0);
+    const Eigen::MatrixXd direct = ZeroFill::matrix(2999, 3000);
+    EXPECT_EQ(nonZeroBits(direct.data(), direct.size()), 0);
+}
+
+// Fresh zeros are not written: a 128 MB matrix holds few pages until its
+// elements are set, and then reads back what was set.
+TEST(MatrixMemory, FreshZerosAreNotWrittenPageByPage)
+{
+    if (!ZeroFill::asksKernel() || allocatorPerturbs())
+        GTEST_SKIP() << "every element is written here";
+    NVRMatrixDouble z = NVRMatrixDouble::zeros(4096, 4096);
+    const std::size_t bytes = std::size_t(z.numel()) * sizeof(double);
+    const long long pages = static_cast<long long>(bytes / std::size_t(sysconf(_SC_PAGESIZE)));
+    const long long in = pagesInMemory(std::as_const(z).eigen().data(), bytes);
+    ASSERT_GE(in, 0);
+    EXPECT_LT(in, pages / 8) << in << " of " << pages;
+    for (int k = 0; k < 4096; k += 7)
+        z(k, 4095 - k) = k + 0.5;
+    long long wrong = 0;
+    for (int j = 0; j < 4096; ++j)
+        for (int i = 0; i < 4096; ++i)
+            wrong += z(i, j) != ((i % 7 == 0 && j == 4095 - i) ? i + 0.5 : 0.0);
+    EXPECT_EQ(wrong, 0);
+}
+
+// A private mapping of a file reads the file back where pages are given
+// back, so its pages are written, never given back; the file's pages are
+// dropped from the cache first so that they are not in memory.
+TEST(MatrixMemory, ZeroFillWritesMappingsOfFiles)
+{
+    char path[] = "/tmp/nuvrel-zerofill-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    unlink(path);
+    const long long count = 1LL << 21;  // 16 MB
+    const std::size_t bytes = std::size_t(count) * sizeof(double);
+    const std::vector<double> ones(std::size_t(1) << 16, 1.0);
+    for (std::size_t written = 0; written < bytes; written += ones.size() * sizeof(double))
+        ASSERT_EQ(write(fd, ones.data(), ones.size() * sizeof(double)), ssize_t(ones.size() * sizeof(double)));
+    fsync(fd);
+    posix_fadvise(fd, 0, off_t(bytes), POSIX_FADV_DONTNEED);
+    void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE, fd, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    auto* data = static_cast<double*>(mapped);
+    ZeroFill::zero(data, count);
+    EXPECT_EQ(nonZeroBits(data, count), 0);
+    munmap(mapped, bytes);
+    close(fd);
 }

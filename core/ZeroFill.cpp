@@ -1,0 +1,189 @@
+#include "core/ZeroFill.h"
+
+#include "core/ParallelElements.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
+#define NUVREL_SANITIZED_MEMORY 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define NUVREL_SANITIZED_MEMORY 1
+#endif
+
+namespace {
+
+// Elements from which a written fill runs over the cores, and its blocks.
+constexpr long long kWriteInParallelFrom = 1 << 20;
+constexpr long long kWriteBlock = 1 << 16;
+
+void writeZeros(double* data, long long count)
+{
+    ParallelElements::runWhole(count, kWriteInParallelFrom, kWriteBlock,
+                               [&](long long begin, long long end) { std::fill(data + begin, data + end, 0.0); });
+}
+
+#if defined(__linux__) && !defined(NUVREL_SANITIZED_MEMORY)
+
+// The path column of a mapping line: empty or a bracketed name for
+// anonymous memory ([heap], [anon:name]); files and shared memory have a
+// path, anonymous huge pages "/anon_hugepage".
+bool anonymousName(const char* path)
+{
+    if (*path == '\0')
+        return true;
+    return std::strcmp(path, "[heap]") == 0 || std::strncmp(path, "[anon:", 6) == 0;
+}
+
+// True when [begin, end) lies wholly in private, anonymous, writable
+// mappings: only there are given-back pages zero when touched again
+// (a file mapping reads its file back, shared memory keeps its contents).
+bool privateAnonymous(std::uintptr_t begin, std::uintptr_t end)
+{
+    std::FILE* maps = std::fopen("/proc/self/maps", "re");
+    if (maps == nullptr)
+        return false;
+    char* line = nullptr;
+    std::size_t capacity = 0;
+    std::uintptr_t covered = begin;
+    bool ok = false;
+    while (!ok && getline(&line, &capacity, maps) > 0) {
+        unsigned long low = 0;
+        unsigned long high = 0;
+        unsigned long inode = 0;
+        char perms[5] = {};
+        int pathAt = 0;
+        if (std::sscanf(line, "%lx-%lx %4s %*s %*s %lu %n", &low, &high, perms, &inode, &pathAt) < 4)
+            continue;
+        if (high <= covered)
+            continue;
+        char* path = line + pathAt;
+        path[std::strcspn(path, "\n")] = '\0';
+        const bool fits = low <= covered && perms[0] == 'r' && perms[1] == 'w' && perms[3] == 'p'
+                          && inode == 0 && anonymousName(path);
+        if (!fits)
+            break;
+        covered = high;
+        ok = covered >= end;
+    }
+    std::free(line);
+    std::fclose(maps);
+    return ok;
+}
+
+// Gives back each run of pages not in memory; a run the kernel refuses
+// is marked for writing instead.
+void giveBackAbsent(char* begin, std::size_t page, std::vector<unsigned char>& inMemory)
+{
+    const std::size_t pages = inMemory.size();
+    for (std::size_t i = 0; i < pages;) {
+        if (inMemory[i] & 1) {
+            ++i;
+            continue;
+        }
+        std::size_t k = i;
+        while (k < pages && !(inMemory[k] & 1))
+            ++k;
+        if (::madvise(begin + i * page, (k - i) * page, MADV_DONTNEED) != 0)
+            std::fill(inMemory.begin() + long(i), inMemory.begin() + long(k), 1);
+        i = k;
+    }
+}
+
+// Writes zeros over the pages marked in memory, over the cores when many.
+void writeMarked(char* begin, std::size_t page, const std::vector<unsigned char>& inMemory)
+{
+    if (std::none_of(inMemory.begin(), inMemory.end(), [](unsigned char c) { return c & 1; }))
+        return;
+    const long long pages = static_cast<long long>(inMemory.size());
+    const long long perPage = static_cast<long long>(page / sizeof(double));
+    const auto body = [&](long long from, long long to) {
+        // One memset per run of pages: one per page costs a third more.
+        for (long long i = from; i < to; ++i) {
+            if (!(inMemory[std::size_t(i)] & 1))
+                continue;
+            long long k = i + 1;
+            while (k < to && (inMemory[std::size_t(k)] & 1))
+                ++k;
+            std::memset(begin + i * page, 0, std::size_t(k - i) * page);
+            i = k;
+        }
+    };
+    ParallelElements::runWhole(pages, kWriteInParallelFrom / perPage, std::max(1LL, kWriteBlock / perPage), body);
+}
+
+bool zeroThroughKernel(double* data, long long count)
+{
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0)
+        return false;
+    const std::uintptr_t page = static_cast<std::uintptr_t>(pageSize);
+    char* const first = reinterpret_cast<char*>(data);
+    char* const last = first + std::size_t(count) * sizeof(double);
+    const std::uintptr_t begin = (reinterpret_cast<std::uintptr_t>(first) + page - 1) / page * page;
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(last) / page * page;
+    if (end <= begin)
+        return false;
+    std::vector<unsigned char> inMemory((end - begin) / page);
+    char* const pagesBegin = reinterpret_cast<char*>(begin);
+    if (::mincore(pagesBegin, end - begin, inMemory.data()) != 0)
+        return false;
+    const bool anyAbsent = std::any_of(inMemory.begin(), inMemory.end(), [](unsigned char c) { return !(c & 1); });
+    if (anyAbsent && !privateAnonymous(begin, end))
+        return false;
+    std::memset(first, 0, std::size_t(pagesBegin - first));
+    std::memset(reinterpret_cast<char*>(end), 0, std::size_t(last - reinterpret_cast<char*>(end)));
+    if (anyAbsent)
+        giveBackAbsent(pagesBegin, page, inMemory);
+    writeMarked(pagesBegin, page, inMemory);
+    return true;
+}
+
+#else
+
+bool zeroThroughKernel(double*, long long)
+{
+    return false;
+}
+
+#endif
+
+} // namespace
+
+bool ZeroFill::asksKernel()
+{
+#if defined(__linux__) && !defined(NUVREL_SANITIZED_MEMORY)
+    return true;
+#else
+    return false;
+#endif
+}
+
+void ZeroFill::zero(double* data, long long count)
+{
+    if (count <= 0)
+        return;
+    const bool large = std::size_t(count) * sizeof(double) >= kAskKernelFrom;
+    if (large && zeroThroughKernel(data, count))
+        return;
+    writeZeros(data, count);
+}
+
+Eigen::MatrixXd ZeroFill::matrix(Eigen::Index rows, Eigen::Index cols)
+{
+    Eigen::MatrixXd m(rows, cols);
+    zero(m.data(), m.size());
+    return m;
+}

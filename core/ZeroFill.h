@@ -1,0 +1,36 @@
+#pragma once
+
+#include <Eigen/Dense>
+
+#include <cstddef>
+
+// Sets a block of doubles to +0.0 without writing the pages the system has
+// not handed in yet. A large block is often fresh from the system (glibc
+// maps blocks above its mmap threshold afresh), and a first write to such
+// a page costs a page fault that is dearer than the write: filling a
+// 1.9 GB result whose diagonal alone is set faulted every page in over all
+// cores. Pages not in memory are given back to the kernel instead
+// (MADV_DONTNEED), which for private anonymous memory promises zeros on
+// the next touch; usually they were never there, and giving back costs
+// nothing. Pages in memory (a block reused from the heap) are written.
+// Unlike reading glibc's chunk flags the way its calloc does, this relies
+// only on what the kernel promises, so it holds whatever the allocator,
+// its perturb setting or its thresholds; the mapping itself is checked
+// in /proc/self/maps. Under a sanitizer every element is written.
+class ZeroFill {
+public:
+    // data[0, count) becomes +0.0. The block must be the caller's alone
+    // (fresh from the allocator): its pages may be given back.
+    static void zero(double* data, long long count);
+    // A rows x cols matrix of zeros, for a result of which only a few
+    // elements are then set (a diagonal, a permutation, blocks).
+    static Eigen::MatrixXd matrix(Eigen::Index rows, Eigen::Index cols);
+
+    // Blocks from this many bytes on ask the kernel; smaller ones are
+    // written, which costs less than asking.
+    static constexpr std::size_t kAskKernelFrom = std::size_t(1) << 20;
+
+    // True when the kernel is asked at all (not under a sanitizer, and the
+    // system is Linux); tests look at what the pages hold either way.
+    static bool asksKernel();
+};
