@@ -65,8 +65,21 @@ NVR_SESSION_TABLE(ComplexValuesTyped,
     Case{"t = isnan([1+2i, NaN+1i]);", {}, {}, {{"t", {0, 1}, 1, 2}}},
     // np.hypot with broadcasting; a complex element counts by its abs
     Case{"d = hypot([3 4], [4; 3]);", {}, {}, {{"d", {5, 4.242640687119285, 5.656854249492381, 5}, 2, 2}}},
-    Case{"d = hypot(3+4i, 0)", {}, {"d = 5"}, {{"d", {5}}}});
+    Case{"d = hypot(3+4i, 0)", {}, {"d = 5"}, {{"d", {5}}}},
+    // a + 1j * b in numpy: a single value spreads over the other part, and
+    // the answer stays complex where the imaginary parts are 0.
+    Case{"z = complex(r, 1)", {"r = [0.25; 0.5; 0.75];"}, {"z =", "    0.2500 + 1.0000i", "    0.5000 + 1.0000i", "    0.7500 + 1.0000i"},
+         {{"z", {0.25, 0.5, 0.75}, 3, 1, {1, 1, 1}}}},
+    Case{"complex(1, [1 2 3])", {}, {"ans =", "    1 + 1i   1 + 2i   1 + 3i"}, {{"ans", {1, 1, 1}, 1, 3, {1, 2, 3}}}},
+    Case{"w = complex([1 2; 3 4], [5 6; 7 8]);", {}, {}, {{"w", {1, 3, 2, 4}, 2, 2, {5, 7, 6, 8}}}},
+    Case{"z = complex([1 2], 0);", {}, {}, {{"z", {1, 2}, 1, 2, {0, 0}}}},
+    Case{"s = size(complex(rand(1e7,1), 1))", {}, {"s = [10000000  1]"}, {{"s", {1e7, 1}, 1, 2}}});
 
 NVR_SESSION_TABLE(ComplexValuesRefused,
     // numpy refuses the eigenvalues of a matrix holding NaN or Inf.
-    Case{"e = eig([Inf 0; 0 1])", {}, {"特征值计算失败: matrix has NaN or Inf elements"}, {}, {}, {"e"}});
+    Case{"e = eig([Inf 0; 0 1])", {}, {"特征值计算失败: matrix has NaN or Inf elements"}, {}, {}, {"e"}},
+    // complex pairs one size, or a single value with a matrix; numpy would
+    // broadcast a row with a column, complex does not.
+    Case{"c = complex([1 2], [1 2 3])", {}, {"complex: 实部和虚部的大小必须相同，或其中一个是标量（1x2 与 1x3）"}, {}, {}, {"c"}},
+    Case{"c = complex([1 2], [1; 2])", {}, {"complex: 实部和虚部的大小必须相同，或其中一个是标量（1x2 与 2x1）"}, {}, {}, {"c"}},
+    Case{"complex(1+2i, 3)", {"ans = 42;"}, {"complex函数的实部和虚部必须是实数"}, {{"ans", {42}}}});

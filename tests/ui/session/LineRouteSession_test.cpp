@@ -102,6 +102,16 @@ NVR_SESSION_TABLE(MultipleOutputs,
     Case{"[m, n] = size(ones(2, 3));", {}, {}, {{"m", {2}}, {"n", {3}}}, {}, {"ans"}},
     Case{"[rr, cc] = find([0 1; 1 0]);", {}, {}, {{"rr", {2, 1}, 2, 1}, {"cc", {1, 2}, 2, 1}}, {}, {"ans"}},
     Case{"[u, iu] = unique([3 1 3]);", {}, {}, {{"u", {1, 3}, 1, 2}, {"iu", {2, 1}, 2, 1}}, {}, {"ans"}},
+    // np.meshgrid(np.arange(1, 4), np.arange(1, 3)); one output asked, one made.
+    Case{"X = meshgrid(1:3, 1:2)", {}, {"X =", "       1     2     3", "       1     2     3"},
+         {{"X", {1, 1, 2, 2, 3, 3}, 2, 3}}, {"Y ="}, {"Y", "ans"}},
+    Case{"meshgrid(1:3, 1:2)", {}, {"ans ="}, {{"ans", {1, 1, 2, 2, 3, 3}, 2, 3}}, {"Y ="}, {"X", "Y"}},
+    Case{"[X, Y] = meshgrid(1:3, 1:2)", {}, {"X =", "Y =", "       1     1     1", "       2     2     2"},
+         {{"X", {1, 1, 2, 2, 3, 3}, 2, 3}, {"Y", {1, 2, 1, 2, 1, 2}, 2, 3}}, {}, {"ans"}},
+    // Tolerance 0.1 * max(abs([A S])) = 0.5 as numpy computes it; loc is the
+    // first element of S within it, NaN matches nothing.
+    Case{"[tf, loc] = ismembertol([1 2.05 5 NaN], [3 2 1 2], 0.1)", {}, {"tf = [1  1  0  0]", "loc = [3  2  0  0]"},
+         {{"tf", {1, 1, 0, 0}, 1, 4}, {"loc", {3, 2, 0, 0}, 1, 4}}, {}, {"ans"}},
     Case{"[b, a] = butter(2, 0.3);", {}, {},
          {{"b", {0.13110643991662593, 0.26221287983325187, 0.13110643991662593}, 1, 3},
           {"a", {1.0, -0.7477891782585034, 0.27221493792500717}, 1, 3}}, {}, {"ans"}, AllRoutes, 1e-10});

@@ -145,6 +145,8 @@ NVR_SESSION_TABLE(MatrixCommandsTyped,
     Case{"conj 3+4i", {}, {"ans = 3-4i"}, {}, {}, {}, AllRoutes, 1e-12},
     Case{"angle 1+1i", {}, {"ans = 0.7854"}, {{"ans", {0.7853981633974483}, 1, 1}}, {}, {}, AllRoutes, 1e-12},
     Case{"complex 3 4", {}, {"ans = 3+4i"}, {}, {}, {}, AllRoutes, 1e-12},
+    // Command syntax with a matrix variable: the single value spreads.
+    Case{"complex x 1", {"x = [1 2 3];"}, {"ans =", "    1 + 1i   2 + 1i   3 + 1i"}, {{"ans", {1, 2, 3}, 1, 3, {1, 1, 1}}}},
     Case{"cabs 3+4i", {}, {"ans = 5"}, {{"ans", {5.0}, 1, 1}}, {}, {}, AllRoutes, 1e-12},
     Case{"transpose([1 2 3])", {}, {}, {{"ans", {1.0, 2.0, 3.0}, 3, 1}}, {}, {}, AllRoutes, 1e-12},
     Case{"ctranspose([1 2; 3 4])", {}, {}, {{"ans", {1.0, 2.0, 3.0, 4.0}, 2, 2}}, {}, {}, AllRoutes, 1e-12},
@@ -209,4 +211,9 @@ NVR_SESSION_TABLE(MatrixCommandsRefused,
     Case{"union [1 2]", {"ans = 42;"}, {"union函数需要2个参数: union(A, B)"}, {{"ans", {42}}}, {}, {}, AllRoutes},
     Case{"deconv [1 2] [0]", {"ans = 42;"}, {"deconv的除式首项系数不能为零"}, {{"ans", {42}}}, {}, {}, AllRoutes},
     Case{"sort [3 1 2] up", {"ans = 42;"}, {"Error in sort: Direction must be 'ascend' or 'descend'"}, {{"ans", {42}}}, {}, {}, AllRoutes},
-    Case{"horzcat [1,2] [3;4]", {"ans = 42;"}, {"Horizontal dimensions mismatch (1x2 vs 2x1)"}, {{"ans", {42}}}, {}, {}, AllRoutes});
+    Case{"horzcat [1,2] [3;4]", {"ans = 42;"}, {"Horizontal dimensions mismatch (1x2 vs 2x1)"}, {{"ans", {42}}}, {}, {}, AllRoutes},
+    // A pairing too large to hold is refused before any element is computed.
+    Case{"power(zeros(1e6,1), rand(1,1000003))", {"ans = 42;"}, {"幂运算计算错误: Matrix too large to allocate: 1000000 x 1000003"},
+         {{"ans", {42}}}, {}, {}, AllRoutes},
+    Case{"p = power(zeros(1e6,1), rand(1,1000003));", {}, {"幂运算计算错误: Matrix too large to allocate: 1000000 x 1000003"},
+         {}, {}, {"p", "ans"}, AllRoutes});

@@ -73,6 +73,11 @@ NVR_SESSION_TABLE(OptimisationTyped,
 NVR_SESSION_TABLE(OptimisationRefusals,
     Case{"v = fminbnd(@(x) x, 5, 0)", {}, {"x1必须小于x2"}},
     Case{"v = fzero(@(x) x)", {}, {"fzero函数需要至少2个参数: fzero(fun, x0)"}},
+    // A function whose number of values changes between iterations is
+    // refused, assigned (the built-in) or bare (the command).
+    Case{"v = fminimax(@(x) -x * ones(1, 1 + (x > 1.5)), 1)", {}, {"函数值的个数在迭代中改变了（先是1个，后是2个）"}, {}, {}, {"v"}},
+    Case{"fminimax(@(x) -x * ones(1, 1 + (x > 1.5)), 1)", {"ans = 42;"}, {"函数值的个数在迭代中改变了（先是1个，后是2个）"},
+         {{"ans", {42}}}},
     Case{"v = linprog([1 2], [1 2 3], 3)", {}, {"A与目标函数长度不匹配"}},
     Case{"v = fmincon(@(x) sum(x), [1 2], [1 2; 3 4], 1)", {}, {"约束矩阵与向量维度不匹配"}},
     // NaN and Inf are refused, never solved as numbers.
