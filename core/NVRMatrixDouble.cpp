@@ -245,9 +245,7 @@ NVRMatrixDouble NVRMatrixDouble::ones(int rows, int cols)
 NVRMatrixDouble NVRMatrixDouble::identity(int n)
 {
     NVRMatrixDouble m(n, n);
-    Eigen::MatrixXd& data = m.writable();
-    for (int i = 0; i < n; ++i)
-        data(i, i) = 1.0;
+    ZeroFill::setDiagonal(m.writable(), 0, 0, n, nullptr);
     return m;
 }
 
@@ -283,9 +281,7 @@ NVRMatrixDouble NVRMatrixDouble::diag(const std::vector<double>& v)
 {
     const int n = static_cast<int>(v.size());
     NVRMatrixDouble m(n, n);
-    Eigen::MatrixXd& data = m.writable();
-    for (int i = 0; i < n; ++i)
-        data(i, i) = v[static_cast<std::size_t>(i)];
+    ZeroFill::setDiagonal(m.writable(), 0, 0, n, v.data());
     return m;
 }
 

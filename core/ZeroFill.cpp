@@ -28,6 +28,10 @@ namespace {
 // Elements from which a written fill runs over the cores, and its blocks.
 constexpr long long kWriteInParallelFrom = 1 << 20;
 constexpr long long kWriteBlock = 1 << 16;
+// Diagonal elements from which they are written over the cores (a square
+// of 32 MB), and at most this many per block: each may fault a page in.
+constexpr long long kDiagonalInParallelFrom = 1 << 11;
+constexpr long long kDiagonalBlock = 64;
 
 void writeZeros(double* data, long long count)
 {
@@ -186,4 +190,13 @@ Eigen::MatrixXd ZeroFill::matrix(Eigen::Index rows, Eigen::Index cols)
     Eigen::MatrixXd m(rows, cols);
     zero(m.data(), m.size());
     return m;
+}
+
+void ZeroFill::setDiagonal(Eigen::MatrixXd& m, Eigen::Index row, Eigen::Index col, long long count,
+                           const double* values)
+{
+    ParallelElements::runWhole(count, kDiagonalInParallelFrom, kDiagonalBlock, [&](long long begin, long long end) {
+        for (long long i = begin; i < end; ++i)
+            m(row + i, col + i) = values != nullptr ? values[i] : 1.0;
+    });
 }

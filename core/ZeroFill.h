@@ -25,6 +25,12 @@ public:
     // A rows x cols matrix of zeros, for a result of which only a few
     // elements are then set (a diagonal, a permutation, blocks).
     static Eigen::MatrixXd matrix(Eigen::Index rows, Eigen::Index cols);
+    // Sets m(row + i, col + i) = values[i] (1.0 when values is null) for
+    // i < count. Each element of a long diagonal lands on a page of its
+    // own whose first touch faults it in (2 MB with huge pages), so a long
+    // one is written over the cores, as a fill would have been.
+    static void setDiagonal(Eigen::MatrixXd& m, Eigen::Index row, Eigen::Index col, long long count,
+                            const double* values);
 
     // Blocks from this many bytes on ask the kernel; smaller ones are
     // written, which costs less than asking.

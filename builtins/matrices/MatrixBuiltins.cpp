@@ -11,6 +11,7 @@
 #include "core/InterruptPoll.h"
 #include "core/OutputCount.h"
 #include "core/ParallelElements.h"
+#include "core/ZeroFill.h"
 
 #include <QLoggingCategory>
 
@@ -150,8 +151,7 @@ Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& args)
     switch (fill) {
     case Fill::Eye: {
         NVRMatrixDouble e(rows, cols);
-        for (int k = 0; k < std::min(rows, cols); ++k)
-            e(k, k) = 1.0;
+        ZeroFill::setDiagonal(e.eigen(), 0, 0, std::min(rows, cols), nullptr);
         return matrixResult(std::move(e));
     }
     case Fill::Zeros: return matrixResult(NVRMatrixDouble::zeros(rows, cols));

@@ -8,6 +8,7 @@
 #include "core/ParallelElements.h"
 #include "core/ZeroFill.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 #include <QCoreApplication>
@@ -185,12 +186,7 @@ Result VectorMatrixBuiltins::evaluateDiag(NVRExpressionEvaluator& ev, const Args
                 return failure;
             const std::vector<double> v = a.toStdVector();
             NVRMatrixDouble out(static_cast<int>(d), static_cast<int>(d));
-            for (int i = 0; i < static_cast<int>(v.size()); ++i) {
-                if (k >= 0)
-                    out(i, i + k) = v[std::size_t(i)];
-                else
-                    out(i - k, i) = v[std::size_t(i)];
-            }
+            ZeroFill::setDiagonal(out.eigen(), std::max(-k, 0), std::max(k, 0), static_cast<long long>(v.size()), v.data());
             return matrixResult(std::move(out));
         }
         const int length = k >= 0 ? std::min(a.cols() - k, a.rows()) : std::min(a.cols(), a.rows() + k);

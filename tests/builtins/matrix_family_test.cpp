@@ -238,10 +238,11 @@ struct SparseResult {
 
 TEST_F(MatrixFamilyProperties, LargeZeroResultsHoldOnlyTheElementsSet)
 {
-    const auto diagonal = [](int n, int shift, int rowShift) {
+    // Element i of a diagonal is i + 1, or `value` when one is given.
+    const auto diagonal = [](int n, int shift, int rowShift, double value = 0.0) {
         std::vector<std::tuple<int, int, double>> set;
         for (int i = 0; i < n; ++i)
-            set.emplace_back(i + rowShift, i + shift, i + 1);
+            set.emplace_back(i + rowShift, i + shift, value != 0.0 ? value : i + 1);
         return set;
     };
     given({"G = 1; G(1500, 1600) = 2;", "H = 7; H(30000) = 8;", "O = ones(1600); O = 0;"});
@@ -250,12 +251,10 @@ TEST_F(MatrixFamilyProperties, LargeZeroResultsHoldOnlyTheElementsSet)
         {"diag(1:1500)", 1500, 1500, diagonal(1500, 0, 0)},
         {"diag(1:1500, 3)", 1503, 1503, diagonal(1500, 3, 0)},
         {"diag(1:1500, -2)", 1502, 1502, diagonal(1500, 0, 2)},
-        {"eye(1500, 1700)", 1500, 1700, [] {
-             std::vector<std::tuple<int, int, double>> set;
-             for (int i = 0; i < 1500; ++i)
-                 set.emplace_back(i, i, 1.0);
-             return set;
-         }()},
+        {"diag(1:2100, -2)", 2102, 2102, diagonal(2100, 0, 2)},
+        {"diag(1:2100, 5)", 2105, 2105, diagonal(2100, 5, 0)},
+        {"eye(1500, 1700)", 1500, 1700, diagonal(1500, 0, 0, 1.0)},
+        {"eye(2200, 2100)", 2200, 2100, diagonal(2100, 0, 0, 1.0)},
         {"blkdiag(3, zeros(1400), 4)", 1402, 1402, {{0, 0, 3.0}, {1401, 1401, 4.0}}},
         {"accumarray([1 1; 1500 1600; 1 1], [5 6 7])", 1500, 1600, {{0, 0, 12.0}, {1499, 1599, 6.0}}},
         {"full(sparse([2 1500], [1600 3], [-1 9], 1500, 1600))", 1500, 1600, {{1, 1599, -1.0}, {1499, 2, 9.0}}},

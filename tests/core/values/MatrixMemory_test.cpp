@@ -205,3 +205,24 @@ TEST(MatrixMemory, ZeroFillWritesMappingsOfFiles)
     munmap(mapped, bytes);
     close(fd);
 }
+
+// A long diagonal is written over the cores: every element lands where
+// it belongs and nothing else is set.
+TEST(MatrixMemory, LongDiagonalsAreSetOverTheCores)
+{
+    std::vector<double> values(2497);
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = -0.5 - double(i);
+    Eigen::MatrixXd m = ZeroFill::matrix(2500, 2600);
+    ZeroFill::setDiagonal(m, 3, 0, 2497, values.data());
+    Eigen::MatrixXd ones = ZeroFill::matrix(2600, 2500);
+    ZeroFill::setDiagonal(ones, 0, 100, 2400, nullptr);
+    long long wrong = 0;
+    for (Eigen::Index j = 0; j < 2600; ++j)
+        for (Eigen::Index i = 0; i < 2500; ++i) {
+            wrong += m(i, j) != (i == j + 3 ? values[std::size_t(j)] : 0.0);
+            wrong += ones(j, i) != (i == j + 100 ? 1.0 : 0.0);
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(nonZeroBits(m.data(), m.size()), 2497);
+}
