@@ -82,7 +82,7 @@ Result ConstrainedBuiltins::scalarProblem(NVRExpressionEvaluator& ev, const Args
     int rows = 0;
     int cols = 0;
     Result failure;
-    if (!reader.point(1, &x0, &rows, &cols, &failure) || OptimArguments::startTooLarge(name, x0, &failure))
+    if (!reader.start(1, name, &x0, &rows, &cols, &failure))
         return failure;
     LinearConstraints cons;
     if (!reader.constraints({2, 3, 4, 5, 6, 7}, x0.size(), false, &cons, &failure))
@@ -139,7 +139,7 @@ Result ConstrainedBuiltins::vectorProblem(NVRExpressionEvaluator& ev, const Args
     int rows = 0;
     int cols = 0;
     Result failure;
-    if (!reader.point(1, &x0, &rows, &cols, &failure) || OptimArguments::startTooLarge(name, x0, &failure))
+    if (!reader.start(1, name, &x0, &rows, &cols, &failure))
         return failure;
     Eigen::VectorXd goals;
     Eigen::VectorXd weights;

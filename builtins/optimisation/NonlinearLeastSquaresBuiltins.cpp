@@ -75,7 +75,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateFsolve(NVRExpressionEvaluator& ev,
     int cols = 0;
     Result failure;
     OptimSettings settings;
-    if (!reader.point(1, &x0, &rows, &cols, &failure) || !reader.options(2, &settings, &failure))
+    if (!reader.start(1, QStringLiteral("fsolve"), &x0, &rows, &cols, &failure) || !reader.options(2, &settings, &failure))
         return failure;
     OptimObjective objective(ev, args.at(0), rows, cols);
     objective.requireDefinedStart(QStringLiteral("fsolve"));
@@ -87,8 +87,6 @@ Result NonlinearLeastSquaresBuiltins::evaluateFsolve(NVRExpressionEvaluator& ev,
     OptimSettings inner = settings;
     inner.TolFun = std::min(settings.TolFun, 1e-6) * 1e-4;
     int evaluations = 0;
-    if (OptimArguments::startTooLarge(QStringLiteral("fsolve"), x0, &failure))
-        return failure;
     const LeastSquaresSolvers::Outcome o =
         LeastSquaresSolvers::levenbergMarquardt(F, x0, Eigen::VectorXd(), Eigen::VectorXd(), inner, &evaluations);
     if (o.failed)
@@ -116,7 +114,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqnonlin(NVRExpressionEvaluator& 
     int cols = 0;
     Result failure;
     OptimSettings settings;
-    if (!reader.point(1, &x0, &rows, &cols, &failure) || !readBounds(reader, 2, x0.size(), &lb, &ub, &failure)
+    if (!reader.start(1, QStringLiteral("lsqnonlin"), &x0, &rows, &cols, &failure) || !readBounds(reader, 2, x0.size(), &lb, &ub, &failure)
         || !reader.options(4, &settings, &failure))
         return failure;
     OptimObjective objective(ev, args.at(0), rows, cols);
@@ -125,8 +123,6 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqnonlin(NVRExpressionEvaluator& 
         return objective.vector(x, out, error);
     };
     int evaluations = 0;
-    if (OptimArguments::startTooLarge(QStringLiteral("lsqnonlin"), x0, &failure))
-        return failure;
     const LeastSquaresSolvers::Outcome o = LeastSquaresSolvers::levenbergMarquardt(r, x0, lb, ub, settings, &evaluations);
     if (o.failed)
         return makeResult(ComputationError, o.error);
@@ -143,7 +139,7 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqcurvefit(NVRExpressionEvaluator
     int rows = 0;
     int cols = 0;
     Result failure;
-    if (!reader.point(1, &x0, &rows, &cols, &failure))
+    if (!reader.start(1, QStringLiteral("lsqcurvefit"), &x0, &rows, &cols, &failure))
         return failure;
     const Result xdata = ev.evaluate(args.at(2));
     if (xdata.status != Success)
@@ -184,8 +180,6 @@ Result NonlinearLeastSquaresBuiltins::evaluateLsqcurvefit(NVRExpressionEvaluator
         return true;
     };
     int evaluations = 0;
-    if (OptimArguments::startTooLarge(QStringLiteral("lsqcurvefit"), x0, &failure))
-        return failure;
     const LeastSquaresSolvers::Outcome o = LeastSquaresSolvers::levenbergMarquardt(r, x0, lb, ub, settings, &evaluations);
     if (o.failed)
         return makeResult(ComputationError, o.error);

@@ -17,13 +17,49 @@ Eigen::VectorXd OptimArguments::toEigen(const QList<double>& v)
     return out;
 }
 
+bool OptimArguments::toVector(const Result& r, Eigen::VectorXd* out)
+{
+    if (const NVRMatrixDouble* m = heldMatrix(r)) {
+        const Eigen::Index rows = m->rows();
+        const Eigen::Index cols = m->cols();
+        if (rows != 0 && cols != 0 && rows != 1 && cols != 1)
+            return false;
+        *out = Eigen::Map<const Eigen::VectorXd>(m->eigen().data(), rows * cols);
+        return true;
+    }
+    QList<double> values;
+    if (!r.toDoubleList(&values))
+        return false;
+    *out = toEigen(values);
+    return true;
+}
+
 bool OptimArguments::startTooLarge(const QString& name, const Eigen::VectorXd& x0, Result* failure)
 {
-    const double n = double(x0.size());
+    return startTooLarge(name, x0.size(), failure);
+}
+
+bool OptimArguments::startTooLarge(const QString& name, Eigen::Index count, Result* failure)
+{
+    const double n = double(count);
     if (n * (n + 1) <= 1e8)
         return false;
-    *failure = makeResult(ArgumentError, QCoreApplication::translate("OptimArguments", "%1的起点有%2个值，所需的工作矩阵超出内存").arg(name).arg(x0.size()));
+    *failure = makeResult(ArgumentError, QCoreApplication::translate("OptimArguments", "%1的起点有%2个值，所需的工作矩阵超出内存").arg(name).arg(count));
     return true;
+}
+
+bool OptimArguments::start(int index, const QString& name, Eigen::VectorXd* out, int* rows, int* cols,
+                           Result* failure) const
+{
+    const Result r = m_ev.evaluate(m_args.at(index));
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    const NVRMatrixDouble* m = heldMatrix(r);
+    if (m && (m->rows() == 1 || m->cols() == 1) && startTooLarge(name, m->rows() * m->cols(), failure))
+        return false;
+    return readPoint(r, out, rows, cols, failure) && !startTooLarge(name, *out, failure);
 }
 
 bool OptimArguments::point(int index, Eigen::VectorXd* out, int* rows, int* cols, Result* failure) const
@@ -33,12 +69,15 @@ bool OptimArguments::point(int index, Eigen::VectorXd* out, int* rows, int* cols
         *failure = r;
         return false;
     }
-    QList<double> values;
-    if (!r.toDoubleList(&values) || values.isEmpty()) {
+    return readPoint(r, out, rows, cols, failure);
+}
+
+bool OptimArguments::readPoint(const Result& r, Eigen::VectorXd* out, int* rows, int* cols, Result* failure)
+{
+    if (!toVector(r, out) || out->size() == 0) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("OptimArguments", "x0必须是向量或标量"));
         return false;
     }
-    *out = toEigen(values);
     const NVRMatrixDouble* m = heldMatrix(r);
     *rows = m ? m->rows() : 1;
     *cols = m ? m->cols() : 1;
@@ -55,12 +94,10 @@ bool OptimArguments::vector(int index, const QString& message, Eigen::VectorXd* 
         *failure = r;
         return false;
     }
-    QList<double> values;
-    if (!r.toDoubleList(&values)) {
+    if (!toVector(r, out)) {
         *failure = makeResult(ArgumentError, message);
         return false;
     }
-    *out = toEigen(values);
     return true;
 }
 

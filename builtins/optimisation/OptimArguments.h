@@ -36,6 +36,9 @@ public:
 
     // A start point: a number or a vector, not empty; its shape is kept.
     bool point(int index, Eigen::VectorXd* out, int* rows, int* cols, Result* failure) const;
+    // A start point `name` can work on (startTooLarge), refused before its
+    // values are copied.
+    bool start(int index, const QString& name, Eigen::VectorXd* out, int* rows, int* cols, Result* failure) const;
     // A vector, a number or [] (empty); `message` for anything else. An
     // absent argument gives an empty vector.
     bool vector(int index, const QString& message, Eigen::VectorXd* out, Result* failure) const;
@@ -58,12 +61,18 @@ public:
                      Result* failure, const ConstraintShapeMessages& messages = ConstraintShapeMessages()) const;
 
     static Eigen::VectorXd toEigen(const QList<double>& v);
+    // A scalar or vector value (empty included) as a vector: a held matrix's
+    // values are copied once, as a start of 10^8 values must not be copied
+    // element by element through lists before it can be refused.
+    static bool toVector(const Result& r, Eigen::VectorXd* out);
     // Solvers of a start of n values keep n x n working matrices (BFGS,
     // SQP, finite-difference Jacobians): a start past 10^4 values cannot be
     // worked on, so `name` refuses it up front in `failure`.
     static bool startTooLarge(const QString& name, const Eigen::VectorXd& x0, Result* failure);
+    static bool startTooLarge(const QString& name, Eigen::Index count, Result* failure);
 
 private:
+    static bool readPoint(const Result& r, Eigen::VectorXd* out, int* rows, int* cols, Result* failure);
     NVRExpressionEvaluator& m_ev;
     const Args& m_args;
 };

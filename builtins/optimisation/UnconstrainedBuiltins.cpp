@@ -20,10 +20,8 @@ Result UnconstrainedBuiltins::run(NVRExpressionEvaluator& ev, const Args& args, 
     int cols = 0;
     Result failure;
     OptimSettings settings;
-    if (!reader.point(1, &x0, &rows, &cols, &failure) || !reader.options(2, &settings, &failure))
-        return failure;
     // The simplex holds n + 1 points of n values and BFGS an n x n matrix.
-    if (OptimArguments::startTooLarge(name, x0, &failure))
+    if (!reader.start(1, name, &x0, &rows, &cols, &failure) || !reader.options(2, &settings, &failure))
         return failure;
     OptimObjective objective(ev, args.at(0), rows, cols);
     objective.requireDefinedStart(name);

@@ -108,4 +108,22 @@ NVR_FIELD_TABLE(ConstrainedMultipliers,
     FieldCase{"[x, f, m, e, o, L] = fminimax(@(x) [(x-1)^2, (x+2)^2], 0, [], [], [], [], 0, 1)", "L.lower", {{4}},
               1e-4});
 
+// Every solver that works on n x n matrices refuses a start it cannot hold
+// before copying its values: 10^8 of them used to be copied through lists
+// for seconds before the refusal.
+#define TOO_LARGE_(name, call)                                                                                \
+    ErrorCase{call, 4, name "的起点有100000000个值，所需的工作矩阵超出内存"}
+NVR_ERROR_TABLE(StartsTooLargeToWorkOn,
+    TOO_LARGE_("fminsearch", "fminsearch(-1, zeros(1e8, 1))"),
+    TOO_LARGE_("fminunc", "fminunc(-1, zeros(1e8, 1))"),
+    TOO_LARGE_("fmincon", "fmincon(-1, zeros(1e8, 1))"),
+    TOO_LARGE_("fseminf", "fseminf(-1, zeros(1, 1e8))"),
+    TOO_LARGE_("fminimax", "fminimax(-1, zeros(1e8, 1))"),
+    TOO_LARGE_("fgoalattain", "fgoalattain(-1, zeros(1e8, 1))"),
+    TOO_LARGE_("fsolve", "fsolve(-1, zeros(1e8, 1))"),
+    TOO_LARGE_("lsqnonlin", "lsqnonlin(-1, zeros(1e8, 1))"),
+    TOO_LARGE_("lsqcurvefit", "lsqcurvefit(-1, zeros(1e8, 1), 1, 1)"),
+    ErrorCase{"fgoalattain(-1, zeros(1e4, 1e4))", 4, "x0必须是向量或标量"});
+#undef TOO_LARGE_
+
 }  // namespace
