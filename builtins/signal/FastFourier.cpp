@@ -24,10 +24,13 @@ enum class Kind { Complex, Real, ComplexBatch, RealBatch };
 // uses the vector instructions.
 using Key = std::tuple<Kind, long long, long long, bool, int, int>;
 
+// The lock and the plan caches are never destroyed: a transform abandoned
+// to Ctrl+C may still be planning, or letting go of its plan, while the
+// process exits.
 std::mutex& plannerLock()
 {
-    static std::mutex lock;
-    return lock;
+    static auto* lock = new std::mutex;
+    return *lock;
 }
 
 // Destroyed under the planner lock, once the last transform on it is done:
@@ -64,7 +67,7 @@ template <class Make>
 PlanRef cachedPlan(const Key& key, Make make)
 {
     std::mutex& lock = plannerLock();
-    static std::map<Key, PlanRef> plans;
+    static auto& plans = *new std::map<Key, PlanRef>;
     std::map<Key, PlanRef> retired; // released after the lock, below
     std::lock_guard<std::mutex> guard(lock);
     const auto found = plans.find(key);
