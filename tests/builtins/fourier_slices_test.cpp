@@ -10,7 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QProcess>
+#include <QProcessEnvironment>
+
 #include <algorithm>
+#include <cstdio>
 #include <ostream>
 #include <random>
 #include <vector>
@@ -129,6 +134,38 @@ TEST(FourierSlices, CtrlCStopsShortSlicesAndLongOnes)
     EXPECT_THROW(FourierSlices::complexAlong(longColumns, 1, 1 << 21, true, &real), InterruptPoll::Stopped);
     EXPECT_THROW(FourierSlices::realForwardAlong(NVRMatrixDouble(longColumns.real()), 1, 1 << 21),
                  InterruptPoll::Stopped);
+}
+
+// Run by the next test in a process of its own: leaves the transform of a
+// long prime length planning on its worker and ends the process at once.
+TEST(FourierSlices, ExitingChild)
+{
+    if (qEnvironmentVariableIsEmpty("NUVREL_FFT_ABANDON_AND_EXIT"))
+        GTEST_SKIP() << "run by ExitWhileATransformIsLeftRunningIsClean";
+    const Eigen::MatrixXcd column = Eigen::MatrixXcd::Ones(8388617, 1);
+    Interrupted pressed;
+    bool real = false;
+    EXPECT_THROW(FourierSlices::complexAlong(column, 1, 8388617, false, &real), InterruptPoll::Stopped);
+}
+
+TEST(FourierSlices, ExitWhileATransformIsLeftRunningIsClean)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NUVREL_FFT_ABANDON_AND_EXIT"), QStringLiteral("1"));
+    // Run as one shard of several, this process would pass its share on to
+    // the child, whose one test may fall in another shard.
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=FourierSlices.ExitingChild")});
+    ASSERT_TRUE(child.waitForStarted(60000));
+    // Hang guard only.
+    ASSERT_TRUE(child.waitForFinished(300000));
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput() + child.readAllStandardError());
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
 }
 
 } // namespace
