@@ -1,10 +1,9 @@
 #include "builtins/elementary/ElementwiseKernel.h"
+#include "SampleValues.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -45,26 +44,8 @@ double inside(const ElementwiseKernel::Function& f, double v)
     return 0.0;
 }
 
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
-}
-
-// Distance in representable doubles; two NaNs and equal values are 0.
-std::int64_t ulpsApart(double a, double b)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b) ? 0 : std::numeric_limits<std::int64_t>::max();
-    if (a == b)
-        return 0;
-    auto ordered = [](double v) {
-        std::int64_t bits = 0;
-        std::memcpy(&bits, &v, sizeof bits);
-        return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
-    };
-    const std::int64_t d = ordered(a) - ordered(b);
-    return d < 0 ? -d : d;
-}
+using samplevalues::sameBits;
+using samplevalues::ulpsApart;
 
 class ElementwiseLoops : public ::testing::TestWithParam<QString> {};
 

@@ -1,13 +1,12 @@
 #include "../core/evaluator/EvaluatorTestSupport.h"
 
 #include "builtins/elementary/PackedMath.h"
+#include "SampleValues.h"
 #include "core/NVRComplex.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -102,26 +101,8 @@ const Reference kReferences[] = {
     {-0.982518184596735, -0.8318974214109526, 0.5549294371808077, 0.3743671851965011},
 };
 
-// Distance in representable doubles; equal infinities and two NaNs are 0.
-std::int64_t ulps(double a, double b)
-{
-    if (std::isnan(a) || std::isnan(b))
-        return std::isnan(a) && std::isnan(b) ? 0 : std::numeric_limits<std::int64_t>::max();
-    if (a == b)
-        return 0;
-    auto ordered = [](double v) {
-        std::int64_t bits = 0;
-        std::memcpy(&bits, &v, sizeof bits);
-        return bits < 0 ? std::numeric_limits<std::int64_t>::min() - bits : bits;
-    };
-    const std::int64_t d = ordered(a) - ordered(b);
-    return d < 0 ? -d : d;
-}
-
-bool sameBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0 || (std::isnan(a) && std::isnan(b));
-}
+using samplevalues::sameBits;
+constexpr auto ulps = &samplevalues::ulpsApart;
 
 struct Kernel {
     const char* name;

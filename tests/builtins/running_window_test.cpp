@@ -3,6 +3,7 @@
 // data with NaN and infinities, windows longer than the data, even and odd
 // widths, one-sided reaches, zero padding at the ends.
 #include "builtins/statistics/RunningWindow.h"
+#include "SampleValues.h"
 #include "tests/support/ParamNames.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,6 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,7 +22,6 @@ using Slice = RunningWindow::Slice;
 using Reach = RunningWindow::Reach;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 enum class Kind { Sum, Mean, Max, Min, Median };
 
@@ -99,21 +98,7 @@ std::string shapeName(const Shape& s) { return s.name; }
 
 Slice data(const Shape& s, unsigned seed)
 {
-    std::mt19937 gen(seed);
-    std::uniform_real_distribution<double> value(-100.0, 100.0);
-    std::uniform_real_distribution<double> pick(0.0, 1.0);
-    std::uniform_int_distribution<int> small(-3, 3);
-    Slice x(std::size_t(s.length));
-    for (double& v : x) {
-        const double p = pick(gen);
-        if (p < s.nanShare)
-            v = kNaN;
-        else if (p < s.nanShare + s.infShare)
-            v = pick(gen) < 0.5 ? kInf : -kInf;
-        else
-            v = pick(gen) < 0.3 ? double(small(gen)) : value(gen);  // ties and exact zeros too
-    }
-    return x;
+    return samplevalues::slice(s.length, seed, {s.nanShare, s.infShare, -100.0, 100.0});
 }
 
 bool same(double a, double b)

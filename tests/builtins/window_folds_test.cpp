@@ -4,6 +4,7 @@
 // data, even and odd widths, one-sided reaches.
 #include "builtins/statistics/RankWindow.h"
 #include "builtins/statistics/WindowFolds.h"
+#include "SampleValues.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <cmath>
 #include <limits>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -21,7 +21,6 @@ using Reach = RunningWindow::Reach;
 using Values = std::vector<double>;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct Shape {
     const char* name;
@@ -36,21 +35,7 @@ inline void PrintTo(const Shape& c, std::ostream* os) { *os << c.name; }
 
 Values data(const Shape& s, unsigned seed)
 {
-    std::mt19937 gen(seed);
-    std::uniform_real_distribution<double> value(0.5, 1.5);
-    std::uniform_real_distribution<double> pick(0.0, 1.0);
-    std::uniform_int_distribution<int> small(-3, 3);
-    Values x(std::size_t(s.length));
-    for (double& v : x) {
-        const double p = pick(gen);
-        if (p < s.nanShare)
-            v = kNaN;
-        else if (p < s.nanShare + s.infShare)
-            v = pick(gen) < 0.5 ? kInf : -kInf;
-        else
-            v = s.offset + (pick(gen) < 0.3 ? double(small(gen)) : value(gen));  // ties and zeros too
-    }
-    return x;
+    return samplevalues::slice(s.length, seed, {s.nanShare, s.infShare, 0.5, 1.5, s.offset});
 }
 
 // The non-NaN values of window i, and whether it held a NaN.
