@@ -212,6 +212,48 @@ bool realElementwise(const QString& op, const NVRMatrixDouble& a, const NVRMatri
     return true;
 }
 
+// Whether a value is real by its type: a real operand has no imaginary part
+// to read, however large it is.
+bool realByType(const QVariant& v)
+{
+    const int id = v.metaType().id();
+    return id != nvrComplexMatrixTypeId() && id != nvrComplexTypeId();
+}
+
+// + and - part by part through the real kernel, with no interleaved copies
+// of the operands: the same sums as element by element, as complex addition
+// adds the parts. A real operand's imaginary part is a single +0.
+NVRComplexMatrix addParts(const QString& op, const NVRComplexMatrix& x, bool xReal, const NVRComplexMatrix& y,
+                          bool yReal, int rows, int cols)
+{
+    Eigen::MatrixXd re;
+    Eigen::MatrixXd im;
+    realElementwise(op, x.real(), y.real(), rows, cols, &re);
+    const NVRMatrixDouble noImaginaryPart(1, 1, 0.0);
+    realElementwise(op, xReal ? noImaginaryPart : x.imag(), yReal ? noImaginaryPart : y.imag(), rows, cols, &im);
+    return NVRComplexMatrix(NVRMatrixDouble(std::move(re)), NVRMatrixDouble(std::move(im)));
+}
+
+// Element-wise products with a real operand, and quotients by one, scale
+// each part: (a + bi) * c = ac + bci, with no cross terms through which an
+// infinite part would turn the other into NaN. False when the real operand
+// is not the factor or the divisor.
+bool scaleParts(const QString& op, const NVRComplexMatrix& x, bool xReal, const NVRComplexMatrix& y, bool yReal,
+                int rows, int cols, NVRComplexMatrix* out)
+{
+    const bool product = op == QLatin1String(".*");
+    const bool byX = xReal && (product || op == QLatin1String(".\\"));
+    const bool byY = yReal && (product || op == QLatin1String("./"));
+    if (!byX && !byY)
+        return false;
+    Eigen::MatrixXd re;
+    Eigen::MatrixXd im;
+    realElementwise(op, x.real(), y.real(), rows, cols, &re);
+    realElementwise(op, byX ? x.real() : x.imag(), byX ? y.imag() : y.real(), rows, cols, &im);
+    *out = NVRComplexMatrix(NVRMatrixDouble(std::move(re)), NVRMatrixDouble(std::move(im)));
+    return true;
+}
+
 // Comparison results are logical: a bool in scalar form, else a marked matrix.
 QVariant logicalValue(Eigen::MatrixXd&& result, bool scalarForm)
 {
@@ -304,6 +346,17 @@ bool ComplexArithmetic::binary(const QVariant& a, const QString& op, const QVari
         return false;
     }
     NVRMatrixDouble::ensureAllocatable(rows, cols);
+    const bool aReal = realByType(a);
+    const bool bReal = realByType(b);
+    if ((elementOp == QLatin1String("+") || elementOp == QLatin1String("-")) && !(aReal && bReal)) {
+        *out = complexValue(addParts(elementOp, x, aReal, y, bReal, rows, cols), scalarForm);
+        return true;
+    }
+    NVRComplexMatrix scaled;
+    if (!(aReal && bReal) && scaleParts(elementOp, x, aReal, y, bReal, rows, cols, &scaled)) {
+        *out = complexValue(scaled, scalarForm);
+        return true;
+    }
     const bool real = !x.hasImaginaryPart() && !y.hasImaginaryPart();
     if (real) {
         Eigen::MatrixXd result;

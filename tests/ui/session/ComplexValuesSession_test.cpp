@@ -38,6 +38,11 @@ NVR_SESSION_TABLE(ComplexValuesTyped,
     Case{"z(2) = 5i;", {"z = [1 2 3]"}, {}, {{"z", {1, 0, 3}, 1, 3, {0, 5, 0}}}},
     Case{"v = z'", {"z = [1+2i, 3-1i]"}, {"v =", "    1 - 2i", "    3 + 1i"}, {{"v", {1, 3}, 2, 1, {-2, 1}}}},
     Case{"s = [1 2] + 1i", {}, {"s =", "    1 + 1i   2 + 1i"}, {{"s", {1, 2}, 1, 2, {1, 1}}}},
+    // A real factor scales each part: an infinite real part stays alone.
+    Case{"w = v * 2;", {"v = [Inf+1i, 2-3i];"}, {},
+         {{"w", {std::numeric_limits<double>::infinity(), 4}, 1, 2, {2, -6}}}},
+    Case{"q = v ./ [2 4];", {"v = [Inf+1i, 2-3i];"}, {},
+         {{"q", {std::numeric_limits<double>::infinity(), 0.5}, 1, 2, {0.5, -0.75}}}},
     Case{"sqrt(-4)", {}, {"ans = 2i"}, {{"ans", {0}, 1, 1, {2}}}},
     Case{"abs(sqrt(-4))", {}, {"ans = 2"}, {{"ans", {2}}}},
     // np.sqrt([-4+0j, 4, -1]) = [2j, 2, 1j]
