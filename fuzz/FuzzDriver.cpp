@@ -201,10 +201,15 @@ int run(int argc, char** argv, Target target)
     for (int sig : {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL})
         std::signal(sig, onFatalSignal);
 
-    // Beyond the limit an allocation fails instead of taking the machine.
+    // Beyond the limit an allocation fails instead of taking the machine. An
+    // address-sanitizer build has reserved terabytes of shadow address space
+    // already; there its allocator's own bound does this
+    // (ASAN_OPTIONS=max_allocation_size_mb=...:allocator_may_return_null=1).
+#if !defined(__SANITIZE_ADDRESS__)
     rlimit limit{};
     limit.rlim_cur = limit.rlim_max = rlim_t(kMemoryLimitBytes) * 4;
     setrlimit(RLIMIT_AS, &limit);
+#endif
 
     // An input hangs when it has spent the time-out computing (the running
     // thread's own time, which a loaded machine does not stretch), or five
