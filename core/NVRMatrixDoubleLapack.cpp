@@ -359,20 +359,50 @@ bool NVRMatrixDoubleLapack::qr(const Eigen::MatrixXd& a, Eigen::MatrixXd* q, Eig
     return true;
 }
 
-bool NVRMatrixDoubleLapack::cholesky(const Eigen::MatrixXd& a, Eigen::MatrixXd* lower)
+namespace {
+
+// dpotrf on the lower triangle of *work, in place; false when the matrix is
+// not positive definite.
+bool lowerFactorInPlace(Eigen::MatrixXd* work)
 {
     struct Call {
         Eigen::MatrixXd work;
         lapack_int info = 0;
     };
-    const Eigen::Index n = a.rows();
+    const Eigen::Index n = work->rows();
     const auto c = std::make_shared<Call>();
-    c->work = a;
+    c->work = std::move(*work);
     AbandonableCall::run(cubic(n, n), [c, n] {
         c->info = LAPACKE_dpotrf(LAPACK_COL_MAJOR, 'L', dim(n), c->work.data(), lead(n));
     });
-    if (c->info != 0)
+    *work = std::move(c->work);
+    return c->info == 0;
+}
+
+} // namespace
+
+bool NVRMatrixDoubleLapack::cholesky(const Eigen::MatrixXd& a, Eigen::MatrixXd* lower)
+{
+    Eigen::MatrixXd work = a;
+    if (!lowerFactorInPlace(&work))
         return false;
-    *lower = c->work.triangularView<Eigen::Lower>();
+    *lower = work.triangularView<Eigen::Lower>();
+    return true;
+}
+
+bool NVRMatrixDoubleLapack::upperCholesky(const Eigen::MatrixXd& a, Eigen::MatrixXd* upper)
+{
+    Eigen::MatrixXd work = a.transpose();
+    if (!lowerFactorInPlace(&work))
+        return false;
+    // L' in place: the strict lower triangle moves up, zeros take its place.
+    const Eigen::Index n = work.rows();
+    for (Eigen::Index j = 0; j < n; ++j) {
+        for (Eigen::Index i = j + 1; i < n; ++i) {
+            work(j, i) = work(i, j);
+            work(i, j) = 0.0;
+        }
+    }
+    *upper = std::move(work);
     return true;
 }

@@ -60,4 +60,7 @@ public:
     // dpotrf on the lower triangle; false when the matrix is not positive
     // definite.
     static bool cholesky(const Eigen::MatrixXd& a, Eigen::MatrixXd* lower);
+    // R upper triangular with R' R = A, read from A's upper triangle: the
+    // lower factor of A' transposed, formed in the one work array.
+    static bool upperCholesky(const Eigen::MatrixXd& a, Eigen::MatrixXd* upper);
 };

@@ -4,6 +4,8 @@
 #include "builtins/linalg/MatrixNorms.h"
 #include "builtins/linalg/SpectralKernels.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
+#include "core/NVRMatrixDoubleLapack.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
 
@@ -41,6 +43,23 @@ NVRMatrixDouble permutationVector(const NVRMatrixDouble& p)
     return v;
 }
 
+// R upper triangular with R' R = A from A's upper triangle; false when A is
+// not positive definite, or the factor could not be formed at all.
+bool upperFactor(const NVRMatrixDouble& a, Eigen::MatrixXd* r)
+{
+    if (a.isEmpty()) {
+        r->resize(0, 0);
+        return true;
+    }
+    try {
+        return NVRMatrixDoubleLapack::upperCholesky(a.eigen(), r);
+    } catch (const InterruptPoll::Stopped&) {
+        throw;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 // R upper triangular with R' * R = A, read from the upper triangle of A.
@@ -53,11 +72,10 @@ Result DecompositionBuiltins::evaluateChol(NVRExpressionEvaluator& ev, const Arg
     try {
         if (!a.isSquare())
             return makeResult(ArgumentError, tr("Cholesky分解需要方阵"));
-        // The factor of A' read from its lower triangle is R'.
-        const CholeskyResult c = a.transpose().cholesky();
-        if (!c.ok)
+        Eigen::MatrixXd r;
+        if (!upperFactor(a, &r))
             return makeResult(ComputationError, tr("Cholesky分解失败，矩阵不是正定的"));
-        return matrixResult(c.factor.transpose());
+        return matrixResult(NVRMatrixDouble(std::move(r)));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Cholesky分解计算错误: %1"), e);
     }

@@ -1,6 +1,7 @@
 // Decompositions and solvers through LAPACK, against numpy/scipy values of
 // the same matrices and against the identities each factorisation satisfies.
 #include "core/NVRMatrixDouble.h"
+#include "core/NVRMatrixDoubleLapack.h"
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -157,4 +159,52 @@ TEST(MatrixLapack, FactorsRebuildALargerMatrix)
     ASSERT_TRUE(chol.ok);
     EXPECT_LT(maxAbsDiff(chol.factor * chol.factor.transpose(), spd), 1e-11);
     EXPECT_FALSE((a * -1.0).cholesky().ok);
+}
+
+// R of dpotrf through the lower factor of A', as chol(A) forms it.
+bool upperCholesky(const NVRMatrixDouble& a, NVRMatrixDouble* r)
+{
+    Eigen::MatrixXd factor;
+    if (!NVRMatrixDoubleLapack::upperCholesky(a.eigen(), &factor))
+        return false;
+    *r = NVRMatrixDouble(std::move(factor));
+    return true;
+}
+
+TEST(MatrixLapack, UpperCholeskyReadsTheUpperTriangle)
+{
+    // np.linalg.cholesky(S).T
+    NVRMatrixDouble r;
+    ASSERT_TRUE(upperCholesky(matrixS(), &r));
+    expectColumnMajor(r, {2, 0, 0, 1, 2, 0, 0.2, 0.4, 1.6733200530681511}, 1e-15);
+    // Only the upper triangle is read: np.linalg.cholesky(np.triu(U) + np.triu(U, 1).T).T
+    ASSERT_TRUE(upperCholesky(NVRMatrixDouble({{9, 3, 1}, {100, 5, 2}, {-7, -8, 4}}), &r));
+    expectColumnMajor(r, {3, 0, 0, 1, 2, 0, 0.3333333333333333, 0.8333333333333334, 1.7873008824606014}, 1e-15);
+}
+
+TEST(MatrixLapack, UpperCholeskyIsTheTransposedLowerFactorBitForBit)
+{
+    const NVRMatrixDouble a = randomMatrix(257, 11);
+    const NVRMatrixDouble spd = a.transpose() * a + NVRMatrixDouble::identity(257);
+    NVRMatrixDouble upper;
+    ASSERT_TRUE(upperCholesky(spd, &upper));
+    const CholeskyResult lower = spd.transpose().cholesky();
+    ASSERT_TRUE(lower.ok);
+    EXPECT_TRUE(upper.eigen() == lower.factor.transpose().eigen());
+}
+
+TEST(MatrixLapack, UpperCholeskyEdgeCases)
+{
+    NVRMatrixDouble r;
+    ASSERT_TRUE(upperCholesky(NVRMatrixDouble({{6.25}}), &r));
+    EXPECT_EQ(r.rows(), 1);
+    EXPECT_EQ(r(0, 0), 2.5);
+    EXPECT_FALSE(upperCholesky(NVRMatrixDouble({{-1}}), &r));
+    EXPECT_FALSE(upperCholesky(NVRMatrixDouble({{1, 2}, {2, 1}}), &r));
+    // Singular: a zero pivot is not positive definite.
+    EXPECT_FALSE(upperCholesky(NVRMatrixDouble({{1, 1}, {1, 1}}), &r));
+    // A NaN goes through dpotrf as it does in the lower factor of A'.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const NVRMatrixDouble withNan({{4, nan}, {nan, 5}});
+    EXPECT_EQ(upperCholesky(withNan, &r), withNan.transpose().cholesky().ok);
 }
