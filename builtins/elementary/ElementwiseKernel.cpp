@@ -314,9 +314,18 @@ ElementwiseKernel::Outcome ElementwiseKernel::apply(const Function& f, const QVa
     }
     if (!f.complex)
         return RealOnly;
-    Eigen::MatrixXcd y(m.rows(), m.cols());
-    for (long long k = 0; k < n; ++k)
-        y.data()[k] = f.complex(m.linear(k));
-    *out = complexValue(y, scalarForm);
+    // Over the cores, straight into the two parts of the result.
+    const double* xr = std::as_const(m.real()).eigen().data();
+    const double* xi = std::as_const(m.imag()).eigen().data();
+    Eigen::MatrixXd re(m.rows(), m.cols());
+    Eigen::MatrixXd im(m.rows(), m.cols());
+    ParallelElements::run(n, ParallelElements::kExpensiveFrom, [&](long long begin, long long end) {
+        for (long long k = begin; k < end; ++k) {
+            const Complex w = f.complex(Complex(xr[k], xi[k]));
+            re.data()[k] = w.real();
+            im.data()[k] = w.imag();
+        }
+    });
+    *out = complexValue(NVRComplexMatrix(NVRMatrixDouble(std::move(re)), NVRMatrixDouble(std::move(im))), scalarForm);
     return Done;
 }

@@ -1,4 +1,5 @@
 #include "builtins/elementary/ElementwiseKernel.h"
+#include "core/NVRComplexMatrix.h"
 #include "SampleValues.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +89,37 @@ TEST_P(ElementwiseLoops, ReportAnElementOutsideTheDomain)
     x[x.size() - 3] = outside;
     std::vector<double> out(x.size());
     EXPECT_FALSE(ElementwiseKernel::applyReal(*f, x.data(), out.data(), static_cast<long long>(x.size())));
+}
+
+// A large complex operand, computed over the cores straight into the two
+// parts of the result, gives each element's complex answer bit for bit.
+TEST_P(ElementwiseLoops, ComplexOperandGivesWhatEachElementGives)
+{
+    const ElementwiseKernel::Function* f = ElementwiseKernel::find(GetParam());
+    ASSERT_NE(f, nullptr);
+    if (!f->complex)
+        GTEST_SKIP() << "real operands only";
+    const std::vector<double> x = operand();
+    const long long n = static_cast<long long>(x.size()) - 1;
+    Eigen::MatrixXd re(n, 1);
+    Eigen::MatrixXd im(n, 1);
+    for (long long k = 0; k < n; ++k) {
+        re(k) = x[std::size_t(k)];
+        im(k) = x[std::size_t(k + 1)];
+    }
+    QVariant out;
+    ASSERT_EQ(ElementwiseKernel::apply(*f, QVariant::fromValue(NVRComplexMatrix(NVRMatrixDouble(re), NVRMatrixDouble(im))),
+                                       false, &out),
+              ElementwiseKernel::Done);
+    NVRComplexMatrix got;
+    ASSERT_TRUE(toComplexMatrix(out, &got));
+    ASSERT_EQ(got.numel(), n);
+    for (long long k = 0; k < n; ++k) {
+        const std::complex<double> want = f->complex(std::complex<double>(re(k), im(k)));
+        const std::complex<double> have = got.linear(k);
+        ASSERT_TRUE(sameBits(have.real(), want.real()) && sameBits(have.imag(), want.imag()))
+            << GetParam().toStdString() << "(" << re(k) << " + " << im(k) << "i)";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFunction, ElementwiseLoops, ::testing::ValuesIn(ElementwiseKernel::names()),
