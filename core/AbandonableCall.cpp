@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -41,6 +42,12 @@ struct Call {
 
     void work()
     {
+        run();
+        finish();
+    }
+
+    void run()
+    {
         try {
             body();
         } catch (...) {
@@ -49,6 +56,10 @@ struct Call {
         // The buffers the body owns go now, on this thread, whether or not
         // anyone still waits for them.
         body = nullptr;
+    }
+
+    void finish()
+    {
         std::lock_guard<std::mutex> lock(mutex);
         done = true;
         finished.notify_all();
@@ -68,73 +79,113 @@ struct Call {
     }
 };
 
-// The workers left to run on after Ctrl+C. Made before the first worker
-// starts, so at exit it is destroyed, and its workers joined, before the
-// libraries' own teardown: OpenBLAS frees its buffers and stops its threads
-// in a library destructor, which runs after every static object of the
-// program, and a worker still inside it then would crash the exit.
-class Abandoned {
+// The worker threads, kept between calls: a thread started for each call
+// made the LAPACK routine behind it a millisecond or two slower at n = 1000
+// (A \ b makes two such calls). A call goes to an idle worker, or to a
+// new one when every worker is busy (with a call left to Ctrl+C). Made
+// before the first worker starts, so at exit it is destroyed, and its
+// workers joined, before the libraries' own teardown: OpenBLAS frees its
+// buffers and stops its threads in a library destructor, which runs after
+// every static object of the program, and a worker still inside it then
+// would crash the exit.
+class Workers {
 public:
-    ~Abandoned() { joinAll(); }
+    ~Workers() { stop(); }
 
-    void add(std::thread thread, std::shared_ptr<Call> call)
+    // False when no thread could be started for the call.
+    bool start(std::shared_ptr<Call> call)
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        workers_.push_back({std::move(thread), std::move(call)});
-    }
-
-    // Joins the workers that have finished.
-    void reap()
-    {
-        std::vector<Worker> finished;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            for (auto it = workers_.begin(); it != workers_.end();) {
-                if (it->call->isDone()) {
-                    finished.push_back(std::move(*it));
-                    it = workers_.erase(it);
-                } else {
-                    ++it;
-                }
+        queued_.push_back(std::move(call));
+        if (idle_ < queued_.size()) {
+            try {
+                threads_.emplace_back([this] { serve(); });
+            } catch (const std::system_error&) {
+                queued_.pop_back();
+                return false;
             }
         }
-        for (Worker& w : finished)
-            w.thread.join();
+        wake_.notify_one();
+        return true;
+    }
+
+    void abandon(std::shared_ptr<Call> call)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        abandoned_.push_back(std::move(call));
     }
 
     int running()
     {
         std::lock_guard<std::mutex> lock(mutex_);
         int n = 0;
-        for (Worker& w : workers_)
-            n += w.call->isDone() ? 0 : 1;
+        for (const std::shared_ptr<Call>& call : abandoned_)
+            n += call->isDone() ? 0 : 1;
         return n;
     }
 
-    void joinAll()
+    void waitForAbandoned()
     {
-        std::vector<Worker> all;
+        std::vector<std::shared_ptr<Call>> left;
         {
             std::lock_guard<std::mutex> lock(mutex_);
-            all.swap(workers_);
+            left.swap(abandoned_);
         }
-        for (Worker& w : all)
-            w.thread.join();
+        for (const std::shared_ptr<Call>& call : left)
+            while (!call->waitSlice()) {
+            }
     }
 
 private:
-    struct Worker {
-        std::thread thread;
-        std::shared_ptr<Call> call;
-    };
+    // A worker's life: the calls handed to it, one after another, until the
+    // process exits.
+    void serve()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        ++idle_;
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !queued_.empty(); });
+            if (queued_.empty())
+                return;
+            --idle_;
+            std::shared_ptr<Call> call = std::move(queued_.front());
+            queued_.pop_front();
+            lock.unlock();
+            call->run();
+            lock.lock();
+            // Idle again before the caller hears of the end, so that its
+            // next call finds this worker instead of starting another.
+            ++idle_;
+            call->finish();
+        }
+    }
+
+    void stop()
+    {
+        std::vector<std::thread> all;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+            all.swap(threads_);
+        }
+        wake_.notify_all();
+        for (std::thread& t : all)
+            t.join();
+    }
+
     std::mutex mutex_;
-    std::vector<Worker> workers_;
+    std::condition_variable wake_;
+    std::deque<std::shared_ptr<Call>> queued_;
+    std::size_t idle_ = 0;
+    bool stopping_ = false;
+    std::vector<std::thread> threads_;
+    std::vector<std::shared_ptr<Call>> abandoned_;
 };
 
-Abandoned& abandoned()
+Workers& workers()
 {
-    static Abandoned workers;
-    return workers;
+    static Workers all;
+    return all;
 }
 
 } // namespace
@@ -145,25 +196,19 @@ void AbandonableCall::run(double work, std::function<void()> body)
         body();
         return;
     }
-    Abandoned& left = abandoned();
-    left.reap();
+    Workers& pool = workers();
     auto call = std::make_shared<Call>();
     call->body = std::move(body);
-    std::thread worker;
-    try {
-        worker = std::thread([call] { call->work(); });
-    } catch (const std::system_error&) {
+    if (!pool.start(call)) {
         // No thread to be had: the call runs here, uninterruptible as before.
         call->work();
-    }
-    if (worker.joinable()) {
+    } else {
         while (!call->waitSlice()) {
             if (interruptRequested()) {
-                left.add(std::move(worker), std::move(call));
+                pool.abandon(std::move(call));
                 throw InterruptPoll::Stopped();
             }
         }
-        worker.join();
     }
     if (call->error)
         std::rethrow_exception(call->error);
@@ -171,10 +216,10 @@ void AbandonableCall::run(double work, std::function<void()> body)
 
 int AbandonableCall::abandonedRunning()
 {
-    return abandoned().running();
+    return workers().running();
 }
 
 void AbandonableCall::waitForAbandoned()
 {
-    abandoned().joinAll();
+    workers().waitForAbandoned();
 }

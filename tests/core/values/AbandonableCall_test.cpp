@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -22,6 +23,9 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +78,33 @@ TEST(AbandonableCall, LargeWorkDeliversItsResultOnAWorker)
     EXPECT_NE(*ranOn, std::this_thread::get_id());
     EXPECT_EQ((*result)[999], 499.5);
     EXPECT_EQ(AbandonableCall::abandonedRunning(), 0);
+}
+
+namespace {
+
+// The kernel's ids of this process's threads just now.
+QStringList threadsOfThisProcess()
+{
+    return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+}
+
+QString threadOfCaller()
+{
+    return QString::number(long(syscall(SYS_gettid)));
+}
+
+} // namespace
+
+TEST(AbandonableCall, CallsOneAfterAnotherStartNoThread)
+{
+    AbandonableCall::run(kLarge, [] {});
+    const QStringList before = threadsOfThisProcess();
+    for (int k = 0; k < 20; ++k) {
+        auto ranOn = std::make_shared<QString>();
+        AbandonableCall::run(kLarge, [ranOn] { *ranOn = threadOfCaller(); });
+        EXPECT_NE(*ranOn, threadOfCaller());
+        EXPECT_TRUE(before.contains(*ranOn)) << "call " << k << " ran on a thread started for it";
+    }
 }
 
 TEST(AbandonableCall, FailureOfTheWorkReachesTheCaller)
