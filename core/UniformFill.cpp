@@ -23,6 +23,9 @@ constexpr long long kBatch = 1 << 17;
 // Rows a matrix takes at a time: a buffer of them stays in cache and is
 // written a column piece at a time.
 constexpr long long kTile = 64;
+// Columns of a tile turned into values at a time: a block's values stay in
+// the core's cache until they are written.
+constexpr long long kBlockCols = 128;
 // The fewest tiles of a wide matrix a batch holds, so its tiles spread over
 // the cores.
 constexpr long long kTilesPerBatch = 16;
@@ -103,8 +106,11 @@ void fillVector(Words& words, Scale scale, double* out, long long count, std::ve
     }
 }
 
-// A matrix: a batch of whole tiles of rows, each tile turned into values row
-// by row in a buffer and written into its columns.
+// A matrix: a batch of whole tiles of rows, each tile cut into blocks of
+// columns; a block is turned into values row by row in a small buffer and
+// written into its columns a tile's height at a time. Writing whole rows of
+// a wide tile instead touched a page per column for a few values each, and
+// rand(10000) spent seconds on the page walks.
 void fillMatrix(Words& words, Scale scale, Eigen::MatrixXd& data, std::vector<std::uint32_t>& buffer)
 {
     const long long rows = data.rows();
@@ -112,30 +118,34 @@ void fillMatrix(Words& words, Scale scale, Eigen::MatrixXd& data, std::vector<st
     double* out = data.data();
     // A very wide matrix takes fewer rows at a time, so no buffer outgrows
     // a batch much.
-    const long long tileRows = std::clamp<long long>(kBatch / cols, 1, kTile);
-    // A batch holds several tiles even when the matrix is wide, or a wide
-    // matrix (10000 columns take 13 rows a tile) fills on one thread.
+    const long long tileRows = std::clamp<long long>(kWideBatch / cols, 1, kTile);
+    // A batch holds several tiles even when the matrix is wide, so that its
+    // blocks spread over the cores.
     const long long tilesPerBatch = std::max(kBatch / (tileRows * cols),
                                              std::clamp<long long>(kWideBatch / (tileRows * cols), 1, kTilesPerBatch));
     const long long batchRows = tilesPerBatch * tileRows;
+    const long long blocks = (cols + kBlockCols - 1) / kBlockCols;
     for (long long top = 0; top < rows; top += batchRows) {
         const long long height = std::min(batchRows, rows - top);
         if (InterruptPoll::requested())
             throw InterruptPoll::Stopped();
         buffer.resize(std::size_t(2 * height * cols));
         scale.temper = words.next(buffer.data(), buffer.size());
-        overPieces((height + tileRows - 1) / tileRows, height * cols, [&](long long t) {
-            const long long first = t * tileRows;
+        const long long tiles = (height + tileRows - 1) / tileRows;
+        overPieces(tiles * blocks, height * cols, [&](long long piece) {
+            const long long first = (piece / blocks) * tileRows;
+            const long long left = (piece % blocks) * kBlockCols;
             const long long h = std::min(tileRows, height - first);
-            // Kept per thread: a fresh megabyte per tile is a fresh mapping
-            // whose pages fault on every tile.
+            const long long w = std::min(kBlockCols, cols - left);
+            // Kept per thread: the blocks are many.
             thread_local std::vector<double> tile;
-            tile.resize(std::size_t(h * cols));
-            scale.values(buffer.data(), first * cols, h * cols, tile.data());
-            for (long long j = 0; j < cols; ++j) {
-                double* column = out + j * rows + top + first;
+            tile.resize(std::size_t(h * w));
+            for (long long r = 0; r < h; ++r)
+                scale.values(buffer.data(), (first + r) * cols + left, w, tile.data() + r * w);
+            for (long long j = 0; j < w; ++j) {
+                double* column = out + (left + j) * rows + top + first;
                 for (long long r = 0; r < h; ++r)
-                    column[r] = tile[std::size_t(r * cols + j)];
+                    column[r] = tile[std::size_t(r * w + j)];
             }
         });
     }

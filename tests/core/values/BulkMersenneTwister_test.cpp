@@ -69,7 +69,8 @@ double uniform53(std::mt19937& gen)
 TEST(BulkMersenneTwister, RandOfALargeMatrixFillsItRowByRow)
 {
     for (const auto& [rows, cols] : {std::pair{300, 70}, std::pair{1, 9000}, std::pair{9000, 1}, std::pair{13, 509},
-                                    std::pair{700, 400}, std::pair{2, 150000}, std::pair{1, 200000}, std::pair{200, 20000}}) {
+                                    std::pair{700, 400}, std::pair{2, 150000}, std::pair{1, 200000}, std::pair{200, 20000},
+                                    std::pair{150, 10001}, std::pair{1000, 1000}, std::pair{65, 129}}) {
         NVRMatrixDouble::setRandomSeed(99);
         const NVRMatrixDouble m = NVRMatrixDouble::random(rows, cols, -2.0, 3.0);
         std::mt19937 reference(99);
