@@ -4,6 +4,7 @@
 #include "core/LiteralReader.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 #include "core/SizeMismatch.h"
 
 #include <cmath>
@@ -42,27 +43,53 @@ bool compare(double a, CompareOp op, double b)
     }
 }
 
+// Elements from which a comparison or logical operation runs over the
+// cores: the loops are bound by memory, which one core alone does not
+// saturate.
+constexpr long long kInParallelFrom = 1 << 18;
+
 // out[k] = test(k) as 1 or 0 over n elements.
 template <class Test>
 void fillWith(double* out, long long n, Test test)
 {
-    for (long long k = 0; k < n; ++k)
-        out[k] = test(k) ? 1.0 : 0.0;
+    ParallelElements::run(n, kInParallelFrom, [&](long long begin, long long end) {
+        for (long long k = begin; k < end; ++k)
+            out[k] = test(k) ? 1.0 : 0.0;
+    });
+}
+
+// The same on this thread into marks, counting those set.
+template <class Test>
+long long markWith(unsigned char* marks, long long n, Test test)
+{
+    long long set = 0;
+    for (long long k = 0; k < n; ++k) {
+        const unsigned char mark = test(k) ? 1 : 0;
+        marks[k] = mark;
+        set += mark;
+    }
+    return set;
 }
 
 // The operator is read once per call and each comparison runs as its own
-// loop; a(k) and b(k) give the operands of element k.
+// loop; a(k) and b(k) give the operands of element k, write(test) runs it.
+template <class A, class B, class Write>
+auto compareWith(CompareOp op, A a, B b, Write write)
+{
+    switch (op) {
+    case CompareOp::Equal: return write([&](long long k) { return a(k) == b(k); });
+    case CompareOp::NotEqual: return write([&](long long k) { return a(k) != b(k); });
+    case CompareOp::Less: return write([&](long long k) { return a(k) < b(k); });
+    case CompareOp::LessEqual: return write([&](long long k) { return a(k) <= b(k); });
+    case CompareOp::Greater: return write([&](long long k) { return a(k) > b(k); });
+    default: return write([&](long long k) { return a(k) >= b(k); });
+    }
+}
+
 template <class A, class B>
 void compareInto(CompareOp op, A a, B b, double* out, long long n)
 {
-    switch (op) {
-    case CompareOp::Equal: return fillWith(out, n, [&](long long k) { return a(k) == b(k); });
-    case CompareOp::NotEqual: return fillWith(out, n, [&](long long k) { return a(k) != b(k); });
-    case CompareOp::Less: return fillWith(out, n, [&](long long k) { return a(k) < b(k); });
-    case CompareOp::LessEqual: return fillWith(out, n, [&](long long k) { return a(k) <= b(k); });
-    case CompareOp::Greater: return fillWith(out, n, [&](long long k) { return a(k) > b(k); });
-    default: return fillWith(out, n, [&](long long k) { return a(k) >= b(k); });
-    }
+    compareWith(op, a, b, [&](auto test) { fillWith(out, n, test); });
 }
 
 // A result every element of which is written: left unfilled.
@@ -157,6 +184,23 @@ Result LogicalKernels::compareMatrixScalar(const Result& left, const QString& op
     else
         compareInto(compareOpOf(op), scalar, element, out.data(), out.size());
     return LogicalValues::matrix(NVRMatrixDouble(std::move(out)));
+}
+
+bool LogicalKernels::isComparison(const QString& op)
+{
+    return op == QLatin1String("==") || op == QLatin1String("~=") || op == QLatin1String("!=")
+        || op == QLatin1String("<") || op == QLatin1String("<=") || op == QLatin1String(">")
+        || op == QLatin1String(">=");
+}
+
+long long LogicalKernels::markComparison(const double* m, long long n, const QString& op, double s, bool matrixLeft,
+                                         unsigned char* marks)
+{
+    const auto element = [m](long long k) { return m[k]; };
+    const auto scalar = [s](long long) { return s; };
+    const auto mark = [&](auto test) { return markWith(marks, n, test); };
+    return matrixLeft ? compareWith(compareOpOf(op), element, scalar, mark)
+                      : compareWith(compareOpOf(op), scalar, element, mark);
 }
 
 Result LogicalKernels::logicalScalarScalar(const Result& left, const QString& op, const Result& right)

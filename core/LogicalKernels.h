@@ -18,4 +18,13 @@ public:
     static Result logicalMatrixScalar(const Result& left, const QString& op, const Result& right);
     static Result logicalMatrixMatrix(const Result& left, const QString& op, const Result& right);
     static Result unaryLogicalOperation(const QString& op, const Result& operand);
+
+    // ==, ~=, !=, <, <=, > or >=.
+    static bool isComparison(const QString& op);
+    // marks[k] = 1 where element k of the n at m compares true with s by
+    // the comparison op (m on the left when matrixLeft), else 0; returns the
+    // number of marks set. The tests of compareMatrixScalar, for a caller
+    // that keeps only where they hold.
+    static long long markComparison(const double* m, long long n, const QString& op, double s, bool matrixLeft,
+                                    unsigned char* marks);
 };

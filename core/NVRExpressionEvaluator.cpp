@@ -136,14 +136,13 @@ bool NVRExpressionEvaluator::checkInterrupt(Result* result)
     return true;
 }
 
-Result NVRExpressionEvaluator::evaluate(const QString& text)
+Result NVRExpressionEvaluator::guarded(const std::function<Result()>& step)
 {
     if (t_depth >= kMaxNestingDepth)
         return makeResult(GeneralError, nestingMessage());
     DepthGuard guard;
     try {
-        const PlanPtr plan = planFor(text, !m_indexing->insideIndex());
-        return runPlan(*plan);
+        return step();
     } catch (const InterruptPoll::Stopped&) {
         return makeResult(GeneralError, interruptedMessage());
     } catch (const std::bad_alloc&) {
@@ -151,6 +150,33 @@ Result NVRExpressionEvaluator::evaluate(const QString& text)
     } catch (const std::exception& e) {
         return makeResult(ComputationError, ExceptionText::of(e));
     }
+}
+
+Result NVRExpressionEvaluator::evaluate(const QString& text)
+{
+    return guarded([&] {
+        const PlanPtr plan = planFor(text, !m_indexing->insideIndex());
+        return runPlan(*plan);
+    });
+}
+
+Result NVRExpressionEvaluator::evaluateWithShortcut(const QString& text, const OperationShortcut& shortcut)
+{
+    return guarded([&] {
+        const PlanPtr plan = planFor(text, !m_indexing->insideIndex());
+        if (plan->kind != EvaluatorPlan::Binary)
+            return runPlan(*plan);
+        const Result left = evaluate(plan->left);
+        if (left.status != Success)
+            return left;
+        const Result right = evaluate(plan->right);
+        if (right.status != Success)
+            return right;
+        Result answer;
+        if (shortcut(plan->op, left, right, &answer))
+            return answer;
+        return TextOperators::applyBinary(plan->op, left, right);
+    });
 }
 
 NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::planFor(const QString& text, bool allowBlock)

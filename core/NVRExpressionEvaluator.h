@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -43,6 +44,15 @@ public:
     WorkspaceStore* workspace() const { return m_workspace; }
 
     Result evaluate(const QString& text);
+    // A built-in's way through an argument that is one binary operation
+    // (x > 0.5): given the operator and both evaluated operands, it answers
+    // in place of the operation's result, or declines (false). find lists
+    // the matches of a comparison without building its logical matrix.
+    using OperationShortcut =
+        std::function<bool(const QString& op, const Result& left, const Result& right, Result* answer)>;
+    // evaluate(text), except that an operation the shortcut answers gives
+    // that answer.
+    Result evaluateWithShortcut(const QString& text, const OperationShortcut& shortcut);
 
     static Result makeResult(ResultStatus status, const QString& message);
     // The evaluator's texts in the user's language.
@@ -101,6 +111,8 @@ private:
     using PlanPtr = std::shared_ptr<const EvaluatorPlan>;
 
     // Routing (NVRExpressionEvaluator.cpp).
+    // One step within the nesting limit, its exceptions turned into results.
+    Result guarded(const std::function<Result()>& step);
     PlanPtr planFor(const QString& text, bool allowBlock = true);
     Result runPlan(const EvaluatorPlan& plan);
     Result runSingle(const EvaluatorPlan& plan);

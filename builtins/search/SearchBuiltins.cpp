@@ -6,11 +6,13 @@
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/InterruptPoll.h"
+#include "core/LogicalKernels.h"
 #include "core/OutputCount.h"
 #include "core/ParallelElements.h"
 
 #include <algorithm>
 #include <climits>
+#include <memory>
 #include <cmath>
 #include <vector>
 #include <QCoreApplication>
@@ -20,6 +22,16 @@ using Args = SearchBuiltins::Args;
 
 namespace {
 
+// An evaluated argument as numbers; *failure on refusal.
+bool readNumbers(const Result& r, const char* typeMessage, NumericOperand* out, Result* failure)
+{
+    if (!NumericOperand::read(r, out)) {
+        *failure = makeResult(ArgumentError, TextValues::tr(typeMessage));
+        return false;
+    }
+    return true;
+}
+
 // The evaluated first argument as numbers; *failure on refusal.
 bool readOperand(NVRExpressionEvaluator& ev, const QString& text, const char* typeMessage, NumericOperand* out,
                  Result* failure)
@@ -27,11 +39,7 @@ bool readOperand(NVRExpressionEvaluator& ev, const QString& text, const char* ty
     Result r;
     if (!TextValues::evaluateArgument(ev, text, &r, failure))
         return false;
-    if (!NumericOperand::read(r, out)) {
-        *failure = makeResult(ArgumentError, TextValues::tr(typeMessage));
-        return false;
-    }
-    return true;
+    return readNumbers(r, typeMessage, out, failure);
 }
 
 // Empty results of find keep the language's shapes: 0 x 0 for a scalar or
@@ -87,28 +95,35 @@ bool searchedInParallel(long long total, const FindLimit& limit)
 }
 
 // The number of matches before each chunk (and, last, in all), the chunks
-// counted over the cores.
-std::vector<long long> matchesBeforeChunks(const double* d, long long total)
+// counted over the cores: count(begin, end) gives those of one chunk.
+template <typename Count>
+std::vector<long long> chunkCountsBefore(long long total, Count count)
 {
     const long long chunks = (total + kChunk - 1) / kChunk;
     std::vector<long long> before(std::size_t(chunks) + 1, 0);
     ParallelElements::run(chunks, 2, 1, [&](long long first, long long last) {
-        for (long long c = first; c < last; ++c) {
-            long long found = 0;
-            for (long long k = c * kChunk, end = std::min(total, k + kChunk); k < end; ++k)
-                found += d[k] != 0.0;
-            before[std::size_t(c) + 1] = found;
-        }
+        for (long long c = first; c < last; ++c)
+            before[std::size_t(c) + 1] = count(c * kChunk, std::min(total, (c + 1) * kChunk));
     });
     for (long long c = 0; c < chunks; ++c)
         before[std::size_t(c) + 1] += before[std::size_t(c)];
     return before;
 }
 
-// to[slot] = f(position) for every match, each chunk over the cores
-// writing after the matches of the chunks before it.
-template <typename T, typename F>
-void writeMatches(const double* d, long long total, const std::vector<long long>& before, T* to, F f)
+std::vector<long long> matchesBeforeChunks(const double* d, long long total)
+{
+    return chunkCountsBefore(total, [d](long long begin, long long end) {
+        long long found = 0;
+        for (long long k = begin; k < end; ++k)
+            found += d[k] != 0.0;
+        return found;
+    });
+}
+
+// to[slot] = f(position) for every match (a nonzero d[k]), each chunk over
+// the cores writing after the matches of the chunks before it.
+template <typename S, typename T, typename F>
+void writeMatches(const S* d, long long total, const std::vector<long long>& before, T* to, F f)
 {
     const long long chunks = static_cast<long long>(before.size()) - 1;
     ParallelElements::run(chunks, 2, 1, [&](long long first, long long last) {
@@ -120,7 +135,7 @@ void writeMatches(const double* d, long long total, const std::vector<long long>
             // mispredicts.
             for (long long k = c * kChunk, end = std::min(total, k + kChunk); k < end && taken < found; ++k) {
                 to[taken] = f(k);
-                taken += d[k] != 0.0;
+                taken += d[k] != 0;
             }
         }
     });
@@ -200,16 +215,56 @@ NVRMatrixDouble indicesInParallel(const NVRMatrixDouble& source)
     return NVRMatrixDouble(std::move(out));
 }
 
+Result listResult(NVRMatrixDouble indices)
+{
+    Result out;
+    out.status = Success;
+    out.isMultiOutput = true;
+    out.setValue(QVariant::fromValue(std::move(indices)));
+    out.valueType = MatrixType;
+    return out;
+}
+
+bool isRealNumber(const Result& r)
+{
+    return r.value.metaType().id() == QMetaType::Double && !r.nvrValue.isComplex();
+}
+
+// find(A op s) of one output, A a large real matrix and s a real number:
+// each chunk's comparisons are marked in bytes and counted in one pass over
+// the cores and listed from the marks in a second, so the comparison's
+// logical matrix (eight bytes an element) is never built. False for any
+// other operation, which is then evaluated whole.
+bool listComparison(const QString& op, const Result& left, const Result& right, Result* answer)
+{
+    const NVRMatrixDouble* lm = heldMatrix(left);
+    const NVRMatrixDouble* rm = heldMatrix(right);
+    const NVRMatrixDouble* m = lm ? lm : rm;
+    const Result& other = lm ? right : left;
+    if (!m || (lm && rm) || !LogicalKernels::isComparison(op) || !isRealNumber(other)
+        || !searchedInParallel(m->numel(), FindLimit()))
+        return false;
+    const double s = other.value.toDouble();
+    const double* d = m->eigen().data();
+    const long long total = m->numel();
+    const std::unique_ptr<unsigned char[]> marks(new unsigned char[std::size_t(total)]);
+    const std::vector<long long> before = chunkCountsBefore(total, [&](long long begin, long long end) {
+        return LogicalKernels::markComparison(d + begin, end - begin, op, s, lm != nullptr, marks.get() + begin);
+    });
+    if (before.back() == 0) {
+        *answer = listResult(emptyLike(*m));
+        return true;
+    }
+    Eigen::MatrixXd out = listShaped(*m, static_cast<int>(before.back()));
+    writeMatches(marks.get(), total, before, out.data(), [](long long k) { return double(k + 1); });
+    *answer = listResult(NVRMatrixDouble(std::move(out)));
+    return true;
+}
+
 Result findIn(const NVRMatrixDouble& a, const FindLimit& limit)
 {
-    if (OutputCount::current() < 2 && searchedInParallel(a.numel(), limit)) {
-        Result out;
-        out.status = Success;
-        out.isMultiOutput = true;
-        out.setValue(QVariant::fromValue(indicesInParallel(a)));
-        out.valueType = MatrixType;
-        return out;
-    }
+    if (OutputCount::current() < 2 && searchedInParallel(a.numel(), limit))
+        return listResult(indicesInParallel(a));
     const std::vector<long long> hits = matches(a, limit);
     const long long rows = std::max(a.rows(), 1);
     // One output takes the linear indices; [r, c, v] = find(A) takes the
@@ -236,9 +291,23 @@ Result SearchBuiltins::evaluateFind(NVRExpressionEvaluator& ev, const Args& args
     if (args.isEmpty() || args.size() > 3)
         return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "find函数需要1-3个参数"));
     try {
+        const char* const typeMessage = QT_TRANSLATE_NOOP("TextValues", "find函数需要数值参数");
         NumericOperand a;
         Result failure;
-        if (!readOperand(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "find函数需要数值参数"), &a, &failure))
+        if (args.size() == 1 && OutputCount::current() < 2) {
+            bool listed = false;
+            const Result r = ev.evaluateWithShortcut(
+                args.at(0).trimmed(), [&](const QString& op, const Result& left, const Result& right, Result* answer) {
+                    listed = listComparison(op, left, right, answer);
+                    return listed;
+                });
+            if (r.status != Success || listed)
+                return r;
+            if (!readNumbers(r, typeMessage, &a, &failure))
+                return failure;
+            return findIn(a.values(), FindLimit());
+        }
+        if (!readOperand(ev, args.at(0), typeMessage, &a, &failure))
             return failure;
         FindLimit limit;
         if (!readFindLimit(ev, args, &limit, &failure))
