@@ -5,6 +5,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <climits>
 #include <cmath>
@@ -52,6 +53,27 @@ Eigen::MatrixXd tiled(const Eigen::MatrixXd& a, int m, int n)
             std::copy(from, from + h, to + k * h);
     }
     return out;
+}
+
+// Elements from which a shift copies over the cores: one core alone does
+// not saturate memory.
+constexpr long long kCopyInParallelFrom = 1 << 18;
+constexpr long long kCopyBlock = 1 << 16;
+
+// to[k] = from[(k - turn) mod total]: the storage turned by `turn` places,
+// copied in blocks over the cores, each block one or two runs.
+void turnedCopy(const double* from, long long total, long long turn, double* to)
+{
+    if (total == 0)
+        return;
+    ParallelElements::run(total, kCopyInParallelFrom, kCopyBlock, [&](long long begin, long long end) {
+        long long source = (begin - turn) % total;
+        if (source < 0)
+            source += total;
+        const long long first = std::min(end - begin, total - source);
+        std::copy(from + source, from + source + first, to + begin);
+        std::copy(from, from + (end - begin - first), to + begin + first);
+    });
 }
 
 // The integers of an evaluated argument (any count); *failure on refusal.
@@ -360,16 +382,18 @@ Result ArrangementBuiltins::evaluateCircshift(NVRExpressionEvaluator& ev, const 
         Eigen::MatrixXd out(m, n);
         const Eigen::Index down = m == 0 ? 0 : static_cast<Eigen::Index>(wrap(r, m));
         const Eigen::Index right = n == 0 ? 0 : static_cast<Eigen::Index>(wrap(c, n));
-        if (down == 0) {
-            // Columns only: the whole storage turns as two runs.
-            std::rotate_copy(in.data(), in.data() + (n - right) * m, in.data() + n * m, out.data());
+        if (down == 0 || n == 1) {
+            // Columns only, or one column: the whole storage turns.
+            turnedCopy(in.data(), in.size(), down + right * m, out.data());
             return matrixResult(NVRMatrixDouble(std::move(out)));
         }
-        for (Eigen::Index j = 0; j < n; ++j) {
-            const double* from = in.data() + j * m;
-            const Eigen::Index target = j + right < n ? j + right : j + right - n;
-            std::rotate_copy(from, from + (m - down), from + m, out.data() + target * m);
-        }
+        ParallelElements::run(n, in.size() >= kCopyInParallelFrom ? 2 : n + 1, 1, [&](long long first, long long last) {
+            for (Eigen::Index j = first; j < last; ++j) {
+                const double* from = in.data() + j * m;
+                const Eigen::Index target = j + right < n ? j + right : j + right - n;
+                std::rotate_copy(from, from + (m - down), from + m, out.data() + target * m);
+            }
+        });
         return matrixResult(NVRMatrixDouble(std::move(out)));
     } catch (const std::exception& e) {
         return caught(QT_TRANSLATE_NOOP("ArrangementBuiltins", "Circshift计算错误: %1"), e);
