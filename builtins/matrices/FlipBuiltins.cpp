@@ -4,7 +4,9 @@
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <QCoreApplication>
@@ -33,12 +35,24 @@ bool readInteger(NVRExpressionEvaluator& ev, const QString& text, const QString&
 
 enum class Mirror { Rows, Cols };
 
+// Elements from which the columns of a mirror are copied over the cores:
+// one core alone does not saturate memory.
+constexpr long long kCopyInParallelFrom = 1 << 18;
+
 NVRMatrixDouble mirrored(const NVRMatrixDouble& a, Mirror how)
 {
     const Eigen::MatrixXd& e = a.eigen();
     if (how == Mirror::Rows)
         return NVRMatrixDouble(Eigen::MatrixXd(e.colwise().reverse()));
-    return NVRMatrixDouble(Eigen::MatrixXd(e.rowwise().reverse()));
+    // Columns swap whole: each is one run of storage.
+    const Eigen::Index m = e.rows();
+    const Eigen::Index n = e.cols();
+    Eigen::MatrixXd out(m, n);
+    ParallelElements::run(n, e.size() >= kCopyInParallelFrom ? 2 : n + 1, 1, [&](long long first, long long last) {
+        for (Eigen::Index j = first; j < last; ++j)
+            std::copy(e.data() + (n - 1 - j) * m, e.data() + (n - j) * m, out.data() + j * m);
+    });
+    return NVRMatrixDouble(std::move(out));
 }
 
 // A mirrored value: a text stays text, a number stays a number.
@@ -134,8 +148,12 @@ Result FlipBuiltins::evaluateFliplr(NVRExpressionEvaluator& ev, const Args& args
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, QCoreApplication::translate("FlipBuiltins", "fliplr函数需要1个参数"));
-    Result r = ev.evaluate(args.at(0).trimmed());
-    return r.status != Success ? r : mirrorValue(r, Mirror::Cols);
+    try {
+        Result r = ev.evaluate(args.at(0).trimmed());
+        return r.status != Success ? r : mirrorValue(r, Mirror::Cols);
+    } catch (const std::exception& e) {
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "flip函数计算错误: %1"), e);
+    }
 }
 
 Result FlipBuiltins::evaluateFlipud(NVRExpressionEvaluator& ev, const Args& args)
