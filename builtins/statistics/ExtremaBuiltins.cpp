@@ -13,6 +13,10 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define NUVREL_WIDE_EXTREMA 1
+#endif
 #include <QCoreApplication>
 
 using Result = ExtremaBuiltins::Result;
@@ -59,11 +63,55 @@ double bestValueInRow(const double* x, int n, bool largest)
     return b;
 }
 
+#if defined(NUVREL_WIDE_EXTREMA)
+// The same four values a step, for processors with AVX2 (the build itself
+// targets SSE2): the packed max and min treat NaN alike, and the best value
+// does not depend on how the elements are grouped (a zero, whose sign it
+// may, is settled by its position).
+__attribute__((target("avx2"))) double bestValueInRowWide(const double* x, int n, bool largest)
+{
+    const double start = largest ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+    constexpr int kLanes = 4;
+    __m256d best[kLanes];
+    for (__m256d& lane : best)
+        lane = _mm256_set1_pd(start);
+    int k = 0;
+    for (; k + 4 * kLanes <= n; k += 4 * kLanes) {
+        for (int lane = 0; lane < kLanes; ++lane) {
+            const __m256d e = _mm256_loadu_pd(x + k + 4 * lane);
+            best[lane] = largest ? _mm256_max_pd(e, best[lane]) : _mm256_min_pd(e, best[lane]);
+        }
+    }
+    double b = start;
+    for (const __m256d& lane : best) {
+        double quad[4];
+        _mm256_storeu_pd(quad, lane);
+        for (double v : quad)
+            b = largest ? std::max(b, v) : std::min(b, v);
+    }
+    for (; k < n; ++k)
+        if (largest ? x[k] > b : x[k] < b)
+            b = x[k];
+    return b;
+}
+#endif
+
+// The best value by the widest loop the processor runs.
+double bestValueOfRow(const double* x, int n, bool largest)
+{
+#if defined(NUVREL_WIDE_EXTREMA)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide)
+        return bestValueInRowWide(x, n, largest);
+#endif
+    return bestValueInRow(x, n, largest);
+}
+
 // Its position: the first element equal to the best value (0 when every
 // element is NaN).
 int bestIndexInRow(const double* x, int n, bool largest)
 {
-    const double b = bestValueInRow(x, n, largest);
+    const double b = bestValueOfRow(x, n, largest);
     const __m128d wanted = _mm_set1_pd(b);
     int k = 0;
     for (; k + 2 <= n; k += 2) {
@@ -104,7 +152,7 @@ double bestValue(const View& v, bool largest)
 {
 #if defined(__SSE2__)
     if (v.stride == 1) {
-        const double b = bestValueInRow(v.data, v.n, largest);
+        const double b = bestValueOfRow(v.data, v.n, largest);
         if (b != 0.0 && std::isfinite(b))
             return b;
     }
