@@ -6,6 +6,10 @@
 #include <cmath>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // The slack of the count in steps: a few ulps of the bounds, at least
@@ -16,6 +20,31 @@ double slack(double start, double step, double stop)
     const double ulps = 3.0 * std::numeric_limits<double>::epsilon() * std::max(std::abs(start), std::abs(stop))
                         / std::abs(step);
     return std::min(std::max(ulps, 1e-10), 0.5);
+}
+
+// out[k] = start + k * step for k in [begin, end). Eight elements a step
+// where the build has SSE2: an index below 2^53 is exact as a double, and
+// each element is the same product and sum as the plain loop's, so the bits
+// match; the indices advance by adding, not by converting each one.
+void fillRun(double start, double step, double* out, long long begin, long long end)
+{
+    long long k = begin;
+#if defined(__SSE2__)
+    const __m128d first = _mm_set1_pd(start);
+    const __m128d by = _mm_set1_pd(step);
+    const __m128d eight = _mm_set1_pd(8.0);
+    const double at = static_cast<double>(k);
+    __m128d index[4] = {_mm_set_pd(at + 1, at), _mm_set_pd(at + 3, at + 2), _mm_set_pd(at + 5, at + 4),
+                        _mm_set_pd(at + 7, at + 6)};
+    for (; k + 8 <= end; k += 8) {
+        for (int q = 0; q < 4; ++q) {
+            _mm_storeu_pd(out + k + 2 * q, _mm_add_pd(first, _mm_mul_pd(index[q], by)));
+            index[q] = _mm_add_pd(index[q], eight);
+        }
+    }
+#endif
+    for (; k < end; ++k)
+        out[k] = start + static_cast<double>(k) * step;
 }
 
 }  // namespace
@@ -44,10 +73,7 @@ void ColonRange::fill(double start, double step, double stop, double* out, long 
 {
     // Bound by touching fresh memory: only long ranges gain from more cores.
     constexpr long long kParallelFrom = 1 << 20;
-    ParallelElements::run(n, kParallelFrom, [&](long long begin, long long end) {
-        for (long long k = begin; k < end; ++k)
-            out[k] = start + static_cast<double>(k) * step;
-    });
+    ParallelElements::run(n, kParallelFrom, [&](long long begin, long long end) { fillRun(start, step, out, begin, end); });
     if (n > 0)
         out[n - 1] = element(start, step, stop, n - 1, n);
 }
