@@ -267,10 +267,14 @@ int run(int argc, char** argv, Target target)
             const QByteArray kind = "slow-" + QByteArray::number(++slowCount);
             writeCurrent(kind.constData());
         }
+        // A sanitizer build writes every zero and keeps freed blocks in
+        // quarantine: its resident size says nothing of the program's.
+#if !defined(__SANITIZE_ADDRESS__)
         if (peakResidentBytes() > kMemoryLimitBytes) {
             writeCurrent("memory");
             status = 4;
         }
+#endif
     };
     // Every seed runs as it stands first: the corpus holds the reproducers.
     for (const QByteArray& seed : seeds) {
