@@ -2,6 +2,7 @@
 
 #include "builtins/optimisation/OptimOptions.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
@@ -24,7 +25,17 @@ bool OptimArguments::toVector(const Result& r, Eigen::VectorXd* out)
         const Eigen::Index cols = m->cols();
         if (rows != 0 && cols != 0 && rows != 1 && cols != 1)
             return false;
-        *out = Eigen::Map<const Eigen::VectorXd>(m->eigen().data(), rows * cols);
+        // Copied in pieces that Ctrl+C can come between: 10^8 values take
+        // seconds to fault in.
+        const Eigen::Index n = rows * cols;
+        const double* from = m->eigen().data();
+        out->resize(n);
+        constexpr Eigen::Index kPiece = Eigen::Index(1) << 20;
+        for (Eigen::Index k = 0; k < n; k += kPiece) {
+            if (k > 0 && InterruptPoll::requested())
+                throw InterruptPoll::Stopped();
+            std::copy(from + k, from + std::min(n, k + kPiece), out->data() + k);
+        }
         return true;
     }
     QList<double> values;

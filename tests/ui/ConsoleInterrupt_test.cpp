@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"[U, S, V] = svd(rand(3000));", "U"},
                       LongLine{"e = eig(rand(2500));", "e"},
                       LongLine{"x = rand(8000) \\ rand(8000, 1);", "x"},
+                      // A goal of 10^8 values stopped while it is read.
+                      LongLine{"z = fgoalattain(@(x) x, 0, zeros(1e8, 1));", "z"},
                       // One FFTW call of seconds: a prime length.
                       LongLine{"z = ifft(1:10, 8388617);", "z"}),
     nvrtest::namedBy(&LongLine::text));
