@@ -14,7 +14,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 using Result = EvaluationResult;
 
@@ -36,6 +42,93 @@ QString invalidIndexMessage(double x)
 QString rangeMessage(int rows, int cols, long long k)
 {
     return QCoreApplication::translate("IndexingEngine", "索引超出矩阵范围 - 矩阵大小: %1x%2, 线性索引: %3").arg(rows).arg(cols).arg(k);
+}
+
+// Converts one block two elements a step; false when an element is not a
+// whole number from 1 to the int range. Each value is clamped before its
+// conversion and compared with the converted value, NaN failing.
+bool convertBlock(const double* values, long long count, int* out)
+{
+    constexpr double kLargest = double(std::numeric_limits<int>::max());
+    long long k = 0;
+    bool whole = true;
+#if defined(__SSE2__)
+    const __m128d low = _mm_set1_pd(1.0);
+    const __m128d high = _mm_set1_pd(kLargest);
+    __m128d all = _mm_castsi128_pd(_mm_set1_epi32(-1));
+    for (; k + 2 <= count; k += 2) {
+        const __m128d x = _mm_loadu_pd(values + k);
+        const __m128i n = _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(x, low), high));
+        all = _mm_and_pd(all, _mm_cmpeq_pd(_mm_cvtepi32_pd(n), x));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), n);
+    }
+    whole = _mm_movemask_pd(all) == 3;
+#endif
+    for (; k < count; ++k) {
+        const double x = values[k];
+        const double kept = x > 1.0 ? (x < kLargest ? x : kLargest) : 1.0;
+        out[k] = int(kept);
+        whole = whole && double(out[k]) == x;
+    }
+    return whole;
+}
+
+// The positions an index matrix names, in element order; false with the
+// first element that is not a whole number from 1 to the int range.
+bool wholePositions(const NVRMatrixDouble& idx, std::vector<int>* positions, double* bad)
+{
+    constexpr long long kBlock = 4096;
+    const double* values = idx.eigen().data();
+    const long long count = idx.numel();
+    positions->resize(std::size_t(count));
+    int* out = positions->data();
+    for (long long begin = 0; begin < count; begin += kBlock) {
+        const long long n = std::min(kBlock, count - begin);
+        if (convertBlock(values + begin, n, out + begin))
+            continue;
+        for (long long k = begin; k < begin + n; ++k)
+            if (double(out[k]) != values[k]) {
+                *bad = values[k];
+                positions->clear();
+                return false;
+            }
+    }
+    return true;
+}
+
+// The positions of a mask's nonzero elements. Every position is written and
+// the count moves on only past a kept one: a branch per element would be
+// mispredicted half the time on a random mask.
+void maskPositions(const NVRMatrixDouble& mask, std::vector<int>* positions)
+{
+    const double* flags = mask.eigen().data();
+    const long long count = mask.numel();
+    const auto kept = std::count_if(flags, flags + count, [](double f) { return f != 0.0; });
+    positions->resize(std::size_t(kept) + 1);
+    int* out = positions->data();
+    long long n = 0;
+    for (long long k = 0; k < count && n < kept; ++k) {
+        out[n] = int(k + 1);
+        n += flags[k] != 0.0;
+    }
+    positions->resize(std::size_t(kept));
+}
+
+// dst[k] = src[pos[k] - 1]; a run of consecutive positions (a range such as
+// 5:end) is one copy.
+void gather(const double* src, const std::vector<int>& pos, double* dst)
+{
+    const std::size_t n = pos.size();
+    if (n == 0)
+        return;
+    const bool consecutive =
+        std::adjacent_find(pos.begin(), pos.end(), [](int a, int b) { return b != a + 1; }) == pos.end();
+    if (consecutive) {
+        std::copy(src + pos.front() - 1, src + pos.front() - 1 + n, dst);
+        return;
+    }
+    for (std::size_t k = 0; k < n; ++k)
+        dst[k] = src[pos[k] - 1];
 }
 
 // Keeps the value of `end` for the index text being evaluated.
@@ -278,6 +371,8 @@ bool IndexingEngine::resolveIndex(const QString& text, int extent, bool* isColon
         *shape = {extent, 1};
         return true;
     }
+    if (wholeRange(t, extent, positions, shape))
+        return true;
     Result r;
     {
         EndScope scope(m_endValues, extent);
@@ -300,26 +395,80 @@ bool IndexingEngine::resolveIndex(const QString& text, int extent, bool* isColon
             *error = makeResult(ArgumentError, rangeMessage(extent, 1, idx.rows() * idx.cols()));
             return false;
         }
-        for (int j = 0, k = 0; j < idx.cols(); ++j)
-            for (int i = 0; i < idx.rows(); ++i, ++k)
-                if (idx(i, j) != 0.0)
-                    positions->push_back(k + 1);
+        maskPositions(idx, positions);
         const int n = static_cast<int>(positions->size());
         *shape = idx.rows() == 1 ? std::vector<int>{1, n} : std::vector<int>{n, 1};
         return true;
     }
-    for (int j = 0; j < idx.cols(); ++j) {
-        for (int i = 0; i < idx.rows(); ++i) {
-            const double x = idx(i, j);
-            int k = 0;
-            if (!isNearInteger(x, &k, 0.0) || k < 1) {
-                *error = makeResult(ArgumentError, invalidIndexMessage(x));
-                return false;
-            }
-            positions->push_back(k);
-        }
+    double bad = 0.0;
+    if (!wholePositions(idx, positions, &bad)) {
+        *error = makeResult(ArgumentError, invalidIndexMessage(bad));
+        return false;
     }
     *shape = {idx.rows(), idx.cols()};
+    return true;
+}
+
+bool IndexingEngine::plainRangeText(const QString& text) const
+{
+    // Arithmetic on numbers, `end` and variables only: such pieces may be
+    // evaluated again by the evaluator when this path declines, with nothing
+    // called twice. Comparison and logical operators, which bind looser than
+    // ':', are not among them.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_\\s.+\\-*/^():]+$"));
+    static const QRegularExpression name(QStringLiteral("\\b[A-Za-z_]\\w*"));
+    if (!text.contains(u':') || !plain.match(text).hasMatch())
+        return false;
+    for (auto it = name.globalMatch(text); it.hasNext();) {
+        const QString word = it.next().captured();
+        if (word != QLatin1String("end") && !(m_ev.workspace() && m_ev.workspace()->hasVariable(word)))
+            return false;
+    }
+    return true;
+}
+
+bool IndexingEngine::wholeScalar(const QString& text, double* value)
+{
+    const Result r = m_ev.evaluate(text);
+    NVRMatrixDouble m;
+    if (r.status != Success || !r.toMatrix(&m, true) || m.numel() != 1)
+        return false;
+    *value = m(0, 0);
+    return std::isfinite(*value) && *value == std::trunc(*value) && std::abs(*value) < 1e15;
+}
+
+bool IndexingEngine::wholeRange(const QString& text, int extent, std::vector<int>* positions, std::vector<int>* shape)
+{
+    if (!plainRangeText(text))
+        return false;
+    const QStringList parts = EvaluatorScan::splitTopLevel(text, u':', false);
+    if (parts.size() != 2 && parts.size() != 3)
+        return false;
+    double first = 0.0;
+    double step = 1.0;
+    double last = 0.0;
+    {
+        EndScope scope(m_endValues, extent);
+        if (!wholeScalar(parts.front(), &first) || !wholeScalar(parts.back(), &last)
+            || (parts.size() == 3 && !wholeScalar(parts.at(1), &step)))
+            return false;
+    }
+    if (step == 0.0)
+        return false;
+    const double count = std::max(0.0, std::floor((last - first) / step) + 1.0);
+    // Past the longest range the evaluator builds, or reaching below 1, the
+    // evaluator gives its own answer.
+    if (count > NVRMatrixDouble::kMaxRangeElements || (count > 0 && std::min(first, first + (count - 1) * step) < 1.0)
+        || (count > 0 && std::max(first, first + (count - 1) * step) > double(std::numeric_limits<int>::max())))
+        return false;
+    const long long n = static_cast<long long>(count);
+    positions->resize(std::size_t(n));
+    int* out = positions->data();
+    const long long start = static_cast<long long>(first);
+    const long long by = static_cast<long long>(step);
+    for (long long k = 0; k < n; ++k)
+        out[k] = static_cast<int>(start + k * by);
+    *shape = {1, static_cast<int>(n)};
     return true;
 }
 
@@ -334,10 +483,9 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
         Result error;
         if (!resolveIndex(indexTexts.at(0), R * C, &colon, &pos, &shape, &error))
             return error;
-        for (int k : pos) {
-            if (k > R * C)
-                return makeResult(ArgumentError, rangeMessage(R, C, k));
-        }
+        const auto beyond = std::find_if(pos.begin(), pos.end(), [&](int k) { return k > R * C; });
+        if (beyond != pos.end())
+            return makeResult(ArgumentError, rangeMessage(R, C, *beyond));
         const int n = static_cast<int>(pos.size());
         int outRows = shape[0];
         int outCols = shape[1];
@@ -346,11 +494,9 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
             outRows = R == 1 ? 1 : n;
             outCols = R == 1 ? n : 1;
         }
-        NVRMatrixDouble out(outRows, outCols);
-        const double* src = m.eigen().data();
-        double* dst = out.eigen().data();
-        for (int k = 0; k < n; ++k)
-            dst[k] = src[pos[k] - 1];
+        Eigen::MatrixXd picked(outRows, outCols);
+        gather(m.eigen().data(), pos, picked.data());
+        NVRMatrixDouble out(std::move(picked));
         out.setLogical(m.isLogical());
         return fromIndexed(std::move(out), false);
     }

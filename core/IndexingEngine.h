@@ -45,6 +45,11 @@ private:
     bool assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values, const QString& indexText,
                         Result* failure);
     Result indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts);
+    // A range of whole numbers (a:b, a:s:b) as positions without building
+    // it; false leaves the text to the evaluator.
+    bool wholeRange(const QString& text, int extent, std::vector<int>* positions, std::vector<int>* shape);
+    bool plainRangeText(const QString& text) const;
+    bool wholeScalar(const QString& text, double* value);
     bool resolveIndex(const QString& text, int extent, bool* isColon, std::vector<int>* positions,
                       std::vector<int>* shape, Result* error);
 

@@ -111,4 +111,82 @@ TEST_F(Indexing, IndexedAssignmentGrowsAndStores)
     EXPECT_EQ(bad.errorMessage, QStringLiteral("赋值维度不匹配: 左侧2个元素，右侧3个元素"));
 }
 
+
+// A range index of whole numbers is read without building the range; the
+// same range wrapped in a call (double(...)) is built by the evaluator. Both
+// must give the same value, size, class and error, on every subject, for
+// reading, assignment and deletion.
+class RangeIndexAsBuilt : public EvaluatorFixture {
+protected:
+    void SetUp() override
+    {
+        given({"v = 10:10:100", "c = (1:7)'", "M = reshape(1:20, 4, 5)", "L = v > 45", "s = 'abcdefghij'",
+               "k = 3", "h = 2.5", "e = zeros(1, 0)"});
+    }
+
+    // What a line gives, as one comparable text: status, message, class,
+    // size and elements.
+    std::string outcome(const QString& line)
+    {
+        const EvaluationResult r = run(line);
+        std::string text = std::to_string(r.status) + " " + r.errorMessage.toStdString();
+        if (r.status != 0)
+            return text;
+        if (r.valueType == 2)
+            return text + " text " + r.value.toString().toStdString();
+        NVRMatrixDouble m;
+        if (!r.toMatrix(&m, true))
+            return text + " other";
+        text += " " + std::to_string(m.rows()) + "x" + std::to_string(m.cols()) + (m.isLogical() ? " logical" : "");
+        for (long long k = 0; k < m.numel(); ++k)
+            text += " " + QString::number(m.eigen().data()[k], 'g', 17).toStdString();
+        return text;
+    }
+};
+
+TEST_F(RangeIndexAsBuilt, EveryShapeMatchesTheBuiltRange)
+{
+    const char* const subjects[] = {"v", "c", "M", "L", "s", "e"};
+    const char* const ranges[] = {
+        "1:3",     "2:end",      "end:-1:1",   "k:end",       "k:2:end",     "end-k:end",  "1:0",
+        "3:2",     "5:-1:6",     "0:2",        "1:end+1",     "end:end",     "(k-1)*2:k*2", "h:4",
+        "1:h",     "2:h:9",      "1:0:3",      "-1:1",        "end+1:end",   "2:2:2",      "1 : 3",
+        "k:-1:-1", "1:2^31",     "2147483646:2147483648", "1:1e20", "end/2:end", "(1):(2)",
+    };
+    for (const char* subject : subjects) {
+        for (const char* range : ranges) {
+            const QString read = QStringLiteral("%1(%2)").arg(QLatin1String(subject), QLatin1String(range));
+            const QString built = QStringLiteral("%1(double(%2))").arg(QLatin1String(subject), QLatin1String(range));
+            EXPECT_EQ(outcome(read), outcome(built)) << read.toStdString();
+            // Two-dimensional: the range picks columns of every row.
+            const QString cols = QStringLiteral("%1(:, %2)").arg(QLatin1String(subject), QLatin1String(range));
+            const QString builtCols = QStringLiteral("%1(:, double(%2))").arg(QLatin1String(subject), QLatin1String(range));
+            EXPECT_EQ(outcome(cols), outcome(builtCols)) << cols.toStdString();
+        }
+    }
+}
+
+TEST_F(RangeIndexAsBuilt, AssignmentAndDeletionMatchTheBuiltRange)
+{
+    const char* const subjects[] = {"v", "c", "M", "s"};
+    const char* const ranges[] = {"2:4", "end-1:end", "k:2:end", "1:0", "end+1:end+2", "0:1", "h:3"};
+    const char* const rights[] = {"0", "[]"};
+    for (const char* subject : subjects) {
+        for (const char* range : ranges) {
+            for (const char* right : rights) {
+                given({"y = 0"});
+                run(QStringLiteral("y = %1;").arg(QLatin1String(subject)));
+                const std::string direct =
+                    outcome(QStringLiteral("y(%1) = %2").arg(QLatin1String(range), QLatin1String(right))) + " | "
+                    + outcome(QStringLiteral("y"));
+                run(QStringLiteral("y = %1;").arg(QLatin1String(subject)));
+                const std::string built =
+                    outcome(QStringLiteral("y(double(%1)) = %2").arg(QLatin1String(range), QLatin1String(right)))
+                    + " | " + outcome(QStringLiteral("y"));
+                EXPECT_EQ(direct, built) << subject << "(" << range << ") = " << right;
+            }
+        }
+    }
+}
+
 }  // namespace
