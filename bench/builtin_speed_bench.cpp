@@ -189,6 +189,15 @@ std::string label(const Recipe& r)
     return std::string(r.family) + "/" + r.line;
 }
 
+// The typed line keeps its result in the workspace while the next one is
+// computed, so Python keeps its result too: a discarded result hands its
+// memory, still in cache, straight to the next call.
+QString heldPython(const char* statement)
+{
+    const QString text = QString::fromUtf8(statement);
+    return text.contains(QLatin1Char('\n')) ? text : QStringLiteral("z = ") + text;
+}
+
 // Python times only the rows the filter keeps (empty: all).
 void timePython(const std::string& filter)
 {
@@ -197,7 +206,7 @@ void timePython(const std::string& filter)
     const std::regex kept(filter.empty() ? std::string(".") : filter);
     for (std::size_t k = 0; k < list.size(); ++k)
         if (std::regex_search(label(list[k]), kept))
-            rows.insert(QString::number(k), QString::fromUtf8(list[k].python));
+            rows.insert(QString::number(k), heldPython(list[k].python));
     const QString program = QStringLiteral(
         "import json, statistics, sys, timeit\n"
         "rows = json.loads(sys.stdin.read())\n"
