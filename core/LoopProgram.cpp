@@ -82,7 +82,7 @@ bool LoopProgram::runPass(State& state) const
     state.failed = false;
     const Statement* last = m_statements.empty() ? nullptr : &m_statements.back();
     for (const Statement& s : m_statements) {
-        const double v = eval(s.expression, state);
+        const double v = operand(s.expression, state);
         double* target = state.failed ? nullptr
             : s.row < 0 ? &state.scalars[s.target] : elementAddress(s, state);
         if (!target) {
@@ -147,8 +147,8 @@ bool LoopProgram::offset(const State& state, int slot, double row, double column
 
 double* LoopProgram::elementAddress(const Statement& s, State& state) const
 {
-    const double r = eval(s.row, state);
-    const double c = s.column >= 0 ? eval(s.column, state) : 0.0;
+    const double r = operand(s.row, state);
+    const double c = s.column >= 0 ? operand(s.column, state) : 0.0;
     long long k = 0;
     if (state.failed || !offset(state, s.target, r, c, s.column < 0, &k))
         return nullptr;
@@ -164,8 +164,8 @@ double* LoopProgram::elementAddress(const Statement& s, State& state) const
 
 double LoopProgram::element(const Node& node, State& state) const
 {
-    const double r = eval(node.a, state);
-    const double c = node.b >= 0 ? eval(node.b, state) : 0.0;
+    const double r = operand(node.a, state);
+    const double c = node.b >= 0 ? operand(node.b, state) : 0.0;
     long long k = 0;
     if (state.failed || !offset(state, node.slot, r, c, node.b < 0, &k)) {
         state.failed = true;
@@ -190,14 +190,14 @@ double LoopProgram::eval(int index, State& state) const
         return static_cast<double>(n.dimension < 0 ? rows * cols : n.dimension == 0 ? rows : cols);
     }
     case Op::Negate:
-        return -eval(n.a, state);
+        return -operand(n.a, state);
     case Op::Not:
-        return truth(eval(n.a, state)) ? 0.0 : 1.0;
+        return truth(operand(n.a, state)) ? 0.0 : 1.0;
     default:
         break;
     }
-    const double x = eval(n.a, state);
-    const double y = eval(n.b, state);
+    const double x = operand(n.a, state);
+    const double y = operand(n.b, state);
     switch (n.op) {
     case Op::Add:
         return x + y;

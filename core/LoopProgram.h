@@ -108,6 +108,18 @@ public:
 
 private:
     double eval(int index, State& state) const;
+    // A number or a scalar variable read in place, anything else evaluated:
+    // most operands are one of the two, and a call for each doubled the cost
+    // of a pass.
+    double operand(int index, State& state) const
+    {
+        const Node& n = m_nodes[static_cast<size_t>(index)];
+        if (n.op == Op::Constant)
+            return n.value;
+        if (n.op == Op::Scalar)
+            return state.scalars[static_cast<size_t>(n.slot)];
+        return eval(index, state);
+    }
     double element(const Node& node, State& state) const;
     double* elementAddress(const Statement& s, State& state) const;
     static bool offset(const State& state, int slot, double row, double column, bool linear, long long* out);
