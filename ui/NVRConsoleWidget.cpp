@@ -365,8 +365,12 @@ void NVRConsoleWidget::runInOneHistoryRow(const QString& row, const std::functio
         m_historyWidget->addCommand(row, CommandCompleted);
     m_historyRowOpen = true;
     run();
-    if (outer)
+    if (outer) {
         m_historyRowOpen = false;
+        // The panel shows what the line left before the next line is typed.
+        if (m_workspace)
+            m_workspace->applyPendingRows();
+    }
 }
 
 QStringList NVRConsoleWidget::splitTopLevelCommas(const QString& line)

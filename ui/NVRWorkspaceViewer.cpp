@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -74,9 +75,9 @@ void NVRWorkspaceViewer::setStore(WorkspaceStore* store)
 
 void NVRWorkspaceViewer::connectStore()
 {
-    connect(m_store, &WorkspaceStore::variableAdded, this, &NVRWorkspaceViewer::onVariableAdded);
-    connect(m_store, &WorkspaceStore::variableChanged, this, &NVRWorkspaceViewer::onVariableChanged);
-    connect(m_store, &WorkspaceStore::variableRemoved, this, &NVRWorkspaceViewer::onVariableRemoved);
+    connect(m_store, &WorkspaceStore::variableAdded, this, &NVRWorkspaceViewer::markRow);
+    connect(m_store, &WorkspaceStore::variableChanged, this, &NVRWorkspaceViewer::markRow);
+    connect(m_store, &WorkspaceStore::variableRemoved, this, &NVRWorkspaceViewer::markRow);
     connect(m_store, &WorkspaceStore::cleared, this, &NVRWorkspaceViewer::onStoreCleared);
     connect(m_store, &WorkspaceStore::variableOverwritten, this, &NVRWorkspaceViewer::variableOverwritten);
 }
@@ -102,6 +103,11 @@ void NVRWorkspaceViewer::changeEvent(QEvent* event)
 
 void NVRWorkspaceViewer::setupUI()
 {
+    m_pendingTimer = new QTimer(this);
+    m_pendingTimer->setSingleShot(true);
+    m_pendingTimer->setInterval(0);
+    connect(m_pendingTimer, &QTimer::timeout, this, [this] { applyPendingRows(); });
+
     m_mainLayout = new QVBoxLayout(this);
     m_mainLayout->setContentsMargins(4, 4, 4, 4);
     m_mainLayout->setSpacing(4);
@@ -206,12 +212,43 @@ void NVRWorkspaceViewer::setVariableDimensions(const QString& name, int rows, in
 
 QString NVRWorkspaceViewer::infoText() const
 {
+    applyPendingRows();
     return m_infoLabel->text();
 }
 
 QTreeWidgetItem* NVRWorkspaceViewer::itemFor(const QString& name) const
 {
+    applyPendingRows();
     return m_items.value(name, nullptr);
+}
+
+void NVRWorkspaceViewer::markRow(const QString& name)
+{
+    m_pending.insert(name);
+    if (!m_pendingTimer->isActive())
+        m_pendingTimer->start();
+}
+
+void NVRWorkspaceViewer::applyPendingRows() const
+{
+    if (m_pending.isEmpty())
+        return;
+    auto* self = const_cast<NVRWorkspaceViewer*>(this);
+    const QSet<QString> names = std::exchange(m_pending, {});
+    self->m_pendingTimer->stop();
+    for (const QString& name : names)
+        self->applyRow(name);
+    self->updateInfoLabel();
+}
+
+void NVRWorkspaceViewer::applyRow(const QString& name)
+{
+    if (!m_store || !m_store->hasVariable(name))
+        delete m_items.take(name);
+    else if (m_items.contains(name))
+        updateRow(name);
+    else
+        insertRow(name);
 }
 
 void NVRWorkspaceViewer::updateInfoLabel()
@@ -225,6 +262,7 @@ void NVRWorkspaceViewer::updateInfoLabel()
 
 void NVRWorkspaceViewer::refreshDisplay()
 {
+    m_pending.clear();
     m_variableTree->clear();
     m_items.clear();
     if (m_store) {
@@ -253,17 +291,7 @@ void NVRWorkspaceViewer::insertRow(const QString& name)
     m_items.insert(name, item);
 }
 
-void NVRWorkspaceViewer::onVariableAdded(const QString& name)
-{
-    if (m_items.contains(name)) {
-        onVariableChanged(name);
-        return;
-    }
-    insertRow(name);
-    updateInfoLabel();
-}
-
-void NVRWorkspaceViewer::onVariableChanged(const QString& name)
+void NVRWorkspaceViewer::updateRow(const QString& name)
 {
     std::unique_ptr<QTreeWidgetItem> fresh(createVariableItem(recordOf(*m_store, name)));
     // A row without children keeps its place and takes the new texts: the
@@ -277,10 +305,6 @@ void NVRWorkspaceViewer::onVariableChanged(const QString& name)
         return;
     }
     QTreeWidgetItem* old = m_items.take(name);
-    if (!old) {
-        onVariableAdded(name);
-        return;
-    }
     const bool wasCurrent = m_variableTree->currentItem() == old;
     const int index = m_variableTree->indexOfTopLevelItem(old);
     QTreeWidgetItem* item = fresh.release();
@@ -289,17 +313,11 @@ void NVRWorkspaceViewer::onVariableChanged(const QString& name)
     m_items.insert(name, item);
     if (wasCurrent)
         m_variableTree->setCurrentItem(item);
-    updateInfoLabel();
-}
-
-void NVRWorkspaceViewer::onVariableRemoved(const QString& name)
-{
-    delete m_items.take(name);
-    updateInfoLabel();
 }
 
 void NVRWorkspaceViewer::onStoreCleared()
 {
+    m_pending.clear();
     m_variableTree->clear();
     m_items.clear();
     updateInfoLabel();
@@ -337,6 +355,7 @@ void NVRWorkspaceViewer::onClearWorkspace()
 
 void NVRWorkspaceViewer::onExportVariable()
 {
+    applyPendingRows();
     QTreeWidgetItem* item = m_variableTree->currentItem();
     if (!item) {
         QMessageBox::information(this, tr("Export Variable"), tr("Please select a variable to export."));

@@ -2,6 +2,8 @@
 #include "core/WorkspaceVariable.h"
 
 #include <QHash>
+#include <QSet>
+#include <QTimer>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -18,7 +20,10 @@ class NvrValue;
 class WorkspaceStore;
 
 // The workspace panel: a tree of the variables of a WorkspaceStore, which it
-// owns or is given. Every store write updates only the row of that variable.
+// owns or is given. A store write marks only the row of that variable; marked
+// rows are redrawn together when control returns to the event loop, when the
+// console finishes a line, or before the rows are read, so a loop writing a
+// variable a million times redraws it a handful of times.
 // The store's API is forwarded so callers holding the panel can use it.
 class NVRWorkspaceViewer : public QWidget
 {
@@ -49,9 +54,15 @@ public:
 
     // Panel.
     void refreshDisplay();
-    QTreeWidget* tree() const { return m_variableTree; }
+    QTreeWidget* tree() const
+    {
+        applyPendingRows();
+        return m_variableTree;
+    }
     QString infoText() const;
     QTreeWidgetItem* itemFor(const QString& name) const;
+    // Brings the marked rows up to date with the store.
+    void applyPendingRows() const;
 
     QString getValuePreview(const WorkspaceVariable& record) const;
     static QString formatMatrixString(const QString& text, int rows, int cols);
@@ -79,9 +90,7 @@ public Q_SLOTS:
     void onExportVariable();
 
 private Q_SLOTS:
-    void onVariableAdded(const QString& name);
-    void onVariableChanged(const QString& name);
-    void onVariableRemoved(const QString& name);
+    void markRow(const QString& name);
     void onStoreCleared();
 
 protected:
@@ -93,6 +102,8 @@ private:
     void connectStore();
     void updateInfoLabel();
     void insertRow(const QString& name);
+    void updateRow(const QString& name);
+    void applyRow(const QString& name);
     QTreeWidgetItem* createVariableItem(const WorkspaceVariable& record) const;
     void addStructChildren(QTreeWidgetItem* parent, const QVariantMap& map) const;
     QString matrixPreview(const NVRMatrixDouble& m) const;
@@ -106,4 +117,8 @@ private:
     WorkspaceStore* m_ownStore = nullptr; // Qt child when the panel owns it
     QPointer<WorkspaceStore> m_store;
     QHash<QString, QTreeWidgetItem*> m_items;
+    // Names written since the rows were last brought up to date; the view is
+    // a cache of the store, so reading it may fill it.
+    mutable QSet<QString> m_pending;
+    QTimer* m_pendingTimer = nullptr;
 };

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -291,6 +292,7 @@ TEST(WorkspacePanel, ChangedVariableKeepsItsRowWithNewTexts)
     EXPECT_EQ(w.tree()->currentItem(), row);
 
     store.addStringVariable(QStringLiteral("v"), QStringLiteral("hi"));
+    ASSERT_EQ(w.itemFor(QStringLiteral("v")), row);
     EXPECT_EQ(row->text(1), NVRWorkspaceViewer::typeText(2));
     EXPECT_EQ(row->text(2), QStringLiteral("1x1"));
     EXPECT_EQ(row->text(3), QStringLiteral("\"hi\""));
@@ -311,4 +313,37 @@ TEST(WorkspacePanel, ChangedVariableKeepsItsRowWithNewTexts)
     EXPECT_EQ(w.tree()->topLevelItemCount(), 2);
     EXPECT_EQ(w.tree()->topLevelItem(1), back);
     EXPECT_EQ(w.infoText(), QStringLiteral("Workspace (2 variable(s))"));
+}
+
+// Store writes mark rows; the rows follow when the event loop runs or when
+// they are read, once however many writes came before.
+TEST(WorkspacePanel, RowsFollowManyWritesOnceTheyAreShown)
+{
+    GlobalDisplayFormat::reset();
+    WorkspaceStore store;
+    NVRWorkspaceViewer w(&store);
+    QTreeWidget* tree = w.tree();
+    for (int k = 1; k <= 1000; ++k)
+        store.addScalarVariable(QStringLiteral("k"), k);
+    store.addScalarVariable(QStringLiteral("gone"), 1.0);
+    store.removeVariable(QStringLiteral("gone"));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("k"));
+    EXPECT_EQ(tree->topLevelItem(0)->text(3), QStringLiteral("1000"));
+
+    // Read before the event loop runs: the reader sees the store.
+    store.addScalarVariable(QStringLiteral("k"), 7.0);
+    store.addScalarVariable(QStringLiteral("a"), 2.0);
+    ASSERT_TRUE(w.itemFor(QStringLiteral("k")));
+    EXPECT_EQ(w.itemFor(QStringLiteral("k"))->text(3), QStringLiteral("7"));
+    EXPECT_EQ(tree->topLevelItem(0)->text(0), QStringLiteral("a"));
+    EXPECT_EQ(w.infoText(), QStringLiteral("Workspace (2 variable(s))"));
+
+    // Cleared with writes still marked: nothing stale comes back.
+    store.addScalarVariable(QStringLiteral("b"), 3.0);
+    store.clearVariables();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tree->topLevelItemCount(), 0);
+    EXPECT_EQ(w.infoText(), QStringLiteral("Workspace is empty"));
 }

@@ -234,3 +234,37 @@ TEST(ScriptRun, PrintsAndRoutesLikeTypedLines)
     ASSERT_TRUE(VariantValues::toMatrix(w.data.isValid() ? w.data : w.value.toQVariant(), &m));
     EXPECT_EQ(m.toStdVector(), (std::vector<double>{1.5, 2.0, 1.5}));
 }
+
+namespace {
+
+// The panel's row of a name, read straight from its tree: no reader that
+// would bring the rows up to date first.
+QString panelValue(QTreeWidget* tree, const QString& name)
+{
+    for (int k = 0; k < tree->topLevelItemCount(); ++k)
+        if (tree->topLevelItem(k)->text(0) == name)
+            return tree->topLevelItem(k)->text(3);
+    return QStringLiteral("(no row)");
+}
+
+// A loop writes its variables thousands of times; the panel shows what the
+// line or script left as soon as it ends, typed alone, in a list or as a
+// script.
+TEST(ScriptRun, ThePanelShowsWhatALoopLeftWhenTheLineEnds)
+{
+    uitest::Session s;
+    QTreeWidget* tree = s.workspace->tree();
+    s.type(QStringLiteral("for k = 1:2000, y = sin(k) + k; end"));
+    EXPECT_EQ(panelValue(tree, QStringLiteral("k")), QStringLiteral("2000"));
+    EXPECT_EQ(panelValue(tree, QStringLiteral("y")), QStringLiteral("2.0009e+03"));
+    s.type(QStringLiteral("t = 0; for k = 1:300, t = t + cos(k); end, u = 5"));
+    EXPECT_EQ(panelValue(tree, QStringLiteral("k")), QStringLiteral("300"));
+    EXPECT_EQ(panelValue(tree, QStringLiteral("u")), QStringLiteral("5"));
+    s.console->executeScriptLines(QStringLiteral("w = 0;\nfor k = 1:500\n  w = w + abs(sin(k));\nend\nclear y\n"),
+                                  QString());
+    EXPECT_EQ(panelValue(tree, QStringLiteral("k")), QStringLiteral("500"));
+    EXPECT_EQ(panelValue(tree, QStringLiteral("y")), QStringLiteral("(no row)"));
+    EXPECT_NE(panelValue(tree, QStringLiteral("w")), QStringLiteral("(no row)"));
+}
+
+}  // namespace
