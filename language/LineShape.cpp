@@ -2,6 +2,7 @@
 
 #include "core/LineLexer.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace {
@@ -86,6 +87,21 @@ bool readOperatorCommand(const QList<Token>& tokens, LineShape::Reading* r)
 } // namespace
 
 LineShape::Reading LineShape::read(const QString& statement)
+{
+    // A loop's statements are read on every pass, by several routes each:
+    // the reading depends on the text alone, so recent ones are kept.
+    constexpr int kKept = 256;
+    thread_local QHash<QString, Reading> recent;
+    if (const auto it = recent.constFind(statement); it != recent.constEnd())
+        return *it;
+    if (recent.size() >= kKept)
+        recent.clear();
+    const Reading r = readTokens(statement);
+    recent.insert(statement, r);
+    return r;
+}
+
+LineShape::Reading LineShape::readTokens(const QString& statement)
 {
     const QList<Token> tokens = meaningful(statement);
     Reading r;

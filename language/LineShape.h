@@ -43,4 +43,7 @@ public:
     // For several plain numbers the caller decides: they are this call only
     // where the command refuses them.
     static QString argumentCall(const Reading& reading);
+
+private:
+    static Reading readTokens(const QString& statement);
 };
