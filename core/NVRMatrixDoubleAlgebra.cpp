@@ -1,11 +1,12 @@
 #include "core/NVRMatrixDouble.h"
 
-#include "core/InterruptPoll.h"
+#include "core/AbandonableCall.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -14,23 +15,20 @@ namespace {
 
 enum CompareOp { Less, LessEqual, Greater, GreaterEqual };
 
-// A large product runs in column panels of about 2.5e8 multiply-adds each
-// (tens of milliseconds), so that Ctrl+C is seen between them; BLAS keeps
-// its speed on panels that wide.
-void multiplyInPanels(const Eigen::MatrixXd& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* out)
+// The product in one dgemm, as numpy's: BLAS splits it over its threads
+// best whole. A long one runs where Ctrl+C can leave it (AbandonableCall),
+// on its own shares of both factors and of the result.
+Eigen::MatrixXd multiply(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
 {
-    const double perColumn = double(a.rows()) * double(a.cols());
-    const Eigen::Index width = std::max<Eigen::Index>(64, Eigen::Index(2.5e8 / std::max(perColumn, 1.0)));
-    if (width >= b.cols()) {
-        out->noalias() = a * b;
-        return;
+    const double work = double(a.rows()) * double(a.cols()) * double(b.cols());
+    if (!AbandonableCall::runsApart(work)) {
+        Eigen::MatrixXd product(a.rows(), b.cols());
+        product.noalias() = a.eigen() * b.eigen();
+        return product;
     }
-    for (Eigen::Index j = 0; j < b.cols(); j += width) {
-        const Eigen::Index w = std::min(width, b.cols() - j);
-        out->middleCols(j, w).noalias() = a * b.middleCols(j, w);
-        if (InterruptPoll::requested())
-            throw InterruptPoll::Stopped();
-    }
+    const auto product = std::make_shared<Eigen::MatrixXd>(a.rows(), b.cols());
+    AbandonableCall::run(work, [product, a, b] { product->noalias() = a.eigen() * b.eigen(); });
+    return std::move(*product);
 }
 
 // Refusals as whole sentences, one per operation, so that each has its
@@ -125,12 +123,9 @@ NVRMatrixDouble NVRMatrixDouble::operator*(const NVRMatrixDouble& other) const
         throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Matrix dimensions incompatible for multiplication"));
     ensureAllocatable(rows(), other.cols());
     try {
-        Eigen::MatrixXd product(rows(), other.cols());
         if (cols() == 0)
-            product.setZero();
-        else
-            multiplyInPanels(eigen(), other.eigen(), &product);
-        return NVRMatrixDouble(std::move(product));
+            return NVRMatrixDouble(Eigen::MatrixXd(Eigen::MatrixXd::Zero(rows(), other.cols())));
+        return NVRMatrixDouble(multiply(*this, other));
     } catch (const std::bad_alloc&) {
         outOfMemory(rows(), other.cols());
     }

@@ -1,3 +1,6 @@
+#include "core/AbandonableCall.h"
+#include "core/InterruptPoll.h"
+#include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +80,50 @@ TEST(MatrixArithmetic, SumDifferenceProduct)
               "Matrix dimensions incompatible for subtraction");
     EXPECT_EQ(thrownText([] { NVRMatrixDouble(2, 3) * NVRMatrixDouble(2, 3); }),
               "Matrix dimensions incompatible for multiplication");
+}
+
+namespace {
+
+// i + 2j - 3 and (i * j) mod 7 - 3: small integers, so every product is exact.
+NVRMatrixDouble integerMatrix(int rows, int cols, bool second)
+{
+    NVRMatrixDouble m(rows, cols);
+    for (int j = 0; j < cols; ++j)
+        for (int i = 0; i < rows; ++i)
+            m(i, j) = second ? double((i * j) % 7 - 3) : double(i + 2 * j - 3);
+    return m;
+}
+
+} // namespace
+
+// A product long enough to run where Ctrl+C can leave it: the exact
+// numbers of a plain triple loop; a pending Ctrl+C stops it and leaves
+// both factors as they were.
+TEST(MatrixArithmetic, LongProductIsExactAndStopsOnCtrlC)
+{
+    const int m = 420, k = 390, n = 410;
+    const NVRMatrixDouble a = integerMatrix(m, k, false);
+    const NVRMatrixDouble b = integerMatrix(k, n, true);
+    const NVRMatrixDouble p = a * b;
+    ASSERT_EQ(p.rows(), m);
+    ASSERT_EQ(p.cols(), n);
+    double worst = 0.0;
+    for (int j = 0; j < n; j += 7)
+        for (int i = 0; i < m; ++i) {
+            double s = 0.0;
+            for (int t = 0; t < k; ++t)
+                s += a(i, t) * b(t, j);
+            worst = std::max(worst, std::abs(p(i, j) - s));
+        }
+    EXPECT_EQ(worst, 0.0);
+    EXPECT_EQ((a * a.transpose()).eigen(), (a.eigen() * a.eigen().transpose()).eval());
+
+    NVRExpressionEvaluator::requestInterrupt();
+    EXPECT_THROW(a * b, InterruptPoll::Stopped);
+    NVRExpressionEvaluator::clearInterrupt();
+    AbandonableCall::waitForAbandoned();
+    EXPECT_EQ(a.eigen(), integerMatrix(m, k, false).eigen());
+    EXPECT_EQ((a * b).eigen(), p.eigen());
 }
 
 TEST(MatrixArithmetic, ScalarComparisonsTreatNaNAsFalse)
