@@ -1,0 +1,381 @@
+// How long Ctrl+C takes to stop each built-in. For every name of the
+// built-in table (and the element-wise fallback), a few argument shapes are
+// grown (square matrix, row vector, a size typed as a number, a handle with
+// a span) until one typed line takes at least a second or its size cap is
+// reached. That line is then typed again into a real command window
+// (offscreen), Ctrl+C is pressed 0.3 s after it starts, and the time from
+// the key to the line's end is printed. Times are printed, never judged
+// here: a row over 0.2 s is marked.
+//
+//   interrupt_latency_bench [--filter=REGEX]
+//
+// Arguments are made once per size before the timed line (x3 = rand(1, n)),
+// so the time is the built-in's, not the making of its arguments. The key is
+// reckoned pressed at 0.3 s even when the window cannot take it then: a
+// built-in that lets no event through holds the key back just as it would
+// hold back the user's.
+#include "app/HugePageMemory.h"
+
+#include "app/NVRHooks.h"
+#include "commands/CommandRegistry.h"
+#include "core/BuiltinTable.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/WorkspaceStore.h"
+#include "ui/ConsoleOutputEdit.h"
+#include "ui/NVRCommandHistoryWidget.h"
+#include "ui/NVRConsoleWidget.h"
+#include "ui/NVRWorkspaceViewer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLoggingCategory>
+#include <QRegularExpression>
+#include <QSet>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+constexpr double kSlowSeconds = 1.0;
+constexpr int kKeyAtMs = 300;
+constexpr double kOverSeconds = 0.2;
+// No step is taken whose predicted time passes this.
+constexpr double kStepSeconds = 1.6;
+// A value of more than this many elements (~540 MB) is never asked for.
+constexpr double kElementCap = 6.8e7;
+// A name whose search has taken this long is left as not slow.
+constexpr double kSearchSeconds = 5.0;
+// A line still running after this long during the search is stopped.
+constexpr int kGuardMs = 20000;
+
+// Names left out, with why.
+const QList<QPair<QString, QString>>& leftOut()
+{
+    static const QList<QPair<QString, QString>> names{
+        {QStringLiteral("input"), QStringLiteral("opens a dialog that waits for a person")},
+        {QStringLiteral("disp"), QStringLiteral("writes its value into the window")},
+        {QStringLiteral("fprintf"), QStringLiteral("writes its value into the window")},
+        {QStringLiteral("clear"), QStringLiteral("removes the variables the lines are made of")},
+    };
+    return names;
+}
+
+struct Window {
+    std::unique_ptr<NVRWorkspaceViewer> workspace = std::make_unique<NVRWorkspaceViewer>();
+    std::unique_ptr<NVRCommandHistoryWidget> history = std::make_unique<NVRCommandHistoryWidget>();
+    std::unique_ptr<NVRConsoleWidget> console = std::make_unique<NVRConsoleWidget>();
+
+    Window()
+    {
+        CommandRegistry::instance().initialize();
+        console->setWorkspace(workspace.get());
+        console->setHistoryWidget(history.get());
+    }
+};
+
+struct Run {
+    double seconds = 0.0;
+    bool failed = false;        // ended with an error (interrupted included)
+    bool interrupted = false;   // ended with the interrupted message
+    QString error;
+    double outElements = 0.0;   // of z
+};
+
+void pressControlC(Window& w)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+    QApplication::sendEvent(w.console->outputEdit(), &press);
+}
+
+// Types `line` (which assigns z) with Ctrl+C pressed at `keyAtMs`.
+Run typeLine(Window& w, const QString& line, int keyAtMs)
+{
+    w.console->store()->removeVariable(QStringLiteral("z"));
+    w.console->clearOutput();
+    QTimer key;
+    key.setSingleShot(true);
+    key.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&key, &QTimer::timeout, [&w] { pressControlC(w); });
+    key.start(keyAtMs);
+    QElapsedTimer timer;
+    timer.start();
+    w.console->submitLine(line);
+    Run run;
+    run.seconds = double(timer.nsecsElapsed()) * 1e-9;
+    key.stop();
+    NVRExpressionEvaluator::clearInterrupt();
+    const QString out = w.console->outputText().trimmed();
+    run.interrupted = out.endsWith(NVRExpressionEvaluator::interruptedMessage());
+    run.error = out.section(QLatin1Char('\n'), -1).left(100);
+    if (w.console->store()->hasVariable(QStringLiteral("z"))) {
+        const WorkspaceVariable z = w.console->store()->getVariable(QStringLiteral("z"));
+        run.outElements = double(z.rows) * double(z.cols);
+    } else {
+        run.failed = true;
+    }
+    return run;
+}
+
+// One way of growing a call: a row vector, a square matrix or a number,
+// each at a ladder of sizes.
+enum class Grows { Vector, Matrix, Number };
+
+struct Shape {
+    const char* arguments;  // %1 stands for the grown value
+    Grows grows;
+};
+
+const QList<Shape>& shapes()
+{
+    static const QList<Shape> list{
+        {"%1", Grows::Matrix},
+        {"%1, %1", Grows::Matrix},
+        {"%1", Grows::Vector},
+        {"%1, %1", Grows::Vector},
+        {"%1, 3", Grows::Vector},
+        {"%1, %1, %1", Grows::Vector},
+        {"%1, %1, %1", Grows::Matrix},
+        {"%1", Grows::Number},
+        {"%1, %1", Grows::Number},
+        {"@(x) sum(x.^2), %1", Grows::Vector},
+        {"@(t, y) cos(t), [0 %1], 0", Grows::Number},
+        {"@(x) sin(x), 0, %1", Grows::Number},
+    };
+    return list;
+}
+
+// Sizes double in elements: rows of 1000 up, matrices of side 32 up, numbers 2 up.
+constexpr int kLevels = 18;
+double levelSize(Grows grows, int level)
+{
+    switch (grows) {
+    case Grows::Vector: return 1000.0 * std::pow(2.0, level);
+    case Grows::Matrix: return std::round(32.0 * std::pow(std::sqrt(2.0), level));
+    case Grows::Number: return std::pow(2.0, level + 1);
+    }
+    return 0.0;
+}
+int levelCount(Grows grows)
+{
+    return grows == Grows::Number ? 27 : kLevels;
+}
+// Elements of the grown value (the number for a number: what it asks for).
+double levelElements(Grows grows, int level)
+{
+    const double s = levelSize(grows, level);
+    return grows == Grows::Matrix ? s * s : s;
+}
+
+QString variableName(Grows grows, int level)
+{
+    return (grows == Grows::Vector ? QStringLiteral("v") : QStringLiteral("m")) + QString::number(level);
+}
+
+class Arguments {
+public:
+    explicit Arguments(Window& w) : m_w(w) {}
+
+    // The text standing for the grown value; makes the variable once.
+    QString at(Grows grows, int level)
+    {
+        const double size = levelSize(grows, level);
+        if (grows == Grows::Number)
+            return QString::number(size, 'g', 12);
+        const QString name = variableName(grows, level);
+        if (!m_made.contains(name)) {
+            const QString make = grows == Grows::Vector
+                                     ? QStringLiteral("%1 = rand(1, %2);").arg(name).arg(size, 0, 'g', 12)
+                                     : QStringLiteral("%1 = rand(%2);").arg(name).arg(size, 0, 'g', 12);
+            m_w.console->submitLine(make);
+            m_made.insert(name, make);
+        }
+        return name;
+    }
+    QString making(Grows grows, int level) const
+    {
+        if (grows == Grows::Number)
+            return QString();
+        return m_made.value(variableName(grows, level));
+    }
+
+private:
+    Window& m_w;
+    QHash<QString, QString> m_made;
+};
+
+struct Found {
+    QString line;
+    QString making;
+    double seconds = 0.0;
+};
+
+// Whether a shape is worth growing for `name`: it runs at its smallest size.
+// Grows it until a line takes kSlowSeconds; false when the caps come first.
+// `error` keeps the first failure at the smallest size.
+bool grow(Window& w, Arguments& args, const QString& name, const Shape& shape, Found* found, QString* error,
+          double* spent)
+{
+    double lastT = -1.0, lastE = -1.0, lastOut = -1.0;
+    double p = 1.0, q = 1.0;
+    int level = 0;
+    const int count = levelCount(shape.grows);
+    while (level < count) {
+        const QString value = args.at(shape.grows, level);
+        const QString line = QStringLiteral("z = %1(%2);").arg(name, QString::fromLatin1(shape.arguments).arg(value));
+        Run run = typeLine(w, line, kGuardMs);
+        *spent += run.seconds;
+        // A first call at a size may pay for fresh memory: the time kept
+        // is that of a second call.
+        if (!run.failed && run.seconds >= kSlowSeconds) {
+            const Run again = typeLine(w, line, kGuardMs);
+            *spent += again.seconds;
+            run.seconds = std::min(run.seconds, again.seconds);
+        }
+        const double e = levelElements(shape.grows, level);
+        if (run.failed) {
+            if (lastT < 0 && error->isEmpty())
+                *error = run.error;
+            return false;
+        }
+        if (run.seconds >= kSlowSeconds) {
+            *found = Found{line, args.making(shape.grows, level), run.seconds};
+            return true;
+        }
+        // Growth exponents of time and output from the last two sizes.
+        if (lastT > 0.01 && run.seconds > 0.01)
+            p = std::clamp(std::log(run.seconds / lastT) / std::log(e / lastE), 1.0, 4.0);
+        if (lastOut > 0 && run.outElements > 0)
+            q = std::max(0.0, std::log(run.outElements / lastOut) / std::log(e / lastE));
+        else if (run.outElements > 1)
+            q = std::max(0.0, std::log(run.outElements) / std::log(std::max(e, 2.0)));
+        else
+            q = 0.0;
+        lastT = run.seconds;
+        lastE = e;
+        lastOut = run.outElements;
+        int next = level + 1;
+        for (int jump = 3; jump >= 1; --jump) {
+            const int to = level + jump;
+            if (to >= count)
+                continue;
+            const double ratio = levelElements(shape.grows, to) / e;
+            if (std::max(run.seconds, 0.001) * std::pow(ratio, p) <= kStepSeconds) {
+                next = to;
+                break;
+            }
+        }
+        if (next >= count || *spent > kSearchSeconds)
+            return false;
+        const double ratio = levelElements(shape.grows, next) / e;
+        if (shape.grows != Grows::Number && levelElements(shape.grows, next) > kElementCap)
+            return false;
+        if (std::max(run.outElements, 1.0) * std::pow(ratio, q) > kElementCap)
+            return false;
+        level = next;
+    }
+    return false;
+}
+
+QStringList allNames()
+{
+    QStringList names;
+    for (const QString& name : BuiltinTable::names() + BuiltinTable::fallbackNames()) {
+        if (!names.contains(name))
+            names << name;
+    }
+    return names;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    HugePageMemory::restartWithHugePages(argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The interpreter child is left out: names that need it fail at once.
+    if (qEnvironmentVariableIsEmpty("NUVREL_PYTHON"))
+        qputenv("NUVREL_PYTHON", "/bin/false");
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
+    QStandardPaths::setTestModeEnabled(true);
+    QApplication app(argc, argv);
+    NVRHooks::installAll();
+    QTemporaryDir folder;
+    QDir::setCurrent(folder.path());
+
+    QRegularExpression filter(QStringLiteral("."));
+    for (int i = 1; i < argc; ++i) {
+        const QString a = QString::fromLocal8Bit(argv[i]);
+        if (a.startsWith(QStringLiteral("--filter=")))
+            filter = QRegularExpression(QStringLiteral("^(?:%1)$").arg(a.mid(9)));
+    }
+
+    Window w;
+    Arguments args(w);
+    QHash<QString, QString> skipped;
+    for (const auto& s : leftOut())
+        skipped.insert(s.first, s.second);
+
+    QStringList notSlow, failing, over;
+    int measured = 0;
+    QElapsedTimer total;
+    total.start();
+    std::printf("%-12s %-46s %9s %9s  %s\n", "name", "line", "alone s", "latency s", "");
+    std::fflush(stdout);
+    for (const QString& name : allNames()) {
+        if (!filter.match(name).hasMatch())
+            continue;
+        if (skipped.contains(name))
+            continue;
+        Found found;
+        QString error;
+        bool slow = false;
+        bool ran = false;
+        double spent = 0.0;
+        for (const Shape& shape : shapes()) {
+            QString shapeError;
+            slow = grow(w, args, name, shape, &found, &shapeError, &spent);
+            ran = ran || shapeError.isEmpty();
+            if (error.isEmpty())
+                error = shapeError;
+            if (slow || spent > kSearchSeconds)
+                break;
+        }
+        if (!slow) {
+            if (ran)
+                notSlow << name;
+            else
+                failing << QStringLiteral("%1 (%2)").arg(name, error);
+            continue;
+        }
+        const Run run = typeLine(w, found.line, kKeyAtMs);
+        const double latency = run.seconds - kKeyAtMs * 1e-3;
+        ++measured;
+        const bool late = latency > kOverSeconds || !run.interrupted;
+        if (late)
+            over << name;
+        std::printf("%-12s %-46s %9.2f %9.3f  %s%s   %s\n", qPrintable(name), qPrintable(found.line),
+                    found.seconds, latency, late ? "OVER" : "", run.interrupted ? "" : qPrintable(QStringLiteral(" (ended: %1)").arg(run.error)),
+                    qPrintable(found.making));
+        std::fflush(stdout);
+    }
+    std::printf("\nSkipped:\n");
+    for (const auto& s : leftOut()) {
+        if (filter.match(s.first).hasMatch())
+            std::printf("  %-12s %s\n", qPrintable(s.first), qPrintable(s.second));
+    }
+    std::printf("No shape ran (a Python call, or arguments of other kinds):\n  %s\n",
+                qPrintable(failing.join(QStringLiteral("\n  "))));
+    std::printf("Under %.1f s at every size cap:\n  %s\n", kSlowSeconds, qPrintable(notSlow.join(u' ')));
+    std::printf("Over %.1f s: %s\n", kOverSeconds, qPrintable(over.join(u' ')));
+    std::printf("Run took %.0f s\n", double(total.elapsed()) / 1000.0);
+    std::printf("%lld of %d built-ins over 0.2 s\n", static_cast<long long>(over.size()), measured);
+    return 0;
+}
