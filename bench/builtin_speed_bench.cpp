@@ -158,6 +158,9 @@ const std::vector<Recipe>& recipes()
         {"spload", "files", "z = spload(mmfile);", "scipy.io.mmread(mmfile)"},
         // language: a typed while loop of 205,022 passes
         {"while", "language", "n = 0; while n < 205022, n = n + 1; end", "n = 0\nwhile n < 205022:\n    n = n + 1\n"},
+        // language: a typed for loop of 100,000 passes calling sin
+        {"for", "language", "s = 0; for k = 1:100000, s = s + sin(k) * k; end",
+         "import math\ns = 0\nfor k in range(1, 100001):\n    s = s + math.sin(k) * k\n"},
     };
     return list;
 }
@@ -296,7 +299,7 @@ void typeRow(benchmark::State& state, int index)
 bool known(const QString& name)
 {
     static const QStringList operators{QStringLiteral("mtimes"), QStringLiteral("plus"), QStringLiteral("power"),
-                                       QStringLiteral("while"), QStringLiteral("transpose"),
+                                       QStringLiteral("while"), QStringLiteral("for"), QStringLiteral("transpose"),
                                        QStringLiteral("colon")};
     return BuiltinTable::names().contains(name) || CommandRegistry::instance().hasCommand(name) || operators.contains(name);
 }

@@ -1,4 +1,5 @@
-// Loop bodies of plain scalar arithmetic run compiled: the statements are
+// Loop bodies of plain scalar arithmetic (and calls of scalar element-wise
+// built-ins) run compiled: the statements are
 // parsed once, the names are bound to the workspace once per loop, and the
 // passes work on local values that go back to the workspace at the end.
 #include "core/CompiledLoopRunner.h"
@@ -57,6 +58,12 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
                                            LoopProgram::State* state)
 {
     const auto& vars = m_ev.workspace()->variables();
+    // A variable of a called name (the loop's own too) is indexed or called
+    // by the general way, never the built-in.
+    for (const QString& name : program.calledNames()) {
+        if (name == variable || vars.contains(name))
+            return false;
+    }
     state->scalars.assign(program.scalarNames().size(), 0.0);
     for (size_t k = 0; k < program.scalarNames().size(); ++k) {
         const LoopProgram::Name& n = program.scalarNames()[k];

@@ -43,6 +43,12 @@ std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QStringList& stat
     }
     if (program->isEmpty())
         return nullptr;
+    // A name both called and used as a variable means one or the other pass
+    // by pass: the general way decides.
+    for (const QString& name : program->calledNames()) {
+        if (program->scalarSlot(name) >= 0 || program->matrixSlot(name) >= 0)
+            return nullptr;
+    }
     return program;
 }
 
@@ -335,7 +341,8 @@ int LoopCompiler::nameReference(const QString& name)
 {
     LoopProgram::Node n;
     if (name == QLatin1String("end")) {
-        if (m_end.empty())
+        // Inside a call's arguments `end` is left to the general way.
+        if (m_end.empty() || m_end.back().slot < 0)
             return -1;
         const EndContext& c = m_end.back();
         n.op = Op::EndIndex;
@@ -354,11 +361,36 @@ int LoopCompiler::nameReference(const QString& name)
         return m_program.addNode(n);
     }
     ++m_pos;
+    LoopFunctions::Function function;
+    if (LoopFunctions::find(name, &function))
+        return functionCall(name, function);
     n.op = Op::Element;
     n.slot = m_program.slotFor(name, true);
     if (n.slot < 0 || !subscripts(n.slot, &n.a, &n.b))
         return -1;
     m_program.markRead(n.slot, true);
+    return m_program.addNode(n);
+}
+
+// The arguments of a call after its opening parenthesis: as many as the
+// function takes, each a scalar expression.
+int LoopCompiler::functionCall(const QString& name, const LoopFunctions::Function& function)
+{
+    if (++m_depth > kMaxDepth)
+        return -1;
+    m_end.push_back({-1, 0, 0});
+    LoopProgram::Node n;
+    n.op = Op::Call;
+    n.a = orOr();
+    const bool second = n.a >= 0 && accept(",");
+    if (second)
+        n.b = orOr();
+    m_end.pop_back();
+    --m_depth;
+    const bool takes = second ? function.two != nullptr : function.one != nullptr;
+    if (n.a < 0 || (second && n.b < 0) || !takes || !accept(")"))
+        return -1;
+    n.slot = m_program.addFunction(name, function);
     return m_program.addNode(n);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LoopFunctions.h"
 #include "core/LoopProgram.h"
 
 #include <QString>
@@ -10,8 +11,11 @@
 // Turns the statements of a loop body into a LoopProgram when every one is
 // an assignment of real scalar arithmetic: numbers, names, elements of
 // matrices (with `end` inside the subscripts), parentheses, the arithmetic,
-// comparison and logical operators. Anything else (calls, strings, blocks,
+// comparison and logical operators, and calls of the scalar element-wise
+// built-ins (LoopFunctions). Anything else (other calls, strings, blocks,
 // ranges, transposes, comments) leaves the body to the general evaluator.
+// Whether a called name is shadowed by a variable is the binder's question:
+// the body only must not use the name as a variable itself.
 class LoopCompiler {
 public:
     static std::shared_ptr<const LoopProgram> compile(const QStringList& statements);
@@ -50,6 +54,7 @@ private:
     int signedOperand(bool exponent);
     int primary();
     int nameReference(const QString& name);
+    int functionCall(const QString& name, const LoopFunctions::Function& function);
     bool subscripts(int slot, int* row, int* column);
 
     LoopProgram& m_program;

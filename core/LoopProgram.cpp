@@ -71,9 +71,24 @@ bool LoopProgram::markScalarKind(int slot, bool logical)
     return !(n.logical && n.numeric);
 }
 
+int LoopProgram::addFunction(const QString& name, const LoopFunctions::Function& function)
+{
+    const int existing = static_cast<int>(m_called.indexOf(name));
+    if (existing >= 0)
+        return existing;
+    m_called << name;
+    m_functions.push_back(function);
+    return static_cast<int>(m_functions.size()) - 1;
+}
+
 int LoopProgram::scalarSlot(const QString& name) const
 {
     return find(m_scalars, name);
+}
+
+int LoopProgram::matrixSlot(const QString& name) const
+{
+    return find(m_matrices, name);
 }
 
 bool LoopProgram::runPass(State& state) const
@@ -174,6 +189,27 @@ double LoopProgram::element(const Node& node, State& state) const
     return state.elements[static_cast<size_t>(node.slot)][k];
 }
 
+// Where the built-in's answer is not a real number the pass stops, and the
+// general way gives that answer.
+double LoopProgram::call(const Node& node, State& state) const
+{
+    const LoopFunctions::Function& f = m_functions[static_cast<size_t>(node.slot)];
+    const double x = operand(node.a, state);
+    if (node.b < 0) {
+        if (f.oneRefused && f.oneRefused(x)) {
+            state.failed = true;
+            return 0.0;
+        }
+        return f.one(x);
+    }
+    const double y = operand(node.b, state);
+    if (f.twoRefused && f.twoRefused(x, y)) {
+        state.failed = true;
+        return 0.0;
+    }
+    return f.two(x, y);
+}
+
 double LoopProgram::eval(int index, State& state) const
 {
     const Node& n = m_nodes[static_cast<size_t>(index)];
@@ -193,6 +229,8 @@ double LoopProgram::eval(int index, State& state) const
         return -operand(n.a, state);
     case Op::Not:
         return truth(operand(n.a, state)) ? 0.0 : 1.0;
+    case Op::Call:
+        return call(n, state);
     default:
         break;
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LoopFunctions.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <QString>
@@ -9,7 +10,8 @@
 #include <vector>
 
 // A loop body reduced to real scalar arithmetic on named slots: assignments
-// of scalars and of single elements of real matrices. A pass either runs
+// of scalars and of single elements of real matrices, calls of element-wise
+// built-ins of one or two real scalars. A pass either runs
 // whole or, when a value leaves the real-scalar world (division by zero, a
 // complex power, an index outside the matrix), it is undone and reported, so
 // the caller can run that pass again the general way and get the general
@@ -36,7 +38,8 @@ public:
         Equal,
         NotEqual,
         And,
-        Or
+        Or,
+        Call        // function `slot` of (a) or (a, b)
     };
 
     struct Node {
@@ -88,6 +91,9 @@ public:
     int slotFor(const QString& name, bool matrix);
     void markRead(int slot, bool matrix);
     void markAssigned(int slot, bool matrix);
+    // Index of a called function; its name is kept so the caller can check
+    // that no variable shadows it.
+    int addFunction(const QString& name, const LoopFunctions::Function& function);
     // Notes the kind of value a statement gives a scalar name; false when the
     // body would give the name both a logical and a numeric value.
     bool markScalarKind(int slot, bool logical);
@@ -95,7 +101,9 @@ public:
     Op opOf(int node) const { return m_nodes[static_cast<size_t>(node)].op; }
     const std::vector<Name>& scalarNames() const { return m_scalars; }
     const std::vector<Name>& matrixNames() const { return m_matrices; }
+    const QStringList& calledNames() const { return m_called; }
     int scalarSlot(const QString& name) const;
+    int matrixSlot(const QString& name) const;
     bool isEmpty() const { return m_statements.empty(); }
 
     // Takes the elements and sizes of the bound matrices; called after
@@ -121,6 +129,7 @@ private:
         return eval(index, state);
     }
     double element(const Node& node, State& state) const;
+    double call(const Node& node, State& state) const;
     double* elementAddress(const Statement& s, State& state) const;
     static bool offset(const State& state, int slot, double row, double column, bool linear, long long* out);
     static void rollback(State& state);
@@ -129,4 +138,6 @@ private:
     std::vector<Statement> m_statements;
     std::vector<Name> m_scalars;
     std::vector<Name> m_matrices;
+    std::vector<LoopFunctions::Function> m_functions;
+    QStringList m_called;
 };

@@ -7,6 +7,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
+#include "core/LoopFunctions.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
@@ -157,6 +158,17 @@ bool isSingleValue(const QVariant& v)
         || id == nvrComplexTypeId();
 }
 
+double atan2Of(double y, double x)
+{
+    return std::atan2(y, x);
+}
+
+// Of two magnitudes; the abs of a real element is its magnitude exactly.
+double hypotOf(double x, double y)
+{
+    return std::hypot(std::abs(x), std::abs(y));
+}
+
 ElementFunction total(double (*f)(double, double))
 {
     return [f](double a, double b, double* out) {
@@ -219,7 +231,7 @@ Result ElementaryBinaryBuiltins::evaluateRem(NVRExpressionEvaluator& ev, const A
 Result ElementaryBinaryBuiltins::evaluateAtan2(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "atan2函数需要2个参数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "atan2参数必须是数值"), "", QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "atan2计算错误: %1")};
-    return binaryFamily(ev, args, texts, total([](double y, double x) { return std::atan2(y, x); }));
+    return binaryFamily(ev, args, texts, total(atan2Of));
 }
 
 Result ElementaryBinaryBuiltins::evaluatePower(NVRExpressionEvaluator& ev, const Args& args)
@@ -280,7 +292,7 @@ Result ElementaryBinaryBuiltins::evaluateHypot(NVRExpressionEvaluator& ev, const
         Eigen::MatrixXd out;
         ElementPairing::apply(a.toEigen(), b.toEigen(), rows, cols, &out,
                               [](const std::complex<double>& x, const std::complex<double>& y) {
-                                  return std::hypot(std::abs(x), std::abs(y));
+                                  return hypotOf(std::abs(x), std::abs(y));
                               });
         if (isSingleValue(ra.value) && isSingleValue(rb.value))
             return doubleResult(out(0, 0));
@@ -386,4 +398,9 @@ void ElementaryBinaryBuiltins::registerAll()
 {
     for (const Named& n : kFamily)
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(n.name), n.function);
+    // The ones every pair of real numbers gives a real number, for compiled loops.
+    LoopFunctions::addTwo(QStringLiteral("mod"), &ElementaryBinaryBuiltins::mod, nullptr);
+    LoopFunctions::addTwo(QStringLiteral("rem"), &ElementaryBinaryBuiltins::rem, nullptr);
+    LoopFunctions::addTwo(QStringLiteral("atan2"), atan2Of, nullptr);
+    LoopFunctions::addTwo(QStringLiteral("hypot"), hypotOf, nullptr);
 }

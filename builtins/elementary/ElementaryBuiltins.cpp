@@ -5,6 +5,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
+#include "core/LoopFunctions.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -223,9 +224,23 @@ Result ElementaryBuiltins::evaluateConstant(const char* name, double value, cons
     return doubleResult(value);
 }
 
+// A compiled loop calls what the built-in computes a real scalar with: the
+// shared kernel where the built-in hands real values to it (rows with a
+// complex form), else the row's own function.
+static void enterLoopFunction(const Row& row)
+{
+    const QString name = QString::fromLatin1(row.name);
+    const ElementwiseKernel::Function* shared = ElementwiseKernel::find(name);
+    if (shared && row.complexForm)
+        LoopFunctions::addOne(name, shared->real, shared->leavesDomain);
+    else
+        LoopFunctions::addOne(name, row.f, row.refused);
+}
+
 void ElementaryBuiltins::registerAll()
 {
     for (const Row& row : rows()) {
+        enterLoopFunction(row);
         const Row* r = &row;
         const bool round = QLatin1String(row.name) == QLatin1String("round");
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(row.name),
@@ -238,10 +253,13 @@ void ElementaryBuiltins::registerAll()
     for (const QString& name : ElementwiseKernel::names()) {
         const bool hasRow = std::any_of(rows().begin(), rows().end(),
                                         [&name](const Row& row) { return name == QLatin1String(row.name); });
-        if (!hasRow)
-            NVRExpressionEvaluator::registerBuiltin(name, [name](NVRExpressionEvaluator& ev, const Args& args) {
-                return evaluateKernelOnly(ev, name, args);
-            });
+        if (hasRow)
+            continue;
+        NVRExpressionEvaluator::registerBuiltin(name, [name](NVRExpressionEvaluator& ev, const Args& args) {
+            return evaluateKernelOnly(ev, name, args);
+        });
+        const ElementwiseKernel::Function* f = ElementwiseKernel::find(name);
+        LoopFunctions::addOne(name, f->real, f->leavesDomain);
     }
     struct Constant {
         const char* name;

@@ -3,6 +3,7 @@
 #include "builtins/statistics/ComplexReductions.h"
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/LoopFunctions.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
 
@@ -301,4 +302,7 @@ void ExtremaBuiltins::registerAll()
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("max"), &evaluateMax);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("min"), &evaluateMin);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("bounds"), &evaluateBounds);
+    // max(a, b) and min(a, b) of two real numbers, for compiled loops.
+    LoopFunctions::addTwo(QStringLiteral("max"), [](double a, double b) { return pick(a, b, true); }, nullptr);
+    LoopFunctions::addTwo(QStringLiteral("min"), [](double a, double b) { return pick(a, b, false); }, nullptr);
 }

@@ -5,10 +5,13 @@
 
 #include "core/CompiledLoopRunner.h"
 #include "core/LoopCompiler.h"
+#include "core/LoopFunctions.h"
 
 #include <QTimer>
 
 #include <cmath>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -72,6 +75,11 @@ Outcome runPassByPass(const LoopCase& c)
     } else if (a.value.isDouble() && b.value.isDouble()) {
         ma = NVRMatrixDouble(1, 1, a.value.toDouble());
         mb = NVRMatrixDouble(1, 1, b.value.toDouble());
+    } else if (a.value.isComplex() && b.value.isComplex()) {
+        const NVRComplex za = a.value.toComplex();
+        const NVRComplex zb = b.value.toComplex();
+        ma = NVRMatrixDouble({{za.real, za.imag}});
+        mb = NVRMatrixDouble({{zb.real, zb.imag}});
     } else if (a.data == b.data) {
         return ::testing::AssertionSuccess();
     } else {
@@ -123,6 +131,21 @@ TEST(CompiledLoop, AgreesWithTheGeneralWayPassByPass)
         {{"done = false"}, "k", "1:6", "done = k >= 4; s = done + 1"},
         {{}, "k", "1:6", "f = k > 2; f = f + 1"},
         {{}, "k", "1:4", "m = ~k; n = (k == 2) | (k == 3)"},
+        // Calls of element-wise built-ins; a pass whose answer leaves the
+        // real numbers (sqrt of a negative, acos past 1) runs the general way.
+        {{"s = 0"}, "k", "1:50", "s = s + sin(k) * k; c = cos(k) ^ 2 + sin(k) ^ 2; t = atan2(sin(k), cos(k))"},
+        {{}, "k", "-3:0.5:3", "r = sqrt(k); q = acos(k / 2) + asin(k / 4); l = log(k) + log10(abs(k))"},
+        {{"x = zeros(1, 9)"}, "k", "1:9", "x(k) = mod(k, 4) - rem(-k, 3) + hypot(k, 3) + max(k, 5) - min(k, NaN)"},
+        {{}, "k", "-2:0.75:2", "a = round(k) + fix(k) + floor(k) + ceil(k) + sign(k); b = exp(k) - sinh(k) * cosh(k) / tanh(k)"},
+        {{}, "k", "0:4", "f = k > 2; y = sqrt(f) + max(f, 0.5) + mod(f, 2) + abs(~f)"},
+        {{}, "k", "1:4", "y = sin(cos(k * pi) + max(min(k, 2), log2(k)))"},
+        // A name a variable holds means the variable, as in the general way.
+        {{"sin = [10 20 30]"}, "k", "1:3", "y = sin(k) + 1"},
+        {{"cos = 2"}, "k", "1:3", "y = cos(1) * k"},
+        {{"abs = @(t) t * 100"}, "k", "1:3", "y = abs(-k)"},
+        {{}, "sin", "1:3", "y = sin(1) + 1"},
+        {{}, "k", "1:3", "mod = k; y = mod(1)"},
+        {{"x = [4 9 16]"}, "k", "1:3", "y = sqrt(x(k)) + max(x(k), end)"},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.body);
@@ -165,6 +188,14 @@ TEST(CompiledLoop, ErrorInALaterPassNamesItsIteration)
               QStringLiteral("Error in for-loop iteration 3: Error in statement 2: Division by zero"));
     EXPECT_TRUE(matrixNear(partial.variables.value("x").value.toMatrix(), NVRMatrixDouble({{1, 2, 3, 0, 0}})));
     EXPECT_DOUBLE_EQ(scalarOf(partial, "y"), -1.0);
+    // A built-in's refusal likewise: realsqrt of a negative is an error.
+    const Outcome refused = runWhole({{"s = 0"}, "i", "1:5", "s = s + realsqrt(2 - i) + reallog(3 - i);"});
+    EXPECT_EQ(refused.last.status, 5);
+    EXPECT_TRUE(refused.last.errorMessage.startsWith(QStringLiteral("Error in for-loop iteration 3: Error in statement 1: ")))
+        << refused.last.errorMessage.toStdString();
+    // sqrt(1) + log(2) + sqrt(0) + log(1), the two passes before it.
+    EXPECT_EQ(scalarOf(refused, "s"), 1.0 + std::log(2.0));
+    EXPECT_EQ(scalarOf(refused, "i"), 3.0);
     const Outcome undefined = runWhole({{}, "i", "1:3", "w = missing_thing + i"});
     EXPECT_EQ(undefined.last.status, 1);
     EXPECT_EQ(undefined.last.errorMessage,
@@ -239,4 +270,103 @@ TEST(CompiledLoop, WhileConditionRunsCompiled)
               CompiledLoopRunner::WhileEnd::ConditionFailed);
     EXPECT_EQ(store.getVariable(QStringLiteral("k")).value.toDouble(-1.0), 7.0);
     EXPECT_EQ(store.getVariable(QStringLiteral("stopped")).type, BoolType);
+    ev.evaluate(QStringLiteral("m = 0"));
+    EXPECT_EQ(runner.runWhilePasses(QStringLiteral("sqrt(m) < 300"), QStringLiteral("m = m + 1;"), &stop),
+              CompiledLoopRunner::WhileEnd::ConditionFailed);
+    EXPECT_EQ(store.getVariable(QStringLiteral("m")).value.toDouble(-1.0), 90000.0);
+}
+
+namespace {
+
+// Arguments every function is tried at: the edges of the domains (±1 for
+// the inverse functions, 0 and negatives for roots and logarithms), signed
+// zeros, the overflow edges of exp and cosh, infinities and NaN.
+const double kInf = std::numeric_limits<double>::infinity();
+const double kNaN = std::numeric_limits<double>::quiet_NaN();
+const std::vector<double> kOneArguments = {
+    -kInf, -1e300, -710.0, -10.0, -2.0, -1.5, -1.0, -0.999999, -0.5, -1e-300, -0.0, 0.0, 1e-300,
+    0.25, 0.5, 0.999999, 1.0, 1.5, 2.0, 2.5, 3.141592653589793, 10.0, 700.0, 710.0, 1e300, kInf, kNaN};
+const std::vector<double> kTwoArguments = {-kInf, -7.5, -3.0, -1.0, -0.0, 0.0, 0.5, 1.0, 2.0, 3.0, 7.5, 1e300, kInf, kNaN};
+
+bool sameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+class LoopFunctionTable : public ::testing::TestWithParam<std::string> {
+protected:
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev{&store};
+    CompiledLoopRunner runner{ev};
+    int compiled = 0;
+
+    // One pass of `y = call` compiled beside the same call the general way:
+    // where the general way answers a real number the pass runs and gives
+    // its bits; where it answers otherwise (complex, an error) the pass
+    // does not run.
+    void check(const QString& call, const std::vector<double>& arguments)
+    {
+        const char* names[] = {"a", "b"};
+        for (size_t k = 0; k < arguments.size(); ++k)
+            store.addVariable(QString::fromLatin1(names[k]), DoubleType, NvrValue(arguments[k]), QString());
+        QString shown;
+        for (double v : arguments)
+            shown += QString::number(v, 'g', 17) + QLatin1Char(' ');
+        SCOPED_TRACE((call + QStringLiteral(" at ") + shown).toStdString());
+        EvaluationResult stop;
+        const int ran = runner.runCompiledPasses(QStringLiteral("i"), QStringLiteral("y = %1;").arg(call),
+                                                 NVRMatrixDouble({{1}}), 1, &stop);
+        const EvaluationResult general = ev.evaluate(call);
+        const bool real = general.status == Success && general.valueType == DoubleType;
+        EXPECT_EQ(ran == 1, real) << general.errorMessage.toStdString() << " type " << general.valueType;
+        if (ran != 1 || !real)
+            return;
+        ++compiled;
+        const double mine = store.getVariable(QStringLiteral("y")).value.toDouble(-1.0);
+        EXPECT_TRUE(sameBits(mine, general.value.toDouble())) << mine << " vs " << general.value.toDouble();
+    }
+};
+
+}  // namespace
+
+TEST_P(LoopFunctionTable, GivesTheBuiltinsAnswerBitForBit)
+{
+    const QString name = QString::fromStdString(GetParam());
+    LoopFunctions::Function f;
+    ASSERT_TRUE(LoopFunctions::find(name, &f));
+    if (f.one) {
+        for (double a : kOneArguments)
+            check(name + QStringLiteral("(a)"), {a});
+    }
+    if (f.two) {
+        for (double a : kTwoArguments)
+            for (double b : kTwoArguments)
+                check(name + QStringLiteral("(a, b)"), {a, b});
+    }
+    EXPECT_GT(compiled, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, LoopFunctionTable, ::testing::ValuesIn([] {
+                             std::vector<std::string> names;
+                             for (const QString& n : LoopFunctions::names())
+                                 names.push_back(n.toStdString());
+                             return names;
+                         }()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The scalar functions the loops call are the element-wise built-ins'.
+TEST(CompiledLoop, CallsTheScalarElementwiseBuiltins)
+{
+    const QStringList names = LoopFunctions::names();
+    for (const char* name : {"sin", "cos", "tan", "asin", "acos", "atan", "atan2", "sinh", "cosh", "tanh", "exp",
+                             "log", "log2", "log10", "sqrt", "abs", "floor", "ceil", "round", "fix", "mod", "rem",
+                             "sign", "hypot", "max", "min"})
+        EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
+    // A wrong number of arguments, `end` inside the arguments, a call in a
+    // name's other role, or another letter case is the general way's.
+    for (const char* text : {"y = sin(k, 2)", "y = mod(k)", "y = round(k, 2)", "y = sin()", "y = mod(k, )",
+                             "y = max(k, 2, 3)", "y = x(sin(end))", "sin = k; y = sin(2)", "y = sin(2); sin(1) = k",
+                             "y = sin(k)'"})
+        EXPECT_EQ(LoopCompiler::compile(QString::fromUtf8(text).split(QStringLiteral("; "))), nullptr) << text;
+    EXPECT_NE(LoopCompiler::compile({QStringLiteral("y = sin(k) + mod(k, 3) * max(1, hypot(k, -k))")}), nullptr);
 }

@@ -1,5 +1,5 @@
 // Loops typed in the command window whose bodies show nothing run their
-// passes compiled; a pass the compiled way cannot take runs statement by
+// passes compiled (calls of element-wise built-ins included); a pass the compiled way cannot take runs statement by
 // statement, and the workspace ends the same either way.
 #include "SessionRoutes.h"
 
@@ -20,4 +20,19 @@ NVR_SESSION_TABLE(TypedLoops,
     // passes before it ran compiled.
     Case{"for i = 1:4, x(i) = i; end", {"x = zeros(1, 3);"}, {}, {{"x", {1, 2, 3, 4}, 1, 4}}},
     // A statement that shows its value keeps the loop statement by statement.
-    Case{"for i = 1:2, s = s + i, end", {"s = 0;"}, {"s = 1", "s = 3"}, {{"s", {3}}}});
+    Case{"for i = 1:2, s = s + i, end", {"s = 0;"}, {"s = 1", "s = 3"}, {{"s", {3}}}},
+    // Calls of element-wise built-ins run compiled too. numpy, summed in
+    // loop order: s += np.sin(k) * k for k in 1..1000.
+    Case{"for k = 1:1000, s = s + sin(k) * k; end", {"s = 0;"}, {}, {{"s", {-100.37485361773122}}, {"k", {1000}}}},
+    // np.sum(np.arange(1, 101) % 7)
+    Case{"for k = 1:100, m = m + mod(k, 7); end", {"m = 0;"}, {}, {{"m", {297}}}},
+    // t += np.sqrt(k) * np.mod(k, 3) + np.abs(np.sin(k)) for k in 1..20
+    Case{"for k = 1:20, t = t + sqrt(k) * mod(k, 3) + abs(sin(k)); end", {"t = 0;"}, {}, {{"t", {78.18719503724233}}}},
+    // From k = 4 the square root is complex: those passes run the general
+    // way. s += abs(np.sqrt(complex(3 - k))) for k in 1..6; r = np.sqrt(-3+0j).
+    Case{"for k = 1:6, r = sqrt(3 - k); s = s + abs(r); end", {"s = 0;"}, {},
+         {{"s", {6.560477932315067}}, {"r", {0}, 0, 0, {1.7320508075688772}}}},
+    // A while loop whose condition calls sqrt: the first n with sqrt(n) >= 30.
+    Case{"while sqrt(n) < 30, n = n + 1; end", {"n = 0;"}, {}, {{"n", {900}}}},
+    // A variable of a built-in's name is indexed, not called.
+    Case{"for k = 1:3, y = sin(k) + 1; end", {"sin = [10 20 30];"}, {}, {{"y", {31}}}});
