@@ -6,6 +6,7 @@
 #include <lapacke.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <type_traits>
 
@@ -86,27 +87,50 @@ double NVRMatrixDoubleLapack::luDeterminant(const Lu& lu)
     return det;
 }
 
-bool NVRMatrixDoubleLapack::luInverse(Lu* lu, Eigen::MatrixXd* inverse)
+NVRMatrixDoubleLapack::Inversion NVRMatrixDoubleLapack::invert(const Eigen::MatrixXd& a, Eigen::MatrixXd* inverse)
 {
-    // The factor is overwritten by the inverse: the call takes it over.
     struct Call {
         Lu lu;
-        lapack_int info = 0;
+        Inversion outcome = Inversion::Failed;
     };
     const auto c = std::make_shared<Call>();
-    c->lu = std::move(*lu);
-    const Eigen::Index n = c->lu.packed.rows();
-    AbandonableCall::run(cubic(n, n), [c, n] {
-        c->info = LAPACKE_dgetri(LAPACK_COL_MAJOR, dim(n), c->lu.packed.data(), lead(n), c->lu.pivots.data());
+    c->lu.packed = a;
+    c->lu.pivots.assign(static_cast<std::size_t>(a.rows()), 0);
+    const Eigen::Index n = a.rows();
+    // Factor and inverse each cost about as much: one hand-over to the
+    // worker instead of two.
+    AbandonableCall::run(3.0 * cubic(n, n), [c, n] {
+        Lu& lu = c->lu;
+        const bool finite = lu.packed.allFinite();
+        const lapack_int info = LAPACKE_dgetrf(LAPACK_COL_MAJOR, dim(n), dim(n), lu.packed.data(), lead(n),
+                                               lu.pivots.data());
+        if (info < 0)
+            return;
+        lu.zeroPivot = info > 0;
+        if (exactlySingular(lu, finite)) {
+            c->outcome = Inversion::Singular;
+            return;
+        }
+        c->outcome = LAPACKE_dgetri(LAPACK_COL_MAJOR, dim(n), lu.packed.data(), lead(n), lu.pivots.data()) == 0
+            ? Inversion::Done
+            : Inversion::Singular;
     });
-    if (c->info != 0) {
-        *lu = std::move(c->lu);
-        return false;
+    if (c->outcome == Inversion::Done)
+        *inverse = std::move(c->lu.packed);
+    return c->outcome;
+}
+
+bool NVRMatrixDoubleLapack::exactlySingular(const Lu& lu, bool finiteInput)
+{
+    if (lu.zeroPivot)
+        return true;
+    const auto diagonal = lu.packed.diagonal();
+    for (Eigen::Index i = 0; i < diagonal.size(); ++i) {
+        const double p = diagonal(i);
+        if (p == 0.0 || (finiteInput && !std::isfinite(p)))
+            return true;
     }
-    *inverse = std::move(c->lu.packed);
-    lu->pivots = std::move(c->lu.pivots);
-    lu->zeroPivot = c->lu.zeroPivot;
-    return true;
+    return false;
 }
 
 bool NVRMatrixDoubleLapack::luSolve(const Lu& lu, Eigen::MatrixXd* b)
@@ -361,6 +385,25 @@ bool NVRMatrixDoubleLapack::qr(const Eigen::MatrixXd& a, Eigen::MatrixXd* q, Eig
 
 namespace {
 
+// Calls f(i, j) for every i > j of an n x n matrix (i >= j with the
+// diagonal), tile by tile: a transposing copy that walks whole columns on
+// one side steps n elements at a time on the other.
+template <class F>
+void forEachLowerTile(Eigen::Index n, F f, bool withDiagonal)
+{
+    constexpr Eigen::Index kTile = 32;
+    const Eigen::Index skip = withDiagonal ? 0 : 1;
+    for (Eigen::Index jb = 0; jb < n; jb += kTile) {
+        const Eigen::Index je = std::min(jb + kTile, n);
+        for (Eigen::Index ib = jb; ib < n; ib += kTile) {
+            const Eigen::Index ie = std::min(ib + kTile, n);
+            for (Eigen::Index j = jb; j < je; ++j)
+                for (Eigen::Index i = std::max(ib, j + skip); i < ie; ++i)
+                    f(i, j);
+        }
+    }
+}
+
 // dpotrf on the lower triangle of *work, in place; false when the matrix is
 // not positive definite.
 bool lowerFactorInPlace(Eigen::MatrixXd* work)
@@ -392,17 +435,20 @@ bool NVRMatrixDoubleLapack::cholesky(const Eigen::MatrixXd& a, Eigen::MatrixXd* 
 
 bool NVRMatrixDoubleLapack::upperCholesky(const Eigen::MatrixXd& a, Eigen::MatrixXd* upper)
 {
-    Eigen::MatrixXd work = a.transpose();
+    // dpotrf reads only the lower triangle: the work array gets A's upper
+    // triangle transposed there, and its upper part is written afterwards.
+    if (a.rows() != a.cols())
+        return false;
+    const Eigen::Index n = a.rows();
+    Eigen::MatrixXd work(n, n);
+    forEachLowerTile(n, [&](Eigen::Index i, Eigen::Index j) { work(i, j) = a(j, i); }, true);
     if (!lowerFactorInPlace(&work))
         return false;
     // L' in place: the strict lower triangle moves up, zeros take its place.
-    const Eigen::Index n = work.rows();
-    for (Eigen::Index j = 0; j < n; ++j) {
-        for (Eigen::Index i = j + 1; i < n; ++i) {
-            work(j, i) = work(i, j);
-            work(i, j) = 0.0;
-        }
-    }
+    forEachLowerTile(n, [&](Eigen::Index i, Eigen::Index j) {
+        work(j, i) = work(i, j);
+        work(i, j) = 0.0;
+    }, false);
     *upper = std::move(work);
     return true;
 }

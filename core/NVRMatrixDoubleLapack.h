@@ -26,8 +26,13 @@ public:
     // dgetrf; false only for a failure of the routine.
     static bool luFactor(const Eigen::MatrixXd& a, Lu* out);
     static double luDeterminant(const Lu& lu);
-    // dgetri on the factor, in place; false when the factor is singular.
-    static bool luInverse(Lu* lu, Eigen::MatrixXd* inverse);
+    enum class Inversion { Done, Singular, Failed };
+    // dgetrf then dgetri in one call, as one piece of work that Ctrl+C can
+    // leave. Singular: the factor is exactly singular (a zero pivot, or a
+    // non-finite one of a finite matrix) and no inverse is formed.
+    static Inversion invert(const Eigen::MatrixXd& a, Eigen::MatrixXd* inverse);
+    // Whether a factor is exactly singular, in the sense above.
+    static bool exactlySingular(const Lu& lu, bool finiteInput);
     // dgetrs: overwrites b with the solution of A x = b.
     static bool luSolve(const Lu& lu, Eigen::MatrixXd* b);
     // dgecon: reciprocal condition number in the 1-norm, from the factor

@@ -32,21 +32,6 @@ Lapack::Svd computeSvd(const Eigen::MatrixXd& a, Lapack::SvdVectors vectors)
     return parts;
 }
 
-// An exactly singular factor: a zero pivot, or a non-finite one where the
-// matrix itself was finite.
-bool hasZeroPivot(const Lapack::Lu& lu, bool finiteInput)
-{
-    if (lu.zeroPivot)
-        return true;
-    const auto diagonal = lu.packed.diagonal();
-    for (Eigen::Index i = 0; i < diagonal.size(); ++i) {
-        const double p = diagonal(i);
-        if (p == 0.0 || (finiteInput && !std::isfinite(p)))
-            return true;
-    }
-    return false;
-}
-
 Lapack::Lu factored(const Eigen::MatrixXd& a)
 {
     Lapack::Lu lu;
@@ -108,10 +93,12 @@ NVRMatrixDouble NVRMatrixDouble::inverse() const
     if (isEmpty())
         return NVRMatrixDouble(0, 0);
     try {
-        Lapack::Lu lu = factored(eigen());
-        // Refused rather than answered with a matrix of Inf and NaN.
         Eigen::MatrixXd inv;
-        if (hasZeroPivot(lu, eigen().allFinite()) || !Lapack::luInverse(&lu, &inv))
+        const Lapack::Inversion outcome = Lapack::invert(eigen(), &inv);
+        if (outcome == Lapack::Inversion::Failed)
+            throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "LU decomposition failed"));
+        // Refused rather than answered with a matrix of Inf and NaN.
+        if (outcome == Lapack::Inversion::Singular)
             throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Matrix is singular to working precision"));
         return NVRMatrixDouble(std::move(inv));
     } catch (const std::bad_alloc&) {
@@ -128,7 +115,7 @@ NVRMatrixDouble NVRMatrixDouble::solve(const NVRMatrixDouble& b) const
         return NVRMatrixDouble(0, b.cols());
     try {
         const Lapack::Lu lu = factored(eigen());
-        if (!hasZeroPivot(lu, eigen().allFinite())) {
+        if (!Lapack::exactlySingular(lu, eigen().allFinite())) {
             Eigen::MatrixXd x = b.eigen();
             if (Lapack::luSolve(lu, &x))
                 return NVRMatrixDouble(std::move(x));

@@ -96,10 +96,9 @@ NVRMatrixDouble integerMatrix(int rows, int cols, bool second)
 
 } // namespace
 
-// A product long enough to run where Ctrl+C can leave it: the exact
-// numbers of a plain triple loop; a pending Ctrl+C stops it and leaves
-// both factors as they were.
-TEST(MatrixArithmetic, LongProductIsExactAndStopsOnCtrlC)
+// A product long enough to run on a worker: the exact numbers of a plain
+// triple loop.
+TEST(MatrixArithmetic, LongProductIsExact)
 {
     const int m = 420, k = 390, n = 410;
     const NVRMatrixDouble a = integerMatrix(m, k, false);
@@ -117,13 +116,22 @@ TEST(MatrixArithmetic, LongProductIsExactAndStopsOnCtrlC)
         }
     EXPECT_EQ(worst, 0.0);
     EXPECT_EQ((a * a.transpose()).eigen(), (a.eigen() * a.eigen().transpose()).eval());
+}
 
+// One that takes far longer than the first wait for its end: a pending
+// Ctrl+C stops it and leaves both factors as they were.
+TEST(MatrixArithmetic, LongProductStopsOnCtrlC)
+{
+    const NVRMatrixDouble a(2500, 2500, 0.5);
+    const NVRMatrixDouble b(2500, 2500, 2.0);
     NVRExpressionEvaluator::requestInterrupt();
     EXPECT_THROW(a * b, InterruptPoll::Stopped);
     NVRExpressionEvaluator::clearInterrupt();
     AbandonableCall::waitForAbandoned();
-    EXPECT_EQ(a.eigen(), integerMatrix(m, k, false).eigen());
-    EXPECT_EQ((a * b).eigen(), p.eigen());
+    EXPECT_EQ(a.eigen().minCoeff(), 0.5);
+    EXPECT_EQ(a.eigen().maxCoeff(), 0.5);
+    EXPECT_EQ(b.eigen().minCoeff(), 2.0);
+    EXPECT_EQ(b.eigen().maxCoeff(), 2.0);
 }
 
 TEST(MatrixArithmetic, ScalarComparisonsTreatNaNAsFalse)
@@ -408,6 +416,31 @@ TEST(MatrixDecompositions, LuQrSvdCholesky)
     CholeskyResult notPd = NVRMatrixDouble({{1, 2}, {2, 1}}).cholesky();
     EXPECT_FALSE(notPd.ok);
     EXPECT_EQ(notPd.factor.rows(), 0);
+}
+
+// Large enough for the factor and the inverse to run on a worker in one
+// call. A(i, j) = sin(i + 2j) + 300 (i == j), 0-based; the values are
+// numpy.linalg.inv's.
+TEST(MatrixLinearAlgebra, LargeInverseAgainstNumpy)
+{
+    const int n = 300;
+    NVRMatrixDouble a(n, n);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            a(i, j) = std::sin(double(i) + 2.0 * j) + (i == j ? double(n) : 0.0);
+    const NVRMatrixDouble x = a.inverse();
+    EXPECT_NEAR(x(0, 0), 0.0033333165251493825, 1e-17);
+    EXPECT_NEAR(x(17, 250), -1.0902570358898238e-05, 1e-18);
+    EXPECT_NEAR(x(299, 3), 2.9515948117771487e-06, 1e-18);
+    EXPECT_NEAR(x(150, 150), 0.0033409138459862373, 1e-17);
+    EXPECT_LT(maxAbsDiff(a * x, NVRMatrixDouble::identity(n)), 1e-13);
+
+    // An exact zero pivot, and a NaN that goes through as a number.
+    EXPECT_EQ(thrownText([] { NVRMatrixDouble(n, n, 1.0).inverse(); }), "Matrix is singular to working precision");
+    NVRMatrixDouble withNan = a;
+    withNan(5, 7) = kNaN;
+    const NVRMatrixDouble y = withNan.inverse();
+    EXPECT_TRUE(std::isnan(y(7, 5)));
 }
 
 TEST(MatrixLinearAlgebra, LargerSystemsStayAccurate)
