@@ -126,6 +126,23 @@ Result binaryFamily(NVRExpressionEvaluator& ev, const Args& args, const BinaryTe
     }
 }
 
+double powerOf(double x, double p)
+{
+    return std::pow(x, p);
+}
+
+// A negative base to a fractional power has a complex value.
+bool complexPower(double x, double p)
+{
+    return x < 0 && std::isfinite(p) && p != std::trunc(p);
+}
+
+// nthroot has a real root of a negative number only for odd integer N.
+bool noRealRoot(double x, double n)
+{
+    return x < 0 && !isOddInteger(n);
+}
+
 bool anyComplexPower(const NumericOperand& a, const NumericOperand& b)
 {
     int rows = 0;
@@ -141,9 +158,7 @@ bool anyComplexPower(const NumericOperand& a, const NumericOperand& b)
     }
     for (int j = 0; j < cols; ++j) {
         for (int i = 0; i < rows; ++i) {
-            const double x = a.at(i, j);
-            const double p = b.at(i, j);
-            if (x < 0 && std::isfinite(p) && p != std::trunc(p))
+            if (complexPower(a.at(i, j), b.at(i, j)))
                 return true;
         }
     }
@@ -251,7 +266,7 @@ Result ElementaryBinaryBuiltins::evaluatePower(NVRExpressionEvaluator& ev, const
         NumericOperand b;
         const bool real = NumericOperand::read(ra, &a) && NumericOperand::read(rb, &b);
         if (real && !anyComplexPower(a, b))
-            return combine(a, b, texts, total([](double x, double p) { return std::pow(x, p); }));
+            return combine(a, b, texts, total(powerOf));
         // Complex operands, and negative bases with fractional powers, take
         // the complex kernel of the .^ operator.
         QVariant value;
@@ -318,8 +333,8 @@ Result ElementaryBinaryBuiltins::evaluateRealpow(NVRExpressionEvaluator& ev, con
     // Only a result that would be complex is refused: realpow(-2, 2) is 4.
     try {
         return combine(a, b, texts, [](double x, double p, double* out) {
-            *out = std::pow(x, p);
-            return !(x < 0 && std::isfinite(p) && p != std::trunc(p));
+            *out = powerOf(x, p);
+            return !complexPower(x, p);
         });
     } catch (const std::exception& e) {
         return makeResult(ComputationError, text(texts.catchText).arg(ExceptionText::of(e)));
@@ -331,8 +346,7 @@ Result ElementaryBinaryBuiltins::evaluateNthroot(NVRExpressionEvaluator& ev, con
     static const BinaryTexts texts{QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "nthroot函数需要2个参数: nthroot(X, N)"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "nthroot函数需要数值参数"),
                                    QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "偶数根不支持负数"), QT_TRANSLATE_NOOP("ElementaryBinaryBuiltins", "nthroot计算错误: %1")};
     return binaryFamily(ev, args, texts, [](double x, double n, double* out) {
-        // A real root of a negative number exists only for odd integer N.
-        if (x < 0 && !isOddInteger(n))
+        if (noRealRoot(x, n))
             return false;
         *out = nthroot(x, n);
         return true;
@@ -398,9 +412,13 @@ void ElementaryBinaryBuiltins::registerAll()
 {
     for (const Named& n : kFamily)
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(n.name), n.function);
-    // The ones every pair of real numbers gives a real number, for compiled loops.
+    // For compiled loops: these give every pair of real numbers a real number.
     LoopFunctions::addTwo(QStringLiteral("mod"), &ElementaryBinaryBuiltins::mod, nullptr);
     LoopFunctions::addTwo(QStringLiteral("rem"), &ElementaryBinaryBuiltins::rem, nullptr);
     LoopFunctions::addTwo(QStringLiteral("atan2"), atan2Of, nullptr);
     LoopFunctions::addTwo(QStringLiteral("hypot"), hypotOf, nullptr);
+    // Complex (power) or refused (realpow, nthroot) for the other pairs.
+    LoopFunctions::addTwo(QStringLiteral("power"), powerOf, complexPower);
+    LoopFunctions::addTwo(QStringLiteral("realpow"), powerOf, complexPower);
+    LoopFunctions::addTwo(QStringLiteral("nthroot"), &ElementaryBinaryBuiltins::nthroot, noRealRoot);
 }

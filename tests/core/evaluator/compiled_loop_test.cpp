@@ -139,6 +139,7 @@ TEST(CompiledLoop, AgreesWithTheGeneralWayPassByPass)
         {{}, "k", "-2:0.75:2", "a = round(k) + fix(k) + floor(k) + ceil(k) + sign(k); b = exp(k) - sinh(k) * cosh(k) / tanh(k)"},
         {{}, "k", "0:4", "f = k > 2; y = sqrt(f) + max(f, 0.5) + mod(f, 2) + abs(~f)"},
         {{}, "k", "1:4", "y = sin(cos(k * pi) + max(min(k, 2), log2(k)))"},
+        {{}, "k", "-3:3", "p = power(k, 0.5) + nthroot(k, 3) + realpow(k, 2) + power(2, k)"},
         // A name a variable holds means the variable, as in the general way.
         {{"sin = [10 20 30]"}, "k", "1:3", "y = sin(k) + 1"},
         {{"cos = 2"}, "k", "1:3", "y = cos(1) * k"},
@@ -224,6 +225,21 @@ TEST(CompiledLoop, InterruptLeavesThePassesDoneSoFar)
         EXPECT_EQ(s, (i - 1) * 100000 + j);
     else
         EXPECT_TRUE(s == (i - 1) * 100000 || s == i * 100000) << s << " " << i;
+}
+
+// The same with a body calling a built-in, whose passes run compiled too.
+TEST(CompiledLoop, InterruptStopsALoopCallingABuiltin)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QStringLiteral("s = 0"));
+    QTimer::singleShot(50, [] { NVRExpressionEvaluator::requestInterrupt(); });
+    const EvaluationResult r =
+        ev.evaluate(QStringLiteral("for i = 1:100000, for j = 1:100000, s = s + abs(sin(j)) + 1; end, end"));
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.errorMessage.endsWith(NVRExpressionEvaluator::interruptedMessage())) << r.errorMessage.toStdString();
+    EXPECT_LT(store.getVariable("i").value.toDouble(0.0), 100000.0);
 }
 
 // A body holding a loop word or a raised error is not compiled: those leave
@@ -318,7 +334,13 @@ protected:
                                                  NVRMatrixDouble({{1}}), 1, &stop);
         const EvaluationResult general = ev.evaluate(call);
         const bool real = general.status == Success && general.valueType == DoubleType;
-        EXPECT_EQ(ran == 1, real) << general.errorMessage.toStdString() << " type " << general.valueType;
+        // A negative base to a fractional power goes to the complex kernel,
+        // whose answer for -Inf may have no imaginary part left: the pass
+        // declines it with every other negative base, and the general way
+        // computes it.
+        const bool complexKernel = call.startsWith(QStringLiteral("power")) && arguments[0] == -kInf;
+        if (!complexKernel || !real)
+            EXPECT_EQ(ran == 1, real) << general.errorMessage.toStdString() << " type " << general.valueType;
         if (ran != 1 || !real)
             return;
         ++compiled;
@@ -360,7 +382,7 @@ TEST(CompiledLoop, CallsTheScalarElementwiseBuiltins)
     const QStringList names = LoopFunctions::names();
     for (const char* name : {"sin", "cos", "tan", "asin", "acos", "atan", "atan2", "sinh", "cosh", "tanh", "exp",
                              "log", "log2", "log10", "sqrt", "abs", "floor", "ceil", "round", "fix", "mod", "rem",
-                             "sign", "hypot", "max", "min"})
+                             "sign", "hypot", "max", "min", "power", "realpow", "nthroot"})
         EXPECT_TRUE(names.contains(QString::fromLatin1(name))) << name;
     // A wrong number of arguments, `end` inside the arguments, a call in a
     // name's other role, or another letter case is the general way's.
