@@ -530,7 +530,8 @@ Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& i
 }
 
 bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values,
-                                    const QString& indexText, Result* failure)
+                                    const QString& indexText, Result* failure,
+                                    const std::function<void()>& beforeWrite)
 {
     const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
     if (parts.isEmpty() || parts.size() > 2)
@@ -575,6 +576,8 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
     if (given != 1 && given != targets)
         return fail(failure, makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "赋值维度不匹配: 左侧%1个元素，右侧%2个元素")
                                              .arg(targets).arg(given)));
+    if (beforeWrite)
+        beforeWrite();
     const double* src = std::as_const(values).eigen().data();
     long long k = 0;
     if (parts.size() == 1) {
@@ -593,8 +596,17 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
                                                     const QString& rightSide)
 {
     bool found = false;
-    const Result current = m_ev.variableResult(name, &found);
-    Result out = assignedValue(found ? &current : nullptr, name, indexText, rightSide);
+    Result current = m_ev.variableResult(name, &found);
+    // Once the index and the values are found good, the workspace and this
+    // copy let go of the value, so x(k) = v writes into it instead of copying
+    // the whole matrix first. Any other holder (the right side itself, a
+    // snapshot) still makes the write go to a copy.
+    const auto release = [&] {
+        current = Result();
+        if (m_ev.workspace())
+            m_ev.workspace()->releaseValue(name);
+    };
+    Result out = assignedValue(found ? &current : nullptr, name, indexText, rightSide, release);
     if (out.status != Success)
         return out;
     out.variableName = name;
@@ -608,7 +620,7 @@ Result IndexingEngine::runIndexedAssignment(const QString& name, const QString& 
 }
 
 Result IndexingEngine::assignedValue(const Result* current, const QString& name, const QString& indexText,
-                                     const QString& rightSide)
+                                     const QString& rightSide, const std::function<void()>& release)
 {
     if (isNullLiteral(rightSide))
         return deleteElements(current, name, indexText);
@@ -626,7 +638,9 @@ Result IndexingEngine::assignedValue(const Result* current, const QString& name,
     if (current && !variableAsMatrix(*current, &target, &text))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
     Result failure;
-    if (!assignElements(target, values, indexText, &failure))
+    // Text is checked after the write (only character codes are kept), so
+    // its holders keep the value until then.
+    if (!assignElements(target, values, indexText, &failure, text ? std::function<void()>() : release))
         return failure;
     // The grown matrix is handed on, not copied: it may be most of the memory.
     return fromIndexed(std::move(target), text);

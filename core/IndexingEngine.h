@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class NVRExpressionEvaluator;
@@ -28,9 +29,11 @@ public:
     Result runIndexedAssignment(const QString& name, const QString& indexText, const QString& rightSide);
     // The value `current` (null when there is none yet) becomes after
     // current(index…) = right side or current(index…) = []; nothing is
-    // stored. `name` names the value in messages.
+    // stored. `name` names the value in messages. `release` runs when the
+    // elements are about to be written into the value taken from `current`,
+    // for a caller that can then let go of its own holds on it.
     Result assignedValue(const Result* current, const QString& name, const QString& indexText,
-                         const QString& rightSide);
+                         const QString& rightSide, const std::function<void()>& release = {});
     // "[…]" whose elements are expressions.
     Result buildMatrixLiteral(const QString& text);
 
@@ -42,8 +45,10 @@ private:
     Result deleteElements(const Result* current, const QString& name, const QString& indexText);
     Result assignComplex(const Result* current, const QString& indexText, const Result& rhs);
     // target(index) = values in place, growing target as the index asks.
+    // `beforeWrite` runs once the index and the values are found good, just
+    // before the first element is written.
     bool assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values, const QString& indexText,
-                        Result* failure);
+                        Result* failure, const std::function<void()>& beforeWrite = {});
     Result indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts);
     // A range of whole numbers (a:b, a:s:b) as positions without building
     // it; false leaves the text to the evaluator.

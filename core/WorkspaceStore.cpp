@@ -216,6 +216,15 @@ void WorkspaceStore::endQuietUpdate()
     }
 }
 
+void WorkspaceStore::releaseValue(const QString& name)
+{
+    const auto it = m_variables.find(name);
+    if (it == m_variables.end())
+        return;
+    it->value = NvrValue();
+    it->data = QVariant();
+}
+
 void WorkspaceStore::store(const QString& name, WorkspaceVariable record)
 {
     const bool existed = m_variables.contains(name);

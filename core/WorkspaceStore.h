@@ -60,6 +60,10 @@ public:
     void removeVariable(const QString& name);
     void clearVariables();
     void setVariableDimensions(const QString& name, int rows, int cols);
+    // Drops the store's hold on a variable's value that the caller is about
+    // to replace, so a value it shares can be changed in place. The entry
+    // stays, unannounced, until the caller stores the new value.
+    void releaseValue(const QString& name);
 
     Snapshot snapshot() const;
     void restoreSnapshot(const Snapshot& snap);

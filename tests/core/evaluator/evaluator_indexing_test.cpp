@@ -189,4 +189,47 @@ TEST_F(RangeIndexAsBuilt, AssignmentAndDeletionMatchTheBuiltRange)
     }
 }
 
+
+// An element write goes into the variable's own value when nothing else
+// holds it; every other holder (another variable, the right side, a struct
+// copy) keeps what it had, and a refused write leaves the variable as it was.
+TEST(IndexedWriteInPlace, OtherHoldersKeepTheirValues)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> lines;  // the last may fail
+        std::vector<std::pair<const char*, std::vector<double>>> expected;
+    };
+    const Case cases[] = {
+        {"right side is the target", {"x = 1:5;", "x(end:-1:1) = x;"}, {{"x", {5, 4, 3, 2, 1}}}},
+        {"another variable shares it", {"x = 1:5;", "y = x;", "x(2) = 9;"}, {{"x", {1, 9, 3, 4, 5}}, {"y", {1, 2, 3, 4, 5}}}},
+        {"mask reads the target", {"x = 1:5;", "c = x;", "x(x > 2) = 0;"}, {{"x", {1, 2, 0, 0, 0}}, {"c", {1, 2, 3, 4, 5}}}},
+        {"growth", {"x = 1:3;", "y = x;", "x(5) = 1;"}, {{"x", {1, 2, 3, 0, 1}}, {"y", {1, 2, 3}}}},
+        {"too many values", {"x = 1:5;", "x(2:3) = [1 2 3];"}, {{"x", {1, 2, 3, 4, 5}}}},
+        {"index zero", {"x = 1:5;", "x(0) = 1;"}, {{"x", {1, 2, 3, 4, 5}}}},
+        {"loop over a shared value", {"x = zeros(1, 4);", "y = x;", "for k = 1:4, x(k) = k * 2; end"},
+         {{"x", {2, 4, 6, 8}}, {"y", {0, 0, 0, 0}}}},
+        {"struct copy", {"s.f = 1:3;", "t = s;", "s.f(2) = 7;", "a = s.f;", "b = t.f;"}, {{"a", {1, 7, 3}}, {"b", {1, 2, 3}}}},
+        {"two dimensions", {"A = [1 2; 3 4];", "B = A;", "A(2, :) = [7 8];"}, {{"A", {1, 7, 2, 8}}, {"B", {1, 3, 2, 4}}}},
+    };
+    for (const Case& c : cases) {
+        WorkspaceStore store;
+        NVRExpressionEvaluator ev(&store);
+        for (const char* line : c.lines)
+            ev.evaluate(QString::fromUtf8(line));
+        for (const auto& [name, values] : c.expected) {
+            const NVRMatrixDouble m = store.getVariable(QString::fromUtf8(name)).value.toMatrix();
+            ASSERT_EQ(m.numel(), static_cast<long long>(values.size())) << c.name << ": " << name;
+            for (std::size_t k = 0; k < values.size(); ++k)
+                EXPECT_EQ(m.eigen().data()[k], values[k]) << c.name << ": " << name << "(" << k + 1 << ")";
+        }
+    }
+    // Text keeps its value when a code cannot be stored.
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QStringLiteral("s = 'abc';"));
+    EXPECT_NE(ev.evaluate(QStringLiteral("s(2) = 1e6;")).status, 0);
+    EXPECT_EQ(ev.evaluate(QStringLiteral("s")).value.toString(), QStringLiteral("abc"));
+}
+
 }  // namespace
