@@ -1,0 +1,25 @@
+// Reading by a range or a mask and writing single elements, typed in the
+// command window: the values are what the built range or mask gives, and a
+// write leaves other holders of the value as they were.
+#include "SessionRoutes.h"
+
+using sessiontest::Case;
+
+NVR_SESSION_TABLE(IndexingTyped,
+    // numpy: v = np.arange(10, 101, 10); v[4:], v[2:8:2], v[::-1][:3]
+    Case{"a = v(5:end);", {"v = 10:10:100;"}, {}, {{"a", {50, 60, 70, 80, 90, 100}, 1, 6}}},
+    Case{"a = v(k:2:end-k)", {"v = 10:10:100;", "k = 3;"}, {"a = [30  50  70]"}, {{"a", {30, 50, 70}, 1, 3}}},
+    Case{"a = v(end:-1:end-2);", {"v = 10:10:100;"}, {}, {{"a", {100, 90, 80}, 1, 3}}},
+    Case{"a = v(4:3);", {"v = 10:10:100;"}, {}, {{"a", {}, 1, 0}}},
+    Case{"a = v(0:2)", {"v = 10:10:100;"}, {"索引 0 无效：数组索引必须是正整数或逻辑值"}, {}, {}, {"a"}},
+    Case{"a = v(9:11)", {"v = 10:10:100;"}, {"索引超出矩阵范围 - 矩阵大小: 1x10, 线性索引: 11"}, {}, {}, {"a"}},
+    Case{"a = M(2:end, 1:2:end);", {"M = reshape(1:12, 3, 4);"}, {}, {{"a", {2, 3, 8, 9}, 2, 2}}},
+    // numpy: v[v > 45]
+    Case{"a = v(v > 45);", {"v = 10:10:100;"}, {}, {{"a", {50, 60, 70, 80, 90, 100}, 1, 6}}},
+    Case{"a = 2 * v(end-1:end) + 1;", {"v = 10:10:100;"}, {}, {{"a", {181, 201}, 1, 2}}},
+    // Element writes: the copy y keeps its values.
+    Case{"x(2) = 9;", {"x = 1:4;", "y = x;"}, {}, {{"x", {1, 9, 3, 4}, 1, 4}, {"y", {1, 2, 3, 4}, 1, 4}}},
+    Case{"x(end:-1:1) = x;", {"x = 1:4;"}, {}, {{"x", {4, 3, 2, 1}, 1, 4}}},
+    Case{"x(2:3) = [1 2 3];", {"x = 1:4;"}, {"赋值维度不匹配: 左侧2个元素，右侧3个元素"}, {{"x", {1, 2, 3, 4}, 1, 4}}},
+    Case{"for k = 1:4, x(k) = x(k) + numel(num2str(k)); end", {"x = zeros(1, 4);", "y = x;"}, {},
+         {{"x", {1, 1, 1, 1}, 1, 4}, {"y", {0, 0, 0, 0}, 1, 4}}});
