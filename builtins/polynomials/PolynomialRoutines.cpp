@@ -19,20 +19,13 @@ void PolynomialRoutines::trimLeadingZeros(std::vector<double>& v, double tol)
         v.push_back(0.0);
 }
 
-std::vector<std::complex<double>> PolynomialRoutines::polynomialRoots(std::vector<double> c, double tol)
+namespace {
+
+// Eigenvalues of the companion matrix of a monic c (c[0] == 1, degree at
+// least 2), values only; false when LAPACK fails.
+bool companionRoots(const std::vector<double>& c, Eigen::VectorXcd* values)
 {
-    trimLeadingZeros(c, tol);
-    std::vector<std::complex<double>> roots;
-    if (c.size() < 2)
-        return roots;
-    const double lead = c.front();
-    for (double& x : c)
-        x /= lead;
     const int d = static_cast<int>(c.size()) - 1;
-    if (d == 1) {
-        roots.emplace_back(-c[1], 0.0);
-        return roots;
-    }
     Eigen::MatrixXd companion = Eigen::MatrixXd::Zero(d, d);
     for (int j = 0; j < d; ++j)
         companion(0, j) = -c[j + 1];
@@ -40,14 +33,38 @@ std::vector<std::complex<double>> PolynomialRoutines::polynomialRoots(std::vecto
         companion(i, i - 1) = 1.0;
     // LAPACK's balanced Hessenberg QR, as numpy's roots: the same roots in
     // the same order.
-    Eigen::VectorXcd values;
-    if (!NVRMatrixDoubleLapack::generalEigen(companion, &values, nullptr))
+    return NVRMatrixDoubleLapack::generalEigen(companion, values, nullptr);
+}
+
+} // namespace
+
+std::vector<std::complex<double>> PolynomialRoutines::polynomialRoots(std::vector<double> c, double tol)
+{
+    trimLeadingZeros(c, tol);
+    std::vector<std::complex<double>> roots;
+    if (c.size() < 2)
         return roots;
-    for (Eigen::Index k = 0; k < values.size(); ++k) {
-        double re = values(k).real();
-        double im = values(k).imag();
-        roots.emplace_back(std::abs(re) < tol ? 0.0 : re, std::abs(im) < tol ? 0.0 : im);
+    // x^k factors out: k zero roots, and a companion matrix k smaller.
+    std::size_t zeros = 0;
+    while (c.size() - zeros > 1 && c[c.size() - 1 - zeros] == 0.0)
+        ++zeros;
+    c.resize(c.size() - zeros);
+    const double lead = c.front();
+    for (double& x : c)
+        x /= lead;
+    if (c.size() == 2) {
+        roots.emplace_back(-c[1], 0.0);
+    } else if (c.size() > 2) {
+        Eigen::VectorXcd values;
+        if (!companionRoots(c, &values))
+            return {};
+        for (Eigen::Index k = 0; k < values.size(); ++k) {
+            const double re = values(k).real();
+            const double im = values(k).imag();
+            roots.emplace_back(std::abs(re) < tol ? 0.0 : re, std::abs(im) < tol ? 0.0 : im);
+        }
     }
+    roots.resize(roots.size() + zeros, 0.0);
     return roots;
 }
 

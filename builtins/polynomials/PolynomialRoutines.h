@@ -11,7 +11,8 @@ public:
     // vector becomes (0).
     static void trimLeadingZeros(std::vector<double>& v, double tol);
     // Roots as eigenvalues of the companion matrix; parts below tol are 0.
-    // A constant polynomial has none.
+    // Trailing zero coefficients give exact zero roots, listed last (as
+    // numpy's roots). A constant polynomial has none.
     static std::vector<std::complex<double>> polynomialRoots(std::vector<double> c, double tol);
     // Long division num = q * den + r; throws std::runtime_error when the
     // divisor is a single coefficient below tol.

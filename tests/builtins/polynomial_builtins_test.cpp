@@ -247,4 +247,38 @@ TEST(PolynomialRoutines, DivideAndTrim)
     EXPECT_NEAR(std::abs(roots[0].imag()), 1.0, 1e-12);
 }
 
+// numpy.roots: trailing zero coefficients give zero roots, listed after
+// those of the rest in the companion matrix's order.
+TEST(PolynomialRoutines, RootsAgainstNumpy)
+{
+    using C = std::complex<double>;
+    struct RootsCase {
+        std::vector<double> p;
+        std::vector<C> roots;
+    };
+    const std::vector<RootsCase> cases = {
+        {{1, -6, 11, -6, 0, 0}, {{3.0000000000000018, 0}, {1.999999999999998, 0}, {1.0000000000000002, 0}, {0, 0}, {0, 0}}},
+        {{0, 0, 2, 4, 0}, {{-2, 0}, {0, 0}}},
+        {{1, 0, 0}, {{0, 0}, {0, 0}}},
+        {{3, 0}, {{0, 0}}},
+        {{2, 4}, {{-2, 0}}},
+        {{1, 0, 1, 0}, {{0, 1}, {0, -1}, {0, 0}}},
+        {{1, 2, 3, 4, 5, 6, 0},
+         {{0.5516854634589818, 1.253348860277205},
+          {0.5516854634589818, -1.253348860277205},
+          {-1.4917979881399017, 0},
+          {-0.8057864693890324, 1.2229047133744106},
+          {-0.8057864693890324, -1.2229047133744106},
+          {0, 0}}},
+    };
+    for (const RootsCase& c : cases) {
+        const std::vector<C> roots = PolynomialRoutines::polynomialRoots(c.p, 1e-12);
+        ASSERT_EQ(roots.size(), c.roots.size()) << ::testing::PrintToString(c.p);
+        for (std::size_t k = 0; k < roots.size(); ++k) {
+            EXPECT_NEAR(roots[k].real(), c.roots[k].real(), 1e-13) << ::testing::PrintToString(c.p) << " root " << k;
+            EXPECT_NEAR(roots[k].imag(), c.roots[k].imag(), 1e-13) << ::testing::PrintToString(c.p) << " root " << k;
+        }
+    }
+}
+
 }  // namespace
