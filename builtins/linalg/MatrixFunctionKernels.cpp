@@ -3,6 +3,7 @@
 #include <Eigen/Eigenvalues>
 #include <unsupported/Eigen/MatrixFunctions>
 
+#include "core/AbandonableCall.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRMatrixDoubleLapack.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <memory>
 
 using Complex = std::complex<double>;
 
@@ -18,7 +20,20 @@ Eigen::MatrixXd MatrixFunctionKernels::exp(const Eigen::MatrixXd& a)
 {
     if (!a.allFinite())
         return Eigen::MatrixXd::Constant(a.rows(), a.cols(), std::nan(""));
-    return a.exp();
+    // Scaling and squaring is one call with no place to poll Ctrl+C: a
+    // large one runs where the key can leave it, on its own copy. About ten
+    // products of the size.
+    const double n = double(a.rows());
+    const double work = 10.0 * n * n * n;
+    if (!AbandonableCall::runsApart(work))
+        return a.exp();
+    struct Call {
+        Eigen::MatrixXd a, out;
+    };
+    const auto c = std::make_shared<Call>();
+    c->a = a;
+    AbandonableCall::run(work, [c] { c->out = c->a.exp(); });
+    return std::move(c->out);
 }
 
 bool MatrixFunctionKernels::log(const Eigen::MatrixXd& a, Eigen::MatrixXd* out)

@@ -1,5 +1,9 @@
 #include "LinalgTestSupport.h"
 
+#include "builtins/linalg/MatrixFunctionKernels.h"
+
+#include <cmath>
+
 // Expected values were computed with numpy/scipy under /usr/bin/python3; the
 // oracle call is named beside each row. Exact values need no oracle.
 
@@ -244,5 +248,21 @@ NVR_VALUE_TABLE(LinalgErrors, Refusals,
     ErrorCase{"spchol([4 100; 1 3], [1; 2])", 5, "Cholesky分解失败（矩阵可能不是对称正定）"},
     ErrorCase{"spchol([4 1 0; 1 3 1; 0 1.5 2], [1; 2; 3])", 5, "Cholesky分解失败（矩阵可能不是对称正定）"},
     ErrorCase{"spchol([1 2; 2 1])", 4, "spchol函数需要2个参数: spchol(A, b)"});
+
+// Large enough to run on a worker Ctrl+C can leave. A(i, j) =
+// sin(i + 2j) / 10, 0-based; the values are scipy.linalg.expm's.
+TEST(MatrixFunctionKernels, LargeExponentialAgainstScipy)
+{
+    const Eigen::Index n = 160;
+    Eigen::MatrixXd a(n, n);
+    for (Eigen::Index j = 0; j < n; ++j)
+        for (Eigen::Index i = 0; i < n; ++i)
+            a(i, j) = std::sin(double(i) + 2.0 * double(j)) / 10.0;
+    const Eigen::MatrixXd x = MatrixFunctionKernels::exp(a);
+    EXPECT_NEAR(x(0, 0), 1.0006772821994896, 1e-13);
+    EXPECT_NEAR(x(17, 150), 0.03558899658995864, 1e-13);
+    EXPECT_NEAR(x(159, 3), 0.09432222894774625, 1e-13);
+    EXPECT_NEAR(x(80, 80), 1.0888488978937019, 1e-13);
+}
 
 }  // namespace

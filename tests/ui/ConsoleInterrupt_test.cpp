@@ -78,6 +78,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"[U, S, V] = svd(rand(3000));", "U"},
                       LongLine{"e = eig(rand(2500));", "e"},
                       LongLine{"x = rand(8000) \\ rand(8000, 1);", "x"},
+                      // Scaling and squaring in one library call.
+                      LongLine{"z = expm(rand(3000));", "z"},
                       // A goal of 10^8 values stopped while it is read.
                       LongLine{"z = fgoalattain(@(x) x, 0, zeros(1e8, 1));", "z"},
                       // One FFTW call of seconds: a prime length.
