@@ -271,9 +271,16 @@ NVRMatrixDouble NVRMatrixDouble::randn(int rows, int cols)
     std::normal_distribution<double> normal(0.0, 1.0);
     std::mt19937& gen = randomEngine();
     Eigen::MatrixXd& data = m.writable();
-    for (int i = 0; i < rows; ++i)
-        for (int j = 0; j < cols; ++j)
+    // The draws are one stream in order, so they cannot be spread over the
+    // cores; a poll every few thousand lets Ctrl+C stop a large one.
+    long long drawn = 0;
+    for (int i = 0; i < rows; ++i) {
+        for (int j = 0; j < cols; ++j) {
             data(i, j) = normal(gen);
+            if (InterruptPoll::requestedEvery(++drawn))
+                throw InterruptPoll::Stopped();
+        }
+    }
     return m;
 }
 

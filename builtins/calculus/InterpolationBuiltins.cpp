@@ -1,6 +1,7 @@
 #include "builtins/calculus/InterpolationBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
 
@@ -254,7 +255,7 @@ Result InterpolationBuiltins::evaluateInterp1(NVRExpressionEvaluator& ev, const 
     // Samples in ascending x; repeated x values have no interpolant.
     std::vector<std::size_t> order(x.size());
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&x](std::size_t a, std::size_t b) { return x[a] < x[b]; });
+    InterruptibleSort::stableSort(order.begin(), order.end(), [&x](std::size_t a, std::size_t b) { return x[a] < x[b]; });
     Vec xs(x.size());
     Vec ys(y.size());
     for (std::size_t k = 0; k < order.size(); ++k) {

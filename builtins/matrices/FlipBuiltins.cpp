@@ -39,6 +39,13 @@ enum class Mirror { Rows, Cols };
 // one core alone does not saturate memory.
 constexpr long long kCopyInParallelFrom = 1 << 18;
 
+// Columns of `rows` elements per block: a few thousand elements, so a row
+// of many columns is not copied one element per block.
+long long columnsPerBlock(Eigen::Index rows)
+{
+    return std::max<long long>(1, 8192 / std::max<long long>(1, rows));
+}
+
 NVRMatrixDouble mirrored(const NVRMatrixDouble& a, Mirror how)
 {
     const Eigen::MatrixXd& e = a.eigen();
@@ -48,10 +55,11 @@ NVRMatrixDouble mirrored(const NVRMatrixDouble& a, Mirror how)
     const Eigen::Index m = e.rows();
     const Eigen::Index n = e.cols();
     Eigen::MatrixXd out(m, n);
-    ParallelElements::run(n, e.size() >= kCopyInParallelFrom ? 2 : n + 1, 1, [&](long long first, long long last) {
-        for (Eigen::Index j = first; j < last; ++j)
-            std::copy(e.data() + (n - 1 - j) * m, e.data() + (n - j) * m, out.data() + j * m);
-    });
+    ParallelElements::run(n, e.size() >= kCopyInParallelFrom ? 2 : n + 1, columnsPerBlock(m),
+                          [&](long long first, long long last) {
+                              for (Eigen::Index j = first; j < last; ++j)
+                                  std::copy(e.data() + (n - 1 - j) * m, e.data() + (n - j) * m, out.data() + j * m);
+                          });
     return NVRMatrixDouble(std::move(out));
 }
 
@@ -74,12 +82,24 @@ NVRMatrixDouble rotated(const NVRMatrixDouble& a, long long k)
 {
     const int t = static_cast<int>(((k % 4) + 4) % 4);
     const Eigen::MatrixXd& e = a.eigen();
-    switch (t) {
-    case 1: return NVRMatrixDouble(Eigen::MatrixXd(e.transpose().colwise().reverse()));
-    case 2: return NVRMatrixDouble(Eigen::MatrixXd(e.reverse()));
-    case 3: return NVRMatrixDouble(Eigen::MatrixXd(e.transpose().rowwise().reverse()));
-    default: return NVRMatrixDouble(e);
-    }
+    if (t == 0)
+        return NVRMatrixDouble(e);
+    const Eigen::Index m = e.rows();
+    const Eigen::Index n = e.cols();
+    // Column by column over the cores, so Ctrl+C is polled between blocks.
+    Eigen::MatrixXd out(t == 2 ? m : n, t == 2 ? n : m);
+    ParallelElements::run(out.cols(), e.size() >= kCopyInParallelFrom ? 2 : out.cols() + 1, columnsPerBlock(out.rows()),
+                          [&](long long first, long long last) {
+                              for (Eigen::Index j = first; j < last; ++j) {
+                                  if (t == 1)
+                                      out.col(j) = e.row(j).reverse().transpose();
+                                  else if (t == 2)
+                                      out.col(j) = e.col(n - 1 - j).reverse();
+                                  else
+                                      out.col(j) = e.row(m - 1 - j).transpose();
+                              }
+                          });
+    return NVRMatrixDouble(std::move(out));
 }
 
 Result triangle(NVRExpressionEvaluator& ev, const Args& args, bool lower)

@@ -4,6 +4,7 @@
 #include "builtins/matrices/VectorMatrixBuiltins.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <climits>
@@ -37,14 +38,22 @@ Result guarded(const char* catchText, const std::function<Result()>& build)
     try {
         return build();
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, tr(catchText).arg(ExceptionText::of(e)));
+        return ExceptionText::failure(tr(catchText), e);
     }
+}
+
+// Called once a row: a row of a large order is thousands of elements.
+void stopIfRequested()
+{
+    if (InterruptPoll::requested())
+        throw InterruptPoll::Stopped();
 }
 
 // Odd orders: n*A + B + 1 with A and B cyclic in both directions.
 void fillOddMagic(NVRMatrixDouble& m, int n, int offset)
 {
     for (int i = 1; i <= n; ++i) {
+        stopIfRequested();
         for (int j = 1; j <= n; ++j) {
             const long a = ((i + j - (n + 3) / 2) % n + n) % n;
             const long b = ((i + 2 * j - 2) % n + n) % n;
@@ -65,6 +74,7 @@ NVRMatrixDouble doublyEvenMagic(int n)
     NVRMatrixDouble m(n, n);
     const double last = static_cast<double>(n) * n + 1.0;
     for (int i = 1; i <= n; ++i) {
+        stopIfRequested();
         for (int j = 1; j <= n; ++j) {
             const double k = static_cast<double>(i - 1) * n + j;
             m(i - 1, j - 1) = ((i % 4) / 2 == (j % 4) / 2) ? last - k : k;
@@ -82,6 +92,7 @@ NVRMatrixDouble singlyEvenMagic(int n)
     const double pp = static_cast<double>(p) * p;
     NVRMatrixDouble m(n, n);
     for (int i = 0; i < p; ++i) {
+        stopIfRequested();
         for (int j = 0; j < p; ++j) {
             m(i, j) = a(i, j);
             m(i, j + p) = a(i, j) + 2 * pp;
@@ -138,6 +149,7 @@ NVRMatrixDouble StructuredMatrixBuiltins::invhilb(int n)
     NVRMatrixDouble h(n, n);
     double p = n;
     for (int i = 1; i <= n; ++i) {
+        stopIfRequested();
         double r = p * p;
         h(i - 1, i - 1) = r / (2.0 * i - 1.0);
         for (int j = i + 1; j <= n; ++j) {
@@ -199,9 +211,11 @@ Result StructuredMatrixBuiltins::evaluateHilb(NVRExpressionEvaluator& ev, const 
         return failure;
     return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Hilbert矩阵计算错误: %1"), [n] {
         NVRMatrixDouble h(n, n);
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
+            stopIfRequested();
             for (int j = 0; j < n; ++j)
                 h(i, j) = 1.0 / (i + j + 1.0);
+        }
         return matrixResult(std::move(h));
     });
 }
@@ -224,6 +238,7 @@ Result StructuredMatrixBuiltins::evaluatePascal(NVRExpressionEvaluator& ev, cons
     return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Pascal矩阵计算错误: %1"), [n] {
         NVRMatrixDouble p(n, n);
         for (int i = 0; i < n; ++i) {
+            stopIfRequested();
             for (int j = 0; j < n; ++j) {
                 double c = 1.0;
                 for (int k = 1; k <= std::min(i, j); ++k) {

@@ -117,8 +117,9 @@ Result MembershipBuiltins::evaluateIsmember(NVRExpressionEvaluator& ev, const Ar
     try {
         const Result ra = ev.evaluate(args.at(0).trimmed());
         const Result rb = ra.status == Success ? ev.evaluate(args.at(1).trimmed()) : ra;
+        // An argument stopped by Ctrl+C ends the line as interrupted.
         if (ra.status != Success || rb.status != Success)
-            return makeResult(ArgumentError, QCoreApplication::translate("MembershipBuiltins", "ismember参数解析失败"));
+            return NVRExpressionEvaluator::isInterruptRequested() ? (ra.status != Success ? ra : rb) : makeResult(ArgumentError, QCoreApplication::translate("MembershipBuiltins", "ismember参数解析失败"));
         NVRMatrixDouble a, b;
         bool aMatrix = false, bMatrix = false;
         Result failure;

@@ -5,6 +5,7 @@
 #include "builtins/sets/SetOrder.h"
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
 
@@ -153,7 +154,7 @@ Result distinctOutputs(const SetOperand& a, double tol, bool (*joins)(const Entr
     if (stable) {
         std::vector<std::size_t> order(kept.size());
         std::iota(order.begin(), order.end(), std::size_t(0));
-        std::stable_sort(order.begin(), order.end(),
+        InterruptibleSort::stableSort(order.begin(), order.end(),
                          [&kept](std::size_t x, std::size_t y) { return kept[x].position < kept[y].position; });
         std::vector<double> place(kept.size());
         std::vector<Entry> reordered;
@@ -246,8 +247,11 @@ Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator& ev, const Args& ar
         SetOperand sides[2];
         for (int k = 0; k < 2; ++k) {
             const Result r = ev.evaluate(args.at(k).trimmed());
+            // An argument stopped by Ctrl+C ends the line as interrupted.
             if (r.status != Success)
-                return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "intersect参数解析失败"));
+                return NVRExpressionEvaluator::isInterruptRequested()
+                           ? r
+                           : makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "intersect参数解析失败"));
             NumericOperand op;
             if (NumericOperand::read(r, &op))
                 sides[k] = SetOperand{op.values(), r.value.metaType().id() == QMetaType::QString};

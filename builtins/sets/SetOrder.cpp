@@ -1,5 +1,7 @@
 #include "builtins/sets/SetOrder.h"
 
+#include "core/InterruptibleSort.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -19,7 +21,7 @@ std::vector<SetOrder::Entry> SetOrder::sortedEntries(const NVRMatrixDouble& m)
     out.reserve(static_cast<std::size_t>(e.size()));
     for (Eigen::Index k = 0; k < e.size(); ++k)
         out.push_back({e(k), static_cast<long long>(k) + 1});
-    std::stable_sort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return less(a.value, b.value); });
+    InterruptibleSort::stableSort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return less(a.value, b.value); });
     return out;
 }
 
@@ -38,7 +40,7 @@ std::vector<double> SetOrder::distinctValues(const NVRMatrixDouble& m)
     std::vector<double> v(e.data(), e.data() + e.size());
     // Without positions to carry, a plain sort of the numbers does.
     const auto numbers = std::partition(v.begin(), v.end(), [](double x) { return !std::isnan(x); });
-    std::sort(v.begin(), numbers);
+    InterruptibleSort::sort(v.begin(), numbers);
     const auto kept = std::unique(v.begin(), numbers);
     // +0 and -0 are one value: the one met first in m, as the sorted entries give it.
     const auto zero = std::lower_bound(v.begin(), kept, 0.0);

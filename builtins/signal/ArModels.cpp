@@ -25,6 +25,14 @@ Eigen::VectorXcd steering(int m, double w)
     return e;
 }
 
+// For the loops over every sample of a long signal, a few arithmetic
+// operations a pass.
+void stopEvery(long long pass)
+{
+    if (InterruptPoll::requestedEvery(pass, 1 << 16))
+        throw InterruptPoll::Stopped();
+}
+
 int correlationSize(int p, int n)
 {
     return std::max(std::min(2 * p, n), p + 1);
@@ -40,8 +48,10 @@ Vec ArModels::autocorrelation(const Vec& x, int maxLag)
         return r;
     for (int k = 0; k <= maxLag && k < n; ++k) {
         double s = 0.0;
-        for (int d = k; d < n; ++d)
+        for (int d = k; d < n; ++d) {
             s += x[std::size_t(d)] * x[std::size_t(d - k)];
+            stopEvery(d);
+        }
         r[std::size_t(k)] = s / n;
     }
     return r;
@@ -98,6 +108,7 @@ bool ArModels::burg(const Vec& x, int order, ArModel* model)
         double num = 0.0;
         double den = 0.0;
         for (int k = i; k < n; ++k) {
+            stopEvery(k);
             num += f[std::size_t(k)] * b[std::size_t(k - 1)];
             den += f[std::size_t(k)] * f[std::size_t(k)] + b[std::size_t(k - 1)] * b[std::size_t(k - 1)];
         }
@@ -111,6 +122,7 @@ bool ArModels::burg(const Vec& x, int order, ArModel* model)
         // The new backward error of sample k comes from the old one of k - 1;
         // going down keeps b[k - 1] old until it is read.
         for (int k = n - 1; k >= i; --k) {
+            stopEvery(k);
             const double fk = f[std::size_t(k)];
             const double bk = b[std::size_t(k - 1)];
             f[std::size_t(k)] = fk + g * bk;
@@ -130,7 +142,9 @@ bool ArModels::covariance(const Vec& x, int p, bool modified, ArModel* model)
         return false;
     Eigen::MatrixXd R = Eigen::MatrixXd::Zero(p, p);
     Eigen::VectorXd v = Eigen::VectorXd::Zero(p);
+    long long work = 0;
     for (int t = p; t < n; ++t) {
+        InterruptPoll::stopAfter(&work, static_cast<long long>(p) * (p + 1) + 4);
         const double weight = modified && t > p ? 2.0 : 1.0;
         for (int i = 0; i < p; ++i) {
             for (int k = 0; k < p; ++k)
@@ -144,6 +158,7 @@ bool ArModels::covariance(const Vec& x, int p, bool modified, ArModel* model)
         a[std::size_t(i) + 1] = std::isfinite(c(i)) ? c(i) : 0.0;
     double e = 0.0;
     for (int t = p; t < n; ++t) {
+        InterruptPoll::stopAfter(&work, p + 4);
         double pred = x[std::size_t(t)];
         for (int j = 1; j <= p; ++j)
             pred += a[std::size_t(j)] * x[std::size_t(t - j)];
@@ -161,7 +176,10 @@ SpectrumEstimate ArModels::arSpectrum(const ArModel& model, int nfft, double fs)
     if (p < 1)
         return s;
     s.frequencies = SpectralMath::frequencyGrid(nfft, fs);
+    long long work = 0;
     for (int k = 0; k <= nfft / 2; ++k) {
+        // Two sines an order: some forty operations.
+        InterruptPoll::stopAfter(&work, 40LL * p + 8);
         const double w = 2 * kPi * k / nfft;
         double re = 1.0;
         double im = 0.0;
@@ -194,7 +212,9 @@ SpectrumEstimate ArModels::eigenvectorSpectrum(const Vec& x, int p, int nfft, do
         inverse = R.completeOrthogonalDecomposition().pseudoInverse();
     s.frequencies = SpectralMath::frequencyGrid(nfft, fs);
     const Eigen::MatrixXcd rinv = inverse.cast<std::complex<double>>();
+    long long work = 0;
     for (int j = 0; j <= nfft / 2; ++j) {
+        InterruptPoll::stopAfter(&work, 4LL * m * (m + 10));
         const Eigen::VectorXcd e = steering(m, 2 * kPi * j / nfft);
         const std::complex<double> q = e.adjoint() * rinv * e;
         s.power.push_back(1.0 / std::max(std::abs(q), kFloor));
@@ -215,7 +235,9 @@ SpectrumEstimate ArModels::musicSpectrum(const Vec& x, int p, int nfft, double f
     const int noise = std::max(m - p, 1);
     const Eigen::MatrixXcd v = eig.eigenvectors().leftCols(noise).cast<std::complex<double>>();
     s.frequencies = SpectralMath::frequencyGrid(nfft, fs);
+    long long work = 0;
     for (int j = 0; j <= nfft / 2; ++j) {
+        InterruptPoll::stopAfter(&work, 4LL * m * (noise + 10));
         const Eigen::VectorXcd y = v.transpose() * steering(m, 2 * kPi * j / nfft);
         s.power.push_back(1.0 / std::max(y.squaredNorm(), kFloor));
     }
@@ -242,6 +264,7 @@ SpectrumEstimate ArModels::multitaperSpectrum(const Vec& x, int tapers, int nfft
         double energy = 0.0;
         Vec w(std::size_t(n), 0.0);
         for (int i = 0; i < n; ++i) {
+            stopEvery(i);
             w[std::size_t(i)] = std::sin((t + 1) * kPi * (i + 0.5) / n);
             energy += w[std::size_t(i)] * w[std::size_t(i)];
         }

@@ -6,9 +6,11 @@
 #include "core/ExceptionText.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -159,12 +161,17 @@ Result shift(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
         // fftshift moves the zero bin to the middle: a rotation by floor(n/2).
         const int by = inverse ? n - n / 2 : n / 2;
         Eigen::MatrixXcd out(x.rows(), x.cols());
-        for (int k = 0; k < n; ++k) {
-            if (dim == 1)
-                out.row((k + by) % n) = x.row(k);
-            else
-                out.col((k + by) % n) = x.col(k);
-        }
+        // Rows or columns over the cores, which polls Ctrl+C between blocks.
+        const long long other = dim == 1 ? x.cols() : x.rows();
+        ParallelElements::run(n, x.size() >= (1 << 18) ? 2 : n + 1, std::max<long long>(1, 8192 / std::max(other, 1LL)),
+                              [&](long long first, long long last) {
+                                  for (long long k = first; k < last; ++k) {
+                                      if (dim == 1)
+                                          out.row((k + by) % n) = x.row(k);
+                                      else
+                                          out.col((k + by) % n) = x.col(k);
+                                  }
+                              });
         x = std::move(out);
     }
     return valueResult(complexValue(x, true));

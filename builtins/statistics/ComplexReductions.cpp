@@ -2,6 +2,7 @@
 
 #include "builtins/statistics/StatisticsData.h"
 #include "core/ElementPairing.h"
+#include "core/InterruptibleSort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,7 +140,7 @@ NVRComplexMatrix ComplexReductions::sorted(const NVRComplexMatrix& z, int dim, b
         std::vector<int> order(std::size_t(std::max(v.re.n, 0)));
         for (int k = 0; k < v.re.n; ++k)
             order[std::size_t(k)] = k;
-        std::stable_sort(order.begin(), order.end(), [&v, descending](int a, int b) {
+        InterruptibleSort::stableSort(order.begin(), order.end(), [&v, descending](int a, int b) {
             if (isNaN(v[a]) || isNaN(v[b]))
                 return descending ? isNaN(v[a]) && !isNaN(v[b]) : !isNaN(v[a]) && isNaN(v[b]);
             return better(v[a], v[b], descending);

@@ -3,6 +3,7 @@
 #include "builtins/statistics/ComplexReductions.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
@@ -122,10 +123,10 @@ NVRMatrixDouble CumulativeBuiltins::sortAlong(const NVRMatrixDouble& m, int dim,
         out = StatisticsData::transform(m, dim, [descending](StatisticsData::Slice v) {
             const auto firstNaN = std::partition(v.begin(), v.end(), [](double x) { return !std::isnan(x); });
             if (descending) {
-                std::sort(v.begin(), firstNaN, std::greater<double>());
+                InterruptibleSort::sort(v.begin(), firstNaN, std::greater<double>());
                 std::rotate(v.begin(), firstNaN, v.end());
             } else {
-                std::sort(v.begin(), firstNaN);
+                InterruptibleSort::sort(v.begin(), firstNaN);
             }
             return v;
         });
@@ -138,7 +139,7 @@ NVRMatrixDouble CumulativeBuiltins::sortAlong(const NVRMatrixDouble& m, int dim,
         keyed.resize(std::size_t(v.n));
         for (int k = 0; k < v.n; ++k)
             keyed[std::size_t(k)] = {v[k], k};
-        std::sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
+        InterruptibleSort::sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
             if (before(a.first, b.first, descending))
                 return true;
             if (before(b.first, a.first, descending))
@@ -238,7 +239,7 @@ Result CumulativeBuiltins::evaluateSortrows(NVRExpressionEvaluator& ev, const Ar
     }
     std::vector<int> order(std::size_t(a.rows()));
     std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](int r1, int r2) {
+    InterruptibleSort::stableSort(order.begin(), order.end(), [&](int r1, int r2) {
         for (int c : columns) {
             const int j = std::abs(c) - 1;
             const bool descending = c < 0;

@@ -1,6 +1,7 @@
 #include "builtins/statistics/DistributionBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
 
@@ -64,15 +65,15 @@ void arrangeForQuantiles(Slice& v, const std::vector<double>& probabilities)
             ranks.push_back(lo);
         }
     }
-    std::sort(ranks.begin(), ranks.end());
+    InterruptibleSort::sort(ranks.begin(), ranks.end());
     ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
     if (ranks.size() > 16) {
-        std::sort(v.begin(), v.end());
+        InterruptibleSort::sort(v.begin(), v.end());
         return;
     }
     auto from = v.begin();
     for (std::size_t r : ranks) {
-        std::nth_element(from, v.begin() + std::ptrdiff_t(r), v.end());
+        InterruptibleSort::nthElement(from, v.begin() + std::ptrdiff_t(r), v.end());
         from = v.begin() + std::ptrdiff_t(r) + 1;
     }
 }

@@ -1,6 +1,7 @@
 #include "builtins/statistics/GroupingBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
@@ -47,7 +48,7 @@ Result GroupingBuiltins::evaluateFindgroups(NVRExpressionEvaluator& ev, const Ar
     if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("GroupingBuiltins", "findgroups仅支持数值参数"), &x, &failure))
         return failure;
     std::vector<double> distinct = StatisticsData::withoutNaN(x.toStdVector());
-    std::sort(distinct.begin(), distinct.end());
+    InterruptibleSort::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     NVRMatrixDouble groups(x.rows(), x.cols());
     for (Eigen::Index k = 0; k < x.eigen().size(); ++k) {

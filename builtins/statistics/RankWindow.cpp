@@ -1,6 +1,7 @@
 #include "builtins/statistics/RankWindow.h"
 
 #include "core/InterruptPoll.h"
+#include "core/InterruptibleSort.h"
 
 #include <algorithm>
 #include <cmath>
@@ -89,7 +90,7 @@ void RankWindow::deviations(const double* x, long long n, Reach reach, bool omit
         if (!std::isnan(x[i]))
             order.push_back(i);
     }
-    std::stable_sort(order.begin(), order.end(), [x](int a, int b) { return x[a] < x[b]; });
+    InterruptibleSort::stableSort(order.begin(), order.end(), [x](int a, int b) { return x[a] < x[b]; });
     std::vector<int> rankOf(std::size_t(n), -1);
     std::vector<double> sorted(order.size());
     for (std::size_t r = 0; r < order.size(); ++r) {

@@ -3,6 +3,7 @@
 #include "builtins/statistics/ComplexReductions.h"
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/InterruptibleSort.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -157,7 +158,7 @@ std::pair<double, double> modeOf(const View& v)
     Slice s = StatisticsData::withoutNaN(v.copy());
     if (s.empty())
         return {kNaN, 0.0};
-    std::sort(s.begin(), s.end());
+    InterruptibleSort::sort(s.begin(), s.end());
     double best = s.front();
     std::size_t bestCount = 0;
     for (std::size_t i = 0; i < s.size();) {

@@ -2,6 +2,7 @@
 
 #include "builtins/statistics/BlockWindows.h"
 #include "core/InterruptPoll.h"
+#include "core/InterruptibleSort.h"
 #include "core/ParallelElements.h"
 
 #include <algorithm>
@@ -120,7 +121,7 @@ public:
         const std::size_t n = x.size();
         std::vector<int> order(n);
         std::iota(order.begin(), order.end(), 0);
-        std::sort(order.begin(), order.end(), [&x](int a, int b) {
+        InterruptibleSort::sort(order.begin(), order.end(), [&x](int a, int b) {
             // NaN last: it never enters the tree.
             const bool na = std::isnan(x[std::size_t(a)]);
             const bool nb = std::isnan(x[std::size_t(b)]);

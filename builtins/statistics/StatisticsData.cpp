@@ -5,6 +5,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
+#include "core/InterruptibleSort.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -16,6 +17,14 @@ using Result = StatisticsData::Result;
 using Slice = StatisticsData::Slice;
 
 namespace {
+
+// A slice costs a call and copies besides its elements: the work counted
+// for Ctrl+C is weighted so a poll comes every few milliseconds.
+void pollAfterSlice(long long* work, long long length)
+{
+    InterruptPoll::stopAfter(work, 16 * (length + 16));
+}
+
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -201,8 +210,11 @@ NVRMatrixDouble StatisticsData::reduce(const NVRMatrixDouble& m, int dim,
     NVRMatrixDouble out = reducedShape(m, dim);
     const int count = sliceCount(m, dim);
     double* data = out.eigen().data();
-    for (int s = 0; s < count; ++s)
+    long long work = 0;
+    for (int s = 0; s < count; ++s) {
         data[s] = f(view(m, dim, s));
+        pollAfterSlice(&work, sliceLength(m, dim));
+    }
     return out;
 }
 
@@ -211,8 +223,12 @@ NVRMatrixDouble StatisticsData::transform(const NVRMatrixDouble& m, int dim,
 {
     NVRMatrixDouble out(m.rows(), m.cols());
     const int count = sliceCount(m, dim);
-    for (int s = 0; s < count; ++s)
+    const long long length = sliceLength(m, dim);
+    long long work = 0;
+    for (int s = 0; s < count; ++s) {
         putSlice(out, dim, s, f(slice(m, dim, s)));
+        pollAfterSlice(&work, length);
+    }
     return out;
 }
 
@@ -225,13 +241,18 @@ NVRMatrixDouble StatisticsData::transformInto(const NVRMatrixDouble& m, int dim,
     const int count = sliceCount(m, dim);
     if (dim != 2 || in.rows() == 1) {
         // Slices one after the other: columns, a row vector, single elements.
-        for (int s = 0; s < count; ++s)
+        long long work = 0;
+        for (int s = 0; s < count; ++s) {
             write(in.data() + s * n, n, out.data() + s * n);
+            pollAfterSlice(&work, n);
+        }
         return NVRMatrixDouble(std::move(out));
     }
     Slice row(static_cast<std::size_t>(n));
     Slice written(static_cast<std::size_t>(n));
+    long long work = 0;
     for (int s = 0; s < count; ++s) {
+        pollAfterSlice(&work, n);
         for (long long j = 0; j < n; ++j)
             row[std::size_t(j)] = in(s, j);
         write(row.data(), n, written.data());
@@ -295,7 +316,7 @@ double StatisticsData::median(Slice v)
         return kNaN;
     const std::size_t n = v.size();
     const std::size_t mid = n / 2;
-    std::nth_element(v.begin(), v.begin() + std::ptrdiff_t(mid), v.end());
+    InterruptibleSort::nthElement(v.begin(), v.begin() + std::ptrdiff_t(mid), v.end());
     const double upper = v[mid];
     if (n % 2)
         return upper;

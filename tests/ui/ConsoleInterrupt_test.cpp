@@ -83,7 +83,39 @@ INSTANTIATE_TEST_SUITE_P(
                       // A goal of 10^8 values stopped while it is read.
                       LongLine{"z = fgoalattain(@(x) x, 0, zeros(1e8, 1));", "z"},
                       // One FFTW call of seconds: a prime length.
-                      LongLine{"z = ifft(1:10, 8388617);", "z"}),
+                      LongLine{"z = ifft(1:10, 8388617);", "z"},
+                      // One draw after another from a single stream.
+                      LongLine{"z = randn(10000);", "z"},
+                      // One sort of seconds in a single library call.
+                      LongLine{"z = sort(rand(1, 50000000));", "z"},
+                      LongLine{"z = unique(rand(1, 50000000));", "z"},
+                      LongLine{"z = uniquetol(rand(1, 50000000));", "z"},
+                      LongLine{"z = union(rand(1, 30000000), rand(1, 30000000));", "z"},
+                      LongLine{"z = intersect(rand(1, 30000000), rand(1, 30000000));", "z"},
+                      LongLine{"z = setdiff(rand(1, 30000000), rand(1, 30000000));", "z"},
+                      LongLine{"z = setxor(rand(1, 30000000), rand(1, 30000000));", "z"},
+                      LongLine{"z = fftshift(rand(8000));", "z"},
+                      // A slice at a time along each dimension.
+                      LongLine{"z = del2(rand(8000));", "z"},
+                      LongLine{"z = laplacian(rand(8000));", "z"},
+                      LongLine{"z = gradient(rand(8000));", "z"},
+                      LongLine{"z = curl(rand(6000), rand(6000));", "z"},
+                      LongLine{"z = divergence(rand(6000), rand(6000));", "z"},
+                      // Each element a slice of its own.
+                      LongLine{"z = prod(rand(1, 80000000), 3);", "z"},
+                      LongLine{"z = median(rand(1, 80000000));", "z"},
+                      LongLine{"z = mode(rand(1, 30000000));", "z"},
+                      // Filled a row at a time.
+                      LongLine{"z = magic(10000);", "z"},
+                      LongLine{"z = hilb(10000);", "z"},
+                      LongLine{"z = pascal(3000);", "z"},
+                      // Passes over every sample of a long signal.
+                      LongLine{"z = pburg(rand(1, 30000000), 3);", "z"},
+                      LongLine{"z = pyulear(rand(1, 30000000), 3);", "z"},
+                      LongLine{"z = pcov(rand(1, 30000000), 3);", "z"},
+                      LongLine{"z = pmcov(rand(1, 30000000), 3);", "z"},
+                      LongLine{"z = pmusic(rand(1, 30000000), 3);", "z"},
+                      LongLine{"z = peig(rand(1, 30000000), 3);", "z"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace

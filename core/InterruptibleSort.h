@@ -1,0 +1,70 @@
+#pragma once
+
+#include "core/InterruptPoll.h"
+
+#include <algorithm>
+#include <functional>
+
+// The standard sorts with Ctrl+C polled from the comparison: one sort of
+// 10^7 values is a single call of seconds. On Ctrl+C the comparison throws
+// InterruptPoll::Stopped and the range is left holding its own values in
+// some order, which the caller drops with the rest of its work. The count
+// of comparisons is kept per thread across calls, so many short sorts (one
+// per column) poll as often as one long one.
+class InterruptibleSort {
+public:
+    template <class It, class Less>
+    static void sort(It first, It last, Less less)
+    {
+        std::sort(first, last, Polling<Less>{less});
+    }
+    template <class It>
+    static void sort(It first, It last)
+    {
+        sort(first, last, std::less<>());
+    }
+
+    template <class It, class Less>
+    static void stableSort(It first, It last, Less less)
+    {
+        std::stable_sort(first, last, Polling<Less>{less});
+    }
+    template <class It>
+    static void stableSort(It first, It last)
+    {
+        stableSort(first, last, std::less<>());
+    }
+
+    template <class It, class Less>
+    static void nthElement(It first, It nth, It last, Less less)
+    {
+        std::nth_element(first, nth, last, Polling<Less>{less});
+    }
+    template <class It>
+    static void nthElement(It first, It nth, It last)
+    {
+        nthElement(first, nth, last, std::less<>());
+    }
+
+private:
+    // About a millisecond of comparisons between polls.
+    static constexpr long long kStride = 1 << 18;
+
+    static long long& count()
+    {
+        static thread_local long long n = 0;
+        return n;
+    }
+
+    template <class Less>
+    struct Polling {
+        Less less;
+        template <class A, class B>
+        bool operator()(const A& a, const B& b)
+        {
+            if (InterruptPoll::requestedEvery(++count(), kStride))
+                throw InterruptPoll::Stopped();
+            return less(a, b);
+        }
+    };
+};
