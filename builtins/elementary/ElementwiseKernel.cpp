@@ -303,12 +303,15 @@ ElementwiseKernel::Outcome ElementwiseKernel::apply(const Function& f, const QVa
                 *out = QVariant::fromValue(NVRMatrixDouble(std::move(y)));
             return Done;
         }
-        // Values inside the domain keep their real answers exactly.
+        // Values inside the domain keep their real answers exactly; over
+        // the cores, which polls Ctrl+C between blocks.
         Eigen::MatrixXcd z(x.rows(), x.cols());
-        for (long long k = 0; k < n; ++k) {
-            const double v = x.data()[k];
-            z.data()[k] = f.leavesDomain(v) ? f.complex(Complex(v, 0.0)) : Complex(f.real(v), 0.0);
-        }
+        ParallelElements::run(n, ParallelElements::kExpensiveFrom, [&](long long begin, long long end) {
+            for (long long k = begin; k < end; ++k) {
+                const double v = x.data()[k];
+                z.data()[k] = f.leavesDomain(v) ? f.complex(Complex(v, 0.0)) : Complex(f.real(v), 0.0);
+            }
+        });
         *out = complexValue(z, scalarForm);
         return Done;
     }

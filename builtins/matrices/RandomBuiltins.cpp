@@ -4,6 +4,7 @@
 #include "builtins/matrices/RandomSource.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <climits>
@@ -19,7 +20,7 @@ namespace {
 
 Result caught(const char* catchText, const std::exception& e)
 {
-    return makeResult(ComputationError, QCoreApplication::translate("RandomBuiltins", catchText).arg(ExceptionText::of(e)));
+    return ExceptionText::failure(QCoreApplication::translate("RandomBuiltins", catchText), e);
 }
 
 bool wholeNumber(double x, long long* out)
@@ -139,9 +140,15 @@ Result RandomBuiltins::evaluateRandi(NVRExpressionEvaluator& ev, const Args& arg
         return failure;
     try {
         NVRMatrixDouble out(static_cast<int>(rows), static_cast<int>(cols));
-        for (int j = 0; j < out.cols(); ++j)
-            for (int i = 0; i < out.rows(); ++i)
+        // One draw after another from one stream: polled every few thousand.
+        long long drawn = 0;
+        for (int j = 0; j < out.cols(); ++j) {
+            for (int i = 0; i < out.rows(); ++i) {
                 out(i, j) = static_cast<double>(RandomSource::integer(low, high));
+                if (InterruptPoll::requestedEvery(++drawn))
+                    throw InterruptPoll::Stopped();
+            }
+        }
         if (out.rows() == 1 && out.cols() == 1 && sizes.size() <= 2)
             return doubleResult(out(0, 0));
         if (sizes.size() > 2 && out.rows() * out.cols() > 0)
@@ -169,8 +176,11 @@ Result RandomBuiltins::evaluateRandperm(NVRExpressionEvaluator& ev, const Args& 
         std::vector<double> p(static_cast<std::size_t>(n));
         std::iota(p.begin(), p.end(), 1.0);
         // Fisher-Yates, only as far as the k entries returned.
-        for (int i = 0; i < k; ++i)
+        for (int i = 0; i < k; ++i) {
             std::swap(p[std::size_t(i)], p[std::size_t(RandomSource::integer(i, n - 1))]);
+            if (InterruptPoll::requestedEvery(i + 1))
+                throw InterruptPoll::Stopped();
+        }
         NVRMatrixDouble out(1, k);
         for (int i = 0; i < k; ++i)
             out(0, i) = p[std::size_t(i)];

@@ -30,7 +30,7 @@ QString tr(const char* text)
 
 Result caught(const char* catchText, const std::exception& e)
 {
-    return makeResult(ComputationError, tr(catchText).arg(ExceptionText::of(e)));
+    return ExceptionText::failure(tr(catchText), e);
 }
 
 bool readNumber(NVRExpressionEvaluator& ev, const QString& text, const QString& message, double* out,
@@ -234,11 +234,17 @@ Result RangeBuiltins::evaluateMeshgrid(NVRExpressionEvaluator& ev, const Args& a
         const bool bothGrids = OutputCount::current() >= 2;
         NVRMatrixDouble gx(int(y.size()), int(x.size()));
         NVRMatrixDouble gy = bothGrids ? NVRMatrixDouble(int(y.size()), int(x.size())) : NVRMatrixDouble();
-        for (int j = 0; j < gx.cols(); ++j)
+        // Ctrl+C is polled every few thousand columns.
+        long long work = 0;
+        for (int j = 0; j < gx.cols(); ++j) {
             gx.eigen().col(j).setConstant(x[std::size_t(j)]);
+            InterruptPoll::stopAfter(&work, gx.rows() + 16);
+        }
         if (bothGrids) {
-            for (int j = 0; j < gy.cols(); ++j)
+            for (int j = 0; j < gy.cols(); ++j) {
                 gy.eigen().col(j) = Eigen::Map<const Eigen::VectorXd>(y.data(), Eigen::Index(y.size()));
+                InterruptPoll::stopAfter(&work, gy.rows() + 16);
+            }
         }
         // [X, Y] = meshgrid(...): the grids are the outputs, nothing else is written.
         Result out = matrixResult(NVRMatrixDouble(gx));

@@ -229,9 +229,10 @@ bool observations(NVRExpressionEvaluator& ev, const Args& args, const QString& n
 Eigen::MatrixXd covarianceOf(const Eigen::MatrixXd& x, int normalisation)
 {
     const Eigen::RowVectorXd mean = x.colwise().mean();
-    const Eigen::MatrixXd centred = x.rowwise() - mean;
+    const NVRMatrixDouble centred(Eigen::MatrixXd(x.rowwise() - mean));
     const double n = double(x.rows());
-    return (centred.adjoint() * centred) / (normalisation == 1 ? n : n - 1.0);
+    // The matrix product, which a long one lets Ctrl+C leave.
+    return (centred.transpose() * centred).eigen() / (normalisation == 1 ? n : n - 1.0);
 }
 
 }  // namespace

@@ -109,6 +109,15 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = magic(10000);", "z"},
                       LongLine{"z = hilb(10000);", "z"},
                       LongLine{"z = pascal(3000);", "z"},
+                      // Draws one after another from a single stream.
+                      LongLine{"z = randi(10, 10000);", "z"},
+                      LongLine{"z = randperm(100000000);", "z"},
+                      // The product of the centred columns.
+                      LongLine{"z = cov(rand(8000));", "z"},
+                      LongLine{"z = corrcoef(rand(8000));", "z"},
+                      // Values outside the domain: complex answers.
+                      LongLine{"z = asec(rand(8000));", "z"},
+                      LongLine{"z = acosh(rand(8000));", "z"},
                       // Passes over every sample of a long signal.
                       LongLine{"z = pburg(rand(1, 30000000), 3);", "z"},
                       LongLine{"z = pyulear(rand(1, 30000000), 3);", "z"},
