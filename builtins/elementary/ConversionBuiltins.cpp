@@ -5,6 +5,7 @@
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/ExceptionText.h"
+#include "core/InterruptPoll.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -52,7 +53,9 @@ Result complexTest(const QVariant& value, bool (*parts)(double, double))
     NVRComplexMatrix m;
     toComplexMatrix(value, &m);
     NVRMatrixDouble z(m.rows(), m.cols());
+    long long work = 0;
     for (int j = 0; j < m.cols(); ++j) {
+        InterruptPoll::stopAfter(&work, m.rows() + 16);
         for (int i = 0; i < m.rows(); ++i) {
             const std::complex<double> c = m.at(i, j);
             z(i, j) = parts(c.real(), c.imag()) ? 1.0 : 0.0;
@@ -89,7 +92,10 @@ Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow
             return makeResult(ArgumentError, text(row.type));
         const NVRMatrixDouble& m = x.values();
         NVRMatrixDouble z(m.rows(), m.cols());
+        // A column at a time, Ctrl+C polled every few thousand elements.
+        long long work = 0;
         for (int j = 0; j < m.cols(); ++j) {
+            InterruptPoll::stopAfter(&work, m.rows() + 16);
             for (int i = 0; i < m.rows(); ++i) {
                 if (!row.f(m(i, j), &z(i, j)))
                     return makeResult(ArgumentError, nanToLogicalText());
@@ -99,7 +105,7 @@ Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow
             return x.isMatrixForm() ? matrixResult(std::move(z)) : doubleResult(z(0, 0));
         return x.isMatrixForm() ? LogicalValues::matrix(std::move(z)) : LogicalValues::scalar(z(0, 0) != 0.0);
     } catch (const std::exception& e) {
-        return makeResult(ComputationError, text(row.catchText).arg(ExceptionText::of(e)));
+        return ExceptionText::failure(text(row.catchText), e);
     }
 }
 
@@ -191,7 +197,9 @@ Result ConversionBuiltins::evaluateXor(NVRExpressionEvaluator& ev, const Args& a
         return makeResult(ArgumentError, QCoreApplication::translate("ConversionBuiltins", "矩阵维度不匹配"));
     try {
         NVRMatrixDouble z(rows, cols);
+        long long work = 0;
         for (int j = 0; j < cols; ++j) {
+            InterruptPoll::stopAfter(&work, rows + 16);
             for (int i = 0; i < rows; ++i) {
                 const double x = a.at(i, j);
                 const double y = b.at(i, j);

@@ -5,6 +5,7 @@
 #include "builtins/types/OrderTestBuiltins.h"
 #include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
+#include "core/InterruptPoll.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -65,10 +66,13 @@ bool isNumericClass(const QString& name)
 bool codesToText(const NVRMatrixDouble& m, QString* out)
 {
     QString text;
+    long long work = 0;
     for (int i = 0; i < m.rows(); ++i) {
         if (i > 0)
             text += QLatin1Char('\n');
         for (int j = 0; j < m.cols(); ++j) {
+            // A character costs a few times an element: polled every few thousand.
+            InterruptPoll::stopAfter(&work, 64);
             const double x = m(i, j);
             if (!std::isfinite(x) || x < 0 || x > 65535)
                 return false;
@@ -82,10 +86,14 @@ bool codesToText(const NVRMatrixDouble& m, QString* out)
 QString matrixText(const NVRMatrixDouble& m)
 {
     QStringList rows;
+    long long work = 0;
     for (int i = 0; i < m.rows(); ++i) {
         QStringList row;
-        for (int j = 0; j < m.cols(); ++j)
+        for (int j = 0; j < m.cols(); ++j) {
+            // Each number's digits cost a microsecond or so.
+            InterruptPoll::stopAfter(&work, 2000);
             row << TextValues::shortNumber(m(i, j));
+        }
         rows << row.join(QStringLiteral(", "));
     }
     return QLatin1Char('[') + rows.join(QStringLiteral("; ")) + QLatin1Char(']');

@@ -118,6 +118,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Values outside the domain: complex answers.
                       LongLine{"z = asec(rand(8000));", "z"},
                       LongLine{"z = acosh(rand(8000));", "z"},
+                      // Conversions a column or a character at a time.
+                      LongLine{"z = int32(rand(10000));", "z"},
+                      LongLine{"z = char(65 * ones(8000));", "z"},
+                      LongLine{"z = string(rand(3000));", "z"},
                       // Passes over every sample of a long signal.
                       LongLine{"z = pburg(rand(1, 30000000), 3);", "z"},
                       LongLine{"z = pyulear(rand(1, 30000000), 3);", "z"},
