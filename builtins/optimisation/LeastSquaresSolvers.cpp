@@ -141,11 +141,12 @@ Eigen::VectorXd LeastSquaresSolvers::nonNegative(const Eigen::MatrixXd& C, const
             z(cols[k]) = zp(Eigen::Index(k));
         return z;
     };
-    long long work = 0;
     for (int outer = 0; outer < 3 * n + 30; ++outer) {
         // Many unknowns take many passes: at Ctrl+C the answer so far is
         // returned and the caller reports the interruption.
-        if (InterruptPoll::requestedAfter(&work, C.size()))
+        // Each pass solves a least-squares problem of the passive columns:
+        // milliseconds to a second, so every pass looks at the key.
+        if (InterruptPoll::requested())
             break;
         const Eigen::VectorXd w = C.transpose() * (d - C * x);
         Eigen::Index best = -1;
@@ -156,6 +157,8 @@ Eigen::VectorXd LeastSquaresSolvers::nonNegative(const Eigen::MatrixXd& C, const
             break;
         passive[std::size_t(best)] = true;
         for (int inner = 0; inner < 3 * n + 30; ++inner) {
+            if (InterruptPoll::requested())
+                break;
             const Eigen::VectorXd z = solvePassive();
             bool allPositive = true;
             for (Eigen::Index j = 0; j < n; ++j)

@@ -5,6 +5,7 @@
 #include "builtins/optimisation/OptimArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
+#include "core/NVRMatrixDouble.h"
 #include "core/NVRExpressionEvaluator.h"
 #include <QCoreApplication>
 
@@ -71,7 +72,10 @@ Result LinearLeastSquaresBuiltins::evaluateLsqlin(NVRExpressionEvaluator& ev, co
             return makeResult(ArgumentError, x0Message);
         if (x0.size() == 0)
             x0 = Eigen::VectorXd::Zero(C.cols());
-        const ActiveSetQp::Outcome o = ActiveSetQp::solve(C.transpose() * C, -(C.transpose() * d.col(0)), cons, x0,
+        // The normal matrix as a matrix product, which a long one lets Ctrl+C leave.
+        const NVRMatrixDouble c(C);
+        const Eigen::MatrixXd normal = (c.transpose() * c).eigen();
+        const ActiveSetQp::Outcome o = ActiveSetQp::solve(normal, -(C.transpose() * d.col(0)), cons, x0,
                                                           std::max(settings.MaxIter, 1) * 10);
         if (o.status == ActiveSetQp::Infeasible)
             return makeResult(ComputationError, QCoreApplication::translate("LinearLeastSquaresBuiltins", "lsqlin求解失败: 约束没有可行点"));

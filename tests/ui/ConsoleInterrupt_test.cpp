@@ -122,6 +122,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = int32(rand(10000));", "z"},
                       LongLine{"z = char(65 * ones(8000));", "z"},
                       LongLine{"z = string(rand(3000));", "z"},
+                      // Active-set passes, each a least-squares solve.
+                      LongLine{"z = lsqnonneg(rand(3000), rand(3000, 1));", "z"},
+                      LongLine{"z = lsqlin(rand(6000), rand(6000, 1));", "z"},
                       // Passes over every sample of a long signal.
                       LongLine{"z = pburg(rand(1, 30000000), 3);", "z"},
                       LongLine{"z = pyulear(rand(1, 30000000), 3);", "z"},
