@@ -3,6 +3,7 @@
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/linalg/MatrixNorms.h"
 #include "builtins/linalg/SpectralKernels.h"
+#include "core/AbandonableCall.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRMatrixDoubleLapack.h"
@@ -12,6 +13,7 @@
 #include <Eigen/Eigenvalues>
 
 #include <algorithm>
+#include <memory>
 #include <QCoreApplication>
 
 using Result = DecompositionBuiltins::Result;
@@ -205,9 +207,21 @@ Result DecompositionBuiltins::evaluateHess(NVRExpressionEvaluator& ev, const Arg
     try {
         if (a.isEmpty())
             return LinalgArguments::multiOutput(NVRMatrixDouble(), {NVRMatrixDouble(), NVRMatrixDouble()});
-        const Eigen::HessenbergDecomposition<Eigen::MatrixXd> h(std::as_const(a).eigen());
-        NVRMatrixDouble hm(Eigen::MatrixXd(h.matrixH()));
-        NVRMatrixDouble p(Eigen::MatrixXd(h.matrixQ()));
+        // One long call with no place to poll Ctrl+C: a large one runs where
+        // the key can leave it, on its own copy.
+        struct Call {
+            Eigen::MatrixXd a, h, q;
+        };
+        const auto c = std::make_shared<Call>();
+        c->a = std::as_const(a).eigen();
+        const double n = double(c->a.rows());
+        AbandonableCall::run(4.0 * n * n * n, [c] {
+            const Eigen::HessenbergDecomposition<Eigen::MatrixXd> h(c->a);
+            c->h = h.matrixH();
+            c->q = h.matrixQ();
+        });
+        NVRMatrixDouble hm(std::move(c->h));
+        NVRMatrixDouble p(std::move(c->q));
         NVRMatrixDouble shown = hm;
         return LinalgArguments::multiOutput(std::move(shown), {std::move(p), std::move(hm)});
     } catch (const std::exception& e) {

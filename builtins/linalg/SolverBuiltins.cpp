@@ -3,6 +3,7 @@
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/linalg/MatrixNorms.h"
 #include "core/EvaluatorResults.h"
+#include "core/NVRMatrixDoubleLapack.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <Eigen/LU>
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 #include <QCoreApplication>
 
 using Result = SolverBuiltins::Result;
@@ -21,21 +23,26 @@ constexpr double kEps = std::numeric_limits<double>::epsilon();
 
 QString tr(const char* text) { return QCoreApplication::translate("SolverBuiltins", text); }
 
+// LAPACK's factor and solve, each a call Ctrl+C can leave when large.
 Result solveSquare(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
 {
-    const Eigen::PartialPivLU<Eigen::MatrixXd> lu(a.eigen());
-    const auto pivots = lu.matrixLU().diagonal();
-    const bool finite = a.eigen().allFinite();
-    for (Eigen::Index i = 0; i < pivots.size(); ++i)
-        if (pivots(i) == 0.0 || (finite && !std::isfinite(pivots(i))))
-            return makeResult(ComputationError, QCoreApplication::translate("SolverBuiltins", "矩阵A接近奇异，无法求解"));
-    Eigen::MatrixXd x(a.cols(), b.cols());
-    x.noalias() = lu.solve(b.eigen());
+    using Lapack = NVRMatrixDoubleLapack;
+    const Eigen::MatrixXd& m = a.eigen();
+    const QString singular = QCoreApplication::translate("SolverBuiltins", "矩阵A接近奇异，无法求解");
+    Lapack::Lu lu;
+    if (!Lapack::luFactor(m, &lu))
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "LU decomposition failed"));
+    const bool finite = m.allFinite();
+    if (Lapack::exactlySingular(lu, finite))
+        return makeResult(ComputationError, singular);
+    Eigen::MatrixXd x = b.eigen();
+    if (!Lapack::luSolve(lu, &x))
+        return makeResult(ComputationError, singular);
     Result out = matrixResult(NVRMatrixDouble(std::move(x)));
     // The reciprocal condition estimate is relative to the matrix's own
-    // scale, so 1e-20 * eye(2) solves quietly while [1 1; 1 1+1e-17] warns.
-    const double rcond = lu.rcond();
-    if (finite && rcond < kEps)
+    // scale, so 1e-20 * eye(2) solves quietly while [1 1; 1 1+1e-15] warns.
+    const double rcond = finite ? Lapack::luRcond(lu, m.cwiseAbs().colwise().sum().maxCoeff()) : 1.0;
+    if (rcond < kEps)
         out.errorMessage = QCoreApplication::translate("SolverBuiltins", "警告: 矩阵接近奇异或缩放不良，结果可能不准确。RCOND = %1")
                                .arg(rcond, 0, 'e', 6);
     return out;

@@ -80,6 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"x = rand(8000) \\ rand(8000, 1);", "x"},
                       // Scaling and squaring in one library call.
                       LongLine{"z = expm(rand(3000));", "z"},
+                      LongLine{"z = hess(rand(3000));", "z"},
+                      LongLine{"x = mldivide(rand(4000), rand(4000));", "x"},
                       // A goal of 10^8 values stopped while it is read.
                       LongLine{"z = fgoalattain(@(x) x, 0, zeros(1e8, 1));", "z"},
                       // One FFTW call of seconds: a prime length.
