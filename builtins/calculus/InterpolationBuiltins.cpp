@@ -1,6 +1,7 @@
 #include "builtins/calculus/InterpolationBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/AbandonableCall.h"
 #include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numeric>
 #include <QCoreApplication>
 
@@ -60,8 +62,13 @@ Vec splineSlopes(const Vec& x, const Vec& y)
     A(n - 1, n - 2) = a + b;
     A(n - 1, n - 1) = b;
     r(n - 1) = (a * a * delta[std::size_t(n - 3)] + (2 * (a + b) + a) * b * delta[std::size_t(n - 2)]) / (a + b);
-    const Eigen::VectorXd d = A.partialPivLu().solve(r);
-    return Vec(d.data(), d.data() + n);
+    // One factorisation of seconds for thousands of samples: on a worker
+    // that Ctrl+C can leave, with buffers of its own.
+    const auto system = std::make_shared<Eigen::MatrixXd>(std::move(A));
+    const auto rhs = std::make_shared<Eigen::VectorXd>(std::move(r));
+    const auto d = std::make_shared<Eigen::VectorXd>();
+    AbandonableCall::run(2.0 / 3.0 * double(n) * n * n, [system, rhs, d] { *d = system->partialPivLu().solve(*rhs); });
+    return Vec(d->data(), d->data() + n);
 }
 
 int sign(double v)

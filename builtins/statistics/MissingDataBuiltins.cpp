@@ -1,6 +1,7 @@
 #include "builtins/statistics/MissingDataBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QHash>
@@ -17,13 +18,22 @@ namespace {
 
 enum class Fill { Linear, Previous, Next, Nearest, Constant };
 
+// For the passes over every element of a long slice.
+void stopEvery(long long pass)
+{
+    if (InterruptPoll::requestedEvery(pass, 1 << 16))
+        throw InterruptPoll::Stopped();
+}
+
 // Positions of the values that are present.
 std::vector<int> present(const Slice& x)
 {
     std::vector<int> at;
-    for (int k = 0; k < static_cast<int>(x.size()); ++k)
+    for (int k = 0; k < static_cast<int>(x.size()); ++k) {
+        stopEvery(k);
         if (!std::isnan(x[std::size_t(k)]))
             at.push_back(k);
+    }
     return at;
 }
 
@@ -42,6 +52,7 @@ Slice fillSlice(const Slice& x, Fill method, double constant)
         return out;
     std::size_t next = 0;  // first present position at or after k
     for (int k = 0; k < n; ++k) {
+        stopEvery(k);
         while (next < at.size() && at[next] < k)
             ++next;
         if (!std::isnan(x[std::size_t(k)]))
@@ -128,12 +139,18 @@ Result MissingDataBuiltins::evaluateRmmissing(NVRExpressionEvaluator& ev, const 
     const Eigen::ArrayXXd missing = std::as_const(a).eigen().array().isNaN().cast<double>();
     std::vector<int> keep;
     const int count = dim == 1 ? a.rows() : a.cols();
-    for (int i = 0; i < count; ++i)
+    // A row or column at a time; Ctrl+C polled every few thousand elements.
+    const long long length = dim == 1 ? a.cols() : a.rows();
+    long long work = 0;
+    for (int i = 0; i < count; ++i) {
+        InterruptPoll::stopAfter(&work, 4 * (length + 16));
         if ((dim == 1 ? missing.row(i).sum() : missing.col(i).sum()) == 0)
             keep.push_back(i);
+    }
     const int k = static_cast<int>(keep.size());
     NVRMatrixDouble out = dim == 1 ? NVRMatrixDouble(k, a.cols()) : NVRMatrixDouble(a.rows(), k);
     for (int i = 0; i < k; ++i) {
+        InterruptPoll::stopAfter(&work, 4 * (length + 16));
         if (dim == 1)
             out.eigen().row(i) = a.eigen().row(keep[std::size_t(i)]);
         else

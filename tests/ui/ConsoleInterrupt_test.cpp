@@ -127,6 +127,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Active-set passes, each a least-squares solve.
                       LongLine{"z = lsqnonneg(rand(3000), rand(3000, 1));", "z"},
                       LongLine{"z = lsqlin(rand(6000), rand(6000, 1));", "z"},
+                      // The spline's one factorisation of seconds.
+                      LongLine{"z = spline(1:8000, rand(1, 8000), 0.5);", "z"},
+                      LongLine{"z = fillmissing(rand(1, 50000000), 'linear');", "z"},
+                      LongLine{"z = rmmissing(rand(8000));", "z"},
                       // Passes over every sample of a long signal.
                       LongLine{"z = pburg(rand(1, 30000000), 3);", "z"},
                       LongLine{"z = pyulear(rand(1, 30000000), 3);", "z"},
