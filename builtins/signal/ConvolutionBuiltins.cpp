@@ -289,10 +289,14 @@ Result ConvolutionBuiltins::evaluateCorrmtx(NVRExpressionEvaluator& ev, const Ar
     // Scaled so that X' * X is the biased autocorrelation matrix (second output).
     const double scale = 1.0 / std::sqrt(double(n));
     NVRMatrixDouble out(n + m, m + 1);
-    for (int j = 0; j <= m; ++j)
+    long long work = 0;
+    for (int j = 0; j <= m; ++j) {
+        InterruptPoll::stopAfter(&work, n + 16);
         for (int k = 0; k < n; ++k)
             out(k + j, j) = x[std::size_t(k)] * scale;
-    NVRMatrixDouble r(NVRMatrixDouble(Eigen::MatrixXd(out.eigen().transpose() * out.eigen())));
+    }
+    // The matrix product, which a long one lets Ctrl+C leave.
+    NVRMatrixDouble r = out.transpose() * out;
     return StatisticsData::multiResult({std::move(out), std::move(r)});
 }
 

@@ -131,6 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = spline(1:8000, rand(1, 8000), 0.5);", "z"},
                       LongLine{"z = fillmissing(rand(1, 50000000), 'linear');", "z"},
                       LongLine{"z = rmmissing(rand(8000));", "z"},
+                      LongLine{"z = corrmtx(1, 8000);", "z"},
                       // Passes over every sample of a long signal.
                       LongLine{"z = pburg(rand(1, 30000000), 3);", "z"},
                       LongLine{"z = pyulear(rand(1, 30000000), 3);", "z"},
