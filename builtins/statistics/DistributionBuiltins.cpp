@@ -1,6 +1,7 @@
 #include "builtins/statistics/DistributionBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <mutex>
+#include <utility>
 #include <numeric>
 #include <QCoreApplication>
 
@@ -450,16 +452,33 @@ Result DistributionBuiltins::evaluateRescale(NVRExpressionEvaluator& ev, const A
             return makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "rescale的范围参数需要至少两个数值"));
         }
     }
-    const Slice kept = StatisticsData::withoutNaN(a.toStdVector());
-    const double lo = kept.empty() ? kNaN : *std::min_element(kept.begin(), kept.end());
-    const double hi = kept.empty() ? kNaN : *std::max_element(kept.begin(), kept.end());
-    for (Eigen::Index k = 0; k < a.eigen().size(); ++k) {
-        double& x = a.eigen().data()[k];
-        if (std::isnan(x) || !std::isfinite(lo) || !std::isfinite(hi))
-            x = kNaN;
-        else
-            x = hi == lo ? lower : lower + (upper - lower) * ((x - lo) / (hi - lo));
+    // The extremes of the values that are not NaN (the first of equal
+    // ones), read in place with Ctrl+C polled; then the scaling over the cores.
+    const long long n = a.numel();
+    const double* in = std::as_const(a).eigen().data();
+    double lo = kNaN;
+    double hi = kNaN;
+    for (long long k = 0; k < n; ++k) {
+        if (InterruptPoll::requestedEvery(k, 1 << 18))
+            throw InterruptPoll::Stopped();
+        const double x = in[k];
+        if (std::isnan(x))
+            continue;
+        if (!(lo <= x))
+            lo = x;
+        if (!(hi >= x))
+            hi = x;
     }
+    double* out = a.eigen().data();
+    ParallelElements::run(n, 1 << 18, [&](long long begin, long long end) {
+        for (long long k = begin; k < end; ++k) {
+            double& x = out[k];
+            if (std::isnan(x) || !std::isfinite(lo) || !std::isfinite(hi))
+                x = kNaN;
+            else
+                x = hi == lo ? lower : lower + (upper - lower) * ((x - lo) / (hi - lo));
+        }
+    });
     return StatisticsData::valueResult(std::move(a));
 }
 

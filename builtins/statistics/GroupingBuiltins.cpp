@@ -3,12 +3,14 @@
 #include "builtins/statistics/StatisticsData.h"
 #include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
 #include <numeric>
+#include <utility>
 #include <QCoreApplication>
 
 using Result = GroupingBuiltins::Result;
@@ -51,13 +53,17 @@ Result GroupingBuiltins::evaluateFindgroups(NVRExpressionEvaluator& ev, const Ar
     InterruptibleSort::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
     NVRMatrixDouble groups(x.rows(), x.cols());
-    for (Eigen::Index k = 0; k < x.eigen().size(); ++k) {
-        const double v = x.eigen().data()[k];
-        // A missing value belongs to no group.
-        groups.eigen().data()[k] = std::isnan(v)
-            ? std::numeric_limits<double>::quiet_NaN()
-            : double(std::lower_bound(distinct.begin(), distinct.end(), v) - distinct.begin() + 1);
-    }
+    const double* in = std::as_const(x).eigen().data();
+    double* out = groups.eigen().data();
+    // A search per element over the cores, which polls Ctrl+C between blocks.
+    ParallelElements::run(x.numel(), ParallelElements::kExpensiveFrom, [&](long long begin, long long end) {
+        for (long long k = begin; k < end; ++k) {
+            const double v = in[k];
+            // A missing value belongs to no group.
+            out[k] = std::isnan(v) ? std::numeric_limits<double>::quiet_NaN()
+                                   : double(std::lower_bound(distinct.begin(), distinct.end(), v) - distinct.begin() + 1);
+        }
+    });
     NVRMatrixDouble ids(static_cast<int>(distinct.size()), 1);
     std::copy(distinct.begin(), distinct.end(), ids.eigen().data());
     return StatisticsData::multiResult({std::move(groups), std::move(ids)});
