@@ -5,11 +5,13 @@
 #include "core/EvaluatorResults.h"
 #include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <algorithm>
 #include <functional>
 #include <cmath>
 #include <numeric>
+#include <utility>
 #include <QCoreApplication>
 
 using Result = CumulativeBuiltins::Result;
@@ -252,10 +254,19 @@ Result CumulativeBuiltins::evaluateSortrows(NVRExpressionEvaluator& ev, const Ar
     });
     NVRMatrixDouble sorted(a.rows(), a.cols());
     NVRMatrixDouble index(a.rows(), 1);
-    for (int i = 0; i < a.rows(); ++i) {
-        sorted.eigen().row(i) = a.eigen().row(order[std::size_t(i)]);
+    // Gathered a column at a time over the cores, which polls Ctrl+C
+    // between blocks: row by row strides through all of memory.
+    const Eigen::MatrixXd& in = std::as_const(a).eigen();
+    Eigen::MatrixXd& out = sorted.eigen();
+    const long long rows = a.rows();
+    ParallelElements::run(a.cols(), in.size() >= (1 << 18) ? 2 : a.cols() + 1,
+                          std::max<long long>(1, 8192 / std::max(rows, 1LL)), [&](long long first, long long last) {
+                              for (long long j = first; j < last; ++j)
+                                  for (long long i = 0; i < rows; ++i)
+                                      out(i, j) = in(order[std::size_t(i)], j);
+                          });
+    for (int i = 0; i < a.rows(); ++i)
         index(i, 0) = order[std::size_t(i)] + 1.0;
-    }
     return StatisticsData::multiResult({std::move(sorted), std::move(index)});
 }
 

@@ -133,6 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = rmmissing(rand(8000));", "z"},
                       LongLine{"z = corrmtx(1, 8000);", "z"},
                       LongLine{"z = findgroups(rand(1, 30000000));", "z"},
+                      LongLine{"z = sortrows(ones(30000000, 2));", "z"},
                       // Passes over every sample of a long signal.
                       LongLine{"z = pburg(rand(1, 30000000), 3);", "z"},
                       LongLine{"z = pyulear(rand(1, 30000000), 3);", "z"},
