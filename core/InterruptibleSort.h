@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 // The standard sorts with Ctrl+C polled from the comparison: one sort of
 // 10^7 values is a single call of seconds. On Ctrl+C the comparison throws
@@ -56,13 +57,22 @@ private:
         return n;
     }
 
+    // The count travels in the comparison, which the sorts copy into their
+    // recursive calls, and goes back to the thread's count when a copy ends:
+    // counting in the thread's own variable on every comparison cost a sort
+    // of 10^6 values 45% more.
     template <class Less>
     struct Polling {
         Less less;
+        long long n = count();
+        Polling(Less l) : less(std::move(l)) {}
+        Polling(const Polling&) = default;
+        Polling& operator=(const Polling&) = default;
+        ~Polling() { count() = n; }
         template <class A, class B>
         bool operator()(const A& a, const B& b)
         {
-            if (InterruptPoll::requestedEvery(++count(), kStride))
+            if (InterruptPoll::requestedEvery(++n, kStride))
                 throw InterruptPoll::Stopped();
             return less(a, b);
         }
