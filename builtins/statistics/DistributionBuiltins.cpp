@@ -231,10 +231,17 @@ bool observations(NVRExpressionEvaluator& ev, const Args& args, const QString& n
 Eigen::MatrixXd covarianceOf(const Eigen::MatrixXd& x, int normalisation)
 {
     const Eigen::RowVectorXd mean = x.colwise().mean();
-    const NVRMatrixDouble centred(Eigen::MatrixXd(x.rowwise() - mean));
     const double n = double(x.rows());
-    // The matrix product, which a long one lets Ctrl+C leave.
-    return (centred.transpose() * centred).eigen() / (normalisation == 1 ? n : n - 1.0);
+    const double divisor = normalisation == 1 ? n : n - 1.0;
+    // A few columns make a short product, taken in place; many columns go
+    // through the matrix product, which a long one lets Ctrl+C leave.
+    constexpr Eigen::Index kFewColumns = 64;
+    if (x.cols() <= kFewColumns) {
+        const Eigen::MatrixXd centred = x.rowwise() - mean;
+        return (centred.adjoint() * centred) / divisor;
+    }
+    const NVRMatrixDouble centred(Eigen::MatrixXd(x.rowwise() - mean));
+    return (centred.transpose() * centred).eigen() / divisor;
 }
 
 }  // namespace
