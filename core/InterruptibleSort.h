@@ -14,37 +14,22 @@
 // per column) poll as often as one long one.
 class InterruptibleSort {
 public:
-    template <class It, class Less>
-    static void sort(It first, It last, Less less)
+    template <class It, class Less = std::less<>>
+    static void sort(It first, It last, Less less = Less())
     {
         std::sort(first, last, Polling<Less>{less});
     }
-    template <class It>
-    static void sort(It first, It last)
-    {
-        sort(first, last, std::less<>());
-    }
 
-    template <class It, class Less>
-    static void stableSort(It first, It last, Less less)
+    template <class It, class Less = std::less<>>
+    static void stableSort(It first, It last, Less less = Less())
     {
         std::stable_sort(first, last, Polling<Less>{less});
     }
-    template <class It>
-    static void stableSort(It first, It last)
-    {
-        stableSort(first, last, std::less<>());
-    }
 
-    template <class It, class Less>
-    static void nthElement(It first, It nth, It last, Less less)
+    template <class It, class Less = std::less<>>
+    static void nthElement(It first, It nth, It last, Less less = Less())
     {
         std::nth_element(first, nth, last, Polling<Less>{less});
-    }
-    template <class It>
-    static void nthElement(It first, It nth, It last)
-    {
-        nthElement(first, nth, last, std::less<>());
     }
 
 private:
