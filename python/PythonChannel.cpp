@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTimer>
 
 #include <cmath>
 #include <limits>
@@ -17,6 +18,10 @@ namespace {
 constexpr int kStartTimeoutMs = 5000;
 constexpr int kWaitHookMs = 100;
 constexpr int kInterruptGraceMs = 2000;
+// How long a line waits for the child to answer Ctrl+C before it ends
+// anyway, and how often it looks meanwhile.
+constexpr int kLeaveMs = 120;
+constexpr int kLeaveSliceMs = 20;
 
 std::function<void()>& waitHook()
 {
@@ -76,7 +81,7 @@ PythonChannel::WaitEnd PythonChannel::waitFor(quint64 id, int timeoutMs)
     bool interruptSent = false;
     QElapsedTimer sinceInterrupt;
     while (true) {
-        if (m_session->waitFor(id, kWaitHookMs))
+        if (m_session->waitFor(id, interruptSent ? kLeaveSliceMs : kWaitHookMs))
             return interruptSent ? WaitEnd::Interrupted : WaitEnd::Answered;
         if (limit.expired())
             return WaitEnd::TimedOut;
@@ -84,15 +89,46 @@ PythonChannel::WaitEnd PythonChannel::waitFor(quint64 id, int timeoutMs)
             waitHook()();
         // Ctrl+C reaches the child as the Python console sends it; the
         // request then ends by itself and the interpreter keeps its state.
-        // One that does not answer it (busy inside a library call) is ended.
+        // One still busy a moment later (inside a library call) is left to
+        // finish while the line ends: it is given the rest of the grace.
         if (!interruptSent && NVRExpressionEvaluator::isInterruptRequested()) {
             interruptSent = m_session->interrupt();
             sinceInterrupt.start();
-        } else if (interruptSent && sinceInterrupt.elapsed() > kInterruptGraceMs) {
-            m_session->stop(NVRExpressionEvaluator::interruptedMessage());
+        } else if (interruptSent && sinceInterrupt.elapsed() > kLeaveMs) {
+            leave(id, kInterruptGraceMs - int(sinceInterrupt.elapsed()));
             return WaitEnd::Interrupted;
         }
     }
+}
+
+// The left request keeps the child until it answers; one that has not
+// answered when its grace runs out is ended with the child, whether a new
+// call is waiting behind it (settleLeft) or nothing is (the timer).
+void PythonChannel::leave(quint64 id, int graceMs)
+{
+    m_left = id;
+    m_leftGrace.start();
+    m_leftGraceMs = graceMs;
+    QTimer::singleShot(graceMs, this, [this, id] {
+        if (m_left == id)
+            settleLeft();
+    });
+}
+
+void PythonChannel::settleLeft()
+{
+    const quint64 id = m_left;
+    if (id == 0)
+        return;
+    while (m_session->isPending(id) && m_leftGrace.elapsed() < m_leftGraceMs) {
+        if (m_session->waitFor(id, kLeaveSliceMs))
+            break;
+        if (waitHook())
+            waitHook()();
+    }
+    m_left = 0;
+    if (m_session->isPending(id))
+        m_session->stop(NVRExpressionEvaluator::interruptedMessage());
 }
 
 // A request past its limit is interrupted first, so that the interpreter
@@ -154,6 +190,7 @@ PythonExchangeResult PythonChannel::call(const QString& exchange, const QString&
     PythonExchangeResult result;
     QElapsedTimer clock;
     clock.start();
+    settleLeft();
     m_session->setProgram(PythonResolver::interpreter());
     if (!m_session->ensureStarted(startTimeoutMs, &result.message)) {
         m_session->stop(QString());

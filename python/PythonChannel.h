@@ -2,6 +2,7 @@
 #include "python/PackedArray.h"
 #include "python/PythonSession.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -28,7 +29,10 @@ struct PythonExchangeResult {
 // request past it is interrupted, and killed only when it does not answer
 // (the next call then starts a fresh interpreter). Runs on the calling
 // thread; the wait hook lets a window paint, and an interrupt requested of
-// the evaluators (Ctrl+C) is sent on to the child.
+// the evaluators (Ctrl+C) is sent on to the child. The call returns at once
+// when the child answers it, and soon after when it does not (busy inside a
+// library call): the request then runs on, and the child is ended only if
+// it has not answered within a grace, so its state survives a late answer.
 class PythonChannel : public QObject
 {
     Q_OBJECT
@@ -66,8 +70,14 @@ private:
     enum class WaitEnd { Answered, TimedOut, Interrupted };
     WaitEnd waitFor(quint64 id, int timeoutMs);
     void endTimedOut(quint64 id, const QString& message);
+    void leave(quint64 id, int graceMs);
+    void settleLeft();
     QString timeoutMessage(int limitMs) const;
 
     PythonSession* m_session = nullptr;
     QString m_timeoutMessage;  // empty: the worded default
+    // A request whose line ended on Ctrl+C before the child answered.
+    quint64 m_left = 0;
+    QElapsedTimer m_leftGrace;
+    int m_leftGraceMs = 0;
 };

@@ -193,15 +193,43 @@ TEST_F(PythonChannelTest, InterruptFlagInterruptsTheRunningRequest)
 }
 
 // A request that does not answer Ctrl+C (deaf to SIGINT, as a long library
-// call is) is ended after a short grace; the next call starts afresh.
+// call is) is left: the line ends, and the child is ended after a short
+// grace; the next call starts afresh.
 TEST_F(PythonChannelTest, InterruptOfADeafRequestEndsTheChild)
 {
+    const qint64 pid = channel.session()->processId();
     const PythonExchangeResult r = interruptedCall("deaf");
     EXPECT_TRUE(r.interrupted);
     EXPECT_FALSE(r.timedOut);
     EXPECT_EQ(r.message, NVRExpressionEvaluator::interruptedMessage());
-    EXPECT_FALSE(channel.session()->isRunning());
-    EXPECT_TRUE(call({{"result", 2}}).ok);
+    const PythonExchangeResult next = call({{"result", 2}});
+    EXPECT_TRUE(next.ok) << next.message.toStdString();
+    EXPECT_EQ(next.result.toInt(), 2);
+    EXPECT_NE(channel.session()->processId(), pid);
+}
+
+// One that answers late, within the grace, keeps its interpreter; its late
+// answer belongs to no line, and the next call gets its own.
+TEST_F(PythonChannelTest, InterruptOfALateRequestKeepsTheChild)
+{
+    const PythonExchangeResult r = interruptedCall("late");
+    const qint64 pid = channel.session()->processId();
+    EXPECT_TRUE(r.interrupted);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, NVRExpressionEvaluator::interruptedMessage());
+    const PythonExchangeResult next = call({{"result", "next"}});
+    EXPECT_TRUE(next.ok) << next.message.toStdString();
+    EXPECT_EQ(next.result.toString(), QStringLiteral("next"));
+    EXPECT_EQ(channel.session()->processId(), pid);
+}
+
+// With nothing typed after it, the left request is still ended once its
+// grace is over, so a deaf child does not keep a core busy.
+TEST_F(PythonChannelTest, LeftDeafRequestIsEndedWithoutANextCall)
+{
+    const PythonExchangeResult r = interruptedCall("deaf");
+    EXPECT_TRUE(r.interrupted);
+    EXPECT_TRUE(pytest::waitUntil([this] { return !channel.session()->isRunning(); }, 20000));
 }
 
 TEST(ChildTimeLimit, CountsCpuTimeOfAProcess)

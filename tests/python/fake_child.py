@@ -39,6 +39,14 @@ def answer(rid, data):
         signal.signal(signal.SIGINT, signal.SIG_IGN)
         while True:
             pass
+    elif do == 'late':
+        # Deaf to SIGINT for a moment (a library call), then answers.
+        signal.signal(signal.SIGINT, signal.SIG_IGN)
+        start = time.process_time()
+        while time.process_time() - start < float(data.get('cpu', 0.25)):
+            pass
+        time.sleep(float(data.get('sleep', 0.8)))
+        signal.signal(signal.SIGINT, signal.default_int_handler)
     elif do == 'spin':
         # Busy until interrupted; the interruption is answered and the
         # child lives on.
