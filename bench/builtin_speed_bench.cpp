@@ -152,6 +152,10 @@ const std::vector<Recipe>& recipes()
         {"pwelch", "signal", "p = pwelch(x);",
          "scipy.signal.welch(x, fs=2*np.pi, window=h, noverlap=111111, nfft=262144, detrend=False)"},
         {"fft", "signal", "z = fft(x);", "np.fft.fft(x)"},
+        {"dct", "signal", "z = dct(x);", "scipy.fft.dct(x, type=2, norm='ortho')"},
+        {"idct", "signal", "z = idct(x);", "scipy.fft.idct(x, type=2, norm='ortho')"},
+        {"dst", "signal", "z = dst(x);", "scipy.fft.dst(x, type=1) / 2.0"},
+        {"dct2", "signal", "z = dct2(A);", "scipy.fft.dctn(A, type=2, norm='ortho')"},
         // sparse
         {"sparse", "matrices", "z = sparse(A);", "scipy.sparse.csc_matrix(A)"},
         // files: a coordinate Matrix Market file of 10^6 entries

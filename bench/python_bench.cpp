@@ -171,7 +171,8 @@ BENCHMARK(fallbackFft)->Name("BM_WarmFallbackFft")->Apply([](benchmark::internal
         b->Arg(n);
 })->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The Python-backed transforms (built-ins answered by the bridge) and
+// The bridge's transforms (typed, these built-ins are native now; the
+// bridge still answers a direct call) and
 // commands (signal snippets) at 1e6 samples, beside the scipy call each one
 // makes, timed by bench/python_numpy.py in the same run: the rest of the
 // time is the exchange, 8 MB out and 8 to 16 MB back.

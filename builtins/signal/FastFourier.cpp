@@ -16,7 +16,7 @@ namespace {
 
 using Complex = FastFourier::Complex;
 
-enum class Kind { Complex, Real, ComplexBatch, RealBatch };
+enum class Kind { Complex, Real, ComplexBatch, RealBatch, HalfInverseBatch, SineBatch };
 
 // The shape a plan serves: kind, length, batch size, direction and the
 // alignments of its input and output. A plan made for arrays of one
@@ -119,6 +119,28 @@ PlanRef batchPlan(long long n, long long count, bool inverse, Complex* data)
     });
 }
 
+PlanRef halfInversePlan(long long n, long long count, Complex* half, double* x)
+{
+    const Key key(Kind::HalfInverseBatch, n, count, true, fftw_alignment_of(reinterpret_cast<double*>(half)),
+                  fftw_alignment_of(x));
+    return cachedPlan(key, [&] {
+        const int length = int(n);
+        return fftw_plan_many_dft_c2r(1, &length, int(count), asFftw(half), nullptr, 1, length / 2 + 1, x, nullptr,
+                                      1, length, FFTW_ESTIMATE);
+    });
+}
+
+PlanRef sinePlan(long long n, long long count, double* data)
+{
+    static const fftw_r2r_kind kind = FFTW_RODFT00;
+    const Key key(Kind::SineBatch, n, count, false, fftw_alignment_of(data), 0);
+    return cachedPlan(key, [&] {
+        const int length = int(n);
+        return fftw_plan_many_r2r(1, &length, int(count), data, nullptr, 1, length, data, nullptr, 1, length, &kind,
+                                  FFTW_ESTIMATE);
+    });
+}
+
 void scale(Complex* values, long long count, long long n)
 {
     const double by = 1.0 / double(n);
@@ -190,5 +212,32 @@ void FastFourier::realTransformBatch(std::shared_ptr<const void> inputOwner, con
     AbandonableCall::run(work(n, count), [inputOwner, outputOwner, in, n, count, half] {
         const PlanRef plan = realPlan(n, count, in, half);
         fftw_execute_dft_r2c(plan->plan, in, asFftw(half));
+    });
+}
+
+void FastFourier::halfInverseBatch(std::shared_ptr<void> inputOwner, Complex* half, long long n, long long count,
+                                   std::shared_ptr<void> outputOwner, double* x)
+{
+    if (n < 1 || count < 1)
+        return;
+    checkLength(n);
+    checkLength(count);
+    AbandonableCall::run(work(n, count), [inputOwner, outputOwner, half, n, count, x] {
+        const PlanRef plan = halfInversePlan(n, count, half, x);
+        fftw_execute_dft_c2r(plan->plan, asFftw(half), x);
+    });
+}
+
+void FastFourier::sineBatch(std::shared_ptr<void> owner, double* data, long long n, long long count)
+{
+    if (n < 1 || count < 1)
+        return;
+    checkLength(n);
+    checkLength(count);
+    // FFTW's sine transform goes through a real transform of 2 (n + 1)
+    // values, several times slower than one of n: it runs apart sooner.
+    AbandonableCall::run(8.0 * work(n, count), [owner, data, n, count] {
+        const PlanRef plan = sinePlan(n, count, data);
+        fftw_execute_r2r(plan->plan, data, data);
     });
 }

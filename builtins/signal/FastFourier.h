@@ -32,6 +32,15 @@ public:
     static void realTransformBatch(std::shared_ptr<const void> inputOwner, const double* x, long long n,
                                    long long count, std::shared_ptr<void> outputOwner, Complex* half);
 
+    // count inverses of half spectra (n / 2 + 1 values each, as the real
+    // transform gives them) end to end from half, unscaled (n times the
+    // inverse), their real values end to end into x. half is overwritten.
+    static void halfInverseBatch(std::shared_ptr<void> inputOwner, Complex* half, long long n, long long count,
+                                 std::shared_ptr<void> outputOwner, double* x);
+    // count sine transforms y(k) = 2 sum x(j) sin(pi (j + 1) (k + 1) / (n + 1))
+    // (FFTW's RODFT00) of length n laid end to end from data, in place.
+    static void sineBatch(std::shared_ptr<void> owner, double* data, long long n, long long count);
+
     // Rough work of count transforms of length n, in the units of
     // AbandonableCall.
     static double work(long long n, long long count);

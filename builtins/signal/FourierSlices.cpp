@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -118,7 +119,184 @@ bool isConjugateSymmetric(const Complex* y, long long n)
     return symmetric;
 }
 
+// exp(-i pi k / (2 n)) for k from 0 to n / 2, each the product of two
+// entries of short tables: as exact as sin and cos, at a multiplication's cost.
+class QuarterTurns {
+public:
+    explicit QuarterTurns(long long n)
+    {
+        const long long count = n / 2 + 1;
+        m_step = std::max<long long>(1, (long long)std::sqrt(double(count)));
+        const double angle = -M_PI / (2.0 * double(n));
+        for (long long b = 0; b < m_step; ++b)
+            m_low.push_back(std::polar(1.0, angle * double(b)));
+        for (long long a = 0; a * m_step < count; ++a)
+            m_high.push_back(std::polar(1.0, angle * double(a * m_step)));
+    }
+    // f(k, turn) for k in [from, to).
+    template <class F>
+    void each(long long from, long long to, const F& f) const
+    {
+        for (long long k = from; k < to;) {
+            const long long a = k / m_step;
+            const Complex high = m_high[std::size_t(a)];
+            for (const long long end = std::min(to, (a + 1) * m_step); k < end; ++k)
+                f(k, high * m_low[std::size_t(k - a * m_step)]);
+        }
+    }
+
+private:
+    long long m_step = 1;
+    std::vector<Complex> m_low;
+    std::vector<Complex> m_high;
+};
+
+// One call's slices: where they come from, where they go, and the scales.
+// The transforms are unscaled and double every term: scales that are the
+// same for every term apply as the input is read, the orthonormal cosine
+// transform's first term is put right afterwards.
+struct TrigJob {
+    const Eigen::Ref<const Eigen::MatrixXd>& x;
+    bool byColumn;
+    long long n;
+    long long have;
+    double firstIn;
+    double restIn;
+    double firstOut;
+    Eigen::MatrixXd& out;
+    std::shared_ptr<Eigen::MatrixXd> owner;  // out, for a sine batch left behind on Ctrl+C
+
+    // Term k of slice s, cut or padded to n and scaled.
+    double in(long long s, long long k) const
+    {
+        if (k >= have)
+            return 0.0;
+        return (byColumn ? x(k, s) : x(s, k)) * (k == 0 ? firstIn : restIn);
+    }
+    double* slice(long long s) const { return byColumn ? out.data() + s * n : out.data() + s; }
+    long long step() const { return byColumn ? 1 : out.rows(); }
+};
+
+// The cosine transforms run on the real-to-complex transform of the
+// input's even terms followed by its odd ones backwards, which is several
+// times faster than FFTW's own cosine kinds; term k lands at shuffled(k).
+long long shuffled(long long k, long long n)
+{
+    return k % 2 == 0 ? k / 2 : n - 1 - (k - 1) / 2;
+}
+
+void cosineBatch(const TrigJob& job, const QuarterTurns& turns, long long first, long long count)
+{
+    const long long n = job.n;
+    const long long halfLength = n / 2 + 1;
+    const BatchBuffer<double> in = batchBuffer<double>(std::size_t(n * count));
+    for (long long j = 0; j < count; ++j)
+        inPieces(n, [&](long long from, long long to) {
+            for (long long k = from; k < to; ++k)
+                in.data[j * n + shuffled(k, n)] = job.in(first + j, k);
+        });
+    const BatchBuffer<Complex> half = batchBuffer<Complex>(std::size_t(halfLength * count));
+    FastFourier::realTransformBatch(in.owner, in.data, n, count, half.owner, half.data);
+    for (long long j = 0; j < count; ++j) {
+        const Complex* v = half.data + j * halfLength;
+        double* y = job.slice(first + j);
+        const long long step = job.step();
+        y[0] = 2.0 * v[0].real() * job.firstOut;
+        inPieces(halfLength, [&](long long from, long long to) {
+            turns.each(std::max(from, 1LL), to, [&](long long k, Complex turn) {
+                // By parts: std::complex's product turns NaN into infinity.
+                const double re = turn.real() * v[k].real() - turn.imag() * v[k].imag();
+                const double im = turn.real() * v[k].imag() + turn.imag() * v[k].real();
+                y[k * step] = 2.0 * re;
+                if (n - k != k)
+                    y[(n - k) * step] = -2.0 * im;
+            });
+        });
+    }
+}
+
+void inverseCosineBatch(const TrigJob& job, const QuarterTurns& turns, long long first, long long count)
+{
+    const long long n = job.n;
+    const long long halfLength = n / 2 + 1;
+    const BatchBuffer<Complex> half = batchBuffer<Complex>(std::size_t(halfLength * count));
+    for (long long j = 0; j < count; ++j) {
+        Complex* u = half.data + j * halfLength;
+        inPieces(halfLength, [&](long long from, long long to) {
+            turns.each(from, to, [&](long long k, Complex turn) {
+                // conj(turn) * (a - i b), by parts as above.
+                const double a = job.in(first + j, k);
+                const double b = k == 0 ? 0.0 : job.in(first + j, n - k);
+                u[k] = Complex(turn.real() * a - turn.imag() * b, -turn.imag() * a - turn.real() * b);
+            });
+        });
+    }
+    const BatchBuffer<double> v = batchBuffer<double>(std::size_t(n * count));
+    FastFourier::halfInverseBatch(half.owner, half.data, n, count, v.owner, v.data);
+    for (long long j = 0; j < count; ++j) {
+        double* y = job.slice(first + j);
+        const long long step = job.step();
+        inPieces(n, [&](long long from, long long to) {
+            for (long long k = from; k < to; ++k)
+                y[k * step] = v.data[j * n + shuffled(k, n)];
+        });
+    }
+}
+
+void sineBatch(const TrigJob& job, long long first, long long count)
+{
+    const long long n = job.n;
+    // Columns (and a lone row) are transformed where they end up; rows are
+    // gathered end to end first.
+    const bool inPlace = job.byColumn || job.out.rows() == 1;
+    BatchBuffer<double> batch{job.owner, job.out.data() + first * n};
+    if (!inPlace)
+        batch = batchBuffer<double>(std::size_t(n * count));
+    for (long long j = 0; j < count; ++j)
+        inPieces(n, [&](long long from, long long to) {
+            for (long long k = from; k < to; ++k)
+                batch.data[j * n + k] = job.in(first + j, k);
+        });
+    FastFourier::sineBatch(batch.owner, batch.data, n, count);
+    if (inPlace)
+        return;
+    for (long long j = 0; j < count; ++j)
+        inPieces(n, [&](long long from, long long to) {
+            job.out.row(first + j).segment(from, to - from) =
+                Eigen::Map<const Eigen::RowVectorXd>(batch.data + j * n + from, to - from);
+        });
+}
+
 } // namespace
+
+Eigen::MatrixXd FourierSlices::trigAlong(const Eigen::Ref<const Eigen::MatrixXd>& x, int dim, long long n, Trig kind)
+{
+    const bool byColumn = dim == 1;
+    const long long slices = byColumn ? x.cols() : x.rows();
+    const long long have = std::min<long long>(n, byColumn ? x.rows() : x.cols());
+    NVRMatrixDouble::ensureAllocatable(byColumn ? n : slices, byColumn ? slices : n);
+    const auto out = std::make_shared<Eigen::MatrixXd>(byColumn ? n : slices, byColumn ? slices : n);
+    const double length = double(n);
+    const double ortho = std::sqrt(0.5 / std::max(length, 1.0));
+    TrigJob job{x, byColumn, n, have, 1.0, 1.0, 1.0, *out, out};
+    if (kind == Trig::Cosine)
+        job.firstIn = job.restIn = ortho, job.firstOut = std::sqrt(0.5);
+    else if (kind == Trig::InverseCosine)
+        job.firstIn = 1.0 / std::sqrt(std::max(length, 1.0)), job.restIn = ortho;
+    else
+        job.firstIn = job.restIn = kind == Trig::Sine ? 0.5 : 1.0 / (length + 1.0);
+    const bool sine = kind == Trig::Sine || kind == Trig::InverseSine;
+    const QuarterTurns turns(sine ? 1 : n);
+    forEachBatch(n, slices, [&](long long first, long long count) {
+        if (sine)
+            sineBatch(job, first, count);
+        else if (kind == Trig::Cosine)
+            cosineBatch(job, turns, first, count);
+        else
+            inverseCosineBatch(job, turns, first, count);
+    });
+    return std::move(*out);
+}
 
 Eigen::MatrixXcd FourierSlices::complexAlong(const Eigen::MatrixXcd& x, int dim, long long n, bool inverse,
                                              bool* real)

@@ -20,4 +20,10 @@ public:
     // transform; the other half of each spectrum is the conjugate mirror,
     // so the result is exactly conjugate-symmetric.
     static NVRComplexMatrix realForwardAlong(const NVRMatrixDouble& x, int dim, long long n);
+
+    // The real trigonometric transforms: the orthonormal type-2 cosine
+    // transform and its inverse; the sine transform y(k) = sum x(j)
+    // sin(pi k j / (n + 1)) and its inverse, scaled by 2 / (n + 1).
+    enum class Trig { Cosine, InverseCosine, Sine, InverseSine };
+    static Eigen::MatrixXd trigAlong(const Eigen::Ref<const Eigen::MatrixXd>& x, int dim, long long n, Trig kind);
 };

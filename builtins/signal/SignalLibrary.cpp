@@ -4,6 +4,7 @@
 #include "builtins/signal/ConvolutionBuiltins.h"
 #include "builtins/signal/FourierBuiltins.h"
 #include "builtins/signal/NonparametricSpectrumBuiltins.h"
+#include "builtins/signal/TrigTransformBuiltins.h"
 #include "builtins/signal/WindowBuiltins.h"
 #include "core/EvaluatorHooks.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -46,8 +47,14 @@ QString worded(const char* marked, const QString& name)
 QHash<QString, Route> makeRoutes()
 {
     QHash<QString, Route> r;
-    for (const char* n : {"fftn", "ifftn", "fftw", "dct", "idct", "dct2", "idct2", "dst", "idst"})
+    for (const char* n : {"fftn", "ifftn", "fftw"})
         r.insert(QString::fromLatin1(n), {1, kAtLeastOne, nullptr, nullptr});
+    r.insert(QStringLiteral("dct"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateDct, {}});
+    r.insert(QStringLiteral("idct"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateIdct, {}});
+    r.insert(QStringLiteral("dst"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateDst, {}});
+    r.insert(QStringLiteral("idst"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateIdst, {}});
+    r.insert(QStringLiteral("dct2"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateDct2, {}});
+    r.insert(QStringLiteral("idct2"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateIdct2, {}});
     r.insert(QStringLiteral("fft"), {1, kAtLeastOne, &FourierBuiltins::evaluateFft, {}});
     r.insert(QStringLiteral("ifft"), {1, kAtLeastOne, &FourierBuiltins::evaluateIfft, {}});
     r.insert(QStringLiteral("fft2"), {1, kAtLeastOne, &FourierBuiltins::evaluateFft2, {}});

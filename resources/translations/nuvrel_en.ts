@@ -17704,6 +17704,29 @@ Note: Hadamard matrices are built only for powers of 2</translation>
         </message>
     </context>
     <context>
+        <name>TransformArgument</name>
+        <message>
+            <source>%1: 参数%2无法求值: %3</source>
+            <translation>%1: Argument %2 cannot be evaluated: %3</translation>
+        </message>
+        <message>
+            <source>could not convert string to float: %1</source>
+            <translation>could not convert string to float: %1</translation>
+        </message>
+        <message>
+            <source>第%1个参数无效: %2</source>
+            <translation>Argument %1 is invalid: %2</translation>
+        </message>
+        <message>
+            <source>cannot convert float NaN to integer</source>
+            <translation>cannot convert float NaN to integer</translation>
+        </message>
+        <message>
+            <source>cannot convert float infinity to integer</source>
+            <translation>cannot convert float infinity to integer</translation>
+        </message>
+    </context>
+    <context>
         <name>TransposeAssignCommand</name>
         <message>
             <source>矩阵转置函数（支持变量分配）</source>
@@ -17801,6 +17824,37 @@ Example: ' A  is the same as A'</translation>
         <message>
             <source>Range too large: %1 elements exceed the limit of %2</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>TrigTransformBuiltins</name>
+        <message>
+            <source>%1执行失败: %2</source>
+            <translation>%1 failed: %2</translation>
+        </message>
+        <message>
+            <source>第%1个参数无效: %2</source>
+            <translation>Argument %1 is invalid: %2</translation>
+        </message>
+        <message>
+            <source>第%1个参数必须是正整数</source>
+            <translation>Argument %1 must be a positive integer</translation>
+        </message>
+        <message>
+            <source>第%1个参数必须是维度 1 或 2</source>
+            <translation>Argument %1 must be dimension 1 or 2</translation>
+        </message>
+        <message>
+            <source>第2个参数必须是 [m n]</source>
+            <translation>Argument 2 must be [m n]</translation>
+        </message>
+        <message>
+            <source>变换尺寸必须是正整数</source>
+            <translation>Transform sizes must be positive integers</translation>
+        </message>
+        <message>
+            <source>invalid number of data points (%1) specified</source>
+            <translation>invalid number of data points (%1) specified</translation>
         </message>
     </context>
     <context>

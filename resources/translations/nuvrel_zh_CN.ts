@@ -17894,6 +17894,29 @@ Local variables: %4</source>
         </message>
     </context>
     <context>
+        <name>TransformArgument</name>
+        <message>
+            <source>%1: 参数%2无法求值: %3</source>
+            <translation>%1: 参数%2无法求值: %3</translation>
+        </message>
+        <message>
+            <source>could not convert string to float: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>第%1个参数无效: %2</source>
+            <translation>第%1个参数无效: %2</translation>
+        </message>
+        <message>
+            <source>cannot convert float NaN to integer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>cannot convert float infinity to integer</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>TransposeAssignCommand</name>
         <message>
             <source>矩阵转置函数（支持变量分配）</source>
@@ -17991,6 +18014,37 @@ Local variables: %4</source>
         <message>
             <source>Range too large: %1 elements exceed the limit of %2</source>
             <translation>范围过大: %1个元素超过上限%2</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrigTransformBuiltins</name>
+        <message>
+            <source>%1执行失败: %2</source>
+            <translation>%1执行失败: %2</translation>
+        </message>
+        <message>
+            <source>第%1个参数无效: %2</source>
+            <translation>第%1个参数无效: %2</translation>
+        </message>
+        <message>
+            <source>第%1个参数必须是正整数</source>
+            <translation>第%1个参数必须是正整数</translation>
+        </message>
+        <message>
+            <source>第%1个参数必须是维度 1 或 2</source>
+            <translation>第%1个参数必须是维度 1 或 2</translation>
+        </message>
+        <message>
+            <source>第2个参数必须是 [m n]</source>
+            <translation>第2个参数必须是 [m n]</translation>
+        </message>
+        <message>
+            <source>变换尺寸必须是正整数</source>
+            <translation>变换尺寸必须是正整数</translation>
+        </message>
+        <message>
+            <source>invalid number of data points (%1) specified</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -2,7 +2,9 @@
 
 // Signal functions answered in Python: arguments are evaluated here and
 // travel as data; an optional argument that does not convert is refused
-// instead of silently taking its default. Values under /usr/bin/python3:
+// instead of silently taking its default. dct, idct, dst, idst, dct2 and
+// idct2 are computed natively now, with the values and refusals they had
+// when Python answered them. Values under /usr/bin/python3:
 // scipy.signal.sawtooth and square (period 2*pi, duty in percent / 100),
 // scipy.fft.dct/idct(norm='ortho') and dctn/idctn, scipy.fft.dst(type=1) / 2
 // for the sine transform, np.fft.fft2.

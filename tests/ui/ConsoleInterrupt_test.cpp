@@ -86,6 +86,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = fgoalattain(@(x) x, 0, zeros(1e8, 1));", "z"},
                       // One FFTW call of seconds: a prime length.
                       LongLine{"z = ifft(1:10, 8388617);", "z"},
+                      LongLine{"z = dct(1:10, 8388617);", "z"},
+                      // Many columns in batches, then many rows.
+                      LongLine{"z = dct2(rand(8000));", "z"},
                       // One draw after another from a single stream.
                       LongLine{"z = randn(10000);", "z"},
                       // One sort of seconds in a single library call.
