@@ -11,15 +11,12 @@
 //
 // The machine the table runs on may be shared: both sides run in the same
 // run under the same load, but single rows can be off by a factor.
-#include "app/HugePageMemory.h"
 #include "BenchTiming.h"
+#include "BenchWindow.h"
 
-#include "app/NVRHooks.h"
 #include "commands/CommandRegistry.h"
 #include "core/BuiltinTable.h"
-#include "ui/NVRCommandHistoryWidget.h"
 #include "ui/NVRConsoleWidget.h"
-#include "ui/NVRWorkspaceViewer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,7 +24,6 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLoggingCategory>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -171,21 +167,14 @@ const std::vector<Recipe>& recipes()
 
 QString g_matrixMarket;  // path of the bench's Matrix Market file
 
-struct Window {
-    std::unique_ptr<NVRWorkspaceViewer> workspace = std::make_unique<NVRWorkspaceViewer>();
-    std::unique_ptr<NVRCommandHistoryWidget> history = std::make_unique<NVRCommandHistoryWidget>();
-    std::unique_ptr<NVRConsoleWidget> console = std::make_unique<NVRConsoleWidget>();
-
-    explicit Window(const Recipe& r)
-    {
-        console->setWorkspace(workspace.get());
-        console->setHistoryWidget(history.get());
-        console->submitLine(QString::fromUtf8(kTypedSetup));
-        console->submitLine(QStringLiteral("mmfile = '%1';").arg(g_matrixMarket));
-        if (*r.setup)
-            console->submitLine(QString::fromUtf8(r.setup));
-    }
-};
+// The lines typed into a row's window before its line.
+QStringList windowSetup(const Recipe& r)
+{
+    QStringList lines{QString::fromUtf8(kTypedSetup), QStringLiteral("mmfile = '%1';").arg(g_matrixMarket)};
+    if (*r.setup)
+        lines << QString::fromUtf8(r.setup);
+    return lines;
+}
 
 // numpy's seconds per row, timed once at the start; rows keyed by index.
 // Both sides give the median of single calls.
@@ -278,13 +267,13 @@ std::string failureOf(const QString& printed, const QString& typed)
 void typeRow(benchmark::State& state, int index)
 {
     const Recipe& r = recipes()[std::size_t(index)];
-    Window w(r);
+    BenchWindow w(windowSetup(r));
     // spload takes its file as a quoted name.
     QString typed = QString::fromUtf8(r.line);
     typed.replace(QStringLiteral("(mmfile)"), QStringLiteral("('%1')").arg(g_matrixMarket));
-    const int before = w.console->outputText().size();
-    w.console->submitLine(typed);
-    const std::string failure = failureOf(w.console->outputText().mid(before), typed);
+    const int before = w.console()->outputText().size();
+    w.type(typed);
+    const std::string failure = failureOf(w.console()->outputText().mid(before), typed);
     if (!failure.empty()) {
         state.SkipWithError(failure.c_str());
         g_rows[index] = {std::string(r.line), r.family, 0.0, 0.0, failure};
@@ -293,8 +282,8 @@ void typeRow(benchmark::State& state, int index)
     // One more untimed call, as Python's timing repeats before its median:
     // a row whose result is as large as memory pages handed back to the
     // host (kron's 800 MB) then times the steady state, not the first touch.
-    w.console->submitLine(typed);
-    const double mine = BenchTiming::medianPerCall(state, [&] { w.console->submitLine(typed); });
+    w.type(typed);
+    const double mine = BenchTiming::medianPerCall(state, [&] { w.type(typed); });
     const double other = g_python.count(index) ? g_python[index] : 0.0;
     BenchTiming::report(state, mine, other);
     g_rows[index] = {std::string(r.line), r.family, mine, other, std::string()};
@@ -342,12 +331,7 @@ void printTable()
 
 int main(int argc, char** argv)
 {
-    HugePageMemory::restartWithHugePages(argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    NVRHooks::installAll();
-    QApplication app(argc, argv);
-    NVRHooks::installAll();
+    const auto app = BenchWindow::startApplication(argc, argv, QStringLiteral("*.debug=false"));
     CommandRegistry::instance().initialize();
     QTemporaryDir folder;
     g_matrixMarket = QDir(folder.path()).filePath(QStringLiteral("bench.mtx"));

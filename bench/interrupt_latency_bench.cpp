@@ -14,28 +14,19 @@
 // reckoned pressed at 0.3 s even when the window cannot take it then: a
 // built-in that lets no event through holds the key back just as it would
 // hold back the user's.
-#include "app/HugePageMemory.h"
+#include "BenchWindow.h"
 
-#include "app/NVRHooks.h"
-#include "commands/CommandRegistry.h"
 #include "core/BuiltinTable.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
-#include "ui/ConsoleOutputEdit.h"
-#include "ui/NVRCommandHistoryWidget.h"
 #include "ui/NVRConsoleWidget.h"
-#include "ui/NVRWorkspaceViewer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QKeyEvent>
-#include <QLoggingCategory>
 #include <QRegularExpression>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -68,19 +59,6 @@ const QList<QPair<QString, QString>>& leftOut()
     return names;
 }
 
-struct Window {
-    std::unique_ptr<NVRWorkspaceViewer> workspace = std::make_unique<NVRWorkspaceViewer>();
-    std::unique_ptr<NVRCommandHistoryWidget> history = std::make_unique<NVRCommandHistoryWidget>();
-    std::unique_ptr<NVRConsoleWidget> console = std::make_unique<NVRConsoleWidget>();
-
-    Window()
-    {
-        CommandRegistry::instance().initialize();
-        console->setWorkspace(workspace.get());
-        console->setHistoryWidget(history.get());
-    }
-};
-
 struct Run {
     double seconds = 0.0;
     bool failed = false;        // ended with an error (interrupted included)
@@ -89,34 +67,19 @@ struct Run {
     double outElements = 0.0;   // of z
 };
 
-void pressControlC(Window& w)
-{
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
-    QApplication::sendEvent(w.console->outputEdit(), &press);
-}
-
 // Types `line` (which assigns z) with Ctrl+C pressed at `keyAtMs`.
-Run typeLine(Window& w, const QString& line, int keyAtMs)
+Run typeLine(BenchWindow& w, const QString& line, int keyAtMs)
 {
-    w.console->store()->removeVariable(QStringLiteral("z"));
-    w.console->clearOutput();
-    QTimer key;
-    key.setSingleShot(true);
-    key.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&key, &QTimer::timeout, [&w] { pressControlC(w); });
-    key.start(keyAtMs);
-    QElapsedTimer timer;
-    timer.start();
-    w.console->submitLine(line);
+    WorkspaceStore* store = w.console()->store();
+    store->removeVariable(QStringLiteral("z"));
+    w.console()->clearOutput();
     Run run;
-    run.seconds = double(timer.nsecsElapsed()) * 1e-9;
-    key.stop();
-    NVRExpressionEvaluator::clearInterrupt();
-    const QString out = w.console->outputText().trimmed();
+    run.seconds = w.typeWithKeyAt(line, keyAtMs);
+    const QString out = w.console()->outputText().trimmed();
     run.interrupted = out.endsWith(NVRExpressionEvaluator::interruptedMessage());
     run.error = out.section(QLatin1Char('\n'), -1).left(100);
-    if (w.console->store()->hasVariable(QStringLiteral("z"))) {
-        const WorkspaceVariable z = w.console->store()->getVariable(QStringLiteral("z"));
+    if (store->hasVariable(QStringLiteral("z"))) {
+        const WorkspaceVariable z = store->getVariable(QStringLiteral("z"));
         run.outElements = double(z.rows) * double(z.cols);
     } else {
         run.failed = true;
@@ -181,7 +144,7 @@ QString variableName(Grows grows, int level)
 
 class Arguments {
 public:
-    explicit Arguments(Window& w) : m_w(w) {}
+    explicit Arguments(BenchWindow& w) : m_w(w) {}
 
     // The text standing for the grown value; makes the variable once.
     QString at(Grows grows, int level)
@@ -194,7 +157,7 @@ public:
             const QString make = grows == Grows::Vector
                                      ? QStringLiteral("%1 = rand(1, %2);").arg(name).arg(size, 0, 'g', 12)
                                      : QStringLiteral("%1 = rand(%2);").arg(name).arg(size, 0, 'g', 12);
-            m_w.console->submitLine(make);
+            m_w.type(make);
             m_made.insert(name, make);
         }
         return name;
@@ -207,9 +170,24 @@ public:
     }
 
 private:
-    Window& m_w;
+    BenchWindow& m_w;
     QHash<QString, QString> m_made;
 };
+
+// Types `line` during the search, with only the guard's key. A first call
+// at a size may pay for fresh memory: a slow line is typed again and keeps
+// the faster time. `spent` adds up the search's seconds.
+Run searchLine(BenchWindow& w, const QString& line, double* spent)
+{
+    Run run = typeLine(w, line, kGuardMs);
+    *spent += run.seconds;
+    if (!run.failed && run.seconds >= kSlowSeconds) {
+        const Run again = typeLine(w, line, kGuardMs);
+        *spent += again.seconds;
+        run.seconds = std::min(run.seconds, again.seconds);
+    }
+    return run;
+}
 
 struct Found {
     QString line;
@@ -220,7 +198,7 @@ struct Found {
 // Whether a shape is worth growing for `name`: it runs at its smallest size.
 // Grows it until a line takes kSlowSeconds; false when the caps come first.
 // `error` keeps the first failure at the smallest size.
-bool grow(Window& w, Arguments& args, const QString& name, const Shape& shape, Found* found, QString* error,
+bool grow(BenchWindow& w, Arguments& args, const QString& name, const Shape& shape, Found* found, QString* error,
           double* spent)
 {
     double lastT = -1.0, lastE = -1.0, lastOut = -1.0;
@@ -230,15 +208,7 @@ bool grow(Window& w, Arguments& args, const QString& name, const Shape& shape, F
     while (level < count) {
         const QString value = args.at(shape.grows, level);
         const QString line = QStringLiteral("z = %1(%2);").arg(name, QString::fromLatin1(shape.arguments).arg(value));
-        Run run = typeLine(w, line, kGuardMs);
-        *spent += run.seconds;
-        // A first call at a size may pay for fresh memory: the time kept
-        // is that of a second call.
-        if (!run.failed && run.seconds >= kSlowSeconds) {
-            const Run again = typeLine(w, line, kGuardMs);
-            *spent += again.seconds;
-            run.seconds = std::min(run.seconds, again.seconds);
-        }
+        const Run run = searchLine(w, line, spent);
         const double e = levelElements(shape.grows, level);
         if (run.failed) {
             if (lastT < 0 && error->isEmpty())
@@ -284,6 +254,51 @@ bool grow(Window& w, Arguments& args, const QString& name, const Shape& shape, F
     return false;
 }
 
+// What the table's rows add up to, for the lines after it.
+struct Summary {
+    QStringList notSlow, failing, over;
+    int measured = 0;
+};
+
+// One name: its shapes grown in turn until one line is slow, then that line
+// typed with Ctrl+C and its row printed; a name with no slow line goes to
+// the summary's lists.
+void measureName(BenchWindow& w, Arguments& args, const QString& name, Summary* summary)
+{
+    Found found;
+    QString error;
+    bool slow = false;
+    bool ran = false;
+    double spent = 0.0;
+    for (const Shape& shape : shapes()) {
+        QString shapeError;
+        slow = grow(w, args, name, shape, &found, &shapeError, &spent);
+        ran = ran || shapeError.isEmpty();
+        if (error.isEmpty())
+            error = shapeError;
+        if (slow || spent > kSearchSeconds)
+            break;
+    }
+    if (!slow) {
+        if (ran)
+            summary->notSlow << name;
+        else
+            summary->failing << QStringLiteral("%1 (%2)").arg(name, error);
+        return;
+    }
+    const Run run = typeLine(w, found.line, kKeyAtMs);
+    const double latency = run.seconds - kKeyAtMs * 1e-3;
+    ++summary->measured;
+    const bool late = latency > kOverSeconds || !run.interrupted;
+    if (late)
+        summary->over << name;
+    std::printf("%-12s %-46s %9.2f %9.3f  %s%s   %s\n", qPrintable(name), qPrintable(found.line), found.seconds,
+                latency, late ? "OVER" : "",
+                run.interrupted ? "" : qPrintable(QStringLiteral(" (ended: %1)").arg(run.error)),
+                qPrintable(found.making));
+    std::fflush(stdout);
+}
+
 QStringList allNames()
 {
     QStringList names;
@@ -298,15 +313,11 @@ QStringList allNames()
 
 int main(int argc, char** argv)
 {
-    HugePageMemory::restartWithHugePages(argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // The interpreter child is left out: names that need it fail at once.
     if (qEnvironmentVariableIsEmpty("NUVREL_PYTHON"))
         qputenv("NUVREL_PYTHON", "/bin/false");
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.warning=false"));
     QStandardPaths::setTestModeEnabled(true);
-    QApplication app(argc, argv);
-    NVRHooks::installAll();
+    const auto app = BenchWindow::startApplication(argc, argv, QStringLiteral("*.debug=false\n*.warning=false"));
     QTemporaryDir folder;
     QDir::setCurrent(folder.path());
 
@@ -317,54 +328,20 @@ int main(int argc, char** argv)
             filter = QRegularExpression(QStringLiteral("^(?:%1)$").arg(a.mid(9)));
     }
 
-    Window w;
+    BenchWindow w;
     Arguments args(w);
     QHash<QString, QString> skipped;
     for (const auto& s : leftOut())
         skipped.insert(s.first, s.second);
 
-    QStringList notSlow, failing, over;
-    int measured = 0;
+    Summary summary;
     QElapsedTimer total;
     total.start();
     std::printf("%-12s %-46s %9s %9s  %s\n", "name", "line", "alone s", "latency s", "");
     std::fflush(stdout);
     for (const QString& name : allNames()) {
-        if (!filter.match(name).hasMatch())
-            continue;
-        if (skipped.contains(name))
-            continue;
-        Found found;
-        QString error;
-        bool slow = false;
-        bool ran = false;
-        double spent = 0.0;
-        for (const Shape& shape : shapes()) {
-            QString shapeError;
-            slow = grow(w, args, name, shape, &found, &shapeError, &spent);
-            ran = ran || shapeError.isEmpty();
-            if (error.isEmpty())
-                error = shapeError;
-            if (slow || spent > kSearchSeconds)
-                break;
-        }
-        if (!slow) {
-            if (ran)
-                notSlow << name;
-            else
-                failing << QStringLiteral("%1 (%2)").arg(name, error);
-            continue;
-        }
-        const Run run = typeLine(w, found.line, kKeyAtMs);
-        const double latency = run.seconds - kKeyAtMs * 1e-3;
-        ++measured;
-        const bool late = latency > kOverSeconds || !run.interrupted;
-        if (late)
-            over << name;
-        std::printf("%-12s %-46s %9.2f %9.3f  %s%s   %s\n", qPrintable(name), qPrintable(found.line),
-                    found.seconds, latency, late ? "OVER" : "", run.interrupted ? "" : qPrintable(QStringLiteral(" (ended: %1)").arg(run.error)),
-                    qPrintable(found.making));
-        std::fflush(stdout);
+        if (filter.match(name).hasMatch() && !skipped.contains(name))
+            measureName(w, args, name, &summary);
     }
     std::printf("\nSkipped:\n");
     for (const auto& s : leftOut()) {
@@ -372,10 +349,10 @@ int main(int argc, char** argv)
             std::printf("  %-12s %s\n", qPrintable(s.first), qPrintable(s.second));
     }
     std::printf("No shape ran (a Python call, or arguments of other kinds):\n  %s\n",
-                qPrintable(failing.join(QStringLiteral("\n  "))));
-    std::printf("Under %.1f s at every size cap:\n  %s\n", kSlowSeconds, qPrintable(notSlow.join(u' ')));
-    std::printf("Over %.1f s: %s\n", kOverSeconds, qPrintable(over.join(u' ')));
+                qPrintable(summary.failing.join(QStringLiteral("\n  "))));
+    std::printf("Under %.1f s at every size cap:\n  %s\n", kSlowSeconds, qPrintable(summary.notSlow.join(u' ')));
+    std::printf("Over %.1f s: %s\n", kOverSeconds, qPrintable(summary.over.join(u' ')));
     std::printf("Run took %.0f s\n", double(total.elapsed()) / 1000.0);
-    std::printf("%lld of %d built-ins over 0.2 s\n", static_cast<long long>(over.size()), measured);
+    std::printf("%lld of %d built-ins over 0.2 s\n", static_cast<long long>(summary.over.size()), summary.measured);
     return 0;
 }

@@ -2,19 +2,12 @@
 // workspace panel and history like the main window wires them), each beside
 // the bare operation in numpy or the same loop in CPython, timed in the same
 // run by /usr/bin/python3. The ratio is reported as a counter.
-#include "app/HugePageMemory.h"
 #include "BenchTiming.h"
-
-#include "app/NVRHooks.h"
-#include "commands/CommandRegistry.h"
-#include "ui/NVRCommandHistoryWidget.h"
-#include "ui/NVRConsoleWidget.h"
-#include "ui/NVRWorkspaceViewer.h"
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QLoggingCategory>
 
 #include <sys/resource.h>
 
@@ -28,35 +21,20 @@ const char* const kNumpySetup = "import numpy as np\n"
                                 "B = np.random.rand(1000, 1000)\n"
                                 "b = np.random.rand(1000, 1)\n";
 
-struct Window {
-    std::unique_ptr<NVRWorkspaceViewer> workspace = std::make_unique<NVRWorkspaceViewer>();
-    std::unique_ptr<NVRCommandHistoryWidget> history = std::make_unique<NVRCommandHistoryWidget>();
-    std::unique_ptr<NVRConsoleWidget> console = std::make_unique<NVRConsoleWidget>();
-
-    Window()
-    {
-        CommandRegistry::instance().initialize();
-        console->setWorkspace(workspace.get());
-        console->setHistoryWidget(history.get());
-    }
-};
-
 // Types `line` once per iteration after the setup lines; `other` is the
 // Python time of the same work (0: none to compare with).
 void typeLine(benchmark::State& state, std::initializer_list<const char*> setup, const char* line,
               double other)
 {
-    const auto fresh = [&setup] {
-        auto w = std::make_unique<Window>();
-        for (const char* s : setup)
-            w->console->submitLine(QString::fromUtf8(s));
-        return w;
-    };
-    std::unique_ptr<Window> w = fresh();
+    QStringList lines;
+    for (const char* s : setup)
+        lines << QString::fromUtf8(s);
+    const auto fresh = [&lines] { return std::make_unique<BenchWindow>(lines); };
+    std::unique_ptr<BenchWindow> w = fresh();
     const QString typed = QString::fromUtf8(line);
     // A long session's transcript and history are not what is measured.
     const double mine = BenchTiming::perCall(
-        state, [&] { w->console->submitLine(typed); },
+        state, [&] { w->type(typed); },
         [&](long long runs) {
             if ((runs & 255) == 0)
                 w = fresh();
@@ -200,13 +178,8 @@ BENCHMARK(BM_TypedLargeRandom)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 
 int main(int argc, char** argv)
 {
-    HugePageMemory::restartWithHugePages(argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     // As in the program with debug output off: diagnostics are not written.
-    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
-    NVRHooks::installAll();
-    QApplication app(argc, argv);
-    NVRHooks::installAll();
+    const auto app = BenchWindow::startApplication(argc, argv, QStringLiteral("*.debug=false"));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
