@@ -1,7 +1,7 @@
 // The speed table: for every family of the built-in table, its main
 // functions at a large size typed into the real command window (offscreen,
 // wired like the main window), each beside the same work in numpy/scipy
-// timed in the same run by /usr/bin/python3. Rows are generated from the
+// timed by /usr/bin/python3 beside it. Rows are generated from the
 // built-in table (core/BuiltinTable) and the command registry: a name of
 // either with a recipe below is timed, and the names of the table with no
 // recipe are listed at the end. Prints one line per row with both times and
@@ -9,8 +9,10 @@
 //
 //   build/bench/builtin_speed_bench [--benchmark_filter=REGEX]
 //
-// The machine the table runs on may be shared: both sides run in the same
-// run under the same load, but single rows can be off by a factor.
+// The machine the table runs on may be shared: a row's two sides are timed
+// in alternating turns of a few calls each, so a load that comes and goes
+// falls on both, and each side keeps the median of its single calls.
+#include "BenchPython.h"
 #include "BenchTiming.h"
 #include "BenchWindow.h"
 
@@ -22,14 +24,12 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <map>
-#include <regex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -176,9 +176,17 @@ QStringList windowSetup(const Recipe& r)
     return lines;
 }
 
-// numpy's seconds per row, timed once at the start; rows keyed by index.
-// Both sides give the median of single calls.
-std::map<int, double> g_python;
+// The interpreter every row's Python side is timed in, set up once.
+BenchPython* g_python = nullptr;
+
+// A row's sides take turns, each turn calling its line for about
+// kTurnSeconds (once at least), so that both sides see the same load. A
+// side whose single call is long gets fewer turns: kSideSeconds per side,
+// and kFewestTurns still.
+constexpr int kMostTurns = 8;
+constexpr int kFewestTurns = 3;
+constexpr double kTurnSeconds = 0.04;
+constexpr double kSideSeconds = 0.6;
 
 std::string label(const Recipe& r)
 {
@@ -192,37 +200,6 @@ QString heldPython(const char* statement)
 {
     const QString text = QString::fromUtf8(statement);
     return text.contains(QLatin1Char('\n')) ? text : QStringLiteral("z = ") + text;
-}
-
-// Python times only the rows the filter keeps (empty: all).
-void timePython(const std::string& filter)
-{
-    QJsonObject rows;
-    const auto& list = recipes();
-    const std::regex kept(filter.empty() ? std::string(".") : filter);
-    for (std::size_t k = 0; k < list.size(); ++k)
-        if (std::regex_search(label(list[k]), kept))
-            rows.insert(QString::number(k), heldPython(list[k].python));
-    const QString program = QStringLiteral(
-        "import json, statistics, sys, timeit\n"
-        "rows = json.loads(sys.stdin.read())\n"
-        "setup = %1\n"
-        "ns = {}\n"
-        "exec(setup, ns)\n"
-        "ns['mmfile'] = %2\n"
-        "out = {}\n"
-        "for k, stmt in rows.items():\n"
-        "    t = timeit.Timer(stmt, globals=ns)\n"
-        "    n, total = t.autorange()\n"
-        "    calls = max(5, min(100000, int(0.3 * n / total)))\n"
-        "    out[k] = statistics.median(t.repeat(repeat=calls, number=1))\n"
-        "print(json.dumps(out))\n")
-        .arg(QStringLiteral("'''%1'''").arg(QString::fromUtf8(kPythonSetup)), QStringLiteral("'%1'").arg(g_matrixMarket));
-    const QByteArray printed =
-        BenchTiming::runPython({QStringLiteral("-c"), program}, QJsonDocument(rows).toJson(QJsonDocument::Compact));
-    const QJsonObject times = QJsonDocument::fromJson(printed).object();
-    for (auto it = times.begin(); it != times.end(); ++it)
-        g_python[it.key().toInt()] = it.value().toDouble();
 }
 
 // 1000 x 1000 coordinate entries, every one stored.
@@ -245,8 +222,7 @@ struct Row {
     double theirs = 0.0;
     std::string failure;  // what a line that did not run printed
 };
-// One row per recipe: the benchmark calls a row's function several times
-// while it finds its iteration count; the last call's numbers stay.
+// One row per recipe, each run once.
 std::map<int, Row> g_rows;
 
 // What the window printed for the typed line when it names an error
@@ -264,6 +240,53 @@ std::string failureOf(const QString& printed, const QString& typed)
     return std::string();
 }
 
+// Calls in one turn of a side whose single call took `seconds`.
+int callsPerTurn(double seconds)
+{
+    return int(std::clamp(std::ceil(kTurnSeconds / std::max(seconds, 1e-7)), 1.0, 10000.0));
+}
+
+struct Sides {
+    double ours = 0.0;
+    double theirs = 0.0;  // 0: no Python time
+};
+
+// Our typed line and Python's statement in alternating turns (which side
+// opens a turn alternates too); the median single call of each.
+Sides timeSides(BenchWindow& w, const QString& typed, const QString& statement)
+{
+    // A warm-up call of each side, which also sizes the turns.
+    const double ourCall = w.type(typed);
+    const std::vector<double> warm = g_python->time(statement, 1);
+    const double theirCall = warm.empty() ? 0.0 : warm.front();
+    const int ourCalls = callsPerTurn(ourCall);
+    const int theirCalls = warm.empty() ? 0 : callsPerTurn(theirCall);
+    const double longest = std::max(ourCall, theirCall);
+    const int turns = int(std::clamp(std::floor(kSideSeconds / std::max(longest, 1e-7)), double(kFewestTurns),
+                                     double(kMostTurns)));
+    std::vector<double> ours, theirs;
+    const auto ourTurn = [&] {
+        for (int k = 0; k < ourCalls; ++k)
+            ours.push_back(w.type(typed));
+    };
+    const auto theirTurn = [&] {
+        if (theirCalls == 0)
+            return;
+        const std::vector<double> calls = g_python->time(statement, theirCalls);
+        theirs.insert(theirs.end(), calls.begin(), calls.end());
+    };
+    for (int turn = 0; turn < turns; ++turn) {
+        if (turn % 2 == 0) {
+            ourTurn();
+            theirTurn();
+        } else {
+            theirTurn();
+            ourTurn();
+        }
+    }
+    return {BenchTiming::median(ours), BenchTiming::median(theirs)};
+}
+
 void typeRow(benchmark::State& state, int index)
 {
     const Recipe& r = recipes()[std::size_t(index)];
@@ -279,14 +302,16 @@ void typeRow(benchmark::State& state, int index)
         g_rows[index] = {std::string(r.line), r.family, 0.0, 0.0, failure};
         return;
     }
-    // One more untimed call, as Python's timing repeats before its median:
-    // a row whose result is as large as memory pages handed back to the
-    // host (kron's 800 MB) then times the steady state, not the first touch.
-    w.type(typed);
-    const double mine = BenchTiming::medianPerCall(state, [&] { w.type(typed); });
-    const double other = g_python.count(index) ? g_python[index] : 0.0;
-    BenchTiming::report(state, mine, other);
-    g_rows[index] = {std::string(r.line), r.family, mine, other, std::string()};
+    // Each side's first call in the turns is a second call at least: a row
+    // whose result is as large as memory pages handed back to the host
+    // (kron's 800 MB) then times the steady state, not the first touch.
+    Sides sides;
+    for (auto _ : state) {
+        sides = timeSides(w, typed, heldPython(r.python));
+        state.SetIterationTime(sides.ours);
+    }
+    BenchTiming::report(state, sides.ours, sides.theirs);
+    g_rows[index] = {std::string(r.line), r.family, sides.ours, sides.theirs, std::string()};
 }
 
 bool known(const QString& name)
@@ -336,12 +361,8 @@ int main(int argc, char** argv)
     QTemporaryDir folder;
     g_matrixMarket = QDir(folder.path()).filePath(QStringLiteral("bench.mtx"));
     writeMatrixMarket(g_matrixMarket);
-    std::string filter;
-    for (int k = 1; k < argc; ++k) {
-        const std::string arg = argv[k];
-        if (arg.rfind("--benchmark_filter=", 0) == 0)
-            filter = arg.substr(std::strlen("--benchmark_filter="));
-    }
+    BenchPython python(QString::fromUtf8(kPythonSetup) + QStringLiteral("mmfile = '%1'\n").arg(g_matrixMarket));
+    g_python = &python;
     benchmark::Initialize(&argc, argv);
     const auto& list = recipes();
     for (std::size_t k = 0; k < list.size(); ++k) {
@@ -349,10 +370,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "recipe for an unknown name: %s\n", list[k].name);
         benchmark::RegisterBenchmark(label(list[k]).c_str(), [k](benchmark::State& s) { typeRow(s, int(k)); })
             ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(0.3);
+            ->UseManualTime()
+            ->Iterations(1);
     }
-    timePython(filter);
     benchmark::RunSpecifiedBenchmarks();
     printTable();
     benchmark::Shutdown();
