@@ -3,6 +3,7 @@
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
+#include <QCoreApplication>
 #include <QRunnable>
 #include <QThread>
 #include <QThreadPool>
@@ -26,7 +27,22 @@ constexpr long long kFirstBlock = 16;
 // whatever one element costs.
 constexpr double kBlockSeconds = 0.002;
 
+// The calling thread's wait between two looks at the key once its own
+// blocks are done.
+constexpr std::chrono::milliseconds kWaitSlice(10);
+
 using Clock = std::chrono::steady_clock;
+
+// The key as seen by a calling thread that only waits: on the GUI thread
+// events are let in on every slice, not at InterruptPoll's pace for loops
+// that compute between polls.
+bool requestedWhileWaiting()
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, int(kWaitSlice.count()));
+    return NVRExpressionEvaluator::isInterruptRequested();
+}
 
 // The next block's size from the time the last one took: near
 // kBlockSeconds, growing at most fourfold, never past `largest`.
@@ -144,8 +160,18 @@ void ParallelElements::runBlocks(long long n, long long parallelFrom, long long 
     }
     loop->work(true);
     {
+        // A helper's last block may be long (a transform Ctrl+C can leave):
+        // the key is let in meanwhile, and once pressed no block starts.
         std::unique_lock<std::mutex> lock(loop->mutex);
-        loop->allDone.wait(lock, [&] { return loop->finished == loop->n; });
+        const auto allDone = [&] { return loop->finished == loop->n; };
+        while (!loop->allDone.wait_for(lock, kWaitSlice, allDone)) {
+            if (!interruptible)
+                continue;
+            lock.unlock();
+            if (requestedWhileWaiting())
+                loop->stop.store(true);
+            lock.lock();
+        }
     }
     if (loop->stop.load())
         throw InterruptPoll::Stopped();

@@ -155,17 +155,6 @@ double FastFourier::work(long long n, long long count)
     return double(n) * double(count) * std::log2(double(std::max(n, 2LL)));
 }
 
-void FastFourier::realTransform(const double* x, long long n, Complex* half)
-{
-    if (n < 1)
-        return;
-    checkLength(n);
-    // Out-of-place real-to-complex transforms leave their input as it was.
-    double* in = const_cast<double*>(x);
-    const PlanRef plan = realPlan(n, 1, in, half);
-    fftw_execute_dft_r2c(plan->plan, in, asFftw(half));
-}
-
 void FastFourier::transform(const Complex* in, Complex* out, long long n, bool inverse)
 {
     if (n < 1)

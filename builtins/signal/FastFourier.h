@@ -14,11 +14,9 @@ public:
     using Complex = std::complex<double>;
 
     // out = the n-point DFT of in (in == out is allowed). The inverse is
-    // scaled by 1/n. n < 1 does nothing.
+    // scaled by 1/n. n < 1 does nothing. Runs on the calling thread, out of
+    // Ctrl+C's reach: a long transform goes through transformBatch.
     static void transform(const Complex* in, Complex* out, long long n, bool inverse);
-    // The first n / 2 + 1 values of the n-point DFT of real x (the others
-    // are their conjugates), into half. Half the work of the complex one.
-    static void realTransform(const double* x, long long n, Complex* half);
 
     // count transforms of length n laid end to end from data, in place; the
     // inverse is scaled by 1/n. A batch long enough to take a while runs
@@ -27,7 +25,8 @@ public:
     static void transformBatch(std::shared_ptr<void> owner, Complex* data, long long n, long long count,
                                bool inverse);
     // count real transforms of length n laid end to end from x, their half
-    // spectra (n / 2 + 1 values each) end to end into half. The owners keep
+    // spectra (n / 2 + 1 values each, the others being their conjugates)
+    // end to end into half. The owners keep
     // x and half alive for a batch left behind on Ctrl+C.
     static void realTransformBatch(std::shared_ptr<const void> inputOwner, const double* x, long long n,
                                    long long count, std::shared_ptr<void> outputOwner, Complex* half);

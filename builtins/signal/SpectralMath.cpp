@@ -4,10 +4,13 @@
 
 #include "builtins/statistics/StatisticsData.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <QCoreApplication>
 
 int SpectralMath::nextPowerOfTwo(double requested, int minimum)
@@ -86,7 +89,18 @@ bool SpectralMath::readSignal(NVRExpressionEvaluator& ev, const QString& text, s
         *failure = makeResult(ArgumentError, QCoreApplication::translate("SpectralMath", "输入信号为空"));
         return false;
     }
-    *out = m.toStdVector();
+    // Copied in pieces with Ctrl+C looked at between them: a signal of
+    // 10^8 samples takes a while.
+    constexpr long long kPiece = 1 << 20;
+    const double* from = std::as_const(m).eigen().data();
+    const long long n = m.numel();
+    out->clear();
+    out->reserve(std::size_t(n));
+    for (long long begin = 0; begin < n; begin += kPiece) {
+        if (begin > 0 && InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
+        out->insert(out->end(), from + begin, from + std::min(n, begin + kPiece));
+    }
     return true;
 }
 

@@ -2,6 +2,9 @@
 
 #include "builtins/signal/SpectralMath.h"
 
+#include <Eigen/Dense>
+
+#include <memory>
 #include <vector>
 
 // Welch's averaged periodograms: segments of the window's length, `overlap`
@@ -19,9 +22,14 @@ public:
 
 private:
     // The first nfft / 2 + 1 bins of the transform of segment s of x,
-    // windowed into `segment` (nfft elements), into half.
-    void segmentSpectrum(const std::vector<double>& x, int s, std::vector<double>* segment,
-                         SpectralMath::Complex* half) const;
+    // windowed into `segment` (nfft elements), into half. A long transform
+    // runs apart on these shared buffers, so Ctrl+C leaves it at once.
+    void segmentSpectrum(const std::vector<double>& x, int s, const std::shared_ptr<Eigen::VectorXd>& segment,
+                         const std::shared_ptr<Eigen::VectorXcd>& half) const;
+    // The products conj(X) * Y of segments first .. first + n - 1, one
+    // segment per core, into products.
+    void segmentProducts(const std::vector<double>& x, const std::vector<double>& y, int first, int n,
+                         std::vector<Eigen::VectorXcd>* products) const;
 
     std::vector<double> m_window;
     int m_overlap = 0;

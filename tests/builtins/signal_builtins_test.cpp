@@ -206,6 +206,43 @@ TEST_F(SignalLibraryRoutes, WelchDefaultsMatchScipy)
     EXPECT_NEAR(p.eigen().sum(), 24.313112271680005, 1e-10);
 }
 
+// Segments of 2^21 samples, each transform long enough to run apart from
+// the line (where Ctrl+C can leave it), half overlapping; scipy.signal.csd,
+// welch and coherence with window=hamming(2^21), noverlap=2^20, nfft=2^21,
+// fs=1, detrend=False; coherence as min(1, |Pxy|^2 / max(Pxx Pyy, 1e-12)),
+// tfestimate as |Pxy| / Pxx.
+TEST_F(SignalLibraryRoutes, WelchOfLongSegmentsMatchesScipy)
+{
+    given({"k = 1:3*2^20;", "x = sin(0.3*k) + 0.5*cos(1e-6*k.^2);", "y = cos(0.7*k) + 0.25*sin(3e-7*k.^2);"});
+    struct Expected {
+        const char* line;
+        double bin0, bin100000, nyquist, largest, sum;
+    };
+    const Expected table[] = {
+        {"cpsd(x, y, 2^21, 2^20, 2^21, 1)", 0.00034613211575914703, 0.03207029212916483, 1.2395946949481596e-05,
+         124.81772262668018, 43028.92570493815},
+        {"pwelch(x, 2^21, 2^20, 2^21, 1)", 0.0007535571087973966, 0.08735927128128615, 0.25491933975974124,
+         619519.6859675377, 1310800.3320661697},
+        {"mscohere(x, y, 2^21, 2^20, 2^21, 1)", 0.5083586477885218, 0.23463277467188026, 0.16933846112651213,
+         0.9999895530181138, 523692.36986396974},
+        {"tfestimate(x, y, 2^21, 2^20, 2^21, 1)", 0.4593309673788892, 0.36710805457502527, 4.862693807839234e-05,
+         1824.5725044634114, 574256.4311379407},
+    };
+    for (const Expected& e : table) {
+        SCOPED_TRACE(e.line);
+        const EvaluationResult r = run(QString::fromLatin1(e.line));
+        ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
+        const NVRMatrixDouble p = matrixOf(r);
+        ASSERT_EQ(p.rows(), (1 << 20) + 1);
+        const double within = 1e-10 * e.largest;
+        EXPECT_NEAR(p(0, 0), e.bin0, within);
+        EXPECT_NEAR(p(100000, 0), e.bin100000, within);
+        EXPECT_NEAR(p(1 << 20, 0), e.nyquist, within);
+        EXPECT_NEAR(p.eigen().maxCoeff(), e.largest, within);
+        EXPECT_NEAR(p.eigen().sum(), e.sum, 1e-10 * e.sum);
+    }
+}
+
 // A long sampled cosine: both roots of the order-2 model sit at its frequency.
 TEST_F(SignalLibraryRoutes, RootFrequenciesFindASinusoid)
 {

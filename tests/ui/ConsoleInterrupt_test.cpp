@@ -143,7 +143,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = pcov(rand(1, 30000000), 3);", "z"},
                       LongLine{"z = pmcov(rand(1, 30000000), 3);", "z"},
                       LongLine{"z = pmusic(rand(1, 30000000), 3);", "z"},
-                      LongLine{"z = peig(rand(1, 30000000), 3);", "z"}),
+                      LongLine{"z = peig(rand(1, 30000000), 3);", "z"},
+                      // Tens of thousands of segments, each one long
+                      // transform run where the line can leave it.
+                      LongLine{"x = rand(1, 10000000); z = pwelch(x, 2097152, 2097000);", "z"},
+                      LongLine{"x = rand(1, 10000000); z = cpsd(x, x, 2097152, 2097000);", "z"},
+                      LongLine{"x = rand(1, 10000000); z = mscohere(x, x, 2097152, 2097000);", "z"},
+                      LongLine{"x = rand(1, 10000000); z = tfestimate(x, x, 2097152, 2097000);", "z"},
+                      LongLine{"x = rand(1, 10000000); z = tfe(x, x, 2097152, 2097000);", "z"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace
