@@ -243,44 +243,51 @@ Result PolynomialBuiltins::evaluateDeconv(NVRExpressionEvaluator& ev, const Args
         return makeResult(ArgumentError, tr("deconv函数需要2个参数: deconv(b, a)"));
     try {
         NVRMatrixDouble bm;
-        std::vector<double> a;
+        NVRMatrixDouble am;
         Result failure;
         const QString notVector = tr("多项式系数必须是向量");
-        if (!LinalgArguments::readMatrix(ev, args.at(0), notVector, &bm, &failure)
-            || !readPoints(ev, args.at(1), notVector, &a, &failure))
+        if (!readVector(ev, args.at(0), notVector, &bm, &failure) || !readVector(ev, args.at(1), notVector, &am, &failure))
             return failure;
-        if (bm.rows() != 1 && bm.cols() != 1)
-            return makeResult(ArgumentError, notVector);
-        const std::vector<double> b = bm.toStdVector();
-        if (a.empty() || a.front() == 0.0)
+        const Eigen::MatrixXd& bv = std::as_const(bm).eigen();
+        const double* b = bv.data();
+        const double* a = std::as_const(am).eigen().data();
+        const long long nb = bv.size();
+        const long long na = std::as_const(am).eigen().size();
+        if (na == 0 || a[0] == 0.0)
             return makeResult(ArgumentError, tr("deconv的除式首项系数不能为零"));
-        const std::size_t nb = b.size();
-        const std::size_t na = a.size();
-        std::vector<double> q(nb >= na ? nb - na + 1 : 1, 0.0);
+        // Both outputs take b's orientation.
+        const bool column = bv.cols() == 1 && bv.rows() > 1;
+        const long long nq = nb >= na ? nb - na + 1 : 1;
+        NVRMatrixDouble qm(column ? int(nq) : 1, column ? 1 : int(nq));
+        double* q = qm.eigen().data();
+        long long work = 0;
         if (nb >= na) {
-            std::vector<double> rest = b;
-            for (std::size_t k = 0; k < q.size(); ++k) {
-                q[k] = rest[k] / a.front();
-                for (std::size_t j = 0; j < na; ++j)
-                    rest[k + j] -= q[k] * a[j];
+            // Long division; only the first nq remainders are ever read, so
+            // no other is kept.
+            std::vector<double> rest(b, b + nq);
+            for (long long k = 0; k < nq; ++k) {
+                q[k] = rest[std::size_t(k)] / a[0];
+                const long long reach = std::min(na, nq - k);
+                for (long long j = 0; j < reach; ++j)
+                    rest[std::size_t(k + j)] -= q[k] * a[j];
+                InterruptPoll::stopAfter(&work, reach);
             }
         }
         // r = b - conv(a, q), computed afresh as the language does.
-        std::vector<double> r = b;
+        NVRMatrixDouble::ensureAllocatable(column ? nb : 1, column ? 1 : nb);
+        Eigen::MatrixXd rv(column ? nb : 1, column ? 1 : nb);
+        double* r = rv.data();
+        ParallelElements::run(nb, 1 << 20, 1 << 16,
+                              [&](long long begin, long long end) { std::copy(b + begin, b + end, r + begin); });
         if (nb >= na)
-            for (std::size_t k = 0; k < q.size(); ++k)
-                for (std::size_t j = 0; j < na; ++j)
+            for (long long k = 0; k < nq; ++k) {
+                for (long long j = 0; j < na; ++j)
                     r[k + j] -= a[j] * q[k];
-        // Both outputs take b's orientation.
-        const auto shaped = [column = bm.cols() == 1 && bm.rows() > 1](const std::vector<double>& v) {
-            const int n = static_cast<int>(v.size());
-            NVRMatrixDouble m(column ? n : 1, column ? 1 : n);
-            std::copy(v.begin(), v.end(), m.eigen().data());
-            return m;
-        };
+                InterruptPoll::stopAfter(&work, na);
+            }
         Result out;
-        TextValues::addMatrixOutput(&out, shaped(q));
-        TextValues::addMatrixOutput(&out, shaped(r));
+        TextValues::addMatrixOutput(&out, std::move(qm));
+        TextValues::addMatrixOutput(&out, NVRMatrixDouble(std::move(rv)));
         return out;
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "deconv计算错误: %1"), e);

@@ -142,7 +142,12 @@ INSTANTIATE_TEST_SUITE_P(
         OutputCase{"deconv([2 0 0 1], [2 1])", 2, {{0, 0, 0, 0.75}}},
         OutputCase{"deconv([1; 5; 6], [1 2])", 2, {{0}, {0}, {0}}},
         OutputCase{"deconv([1 2], [1 2 3])", 1, {{0}}},
-        OutputCase{"deconv([1 2], [1 2 3])", 2, {{1, 2}}}),
+        OutputCase{"deconv([1 2], [1 2 3])", 2, {{1, 2}}},
+        // np.polydiv: a quotient longer than the divisor, and a column.
+        OutputCase{"deconv([1 -3 0 5 2 -1 4], [1 2 -1])", 1, {{1, -5, 11, -22, 57}}},
+        OutputCase{"deconv([1 -3 0 5 2 -1 4], [1 2 -1])", 2, {{0, 0, 0, 0, 0, -137, 61}}},
+        OutputCase{"deconv([2; 3; 4; 5], 2)", 1, {{1}, {1.5}, {2}, {2.5}}},
+        OutputCase{"deconv([2; 3; 4; 5], 2)", 2, {{0}, {0}, {0}, {0}}}),
     [](const ::testing::TestParamInfo<OutputCase>& info) { return "case" + std::to_string(info.index); });
 
 struct ErrorCase {
