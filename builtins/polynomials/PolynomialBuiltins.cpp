@@ -5,6 +5,7 @@
 #include "builtins/linalg/MatrixFunctionKernels.h"
 #include "builtins/polynomials/PolynomialRoutines.h"
 #include "builtins/strings/TextValues.h"
+#include "core/AbandonableCall.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <QCoreApplication>
 
 using Result = PolynomialBuiltins::Result;
@@ -99,16 +101,27 @@ Result PolynomialBuiltins::evaluatePolyfit(NVRExpressionEvaluator& ev, const Arg
             return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x必须是向量"));
         if (ym.rows() != 1 && ym.cols() != 1)
             return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "y必须是向量"));
-        const std::vector<double> x = xm.toStdVector();
-        const std::vector<double> y = ym.toStdVector();
-        if (x.size() != y.size())
+        if (xm.numel() != ym.numel())
             return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x和y的长度必须相同"));
-        if (static_cast<std::size_t>(n) >= x.size())
+        if (n >= xm.numel())
             return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "数据点数量必须大于多项式阶数"));
-        Eigen::VectorXd p;
-        if (!fitPolynomial(x, y, n, &p))
+        // The factorisation of a long Vandermonde matrix is one call of
+        // seconds with no place to poll Ctrl+C: it runs where the key can
+        // leave it, on copies of its own.
+        struct Fit {
+            std::vector<double> x, y;
+            Eigen::VectorXd p;
+            bool solved = false;
+        };
+        const auto fit = std::make_shared<Fit>();
+        fit->x = xm.toStdVector();
+        fit->y = ym.toStdVector();
+        const double columns = n + 1.0;
+        AbandonableCall::run(4.0 * double(xm.numel()) * columns * columns,
+                             [fit, n] { fit->solved = fitPolynomial(fit->x, fit->y, n, &fit->p); });
+        if (!fit->solved)
             return makeResult(ComputationError, QCoreApplication::translate("PolynomialBuiltins", "数据点共线，无法拟合"));
-        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(p.transpose())));
+        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(fit->p.transpose())));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "polyfit计算错误: %1"), e);
     }

@@ -152,7 +152,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"x = rand(1, 10000000); z = tfestimate(x, x, 2097152, 2097000);", "z"},
                       LongLine{"x = rand(1, 10000000); z = tfe(x, x, 2097152, 2097000);", "z"},
                       // Long division by a long divisor: 10^11 multiply-adds.
-                      LongLine{"z = deconv(rand(1, 1000000), [1 rand(1, 200000)]);", "z"}),
+                      LongLine{"z = deconv(rand(1, 1000000), [1 rand(1, 200000)]);", "z"},
+                      // One factorisation of a Vandermonde matrix of 10^7 rows.
+                      LongLine{"x = rand(1, 10000000); z = polyfit(x, x, 3);", "z"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace
