@@ -141,6 +141,16 @@ private:
     std::vector<double>& m_stack;
 };
 
+NVRMatrixDouble textCodes(const QString& s)
+{
+    NVRMatrixDouble m(s.isEmpty() ? 0 : 1, s.size());
+    double* out = m.eigen().data();
+    const QChar* in = s.constData();
+    for (qsizetype k = 0; k < s.size(); ++k)
+        out[k] = in[k].unicode();
+    return m;
+}
+
 // The variable as a matrix: numbers and logicals are 1 x 1, text a row of
 // character codes.
 bool variableAsMatrix(const Result& v, NVRMatrixDouble* m, bool* isText)
@@ -151,10 +161,7 @@ bool variableAsMatrix(const Result& v, NVRMatrixDouble* m, bool* isText)
         return true;
     }
     if (v.value.metaType().id() == QMetaType::QString) {
-        const QString s = v.value.toString();
-        *m = NVRMatrixDouble(s.isEmpty() ? 0 : 1, s.size());
-        for (int k = 0; k < s.size(); ++k)
-            (*m)(0, k) = s.at(k).unicode();
+        *m = textCodes(v.value.toString());
         *isText = true;
         return true;
     }
@@ -225,6 +232,9 @@ struct Piece {
     NVRMatrixDouble re;
     NVRMatrixDouble im;
     bool complex = false;
+    // A text whose character codes are made only when it joins numbers.
+    QString text;
+    bool codesPending = false;
 };
 
 // The extent of pieces side by side (vertical: one below the other); empty
@@ -763,10 +773,10 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
                 // for the memory left is refused before it is built.
                 NVRMatrixDouble::ensureAllocatable(1, qint64(joinedText.size()) + r.value.toString().size());
                 joinedText += r.value.toString();
-                NVRMatrixDouble codes;
-                bool isText = false;
-                variableAsMatrix(r, &codes, &isText);
-                pieces.push_back({codes, NVRMatrixDouble(), false});
+                Piece piece;
+                piece.text = r.value.toString();
+                piece.codesPending = true;
+                pieces.push_back(std::move(piece));
                 continue;
             }
             allText = false;
@@ -784,6 +794,12 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
                 return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(element));
             pieces.push_back({std::move(m), NVRMatrixDouble(), false});
         }
+        // A single row of texts is joined as text, without codes.
+        if (allText && rows.size() == 1)
+            break;
+        for (Piece& p : pieces)
+            if (p.codesPending)
+                p.re = textCodes(p.text);
         int height = 0;
         int width = 0;
         QString mismatch;

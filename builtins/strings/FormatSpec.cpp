@@ -103,29 +103,46 @@ QString FormatSpec::formatNumber(const Piece& p, double x, int width, int precis
     char conv = p.conversion.toLatin1();
     const bool integral = x == std::trunc(x) && std::abs(x) < 9.2e18;
     const bool integerConv = conv == 'd' || conv == 'i' || conv == 'u' || conv == 'x' || conv == 'X' || conv == 'o';
-    QByteArray fmt = "%" + p.flags.toLatin1();
-    if (width >= 0)
-        fmt += QByteArray::number(width);
     if (integerConv && (!integral || ((conv == 'x' || conv == 'X' || conv == 'o' || conv == 'u') && x < 0))) {
         conv = 'e';
         precision = -1;
     }
-    if (precision >= 0)
-        fmt += "." + QByteArray::number(precision);
     const bool asInteger = integerConv && conv != 'e';
-    fmt += asInteger ? ((conv == 'd' || conv == 'i' || conv == 'u') ? QByteArray("lld") : QByteArray("ll") + conv)
-                     : QByteArray(1, conv);
+    // The printf format, written in place. A repeated flag means what one
+    // does, so a run of flags is cut at 15.
+    char fmt[64];
+    int n = 0;
+    fmt[n++] = '%';
+    for (const QChar f : p.flags)
+        if (n < 16)
+            fmt[n++] = f.toLatin1();
+    if (width >= 0)
+        n += std::snprintf(fmt + n, sizeof fmt - n, "%d", width);
+    if (precision >= 0)
+        n += std::snprintf(fmt + n, sizeof fmt - n, ".%d", precision);
+    if (asInteger) {
+        fmt[n++] = 'l';
+        fmt[n++] = 'l';
+        fmt[n++] = (conv == 'i' || conv == 'u') ? 'd' : conv;
+    } else {
+        fmt[n++] = conv;
+    }
+    fmt[n] = '\0';
     const long long whole = asInteger ? static_cast<long long>(x) : 0;
-    // Wide fields and long precisions get a buffer of their own size.
-    const int length = asInteger ? std::snprintf(nullptr, 0, fmt.constData(), whole)
-                                 : std::snprintf(nullptr, 0, fmt.constData(), x);
+    // Most numbers fit the buffer on the stack; wide fields and long
+    // precisions are formatted again into one of their own size.
+    char small[128];
+    const int length = asInteger ? std::snprintf(small, sizeof small, fmt, whole)
+                                 : std::snprintf(small, sizeof small, fmt, x);
     if (length <= 0)
         return QString();
+    if (length < int(sizeof small))
+        return QString::fromLatin1(small, length);
     QByteArray buffer(length + 1, '\0');
     if (asInteger)
-        std::snprintf(buffer.data(), buffer.size(), fmt.constData(), whole);
+        std::snprintf(buffer.data(), buffer.size(), fmt, whole);
     else
-        std::snprintf(buffer.data(), buffer.size(), fmt.constData(), x);
+        std::snprintf(buffer.data(), buffer.size(), fmt, x);
     buffer.chop(1);
     return QString::fromLatin1(buffer);
 }

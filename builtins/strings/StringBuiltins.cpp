@@ -5,10 +5,12 @@
 #include "builtins/strings/OutputBuiltins.h"
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <QCoreApplication>
@@ -98,6 +100,30 @@ Result compareTexts(NVRExpressionEvaluator& ev, const Args& args, const QString&
     return TextValues::boolResult(x.compare(y, cs) == 0);
 }
 
+// Plain ASCII text changes case in place, a character at a time; Qt's full
+// Unicode mapping, which any other text takes, costs several times more.
+QString caseOf(const QString& s, bool upper)
+{
+    const char16_t from = upper ? u'a' : u'A';
+    QString out;
+    char16_t* d = nullptr;
+    const char16_t* in = reinterpret_cast<const char16_t*>(s.constData());
+    for (qsizetype k = 0; k < s.size(); ++k) {
+        const char16_t c = in[k];
+        if (c >= 128)
+            return upper ? s.toUpper() : s.toLower();
+        if (char16_t(c - from) >= 26)
+            continue;
+        if (!d) {
+            out = s;
+            d = reinterpret_cast<char16_t*>(out.data());
+            in = d;
+        }
+        d[k] = char16_t(c ^ 0x20);
+    }
+    return d ? out : s;
+}
+
 double readNumberText(const QString& raw)
 {
     QString t = raw.trimmed();
@@ -116,20 +142,44 @@ double readNumberText(const QString& raw)
 
 }  // namespace
 
+// Every occurrence is replaced, overlapping ones too ('222' with '22' gives
+// two replacements); a character inside any occurrence is dropped. The text
+// between occurrences is copied in one piece, into a buffer that doubles.
 QString StringBuiltins::replaceAll(const QString& text, const QString& from, const QString& to)
 {
-    if (from.isEmpty())
+    const qsizetype n = text.size(), width = from.size();
+    // The library's search finds the first occurrence fastest, or none.
+    const qsizetype first = width == 0 ? -1 : text.indexOf(from);
+    if (first < 0)
         return text;
-    QString out;
-    int coveredUntil = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        if (text.mid(i, from.size()) == from) {
-            out += to;
-            coveredUntil = i + from.size();
-        } else if (i >= coveredUntil) {
-            out += text.at(i);
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* needle = reinterpret_cast<const char16_t*>(from.constData());
+    QString out(n, Qt::Uninitialized);
+    qsizetype written = 0;
+    auto put = [&](const QChar* what, qsizetype count) {
+        if (written + count > out.size())
+            out.resize(std::max(2 * out.size(), written + count));
+        std::copy(what, what + count, out.data() + written);
+        written += count;
+    };
+    qsizetype covered = 0;
+    constexpr qsizetype kChunk = 1 << 16;
+    for (qsizetype chunk = first; chunk <= n - width; chunk += kChunk) {
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
+        const qsizetype end = std::min(chunk + kChunk, n - width + 1);
+        for (qsizetype at = chunk; at < end; ++at) {
+            if (in[at] != needle[0] || !std::equal(needle + 1, needle + width, in + at + 1))
+                continue;
+            if (at > covered)
+                put(text.constData() + covered, at - covered);
+            put(to.constData(), to.size());
+            covered = at + width;
         }
     }
+    if (covered < n)
+        put(text.constData() + covered, n - covered);
+    out.truncate(written);
     return out;
 }
 
@@ -141,7 +191,11 @@ Result StringBuiltins::evaluateStrrep(NVRExpressionEvaluator& ev, const Args& ar
     Result failure;
     if (!readTexts(ev, args, 3, "strrep", &t, &failure))
         return failure;
-    return TextValues::textResult(replaceAll(t.at(0), t.at(1), t.at(2)));
+    try {
+        return TextValues::textResult(replaceAll(t.at(0), t.at(1), t.at(2)));
+    } catch (const std::exception& e) {
+        return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "strrep计算错误: %1"), e);
+    }
 }
 
 // The blanks of the text move to the other side; its length stays.
@@ -294,8 +348,8 @@ void StringBuiltins::registerAll()
         TextMap map;
     };
     static const Map maps[] = {
-        {"lower", QT_TRANSLATE_NOOP("TextValues", "lower函数需要1个参数"), [](const QString& s) { return s.toLower(); }},
-        {"upper", QT_TRANSLATE_NOOP("TextValues", "upper函数需要1个参数"), [](const QString& s) { return s.toUpper(); }},
+        {"lower", QT_TRANSLATE_NOOP("TextValues", "lower函数需要1个参数"), [](const QString& s) { return caseOf(s, false); }},
+        {"upper", QT_TRANSLATE_NOOP("TextValues", "upper函数需要1个参数"), [](const QString& s) { return caseOf(s, true); }},
         {"strtrim", QT_TRANSLATE_NOOP("TextValues", "strtrim函数需要1个参数"), &trimBoth},
         {"deblank", QT_TRANSLATE_NOOP("TextValues", "deblank函数需要1个参数"), &trimEnd},
     };

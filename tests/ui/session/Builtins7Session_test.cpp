@@ -35,3 +35,21 @@ NVR_SESSION_TABLE(FamilyBuiltins,
     Case{"L = tril(magic(3), k);", {"k = -1;"}, {}, {{"L", {0, 3, 4, 0, 0, 9, 0, 0, 0}, 3, 3}}, {}, {}},
     // accumulation: np.add.at(out, [0, 1, 0], [10, 20, 30])
     Case{"a = accumarray([1; 2; 1], [10; 20; 30]);", {}, {}, {{"a", {40, 20}, 2, 1}}, {}, {}});
+
+// Text built-ins that copy or scan a whole text, bare, assigned and inside
+// an expression; numbers compared with Python's str methods and % formats.
+NVR_SESSION_TABLE(WholeTextBuiltins,
+    // 'abc 222'.replace would give 'abc *2': occurrences overlap here.
+    Case{"r = strrep(s, '22', '*')", {"s = 'abc 222';"}, {"r = \"abc **\""}, {}, {}, {}},
+    Case{"n = numel(strrep(repmat('ab', 1, 100000), 'a', 'cc'));", {}, {}, {{"n", {300000}}}, {}, {}},
+    Case{"strrep('h\u00e9llo', '\u00e9', 'e')", {}, {"ans = \"hello\""}, {}, {}, {}},
+    Case{"u = upper(['ab' 'Cd'])", {}, {"u = \"ABCD\""}, {}, {}, {}},
+    Case{"w = lower('\u00c9T\u00c9 Ab')", {}, {"w = \"\u00e9t\u00e9 ab\""}, {}, {}, {}},
+    Case{"k = numel([s s]) + 1;", {"s = repmat('xy', 1, 50000);"}, {}, {{"k", {200001}}}, {}, {}},
+    Case{"c = [s 65];", {"s = 'ab';"}, {}, {{"c", {97, 98, 65}, 1, 3}}, {}, {}},
+    // Python: '%10.4f' % 0.5 (num2str drops the leading blanks), '%g' % 1e-7,
+    // '%+08.3f|%-6d|%x|%5s|%e' % (-2.5, 42, 255, 'ab', 12345.678)
+    Case{"t = num2str(0.5, '%10.4f')", {}, {"t = \"0.5000\""}, {}, {}, {}},
+    Case{"z = sprintf('%+08.3f|%-6d|%x|%5s|%e', -2.5, 42, 255, 'ab', 12345.678)", {},
+         {"z = \"-002.500|42    |ff|   ab|1.234568e+04\""}, {}, {}, {}},
+    Case{"q = [sprintf('%g,', [0.25 1e-7]) 'x']", {}, {"q = \"0.25,1e-07,x\""}, {}, {}, {}});

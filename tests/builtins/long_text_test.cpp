@@ -1,0 +1,141 @@
+#include "../core/evaluator/EvaluatorTestSupport.h"
+
+#include "builtins/strings/StringBuiltins.h"
+#include "core/EvaluatorResults.h"
+
+#include <QRandomGenerator>
+#include <QStringList>
+
+// The text built-ins that copy or scan a whole text: replacement, case,
+// joining. Each is checked against its plain definition over generated
+// texts, including texts longer than the blocks Ctrl+C is polled between.
+
+namespace {
+
+// strrep's definition: every occurrence, overlapping ones too, is replaced;
+// characters inside any occurrence are dropped.
+QString replacedByDefinition(const QString& text, const QString& from, const QString& to)
+{
+    if (from.isEmpty())
+        return text;
+    QString out;
+    qsizetype covered = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.mid(i, from.size()) == from) {
+            out += to;
+            covered = i + from.size();
+        } else if (i >= covered) {
+            out += text.at(i);
+        }
+    }
+    return out;
+}
+
+QString randomText(QRandomGenerator& g, const QString& alphabet, int length)
+{
+    QString s;
+    for (int k = 0; k < length; ++k)
+        s += alphabet.at(int(g.bounded(alphabet.size())));
+    return s;
+}
+
+TEST(LongText, ReplacementMatchesItsDefinitionOnGeneratedTexts)
+{
+    QRandomGenerator g(7);
+    const QString alphabet = QStringLiteral("ab2\u00e9");
+    const QStringList replacements{QString(), QStringLiteral("x"), QStringLiteral("yyy"), QStringLiteral("\u00e9")};
+    for (int trial = 0; trial < 3000; ++trial) {
+        const QString text = randomText(g, alphabet, int(g.bounded(40)));
+        const QString from = randomText(g, alphabet, 1 + int(g.bounded(3)));
+        const QString& to = replacements.at(trial % replacements.size());
+        ASSERT_EQ(StringBuiltins::replaceAll(text, from, to), replacedByDefinition(text, from, to))
+            << text.toStdString() << " / " << from.toStdString() << " / " << to.toStdString();
+    }
+}
+
+// Occurrences that straddle the blocks the scan polls Ctrl+C between.
+TEST(LongText, ReplacementAcrossBlocksMatchesItsDefinition)
+{
+    QRandomGenerator g(11);
+    const QString text = randomText(g, QStringLiteral("ab"), 200003);
+    for (const char* from : {"a", "ab", "bab", "aaaaaaaaaa"})
+        for (const char* to : {"", "Z", "ZZZZ"}) {
+            const QString f = QString::fromLatin1(from), t = QString::fromLatin1(to);
+            EXPECT_EQ(StringBuiltins::replaceAll(text, f, t), replacedByDefinition(text, f, t)) << from << " -> " << to;
+        }
+    EXPECT_EQ(StringBuiltins::replaceAll(text, QStringLiteral("q"), QStringLiteral("x")), text);
+    EXPECT_EQ(StringBuiltins::replaceAll(QStringLiteral("ab"), QStringLiteral("abc"), QStringLiteral("x")),
+              QStringLiteral("ab"));
+}
+
+// upper and lower give what Qt's full case mapping gives, for plain ASCII
+// (changed in place) and for any text with other characters, even late in
+// a long text.
+TEST_F(EvaluatorFixture, CaseChangeMatchesTheFullMapping)
+{
+    QString ascii;
+    for (int c = 1; c < 128; ++c)
+        ascii += QChar(c);
+    const QString late = QString(100000, QLatin1Char('a')) + QStringLiteral("\u00e9\u00df");
+    const QStringList texts{QString(), QStringLiteral("abc"), QStringLiteral("ABC"), QStringLiteral("aBc1!z{`@[Z"),
+                            ascii, QStringLiteral("h\u00e9llo \u00c9T\u00c9"), QStringLiteral("stra\u00dfe"), late};
+    for (const QString& t : texts) {
+        store.setVariable(QStringLiteral("t"), StringType, t, QString());
+        const EvaluationResult up = run(QStringLiteral("upper(t)"));
+        const EvaluationResult down = run(QStringLiteral("lower(t)"));
+        ASSERT_EQ(up.status, Success);
+        ASSERT_EQ(down.status, Success);
+        EXPECT_EQ(up.value.toString(), t.toUpper()) << t.left(40).toStdString();
+        EXPECT_EQ(down.value.toString(), t.toLower()) << t.left(40).toStdString();
+        EXPECT_EQ(store.getVariable(QStringLiteral("t")).data.toString(), t);
+    }
+}
+
+TEST_F(EvaluatorFixture, ReplacementOfALongTextStopsWhenInterrupted)
+{
+    given({"s = repmat('ab', 1, 300000);"});
+    NVRExpressionEvaluator::requestInterrupt();
+    const EvaluationResult r = run(QStringLiteral("strrep(s, 'a', 'cc')"));
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_NE(r.status, Success);
+    EXPECT_EQ(r.errorMessage, NVRExpressionEvaluator::interruptedMessage());
+    const EvaluationResult whole = run(QStringLiteral("numel(strrep(s, 'a', 'cc'))"));
+    ASSERT_EQ(whole.status, Success);
+    EXPECT_EQ(whole.value.toDouble(), 900000.0);
+}
+
+// A row of texts joins as text; texts beside numbers join as codes, as
+// they did when every text was turned into codes first.
+struct JoinCase {
+    const char* line;
+    const char* text;                      // the joined text, or
+    std::vector<std::vector<double>> codes;  // the joined codes
+};
+
+inline void PrintTo(const JoinCase& c, std::ostream* os) { *os << c.line; }
+
+class TextJoins : public EvaluatorFixture, public ::testing::WithParamInterface<JoinCase> {};
+
+TEST_P(TextJoins, JoinAsBefore)
+{
+    given({"s = 'ab'; t = 'cd';"});
+    const EvaluationResult r = run(QString::fromUtf8(GetParam().line));
+    ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
+    if (GetParam().text) {
+        ASSERT_EQ(r.value.metaType().id(), QMetaType::QString);
+        EXPECT_EQ(r.value.toString(), QString::fromUtf8(GetParam().text));
+    } else {
+        EXPECT_TRUE(matrixNear(matrixOf(r), rows(GetParam().codes)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TextJoins,
+    ::testing::Values(JoinCase{"[s t]", "abcd", {}}, JoinCase{"[s, '', t]", "abcd", {}}, JoinCase{"['', s]", "ab", {}},
+                      JoinCase{"['ab' \"cd\"]", "abcd", {}}, JoinCase{"[s '\u00e9']", "ab\u00e9", {}},
+                      JoinCase{"[s 65]", nullptr, {{97, 98, 65}}}, JoinCase{"[s 1.5]", nullptr, {{97, 98, 1.5}}},
+                      JoinCase{"[s true]", nullptr, {{97, 98, 1}}}, JoinCase{"[s; t]", nullptr, {{97, 98}, {99, 100}}},
+                      JoinCase{"[s; 65 66]", nullptr, {{97, 98}, {65, 66}}}),
+    [](const ::testing::TestParamInfo<JoinCase>& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
