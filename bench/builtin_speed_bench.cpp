@@ -57,7 +57,11 @@ const char* const kPythonSetup =
     "A = np.random.rand(1000, 1000); B = np.random.rand(1000, 1000); b = np.random.rand(1000, 1)\n"
     "S = A.T @ A + 1000*np.eye(1000); C = np.random.rand(300, 300); v = np.round(x*1000)\n"
     "xs = np.arange(1.0, 1001.0); ys = np.sin(xs); xq = np.linspace(1, 1000, 1000000)\n"
-    "h = scipy.signal.windows.hamming(222222)\n";
+    "h = scipy.signal.windows.hamming(222222)\n"
+    "import re\ns = 'ab cd ' * 1000000; t = 'ab cd ' * 1000000\n";
+
+const char* const kTexts =
+    "s = repmat('ab cd ', 1, 1e6); t = repmat('ab cd ', 1, 1e6);";
 
 const std::vector<Recipe>& recipes()
 {
@@ -156,6 +160,17 @@ const std::vector<Recipe>& recipes()
         {"sparse", "matrices", "z = sparse(A);", "scipy.sparse.csc_matrix(A)"},
         // files: a coordinate Matrix Market file of 10^6 entries
         {"spload", "files", "z = spload(mmfile);", "scipy.io.mmread(mmfile)"},
+        // strings: texts of 6 * 10^6 characters, numbers written as text
+        {"strrep", "strings", "z = strrep(s, 'cd', 'xyz');", "s.replace('cd', 'xyz')", kTexts},
+        {"upper", "strings", "z = upper(s);", "s.upper()", kTexts},
+        {"horzcat", "strings", "z = [s t];", "s + t", kTexts},
+        {"strfind", "strings", "z = strfind(s, 'cd');", "np.array([m.start() + 1.0 for m in re.finditer('cd', s)])",
+         kTexts},
+        {"strcmp", "strings", "z = strcmp(s, t);", "s == t", kTexts},
+        {"strtrim", "strings", "z = strtrim(s);", "s.strip()", kTexts},
+        {"sprintf", "strings", "z = sprintf('%.6f ', x(1:100000));", "''.join(['%.6f ' % a for a in x[:100000]])"},
+        // num2str picks 5 significant digits in columns of one width
+        {"num2str", "strings", "z = num2str(x(1:100000));", "'  '.join(['%9.5g' % a for a in x[:100000]])"},
         // language: a typed while loop of 205,022 passes
         {"while", "language", "n = 0; while n < 205022, n = n + 1; end", "n = 0\nwhile n < 205022:\n    n = n + 1\n"},
         // language: a typed for loop of 100,000 passes calling sin

@@ -100,28 +100,25 @@ Result compareTexts(NVRExpressionEvaluator& ev, const Args& args, const QString&
     return TextValues::boolResult(x.compare(y, cs) == 0);
 }
 
-// Plain ASCII text changes case in place, a character at a time; Qt's full
-// Unicode mapping, which any other text takes, costs several times more.
+// Plain ASCII text changes case in one branch-free pass the compiler
+// vectorises; Qt's full Unicode mapping, which any other text takes, costs
+// several times more.
 QString caseOf(const QString& s, bool upper)
 {
     const char16_t from = upper ? u'a' : u'A';
-    QString out;
-    char16_t* d = nullptr;
+    const qsizetype n = s.size();
     const char16_t* in = reinterpret_cast<const char16_t*>(s.constData());
-    for (qsizetype k = 0; k < s.size(); ++k) {
+    QString out(n, Qt::Uninitialized);
+    char16_t* d = reinterpret_cast<char16_t*>(out.data());
+    char16_t seen = 0;
+    for (qsizetype k = 0; k < n; ++k) {
         const char16_t c = in[k];
-        if (c >= 128)
-            return upper ? s.toUpper() : s.toLower();
-        if (char16_t(c - from) >= 26)
-            continue;
-        if (!d) {
-            out = s;
-            d = reinterpret_cast<char16_t*>(out.data());
-            in = d;
-        }
-        d[k] = char16_t(c ^ 0x20);
+        seen |= c;
+        d[k] = char16_t(c ^ (char16_t(char16_t(c - from) < 26) << 5));
     }
-    return d ? out : s;
+    if (seen >= 128)
+        return upper ? s.toUpper() : s.toLower();
+    return out;
 }
 
 double readNumberText(const QString& raw)
