@@ -1,6 +1,7 @@
 #include "builtins/signal/FourierBuiltins.h"
 
 #include "builtins/signal/FourierSlices.h"
+#include "builtins/signal/TransformArgument.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
@@ -177,7 +178,52 @@ Result shift(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
     return valueResult(complexValue(x, true));
 }
 
+// fftn(x), ifftn(x): along every dimension, as scipy.fft.fftn answered it
+// (further arguments ignored, refusals worded as scipy's).
+Result transformAll(NVRExpressionEvaluator& ev, const Args& args, bool inverse, const QString& name)
+{
+    const QString refused = QCoreApplication::translate("FourierBuiltins", "%1执行失败: %2");
+    std::vector<TransformArgument> a;
+    Result failure;
+    if (!TransformArgument::evaluateAll(ev, name, args, &a, &failure))
+        return failure;
+    const NVRMatrixDouble* real = nullptr;
+    NVRComplexMatrix complex;
+    QString why;
+    if (!a[0].data(&real, &complex, &why))
+        return makeResult(ComputationError, refused.arg(name, why));
+    const Eigen::MatrixXcd x = real ? NVRComplexMatrix(*real).toEigen() : complex.toEigen();
+    if (x.size() == 0) {
+        // The bridge sent a matrix of no rows as a flat empty list.
+        const QString shape = x.rows() == 0 ? QStringLiteral("[0]") : QStringLiteral("[%1, %2]").arg(x.rows()).arg(x.cols());
+        return makeResult(ComputationError, refused.arg(name, QCoreApplication::translate("FourierBuiltins", "invalid number of data points (%1) specified").arg(shape)));
+    }
+    try {
+        bool realColumns = false;
+        bool realRows = false;
+        const Eigen::MatrixXcd columns = FourierSlices::complexAlong(x, 1, x.rows(), inverse, &realColumns);
+        return valueResult(complexValue(FourierSlices::complexAlong(columns, 2, x.cols(), inverse, &realRows), true));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(refused.arg(name, QStringLiteral("%1")), e);
+    }
+}
+
 }  // namespace
+
+Result FourierBuiltins::evaluateFftn(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return transformAll(ev, args, false, QStringLiteral("fftn"));
+}
+
+Result FourierBuiltins::evaluateIfftn(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return transformAll(ev, args, true, QStringLiteral("ifftn"));
+}
+
+Result FourierBuiltins::evaluateFftw(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return transformAll(ev, args, false, QStringLiteral("fftw"));
+}
 
 Result FourierBuiltins::evaluateFft(NVRExpressionEvaluator& ev, const Args& args)
 {

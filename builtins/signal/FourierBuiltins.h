@@ -24,6 +24,11 @@ public:
     // fft2(A[, m, n]), ifft2(A[, m, n]).
     static Result evaluateFft2(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateIfft2(NVRExpressionEvaluator& ev, const Args& args);
+    // fftn(x), ifftn(x), fftw(x): along every dimension; any further
+    // arguments are ignored.
+    static Result evaluateFftn(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateIfftn(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateFftw(NVRExpressionEvaluator& ev, const Args& args);
     // fftshift(x[, dim]), ifftshift(x[, dim]).
     static Result evaluateFftshift(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateIfftshift(NVRExpressionEvaluator& ev, const Args& args);

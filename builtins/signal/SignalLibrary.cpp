@@ -47,8 +47,9 @@ QString worded(const char* marked, const QString& name)
 QHash<QString, Route> makeRoutes()
 {
     QHash<QString, Route> r;
-    for (const char* n : {"fftn", "ifftn", "fftw"})
-        r.insert(QString::fromLatin1(n), {1, kAtLeastOne, nullptr, nullptr});
+    r.insert(QStringLiteral("fftn"), {1, kAtLeastOne, &FourierBuiltins::evaluateFftn, {}});
+    r.insert(QStringLiteral("ifftn"), {1, kAtLeastOne, &FourierBuiltins::evaluateIfftn, {}});
+    r.insert(QStringLiteral("fftw"), {1, kAtLeastOne, &FourierBuiltins::evaluateFftw, {}});
     r.insert(QStringLiteral("dct"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateDct, {}});
     r.insert(QStringLiteral("idct"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateIdct, {}});
     r.insert(QStringLiteral("dst"), {1, kAtLeastOne, &TrigTransformBuiltins::evaluateDst, {}});

@@ -4218,6 +4218,14 @@ Examples:
             <source>hilbert函数需要1个或2个参数 [x, n]</source>
             <translation>hilbert needs 1 or 2 arguments [x, n]</translation>
         </message>
+        <message>
+            <source>%1执行失败: %2</source>
+            <translation>%1 failed: %2</translation>
+        </message>
+        <message>
+            <source>invalid number of data points (%1) specified</source>
+            <translation>invalid number of data points (%1) specified</translation>
+        </message>
     </context>
     <context>
         <name>FunctionCallEvaluator</name>

@@ -4273,6 +4273,14 @@ SEE ALSO:
             <source>hilbert函数需要1个或2个参数 [x, n]</source>
             <translation>hilbert函数需要1个或2个参数 [x, n]</translation>
         </message>
+        <message>
+            <source>%1执行失败: %2</source>
+            <translation>%1执行失败: %2</translation>
+        </message>
+        <message>
+            <source>invalid number of data points (%1) specified</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>FunctionCallEvaluator</name>

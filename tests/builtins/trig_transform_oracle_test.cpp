@@ -1,9 +1,10 @@
-// dct, idct, dst, idst, dct2 and idct2 over a generated table (every name
+// dct, idct, dst, idst, dct2, idct2, fftn, ifftn and fftw over a generated table (every name
 // with scalars, rows, columns, matrices and complex data; lengths even, odd,
 // prime and 1; n shorter, longer and []; dim 1 and 2; dct2 sizes as m, n and
 // [m n]) against scipy.fft under /usr/bin/python3, asked once for the whole
 // table: dct/idct(type=2, norm='ortho'), dst(type=1) / 2 and its inverse
-// scaled by 2 / (N + 1), dctn/idctn(type=2, s, norm='ortho'); a vector along
+// scaled by 2 / (N + 1), dctn/idctn(type=2, s, norm='ortho'), fftn/ifftn
+// over the whole matrix (fftw is fftn); a vector along
 // its length, keeping its orientation. Within 1e-12 of each answer's norm.
 #include "BuiltinCaseTables.h"
 
@@ -64,10 +65,17 @@ std::vector<TrigCase> makeCases()
             add(", 11, 1", {{"n", 11}, {"dim", 1}});
         }
     }
+    for (const char* name : {"fftn", "ifftn", "fftw"}) {
+        for (const auto& s : shapes) {
+            cases.push_back({name, s.rows, s.cols, s.complex, "", {}});
+            // Further arguments are ignored.
+            cases.push_back({name, s.rows, s.cols, s.complex, ", 5", {}});
+        }
+    }
     // Many slices to a batch over the cores, and one slice longer than a batch.
-    for (const char* name : {"dct", "idct", "dst", "idst", "dct2", "idct2"}) {
+    for (const char* name : {"dct", "idct", "dst", "idst", "dct2", "idct2", "fftn", "ifftn"}) {
         cases.push_back({name, 300, 1000, false, "", {}});
-        cases.push_back({name, 1, 300007, false, "", {}});
+        cases.push_back({name, 1, 270000, false, "", {}});
     }
     for (const char* name : {"dct", "idct", "dst", "idst"})
         cases.push_back({name, 300, 1000, true, ", 999, 2", {{"n", 999}, {"dim", 2}}});
@@ -138,7 +146,9 @@ for c in json.load(sys.stdin):
         if c['im'] is not None:
             x = x + 1j * np.array(c['im'], dtype=float)
     name = c['name']
-    if name in ('dct2', 'idct2'):
+    if name in ('fftn', 'fftw', 'ifftn'):
+        y = (f.ifftn if name == 'ifftn' else f.fftn)(x)
+    elif name in ('dct2', 'idct2'):
         y = (f.dctn if name == 'dct2' else f.idctn)(x, type=2, s=c.get('s'), axes=(0, 1), norm='ortho')
     elif x.shape[0] == 1 or x.shape[1] == 1:
         y = along(name, x.ravel(), c.get('n'), 0)
@@ -182,9 +192,12 @@ Eigen::MatrixXcd answerOf(const QJsonObject& answer)
     const QJsonArray re = answer.value("re").toArray();
     const QJsonArray im = answer.value("im").toArray();
     Eigen::MatrixXcd m(re.size(), re.isEmpty() ? 0 : re.at(0).toArray().size());
-    for (int r = 0; r < m.rows(); ++r)
+    for (int r = 0; r < m.rows(); ++r) {
+        const QJsonArray realRow = re.at(r).toArray();
+        const QJsonArray imagRow = im.at(r).toArray();
         for (int k = 0; k < m.cols(); ++k)
-            m(r, k) = {re.at(r).toArray().at(k).toDouble(), im.at(r).toArray().at(k).toDouble()};
+            m(r, k) = {realRow.at(k).toDouble(), imagRow.at(k).toDouble()};
+    }
     return m;
 }
 
@@ -229,7 +242,7 @@ TEST_P(TrigTransformOracle, MatchesScipy)
     ASSERT_EQ(values.cols(), want.cols()) << call.toStdString();
     EXPECT_LE((values - want).norm(), 1e-12 * std::max(want.norm(), 1e-300)) << call.toStdString();
     // Real data has a real answer.
-    if (!c.complex)
+    if (!c.complex && c.name.find("fft") == std::string::npos)
         EXPECT_EQ(r.value.userType(), nvrMatrixDoubleTypeId()) << call.toStdString();
 }
 

@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = dct(1:10, 8388617);", "z"},
                       // Many columns in batches, then many rows.
                       LongLine{"z = dct2(rand(8000));", "z"},
+                      LongLine{"z = fftn(rand(6000));", "z"},
                       // One draw after another from a single stream.
                       LongLine{"z = randn(10000);", "z"},
                       // One sort of seconds in a single library call.

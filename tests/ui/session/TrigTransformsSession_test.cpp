@@ -1,7 +1,8 @@
-// The trigonometric transforms typed into the command window on every
+// The trigonometric and n-dimensional Fourier transforms typed into the command window on every
 // route: alone, in a list, assigned and inside an expression. Values from
 // scipy.fft under /usr/bin/python3: dct/idct(norm='ortho'), dst(type=1) / 2
-// and its inverse scaled by 2 / (N + 1), dctn/idctn(s, norm='ortho').
+// and its inverse scaled by 2 / (N + 1), dctn/idctn(s, norm='ortho'), and
+// np.fft.fftn/ifftn.
 // The norm of rows transformed orthonormally is the norm of the matrix:
 // np.linalg.norm([[1, 2], [3, 4]], 2).
 #include "SessionRoutes.h"
@@ -24,5 +25,8 @@ NVR_SESSION_TABLE(TrigTransformsTyped,
          {{"z", {1.1547005383792517, 2.1213203435596424, -2.8577380332470406}, 1, 3,
            {0.8660254037844386, 1.0606601717798214, 1.8371173070873836}}}},
     Case{"r = norm(dct([1 2; 3 4], [], 2))", {}, {}, {{"r", {5.464985704219043}}}},
+    // np.fft.fftn / ifftn of the whole matrix.
+    Case{"F = fftn([1 2; 3 4]);", {}, {}, {{"F", {10, -4, -2, 0}, 2, 2}}},
+    Case{"G = 2 * ifftn(fftw(A))", {"A = [1 2; 3 5];"}, {}, {{"G", {2, 6, 4, 10}, 2, 2}}},
     Case{"q = dct([1 2 3], 0)", {}, {"dct执行失败: 第2个参数必须是正整数"}, {}, {}, {"q"}},
     Case{"q = dct2([1 2; 3 4], [2 3 4])", {}, {"dct2执行失败: 第2个参数必须是 [m n]"}, {}, {}, {"q"}});
