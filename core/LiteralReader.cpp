@@ -5,12 +5,39 @@
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <vector>
 
 bool LiteralReader::readNumber(const QString& text, double* out)
 {
+    return readNumber(QStringView(text), out);
+}
+
+// A plain decimal (digits, point, exponent) is read straight from its
+// characters; anything else goes to the C locale's reader. Both round
+// correctly, so a number reads to the same double either way.
+bool LiteralReader::readNumber(QStringView text, double* out)
+{
+    char plain[64];
+    qsizetype n = 0;
+    qsizetype from = !text.isEmpty() && text.front() == u'+' ? 1 : 0;
+    for (qsizetype k = from; k < text.size() && n < qsizetype(sizeof plain); ++k) {
+        const char16_t c = text[k].unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'e' || c == u'E' || c == u'-' || c == u'+'))
+            break;
+        plain[n++] = char(c);
+    }
+    // from_chars takes no '+', and no second sign after one.
+    if (n > 0 && n == text.size() - from && !(from == 1 && plain[0] == '-')) {
+        double v = 0.0;
+        const std::from_chars_result r = std::from_chars(plain, plain + n, v);
+        if (r.ec == std::errc() && r.ptr == plain + n) {
+            *out = v;
+            return true;
+        }
+    }
     bool ok = false;
     const double v = QLocale::c().toDouble(text, &ok);
     if (ok)
@@ -93,6 +120,32 @@ bool LiteralReader::resultToComplex(const EvaluationResult& result, NVRComplex& 
     return false;
 }
 
+// The numbers of one row, split at blanks and commas; false when a part is
+// not a number.
+bool LiteralReader::readNumberRow(QStringView text, std::vector<double>* row)
+{
+    qsizetype k = 0;
+    const qsizetype n = text.size();
+    // The blanks a regular expression's \s stands for, and commas.
+    auto separator = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u == u' ' || u == u',' || (u >= u'\t' && u <= u'\r');
+    };
+    while (true) {
+        while (k < n && separator(text[k]))
+            ++k;
+        if (k == n)
+            return true;
+        const qsizetype start = k;
+        while (k < n && !separator(text[k]))
+            ++k;
+        double v = 0.0;
+        if (!readNumber(text.mid(start, k - start).trimmed(), &v))
+            return false;
+        row->push_back(v);
+    }
+}
+
 QVariant LiteralReader::parseLiteral(const QString& text)
 {
     const QString t = text.trimmed();
@@ -105,19 +158,14 @@ QVariant LiteralReader::parseLiteral(const QString& text)
         QString inner = t.mid(1, t.size() - 2).trimmed();
         inner.replace(u'\n', u';');
         if (!inner.isEmpty()) {
-            static const QRegularExpression sep(QStringLiteral("[\\s,]+"));
             const QStringList rowTexts = inner.split(u';', Qt::SkipEmptyParts);
             std::vector<std::vector<double>> rows;
             for (const QString& rowText : rowTexts) {
-                if (rowText.trimmed().isEmpty())
-                    continue;
                 std::vector<double> row;
-                for (const QString& part : rowText.trimmed().split(sep, Qt::SkipEmptyParts)) {
-                    double v = 0.0;
-                    if (!readNumber(part.trimmed(), &v))
-                        return QVariant();
-                    row.push_back(v);
-                }
+                if (!readNumberRow(rowText, &row))
+                    return QVariant();
+                if (row.empty())
+                    continue;
                 if (!rows.empty() && row.size() != rows.front().size())
                     return QVariant();
                 rows.push_back(std::move(row));

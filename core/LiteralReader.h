@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <vector>
+
 // Literal values of the language read straight from text (numbers, named
 // constants, quoted text, all-number matrices) and the numeric readings of
 // a Result that the operators share.
@@ -23,4 +25,6 @@ public:
     static bool resultToComplex(const EvaluationResult& result, NVRComplex& z);
     // A number in the C locale.
     static bool readNumber(const QString& text, double* out);
+    static bool readNumber(QStringView text, double* out);
+    static bool readNumberRow(QStringView text, std::vector<double>* row);
 };
