@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <utility>
 #include <QCoreApplication>
 
 using Result = ConvolutionBuiltins::Result;
@@ -295,8 +296,16 @@ Result ConvolutionBuiltins::evaluateCorrmtx(NVRExpressionEvaluator& ev, const Ar
         for (int k = 0; k < n; ++k)
             out(k + j, j) = x[std::size_t(k)] * scale;
     }
-    // The matrix product, which a long one lets Ctrl+C leave.
-    NVRMatrixDouble r = out.transpose() * out;
+    // X' is copied a band of rows at a time over the cores, Ctrl+C polled
+    // between bands: a strided copy of a large matrix takes seconds. The
+    // matrix product after it is one a long one lets Ctrl+C leave.
+    const Eigen::MatrixXd& columns = std::as_const(out).eigen();
+    NVRMatrixDouble::ensureAllocatable(columns.cols(), columns.rows());
+    Eigen::MatrixXd rows(columns.cols(), columns.rows());
+    ParallelElements::run(columns.rows(), 1 << 10, 64, [&](long long begin, long long end) {
+        rows.middleCols(begin, end - begin) = columns.middleRows(begin, end - begin).transpose();
+    });
+    NVRMatrixDouble r = NVRMatrixDouble(std::move(rows)) * out;
     return StatisticsData::multiResult({std::move(out), std::move(r)});
 }
 
