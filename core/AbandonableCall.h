@@ -1,6 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <type_traits>
+#include <utility>
 
 // Lets Ctrl+C stop one long call that cannot poll it itself: a LAPACK
 // routine runs seconds in a single call. A call of at least kWorkFrom units
@@ -18,6 +23,14 @@
 class AbandonableCall {
 public:
     static void run(double work, std::function<void()> body);
+    // f(in...) through run(): a call that runs apart owns its inputs (the
+    // caller's copied, temporaries moved in), a short one reads the
+    // caller's own. f must capture nothing of the caller's by reference and
+    // name its result type (an Eigen solve returned as an expression would
+    // outlive its decomposition). For a library routine of one piece, an
+    // Eigen decomposition say.
+    template <class F, class... In>
+    static auto value(double work, F f, In&&... in) -> std::decay_t<decltype(f(in...))>;
     // Whether a call of this much work runs on a worker (and so must own
     // copies of what the caller lends it).
     static bool runsApart(double work) { return work >= kWorkFrom; }
@@ -30,3 +43,18 @@ public:
     // About 30 ms of LAPACK work on one core; a thread costs microseconds.
     static constexpr double kWorkFrom = 3e7;
 };
+
+template <class F, class... In>
+auto AbandonableCall::value(double work, F f, In&&... in) -> std::decay_t<decltype(f(in...))>
+{
+    using Out = std::decay_t<decltype(f(in...))>;
+    if (!runsApart(work))
+        return f(in...);
+    struct Call {
+        std::tuple<std::decay_t<In>...> in;
+        std::optional<Out> out;
+    };
+    const auto c = std::make_shared<Call>(Call{std::tuple<std::decay_t<In>...>(std::forward<In>(in)...), std::nullopt});
+    run(work, [c, f] { c->out.emplace(std::apply(f, std::as_const(c->in))); });
+    return std::move(*c->out);
+}

@@ -1,5 +1,6 @@
 #include "builtins/linalg/MatrixNorms.h"
 
+#include "core/AbandonableCall.h"
 #include "core/NVRMatrixDoubleLapack.h"
 
 #include <Eigen/SVD>
@@ -96,11 +97,15 @@ Eigen::MatrixXd MatrixNorms::orthonormalBasis(const Eigen::MatrixXd& a)
     if (a.size() == 0)
         return Eigen::MatrixXd(a.rows(), 0);
     requireFinite(a);
-    Eigen::BDCSVD<Eigen::MatrixXd> svd(a, Eigen::ComputeThinU);
-    const Eigen::VectorXd& s = svd.singularValues();
-    const double tol = std::max(a.rows(), a.cols()) * s(0) * std::numeric_limits<double>::epsilon();
-    Eigen::Index r = 0;
-    while (r < s.size() && s(r) > tol)
-        ++r;
-    return svd.matrixU().leftCols(r);
+    // One decomposition of seconds for a large matrix: where Ctrl+C can leave it.
+    const double work = 4.0 * double(a.rows()) * double(a.cols()) * double(std::min(a.rows(), a.cols()));
+    return AbandonableCall::value(work, [](const Eigen::MatrixXd& m) -> Eigen::MatrixXd {
+        Eigen::BDCSVD<Eigen::MatrixXd> svd(m, Eigen::ComputeThinU);
+        const Eigen::VectorXd& s = svd.singularValues();
+        const double tol = std::max(m.rows(), m.cols()) * s(0) * std::numeric_limits<double>::epsilon();
+        Eigen::Index r = 0;
+        while (r < s.size() && s(r) > tol)
+            ++r;
+        return svd.matrixU().leftCols(r);
+    }, a);
 }

@@ -2,6 +2,7 @@
 
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/linalg/MatrixNorms.h"
+#include "core/AbandonableCall.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -57,12 +58,17 @@ bool isMatrixOrder(double p) { return p == 1.0 || p == 2.0 || p == kInf || p == 
 // ||A||_p * ||inv(A)||_p; Inf for a singular A.
 double conditionByInverse(const Eigen::MatrixXd& a, double p)
 {
-    const Eigen::PartialPivLU<Eigen::MatrixXd> lu(a);
-    const auto pivots = lu.matrixLU().diagonal();
-    for (Eigen::Index i = 0; i < pivots.size(); ++i)
-        if (pivots(i) == 0.0 || !std::isfinite(pivots(i)))
-            return kInf;
-    return matrixNorm(a, p) * matrixNorm(lu.inverse(), p);
+    // The factor and the inverse are calls of seconds for a large matrix:
+    // they run where Ctrl+C can leave them.
+    const double n = double(a.rows());
+    return AbandonableCall::value(3.0 * n * n * n, [p](const Eigen::MatrixXd& m) -> double {
+        const Eigen::PartialPivLU<Eigen::MatrixXd> lu(m);
+        const auto pivots = lu.matrixLU().diagonal();
+        for (Eigen::Index i = 0; i < pivots.size(); ++i)
+            if (pivots(i) == 0.0 || !std::isfinite(pivots(i)))
+                return kInf;
+        return matrixNorm(m, p) * matrixNorm(lu.inverse(), p);
+    }, a);
 }
 
 bool isVector(const NVRMatrixDouble& m) { return m.rows() == 1 || m.cols() == 1; }

@@ -1,8 +1,10 @@
 #include "builtins/linalg/SparseSolverBuiltins.h"
 
 #include "builtins/linalg/LinalgArguments.h"
+#include "core/AbandonableCall.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
+#include "core/ParallelElements.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <Eigen/IterativeLinearSolvers>
@@ -11,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 #include <QCoreApplication>
 
@@ -92,7 +96,7 @@ Result solveIteratively(NVRExpressionEvaluator& ev, const Args& args, const Solv
         return failure;
     try {
         SparseSolverBuiltins::IterativeSolve r = SparseSolverBuiltins::solveIterative(
-            method, SparseSolverBuiltins::toSparseMatrix(s.a), s.b.eigen(), tol, maxit);
+            method, SparseSolverBuiltins::toSparseMatrix(s.a), std::as_const(s.b).eigen(), tol, maxit);
         if (r.brokeDown)
             return makeResult(ComputationError, QCoreApplication::translate("SparseSolverBuiltins", texts.failed));
         if (!r.converged)
@@ -119,7 +123,7 @@ Result solveDirectly(NVRExpressionEvaluator& ev, const Args& args, const SolverT
         if (s.a.isEmpty())
             return matrixResult(NVRMatrixDouble(0, s.b.cols()));
         Eigen::MatrixXd x;
-        if (!SparseSolverBuiltins::solveDirect(method, SparseSolverBuiltins::toSparseMatrix(s.a), s.b.eigen(), &x))
+        if (!SparseSolverBuiltins::solveDirect(method, SparseSolverBuiltins::toSparseMatrix(s.a), std::as_const(s.b).eigen(), &x))
             return makeResult(ComputationError, QCoreApplication::translate("SparseSolverBuiltins", texts.failed));
         return matrixResult(NVRMatrixDouble(std::move(x)));
     } catch (const std::exception& e) {
@@ -160,16 +164,43 @@ SparseSolverBuiltins::IterativeSolve runSolver(const Sparse& a, const Eigen::Mat
 
 }  // namespace
 
+// Written in compressed storage directly, a column per pass over the
+// cores (counts first, then elements): the triplets a dense 3000 x 3000
+// matrix made took seconds to gather and sort, and Ctrl+C could not stop
+// them. Rows stay ascending in each column, as the triplets gave them.
 Sparse SparseSolverBuiltins::toSparseMatrix(const NVRMatrixDouble& a)
 {
-    std::vector<Eigen::Triplet<double>> triplets;
-    triplets.reserve(static_cast<std::size_t>(a.rows()) * a.cols() / 10);
-    for (int j = 0; j < a.cols(); ++j)
-        for (int i = 0; i < a.rows(); ++i)
-            if (a(i, j) != 0.0)
-                triplets.emplace_back(i, j, a(i, j));
-    Sparse s(a.rows(), a.cols());
-    s.setFromTriplets(triplets.begin(), triplets.end());
+    const Eigen::MatrixXd& d = std::as_const(a).eigen();
+    const Eigen::Index rows = d.rows();
+    const Eigen::Index cols = d.cols();
+    const long long block = std::max<long long>(1, (1 << 16) / std::max<Eigen::Index>(rows, 1));
+    const long long parallelFrom = std::max<long long>(2, (1 << 20) / std::max<Eigen::Index>(rows, 1));
+    std::vector<int> starts(static_cast<std::size_t>(cols) + 1, 0);
+    ParallelElements::run(cols, parallelFrom, block, [&](long long begin, long long end) {
+        for (long long j = begin; j < end; ++j) {
+            const double* column = d.data() + j * rows;
+            starts[static_cast<std::size_t>(j) + 1] = static_cast<int>(rows - std::count(column, column + rows, 0.0));
+        }
+    });
+    for (Eigen::Index j = 0; j < cols; ++j)
+        starts[static_cast<std::size_t>(j) + 1] += starts[static_cast<std::size_t>(j)];
+    Sparse s(rows, cols);
+    s.resizeNonZeros(starts.back());
+    std::copy(starts.begin(), starts.end(), s.outerIndexPtr());
+    int* inner = s.innerIndexPtr();
+    double* values = s.valuePtr();
+    ParallelElements::run(cols, parallelFrom, block, [&](long long begin, long long end) {
+        for (long long j = begin; j < end; ++j) {
+            const double* column = d.data() + j * rows;
+            int k = starts[static_cast<std::size_t>(j)];
+            for (Eigen::Index i = 0; i < rows; ++i) {
+                if (column[i] != 0.0) {
+                    inner[k] = static_cast<int>(i);
+                    values[k++] = column[i];
+                }
+            }
+        }
+    });
     return s;
 }
 
@@ -209,9 +240,24 @@ bool SparseSolverBuiltins::solveCholesky(const Sparse& a, const Eigen::MatrixXd&
     return llt.info() == Eigen::Success;
 }
 
-bool SparseSolverBuiltins::solveDirect(Direct method, const Sparse& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* x)
+bool SparseSolverBuiltins::solveDirect(Direct method, Sparse a, const Eigen::MatrixXd& b, Eigen::MatrixXd* x)
 {
-    return method == Direct::Cholesky ? solveCholesky(a, b, x) : solveLu(a, b, x);
+    // The factorisation is one call whose fill cannot be told beforehand
+    // (seconds for a dense matrix): it runs where Ctrl+C can leave it,
+    // reckoned at its most, every non-zero against every column.
+    const double work = double(a.nonZeros()) * double(a.cols());
+    std::optional<Eigen::MatrixXd> solution = AbandonableCall::value(
+        work,
+        [method](const Sparse& m, const Eigen::MatrixXd& rhs) -> std::optional<Eigen::MatrixXd> {
+            Eigen::MatrixXd out;
+            const bool solved = method == Direct::Cholesky ? solveCholesky(m, rhs, &out) : solveLu(m, rhs, &out);
+            return solved ? std::optional<Eigen::MatrixXd>(std::move(out)) : std::nullopt;
+        },
+        std::move(a), b);
+    if (!solution)
+        return false;
+    *x = std::move(*solution);
+    return true;
 }
 
 Result SparseSolverBuiltins::evaluateSpbicg(NVRExpressionEvaluator& ev, const Args& args)

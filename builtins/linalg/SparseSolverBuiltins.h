@@ -44,7 +44,8 @@ public:
     static bool solveLu(const Eigen::SparseMatrix<double>& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* x);
     static bool solveCholesky(const Eigen::SparseMatrix<double>& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* x);
     enum class Direct { Lu, Cholesky };
-    static bool solveDirect(Direct method, const Eigen::SparseMatrix<double>& a, const Eigen::MatrixXd& b,
+    // A is taken over: a long call left to Ctrl+C keeps it without a copy.
+    static bool solveDirect(Direct method, Eigen::SparseMatrix<double> a, const Eigen::MatrixXd& b,
                             Eigen::MatrixXd* x);
 
     static void registerAll();

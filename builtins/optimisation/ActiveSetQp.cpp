@@ -1,10 +1,12 @@
 #include "builtins/optimisation/ActiveSetQp.h"
+#include "core/AbandonableCall.h"
 #include "core/InterruptPoll.h"
 
 #include "builtins/optimisation/SimplexLp.h"
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -28,6 +30,27 @@ int rankOf(const Eigen::MatrixXd& C)
     Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(C.transpose());
     qr.setThreshold(1e-10);
     return int(qr.rank());
+}
+
+// The step and the multipliers of the working set C: the minimum-norm
+// solution of [Hr C'; C 0] [p; mu] = rhs. A large system is formed and
+// solved on a worker Ctrl+C can leave (one decomposition of seconds), which
+// shares Hr instead of copying it on every pass.
+Eigen::VectorXd stepAndMultipliers(const std::shared_ptr<const Eigen::MatrixXd>& Hr, const Eigen::MatrixXd& C,
+                                   const Eigen::VectorXd& rhs)
+{
+    const double m = double(rhs.size());
+    const auto solve = [](const std::shared_ptr<const Eigen::MatrixXd>& h, const Eigen::MatrixXd& c,
+                          const Eigen::VectorXd& r) -> Eigen::VectorXd {
+        const Eigen::Index n = h->rows();
+        const Eigen::Index k = c.rows();
+        Eigen::MatrixXd K = Eigen::MatrixXd::Zero(n + k, n + k);
+        K.topLeftCorner(n, n) = *h;
+        K.topRightCorner(n, k) = c.transpose();
+        K.bottomLeftCorner(k, n) = c;
+        return K.completeOrthogonalDecomposition().solve(r);
+    };
+    return AbandonableCall::value(2.0 * m * m * m, solve, Hr, C, rhs);
 }
 
 }  // namespace
@@ -61,7 +84,7 @@ ActiveSetQp::Outcome ActiveSetQp::solve(const Eigen::MatrixXd& H, const Eigen::V
     // A tiny ridge keeps the step equations solvable where H is singular;
     // directions of no curvature then show as very long steps.
     const double ridge = 1e-10 * std::max(1.0, H.cwiseAbs().maxCoeff());
-    const Eigen::MatrixXd Hr = H + ridge * Eigen::MatrixXd::Identity(n, n);
+    const auto Hr = std::make_shared<const Eigen::MatrixXd>(H + ridge * Eigen::MatrixXd::Identity(n, n));
     std::vector<Eigen::Index> active;
     // Each pass below costs a rank or a factorisation: Ctrl+C is polled
     // on every one (a problem of a million rows runs for minutes).
@@ -84,14 +107,9 @@ ActiveSetQp::Outcome ActiveSetQp::solve(const Eigen::MatrixXd& H, const Eigen::V
         }
         ++out.iterations;
         const Eigen::MatrixXd C = workingRows(c, active);
-        const Eigen::Index k = C.rows();
-        Eigen::MatrixXd K = Eigen::MatrixXd::Zero(n + k, n + k);
-        K.topLeftCorner(n, n) = Hr;
-        K.topRightCorner(n, k) = C.transpose();
-        K.bottomLeftCorner(k, n) = C;
-        Eigen::VectorXd rhs = Eigen::VectorXd::Zero(n + k);
+        Eigen::VectorXd rhs = Eigen::VectorXd::Zero(n + C.rows());
         rhs.head(n) = -(H * x + f);
-        const Eigen::VectorXd sol = K.completeOrthogonalDecomposition().solve(rhs);
+        const Eigen::VectorXd sol = stepAndMultipliers(Hr, C, rhs);
         const Eigen::VectorXd p = sol.head(n);
         if (p.lpNorm<Eigen::Infinity>() <= 1e-11 * scale) {
             // A stationary point of the working set: drop the inequality

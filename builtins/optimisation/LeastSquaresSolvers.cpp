@@ -1,6 +1,7 @@
 #include "builtins/optimisation/LeastSquaresSolvers.h"
 
 #include "builtins/optimisation/Derivatives.h"
+#include "core/AbandonableCall.h"
 #include "core/InterruptPoll.h"
 
 #include <algorithm>
@@ -103,18 +104,34 @@ Outcome LeastSquaresSolvers::levenbergMarquardt(const VectorFunction& residual, 
     return finish(false);
 }
 
+namespace {
+
+// The decomposition is one call of seconds for a large C: it runs where
+// Ctrl+C can leave it.
+template <class Rhs>
+Rhs solveMinimumNorm(const Eigen::MatrixXd& C, const Rhs& d)
+{
+    const double work = 2.0 * double(C.rows()) * double(C.cols()) * double(std::min(C.rows(), C.cols()))
+                        + double(C.rows()) * double(C.cols()) * double(d.cols());
+    return AbandonableCall::value(
+        work, [](const Eigen::MatrixXd& c, const Rhs& b) -> Rhs { return c.completeOrthogonalDecomposition().solve(b); },
+        C, d);
+}
+
+}  // namespace
+
 Eigen::MatrixXd LeastSquaresSolvers::minimumNorm(const Eigen::MatrixXd& C, const Eigen::MatrixXd& d)
 {
     if (C.rows() == 0 || C.cols() == 0)
         return Eigen::MatrixXd::Zero(C.cols(), d.cols());
-    return C.completeOrthogonalDecomposition().solve(d);
+    return solveMinimumNorm(C, d);
 }
 
 Eigen::VectorXd LeastSquaresSolvers::minimumNorm(const Eigen::MatrixXd& C, const Eigen::VectorXd& d)
 {
     if (C.rows() == 0 || C.cols() == 0)
         return Eigen::VectorXd::Zero(C.cols());
-    return C.completeOrthogonalDecomposition().solve(d);
+    return solveMinimumNorm(C, d);
 }
 
 Eigen::VectorXd LeastSquaresSolvers::nonNegative(const Eigen::MatrixXd& C, const Eigen::VectorXd& d)

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 #include <QCoreApplication>
 
 SparseSolverCommand::SparseSolverCommand(const QString& name, const QString& description)
@@ -129,10 +130,10 @@ bool SparseSolverCommand::runDirect(const QString& line, ConsoleOutput* console,
     return runSystem(line, console, flow.failureFormat, [&](const QStringList&, const NVRMatrixDouble& a,
                                                             const NVRMatrixDouble& b, Clock::time_point start) {
         outputText(flow.header, console);
-        const Sparse sparse = toSparseMatrix(a);
+        Sparse sparse = toSparseMatrix(a);
         printMatrixStats(console, a.rows(), a.cols(), sparse.nonZeros());
         Eigen::MatrixXd x;
-        if (!SparseSolverBuiltins::solveDirect(flow.method, sparse, b.eigen(), &x)) {
+        if (!SparseSolverBuiltins::solveDirect(flow.method, std::move(sparse), b.eigen(), &x)) {
             fail(flow.factorFailure, console);
             return false;
         }

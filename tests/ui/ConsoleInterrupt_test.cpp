@@ -131,6 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
                       // Active-set passes, each a least-squares solve.
                       LongLine{"z = lsqnonneg(rand(3000), rand(3000, 1));", "z"},
                       LongLine{"z = lsqlin(rand(6000), rand(6000, 1));", "z"},
+                      // One decomposition of seconds in a single library call.
+                      LongLine{"z = lsqlin(rand(3000), rand(3000));", "z"},
+                      LongLine{"z = fmincon(@(x) sum(x.^2), rand(1, 3000));", "z"},
+                      LongLine{"z = fseminf(@(x) sum(x.^2), rand(1, 3000));", "z"},
+                      LongLine{"z = subspace(rand(3000), rand(3000));", "z"},
+                      LongLine{"z = spsolve(rand(3000), rand(3000, 1));", "z"},
+                      LongLine{"z = condest(rand(5000));", "z"},
                       // The spline's one factorisation of seconds.
                       LongLine{"z = spline(1:8000, rand(1, 8000), 0.5);", "z"},
                       LongLine{"z = fillmissing(rand(1, 50000000), 'linear');", "z"},

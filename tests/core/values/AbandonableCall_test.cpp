@@ -23,6 +23,7 @@
 #include <mutex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -130,6 +131,67 @@ TEST(AbandonableCall, InterruptionReturnsWithoutWaitingAndTheWorkFreesItsBuffers
     AbandonableCall::waitForAbandoned();
     EXPECT_EQ(AbandonableCall::abandonedRunning(), 0);
     EXPECT_TRUE(watched.expired());
+}
+
+TEST(AbandonableCall, ValueOfSmallWorkReadsTheCallersOwnInput)
+{
+    const std::vector<double> input{1.0, 2.0, 3.0};
+    const double* seen = nullptr;
+    const double sum = AbandonableCall::value(
+        kLarge / 2,
+        [&seen](const std::vector<double>& v) -> double {
+            seen = v.data();
+            return v[0] + v[1] + v[2];
+        },
+        input);
+    EXPECT_EQ(seen, input.data());
+    EXPECT_EQ(sum, 6.0);
+}
+
+TEST(AbandonableCall, ValueOfLargeWorkReadsACopyOnAWorker)
+{
+    const Eigen::MatrixXd a = Eigen::MatrixXd::Constant(3, 2, 0.5);
+    const Eigen::VectorXd b = Eigen::VectorXd::LinSpaced(2, 1.0, 2.0);
+    auto seen = std::make_shared<const double*>(nullptr);
+    auto ranOn = std::make_shared<std::thread::id>();
+    const Eigen::VectorXd product = AbandonableCall::value(
+        kLarge,
+        [seen, ranOn](const Eigen::MatrixXd& m, const Eigen::VectorXd& v) -> Eigen::VectorXd {
+            *seen = m.data();
+            *ranOn = std::this_thread::get_id();
+            return m * v;
+        },
+        a, b);
+    EXPECT_NE(*seen, a.data());
+    EXPECT_NE(*ranOn, std::this_thread::get_id());
+    ASSERT_EQ(product.size(), 3);
+    EXPECT_EQ(product(0), 1.5);
+    EXPECT_EQ(product(2), 1.5);
+}
+
+TEST(AbandonableCall, ValueLeftToCtrlCKeepsItsCopyUntilItEnds)
+{
+    auto door = std::make_shared<Door>();
+    auto input = std::make_unique<std::vector<double>>(1 << 16, 2.0);
+    auto sum = std::make_shared<double>(0.0);
+    {
+        const Interrupted ctrlC;
+        EXPECT_THROW(AbandonableCall::value(
+                         kLarge,
+                         [door, sum](const std::vector<double>& v) -> int {
+                             door->waitOpen();
+                             for (double x : v)
+                                 *sum += x;
+                             return 0;
+                         },
+                         *input),
+                     InterruptPoll::Stopped);
+    }
+    // The caller's input goes before the left call reads its copy.
+    input.reset();
+    door->openNow();
+    AbandonableCall::waitForAbandoned();
+    EXPECT_EQ(*sum, 2.0 * (1 << 16));
 }
 
 namespace {
