@@ -41,6 +41,28 @@ bool MatrixArguments::readVector(NVRExpressionEvaluator& ev, const QString& text
     return true;
 }
 
+bool MatrixArguments::readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                                 NVRMatrixDouble* out, EvaluationResult* failure)
+{
+    const EvaluationResult r = ev.evaluate(text);
+    if (r.status != Success) {
+        *failure = r;
+        return false;
+    }
+    const NVRMatrixDouble* m = r.valueType == MatrixType ? heldMatrix(r) : nullptr;
+    if (m && (m->rows() == 1 || m->cols() == 1 || m->isEmpty())) {
+        *out = *m;
+        return true;
+    }
+    double x = 0.0;
+    if (m || r.valueType == StringType || (r.valueType != DoubleType && r.valueType != IntType) || !r.toDouble(&x)) {
+        *failure = makeResult(ArgumentError, message);
+        return false;
+    }
+    *out = NVRMatrixDouble(1, 1, x);
+    return true;
+}
+
 bool MatrixArguments::readMatrix(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                                  NVRMatrixDouble* out, EvaluationResult* failure)
 {

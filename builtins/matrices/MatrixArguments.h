@@ -24,6 +24,10 @@ public:
     // A row, a column, a number or an empty matrix, in order.
     static bool readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                            std::vector<double>* out, EvaluationResult* failure);
+    // The same as a share of the value (a number as 1 x 1): a long vector
+    // is not copied, which takes seconds at 10^8 values.
+    static bool readVector(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                           NVRMatrixDouble* out, EvaluationResult* failure);
     // An evaluated value as a matrix (a number or truth value as 1 x 1);
     // a text or struct gives status 4 with `message`.
     static bool toMatrix(const EvaluationResult& r, const QString& message, NVRMatrixDouble* out,

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 #include <QCoreApplication>
 
@@ -28,18 +29,41 @@ Result caught(const char* catchText, const std::exception& e)
     return ExceptionText::failure(tr(catchText), e);
 }
 
-// The column c and row r of hankel and toeplitz; without r, a copy of c
-// (toeplitz) or zeros (hankel).
+// The elements of a vector argument, shared with the value it was read
+// from.
+struct Elements {
+    NVRMatrixDouble held;
+    const double* data = nullptr;
+    long long size = 0;
+
+    void take(NVRMatrixDouble value)
+    {
+        held = std::move(value);
+        data = std::as_const(held).eigen().data();
+        size = static_cast<long long>(held.rows()) * held.cols();
+    }
+};
+
+// The column c and row r of hankel and toeplitz; without r, c again
+// (toeplitz) or zeros (hankel). Both are read without a copy: a column of
+// 10^8 values took seconds to copy, with no look at Ctrl+C.
 bool readColumnAndRow(NVRExpressionEvaluator& ev, const Args& args, const QString& message, bool rowIsColumn,
-                      std::vector<double>* c, std::vector<double>* r, Result* failure)
+                      Elements* c, Elements* r, Result* failure)
 {
-    if (!MatrixArguments::readVector(ev, args.at(0), message, c, failure))
+    NVRMatrixDouble column;
+    NVRMatrixDouble row;
+    if (!MatrixArguments::readVector(ev, args.at(0), message, &column, failure)
+        || (args.size() > 1 && !MatrixArguments::readVector(ev, args.at(1), message, &row, failure)))
         return false;
-    if (args.size() == 1)
-        *r = rowIsColumn ? *c : std::vector<double>(c->size(), 0.0);
-    else if (!MatrixArguments::readVector(ev, args.at(1), message, r, failure))
+    c->take(column);
+    const long long cols = args.size() > 1 ? static_cast<long long>(row.rows()) * row.cols() : c->size;
+    if (!MatrixArguments::checkSize(static_cast<double>(c->size), static_cast<double>(cols), failure))
         return false;
-    return MatrixArguments::checkSize(static_cast<double>(c->size()), static_cast<double>(r->size()), failure);
+    if (args.size() > 1)
+        r->take(row);
+    else
+        r->take(rowIsColumn ? column : NVRMatrixDouble(static_cast<int>(cols), 1));
+    return true;
 }
 
 // Fills out(i, j) = at(i, j) in storage order over the cores; a large fill
@@ -60,6 +84,29 @@ void fillByPosition(NVRMatrixDouble& out, At at)
                 i = 0;
                 ++j;
             }
+        }
+    });
+}
+
+// Fills out column piece by column piece: fill(j, first, last, to) writes
+// rows [first, last) of column j from `to` on. Over the cores and stopped
+// between blocks by Ctrl+C as fillByPosition, but hankel and toeplitz
+// copy runs of their vectors instead of choosing each element.
+template <typename Fill>
+void fillByColumnPieces(NVRMatrixDouble& out, Fill fill)
+{
+    Eigen::MatrixXd& m = out.eigen();
+    const long long rows = m.rows();
+    double* data = m.data();
+    if (rows == 0)
+        return;
+    ParallelElements::run(static_cast<long long>(m.size()), 1 << 20, [&](long long begin, long long end) {
+        for (long long k = begin; k < end;) {
+            const long long j = k / rows;
+            const long long first = k - j * rows;
+            const long long last = std::min(rows, first + (end - k));
+            fill(j, first, last, data + k);
+            k += last - first;
         }
     });
 }
@@ -119,16 +166,23 @@ Result VectorMatrixBuiltins::evaluateHankel(NVRExpressionEvaluator& ev, const Ar
 {
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("VectorMatrixBuiltins", "hankel函数需要1或2个参数"));
-    std::vector<double> c;
-    std::vector<double> r;
+    Elements c;
+    Elements r;
     Result failure;
     if (!readColumnAndRow(ev, args, QCoreApplication::translate("VectorMatrixBuiltins", "hankel参数必须是数值"), false, &c, &r, &failure))
         return failure;
-    const long long m = static_cast<long long>(c.size());
+    const long long m = c.size;
     try {
-        NVRMatrixDouble h(m, static_cast<long long>(r.size()));
-        // i + j - m + 1 stays below r's length, so every element is set.
-        fillByPosition(h, [&](long long i, long long j) { return i + j < m ? c[i + j] : r[i + j - m + 1]; });
+        NVRMatrixDouble h(m, r.size);
+        // Column j is c from j on, then r from 1 on: i + j - m + 1 stays
+        // below r's length, so every element is set.
+        fillByColumnPieces(h, [&](long long j, long long first, long long last, double* to) {
+            const long long split = std::clamp(m - j, first, last);
+            if (first < split)
+                std::copy(c.data + first + j, c.data + split + j, to);
+            if (split < last)
+                std::copy(r.data + split + j - m + 1, r.data + last + j - m + 1, to + (split - first));
+        });
         return matrixResult(std::move(h));
     } catch (const std::exception& e) {
         return caught(QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "hankel计算错误: %1"), e);
@@ -141,14 +195,21 @@ Result VectorMatrixBuiltins::evaluateToeplitz(NVRExpressionEvaluator& ev, const 
 {
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("VectorMatrixBuiltins", "toeplitz函数需要1或2个参数"));
-    std::vector<double> c;
-    std::vector<double> r;
+    Elements c;
+    Elements r;
     Result failure;
     if (!readColumnAndRow(ev, args, QCoreApplication::translate("VectorMatrixBuiltins", "toeplitz参数必须是数值"), true, &c, &r, &failure))
         return failure;
     try {
-        NVRMatrixDouble t(static_cast<long long>(c.size()), static_cast<long long>(r.size()));
-        fillByPosition(t, [&](long long i, long long j) { return i < j ? r[j - i] : c[i - j]; });
+        NVRMatrixDouble t(c.size, r.size);
+        // Column j is r backwards from j down to 1, then c from 0 on.
+        fillByColumnPieces(t, [&](long long j, long long first, long long last, double* to) {
+            const long long split = std::clamp(j, first, last);
+            if (first < split)
+                std::reverse_copy(r.data + j - split + 1, r.data + j - first + 1, to);
+            if (split < last)
+                std::copy(c.data + split - j, c.data + last - j, to + (split - first));
+        });
         return matrixResult(std::move(t));
     } catch (const std::exception& e) {
         return caught(QT_TRANSLATE_NOOP("VectorMatrixBuiltins", "toeplitz计算错误: %1"), e);

@@ -138,6 +138,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = subspace(rand(3000), rand(3000));", "z"},
                       LongLine{"z = spsolve(rand(3000), rand(3000, 1));", "z"},
                       LongLine{"z = condest(rand(5000));", "z"},
+                      // Fills of 25 million elements, one after another.
+                      LongLine{"v = 1:5000; for k = 1:100000, z = hankel(v, v); end"},
+                      LongLine{"v = 1:5000; for k = 1:100000, z = toeplitz(v, v); end"},
                       // The spline's one factorisation of seconds.
                       LongLine{"z = spline(1:8000, rand(1, 8000), 0.5);", "z"},
                       LongLine{"z = fillmissing(rand(1, 50000000), 'linear');", "z"},
