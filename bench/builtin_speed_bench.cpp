@@ -58,7 +58,9 @@ const char* const kPythonSetup =
     "S = A.T @ A + 1000*np.eye(1000); C = np.random.rand(300, 300); v = np.round(x*1000)\n"
     "xs = np.arange(1.0, 1001.0); ys = np.sin(xs); xq = np.linspace(1, 1000, 1000000)\n"
     "h = scipy.signal.windows.hamming(222222)\n"
-    "import re\ns = 'ab cd ' * 1000000; t = 'ab cd ' * 1000000\n";
+    "import re\ns = 'ab cd ' * 1000000; t = 'ab cd ' * 1000000\n"
+    "import scipy.optimize, scipy.special, math, datetime\n"
+    "xb = x[:100000]*10; sx = np.sort(x); xc = x.copy(); vi = v.astype(np.int32)\n";
 
 const char* const kTexts =
     "s = repmat('ab cd ', 1, 1e6); t = repmat('ab cd ', 1, 1e6);";
@@ -171,6 +173,57 @@ const std::vector<Recipe>& recipes()
         {"sprintf", "strings", "z = sprintf('%.6f ', x(1:100000));", "''.join(['%.6f ' % a for a in x[:100000]])"},
         // num2str picks 5 significant digits in columns of one width
         {"num2str", "strings", "z = num2str(x(1:100000));", "'  '.join(['%9.5g' % a for a in x[:100000]])"},
+        // ode: van der Pol (mu = 1) at both sides' default tolerances (RelTol
+        // 1e-3, AbsTol 1e-6); the typed side also fills 3 interpolated
+        // points per step (its default refine), scipy returns the steps only.
+        {"ode45", "ode", "[t, Y] = ode45(@(t, y) [y(2); (1 - y(1)^2)*y(2) - y(1)], [0 100], [2; 0]);",
+         "scipy.integrate.solve_ivp(lambda t, y: [y[1], (1 - y[0]**2)*y[1] - y[0]], (0, 100), [2.0, 0.0], method='RK45', rtol=1e-3, atol=1e-6)"},
+        {"ode23", "ode", "[t, Y] = ode23(@(t, y) [y(2); (1 - y(1)^2)*y(2) - y(1)], [0 100], [2; 0]);",
+         "scipy.integrate.solve_ivp(lambda t, y: [y[1], (1 - y[0]**2)*y[1] - y[0]], (0, 100), [2.0, 0.0], method='RK23', rtol=1e-3, atol=1e-6)"},
+        // optimisation: the same algorithm at the same tolerances and limits
+        // (Nelder-Mead from the same simplex, Brent's root to full precision,
+        // Brent's minimum to 1e-6, Lawson-Hanson); linprog solves the same
+        // problem with different methods (dense simplex beside HiGHS).
+        {"fminsearch", "optimisation", "p = fminsearch(@(p) 100*(p(2) - p(1)^2)^2 + (1 - p(1))^2, [-1.2 1]);",
+         "scipy.optimize.fmin(lambda p: 100*(p[1] - p[0]**2)**2 + (1 - p[0])**2, [-1.2, 1], xtol=1e-6, ftol=1e-6, maxiter=200, maxfun=10**9, disp=False)"},
+        // The scalar solvers take microseconds a call: a loop of 1000 calls
+        // on both sides.
+        {"fzero", "optimisation", "for k = 1:1000, r = fzero(@(t) cos(t) - t, [0 1]); end",
+         "for k in range(1000):\n    r = scipy.optimize.brentq(lambda t: math.cos(t) - t, 0, 1, xtol=1e-300, rtol=4*np.finfo(float).eps)\n"},
+        {"fminbnd", "optimisation", "for k = 1:1000, m = fminbnd(@(t) (t - 2)^2 + sin(5*t), 0, 4); end",
+         "for k in range(1000):\n    m = scipy.optimize.fminbound(lambda t: (t - 2)**2 + math.sin(5*t), 0, 4, xtol=1e-6, maxfun=200)\n"},
+        {"lsqnonneg", "optimisation", "z = lsqnonneg(A(:, 1:300), b);", "scipy.optimize.nnls(A[:, :300], b[:, 0])"},
+        {"linprog", "optimisation", "z = linprog(-ones(200, 1), C(1:200, 1:200), ones(200, 1), [], [], zeros(200, 1), []);",
+         "scipy.optimize.linprog(-np.ones(200), A_ub=C[:200, :200], b_ub=np.ones(200), bounds=(0, None))"},
+        // special: 10^6 values, the Bessel functions 10^5
+        {"gamma", "special", "z = gamma(x*10);", "scipy.special.gamma(x*10)"},
+        {"gammaln", "special", "z = gammaln(x*10);", "scipy.special.gammaln(x*10)"},
+        {"erf", "special", "z = erf(x);", "scipy.special.erf(x)"},
+        {"erfc", "special", "z = erfc(x);", "scipy.special.erfc(x)"},
+        {"erfinv", "special", "z = erfinv(x);", "scipy.special.erfinv(x)"},
+        {"erfcinv", "special", "z = erfcinv(x);", "scipy.special.erfcinv(x)"},
+        {"beta", "special", "z = beta(x, y);", "scipy.special.beta(x, y)"},
+        {"besselj", "special", "z = besselj(0, xb);", "scipy.special.jv(0, xb)", "xb = x(1:100000)*10;"},
+        {"bessely", "special", "z = bessely(1, xb);", "scipy.special.yv(1, xb)", "xb = x(1:100000)*10;"},
+        {"besseli", "special", "z = besseli(0, xb);", "scipy.special.iv(0, xb)", "xb = x(1:100000)*10;"},
+        {"besselk", "special", "z = besselk(0, xb);", "scipy.special.kv(0, xb)", "xb = x(1:100000)*10;"},
+        // types, and the conversions of elementary
+        {"issorted", "types", "z = issorted(sx);", "np.all(sx[:-1] <= sx[1:])", "sx = sort(x);"},
+        {"isequal", "types", "z = isequal(x, xc);", "np.array_equal(x, xc)", "xc = x + 0;"},
+        {"int32", "elementary", "z = int32(x*1000);", "np.round(x*1000).astype(np.int32)"},
+        {"double", "elementary", "z = double(vi);", "vi.astype(np.float64)", "vi = int32(v);"},
+        {"logical", "elementary", "z = logical(v);", "v.astype(bool)"},
+        // time: the functions take one date at a time, so a loop of 10^4
+        // typical calls on both sides
+        {"datenum", "time", "for k = 1:10000, d = datenum(2024, 3, 15, 10, 30, 0); end",
+         "for k in range(10000):\n    d = datetime.datetime(2024, 3, 15, 10, 30, 0).toordinal() + 366 + (10*3600 + 30*60)/86400\n"},
+        {"datestr", "time", "for k = 1:10000, s = datestr(739326.4375); end",
+         "for k in range(10000):\n    s = (datetime.datetime.fromordinal(739326 - 366) + datetime.timedelta(days=0.4375)).strftime('%d-%b-%Y %H:%M:%S')\n"},
+        {"datevec", "time", "for k = 1:10000, w = datevec(739326.4375); end",
+         "for k in range(10000):\n    d = datetime.datetime.fromordinal(739326 - 366) + datetime.timedelta(days=0.4375)\n"
+         "    w = [d.year, d.month, d.day, d.hour, d.minute, d.second]\n"},
+        // workspace: the typical call, 10^4 times
+        {"exist", "workspace", "for k = 1:10000, z = exist('x'); end", "for k in range(10000):\n    z = 'x' in globals()\n"},
         // language: a typed while loop of 205,022 passes
         {"while", "language", "n = 0; while n < 205022, n = n + 1; end", "n = 0\nwhile n < 205022:\n    n = n + 1\n"},
         // language: a typed for loop of 100,000 passes calling sin
