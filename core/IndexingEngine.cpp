@@ -8,6 +8,7 @@
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
 #include "core/SizeMismatch.h"
+#include "core/TextCodes.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 #include "core/ZeroFill.h"
@@ -141,16 +142,6 @@ private:
     std::vector<double>& m_stack;
 };
 
-NVRMatrixDouble textCodes(const QString& s)
-{
-    NVRMatrixDouble m(s.isEmpty() ? 0 : 1, s.size());
-    double* out = m.eigen().data();
-    const QChar* in = s.constData();
-    for (qsizetype k = 0; k < s.size(); ++k)
-        out[k] = in[k].unicode();
-    return m;
-}
-
 // The variable as a matrix: numbers and logicals are 1 x 1, text a row of
 // character codes.
 bool variableAsMatrix(const Result& v, NVRMatrixDouble* m, bool* isText)
@@ -161,7 +152,7 @@ bool variableAsMatrix(const Result& v, NVRMatrixDouble* m, bool* isText)
         return true;
     }
     if (v.value.metaType().id() == QMetaType::QString) {
-        *m = textCodes(v.value.toString());
+        *m = TextCodes::of(v.value.toString());
         *isText = true;
         return true;
     }
@@ -769,9 +760,8 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
                 return r;
             allLogical = allLogical && LogicalValues::isLogical(r.value);
             if (r.value.metaType().id() == QMetaType::QString) {
-                // Each character also becomes an 8-byte code: a text too long
-                // for the memory left is refused before it is built.
-                NVRMatrixDouble::ensureAllocatable(1, qint64(joinedText.size()) + r.value.toString().size());
+                // Its codes are made (and refused when too large for the
+                // memory left) only if it joins numbers.
                 joinedText += r.value.toString();
                 Piece piece;
                 piece.text = r.value.toString();
@@ -799,7 +789,7 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
             break;
         for (Piece& p : pieces)
             if (p.codesPending)
-                p.re = textCodes(p.text);
+                p.re = TextCodes::of(p.text);
         int height = 0;
         int width = 0;
         QString mismatch;

@@ -1,6 +1,7 @@
 #include "core/LiteralReader.h"
 
 #include "core/EvaluatorScan.h"
+#include "core/InterruptPoll.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -143,6 +144,8 @@ bool LiteralReader::readNumberRow(QStringView text, std::vector<double>* row)
         if (!readNumber(text.mid(start, k - start).trimmed(), &v))
             return false;
         row->push_back(v);
+        if (InterruptPoll::requestedEvery(qint64(row->size()), 1 << 16))
+            throw InterruptPoll::Stopped();
     }
 }
 

@@ -26,5 +26,7 @@ public:
     // A number in the C locale.
     static bool readNumber(const QString& text, double* out);
     static bool readNumber(QStringView text, double* out);
+    // The numbers of one row of a literal; throws InterruptPoll::Stopped on
+    // Ctrl+C during a long one.
     static bool readNumberRow(QStringView text, std::vector<double>* row);
 };

@@ -10,6 +10,7 @@
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OperatorKernels.h"
+#include "core/TextCodes.h"
 
 #include <cmath>
 #include <QCoreApplication>
@@ -54,10 +55,7 @@ Result textAsNumbers(const Result& r)
         out.valueType = DoubleType;
         return out;
     }
-    NVRMatrixDouble m(s.isEmpty() ? 0 : 1, s.size());
-    for (int k = 0; k < s.size(); ++k)
-        m(0, k) = s.at(k).unicode();
-    out.setValue(QVariant::fromValue(m));
+    out.setValue(QVariant::fromValue(TextCodes::of(s)));
     out.valueType = MatrixType;
     return out;
 }

@@ -8,6 +8,7 @@
 #include "core/InterruptPoll.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/TextCodes.h"
 
 #include <cmath>
 #include <QCoreApplication>
@@ -165,13 +166,16 @@ Result ConversionBuiltins::evaluateDouble(NVRExpressionEvaluator& ev, const Args
     const bool isText = r.value.metaType().id() == QMetaType::QString;
     if (!isText && (r.valueType == DoubleType || r.valueType == MatrixType) && !LogicalValues::isLogical(r.value))
         return r;
+    // A text gives its character codes.
+    if (isText && r.value.toString().size() != 1)
+        return matrixResult(TextCodes::of(r.value.toString()));
     // A complex value is already double: both parts pass through.
     if (isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId())
         return r;
     NumericOperand x;
     if (!NumericOperand::read(r, &x))
         return makeResult(ArgumentError, text(kUnsupported));
-    // A text gives its character codes, a logical or an integer its number.
+    // A logical or an integer gives its number.
     if (!x.isMatrixForm())
         return doubleResult(x.values()(0, 0));
     return matrixResult(NVRMatrixDouble(x.values().eigen()));

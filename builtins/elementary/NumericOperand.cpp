@@ -3,6 +3,7 @@
 #include "core/ElementPairing.h"
 
 #include "core/EvaluatorResults.h"
+#include "core/TextCodes.h"
 
 bool NumericOperand::read(const EvaluationResult& r, NumericOperand* out)
 {
@@ -15,9 +16,7 @@ bool NumericOperand::read(const EvaluationResult& r, NumericOperand* out)
     if (id == QMetaType::QString) {
         // A char array: one code per character, in a row.
         const QString text = r.value.toString();
-        out->m_values = NVRMatrixDouble(text.isEmpty() ? 0 : 1, text.size());
-        for (int k = 0; k < text.size(); ++k)
-            out->m_values(0, k) = text.at(k).unicode();
+        out->m_values = TextCodes::of(text);
         out->m_matrixForm = text.size() != 1;
         return true;
     }

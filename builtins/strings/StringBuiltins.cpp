@@ -260,8 +260,11 @@ Result StringBuiltins::evaluateStrfind(NVRExpressionEvaluator& ev, const Args& a
     const QString& s = t.at(0);
     const QString& pattern = t.at(1);
     if (!pattern.isEmpty())
-        for (int p = s.indexOf(pattern); p >= 0; p = s.indexOf(pattern, p + 1))
+        for (qsizetype p = s.indexOf(pattern); p >= 0; p = s.indexOf(pattern, p + 1)) {
             found.push_back(double(p + 1));
+            if (found.size() % (1 << 14) == 0 && ev.checkInterrupt(&failure))
+                return failure;
+        }
     if (found.empty())
         return matrixResult(NVRMatrixDouble(found.empty() && s.isEmpty() ? 0 : 1, 0));
     NVRMatrixDouble out(1, static_cast<int>(found.size()));
@@ -301,6 +304,8 @@ Result StringBuiltins::evaluateStr2num(NVRExpressionEvaluator& ev, const Args& a
     if (t.isEmpty())
         return matrixResult(NVRMatrixDouble(0, 0));
     const Result r = ev.evaluate(QLatin1Char('[') + t + QLatin1Char(']'));
+    if (r.status != Success && r.errorMessage == NVRExpressionEvaluator::interruptedMessage())
+        return r;
     NumericOperand op;
     if (r.status != Success || r.value.metaType().id() == QMetaType::QString || !NumericOperand::read(r, &op))
         return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "无法解析字符串为数值: %1").arg(t));
