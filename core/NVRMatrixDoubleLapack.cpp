@@ -1,6 +1,7 @@
 #include "core/NVRMatrixDoubleLapack.h"
 
 #include "core/AbandonableCall.h"
+#include "core/ParallelElements.h"
 #include "core/ZeroFill.h"
 
 #include <lapacke.h>
@@ -388,20 +389,26 @@ namespace {
 // Calls f(i, j) for every i > j of an n x n matrix (i >= j with the
 // diagonal), tile by tile: a transposing copy that walks whole columns on
 // one side steps n elements at a time on the other.
+// Each band of columns goes to one thread: a band writes only its own
+// columns below the diagonal and its own rows above it, and a large fresh
+// work array faults its pages in over the cores instead of on one.
 template <class F>
 void forEachLowerTile(Eigen::Index n, F f, bool withDiagonal)
 {
     constexpr Eigen::Index kTile = 32;
     const Eigen::Index skip = withDiagonal ? 0 : 1;
-    for (Eigen::Index jb = 0; jb < n; jb += kTile) {
-        const Eigen::Index je = std::min(jb + kTile, n);
-        for (Eigen::Index ib = jb; ib < n; ib += kTile) {
-            const Eigen::Index ie = std::min(ib + kTile, n);
-            for (Eigen::Index j = jb; j < je; ++j)
-                for (Eigen::Index i = std::max(ib, j + skip); i < ie; ++i)
-                    f(i, j);
+    const long long bands = (n + kTile - 1) / kTile;
+    ParallelElements::runWhole(bands, 8, 1, [&](long long from, long long to) {
+        for (Eigen::Index jb = from * kTile; jb < std::min<Eigen::Index>(to * kTile, n); jb += kTile) {
+            const Eigen::Index je = std::min(jb + kTile, n);
+            for (Eigen::Index ib = jb; ib < n; ib += kTile) {
+                const Eigen::Index ie = std::min(ib + kTile, n);
+                for (Eigen::Index j = jb; j < je; ++j)
+                    for (Eigen::Index i = std::max(ib, j + skip); i < ie; ++i)
+                        f(i, j);
+            }
         }
-    }
+    });
 }
 
 // dpotrf on the lower triangle of *work, in place; false when the matrix is
