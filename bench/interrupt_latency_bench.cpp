@@ -1,7 +1,7 @@
 // How long Ctrl+C takes to stop each built-in. For every name of the
 // built-in table (and the element-wise fallback), a few argument shapes are
 // grown (square matrix, row vector, a size typed as a number, a handle with
-// a span) until one typed line takes at least a second or its size cap is
+// a span, a text) until one typed line takes at least a second or its size cap is
 // reached. That line is then typed again into a real command window
 // (offscreen), Ctrl+C is pressed 0.3 s after it starts, and the time from
 // the key to the line's end is printed. Times are printed, never judged
@@ -89,7 +89,7 @@ Run typeLine(BenchWindow& w, const QString& line, int keyAtMs)
 
 // One way of growing a call: a row vector, a square matrix or a number,
 // each at a ladder of sizes.
-enum class Grows { Vector, Matrix, Number };
+enum class Grows { Vector, Matrix, Number, Text };
 
 struct Shape {
     const char* arguments;  // %1 stands for the grown value
@@ -111,6 +111,9 @@ const QList<Shape>& shapes()
         {"@(x) sum(x.^2), %1", Grows::Vector},
         {"@(t, y) cos(t), [0 %1], 0", Grows::Number},
         {"@(x) sin(x), 0, %1", Grows::Number},
+        {"%1", Grows::Text},
+        {"%1, 'ab'", Grows::Text},
+        {"%1, 'ab', 'xyz'", Grows::Text},
     };
     return list;
 }
@@ -120,7 +123,8 @@ constexpr int kLevels = 18;
 double levelSize(Grows grows, int level)
 {
     switch (grows) {
-    case Grows::Vector: return 1000.0 * std::pow(2.0, level);
+    case Grows::Vector:
+    case Grows::Text: return 1000.0 * std::pow(2.0, level);
     case Grows::Matrix: return std::round(32.0 * std::pow(std::sqrt(2.0), level));
     case Grows::Number: return std::pow(2.0, level + 1);
     }
@@ -139,7 +143,8 @@ double levelElements(Grows grows, int level)
 
 QString variableName(Grows grows, int level)
 {
-    return (grows == Grows::Vector ? QStringLiteral("v") : QStringLiteral("m")) + QString::number(level);
+    const char* letter = grows == Grows::Vector ? "v" : grows == Grows::Text ? "t" : "m";
+    return QLatin1String(letter) + QString::number(level);
 }
 
 class Arguments {
@@ -154,9 +159,11 @@ public:
             return QString::number(size, 'g', 12);
         const QString name = variableName(grows, level);
         if (!m_made.contains(name)) {
-            const QString make = grows == Grows::Vector
-                                     ? QStringLiteral("%1 = rand(1, %2);").arg(name).arg(size, 0, 'g', 12)
-                                     : QStringLiteral("%1 = rand(%2);").arg(name).arg(size, 0, 'g', 12);
+            // A text: random letters a to d, so that 'ab' occurs often.
+            const char* pattern = grows == Grows::Vector ? "%1 = rand(1, %2);"
+                                  : grows == Grows::Text ? "%1 = char(97 + floor(rand(1, %2) * 4));"
+                                                         : "%1 = rand(%2);";
+            const QString make = QString::fromLatin1(pattern).arg(name).arg(size, 0, 'g', 12);
             m_w.type(make);
             m_made.insert(name, make);
         }

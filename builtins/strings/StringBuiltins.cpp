@@ -8,7 +8,6 @@
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -123,12 +122,20 @@ QString caseOf(const QString& s, bool upper)
 
 double readNumberText(const QString& raw)
 {
-    QString t = raw.trimmed();
-    t.remove(QRegularExpression(QStringLiteral("(?<=\\d),(?=\\d{3})")));
+    const QString trimmed = raw.trimmed();
+    // Thousands separators go: a comma after a digit and before three.
+    auto digit = [&trimmed](qsizetype k) { return k >= 0 && k < trimmed.size() && trimmed.at(k).unicode() - u'0' < 10u; };
+    QString t;
+    t.reserve(trimmed.size());
+    for (qsizetype k = 0; k < trimmed.size(); ++k)
+        if (trimmed.at(k) != u',' || !digit(k - 1) || !digit(k + 1) || !digit(k + 2) || !digit(k + 3))
+            t += trimmed.at(k);
     bool ok = false;
     const double x = t.toDouble(&ok);
     if (ok)
         return x;
+    if (t.size() > 4)
+        return std::numeric_limits<double>::quiet_NaN();
     const QString lower = t.toLower();
     if (lower == QLatin1String("inf") || lower == QLatin1String("+inf"))
         return std::numeric_limits<double>::infinity();

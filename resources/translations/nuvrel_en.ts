@@ -17661,6 +17661,10 @@ Note: Hadamard matrices are built only for powers of 2</translation>
             <source>islogical函数需要1个参数</source>
             <translation>islogical requires 1 argument</translation>
         </message>
+        <message>
+            <source>strrep计算错误: %1</source>
+            <translation>strrep error: %1</translation>
+        </message>
     </context>
     <context>
         <name>TimesCommand</name>

@@ -17851,6 +17851,10 @@ Local variables: %4</source>
             <source>islogical函数需要1个参数</source>
             <translation>islogical函数需要1个参数</translation>
         </message>
+        <message>
+            <source>strrep计算错误: %1</source>
+            <translation>strrep计算错误: %1</translation>
+        </message>
     </context>
     <context>
         <name>TimesCommand</name>

@@ -4,7 +4,11 @@
 #include "core/EvaluatorResults.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStringList>
+
+#include <cmath>
+#include <limits>
 
 // The text built-ins that copy or scan a whole text: replacement, case,
 // joining. Each is checked against its plain definition over generated
@@ -137,5 +141,57 @@ INSTANTIATE_TEST_SUITE_P(
                       JoinCase{"[s true]", nullptr, {{97, 98, 1}}}, JoinCase{"[s; t]", nullptr, {{97, 98}, {99, 100}}},
                       JoinCase{"[s; 65 66]", nullptr, {{97, 98}, {65, 66}}}),
     [](const ::testing::TestParamInfo<JoinCase>& info) { return "case" + std::to_string(info.index); });
+
+}  // namespace
+
+namespace {
+
+// str2double's reading: thousands separators (a comma after a digit and
+// before three) dropped, as a regular expression dropped them before.
+double readByExpression(const QString& raw)
+{
+    QString t = raw.trimmed();
+    t.remove(QRegularExpression(QStringLiteral("(?<=\\d),(?=\\d{3})")));
+    bool ok = false;
+    const double x = t.toDouble(&ok);
+    if (ok)
+        return x;
+    const QString lower = t.toLower();
+    if (lower == QLatin1String("inf") || lower == QLatin1String("+inf"))
+        return std::numeric_limits<double>::infinity();
+    if (lower == QLatin1String("-inf"))
+        return -std::numeric_limits<double>::infinity();
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+class NumberTexts : public EvaluatorFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(NumberTexts, ReadAsBefore)
+{
+    const QString text = QString::fromUtf8(GetParam());
+    store.setVariable(QStringLiteral("t"), StringType, text, QString());
+    const EvaluationResult r = run(QStringLiteral("str2double(t)"));
+    ASSERT_EQ(r.status, Success);
+    const double expected = readByExpression(text);
+    if (std::isnan(expected))
+        EXPECT_TRUE(std::isnan(r.value.toDouble())) << r.value.toDouble();
+    else
+        EXPECT_EQ(r.value.toDouble(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, NumberTexts,
+                         ::testing::Values("1,000.5", "1,00", "12,345,678", "1,,234", ",123", "1,2345", "-1,234.5e3",
+                                           "1,234,5", "abc", "Inf", "-inf", "+Inf", "NaN", "  7 ", "", ",", "1,",
+                                           "\u0661,234", "3.25"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return "case" + std::to_string(info.index); });
+
+// A long text that is no number is read at once, not scanned by a pattern.
+TEST_F(EvaluatorFixture, LongTextIsNoNumber)
+{
+    given({"t = repmat('1,234 ', 1, 200000);"});
+    const EvaluationResult r = run(QStringLiteral("str2double(t)"));
+    ASSERT_EQ(r.status, Success);
+    EXPECT_TRUE(std::isnan(r.value.toDouble()));
+}
 
 }  // namespace
