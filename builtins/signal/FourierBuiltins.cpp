@@ -115,18 +115,29 @@ Result transform2(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
     const QString name = inverse ? QStringLiteral("ifft2") : QStringLiteral("fft2");
     if (args.size() != 1 && args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要1个或3个参数 [A, m, n]").arg(name));
+    const Result value = ev.evaluate(args.at(0));
+    if (value.status != Success)
+        return value;
+    const NVRMatrixDouble* real = inverse ? nullptr : heldMatrix(value);
     Eigen::MatrixXcd x;
     Result failure;
-    if (!readValues(ev, args.at(0), name, &x, &failure))
+    if (!real && !complexValues(value, name, &x, &failure))
         return failure;
-    int m = int(x.rows());
-    int n = int(x.cols());
+    int m = int(real ? real->rows() : x.rows());
+    int n = int(real ? real->cols() : x.cols());
     if (args.size() == 3
         && (!readLength(ev, args.at(1), name, &m, &failure) || !readLength(ev, args.at(2), name, &n, &failure)))
         return failure;
     try {
         bool realColumns = false;
         bool realRows = false;
+        // A real matrix's columns go through the real transform, unconverted.
+        if (real && n >= real->cols() && !real->isEmpty()) {
+            const Eigen::MatrixXcd columns = FourierSlices::realForwardAlong(*real, 1, m).toEigen();
+            return valueResult(complexValue(FourierSlices::complexAlong(columns, 2, n, false, &realRows), true));
+        }
+        if (real)
+            x = NVRComplexMatrix(*real).toEigen();
         // Columns the row transforms cut off are never transformed: a wide
         // value padded to many rows (ifft2(1:101, 1e6, 3)) costs 3 columns' work.
         const Eigen::MatrixXcd columns = FourierSlices::complexAlong(x.leftCols(std::min<Eigen::Index>(n, x.cols())), 1, m, inverse, &realColumns);
@@ -192,6 +203,16 @@ Result transformAll(NVRExpressionEvaluator& ev, const Args& args, bool inverse, 
     QString why;
     if (!a[0].data(&real, &complex, &why))
         return makeResult(ComputationError, refused.arg(name, why));
+    if (real && !inverse && !real->isEmpty()) {
+        // A real matrix's columns go through the real transform, unconverted.
+        try {
+            bool realRows = false;
+            const Eigen::MatrixXcd columns = FourierSlices::realForwardAlong(*real, 1, real->rows()).toEigen();
+            return valueResult(complexValue(FourierSlices::complexAlong(columns, 2, real->cols(), false, &realRows), true));
+        } catch (const std::exception& e) {
+            return StatisticsData::caught(refused.arg(name, QStringLiteral("%1")), e);
+        }
+    }
     const Eigen::MatrixXcd x = real ? NVRComplexMatrix(*real).toEigen() : complex.toEigen();
     if (x.size() == 0) {
         // The bridge sent a matrix of no rows as a flat empty list.
