@@ -3,7 +3,7 @@
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/special/SpecialFunctions.h"
 #include "core/EvaluatorResults.h"
-#include "core/InterruptPoll.h"
+#include "core/ParallelElements.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QCoreApplication>
@@ -14,10 +14,6 @@ using Result = SpecialFunctionBuiltins::Result;
 using Args = SpecialFunctionBuiltins::Args;
 
 namespace {
-
-// A Bessel function of a large order costs microseconds per element: the
-// interrupt is looked at every thousand or so.
-constexpr long long kPollStride = 1 << 10;
 
 QString arityText(const QString& name, int count)
 {
@@ -71,13 +67,12 @@ Result SpecialFunctionBuiltins::evaluateUnary(NVRExpressionEvaluator& ev, const 
     if (!readOperand(ev, name, args.at(0), &x, &failure))
         return failure;
     NVRMatrixDouble z(x.rows(), x.cols());
-    long long pass = 0;
-    for (int j = 0; j < x.cols(); ++j)
-        for (int i = 0; i < x.rows(); ++i) {
-            if (InterruptPoll::requestedEvery(++pass, kPollStride))
-                return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-            z(i, j) = f(x.values()(i, j));
-        }
+    const double* in = x.values().eigen().data();
+    double* out = z.eigen().data();
+    ParallelElements::run(z.numel(), ParallelElements::kExpensiveFrom, [&](long long begin, long long end) {
+        for (long long k = begin; k < end; ++k)
+            out[k] = f(in[k]);
+    });
     return shaped(std::move(z), x.isMatrixForm());
 }
 
@@ -96,13 +91,14 @@ Result SpecialFunctionBuiltins::evaluateBinary(NVRExpressionEvaluator& ev, const
     if (!NumericOperand::pairSize(a, b, &rows, &cols))
         return makeResult(ArgumentError, QCoreApplication::translate("SpecialFunctionBuiltins", "矩阵维度不匹配"));
     NVRMatrixDouble z(rows, cols);
-    long long pass = 0;
-    for (int j = 0; j < cols; ++j)
-        for (int i = 0; i < rows; ++i) {
-            if (InterruptPoll::requestedEvery(++pass, kPollStride))
-                return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-            z(i, j) = f(a.at(i, j), b.at(i, j));
+    double* out = z.eigen().data();
+    ParallelElements::run(z.numel(), ParallelElements::kExpensiveFrom, [&](long long begin, long long end) {
+        for (long long k = begin; k < end; ++k) {
+            const int i = int(k % rows);
+            const int j = int(k / rows);
+            out[k] = f(a.at(i, j), b.at(i, j));
         }
+    });
     return shaped(std::move(z), a.isMatrixForm() || b.isMatrixForm());
 }
 

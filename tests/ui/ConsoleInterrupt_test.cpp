@@ -165,7 +165,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Long division by a long divisor: 10^11 multiply-adds.
                       LongLine{"z = deconv(rand(1, 1000000), [1 rand(1, 200000)]);", "z"},
                       // One factorisation of a Vandermonde matrix of 10^7 rows.
-                      LongLine{"x = rand(1, 10000000); z = polyfit(x, x, 3);", "z"}),
+                      LongLine{"x = rand(1, 10000000); z = polyfit(x, x, 3);", "z"},
+                      // Special functions over the cores.
+                      LongLine{"z = erfcinv(rand(8000));", "z"},
+                      LongLine{"z = beta(rand(8000), rand(8000));", "z"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace
