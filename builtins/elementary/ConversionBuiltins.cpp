@@ -10,6 +10,7 @@
 #include "core/NVRExpressionEvaluator.h"
 #include "core/TextCodes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QCoreApplication>
 
@@ -93,14 +94,19 @@ Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow
             return makeResult(ArgumentError, text(row.type));
         const NVRMatrixDouble& m = x.values();
         NVRMatrixDouble z(m.rows(), m.cols());
-        // A column at a time, Ctrl+C polled every few thousand elements.
-        long long work = 0;
-        for (int j = 0; j < m.cols(); ++j) {
-            InterruptPoll::stopAfter(&work, m.rows() + 16);
-            for (int i = 0; i < m.rows(); ++i) {
-                if (!row.f(m(i, j), &z(i, j)))
+        // Straight through the storage (the element accessors look at the
+        // sharing every call), Ctrl+C polled every few thousand elements.
+        const double* in = m.eigen().data();
+        double* out = z.eigen().data();
+        const long long n = z.numel();
+        constexpr long long kBlock = 1 << 14;
+        for (long long begin = 0; begin < n; begin += kBlock) {
+            if (begin > 0 && InterruptPoll::requested())
+                throw InterruptPoll::Stopped();
+            const long long end = std::min(n, begin + kBlock);
+            for (long long k = begin; k < end; ++k)
+                if (!row.f(in[k], &out[k]))
                     return makeResult(ArgumentError, nanToLogicalText());
-            }
         }
         if (!row.logical)
             return x.isMatrixForm() ? matrixResult(std::move(z)) : doubleResult(z(0, 0));
