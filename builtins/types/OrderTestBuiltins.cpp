@@ -1,6 +1,5 @@
 #include "builtins/types/OrderTestBuiltins.h"
 
-#include "builtins/sets/SetOrder.h"
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -25,23 +24,28 @@ QString optionWord(NVRExpressionEvaluator& ev, const QString& text)
 
 // previous then next keeps the order; NaN sorts last ascending and first
 // descending.
+// (SetOrder::less written out here, so the loop calls nothing.)
 bool inOrder(double previous, double next, bool descending)
 {
-    return descending ? !SetOrder::less(previous, next) || (std::isnan(previous) && std::isnan(next))
-                      : !SetOrder::less(next, previous);
+    return descending ? std::isnan(previous) || (!std::isnan(next) && !(previous < next))
+                      : std::isnan(next) || (!std::isnan(previous) && !(next < previous));
 }
 
+// Straight through the storage: a column's elements are adjacent, a row's
+// one column apart.
 bool sortedAlong(const NVRMatrixDouble& a, int dim, bool descending)
 {
     const int outer = dim == 1 ? a.cols() : a.rows();
     const int inner = dim == 1 ? a.rows() : a.cols();
-    for (int o = 0; o < outer; ++o)
-        for (int k = 1; k < inner; ++k) {
-            const double prev = dim == 1 ? a(k - 1, o) : a(o, k - 1);
-            const double next = dim == 1 ? a(k, o) : a(o, k);
-            if (!inOrder(prev, next, descending))
+    const long long step = dim == 1 ? 1 : a.rows();
+    const long long start = dim == 1 ? a.rows() : 1;
+    const double* data = a.eigen().data();
+    for (int o = 0; o < outer; ++o) {
+        const double* line = data + o * start;
+        for (int k = 1; k < inner; ++k)
+            if (!inOrder(line[(k - 1) * step], line[k * step], descending))
                 return false;
-        }
+    }
     return true;
 }
 

@@ -77,7 +77,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"issorted([3 2 1])", "false"}, ValueCase{"issorted([3 2 1], 'descend')", "true"},
         ValueCase{"issorted([1 0; 2 3])", "true"}, ValueCase{"issorted([1 0; 2 3], 2)", "false"},
         ValueCase{"issorted(5, 'descend')", "true"}, ValueCase{"issortedrows([1 2; 1 3; 2 0])", "true"},
-        ValueCase{"issortedrows([1 3; 1 2])", "false"}, ValueCase{"issortedrows([1 3; 1 2], 'descend')", "true"}),
+        ValueCase{"issortedrows([1 3; 1 2])", "false"}, ValueCase{"issortedrows([1 3; 1 2], 'descend')", "true"},
+        ValueCase{"issorted([NaN 3 1], 'descend')", "true"}, ValueCase{"issorted([3 NaN 1], 'descend')", "false"},
+        ValueCase{"issorted([NaN NaN 1], 'descend')", "true"}, ValueCase{"issorted([1 2; 0 3], 2)", "true"},
+        ValueCase{"issorted([1 2 3; 4 5 0], 2)", "false"}, ValueCase{"issorted([2 1; 3 0; 4 -1])", "false"},
+        ValueCase{"issorted([2 0; 3 1; 4 5])", "true"}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return "case" + std::to_string(info.index); });
 
 INSTANTIATE_TEST_SUITE_P(
