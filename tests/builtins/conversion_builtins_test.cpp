@@ -48,7 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"double(true)", DoubleType, {{1}}},
         ValueCase{"xor([1 0], [1 1])", MatrixType, {{0, 1}}}, ValueCase{"xor([1 0 2], 1)", MatrixType, {{0, 1, 0}}},
         ValueCase{"xor(1, 0)", BoolType, {{1}}}, ValueCase{"xor(2, 3)", BoolType, {{0}}},
-        ValueCase{"xor(1e-300, 0)", BoolType, {{1}}}),
+        ValueCase{"xor(1e-300, 0)", BoolType, {{1}}},
+        ValueCase{"int32([-1.5 -0.5 0.5 0.49999999999999994 -0.49999999999999994 4503599627370497 -Inf Inf NaN])",
+                  MatrixType, {{-2, -1, 1, 0, 0, 2147483647, -2147483648.0, 2147483647, 0}}}),
     [](const ::testing::TestParamInfo<ValueCase>& info) { return "case" + std::to_string(info.index); });
 
 struct ErrorCase {
