@@ -122,11 +122,7 @@ double ConversionBuiltins::toInt32(double x)
 {
     if (std::isnan(x))
         return 0.0;
-    // std::round without its library call: x - trunc(x) is exact, so a half
-    // goes away from zero and nothing else moves.
-    double r = std::trunc(x);
-    if (std::fabs(x - r) >= 0.5)
-        r += std::copysign(1.0, x);
+    const double r = std::round(x);
     if (r > 2147483647.0)
         return 2147483647.0;
     if (r < -2147483648.0)
