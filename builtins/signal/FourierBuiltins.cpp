@@ -62,6 +62,42 @@ bool readLength(NVRExpressionEvaluator& ev, const QString& text, const QString& 
     return true;
 }
 
+// Whether slice s of x, cut or zero-padded to n, is even: x(k) = x(n - k).
+bool evenSlice(const Eigen::MatrixXd& x, int dim, long long s, long long n)
+{
+    const long long have = dim == 1 ? x.rows() : x.cols();
+    auto at = [&](long long k) { return k >= have ? 0.0 : (dim == 1 ? x(k, s) : x(s, k)); };
+    for (long long k = 1; k <= n / 2; ++k)
+        if (at(k) != at(n - k))
+            return false;
+    return true;
+}
+
+// The inverse transform of real data is the conjugate of its forward
+// transform over n, through the real-to-complex transform; an even slice
+// has a real inverse, made exactly so.
+NVRComplexMatrix realInverseAlong(const NVRMatrixDouble& x, int dim, long long n)
+{
+    NVRComplexMatrix y = FourierSlices::realForwardAlong(x, dim, n);
+    const double scale = 1.0 / double(n);
+    Eigen::MatrixXd& re = y.real().eigen();
+    Eigen::MatrixXd& im = y.imag().eigen();
+    const long long slices = dim == 1 ? re.cols() : re.rows();
+    ParallelElements::run(slices, 2, std::max<long long>(1, (1 << 16) / n), [&](long long first, long long last) {
+        for (long long s = first; s < last; ++s) {
+            const double imScale = evenSlice(x.eigen(), dim, s, n) ? 0.0 : -scale;
+            if (dim == 1) {
+                re.col(s) *= scale;
+                im.col(s) *= imScale;
+            } else {
+                re.row(s) *= scale;
+                im.row(s) *= imScale;
+            }
+        }
+    });
+    return y;
+}
+
 int defaultDimension(long long rows, long long cols)
 {
     if (rows != 1)
@@ -77,8 +113,8 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
     const Result value = ev.evaluate(args.at(0));
     if (value.status != Success)
         return value;
-    // A real matrix goes forward through the real transform, unconverted.
-    const NVRMatrixDouble* real = inverse ? nullptr : heldMatrix(value);
+    // A real matrix goes through the real transform, unconverted.
+    const NVRMatrixDouble* real = heldMatrix(value);
     Eigen::MatrixXcd x;
     Result failure;
     if (!real && !complexValues(value, name, &x, &failure))
@@ -93,7 +129,8 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
         return failure;
     try {
         if (real && dim <= 2 && n > 0 && rows * cols > 0)
-            return valueResult(complexValue(FourierSlices::realForwardAlong(*real, dim, n), true));
+            return valueResult(complexValue(inverse ? realInverseAlong(*real, dim, n)
+                                                    : FourierSlices::realForwardAlong(*real, dim, n), true));
         if (real)
             x = NVRComplexMatrix(*real).toEigen();
         if (dim > 2) {

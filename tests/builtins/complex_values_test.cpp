@@ -5,6 +5,7 @@
 #include "../core/evaluator/EvaluatorTestSupport.h"
 #include "tests/support/ParamNames.h"
 
+#include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 
 #include <cmath>
@@ -64,6 +65,13 @@ const C i1(0.0, 1.0);
 
 INSTANTIATE_TEST_SUITE_P(Transforms, ComplexValues, ::testing::ValuesIn(std::vector<ComplexCase>{
     ComplexCase{"fft([1 2 3 4])", {{10.0, C(-2, 2), -2.0, C(-2, -2)}}},
+    // The inverse of real data (np.fft.ifft), through the forward real transform.
+    ComplexCase{"ifft([1 2 3])", {{C(2.0, 0.0), C(-0.5, -0.28867513459481287), C(-0.5, 0.28867513459481287)}}},
+    ComplexCase{"ifft([1 2 3 4 5], 7)", {{C(2.142857142857143, 0.0), C(-0.9327575727533213, 0.5792232803377103), C(0.49477996358695925, 0.2042908699255718), C(-0.1334509622622096, -0.3503792687643995), C(-0.1334509622622096, 0.3503792687643995), C(0.49477996358695925, -0.2042908699255718), C(-0.9327575727533213, -0.5792232803377103)}}},
+    ComplexCase{"ifft([4 1 2 1])", {{C(2.0, 0.0), C(0.5, 0.0), C(1.0, 0.0), C(0.5, 0.0)}}},
+    ComplexCase{"ifft([1 2; 3 5; 4 -1])", {{C(2.6666666666666665, 0.0), C(2.0, 0.0)}, {C(-0.8333333333333333, -0.28867513459481287), C(0.0, 1.7320508075688772)}, {C(-0.8333333333333333, 0.28867513459481287), C(0.0, -1.7320508075688772)}}},
+    ComplexCase{"ifft([1 2; 3 5; 4 -1], [], 2)", {{C(1.5, 0.0), C(-0.5, 0.0)}, {C(4.0, 0.0), C(-1.0, 0.0)}, {C(1.5, 0.0), C(2.5, 0.0)}}},
+    ComplexCase{"ifft([1 2 3 4], 2)", {{C(1.5, 0.0), C(-0.5, 0.0)}}},
     ComplexCase{"abs(fft([1 2 3 4]))", {{10.0, 2.8284271247461903, 2.0, 2.8284271247461903}}},
     ComplexCase{"ifft(fft([1 2 3 4]))", {{1.0, 2.0, 3.0, 4.0}}},
     ComplexCase{"2*fft([1 2 3 4])", {{20.0, C(-4, 4), -4.0, C(-4, -4)}}},
@@ -398,3 +406,19 @@ TEST_F(ComplexStore, RealOnlyFunctionsRefuseComplexValues)
 }
 
 }  // namespace
+
+// The inverse of an even real slice (x(k) = x(n - k)) is real, exactly: the
+// value is no complex one.
+TEST_F(EvaluatorFixture, InverseOfEvenRealDataIsReal)
+{
+    for (const char* even : {"ifft([4 1 2 1])", "ifft([1 2 3 4], 2)", "ifft([1 2; 3 5; 4 -1], [], 2)", "ifft(7)"}) {
+        const EvaluationResult r = run(QString::fromUtf8(even));
+        ASSERT_EQ(r.status, Success) << even;
+        EXPECT_FALSE(isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId()) << even;
+    }
+    for (const char* odd : {"ifft([1 2 3])", "ifft([1 2 3 4 5], 7)", "ifft([1 2; 3 5; 4 -1])"}) {
+        const EvaluationResult r = run(QString::fromUtf8(odd));
+        ASSERT_EQ(r.status, Success) << odd;
+        EXPECT_TRUE(isComplexMatrix(r.value)) << odd;
+    }
+}
