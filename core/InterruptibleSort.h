@@ -17,19 +17,22 @@ public:
     template <class It, class Less = std::less<>>
     static void sort(It first, It last, Less less = Less())
     {
-        std::sort(first, last, Polling<Less>{less});
+        Counter c;
+        std::sort(first, last, Polling<Less>{less, &c.n});
     }
 
     template <class It, class Less = std::less<>>
     static void stableSort(It first, It last, Less less = Less())
     {
-        std::stable_sort(first, last, Polling<Less>{less});
+        Counter c;
+        std::stable_sort(first, last, Polling<Less>{less, &c.n});
     }
 
     template <class It, class Less = std::less<>>
     static void nthElement(It first, It nth, It last, Less less = Less())
     {
-        std::nth_element(first, nth, last, Polling<Less>{less});
+        Counter c;
+        std::nth_element(first, nth, last, Polling<Less>{less, &c.n});
     }
 
 private:
@@ -42,22 +45,23 @@ private:
         return n;
     }
 
-    // The count travels in the comparison, which the sorts copy into their
-    // recursive calls, and goes back to the thread's count when a copy ends:
-    // counting in the thread's own variable on every comparison cost a sort
-    // of 10^6 values 45% more.
+    // One count per call, which every copy of the comparison the sort makes
+    // shares, taken from the thread's count and given back at the end (on
+    // Ctrl+C too). A count carried in each copy restarted from its parent's
+    // value in every partition, so the polls never came.
+    struct Counter {
+        long long n = count();
+        ~Counter() { count() = n; }
+    };
+
     template <class Less>
     struct Polling {
         Less less;
-        long long n = count();
-        Polling(Less l) : less(std::move(l)) {}
-        Polling(const Polling&) = default;
-        Polling& operator=(const Polling&) = default;
-        ~Polling() { count() = n; }
+        long long* n;
         template <class A, class B>
         bool operator()(const A& a, const B& b)
         {
-            if (InterruptPoll::requestedEvery(++n, kStride))
+            if (InterruptPoll::requestedEvery(++*n, kStride))
                 throw InterruptPoll::Stopped();
             return less(a, b);
         }

@@ -94,6 +94,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = randn(10000);", "z"},
                       // One sort of seconds in a single library call.
                       LongLine{"z = sort(rand(1, 50000000));", "z"},
+                      // Many short sorts, one per column, in a loop of seconds.
+                      LongLine{"m = rand(3000); for k = 1:1000, z = sort(m); end"},
                       LongLine{"z = unique(rand(1, 50000000));", "z"},
                       LongLine{"z = uniquetol(rand(1, 50000000));", "z"},
                       LongLine{"z = union(rand(1, 30000000), rand(1, 30000000));", "z"},
