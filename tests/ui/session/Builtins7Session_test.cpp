@@ -53,3 +53,15 @@ NVR_SESSION_TABLE(WholeTextBuiltins,
     Case{"z = sprintf('%+08.3f|%-6d|%x|%5s|%e', -2.5, 42, 255, 'ab', 12345.678)", {},
          {"z = \"-002.500|42    |ff|   ab|1.234568e+04\""}, {}, {}, {}},
     Case{"q = [sprintf('%g,', [0.25 1e-7]) 'x']", {}, {"q = \"0.25,1e-07,x\""}, {}, {}, {}});
+
+// Real data through the real-to-complex transform: np.fft.ifft([1, 2, 3])
+// and np.fft.fft2([[1, 2], [3, 5]]) (all real, so a real value); an even
+// slice stays real; '%.3f' % 0.0375 is 0.037; numbers
+// read back from text (str2num) as numpy's float() reads them.
+NVR_SESSION_TABLE(RealTransformsAndNumberText,
+    Case{"y = ifft([1 2 3]);", {}, {}, {{"y", {2.0, -0.5, -0.5}, 1, 3, {0.0, -0.28867513459481287, 0.28867513459481287}}}, {}, {}},
+    Case{"e = ifft([4 1 2 1])", {}, {"e = [2.0000  0.5000  1.0000  0.5000]"}, {}, {}, {}},
+    Case{"F = fft2(A);", {"A = [1 2; 3 5];"}, {}, {{"F", {11.0, -5.0, -3.0, 1.0}, 2, 2}}, {}, {}},
+    Case{"k = 2 * abs(fft2(A))", {"A = [1 2; 3 5];"}, {"k ="}, {}, {}, {}},
+    Case{"v = str2num(u);", {"u = sprintf('%.3f ', [1.25 -2.5 3.75e-2]);"}, {}, {{"v", {1.25, -2.5, 0.037}, 1, 3}}, {}, {}},
+    Case{"w = sum(str2num('1e3, +2 .5'))", {}, {"w = 1.0025e+03"}, {}, {}, {}});
