@@ -1,9 +1,9 @@
 #include "builtins/ode/OdeBuiltins.h"
 
 #include "builtins/linalg/HandleArgument.h"
+#include "builtins/ode/OdeFunction.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/EvaluatorResults.h"
-#include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
 
@@ -81,36 +81,6 @@ bool OdeBuiltins::readOptions(NVRExpressionEvaluator& ev, const QString& name, c
     return true;
 }
 
-OdeSolver::Derivative OdeBuiltins::derivativeOf(NVRExpressionEvaluator& ev, const QString& handle, int size)
-{
-    auto fun = std::make_shared<FunctionHandle>(&ev, handle);
-    return [fun, size, &ev](double t, const Eigen::VectorXd& y, Eigen::VectorXd* dy, QString* error) {
-        const QStringList& params = fun->parsed().parameters;
-        ParameterScope scope(ev.workspace());
-        if (!params.isEmpty())
-            scope.bindScalar(params.at(0), t);
-        if (params.size() > 1) {
-            if (size == 1)
-                scope.bindScalar(params.at(1), y(0));
-            else
-                scope.bindVector(params.at(1), QList<double>(y.data(), y.data() + size));
-        }
-        const EvaluationResult r = ev.evaluate(fun->parsed().body);
-        scope.restore();
-        QList<double> values;
-        if (r.status != Success) {
-            *error = r.errorMessage;
-            return false;
-        }
-        if (!r.toDoubleList(&values) || values.size() != size) {
-            *error = QCoreApplication::translate("OdeBuiltins", "函数返回值的长度必须与初始条件相同 (%1)").arg(size);
-            return false;
-        }
-        *dy = Eigen::Map<const Eigen::VectorXd>(values.constData(), size);
-        return true;
-    };
-}
-
 Result OdeBuiltins::answer(const QString& name, const OdeSolver::Solution& solution, int size)
 {
     const int n = static_cast<int>(solution.t.size());
@@ -175,9 +145,13 @@ Result OdeBuiltins::solve(NVRExpressionEvaluator& ev, const QString& name, const
     const int size = static_cast<int>(start.size());
     const Eigen::VectorXd y = Eigen::Map<const Eigen::VectorXd>(start.data(), size);
     Result interrupted;
-    const OdeSolver::Solution solution = OdeSolver::solve(
-        pair, derivativeOf(ev, handle, size), times, y, options,
-        [&ev, &interrupted] { return !ev.checkInterrupt(&interrupted); });
+    OdeSolver::Solution solution;
+    {
+        OdeFunction f(ev, handle, size);
+        solution = OdeSolver::solve(
+            pair, [&f](double t, const Eigen::VectorXd& y, Eigen::VectorXd* dy, QString* error) { return f(t, y, dy, error); },
+            times, y, options, [&ev, &interrupted] { return !ev.checkInterrupt(&interrupted); });
+    }
     if (solution.outcome == OdeSolver::Stopped)
         return interrupted;
     if (solution.outcome == OdeSolver::Failed)

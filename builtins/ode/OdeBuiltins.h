@@ -28,6 +28,5 @@ private:
     static Result solve(NVRExpressionEvaluator& ev, const QString& name, const RungeKuttaPair& pair, const Args& args);
     static bool readOptions(NVRExpressionEvaluator& ev, const QString& name, const QString& text,
                             OdeSolver::Options* options, Result* failure);
-    static OdeSolver::Derivative derivativeOf(NVRExpressionEvaluator& ev, const QString& handle, int size);
     static Result answer(const QString& name, const OdeSolver::Solution& solution, int size);
 };

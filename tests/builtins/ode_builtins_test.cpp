@@ -56,6 +56,10 @@ NVR_FIELD_TABLE(OdeSolutions,
     // A handle held in a variable and a captured workspace number.
     FieldCase{"f = @(t, y) -2*y; [t, y] = ode45(f, [0 1], 1)", "y(end)", {{0.1353352832366127}}, 1e-4},
     FieldCase{"k = 2; [t, y] = ode45(@(t, y) -k*y, [0 1], 1)", "y(end)", {{0.1353352832366127}}, 1e-4},
+    // The parameters bound for the calls leave the caller's variables of
+    // the same names as they were, and the body sees the caller's others.
+    FieldCase{"t = 7; y = 3; sol = ode45(@(t, y) -y, [0 1], 1)", "[t, y]", {{7, 3}}, 0},
+    FieldCase{"ans = 2; [u, v] = ode23(@(t, y) -ans*y, [0 1], 1)", "[ans, v(end)]", {{2, 0.1353352832366127}}, 5e-3},
     // One output: the solution struct.
     FieldCase{"sol = ode45(" DECAY_ ", [0 1 2], 1)", "[sol.x; sol.y]", {{0, 1, 2}, {1.0, 0.702403501227042, 0.865725056541331}}, 2e-4},
     // The options struct.
