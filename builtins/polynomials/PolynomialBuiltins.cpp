@@ -3,19 +3,19 @@
 
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/linalg/MatrixFunctionKernels.h"
+#include "builtins/polynomials/PolynomialFit.h"
 #include "builtins/polynomials/PolynomialRoutines.h"
 #include "builtins/strings/TextValues.h"
-#include "core/AbandonableCall.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
 
-#include <Eigen/QR>
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <QCoreApplication>
 
 using Result = PolynomialBuiltins::Result;
@@ -50,33 +50,6 @@ bool readPoints(NVRExpressionEvaluator& ev, const QString& text, const QString& 
     return true;
 }
 
-// Least-squares coefficients of degree n; false when the Vandermonde
-// matrix is rank-deficient (too few distinct abscissae).
-bool fitPolynomial(const std::vector<double>& x, const std::vector<double>& y, int n, Eigen::VectorXd* p)
-{
-    const Eigen::Index m = static_cast<Eigen::Index>(x.size());
-    Eigen::MatrixXd v(m, n + 1);
-    for (Eigen::Index i = 0; i < m; ++i) {
-        double power = 1.0;
-        for (int j = n; j >= 0; --j) {
-            v(i, j) = power;
-            power *= x[i];
-        }
-    }
-    // Columns scaled to unit norm keep high degrees well conditioned.
-    Eigen::VectorXd scale = v.colwise().norm().transpose();
-    for (Eigen::Index j = 0; j < scale.size(); ++j)
-        if (scale(j) == 0.0)
-            scale(j) = 1.0;
-    const Eigen::MatrixXd scaled = v * scale.cwiseInverse().asDiagonal();
-    const Eigen::ColPivHouseholderQR<Eigen::MatrixXd> qr(scaled);
-    if (qr.rank() < n + 1)
-        return false;
-    const Eigen::Map<const Eigen::VectorXd> rhs(y.data(), m);
-    *p = qr.solve(rhs).cwiseQuotient(scale);
-    return true;
-}
-
 }  // namespace
 
 Result PolynomialBuiltins::evaluatePolyfit(NVRExpressionEvaluator& ev, const Args& args)
@@ -105,23 +78,13 @@ Result PolynomialBuiltins::evaluatePolyfit(NVRExpressionEvaluator& ev, const Arg
             return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "x和y的长度必须相同"));
         if (n >= xm.numel())
             return makeResult(ArgumentError, QCoreApplication::translate("PolynomialBuiltins", "数据点数量必须大于多项式阶数"));
-        // The factorisation of a long Vandermonde matrix is one call of
-        // seconds with no place to poll Ctrl+C: it runs where the key can
-        // leave it, on copies of its own.
-        struct Fit {
-            std::vector<double> x, y;
-            Eigen::VectorXd p;
-            bool solved = false;
-        };
-        const auto fit = std::make_shared<Fit>();
-        fit->x = xm.toStdVector();
-        fit->y = ym.toStdVector();
-        const double columns = n + 1.0;
-        AbandonableCall::run(4.0 * double(xm.numel()) * columns * columns,
-                             [fit, n] { fit->solved = fitPolynomial(fit->x, fit->y, n, &fit->p); });
-        if (!fit->solved)
+        Eigen::VectorXd p;
+        const Eigen::MatrixXd& xs = std::as_const(xm).eigen();
+        const Eigen::MatrixXd& ys = std::as_const(ym).eigen();
+        const bool solved = PolynomialFit::solve(xs.data(), ys.data(), xm.numel(), n, &p);
+        if (!solved)
             return makeResult(ComputationError, QCoreApplication::translate("PolynomialBuiltins", "数据点共线，无法拟合"));
-        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(fit->p.transpose())));
+        return matrixResult(NVRMatrixDouble(Eigen::MatrixXd(p.transpose())));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "polyfit计算错误: %1"), e);
     }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <numeric>
 #include <utility>
@@ -296,17 +297,32 @@ Result ConvolutionBuiltins::evaluateCorrmtx(NVRExpressionEvaluator& ev, const Ar
         for (int k = 0; k < n; ++k)
             out(k + j, j) = x[std::size_t(k)] * scale;
     }
-    // X' is copied a band of rows at a time over the cores, Ctrl+C polled
-    // between bands: a strided copy of a large matrix takes seconds. The
-    // matrix product after it is one a long one lets Ctrl+C leave.
-    const Eigen::MatrixXd& columns = std::as_const(out).eigen();
-    NVRMatrixDouble::ensureAllocatable(columns.cols(), columns.rows());
-    Eigen::MatrixXd rows(columns.cols(), columns.rows());
-    ParallelElements::run(columns.rows(), 1 << 10, 64, [&](long long begin, long long end) {
-        rows.middleCols(begin, end - begin) = columns.middleRows(begin, end - begin).transpose();
+    // X' * X is Toeplitz: X's columns are one scaled signal shifted, so
+    // element (i, j) is the sum of xs(t) xs(t + |i - j|). Each of the m + 1
+    // lags is summed once over the cores, Ctrl+C polled between them,
+    // instead of a product of minutes at a high order.
+    const std::vector<double> xs = [&] {
+        std::vector<double> scaled(x.size());
+        for (std::size_t k = 0; k < x.size(); ++k)
+            scaled[k] = x[k] * scale;
+        return scaled;
+    }();
+    std::vector<double> lags(std::size_t(m) + 1, 0.0);
+    ParallelElements::run(m + 1, 2, 64, [&](long long begin, long long end) {
+        for (long long d = begin; d < std::min<long long>(end, n); ++d) {
+            const Eigen::Map<const Eigen::VectorXd> head(xs.data(), n - d);
+            const Eigen::Map<const Eigen::VectorXd> tail(xs.data() + d, n - d);
+            lags[std::size_t(d)] = head.dot(tail);
+        }
     });
-    NVRMatrixDouble r = NVRMatrixDouble(std::move(rows)) * out;
-    return StatisticsData::multiResult({std::move(out), std::move(r)});
+    NVRMatrixDouble::ensureAllocatable(m + 1, m + 1);
+    Eigen::MatrixXd r(m + 1, m + 1);
+    ParallelElements::run(m + 1, 1 << 6, 64, [&](long long begin, long long end) {
+        for (long long j = begin; j < end; ++j)
+            for (long long i = 0; i <= m; ++i)
+                r(i, j) = lags[std::size_t(std::llabs(i - j))];
+    });
+    return StatisticsData::multiResult({std::move(out), NVRMatrixDouble(std::move(r))});
 }
 
 Result ConvolutionBuiltins::evaluateFilter(NVRExpressionEvaluator& ev, const Args& args)

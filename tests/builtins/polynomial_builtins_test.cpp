@@ -32,6 +32,12 @@ NVR_VALUE_TABLE(PolynomialValues, FitAndEvaluate,
     ValueCase{"polyfit([0 1 2 3 4], [1 2.1 4.9 10.2 17.1], 2)", {{1.007142857142858, 0.0014285714285693315, 1.014285714285715}}, 1e-10},
     ValueCase{"polyfit([-2 -1 0 1 2 3], [-7 0 1 2 9 28], 3)", {{1, 0, 0, 1}}, 1e-12},
     ValueCase{"polyfit([1 2 3], [4 5 9], 0)", {{6}}, 1e-12},
+    // As many points as coefficients: the interpolating polynomial.
+    ValueCase{"polyfit([1 2 3], [4 5 9], 2)", {{1.5, -3.5, 6}}, 1e-12},
+    // Points over several chunks of rows, reduced apart and then together.
+    ValueCase{"polyfit(linspace(0, 1, 100000), sin(5*linspace(0, 1, 100000)) + 0.1*cos(37*linspace(0, 1, 100000)), 3)",
+              {{11.394247247504996, -21.789085823955663, 9.522940331832212, -0.20547259675593582}}, 1e-9},
+    ValueCase{"polyfit(linspace(-1, 1, 70001), polyval([2 0 -1 4], linspace(-1, 1, 70001)), 3)", {{2, 0, -1, 4}}, 1e-12},
     ValueCase{"polyval([1 2 3], 2)", {{11}}},
     ValueCase{"polyval([1 0 -1], [1 2; 3 4])", {{0, 3}, {8, 15}}},
     ValueCase{"polyval(5, [1 2])", {{5, 5}}},

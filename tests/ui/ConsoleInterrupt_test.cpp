@@ -5,6 +5,7 @@
 // (harvest: runs until stopped — the route table takes no calls from here.)
 #include "ConsoleTestSupport.h"
 
+#include "core/AbandonableCall.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
@@ -54,6 +55,22 @@ TEST_P(ConsoleInterrupt, ControlCEndsTheLineAndTheWindowGoesOn)
     }
     s.type(QStringLiteral("k = 3"));
     EXPECT_DOUBLE_EQ(s.workspace->getVariable(QStringLiteral("k")).data.toDouble(), 3.0);
+}
+
+// A fit stopped by the key leaves nothing of its work running behind the
+// line: the rows are reduced in blocks that each poll the key.
+TEST(ConsoleInterruptWork, PolyfitLeavesNoWorkRunning)
+{
+    AbandonableCall::waitForAbandoned();
+    Session s;
+    QTimer::singleShot(400, [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+        QApplication::sendEvent(s.console->outputEdit(), &press);
+    });
+    s.type(QStringLiteral("x = rand(1, 10000000); z = polyfit(x, x, 60);"));
+    EXPECT_TRUE(s.output().trimmed().endsWith(NVRExpressionEvaluator::interruptedMessage())) << s.output().toStdString();
+    EXPECT_FALSE(s.workspace->hasVariable(QStringLiteral("z")));
+    EXPECT_EQ(AbandonableCall::abandonedRunning(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +164,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = spline(1:8000, rand(1, 8000), 0.5);", "z"},
                       LongLine{"z = fillmissing(rand(1, 50000000), 'linear');", "z"},
                       LongLine{"z = rmmissing(rand(8000));", "z"},
-                      LongLine{"z = corrmtx(1, 8000);", "z"},
+                      // One corrmtx of a high order is a fill of moments now:
+                      // many in a row.
+                      LongLine{"for k = 1:100000, z = corrmtx(1, 4000); end"},
                       LongLine{"z = findgroups(rand(1, 30000000));", "z"},
                       LongLine{"z = sortrows(ones(30000000, 2));", "z"},
                       // Passes over every sample of a long signal.
@@ -166,8 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"x = rand(1, 10000000); z = tfe(x, x, 2097152, 2097000);", "z"},
                       // Long division by a long divisor: 10^11 multiply-adds.
                       LongLine{"z = deconv(rand(1, 1000000), [1 rand(1, 200000)]);", "z"},
-                      // One factorisation of a Vandermonde matrix of 10^7 rows.
-                      LongLine{"x = rand(1, 10000000); z = polyfit(x, x, 3);", "z"},
+                      // One factorisation of a Vandermonde matrix of 10^7 rows
+                      // and 61 columns.
+                      LongLine{"x = rand(1, 10000000); z = polyfit(x, x, 60);", "z"},
                       // Special functions over the cores.
                       LongLine{"z = erfcinv(rand(8000));", "z"},
                       LongLine{"z = beta(rand(8000), rand(8000));", "z"}),
