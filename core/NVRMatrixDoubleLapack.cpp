@@ -92,14 +92,15 @@ NVRMatrixDoubleLapack::Inversion NVRMatrixDoubleLapack::invert(const Eigen::Matr
 {
     struct Call {
         Lu lu;
+        Eigen::MatrixXd inverse;
         Inversion outcome = Inversion::Failed;
     };
     const auto c = std::make_shared<Call>();
     c->lu.packed = a;
     c->lu.pivots.assign(static_cast<std::size_t>(a.rows()), 0);
     const Eigen::Index n = a.rows();
-    // Factor and inverse each cost about as much: one hand-over to the
-    // worker instead of two.
+    // The factor and the solves in one hand-over to the worker instead of
+    // two.
     AbandonableCall::run(3.0 * cubic(n, n), [c, n] {
         Lu& lu = c->lu;
         const bool finite = lu.packed.allFinite();
@@ -112,12 +113,17 @@ NVRMatrixDoubleLapack::Inversion NVRMatrixDoubleLapack::invert(const Eigen::Matr
             c->outcome = Inversion::Singular;
             return;
         }
-        c->outcome = LAPACKE_dgetri(LAPACK_COL_MAJOR, dim(n), lu.packed.data(), lead(n), lu.pivots.data()) == 0
+        // The factor solved against the identity, as dgesv would: dgetrs's
+        // triangular solves of many columns run on all of OpenBLAS's
+        // threads, where dgetri's column sweeps keep to few.
+        c->inverse.setIdentity(n, n);
+        c->outcome = LAPACKE_dgetrs(LAPACK_COL_MAJOR, 'N', dim(n), dim(n), lu.packed.data(), lead(n),
+                                    lu.pivots.data(), c->inverse.data(), lead(n)) == 0
             ? Inversion::Done
-            : Inversion::Singular;
+            : Inversion::Failed;
     });
     if (c->outcome == Inversion::Done)
-        *inverse = std::move(c->lu.packed);
+        *inverse = std::move(c->inverse);
     return c->outcome;
 }
 

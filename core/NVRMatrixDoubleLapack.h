@@ -27,9 +27,10 @@ public:
     static bool luFactor(const Eigen::MatrixXd& a, Lu* out);
     static double luDeterminant(const Lu& lu);
     enum class Inversion { Done, Singular, Failed };
-    // dgetrf then dgetri in one call, as one piece of work that Ctrl+C can
-    // leave. Singular: the factor is exactly singular (a zero pivot, or a
-    // non-finite one of a finite matrix) and no inverse is formed.
+    // dgetrf then dgetrs on the identity in one call, as one piece of work
+    // that Ctrl+C can leave. Singular: the factor is exactly singular (a
+    // zero pivot, or a non-finite one of a finite matrix) and no inverse is
+    // formed.
     static Inversion invert(const Eigen::MatrixXd& a, Eigen::MatrixXd* inverse);
     // Whether a factor is exactly singular, in the sense above.
     static bool exactlySingular(const Lu& lu, bool finiteInput);

@@ -99,6 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = expm(rand(3000));", "z"},
                       LongLine{"z = hess(rand(3000));", "z"},
                       LongLine{"x = mldivide(rand(4000), rand(4000));", "x"},
+                      // The factor and its solves against the identity in one hand-over.
+                      LongLine{"z = inv(rand(5000));", "z"},
                       // A goal of 10^8 values stopped while it is read.
                       LongLine{"z = fgoalattain(@(x) x, 0, zeros(1e8, 1));", "z"},
                       // One FFTW call of seconds: a prime length.

@@ -443,6 +443,25 @@ TEST(MatrixLinearAlgebra, LargeInverseAgainstNumpy)
     EXPECT_TRUE(std::isnan(y(7, 5)));
 }
 
+// A matrix with no dominant diagonal (condition number about 1.5e3):
+// A(i, j) = sin(i + 2 j^2 / n + i j / 2), 0-based. The values are
+// numpy.linalg.inv's, to 1e-12 of the largest entry.
+TEST(MatrixLinearAlgebra, GeneralInverseAgainstNumpy)
+{
+    const int n = 200;
+    NVRMatrixDouble a(n, n);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            a(i, j) = std::sin(double(i) + 2.0 * j * j / n + 0.5 * i * j);
+    const NVRMatrixDouble x = a.inverse();
+    const double tol = 1e-12 * 5.497770368048816;
+    EXPECT_NEAR(x(0, 0), 0.2659406311825236, tol);
+    EXPECT_NEAR(x(17, 150), 0.5756485940735299, tol);
+    EXPECT_NEAR(x(199, 3), -0.02038988238689884, tol);
+    EXPECT_NEAR(x(100, 100), 0.029954238084666518, tol);
+    EXPECT_NEAR(x.eigen().cwiseAbs().maxCoeff(), 5.497770368048816, tol);
+}
+
 TEST(MatrixLinearAlgebra, LargerSystemsStayAccurate)
 {
     NVRMatrixDouble::setRandomSeed(7);
