@@ -11,7 +11,8 @@
 //
 // The machine the table runs on may be shared: a row's two sides are timed
 // in alternating turns of a few calls each, so a load that comes and goes
-// falls on both, and each side keeps the median of its single calls.
+// falls on both, and each side keeps the median of its single calls. Rows
+// of threaded BLAS work let the other side's threads settle before a turn.
 #include "BenchPython.h"
 #include "BenchTiming.h"
 #include "BenchWindow.h"
@@ -27,11 +28,13 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -322,9 +325,26 @@ struct Sides {
     double theirs = 0.0;  // 0: no Python time
 };
 
+// Rows whose work goes to OpenBLAS's threads on either side. After a call
+// those threads spin for a while (2^28 cycles) before they sleep, taking
+// the cores the other side's turn needs; ours also fits its BLAS threads
+// to the threads it sees running, and would count numpy's spinning ones.
+// Each turn of these rows waits until the other side's threads have gone
+// to sleep, then makes one untimed call to wake its own (and fit ours), as
+// a line typed again and again alone.
+bool settles(const Recipe& r)
+{
+    static const std::vector<std::string> families{"linalg", "polynomials", "optimisation"};
+    return std::find(families.begin(), families.end(), r.family) != families.end();
+}
+
+// Longer than OpenBLAS's spin at any clock this bench meets (0.13 s at
+// 2 GHz).
+constexpr auto kSettle = std::chrono::milliseconds(300);
+
 // Our typed line and Python's statement in alternating turns (which side
 // opens a turn alternates too); the median single call of each.
-Sides timeSides(BenchWindow& w, const QString& typed, const QString& statement)
+Sides timeSides(BenchWindow& w, const QString& typed, const QString& statement, bool settle)
 {
     // A warm-up call of each side, which also sizes the turns.
     const double ourCall = w.type(typed);
@@ -337,14 +357,20 @@ Sides timeSides(BenchWindow& w, const QString& typed, const QString& statement)
                                      double(kMostTurns)));
     std::vector<double> ours, theirs;
     const auto ourTurn = [&] {
+        if (settle) {
+            std::this_thread::sleep_for(kSettle);
+            w.type(typed);
+        }
         for (int k = 0; k < ourCalls; ++k)
             ours.push_back(w.type(typed));
     };
     const auto theirTurn = [&] {
         if (theirCalls == 0)
             return;
-        const std::vector<double> calls = g_python->time(statement, theirCalls);
-        theirs.insert(theirs.end(), calls.begin(), calls.end());
+        if (settle)
+            std::this_thread::sleep_for(kSettle);
+        const std::vector<double> calls = g_python->time(statement, theirCalls + (settle ? 1 : 0));
+        theirs.insert(theirs.end(), calls.begin() + (settle && !calls.empty() ? 1 : 0), calls.end());
     };
     for (int turn = 0; turn < turns; ++turn) {
         if (turn % 2 == 0) {
@@ -378,7 +404,7 @@ void typeRow(benchmark::State& state, int index)
     // (kron's 800 MB) then times the steady state, not the first touch.
     Sides sides;
     for (auto _ : state) {
-        sides = timeSides(w, typed, heldPython(r.python));
+        sides = timeSides(w, typed, heldPython(r.python), settles(r));
         state.SetIterationTime(sides.ours);
     }
     BenchTiming::report(state, sides.ours, sides.theirs);
