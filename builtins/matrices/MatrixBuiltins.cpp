@@ -11,6 +11,7 @@
 #include "core/InterruptPoll.h"
 #include "core/OutputCount.h"
 #include "core/ParallelElements.h"
+#include "core/TextNumber.h"
 #include "core/ZeroFill.h"
 
 #include <QLoggingCategory>
@@ -39,6 +40,10 @@ double numberOf(const Result& r)
         m = r.value.value<NVRMatrixDouble>();
         return m.rows() == 1 && m.cols() == 1 ? m(0, 0) : 0.0;
     }
+    // A text as QVariant reads it, without walking a long one that holds
+    // no number.
+    if (r.value.metaType().id() == QMetaType::QString)
+        return TextNumber::read(*static_cast<const QString*>(r.value.constData()));
     return r.value.toDouble();
 }
 

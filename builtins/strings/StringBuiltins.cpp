@@ -7,6 +7,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/TextNumber.h"
 
 
 #include <algorithm>
@@ -122,6 +123,8 @@ QString caseOf(const QString& s, bool upper)
 
 double readNumberText(const QString& raw)
 {
+    if (!TextNumber::mayBeNumber(raw, u','))
+        return std::numeric_limits<double>::quiet_NaN();
     const QString trimmed = raw.trimmed();
     // Thousands separators go: a comma after a digit and before three.
     auto digit = [&trimmed](qsizetype k) { return k >= 0 && k < trimmed.size() && trimmed.at(k).unicode() - u'0' < 10u; };
@@ -131,7 +134,7 @@ double readNumberText(const QString& raw)
         if (trimmed.at(k) != u',' || !digit(k - 1) || !digit(k + 1) || !digit(k + 2) || !digit(k + 3))
             t += trimmed.at(k);
     bool ok = false;
-    const double x = t.toDouble(&ok);
+    const double x = TextNumber::read(t, &ok);
     if (ok)
         return x;
     if (t.size() > 4)

@@ -185,6 +185,24 @@ INSTANTIATE_TEST_SUITE_P(Texts, NumberTexts,
                                            "\u0661,234", "3.25"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return "case" + std::to_string(info.index); });
 
+// Generated texts of number characters, separators, spaces, the letters of
+// inf and nan and others read as the pattern read them, to the bit.
+TEST_F(EvaluatorFixture, GeneratedTextsReadAsBefore)
+{
+    QRandomGenerator g(3);
+    const QString numbers = QStringLiteral("0123456789,,.e+-E\u2212");
+    const QString all = numbers + QStringLiteral("infaNIF  \t\u00a0xb\u0661");
+    for (int trial = 0; trial < 4000; ++trial) {
+        const QString text = randomText(g, trial % 3 == 0 ? all : numbers, int(g.bounded(12)));
+        store.setVariable(QStringLiteral("t"), StringType, text, QString());
+        const EvaluationResult r = run(QStringLiteral("str2double(t)"));
+        ASSERT_EQ(r.status, Success);
+        const double expected = readByExpression(text), x = r.value.toDouble();
+        ASSERT_TRUE(std::isnan(expected) ? std::isnan(x) : std::signbit(x) == std::signbit(expected) && x == expected)
+            << text.toStdString() << ": " << x << " vs " << expected;
+    }
+}
+
 // A long text that is no number is read at once, not scanned by a pattern.
 TEST_F(EvaluatorFixture, LongTextIsNoNumber)
 {
@@ -192,6 +210,22 @@ TEST_F(EvaluatorFixture, LongTextIsNoNumber)
     const EvaluationResult r = run(QStringLiteral("str2double(t)"));
     ASSERT_EQ(r.status, Success);
     EXPECT_TRUE(std::isnan(r.value.toDouble()));
+}
+
+// Long texts on both sides of the quick refusal read as before.
+TEST_F(EvaluatorFixture, LongTextsReadAsBefore)
+{
+    const QString zeros(200000, QLatin1Char('0'));
+    const QStringList texts{zeros + QStringLiteral("5"), QStringLiteral("1,234") + zeros,
+                            QString(200000, QLatin1Char(' ')) + QStringLiteral("-Inf "), zeros + QStringLiteral("b"),
+                            QStringLiteral("abcd").repeated(100000)};
+    for (const QString& text : texts) {
+        store.setVariable(QStringLiteral("t"), StringType, text, QString());
+        const EvaluationResult r = run(QStringLiteral("str2double(t)"));
+        ASSERT_EQ(r.status, Success);
+        const double expected = readByExpression(text), x = r.value.toDouble();
+        EXPECT_TRUE(std::isnan(expected) ? std::isnan(x) : x == expected) << text.left(20).toStdString();
+    }
 }
 
 }  // namespace

@@ -325,6 +325,35 @@ TEST_F(MatrixFamilyProperties, OrdersAreLimitedByMemoryOnly)
     }
 }
 
+// A text as a size is the number QString::toDouble reads in it (0 when it
+// holds none), as it always was; a long one holding no number is refused
+// without Qt's walk over it, and reads as 0 just the same.
+TEST_F(MatrixFamilyProperties, TextSizesReadAsTheNumberTheyHold)
+{
+    const QStringList texts{QStringLiteral("3"), QStringLiteral(" 2 "), QStringLiteral("2.9"), QStringLiteral("ab"),
+                            QStringLiteral("1e1"), QStringLiteral("-4"), QStringLiteral(""), QStringLiteral("+1"),
+                            QStringLiteral("\u22121"), QStringLiteral("3x"), QString(300000, QLatin1Char('0')) + QStringLiteral("4"),
+                            QStringLiteral("abcd").repeated(100000), QString(100000, QLatin1Char(' ')) + QStringLiteral("2")};
+    for (const QString& t : texts) {
+        store.setVariable(QStringLiteral("t"), StringType, t, QString());
+        const double x = t.toDouble();
+        const int n = int(std::max(std::trunc(x), 0.0));
+        for (const char* line : {"zeros(t)", "eye(t)", "rand(t)", "true(t)", "false(t)", "nan(t)", "ones(t, 2)"}) {
+            const EvaluationResult r = run(QStringLiteral("size(%1)").arg(QString::fromLatin1(line)));
+            ASSERT_EQ(r.status, Success) << line << " " << t.left(20).toStdString();
+            const NVRMatrixDouble size = matrixOf(r);
+            EXPECT_EQ(size(0, 0), n) << line << " " << t.left(20).toStdString();
+            EXPECT_EQ(size(0, 1), std::strcmp(line, "ones(t, 2)") == 0 ? 2 : n) << line << " " << t.left(20).toStdString();
+        }
+        const EvaluationResult span = run(QStringLiteral("linspace(t, 4, 5)"));
+        ASSERT_EQ(span.status, Success) << t.left(20).toStdString();
+        EXPECT_DOUBLE_EQ(matrixOf(span)(0, 0), x) << t.left(20).toStdString();
+    }
+    for (const char* line : {"zeros('inf')", "eye('nan')", "rand(' -Inf')"}) {
+        EXPECT_EQ(run(QString::fromLatin1(line)).status, ArgumentError) << line;
+    }
+}
+
 // Where the numbers are coarser than the step, the count is still the
 // span's (numpy: len(np.arange(1e16, 1e16 + 11)) == 11) and the values
 // never step back.

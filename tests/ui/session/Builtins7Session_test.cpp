@@ -65,3 +65,12 @@ NVR_SESSION_TABLE(RealTransformsAndNumberText,
     Case{"k = 2 * abs(fft2(A))", {"A = [1 2; 3 5];"}, {"k ="}, {}, {}, {}},
     Case{"v = str2num(u);", {"u = sprintf('%.3f ', [1.25 -2.5 3.75e-2]);"}, {}, {{"v", {1.25, -2.5, 0.037}, 1, 3}}, {}, {}},
     Case{"w = sum(str2num('1e3, +2 .5'))", {}, {"w = 1.0025e+03"}, {}, {}, {}});
+
+// A text as a size is the number it holds, 0 when it holds none, however
+// long; str2double of a long text that holds no number is NaN.
+NVR_SESSION_TABLE(TextAsNumber,
+    Case{"n = size(zeros('3'));", {}, {}, {{"n", {3, 3}, 1, 2}}},
+    Case{"n = size(eye(t));", {"t = repmat('abcd', 1, 100000);"}, {}, {{"n", {0, 0}, 1, 2}}},
+    Case{"n = size(true(t));", {"t = [repmat(' ', 1, 100000) '2'];"}, {}, {{"n", {2, 2}, 1, 2}}},
+    Case{"v = isnan(str2double(t));", {"t = repmat('b', 1, 200000);"}, {}, {{"v", {1}}}},
+    Case{"v = str2double(t);", {"t = [repmat('0', 1, 200000) '1,234.5'];"}, {}, {{"v", {1234.5}}}});
