@@ -1,6 +1,7 @@
 #include "core/NVRMatrixDouble.h"
 
 #include "core/AbandonableCall.h"
+#include "core/ParallelElements.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +15,33 @@
 namespace {
 
 enum CompareOp { Less, LessEqual, Greater, GreaterEqual };
+
+// Elements from which a transpose goes tile by tile over the cores.
+constexpr long long kTiledTransposeFrom = 1 << 16;
+// A tile's side: two tiles (the one read, the one written) stay in cache.
+constexpr Eigen::Index kTransposeTile = 32;
+
+// out = in' for in of rows x cols, a tile at a time: walking whole columns
+// on one side steps a column's length at a time on the other, a cache miss
+// for every element. Tiles are taken in order along the source's columns,
+// so each thread writes on along the same output columns; Ctrl+C is polled
+// between blocks of tiles (throws InterruptPoll::Stopped).
+void transposeTiles(const double* in, Eigen::Index rows, Eigen::Index cols, double* out)
+{
+    const long long across = (cols + kTransposeTile - 1) / kTransposeTile;
+    const long long tiles = across * ((rows + kTransposeTile - 1) / kTransposeTile);
+    ParallelElements::run(tiles, 64, 256, [&](long long from, long long to) {
+        for (long long t = from; t < to; ++t) {
+            const Eigen::Index ib = Eigen::Index(t / across) * kTransposeTile;
+            const Eigen::Index jb = Eigen::Index(t % across) * kTransposeTile;
+            const Eigen::Index ie = std::min(ib + kTransposeTile, rows);
+            const Eigen::Index je = std::min(jb + kTransposeTile, cols);
+            for (Eigen::Index i = ib; i < ie; ++i)
+                for (Eigen::Index j = jb; j < je; ++j)
+                    out[j + i * cols] = in[i + j * rows];
+        }
+    });
+}
 
 // The product in one dgemm, as numpy's: BLAS splits it over its threads
 // best whole. A long one runs where Ctrl+C can leave it (AbandonableCall),
@@ -180,7 +208,20 @@ NVRMatrixDouble NVRMatrixDouble::greaterEqual(double x) const
 NVRMatrixDouble NVRMatrixDouble::transpose() const
 {
     try {
-        return NVRMatrixDouble(Eigen::MatrixXd(eigen().transpose()));
+        const long long count = static_cast<long long>(rows()) * cols();
+        if (count < kTiledTransposeFrom)
+            return NVRMatrixDouble(Eigen::MatrixXd(eigen().transpose()));
+        Eigen::MatrixXd out(cols(), rows());
+        // A row or a column holds its elements in the same order either way.
+        if (rows() == 1 || cols() == 1) {
+            const double* in = eigen().data();
+            ParallelElements::run(count, 1 << 20, 1 << 18, [&](long long begin, long long end) {
+                std::copy(in + begin, in + end, out.data() + begin);
+            });
+        } else {
+            transposeTiles(eigen().data(), rows(), cols(), out.data());
+        }
+        return NVRMatrixDouble(std::move(out));
     } catch (const std::bad_alloc&) {
         outOfMemory(cols(), rows());
     }
@@ -205,8 +246,12 @@ bool NVRMatrixDouble::isPositiveDefinite() const
         return false;
     if (isEmpty())
         return true;
-    Eigen::LLT<Eigen::MatrixXd> llt(eigen());
-    return llt.info() == Eigen::Success;
+    // One factorisation of seconds for a large matrix: run where Ctrl+C
+    // can leave it, on its own share of the matrix.
+    const double n = double(rows());
+    return AbandonableCall::value(n * n * n / 3.0, [](const NVRMatrixDouble& m) {
+        return Eigen::LLT<Eigen::MatrixXd>(m.eigen()).info() == Eigen::Success;
+    }, *this);
 }
 
 double NVRMatrixDouble::norm() const

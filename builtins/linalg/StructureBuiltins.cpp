@@ -3,9 +3,15 @@
 #include "builtins/linalg/LinalgArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
-#include <cmath>
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <limits>
+#include <mutex>
 
 using Result = StructureBuiltins::Result;
 using Args = StructureBuiltins::Args;
@@ -59,31 +65,96 @@ Result triangularTest(NVRExpressionEvaluator& ev, const Args& args, const char* 
     return truth(true);
 }
 
-// Largest |A - A'| (or |A + A'| for skew) over all entries.
-double asymmetry(const NVRMatrixDouble& a, bool skew)
+// Elements from which a pass goes over the cores.
+constexpr long long kParallelFrom = 1 << 17;
+// A tile's side: a tile and its mirror stay in cache while compared.
+constexpr Eigen::Index kTile = 32;
+
+// All at once when small, else from the first unit.
+long long parallelFrom(const NVRMatrixDouble& a)
 {
-    if (a.isEmpty())
-        return 0.0;
-    const Eigen::MatrixXd d = skew ? Eigen::MatrixXd(a.eigen() + a.eigen().transpose())
-                                   : Eigen::MatrixXd(a.eigen() - a.eigen().transpose());
-    return d.cwiseAbs().maxCoeff();
+    return static_cast<long long>(a.rows()) * a.cols() >= kParallelFrom ? 0 : LLONG_MAX;
+}
+
+// A square matrix's largest |entry| and largest |A - A'| (|A + A'| for
+// skew); a pair that is equal (opposite) counts 0, so entries of Inf
+// mirrored alike do too, and a NaN makes the asymmetry NaN.
+struct Symmetry {
+    double largest = 0.0;
+    double asymmetry = 0.0;
+};
+
+// Over tile bands of columns in parallel, each tile below the diagonal
+// against its mirror above; Ctrl+C polled between bands.
+Symmetry symmetryOf(const NVRMatrixDouble& a, bool skew)
+{
+    const Eigen::Index n = a.rows();
+    const double* m = a.eigen().data();
+    const long long bands = (n + kTile - 1) / kTile;
+    Symmetry total;
+    bool nan = false;
+    std::mutex lock;
+    ParallelElements::run(bands, parallelFrom(a), 4, [&](long long from, long long to) {
+        double largest = 0.0, worst = 0.0;
+        bool sawNaN = false;
+        for (Eigen::Index jb = Eigen::Index(from) * kTile; jb < std::min<Eigen::Index>(Eigen::Index(to) * kTile, n); jb += kTile) {
+            const Eigen::Index je = std::min(jb + kTile, n);
+            for (Eigen::Index ib = jb; ib < n; ib += kTile) {
+                const Eigen::Index ie = std::min(ib + kTile, n);
+                for (Eigen::Index j = jb; j < je; ++j)
+                    for (Eigen::Index i = std::max(ib, j); i < ie; ++i) {
+                        const double x = m[i + j * n], y = m[j + i * n];
+                        largest = std::max(largest, std::max(std::abs(x), std::abs(y)));
+                        const double d = skew ? (x == -y ? 0.0 : std::abs(x + y)) : (x == y ? 0.0 : std::abs(x - y));
+                        sawNaN = sawNaN || std::isnan(d);
+                        worst = std::max(worst, d);
+                    }
+            }
+        }
+        std::lock_guard<std::mutex> guard(lock);
+        total.largest = std::max(total.largest, largest);
+        total.asymmetry = std::max(total.asymmetry, worst);
+        nan = nan || sawNaN;
+    });
+    if (nan)
+        total.asymmetry = std::numeric_limits<double>::quiet_NaN();
+    return total;
 }
 
 }  // namespace
 
+// Each column from its ends inward: below the diagonal from the last row
+// up, above it from the first row down, each stopping at its first entry
+// above tol or where no farther diagonal is left to find. Over the cores
+// a few columns at a time, Ctrl+C polled between them.
 std::pair<int, int> StructureBuiltins::countBandwidth(const NVRMatrixDouble& a, double tol)
 {
+    const Eigen::Index rows = a.rows();
+    const double* m = a.eigen().data();
+    const auto counts = [tol](double x) { return !(std::abs(x) <= tol); };  // NaN counts
     int lower = 0;
     int upper = 0;
-    for (int i = 0; i < a.rows(); ++i)
-        for (int j = 0; j < a.cols(); ++j) {
-            if (std::abs(a(i, j)) <= tol)
-                continue;
-            if (i > j)
-                lower = std::max(lower, i - j);
-            else if (j > i)
-                upper = std::max(upper, j - i);
+    std::mutex lock;
+    const long long columns = std::max<long long>(1, (1 << 16) / std::max<Eigen::Index>(rows, 1));
+    ParallelElements::run(a.cols(), parallelFrom(a), columns, [&](long long from, long long to) {
+        Eigen::Index low = 0, up = 0;
+        for (Eigen::Index j = from; j < to; ++j) {
+            const double* col = m + j * rows;
+            for (Eigen::Index i = rows - 1; i > j + low; --i)
+                if (counts(col[i])) {
+                    low = i - j;
+                    break;
+                }
+            for (Eigen::Index i = 0; i < std::min(j - up, rows); ++i)
+                if (counts(col[i])) {
+                    up = j - i;
+                    break;
+                }
         }
+        std::lock_guard<std::mutex> guard(lock);
+        lower = std::max(lower, int(low));
+        upper = std::max(upper, int(up));
+    });
     return {lower, upper};
 }
 
@@ -99,8 +170,8 @@ Result StructureBuiltins::evaluateIsposdef(NVRExpressionEvaluator& ev, const Arg
     try {
         if (!a.isSquare())
             return truth(false);
-        const double scale = a.isEmpty() ? 0.0 : a.eigen().cwiseAbs().maxCoeff();
-        if (asymmetry(a, false) > kSymmetricTol * std::max(1.0, scale))
+        const Symmetry s = symmetryOf(a, false);
+        if (!(s.asymmetry <= kSymmetricTol * std::max(1.0, s.largest)))
             return truth(false);
         return truth(a.isPositiveDefinite());
     } catch (const std::exception& e) {
@@ -159,7 +230,7 @@ Result StructureBuiltins::evaluateIssymmetric(NVRExpressionEvaluator& ev, const 
         }
         if (!a.isSquare())
             return truth(false);
-        return truth(asymmetry(a, skew) <= tol);
+        return truth(symmetryOf(a, skew).asymmetry <= tol);
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Issymmetric计算错误: %1"), e);
     }

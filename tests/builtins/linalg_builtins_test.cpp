@@ -1,8 +1,12 @@
 #include "LinalgTestSupport.h"
 
 #include "builtins/linalg/MatrixFunctionKernels.h"
+#include "builtins/linalg/StructureBuiltins.h"
 
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 // Expected values were computed with numpy/scipy under /usr/bin/python3; the
 // oracle call is named beside each row. Exact values need no oracle.
@@ -263,6 +267,85 @@ TEST(MatrixFunctionKernels, LargeExponentialAgainstScipy)
     EXPECT_NEAR(x(17, 150), 0.03558899658995864, 1e-13);
     EXPECT_NEAR(x(159, 3), 0.09432222894774625, 1e-13);
     EXPECT_NEAR(x(80, 80), 1.0888488978937019, 1e-13);
+}
+
+// The band by its definition: the farthest diagonals below and above
+// holding an entry whose magnitude is not within tol (NaN counts).
+std::pair<int, int> bandByDefinition(const Eigen::MatrixXd& a, double tol)
+{
+    int lower = 0, upper = 0;
+    for (int j = 0; j < a.cols(); ++j)
+        for (int i = 0; i < a.rows(); ++i)
+            if (!(std::abs(a(i, j)) <= tol)) {
+                lower = std::max(lower, i - j);
+                upper = std::max(upper, j - i);
+            }
+    return {lower, upper};
+}
+
+// Matrices large enough to be read over the cores, with entries planted
+// near and far from the diagonal, in every shape.
+TEST(StructureBuiltins, BandOfLargeMatricesIsItsDefinition)
+{
+    std::uint32_t seed = 9;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    for (const auto& [rows, cols] : std::vector<std::pair<int, int>>{{700, 700}, {1500, 200}, {200, 1500}, {1, 200000}}) {
+        for (int trial = 0; trial < 6; ++trial) {
+            Eigen::MatrixXd a = Eigen::MatrixXd::Zero(rows, cols);
+            for (int k = 0; k < trial * 3 + 1; ++k) {
+                const int i = int(next() % unsigned(rows)), j = int(next() % unsigned(cols));
+                a(i, j) = trial == 5 ? std::nan("") : 1e-13 * double(1 + next() % 100);
+            }
+            for (double tol : {0.0, 5e-12}) {
+                const std::pair<int, int> band = StructureBuiltins::countBandwidth(NVRMatrixDouble(a), tol);
+                EXPECT_EQ(band, bandByDefinition(a, tol)) << rows << " x " << cols << " trial " << trial;
+            }
+        }
+    }
+}
+
+class LargeStructure : public EvaluatorFixture {};
+
+// issymmetric and isposdef read A against A' tile by tile over the cores:
+// an asymmetry planted anywhere is found, at the tolerance's edge too.
+TEST_F(LargeStructure, AsymmetryAnywhereIsFound)
+{
+    const int n = 700;
+    Eigen::MatrixXd base(n, n);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            base(i, j) = std::cos(double(i + j)) + (i == j ? n : 0);
+    const auto ask = [&](const Eigen::MatrixXd& a, const char* line) {
+        store.setVariable(QStringLiteral("A"), MatrixType, QVariant::fromValue(NVRMatrixDouble(a)), QString());
+        const EvaluationResult r = run(QString::fromLatin1(line));
+        EXPECT_EQ(r.status, Success) << line;
+        return r.value.toDouble();
+    };
+    EXPECT_EQ(ask(base, "issymmetric(A)"), 1.0);
+    EXPECT_EQ(ask(base, "isposdef(A)"), 1.0);
+    for (const auto& [i, j] : std::vector<std::pair<int, int>>{{1, 0}, {699, 0}, {0, 699}, {350, 349}, {33, 31}, {698, 699}}) {
+        Eigen::MatrixXd a = base;
+        a(i, j) += 1e-9;
+        EXPECT_EQ(ask(a, "issymmetric(A)"), 0.0) << i << ", " << j;
+        EXPECT_EQ(ask(a, "issymmetric(A, 2e-9)"), 1.0) << i << ", " << j;
+        // isposdef's tolerance is relative to the largest entry (about 700).
+        EXPECT_EQ(ask(a, "isposdef(A)"), 1.0) << i << ", " << j;
+        a(i, j) += 1e-6;
+        EXPECT_EQ(ask(a, "isposdef(A)"), 0.0) << i << ", " << j;
+        Eigen::MatrixXd skew = base - base.transpose().eval();
+        skew.diagonal().setZero();
+        EXPECT_EQ(ask(skew, "issymmetric(A, 'skew')"), 1.0);
+        skew(j, i) = skew(j, i) == 0 ? 1.0 : skew(j, i);
+        skew(i, j) = -skew(j, i) + 1e-6;
+        EXPECT_EQ(ask(skew, "issymmetric(A, 'skew')"), 0.0) << i << ", " << j;
+    }
+    Eigen::MatrixXd withNaN = base;
+    withNaN(400, 12) = withNaN(12, 400) = std::nan("");
+    EXPECT_EQ(ask(withNaN, "issymmetric(A)"), 0.0);
+    EXPECT_EQ(ask(withNaN, "isposdef(A)"), 0.0);
+    Eigen::MatrixXd withInf = base;
+    withInf(400, 12) = withInf(12, 400) = INFINITY;
+    EXPECT_EQ(ask(withInf, "issymmetric(A)"), 1.0);
 }
 
 }  // namespace

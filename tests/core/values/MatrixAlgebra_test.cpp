@@ -477,3 +477,30 @@ TEST(MatrixLinearAlgebra, LargerSystemsStayAccurate)
     EXPECT_EQ(a.rank(), n);
     EXPECT_LT(maxAbsDiff(a.pseudoInverse(), a.inverse()), 1e-12);
 }
+
+// A transpose tile by tile over the cores is Eigen's, element for element,
+// for every shape: tiles cut at the edges, a row, a column, shapes on both
+// sides of the size the tiles start from.
+TEST(MatrixArithmetic, TiledTransposeIsTheTranspose)
+{
+    const std::vector<std::pair<int, int>> shapes{{255, 255}, {256, 256}, {257, 300}, {1000, 70}, {70, 1000},
+                                                  {3, 200000}, {200000, 3}, {1, 300000}, {300000, 1}, {1031, 997}};
+    for (const auto& [rows, cols] : shapes) {
+        Eigen::MatrixXd a(rows, cols);
+        for (Eigen::Index k = 0; k < a.size(); ++k)
+            a.data()[k] = double(k) * 0.5 - 7.0;
+        const NVRMatrixDouble t = NVRMatrixDouble(a).transpose();
+        ASSERT_EQ(t.rows(), cols);
+        ASSERT_EQ(t.cols(), rows);
+        EXPECT_TRUE(t.eigen() == a.transpose()) << rows << " x " << cols;
+    }
+}
+
+TEST(MatrixArithmetic, LargeTransposeStopsOnCtrlC)
+{
+    const NVRMatrixDouble a(Eigen::MatrixXd::Ones(2000, 2000));
+    NVRExpressionEvaluator::requestInterrupt();
+    EXPECT_THROW(a.transpose(), InterruptPoll::Stopped);
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_EQ(a.transpose().rows(), 2000);
+}

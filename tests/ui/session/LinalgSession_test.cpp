@@ -48,3 +48,26 @@ NVR_SESSION_TABLE(LinalgRefusals,
     Case{"spsolve([1 2 3], 1)", {}, {"A必须是方阵"}},
     // A matrix that is not all finite is judged by its condition estimate.
     Case{"y = B \\ [1; 2]", {"B = [NaN 1; 1 2];"}, {"矩阵A接近奇异，无法求解"}, {}, {}, {"y"}});
+
+// Structure tests and the transpose of matrices large enough to go tile by
+// tile over the cores, against exact answers. A NaN anywhere makes a matrix
+// not symmetric (NaN equals nothing), wherever it stands; entries of Inf
+// mirrored alike are equal.
+NVR_SESSION_TABLE(LargeStructureTyped,
+    Case{"s = issymmetric(A);", {"A = [1 NaN; NaN 2];"}, {}, {{"s", {0}}}},
+    Case{"s = issymmetric(A);", {"A = ones(600); A(300, 7) = NaN; A(7, 300) = NaN;"}, {}, {{"s", {0}}}},
+    Case{"s = issymmetric([1 Inf; Inf 1]);", {}, {}, {{"s", {1}}}},
+    Case{"p = isposdef([2 NaN; NaN 2]);", {}, {}, {{"p", {0}}}},
+    Case{"s = issymmetric(A);", {"A = ones(600) + eye(600);"}, {}, {{"s", {1}}}},
+    Case{"s = issymmetric(A);", {"A = ones(600); A(590, 3) = 2;"}, {}, {{"s", {0}}}},
+    Case{"s = issymmetric(A, 'skew');", {"A = triu(ones(600), 1) - tril(ones(600), -1);"}, {}, {{"s", {1}}}},
+    // Eigenvalues 1 (599 times) and 601.
+    Case{"p = isposdef(A);", {"A = ones(600) + eye(600);"}, {}, {{"p", {1}}}},
+    Case{"b = bandwidth(A);", {"A = eye(600); A(600, 1) = 1; A(3, 500) = 2;"}, {}, {{"b", {599, 497}, 1, 2}}},
+    Case{"b = bandwidth(A, 'upper');", {"A = eye(600); A(600, 1) = NaN;"}, {}, {{"b", {0}}}},
+    // B(j, i) = A(i, j) = i + 600 (j - 1).
+    Case{"k = sum(sum(abs(A' - B)));", {"A = reshape(1:240000, 600, 400); B = (1:600) + (0:399)' * 600;"}, {},
+         {{"k", {0}}}},
+    Case{"k = sum(sum(abs(transpose(A) - B)));", {"A = reshape(1:240000, 600, 400); B = (1:600) + (0:399)' * 600;"}, {},
+         {{"k", {0}}}},
+    Case{"n = size(t(A));", {"A = rand(3, 200000);"}, {}, {{"n", {200000, 3}, 1, 2}}});
