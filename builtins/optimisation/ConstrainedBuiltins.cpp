@@ -5,6 +5,7 @@
 #include "builtins/optimisation/OptimArguments.h"
 #include "builtins/optimisation/OptimReport.h"
 #include "builtins/optimisation/SqpSolver.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <algorithm>
@@ -159,7 +160,11 @@ Result ConstrainedBuiltins::vectorProblem(NVRExpressionEvaluator& ev, const Args
     OptimObjective objective(ev, args.at(0), rows, cols);
     objective.requireDefinedStart(name);
     // F(x), with goal and weight brought to its length.
+    // Ctrl+C is polled around each evaluation: copying a function's
+    // millions of values takes a while of its own.
     const VectorFunction F = [&](const Eigen::VectorXd& x, Eigen::VectorXd* out, QString* error) {
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
         if (!objective.vector(x, out, error))
             return false;
         if (!goal)
@@ -188,6 +193,8 @@ Result ConstrainedBuiltins::vectorProblem(NVRExpressionEvaluator& ev, const Args
         Eigen::MatrixXd JF;
         if (!F(x, &Fx, error) || !Derivatives::jacobian(F, x, Fx, &JF, error))
             return false;
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
         const Eigen::VectorXd w = goal ? weights : Eigen::VectorXd::Ones(Fx.size());
         *c = Fx - w * z(n);
         if (goal)

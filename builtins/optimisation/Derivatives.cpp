@@ -1,5 +1,7 @@
 #include "builtins/optimisation/Derivatives.h"
 
+#include "core/InterruptPoll.h"
+
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -12,6 +14,8 @@ bool Derivatives::gradient(const ScalarFunction& f, const Eigen::VectorXd& x, Ei
     g->resize(x.size());
     Eigen::VectorXd y = x;
     for (Eigen::Index i = 0; i < x.size(); ++i) {
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
         const double h = base * std::max(1.0, std::abs(x(i)));
         double up = 0;
         double down = 0;
@@ -45,6 +49,9 @@ bool Derivatives::jacobian(const VectorFunction& F, const Eigen::VectorXd& x, co
     Eigen::VectorXd y = x;
     Eigen::VectorXd Fi;
     for (Eigen::Index i = 0; i < x.size(); ++i) {
+        // Thousands of evaluations, each of microseconds at least.
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
         const double h = base * std::max(1.0, std::abs(x(i)));
         y(i) = x(i) + h;
         if (!F(y, &Fi, error))

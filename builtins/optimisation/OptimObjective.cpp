@@ -87,13 +87,21 @@ bool OptimObjective::vector(const Eigen::VectorXd& x, Eigen::VectorXd* out, QStr
     EvaluationResult r;
     if (!run(x, &r, error))
         return false;
-    QList<double> values;
-    if (!r.toDoubleList(&values)) {
+    if (!r.toDoubleList(nullptr)) {
         *error = QCoreApplication::translate("OptimObjective", "函数返回值无法转换为向量: %1").arg(m_text);
         return false;
     }
-    out->resize(values.size());
-    for (int i = 0; i < values.size(); ++i)
-        (*out)(i) = values.at(i);
+    // A vector's values in one copy: a function of millions of values is
+    // evaluated many times.
+    if (r.valueType == MatrixType && r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
+        const Eigen::MatrixXd& m = static_cast<const NVRMatrixDouble*>(r.value.constData())->eigen();
+        *out = Eigen::Map<const Eigen::VectorXd>(m.data(), m.size());
+    } else {
+        QList<double> values;
+        r.toDoubleList(&values);
+        out->resize(values.size());
+        for (int i = 0; i < values.size(); ++i)
+            (*out)(i) = values.at(i);
+    }
     return definedStart(*out, error);
 }

@@ -138,6 +138,9 @@ SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequaliti
         Point q;
         bool accepted = false;
         for (int k = 0; k < 40; ++k) {
+            // A function of many values takes a while each time it is tried.
+            if (k > 0 && InterruptPoll::requested())
+                throw InterruptPoll::Stopped();
             q.z = p.z + t * d;
             if (!evaluate(q))
                 return fail();

@@ -192,7 +192,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"x = rand(1, 10000000); z = polyfit(x, x, 60);", "z"},
                       // Special functions over the cores.
                       LongLine{"z = erfcinv(rand(8000));", "z"},
-                      LongLine{"z = beta(rand(8000), rand(8000));", "z"}),
+                      LongLine{"z = beta(rand(8000), rand(8000));", "z"},
+                      // A text of digits as a size, or as a number: Qt's
+                      // reader walks it all in one call, left to end apart.
+                      LongLine{"t = repmat('0', 1, 30000000); z = zeros(t);", "z"},
+                      LongLine{"t = repmat('1', 1, 30000000); z = str2double(t);", "z"},
+                      // Texts holding no number, refused at once, again and again.
+                      LongLine{"t = repmat('abcd', 1, 4000000); for k = 1:1000000, z = linspace(t, 'ab'); end"},
+                      LongLine{"t = repmat('abcd', 1, 4000000); for k = 1:1000000, z = str2double(t); end"},
+                      // Passes over a matrix of 512 MB, tile by tile.
+                      LongLine{"A = ones(8000); for k = 1:100000, z = A'; end"},
+                      LongLine{"A = eye(8000); for k = 1:100000, z = bandwidth(A); end"},
+                      LongLine{"A = ones(8000); for k = 1:100000, z = issymmetric(A); end"},
+                      // The symmetry pass, then one factorisation of seconds.
+                      LongLine{"z = isposdef(2 * eye(8000));", "z"},
+                      // Each try of the line search evaluates 1.6e7 values.
+                      LongLine{"v = rand(1, 16000000); z = fgoalattain(v, 3);", "z"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace
