@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <exception>
 #include <memory>
 #include <mutex>
 
@@ -129,6 +130,28 @@ void ParallelElements::run(long long n, long long parallelFrom, long long block,
                            const std::function<void(long long, long long)>& body)
 {
     runBlocks(n, parallelFrom, block, body, true);
+}
+
+void ParallelElements::runCarrying(long long n, long long parallelFrom, long long block,
+                                   const std::function<void(long long, long long)>& body)
+{
+    std::exception_ptr failure;
+    std::mutex failureLock;
+    std::atomic<bool> failed{false};
+    run(n, parallelFrom, block, [&](long long from, long long to) {
+        if (failed.load(std::memory_order_relaxed))
+            return;
+        try {
+            body(from, to);
+        } catch (...) {
+            std::lock_guard<std::mutex> guard(failureLock);
+            if (!failure)
+                failure = std::current_exception();
+            failed.store(true);
+        }
+    });
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void ParallelElements::runWhole(long long n, long long parallelFrom, long long block,

@@ -21,6 +21,13 @@ public:
     static void run(long long n, long long parallelFrom, long long block,
                     const std::function<void(long long, long long)>& body);
 
+    // run() for a body that may throw (a transform Ctrl+C stops inside):
+    // the pool's threads must not, so the first exception a block throws
+    // is kept, no block starts after it, and it is thrown again here once
+    // the running blocks end.
+    static void runCarrying(long long n, long long parallelFrom, long long block,
+                            const std::function<void(long long, long long)>& body);
+
     // The same loop run to its end whatever Ctrl+C asks: for a fill as
     // quick as writing the memory, which a matrix must not be left without
     // (the statement still stops once it returns).

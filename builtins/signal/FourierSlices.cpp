@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <exception>
 #include <functional>
-#include <mutex>
 
 namespace {
 
@@ -65,21 +63,10 @@ void forEachBatch(long long n, long long slices, const std::function<void(long l
         }
         return;
     }
-    // The pool's threads must not throw: the first failure is carried over.
-    std::exception_ptr failure;
-    std::mutex failureLock;
-    ParallelElements::run(batches, 2, 1, [&](long long from, long long to) {
-        try {
-            for (long long b = from; b < to; ++b)
-                batch(b);
-        } catch (...) {
-            std::lock_guard<std::mutex> guard(failureLock);
-            if (!failure)
-                failure = std::current_exception();
-        }
+    ParallelElements::runCarrying(batches, 2, 1, [&](long long from, long long to) {
+        for (long long b = from; b < to; ++b)
+            batch(b);
     });
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 // Runs step(from, to) over [0, n) in pieces, polling Ctrl+C between them:

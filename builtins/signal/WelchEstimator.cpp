@@ -5,8 +5,6 @@
 #include "core/ParallelElements.h"
 
 #include <algorithm>
-#include <exception>
-#include <mutex>
 
 namespace {
 
@@ -76,32 +74,21 @@ void WelchEstimator::segmentProducts(const std::vector<double>& x, const std::ve
 {
     const Eigen::Index bins = m_nfft / 2 + 1;
     const bool same = &x == &y;
-    // The pool's threads must not throw: the first failure (Ctrl+C inside a
-    // transform among them) is carried over.
-    std::exception_ptr failure;
-    std::mutex failureLock;
-    ParallelElements::run(n, 2, 1, [&](long long begin, long long end) {
-        try {
-            // Left unwritten: every value is written before it is read.
-            const auto segment = std::make_shared<Eigen::VectorXd>(m_nfft);
-            const auto sx = std::make_shared<Eigen::VectorXcd>(bins);
-            const auto sy = same ? sx : std::make_shared<Eigen::VectorXcd>(bins);
-            for (long long j = begin; j < end; ++j) {
-                Eigen::VectorXcd& out = (*products)[std::size_t(j)];
-                segmentSpectrum(x, first + int(j), segment, sx);
-                if (!same)
-                    segmentSpectrum(y, first + int(j), segment, sy);
-                for (Eigen::Index k = 0; k < bins; ++k)
-                    out[k] = std::conj((*sx)[k]) * (*sy)[k];
-            }
-        } catch (...) {
-            std::lock_guard<std::mutex> guard(failureLock);
-            if (!failure)
-                failure = std::current_exception();
+    // Ctrl+C inside a transform among them is carried over.
+    ParallelElements::runCarrying(n, 2, 1, [&](long long begin, long long end) {
+        // Left unwritten: every value is written before it is read.
+        const auto segment = std::make_shared<Eigen::VectorXd>(m_nfft);
+        const auto sx = std::make_shared<Eigen::VectorXcd>(bins);
+        const auto sy = same ? sx : std::make_shared<Eigen::VectorXcd>(bins);
+        for (long long j = begin; j < end; ++j) {
+            Eigen::VectorXcd& out = (*products)[std::size_t(j)];
+            segmentSpectrum(x, first + int(j), segment, sx);
+            if (!same)
+                segmentSpectrum(y, first + int(j), segment, sy);
+            for (Eigen::Index k = 0; k < bins; ++k)
+                out[k] = std::conj((*sx)[k]) * (*sy)[k];
         }
     });
-    if (failure)
-        std::rethrow_exception(failure);
 }
 
 std::vector<double> WelchEstimator::autoSpectrum(const std::vector<double>& x) const
