@@ -189,7 +189,8 @@ const std::vector<Recipe>& recipes()
         // optimisation: the same algorithm at the same tolerances and limits
         // (Nelder-Mead from the same simplex, Brent's root to full precision,
         // Brent's minimum to 1e-6, Lawson-Hanson); linprog solves the same
-        // problem with different methods (dense simplex beside HiGHS).
+        // problem to its optimum with different methods (dense simplex,
+        // which takes some 900 pivots here, beside HiGHS).
         {"fminsearch", "optimisation", "p = fminsearch(@(p) 100*(p(2) - p(1)^2)^2 + (1 - p(1))^2, [-1.2 1]);",
          "scipy.optimize.fmin(lambda p: 100*(p[1] - p[0]**2)**2 + (1 - p[0])**2, [-1.2, 1], xtol=1e-6, ftol=1e-6, maxiter=200, maxfun=10**9, disp=False)"},
         // The scalar solvers take microseconds a call: a loop of 1000 calls
@@ -199,7 +200,8 @@ const std::vector<Recipe>& recipes()
         {"fminbnd", "optimisation", "for k = 1:1000, m = fminbnd(@(t) (t - 2)^2 + sin(5*t), 0, 4); end",
          "for k in range(1000):\n    m = scipy.optimize.fminbound(lambda t: (t - 2)**2 + math.sin(5*t), 0, 4, xtol=1e-6, maxfun=200)\n"},
         {"lsqnonneg", "optimisation", "z = lsqnonneg(A(:, 1:300), b);", "scipy.optimize.nnls(A[:, :300], b[:, 0])"},
-        {"linprog", "optimisation", "z = linprog(-ones(200, 1), C(1:200, 1:200), ones(200, 1), [], [], zeros(200, 1), []);",
+        {"linprog", "optimisation",
+         "z = linprog(-ones(200, 1), C(1:200, 1:200), ones(200, 1), [], [], zeros(200, 1), [], optimset('MaxIter', 1e5));",
          "scipy.optimize.linprog(-np.ones(200), A_ub=C[:200, :200], b_ub=np.ones(200), bounds=(0, None))"},
         // special: 10^6 values, the Bessel functions 10^5
         {"gamma", "special", "z = gamma(x*10);", "scipy.special.gamma(x*10)"},

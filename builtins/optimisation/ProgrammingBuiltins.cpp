@@ -6,6 +6,7 @@
 #include "builtins/optimisation/OptimArguments.h"
 #include "builtins/optimisation/OptimReport.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/OutputCount.h"
 
 #include <algorithm>
 #include <cmath>
@@ -106,12 +107,15 @@ Result ProgrammingBuiltins::evaluateLinprog(NVRExpressionEvaluator& ev, const Ar
     if (!reader.constraints({1, 2, 3, 4, 5, 6}, f.size(), true, &cons, &failure, messages)
         || !reader.options(7, &settings, &failure))
         return failure;
-    const SimplexLp::Outcome o = SimplexLp::solve(f, cons, settings.MaxIter);
+    const SimplexLp::Outcome o = SimplexLp::solve(f, cons, settings.MaxIter, SimplexLp::Pricing::Dantzig);
     const OptimExit exit = exitOf(o.status);
     OptimReport report(QStringLiteral("linprog"));
     addSolution(report, exit, o.x, f.dot(o.x));
     report.addExit(exit, o.iterations, -1, QStringLiteral("simplex"));
-    report.addStruct(multipliersAt(exit, f, cons, o.x));
+    // lambda, the fifth output, solves a nonnegative least-squares problem
+    // of the active constraints, which takes as long as the simplex: it is
+    // formed only when asked for.
+    report.addStruct(OutputCount::current() >= 5 ? multipliersAt(exit, f, cons, o.x) : QVariantMap());
     return report.result();
 }
 

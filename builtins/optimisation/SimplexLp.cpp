@@ -8,6 +8,9 @@
 namespace {
 
 constexpr double kTol = 1e-9;
+// Pivots in a row that leave the vertex where it is before Bland's rule
+// takes over.
+constexpr int kStalledPivots = 50;
 
 // How a variable of the program is made of non-negative tableau columns:
 // x = offset + sign * y[column], or y[column] - y[column + 1] when free.
@@ -20,24 +23,44 @@ struct Mapping {
 
 }  // namespace
 
-SimplexLp::SimplexLp(Eigen::MatrixXd tableau, Eigen::VectorXd rhs, std::vector<int> basis, int artificialFrom)
+SimplexLp::SimplexLp(Eigen::MatrixXd tableau, Eigen::VectorXd rhs, std::vector<int> basis, int artificialFrom,
+                     Pricing pricing)
     : m_t(std::move(tableau)), m_rhs(std::move(rhs)), m_basis(std::move(basis)),
-      m_dead(m_basis.size(), false), m_artificialFrom(artificialFrom)
+      m_dead(m_basis.size(), false), m_artificialFrom(artificialFrom), m_pricing(pricing)
 {
 }
 
 void SimplexLp::pivot(Eigen::Index r, Eigen::Index s)
 {
     const double p = m_t(r, s);
-    m_t.row(r) /= p;
-    m_rhs(r) /= p;
-    for (Eigen::Index i = 0; i < m_t.rows(); ++i) {
-        if (i == r || m_t(i, s) == 0)
-            continue;
-        const double k = m_t(i, s);
-        m_t.row(i) -= k * m_t.row(r);
-        m_rhs(i) -= k * m_rhs(r);
+    // Row i loses k(i) times the new row r, rows with k(i) = 0 staying as
+    // they are. The sweep goes column by column, the tableau's storage
+    // order, each element getting the same arithmetic as a sweep by rows.
+    Eigen::VectorXd k = m_t.col(s);
+    k(r) = 0;
+    std::vector<Eigen::Index> changed;
+    for (Eigen::Index i = 0; i < k.size(); ++i)
+        if (k(i) != 0)
+            changed.push_back(i);
+    const bool everyRow = Eigen::Index(changed.size()) + 1 == m_t.rows();
+    const double* kd = k.data();
+    const Eigen::Index rows = m_t.rows();
+    for (Eigen::Index j = 0; j < m_t.cols(); ++j) {
+        double* column = m_t.col(j).data();
+        const double pr = column[r] / p;
+        if (everyRow && std::isfinite(pr)) {
+            // k(r) = 0 leaves row r as it was; it is set just after.
+            for (Eigen::Index i = 0; i < rows; ++i)
+                column[i] -= kd[i] * pr;
+        } else {
+            for (const Eigen::Index i : changed)
+                column[i] -= kd[i] * pr;
+        }
+        column[r] = pr;
     }
+    m_rhs(r) /= p;
+    for (const Eigen::Index i : changed)
+        m_rhs(i) -= k(i) * m_rhs(r);
     m_z -= m_z(s) * m_t.row(r).transpose();
     m_basis[std::size_t(r)] = int(s);
 }
@@ -74,14 +97,21 @@ SimplexLp::Status SimplexLp::optimise(const Eigen::VectorXd& cost, int maxIter, 
     // A pivot sweeps the whole tableau: thousands of rows make each one
     // milliseconds, so Ctrl+C is polled by the work done.
     long long work = 0;
+    // Under Dantzig's pricing a long run of pivots that do not move
+    // switches to Bland's rule until one moves: a cycle can only be made of
+    // such pivots, and Bland's rule cannot cycle.
+    int stalled = 0;
     for (;;) {
         InterruptPoll::stopAfter(&work, m_t.size());
+        const bool bland = m_pricing == Pricing::Bland || stalled >= kStalledPivots;
         Eigen::Index s = -1;
-        for (Eigen::Index j = 0; j < m_artificialFrom; ++j)
-            if (m_z(j) < -kTol && !setAside[std::size_t(j)]) {
+        for (Eigen::Index j = 0; j < m_artificialFrom; ++j) {
+            if (m_z(j) < -kTol && !setAside[std::size_t(j)] && (s < 0 || m_z(j) < m_z(s))) {
                 s = j;
-                break;
+                if (bland)
+                    break;
             }
+        }
         if (s < 0)
             return Optimal;
         if (*iterations >= maxIter)
@@ -104,6 +134,7 @@ SimplexLp::Status SimplexLp::optimise(const Eigen::VectorXd& cost, int maxIter, 
         }
         if (r < 0)
             return Unbounded;
+        stalled = best <= kTol ? stalled + 1 : 0;
         pivot(r, s);
         ++*iterations;
     }
@@ -134,7 +165,8 @@ Eigen::VectorXd SimplexLp::values() const
     return y;
 }
 
-SimplexLp::Outcome SimplexLp::solve(const Eigen::VectorXd& c, const LinearConstraints& cons, int maxIter)
+SimplexLp::Outcome SimplexLp::solve(const Eigen::VectorXd& c, const LinearConstraints& cons, int maxIter,
+                                    Pricing pricing)
 {
     const Eigen::Index n = c.size();
     std::vector<Mapping> map(static_cast<std::size_t>(n));
@@ -205,7 +237,7 @@ SimplexLp::Outcome SimplexLp::solve(const Eigen::VectorXd& c, const LinearConstr
             basis[std::size_t(i)] = int(artificialFrom + i);
         }
     }
-    SimplexLp lp(std::move(t), std::move(rhs), std::move(basis), artificialFrom);
+    SimplexLp lp(std::move(t), std::move(rhs), std::move(basis), artificialFrom, pricing);
     Outcome out;
     Eigen::VectorXd phase1 = Eigen::VectorXd::Zero(artificialFrom + m);
     phase1.tail(m).setOnes();

@@ -8,7 +8,8 @@
 
 // Linear programs min c'x under linear constraints and bounds, by the
 // two-phase simplex method on a dense tableau (Bland's rule, so degenerate
-// vertices cannot cycle).
+// vertices cannot cycle; or the most negative price first, Bland's rule
+// taking over at a degenerate vertex).
 class SimplexLp {
 public:
     enum Status { Optimal, Infeasible, Unbounded, Limit };
@@ -19,10 +20,16 @@ public:
         int iterations = 0;
     };
 
-    static Outcome solve(const Eigen::VectorXd& c, const LinearConstraints& cons, int maxIter);
+    // Which column enters: the first with a negative price (Bland), or the
+    // most negative (Dantzig), far fewer pivots on a large program.
+    enum class Pricing { Bland, Dantzig };
+
+    static Outcome solve(const Eigen::VectorXd& c, const LinearConstraints& cons, int maxIter,
+                         Pricing pricing = Pricing::Bland);
 
 private:
-    SimplexLp(Eigen::MatrixXd tableau, Eigen::VectorXd rhs, std::vector<int> basis, int artificialFrom);
+    SimplexLp(Eigen::MatrixXd tableau, Eigen::VectorXd rhs, std::vector<int> basis, int artificialFrom,
+              Pricing pricing);
 
     // Pivots to optimality on the cost row. In phase one a column that
     // looks unbounded only through rounding is set aside instead.
@@ -38,4 +45,5 @@ private:
     std::vector<int> m_basis;
     std::vector<bool> m_dead;
     int m_artificialFrom;
+    Pricing m_pricing;
 };

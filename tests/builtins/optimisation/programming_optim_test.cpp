@@ -29,6 +29,12 @@ NVR_VALUE_TABLE(LinearPrograms,
     // linprog([1,-2], bounds=[(0,3),(-1,4)]) -> [0, 4]; linprog([1], bounds=[(0,None)]) -> [0]
     ValueCase{"linprog([1 -2], [], [], [], [], [0 -1], [3 4])", {{0}, {4}}, 1e-12},
     ValueCase{"linprog(1, [], [], [], [], 0)", {{0}}, 1e-12},
+    // A program of 80 variables and 60 rows, within the default 200 pivots:
+    // linprog(cos(j), A_ub=sin(i*j + i), b_ub=1 + i % 7, bounds=(-1, 2)),
+    // i = 1..60, j = 1..80 -> sum(x) 23.35320956489074, fun -56.36582221421389
+    ValueCase{"sum(linprog(cos(1:80), sin((1:60)' * (1:80) + (1:60)'), 1 + mod(1:60, 7)', [], [], -ones(80, 1), "
+              "2*ones(80, 1)))",
+              {{23.35320956489074}}, 1e-9},
     ValueCase{"intlinprog([1 -2], 1:2, [], [], [], [], [0 -1], [3 4])", {{0}, {4}}, 1e-12},
     ValueCase{"intlinprog(1, 1, [], [], [], [], 0.5)", {{1}}, 1e-12});
 

@@ -39,6 +39,13 @@ NVR_SESSION_TABLE(OptimisationTyped,
     // linprog highs -> [2; 6]; milp -> [2; 2]; SLSQP -> [2/3; 4/3]
     Case{"x = linprog([-3 -5], [1 0; 0 2; 3 2], [4; 12; 18], [], [], [0 0]);", {}, {}, {{"x", {2, 6}, 2, 1}}, {}, {},
          AllRoutes, 1e-9},
+    // 80 variables and 60 rows solved within the default 200 pivots, and
+    // the multipliers when asked for (scipy highs: fun -56.36582221421389,
+    // -sum(ineqlin.marginals) 2.8648777231064115).
+    Case{"[x, fv, flag, o, L] = linprog(f, G, h, [], [], -ones(80, 1), 2*ones(80, 1)); s = sum(L.ineqlin);",
+         {"G = sin((1:60)' * (1:80) + (1:60)'); h = 1 + mod(1:60, 7)'; f = cos(1:80)';"}, {},
+         {{"fv", {-56.36582221421389}}, {"flag", {1}}, {"s", {2.8648777231064115}}}, {"linprog已达到最大迭代次数"}, {},
+         AllRoutes, 1e-9},
     // Programs without constraint rows: bounds alone, or nothing at all.
     Case{"x = linprog([1 -2], [], [], [], [], [0 -1], [3 4]);", {}, {}, {{"x", {0, 4}, 2, 1}}},
     Case{"[x, fv, flag] = linprog(-1, [], []);", {}, {"警告: linprog的问题无界"}, {{"flag", {-3}}}},
