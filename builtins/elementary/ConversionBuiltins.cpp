@@ -1,6 +1,7 @@
 #include "builtins/elementary/ConversionBuiltins.h"
 
 #include "builtins/elementary/NumericOperand.h"
+#include "builtins/elementary/PackedMath.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
@@ -8,11 +9,17 @@
 #include "core/InterruptPoll.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 #include "core/TextCodes.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <QCoreApplication>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using Result = ConversionBuiltins::Result;
 using Args = ConversionBuiltins::Args;
@@ -23,6 +30,10 @@ QString text(const char* marked)
 {
     return QCoreApplication::translate("ConversionBuiltins", marked);
 }
+
+// Elements from which a conversion, as quick as reading and writing them,
+// gains from more cores.
+constexpr long long kInParallelFrom = 1 << 18;
 
 const char* const kUnsupported = QT_TRANSLATE_NOOP("ConversionBuiltins", "不支持的类型转换");
 QString nanToLogicalText()
@@ -35,17 +46,34 @@ struct ConversionRow {
     const char* type;
     const char* catchText;
     bool acceptsText;
-    // Element value; false refuses the whole call with the NaN message.
-    bool (*f)(double x, double* out);
+    // The values of a block of elements; false refuses the whole call with
+    // the NaN message.
+    bool (*many)(const double* in, double* out, long long n);
     // The test of a complex element from its two parts; null refuses
     // complex values.
     bool (*parts)(double re, double im) = nullptr;
     bool logical = true; // the result is a logical value
 };
 
-bool isNan(double x, double* out) { *out = std::isnan(x) ? 1.0 : 0.0; return true; }
-bool isInf(double x, double* out) { *out = std::isinf(x) ? 1.0 : 0.0; return true; }
-bool isFinite(double x, double* out) { *out = std::isfinite(x) ? 1.0 : 0.0; return true; }
+// Loops without branches or calls, so the compiler vectorises them.
+bool nanMany(const double* in, double* out, long long n)
+{
+    for (long long k = 0; k < n; ++k)
+        out[k] = in[k] != in[k] ? 1.0 : 0.0;
+    return true;
+}
+bool infMany(const double* in, double* out, long long n)
+{
+    for (long long k = 0; k < n; ++k)
+        out[k] = std::fabs(in[k]) == HUGE_VAL ? 1.0 : 0.0;
+    return true;
+}
+bool finiteMany(const double* in, double* out, long long n)
+{
+    for (long long k = 0; k < n; ++k)
+        out[k] = std::fabs(in[k]) < HUGE_VAL ? 1.0 : 0.0;
+    return true;
+}
 bool nanParts(double re, double im) { return std::isnan(re) || std::isnan(im); }
 bool infParts(double re, double im) { return std::isinf(re) || std::isinf(im); }
 bool finiteParts(double re, double im) { return std::isfinite(re) && std::isfinite(im); }
@@ -68,14 +96,37 @@ Result complexTest(const QVariant& value, bool (*parts)(double, double))
     return LogicalValues::matrix(std::move(z));
 }
 
-bool logicalOf(double x, double* out)
+// A NaN anywhere refuses the call, wherever it stands: the block is
+// written whole and the verdict taken once. Written with SSE2 (part of
+// every x86-64): the compiler does not vectorise a verdict gathered from
+// comparisons of doubles.
+bool logicalMany(const double* in, double* out, long long n)
 {
-    if (std::isnan(x))
-        return false;
-    *out = x != 0.0 ? 1.0 : 0.0;
+    long long k = 0;
+    bool nan = false;
+#if defined(__SSE2__)
+    const __m128d one = _mm_set1_pd(1.0);
+    const __m128d zero = _mm_setzero_pd();
+    __m128d seen = zero;
+    for (; k + 2 <= n; k += 2) {
+        const __m128d x = _mm_loadu_pd(in + k);
+        seen = _mm_or_pd(seen, _mm_cmpunord_pd(x, x));
+        _mm_storeu_pd(out + k, _mm_and_pd(_mm_cmpneq_pd(x, zero), one));
+    }
+    nan = _mm_movemask_pd(seen) != 0;
+#endif
+    for (; k < n; ++k) {
+        const double x = in[k];
+        nan = nan || std::isnan(x);
+        out[k] = x != 0.0 ? 1.0 : 0.0;
+    }
+    return !nan;
+}
+bool int32Many(const double* in, double* out, long long n)
+{
+    ConversionBuiltins::toInt32(in, out, n);
     return true;
 }
-bool int32Of(double x, double* out) { *out = ConversionBuiltins::toInt32(x); return true; }
 
 Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow& row)
 {
@@ -93,24 +144,24 @@ Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow
         if ((isText && !row.acceptsText) || !NumericOperand::read(r, &x))
             return makeResult(ArgumentError, text(row.type));
         const NVRMatrixDouble& m = x.values();
-        NVRMatrixDouble z(m.rows(), m.cols());
+        // Every element is written: the result starts unfilled.
+        Eigen::MatrixXd z(m.rows(), m.cols());
         // Straight through the storage (the element accessors look at the
-        // sharing every call), Ctrl+C polled every few thousand elements.
+        // sharing every call), a large operand over the cores, which polls
+        // Ctrl+C between blocks.
         const double* in = m.eigen().data();
-        double* out = z.eigen().data();
-        const long long n = z.numel();
-        constexpr long long kBlock = 1 << 14;
-        for (long long begin = 0; begin < n; begin += kBlock) {
-            if (begin > 0 && InterruptPoll::requested())
-                throw InterruptPoll::Stopped();
-            const long long end = std::min(n, begin + kBlock);
-            for (long long k = begin; k < end; ++k)
-                if (!row.f(in[k], &out[k]))
-                    return makeResult(ArgumentError, nanToLogicalText());
-        }
-        if (!row.logical)
-            return x.isMatrixForm() ? matrixResult(std::move(z)) : doubleResult(z(0, 0));
-        return x.isMatrixForm() ? LogicalValues::matrix(std::move(z)) : LogicalValues::scalar(z(0, 0) != 0.0);
+        double* out = z.data();
+        std::atomic<bool> refused{false};
+        ParallelElements::run(z.size(), kInParallelFrom, [&](long long begin, long long end) {
+            if (!row.many(in + begin, out + begin, end - begin))
+                refused.store(true, std::memory_order_relaxed);
+        });
+        if (refused.load())
+            return makeResult(ArgumentError, nanToLogicalText());
+        if (!x.isMatrixForm())
+            return row.logical ? LogicalValues::scalar(z(0, 0) != 0.0) : doubleResult(z(0, 0));
+        NVRMatrixDouble values(std::move(z));
+        return row.logical ? LogicalValues::matrix(std::move(values)) : matrixResult(std::move(values));
     } catch (const std::exception& e) {
         return ExceptionText::failure(text(row.catchText), e);
     }
@@ -130,35 +181,46 @@ double ConversionBuiltins::toInt32(double x)
     return r;
 }
 
+// std::round per element costs a library call: vector lanes, where the
+// processor has them, give exactly its values limited, the sign of -0.3's
+// -0 included, in one pass.
+void ConversionBuiltins::toInt32(const double* in, double* out, long long n)
+{
+    if (PackedMath::roundToInt32(in, out, n))
+        return;
+    for (long long k = 0; k < n; ++k)
+        out[k] = toInt32(in[k]);
+}
+
 Result ConversionBuiltins::evaluateIsnan(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isnan计算错误: %1"), true, isNan, nanParts};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isnan函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isnan计算错误: %1"), true, nanMany, nanParts};
     return convert(ev, args, row);
 }
 
 Result ConversionBuiltins::evaluateIsinf(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isinf计算错误: %1"), true, isInf, infParts};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isinf函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isinf计算错误: %1"), true, infMany, infParts};
     return convert(ev, args, row);
 }
 
 Result ConversionBuiltins::evaluateIsfinite(NVRExpressionEvaluator& ev, const Args& args)
 {
     static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "isfinite函数需要1个参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "isfinite函数需要数值参数"), QT_TRANSLATE_NOOP("ConversionBuiltins", "Isfinite计算错误: %1"), true,
-                                   isFinite, finiteParts};
+                                   finiteMany, finiteParts};
     return convert(ev, args, row);
 }
 
 // A text is not a truth value: logical('a') is refused as in the language.
 Result ConversionBuiltins::evaluateLogical(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "logical函数需要1个参数"), kUnsupported, QT_TRANSLATE_NOOP("ConversionBuiltins", "Logical转换错误: %1"), false, logicalOf};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "logical函数需要1个参数"), kUnsupported, QT_TRANSLATE_NOOP("ConversionBuiltins", "Logical转换错误: %1"), false, logicalMany};
     return convert(ev, args, row);
 }
 
 Result ConversionBuiltins::evaluateInt32(NVRExpressionEvaluator& ev, const Args& args)
 {
-    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "int32函数需要1个参数"), kUnsupported, QT_TRANSLATE_NOOP("ConversionBuiltins", "Int32转换错误: %1"), true, int32Of, nullptr, false};
+    static const ConversionRow row{QT_TRANSLATE_NOOP("ConversionBuiltins", "int32函数需要1个参数"), kUnsupported, QT_TRANSLATE_NOOP("ConversionBuiltins", "Int32转换错误: %1"), true, int32Many, nullptr, false};
     return convert(ev, args, row);
 }
 

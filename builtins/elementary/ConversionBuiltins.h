@@ -25,6 +25,8 @@ public:
 
     // Rounds half away from zero and saturates; NaN gives 0.
     static double toInt32(double x);
+    // The same over n elements, in vector lanes.
+    static void toInt32(const double* in, double* out, long long n);
 
     static void registerAll();
 };

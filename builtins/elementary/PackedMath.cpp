@@ -90,3 +90,10 @@ bool PackedMath::ceil(const double* in, double* out, long long n)
         PackedMathAvx2::ceil(in, out, n);
     return usesLanes();
 }
+
+bool PackedMath::roundToInt32(const double* in, double* out, long long n)
+{
+    if (usesLanes())
+        PackedMathAvx2::roundToInt32(in, out, n);
+    return usesLanes();
+}

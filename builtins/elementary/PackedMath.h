@@ -17,6 +17,9 @@ public:
     static bool trunc(const double* in, double* out, long long n);
     static bool floor(const double* in, double* out, long long n);
     static bool ceil(const double* in, double* out, long long n);
+    // std::round limited to the int32 range, NaN giving 0, in one pass; false,
+    // with nothing written, where there are no lanes.
+    static bool roundToInt32(const double* in, double* out, long long n);
 
     // Whether the lanes answer on this processor (false: the C library).
     static bool usesLanes();

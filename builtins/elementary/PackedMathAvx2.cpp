@@ -92,6 +92,16 @@ __m256d roundLanes(__m256d x)
     return _mm256_blendv_pd(t, _mm256_add_pd(t, step), up);
 }
 
+// The rounding, then the int32 limits; NaN gives 0. max and min take a
+// zero's sign along (only its equal would not) and answer the limit for a
+// NaN, which the last mask turns into +0.
+__m256d int32Lanes(__m256d x)
+{
+    const __m256d r = roundLanes(x);
+    const __m256d limited = _mm256_min_pd(_mm256_max_pd(r, _mm256_set1_pd(-2147483648.0)), _mm256_set1_pd(2147483647.0));
+    return _mm256_and_pd(limited, _mm256_cmp_pd(x, x, _CMP_ORD_Q));
+}
+
 #if defined(NUVREL_HAVE_MVEC)
 __m256d sinLanes(__m256d x) { return _ZGVdN4v_sin(x); }
 __m256d cosLanes(__m256d x) { return _ZGVdN4v_cos(x); }
@@ -122,6 +132,7 @@ bool PackedMathAvx2::built() { return true; }
 
 void PackedMathAvx2::exp(const double* in, double* out, long long n) { overAll<expLanes>(in, out, n); }
 void PackedMathAvx2::round(const double* in, double* out, long long n) { overAll<roundLanes>(in, out, n); }
+void PackedMathAvx2::roundToInt32(const double* in, double* out, long long n) { overAll<int32Lanes>(in, out, n); }
 void PackedMathAvx2::trunc(const double* in, double* out, long long n)
 {
     overAll<integralLanes<_MM_FROUND_TO_ZERO>>(in, out, n);
@@ -153,6 +164,7 @@ void PackedMathAvx2::sin(const double*, double*, long long) {}
 void PackedMathAvx2::cos(const double*, double*, long long) {}
 void PackedMathAvx2::exp(const double*, double*, long long) {}
 void PackedMathAvx2::round(const double*, double*, long long) {}
+void PackedMathAvx2::roundToInt32(const double*, double*, long long) {}
 void PackedMathAvx2::trunc(const double*, double*, long long) {}
 void PackedMathAvx2::floor(const double*, double*, long long) {}
 void PackedMathAvx2::ceil(const double*, double*, long long) {}

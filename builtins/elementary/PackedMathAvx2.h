@@ -17,6 +17,8 @@ public:
     static void exp(const double* in, double* out, long long n);
     // Exactly what std::round, std::trunc, std::floor and std::ceil give.
     static void round(const double* in, double* out, long long n);
+    // std::round limited to the int32 range, NaN giving 0.
+    static void roundToInt32(const double* in, double* out, long long n);
     static void trunc(const double* in, double* out, long long n);
     static void floor(const double* in, double* out, long long n);
     static void ceil(const double* in, double* out, long long n);

@@ -4,9 +4,14 @@
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <QCoreApplication>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using Result = OrderTestBuiltins::Result;
 using Args = OrderTestBuiltins::Args;
@@ -31,22 +36,77 @@ bool inOrder(double previous, double next, bool descending)
                       : std::isnan(next) || (!std::isnan(previous) && !(next < previous));
 }
 
+#if defined(__SSE2__)
+// Whether any of two adjacent pairs is out of order: a mask per lane.
+template <bool descending>
+__m128d outOfOrderPairs(__m128d previous, __m128d next)
+{
+    if constexpr (descending)
+        return _mm_and_pd(_mm_cmpord_pd(previous, previous),
+                          _mm_or_pd(_mm_cmpunord_pd(next, next), _mm_cmplt_pd(previous, next)));
+    return _mm_and_pd(_mm_cmpord_pd(next, next), _mm_or_pd(_mm_cmpunord_pd(previous, previous), _mm_cmplt_pd(next, previous)));
+}
+#endif
+
+// Whether the pairs (line[k-1], line[k]) for k in [begin, end) of adjacent
+// elements keep the order. A block is tested whole, without branches, two
+// pairs at a time in SSE2 (part of every x86-64): the compiler does not
+// vectorise a verdict gathered from comparisons of doubles.
+template <bool descending>
+bool adjacentInOrder(const double* line, long long begin, long long end)
+{
+    long long k = begin;
+    bool broken = false;
+#if defined(__SSE2__)
+    __m128d seen = _mm_setzero_pd();
+    for (; k + 2 <= end; k += 2)
+        seen = _mm_or_pd(seen, outOfOrderPairs<descending>(_mm_loadu_pd(line + k - 1), _mm_loadu_pd(line + k)));
+    broken = _mm_movemask_pd(seen) != 0;
+#endif
+    for (; k < end; ++k)
+        broken = broken || !inOrder(line[k - 1], line[k], descending);
+    return !broken;
+}
+
+// Whether the n elements of a line, `step` apart, keep the order; a block
+// at a time, so an early pair out of order ends it soon.
+template <bool descending>
+bool lineInOrder(const double* line, long long n, long long step)
+{
+    constexpr long long kBlock = 1 << 12;
+    for (long long begin = 1; begin < n; begin += kBlock) {
+        const long long end = std::min(n, begin + kBlock);
+        if (step == 1) {
+            if (!adjacentInOrder<descending>(line, begin, end))
+                return false;
+            continue;
+        }
+        for (long long k = begin; k < end; ++k)
+            if (!inOrder(line[(k - 1) * step], line[k * step], descending))
+                return false;
+    }
+    return true;
+}
+
 // Straight through the storage: a column's elements are adjacent, a row's
 // one column apart.
-bool sortedAlong(const NVRMatrixDouble& a, int dim, bool descending)
+template <bool descending>
+bool sortedAlong(const NVRMatrixDouble& a, int dim)
 {
     const int outer = dim == 1 ? a.cols() : a.rows();
     const int inner = dim == 1 ? a.rows() : a.cols();
     const long long step = dim == 1 ? 1 : a.rows();
     const long long start = dim == 1 ? a.rows() : 1;
     const double* data = a.eigen().data();
-    for (int o = 0; o < outer; ++o) {
-        const double* line = data + o * start;
-        for (int k = 1; k < inner; ++k)
-            if (!inOrder(line[(k - 1) * step], line[k * step], descending))
-                return false;
-    }
+    for (int o = 0; o < outer; ++o)
+        if (!lineInOrder<descending>(data + o * start, inner, step))
+            return false;
     return true;
+}
+
+bool sortedAlong(const NVRMatrixDouble& a, int dim, bool descending)
+{
+    return descending ? sortedAlong<true>(a, dim) : sortedAlong<false>(a, dim);
 }
 
 }  // namespace

@@ -11,8 +11,13 @@
 
 #include <QVariantMap>
 
+#include <algorithm>
 #include <cmath>
 #include <QCoreApplication>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 using Result = TypeBuiltins::Result;
 using Args = TypeBuiltins::Args;
@@ -99,6 +104,31 @@ QString matrixText(const NVRMatrixDouble& m)
     return QLatin1Char('[') + rows.join(QStringLiteral("; ")) + QLatin1Char(']');
 }
 
+// Each a[k] == b[k] (NaN equals nothing), a block at a time tested whole
+// two elements at a time in SSE2 (part of every x86-64): the compiler does
+// not vectorise a verdict gathered from comparisons of doubles. The first
+// block with a difference ends it.
+bool sameElements(const double* a, const double* b, long long n)
+{
+    constexpr long long kBlock = 1 << 12;
+    for (long long begin = 0; begin < n; begin += kBlock) {
+        const long long end = std::min(n, begin + kBlock);
+        long long k = begin;
+        bool differ = false;
+#if defined(__SSE2__)
+        __m128d seen = _mm_setzero_pd();
+        for (; k + 2 <= end; k += 2)
+            seen = _mm_or_pd(seen, _mm_cmpneq_pd(_mm_loadu_pd(a + k), _mm_loadu_pd(b + k)));
+        differ = _mm_movemask_pd(seen) != 0;
+#endif
+        for (; k < end; ++k)
+            differ = differ || !(a[k] == b[k]);
+        if (differ)
+            return false;
+    }
+    return true;
+}
+
 // Equal values: same numbers at the same places (a text counts as its
 // character codes, a logical as 0 or 1); NaN equals nothing.
 bool equalValues(const Result& a, const Result& b)
@@ -114,7 +144,7 @@ bool equalValues(const Result& a, const Result& b)
         return false;
     if (x.rows() != y.rows() || x.cols() != y.cols())
         return false;
-    return (x.values().eigen().array() == y.values().eigen().array()).all();
+    return sameElements(x.values().eigen().data(), y.values().eigen().data(), x.values().numel());
 }
 
 }  // namespace
