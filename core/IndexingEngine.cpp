@@ -1,5 +1,6 @@
 #include "core/IndexingEngine.h"
 
+#include "core/BulkText.h"
 #include "core/EvaluatorResults.h"
 #include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
@@ -751,7 +752,7 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
     bool anyComplex = false;
     // Logical elements joined with nothing else stay logical; any number makes the whole double.
     bool allLogical = true;
-    QString joinedText;
+    std::vector<QString> texts;
     for (const QStringList& row : rows) {
         std::vector<Piece> pieces;
         for (const QString& element : row) {
@@ -762,7 +763,7 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
             if (r.value.metaType().id() == QMetaType::QString) {
                 // Its codes are made (and refused when too large for the
                 // memory left) only if it joins numbers.
-                joinedText += r.value.toString();
+                texts.push_back(r.value.toString());
                 Piece piece;
                 piece.text = r.value.toString();
                 piece.codesPending = true;
@@ -800,7 +801,7 @@ Result IndexingEngine::buildMatrixLiteral(const QString& text)
     if (allText && rows.size() == 1) {
         Result out;
         out.status = Success;
-        out.setValue(joinedText);
+        out.setValue(BulkText::joined(texts));
         out.valueType = StringType;
         return out;
     }

@@ -4,6 +4,7 @@
 #include "builtins/strings/ErrorBuiltins.h"
 #include "builtins/strings/OutputBuiltins.h"
 #include "builtins/strings/TextValues.h"
+#include "core/BulkText.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -69,7 +70,7 @@ QString trimBoth(const QString& s)
         ++b;
     while (e > b && isBlank(s.at(e - 1)))
         --e;
-    return s.mid(b, e - b);
+    return BulkText::slice(s, b, e - b);
 }
 
 QString trimEnd(const QString& s)
@@ -77,7 +78,7 @@ QString trimEnd(const QString& s)
     int e = s.size();
     while (e > 0 && isBlank(s.at(e - 1)))
         --e;
-    return s.left(e);
+    return BulkText::slice(s, 0, e);
 }
 
 // The text an argument of strcmp stands for; none for numbers and matrices.
@@ -97,7 +98,8 @@ Result compareTexts(NVRExpressionEvaluator& ev, const Args& args, const QString&
     QString x, y;
     if (!comparable(a, &x) || !comparable(b, &y))
         return TextValues::boolResult(false);
-    return TextValues::boolResult(x.compare(y, cs) == 0);
+    // Case counting, the storage is compared as it lies.
+    return TextValues::boolResult(cs == Qt::CaseSensitive ? BulkText::equal(x, y) : x.compare(y, cs) == 0);
 }
 
 // Plain ASCII text changes case in one branch-free pass the compiler

@@ -108,6 +108,81 @@ TEST_F(EvaluatorFixture, ReplacementOfALongTextStopsWhenInterrupted)
     EXPECT_EQ(whole.value.toDouble(), 900000.0);
 }
 
+// Long texts (more characters than one thread copies or compares) are
+// compared, joined and trimmed as their storage, over the cores: the same
+// answers as character by character.
+class LongTextStorage : public EvaluatorFixture {
+protected:
+    static QString generated(int length, quint32 seed)
+    {
+        QRandomGenerator g(seed);
+        return randomText(g, QStringLiteral("ab \u00e9"), length);
+    }
+    // The same characters in storage of their own.
+    static QString copyOf(const QString& text) { return QString(text.constData(), text.size()); }
+
+    EvaluationResult with(const QString& s, const QString& t, const char* line)
+    {
+        store.setVariable(QStringLiteral("s"), StringType, s, QString());
+        store.setVariable(QStringLiteral("t"), StringType, t, QString());
+        return run(QString::fromLatin1(line));
+    }
+};
+
+TEST_F(LongTextStorage, ComparisonFindsADifferenceAnywhere)
+{
+    const int n = (1 << 20) + 3;
+    const QString s = generated(n, 3);
+    EXPECT_TRUE(with(s, copyOf(s), "strcmp(s, t)").value.toBool());
+    EXPECT_TRUE(with(s, s, "strcmp(s, t)").value.toBool());
+    for (int at : {0, 1, (1 << 16) - 1, 1 << 16, n / 2, n - 1}) {
+        QString t = copyOf(s);
+        t[at] = QChar(u'\u00e8');
+        EXPECT_FALSE(with(s, t, "strcmp(s, t)").value.toBool()) << at;
+        EXPECT_FALSE(with(t, s, "strcmp(s, t)").value.toBool()) << at;
+    }
+    EXPECT_FALSE(with(s, s.left(n - 1), "strcmp(s, t)").value.toBool());
+    EXPECT_TRUE(with(s, s.toUpper(), "strcmpi(s, t)").value.toBool());
+    EXPECT_FALSE(with(s, s.toUpper(), "strcmp(s, t)").value.toBool());
+    EXPECT_TRUE(with(QString(), QStringLiteral(""), "strcmp(s, t)").value.toBool());
+}
+
+TEST_F(LongTextStorage, JoinedTextIsTheTextsOneAfterAnother)
+{
+    const QString s = generated((1 << 20) + 1, 4);
+    const QString t = generated((1 << 19) + 7, 5);
+    for (const char* line : {"[s t]", "[s, t]", "[t s t]", "[s '' t]", "['' s]", "[s 'x']"}) {
+        QString expected;
+        const QString l = QString::fromLatin1(line);
+        for (const QString& part : l.mid(1, l.size() - 2).split(QRegularExpression(QStringLiteral("[ ,]+"))))
+            expected += part == QLatin1String("s") ? s : part == QLatin1String("t") ? t : QString(part).remove(u'\'');
+        const EvaluationResult r = with(s, t, line);
+        ASSERT_EQ(r.status, Success) << line;
+        EXPECT_TRUE(r.value.toString() == expected) << line;
+    }
+}
+
+TEST_F(LongTextStorage, TrimmingDropsTheBlanksAtTheEnds)
+{
+    const QString middle = generated((1 << 20) + 5, 6);
+    const QString blanks = QStringLiteral(" \t\n") + QChar(0) + QStringLiteral("  ");
+    for (const QString& s : {blanks + middle + blanks, middle + blanks, blanks + middle, middle}) {
+        qsizetype b = 0, e = s.size();
+        while (b < e && (s.at(b).isSpace() || s.at(b) == QChar(0)))
+            ++b;
+        while (e > b && (s.at(e - 1).isSpace() || s.at(e - 1) == QChar(0)))
+            --e;
+        const EvaluationResult both = with(s, QString(), "strtrim(s)");
+        const EvaluationResult end = with(s, QString(), "deblank(s)");
+        ASSERT_EQ(both.status, Success);
+        ASSERT_EQ(end.status, Success);
+        EXPECT_TRUE(both.value.toString() == s.mid(b, e - b)) << s.size();
+        EXPECT_TRUE(end.value.toString() == s.left(e)) << s.size();
+    }
+    EXPECT_EQ(with(blanks, QString(), "size(strtrim(s))").status, Success);
+    EXPECT_TRUE(with(blanks, QString(), "strtrim(s)").value.toString().isEmpty());
+}
+
 // A row of texts joins as text; texts beside numbers join as codes, as
 // they did when every text was turned into codes first.
 struct JoinCase {

@@ -74,3 +74,20 @@ NVR_SESSION_TABLE(TextAsNumber,
     Case{"n = size(true(t));", {"t = [repmat(' ', 1, 100000) '2'];"}, {}, {{"n", {2, 2}, 1, 2}}},
     Case{"v = isnan(str2double(t));", {"t = repmat('b', 1, 200000);"}, {}, {{"v", {1}}}},
     Case{"v = str2double(t);", {"t = [repmat('0', 1, 200000) '1,234.5'];"}, {}, {{"v", {1234.5}}}});
+
+// Long operands converted and scanned in vector lanes over the cores: int32
+// as numpy's np.clip of a rounding of halves away from zero (NaN gives 0),
+// a NaN anywhere refused by logical, order and equality of 10^6 elements,
+// and long texts compared, joined and trimmed as their storage.
+NVR_SESSION_TABLE(LongOperandScans,
+    Case{"z = int32(v);", {"v = [-2.5 -0.5 0.5 2147483647.5 -Inf NaN 3.7];"}, {},
+         {{"z", {-3, -1, 1, 2147483647, -2147483648.0, 0, 4}, 1, 7}}, {}, {}},
+    Case{"b = logical(v)", {"v = [ones(1, 600000) NaN];"}, {"NaN不能转换为逻辑值"}, {}, {}, {"b"}},
+    Case{"k = [issorted(w) issorted(-w, 'descend') issorted([w 0]) issorted([w NaN])];", {"w = 1:1e6;"}, {},
+         {{"k", {1, 1, 0, 1}, 1, 4}}, {}, {}},
+    Case{"e = [isequal(w, w + 0) isequal(w, [w(1:end-1) 0]) isequal([w NaN], [w NaN])];", {"w = 1:1e6;"}, {},
+         {{"e", {1, 0, 0}, 1, 3}}, {}, {}},
+    Case{"c = [strcmp(s, [h h]) strcmp(s, t) strcmp(s, h)];", {"h = repmat('ab cd ', 1, 100000);", "s = [h h];", "t = [s(1:end-1) 'x'];"},
+         {}, {{"c", {1, 0, 0}, 1, 3}}, {}, {}},
+    Case{"n = [numel(strtrim([' ' h ' '])) numel(deblank(h))];", {"h = repmat('ab cd ', 1, 100000);"}, {},
+         {{"n", {599999, 599999}, 1, 2}}, {}, {}});

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// Long texts copied and compared as their storage, a large block at a time
+// over the cores: a text of millions of characters moves as fast as the
+// memory lets it. Short texts take one plain call.
+class BulkText {
+public:
+    // The texts one after another, written once into a text of the final
+    // length. A lone non-empty text is shared, not copied.
+    static QString joined(const std::vector<QString>& parts);
+    // n characters of `text` from `from` (both within it); the whole text is
+    // shared, not copied.
+    static QString slice(const QString& text, qsizetype from, qsizetype n);
+    // The same characters in the same order (case counts).
+    static bool equal(const QString& a, const QString& b);
+};
