@@ -2,9 +2,12 @@
 
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <algorithm>
+#include <atomic>
 #include <climits>
 #include <cmath>
 #include <QCoreApplication>
@@ -68,12 +71,30 @@ bool adjacentInOrder(const double* line, long long begin, long long end)
     return !broken;
 }
 
+constexpr long long kBlock = 1 << 12;
+// Pairs from which a line of adjacent elements is scanned over the cores.
+constexpr long long kInParallelFrom = 1 << 18;
+
+// A long line of adjacent elements over the cores, Ctrl+C polled between
+// blocks; once a pair is out of order no block looks further.
+template <bool descending>
+bool longLineInOrder(const double* line, long long n)
+{
+    std::atomic<bool> broken{false};
+    ParallelElements::run(n - 1, kInParallelFrom, kBlock, [&](long long begin, long long end) {
+        if (!broken.load(std::memory_order_relaxed) && !adjacentInOrder<descending>(line, begin + 1, end + 1))
+            broken.store(true, std::memory_order_relaxed);
+    });
+    return !broken.load();
+}
+
 // Whether the n elements of a line, `step` apart, keep the order; a block
 // at a time, so an early pair out of order ends it soon.
 template <bool descending>
 bool lineInOrder(const double* line, long long n, long long step)
 {
-    constexpr long long kBlock = 1 << 12;
+    if (step == 1 && n > kInParallelFrom)
+        return longLineInOrder<descending>(line, n);
     for (long long begin = 1; begin < n; begin += kBlock) {
         const long long end = std::min(n, begin + kBlock);
         if (step == 1) {
@@ -149,7 +170,11 @@ Result OrderTestBuiltins::evaluateIssorted(NVRExpressionEvaluator& ev, const Arg
         return TextValues::boolResult(true);
     if (dim != 0 && dim != 1 && dim != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "当前仅支持沿维度1或2检查排序"));
-    return TextValues::boolResult(sortedAlong(*m, defaultDimension(*m, dim != 0, dim), descending));
+    try {
+        return TextValues::boolResult(sortedAlong(*m, defaultDimension(*m, dim != 0, dim), descending));
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    }
 }
 
 Result OrderTestBuiltins::evaluateIssortedrows(NVRExpressionEvaluator& ev, const Args& args)

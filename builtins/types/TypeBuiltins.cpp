@@ -8,10 +8,12 @@
 #include "core/InterruptPoll.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <QVariantMap>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <QCoreApplication>
 
@@ -104,13 +106,16 @@ QString matrixText(const NVRMatrixDouble& m)
     return QLatin1Char('[') + rows.join(QStringLiteral("; ")) + QLatin1Char(']');
 }
 
+constexpr long long kBlock = 1 << 12;
+// Elements from which they are compared over the cores.
+constexpr long long kInParallelFrom = 1 << 18;
+
 // Each a[k] == b[k] (NaN equals nothing), a block at a time tested whole
 // two elements at a time in SSE2 (part of every x86-64): the compiler does
 // not vectorise a verdict gathered from comparisons of doubles. The first
 // block with a difference ends it.
-bool sameElements(const double* a, const double* b, long long n)
+bool sameElementsAlone(const double* a, const double* b, long long n)
 {
-    constexpr long long kBlock = 1 << 12;
     for (long long begin = 0; begin < n; begin += kBlock) {
         const long long end = std::min(n, begin + kBlock);
         long long k = begin;
@@ -127,6 +132,20 @@ bool sameElements(const double* a, const double* b, long long n)
             return false;
     }
     return true;
+}
+
+// Long operands over the cores, Ctrl+C polled between blocks; once a
+// difference is found no block looks further.
+bool sameElements(const double* a, const double* b, long long n)
+{
+    if (n < kInParallelFrom)
+        return sameElementsAlone(a, b, n);
+    std::atomic<bool> differ{false};
+    ParallelElements::run(n, kInParallelFrom, kBlock, [&](long long begin, long long end) {
+        if (!differ.load(std::memory_order_relaxed) && !sameElementsAlone(a + begin, b + begin, end - begin))
+            differ.store(true, std::memory_order_relaxed);
+    });
+    return !differ.load();
 }
 
 // Equal values: same numbers at the same places (a text counts as its

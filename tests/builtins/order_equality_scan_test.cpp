@@ -76,18 +76,19 @@ TEST_F(OrderAndEquality, SortednessOfGeneratedShortOperands)
     }
 }
 
-// One pair out of order wherever it stands in a long operand: at the edges
-// of the blocks (4096 pairs) and of the two-element steps.
+// One pair out of order wherever it stands in a long operand (scanned over
+// the cores): at the edges of the blocks (4096 pairs) and of the
+// two-element steps.
 TEST_F(OrderAndEquality, OneBreakAnywhereInALongOperand)
 {
-    const std::size_t n = 3 * 4096 + 7;
+    const std::size_t n = (1u << 19) + 7;
     std::vector<double> xs(n);
     for (std::size_t k = 0; k < n; ++k)
         xs[k] = double(k);
     put("v", xs);
     EXPECT_TRUE(answer("issorted(v)"));
     for (std::size_t at : {std::size_t(1), std::size_t(2), std::size_t(4095), std::size_t(4096), std::size_t(4097),
-                           std::size_t(8192), std::size_t(8193), n - 2, n - 1}) {
+                           std::size_t(8192), std::size_t(8193), std::size_t(1u << 18), n / 2 + 1, n - 2, n - 1}) {
         std::vector<double> broken = xs;
         broken[at] = broken[at - 1] - 0.5;
         put("v", broken);
@@ -132,7 +133,7 @@ TEST_F(OrderAndEquality, EqualityOfShortOperandsWithADifferenceAnywhere)
 
 TEST_F(OrderAndEquality, EqualityOfLongOperandsWithADifferenceAnywhere)
 {
-    const std::size_t n = 3 * 4096 + 5;
+    const std::size_t n = (1u << 19) + 5;
     std::vector<double> xs(n);
     for (std::size_t k = 0; k < n; ++k)
         xs[k] = std::sin(double(k));
@@ -140,7 +141,7 @@ TEST_F(OrderAndEquality, EqualityOfLongOperandsWithADifferenceAnywhere)
     put("b", xs);
     EXPECT_TRUE(answer("isequal(a, b)"));
     EXPECT_TRUE(answer("isequal(a, b, a)"));
-    for (std::size_t at : {std::size_t(0), std::size_t(4095), std::size_t(4096), std::size_t(8191), n - 1}) {
+    for (std::size_t at : {std::size_t(0), std::size_t(4095), std::size_t(4096), std::size_t(8191), n / 2, n - 1}) {
         std::vector<double> other = xs;
         other[at] = std::nextafter(other[at], kInf);
         put("b", other);
