@@ -1,6 +1,7 @@
 #include "builtins/optimisation/LeastSquaresSolvers.h"
 
 #include "builtins/optimisation/Derivatives.h"
+#include "builtins/optimisation/IncrementalQr.h"
 #include "core/AbandonableCall.h"
 #include "core/InterruptPoll.h"
 
@@ -143,8 +144,19 @@ Eigen::VectorXd LeastSquaresSolvers::nonNegative(const Eigen::MatrixXd& C, const
     std::vector<bool> passive(std::size_t(n), false);
     const double tol = 10 * std::numeric_limits<double>::epsilon() * C.cwiseAbs().colwise().sum().maxCoeff()
                        * std::max<Eigen::Index>(C.rows(), n);
-    // The least-squares solution over the passive columns, zero elsewhere.
+    // The factor of the passive columns, a column added with each pass.
+    IncrementalQr qr(C, d);
+    // The least-squares solution over the passive columns, zero elsewhere:
+    // from the factor, or from a fresh minimum-norm solve when the columns
+    // are close to dependent.
     auto solvePassive = [&]() {
+        if (qr.wellConditioned()) {
+            const Eigen::VectorXd zp = qr.solve();
+            Eigen::VectorXd z = Eigen::VectorXd::Zero(n);
+            for (std::size_t k = 0; k < qr.columns().size(); ++k)
+                z(qr.columns()[k]) = zp(Eigen::Index(k));
+            return z;
+        }
         std::vector<Eigen::Index> cols;
         for (Eigen::Index j = 0; j < n; ++j)
             if (passive[std::size_t(j)])
@@ -173,6 +185,7 @@ Eigen::VectorXd LeastSquaresSolvers::nonNegative(const Eigen::MatrixXd& C, const
         if (best < 0)
             break;
         passive[std::size_t(best)] = true;
+        qr.add(best);
         for (int inner = 0; inner < 3 * n + 30; ++inner) {
             if (InterruptPoll::requested())
                 break;
@@ -194,6 +207,11 @@ Eigen::VectorXd LeastSquaresSolvers::nonNegative(const Eigen::MatrixXd& C, const
                     passive[std::size_t(j)] = false;
                     x(j) = 0;
                 }
+            std::vector<Eigen::Index> kept;
+            for (const Eigen::Index j : qr.columns())
+                if (passive[std::size_t(j)])
+                    kept.push_back(j);
+            qr.rebuild(kept);
         }
     }
     return x;

@@ -51,6 +51,15 @@ NVR_VALUE_TABLE(EquationsAndLeastSquares,
     // clipping the unconstrained answer [1.7333, -0.85, -0.6667] would give [1.7333, 0, 0]; nnls -> [0.8333, 0, 0]
     ValueCase{"lsqnonneg([1 2 0; 0 1 1; 1 0 1; 2 1 1], [1; -2; 3; 0.5])", {{0.8333333333333335}, {0}, {0}}, 1e-10},
     ValueCase{"lsqnonneg([1 0; 0 1; 1 1], [2; -1; 1])", {{1.5}, {0}}, 1e-10},
+    // Many passes, columns leaving and coming back: nnls(sin(i*j + i), cos(i)),
+    // i = 1..200, j = 1..60, 44 positive -> sum 1.6111992604665786, residual
+    // 5.765643334252529; 30 rows and 40 columns, i = 1..30, j = 1..40,
+    // d = i/7 -> sum 154.9996445333511 (30 positive, an exact fit).
+    ValueCase{"sum(lsqnonneg(sin((1:200)' * (1:60) + (1:200)'), cos(1:200)'))", {{1.6111992604665786}}, 1e-10},
+    ValueCase{"norm(sin((1:200)' * (1:60) + (1:200)') * lsqnonneg(sin((1:200)' * (1:60) + (1:200)'), cos(1:200)') "
+              "- cos(1:200)')",
+              {{5.765643334252529}}, 1e-10},
+    ValueCase{"sum(lsqnonneg(sin((1:30)' * (1:40) + (1:30)'), (1:30)'/7))", {{154.9996445333511}}, 1e-10},
     // No unknowns: an empty answer; no equations: the minimum norm, zero.
     ValueCase{"lsqlin(ones(3,0), ones(3,1))", {}},
     ValueCase{"lsqlin(ones(1,0), -2^31)", {}},
