@@ -199,6 +199,8 @@ Result ConstrainedBuiltins::vectorProblem(NVRExpressionEvaluator& ev, const Args
         *c = Fx - w * z(n);
         if (goal)
             *c -= goals;
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
         J->resize(Fx.size(), n + 1);
         J->leftCols(n) = JF;
         J->col(n) = -w;

@@ -1,4 +1,5 @@
 #include "builtins/optimisation/SqpSolver.h"
+#include "core/AbandonableCall.h"
 #include "core/InterruptPoll.h"
 
 #include "builtins/optimisation/ActiveSetQp.h"
@@ -104,6 +105,8 @@ SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequaliti
     };
     if (!evaluate(p))
         return fail();
+    if (InterruptPoll::requested())
+        throw InterruptPoll::Stopped();
     const Eigen::Index m = p.c.size();
     Eigen::MatrixXd B = Eigen::MatrixXd::Identity(n, n);
     Eigen::VectorXd lambda = Eigen::VectorXd::Zero(m);
@@ -129,7 +132,13 @@ SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequaliti
         // stationarity, for the merit weight and the Lagrangian gradient.
         if (m > 0) {
             const Eigen::VectorXd resid = -(B * d + p.g);
-            lambda = p.J.transpose().completeOrthogonalDecomposition().solve(resid).cwiseMax(0.0);
+            // Seconds for millions of rows: run where Ctrl+C can leave it.
+            const double work = 8.0 * double(p.J.rows()) * double(n) * double(n);
+            lambda = AbandonableCall::value(work, [](const Eigen::MatrixXd& J, const Eigen::VectorXd& r) -> Eigen::VectorXd {
+                return J.transpose().completeOrthogonalDecomposition().solve(r).cwiseMax(0.0);
+            }, p.J, resid);
+            if (InterruptPoll::requested())
+                throw InterruptPoll::Stopped();
             rho = std::max(rho, 1.5 * lambda.lpNorm<Eigen::Infinity>() + 1e-3);
         }
         const double merit = p.f + rho * violationOf(p.c);
@@ -144,6 +153,8 @@ SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequaliti
             q.z = p.z + t * d;
             if (!evaluate(q))
                 return fail();
+            if (InterruptPoll::requested())
+                throw InterruptPoll::Stopped();
             const double mq = q.f + rho * violationOf(q.c);
             if (std::isfinite(mq) && mq <= merit + 1e-4 * t * std::min(predicted, 0.0)) {
                 accepted = true;

@@ -129,12 +129,17 @@ double readNumberText(const QString& raw)
         return std::numeric_limits<double>::quiet_NaN();
     const QString trimmed = raw.trimmed();
     // Thousands separators go: a comma after a digit and before three.
-    auto digit = [&trimmed](qsizetype k) { return k >= 0 && k < trimmed.size() && trimmed.at(k).unicode() - u'0' < 10u; };
-    QString t;
-    t.reserve(trimmed.size());
-    for (qsizetype k = 0; k < trimmed.size(); ++k)
-        if (trimmed.at(k) != u',' || !digit(k - 1) || !digit(k + 1) || !digit(k + 2) || !digit(k + 3))
-            t += trimmed.at(k);
+    // A text without a comma is read as it is, not copied a character at
+    // a time.
+    QString t = trimmed;
+    if (trimmed.contains(u',')) {
+        auto digit = [&trimmed](qsizetype k) { return k >= 0 && k < trimmed.size() && trimmed.at(k).unicode() - u'0' < 10u; };
+        t.clear();
+        t.reserve(trimmed.size());
+        for (qsizetype k = 0; k < trimmed.size(); ++k)
+            if (trimmed.at(k) != u',' || !digit(k - 1) || !digit(k + 1) || !digit(k + 2) || !digit(k + 3))
+                t += trimmed.at(k);
+    }
     bool ok = false;
     const double x = TextNumber::read(t, &ok);
     if (ok)

@@ -201,9 +201,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"t = repmat('abcd', 1, 4000000); for k = 1:1000000, z = linspace(t, 'ab'); end"},
                       LongLine{"t = repmat('abcd', 1, 4000000); for k = 1:1000000, z = str2double(t); end"},
                       // Passes over a matrix of 512 MB, tile by tile.
-                      LongLine{"A = ones(8000); for k = 1:100000, z = A'; end"},
+                      LongLine{"A = eye(8000); for k = 1:100000, z = A'; end"},
                       LongLine{"A = eye(8000); for k = 1:100000, z = bandwidth(A); end"},
-                      LongLine{"A = ones(8000); for k = 1:100000, z = issymmetric(A); end"},
+                      LongLine{"A = eye(8000); for k = 1:100000, z = issymmetric(A); end"},
                       // The symmetry pass, then one factorisation of seconds.
                       LongLine{"z = isposdef(2 * eye(8000));", "z"},
                       // Each try of the line search evaluates 1.6e7 values.
