@@ -79,7 +79,12 @@ ActiveSetQp::Outcome ActiveSetQp::solve(const Eigen::MatrixXd& H, const Eigen::V
         out.x = cons.clamp(start);
         return out;
     }
+    // Each of these passes over every row: seconds for millions of them.
+    if (InterruptPoll::requested())
+        throw InterruptPoll::Stopped();
     const LinearConstraints c = cons.withBoundRows();
+    if (InterruptPoll::requested())
+        throw InterruptPoll::Stopped();
     Eigen::VectorXd& x = out.x;
     // A tiny ridge keeps the step equations solvable where H is singular;
     // directions of no curvature then show as very long steps.

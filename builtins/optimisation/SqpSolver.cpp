@@ -116,7 +116,10 @@ SqpSolver::Outcome SqpSolver::solve(const Objective& objective, const Inequaliti
     while (!settings.limitReached(out.iterations, spent())) {
         if (InterruptPoll::requested())
             throw InterruptPoll::Stopped();
-        const ActiveSetQp::Outcome qp = ActiveSetQp::solve(B, p.g, stepConstraints(cons, p), Eigen::VectorXd::Zero(n), 500);
+        const LinearConstraints step = stepConstraints(cons, p);
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
+        const ActiveSetQp::Outcome qp = ActiveSetQp::solve(B, p.g, step, Eigen::VectorXd::Zero(n), 500);
         if (qp.status == ActiveSetQp::Infeasible) {
             out.status = Infeasible;
             break;
