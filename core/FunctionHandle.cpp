@@ -1,9 +1,26 @@
 #include "core/FunctionHandle.h"
 
+#include "core/CompiledHandleBody.h"
+#include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QRegularExpression>
 #include <QCoreApplication>
+
+namespace {
+
+// The arguments as numbers when every one is a real double scalar.
+bool realScalars(const QList<EvaluationResult>& values, std::vector<double>* out)
+{
+    for (const EvaluationResult& v : values) {
+        if (v.valueType != DoubleType || v.value.metaType().id() != QMetaType::Double)
+            return false;
+        out->push_back(v.value.toDouble());
+    }
+    return true;
+}
+
+}  // namespace
 
 QVariant makeFunctionHandleValue(const QString& text)
 {
@@ -114,6 +131,17 @@ void ParameterScope::restore()
 FunctionHandle::FunctionHandle(NVRExpressionEvaluator* evaluator, const QString& text)
     : m_evaluator(evaluator), m_parsed(parseFunctionHandle(text))
 {
+    if (m_parsed.text.startsWith(QLatin1String("@(")))
+        m_compiled = CompiledHandleBody::of(m_parsed.parameters, m_parsed.body);
+}
+
+bool FunctionHandle::runCompiled(const double* args, int count, EvaluationResult* r) const
+{
+    double value = 0.0;
+    if (!m_compiled || !m_evaluator || !m_compiled->run(workspaceOf(), args, count, &value))
+        return false;
+    *r = doubleResult(value);
+    return true;
 }
 
 WorkspaceStore* FunctionHandle::workspaceOf() const
@@ -149,6 +177,8 @@ bool FunctionHandle::bindParameters(const QList<double>& args, ParameterScope& s
 // false (with the body's message) when binding or evaluation fails.
 bool FunctionHandle::runBody(const QList<double>& args, EvaluationResult* r, QString* error) const
 {
+    if (runCompiled(args.constData(), static_cast<int>(args.size()), r))
+        return true;
     ParameterScope scope(workspaceOf());
     if (!bindParameters(args, scope, error))
         return false;
@@ -213,11 +243,19 @@ EvaluationResult FunctionHandle::call(const QList<QString>& argTexts) const
         for (int i = 0; i < values.size(); ++i)
             params << QStringLiteral("nvr_handle_arg%1").arg(i + 1);
         body = t.mid(1).trimmed() + u'(' + params.join(QStringLiteral(", ")) + u')';
-    } else if (!t.contains(QRegularExpression(QStringLiteral("^@\\s*\\(\\s*[A-Za-z_]")))) {
-        params.clear();
+    } else {
+        static const QRegularExpression named(QStringLiteral("^@\\s*\\(\\s*[A-Za-z_]"));
+        if (!t.contains(named))
+            params.clear();
     }
     if (values.size() > params.size())
         return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Too many input arguments for %1").arg(t));
+    if (params == m_parsed.parameters && values.size() == params.size()) {
+        std::vector<double> args;
+        EvaluationResult compiled;
+        if (realScalars(values, &args) && runCompiled(args.data(), static_cast<int>(args.size()), &compiled))
+            return compiled;
+    }
     ParameterScope scope(workspaceOf());
     for (int i = 0; i < values.size(); ++i)
         scope.bindValue(params.at(i), values.at(i));

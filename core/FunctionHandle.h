@@ -9,9 +9,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 struct EvaluationResult;
+class CompiledHandleBody;
 class NVRExpressionEvaluator;
 
 // A function handle as a value ("@(x) x.^2", "@sin"): stored, passed and
@@ -89,6 +91,11 @@ public:
 private:
     WorkspaceStore* workspaceOf() const;
 
+    // Real scalar arguments run the body compiled when it is scalar
+    // arithmetic (null otherwise).
+    bool runCompiled(const double* args, int count, EvaluationResult* r) const;
+
     NVRExpressionEvaluator* m_evaluator = nullptr;
     ParsedFunctionHandle m_parsed;
+    std::shared_ptr<const CompiledHandleBody> m_compiled;
 };

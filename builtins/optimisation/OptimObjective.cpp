@@ -1,7 +1,9 @@
 #include "builtins/optimisation/OptimObjective.h"
 
 #include "builtins/linalg/HandleArgument.h"
+#include "core/CompiledHandleBody.h"
 #include "core/EvaluationResult.h"
+#include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
 #include <QCoreApplication>
@@ -23,6 +25,7 @@ OptimObjective::OptimObjective(NVRExpressionEvaluator& ev, const QString& argume
     const ParsedFunctionHandle parsed = parseFunctionHandle(m_text);
     m_body = parsed.body;
     m_parameters = parsed.parameters;
+    m_compiled = CompiledHandleBody::of(m_parameters, m_body);
 }
 
 bool OptimObjective::run(const Eigen::VectorXd& x, EvaluationResult* r, QString* error)
@@ -34,6 +37,14 @@ bool OptimObjective::run(const Eigen::VectorXd& x, EvaluationResult* r, QString*
     }
     const int n = static_cast<int>(x.size());
     const int wanted = m_hasExtra ? 2 : 1;
+    // One scalar parameter per element of the point: the compiled body
+    // answers without binding them.
+    double value = 0.0;
+    if (m_compiled && !m_hasExtra && m_parameters.size() == n && m_compiled->run(ws, x.data(), n, &value)) {
+        ++m_evaluations;
+        *r = doubleResult(value);
+        return true;
+    }
     ParameterScope scope(ws);
     if (!m_hasExtra && n > 1 && m_parameters.size() == n) {
         for (int i = 0; i < n; ++i)

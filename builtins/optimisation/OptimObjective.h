@@ -8,7 +8,9 @@
 #include <Eigen/Dense>
 
 #include <functional>
+#include <memory>
 
+class CompiledHandleBody;
 class NVRExpressionEvaluator;
 
 // A user function of the solvers, made from the function argument's text
@@ -41,6 +43,9 @@ private:
     QString m_text;
     QString m_body;
     QStringList m_parameters;
+    // The body compiled for scalar parameters (null when it is not plain
+    // scalar arithmetic).
+    std::shared_ptr<const CompiledHandleBody> m_compiled;
     int m_rows;
     int m_cols;
     NVRMatrixDouble m_extra;

@@ -1,0 +1,148 @@
+#include "core/CompiledHandleBody.h"
+
+#include "core/LoopCompiler.h"
+#include "core/WorkspaceStore.h"
+
+#include <QHash>
+
+#include <atomic>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+std::atomic<bool> g_enabled{true};
+
+// The slot the body's value is computed into: no user name can be it.
+const QString& valueName()
+{
+    static const QString name = QStringLiteral("nvr_handle_value_");
+    return name;
+}
+
+// Names that stand for a fixed number when no variable has them.
+bool constantValue(const QString& name, double* out)
+{
+    if (name == QLatin1String("pi"))
+        *out = M_PI;
+    else if (name == QLatin1String("Inf") || name == QLatin1String("inf"))
+        *out = std::numeric_limits<double>::infinity();
+    else if (name == QLatin1String("NaN") || name == QLatin1String("nan"))
+        *out = std::numeric_limits<double>::quiet_NaN();
+    else if (name == QLatin1String("eps"))
+        *out = DBL_EPSILON;
+    else
+        return false;
+    return true;
+}
+
+bool isRealMatrix(const WorkspaceVariable& v)
+{
+    if (v.type != MatrixType || !v.value.isMatrix())
+        return false;
+    const NVRMatrixDouble& m = v.value.toMatrix();
+    // A 1 x 1 value is a scalar to the compiled program.
+    return !m.isNDArray() && m.numel() >= 2;
+}
+
+}  // namespace
+
+void CompiledHandleBody::setEnabled(bool enabled)
+{
+    g_enabled.store(enabled);
+}
+
+bool CompiledHandleBody::isEnabled()
+{
+    return g_enabled.load(std::memory_order_relaxed);
+}
+
+std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::of(const QStringList& parameters, const QString& body)
+{
+    // Handles are called on the thread of their evaluator; each thread keeps
+    // its own bodies, the ones that do not compile too.
+    thread_local QHash<QString, std::shared_ptr<const CompiledHandleBody>> cache;
+    const QString key = parameters.join(QLatin1Char(',')) + QLatin1Char('\n') + body;
+    const auto cached = cache.constFind(key);
+    if (cached != cache.constEnd())
+        return cached.value();
+    std::shared_ptr<const CompiledHandleBody> made;
+    std::shared_ptr<const LoopProgram> program =
+        LoopCompiler::compile({QStringLiteral("%1 = (%2)").arg(valueName(), body)});
+    bool usable = program && !parameters.contains(valueName());
+    // A parameter of a called name is indexed by the general way.
+    for (const QString& called : program ? program->calledNames() : QStringList())
+        usable = usable && !parameters.contains(called);
+    const int valueSlot = usable ? program->scalarSlot(valueName()) : -1;
+    if (valueSlot >= 0 && !program->scalarNames()[static_cast<size_t>(valueSlot)].logical) {
+        for (const QString& p : parameters)
+            usable = usable && program->matrixSlot(p) < 0;
+        if (usable) {
+            std::shared_ptr<CompiledHandleBody> compiled(new CompiledHandleBody);
+            compiled->m_program = program;
+            compiled->m_parameterCount = static_cast<int>(parameters.size());
+            compiled->m_valueSlot = valueSlot;
+            for (const QString& p : parameters)
+                compiled->m_parameterSlots.push_back(program->scalarSlot(p));
+            for (int k = 0; k < static_cast<int>(program->scalarNames().size()); ++k) {
+                if (k != valueSlot && !parameters.contains(program->scalarNames()[static_cast<size_t>(k)].name))
+                    compiled->m_readSlots.push_back(k);
+            }
+            made = compiled;
+        }
+    }
+    if (cache.size() >= 256)
+        cache.clear();
+    cache.insert(key, made);
+    return made;
+}
+
+bool CompiledHandleBody::bindNames(const WorkspaceStore* store, LoopProgram::State* state) const
+{
+    const auto& vars = store->variables();
+    for (const QString& name : m_program->calledNames()) {
+        if (vars.contains(name))
+            return false;
+    }
+    const std::vector<LoopProgram::Name>& scalars = m_program->scalarNames();
+    state->scalars.assign(scalars.size(), 0.0);
+    for (int slot : m_readSlots) {
+        const size_t k = static_cast<size_t>(slot);
+        const auto it = vars.constFind(scalars[k].name);
+        if (it == vars.constEnd()) {
+            if (!constantValue(scalars[k].name, &state->scalars[k]))
+                return false;
+            continue;
+        }
+        if (it.value().type != DoubleType || !it.value().value.isDouble())
+            return false;
+        state->scalars[k] = it.value().value.toDouble(0.0);
+    }
+    for (const LoopProgram::Name& n : m_program->matrixNames()) {
+        const auto it = vars.constFind(n.name);
+        if (it == vars.constEnd() || !isRealMatrix(it.value()))
+            return false;
+        state->matrices.push_back(it.value().value.toMatrix());
+    }
+    LoopProgram::bindMatrices(*state);
+    return true;
+}
+
+bool CompiledHandleBody::run(const WorkspaceStore* store, const double* args, int count, double* out) const
+{
+    if (!store || count != m_parameterCount || !isEnabled())
+        return false;
+    LoopProgram::State state;
+    if (!bindNames(store, &state))
+        return false;
+    for (int k = 0; k < count; ++k) {
+        const int slot = m_parameterSlots[static_cast<size_t>(k)];
+        if (slot >= 0)
+            state.scalars[static_cast<size_t>(slot)] = args[k];
+    }
+    if (!m_program->runPass(state))
+        return false;
+    *out = state.scalars[static_cast<size_t>(m_valueSlot)];
+    return true;
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/LoopProgram.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class WorkspaceStore;
+
+// The body of an anonymous function that is plain real scalar arithmetic
+// (what a compiled loop takes), run on real scalar arguments without binding
+// them in the workspace. The names the body reads besides its parameters are
+// read from the workspace at each call, as the general way reads them. A call
+// it cannot answer exactly as the general way (a name not a real scalar, a
+// value leaving the real numbers, a logical result) is declined, and the
+// caller runs the body the general way.
+class CompiledHandleBody {
+public:
+    // The compiled body for these parameters, shared by every handle of the
+    // same text; null when the body is not scalar arithmetic.
+    static std::shared_ptr<const CompiledHandleBody> of(const QStringList& parameters, const QString& body);
+
+    // The body's value for count arguments; false when the general way must
+    // answer (also for a count that is not the number of parameters).
+    bool run(const WorkspaceStore* store, const double* args, int count, double* out) const;
+
+    // Off, every call is declined: tests compare both ways with it.
+    static void setEnabled(bool enabled);
+    static bool isEnabled();
+
+private:
+    CompiledHandleBody() = default;
+    bool bindNames(const WorkspaceStore* store, LoopProgram::State* state) const;
+
+    std::shared_ptr<const LoopProgram> m_program;
+    int m_parameterCount = 0;
+    // Scalar slot of each parameter (-1 when the body does not read it).
+    std::vector<int> m_parameterSlots;
+    // Scalar slots read from the workspace at each call.
+    std::vector<int> m_readSlots;
+    int m_valueSlot = -1;
+};
