@@ -58,16 +58,20 @@ QString quietBody(const QList<TypedBlock>& body)
     return statements.isEmpty() ? QString() : statements.join(QStringLiteral(";\n")) + QLatin1Char(';');
 }
 
+// While a loop runs its notifications are coalesced, as the evaluator's own
+// loops do: the panel hears of each changed variable once, when the loop
+// ends, instead of on every pass.
 class LoopScope
 {
 public:
-    explicit LoopScope(int& loops) : m_loops(loops) { ++m_loops; }
+    LoopScope(int& loops, WorkspaceStore* store) : m_loops(loops), m_quiet(store) { ++m_loops; }
     ~LoopScope() { --m_loops; }
     LoopScope(const LoopScope&) = delete;
     LoopScope& operator=(const LoopScope&) = delete;
 
 private:
     int& m_loops;
+    WorkspaceStore::QuietScope m_quiet;
 };
 
 bool sameValue(const EvaluationResult& a, const EvaluationResult& b)
@@ -195,7 +199,7 @@ BlockRunner::Flow BlockRunner::runWhile(const TypedBlock& block)
 {
     const QString& head = block.heads.value(0);
     const QList<TypedBlock>& body = block.bodies.value(0);
-    LoopScope loop(m_loops);
+    LoopScope loop(m_loops, m_session.store());
     // Only plain suppressed statements make a quiet body: break, continue,
     // return and nested blocks always run below.
     QString quiet = quietBody(body);
@@ -266,7 +270,7 @@ bool BlockRunner::plainRange(const QString& head, double* start, double* step, d
 // One pass per column of the range's value; a scalar runs once.
 BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
 {
-    LoopScope loop(m_loops);
+    LoopScope loop(m_loops, m_session.store());
     double start = 0.0;
     double step = 1.0;
     double count = 0.0;

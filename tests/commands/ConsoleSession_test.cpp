@@ -574,3 +574,41 @@ TEST(ConsoleSession, ScriptsStopAtTheLineThatFailedOrReturned)
     d.session.runScript(QStringLiteral("a = 1;\nwhile nosuch\nend"), QStringLiteral("d.m"));
     EXPECT_TRUE(d.display.find(QStringLiteral("Error in d.m (line 2)"))) << d.display.all().toStdString();
 }
+
+// A typed loop tells the workspace's listeners of each variable it changed
+// once, when it ends, as the evaluator's own loops do; a variable there
+// before is reported overwritten once, and an error ends the loop with its
+// changes announced all the same.
+TEST(ConsoleSession, ALoopAnnouncesEachChangedVariableOnceWhenItEnds)
+{
+    Headless h;
+    h.type("old = 1;");
+    QStringList added;
+    QStringList changed;
+    QStringList overwritten;
+    QObject::connect(&h.store, &WorkspaceStore::variableAdded, [&](const QString& n) { added << n; });
+    QObject::connect(&h.store, &WorkspaceStore::variableChanged, [&](const QString& n) { changed << n; });
+    QObject::connect(&h.store, &WorkspaceStore::variableOverwritten, [&](const QString& n) { overwritten << n; });
+    int seenInside = -1;
+    h.display.onOutput = [&] {
+        if (seenInside < 0)
+            seenInside = static_cast<int>(added.size() + changed.size());
+    };
+    h.type("for k = 1:50, z = exist('old'); s = 'a'; old = k; end, disp(1)");
+    EXPECT_EQ(seenInside, 4) << h.display.all().toStdString();
+    added.sort();
+    EXPECT_EQ(added, (QStringList{QStringLiteral("k"), QStringLiteral("s"), QStringLiteral("z")}));
+    EXPECT_EQ(changed, QStringList{QStringLiteral("old")});
+    EXPECT_EQ(overwritten, QStringList{QStringLiteral("old")});
+    EXPECT_DOUBLE_EQ(h.value("old"), 50.0);
+    h.type("n = 0;");
+    added.clear();
+    changed.clear();
+    h.type("while n < 40, n = n + 1; q = 'b'; end");
+    EXPECT_EQ(added, QStringList{QStringLiteral("q")});
+    EXPECT_EQ(changed, QStringList{QStringLiteral("n")});
+    added.clear();
+    h.type("for k = 1:3, w = k; t = nothere; end");
+    EXPECT_EQ(added, QStringList{QStringLiteral("w")});
+    EXPECT_TRUE(h.display.hasError());
+}
