@@ -35,4 +35,14 @@ NVR_SESSION_TABLE(TypedLoops,
     // A while loop whose condition calls sqrt: the first n with sqrt(n) >= 30.
     Case{"while sqrt(n) < 30, n = n + 1; end", {"n = 0;"}, {}, {{"n", {900}}}},
     // A variable of a built-in's name is indexed, not called.
-    Case{"for k = 1:3, y = sin(k) + 1; end", {"sin = [10 20 30];"}, {}, {{"y", {31}}}});
+    Case{"for k = 1:3, y = sin(k) + 1; end", {"sin = [10 20 30];"}, {}, {{"y", {31}}}},
+    // A handle of scalar arithmetic called on every pass, its parameter never
+    // left in the workspace. s += math.cos(k/100) - k/100 for k in 1..100.
+    Case{"for k = 1:100, s = s + f(k/100); end", {"s = 0;", "f = @(t) cos(t) - t;"}, {},
+         {{"s", {33.41654840673435}}}, {}, {"t"}},
+    // A handle reads the variables it names when it is called: a changes
+    // from pass to pass (2*1 + 2*2 + 2*3).
+    Case{"for k = 1:3, a = k; s = s + g(2); end", {"s = 0;", "g = @(t) a*t;"}, {}, {{"s", {12}}}},
+    // scipy.optimize.brentq(lambda t: cos(t) - k*t, 0, 1) for k = 1, 2, 3.
+    Case{"for k = 1:3, r(k) = fzero(@(t) cos(t) - k*t, [0 1]); end", {"r = zeros(1, 3);"}, {},
+         {{"r", {0.7390851332151607, 0.45018361129487355, 0.3167508287712212}, 1, 3}}, {}, {"t"}, sessiontest::AllRoutes, 1e-9});
