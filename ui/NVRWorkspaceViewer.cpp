@@ -226,7 +226,7 @@ void NVRWorkspaceViewer::markRow(const QString& name)
 {
     m_pending.insert(name);
     if (!m_pendingTimer->isActive())
-        m_pendingTimer->start();
+        m_pendingTimer->start(0);
 }
 
 void NVRWorkspaceViewer::applyPendingRows() const
@@ -234,6 +234,13 @@ void NVRWorkspaceViewer::applyPendingRows() const
     if (m_pending.isEmpty())
         return;
     auto* self = const_cast<NVRWorkspaceViewer*>(this);
+    // A quiet store is mid-update (a solver's parameters bound in place,
+    // put back before the update ends): what it holds now is not what the
+    // user has, and a value put back is not announced again. The rows wait.
+    if (m_store && m_store->isQuiet()) {
+        self->m_pendingTimer->start(kQuietRetryMs);
+        return;
+    }
     const QSet<QString> names = std::exchange(m_pending, {});
     self->m_pendingTimer->stop();
     for (const QString& name : names)

@@ -120,5 +120,7 @@ private:
     // Names written since the rows were last brought up to date; the view is
     // a cache of the store, so reading it may fill it.
     mutable QSet<QString> m_pending;
+    // How often rows marked during a quiet update look again.
+    static constexpr int kQuietRetryMs = 50;
     QTimer* m_pendingTimer = nullptr;
 };

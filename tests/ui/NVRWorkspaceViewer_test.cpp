@@ -347,3 +347,29 @@ TEST(WorkspacePanel, RowsFollowManyWritesOnceTheyAreShown)
     EXPECT_EQ(tree->topLevelItemCount(), 0);
     EXPECT_EQ(w.infoText(), QStringLiteral("Workspace is empty"));
 }
+
+// A solver binds its parameters in place under a quiet update and puts the
+// workspace back before the update ends, announcing nothing; a row marked
+// before the solve must not take the value bound in between, even when the
+// event loop runs inside the solve (a Ctrl+C poll does).
+TEST(WorkspacePanel, RowsWaitOutAQuietUpdate)
+{
+    GlobalDisplayFormat::reset();
+    WorkspaceStore store;
+    NVRWorkspaceViewer w(&store);
+    store.addStringVariable(QStringLiteral("t"), QStringLiteral("abc"));  // marked, not yet shown
+    {
+        WorkspaceStore::QuietScope quiet(&store);
+        const WorkspaceStore::Snapshot before = store.snapshot();
+        store.addScalarVariable(QStringLiteral("t"), 0.25);
+        store.addScalarVariable(QStringLiteral("y"), 1.0);
+        QCoreApplication::processEvents();
+        store.restoreSnapshot(before);
+    }
+    QTreeWidgetItem* row = w.itemFor(QStringLiteral("t"));
+    ASSERT_TRUE(row);
+    EXPECT_EQ(w.itemFor(QStringLiteral("y")), nullptr);
+    EXPECT_EQ(w.tree()->topLevelItemCount(), 1);
+    EXPECT_EQ(row->text(1), NVRWorkspaceViewer::typeText(2));
+    EXPECT_EQ(row->text(3), QStringLiteral("\"abc\""));
+}
