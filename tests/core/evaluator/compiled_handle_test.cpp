@@ -7,6 +7,7 @@
 #include "core/CompiledHandleBody.h"
 #include "core/FunctionHandle.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -52,7 +53,12 @@ void expectSame(const EvaluationResult& a, const EvaluationResult& b)
     if (a.value.metaType().id() == QMetaType::Double && b.value.metaType().id() == QMetaType::Double) {
         const double x = a.value.toDouble();
         const double y = b.value.toDouble();
-        EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0) << x << " vs " << y;
+        // A NaN's sign bit is whatever the processor's operation left (Inf*0
+        // gives the negative one), never shown; any NaN answers as NaN.
+        if (std::isnan(x) || std::isnan(y))
+            EXPECT_TRUE(std::isnan(x) && std::isnan(y)) << x << " vs " << y;
+        else
+            EXPECT_EQ(std::memcmp(&x, &y, sizeof x), 0) << x << " vs " << y;
     } else {
         EXPECT_EQ(a.value.toString(), b.value.toString());
     }
