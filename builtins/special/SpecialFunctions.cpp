@@ -1,6 +1,7 @@
 #include "builtins/special/SpecialFunctions.h"
 
 #include "builtins/special/HighOrderBessel.h"
+#include "builtins/special/InverseErrorFunction.h"
 
 #include <cmath>
 #include <limits>
@@ -11,7 +12,6 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kPi = 3.141592653589793238462643383279502884;
-constexpr double kTwoOverSqrtPi = 1.128379167095512573896158903121545172;
 
 bool isInteger(double v)
 {
@@ -159,79 +159,14 @@ double SpecialFunctions::gammaln(double x)
     return std::lgamma(x);
 }
 
-// Giles' single-precision approximation: a start good to about 1e-7.
-double SpecialFunctions::erfinvGuess(double x)
-{
-    const double w0 = -std::log((1.0 - x) * (1.0 + x));
-    double p = 0.0;
-    if (w0 < 5.0) {
-        const double w = w0 - 2.5;
-        p = 2.81022636e-08;
-        for (double c : {3.43273939e-07, -3.5233877e-06, -4.39150654e-06, 0.00021858087, -0.00125372503,
-                         -0.00417768164, 0.246640727, 1.50140941})
-            p = c + p * w;
-    } else {
-        const double w = std::sqrt(w0) - 3.0;
-        p = -0.000200214257;
-        for (double c : {0.000100950558, 0.00134934322, -0.00367342844, 0.00573950773, -0.0076224613,
-                         0.00943887047, 1.00167406, 2.83297682})
-            p = c + p * w;
-    }
-    return p * x;
-}
-
 double SpecialFunctions::erfinv(double x)
 {
-    if (std::isnan(x) || x < -1.0 || x > 1.0)
-        return kNaN;
-    if (x < 0.0)
-        return -erfinv(-x);
-    if (x > 0.5)
-        return erfcinv(1.0 - x);  // 1 - x is exact here
-    if (x == 0.0)
-        return x;
-    // Halley steps on erf(z) = x; erf' = 2/sqrt(pi) e^(-z^2), erf'' = -2z erf'.
-    double z = erfinvGuess(x);
-    for (int step = 0; step < 3; ++step) {
-        const double f = std::erf(z) - x;
-        const double d = kTwoOverSqrtPi * std::exp(-z * z);
-        z -= f / (d + z * f);
-    }
-    return z;
+    return InverseErrorFunction::erfinv(x);
 }
 
 double SpecialFunctions::erfcinv(double y)
 {
-    if (std::isnan(y) || y < 0.0 || y > 2.0)
-        return kNaN;
-    if (y == 0.0)
-        return kInf;
-    if (y == 2.0)
-        return -kInf;
-    if (y > 1.0)
-        return -erfcinv(2.0 - y);  // 2 - y is exact here
-    if (y > 0.5)
-        return erfinv(1.0 - y);
-    // Halley steps on erfc(z) = y; erfc' = -2/sqrt(pi) e^(-z^2).
-    const double x = 1.0 - y;
-    double z = x < 1.0 ? erfinvGuess(x) : erfinvGuess(1.0 - 1e-16);
-    if (y < 1e-16) {
-        // The start from 1 - y saturates; the tail's leading term does not.
-        const double t = -std::log(y * std::sqrt(kPi));
-        z = std::sqrt(t - 0.5 * std::log(t));
-    }
-    for (int step = 0; step < 60; ++step) {
-        const double e = std::erfc(z);
-        const double d = kTwoOverSqrtPi * std::exp(-z * z);
-        if (!(d > 0.0))
-            break;
-        const double g = (e - y) / d;
-        const double dz = g / (1.0 - z * g);
-        z += dz;
-        if (std::fabs(dz) <= 1e-16 * std::fabs(z))
-            break;
-    }
-    return z;
+    return InverseErrorFunction::erfcinv(y);
 }
 
 double SpecialFunctions::beta(double a, double b)

@@ -16,7 +16,4 @@ public:
     static double bessely(double nu, double x);
     static double besseli(double nu, double x);
     static double besselk(double nu, double x);
-
-private:
-    static double erfinvGuess(double x);
 };

@@ -2,8 +2,11 @@
 
 #include "builtins/special/SpecialFunctions.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <vector>
 
 // Expected values from scipy.special (gamma, gammaln, erf, erfc, erfinv,
 // erfcinv, beta, jv, yv, iv, kv) under /usr/bin/python3. scipy answers
@@ -133,6 +136,168 @@ TEST(SpecialFunctionHighOrders, AgreeWithScipyOnBothSidesOfTheTurningPoint)
             else
                 EXPECT_NEAR(got, want, 1e-8 * std::fabs(want));
         }
+    }
+}
+
+// erfcinv and erfinv against the exact values (mpmath at enough digits,
+// which scipy's agree with to within 2 ulps except below 1e-308, where
+// scipy's erfcinv loses digits): across the central form, both tails,
+// the points where the forms meet and their neighbours, and subnormals.
+TEST(InverseErrorFunctions, WithinFourUlpsOfTheExactValue)
+{
+    struct Row {
+        double in;
+        double exact;
+    };
+    const Row erfcinvRows[] = {
+        {5e-324, 27.21329321081295},
+        {1e-320, 27.073153719853043},
+        {8.7494e-320, 27.033093309765253},
+        {2.2250738585072014e-308, 26.54325845425098},
+        {4.450147717014404e-308, 26.530207562276377},
+        {1e-300, 26.209469960516124},
+        {1e-200, 21.37478304902626},
+        {1e-100, 15.065574702592645},
+        {1e-50, 10.592090169527365},
+        {1e-20, 6.601580622355143},
+        {1e-16, 5.8723700904539635},
+        {1.1102230246251565e-16, 5.8635847487551676},
+        {1e-10, 4.572824967389486},
+        {1e-05, 3.123413274340875},
+        {0.001, 2.3267537655135246},
+        {2.777588772992804e-11, 4.707849521913033},
+        {2.7775887729928042e-11, 4.707849521913033},
+        {2.7775887729928045e-11, 4.707849521913033},
+        {0.01, 1.8213863677184496},
+        {0.05, 1.385903824349678},
+        {0.1, 1.163087153676674},
+        {0.14999999999999997, 1.0179024648320276},
+        {0.15, 1.0179024648320276},
+        {0.15000000000000002, 1.0179024648320276},
+        {0.2, 0.9061938024368232},
+        {0.3, 0.7328690779592169},
+        {0.4999999999999999, 0.47693627620447},
+        {0.5, 0.4769362762044699},
+        {0.7, 0.2724627147267544},
+        {0.9, 0.08885599049425767},
+        {0.99, 0.008862501280950607},
+        {0.9999999999999999, 9.839095376804142e-17},
+        {1.0, 0.0},
+        {1.0000000000000002, -1.9678190753608283e-16},
+        {1.000001, -8.862269253800831e-07},
+        {1.1, -0.08885599049425777},
+        {1.3, -0.2724627147267544},
+        {1.5, -0.4769362762044699},
+        {1.7, -0.7328690779592167},
+        {1.8499999999999999, -1.0179024648320274},
+        {1.85, -1.0179024648320278},
+        {1.8500000000000003, -1.0179024648320285},
+        {1.9, -1.1630871536766738},
+        {1.99, -1.8213863677184494},
+        {1.999, -2.3267537655135464},
+        {1.99999, -3.1234132743398733},
+        {1.9999999999, -4.572824958544925},
+        {1.9999999999999998, -5.805018683193453},
+        {1.9999999999999998, -5.805018683193453},
+    };
+    const Row erfinvRows[] = {
+        {-0.9999999999999999, -5.8635847487551676},
+        {-0.99999, -3.123413274341571},
+        {-0.9, -1.1630871536766743},
+        {-0.85, -1.0179024648320276},
+        {-0.5, -0.4769362762044699},
+        {-1e-05, -8.862269254759594e-06},
+        {-5e-324, -5e-324},
+        {5e-324, 5e-324},
+        {1e-310, 8.8622692545277e-311},
+        {1e-200, 8.86226925452758e-201},
+        {9.313225746154785e-10, 8.253631419062224e-10},
+        {1e-08, 8.86226925452758e-09},
+        {0.001, 0.0008862271574665521},
+        {0.1, 0.08885599049425769},
+        {0.3, 0.2724627147267543},
+        {0.5, 0.4769362762044699},
+        {0.7, 0.7328690779592167},
+        {0.8, 0.9061938024368233},
+        {0.8499999999999999, 1.0179024648320274},
+        {0.85, 1.0179024648320276},
+        {0.8500000000000001, 1.0179024648320278},
+        {0.9, 1.1630871536766743},
+        {0.95, 1.3859038243496777},
+        {0.99, 1.8213863677184494},
+        {0.999, 2.3267537655135246},
+        {0.999999, 3.458910737275499},
+        {0.9999999999, 4.572824958544925},
+        {0.9999999999990905, 5.05125408524939},
+        {0.9999999999999998, 5.805018683193453},
+        {0.9999999999999999, 5.8635847487551676},
+    };
+    auto check = [](const char* name, double (*f)(double), const Row& r) {
+        SCOPED_TRACE(std::string(name) + "(" + std::to_string(r.in) + ")");
+        const double got = f(r.in);
+        EXPECT_LE(std::fabs(got - r.exact), 4.0 * std::numeric_limits<double>::epsilon() * std::fabs(r.exact))
+            << got << " vs " << r.exact;
+        EXPECT_EQ(std::signbit(got), std::signbit(r.exact));
+    };
+    for (const Row& r : erfcinvRows)
+        check("erfcinv", SpecialFunctions::erfcinv, r);
+    for (const Row& r : erfinvRows)
+        check("erfinv", SpecialFunctions::erfinv, r);
+}
+
+TEST(InverseErrorFunctions, EndsAndOutsideTheDomain)
+{
+    EXPECT_EQ(SpecialFunctions::erfcinv(0.0), kInf);
+    EXPECT_EQ(SpecialFunctions::erfcinv(-0.0), kInf);
+    EXPECT_EQ(SpecialFunctions::erfcinv(2.0), -kInf);
+    EXPECT_EQ(SpecialFunctions::erfcinv(1.0), 0.0);
+    EXPECT_FALSE(std::signbit(SpecialFunctions::erfcinv(1.0)));
+    EXPECT_EQ(SpecialFunctions::erfinv(1.0), kInf);
+    EXPECT_EQ(SpecialFunctions::erfinv(-1.0), -kInf);
+    EXPECT_EQ(SpecialFunctions::erfinv(0.0), 0.0);
+    EXPECT_FALSE(std::signbit(SpecialFunctions::erfinv(0.0)));
+    EXPECT_TRUE(std::signbit(SpecialFunctions::erfinv(-0.0)));
+    for (double v : {kNaN, -kInf, kInf, -1e-300, -1.0, 2.0 + 4e-16, 3.0}) {
+        SCOPED_TRACE(v);
+        EXPECT_TRUE(std::isnan(SpecialFunctions::erfcinv(v)));
+    }
+    for (double v : {kNaN, -kInf, kInf, 1.0 + 2e-16, -1.0 - 2e-16, 2.0, -5.0}) {
+        SCOPED_TRACE(v);
+        EXPECT_TRUE(std::isnan(SpecialFunctions::erfinv(v)));
+    }
+}
+
+// Over a grid of the whole domain, each answer taken back through erfc
+// (erf) gives its argument within what a few ulps of the answer move it,
+// and the answers never rise (erfcinv) or fall (erfinv) along the grid,
+// also across the points where the forms meet.
+TEST(InverseErrorFunctions, RoundTripAndMonotoneOverAGrid)
+{
+    const double eps = std::numeric_limits<double>::epsilon();
+    std::vector<double> ys;
+    for (int k = 1; k < 20000; ++k)
+        ys.push_back(k / 10000.0);
+    for (double e = -300.0; e < -1.0; e += 0.25) {
+        ys.push_back(std::pow(10.0, e));
+        ys.push_back(2.0 - std::pow(10.0, std::max(e, -15.5)));
+    }
+    for (double edge : {0.15, 1.85, 1.0, 2.0 * std::exp(-25.0), 2.0 - 2.0 * std::exp(-25.0)})
+        for (double y = edge, k = 0; k < 8; ++k, y = std::nextafter(y, 0.0))
+            ys.push_back(y), ys.push_back(std::nextafter(edge + (edge - y), 3.0));
+    std::sort(ys.begin(), ys.end());
+    double previous = kInf;
+    for (double y : ys) {
+        SCOPED_TRACE("erfcinv(" + std::to_string(y) + ")");
+        const double z = SpecialFunctions::erfcinv(y);
+        EXPECT_LE(z, previous);
+        previous = z;
+        // erfc moves by about 2z^2 + 1 times the relative change of z.
+        const double moved = (2.0 * z * z + 1.0) * 4.0 * eps * y + 4.0 * eps * y;
+        if (y >= 1e-300)
+            EXPECT_NEAR(std::erfc(z), y, moved);
+        const double x = 1.0 - y;
+        if (y >= 0.5 && y <= 1.5)
+            EXPECT_NEAR(std::erf(SpecialFunctions::erfinv(x)), x, 8.0 * eps * std::fabs(x) + 1e-300);
     }
 }
 

@@ -191,7 +191,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // and 61 columns.
                       LongLine{"x = rand(1, 10000000); z = polyfit(x, x, 60);", "z"},
                       // Special functions over the cores.
-                      LongLine{"z = erfcinv(rand(8000));", "z"},
+                      // (erfcinv of one operand of 64 million ends in a
+                      // fraction of a second now: many in a row.)
+                      LongLine{"x = rand(4000); for k = 1:100000, z = erfcinv(x); end"},
                       LongLine{"z = beta(rand(8000), rand(8000));", "z"},
                       // A text of digits as a size, or as a number: Qt's
                       // reader walks it all in one call, left to end apart.
