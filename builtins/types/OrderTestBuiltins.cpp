@@ -15,6 +15,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 using Result = OrderTestBuiltins::Result;
 using Args = OrderTestBuiltins::Args;
@@ -56,7 +59,7 @@ __m128d outOfOrderPairs(__m128d previous, __m128d next)
 // pairs at a time in SSE2 (part of every x86-64): the compiler does not
 // vectorise a verdict gathered from comparisons of doubles.
 template <bool descending>
-bool adjacentInOrder(const double* line, long long begin, long long end)
+bool adjacentInOrderExactly(const double* line, long long begin, long long end)
 {
     long long k = begin;
     bool broken = false;
@@ -71,9 +74,49 @@ bool adjacentInOrder(const double* line, long long begin, long long end)
     return !broken;
 }
 
+#if defined(__x86_64__) && defined(__GNUC__)
+// True when no pair of the block is out of order and no element is NaN,
+// four pairs a step for processors with AVX2 (the build targets SSE2):
+// one comparison a step, !(next >= previous) ascending, which also holds
+// for a NaN on either side; false says only that the exact test must look.
+template <bool descending>
+__attribute__((target("avx2"))) bool adjacentSurelyInOrder(const double* line, long long begin, long long end)
+{
+    long long k = begin;
+    __m256d seen = _mm256_setzero_pd();
+    __m256d seenToo = _mm256_setzero_pd();
+    for (; k + 8 <= end; k += 8) {
+        const __m256d p0 = _mm256_loadu_pd(line + k - 1);
+        const __m256d n0 = _mm256_loadu_pd(line + k);
+        const __m256d p1 = _mm256_loadu_pd(line + k + 3);
+        const __m256d n1 = _mm256_loadu_pd(line + k + 4);
+        seen = _mm256_or_pd(seen, descending ? _mm256_cmp_pd(p0, n0, _CMP_NGE_UQ) : _mm256_cmp_pd(n0, p0, _CMP_NGE_UQ));
+        seenToo = _mm256_or_pd(seenToo, descending ? _mm256_cmp_pd(p1, n1, _CMP_NGE_UQ) : _mm256_cmp_pd(n1, p1, _CMP_NGE_UQ));
+    }
+    bool broken = _mm256_movemask_pd(_mm256_or_pd(seen, seenToo)) != 0;
+    for (; k < end; ++k)
+        broken = broken || !(descending ? line[k - 1] >= line[k] : line[k] >= line[k - 1]);
+    return !broken;
+}
+#define NUVREL_WIDE_ORDER_TEST 1
+#endif
+
+template <bool descending>
+bool adjacentInOrder(const double* line, long long begin, long long end)
+{
+#if defined(NUVREL_WIDE_ORDER_TEST)
+    static const bool wide = __builtin_cpu_supports("avx2");
+    if (wide && adjacentSurelyInOrder<descending>(line, begin, end))
+        return true;
+#endif
+    return adjacentInOrderExactly<descending>(line, begin, end);
+}
+
 constexpr long long kBlock = 1 << 12;
-// Pairs from which a line of adjacent elements is scanned over the cores.
-constexpr long long kInParallelFrom = 1 << 18;
+// Pairs from which a line of adjacent elements is scanned over the cores:
+// one core reads a line that fits the processor's cache (32 MB) sooner
+// than waking the others takes, and leaves at the first pair out of order.
+constexpr long long kInParallelFrom = 1 << 22;
 
 // A long line of adjacent elements over the cores, Ctrl+C polled between
 // blocks; once a pair is out of order no block looks further.

@@ -76,32 +76,73 @@ TEST_F(OrderAndEquality, SortednessOfGeneratedShortOperands)
     }
 }
 
-// One pair out of order wherever it stands in a long operand (scanned over
-// the cores): at the edges of the blocks (4096 pairs) and of the
-// two-element steps.
+// One pair out of order wherever it stands in a long operand, one read
+// by one core block by block and one scanned over the cores: at the edges
+// of the blocks (4096 pairs) and of the steps.
 TEST_F(OrderAndEquality, OneBreakAnywhereInALongOperand)
 {
-    const std::size_t n = (1u << 19) + 7;
-    std::vector<double> xs(n);
-    for (std::size_t k = 0; k < n; ++k)
-        xs[k] = double(k);
-    put("v", xs);
-    EXPECT_TRUE(answer("issorted(v)"));
-    for (std::size_t at : {std::size_t(1), std::size_t(2), std::size_t(4095), std::size_t(4096), std::size_t(4097),
-                           std::size_t(8192), std::size_t(8193), std::size_t(1u << 18), n / 2 + 1, n - 2, n - 1}) {
-        std::vector<double> broken = xs;
-        broken[at] = broken[at - 1] - 0.5;
-        put("v", broken);
-        EXPECT_FALSE(answer("issorted(v)")) << at;
-        // NaN ends an ascending order and may only follow NaN descending.
-        std::vector<double> nan = xs;
-        nan[at] = kNaN;
-        put("v", nan);
-        EXPECT_EQ(answer("issorted(v)"), sortedByDefinition(nan, false)) << at;
+    for (const std::size_t n : {(std::size_t(1) << 19) + 7, (std::size_t(1) << 22) + 7}) {
+        std::vector<double> xs(n);
+        for (std::size_t k = 0; k < n; ++k)
+            xs[k] = double(k);
         std::vector<double> down(xs.rbegin(), xs.rend());
-        down[at] = kNaN;
-        put("v", down);
-        EXPECT_EQ(answer("issorted(v, 'descend')"), sortedByDefinition(down, true)) << at;
+        put("v", xs);
+        EXPECT_TRUE(answer("issorted(v)"));
+        const bool overTheCores = n > (std::size_t(1) << 22);
+        for (std::size_t at : {std::size_t(1), std::size_t(2), std::size_t(4095), std::size_t(4096), std::size_t(4097),
+                               std::size_t(8192), std::size_t(8193), std::size_t(1u << 18), n / 2 + 1, n - 2, n - 1}) {
+            if (overTheCores && at != 1 && at != 4096 && at != 4097 && at != n / 2 + 1 && at != n - 1)
+                continue;
+            const std::string shown = std::to_string(at) + " of " + std::to_string(n);
+            const double kept = xs[at];
+            xs[at] = xs[at - 1] - 0.5;
+            put("v", xs);
+            EXPECT_FALSE(answer("issorted(v)")) << shown;
+            // NaN ends an ascending order and may only follow NaN descending.
+            xs[at] = kNaN;
+            put("v", xs);
+            EXPECT_EQ(answer("issorted(v)"), at == n - 1) << shown;
+            xs[at] = kept;
+            const double keptDown = down[at];
+            down[at] = kNaN;
+            put("v", down);
+            EXPECT_FALSE(answer("issorted(v, 'descend')")) << shown;
+            down[at] = keptDown;
+        }
+    }
+}
+
+// Sorted operands of every length up to past two eight-pair steps with
+// one element changed anywhere: made smaller, larger, NaN, -0 for +0, or
+// an infinity; ascending and descending, as a row and as a column, with
+// the dimension given and not.
+TEST_F(OrderAndEquality, OneChangeAnywhereInShortSortedOperands)
+{
+    for (int n = 0; n <= 41; ++n) {
+        std::vector<double> up(static_cast<std::size_t>(n));
+        for (int k = 0; k < n; ++k)
+            up[std::size_t(k)] = k - 20.0;
+        for (int at = -1; at < n; ++at) {
+            for (double changed : {-100.0, 100.0, kNaN, -0.0, kInf, -kInf, 0.5}) {
+                for (bool descending : {false, true}) {
+                    std::vector<double> xs = up;
+                    if (descending)
+                        std::reverse(xs.begin(), xs.end());
+                    if (at >= 0)
+                        xs[std::size_t(at)] = changed == 0.5 ? xs[std::size_t(at)] + 0.5 : changed;
+                    const bool want = sortedByDefinition(xs, descending);
+                    const std::string shown = std::to_string(n) + " changed at " + std::to_string(at) + " to "
+                                              + std::to_string(changed) + (descending ? " descending" : "");
+                    const char* line = descending ? "issorted(v, 'descend')" : "issorted(v)";
+                    const char* along = descending ? "issorted(v, 1, 'descend')" : "issorted(v, 1)";
+                    put("v", xs);
+                    EXPECT_EQ(answer(line), want) << shown;
+                    put("v", xs, true);
+                    EXPECT_EQ(answer(line), want) << shown << " column";
+                    EXPECT_EQ(answer(along), want) << shown << " column along 1";
+                }
+            }
+        }
     }
 }
 
