@@ -1,14 +1,12 @@
 #include "core/CompiledHandleBody.h"
 
+#include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
 #include "core/WorkspaceStore.h"
 
 #include <QHash>
 
 #include <atomic>
-#include <cfloat>
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -19,31 +17,6 @@ const QString& valueName()
 {
     static const QString name = QStringLiteral("nvr_handle_value_");
     return name;
-}
-
-// Names that stand for a fixed number when no variable has them.
-bool constantValue(const QString& name, double* out)
-{
-    if (name == QLatin1String("pi"))
-        *out = M_PI;
-    else if (name == QLatin1String("Inf") || name == QLatin1String("inf"))
-        *out = std::numeric_limits<double>::infinity();
-    else if (name == QLatin1String("NaN") || name == QLatin1String("nan"))
-        *out = std::numeric_limits<double>::quiet_NaN();
-    else if (name == QLatin1String("eps"))
-        *out = DBL_EPSILON;
-    else
-        return false;
-    return true;
-}
-
-bool isRealMatrix(const WorkspaceVariable& v)
-{
-    if (v.type != MatrixType || !v.value.isMatrix())
-        return false;
-    const NVRMatrixDouble& m = v.value.toMatrix();
-    // A 1 x 1 value is a scalar to the compiled program.
-    return !m.isNDArray() && m.numel() >= 2;
 }
 
 }  // namespace
@@ -70,7 +43,9 @@ std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::of(const QStringLi
     std::shared_ptr<const CompiledHandleBody> made;
     std::shared_ptr<const LoopProgram> program =
         LoopCompiler::compile({QStringLiteral("%1 = (%2)").arg(valueName(), body)});
-    bool usable = program && !parameters.contains(valueName());
+    // A question about names asks the workspace of the call, which is the
+    // general way's to know.
+    bool usable = program && !program->hasQueries() && !parameters.contains(valueName());
     // A parameter of a called name is indexed by the general way.
     for (const QString& called : program ? program->calledNames() : QStringList())
         usable = usable && !parameters.contains(called);
@@ -111,7 +86,7 @@ bool CompiledHandleBody::bindNames(const WorkspaceStore* store, LoopProgram::Sta
         const size_t k = static_cast<size_t>(slot);
         const auto it = vars.constFind(scalars[k].name);
         if (it == vars.constEnd()) {
-            if (!constantValue(scalars[k].name, &state->scalars[k]))
+            if (!LoopBinding::constantValue(scalars[k].name, &state->scalars[k]))
                 return false;
             continue;
         }
@@ -121,7 +96,7 @@ bool CompiledHandleBody::bindNames(const WorkspaceStore* store, LoopProgram::Sta
     }
     for (const LoopProgram::Name& n : m_program->matrixNames()) {
         const auto it = vars.constFind(n.name);
-        if (it == vars.constEnd() || !isRealMatrix(it.value()))
+        if (it == vars.constEnd() || !LoopBinding::isRealMatrix(it.value()))
             return false;
         state->matrices.push_back(it.value().value.toMatrix());
     }

@@ -4,6 +4,7 @@
 // passes work on local values that go back to the workspace at the end.
 #include "core/CompiledLoopRunner.h"
 
+#include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/StatementSplitter.h"
@@ -13,28 +14,9 @@
 
 namespace {
 
-// Names that stand for a fixed number when no variable has them; their
-// value is taken from the general evaluator so both ways agree.
-bool isConstantName(const QString& name)
-{
-    static const QStringList names = {QStringLiteral("pi"),  QStringLiteral("Inf"),
-                                      QStringLiteral("inf"), QStringLiteral("NaN"),
-                                      QStringLiteral("nan"), QStringLiteral("eps")};
-    return names.contains(name);
-}
-
 bool isRealScalar(const WorkspaceVariable& v)
 {
     return v.type == DoubleType && v.value.isDouble();
-}
-
-bool isRealMatrix(const WorkspaceVariable& v)
-{
-    if (v.type != MatrixType || !v.value.isMatrix())
-        return false;
-    const NVRMatrixDouble& m = v.value.toMatrix();
-    // A 1 x 1 result of an element assignment is stored as a scalar.
-    return !m.isNDArray() && m.numel() >= 2;
 }
 
 }  // namespace
@@ -64,6 +46,12 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
         if (name == variable || vars.contains(name))
             return false;
     }
+    // The general way stores the loop variable before each pass; the
+    // compiled passes only at the end.
+    if (program.queriedNames().contains(variable))
+        return false;
+    state->store = m_ev.workspace();
+    state->values.assign(program.valueNames().size(), EvaluationResult());
     state->scalars.assign(program.scalarNames().size(), 0.0);
     for (size_t k = 0; k < program.scalarNames().size(); ++k) {
         const LoopProgram::Name& n = program.scalarNames()[k];
@@ -76,17 +64,13 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
             state->scalars[k] = it.value().value.toDouble(0.0);
             continue;
         }
-        if (n.assigned || !isConstantName(n.name))
+        if (n.assigned || !LoopBinding::constantValue(n.name, &state->scalars[k]))
             return false;
-        const EvaluationResult r = m_ev.evaluate(n.name);
-        if (r.status != Success || r.valueType != DoubleType || !r.value.canConvert<double>())
-            return false;
-        state->scalars[k] = r.value.toDouble();
     }
     state->matrices.clear();
     for (const LoopProgram::Name& n : program.matrixNames()) {
         auto it = vars.constFind(n.name);
-        if (n.name == variable || it == vars.constEnd() || !isRealMatrix(it.value()))
+        if (n.name == variable || it == vars.constEnd() || !LoopBinding::isRealMatrix(it.value()))
             return false;
         state->matrices.push_back(it.value().value.toMatrix());
     }
@@ -104,6 +88,17 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
             m_ev.workspace()->addVariable(n.name, BoolType, NvrValue(state->scalars[k] != 0.0), QString());
         else
             m_ev.workspace()->addVariable(n.name, DoubleType, NvrValue(state->scalars[k]), QString());
+    }
+    // As an assignment stores the value of a call.
+    for (size_t k = 0; k < program.valueNames().size(); ++k) {
+        EvaluationResult& r = state->values[k];
+        const QString& name = program.valueNames()[k].name;
+        if (r.status != Success || name == skip)
+            continue;
+        if (!r.nvrValue.isNull())
+            m_ev.workspace()->addVariable(name, r.valueType, std::move(r.nvrValue), QString());
+        else
+            m_ev.workspace()->setVariable(name, r.valueType, r.value, QString());
     }
     for (size_t k = 0; k < program.matrixNames().size(); ++k) {
         if (state->matrixChanged[k])

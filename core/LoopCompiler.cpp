@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 using Op = LoopProgram::Op;
 
 namespace {
@@ -41,15 +43,34 @@ std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QStringList& stat
         if (!compiler.statement(s))
             return nullptr;
     }
-    if (program->isEmpty())
+    if (program->isEmpty() || !compiler.checkNames())
         return nullptr;
+    return program;
+}
+
+bool LoopCompiler::checkNames() const
+{
+    const LoopProgram& p = m_program;
+    const auto named = [](const std::vector<LoopProgram::Name>& names, const QString& name, bool assigned) {
+        return std::any_of(names.begin(), names.end(), [&](const LoopProgram::Name& n) {
+            return n.name == name && (n.assigned || !assigned);
+        });
+    };
     // A name both called and used as a variable means one or the other pass
     // by pass: the general way decides.
-    for (const QString& name : program->calledNames()) {
-        if (program->scalarSlot(name) >= 0 || program->matrixSlot(name) >= 0)
-            return nullptr;
+    for (const QString& name : p.calledNames()) {
+        if (named(p.scalarNames(), name, false) || named(p.matrixNames(), name, false)
+            || named(p.valueNames(), name, false))
+            return false;
     }
-    return program;
+    // A question about a name the body assigns has an answer that changes
+    // within the pass; the compiled pass stores only at the end.
+    for (const QString& name : p.queriedNames()) {
+        if (named(p.scalarNames(), name, true) || named(p.matrixNames(), name, true)
+            || named(p.valueNames(), name, true))
+            return false;
+    }
+    return true;
 }
 
 namespace {
@@ -88,6 +109,12 @@ bool LoopCompiler::statement(const QString& text)
     }
     if (!accept("="))
         return false;
+    if (!matrix && peek().kind == Token::Name && m_tokens[m_pos + 1].kind == Token::Operator
+        && m_tokens[m_pos + 1].text == QLatin1String("(")) {
+        LoopFunctions::Function f;
+        if (LoopFunctions::find(peek().text, &f) && f.value)
+            return valueStatement(target);
+    }
     s.expression = orOr();
     if (s.expression < 0 || peek().kind != Token::Stop)
         return false;
@@ -101,6 +128,25 @@ bool LoopCompiler::statement(const QString& text)
     }
     m_program.markAssigned(s.target, matrix);
     m_program.addStatement(s);
+    return true;
+}
+
+// `target = f(numbers)` of a built-in whose value is no real scalar: the
+// whole statement is the call.
+bool LoopCompiler::valueStatement(const QString& target)
+{
+    const QString name = peek().text;
+    LoopFunctions::Function f;
+    LoopFunctions::find(name, &f);
+    m_pos += 2;
+    std::vector<int> args;
+    if (!arguments(&args) || peek().kind != Token::Stop)
+        return false;
+    const int count = static_cast<int>(args.size());
+    const int slot = m_program.valueSlotFor(target);
+    if (count < f.valueLeast || count > f.valueMost || slot < 0)
+        return false;
+    m_program.addValueStatement(slot, m_program.addFunction(name, f), m_program.addArguments(args), count);
     return true;
 }
 
@@ -118,6 +164,14 @@ bool LoopCompiler::tokenize(const QString& text)
         }
         if (isDigit(c) || (c == u'.' && i + 1 < n && isDigit(text.at(i + 1)))) {
             if (!readNumber(text, &i))
+                return false;
+            continue;
+        }
+        // A quote opening an argument starts a text; elsewhere it transposes.
+        const bool argumentStart = !m_tokens.empty() && m_tokens.back().kind == Token::Operator
+            && (m_tokens.back().text == QLatin1String("(") || m_tokens.back().text == QLatin1String(","));
+        if (c == u'\'' && argumentStart) {
+            if (!readText(text, &i))
                 return false;
             continue;
         }
@@ -190,6 +244,28 @@ bool LoopCompiler::readNumber(const QString& text, int* pos)
     m_tokens.push_back(t);
     *pos = i;
     return true;
+}
+
+// A quoted text; a doubled quote stands for one.
+bool LoopCompiler::readText(const QString& text, int* pos)
+{
+    Token t;
+    t.kind = Token::Text;
+    for (int i = *pos + 1; i < text.size(); ++i) {
+        if (text.at(i) != u'\'') {
+            t.text += text.at(i);
+            continue;
+        }
+        if (i + 1 < text.size() && text.at(i + 1) == u'\'') {
+            t.text += u'\'';
+            ++i;
+            continue;
+        }
+        m_tokens.push_back(t);
+        *pos = i + 1;
+        return true;
+    }
+    return false;
 }
 
 bool LoopCompiler::isOperator(const char* op) const
@@ -372,25 +448,70 @@ int LoopCompiler::nameReference(const QString& name)
     return m_program.addNode(n);
 }
 
-// The arguments of a call after its opening parenthesis: as many as the
-// function takes, each a scalar expression.
+// A call after its opening parenthesis: as many scalar expressions as the
+// function takes, or the literal texts of a question about names.
 int LoopCompiler::functionCall(const QString& name, const LoopFunctions::Function& function)
 {
-    if (++m_depth > kMaxDepth)
+    if (peek().kind == Token::Text)
+        return question(name, function);
+    std::vector<int> args;
+    if (!arguments(&args))
         return -1;
-    m_end.push_back({-1, 0, 0});
+    const int count = static_cast<int>(args.size());
     LoopProgram::Node n;
     n.op = Op::Call;
-    n.a = orOr();
-    const bool second = n.a >= 0 && accept(",");
-    if (second)
-        n.b = orOr();
+    if (count == 1 && function.one) {
+        n.a = args[0];
+    } else if (count == 2 && function.two) {
+        n.a = args[0];
+        n.b = args[1];
+    } else if (function.many && count >= function.manyLeast && count <= function.manyMost) {
+        n.op = Op::CallMany;
+        n.a = m_program.addArguments(args);
+        n.b = count;
+    } else {
+        return -1;
+    }
+    n.slot = m_program.addFunction(name, function);
+    return m_program.addNode(n);
+}
+
+// Scalar expressions separated by commas, up to the closing parenthesis.
+bool LoopCompiler::arguments(std::vector<int>* out)
+{
+    if (++m_depth > kMaxDepth)
+        return false;
+    m_end.push_back({-1, 0, 0});
+    bool ok = true;
+    do {
+        const int a = orOr();
+        ok = a >= 0 && out->size() < static_cast<size_t>(LoopFunctions::kMostArguments);
+        if (ok)
+            out->push_back(a);
+    } while (ok && accept(","));
     m_end.pop_back();
     --m_depth;
-    const bool takes = second ? function.two != nullptr : function.one != nullptr;
-    if (n.a < 0 || (second && n.b < 0) || !takes || !accept(")"))
+    return ok && accept(")");
+}
+
+// Texts that are plain names (exist('x'), exist('x', 'var')), each a literal.
+int LoopCompiler::question(const QString& name, const LoopFunctions::Function& function)
+{
+    QStringList texts;
+    do {
+        const Token& t = peek();
+        if (t.kind != Token::Text || t.text.isEmpty() || !isNameStart(t.text.front())
+            || !std::all_of(t.text.begin(), t.text.end(), isNameChar))
+            return -1;
+        texts << t.text;
+        ++m_pos;
+    } while (accept(","));
+    const int count = static_cast<int>(texts.size());
+    if (!function.query || count < function.queryLeast || count > function.queryMost || !accept(")"))
         return -1;
-    n.slot = m_program.addFunction(name, function);
+    LoopProgram::Node n;
+    n.op = Op::Query;
+    n.slot = m_program.addQuery(m_program.addFunction(name, function), texts);
     return m_program.addNode(n);
 }
 

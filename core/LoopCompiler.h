@@ -11,9 +11,12 @@
 // Turns the statements of a loop body into a LoopProgram when every one is
 // an assignment of real scalar arithmetic: numbers, names, elements of
 // matrices (with `end` inside the subscripts), parentheses, the arithmetic,
-// comparison and logical operators, and calls of the scalar element-wise
-// built-ins (LoopFunctions). Anything else (other calls, strings, blocks,
-// ranges, transposes, comments) leaves the body to the general evaluator.
+// comparison and logical operators, and calls of the built-ins entered in
+// LoopFunctions: of real scalars, `name = f(real scalars)` for the built-ins
+// whose values are no real scalars, and questions about names written as
+// literal texts (`exist('x')`) when the body assigns no such name. Anything
+// else (other calls, other strings, blocks, ranges, transposes, comments)
+// leaves the body to the general evaluator.
 // Whether a called name is shadowed by a variable is the binder's question:
 // the body only must not use the name as a variable itself.
 class LoopCompiler {
@@ -22,7 +25,7 @@ public:
 
 private:
     struct Token {
-        enum Kind { Number, Name, Operator, Stop };
+        enum Kind { Number, Name, Operator, Text, Stop };
         Kind kind = Stop;
         QString text;
         double value = 0.0;
@@ -38,6 +41,7 @@ private:
     bool statement(const QString& text);
     bool tokenize(const QString& text);
     bool readNumber(const QString& text, int* pos);
+    bool readText(const QString& text, int* pos);
 
     const Token& peek() const { return m_tokens[m_pos]; }
     bool isOperator(const char* op) const;
@@ -55,6 +59,10 @@ private:
     int primary();
     int nameReference(const QString& name);
     int functionCall(const QString& name, const LoopFunctions::Function& function);
+    bool arguments(std::vector<int>* out);
+    int question(const QString& name, const LoopFunctions::Function& function);
+    bool valueStatement(const QString& target);
+    bool checkNames() const;
     bool subscripts(int slot, int* row, int* column);
 
     LoopProgram& m_program;

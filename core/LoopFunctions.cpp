@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 namespace {
 
 // Filled while the built-ins register, before any loop runs.
@@ -9,6 +11,11 @@ QHash<QString, LoopFunctions::Function>& table()
 {
     static QHash<QString, LoopFunctions::Function> functions;
     return functions;
+}
+
+int bounded(int count)
+{
+    return std::clamp(count, 0, LoopFunctions::kMostArguments);
 }
 
 }  // namespace
@@ -25,6 +32,31 @@ void LoopFunctions::addTwo(const QString& name, double (*f)(double, double), boo
     Function& entry = table()[name];
     entry.two = f;
     entry.twoRefused = refused;
+}
+
+void LoopFunctions::addMany(const QString& name, int least, int most, bool (*f)(const double*, int, double*))
+{
+    Function& entry = table()[name];
+    entry.many = f;
+    entry.manyLeast = bounded(least);
+    entry.manyMost = bounded(most);
+}
+
+void LoopFunctions::addValue(const QString& name, int least, int most, EvaluationResult (*f)(const double*, int))
+{
+    Function& entry = table()[name];
+    entry.value = f;
+    entry.valueLeast = bounded(least);
+    entry.valueMost = bounded(most);
+}
+
+void LoopFunctions::addQuery(const QString& name, int least, int most,
+                             bool (*f)(const WorkspaceStore*, const QStringList&, double*))
+{
+    Function& entry = table()[name];
+    entry.query = f;
+    entry.queryLeast = bounded(least);
+    entry.queryMost = bounded(most);
 }
 
 bool LoopFunctions::find(const QString& name, Function* out)

@@ -39,7 +39,7 @@ void LoopProgram::addStatement(const Statement& statement)
 
 int LoopProgram::slotFor(const QString& name, bool matrix)
 {
-    if (find(namesOf(!matrix, m_scalars, m_matrices), name) >= 0)
+    if (find(namesOf(!matrix, m_scalars, m_matrices), name) >= 0 || find(m_values, name) >= 0)
         return -1;
     std::vector<Name>& names = namesOf(matrix, m_scalars, m_matrices);
     const int existing = find(names, name);
@@ -50,6 +50,20 @@ int LoopProgram::slotFor(const QString& name, bool matrix)
     n.matrix = matrix;
     names.push_back(n);
     return static_cast<int>(names.size()) - 1;
+}
+
+int LoopProgram::valueSlotFor(const QString& name)
+{
+    if (find(m_scalars, name) >= 0 || find(m_matrices, name) >= 0)
+        return -1;
+    const int existing = find(m_values, name);
+    if (existing >= 0)
+        return existing;
+    Name n;
+    n.name = name;
+    n.assigned = true;
+    m_values.push_back(n);
+    return static_cast<int>(m_values.size()) - 1;
 }
 
 void LoopProgram::markRead(int slot, bool matrix)
@@ -81,6 +95,38 @@ int LoopProgram::addFunction(const QString& name, const LoopFunctions::Function&
     return static_cast<int>(m_functions.size()) - 1;
 }
 
+int LoopProgram::addArguments(const std::vector<int>& nodes)
+{
+    const int first = static_cast<int>(m_arguments.size());
+    m_arguments.insert(m_arguments.end(), nodes.begin(), nodes.end());
+    return first;
+}
+
+void LoopProgram::addValueStatement(int target, int function, int first, int count)
+{
+    Statement s;
+    s.target = target;
+    s.call = static_cast<int>(m_valueCalls.size());
+    m_valueCalls.push_back({function, first, count});
+    m_statements.push_back(s);
+}
+
+int LoopProgram::addQuery(int function, const QStringList& texts)
+{
+    m_queries.push_back({function, texts});
+    return static_cast<int>(m_queries.size()) - 1;
+}
+
+QStringList LoopProgram::queriedNames() const
+{
+    QStringList names;
+    for (const Question& q : m_queries) {
+        if (!q.texts.isEmpty() && !names.contains(q.texts.front()))
+            names << q.texts.front();
+    }
+    return names;
+}
+
 int LoopProgram::scalarSlot(const QString& name) const
 {
     return find(m_scalars, name);
@@ -94,9 +140,17 @@ int LoopProgram::matrixSlot(const QString& name) const
 bool LoopProgram::runPass(State& state) const
 {
     state.undo.clear();
+    state.valueUndo.clear();
     state.failed = false;
     const Statement* last = m_statements.empty() ? nullptr : &m_statements.back();
     for (const Statement& s : m_statements) {
+        if (s.call >= 0) {
+            if (!runValue(s, state, &s == last)) {
+                rollback(state);
+                return false;
+            }
+            continue;
+        }
         const double v = operand(s.expression, state);
         double* target = state.failed ? nullptr
             : s.row < 0 ? &state.scalars[s.target] : elementAddress(s, state);
@@ -117,6 +171,29 @@ void LoopProgram::rollback(State& state)
     for (auto it = state.undo.rbegin(); it != state.undo.rend(); ++it)
         *it->first = it->second;
     state.undo.clear();
+    for (auto it = state.valueUndo.rbegin(); it != state.valueUndo.rend(); ++it)
+        state.values[static_cast<size_t>(it->first)] = std::move(it->second);
+    state.valueUndo.clear();
+}
+
+// The value is computed on every pass, by the built-in's own function; a
+// failure leaves the pass to the general way, which reports it.
+bool LoopProgram::runValue(const Statement& s, State& state, bool last) const
+{
+    const ValueCall& c = m_valueCalls[static_cast<size_t>(s.call)];
+    double args[LoopFunctions::kMostArguments];
+    for (int k = 0; k < c.count; ++k)
+        args[k] = operand(m_arguments[static_cast<size_t>(c.first + k)], state);
+    if (state.failed)
+        return false;
+    EvaluationResult r = m_functions[static_cast<size_t>(c.function)].value(args, c.count);
+    if (r.status != Success)
+        return false;
+    EvaluationResult& target = state.values[static_cast<size_t>(s.target)];
+    if (!last)
+        state.valueUndo.emplace_back(s.target, std::move(target));
+    target = std::move(r);
+    return true;
 }
 
 void LoopProgram::bindMatrices(State& state)
@@ -210,6 +287,31 @@ double LoopProgram::call(const Node& node, State& state) const
     return f.two(x, y);
 }
 
+double LoopProgram::callMany(const Node& node, State& state) const
+{
+    double args[LoopFunctions::kMostArguments];
+    for (int k = 0; k < node.b; ++k)
+        args[k] = operand(m_arguments[static_cast<size_t>(node.a + k)], state);
+    double out = 0.0;
+    if (state.failed || !m_functions[static_cast<size_t>(node.slot)].many(args, node.b, &out)) {
+        state.failed = true;
+        return 0.0;
+    }
+    return out;
+}
+
+// Asked again on every pass: the answer is the store's at that moment.
+double LoopProgram::query(const Node& node, State& state) const
+{
+    const Question& q = m_queries[static_cast<size_t>(node.slot)];
+    double out = 0.0;
+    if (!state.store || !m_functions[static_cast<size_t>(q.function)].query(state.store, q.texts, &out)) {
+        state.failed = true;
+        return 0.0;
+    }
+    return out;
+}
+
 double LoopProgram::eval(int index, State& state) const
 {
     const Node& n = m_nodes[static_cast<size_t>(index)];
@@ -231,6 +333,10 @@ double LoopProgram::eval(int index, State& state) const
         return truth(operand(n.a, state)) ? 0.0 : 1.0;
     case Op::Call:
         return call(n, state);
+    case Op::CallMany:
+        return callMany(n, state);
+    case Op::Query:
+        return query(n, state);
     default:
         break;
     }

@@ -10,8 +10,9 @@
 #include <vector>
 
 // A loop body reduced to real scalar arithmetic on named slots: assignments
-// of scalars and of single elements of real matrices, calls of element-wise
-// built-ins of one or two real scalars. A pass either runs
+// of scalars and of single elements of real matrices, calls of built-ins of
+// real scalars (LoopFunctions), statements giving a name the value of a
+// built-in that is no real scalar, and questions about names. A pass either runs
 // whole or, when a value leaves the real-scalar world (division by zero, a
 // complex power, an index outside the matrix), it is undone and reported, so
 // the caller can run that pass again the general way and get the general
@@ -39,7 +40,9 @@ public:
         NotEqual,
         And,
         Or,
-        Call        // function `slot` of (a) or (a, b)
+        Call,       // function `slot` of (a) or (a, b)
+        CallMany,   // function `slot` of the `b` arguments from argument `a`
+        Query       // question `slot` about names
     };
 
     struct Node {
@@ -53,11 +56,14 @@ public:
 
     // `target` is a scalar slot, or a matrix slot when `row` >= 0 (then
     // `column` is the second subscript or -1 for a linear index).
+    // A statement with `call` >= 0 gives value slot `target` the value of
+    // value call `call` instead.
     struct Statement {
         int target = -1;
         int expression = -1;
         int row = -1;
         int column = -1;
+        int call = -1;
     };
 
     struct Name {
@@ -81,6 +87,11 @@ public:
         std::vector<long long> rows;
         std::vector<long long> cols;
         std::vector<std::pair<double*, double>> undo;
+        // Values of the value slots; a slot never given one holds no success.
+        std::vector<EvaluationResult> values;
+        std::vector<std::pair<int, EvaluationResult>> valueUndo;
+        // Where the questions about names look.
+        const WorkspaceStore* store = nullptr;
         bool failed = false;
     };
 
@@ -89,11 +100,19 @@ public:
     // Slot of a name, created on first use; -1 when the name is already used
     // the other way (scalar vs matrix).
     int slotFor(const QString& name, bool matrix);
+    // Slot of a name given values that are no real scalars; -1 when the
+    // name is used as a scalar or matrix too.
+    int valueSlotFor(const QString& name);
     void markRead(int slot, bool matrix);
     void markAssigned(int slot, bool matrix);
     // Index of a called function; its name is kept so the caller can check
     // that no variable shadows it.
     int addFunction(const QString& name, const LoopFunctions::Function& function);
+    // Argument nodes of a call of many arguments; the index of the first.
+    int addArguments(const std::vector<int>& nodes);
+    void addValueStatement(int target, int function, int first, int count);
+    // A question about names (the first text names what is asked about).
+    int addQuery(int function, const QStringList& texts);
     // Notes the kind of value a statement gives a scalar name; false when the
     // body would give the name both a logical and a numeric value.
     bool markScalarKind(int slot, bool logical);
@@ -101,7 +120,11 @@ public:
     Op opOf(int node) const { return m_nodes[static_cast<size_t>(node)].op; }
     const std::vector<Name>& scalarNames() const { return m_scalars; }
     const std::vector<Name>& matrixNames() const { return m_matrices; }
+    const std::vector<Name>& valueNames() const { return m_values; }
     const QStringList& calledNames() const { return m_called; }
+    // Names the questions ask about: the body must not change them.
+    QStringList queriedNames() const;
+    bool hasQueries() const { return !m_queries.empty(); }
     int scalarSlot(const QString& name) const;
     int matrixSlot(const QString& name) const;
     bool isEmpty() const { return m_statements.empty(); }
@@ -130,6 +153,9 @@ private:
     }
     double element(const Node& node, State& state) const;
     double call(const Node& node, State& state) const;
+    double callMany(const Node& node, State& state) const;
+    double query(const Node& node, State& state) const;
+    bool runValue(const Statement& s, State& state, bool last) const;
     double* elementAddress(const Statement& s, State& state) const;
     static bool offset(const State& state, int slot, double row, double column, bool linear, long long* out);
     static void rollback(State& state);
@@ -138,6 +164,20 @@ private:
     std::vector<Statement> m_statements;
     std::vector<Name> m_scalars;
     std::vector<Name> m_matrices;
+    struct ValueCall {
+        int function;
+        int first;
+        int count;
+    };
+    struct Question {
+        int function;
+        QStringList texts;
+    };
+
+    std::vector<Name> m_values;
+    std::vector<int> m_arguments;
+    std::vector<ValueCall> m_valueCalls;
+    std::vector<Question> m_queries;
     std::vector<LoopFunctions::Function> m_functions;
     QStringList m_called;
 };

@@ -4,6 +4,7 @@
 #include "builtins/time/ClockBuiltins.h"
 #include "builtins/time/DateRoutines.h"
 #include "core/EvaluatorResults.h"
+#include "core/LoopFunctions.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
@@ -41,13 +42,7 @@ bool serialFromArguments(NVRExpressionEvaluator& ev, const Args& args, const Par
         *failure = makeResult(ArgumentError, TextValues::tr(msg.tooFew));
         return false;
     }
-    for (double p : parts)
-        if (!std::isfinite(p)) {
-            *failure = makeResult(ArgumentError, TextValues::tr("提供的日期或时间无效"));
-            return false;
-        }
-    *out = DateRoutines::serialFromParts(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
-    if (!std::isfinite(*out)) {
+    if (!DateBuiltins::datenumOfParts(parts, 6, out)) {
         *failure = makeResult(ArgumentError, TextValues::tr("提供的日期或时间无效"));
         return false;
     }
@@ -81,7 +76,71 @@ NVRMatrixDouble dateVector(const DateRoutines::Parts& p)
     return v;
 }
 
+// datestr's default: the date alone when the time is midnight.
+QString defaultPattern(const DateRoutines::Parts& parts)
+{
+    const bool midnight = parts.hour == 0 && parts.minute == 0 && parts.second == 0.0;
+    return DateRoutines::numberedFormat(midnight ? 1 : 0);
+}
+
+Result datestrSerialError()
+{
+    return makeResult(ArgumentError, QCoreApplication::translate("DateBuiltins", "datestr的日期必须是有限的日期序号"));
+}
+
+Result datestrCodeError()
+{
+    return makeResult(ArgumentError, QCoreApplication::translate("DateBuiltins", "datestr不支持的日期格式编号"));
+}
+
+// A date number and real day parts only: datenum(x) is x.
+double datenumOfNumber(double x)
+{
+    return x;
+}
+
+bool datenumOfNumberRefused(double x)
+{
+    return !std::isfinite(x);
+}
+
 }  // namespace
+
+bool DateBuiltins::datenumOfParts(const double* args, int count, double* out)
+{
+    double parts[6] = {0, 1, 1, 0, 0, 0};
+    for (int k = 0; k < count && k < 6; ++k) {
+        if (!std::isfinite(args[k]))
+            return false;
+        parts[k] = args[k];
+    }
+    *out = DateRoutines::serialFromParts(parts[0], parts[1], parts[2], parts[3], parts[4], parts[5]);
+    return std::isfinite(*out);
+}
+
+Result DateBuiltins::datevecOfSerial(const double* serial, int)
+{
+    DateRoutines::Parts parts;
+    if (!DateRoutines::partsFromSerial(*serial, &parts))
+        return makeResult(ArgumentError, TextValues::tr("无法生成有效的日期向量"));
+    return matrixResult(dateVector(parts));
+}
+
+// (serial) or (serial, format number).
+Result DateBuiltins::datestrOfNumbers(const double* args, int count)
+{
+    DateRoutines::Parts parts;
+    if (!std::isfinite(args[0]) || !DateRoutines::partsFromSerial(args[0], &parts))
+        return datestrSerialError();
+    if (count < 2)
+        return TextValues::textResult(DateRoutines::format(args[0], defaultPattern(parts)));
+    const double code = args[1];
+    const QString numbered =
+        code == std::trunc(code) && std::abs(code) < 100 ? DateRoutines::numberedFormat(int(code)) : QString();
+    if (numbered.isEmpty())
+        return datestrCodeError();
+    return TextValues::textResult(DateRoutines::format(args[0], numbered));
+}
 
 Result DateBuiltins::evaluateDatenum(NVRExpressionEvaluator& ev, const Args& args)
 {
@@ -124,26 +183,20 @@ Result DateBuiltins::evaluateDatestr(NVRExpressionEvaluator& ev, const Args& arg
         return failure;
     DateRoutines::Parts parts;
     if (!std::isfinite(serial) || !DateRoutines::partsFromSerial(serial, &parts))
-        return makeResult(ArgumentError, QCoreApplication::translate("DateBuiltins", "datestr的日期必须是有限的日期序号"));
-    const bool midnight = parts.hour == 0 && parts.minute == 0 && parts.second == 0.0;
-    QString pattern = DateRoutines::numberedFormat(midnight ? 1 : 0);
+        return datestrSerialError();
     if (args.size() >= 2) {
         Result f;
         if (!TextValues::evaluateArgument(ev, args.at(1), &f, &failure))
             return failure;
         QString text;
-        if (TextValues::read(f, &text) && !text.trimmed().isEmpty()) {
-            pattern = text;
-        } else if (const std::optional<double> code = toOptionalDouble(f.value); code && !TextValues::read(f, &text)) {
-            const QString numbered = *code == std::trunc(*code) && std::abs(*code) < 100
-                                         ? DateRoutines::numberedFormat(int(*code))
-                                         : QString();
-            if (numbered.isEmpty())
-                return makeResult(ArgumentError, QCoreApplication::translate("DateBuiltins", "datestr不支持的日期格式编号"));
-            pattern = numbered;
+        if (TextValues::read(f, &text) && !text.trimmed().isEmpty())
+            return TextValues::textResult(DateRoutines::format(serial, text));
+        if (const std::optional<double> code = toOptionalDouble(f.value); code && !TextValues::read(f, &text)) {
+            const double numbers[] = {serial, *code};
+            return datestrOfNumbers(numbers, 2);
         }
     }
-    return TextValues::textResult(DateRoutines::format(serial, pattern));
+    return datestrOfNumbers(&serial, 1);
 }
 
 Result DateBuiltins::evaluateDatevec(NVRExpressionEvaluator& ev, const Args& args)
@@ -154,10 +207,7 @@ Result DateBuiltins::evaluateDatevec(NVRExpressionEvaluator& ev, const Args& arg
     Result failure;
     if (!dateArgument(ev, args.at(0), QT_TRANSLATE_NOOP("TextValues", "datevec函数无法解析提供的时间"), &serial, &failure))
         return failure;
-    DateRoutines::Parts parts;
-    if (!DateRoutines::partsFromSerial(serial, &parts))
-        return makeResult(ArgumentError, TextValues::tr("无法生成有效的日期向量"));
-    return matrixResult(dateVector(parts));
+    return datevecOfSerial(&serial, 1);
 }
 
 Result DateBuiltins::evaluateDatetime(NVRExpressionEvaluator& ev, const Args& args)
@@ -194,5 +244,9 @@ void DateBuiltins::registerAll()
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("datestr"), &evaluateDatestr);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("datevec"), &evaluateDatevec);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("datetime"), &evaluateDatetime);
+    LoopFunctions::addOne(QStringLiteral("datenum"), datenumOfNumber, datenumOfNumberRefused);
+    LoopFunctions::addMany(QStringLiteral("datenum"), 3, 6, &datenumOfParts);
+    LoopFunctions::addValue(QStringLiteral("datevec"), 1, 1, &datevecOfSerial);
+    LoopFunctions::addValue(QStringLiteral("datestr"), 1, 2, &datestrOfNumbers);
     ClockBuiltins::registerAll();
 }

@@ -9,6 +9,7 @@
 #include <QTimeZone>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -45,6 +46,28 @@ const char* const kWeekdays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Th
 QString twoDigits(long long x)
 {
     return QStringLiteral("%1").arg(x, 2, 10, QLatin1Char('0'));
+}
+
+// The same digits as twoDigits, written in place for the common range.
+void appendTwoDigits(QString* out, long long x)
+{
+    if (x < 0 || x > 99) {
+        *out += twoDigits(x);
+        return;
+    }
+    *out += QLatin1Char(char('0' + x / 10));
+    *out += QLatin1Char(char('0' + x % 10));
+}
+
+void appendThreeDigits(QString* out, long x)
+{
+    if (x < 0 || x > 999) {
+        *out += QStringLiteral("%1").arg(x, 3, 10, QLatin1Char('0'));
+        return;
+    }
+    *out += QLatin1Char(char('0' + x / 100));
+    *out += QLatin1Char(char('0' + x / 10 % 10));
+    *out += QLatin1Char(char('0' + x % 10));
 }
 
 // Seconds as text: whole, or with three decimals, at least two characters.
@@ -207,40 +230,53 @@ QString DateRoutines::format(double serial, const QString& pattern)
     const long long dayNumber = static_cast<long long>(std::floor(std::round(serial * kMsPerDay) / kMsPerDay));
     const int weekday = static_cast<int>(((dayNumber - 2) % 7 + 7) % 7);  // 0 Sunday
     const int wholeSeconds = static_cast<int>(p.second);
-    static const char* const tokens[] = {"yyyy", "yy", "mmmm", "mmm", "mm", "m", "dddd", "ddd", "dd",
-                                         "d",    "HH", "MM",   "SS",  "FFF", "AM", "PM"};
+    const QLatin1String month(kMonths[p.month - 1]);
+    const QLatin1String day(kWeekdays[weekday]);
+    // Longer letters first, so "mmmm" is not read as "mm" twice.
+    static const QLatin1String tokens[] = {
+        QLatin1String("yyyy"), QLatin1String("yy"), QLatin1String("mmmm"), QLatin1String("mmm"),
+        QLatin1String("mm"),   QLatin1String("m"),  QLatin1String("dddd"), QLatin1String("ddd"),
+        QLatin1String("dd"),   QLatin1String("d"),  QLatin1String("HH"),   QLatin1String("MM"),
+        QLatin1String("SS"),   QLatin1String("FFF"), QLatin1String("AM"),  QLatin1String("PM")};
+    enum Token { Year4, Year2, MonthName, MonthShort, Month2, MonthLetter, DayName, DayShort, Day2, DayLetter,
+                 Hour, Minute, Second, Millisecond, AM, PM, None };
+    const QStringView text(pattern);
     QString out;
-    for (int i = 0; i < pattern.size();) {
-        const char* hit = nullptr;
-        for (const char* tok : tokens)
-            if (pattern.mid(i, int(qstrlen(tok))) == QLatin1String(tok)) {
-                hit = tok;
+    out.reserve(pattern.size() + 16);
+    for (qsizetype i = 0; i < text.size();) {
+        // Every letter starts with one of these; most characters of a
+        // pattern are none of them.
+        const char16_t c = text.at(i).unicode();
+        const bool starts = c > 0 && c < 128 && std::strchr("ymdHMSFAP", char(c));
+        int hit = None;
+        for (int k = 0; k < None && starts; ++k) {
+            if (tokens[k].front() == QLatin1Char(char(c)) && text.mid(i).startsWith(tokens[k])) {
+                hit = k;
                 break;
             }
-        if (!hit) {
-            out += pattern.at(i++);
+        }
+        if (hit == None) {
+            out += text.at(i++);
             continue;
         }
-        const QString tok = QLatin1String(hit);
-        i += tok.size();
-        const QString month = QLatin1String(kMonths[p.month - 1]);
-        const QString day = QLatin1String(kWeekdays[weekday]);
-        if (tok == QLatin1String("yyyy")) out += QStringLiteral("%1").arg(p.year, 4, 10, QLatin1Char('0'));
-        else if (tok == QLatin1String("yy")) out += twoDigits(((p.year % 100) + 100) % 100);
-        else if (tok == QLatin1String("mmmm")) out += month;
-        else if (tok == QLatin1String("mmm")) out += month.left(3);
-        else if (tok == QLatin1String("mm")) out += twoDigits(p.month);
-        else if (tok == QLatin1String("m")) out += month.left(1);
-        else if (tok == QLatin1String("dddd")) out += day;
-        else if (tok == QLatin1String("ddd")) out += day.left(3);
-        else if (tok == QLatin1String("dd")) out += twoDigits(p.day);
-        else if (tok == QLatin1String("d")) out += day.left(1);
-        else if (tok == QLatin1String("HH")) out += twoDigits(twelveHour ? (p.hour + 11) % 12 + 1 : p.hour);
-        else if (tok == QLatin1String("MM")) out += twoDigits(p.minute);
-        else if (tok == QLatin1String("SS")) out += twoDigits(wholeSeconds);
-        else if (tok == QLatin1String("FFF"))
-            out += QStringLiteral("%1").arg(std::lround((p.second - wholeSeconds) * 1000), 3, 10, QLatin1Char('0'));
-        else out += p.hour < 12 ? QStringLiteral("AM") : QStringLiteral("PM");
+        i += tokens[hit].size();
+        switch (hit) {
+        case Year4: out += QStringLiteral("%1").arg(p.year, 4, 10, QLatin1Char('0')); break;
+        case Year2: appendTwoDigits(&out, ((p.year % 100) + 100) % 100); break;
+        case MonthName: out += month; break;
+        case MonthShort: out += month.left(3); break;
+        case Month2: appendTwoDigits(&out, p.month); break;
+        case MonthLetter: out += month.left(1); break;
+        case DayName: out += day; break;
+        case DayShort: out += day.left(3); break;
+        case Day2: appendTwoDigits(&out, p.day); break;
+        case DayLetter: out += day.left(1); break;
+        case Hour: appendTwoDigits(&out, twelveHour ? (p.hour + 11) % 12 + 1 : p.hour); break;
+        case Minute: appendTwoDigits(&out, p.minute); break;
+        case Second: appendTwoDigits(&out, wholeSeconds); break;
+        case Millisecond: appendThreeDigits(&out, std::lround((p.second - wholeSeconds) * 1000)); break;
+        default: out += p.hour < 12 ? QLatin1String("AM") : QLatin1String("PM"); break;
+        }
     }
     return out;
 }

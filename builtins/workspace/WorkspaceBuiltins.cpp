@@ -3,6 +3,7 @@
 #include "builtins/strings/TextValues.h"
 #include "core/BuiltinTable.h"
 #include "core/EvaluatorResults.h"
+#include "core/LoopFunctions.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
@@ -56,6 +57,15 @@ const char* typeName(ValueType type)
     case BoolType: return "logical";
     default: return "unknown";
     }
+}
+
+// The kinds exist(name, kind) knows: 'file', 'dir' and 'class' are no name
+// of the workspace or the table.
+bool isExistKind(const QString& kind)
+{
+    static const QStringList kinds = {QStringLiteral("var"), QStringLiteral("builtin"), QStringLiteral("file"),
+                                      QStringLiteral("dir"), QStringLiteral("class")};
+    return kinds.contains(kind);
 }
 
 }  // namespace
@@ -114,19 +124,30 @@ Result WorkspaceBuiltins::evaluateExist(NVRExpressionEvaluator& ev, const Args& 
         const Result k = ev.evaluate(args.at(1));
         if (k.status != Success)
             return k;
-        static const QStringList kinds = {QStringLiteral("var"), QStringLiteral("builtin"), QStringLiteral("file"),
-                                          QStringLiteral("dir"), QStringLiteral("class")};
-        if (!TextValues::read(k, &kind) || !kinds.contains(kind))
+        if (!TextValues::read(k, &kind) || !isExistKind(kind))
             return makeResult(ArgumentError, QCoreApplication::translate("WorkspaceBuiltins", "exist的第二个参数必须是'var'、'builtin'、'file'、'dir'或'class'"));
     }
+    return doubleResult(existCode(ev.workspace(), name, kind));
+}
+
+double WorkspaceBuiltins::existCode(const WorkspaceStore* store, const QString& name, const QString& kind)
+{
     const bool any = kind.isEmpty();
-    if ((any || kind == QLatin1String("var")) && ev.workspace() && ev.workspace()->hasVariable(name))
-        return doubleResult(1.0);
+    if ((any || kind == QLatin1String("var")) && store && store->hasVariable(name))
+        return 1.0;
+    if (!any && kind != QLatin1String("builtin"))
+        return 0.0;
     const BuiltinTable& table = BuiltinTable::instance();
     const BuiltinTable::Entry* entry = table.find(name);
-    if ((any || kind == QLatin1String("builtin")) && ((entry && (entry->function || entry->signal)) || table.findFallback(name)))
-        return doubleResult(5.0);
-    return doubleResult(0.0);
+    return (entry && (entry->function || entry->signal)) || table.findFallback(name) ? 5.0 : 0.0;
+}
+
+bool WorkspaceBuiltins::existQuery(const WorkspaceStore* store, const QStringList& texts, double* out)
+{
+    if (texts.isEmpty() || texts.size() > 2 || (texts.size() == 2 && !isExistKind(texts.at(1))))
+        return false;
+    *out = existCode(store, texts.front(), texts.size() == 2 ? texts.at(1) : QString());
+    return true;
 }
 
 Result WorkspaceBuiltins::evaluateWho(NVRExpressionEvaluator& ev, const Args&)
@@ -163,6 +184,7 @@ void WorkspaceBuiltins::registerAll()
 {
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("clear"), &evaluateClear);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("exist"), &evaluateExist);
+    LoopFunctions::addQuery(QStringLiteral("exist"), 1, 2, &existQuery);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("who"), &evaluateWho);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("whos"), &evaluateWhos);
 }

@@ -76,7 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"datestr(739266, 'dddd, mmmm d')", "Monday, January M"},
                       TextCase{"datestr(739266.75, 'HH:MM PM')", "06:00 PM"},
                       TextCase{"datestr(730486, 29)", "2000-01-01"},
-                      TextCase{"datestr([2024 1 15 8 5 3])", "15-Jan-2024 08:05:03"}),
+                      TextCase{"datestr([2024 1 15 8 5 3])", "15-Jan-2024 08:05:03"},
+                      // datetime(2024, 3, 15, 13, 5, 7, 250000), every letter of the format:
+                      // strftime('%A %a %B %b %Y %y %I:%M:%S.%f %p') with the first letters of day and month.
+                      TextCase{"datestr(739326.5452228009, 'dddd ddd d mmmm mmm m yyyy yy HH:MM:SS.FFF PM')",
+                               "Friday Fri F March Mar M 2024 24 01:05:07.250 PM"},
+                      TextCase{"datestr(739326.5452228009, 'HH-MM-SS AM x')", "01-05-07 PM x"},
+                      TextCase{"datestr(739327.9999884259, 0)", "16-Mar-2024 23:59:59"},
+                      // datetime(1, 1, 1) is a Monday; the year with four digits.
+                      TextCase{"datestr(367, 'dddd yyyy yy')", "Monday 0001 01"}),
     [](const ::testing::TestParamInfo<TextCase>& info) { return "case" + std::to_string(info.index); });
 
 struct MatrixCase {

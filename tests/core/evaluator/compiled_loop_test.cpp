@@ -3,7 +3,9 @@
 // both must leave the same workspace and answer the same final Result.
 #include "EvaluatorTestSupport.h"
 
+#include "core/CompiledHandleBody.h"
 #include "core/CompiledLoopRunner.h"
+#include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
 #include "core/LoopFunctions.h"
 
@@ -55,8 +57,12 @@ Outcome runPassByPass(const LoopCase& c)
     Outcome out;
     for (int p = 0; p < values.cols(); ++p) {
         out.last = ev.evaluate(loopText(c, QString::number(values(0, p), 'g', 17)));
-        if (out.last.status != 0)
+        // The loop of one pass names its only pass; the whole loop this one.
+        if (out.last.status != 0) {
+            out.last.errorMessage.replace(QStringLiteral("for-loop iteration 1:"),
+                                          QStringLiteral("for-loop iteration %1:").arg(p + 1));
             break;
+        }
     }
     out.variables = store.variables();
     return out;
@@ -147,6 +153,24 @@ TEST(CompiledLoop, AgreesWithTheGeneralWayPassByPass)
         {{}, "sin", "1:3", "y = sin(1) + 1"},
         {{}, "k", "1:3", "mod = k; y = mod(1)"},
         {{"x = [4 9 16]"}, "k", "1:3", "y = sqrt(x(k)) + max(x(k), end)"},
+        // Dates: datenum of its parts, datevec's row and datestr's text given
+        // on every pass; a pass whose date is not finite stops the loop with
+        // the general way's error, the values of the passes before it kept.
+        {{}, "k", "1:40", "d = datenum(2024, 3, k, 10, 30, k / 7); w = datevec(d); s = datestr(d); t = datestr(d, 31)"},
+        {{}, "k", "[739326.4375 739327 NaN 5]", "s = datestr(k); w = datevec(k); n = datenum(k)"},
+        {{}, "k", "[1 2 Inf 4]", "d = datenum(2024, k, 1); s = datestr(d, k)"},
+        {{}, "k", "0:0.5:3", "d = datenum(2024, 13 - k, 31, k, -k, 0) + datenum(1, 1, 1, 0, 0, k)"},
+        {{"s = 1"}, "k", "1:3", "s = datestr(k); s = datestr(k + 1, 2)"},
+        {{}, "k", "1:3", "s = datestr(k); t = s"},
+        {{}, "k", "1:3", "s = datestr(k); s = k"},
+        {{}, "k", "[1 2 3 1e300]", "w = datevec(k * 1000); v = k"},
+        // Questions about names: each pass asks the workspace.
+        {{"x = 1"}, "k", "1:5", "z = exist('x') + exist('sin') * 10 + exist('nothing', 'var') + exist('x', 'builtin')"},
+        {{}, "k", "1:3", "z = exist('k')"},
+        {{}, "k", "1:3", "z = exist('z')"},
+        {{}, "k", "1:3", "z = exist('w') + 1; w = z"},
+        {{"x = 2"}, "k", "1:3", "z = exist('x', 'bogus')"},
+        {{"x = 2"}, "k", "1:3", "z = exist('x', 'var') * x + k"},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.body);
@@ -304,9 +328,36 @@ const std::vector<double> kOneArguments = {
     0.25, 0.5, 0.999999, 1.0, 1.5, 2.0, 2.5, 3.141592653589793, 10.0, 700.0, 710.0, 1e300, kInf, kNaN};
 const std::vector<double> kTwoArguments = {-kInf, -7.5, -3.0, -1.0, -0.0, 0.0, 0.5, 1.0, 2.0, 3.0, 7.5, 1e300, kInf, kNaN};
 
-bool sameBits(double a, double b)
+// Further arguments of the entries of many numbers and of value entries:
+// a date's parts and day numbers in range, at the edges of the calendar's
+// reach, and refused (not finite, out of reach); format numbers known and not.
+const std::vector<double> kPartBase = {2024, 3, 15, 10, 30, 0, 1, 1};
+const std::vector<double> kPartArguments = {-kInf, -1e300, -1e7, -1.0, -0.0, 0.0, 0.5, 2.5, 12.0, 13.0,
+                                            31.0, 60.0, 1e7, 1e8 + 2, 1e300, kInf, kNaN};
+const std::vector<double> kSerialArguments = {739326.4375, 739326.0, 730486.5, 1.0, 0.5, -1.25, 367.0, 739326.99999999,
+                                              739326.0000049, 1e9, -1e9, 1.000001e9, -0.0, kInf, -kInf, kNaN};
+const std::vector<double> kSecondArguments = {-kInf, -1.0, -0.0, 0.0, 0.5, 1.0, 2.0, 13.0, 23.0, 29.0, 30.0,
+                                              31.0, 3.0, 99.0, 100.0, 1e300, kInf, kNaN};
+// Names a question is asked about (a variable, built-ins, a constant, none)
+// and the kinds asked for.
+const std::vector<const char*> kQuestionNames = {"x1", "sin", "exist", "datestr", "pi", "nothing_here", "X1"};
+const std::vector<const char*> kQuestionKinds = {nullptr, "var", "builtin", "file", "dir", "class", "bogus", "Var"};
+
+QString shownArguments(const std::vector<double>& arguments)
 {
-    return std::memcmp(&a, &b, sizeof a) == 0;
+    QString shown;
+    for (double v : arguments)
+        shown += QString::number(v, 'g', 17) + QLatin1Char(' ');
+    return shown;
+}
+
+// The arguments of a call, x1 to xN.
+QString argumentList(size_t count)
+{
+    QStringList names;
+    for (size_t k = 1; k <= count; ++k)
+        names << QStringLiteral("x%1").arg(k);
+    return names.join(QStringLiteral(", "));
 }
 
 class LoopFunctionTable : public ::testing::TestWithParam<std::string> {
@@ -316,36 +367,132 @@ protected:
     CompiledLoopRunner runner{ev};
     int compiled = 0;
 
-    // One pass of `y = call` compiled beside the same call the general way:
-    // where the general way answers a real number the pass runs and gives
-    // its bits; where it answers otherwise (complex, an error) the pass
-    // does not run.
-    void check(const QString& call, const std::vector<double>& arguments)
+    static void setArguments(WorkspaceStore& into, const std::vector<double>& arguments)
     {
-        const char* names[] = {"a", "b"};
         for (size_t k = 0; k < arguments.size(); ++k)
-            store.addVariable(QString::fromLatin1(names[k]), DoubleType, NvrValue(arguments[k]), QString());
-        QString shown;
-        for (double v : arguments)
-            shown += QString::number(v, 'g', 17) + QLatin1Char(' ');
-        SCOPED_TRACE((call + QStringLiteral(" at ") + shown).toStdString());
+            into.addVariable(QStringLiteral("x%1").arg(k + 1), DoubleType, NvrValue(arguments[k]), QString());
+    }
+
+    // One pass of `y = call` compiled beside `g = call` typed alone: where
+    // the general way answers what the entry gives (a real number for a
+    // scalar entry, any value for a value entry) the pass runs and leaves
+    // the same class, size and bits; where it answers otherwise (complex,
+    // an error) the pass does not run.
+    void check(const QString& call, const std::vector<double>& arguments, bool valueEntry = false)
+    {
+        setArguments(store, arguments);
+        store.removeVariable(QStringLiteral("y"));
+        store.removeVariable(QStringLiteral("g"));
+        SCOPED_TRACE((call + QStringLiteral(" at ") + shownArguments(arguments)).toStdString());
         EvaluationResult stop;
         const int ran = runner.runCompiledPasses(QStringLiteral("i"), QStringLiteral("y = %1;").arg(call),
                                                  NVRMatrixDouble({{1}}), 1, &stop);
-        const EvaluationResult general = ev.evaluate(call);
-        const bool real = general.status == Success && general.valueType == DoubleType;
+        const EvaluationResult general = ev.evaluate(QStringLiteral("g = ") + call);
+        const bool answered = general.status == Success && (valueEntry || general.valueType == DoubleType);
         // A negative base to a fractional power goes to the complex kernel,
         // whose answer for -Inf may have no imaginary part left: the pass
         // declines it with every other negative base, and the general way
         // computes it.
         const bool complexKernel = call.startsWith(QStringLiteral("power")) && arguments[0] == -kInf;
-        if (!complexKernel || !real)
-            EXPECT_EQ(ran == 1, real) << general.errorMessage.toStdString() << " type " << general.valueType;
-        if (ran != 1 || !real)
+        if (!complexKernel || !answered) {
+            EXPECT_EQ(ran == 1, answered) << general.errorMessage.toStdString() << " type " << general.valueType;
+        }
+        checkLoop(call, arguments);
+        if (ran != 1 || !answered)
             return;
         ++compiled;
-        const double mine = store.getVariable(QStringLiteral("y")).value.toDouble(-1.0);
-        EXPECT_TRUE(sameBits(mine, general.value.toDouble())) << mine << " vs " << general.value.toDouble();
+        WorkspaceVariable mine = store.getVariable(QStringLiteral("y"));
+        const WorkspaceVariable theirs = store.getVariable(QStringLiteral("g"));
+        mine.name = theirs.name;
+        EXPECT_TRUE(sameVariable(mine, theirs));
+        EXPECT_EQ(mine.rows, theirs.rows);
+        EXPECT_EQ(mine.cols, theirs.cols);
+    }
+
+    // The loop of three passes run whole (two compiled, the last the
+    // general way's) leaves what the same loops of one pass each leave:
+    // status, error text, value and every variable.
+    static void checkLoop(const QString& call, const std::vector<double>& arguments)
+    {
+        const QString body = QStringLiteral("y = %1; t = i;").arg(call);
+        WorkspaceStore wholeStore;
+        NVRExpressionEvaluator whole(&wholeStore);
+        setArguments(wholeStore, arguments);
+        const EvaluationResult a = whole.evaluate(QStringLiteral("for i = 1:3\n%1\nend").arg(body));
+        WorkspaceStore stepStore;
+        NVRExpressionEvaluator steps(&stepStore);
+        setArguments(stepStore, arguments);
+        EvaluationResult b;
+        for (int p = 1; p <= 3; ++p) {
+            b = steps.evaluate(QStringLiteral("for i = %1\n%2\nend").arg(p).arg(body));
+            if (b.status != Success)
+                break;
+        }
+        EXPECT_EQ(a.status, b.status);
+        EXPECT_EQ(a.errorMessage.toStdString(), b.errorMessage.toStdString());
+        EXPECT_EQ(a.valueType, b.valueType);
+        const QMap<QString, WorkspaceVariable> va = wholeStore.variables();
+        const QMap<QString, WorkspaceVariable> vb = stepStore.variables();
+        ASSERT_EQ(va.keys().join(u' ').toStdString(), vb.keys().join(u' ').toStdString());
+        for (const QString& name : va.keys()) {
+            EXPECT_TRUE(sameVariable(va.value(name), vb.value(name)));
+            EXPECT_EQ(va.value(name).rows, vb.value(name).rows) << name.toStdString();
+            EXPECT_EQ(va.value(name).cols, vb.value(name).cols) << name.toStdString();
+        }
+    }
+
+    void checkMany(const QString& name, const LoopFunctions::Function& f)
+    {
+        for (int count = f.manyLeast; count <= f.manyMost; ++count) {
+            const QString call = QStringLiteral("%1(%2)").arg(name, argumentList(size_t(count)));
+            const std::vector<double> base(kPartBase.begin(), kPartBase.begin() + count);
+            check(call, base);
+            for (int k = 0; k < count; ++k) {
+                for (double v : kPartArguments) {
+                    std::vector<double> args = base;
+                    args[size_t(k)] = v;
+                    check(call, args);
+                }
+            }
+        }
+    }
+
+    void checkValue(const QString& name, const LoopFunctions::Function& f)
+    {
+        std::vector<double> firsts = kSerialArguments;
+        firsts.insert(firsts.end(), kOneArguments.begin(), kOneArguments.end());
+        for (int count = f.valueLeast; count <= f.valueMost; ++count) {
+            const QString call = QStringLiteral("%1(%2)").arg(name, argumentList(size_t(count)));
+            for (double a : firsts) {
+                if (count == 1) {
+                    check(call, {a}, true);
+                    continue;
+                }
+                for (double b : kSecondArguments) {
+                    std::vector<double> args(size_t(count), b);
+                    args[0] = a;
+                    check(call, args, true);
+                }
+            }
+        }
+    }
+
+    // exist('name'[, 'kind']): asked about a variable of the workspace (x1),
+    // built-ins, a constant and a name nothing has.
+    void checkQuestion(const QString& name, const LoopFunctions::Function& f)
+    {
+        for (int count = f.queryLeast; count <= f.queryMost && count <= 2; ++count) {
+            for (const char* asked : kQuestionNames) {
+                for (const char* kind : kQuestionKinds) {
+                    if ((count == 2) != (kind != nullptr))
+                        continue;
+                    QString call = QStringLiteral("%1('%2'").arg(name, QLatin1String(asked));
+                    if (kind)
+                        call += QStringLiteral(", '%1'").arg(QLatin1String(kind));
+                    check(call + QLatin1Char(')'), {2.5}, false);
+                }
+            }
+        }
     }
 };
 
@@ -358,13 +505,19 @@ TEST_P(LoopFunctionTable, GivesTheBuiltinsAnswerBitForBit)
     ASSERT_TRUE(LoopFunctions::find(name, &f));
     if (f.one) {
         for (double a : kOneArguments)
-            check(name + QStringLiteral("(a)"), {a});
+            check(name + QStringLiteral("(x1)"), {a});
     }
     if (f.two) {
         for (double a : kTwoArguments)
             for (double b : kTwoArguments)
-                check(name + QStringLiteral("(a, b)"), {a, b});
+                check(name + QStringLiteral("(x1, x2)"), {a, b});
     }
+    if (f.many)
+        checkMany(name, f);
+    if (f.value)
+        checkValue(name, f);
+    if (f.query)
+        checkQuestion(name, f);
     EXPECT_GT(compiled, 0);
 }
 
@@ -375,6 +528,78 @@ INSTANTIATE_TEST_SUITE_P(Names, LoopFunctionTable, ::testing::ValuesIn([] {
                              return names;
                          }()),
                          [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The numbers the fixed names stand for in compiled bodies are the general
+// evaluator's, bit for bit.
+TEST(CompiledLoop, FixedNamesHoldTheEvaluatorsNumbers)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    for (const char* name : {"pi", "Inf", "inf", "NaN", "nan", "eps"}) {
+        double mine = 0.0;
+        ASSERT_TRUE(LoopBinding::constantValue(QString::fromLatin1(name), &mine)) << name;
+        const double theirs = ev.evaluate(QString::fromLatin1(name)).value.toDouble();
+        EXPECT_EQ(std::memcmp(&mine, &theirs, sizeof mine), 0) << name;
+    }
+    double unused = 0.0;
+    EXPECT_FALSE(LoopBinding::constantValue(QStringLiteral("e"), &unused));
+    EXPECT_FALSE(LoopBinding::constantValue(QStringLiteral("PI"), &unused));
+}
+
+// Which bodies with dates and questions about names compile: a value that
+// is no scalar may only be given to a name the body never reads; a question
+// is about a literal name the body does not assign.
+TEST(CompiledLoop, ValueStatementsAndQuestionsCompileOnlyAlone)
+{
+    for (const char* text : {"d = datenum(2024, 3, 15, 10, 30, 0)", "d = datenum(2024, k, 1) + datenum(k)",
+                             "w = datevec(k)", "s = datestr(k)", "s = datestr(k + 0.5, 31); w = datevec(k * 2)",
+                             "z = exist('x')", "z = exist('x', 'var') + exist('sin', 'builtin') * k",
+                             "z = exist('x2', 'file')"})
+        EXPECT_NE(LoopCompiler::compile(QString::fromUtf8(text).split(QStringLiteral("; "))), nullptr) << text;
+    for (const char* text : {"y = datestr(k) + 1", "y = datestr(k); z = y + 1", "y = datevec(k); z = y(2)",
+                             "y(2) = datestr(k)", "y = 1; y = datestr(k)", "datestr = 1; y = datestr(2)",
+                             "y = datestr(k)'", "y = datevec(k, 2)", "y = datestr(k, 2, 3)", "y = datestr()",
+                             "y = datenum(1, 2)", "y = datenum(1, 2, 3, 4, 5, 6, 7)", "y = datestr('x')",
+                             "y = exist(x)", "y = exist('a b')", "y = exist('')", "y = exist('x', 'var', 'y')",
+                             "y = exist('x', k)", "y = exist('y')", "y = exist('x'); x = 1", "y = exist('x'); x(2) = 1",
+                             "y = exist('s'); s = datestr(1)", "y = exist('x') + 'a'", "y = exist(\"x\")", "y = exist('it''s')"})
+        EXPECT_EQ(LoopCompiler::compile(QString::fromUtf8(text).split(QStringLiteral("; "))), nullptr) << text;
+    // A handle's body asks the workspace of its call: the general way's.
+    EXPECT_EQ(CompiledHandleBody::of({QStringLiteral("t")}, QStringLiteral("exist('x') + t")), nullptr);
+    EXPECT_NE(CompiledHandleBody::of({QStringLiteral("t")}, QStringLiteral("datenum(2024, t, 1)")), nullptr);
+    // The loop's own variable is stored before each pass the general way.
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), QStringLiteral("z = exist('k');"), NVRMatrixDouble({{1, 2}}), 2,
+                                       &stop), 0);
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), QStringLiteral("z = exist('x');"), NVRMatrixDouble({{1, 2}}), 2,
+                                       &stop), 2);
+    EXPECT_EQ(store.getVariable(QStringLiteral("z")).value.toDouble(-1.0), 0.0);
+    ev.evaluate(QStringLiteral("x = 3"));
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), QStringLiteral("z = exist('x');"), NVRMatrixDouble({{1, 2}}), 2,
+                                       &stop), 2);
+    EXPECT_EQ(store.getVariable(QStringLiteral("z")).value.toDouble(-1.0), 1.0);
+}
+
+// A value statement in a while loop's body: the last pass's value stays.
+TEST(CompiledLoop, WhileBodyGivesValues)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QStringLiteral("n = 0"));
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    EXPECT_EQ(runner.runWhilePasses(QStringLiteral("n < 3"),
+                                    QStringLiteral("n = n + 1; s = datestr(739326.4375 + n); w = datevec(n);"), &stop),
+              CompiledLoopRunner::WhileEnd::ConditionFailed);
+    EXPECT_EQ(store.getVariable(QStringLiteral("s")).type, ev.evaluate(QStringLiteral("datestr(1)")).valueType);
+    // datetime.datetime(2024, 3, 18, 10, 30).strftime('%d-%b-%Y %H:%M:%S')
+    EXPECT_EQ(ev.evaluate(QStringLiteral("s")).value.toString(), QStringLiteral("18-Mar-2024 10:30:00"));
+    // 3 days after day 0: 3 January of year 0, datevec [0 1 3 0 0 0].
+    EXPECT_TRUE(matrixNear(store.getVariable(QStringLiteral("w")).value.toMatrix(), NVRMatrixDouble({{0, 1, 3, 0, 0, 0}})));
+}
 
 // The scalar functions the loops call are the element-wise built-ins'.
 TEST(CompiledLoop, CallsTheScalarElementwiseBuiltins)

@@ -45,4 +45,38 @@ NVR_SESSION_TABLE(TypedLoops,
     Case{"for k = 1:3, a = k; s = s + g(2); end", {"s = 0;", "g = @(t) a*t;"}, {}, {{"s", {12}}}},
     // scipy.optimize.brentq(lambda t: cos(t) - k*t, 0, 1) for k = 1, 2, 3.
     Case{"for k = 1:3, r(k) = fzero(@(t) cos(t) - k*t, [0 1]); end", {"r = zeros(1, 3);"}, {},
-         {{"r", {0.7390851332151607, 0.45018361129487355, 0.3167508287712212}, 1, 3}}, {}, {"t"}, sessiontest::AllRoutes, 1e-9});
+         {{"r", {0.7390851332151607, 0.45018361129487355, 0.3167508287712212}, 1, 3}}, {}, {"t"}, sessiontest::AllRoutes, 1e-9},
+    // Dates on every pass, checked against Python's datetime:
+    // (datetime.fromordinal(739326 - 366) + timedelta(days=0.4375 + 2)).strftime('%d-%b-%Y %H:%M:%S')
+    Case{"for k = 1:3, s = datestr(739326.4375 + k - 1); end, s", {}, {"s = \"17-Mar-2024 10:30:00\""}},
+    // ... + timedelta(days=3.4375), strftime('%Y-%m-%d %H:%M:%S'): format 31.
+    Case{"for k = 1:3, s = datestr(739326.4375 + k, 31); end, s", {}, {"s = \"2024-03-18 10:30:00\""}},
+    // datetime(2024, 3, 18, 10, 30): its date vector.
+    Case{"for k = 1:3, w = datevec(739326.4375 + k); end", {}, {}, {{"w", {2024, 3, 18, 10, 30, 0}, 1, 6}}},
+    // datetime(2024, 3, 15, 10, 30, 3).toordinal() + 366 + (10*3600 + 30*60 + 3) / 86400
+    Case{"for k = 1:3, d = datenum(2024, 3, 15, 10, 30, k); end", {}, {}, {{"d", {739326.4375347223}}}},
+    // sum((datetime(2024, 3, 15) + timedelta(days=k)).toordinal() + 366 for k in 1..100)
+    Case{"for k = 1:100, t = t + datenum(2024, 3, 15 + k); end", {"t = 0;"}, {}, {{"t", {73937650}}}},
+    // The third date is not finite: the loop stops with datestr's error,
+    // the row of the pass before it kept (datetime(2024, 3, 17)).
+    Case{"for k = [1 2 Inf], w = datevec(739326 + k); end", {}, {}, {{"w", {2024, 3, 17, 0, 0, 0}, 1, 6}}},
+    // exist asks the workspace on every pass: a variable, a built-in, nothing.
+    Case{"for k = 1:3, z = exist('x') + 10 * exist('sin', 'builtin') + 100 * exist('nothing_here'); end", {"x = 1;"},
+         {}, {{"z", {51}}}},
+    // A name the loop itself sets is asked about the general way, pass by pass.
+    Case{"for k = 1:3, z = exist('k'); end", {}, {}, {{"z", {1}}}});
+
+// The same loops run from a script, as the editor's Run does.
+TEST(TypedLoops, ScriptLoopsGiveDatesAndAnswerExist)
+{
+    uitest::Session s;
+    s.console->executeScriptLines(QStringLiteral("x = 1;\nfor k = 1:3\n  s = datestr(739326.4375 + k - 1);\n"
+                                                 "  w = datevec(739326.4375 + k);\n  d = datenum(2024, 3, 15, 10, 30, k);\n"
+                                                 "  z = exist('x') + exist('y');\nend\ns\n"),
+                                  QStringLiteral("dates.m"));
+    EXPECT_TRUE(s.find(QStringLiteral("s = \"17-Mar-2024 10:30:00\"")).has_value()) << s.output().toStdString();
+    WorkspaceStore* store = s.workspace->store();
+    sessiontest::checkVar(store, {"w", {2024, 3, 18, 10, 30, 0}, 1, 6}, 1e-12, "script");
+    sessiontest::checkVar(store, {"d", {739326.4375347223}}, 1e-12, "script");
+    sessiontest::checkVar(store, {"z", {1}}, 1e-12, "script");
+}
