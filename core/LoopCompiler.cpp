@@ -14,25 +14,6 @@ namespace {
 // texts go the general way, which reports its own limit.
 constexpr int kMaxDepth = 64;
 
-const char* const kOperators[] = {"==", "~=", "!=", "<=", ">=", "&&", "||", ".*", "./", ".\\",
-                                  ".^", ".'", "+",  "-",  "*",  "/",  "\\", "^",  "<",  ">",
-                                  "&",  "|",  "~",  "!",  "(",  ")",  ",",  "=",  "'"};
-
-bool isNameStart(QChar c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
-}
-
-bool isNameChar(QChar c)
-{
-    return isNameStart(c) || (c >= u'0' && c <= u'9');
-}
-
-bool isDigit(QChar c)
-{
-    return c >= u'0' && c <= u'9';
-}
-
 }  // namespace
 
 std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QStringList& statements)
@@ -92,7 +73,8 @@ bool givesLogical(LoopProgram::Op op)
 
 bool LoopCompiler::statement(const QString& text)
 {
-    if (!tokenize(text) || m_tokens.size() < 3 || m_tokens[0].kind != Token::Name)
+    m_pos = 0;
+    if (!LoopCompilerTokens::split(text, &m_tokens) || m_tokens.size() < 3 || m_tokens[0].kind != Token::Name)
         return false;
     const QString target = m_tokens[0].text;
     if (EvaluatorScan::isReservedWord(target))
@@ -148,124 +130,6 @@ bool LoopCompiler::valueStatement(const QString& target)
         return false;
     m_program.addValueStatement(slot, m_program.addFunction(name, f), m_program.addArguments(args), count);
     return true;
-}
-
-bool LoopCompiler::tokenize(const QString& text)
-{
-    m_tokens.clear();
-    m_pos = 0;
-    const int n = text.size();
-    int i = 0;
-    while (i < n) {
-        const QChar c = text.at(i);
-        if (c == u' ' || c == u'\t') {
-            ++i;
-            continue;
-        }
-        if (isDigit(c) || (c == u'.' && i + 1 < n && isDigit(text.at(i + 1)))) {
-            if (!readNumber(text, &i))
-                return false;
-            continue;
-        }
-        // A quote opening an argument starts a text; elsewhere it transposes.
-        const bool argumentStart = !m_tokens.empty() && m_tokens.back().kind == Token::Operator
-            && (m_tokens.back().text == QLatin1String("(") || m_tokens.back().text == QLatin1String(","));
-        if (c == u'\'' && argumentStart) {
-            if (!readText(text, &i))
-                return false;
-            continue;
-        }
-        if (isNameStart(c)) {
-            int end = i;
-            while (end < n && isNameChar(text.at(end)))
-                ++end;
-            Token t;
-            t.kind = Token::Name;
-            t.text = text.mid(i, end - i);
-            m_tokens.push_back(t);
-            i = end;
-            continue;
-        }
-        bool matched = false;
-        for (const char* op : kOperators) {
-            const QLatin1String o(op);
-            if (QStringView(text).mid(i).startsWith(o)) {
-                Token t;
-                t.kind = Token::Operator;
-                t.text = o;
-                m_tokens.push_back(t);
-                i += o.size();
-                matched = true;
-                break;
-            }
-        }
-        if (!matched)
-            return false;
-    }
-    m_tokens.push_back(Token());
-    return true;
-}
-
-// Digits, an optional fraction and exponent; a letter right after the number
-// (3i, 2e) is not ours.
-bool LoopCompiler::readNumber(const QString& text, int* pos)
-{
-    const int n = text.size();
-    int i = *pos;
-    while (i < n && isDigit(text.at(i)))
-        ++i;
-    if (i < n && text.at(i) == u'.') {
-        const QChar next = i + 1 < n ? text.at(i + 1) : QChar();
-        if (next != u'*' && next != u'/' && next != u'\\' && next != u'^' && next != u'\'') {
-            ++i;
-            while (i < n && isDigit(text.at(i)))
-                ++i;
-        }
-    }
-    if (i < n && (text.at(i) == u'e' || text.at(i) == u'E')) {
-        int k = i + 1;
-        if (k < n && (text.at(k) == u'+' || text.at(k) == u'-'))
-            ++k;
-        if (k >= n || !isDigit(text.at(k)))
-            return false;
-        while (k < n && isDigit(text.at(k)))
-            ++k;
-        i = k;
-    }
-    if (i < n && (isNameChar(text.at(i)) || text.at(i) == u'.'))
-        return false;
-    Token t;
-    t.kind = Token::Number;
-    t.text = text.mid(*pos, i - *pos);
-    bool ok = false;
-    t.value = t.text.toDouble(&ok);
-    if (!ok)
-        return false;
-    m_tokens.push_back(t);
-    *pos = i;
-    return true;
-}
-
-// A quoted text; a doubled quote stands for one.
-bool LoopCompiler::readText(const QString& text, int* pos)
-{
-    Token t;
-    t.kind = Token::Text;
-    for (int i = *pos + 1; i < text.size(); ++i) {
-        if (text.at(i) != u'\'') {
-            t.text += text.at(i);
-            continue;
-        }
-        if (i + 1 < text.size() && text.at(i + 1) == u'\'') {
-            t.text += u'\'';
-            ++i;
-            continue;
-        }
-        m_tokens.push_back(t);
-        *pos = i + 1;
-        return true;
-    }
-    return false;
 }
 
 bool LoopCompiler::isOperator(const char* op) const
@@ -500,8 +364,7 @@ int LoopCompiler::question(const QString& name, const LoopFunctions::Function& f
     QStringList texts;
     do {
         const Token& t = peek();
-        if (t.kind != Token::Text || t.text.isEmpty() || !isNameStart(t.text.front())
-            || !std::all_of(t.text.begin(), t.text.end(), isNameChar))
+        if (t.kind != Token::Text || !LoopCompilerTokens::isPlainName(t.text))
             return -1;
         texts << t.text;
         ++m_pos;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LoopCompilerTokens.h"
 #include "core/LoopFunctions.h"
 #include "core/LoopProgram.h"
 
@@ -24,12 +25,7 @@ public:
     static std::shared_ptr<const LoopProgram> compile(const QStringList& statements);
 
 private:
-    struct Token {
-        enum Kind { Number, Name, Operator, Text, Stop };
-        Kind kind = Stop;
-        QString text;
-        double value = 0.0;
-    };
+    using Token = LoopCompilerTokens::Token;
     struct EndContext {
         int slot;
         int position;
@@ -39,9 +35,6 @@ private:
     explicit LoopCompiler(LoopProgram& program) : m_program(program) {}
 
     bool statement(const QString& text);
-    bool tokenize(const QString& text);
-    bool readNumber(const QString& text, int* pos);
-    bool readText(const QString& text, int* pos);
 
     const Token& peek() const { return m_tokens[m_pos]; }
     bool isOperator(const char* op) const;
