@@ -68,7 +68,9 @@ Outcome runPassByPass(const LoopCase& c)
     return out;
 }
 
-// Same type and the same bits, so NaN equals NaN and -0 differs from 0.
+// Same type and the same bits, so -0 differs from 0; any NaN equals any
+// other (the sign Inf*0 leaves depends on how the build computed it, and is
+// never shown).
 ::testing::AssertionResult sameVariable(const WorkspaceVariable& a, const WorkspaceVariable& b)
 {
     if (a.type != b.type)
@@ -96,7 +98,7 @@ Outcome runPassByPass(const LoopCase& c)
     for (int k = 0; k < ma.rows() * ma.cols(); ++k) {
         const double x = ma.eigen().data()[k];
         const double y = mb.eigen().data()[k];
-        if (std::memcmp(&x, &y, sizeof x) != 0)
+        if (std::memcmp(&x, &y, sizeof x) != 0 && !(std::isnan(x) && std::isnan(y)))
             return ::testing::AssertionFailure() << a.name.toStdString() << "[" << k << "]: " << x << " vs " << y;
     }
     return ::testing::AssertionSuccess();
