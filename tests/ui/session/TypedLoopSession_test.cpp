@@ -57,7 +57,7 @@ NVR_SESSION_TABLE(TypedLoops,
     Case{"for k = 1:3, d = datenum(2024, 3, 15, 10, 30, k); end", {}, {}, {{"d", {739326.4375347223}}}},
     // sum((datetime(2024, 3, 15) + timedelta(days=k)).toordinal() + 366 for k in 1..100)
     Case{"for k = 1:100, t = t + datenum(2024, 3, 15 + k); end", {"t = 0;"}, {}, {{"t", {73937650}}}},
-    // The third date is not finite: the loop stops with datestr's error,
+    // The third date is not finite: the loop stops with datevec's error,
     // the row of the pass before it kept (datetime(2024, 3, 17)).
     Case{"for k = [1 2 Inf], w = datevec(739326 + k); end", {}, {}, {{"w", {2024, 3, 17, 0, 0, 0}, 1, 6}}},
     // exist asks the workspace on every pass: a variable, a built-in, nothing.
