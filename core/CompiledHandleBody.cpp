@@ -106,11 +106,25 @@ bool CompiledHandleBody::bindNames(const WorkspaceStore* store, LoopProgram::Sta
 
 bool CompiledHandleBody::run(const WorkspaceStore* store, const double* args, int count, double* out) const
 {
+    Binding binding;
+    return run(store, args, count, out, &binding);
+}
+
+bool CompiledHandleBody::run(const WorkspaceStore* store, const double* args, int count, double* out,
+                             Binding* binding) const
+{
     if (!store || count != m_parameterCount || !isEnabled())
         return false;
-    LoopProgram::State state;
-    if (!bindNames(store, &state))
+    if (binding->body != this || binding->store != store || binding->generation != store->generation()) {
+        binding->state = LoopProgram::State();
+        binding->usable = bindNames(store, &binding->state);
+        binding->body = this;
+        binding->store = store;
+        binding->generation = store->generation();
+    }
+    if (!binding->usable)
         return false;
+    LoopProgram::State& state = binding->state;
     for (int k = 0; k < count; ++k) {
         const int slot = m_parameterSlots[static_cast<size_t>(k)];
         if (slot >= 0)

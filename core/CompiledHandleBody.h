@@ -27,6 +27,17 @@ public:
     // answer (also for a count that is not the number of parameters).
     bool run(const WorkspaceStore* store, const double* args, int count, double* out) const;
 
+    // The names one call read, kept by a caller that calls the body many
+    // times (a solver): they are read again only when the store changed.
+    struct Binding {
+        LoopProgram::State state;
+        const CompiledHandleBody* body = nullptr;
+        const WorkspaceStore* store = nullptr;
+        quint64 generation = 0;
+        bool usable = false;
+    };
+    bool run(const WorkspaceStore* store, const double* args, int count, double* out, Binding* binding) const;
+
     // Off, every call is declined: tests compare both ways with it.
     static void setEnabled(bool enabled);
     static bool isEnabled();

@@ -183,6 +183,23 @@ NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::planFor(const QString& t
 {
     // Inside an index `end` is a value, not a block keyword; those plans are
     // kept under a marked key.
+    // A text handed on from a plan (an assignment's right side, a call's
+    // arguments) is the very text seen before: found by its characters'
+    // address without hashing them. The slot holds the text, so those
+    // characters cannot change under it.
+    RecentPlan& recent = m_recentPlans[(reinterpret_cast<quintptr>(text.constData()) >> 4) % kRecentPlans];
+    if (recent.plan && recent.text.constData() == text.constData() && recent.text.size() == text.size()
+        && recent.allowBlock == allowBlock)
+        return recent.plan;
+    PlanPtr plan = cachedPlan(text, allowBlock);
+    recent.text = text;
+    recent.allowBlock = allowBlock;
+    recent.plan = plan;
+    return plan;
+}
+
+NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::cachedPlan(const QString& text, bool allowBlock)
+{
     const QString key = allowBlock ? text : QChar(1) + text;
     auto it = m_planCache.constFind(key);
     if (it != m_planCache.constEnd())

@@ -114,6 +114,7 @@ private:
     // One step within the nesting limit, its exceptions turned into results.
     Result guarded(const std::function<Result()>& step);
     PlanPtr planFor(const QString& text, bool allowBlock = true);
+    PlanPtr cachedPlan(const QString& text, bool allowBlock);
     Result runPlan(const EvaluatorPlan& plan);
     Result runSingle(const EvaluatorPlan& plan);
     Result runBlock(const EvaluatorPlan& plan);
@@ -136,6 +137,13 @@ private:
     std::unique_ptr<IndexingEngine> m_indexing;
     std::unique_ptr<StatementRunner> m_statements;
     QHash<QString, PlanPtr> m_planCache;
+    struct RecentPlan {
+        QString text;
+        bool allowBlock = true;
+        PlanPtr plan;
+    };
+    static constexpr int kRecentPlans = 16;
+    RecentPlan m_recentPlans[kRecentPlans];
     // Set while the pieces of a text the grammar path failed on are evaluated.
     bool m_grammarRefused = false;
 };

@@ -147,6 +147,10 @@ NvrValue NvrValue::fromQVariant(const QVariant& v)
         return NvrValue(v.value<NVRMatrixDouble>());
     if (id == nvrComplexTypeId())
         return NvrValue(v.value<NVRComplex>());
+    // No converter makes a number of a text or a struct: the look-ups below
+    // (under the type registry's lock) would only say so.
+    if (id == QMetaType::QString || id == QMetaType::QVariantMap)
+        return NvrValue();
     const QMetaType matrixType(nvrMatrixDoubleTypeId());
     if (v.canConvert(matrixType)) {
         QVariant copy = v;

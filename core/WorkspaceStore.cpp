@@ -144,6 +144,7 @@ void WorkspaceStore::removeVariable(const QString& name)
         return;
     m_variables.remove(name);
     m_serials.remove(name);
+    ++m_generation;
     if (!isQuiet())
         Q_EMIT variableRemoved(name);
 }
@@ -155,6 +156,7 @@ void WorkspaceStore::clearVariables()
     qCDebug(lcWorkspace) << "【WORKSPACE_CLEAR】变量列表:" << m_variables.keys();
     m_variables.clear();
     m_serials.clear();
+    ++m_generation;
     if (!isQuiet())
         Q_EMIT cleared();
     qCDebug(lcWorkspace) << "【WORKSPACE_CLEAR】变量已清空";
@@ -167,6 +169,7 @@ void WorkspaceStore::setVariableDimensions(const QString& name, int rows, int co
         return;
     it->rows = rows;
     it->cols = cols;
+    ++m_generation;
     m_serials.insert(name, m_nextSerial++);
     if (!isQuiet())
         Q_EMIT variableChanged(name);
@@ -182,6 +185,7 @@ void WorkspaceStore::restoreSnapshot(const Snapshot& snap)
     const QHash<QString, quint64> before = m_serials;
     m_variables = snap.variables;
     m_serials = snap.serials;
+    ++m_generation;
     if (!isQuiet())
         announceDifferences(before);
 }
@@ -223,13 +227,20 @@ void WorkspaceStore::releaseValue(const QString& name)
         return;
     it->value = NvrValue();
     it->data = QVariant();
+    ++m_generation;
 }
 
 void WorkspaceStore::store(const QString& name, WorkspaceVariable record)
 {
-    const bool existed = m_variables.contains(name);
-    m_variables.insert(name, std::move(record));
+    // One look-up: an existing variable is replaced in place.
+    const auto it = m_variables.find(name);
+    const bool existed = it != m_variables.end();
+    if (existed)
+        *it = std::move(record);
+    else
+        m_variables.insert(name, std::move(record));
     m_serials.insert(name, m_nextSerial++);
+    ++m_generation;
     notifyStored(name, existed);
 }
 

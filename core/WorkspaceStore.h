@@ -65,6 +65,10 @@ public:
     // stays, unannounced, until the caller stores the new value.
     void releaseValue(const QString& name);
 
+    // Changes with every write, removal or restore: a reader that took
+    // values at one generation may keep them while it stays the same.
+    quint64 generation() const { return m_generation; }
+
     Snapshot snapshot() const;
     void restoreSnapshot(const Snapshot& snap);
 
@@ -88,6 +92,7 @@ private:
     QMap<QString, WorkspaceVariable> m_variables;
     QHash<QString, quint64> m_serials;
     quint64 m_nextSerial = 1;
+    quint64 m_generation = 0;
     int m_quietDepth = 0;
     QHash<QString, quint64> m_quietBase;
 };

@@ -8,8 +8,20 @@
 #include "core/NVRExpressionEvaluator.h"
 #include <QCoreApplication>
 
-OptimObjective::OptimObjective(NVRExpressionEvaluator& ev, const QString& argument, int rows, int cols)
-    : m_ev(ev), m_rows(rows), m_cols(cols)
+#include <cmath>
+
+namespace {
+
+// What a function argument reads as: its handle text, body, parameters and
+// compiled body.
+struct ObjectiveText {
+    QString text;
+    QString body;
+    QStringList parameters;
+    std::shared_ptr<const CompiledHandleBody> compiled;
+};
+
+ObjectiveText readObjective(NVRExpressionEvaluator& ev, const QString& argument)
 {
     HandleArgument::Reading reading = HandleArgument::read(ev, argument);
     if (reading.kind == HandleArgument::Invalid) {
@@ -20,15 +32,68 @@ OptimObjective::OptimObjective(NVRExpressionEvaluator& ev, const QString& argume
         if (shown.startsWith(u'@'))
             reading = HandleArgument::read(ev, shown);
     }
+    ObjectiveText o;
     // A bare expression that does not evaluate is a body in x.
-    m_text = reading.kind == HandleArgument::Invalid ? argument.trimmed() : HandleArgument::asHandle(reading);
-    const ParsedFunctionHandle parsed = parseFunctionHandle(m_text);
-    m_body = parsed.body;
-    m_parameters = parsed.parameters;
-    m_compiled = CompiledHandleBody::of(m_parameters, m_body);
+    o.text = reading.kind == HandleArgument::Invalid ? argument.trimmed() : HandleArgument::asHandle(reading);
+    const ParsedFunctionHandle parsed = parseFunctionHandle(o.text);
+    o.body = parsed.body;
+    o.parameters = parsed.parameters;
+    o.compiled = CompiledHandleBody::of(o.parameters, o.body);
+    return o;
+}
+
+// A handle typed in place reads the same whatever the workspace holds: a
+// solver called on every pass of a loop reads its text once.
+const ObjectiveText& objectiveOf(NVRExpressionEvaluator& ev, const QString& argument)
+{
+    thread_local QString lastArgument;
+    thread_local ObjectiveText last;
+    thread_local ObjectiveText other;
+    if (!argument.trimmed().startsWith(u'@')) {
+        other = readObjective(ev, argument);
+        return other;
+    }
+    if (argument != lastArgument) {
+        last = readObjective(ev, argument);
+        lastArgument = argument;
+    }
+    return last;
+}
+
+}  // namespace
+
+OptimObjective::OptimObjective(NVRExpressionEvaluator& ev, const QString& argument, int rows, int cols)
+    : m_ev(ev), m_rows(rows), m_cols(cols)
+{
+    const ObjectiveText& o = objectiveOf(ev, argument);
+    m_text = o.text;
+    m_body = o.body;
+    m_parameters = o.parameters;
+    m_compiled = o.compiled;
+}
+
+bool OptimObjective::compiledValue(const double* x, int n, double* out)
+{
+    WorkspaceStore* ws = m_ev.workspace();
+    if (!ws || !m_compiled || m_hasExtra || m_parameters.size() != n || !m_compiled->run(ws, x, n, out, &m_binding))
+        return false;
+    ++m_evaluations;
+    return true;
 }
 
 bool OptimObjective::run(const Eigen::VectorXd& x, EvaluationResult* r, QString* error)
+{
+    // One scalar parameter per element of the point: the compiled body
+    // answers without binding them.
+    double value = 0.0;
+    if (compiledValue(x.data(), static_cast<int>(x.size()), &value)) {
+        *r = doubleResult(value);
+        return true;
+    }
+    return runGeneral(x, r, error);
+}
+
+bool OptimObjective::runGeneral(const Eigen::VectorXd& x, EvaluationResult* r, QString* error)
 {
     WorkspaceStore* ws = m_ev.workspace();
     if (!ws) {
@@ -37,14 +102,6 @@ bool OptimObjective::run(const Eigen::VectorXd& x, EvaluationResult* r, QString*
     }
     const int n = static_cast<int>(x.size());
     const int wanted = m_hasExtra ? 2 : 1;
-    // One scalar parameter per element of the point: the compiled body
-    // answers without binding them.
-    double value = 0.0;
-    if (m_compiled && !m_hasExtra && m_parameters.size() == n && m_compiled->run(ws, x.data(), n, &value)) {
-        ++m_evaluations;
-        *r = doubleResult(value);
-        return true;
-    }
     ParameterScope scope(ws);
     if (!m_hasExtra && n > 1 && m_parameters.size() == n) {
         for (int i = 0; i < n; ++i)
@@ -77,20 +134,41 @@ bool OptimObjective::definedStart(const Eigen::VectorXd& values, QString* error)
 {
     if (m_solver.isEmpty() || m_evaluations != 1 || values.allFinite())
         return true;
+    return refuseStart(error);
+}
+
+bool OptimObjective::definedStart(double value, QString* error) const
+{
+    if (m_solver.isEmpty() || m_evaluations != 1 || std::isfinite(value))
+        return true;
+    return refuseStart(error);
+}
+
+bool OptimObjective::refuseStart(QString* error) const
+{
     *error = QCoreApplication::translate("OptimObjective", "目标函数在初始点返回未定义的值(NaN或Inf)，%1无法继续").arg(m_solver);
     return false;
 }
 
+bool OptimObjective::scalar(double x, double* out, QString* error)
+{
+    if (compiledValue(&x, 1, out))
+        return definedStart(*out, error);
+    return scalar(Eigen::VectorXd::Constant(1, x), out, error);
+}
+
 bool OptimObjective::scalar(const Eigen::VectorXd& x, double* out, QString* error)
 {
+    if (compiledValue(x.data(), static_cast<int>(x.size()), out))
+        return definedStart(*out, error);
     EvaluationResult r;
-    if (!run(x, &r, error))
+    if (!runGeneral(x, &r, error))
         return false;
     if (!r.toDouble(out)) {
         *error = QCoreApplication::translate("OptimObjective", "函数返回值无法转换为标量: %1").arg(m_text);
         return false;
     }
-    return definedStart(Eigen::VectorXd::Constant(1, *out), error);
+    return definedStart(*out, error);
 }
 
 bool OptimObjective::vector(const Eigen::VectorXd& x, Eigen::VectorXd* out, QString* error)

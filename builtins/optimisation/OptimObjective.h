@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CompiledHandleBody.h"
 #include "core/NVRMatrixDouble.h"
 
 #include <QString>
@@ -10,7 +11,6 @@
 #include <functional>
 #include <memory>
 
-class CompiledHandleBody;
 class NVRExpressionEvaluator;
 
 // A user function of the solvers, made from the function argument's text
@@ -29,6 +29,7 @@ public:
     void requireDefinedStart(const QString& solver) { m_solver = solver; }
 
     bool scalar(const Eigen::VectorXd& x, double* out, QString* error);
+    bool scalar(double x, double* out, QString* error);
     bool vector(const Eigen::VectorXd& x, Eigen::VectorXd* out, QString* error);
 
     int evaluations() const { return m_evaluations; }
@@ -37,7 +38,13 @@ public:
 
 private:
     bool run(const Eigen::VectorXd& x, struct EvaluationResult* r, QString* error);
+    // run without the compiled body: parameters bound in the workspace.
+    bool runGeneral(const Eigen::VectorXd& x, struct EvaluationResult* r, QString* error);
+    // The compiled body's value at x; false when the general way must answer.
+    bool compiledValue(const double* x, int n, double* out);
     bool definedStart(const Eigen::VectorXd& values, QString* error) const;
+    bool definedStart(double value, QString* error) const;
+    bool refuseStart(QString* error) const;
 
     NVRExpressionEvaluator& m_ev;
     QString m_text;
@@ -46,6 +53,7 @@ private:
     // The body compiled for scalar parameters (null when it is not plain
     // scalar arithmetic).
     std::shared_ptr<const CompiledHandleBody> m_compiled;
+    CompiledHandleBody::Binding m_binding;
     int m_rows;
     int m_cols;
     NVRMatrixDouble m_extra;

@@ -23,6 +23,14 @@ QVariant OptimReport::columnMatrix(const Eigen::VectorXd& v)
     return QVariant::fromValue(m);
 }
 
+OptimReport::OptimReport(const QString& name) : m_name(name)
+{
+    // x, a value, the exit flag and the output struct, most solvers.
+    m_result.values.reserve(4);
+    m_result.nvrValues.reserve(4);
+    m_result.valueTypes.reserve(4);
+}
+
 void OptimReport::add(const QVariant& value)
 {
     m_result.values << value;
@@ -32,7 +40,10 @@ void OptimReport::add(const QVariant& value)
 
 void OptimReport::addStruct(const QVariantMap& map)
 {
-    add(QVariant(map));
+    // A struct has no typed twin.
+    m_result.values << QVariant(map);
+    m_result.nvrValues << NvrValue();
+    m_result.valueTypes << StructType;
 }
 
 QString OptimReport::exitMessage(const QString& name, OptimExit exit)
@@ -66,11 +77,40 @@ void OptimReport::addExit(OptimExit exit, int iterations, int funcCount, const Q
                           const QVariantMap& extra)
 {
     addNumber(static_cast<double>(exit));
-    QVariantMap fields = output(iterations, funcCount, algorithm, exit);
+    QVariantMap fields = extra.isEmpty() ? sharedOutput(iterations, funcCount, algorithm, exit)
+                                         : output(iterations, funcCount, algorithm, exit);
     for (auto it = extra.cbegin(); it != extra.cend(); ++it)
         fields.insert(it.key(), it.value());
     addStruct(fields);
     setExit(exit);
+}
+
+// A solver called on every pass of a loop reports the same struct each
+// time: the last one is kept and shared.
+QVariantMap OptimReport::sharedOutput(int iterations, int funcCount, const QString& algorithm, OptimExit exit) const
+{
+    struct Last {
+        QString name;
+        int iterations = -1;
+        int funcCount = -1;
+        QString algorithm;
+        OptimExit exit = OptimExit::Converged;
+        QString message;
+        QVariantMap fields;
+    };
+    thread_local Last last;
+    const QString message = exitMessage(m_name, exit);
+    if (last.fields.isEmpty() || last.iterations != iterations || last.funcCount != funcCount || last.exit != exit
+        || last.name != m_name || last.algorithm != algorithm || last.message != message) {
+        last.fields = output(iterations, funcCount, algorithm, exit);
+        last.name = m_name;
+        last.iterations = iterations;
+        last.funcCount = funcCount;
+        last.algorithm = algorithm;
+        last.exit = exit;
+        last.message = message;
+    }
+    return last.fields;
 }
 
 OptimReport::Result OptimReport::result() const

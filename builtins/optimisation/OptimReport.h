@@ -23,7 +23,7 @@ public:
     static QVariant solution(const Eigen::VectorXd& v, int rows = 0, int cols = 0);
     static QVariant columnMatrix(const Eigen::VectorXd& v);
 
-    explicit OptimReport(const QString& name) : m_name(name) {}
+    explicit OptimReport(const QString& name);
 
     void add(const QVariant& value);
     void addNumber(double x) { add(QVariant(x)); }
@@ -43,6 +43,8 @@ public:
     static QString exitMessage(const QString& name, OptimExit exit);
 
 private:
+    QVariantMap sharedOutput(int iterations, int funcCount, const QString& algorithm, OptimExit exit) const;
+
     QString m_name;
     Result m_result;
     OptimExit m_exit = OptimExit::Converged;

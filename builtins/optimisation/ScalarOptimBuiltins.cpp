@@ -18,7 +18,7 @@ namespace {
 ScalarSolvers::Function scalarOf(OptimObjective& objective)
 {
     return [&objective](double x, double* f, QString* error) {
-        return objective.scalar(Eigen::VectorXd::Constant(1, x), f, error);
+        return objective.scalar(x, f, error);
     };
 }
 

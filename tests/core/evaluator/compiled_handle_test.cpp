@@ -200,4 +200,83 @@ TEST_F(EvaluatorFixture, SolversAnswerTheSameBothWays)
     EXPECT_EQ(store.getVariableNames(), QStringList{QStringLiteral("c")});
 }
 
+// A caller that keeps the names one call read (a solver) sees every later
+// write, removal and restore of the store.
+TEST_F(EvaluatorFixture, KeptBindingFollowsTheStore)
+{
+    given({"a = 3"});
+    const auto body = CompiledHandleBody::of({QStringLiteral("x")}, QStringLiteral("a*x + pi"));
+    ASSERT_NE(body, nullptr);
+    CompiledHandleBody::Binding binding;
+    const double x = 2.0;
+    double out = 0.0;
+    ASSERT_TRUE(body->run(&store, &x, 1, &out, &binding));
+    EXPECT_EQ(out, 3.0 * 2.0 + M_PI);
+    given({"a = 5"});
+    ASSERT_TRUE(body->run(&store, &x, 1, &out, &binding));
+    EXPECT_EQ(out, 5.0 * 2.0 + M_PI);
+    const WorkspaceStore::Snapshot before = store.snapshot();
+    given({"pi = 3"});
+    ASSERT_TRUE(body->run(&store, &x, 1, &out, &binding));
+    EXPECT_EQ(out, 5.0 * 2.0 + 3.0);
+    store.restoreSnapshot(before);
+    ASSERT_TRUE(body->run(&store, &x, 1, &out, &binding));
+    EXPECT_EQ(out, 5.0 * 2.0 + M_PI);
+    store.removeVariable(QStringLiteral("a"));
+    EXPECT_FALSE(body->run(&store, &x, 1, &out, &binding));
+    given({"a = 'b'"});
+    EXPECT_FALSE(body->run(&store, &x, 1, &out, &binding));
+    given({"a = 0.5"});
+    ASSERT_TRUE(body->run(&store, &x, 1, &out, &binding));
+    EXPECT_EQ(out, 0.5 * 2.0 + M_PI);
+}
+
+// Every output of a solver called again and again, its output struct
+// included, is the one a single call with compiled bodies off gives.
+TEST_F(EvaluatorFixture, RepeatedSolverCallsAnswerAsOneCall)
+{
+    const char* lines[] = {
+        "[x, fv, flag, out] = fzero(@(t) cos(t) - a*t, [0 1])",
+        "[x, fv, flag, out] = fzero(@(t) cos(t) - a*t, [0 1])",
+        "[x, fv, flag, out] = fminbnd(@(t) (t - a)^2, 0, 4)",
+        "[x, fv, flag, out] = fzero(@(t) t^3 - a, 1)",
+        "[x, fv, flag, out] = fzero(@(t) cos(t) - a*t, [0 1], optimset('MaxIter', 2))",
+        "[x, fv, flag, out] = fzero(@(t) t^2 + a, [0 1])",
+        "[x, fv, flag, out] = fzero(@(t) cos(t) - a*t, [0 1])",
+    };
+    for (double a : {1.0, 2.0}) {
+        for (const char* line : lines) {
+            SCOPED_TRACE(line);
+            store.addScalarVariable(QStringLiteral("a"), a);
+            const EvaluationResult compiled = run(QString::fromUtf8(line));
+            const WorkspaceStore::Snapshot kept = store.snapshot();
+            WorkspaceStore fresh;
+            NVRExpressionEvaluator other(&fresh);
+            fresh.addScalarVariable(QStringLiteral("a"), a);
+            CompiledSwitch off(false);
+            expectSame(compiled, other.evaluate(QString::fromUtf8(line)));
+            ASSERT_EQ(kept.variables.keys(), fresh.variables().keys());
+            for (const char* name : {"x", "fv", "flag"})
+                EXPECT_EQ(kept.variables.value(name).data.toString(), fresh.variables().value(name).data.toString()) << name;
+            EXPECT_EQ(kept.variables.value("out").data.toMap(), fresh.variables().value("out").data.toMap());
+        }
+    }
+}
+
+// A text the evaluator saw is changed in place by its owner: the plan of
+// the new characters answers, not the one kept for the old.
+TEST_F(EvaluatorFixture, TextChangedInPlaceIsPlannedAgain)
+{
+    QString text = QStringLiteral("1 + 2");
+    text.detach();
+    EXPECT_EQ(run(text).value.toDouble(), 3.0);
+    text[0] = QLatin1Char('5');
+    EXPECT_EQ(run(text).value.toDouble(), 7.0);
+    text.data()[4] = QLatin1Char('4');
+    EXPECT_EQ(run(text).value.toDouble(), 9.0);
+    const QString copy = text;
+    EXPECT_EQ(run(copy).value.toDouble(), 9.0);
+    EXPECT_EQ(run(text.left(1)).value.toDouble(), 5.0);
+}
+
 }  // namespace

@@ -112,6 +112,12 @@ TEST(NvrValueConversions, QVariantRoundTrips)
     EXPECT_TRUE(NvrValue::fromQVariant(QVariant(QStringLiteral("5"))).isNull());
     EXPECT_TRUE(NvrValue::fromQVariant(QVariant()).isNull());
     EXPECT_TRUE(NvrValue::fromQVariant(QVariantMap{{"a", 1.0}}).isNull());
+    // Texts and structs take no typed twin without asking the converters:
+    // none makes a matrix or a complex number of them.
+    for (const QVariant& v : {QVariant(QStringLiteral("5")), QVariant(QVariantMap{{"a", 1.0}})}) {
+        EXPECT_FALSE(v.canConvert(QMetaType(nvrMatrixDoubleTypeId())));
+        EXPECT_FALSE(v.canConvert(QMetaType(nvrComplexTypeId())));
+    }
     EXPECT_EQ(NvrValue::fromQVariant(QVariant(5.0)).kind(), NvrValue::Double);
     EXPECT_EQ(NvrValue::fromQVariant(QVariant(true)).kind(), NvrValue::Logical);
     const NvrValue mv = NvrValue::fromQVariant(matrixVariant(NVRMatrixDouble(2, 3, 1.0)));

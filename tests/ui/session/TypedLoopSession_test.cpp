@@ -46,6 +46,11 @@ NVR_SESSION_TABLE(TypedLoops,
     // scipy.optimize.brentq(lambda t: cos(t) - k*t, 0, 1) for k = 1, 2, 3.
     Case{"for k = 1:3, r(k) = fzero(@(t) cos(t) - k*t, [0 1]); end", {"r = zeros(1, 3);"}, {},
          {{"r", {0.7390851332151607, 0.45018361129487355, 0.3167508287712212}, 1, 3}}, {}, {"t"}, sessiontest::AllRoutes, 1e-9},
+    // Every output of a solver called on each pass, its function reading a
+    // variable the loop changes: the sum of the three roots above (brentq).
+    Case{"for k = 1:3, a = k; [x, fv, flag] = fzero(@(t) cos(t) - a*t, [0 1]); s = s + x; end", {"s = 0;"}, {},
+         {{"s", {1.5060195732812556}}, {"flag", {1}}, {"x", {0.3167508287712212}}}, {}, {"t"}, sessiontest::AllRoutes,
+         1e-9},
     // Dates on every pass, checked against Python's datetime:
     // (datetime.fromordinal(739326 - 366) + timedelta(days=0.4375 + 2)).strftime('%d-%b-%Y %H:%M:%S')
     Case{"for k = 1:3, s = datestr(739326.4375 + k - 1); end, s", {}, {"s = \"17-Mar-2024 10:30:00\""}},
