@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NvrValue.h"
 #include "core/ResultCodes.h"
 
 #include <QString>
@@ -46,6 +47,8 @@ struct EvaluatorPlan {
     QString right;
     QStringList parts;
     QVariant constant;
+    // The typed twin of `constant`, made once with the plan.
+    NvrValue constantValue;
     ValueType constantType = DoubleType;
     bool hasConstant = false;
 };

@@ -52,6 +52,17 @@ Result successWith(const QVariant& v, ValueType type)
     return r;
 }
 
+// A number or literal the plan read, its typed twin already made.
+Result constantOf(const EvaluatorPlan& plan)
+{
+    Result r;
+    r.status = Success;
+    r.value = plan.constant;
+    r.nvrValue = plan.constantValue;
+    r.valueType = plan.constantType;
+    return r;
+}
+
 ValueType typeOfFieldValue(const QVariant& v)
 {
     if (v.metaType().id() == nvrMatrixDoubleTypeId())
@@ -358,7 +369,7 @@ Result NVRExpressionEvaluator::runWithoutGrammar(const EvaluatorPlan& plan)
         return runNameParen(plan);
     case EvaluatorPlan::MatrixLiteral:
         if (plan.hasConstant)
-            return successWith(plan.constant, plan.constantType);
+            return constantOf(plan);
         return m_indexing->buildMatrixLiteral(plan.text);
     case EvaluatorPlan::Field: {
         bool handled = false;
@@ -372,7 +383,7 @@ Result NVRExpressionEvaluator::runWithoutGrammar(const EvaluatorPlan& plan)
     case EvaluatorPlan::Chain:
         return FieldChain(*this, *m_indexing).read(plan.name, plan.parts);
     case EvaluatorPlan::Constant:
-        return successWith(plan.constant, plan.constantType);
+        return constantOf(plan);
     default:
         return runOperator(plan);
     }

@@ -28,6 +28,14 @@ QStringList fieldPath(const QString& lhs)
 
 std::shared_ptr<const EvaluatorPlan> PlanBuilder::build(const QString& raw, bool allowBlock)
 {
+    std::shared_ptr<EvaluatorPlan> plan = classify(raw, allowBlock);
+    if (plan->hasConstant)
+        plan->constantValue = NvrValue::fromQVariant(plan->constant);
+    return plan;
+}
+
+std::shared_ptr<EvaluatorPlan> PlanBuilder::classify(const QString& raw, bool allowBlock)
+{
     using namespace EvaluatorScan;
     auto plan = std::make_shared<EvaluatorPlan>();
     QString t = EvaluatorText::preprocessInput(raw);

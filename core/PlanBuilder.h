@@ -10,4 +10,7 @@ class PlanBuilder {
 public:
     // allowBlock false inside an index, where `end` is a value.
     static std::shared_ptr<const EvaluatorPlan> build(const QString& text, bool allowBlock);
+
+private:
+    static std::shared_ptr<EvaluatorPlan> classify(const QString& text, bool allowBlock);
 };

@@ -548,7 +548,9 @@ void ConsoleSession::runExpression(const QString& line)
         return;
     const LineShape::Reading shape = LineShape::read(line);
     recordUse(shape.name, UsageRoute::TextEvaluator);
-    DebugLog::write(QStringLiteral("【CONSOLE】text evaluator: %1").arg(line));
+    // The line is put into the log's text only when a log is kept.
+    if (DebugLog::isActive())
+        DebugLog::write(QStringLiteral("【CONSOLE】text evaluator: %1").arg(line));
     const EvaluationResult r = m_engines->evaluator.evaluate(line);
     if (r.status == Success) {
         m_printer->handleExpressionResult(r);
