@@ -11,6 +11,7 @@
 #include "core/WorkspaceStore.h"
 #include "ui/ConsoleLineEdit.h"
 #include "ui/ConsoleOutputEdit.h"
+#include "ui/ConsoleTranscript.h"
 #include "ui/NVRCommandHistoryWidget.h"
 #include "ui/NVRWorkspaceViewer.h"
 #include "ui/UiServices.h"
@@ -78,6 +79,7 @@ void NVRConsoleWidget::setupUI()
     // Output is never edited back: keeping every insertion for undo only
     // costs time and memory.
     m_output->document()->setUndoRedoEnabled(false);
+    m_transcript = new ConsoleTranscript(m_output);
     m_output->setStyleSheet(QStringLiteral(
         "QPlainTextEdit {    background-color: #ffffff;    color: #000000;    border: 1px solid #e0e0e0;"
         "    selection-background-color: #3399ff;    selection-color: #ffffff;    padding: 8px;}"));
@@ -221,31 +223,23 @@ void NVRConsoleWidget::setAutoScroll(bool enabled)
 // --- output ----------------------------------------------------------------
 
 // Every output operation adds exactly one paragraph with its own format; the
-// empty line the banner leaves open is used by the first one. The paragraph
-// goes in as one edit: the cursor then never lays out the last paragraph
-// to place itself, and the view lays out only what it shows.
+// empty line the banner leaves open is used by the first one. The
+// transcript writes them when the event loop next turns or the output is read.
 void NVRConsoleWidget::appendParagraph(const QString& text, const QTextCharFormat& format)
 {
-    QTextDocument* document = m_output->document();
-    QTextCursor cursor(document);
-    // Inside an edit block a cursor that is placed or inserts does not lay
-    // out its paragraph to find its x, and the document announces one
-    // change instead of two.
-    cursor.beginEditBlock();
-    cursor.setPosition(document->characterCount() - 1);
-    if (!m_bannerOpen && !document->isEmpty())
-        cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());
-    m_bannerOpen = false;
-    cursor.insertText(text, format);
-    cursor.endEditBlock();
-    m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
+    m_transcript->append(text, format);
 }
 
 void NVRConsoleWidget::appendOutput(const QString& text)
 {
-    // Counted first: the limit check runs on the document's change signal.
-    ++m_lineCount;
-    appendParagraph(text, QTextCharFormat());
+    // Past the limit the top lines go once this paragraph is in; the
+    // count drops at once.
+    int trimLines = 0;
+    if (++m_lineCount > m_maxLines) {
+        trimLines = m_lineCount - m_maxLines + 50;
+        m_lineCount = m_maxLines - 50;
+    }
+    m_transcript->append(text, QTextCharFormat(), trimLines);
     Q_EMIT outputAppended(text);
 }
 
@@ -266,8 +260,9 @@ void NVRConsoleWidget::appendError(const QString& text)
 
 void NVRConsoleWidget::clearOutput()
 {
+    m_transcript->drop();
     m_output->clear();
-    m_bannerOpen = false;
+    m_transcript->setParagraphOpen(false);
     m_lineCount = 0;
     showWelcomeMessage();
 }
@@ -293,20 +288,26 @@ int NVRConsoleWidget::displayWidth() const
 
 QString NVRConsoleWidget::outputText() const
 {
+    m_transcript->flush();
     return m_output->toPlainText();
+}
+
+ConsoleOutputEdit* NVRConsoleWidget::outputEdit() const
+{
+    m_transcript->flush();
+    return m_output;
 }
 
 void NVRConsoleWidget::onOutputTextChanged()
 {
+    // A limit lowered below the count trims at the next change.
     if (m_lineCount <= m_maxLines)
         return;
-    QTextCursor cursor(m_output->document());
-    cursor.movePosition(QTextCursor::Start);
-    cursor.movePosition(QTextCursor::Down, QTextCursor::KeepAnchor, m_lineCount - m_maxLines + 50);
+    const int lines = m_lineCount - m_maxLines + 50;
     // Removing text changes the document again; the counter is already
     // below the limit by then.
     m_lineCount = m_maxLines - 50;
-    cursor.removeSelectedText();
+    m_transcript->trimTop(lines);
 }
 
 // --- typed lines -----------------------------------------------------------
@@ -550,6 +551,6 @@ void NVRConsoleWidget::showWelcomeMessage()
     for (const QString& line : quickStart)
         insert(line, black, 400, false);
     insert(QStringLiteral("\n"), black, 400, false);
-    m_bannerOpen = true;
+    m_transcript->setParagraphOpen(true);
     m_output->verticalScrollBar()->setValue(m_output->verticalScrollBar()->maximum());
 }

@@ -19,6 +19,7 @@ class QLabel;
 class QVBoxLayout;
 class ConsoleLineEdit;
 class ConsoleOutputEdit;
+class ConsoleTranscript;
 class ConsoleSession;
 class NVRMatrixDouble;
 class NVRWorkspaceViewer;
@@ -78,7 +79,7 @@ public:
     int lineCount() const override { return m_lineCount; }
     bool isEvaluating() const { return m_evaluating; }
     QString outputText() const;
-    ConsoleOutputEdit* outputEdit() const { return m_output; }
+    ConsoleOutputEdit* outputEdit() const;
     ConsoleLineEdit* inputLine() const { return m_input; }
     NVRExpressionEvaluator* evaluator() const override;
     ConsoleSession* session() const { return m_session.get(); }
@@ -124,6 +125,7 @@ private:
     QWidget* m_outputContainer = nullptr;
     QWidget* m_inputBar = nullptr;
     ConsoleOutputEdit* m_output = nullptr;
+    ConsoleTranscript* m_transcript = nullptr;
     QLabel* m_promptLabel = nullptr;
     ConsoleLineEdit* m_input = nullptr;
     QHBoxLayout* m_inputLayout = nullptr;
@@ -134,7 +136,6 @@ private:
     bool m_evaluating = false;
     // A typed line or a script run holds one history row; its statements add none.
     bool m_historyRowOpen = false;
-    bool m_bannerOpen = false;
     QPointer<NVRWorkspaceViewer> m_workspace;
     QPointer<NVRCommandHistoryWidget> m_historyWidget;
     std::unique_ptr<ConsoleSession> m_session;
