@@ -4,6 +4,7 @@
 
 #include "ui/UiServices.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDebug>
 #include <QDir>
 #include <QEvent>
@@ -35,12 +36,25 @@ const char* const kSettingsKey = "CommandHistory/history";
 // count, followed by the lines exactly, so import gives back one entry.
 const QString kMultiLineMarker = QStringLiteral("# Command lines: ");
 
+// Lines typed in the same second show the same time: it is formatted once.
+QString clockText(const QDateTime& time)
+{
+    static qint64 second = -1;
+    static QString text;
+    const qint64 now = time.toSecsSinceEpoch();
+    if (now != second) {
+        second = now;
+        text = time.toString(QStringLiteral("hh:mm:ss"));
+    }
+    return text;
+}
+
 void fillRow(QTableWidget* table, int row, const CommandHistoryEntry& entry)
 {
     auto* commandItem = new QTableWidgetItem(entry.command);
     commandItem->setData(Qt::UserRole, entry.command);
     table->setItem(row, 0, commandItem);
-    table->setItem(row, 1, new QTableWidgetItem(entry.timestamp.toString(QStringLiteral("hh:mm:ss"))));
+    table->setItem(row, 1, new QTableWidgetItem(clockText(entry.timestamp)));
     auto* statusItem = new QTableWidgetItem(entry.running ? NVRCommandHistoryWidget::tr("Running...")
                                                           : NVRCommandHistoryWidget::statusText(entry.status));
     statusItem->setForeground(QColor(entry.running ? QStringLiteral("#0066CC")
@@ -73,6 +87,11 @@ void NVRCommandHistoryWidget::setupUI()
     m_searchLayout->addWidget(m_searchEdit);
     m_mainLayout->addLayout(m_searchLayout);
     m_table = new QTableWidget(0, 3, this);
+    // Every turn of the event loop passes here before it paints or waits.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance(thread())) {
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, &NVRCommandHistoryWidget::addPendingRows);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &NVRCommandHistoryWidget::addPendingRows);
+    }
     m_table->setAlternatingRowColors(true);
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -165,20 +184,43 @@ void NVRCommandHistoryWidget::addCommand(const QString& command, int status)
     const bool full = m_entries.size() >= m_maxEntries;
     appendEntry({trimmed, QDateTime::currentDateTime(), status, m_running});
     m_lastOpen = true;
-    if (!m_running)
+    // One turn of the loop closes every entry added before it.
+    if (!m_running && !m_closePending) {
+        m_closePending = true;
         QTimer::singleShot(0, this, &NVRCommandHistoryWidget::closeOpenEntry);
+    }
     // Unfiltered, the table mirrors the entries: a typed line adds one row
-    // (and drops the oldest) instead of rebuilding every row.
-    if (!showsAllEntries(m_entries.size() - (full ? 0 : 1))) {
+    // (and drops the oldest) instead of rebuilding every row, when the event
+    // loop next turns or the table is read.
+    // Rows behind mean the table mirrored the entries when they began.
+    if (m_rowsBehind == 0 && !showsAllEntries(m_entries.size() - (full ? 0 : 1))) {
         updateTable();
         return;
     }
-    if (full)
-        m_table->removeRow(0);
-    m_table->insertRow(m_table->rowCount());
-    fillRow(m_table, m_table->rowCount() - 1, m_entries.last());
+    ++m_rowsBehind;
+}
+
+void NVRCommandHistoryWidget::addPendingRows()
+{
+    if (m_rowsBehind == 0)
+        return;
+    const int fresh = std::min<int>(m_rowsBehind, m_entries.size());
+    m_rowsBehind = 0;
+    const int kept = int(m_entries.size()) - fresh;
+    if (const int drop = m_table->rowCount() - kept; drop > 0)
+        m_table->model()->removeRows(0, drop);
+    const int first = m_table->rowCount();
+    m_table->setRowCount(first + fresh);
+    for (int i = 0; i < fresh; ++i)
+        fillRow(m_table, first + i, m_entries.at(kept + i));
     scrollToNewest();
     updateTitle();
+}
+
+QTableWidget* NVRCommandHistoryWidget::table() const
+{
+    const_cast<NVRCommandHistoryWidget*>(this)->addPendingRows();
+    return m_table;
 }
 
 // Scrolling lays the whole table out again: lines added in one go (a script,
@@ -201,6 +243,7 @@ bool NVRCommandHistoryWidget::showsAllEntries(int entryCount) const
 
 void NVRCommandHistoryWidget::closeOpenEntry()
 {
+    m_closePending = false;
     m_lastOpen = false;
 }
 
@@ -208,6 +251,7 @@ void NVRCommandHistoryWidget::setRunning(bool running)
 {
     if (running == m_running)
         return;
+    addPendingRows();
     m_running = running;
     if (running)
         return;
@@ -231,6 +275,7 @@ void NVRCommandHistoryWidget::updateLastCommandStatus(int status)
 {
     if (m_entries.isEmpty() || !m_lastOpen)
         return;
+    addPendingRows();
     m_entries.last().status = status;
     if (showsAllEntries(m_entries.size()))
         fillRow(m_table, m_table->rowCount() - 1, m_entries.last());
@@ -261,6 +306,7 @@ QString NVRCommandHistoryWidget::statusColor(int status)
 void NVRCommandHistoryWidget::updateTable()
 {
     const QString filter = m_searchEdit->text().toLower();
+    m_rowsBehind = 0;
     m_table->setRowCount(0);
     for (const CommandHistoryEntry& entry : m_entries) {
         if (!filter.isEmpty() && !entry.command.toLower().contains(filter))
@@ -286,6 +332,7 @@ void NVRCommandHistoryWidget::updateTitle()
 
 QString NVRCommandHistoryWidget::titleText() const
 {
+    const_cast<NVRCommandHistoryWidget*>(this)->addPendingRows();
     return m_titleLabel->text();
 }
 
@@ -298,6 +345,7 @@ void NVRCommandHistoryWidget::onItemDoubleClicked(QTableWidgetItem* item)
 {
     if (!item)
         return;
+    addPendingRows();
     QTableWidgetItem* commandItem = m_table->item(item->row(), 0);
     if (commandItem)
         Q_EMIT commandDoubleClicked(commandItem->data(Qt::UserRole).toString());
@@ -305,6 +353,7 @@ void NVRCommandHistoryWidget::onItemDoubleClicked(QTableWidgetItem* item)
 
 void NVRCommandHistoryWidget::onItemSelectionChanged()
 {
+    addPendingRows();
     const int row = m_table->currentRow();
     if (row < 0)
         return;
@@ -466,6 +515,7 @@ bool NVRCommandHistoryWidget::clearWithBackup(bool force, QString* backupPath)
     if (backedUp)
         qDebug() << "历史记录已备份到:" << path;
     m_entries.clear();
+    m_rowsBehind = 0;
     m_table->setRowCount(0);
     m_titleLabel->setText(tr("Command History"));
     if (m_settingsManager) {

@@ -58,7 +58,7 @@ public:
 
     QList<CommandHistoryEntry> entries() const { return m_entries; }
     int maxEntries() const { return m_maxEntries; }
-    QTableWidget* table() const { return m_table; }
+    QTableWidget* table() const;
     QLineEdit* searchField() const { return m_searchEdit; }
     QString titleText() const;
 
@@ -92,6 +92,7 @@ private:
     void sizeFixedColumns();
     void appendEntry(const CommandHistoryEntry& entry);
     void closeOpenEntry();
+    void addPendingRows();
     static bool looksLikeText(const QByteArray& bytes);
     void migrateRecallList();
     static QString backupFolder();
@@ -111,5 +112,9 @@ private:
     bool m_lastOpen = false; // the last entry's status may still change
     bool m_running = false;
     bool m_scrollPending = false;
+    bool m_closePending = false;
+    // Entries at the end not yet in the table, which otherwise shows every
+    // entry: the rows of a burst of lines go in together.
+    int m_rowsBehind = 0;
     NVRSettingsManager* m_settingsManager = nullptr;
 };
