@@ -91,6 +91,7 @@ void NVRWorkspaceViewer::retranslateUi()
     m_refreshButton->setToolTip(tr("Refresh workspace display"));
     m_exportButton->setToolTip(tr("Export selected variable to file"));
     m_clearButton->setToolTip(tr("Clear all variables"));
+    m_shownCount = -1;
     updateInfoLabel();
 }
 
@@ -242,7 +243,11 @@ void NVRWorkspaceViewer::applyPendingRows() const
         return;
     }
     const QSet<QString> names = std::exchange(m_pending, {});
-    self->m_pendingTimer->stop();
+    // The next turn's timer is left to find nothing: stopping and starting
+    // it again costs a typed line more than the turn does. A quiet retry's
+    // wait is not kept for rows marked after it.
+    if (m_pendingTimer->interval() != 0)
+        self->m_pendingTimer->stop();
     for (const QString& name : names)
         self->applyRow(name);
     self->updateInfoLabel();
@@ -261,6 +266,9 @@ void NVRWorkspaceViewer::applyRow(const QString& name)
 void NVRWorkspaceViewer::updateInfoLabel()
 {
     const int n = m_store ? m_store->count() : 0;
+    if (n == m_shownCount)
+        return;
+    m_shownCount = n;
     if (n > 0)
         m_infoLabel->setText(tr("Workspace (%n variable(s))", nullptr, n));
     else

@@ -111,6 +111,7 @@ private:
     QVBoxLayout* m_mainLayout = nullptr;
     QTreeWidget* m_variableTree = nullptr;
     QLabel* m_infoLabel = nullptr;
+    int m_shownCount = -1; // the variable count the label shows
     QPushButton* m_clearButton = nullptr;
     QPushButton* m_refreshButton = nullptr;
     QPushButton* m_exportButton = nullptr;

@@ -85,7 +85,23 @@ bool isBlockCommentMark(const QString& text, int lineStart, const char* mark)
 
 } // namespace
 
+// A typed line is split to see whether it opens a block and again to run
+// it; a line typed again (recalled, or repeated) is the same. The last
+// split is kept for both.
 QList<TypedStatement> TypedBlockParser::split(const QString& text)
+{
+    thread_local QString lastText;
+    thread_local QList<TypedStatement> lastSplit;
+    thread_local bool known = false;
+    if (!known || lastText != text) {
+        lastSplit = splitText(text);
+        lastText = text;
+        known = true;
+    }
+    return lastSplit;
+}
+
+QList<TypedStatement> TypedBlockParser::splitText(const QString& text)
 {
     QList<TypedStatement> out;
     QString current;

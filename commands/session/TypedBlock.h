@@ -46,6 +46,7 @@ public:
 
 private:
     struct Cursor;
+    static QList<TypedStatement> splitText(const QString& text);
     static bool parseList(Cursor& c, QList<TypedBlock>* out, const QStringList& stops, QString* error);
     static bool parseBlock(Cursor& c, TypedBlock* block, QString* error);
 };
