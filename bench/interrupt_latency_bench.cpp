@@ -8,6 +8,8 @@
 // here: a row over 0.2 s is marked.
 //
 //   interrupt_latency_bench [--filter=REGEX]
+//   interrupt_latency_bench --setup=LINE --line=LINE   (one given line, timed
+//                                                      three times after LINE of setup)
 //
 // Arguments are made once per size before the timed line (x3 = rand(1, n)),
 // so the time is the built-in's, not the making of its arguments. The key is
@@ -329,13 +331,29 @@ int main(int argc, char** argv)
     QDir::setCurrent(folder.path());
 
     QRegularExpression filter(QStringLiteral("."));
+    QString setup, given;
     for (int i = 1; i < argc; ++i) {
         const QString a = QString::fromLocal8Bit(argv[i]);
         if (a.startsWith(QStringLiteral("--filter=")))
             filter = QRegularExpression(QStringLiteral("^(?:%1)$").arg(a.mid(9)));
+        else if (a.startsWith(QStringLiteral("--setup=")))
+            setup = a.mid(8);
+        else if (a.startsWith(QStringLiteral("--line=")))
+            given = a.mid(7);
     }
 
     BenchWindow w;
+    if (!given.isEmpty()) {
+        if (!setup.isEmpty())
+            w.type(setup);
+        for (int k = 0; k < 3; ++k) {
+            const Run run = typeLine(w, given, kKeyAtMs);
+            std::printf("%-46s latency %6.3f s%s\n", qPrintable(given), run.seconds - kKeyAtMs * 1e-3,
+                        run.interrupted ? "" : qPrintable(QStringLiteral(" (ended: %1)").arg(run.error)));
+            std::fflush(stdout);
+        }
+        return 0;
+    }
     Arguments args(w);
     QHash<QString, QString> skipped;
     for (const auto& s : leftOut())

@@ -49,12 +49,25 @@ long long columnsPerBlock(Eigen::Index rows)
 NVRMatrixDouble mirrored(const NVRMatrixDouble& a, Mirror how)
 {
     const Eigen::MatrixXd& e = a.eigen();
-    if (how == Mirror::Rows)
-        return NVRMatrixDouble(Eigen::MatrixXd(e.colwise().reverse()));
-    // Columns swap whole: each is one run of storage.
     const Eigen::Index m = e.rows();
     const Eigen::Index n = e.cols();
     Eigen::MatrixXd out(m, n);
+    if (how == Mirror::Rows) {
+        // In blocks of rows (a tall value) or of columns (a wide one), so
+        // Ctrl+C is polled between them whatever the shape.
+        const bool byRows = m >= n;
+        const long long count = byRows ? m : n;
+        ParallelElements::run(count, e.size() >= kCopyInParallelFrom ? 2 : count + 1,
+                              byRows ? columnsPerBlock(n) : columnsPerBlock(m), [&](long long first, long long last) {
+                                  const Eigen::Index len = last - first;
+                                  if (byRows)
+                                      out.middleRows(first, len) = e.middleRows(m - last, len).colwise().reverse();
+                                  else
+                                      out.middleCols(first, len) = e.middleCols(first, len).colwise().reverse();
+                              });
+        return NVRMatrixDouble(std::move(out));
+    }
+    // Columns swap whole: each is one run of storage.
     ParallelElements::run(n, e.size() >= kCopyInParallelFrom ? 2 : n + 1, columnsPerBlock(m),
                           [&](long long first, long long last) {
                               for (Eigen::Index j = first; j < last; ++j)

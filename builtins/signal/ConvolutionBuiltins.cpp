@@ -414,7 +414,10 @@ Result ConvolutionBuiltins::evaluateFindpeaks(NVRExpressionEvaluator& ev, const 
     std::vector<int> peaks;
     // Strictly above the left neighbour and, after any flat run, above the
     // right one; a flat peak counts at its first sample.
+    long long work = 0;
     for (int i = 1; i < n - 1; ++i) {
+        if (InterruptPoll::requestedEvery(i))
+            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
         if (!(d[std::size_t(i)] > d[std::size_t(i - 1)]))
             continue;
         int j = i;
@@ -429,9 +432,12 @@ Result ConvolutionBuiltins::evaluateFindpeaks(NVRExpressionEvaluator& ev, const 
         std::vector<int> byHeight = peaks;
         std::stable_sort(byHeight.begin(), byHeight.end(), [&d](int p, int q) { return d[std::size_t(p)] > d[std::size_t(q)]; });
         std::vector<int> kept;
-        for (int p : byHeight)
+        for (int p : byHeight) {
+            if (InterruptPoll::requestedAfter(&work, static_cast<long long>(kept.size()) + 1))
+                return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
             if (std::none_of(kept.begin(), kept.end(), [&](int q) { return std::abs(p - q) < minDistance; }))
                 kept.push_back(p);
+        }
         std::sort(kept.begin(), kept.end());
         peaks = kept;
     }

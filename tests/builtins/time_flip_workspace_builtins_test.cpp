@@ -130,6 +130,21 @@ INSTANTIATE_TEST_SUITE_P(
         MatrixCase{"accumarray([1 1; 2 2], [1 2], [3 3], -1)", {{1, -1, -1}, {-1, 2, -1}, {-1, -1, -1}}}),
     [](const ::testing::TestParamInfo<MatrixCase>& info) { return "case" + std::to_string(info.index); });
 
+// Large values are mirrored in blocks of rows or of columns over the cores;
+// each shape must give the rows reversed exactly, as indexing them does.
+class FlipLarge : public EvaluatorFixture {};
+
+TEST_F(FlipLarge, FlipudReversesTheRowsOfEveryShape)
+{
+    for (const char* shape : {"1, 300001", "300001, 1", "300001, 3", "3, 300001", "701, 903", "903, 701"}) {
+        const std::string make = "x = rand(" + std::string(shape) + ");";
+        given({make.c_str()});
+        const EvaluationResult r = run(QStringLiteral("isequal(flipud(x), x(end:-1:1, :))"));
+        ASSERT_EQ(r.status, Success) << shape << ": " << r.errorMessage.toStdString();
+        EXPECT_EQ(r.value.toDouble(), 1.0) << shape;
+    }
+}
+
 struct ErrorCase {
     const char* text;
     int status;

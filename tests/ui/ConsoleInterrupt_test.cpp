@@ -209,7 +209,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // The symmetry pass, then one factorisation of seconds.
                       LongLine{"z = isposdef(2 * eye(8000));", "z"},
                       // Each try of the line search evaluates 1.6e7 values.
-                      LongLine{"v = rand(1, 16000000); z = fgoalattain(v, 3);", "z"}),
+                      LongLine{"v = rand(1, 16000000); z = fgoalattain(v, 3);", "z"},
+                      // A third of a million peaks, each kept one compared with all before it.
+                      LongLine{"z = findpeaks(rand(1, 1000000), 'minpeakdistance', 2);", "z"},
+                      // Rows mirrored block by block, for a row and for a column.
+                      LongLine{"x = rand(1, 30000000); for k = 1:100000, z = flipud(x); end"},
+                      LongLine{"x = rand(30000000, 1); for k = 1:100000, z = flipud(x); end"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace
