@@ -28,7 +28,7 @@ QString tr(const char* text)
 
 Result caught(const char* catchText, const std::exception& e)
 {
-    return makeResult(ComputationError, tr(catchText).arg(ExceptionText::of(e)));
+    return ExceptionText::failure(tr(catchText), e);
 }
 
 // A matrix result that also fills the typed value.
@@ -134,9 +134,10 @@ bool readOrder(const std::vector<int>& order, bool* transpose)
     return true;
 }
 
+// Tile by tile over the cores for a large matrix, polling Ctrl+C.
 NVRMatrixDouble transposed(const NVRMatrixDouble& a)
 {
-    return NVRMatrixDouble(Eigen::MatrixXd(a.eigen().transpose()));
+    return a.transpose();
 }
 
 Result reorder(NVRExpressionEvaluator& ev, const Args& args, const char* arity, const char* type,
@@ -339,7 +340,11 @@ Result ArrangementBuiltins::evaluatePermute(NVRExpressionEvaluator& ev, const Ar
 // In two dimensions every order is its own inverse.
 Result ArrangementBuiltins::evaluateIpermute(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return reorder(ev, args, QT_TRANSLATE_NOOP("ArrangementBuiltins", "ipermute函数需要2个参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "ipermute函数需要矩阵参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "二维逆置换向量必须是[1 2]或[2 1]"));
+    try {
+        return reorder(ev, args, QT_TRANSLATE_NOOP("ArrangementBuiltins", "ipermute函数需要2个参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "ipermute函数需要矩阵参数"), QT_TRANSLATE_NOOP("ArrangementBuiltins", "二维逆置换向量必须是[1 2]或[2 1]"));
+    } catch (const std::exception& e) {
+        return caught(QT_TRANSLATE_NOOP("ArrangementBuiltins", "Permute计算错误: %1"), e);
+    }
 }
 
 // circshift(A, k) shifts along the first dimension that is not 1;
@@ -400,7 +405,9 @@ Result ArrangementBuiltins::evaluateCircshift(NVRExpressionEvaluator& ev, const 
     }
 }
 
-Result ArrangementBuiltins::evaluateShiftdim(NVRExpressionEvaluator& ev, const Args& args)
+namespace {
+
+Result shiftdim(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError, tr("shiftdim函数需要1-2个参数"));
@@ -444,6 +451,17 @@ Result ArrangementBuiltins::evaluateShiftdim(NVRExpressionEvaluator& ev, const A
         out.valueTypes = {out.valueType, DoubleType};
     }
     return out;
+}
+
+}  // namespace
+
+Result ArrangementBuiltins::evaluateShiftdim(NVRExpressionEvaluator& ev, const Args& args)
+{
+    try {
+        return shiftdim(ev, args);
+    } catch (const std::exception& e) {
+        return caught(QT_TRANSLATE_NOOP("ArrangementBuiltins", "Permute计算错误: %1"), e);
+    }
 }
 
 // Singleton dimensions of an N-d shape are removed; a two-dimensional

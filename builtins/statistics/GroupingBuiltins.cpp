@@ -1,6 +1,7 @@
 #include "builtins/statistics/GroupingBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
@@ -89,16 +90,22 @@ Result GroupingBuiltins::evaluateSplitapply(NVRExpressionEvaluator& ev, const Ar
     if (data.numel() != groups.numel())
         return makeResult(ArgumentError, QCoreApplication::translate("GroupingBuiltins", "数据与分组的长度必须一致"));
     std::map<long long, std::vector<double>> members;
-    const std::vector<double> d = data.toStdVector();
-    const std::vector<double> g = groups.toStdVector();
-    for (std::size_t k = 0; k < d.size(); ++k) {
+    // Read in place: copies of a long operand cost a pass each, unpolled.
+    const double* d = std::as_const(data).eigen().data();
+    const double* g = std::as_const(groups).eigen().data();
+    for (long long k = 0; k < data.numel(); ++k) {
+        if (InterruptPoll::requestedEvery(k))
+            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
         if (!std::isfinite(g[k]) || std::round(g[k]) < 1 || std::round(g[k]) > 9e15)
             continue;
         members[static_cast<long long>(std::round(g[k]))].push_back(d[k]);
     }
     NVRMatrixDouble out(static_cast<int>(members.size()), 1);
     int row = 0;
+    long long work = 0;
     for (const auto& [group, values] : members) {
+        if (InterruptPoll::requestedAfter(&work, static_cast<long long>(values.size()) + 16))
+            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
         const StatisticsData::View v = StatisticsData::whole(values);
         double r = 0.0;
         if (name == QLatin1String("sum"))

@@ -200,6 +200,25 @@ TEST_F(MatrixFamilyProperties, CircshiftPlacesEveryElementByTheModuloRule)
     }
 }
 
+// A large value turns tile by tile over the cores: every element lands
+// where the transpose puts it, for permute, ipermute and shiftdim alike.
+TEST_F(MatrixFamilyProperties, LargeTurnsPlaceEveryElement)
+{
+    given({"A = rand(701, 903);", "v = rand(1, 300001);"});
+    for (const char* line : {"permute(A, [2 1])", "ipermute(A, [2 1])", "shiftdim(A, 1)", "shiftdim(v)"}) {
+        const bool row = std::strstr(line, "(v") != nullptr;
+        const NVRMatrixDouble a = matrixOf(run(QLatin1String(row ? "v" : "A")));
+        const EvaluationResult r = run(QString::fromLatin1(line));
+        ASSERT_EQ(r.status, Success) << line << ": " << r.errorMessage.toStdString();
+        const NVRMatrixDouble z = matrixOf(r);
+        ASSERT_EQ(z.rows(), a.cols()) << line;
+        ASSERT_EQ(z.cols(), a.rows()) << line;
+        for (int i = 0; i < a.rows(); ++i)
+            for (int j = 0; j < a.cols(); ++j)
+                ASSERT_EQ(z(j, i), a(i, j)) << line;
+    }
+}
+
 // Past a million elements the fill runs in blocks over the cores, and a
 // block may start in the middle of a column: every element still follows
 // scipy.linalg's definitions (hankel: c[i+j], then r[i+j-m+1]; toeplitz:

@@ -179,7 +179,10 @@ NVR_VALUE_TABLE(RunningAndOrder,
     ValueCase{"hist([1 2 3 4], 2)", {{2, 2}}},
     ValueCase{"findgroups([5 3 5 7])", {{2, 1, 2, 3}}},
     ValueCase{"splitapply(@sum, [1 2 3 4], [1 2 1 2])", {{4}, {6}}},
-    ValueCase{"splitapply('mean', [1 2 3], [2 2 5])", {{1.5}, {3}}});
+    ValueCase{"splitapply('mean', [1 2 3], [2 2 5])", {{1.5}, {3}}},
+    // Groups that are not finite or round below 1 are left out; a matrix is read down its columns.
+    ValueCase{"splitapply(@max, [1 5 3 4 2], [2 NaN 2 0.4 3])", {{3}, {2}}},
+    ValueCase{"splitapply(@sum, [1 2; 3 5], [1 2; 2 1])", {{6}, {5}}});
 
 NVR_OUTPUTS_TABLE(OrderOutputs,
     OutputsCase{"[s, i] = sort([3; 1; 2])", {"s", "i"}, {{{1}, {2}, {3}}, {{2}, {3}, {1}}}},

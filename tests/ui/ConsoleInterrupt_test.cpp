@@ -214,7 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = findpeaks(rand(1, 1000000), 'minpeakdistance', 2);", "z"},
                       // Rows mirrored block by block, for a row and for a column.
                       LongLine{"x = rand(1, 30000000); for k = 1:100000, z = flipud(x); end"},
-                      LongLine{"x = rand(30000000, 1); for k = 1:100000, z = flipud(x); end"}),
+                      LongLine{"x = rand(30000000, 1); for k = 1:100000, z = flipud(x); end"},
+                      // Tile by tile, as A' is.
+                      LongLine{"A = eye(8000); for k = 1:100000, z = permute(A, [2 1]); end"},
+                      LongLine{"A = eye(8000); for k = 1:100000, z = ipermute(A, [2 1]); end"},
+                      // Thirty million values put in their groups one by one.
+                      LongLine{"v = rand(1, 30000000); z = splitapply(@sum, v, floor(v * 1000) + 1);", "z"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace
