@@ -4,6 +4,7 @@
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/linalg/MatrixFunctionKernels.h"
 #include "builtins/linalg/MatrixNorms.h"
+#include "core/AbandonableCall.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/FunctionHandle.h"
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <QCoreApplication>
 
@@ -176,10 +178,21 @@ Result MatrixFunctionBuiltins::evaluateLogm(NVRExpressionEvaluator& ev, const Ar
     try {
         if (a.isEmpty())
             return matrixResult(NVRMatrixDouble());
-        Eigen::MatrixXd out;
-        if (!MatrixFunctionKernels::log(std::as_const(a).eigen(), &out))
+        // The eigenvalue check and the Schur-Parlett logarithm run seconds
+        // in single calls: apart, so that Ctrl+C ends the line at once.
+        const double n = a.rows();
+        std::optional<Eigen::MatrixXd> out = AbandonableCall::value(
+            40.0 * n * n * n,
+            [](const Eigen::MatrixXd& m) -> std::optional<Eigen::MatrixXd> {
+                Eigen::MatrixXd log;
+                if (!MatrixFunctionKernels::log(m, &log))
+                    return std::nullopt;
+                return log;
+            },
+            std::as_const(a).eigen());
+        if (!out)
             return makeResult(ComputationError, tr("logm函数需要正定矩阵"));
-        return matrixResult(NVRMatrixDouble(std::move(out)));
+        return matrixResult(NVRMatrixDouble(std::move(*out)));
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "Logm计算错误: %1"), e);
     }

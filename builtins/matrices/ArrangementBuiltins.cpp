@@ -4,6 +4,7 @@
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
 
@@ -313,11 +314,21 @@ Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Ar
         cols += c;
     if (!MatrixArguments::checkSize(rows, cols, &failure))
         return failure;
-    NVRMatrixDouble out(static_cast<int>(rows), static_cast<int>(cols));
+    // Every element is written below: no zeros first, a pass unpolled.
+    Eigen::MatrixXd out(static_cast<Eigen::Index>(rows), static_cast<Eigen::Index>(cols));
     int r0 = 0;
+    long long work = 0;
     for (int i = 0; i < a.rows(); ++i) {
         int c0 = 0;
         for (int j = 0; j < a.cols(); ++j) {
+            // Polled every ~64k elements: the first writes to fresh memory
+            // are slow.
+            work += 1LL + rowCounts[std::size_t(i)] * 1LL * colCounts[std::size_t(j)];
+            if (work >= (1 << 16)) {
+                work = 0;
+                if (InterruptPoll::requested())
+                    return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+            }
             for (int p = 0; p < rowCounts[std::size_t(i)]; ++p)
                 for (int q = 0; q < colCounts[std::size_t(j)]; ++q)
                     out(r0 + p, c0 + q) = a(i, j);
@@ -325,7 +336,7 @@ Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Ar
         }
         r0 += rowCounts[std::size_t(i)];
     }
-    return typedMatrix(std::move(out));
+    return typedMatrix(NVRMatrixDouble(std::move(out)));
 }
 
 Result ArrangementBuiltins::evaluatePermute(NVRExpressionEvaluator& ev, const Args& args)

@@ -3,6 +3,7 @@
 #include "builtins/statistics/ComplexReductions.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
@@ -20,16 +21,54 @@ using Slice = StatisticsData::Slice;
 
 namespace {
 
+// Ctrl+C polled every ~64k elements (throws InterruptPoll::Stopped): a
+// product running into subnormal numbers takes a hundred cycles an element.
+constexpr long long kElementsPerPoll = 1 << 16;
+void pollAfter(long long* work, long long done)
+{
+    *work += done;
+    if (*work < kElementsPerPoll)
+        return;
+    *work = 0;
+    if (InterruptPoll::requested())
+        throw InterruptPoll::Stopped();
+}
+
 // Running value over one slice; `step` folds the next element in.
 template <typename Step>
 void runAlong(const NVRMatrixDouble& in, NVRMatrixDouble& out, int dim, Step step)
 {
+    long long work = 0;
+    if (dim == 2 && in.rows() > 1) {
+        // Along the rows, a column at a time: each element folds into the
+        // running value in the column before it, the same steps in the same
+        // order as row by row, read in storage order.
+        const long long m = in.rows();
+        const double* x = in.eigen().data();
+        double* y = out.eigen().data();
+        for (long long j = 0; j < in.cols(); ++j) {
+            const double* xj = x + j * m;
+            double* yj = y + j * m;
+            for (long long first = 0; first < m; first += kElementsPerPoll) {
+                const long long last = std::min(m, first + kElementsPerPoll);
+                pollAfter(&work, last - first);
+                if (j == 0)
+                    std::copy(xj + first, xj + last, yj + first);
+                else
+                    for (long long i = first; i < last; ++i)
+                        yj[i] = step(yj[i - m], xj[i]);
+            }
+        }
+        return;
+    }
     const int count = StatisticsData::sliceCount(in, dim);
     for (int s = 0; s < count; ++s) {
         const StatisticsData::View v = StatisticsData::view(in, dim, s);
         double* o = out.eigen().data() + (v.data - in.eigen().data());
         double acc = 0.0;
         for (int k = 0; k < v.n; ++k) {
+            if ((k & (kElementsPerPoll - 1)) == 0)
+                pollAfter(&work, std::min<long long>(kElementsPerPoll, v.n - k) + 16);
             acc = k == 0 ? v[0] : step(acc, v[k]);
             o[k * v.stride] = acc;
         }

@@ -288,6 +288,30 @@ TEST_F(StatisticsArguments, DimensionsAndWindowsComeFromVariables)
 }
 
 // Slices without elements: sums are 0, extremes keep the empty dimension.
+// Along the rows the running values are formed a column at a time: the
+// same steps in the same order as down the columns of the transpose.
+TEST_F(StatisticsArguments, RunningValuesAlongRowsMatchTheTransposeExactly)
+{
+    given({"A = rand(70001, 5);", "B = rand(300, 400);", "B(3, 2) = NaN;", "B(7, 1) = NaN;"});
+    for (const char* name : {"cumsum", "cumprod", "cummax", "cummin"}) {
+        for (const char* m : {"A", "B"}) {
+            const QString along = QStringLiteral("%1(%2, 2)").arg(QLatin1String(name), QLatin1String(m));
+            const QString down = QStringLiteral("%1(%2')'").arg(QLatin1String(name), QLatin1String(m));
+            const EvaluationResult r = run(along);
+            const EvaluationResult t = run(down);
+            ASSERT_EQ(r.status, Success) << along.toStdString() << ": " << r.errorMessage.toStdString();
+            ASSERT_EQ(t.status, Success) << down.toStdString() << ": " << t.errorMessage.toStdString();
+            const Eigen::MatrixXd& x = matrixOf(r).eigen();
+            const Eigen::MatrixXd& y = matrixOf(t).eigen();
+            ASSERT_EQ(x.rows(), y.rows()) << along.toStdString();
+            ASSERT_EQ(x.cols(), y.cols()) << along.toStdString();
+            for (Eigen::Index k = 0; k < x.size(); ++k)
+                ASSERT_TRUE(x.data()[k] == y.data()[k] || (std::isnan(x.data()[k]) && std::isnan(y.data()[k])))
+                    << along.toStdString() << " at " << k;
+        }
+    }
+}
+
 TEST_F(StatisticsArguments, EmptySlicesFollowTheLanguage)
 {
     updateWorkspaceVariable(&store, QStringLiteral("E"), MatrixType, QVariant::fromValue(NVRMatrixDouble(0, 3)),
