@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 #include <QCoreApplication>
 
 using Result = DecompositionBuiltins::Result;
@@ -278,6 +279,36 @@ Result DecompositionBuiltins::evaluateEigs(NVRExpressionEvaluator& ev, const Arg
     }
 }
 
+namespace {
+
+// P * L for a permutation matrix P, each column scattered by P's rows: a
+// dense product would take seconds on a large matrix with no place to hear
+// Ctrl+C, and gives the same numbers.
+Eigen::MatrixXd permutedRows(const Eigen::MatrixXd& p, const Eigen::MatrixXd& l)
+{
+    std::vector<Eigen::Index> rowOf(static_cast<std::size_t>(p.cols()));
+    for (Eigen::Index i = 0; i < p.cols(); ++i)
+        p.col(i).maxCoeff(&rowOf[static_cast<std::size_t>(i)]);
+    Eigen::MatrixXd out(l.rows(), l.cols());
+    long long work = 0;
+    for (Eigen::Index c = 0; c < l.cols(); ++c) {
+        InterruptPoll::stopAfter(&work, l.rows());
+        for (Eigen::Index i = 0; i < l.rows(); ++i)
+            out(rowOf[static_cast<std::size_t>(i)], c) = l(i, c);
+    }
+    return out;
+}
+
+// Between the steps of a large factorisation: each fills fresh matrices,
+// which takes a while on its own.
+void stopIfRequested()
+{
+    if (InterruptPoll::requested())
+        throw InterruptPoll::Stopped();
+}
+
+}  // namespace
+
 // [L, D, P] = ldl(A) with P' * A * P = L * D * L' for a symmetric A (L unit
 // lower triangular, D block diagonal with 1 x 1 and 2 x 2 blocks). With one
 // or two outputs L is P * L, the permuted factor with A = L * D * L'.
@@ -293,9 +324,11 @@ Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator& ev, const Args
         Eigen::MatrixXd l, d, p;
         if (!SpectralKernels::ldl(std::as_const(a).eigen(), &l, &d, &p))
             return makeResult(ComputationError, tr("LDL分解失败（矩阵必须是对称的）"));
-        const NVRMatrixDouble permuted(Eigen::MatrixXd(p * l));
-        const NVRMatrixDouble first = OutputCount::current() >= 3 ? NVRMatrixDouble(l) : permuted;
-        return LinalgArguments::multiOutput(permuted, {first, NVRMatrixDouble(d), NVRMatrixDouble(p)});
+        stopIfRequested();
+        const NVRMatrixDouble permuted(permutedRows(p, l));
+        const NVRMatrixDouble first = OutputCount::current() >= 3 ? NVRMatrixDouble(std::move(l)) : permuted;
+        stopIfRequested();
+        return LinalgArguments::multiOutput(permuted, {first, NVRMatrixDouble(std::move(d)), NVRMatrixDouble(std::move(p))});
     } catch (const std::exception& e) {
         return LinalgArguments::caught(QT_TRANSLATE_NOOP("LinalgArguments", "LDL分解错误: %1"), e);
     }

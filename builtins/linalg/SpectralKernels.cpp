@@ -1,6 +1,7 @@
 #include "builtins/linalg/SpectralKernels.h"
 
 #include "core/AbandonableCall.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRMatrixDoubleLapack.h"
 #include "core/ZeroFill.h"
 
@@ -50,8 +51,15 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
         for (Eigen::Index i = j + 1; i < n; ++i)
             if (!(std::abs(a(i, j) - a(j, i)) <= 1e-10 * scale))
                 return false;
+    // Each step fills fresh matrices, which on a large one takes a while:
+    // Ctrl+C is heard between them.
+    long long work = 0;
+    const long long square = static_cast<long long>(n) * n;
+    InterruptPoll::stopAfter(&work, square);
     *l = Eigen::MatrixXd::Identity(n, n);
+    InterruptPoll::stopAfter(&work, square);
     *d = ZeroFill::matrix(n, n);
+    InterruptPoll::stopAfter(&work, square);
     *p = Eigen::MatrixXd::Identity(n, n);
     if (n == 0)
         return true;
@@ -73,6 +81,7 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
     });
     if (c->info < 0)
         return false;
+    InterruptPoll::stopAfter(&work, square);
     const Eigen::MatrixXd& f = c->f;
     const std::vector<lapack_int>& ipiv = c->ipiv;
     std::vector<Eigen::Index> order(static_cast<std::size_t>(n));
@@ -94,6 +103,7 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
         const Eigen::Index below = n - k - size;
         l->block(k + size, k, below, size) = f.block(k + size, k, below, size);
         k += size;
+        InterruptPoll::stopAfter(&work, n);
     }
     for (Eigen::Index i = 0; i < n; ++i) {
         p->col(i).setZero();

@@ -167,6 +167,8 @@ TEST_P(LdlFactors, MatchScipyAndReconstruct)
     EXPECT_EQ(p, expectedP);
     const Eigen::MatrixXd f = var("F");
     EXPECT_LT((f - square(c.permuted)).cwiseAbs().maxCoeff(), 1e-12);
+    // The permuted factor is P * L exactly: its rows moved, nothing summed.
+    EXPECT_EQ(f, Eigen::MatrixXd(p * l));
     EXPECT_LT((f * d * f.transpose() - a).norm(), 1e-12 * std::max(1.0, a.norm()));
     // two outputs: the permuted factor and D, with A = G * E * G'
     EXPECT_EQ(var("G"), f);

@@ -225,6 +225,8 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"A = rand(8000); for k = 1:100000, z = cumprod(A, 2); end"},
                       // The eigenvalue check and the logarithm, each one long call.
                       LongLine{"z = logm(rand(1200));", "z"},
+                      // The factorisation, then the fresh factors and the permuted one.
+                      LongLine{"A = rand(4000); A = A + A'; for k = 1:100000, [L, D, P] = ldl(A); end"},
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = repelem(v, 2); end"}),
     nvrtest::namedBy(&LongLine::text));
 
