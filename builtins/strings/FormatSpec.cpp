@@ -2,12 +2,17 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 FormatSpec::FormatSpec(const QString& format)
 {
     static const QRegularExpression spec(QStringLiteral("%([-+ 0#]*)(\\*|\\d+)?(?:\\.(\\*|\\d+))?([diufeEgGxXocs%])"));
+    const auto literalPiece = [](const QString& text) {
+        Piece p;
+        p.text = text;
+        return p;
+    };
     int at = 0;
     QString literal;
     QRegularExpressionMatchIterator it = spec.globalMatch(format);
@@ -20,22 +25,22 @@ FormatSpec::FormatSpec(const QString& format)
             continue;
         }
         if (!literal.isEmpty())
-            m_pieces.push_back({true, processEscapes(literal)});
+            m_pieces.push_back(literalPiece(processEscapes(literal)));
         literal.clear();
         Piece p;
         p.literal = false;
-        p.flags = m.captured(1);
+        p.flags = PrintfNumber::withFlags(m.captured(1));
         const QString w = m.captured(2);
         const QString pr = m.captured(3);
         p.width = w.isEmpty() ? -1 : (w == QLatin1String("*") ? -2 : std::min(w.toInt(), 10000));
         p.precision = pr.isEmpty() ? -1 : (pr == QLatin1String("*") ? -2 : std::min(pr.toInt(), 340));
-        p.conversion = m.captured(4).at(0);
+        p.conversion = m.captured(4).at(0).toLatin1();
         m_pieces.push_back(p);
         m_hasConversion = true;
     }
     literal += format.mid(at);
     if (!literal.isEmpty())
-        m_pieces.push_back({true, processEscapes(literal)});
+        m_pieces.push_back(literalPiece(processEscapes(literal)));
 }
 
 QString FormatSpec::processEscapes(const QString& text)
@@ -84,75 +89,48 @@ QString FormatSpec::processEscapes(const QString& text)
     return out;
 }
 
-QString FormatSpec::pad(const QString& text, const QString& flags, int width)
+QString FormatSpec::pad(const QString& text, bool left, int width)
 {
     if (width <= text.size())
         return text;
-    return flags.contains(QLatin1Char('-')) ? text.leftJustified(width) : text.rightJustified(width);
+    return left ? text.leftJustified(width) : text.rightJustified(width);
 }
 
 // Integer conversions of a non-integer fall back to %e, as the language does.
-QString FormatSpec::formatNumber(const Piece& p, double x, int width, int precision)
+void FormatSpec::appendNumber(QString* out, PrintfNumber::Spec spec, double x)
 {
     if (std::isnan(x) || std::isinf(x)) {
         QString t = std::isnan(x) ? QStringLiteral("NaN") : (x > 0 ? QStringLiteral("Inf") : QStringLiteral("-Inf"));
-        if (!std::isnan(x) && x > 0 && p.flags.contains(QLatin1Char('+')))
+        if (!std::isnan(x) && x > 0 && spec.plus)
             t.prepend(QLatin1Char('+'));
-        return pad(t, p.flags, width);
+        out->append(pad(t, spec.left, spec.width));
+        return;
     }
-    char conv = p.conversion.toLatin1();
+    // A negative width taken from the data left-justifies, as in C.
+    if (spec.width < -1) {
+        spec.left = true;
+        spec.width = -spec.width;
+    }
+    const char conv = spec.conversion;
     const bool integral = x == std::trunc(x) && std::abs(x) < 9.2e18;
-    const bool integerConv = conv == 'd' || conv == 'i' || conv == 'u' || conv == 'x' || conv == 'X' || conv == 'o';
-    if (integerConv && (!integral || ((conv == 'x' || conv == 'X' || conv == 'o' || conv == 'u') && x < 0))) {
-        conv = 'e';
-        precision = -1;
+    const bool unsignedConv = conv == 'u' || conv == 'x' || conv == 'X' || conv == 'o';
+    const bool integerConv = unsignedConv || conv == 'd' || conv == 'i';
+    if (integerConv && integral && !(unsignedConv && x < 0)) {
+        spec.conversion = (conv == 'i' || conv == 'u') ? 'd' : conv;
+        PrintfNumber::appendWhole(out, spec, static_cast<long long>(x));
+        return;
     }
-    const bool asInteger = integerConv && conv != 'e';
-    // The printf format, written in place. A repeated flag means what one
-    // does, so a run of flags is cut at 15.
-    char fmt[64];
-    int n = 0;
-    fmt[n++] = '%';
-    for (const QChar f : p.flags)
-        if (n < 16)
-            fmt[n++] = f.toLatin1();
-    if (width >= 0)
-        n += std::snprintf(fmt + n, sizeof fmt - n, "%d", width);
-    if (precision >= 0)
-        n += std::snprintf(fmt + n, sizeof fmt - n, ".%d", precision);
-    if (asInteger) {
-        fmt[n++] = 'l';
-        fmt[n++] = 'l';
-        fmt[n++] = (conv == 'i' || conv == 'u') ? 'd' : conv;
-    } else {
-        fmt[n++] = conv;
+    if (integerConv) {
+        spec.conversion = 'e';
+        spec.precision = -1;
     }
-    fmt[n] = '\0';
-    const long long whole = asInteger ? static_cast<long long>(x) : 0;
-    // Most numbers fit the buffer on the stack; wide fields and long
-    // precisions are formatted again into one of their own size.
-    char small[128];
-    const int length = asInteger ? std::snprintf(small, sizeof small, fmt, whole)
-                                 : std::snprintf(small, sizeof small, fmt, x);
-    if (length <= 0)
-        return QString();
-    if (length < int(sizeof small))
-        return QString::fromLatin1(small, length);
-    QByteArray buffer(length + 1, '\0');
-    if (asInteger)
-        std::snprintf(buffer.data(), buffer.size(), fmt, whole);
-    else
-        std::snprintf(buffer.data(), buffer.size(), fmt, x);
-    buffer.chop(1);
-    return QString::fromLatin1(buffer);
+    PrintfNumber::appendReal(out, spec, x);
 }
 
-QString FormatSpec::formatText(const Piece& p, const QString& text, int width, int precision)
+void FormatSpec::appendText(QString* out, const Piece& p, const QString& text, int width, int precision)
 {
-    QString t = text;
-    if (p.conversion == QLatin1Char('s') && precision >= 0)
-        t = t.left(precision);
-    return pad(t, p.flags, width);
+    const QString t = p.conversion == 's' && precision >= 0 ? text.left(precision) : text;
+    out->append(pad(t, p.flags.left, width));
 }
 
 bool FormatSpec::takeCount(std::vector<Datum>& data, std::size_t* at, int* out) const
@@ -185,28 +163,33 @@ QString FormatSpec::apply(std::vector<Datum> data, const std::function<bool()>& 
             if ((width == -2 && !takeCount(data, &at, &width)) || (precision == -2 && !takeCount(data, &at, &precision))
                 || at >= data.size())
                 return out;
-            const bool textConv = p.conversion == QLatin1Char('s') || p.conversion == QLatin1Char('c');
-            Datum d = data[at];
-            if (d.isText && !textConv) {
+            const bool textConv = p.conversion == 's' || p.conversion == 'c';
+            if (data[at].isText && !textConv) {
                 // A text given to a number conversion is its character codes.
                 std::vector<Datum> codes;
-                for (QChar c : d.text)
+                for (QChar c : data[at].text)
                     codes.push_back({false, double(c.unicode()), {}});
                 data.erase(data.begin() + static_cast<long>(at));
                 data.insert(data.begin() + static_cast<long>(at), codes.begin(), codes.end());
                 if (at >= data.size())
                     return out;
-                d = data[at];
             }
-            ++at;
-            if (d.isText)
-                out += formatText(p, d.text, width, precision);
-            else if (textConv && d.number == std::trunc(d.number) && d.number >= 0 && d.number < 65536)
-                out += formatText(p, QString(QChar(static_cast<char16_t>(d.number))), width, precision);
-            else if (textConv)
-                out += formatNumber(Piece{false, {}, p.flags, -1, -1, QLatin1Char('e')}, d.number, width, -1);
-            else
-                out += formatNumber(p, d.number, width, precision);
+            const Datum& d = data[at++];
+            PrintfNumber::Spec spec = p.flags;
+            spec.width = width;
+            spec.precision = precision;
+            spec.conversion = p.conversion;
+            if (d.isText) {
+                appendText(&out, p, d.text, width, precision);
+            } else if (textConv && d.number == std::trunc(d.number) && d.number >= 0 && d.number < 65536) {
+                appendText(&out, p, QString(QChar(static_cast<char16_t>(d.number))), width, precision);
+            } else if (textConv) {
+                spec.conversion = 'e';
+                spec.precision = -1;
+                appendNumber(&out, spec, d.number);
+            } else {
+                appendNumber(&out, spec, d.number);
+            }
         }
     } while (m_hasConversion && at < data.size());
     return out;

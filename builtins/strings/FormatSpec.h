@@ -1,5 +1,7 @@
 #pragma once
 
+#include "builtins/strings/PrintfNumber.h"
+
 #include <QList>
 #include <QString>
 
@@ -34,15 +36,15 @@ private:
     struct Piece {
         bool literal = true;
         QString text;       // literal text
-        QString flags;
+        PrintfNumber::Spec flags;
         int width = -1;     // -2: taken from the data (*)
         int precision = -1; // -2: taken from the data (*)
-        QChar conversion;
+        char conversion = 's';
     };
 
-    static QString formatNumber(const Piece& p, double x, int width, int precision);
-    static QString formatText(const Piece& p, const QString& text, int width, int precision);
-    static QString pad(const QString& text, const QString& flags, int width);
+    static void appendNumber(QString* out, PrintfNumber::Spec spec, double x);
+    static void appendText(QString* out, const Piece& p, const QString& text, int width, int precision);
+    static QString pad(const QString& text, bool left, int width);
     bool takeCount(std::vector<Datum>& data, std::size_t* at, int* out) const;
 
     std::vector<Piece> m_pieces;

@@ -39,6 +39,7 @@ bool collectData(NVRExpressionEvaluator& ev, const Args& args, int first, const 
             return false;
         }
         const Eigen::MatrixXd& m = op.values().eigen();
+        out->reserve(out->size() + std::size_t(m.size()));
         for (Eigen::Index i = 0; i < m.size(); ++i)
             out->push_back({false, m(i), {}});
     }
