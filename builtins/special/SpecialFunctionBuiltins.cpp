@@ -92,7 +92,17 @@ Result SpecialFunctionBuiltins::evaluateBinary(NVRExpressionEvaluator& ev, const
         return makeResult(ArgumentError, QCoreApplication::translate("SpecialFunctionBuiltins", "矩阵维度不匹配"));
     NVRMatrixDouble z(rows, cols);
     double* out = z.eigen().data();
+    const bool whole = a.rows() == rows && a.cols() == cols && b.rows() == rows && b.cols() == cols;
+    const double* left = a.values().eigen().data();
+    const double* right = b.values().eigen().data();
     ParallelElements::run(z.numel(), ParallelElements::kExpensiveFrom, [&](long long begin, long long end) {
+        // Operands of the result's size are read straight along; a row or
+        // column paired with a matrix goes through the index.
+        if (whole) {
+            for (long long k = begin; k < end; ++k)
+                out[k] = f(left[k], right[k]);
+            return;
+        }
         for (long long k = begin; k < end; ++k) {
             const int i = int(k % rows);
             const int j = int(k / rows);

@@ -1,5 +1,6 @@
 #include "builtins/special/SpecialFunctions.h"
 
+#include "builtins/special/GammaRatio.h"
 #include "builtins/special/HighOrderBessel.h"
 #include "builtins/special/InverseErrorFunction.h"
 
@@ -171,6 +172,8 @@ double SpecialFunctions::erfcinv(double y)
 
 double SpecialFunctions::beta(double a, double b)
 {
+    if (GammaRatio::covers(a, b))
+        return GammaRatio::beta(a, b);
     if (std::isnan(a) || std::isnan(b))
         return kNaN;
     if (a > 0.0 && b > 0.0)
