@@ -145,12 +145,19 @@ bool FormatSpec::takeCount(std::vector<Datum>& data, std::size_t* at, int* out) 
 QString FormatSpec::apply(std::vector<Datum> data, const std::function<bool()>& stop) const
 {
     QString out;
+    appendTo(&out, data, stop);
+    return out;
+}
+
+void FormatSpec::appendTo(QString* text, std::vector<Datum>& data, const std::function<bool()>& stop) const
+{
+    QString& out = *text;
     std::size_t at = 0;
     const bool noData = data.empty();
     std::size_t cycles = 0;
     do {
         if (stop && (++cycles & 4095) == 0 && stop())
-            return out;
+            return;
         for (const Piece& p : m_pieces) {
             if (p.literal) {
                 out += p.text;
@@ -162,7 +169,7 @@ QString FormatSpec::apply(std::vector<Datum> data, const std::function<bool()>& 
             int precision = p.precision;
             if ((width == -2 && !takeCount(data, &at, &width)) || (precision == -2 && !takeCount(data, &at, &precision))
                 || at >= data.size())
-                return out;
+                return;
             const bool textConv = p.conversion == 's' || p.conversion == 'c';
             if (data[at].isText && !textConv) {
                 // A text given to a number conversion is its character codes.
@@ -172,7 +179,7 @@ QString FormatSpec::apply(std::vector<Datum> data, const std::function<bool()>& 
                 data.erase(data.begin() + static_cast<long>(at));
                 data.insert(data.begin() + static_cast<long>(at), codes.begin(), codes.end());
                 if (at >= data.size())
-                    return out;
+                    return;
             }
             const Datum& d = data[at++];
             PrintfNumber::Spec spec = p.flags;
@@ -192,5 +199,4 @@ QString FormatSpec::apply(std::vector<Datum> data, const std::function<bool()>& 
             }
         }
     } while (m_hasConversion && at < data.size());
-    return out;
 }

@@ -28,6 +28,9 @@ public:
     // stop: asked now and then while the format cycles over many values
     // (Ctrl+C); true ends the text where it is.
     QString apply(std::vector<Datum> data, const std::function<bool()>& stop = {}) const;
+    // The same added to the end of `out`, for one number at a time (num2str's
+    // cells): `data` may be rewritten (a text becomes its codes).
+    void appendTo(QString* out, std::vector<Datum>& data, const std::function<bool()>& stop = {}) const;
 
     // \n, \t, \\, \r, \a, \b, \f, \v, \xHH and octal \ooo.
     static QString processEscapes(const QString& text);

@@ -10,8 +10,10 @@
 #include "core/StructFormatter.h"
 #include "core/ValueFormatter.h"
 
-#include <cmath>
 #include <QCoreApplication>
+
+#include <cmath>
+#include <limits>
 
 using Result = OutputBuiltins::Result;
 using Args = OutputBuiltins::Args;
@@ -93,38 +95,65 @@ QString defaultFormat(const NVRMatrixDouble& m)
     return QStringLiteral("%.%1g").arg(std::clamp(digits + 5, 5, 17));
 }
 
-// Rows of formatted elements, right-aligned in a common width two apart,
-// with the blanks all rows share on the left removed.
-QString numberRows(const NVRMatrixDouble& m, const FormatSpec& spec)
+// A cell's place in the text of all cells, its surrounding blanks left out.
+struct Cell {
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
+
+// Every element formatted into one text, column after column of each row.
+QString cellTexts(const NVRMatrixDouble& m, const FormatSpec& spec, std::vector<Cell>* cells)
 {
-    QList<QStringList> cells;
-    int width = 0;
+    QString texts;
+    std::vector<Datum> one(1);
     long long done = 0;
+    cells->reserve(std::size_t(m.rows()) * std::size_t(m.cols()));
     for (int i = 0; i < m.rows(); ++i) {
-        QStringList row;
         for (int j = 0; j < m.cols(); ++j) {
             // A million numbers at full precision take seconds.
             if (InterruptPoll::requestedEvery(++done, 1 << 10))
                 throw InterruptPoll::Stopped();
-            row << spec.apply({Datum{false, m(i, j), {}}}).trimmed();
-            width = std::max(width, int(row.back().size()));
+            qsizetype start = texts.size();
+            one.assign(1, Datum{false, m(i, j), {}});
+            spec.appendTo(&texts, one);
+            qsizetype end = texts.size();
+            while (start < end && texts.at(start).isSpace())
+                ++start;
+            while (end > start && texts.at(end - 1).isSpace())
+                --end;
+            cells->push_back({start, end - start});
         }
-        cells << row;
     }
+    return texts;
+}
+
+// Rows of formatted elements, right-aligned in a common width two apart,
+// with the blanks all rows share on the left removed.
+QString numberRows(const NVRMatrixDouble& m, const FormatSpec& spec)
+{
+    std::vector<Cell> cells;
+    const QString texts = cellTexts(m, spec, &cells);
+    qsizetype width = 0;
+    for (const Cell& c : cells)
+        width = std::max(width, c.length);
     QStringList lines;
-    int common = INT_MAX;
-    for (const QStringList& row : cells) {
+    qsizetype common = std::numeric_limits<qsizetype>::max();
+    for (int i = 0; i < m.rows(); ++i) {
         QString line;
-        for (const QString& c : row)
-            line += c.rightJustified(width + 2);
-        int lead = 0;
+        line.reserve(m.cols() * (width + 2));
+        for (int j = 0; j < m.cols(); ++j) {
+            const Cell& c = cells[std::size_t(i) * std::size_t(m.cols()) + std::size_t(j)];
+            line.resize(line.size() + width + 2 - c.length, QLatin1Char(' '));
+            line.append(QStringView(texts).mid(c.start, c.length));
+        }
+        qsizetype lead = 0;
         while (lead < line.size() && line.at(lead) == QLatin1Char(' '))
             ++lead;
         common = std::min(common, lead);
         lines << line;
     }
     for (QString& line : lines)
-        line = line.mid(common == INT_MAX ? 0 : common);
+        line.remove(0, common == std::numeric_limits<qsizetype>::max() ? 0 : common);
     return lines.join(QLatin1Char('\n'));
 }
 
