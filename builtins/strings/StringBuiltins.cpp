@@ -8,10 +8,12 @@
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 #include "core/TextNumber.h"
 
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <QCoreApplication>
@@ -60,7 +62,11 @@ Result mapText(NVRExpressionEvaluator& ev, const Args& args, const char* name, c
             return r;
         return makeResult(ArgumentError, textMessage(name));
     }
-    return TextValues::textResult(map(text));
+    try {
+        return TextValues::textResult(map(text));
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    }
 }
 
 QString trimBoth(const QString& s)
@@ -105,6 +111,11 @@ Result compareTexts(NVRExpressionEvaluator& ev, const Args& args, const QString&
 // Plain ASCII text changes case in one branch-free pass the compiler
 // vectorises; Qt's full Unicode mapping, which any other text takes, costs
 // several times more.
+// A long text is shared out over the cores: the pass is bound by memory,
+// which several cores read faster than one.
+constexpr long long kCaseParallelFrom = 1 << 17;
+constexpr long long kCaseBlock = 1 << 16;
+
 QString caseOf(const QString& s, bool upper)
 {
     const char16_t from = upper ? u'a' : u'A';
@@ -112,13 +123,18 @@ QString caseOf(const QString& s, bool upper)
     const char16_t* in = reinterpret_cast<const char16_t*>(s.constData());
     QString out(n, Qt::Uninitialized);
     char16_t* d = reinterpret_cast<char16_t*>(out.data());
-    char16_t seen = 0;
-    for (qsizetype k = 0; k < n; ++k) {
-        const char16_t c = in[k];
-        seen |= c;
-        d[k] = char16_t(c ^ (char16_t(char16_t(c - from) < 26) << 5));
-    }
-    if (seen >= 128)
+    std::atomic<bool> beyondAscii{false};
+    ParallelElements::run(n, kCaseParallelFrom, kCaseBlock, [&](long long begin, long long end) {
+        char16_t seen = 0;
+        for (long long k = begin; k < end; ++k) {
+            const char16_t c = in[k];
+            seen |= c;
+            d[k] = char16_t(c ^ (char16_t(char16_t(c - from) < 26) << 5));
+        }
+        if (seen >= 128)
+            beyondAscii.store(true, std::memory_order_relaxed);
+    });
+    if (beyondAscii.load())
         return upper ? s.toUpper() : s.toLower();
     return out;
 }

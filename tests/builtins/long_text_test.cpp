@@ -81,8 +81,13 @@ TEST_F(EvaluatorFixture, CaseChangeMatchesTheFullMapping)
     for (int c = 1; c < 128; ++c)
         ascii += QChar(c);
     const QString late = QString(100000, QLatin1Char('a')) + QStringLiteral("\u00e9\u00df");
+    // Long texts are changed over the cores in blocks: an accent in a middle
+    // block still sends the whole text to the full mapping.
+    const QString middle = QString(300000, QLatin1Char('a')) + QStringLiteral("\u00e9") + QString(300000, QLatin1Char('B'));
+    const QString mixed = QStringLiteral("aBc1!z{`@[Z").repeated(30000);
     const QStringList texts{QString(), QStringLiteral("abc"), QStringLiteral("ABC"), QStringLiteral("aBc1!z{`@[Z"),
-                            ascii, QStringLiteral("h\u00e9llo \u00c9T\u00c9"), QStringLiteral("stra\u00dfe"), late};
+                            ascii, QStringLiteral("h\u00e9llo \u00c9T\u00c9"), QStringLiteral("stra\u00dfe"), late,
+                            middle, mixed};
     for (const QString& t : texts) {
         store.setVariable(QStringLiteral("t"), StringType, t, QString());
         const EvaluationResult up = run(QStringLiteral("upper(t)"));
@@ -93,6 +98,17 @@ TEST_F(EvaluatorFixture, CaseChangeMatchesTheFullMapping)
         EXPECT_EQ(down.value.toString(), t.toLower()) << t.left(40).toStdString();
         EXPECT_EQ(store.getVariable(QStringLiteral("t")).data.toString(), t);
     }
+}
+
+TEST_F(EvaluatorFixture, CaseChangeOfALongTextStopsWhenInterrupted)
+{
+    given({"s = repmat('ab', 1, 3000000);"});
+    NVRExpressionEvaluator::requestInterrupt();
+    const EvaluationResult r = run(QStringLiteral("upper(s)"));
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_NE(r.status, Success);
+    EXPECT_EQ(r.errorMessage, NVRExpressionEvaluator::interruptedMessage());
+    EXPECT_EQ(run(QStringLiteral("upper(s(1:4))")).value.toString(), QStringLiteral("ABAB"));
 }
 
 TEST_F(EvaluatorFixture, ReplacementOfALongTextStopsWhenInterrupted)
