@@ -11,7 +11,10 @@ NVR_SESSION_TABLE(PrintingBuiltins,
     Case{"disp(2/3)", {}, {"0.6667"}, {}, {}, {}},
     Case{"disp('hello')", {}, {"hello"}, {}, {}, {}},
     Case{"s = sprintf('%5.2f', pi)", {}, {"s = \" 3.14\""}, {}, {}, {}},
-    Case{"t = sprintf('%d-%d', 4, 2)", {}, {"t = \"4-2\""}, {}, {}, {}});
+    Case{"t = sprintf('%d-%d', 4, 2)", {}, {"t = \"4-2\""}, {}, {}, {}},
+    // %#g keeps its zeros when rounding carries into a new power of ten.
+    Case{"g = sprintf('%#g', 999999.5)", {}, {"g = \"1.00000e+06\""}, {}, {}, {}},
+    Case{"n = num2str([1.5 -2.25 3])", {}, {"n = \"1.5  -2.25      3\""}, {}, {}, {}});
 
 NVR_SESSION_TABLE(FamilyBuiltins,
     // search: linear indices, column-major
