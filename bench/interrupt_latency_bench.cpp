@@ -136,6 +136,9 @@ const QList<Shape>& shapes()
         {"@(x) x, %1", Grows::Cell},
         {"@(x) x * 2, %1", Grows::Vector},
         {"%1, 'linear'", Grows::Vector},
+        {"%1, [], 2", Grows::Vector},
+        {"%1, 1, 1", Grows::Matrix},
+        {"@sum, %1, ceil(%1 * 10)", Grows::Vector},
     };
     return list;
 }

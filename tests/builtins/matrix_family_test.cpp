@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatrixCase{"magic(6)", {{35, 1, 6, 26, 19, 24}, {3, 32, 7, 21, 23, 25}, {31, 9, 2, 22, 27, 20},
                                 {8, 28, 33, 17, 10, 15}, {30, 5, 34, 12, 14, 16}, {4, 36, 29, 13, 18, 11}}},
         MatrixCase{"hadamard(4)", {{1, 1, 1, 1}, {1, -1, 1, -1}, {1, 1, -1, -1}, {1, -1, -1, 1}}},
+        MatrixCase{"hadamard(8)", {{1, 1, 1, 1, 1, 1, 1, 1}, {1, -1, 1, -1, 1, -1, 1, -1}, {1, 1, -1, -1, 1, 1, -1, -1}, {1, -1, -1, 1, 1, -1, -1, 1}, {1, 1, 1, 1, -1, -1, -1, -1}, {1, -1, 1, -1, -1, 1, -1, 1}, {1, 1, -1, -1, -1, -1, 1, 1}, {1, -1, -1, 1, -1, 1, 1, -1}}},
+        MatrixCase{"hadamard(1)", {{1}}},
         MatrixCase{"hilb(3)", {{1, 1.0 / 2, 1.0 / 3}, {1.0 / 2, 1.0 / 3, 1.0 / 4}, {1.0 / 3, 1.0 / 4, 1.0 / 5}}},
         MatrixCase{"invhilb(4)",
                    {{16, -120, 240, -140}, {-120, 1200, -2700, 1680}, {240, -2700, 6480, -4200}, {-140, 1680, -4200, 2800}}},
@@ -336,6 +338,8 @@ TEST_F(MatrixFamilyProperties, OrdersAreLimitedByMemoryOnly)
     EXPECT_EQ(matrixOf(run(QStringLiteral("hilb(60)"))).cols(), 60);
     EXPECT_EQ(matrixOf(run(QStringLiteral("pascal(60)"))).cols(), 60);
     EXPECT_EQ(matrixOf(run(QStringLiteral("hadamard(64)"))).rows(), 64);
+    // Orthogonal: H * H' = n * I (scipy.linalg.hadamard(64) is so, exactly).
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("max(max(abs(hadamard(64) * hadamard(64)' - 64 * eye(64))))")).value.toDouble(), 0.0);
     EXPECT_EQ(matrixOf(run(QStringLiteral("logspace(0, 2, 20000)"))).cols(), 20000);
     for (const char* text : {"magic(1e6)", "hadamard(2^30)", "hilb(2e5)"}) {
         const EvaluationResult r = run(QString::fromUtf8(text));

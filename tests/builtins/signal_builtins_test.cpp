@@ -51,7 +51,11 @@ NVR_VALUE_TABLE(ConvolutionAndFiltering,
     ValueCase{"ifft([10 -2 -2 -2])", {{1, 3, 3, 3}}},
     ValueCase{"fftshift([1 2 3 4 5])", {{4, 5, 1, 2, 3}}},
     ValueCase{"ifftshift([1 2 3 4 5])", {{3, 4, 5, 1, 2}}},
-    ValueCase{"fftshift([1 2; 3 4])", {{4, 3}, {2, 1}}});
+    ValueCase{"fftshift([1 2; 3 4])", {{4, 3}, {2, 1}}},
+    // np.fft.fftshift(a, axes=1) and np.fft.ifftshift(a).
+    ValueCase{"fftshift([1 2 3; 4 5 6], 2)", {{3, 1, 2}, {6, 4, 5}}},
+    ValueCase{"ifftshift([1 2 3; 4 5 6; 7 8 9])", {{5, 6, 4}, {8, 9, 7}, {2, 3, 1}}},
+    ValueCase{"fftshift([1 2 3; 4 5 6], 3)", {{1, 2, 3}, {4, 5, 6}}});
 
 NVR_OUTPUTS_TABLE(SignalOutputs,
     // The frequencies in rad/sample, or in Hz with fs.
