@@ -265,6 +265,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"for k = 1:100000, z = nan(8000, 8000); end"},
                       LongLine{"v = rand(1, 50000000); for k = 1:100000, z = round(v, 3); end"},
                       LongLine{"A = rand(8000); for k = 1:100000, z = realsqrt(A); end"},
+                      // Into a fresh matrix column by column, the operand never copied.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = tril(A); end"},
+                      LongLine{"A = rand(8000); for k = 1:100000, z = triu(A, 3); end"},
                       // The convexity check: one eigenvalue call of seconds.
                       LongLine{"z = quadprog(rand(4000), rand(4000, 1));", "z"}),
     nvrtest::namedBy(&LongLine::text));
