@@ -268,6 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // Into a fresh matrix column by column, the operand never copied.
                       LongLine{"A = rand(8000); for k = 1:100000, z = tril(A); end"},
                       LongLine{"A = rand(8000); for k = 1:100000, z = triu(A, 3); end"},
+                      // Counted, then copied, each pass polled.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = nonzeros(A); end"},
+                      // A column of the kernel at a time.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = convmtx2(A, 1, 1); end"},
                       // The convexity check: one eigenvalue call of seconds.
                       LongLine{"z = quadprog(rand(4000), rand(4000, 1));", "z"}),
     nvrtest::namedBy(&LongLine::text));
