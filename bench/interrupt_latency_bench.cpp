@@ -1,12 +1,13 @@
 // How long Ctrl+C takes to stop each built-in. For every name of the
-// built-in table (and the element-wise fallback), a few argument shapes are
-// grown (square matrix, row vector, a size typed as a number, a handle with
-// a span, a text) until one typed line takes at least a second or its size cap is
-// reached. That line is then typed again into a real command window
-// (offscreen), Ctrl+C is pressed 0.3 s after it starts, and the time from
-// the key to the line's end is printed. Times are printed, never judged
-// here: a row over 0.2 s is marked. The names the Python child answers are
-// timed too, against Debian's python3 unless NUVREL_PYTHON says otherwise.
+// built-in table (and the element-wise fallback, and the names the Python
+// child answers), a few argument shapes are grown (square matrix, row vector,
+// a size typed as a number, a handle with a span, a text, a cell row, a system
+// with its right-hand side, subscripts with values) until one typed line takes
+// at least a second or its size cap is reached. That line is then typed
+// again into a real command window (offscreen), Ctrl+C is pressed 0.3 s after
+// it starts, and the time from the key to the line's end is printed. Times
+// are printed, never judged here: a row over 0.2 s is marked. The Python
+// child is Debian's python3 unless NUVREL_PYTHON says otherwise.
 //
 //   interrupt_latency_bench [--filter=REGEX]
 //   interrupt_latency_bench --setup=LINE --line=LINE   (one given line, timed
