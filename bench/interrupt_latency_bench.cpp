@@ -1,11 +1,13 @@
 // How long Ctrl+C takes to stop each built-in. For every name of the
-// built-in table (and the element-wise fallback), a few argument shapes are
-// grown (square matrix, row vector, a size typed as a number, a handle with
-// a span, a text) until one typed line takes at least a second or its size cap is
-// reached. That line is then typed again into a real command window
-// (offscreen), Ctrl+C is pressed 0.3 s after it starts, and the time from
-// the key to the line's end is printed. Times are printed, never judged
-// here: a row over 0.2 s is marked.
+// built-in table (and the element-wise fallback, and the names the Python
+// child answers), a few argument shapes are grown (square matrix, row vector,
+// a size typed as a number, a handle with a span, a text, a cell row, a system
+// with its right-hand side, subscripts with values) until one typed line takes
+// at least a second or its size cap is reached. That line is then typed
+// again into a real command window (offscreen), Ctrl+C is pressed 0.3 s after
+// it starts, and the time from the key to the line's end is printed. Times
+// are printed, never judged here: a row over 0.2 s is marked. The Python
+// child is Debian's python3 unless NUVREL_PYTHON says otherwise.
 //
 //   interrupt_latency_bench [--filter=REGEX]
 //   interrupt_latency_bench --setup=LINE --line=LINE   (one given line, timed
@@ -21,6 +23,7 @@
 #include "core/BuiltinTable.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
+#include "python/PythonChannel.h"
 #include "ui/NVRConsoleWidget.h"
 
 #include <QApplication>
@@ -42,10 +45,14 @@ constexpr int kKeyAtMs = 300;
 constexpr double kOverSeconds = 0.2;
 // No step is taken whose predicted time passes this.
 constexpr double kStepSeconds = 1.6;
-// A value of more than this many elements (~540 MB) is never asked for.
-constexpr double kElementCap = 6.8e7;
+// A value of more than this many elements (~1 GB) is never asked for: with
+// the copies a call makes, a few GB at most.
+constexpr double kElementCap = 1.35e8;
 // A name whose search has taken this long is left as not slow.
-constexpr double kSearchSeconds = 5.0;
+constexpr double kSearchSeconds = 12.0;
+// Values made for the search past this many elements are dropped after each
+// name, so that the made values never hold more than a few GB.
+constexpr double kKeptElements = 1.8e7;
 // A line still running after this long during the search is stopped.
 constexpr int kGuardMs = 20000;
 
@@ -57,6 +64,9 @@ const QList<QPair<QString, QString>>& leftOut()
         {QStringLiteral("disp"), QStringLiteral("writes its value into the window")},
         {QStringLiteral("fprintf"), QStringLiteral("writes its value into the window")},
         {QStringLiteral("clear"), QStringLiteral("removes the variables the lines are made of")},
+        {QStringLiteral("plot"), QStringLiteral("opens a figure")},
+        {QStringLiteral("scatter"), QStringLiteral("opens a figure")},
+        {QStringLiteral("bar"), QStringLiteral("opens a figure")},
     };
     return names;
 }
@@ -89,9 +99,9 @@ Run typeLine(BenchWindow& w, const QString& line, int keyAtMs)
     return run;
 }
 
-// One way of growing a call: a row vector, a square matrix or a number,
-// each at a ladder of sizes.
-enum class Grows { Vector, Matrix, Number, Text };
+// One way of growing a call: a row vector, a square matrix, a number, a
+// text or a cell row of numbers, each at a ladder of sizes.
+enum class Grows { Vector, Matrix, Number, Text, Cell };
 
 struct Shape {
     const char* arguments;  // %1 stands for the grown value
@@ -116,17 +126,32 @@ const QList<Shape>& shapes()
         {"%1", Grows::Text},
         {"%1, 'ab'", Grows::Text},
         {"%1, 'ab', 'xyz'", Grows::Text},
+        {"%1, %1", Grows::Text},
+        {"'%f ', %1", Grows::Vector},
+        {"%1, 2", Grows::Matrix},
+        // A system and its right-hand side.
+        {"%1, %1(:, 1)", Grows::Matrix},
+        // Subscripts and values, as accumarray takes them.
+        {"ceil(%1' * 100), %1'", Grows::Vector},
+        {"%1", Grows::Cell},
+        {"@(x) x, %1", Grows::Cell},
+        {"@(x) x * 2, %1", Grows::Vector},
+        {"%1, 'linear'", Grows::Vector},
+        {"%1, [], 2", Grows::Vector},
+        {"%1, 1, 1", Grows::Matrix},
+        {"@sum, %1, ceil(%1 * 10)", Grows::Vector},
     };
     return list;
 }
 
 // Sizes double in elements: rows of 1000 up, matrices of side 32 up, numbers 2 up.
-constexpr int kLevels = 18;
+constexpr int kLevels = 19;
 double levelSize(Grows grows, int level)
 {
     switch (grows) {
     case Grows::Vector:
-    case Grows::Text: return 1000.0 * std::pow(2.0, level);
+    case Grows::Text:
+    case Grows::Cell: return 1000.0 * std::pow(2.0, level);
     case Grows::Matrix: return std::round(32.0 * std::pow(std::sqrt(2.0), level));
     case Grows::Number: return std::pow(2.0, level + 1);
     }
@@ -145,7 +170,10 @@ double levelElements(Grows grows, int level)
 
 QString variableName(Grows grows, int level)
 {
-    const char* letter = grows == Grows::Vector ? "v" : grows == Grows::Text ? "t" : "m";
+    const char* letter = grows == Grows::Vector ? "v"
+                         : grows == Grows::Text ? "t"
+                         : grows == Grows::Cell ? "c"
+                                                : "m";
     return QLatin1String(letter) + QString::number(level);
 }
 
@@ -164,6 +192,7 @@ public:
             // A text: random letters a to d, so that 'ab' occurs often.
             const char* pattern = grows == Grows::Vector ? "%1 = rand(1, %2);"
                                   : grows == Grows::Text ? "%1 = char(97 + floor(rand(1, %2) * 4));"
+                                  : grows == Grows::Cell ? "%1 = num2cell(rand(1, %2));"
                                                          : "%1 = rand(%2);";
             const QString make = QString::fromLatin1(pattern).arg(name).arg(size, 0, 'g', 12);
             m_w.type(make);
@@ -176,6 +205,17 @@ public:
         if (grows == Grows::Number)
             return QString();
         return m_made.value(variableName(grows, level));
+    }
+    // Drops the large made values (made again when next asked for).
+    void forgetLarge()
+    {
+        for (Grows grows : {Grows::Vector, Grows::Matrix, Grows::Text, Grows::Cell}) {
+            for (int level = 0; level < kLevels; ++level) {
+                const QString name = variableName(grows, level);
+                if (levelElements(grows, level) > kKeptElements && m_made.remove(name))
+                    m_w.console()->store()->removeVariable(name);
+            }
+        }
     }
 
 private:
@@ -254,7 +294,9 @@ bool grow(BenchWindow& w, Arguments& args, const QString& name, const Shape& sha
         if (next >= count || *spent > kSearchSeconds)
             return false;
         const double ratio = levelElements(shape.grows, next) / e;
-        if (shape.grows != Grows::Number && levelElements(shape.grows, next) > kElementCap)
+        // A cell holds each element as a value of its own: far fewer of them.
+        const double cap = shape.grows == Grows::Cell ? kElementCap / 16 : kElementCap;
+        if (shape.grows != Grows::Number && levelElements(shape.grows, next) > cap)
             return false;
         if (std::max(run.outElements, 1.0) * std::pow(ratio, q) > kElementCap)
             return false;
@@ -298,20 +340,26 @@ void measureName(BenchWindow& w, Arguments& args, const QString& name, Summary* 
     const Run run = typeLine(w, found.line, kKeyAtMs);
     const double latency = run.seconds - kKeyAtMs * 1e-3;
     ++summary->measured;
-    const bool late = latency > kOverSeconds || !run.interrupted;
+    // A line that ended by itself within the bound (its first run paid
+    // for fresh memory) is not late either.
+    const bool late = latency > kOverSeconds;
     if (late)
         summary->over << name;
+    const QString ended = run.interrupted ? QString()
+                          : latency <= 0.0 ? QStringLiteral(" (ended before the key)")
+                                           : QStringLiteral(" (ended: %1)").arg(run.error);
     std::printf("%-12s %-46s %9.2f %9.3f  %s%s   %s\n", qPrintable(name), qPrintable(found.line), found.seconds,
-                latency, late ? "OVER" : "",
-                run.interrupted ? "" : qPrintable(QStringLiteral(" (ended: %1)").arg(run.error)),
-                qPrintable(found.making));
+                latency, late ? "OVER" : "", qPrintable(ended), qPrintable(found.making));
     std::fflush(stdout);
 }
 
+// The table's names, the element-wise fallback's and the names the Python
+// child answers.
 QStringList allNames()
 {
     QStringList names;
-    for (const QString& name : BuiltinTable::names() + BuiltinTable::fallbackNames()) {
+    for (const QString& name : BuiltinTable::names() + BuiltinTable::fallbackNames() +
+                                   NVRExpressionEvaluator::pythonFunctionNames()) {
         if (!names.contains(name))
             names << name;
     }
@@ -322,9 +370,9 @@ QStringList allNames()
 
 int main(int argc, char** argv)
 {
-    // The interpreter child is left out: names that need it fail at once.
+    // Debian's python3 holds numpy, scipy and sympy (the first on PATH may not).
     if (qEnvironmentVariableIsEmpty("NUVREL_PYTHON"))
-        qputenv("NUVREL_PYTHON", "/bin/false");
+        qputenv("NUVREL_PYTHON", "/usr/bin/python3");
     QStandardPaths::setTestModeEnabled(true);
     const auto app = BenchWindow::startApplication(argc, argv, QStringLiteral("*.debug=false\n*.warning=false"));
     QTemporaryDir folder;
@@ -343,6 +391,10 @@ int main(int argc, char** argv)
     }
 
     BenchWindow w;
+    // As the main window does: the child warms up at once, and while a line
+    // waits for it the keys pass, so Ctrl+C reaches the waiting call.
+    PythonChannel::shared().startInBackground();
+    PythonChannel::setWaitHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
     if (!given.isEmpty()) {
         if (!setup.isEmpty())
             w.type(setup);
@@ -365,8 +417,10 @@ int main(int argc, char** argv)
     std::printf("%-12s %-46s %9s %9s  %s\n", "name", "line", "alone s", "latency s", "");
     std::fflush(stdout);
     for (const QString& name : allNames()) {
-        if (filter.match(name).hasMatch() && !skipped.contains(name))
+        if (filter.match(name).hasMatch() && !skipped.contains(name)) {
             measureName(w, args, name, &summary);
+            args.forgetLarge();
+        }
     }
     std::printf("\nSkipped:\n");
     for (const auto& s : leftOut()) {
@@ -378,6 +432,9 @@ int main(int argc, char** argv)
     std::printf("Under %.1f s at every size cap:\n  %s\n", kSlowSeconds, qPrintable(summary.notSlow.join(u' ')));
     std::printf("Over %.1f s: %s\n", kOverSeconds, qPrintable(summary.over.join(u' ')));
     std::printf("Run took %.0f s\n", double(total.elapsed()) / 1000.0);
-    std::printf("%lld of %d built-ins over 0.2 s\n", static_cast<long long>(summary.over.size()), summary.measured);
+    std::printf("%lld of %d built-ins over 0.2 s; %lld under %.1f s at every size cap; %lld with no shape\n",
+                static_cast<long long>(summary.over.size()), summary.measured,
+                static_cast<long long>(summary.notSlow.size()), kSlowSeconds,
+                static_cast<long long>(summary.failing.size()));
     return 0;
 }

@@ -16,11 +16,12 @@
 namespace {
 
 constexpr int kStartTimeoutMs = 5000;
-constexpr int kWaitHookMs = 100;
+// How often a wait lets the window's events (Ctrl+C among them) through.
+constexpr int kWaitHookMs = 40;
 constexpr int kInterruptGraceMs = 2000;
 // How long a line waits for the child to answer Ctrl+C before it ends
 // anyway, and how often it looks meanwhile.
-constexpr int kLeaveMs = 120;
+constexpr int kLeaveMs = 100;
 constexpr int kLeaveSliceMs = 20;
 
 std::function<void()>& waitHook()
@@ -121,6 +122,10 @@ void PythonChannel::settleLeft()
     if (id == 0)
         return;
     while (m_session->isPending(id) && m_leftGrace.elapsed() < m_leftGraceMs) {
+        // Ctrl+C while the next line waits here ends that line now; the
+        // grace's timer still settles the left request.
+        if (NVRExpressionEvaluator::isInterruptRequested())
+            return;
         if (m_session->waitFor(id, kLeaveSliceMs))
             break;
         if (waitHook())
@@ -191,6 +196,12 @@ PythonExchangeResult PythonChannel::call(const QString& exchange, const QString&
     QElapsedTimer clock;
     clock.start();
     settleLeft();
+    if (NVRExpressionEvaluator::isInterruptRequested()) {
+        result.interrupted = true;
+        result.message = NVRExpressionEvaluator::interruptedMessage();
+        result.elapsedMs = clock.elapsed();
+        return result;
+    }
     m_session->setProgram(PythonResolver::interpreter());
     if (!m_session->ensureStarted(startTimeoutMs, &result.message)) {
         m_session->stop(QString());

@@ -13,7 +13,8 @@
 struct PythonExchangeResult {
     bool started = false;     // an interpreter was running and took the request
     bool timedOut = false;    // the request used up its CPU time (the child was interrupted or killed)
-    bool interrupted = false; // the user interrupted it (Ctrl+C reached the child)
+    bool interrupted = false; // the user interrupted it (Ctrl+C reached the child, or
+                              // came while an earlier left request was awaited: not sent)
     bool ok = false;          // the exchange returned a result
     QVariant result;          // its JSON result; non-finite numbers restored
     QString message;          // why it failed (exception text, crash, time-out)

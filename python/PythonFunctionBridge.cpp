@@ -172,7 +172,7 @@ PythonCallResult PythonFunctionBridge::callWithValues(const QString& name, const
             PythonChannel::shared().call(QStringLiteral("bridge"), data, kStartTimeoutMs,
                                          kFinishTimeoutMs, block, PackedArray::Form::Matrices);
         reply.output = run.output;
-        if (!run.started)
+        if (!run.started && !run.interrupted)
             reply.error = QCoreApplication::translate("PythonFunctionBridge", "无法启动Python进程");
         else if (run.timedOut)
             reply.error = run.message;

@@ -45,7 +45,7 @@ QString SymbolicEngine::exchange(const QVariantMap& fields, bool* cutShort)
         channel()->call(QStringLiteral("symbolic"), json, kTimeoutMs, kTimeoutMs);
     if (cutShort)
         *cutShort = r.timedOut || r.interrupted;
-    if (!r.started)
+    if (!r.started && !r.interrupted)
         return QStringLiteral("Error: Python interpreter not available");
     if (r.timedOut)
         return QStringLiteral("Error: ") + r.message;

@@ -8,6 +8,7 @@
 #include "core/LoopFunctions.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 
 #include <QCoreApplication>
 
@@ -69,9 +70,12 @@ Result computeElementwise(const Row& row, const ElementwiseKernel::Function* sha
     const double* in = m.data();
     const Eigen::Index n = m.size();
     if (row.refused) {
-        for (Eigen::Index k = 0; k < n; ++k)
+        for (Eigen::Index k = 0; k < n; ++k) {
+            if (InterruptPoll::requestedEvery(k, 1 << 18))
+                throw InterruptPoll::Stopped();
             if (row.refused(in[k]))
                 return makeResult(ComputationError, ElementaryBuiltins::worded(row.domainText));
+        }
     }
     ElementwiseKernel::Function f;
     f.real = row.f;
@@ -118,6 +122,25 @@ const QList<Row>& buildRows()
         {"tanh", [](double x) { return std::tanh(x); }, nullptr, nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "tanh函数需要1个参数"), QT_TRANSLATE_NOOP("ElementaryBuiltins", "tanh参数必须是数值"), nullptr, QT_TRANSLATE_NOOP("ElementaryBuiltins", "tanh计算错误: %1")},
     };
     return table;
+}
+
+// pi(n), nan(m, n) …: a matrix of m's size (and shape) holding only
+// `value`, filled over the cores; Ctrl+C stops the fill between blocks.
+Result constantFill(const NVRMatrixDouble& m, double value)
+{
+    Eigen::MatrixXd filled(m.rows(), m.cols());
+    double* data = filled.data();
+    try {
+        ParallelElements::run(filled.size(), 1 << 16, [data, value](long long first, long long last) {
+            std::fill(data + first, data + last, value);
+        });
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    }
+    NVRMatrixDouble out(std::move(filled));
+    if (m.isNDArray())
+        out.setShape(m.shape());
+    return matrixResult(std::move(out));
 }
 
 }  // namespace
@@ -189,11 +212,23 @@ Result ElementaryBuiltins::evaluateRoundDigits(NVRExpressionEvaluator& ev, const
             return v;
         return n >= 0 ? std::round(v * scale) / scale : std::round(v / scale) * scale;
     };
-    NVRMatrixDouble m = x.values();
-    for (Eigen::Index k = 0; k < m.eigen().size(); ++k)
-        m.eigen()(k) = rounded(m.eigen()(k));
     if (!x.isMatrixForm())
-        return doubleResult(m(0, 0));
+        return doubleResult(rounded(x.values()(0, 0)));
+    // Into a fresh matrix over the cores, polling Ctrl+C between blocks:
+    // the operand is never copied first.
+    const Eigen::MatrixXd& in = x.values().eigen();
+    Eigen::MatrixXd out(in.rows(), in.cols());
+    try {
+        ParallelElements::run(in.size(), ParallelElements::kExpensiveFrom, [&](long long first, long long last) {
+            for (long long k = first; k < last; ++k)
+                out.data()[k] = rounded(in.data()[k]);
+        });
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    }
+    NVRMatrixDouble m(std::move(out));
+    if (x.values().isNDArray())
+        m.setShape(x.values().shape());
     return matrixResult(std::move(m));
 }
 
@@ -281,8 +316,7 @@ void ElementaryBuiltins::registerAll()
                                                     NVRMatrixDouble m;
                                                     if (r.status != Success || !r.toMatrix(&m, true))
                                                         return r;
-                                                    m.eigen().setConstant(c.value);
-                                                    return matrixResult(std::move(m));
+                                                    return constantFill(m, c.value);
                                                 });
     }
 }

@@ -4,6 +4,7 @@
 #include "builtins/linalg/MatrixNorms.h"
 #include "core/AbandonableCall.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -167,6 +168,8 @@ Result NormBuiltins::evaluateNormest(NVRExpressionEvaluator& ev, const Args& arg
             if (count == kNormestIterations)
                 return LinalgArguments::withWarning(
                     doubleResult(e), QCoreApplication::translate("NormBuiltins", "警告: normest在%1次迭代内未达到容差").arg(kNormestIterations));
+            if (InterruptPoll::requested())
+                return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
             previous = e;
             const Eigen::VectorXd ax = m * x;
             x = m.transpose() * ax;

@@ -2,6 +2,7 @@
 
 #include "builtins/linalg/LinalgArguments.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
 
@@ -58,10 +59,16 @@ Result triangularTest(NVRExpressionEvaluator& ev, const Args& args, const char* 
         return failure;
     if (squareOnly && !a.isSquare())
         return truth(false);
-    for (int i = 0; i < a.rows(); ++i)
-        for (int j = 0; j < a.cols(); ++j)
-            if (offending(i, j) && std::abs(a(i, j)) > tol)
+    // Down the columns, as the values lie, polling Ctrl+C between them.
+    const Eigen::MatrixXd& m = std::as_const(a).eigen();
+    long long work = 0;
+    for (Eigen::Index j = 0; j < m.cols(); ++j) {
+        if (InterruptPoll::requestedAfter(&work, m.rows()))
+            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+        for (Eigen::Index i = 0; i < m.rows(); ++i)
+            if (offending(int(i), int(j)) && std::abs(m(i, j)) > tol)
                 return truth(false);
+    }
     return truth(true);
 }
 

@@ -281,33 +281,42 @@ Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Ar
     Result failure;
     if (!MatrixArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("ArrangementBuiltins", "repelem仅支持数值输入"), &a, &failure))
         return failure;
-    std::vector<int> rowCounts(std::size_t(a.rows()), 1);
-    std::vector<int> colCounts(std::size_t(a.cols()), 1);
+    // One count for every row (column) alike is kept as one number: a long
+    // operand's counts are never spread over a vector of its length.
+    int rowEach = 1;
+    int colEach = 1;
+    std::vector<int> rowCounts;
+    std::vector<int> colCounts;
     // One count list repeats the elements of a row along it, otherwise rows.
-    auto readCounts = [&](const QString& text, const QString& name, std::vector<int>* counts) {
+    auto readCounts = [&](const QString& text, const QString& name, int n, int* each, std::vector<int>* counts) {
         std::vector<int> read;
         if (!readIntegers(ev, text, name, false, &read, &failure))
             return false;
-        if (read.size() == 1)
-            read.assign(counts->size(), read.front());
-        if (read.size() != counts->size()) {
+        if (read.size() == 1) {
+            *each = read.front();
+            return true;
+        }
+        if (read.size() != std::size_t(n)) {
             failure = makeResult(ArgumentError,
-                                 QCoreApplication::translate("ArrangementBuiltins", "%1的元素个数必须为%2").arg(name).arg(counts->size()));
+                                 QCoreApplication::translate("ArrangementBuiltins", "%1的元素个数必须为%2").arg(name).arg(n));
             return false;
         }
         *counts = std::move(read);
         return true;
     };
     if (args.size() == 2) {
-        std::vector<int>* target = a.rows() == 1 ? &colCounts : &rowCounts;
-        if (!readCounts(args.at(1), QCoreApplication::translate("ArrangementBuiltins", "重复次数"), target))
+        const bool row = a.rows() == 1;
+        if (!readCounts(args.at(1), QCoreApplication::translate("ArrangementBuiltins", "重复次数"), row ? a.cols() : a.rows(),
+                        row ? &colEach : &rowEach, row ? &colCounts : &rowCounts))
             return failure;
-    } else if (!readCounts(args.at(1), QCoreApplication::translate("ArrangementBuiltins", "行重复次数"), &rowCounts)
-               || !readCounts(args.at(2), QCoreApplication::translate("ArrangementBuiltins", "列重复次数"), &colCounts)) {
+    } else if (!readCounts(args.at(1), QCoreApplication::translate("ArrangementBuiltins", "行重复次数"), a.rows(), &rowEach, &rowCounts)
+               || !readCounts(args.at(2), QCoreApplication::translate("ArrangementBuiltins", "列重复次数"), a.cols(), &colEach, &colCounts)) {
         return failure;
     }
-    double rows = 0;
-    double cols = 0;
+    const auto rowCount = [&](int i) { return rowCounts.empty() ? rowEach : rowCounts[std::size_t(i)]; };
+    const auto colCount = [&](int j) { return colCounts.empty() ? colEach : colCounts[std::size_t(j)]; };
+    double rows = rowCounts.empty() ? double(a.rows()) * rowEach : 0.0;
+    double cols = colCounts.empty() ? double(a.cols()) * colEach : 0.0;
     for (int c : rowCounts)
         rows += c;
     for (int c : colCounts)
@@ -316,6 +325,9 @@ Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Ar
         return failure;
     // Every element is written below: no zeros first, a pass unpolled.
     Eigen::MatrixXd out(static_cast<Eigen::Index>(rows), static_cast<Eigen::Index>(cols));
+    // Read through the const view: the operand shares the variable's
+    // storage, and a writable access would first copy it whole, unpolled.
+    const Eigen::MatrixXd& in = std::as_const(a).eigen();
     int r0 = 0;
     long long work = 0;
     for (int i = 0; i < a.rows(); ++i) {
@@ -323,18 +335,20 @@ Result ArrangementBuiltins::evaluateRepelem(NVRExpressionEvaluator& ev, const Ar
         for (int j = 0; j < a.cols(); ++j) {
             // Polled every ~64k elements: the first writes to fresh memory
             // are slow.
-            work += 1LL + rowCounts[std::size_t(i)] * 1LL * colCounts[std::size_t(j)];
+            const int rowsOf = rowCount(i);
+            const int colsOf = colCount(j);
+            work += 1LL + rowsOf * 1LL * colsOf;
             if (work >= (1 << 16)) {
                 work = 0;
                 if (InterruptPoll::requested())
                     return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
             }
-            for (int p = 0; p < rowCounts[std::size_t(i)]; ++p)
-                for (int q = 0; q < colCounts[std::size_t(j)]; ++q)
-                    out(r0 + p, c0 + q) = a(i, j);
-            c0 += colCounts[std::size_t(j)];
+            for (int p = 0; p < rowsOf; ++p)
+                for (int q = 0; q < colsOf; ++q)
+                    out(r0 + p, c0 + q) = in(i, j);
+            c0 += colsOf;
         }
-        r0 += rowCounts[std::size_t(i)];
+        r0 += rowCount(i);
     }
     return typedMatrix(NVRMatrixDouble(std::move(out)));
 }

@@ -133,15 +133,23 @@ Result triangle(NVRExpressionEvaluator& ev, const Args& args, bool lower)
         if (r.value.metaType().id() == QMetaType::QString || r.valueType == StructType
             || r.valueType == ComplexType || !NumericOperand::read(r, &op))
             return makeResult(ArgumentError, TextValues::tr(lower ? QT_TRANSLATE_NOOP("TextValues", "tril函数需要矩阵参数") : QT_TRANSLATE_NOOP("TextValues", "triu函数需要矩阵参数")));
-        NVRMatrixDouble out = op.values();
-        for (int j = 0; j < out.cols(); ++j)
-            for (int i = 0; i < out.rows(); ++i) {
-                const long long d = static_cast<long long>(j) - i;
-                if (lower ? d > k : d < k)
-                    out(i, j) = 0.0;
-            }
+        // Into a fresh matrix, column by column over the cores (Ctrl+C is
+        // polled between blocks): the operand is never copied first.
+        const Eigen::MatrixXd& in = op.values().eigen();
+        Eigen::MatrixXd z(in.rows(), in.cols());
+        ParallelElements::run(z.cols(), z.size() >= kCopyInParallelFrom ? 2 : z.cols() + 1, columnsPerBlock(z.rows()),
+                              [&](long long first, long long last) {
+                                  for (Eigen::Index j = first; j < last; ++j)
+                                      for (Eigen::Index i = 0; i < z.rows(); ++i) {
+                                          const long long d = static_cast<long long>(j) - i;
+                                          z(i, j) = (lower ? d > k : d < k) ? 0.0 : in(i, j);
+                                      }
+                              });
         if (!op.isMatrixForm())
-            return doubleResult(out(0, 0));
+            return doubleResult(z(0, 0));
+        NVRMatrixDouble out(std::move(z));
+        if (op.values().isNDArray())
+            out.setShape(op.values().shape());
         return matrixResult(std::move(out));
     } catch (const std::exception& e) {
         return TextValues::caught(lower ? QT_TRANSLATE_NOOP("TextValues", "Tril计算错误: %1") : QT_TRANSLATE_NOOP("TextValues", "Triu计算错误: %1"), e);

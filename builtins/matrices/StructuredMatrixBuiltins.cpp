@@ -189,17 +189,19 @@ Result StructuredMatrixBuiltins::evaluateHadamard(NVRExpressionEvaluator& ev, co
                                              .arg(above));
     }
     return guarded(QT_TRANSLATE_NOOP("StructuredMatrixBuiltins", "Hadamard矩阵计算错误: %1"), [n] {
-        // Sylvester's construction, doubling from [1]; the size is checked
-        // before any doubling allocates.
+        // Sylvester's construction, element by element: doubling [1] to
+        // [H H; H -H] flips the sign where both indices have the new bit,
+        // so H(i, j) is -1 when i & j has an odd number of bits. Filled a
+        // column at a time, polling Ctrl+C, with no zeros or copies first.
         NVRMatrixDouble::ensureAllocatable(n, n);
-        Eigen::MatrixXd h = Eigen::MatrixXd::Ones(1, 1);
-        while (h.rows() < n) {
-            const Eigen::Index k = h.rows();
-            Eigen::MatrixXd next(2 * k, 2 * k);
-            next << h, h, h, -h;
-            h = std::move(next);
+        Eigen::MatrixXd h(n, n);
+        for (int j = 0; j < n; ++j) {
+            stopIfRequested();
+            double* column = h.col(j).data();
+            for (int i = 0; i < n; ++i)
+                column[i] = (__builtin_popcount(unsigned(i & j)) & 1) ? -1.0 : 1.0;
         }
-        return matrixResult(NVRMatrixDouble(h));
+        return matrixResult(NVRMatrixDouble(std::move(h)));
     });
 }
 

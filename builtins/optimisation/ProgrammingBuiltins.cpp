@@ -5,6 +5,8 @@
 #include "builtins/optimisation/LagrangeMultipliers.h"
 #include "builtins/optimisation/OptimArguments.h"
 #include "builtins/optimisation/OptimReport.h"
+#include "core/AbandonableCall.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
 
@@ -65,11 +67,19 @@ bool readObjective(const OptimArguments& reader, int index, Eigen::VectorXd* f, 
 
 // A quadratic form with a direction of negative curvature has no minimum
 // this solver can vouch for.
+// The eigenvalues of a large H are one library call of seconds: it runs
+// apart, so that Ctrl+C ends the wait (InterruptPoll::Stopped).
 bool isConvex(const Eigen::MatrixXd& Hs)
 {
-    const Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd> es(Hs, Eigen::EigenvaluesOnly);
+    const double n = double(Hs.rows());
+    const Eigen::VectorXd values = AbandonableCall::value(
+        4.0 * n * n * n / 3.0,
+        [](const Eigen::MatrixXd& h) -> Eigen::VectorXd {
+            return Eigen::SelfAdjointEigenSolver<Eigen::MatrixXd>(h, Eigen::EigenvaluesOnly).eigenvalues();
+        },
+        Hs);
     const double scale = std::max(1.0, Hs.cwiseAbs().maxCoeff());
-    return es.eigenvalues().minCoeff() >= -1e-10 * scale;
+    return values.minCoeff() >= -1e-10 * scale;
 }
 
 bool readStart(const OptimArguments& reader, int index, Eigen::Index n, Eigen::VectorXd* x0, Result* failure)
@@ -192,7 +202,13 @@ Result ProgrammingBuiltins::evaluateQuadprog(NVRExpressionEvaluator& ev, const A
         return failure;
     // Only the symmetric part of H takes part in x'Hx.
     const Eigen::MatrixXd Hs = 0.5 * (H + H.transpose());
-    if (!isConvex(Hs)) {
+    bool convex = false;
+    try {
+        convex = isConvex(Hs);
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    }
+    if (!convex) {
         OptimReport report(QStringLiteral("quadprog"));
         addSolution(report, OptimExit::NonConvex, x0, 0);
         report.addExit(OptimExit::NonConvex, 0, -1, QStringLiteral("active-set"));

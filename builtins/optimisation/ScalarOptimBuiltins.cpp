@@ -4,6 +4,7 @@
 #include "builtins/optimisation/OptimObjective.h"
 #include "builtins/optimisation/OptimReport.h"
 #include "builtins/optimisation/ScalarSolvers.h"
+#include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
@@ -37,8 +38,13 @@ bool readRootStart(NVRExpressionEvaluator& ev, const Args& args, RootStart* star
         *failure = first;
         return false;
     }
+    // Only the first two values count: a long vector is not read whole.
     QList<double> x0;
-    if (!first.toDoubleList(&x0) || x0.isEmpty()) {
+    const NVRMatrixDouble* held = heldMatrix(first);
+    if (held && (held->rows() == 1 || held->cols() == 1) && held->numel() > 2) {
+        const double* data = held->eigen().data();
+        x0 = {data[0], data[1]};
+    } else if (!first.toDoubleList(&x0) || x0.isEmpty()) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("ScalarOptimBuiltins", "初始猜测必须是标量或包含两个元素的向量"));
         return false;
     }

@@ -351,17 +351,27 @@ Result SearchBuiltins::evaluateNonzeros(NVRExpressionEvaluator& ev, const Args& 
         NumericOperand a;
         if (r.valueType == StringType || !NumericOperand::read(r, &a))
             return makeResult(ArgumentError, QCoreApplication::translate("SearchBuiltins", "nonzeros函数只支持数值和矩阵"));
-        std::vector<double> kept;
+        // Counted, then copied into a column of that length: two passes
+        // that poll Ctrl+C, and no growing buffer or zeroed result.
         const Eigen::MatrixXd& m = a.values().eigen();
-        for (Eigen::Index k = 0; k < m.size(); ++k)
-            if (m(k) != 0.0)
-                kept.push_back(m(k));
-        if (!a.isMatrixForm() && kept.size() == 1)
-            return doubleResult(kept.front());
-        NVRMatrixDouble out(static_cast<int>(kept.size()), 1);
-        for (std::size_t k = 0; k < kept.size(); ++k)
-            out(static_cast<int>(k), 0) = kept[k];
-        return matrixResult(std::move(out));
+        const double* in = m.data();
+        Eigen::Index count = 0;
+        for (Eigen::Index k = 0; k < m.size(); ++k) {
+            if (InterruptPoll::requestedEvery(k, 1 << 18))
+                throw InterruptPoll::Stopped();
+            count += in[k] != 0.0;
+        }
+        if (!a.isMatrixForm() && count == 1)
+            return doubleResult(in[0]);
+        Eigen::MatrixXd out(count, 1);
+        Eigen::Index at = 0;
+        for (Eigen::Index k = 0; k < m.size(); ++k) {
+            if (InterruptPoll::requestedEvery(k, 1 << 18))
+                throw InterruptPoll::Stopped();
+            if (in[k] != 0.0)
+                out(at++) = in[k];
+        }
+        return matrixResult(NVRMatrixDouble(std::move(out)));
     } catch (const std::exception& e) {
         return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Nonzeros计算错误: %1"), e);
     }

@@ -266,11 +266,18 @@ Result ConvolutionBuiltins::evaluateConvmtx2(NVRExpressionEvaluator& ev, const A
     if (double(outRows) * (q + n - 1) * double(m) * n > 1e8)
         return makeResult(ComputationError, QCoreApplication::translate("ConvolutionBuiltins", "矩阵尺寸过大，无法分配内存"));
     NVRMatrixDouble t(outRows * (q + n - 1), m * n);
+    Eigen::MatrixXd& te = t.eigen();
+    const Eigen::MatrixXd& he = std::as_const(h).eigen();
+    // A column of the kernel at a time, polling Ctrl+C between them.
+    long long work = 0;
     for (int c = 0; c < n; ++c)
         for (int r = 0; r < m; ++r)
-            for (int k = 0; k < q; ++k)
+            for (int k = 0; k < q; ++k) {
+                if (InterruptPoll::requestedAfter(&work, p))
+                    return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
                 for (int j = 0; j < p; ++j)
-                    t((r + j) + (c + k) * outRows, r + c * m) = h(j, k);
+                    te((r + j) + (c + k) * outRows, r + c * m) = he(j, k);
+            }
     return StatisticsData::valueResult(std::move(t));
 }
 

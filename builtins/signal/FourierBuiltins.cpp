@@ -185,14 +185,43 @@ Result transform2(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
     }
 }
 
+// x rotated along dim (1 rows, 2 columns) by floor(n/2) (fftshift) or
+// ceil(n/2) (ifftshift): rows or columns over the cores, which polls Ctrl+C
+// between blocks.
+template <typename Matrix>
+Matrix shifted(const Matrix& x, int dim, bool inverse)
+{
+    const long long n = dim == 1 ? x.rows() : x.cols();
+    const long long by = inverse ? n - n / 2 : n / 2;
+    Matrix out(x.rows(), x.cols());
+    const long long other = dim == 1 ? x.cols() : x.rows();
+    ParallelElements::run(n, x.size() >= (1 << 18) ? 2 : n + 1, std::max<long long>(1, 8192 / std::max(other, 1LL)),
+                          [&](long long first, long long last) {
+                              for (long long k = first; k < last; ++k) {
+                                  if (dim == 1)
+                                      out.row((k + by) % n) = x.row(k);
+                                  else
+                                      out.col((k + by) % n) = x.col(k);
+                              }
+                          });
+    return out;
+}
+
 Result shift(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
 {
     const QString name = inverse ? QStringLiteral("ifftshift") : QStringLiteral("fftshift");
     if (args.isEmpty() || args.size() > 2)
         return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1函数需要至少一个参数").arg(name));
+    const Result value = ev.evaluate(args.at(0));
+    if (value.status != Success)
+        return value;
+    // A real matrix is moved as it is: no complex copy made and narrowed
+    // again in passes Ctrl+C cannot stop.
+    const NVRMatrixDouble* held = heldMatrix(value);
+    const NVRMatrixDouble* real = held && held->numel() > 1 && !held->isNDArray() ? held : nullptr;
     Eigen::MatrixXcd x;
     Result failure;
-    if (!readValues(ev, args.at(0), name, &x, &failure))
+    if (!real && !complexValues(value, name, &x, &failure))
         return failure;
     std::vector<int> dims = {1, 2};
     if (args.size() == 2) {
@@ -201,27 +230,22 @@ Result shift(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
             return failure;
         dims = {d};
     }
+    if (real) {
+        const Eigen::MatrixXd* from = &real->eigen();
+        Eigen::MatrixXd y;
+        for (int dim : dims) {
+            if (dim <= 2) {
+                y = shifted(*from, dim, inverse);
+                from = &y;
+            }
+        }
+        if (from != &y)
+            y = *from;
+        return valueResult(QVariant::fromValue(NVRMatrixDouble(std::move(y))));
+    }
     for (int dim : dims) {
-        if (dim > 2)
-            continue;
-        const int n = int(dim == 1 ? x.rows() : x.cols());
-        if (n == 0)
-            continue;
-        // fftshift moves the zero bin to the middle: a rotation by floor(n/2).
-        const int by = inverse ? n - n / 2 : n / 2;
-        Eigen::MatrixXcd out(x.rows(), x.cols());
-        // Rows or columns over the cores, which polls Ctrl+C between blocks.
-        const long long other = dim == 1 ? x.cols() : x.rows();
-        ParallelElements::run(n, x.size() >= (1 << 18) ? 2 : n + 1, std::max<long long>(1, 8192 / std::max(other, 1LL)),
-                              [&](long long first, long long last) {
-                                  for (long long k = first; k < last; ++k) {
-                                      if (dim == 1)
-                                          out.row((k + by) % n) = x.row(k);
-                                      else
-                                          out.col((k + by) % n) = x.col(k);
-                                  }
-                              });
-        x = std::move(out);
+        if (dim <= 2 && (dim == 1 ? x.rows() : x.cols()) > 0)
+            x = shifted(std::as_const(x), dim, inverse);
     }
     return valueResult(complexValue(x, true));
 }

@@ -99,7 +99,14 @@ INSTANTIATE_TEST_SUITE_P(
                       MatrixCase{"sign([-2 0 3])", {{-1, 0, 1}}}, MatrixCase{"floor([1.5; -1.5])", {{1}, {-2}}},
                       MatrixCase{"round([0.5 -0.5 1.4])", {{1, -1, 1}}}, MatrixCase{"log([1 0])", {{0, -kInf}}},
                       // numpy.round([1.2344, -2.3456], 3)
-                      MatrixCase{"round([1.2344 -2.3456], 3)", {{1.234, -2.346}}}),
+                      MatrixCase{"round([1.2344 -2.3456], 3)", {{1.234, -2.346}}},
+                      // numpy.round; halves away from zero, Inf kept.
+                      MatrixCase{"round([1.256 -2500; Inf 0.3333333], 2)", {{1.26, -2500}, {kInf, 0.33}}},
+                      MatrixCase{"round([1.256 -2560; Inf 0.3333333], -2)", {{0, -2600}, {kInf, 0}}},
+                      MatrixCase{"nan(2, 3) * 0 + 1", {{1, 1, 1}, {1, 1, 1}}},
+                      MatrixCase{"pi(1, 2)", {{3.141592653589793, 3.141592653589793}}},
+                      MatrixCase{"size(inf(3, 2))", {{3, 2}}},
+                      MatrixCase{"realsqrt([4 9; 16 0])", {{2, 3}, {4, 0}}}),
     [](const ::testing::TestParamInfo<MatrixCase>& info) { return "case" + std::to_string(info.index); });
 
 struct ErrorCase {

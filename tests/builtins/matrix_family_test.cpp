@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         MatrixCase{"magic(6)", {{35, 1, 6, 26, 19, 24}, {3, 32, 7, 21, 23, 25}, {31, 9, 2, 22, 27, 20},
                                 {8, 28, 33, 17, 10, 15}, {30, 5, 34, 12, 14, 16}, {4, 36, 29, 13, 18, 11}}},
         MatrixCase{"hadamard(4)", {{1, 1, 1, 1}, {1, -1, 1, -1}, {1, 1, -1, -1}, {1, -1, -1, 1}}},
+        MatrixCase{"hadamard(8)", {{1, 1, 1, 1, 1, 1, 1, 1}, {1, -1, 1, -1, 1, -1, 1, -1}, {1, 1, -1, -1, 1, 1, -1, -1}, {1, -1, -1, 1, 1, -1, -1, 1}, {1, 1, 1, 1, -1, -1, -1, -1}, {1, -1, 1, -1, -1, 1, -1, 1}, {1, 1, -1, -1, -1, -1, 1, 1}, {1, -1, -1, 1, -1, 1, 1, -1}}},
+        MatrixCase{"hadamard(1)", {{1}}},
         MatrixCase{"hilb(3)", {{1, 1.0 / 2, 1.0 / 3}, {1.0 / 2, 1.0 / 3, 1.0 / 4}, {1.0 / 3, 1.0 / 4, 1.0 / 5}}},
         MatrixCase{"invhilb(4)",
                    {{16, -120, 240, -140}, {-120, 1200, -2700, 1680}, {240, -2700, 6480, -4200}, {-140, 1680, -4200, 2800}}},
@@ -85,6 +87,11 @@ INSTANTIATE_TEST_SUITE_P(
         MatrixCase{"repmat([1 2; 3 4], 2, 3)",
                    {{1, 2, 1, 2, 1, 2}, {3, 4, 3, 4, 3, 4}, {1, 2, 1, 2, 1, 2}, {3, 4, 3, 4, 3, 4}}},
         MatrixCase{"repelem([1 2 3], [1 0 2])", {{1, 3, 3}}}, MatrixCase{"repelem([1; 2], 2)", {{1}, {1}, {2}, {2}}},
+        // numpy.repeat along each axis in turn.
+        MatrixCase{"repelem([1 2 3], 2)", {{1, 1, 2, 2, 3, 3}}},
+        MatrixCase{"repelem([1 2; 3 4], 2, 3)", {{1, 1, 1, 2, 2, 2}, {1, 1, 1, 2, 2, 2}, {3, 3, 3, 4, 4, 4}, {3, 3, 3, 4, 4, 4}}},
+        MatrixCase{"repelem([1 2; 3 4], [1 2], [2 1])", {{1, 1, 2}, {3, 3, 4}, {3, 3, 4}}},
+        MatrixCase{"repelem([1 2; 3 4], 1, [2 1])", {{1, 1, 2}, {3, 3, 4}}},
         MatrixCase{"permute([1 2; 3 4], [2 1])", {{1, 3}, {2, 4}}},
         MatrixCase{"ipermute([1 2; 3 4], [2 1])", {{1, 3}, {2, 4}}},
         MatrixCase{"circshift([1 2 3; 4 5 6], [0 1])", {{3, 1, 2}, {6, 4, 5}}},
@@ -143,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"reshape([1 2], 2, 0)", 4, "reshape维度必须是正整数"},
         ErrorCase{"repmat([1 2], 1e6, 1e6)", 5, "矩阵尺寸过大，无法分配内存"},
         ErrorCase{"repelem([1 2 3], [1 2])", 4, "重复次数的元素个数必须为3"},
+        ErrorCase{"repelem([1 2; 3 4], [1 2 3], 1)", 4, "行重复次数的元素个数必须为2"},
         ErrorCase{"permute([1 2], [1 1])", 4, "permute函数的排列向量元素必须是1或2"},
         ErrorCase{"circshift([1 2], 0.5)", 4, "circshift函数的移位参数必须是整数"},
         ErrorCase{"shiftdim([1 2], -1)", 4, "当前仅支持非负移位"},
@@ -336,6 +344,8 @@ TEST_F(MatrixFamilyProperties, OrdersAreLimitedByMemoryOnly)
     EXPECT_EQ(matrixOf(run(QStringLiteral("hilb(60)"))).cols(), 60);
     EXPECT_EQ(matrixOf(run(QStringLiteral("pascal(60)"))).cols(), 60);
     EXPECT_EQ(matrixOf(run(QStringLiteral("hadamard(64)"))).rows(), 64);
+    // Orthogonal: H * H' = n * I (scipy.linalg.hadamard(64) is so, exactly).
+    EXPECT_DOUBLE_EQ(run(QStringLiteral("max(max(abs(hadamard(64) * hadamard(64)' - 64 * eye(64))))")).value.toDouble(), 0.0);
     EXPECT_EQ(matrixOf(run(QStringLiteral("logspace(0, 2, 20000)"))).cols(), 20000);
     for (const char* text : {"magic(1e6)", "hadamard(2^30)", "hilb(2e5)"}) {
         const EvaluationResult r = run(QString::fromUtf8(text));

@@ -27,6 +27,8 @@ NVR_VALUE_TABLE(ConvolutionAndFiltering,
     ValueCase{"conv([1 2 3 4], [1 1], 'valid')", {{3, 5, 7}}},
     ValueCase{"convmtx([1; 2; 3], 2)", {{1, 0}, {2, 1}, {3, 2}, {0, 3}}},
     ValueCase{"convmtx([1 2 3], 2)", {{1, 2, 3, 0}, {0, 1, 2, 3}}},
+    // T * X(:) is scipy.signal.convolve2d(H, X) in column order.
+    ValueCase{"convmtx2([1 2; 3 4], 2, 3)", {{1, 0, 0, 0, 0, 0}, {3, 1, 0, 0, 0, 0}, {0, 3, 0, 0, 0, 0}, {2, 0, 1, 0, 0, 0}, {4, 2, 3, 1, 0, 0}, {0, 4, 0, 3, 0, 0}, {0, 0, 2, 0, 1, 0}, {0, 0, 4, 2, 3, 1}, {0, 0, 0, 4, 0, 3}, {0, 0, 0, 0, 2, 0}, {0, 0, 0, 0, 4, 2}, {0, 0, 0, 0, 0, 4}}},
     ValueCase{"corrmtx([1 2 3], 2)", {{0.5773502691896258, 0, 0}, {1.1547005383792517, 0.5773502691896258, 0},
                                       {1.7320508075688772, 1.1547005383792517, 0.5773502691896258},
                                       {0, 1.7320508075688772, 1.1547005383792517}, {0, 0, 1.7320508075688772}}},
@@ -51,7 +53,11 @@ NVR_VALUE_TABLE(ConvolutionAndFiltering,
     ValueCase{"ifft([10 -2 -2 -2])", {{1, 3, 3, 3}}},
     ValueCase{"fftshift([1 2 3 4 5])", {{4, 5, 1, 2, 3}}},
     ValueCase{"ifftshift([1 2 3 4 5])", {{3, 4, 5, 1, 2}}},
-    ValueCase{"fftshift([1 2; 3 4])", {{4, 3}, {2, 1}}});
+    ValueCase{"fftshift([1 2; 3 4])", {{4, 3}, {2, 1}}},
+    // np.fft.fftshift(a, axes=1) and np.fft.ifftshift(a).
+    ValueCase{"fftshift([1 2 3; 4 5 6], 2)", {{3, 1, 2}, {6, 4, 5}}},
+    ValueCase{"ifftshift([1 2 3; 4 5 6; 7 8 9])", {{5, 6, 4}, {8, 9, 7}, {2, 3, 1}}},
+    ValueCase{"fftshift([1 2 3; 4 5 6], 3)", {{1, 2, 3}, {4, 5, 6}}});
 
 NVR_OUTPUTS_TABLE(SignalOutputs,
     // The frequencies in rad/sample, or in Hz with fs.

@@ -223,6 +223,22 @@ TEST_F(PythonChannelTest, InterruptOfALateRequestKeepsTheChild)
     EXPECT_EQ(channel.session()->processId(), pid);
 }
 
+// Ctrl+C while the next line waits for a left request to end ends that
+// line at once, sending nothing; the call after it is answered.
+TEST_F(PythonChannelTest, InterruptWhileALeftRequestIsAwaitedEndsTheNextCall)
+{
+    ASSERT_TRUE(interruptedCall("deaf").interrupted);
+    NVRExpressionEvaluator::requestInterrupt();
+    const PythonExchangeResult waiting = call({{"result", 2}});
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_TRUE(waiting.interrupted);
+    EXPECT_FALSE(waiting.ok);
+    EXPECT_EQ(waiting.message, NVRExpressionEvaluator::interruptedMessage());
+    const PythonExchangeResult next = call({{"result", 3}});
+    EXPECT_TRUE(next.ok) << next.message.toStdString();
+    EXPECT_EQ(next.result.toInt(), 3);
+}
+
 // With nothing typed after it, the left request is still ended once its
 // grace is over, so a deaf child does not keep a core busy.
 TEST_F(PythonChannelTest, LeftDeafRequestIsEndedWithoutANextCall)

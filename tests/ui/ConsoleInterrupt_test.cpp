@@ -8,6 +8,8 @@
 #include "core/AbandonableCall.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
+#include "python/PythonChannel.h"
+#include "python/PythonResolver.h"
 
 #include "tests/support/ParamNames.h"
 
@@ -71,6 +73,29 @@ TEST(ConsoleInterruptWork, PolyfitLeavesNoWorkRunning)
     EXPECT_TRUE(s.output().trimmed().endsWith(NVRExpressionEvaluator::interruptedMessage())) << s.output().toStdString();
     EXPECT_FALSE(s.workspace->hasVariable(QStringLiteral("z")));
     EXPECT_EQ(AbandonableCall::abandonedRunning(), 0);
+}
+
+// A name the Python child answers, with the child's wait letting the key
+// through as the main window has it: the line ends, the workspace keeps
+// its values, and the next line runs.
+TEST(ConsoleInterruptPython, ControlCEndsALineWaitingForTheChild)
+{
+    qputenv("NUVREL_PYTHON", "/usr/bin/python3");
+    PythonResolver::reset();
+    PythonChannel::setWaitHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+    Session s;
+    s.type(QStringLiteral("x = rand(1, 3000000);"));
+    QTimer::singleShot(400, [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+        QApplication::sendEvent(s.console->outputEdit(), &press);
+    });
+    s.type(QStringLiteral("for k = 1:100000, z = upsample(x, 3); end"));
+    PythonChannel::setWaitHook(nullptr);
+    EXPECT_TRUE(s.output().trimmed().endsWith(NVRExpressionEvaluator::interruptedMessage())) << s.output().toStdString();
+    EXPECT_FALSE(NVRExpressionEvaluator::isInterruptRequested());
+    EXPECT_EQ(s.workspace->getVariable(QStringLiteral("x")).cols, 3000000);
+    s.type(QStringLiteral("k = 3"));
+    EXPECT_DOUBLE_EQ(s.workspace->getVariable(QStringLiteral("k")).data.toDouble(), 3.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -227,7 +252,28 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"z = logm(rand(1200));", "z"},
                       // The factorisation, then the fresh factors and the permuted one.
                       LongLine{"A = rand(4000); A = A + A'; for k = 1:100000, [L, D, P] = ldl(A); end"},
-                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = repelem(v, 2); end"}),
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = repelem(v, 2); end"},
+                      // A real matrix rotated as it is, never made complex.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = ifftshift(A); end"},
+                      // Down the columns, a poll between them.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = isdiag(A, 2); end"},
+                      LongLine{"A = rand(8000); for k = 1:100000, z = istril(A, 2); end"},
+                      LongLine{"A = rand(8000); for k = 1:100000, z = istriu(A, 2); end"},
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = normest(v); end"},
+                      // Fills over the cores, or a column at a time.
+                      LongLine{"for k = 1:100000, z = hadamard(8192); end"},
+                      LongLine{"for k = 1:100000, z = nan(8000, 8000); end"},
+                      LongLine{"v = rand(1, 50000000); for k = 1:100000, z = round(v, 3); end"},
+                      LongLine{"A = rand(8000); for k = 1:100000, z = realsqrt(A); end"},
+                      // Into a fresh matrix column by column, the operand never copied.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = tril(A); end"},
+                      LongLine{"A = rand(8000); for k = 1:100000, z = triu(A, 3); end"},
+                      // Counted, then copied, each pass polled.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = nonzeros(A); end"},
+                      // A column of the kernel at a time.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = convmtx2(A, 1, 1); end"},
+                      // The convexity check: one eigenvalue call of seconds.
+                      LongLine{"z = quadprog(rand(4000), rand(4000, 1));", "z"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace

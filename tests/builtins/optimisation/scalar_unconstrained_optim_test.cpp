@@ -12,6 +12,9 @@ using builtincases::ValueCase;
 NVR_VALUE_TABLE(RootsAndBoundedMinima,
     // brentq(lambda x: x**2-2, 0, 2)
     ValueCase{"fzero(@(x) x^2 - 2, [0 2])", {{1.414213562373095}}, 1e-9},
+    // Past two values only the first two count, of a row or a column.
+    ValueCase{"fzero(@(x) x^2 - 2, [0 2 -7 9])", {{1.414213562373095}}, 1e-9},
+    ValueCase{"fzero(@(x) x^2 - 2, [0; 2; -7])", {{1.414213562373095}}, 1e-9},
     ValueCase{"fzero(@(x) x^2 - 2, 1)", {{1.414213562373095}}, 1e-9},
     ValueCase{"fzero('x^2 - 2', 1)", {{1.414213562373095}}, 1e-9},
     ValueCase{"fzero(@(x) x^2 - 2, 1, 3)", {{1.414213562373095}}, 1e-9},
