@@ -132,7 +132,7 @@ TEST(ConsoleBurst, EchoOfALongLineIsShownWhileItRuns)
     s.type(QStringLiteral("a = 1;"));
     QString shown;
     bool busy = false;
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(300, s.console.get(), [&] {
         // The document as painted, not read through the window.
         shown = s.console->findChild<ConsoleOutputEdit*>()->toPlainText();
         busy = !s.console->inputLine()->isEnabled();

@@ -37,7 +37,7 @@ TEST_P(ConsoleInterrupt, ControlCEndsTheLineAndTheWindowGoesOn)
 {
     Session s;
     bool inputWasDisabled = false;
-    QTimer::singleShot(400, [&] {
+    QTimer::singleShot(400, s.console.get(), [&] {
         inputWasDisabled = !s.console->inputLine()->isEnabled();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
         QApplication::sendEvent(s.console->outputEdit(), &press);
@@ -65,7 +65,7 @@ TEST(ConsoleInterruptWork, PolyfitLeavesNoWorkRunning)
 {
     AbandonableCall::waitForAbandoned();
     Session s;
-    QTimer::singleShot(400, [&] {
+    QTimer::singleShot(400, s.console.get(), [&] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
         QApplication::sendEvent(s.console->outputEdit(), &press);
     });
@@ -85,7 +85,7 @@ TEST(ConsoleInterruptPython, ControlCEndsALineWaitingForTheChild)
     PythonChannel::setWaitHook([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
     Session s;
     s.type(QStringLiteral("x = rand(1, 3000000);"));
-    QTimer::singleShot(400, [&] {
+    QTimer::singleShot(400, s.console.get(), [&] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
         QApplication::sendEvent(s.console->outputEdit(), &press);
     });

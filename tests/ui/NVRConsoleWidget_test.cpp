@@ -263,7 +263,7 @@ TEST(ConsoleWidget, ControlCStopsARunningLoop)
 {
     Session s;
     bool inputWasDisabled = false;
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(300, s.console.get(), [&] {
         inputWasDisabled = !s.console->inputLine()->isEnabled();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
         QApplication::sendEvent(s.console->outputEdit(), &press);

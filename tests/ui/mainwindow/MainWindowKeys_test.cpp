@@ -71,7 +71,7 @@ TEST_F(WindowKeysTest, CtrlCInAnEditorStopsTheRunningLoop)
     w.tabWidget()->setCurrentWidget(editor);
     QString statusWhileRunning;
     bool editorHadFocus = false;
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(300, &w, [&] {
         statusWhileRunning = w.statusLabel()->text();
         editor->setFocus(Qt::OtherFocusReason);
         editorHadFocus = QApplication::focusWidget() == editor;
@@ -140,7 +140,7 @@ TEST_F(WindowKeysTest, TheInputsFocusStaysInTheCommandWindowDuringARun)
     MainWindow& w = makeShown();
     w.mainConsole()->inputLine()->setFocus(Qt::OtherFocusReason);
     QWidget* focusDuringRun = nullptr;
-    QTimer::singleShot(300, [&] {
+    QTimer::singleShot(300, &w, [&] {
         focusDuringRun = QApplication::focusWidget();
         QTest::keyClick(focusDuringRun ? focusDuringRun : &w, Qt::Key_C, Qt::ControlModifier);
     });

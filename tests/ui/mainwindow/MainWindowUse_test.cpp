@@ -77,7 +77,7 @@ TEST_F(WindowUseTest, ALongRunShowsBusyAndStopInterruptsIt)
     QString statusWhileRunning;
     bool stopEnabledWhileRunning = false;
     QString rowWhileRunning;
-    QTimer::singleShot(400, [&] {
+    QTimer::singleShot(400, &w, [&] {
         statusWhileRunning = w.statusLabel()->text();
         stopEnabledWhileRunning = action("stopAction")->isEnabled();
         rowWhileRunning = history()->table()->item(history()->table()->rowCount() - 1, 2)->text();

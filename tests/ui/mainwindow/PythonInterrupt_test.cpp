@@ -60,7 +60,7 @@ TEST_P(PythonInterrupt, ControlCEndsTheCallAndTheNextPythonLineAnswers)
         QObject::connect(console, &NVRConsoleWidget::busyChanged, [&](bool on) {
             if (!on)
                 return;
-            QTimer::singleShot(500, [&] {
+            QTimer::singleShot(500, console, [&] {
                 pressed = true;
                 QTest::keyClick(console->outputEdit(), Qt::Key_C, Qt::ControlModifier);
             });

@@ -136,7 +136,7 @@ TEST_F(WindowHabitsTest, TheStatusBarTellsTheTruthWhileALineRuns)
     sample.setInterval(250);
     QObject::connect(&sample, &QTimer::timeout, [&] { seen << w.statusLabel()->text(); });
     sample.start();
-    QTimer::singleShot(3600, [&] {
+    QTimer::singleShot(3600, &w, [&] {
         if (QAction* run = actionNamed(&w, QStringLiteral("▶ Executing...")))
             runAction = run->text();
         screenshot(&w, QStringLiteral("status-while-running.png"));
