@@ -1,6 +1,7 @@
 #include "builtins/statistics/CumulativeBuiltins.h"
 
 #include "builtins/statistics/ComplexReductions.h"
+#include "builtins/statistics/RadixSort.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
@@ -173,6 +174,25 @@ bool before(double a, double b, bool descending)
     return descending ? a > b : a < b;
 }
 
+// A short slice by comparisons, ties by position; written as v is laid.
+void sortShort(const StatisticsData::View& v, bool descending, double* values, double* positions)
+{
+    std::vector<std::pair<double, int>> keyed(std::size_t(v.n));
+    for (int k = 0; k < v.n; ++k)
+        keyed[std::size_t(k)] = {v[k], k};
+    InterruptibleSort::sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
+        if (before(a.first, b.first, descending))
+            return true;
+        if (before(b.first, a.first, descending))
+            return false;
+        return a.second < b.second;
+    });
+    for (int k = 0; k < v.n; ++k) {
+        values[k * v.stride] = keyed[std::size_t(k)].first;
+        positions[k * v.stride] = keyed[std::size_t(k)].second + 1.0;
+    }
+}
+
 }  // namespace
 
 NVRMatrixDouble CumulativeBuiltins::cumsumAlong(const NVRMatrixDouble& m, int dim)
@@ -185,13 +205,9 @@ NVRMatrixDouble CumulativeBuiltins::cumsumAlong(const NVRMatrixDouble& m, int di
 NVRMatrixDouble CumulativeBuiltins::sortAlong(const NVRMatrixDouble& m, int dim, bool descending,
                                               NVRMatrixDouble* indices)
 {
-    NVRMatrixDouble out(m.rows(), m.cols());
-    if (indices)
-        *indices = NVRMatrixDouble(m.rows(), m.cols());
-    const int count = StatisticsData::sliceCount(m, dim);
     if (!indices) {
         // Values only: NaN (the largest value) moved to its end, the rest sorted.
-        out = StatisticsData::transform(m, dim, [descending](StatisticsData::Slice v) {
+        return StatisticsData::transform(m, dim, [descending](StatisticsData::Slice v) {
             const auto firstNaN = std::partition(v.begin(), v.end(), [](double x) { return !std::isnan(x); });
             if (descending) {
                 InterruptibleSort::sort(v.begin(), firstNaN, std::greater<double>());
@@ -201,29 +217,22 @@ NVRMatrixDouble CumulativeBuiltins::sortAlong(const NVRMatrixDouble& m, int dim,
             }
             return v;
         });
-        return out;
     }
-    std::vector<std::pair<double, int>> keyed;
+    // Every place of both is written below.
+    Eigen::MatrixXd values = unfilledLike(m);
+    Eigen::MatrixXd positions = unfilledLike(m);
+    const int count = StatisticsData::sliceCount(m, dim);
     for (int s = 0; s < count; ++s) {
         const StatisticsData::View v = StatisticsData::view(m, dim, s);
         const std::ptrdiff_t offset = v.data - m.eigen().data();
-        keyed.resize(std::size_t(v.n));
-        for (int k = 0; k < v.n; ++k)
-            keyed[std::size_t(k)] = {v[k], k};
-        InterruptibleSort::sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
-            if (before(a.first, b.first, descending))
-                return true;
-            if (before(b.first, a.first, descending))
-                return false;
-            return a.second < b.second;
-        });
-        for (int k = 0; k < v.n; ++k) {
-            out.eigen().data()[offset + k * v.stride] = keyed[std::size_t(k)].first;
-            if (indices)
-                indices->eigen().data()[offset + k * v.stride] = keyed[std::size_t(k)].second + 1.0;
-        }
+        if (v.n >= RadixSort::kFrom)
+            RadixSort::withPositions(v.data, v.stride, v.n, descending, values.data() + offset,
+                                     positions.data() + offset, v.stride);
+        else
+            sortShort(v, descending, values.data() + offset, positions.data() + offset);
     }
-    return out;
+    *indices = NVRMatrixDouble(std::move(positions));
+    return NVRMatrixDouble(std::move(values));
 }
 
 Result CumulativeBuiltins::evaluateCumsum(NVRExpressionEvaluator& ev, const Args& args)

@@ -1,6 +1,6 @@
 // cumsum, cumprod, cummax, cummin, sort (values and positions), median and
 // quantile over a generated table (rows, columns, matrices, empty shapes,
-// data with ties, NaN and -0; the default dimension, 1, 2 and beyond)
+// data with ties, NaN, infinities and -0; the default dimension, 1, 2 and beyond)
 // against numpy under /usr/bin/python3, asked once for the whole table:
 // np.cumsum / np.cumprod (one addition or product after the other, so equal
 // to the last bit), np.fmax.accumulate / np.fmin.accumulate, the values and
@@ -26,9 +26,12 @@
 
 namespace {
 
-// What the data holds: values with few ties, many ties, NaN and -0 among
-// them, or values near 1 (whose running product stays finite).
-enum class Data { Plain, Ties, Missing, NearOne };
+// What the data holds: values with few ties, many ties, NaN, +0, -0 and
+// infinities among them, the same without infinities (numpy interpolates
+// NaN between two equal ones), values near 1 (whose running product
+// stays finite), values from 2^-1020 to 2^1019 of both signs, or one
+// value with NaN among it.
+enum class Data { Plain, Ties, Missing, Gaps, NearOne, Wide, Flat };
 
 struct OrderCase {
     std::string call;  // with x for the data, e.g. "cumsum(x, 2)"
@@ -47,7 +50,10 @@ const char* dataName(Data d)
     case Data::Plain: return "plain";
     case Data::Ties: return "ties";
     case Data::Missing: return "missing";
+    case Data::Gaps: return "gaps";
     case Data::NearOne: return "nearone";
+    case Data::Wide: return "wide";
+    case Data::Flat: return "flat";
     }
     return "";
 }
@@ -56,7 +62,7 @@ std::vector<OrderCase> makeCases()
 {
     const struct {
         long long rows, cols;
-    } shapes[] = {{1, 1}, {1, 7}, {7, 1}, {4, 5}, {0, 3}, {3, 0}, {1, 0}, {1, 100003}, {100003, 1}, {300, 401}};
+    } shapes[] = {{1, 1}, {1, 7}, {7, 1}, {4, 5}, {0, 3}, {3, 0}, {1, 0}, {1, 100003}, {100003, 1}, {300, 401}, {3, 5001}};
     std::vector<OrderCase> cases;
     const auto add = [&](const std::string& call, const auto& s, Data d, QJsonObject oracle, int outputs = 1) {
         oracle.insert("data", dataName(d));
@@ -85,9 +91,16 @@ std::vector<OrderCase> makeCases()
             add("median(x, 1)", s, d, {{"f", "median"}, {"dim", 1}});
             add("median(x, 2)", s, d, {{"f", "median"}, {"dim", 2}});
             add("median(x, 'omitnan')", s, d, {{"f", "nanmedian"}});
-            add("quantile(x, 0.3)", s, d, {{"f", "quantile"}, {"p", QJsonArray{0.3}}});
-            add("quantile(x, [0 0.25 0.5 0.999 1])", s, d, {{"f", "quantile"}, {"p", QJsonArray{0, 0.25, 0.5, 0.999, 1}}});
-            add("quantile(x, 0.7, 2)", s, d, {{"f", "quantile"}, {"p", QJsonArray{0.7}}, {"dim", 2}});
+            const Data q = d == Data::Missing ? Data::Gaps : d;
+            add("quantile(x, 0.3)", s, q, {{"f", "quantile"}, {"p", QJsonArray{0.3}}});
+            add("quantile(x, [0 0.25 0.5 0.999 1])", s, q, {{"f", "quantile"}, {"p", QJsonArray{0, 0.25, 0.5, 0.999, 1}}});
+            add("quantile(x, 0.7, 2)", s, q, {{"f", "quantile"}, {"p", QJsonArray{0.7}}, {"dim", 2}});
+        }
+        for (Data d : {Data::Wide, Data::Flat}) {
+            add("sort(x)", s, d, {{"f", "sort"}}, 2);
+            add("sort(x, 2, 'descend')", s, d, {{"f", "sort"}, {"dim", 2}, {"descend", true}}, 2);
+            if (!empty)
+                add("median(x, 'omitnan')", s, d, {{"f", "nanmedian"}});
         }
         for (const char* args : {"", ", 1", ", 2"})
             add(std::string("cumprod(x") + args + ")", s, Data::NearOne,
@@ -120,11 +133,21 @@ def making(c):
     k = np.arange(n, dtype=float)
     p = 5.0 if c['data'] == 'ties' else 10007.0
     v = np.mod(k * 7919.0, p) / p - 0.5
-    if c['data'] == 'missing':
+    if c['data'] in ('missing', 'gaps'):
+        v[np.mod(k, 19) == 4] = 0.0
         v[np.mod(k, 17) == 3] = -0.0
+    if c['data'] == 'missing':
+        v[np.mod(k, 23) == 7] = np.inf
+        v[np.mod(k, 29) == 11] = -np.inf
+    if c['data'] in ('missing', 'gaps'):
         v[np.mod(k, 13) == 5] = np.nan
     if c['data'] == 'nearone':
         v = 1.0 + v / 1000.0
+    if c['data'] == 'wide':
+        v = v * np.power(2.0, np.mod(k, 61) * 34 - 1020)
+    if c['data'] == 'flat':
+        v = 0.0 * k + 0.25
+        v[np.mod(k, 13) == 5] = np.nan
     return v.reshape((c['rows'], c['cols']), order='F')
 
 def sorted_along(x, axis, descend):
@@ -224,17 +247,25 @@ Eigen::MatrixXd answerOf(const QJsonObject& answer)
 }
 
 // The same formula in the language: the linear position k, its residue,
-// -0 and NaN set in that order.
+// +0, -0, infinities and NaN set in that order.
 QString dataStatement(const OrderCase& c)
 {
     const long long n = c.rows * c.cols;
     QString s = QStringLiteral("k = 0:%1; v = mod(k * 7919, %2) / %2 - 0.5; ")
                     .arg(n - 1)
                     .arg(c.data == Data::Ties ? 5 : 10007);
+    if (c.data == Data::Missing || c.data == Data::Gaps)
+        s += QStringLiteral("v(mod(k, 19) == 4) = 0; v(mod(k, 17) == 3) = -1/Inf; ");
     if (c.data == Data::Missing)
-        s += QStringLiteral("v(mod(k, 17) == 3) = -1/Inf; v(mod(k, 13) == 5) = NaN; ");
+        s += QStringLiteral("v(mod(k, 23) == 7) = Inf; v(mod(k, 29) == 11) = -Inf; ");
+    if (c.data == Data::Missing || c.data == Data::Gaps)
+        s += QStringLiteral("v(mod(k, 13) == 5) = NaN; ");
     if (c.data == Data::NearOne)
         s += QStringLiteral("v = 1 + v / 1000; ");
+    if (c.data == Data::Wide)
+        s += QStringLiteral("v = v .* 2 .^ (mod(k, 61) * 34 - 1020); ");
+    if (c.data == Data::Flat)
+        s += QStringLiteral("v = 0 * k + 0.25; v(mod(k, 13) == 5) = NaN; ");
     return s + QStringLiteral("x = reshape(v, %1, %2);").arg(c.rows).arg(c.cols);
 }
 
