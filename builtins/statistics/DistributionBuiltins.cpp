@@ -59,7 +59,7 @@ std::vector<long long> ranksRead(std::size_t n, const std::vector<double>& proba
             ranks.push_back(static_cast<long long>(r));
             return 0.0;
         });
-    std::sort(ranks.begin(), ranks.end());
+    InterruptibleSort::sort(ranks.begin(), ranks.end());
     ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
     return ranks;
 }

@@ -51,20 +51,27 @@ double valueOf(std::uint64_t key, bool descending)
     return v;
 }
 
+// The work since the last poll is kept per thread across calls, so the
+// sorts of many slices just short of a poll each still poll.
 class Poll {
 public:
     void after(long long more)
     {
-        m_done += more;
-        if (m_done < kElementsPerPoll)
+        long long& done = count();
+        done += more;
+        if (done < kElementsPerPoll)
             return;
-        m_done = 0;
+        done = 0;
         if (InterruptPoll::requested())
             throw InterruptPoll::Stopped();
     }
 
 private:
-    long long m_done = 0;
+    static long long& count()
+    {
+        static thread_local long long done = 0;
+        return done;
+    }
 };
 
 // Buckets by value: the span of the finite values cut in equal parts, so

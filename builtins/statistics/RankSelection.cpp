@@ -17,6 +17,14 @@ constexpr long long kElementsPerPoll = 1 << 16;
 constexpr long long kBracketFrom = 1 << 15;
 constexpr long long kSample = 8192;
 
+// `done` counts the work since the last poll; a thread's count is carried
+// from call to call, so many slices just short of a poll each still poll.
+long long& carried()
+{
+    static thread_local long long done = 0;
+    return done;
+}
+
 void poll(long long* done, long long more)
 {
     *done += more;
@@ -52,7 +60,7 @@ std::vector<double> numbersOf(const StatisticsData::View& v)
 {
     std::vector<double> out;
     out.reserve(std::size_t(v.n));
-    long long done = 0;
+    long long& done = carried();
     for (int k = 0; k < v.n; ++k) {
         if ((k & (kElementsPerPoll - 1)) == 0)
             poll(&done, std::min<long long>(kElementsPerPoll, v.n - k));
@@ -99,7 +107,7 @@ void bracket(const double* data, std::ptrdiff_t stride, long long n, double belo
     long long under = 0;
     long long nan = 0;
     long long kept = 0;
-    long long done = 0;
+    long long& done = carried();
     std::vector<double>& within = b->within;
     within.resize(std::max<std::size_t>(within.capacity(), 64));
     for (long long first = 0; first < n; first += kElementsPerPoll) {
