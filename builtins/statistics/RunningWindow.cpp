@@ -115,7 +115,7 @@ public:
     OrderedWindow(const Slice& x, int width) : m_x(x), m_short(width <= 256)
     {
         if (m_short) {
-            m_sorted.reserve(std::size_t(width) + 1);
+            m_sorted.resize(std::size_t(width) + 1);
             return;
         }
         const std::size_t n = x.size();
@@ -146,9 +146,9 @@ public:
         m_count += sign;
         if (m_short) {
             if (sign > 0)
-                m_sorted.insert(std::upper_bound(m_sorted.begin(), m_sorted.end(), v), v);
+                insertShort(v);
             else
-                m_sorted.erase(std::lower_bound(m_sorted.begin(), m_sorted.end(), v));
+                eraseShort(v);
             return;
         }
         for (int k = m_rank[std::size_t(i)] + 1; k < int(m_tree.size()); k += k & -k)
@@ -175,6 +175,39 @@ public:
     }
 
 private:
+    // A short window's values in order, shifted in place: a vector's
+    // insert and erase call memmove for every element of the slice, which
+    // took longer than the few values it moves.
+    // At upper_bound(v): after the values equal to it.
+    void insertShort(double v)
+    {
+        double* const d = m_sorted.data();
+        int p = m_count - 1;
+        while (p > 0 && d[p - 1] > v) {
+            d[p] = d[p - 1];
+            --p;
+        }
+        d[p] = v;
+    }
+
+    // At lower_bound(v): the first value not below it.
+    void eraseShort(double v)
+    {
+        double* const d = m_sorted.data();
+        const int size = m_count + 1;
+        int p = 0;
+        while (p < size && d[p] < v)
+            ++p;
+        // Carried from the end down: a plain copy loop is compiled to a
+        // memmove call again.
+        double carried = d[size - 1];
+        for (int q = size - 1; q > p; --q) {
+            const double here = d[q - 1];
+            d[q - 1] = carried;
+            carried = here;
+        }
+    }
+
     const Slice& m_x;
     bool m_short;
     int m_count = 0;

@@ -1,12 +1,13 @@
-// cumsum, cumprod, cummax, cummin, sort (values and positions), median and
-// quantile over a generated table (rows, columns, matrices, empty shapes,
+// cumsum, cumprod, cummax, cummin, sort (values and positions), median,
+// quantile and movmedian over a generated table (rows, columns, matrices, empty shapes,
 // data with ties, NaN, infinities and -0; the default dimension, 1, 2 and beyond)
 // against numpy under /usr/bin/python3, asked once for the whole table:
 // np.cumsum / np.cumprod (one addition or product after the other, so equal
 // to the last bit), np.fmax.accumulate / np.fmin.accumulate, the values and
 // positions of a stable argsort (NaN last; descending puts NaN first and
 // keeps equal values in their order), np.median and np.quantile with
-// method='hazen' (NaN left out) along the same axis with keepdims.
+// method='hazen' (NaN left out) along the same axis with keepdims, and
+// np.nanmedian over sliding windows cut at the ends.
 // The data is made by the same integer formula on both sides.
 #include "BuiltinCaseTables.h"
 
@@ -91,6 +92,9 @@ std::vector<OrderCase> makeCases()
             add("median(x, 1)", s, d, {{"f", "median"}, {"dim", 1}});
             add("median(x, 2)", s, d, {{"f", "median"}, {"dim", 2}});
             add("median(x, 'omitnan')", s, d, {{"f", "nanmedian"}});
+            add("movmedian(x, 5)", s, d, {{"f", "movmedian"}, {"back", 2}, {"ahead", 2}});
+            add("movmedian(x, 4, 2)", s, d, {{"f", "movmedian"}, {"back", 2}, {"ahead", 1}, {"dim", 2}});
+            add("movmedian(x, [3 0], 'omitnan')", s, d, {{"f", "movmedian"}, {"back", 3}, {"ahead", 0}, {"omit", true}});
             const Data q = d == Data::Missing ? Data::Gaps : d;
             add("quantile(x, 0.3)", s, q, {{"f", "quantile"}, {"p", QJsonArray{0.3}}});
             add("quantile(x, [0 0.25 0.5 0.999 1])", s, q, {{"f", "quantile"}, {"p", QJsonArray{0, 0.25, 0.5, 0.999, 1}}});
@@ -159,6 +163,21 @@ def sorted_along(x, axis, descend):
         order = np.argsort(x, axis=axis, kind='stable')
     return [np.take_along_axis(x, order, axis=axis), order + 1.0]
 
+# The window shrinks at the ends; NaN in it gives NaN unless left out.
+def moving_median(x, axis, back, ahead, omit):
+    import warnings
+    warnings.simplefilter('ignore')
+    xt = np.moveaxis(x, axis, -1)
+    pad = [(0, 0)] * (xt.ndim - 1) + [(back, ahead)]
+    padded = np.pad(xt, pad, constant_values=np.nan)
+    edge = np.pad(np.zeros(xt.shape, dtype=bool), pad, constant_values=True)
+    windows = np.lib.stride_tricks.sliding_window_view(padded, back + ahead + 1, axis=-1)
+    outside = np.lib.stride_tricks.sliding_window_view(edge, back + ahead + 1, axis=-1)
+    m = np.nanmedian(windows, axis=-1)
+    if not omit:
+        m[np.any(np.isnan(windows) & ~outside, axis=-1)] = np.nan
+    return np.moveaxis(m, -1, axis)
+
 # Small answers in full; large ones as a digest of their bytes, -0 and
 # every NaN made one value first where either zero or NaN may come.
 def answered(a, f):
@@ -169,7 +188,7 @@ def answered(a, f):
     if a.size <= 64 or f == 'quantile':
         o['hex'] = a.astype('<f8').tobytes(order='F').hex()
     else:
-        c = np.where(np.isnan(a), np.nan, a + 0.0) if f in ('cummax', 'cummin', 'median', 'nanmedian') else np.where(np.isnan(a), np.nan, a)
+        c = np.where(np.isnan(a), np.nan, a + 0.0) if f in ('cummax', 'cummin', 'median', 'nanmedian', 'movmedian') else np.where(np.isnan(a), np.nan, a)
         o['sha256'] = hashlib.sha256(c.astype('<f8').tobytes(order='F')).hexdigest()
     return o
 
@@ -199,6 +218,8 @@ for c in json.load(sys.stdin):
             import warnings
             warnings.simplefilter('ignore')
             r = [np.nanmedian(x, axis=axis, keepdims=True)]
+        elif f == 'movmedian':
+            r = [moving_median(x, axis, c['back'], c['ahead'], c.get('omit', False))]
         elif f == 'quantile':
             import warnings
             warnings.simplefilter('ignore')
@@ -285,7 +306,8 @@ bool startsWith(const std::string& call, const char* name)
 
 bool eitherZero(const std::string& call)
 {
-    return startsWith(call, "cummax") || startsWith(call, "cummin") || startsWith(call, "median");
+    return startsWith(call, "cummax") || startsWith(call, "cummin") || startsWith(call, "median")
+           || startsWith(call, "movmedian");
 }
 
 // The digest numpy's side takes of a large answer: every NaN one value,
