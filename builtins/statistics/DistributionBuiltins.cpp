@@ -215,8 +215,6 @@ bool observations(NVRExpressionEvaluator& ev, const Args& args, const QString& n
     NVRMatrixDouble x;
     if (!StatisticsData::readData(ev, args.at(0), dataMessage, &x, failure))
         return false;
-    if (x.rows() == 1)
-        x = x.transpose();
     if (args.size() == 2) {
         NVRMatrixDouble y;
         if (!StatisticsData::readData(ev, args.at(1), dataMessage, &y, failure))
@@ -225,29 +223,37 @@ bool observations(NVRExpressionEvaluator& ev, const Args& args, const QString& n
             *failure = makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "%1的两个输入元素个数必须相同").arg(name));
             return false;
         }
-        NVRMatrixDouble both(static_cast<int>(x.numel()), 2);
-        std::copy(std::as_const(x).eigen().data(), std::as_const(x).eigen().data() + x.numel(), both.eigen().data());
-        std::copy(std::as_const(y).eigen().data(), std::as_const(y).eigen().data() + y.numel(), both.eigen().data() + x.numel());
-        x = std::move(both);
+        // Both in storage order, each written once: no zeros first, and no
+        // transposed copy of a row on the way.
+        Eigen::MatrixXd both(x.numel(), 2);
+        const double* from = std::as_const(x).eigen().data();
+        std::copy(from, from + x.numel(), both.data());
+        from = std::as_const(y).eigen().data();
+        std::copy(from, from + y.numel(), both.data() + x.numel());
+        *out = NVRMatrixDouble(std::move(both));
+        return true;
     }
+    if (x.rows() == 1)
+        x = x.transpose();
     *out = std::move(x);
     return true;
 }
 
-Eigen::MatrixXd covarianceOf(const Eigen::MatrixXd& x, int normalisation)
+// The observations are centred in place when they are the caller's own
+// (a fresh pair of columns): no second matrix of them.
+Eigen::MatrixXd covarianceOf(NVRMatrixDouble observations, int normalisation)
 {
-    const Eigen::RowVectorXd mean = x.colwise().mean();
-    const double n = double(x.rows());
+    const Eigen::RowVectorXd mean = std::as_const(observations).eigen().colwise().mean();
+    const double n = double(observations.rows());
     const double divisor = normalisation == 1 ? n : n - 1.0;
+    Eigen::MatrixXd& centred = observations.eigen();
+    centred.rowwise() -= mean;
     // A few columns make a short product, taken in place; many columns go
     // through the matrix product, which a long one lets Ctrl+C leave.
     constexpr Eigen::Index kFewColumns = 64;
-    if (x.cols() <= kFewColumns) {
-        const Eigen::MatrixXd centred = x.rowwise() - mean;
+    if (centred.cols() <= kFewColumns)
         return (centred.adjoint() * centred) / divisor;
-    }
-    const NVRMatrixDouble centred(Eigen::MatrixXd(x.rowwise() - mean));
-    return (centred.transpose() * centred).eigen() / divisor;
+    return (observations.transpose() * observations).eigen() / divisor;
 }
 
 }  // namespace
@@ -346,7 +352,7 @@ Result DistributionBuiltins::evaluateCorrcoef(NVRExpressionEvaluator& ev, const 
     if (!observations(ev, args, QStringLiteral("corrcoef"), &x, &failure))
         return failure;
     try {
-        Eigen::MatrixXd c = covarianceOf(std::as_const(x).eigen(), 0);
+        Eigen::MatrixXd c = covarianceOf(std::move(x), 0);
         const Eigen::VectorXd d = c.diagonal().cwiseSqrt();
         for (Eigen::Index i = 0; i < c.rows(); ++i)
             for (Eigen::Index j = 0; j < c.cols(); ++j)
@@ -380,7 +386,7 @@ Result DistributionBuiltins::evaluateCov(NVRExpressionEvaluator& ev, const Args&
     if (!observations(ev, data, QStringLiteral("cov"), &x, &failure))
         return failure;
     try {
-        return StatisticsData::valueResult(NVRMatrixDouble(covarianceOf(std::as_const(x).eigen(), normalisation)));
+        return StatisticsData::valueResult(NVRMatrixDouble(covarianceOf(std::move(x), normalisation)));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("DistributionBuiltins", "cov计算错误: %1"), e);
     }

@@ -312,6 +312,20 @@ TEST_F(StatisticsArguments, RunningValuesAlongRowsMatchTheTransposeExactly)
     }
 }
 
+// cov and corrcoef centre their observations in place: the variables they
+// read keep their values.
+TEST_F(StatisticsArguments, CovarianceLeavesItsOperandsAlone)
+{
+    given({"X = [1 2 0; 2 4 1; 3 7 5; 4 8 2];", "x = [1 2 3 4];", "y = [2 1 4 3];", "c = cov(X);",
+           "r = corrcoef(x, y);", "v = cov(x);", "w = corrcoef(X);"});
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("X"))), rows({{1, 2, 0}, {2, 4, 1}, {3, 7, 5}, {4, 8, 2}})));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("x"))), rows({{1, 2, 3, 4}})));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("y"))), rows({{2, 1, 4, 3}})));
+    // np.corrcoef([1, 2, 3, 4], [2, 1, 4, 3]); np.var([1, 2, 3, 4], ddof=1)
+    EXPECT_TRUE(builtincases::matches(run(QStringLiteral("r")).value, {{1.0, 0.6}, {0.6, 1.0}}, 1e-15));
+    EXPECT_TRUE(builtincases::matches(run(QStringLiteral("v")).value, {{1.6666666666666667}}, 1e-15));
+}
+
 TEST_F(StatisticsArguments, EmptySlicesFollowTheLanguage)
 {
     updateWorkspaceVariable(&store, QStringLiteral("E"), MatrixType, QVariant::fromValue(NVRMatrixDouble(0, 3)),
