@@ -175,37 +175,33 @@ public:
     }
 
 private:
-    // A short window's values in order, shifted in place: a vector's
-    // insert and erase call memmove for every element of the slice, which
-    // took longer than the few values it moves.
-    // At upper_bound(v): after the values equal to it.
+    // A short window's values in order, shifted in place by selects over
+    // the whole window instead of searches whose exits the processor
+    // mispredicts (and a vector's insert and erase, each a memmove call).
+    // At upper_bound(v): after the values equal to it. Going down, a place
+    // takes the value before it while that is larger, then v, then keeps.
     void insertShort(double v)
     {
         double* const d = m_sorted.data();
-        int p = m_count - 1;
-        while (p > 0 && d[p - 1] > v) {
-            d[p] = d[p - 1];
-            --p;
+        const int last = m_count - 1;
+        for (int i = last; i > 0; --i) {
+            // Chosen by index, not by a branch.
+            const double keepOrNew[2] = {d[i], v};
+            const double here = keepOrNew[int(i == last) | int(d[i] > v)];
+            const double hereOrBefore[2] = {here, d[i - 1]};
+            d[i] = hereOrBefore[int(d[i - 1] > v)];
         }
-        d[p] = v;
+        if (last == 0 || d[0] > v)
+            d[0] = v;
     }
 
-    // At lower_bound(v): the first value not below it.
+    // At lower_bound(v): the first value not below it. Each place from
+    // there on takes the value after it.
     void eraseShort(double v)
     {
         double* const d = m_sorted.data();
-        const int size = m_count + 1;
-        int p = 0;
-        while (p < size && d[p] < v)
-            ++p;
-        // Carried from the end down: a plain copy loop is compiled to a
-        // memmove call again.
-        double carried = d[size - 1];
-        for (int q = size - 1; q > p; --q) {
-            const double here = d[q - 1];
-            d[q - 1] = carried;
-            carried = here;
-        }
+        for (int i = 0; i < m_count; ++i)
+            d[i] = d[i + int(!(d[i] < v))];
     }
 
     const Slice& m_x;
