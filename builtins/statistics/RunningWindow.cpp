@@ -112,13 +112,12 @@ private:
 // over the slice's sorted values.
 class OrderedWindow {
 public:
-    OrderedWindow(const Slice& x, int width) : m_x(x), m_short(width <= 256)
+    OrderedWindow(const double* x, std::size_t n, int width) : m_x(x), m_short(width <= 256)
     {
         if (m_short) {
             m_sorted.resize(std::size_t(width) + 1);
             return;
         }
-        const std::size_t n = x.size();
         std::vector<int> order(n);
         std::iota(order.begin(), order.end(), 0);
         InterruptibleSort::sort(order.begin(), order.end(), [&x](int a, int b) {
@@ -142,7 +141,7 @@ public:
     // Index i of the slice enters (+1) or leaves (-1); NaN never does.
     void change(int i, int sign)
     {
-        const double v = m_x[std::size_t(i)];
+        const double v = m_x[i];
         m_count += sign;
         if (m_short) {
             if (sign > 0)
@@ -204,7 +203,7 @@ private:
             d[i] = d[i + int(!(d[i] < v))];
     }
 
-    const Slice& m_x;
+    const double* m_x;
     bool m_short;
     int m_count = 0;
     std::vector<double> m_sorted;
@@ -360,14 +359,20 @@ Slice RunningWindow::centredMeans(const Slice& x, int half)
 
 Slice RunningWindow::medians(const Slice& x, Reach reach, bool omitNaN, bool padZeros)
 {
-    const int n = static_cast<int>(x.size());
+    Slice out(x.size(), kNaN);
+    medians(x.data(), static_cast<long long>(x.size()), reach, omitNaN, out.data(), padZeros);
+    return out;
+}
+
+void RunningWindow::medians(const double* x, long long length, Reach reach, bool omitNaN, double* out, bool padZeros)
+{
+    const int n = static_cast<int>(length);
     const Reach full = reach;
     reach = clipped(reach, n);
-    Slice out(x.size(), kNaN);
-    OrderedWindow w(x, reach.back + reach.ahead + 1);
+    OrderedWindow w(x, std::size_t(n), reach.back + reach.ahead + 1);
     int nans = 0;
     const auto change = [&](int k, int sign) {
-        if (std::isnan(x[std::size_t(k)]))
+        if (std::isnan(x[k]))
             nans += sign;
         else
             w.change(k, sign);
@@ -381,13 +386,14 @@ Slice RunningWindow::medians(const Slice& x, Reach reach, bool omitNaN, bool pad
             change(i + reach.ahead, 1);
         if (i - reach.back - 1 >= 0)
             change(i - reach.back - 1, -1);
-        if (nans > 0 && !omitNaN)
+        if (nans > 0 && !omitNaN) {
+            out[i] = kNaN;
             continue;
+        }
         // Positions before the start and past the end, as zeros.
         long long zeros = 0;
         if (padZeros)
             zeros = std::max(0LL, (long long)full.back - i) + std::max(0LL, (long long)i + full.ahead - (n - 1));
-        out[std::size_t(i)] = medianWithZeros(w, static_cast<int>(std::min<long long>(zeros, 1 << 30)));
+        out[i] = medianWithZeros(w, static_cast<int>(std::min<long long>(zeros, 1 << 30)));
     }
-    return out;
 }
