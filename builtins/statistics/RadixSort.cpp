@@ -95,6 +95,8 @@ public:
         }
         m_low = lo;
         const double span = hi - lo;
+        // A span past the largest double leaves one bucket (no value's
+        // distance from the lowest may overflow).
         m_scale = hi > lo && std::isfinite(span) ? double(m_count) / span : 0.0;
     }
 
@@ -108,7 +110,7 @@ public:
         long long b = 0;
         if (v == std::numeric_limits<double>::infinity())
             b = m_count - 1;
-        else if (v > -std::numeric_limits<double>::infinity())
+        else if (v > -std::numeric_limits<double>::infinity() && m_scale > 0.0)
             b = std::min(m_count - 1, static_cast<long long>((v - m_low) * m_scale));
         return m_descending ? m_count - b : b;
     }
