@@ -64,14 +64,19 @@ bool privateAnonymous(std::uintptr_t begin, std::uintptr_t end)
     std::uintptr_t covered = begin;
     bool ok = false;
     while (!ok && getline(&line, &capacity, maps) > 0) {
+        // Mappings below the block are passed over on their end address
+        // alone: a process with Qt has hundreds, and reading each in full
+        // cost as much as the faults of an 8 MB result.
+        char* afterLow = nullptr;
+        std::strtoul(line, &afterLow, 16);
+        if (*afterLow != '-' || std::strtoul(afterLow + 1, nullptr, 16) <= covered)
+            continue;
         unsigned long low = 0;
         unsigned long high = 0;
         unsigned long inode = 0;
         char perms[5] = {};
         int pathAt = 0;
         if (std::sscanf(line, "%lx-%lx %4s %*s %*s %lu %n", &low, &high, perms, &inode, &pathAt) < 4)
-            continue;
-        if (high <= covered)
             continue;
         char* path = line + pathAt;
         path[std::strcspn(path, "\n")] = '\0';

@@ -220,8 +220,11 @@ Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Ar
     try {
         const int rows = sizes.front();
         const int cols = static_cast<int>(a.numel() / rows);
-        Eigen::MatrixXd flat = std::as_const(a).eigen();
-        NVRMatrixDouble out(Eigen::MatrixXd(Eigen::Map<Eigen::MatrixXd>(flat.data(), rows, cols)));
+        // The elements in place, in the same order: a copy only when they
+        // are shared (the workspace's), and resize keeps them (same size).
+        Eigen::MatrixXd flat = std::move(a.eigen());
+        flat.resize(rows, cols);
+        NVRMatrixDouble out(std::move(flat));
         if (sizes.size() == 1)
             sizes.push_back(cols);
         out.setShape(sizes);
@@ -510,8 +513,11 @@ Result ArrangementBuiltins::evaluateSqueeze(NVRExpressionEvaluator& ev, const Ar
             dims.push_back(1);
         const int rows = dims.front();
         const int cols = static_cast<int>(a.numel() / std::max(rows, 1));
-        Eigen::MatrixXd flat = std::as_const(a).eigen();
-        NVRMatrixDouble out(Eigen::MatrixXd(Eigen::Map<Eigen::MatrixXd>(flat.data(), rows, cols)));
+        // The elements in place, in the same order: a copy only when they
+        // are shared (the workspace's), and resize keeps them (same size).
+        Eigen::MatrixXd flat = std::move(a.eigen());
+        flat.resize(rows, cols);
+        NVRMatrixDouble out(std::move(flat));
         if (dims.size() > 2)
             out.setShape(dims);
         return matrixResult(std::move(out));

@@ -1,6 +1,7 @@
 #include "builtins/statistics/CumulativeBuiltins.h"
 
 #include "builtins/statistics/ComplexReductions.h"
+#include "builtins/statistics/RadixSort.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
@@ -34,45 +35,75 @@ void pollAfter(long long* work, long long done)
         throw InterruptPoll::Stopped();
 }
 
-// Running value over one slice; `step` folds the next element in.
+// One contiguous slice of n elements: y[k] = step(y[k - 1], x[k]). The
+// running value stays in a register between polls; a long vector used to
+// go through the strided walk, which kept it in memory (twice as slow).
 template <typename Step>
-void runAlong(const NVRMatrixDouble& in, NVRMatrixDouble& out, int dim, Step step)
+void runContiguous(const double* x, double* y, long long n, Step step, long long* work)
+{
+    double acc = 0.0;
+    for (long long first = 0; first < n; first += kElementsPerPoll) {
+        const long long last = std::min(n, first + kElementsPerPoll);
+        // A slice also costs a call: many short ones poll as often as a long one.
+        pollAfter(work, last - first + 16);
+        long long k = first;
+        if (k == 0)
+            y[k++] = acc = x[0];
+        for (; k < last; ++k) {
+            acc = step(acc, x[k]);
+            y[k] = acc;
+        }
+    }
+}
+
+// Along the rows of a matrix, a column at a time: each element folds into
+// the running value in the column before it, the same steps in the same
+// order as row by row, read in storage order.
+template <typename Step>
+void runAcrossColumns(const double* x, double* y, long long m, long long n, Step step, long long* work)
+{
+    for (long long j = 0; j < n; ++j) {
+        const double* xj = x + j * m;
+        double* yj = y + j * m;
+        for (long long first = 0; first < m; first += kElementsPerPoll) {
+            const long long last = std::min(m, first + kElementsPerPoll);
+            pollAfter(work, last - first);
+            if (j == 0)
+                std::copy(xj + first, xj + last, yj + first);
+            else
+                for (long long i = first; i < last; ++i)
+                    yj[i] = step(yj[i - m], xj[i]);
+        }
+    }
+}
+
+// Running value over each slice along dim; `step` folds the next element
+// in. Every element of `out` is written.
+template <typename Step>
+void runAlong(const NVRMatrixDouble& in, Eigen::MatrixXd& out, int dim, Step step)
 {
     long long work = 0;
-    if (dim == 2 && in.rows() > 1) {
-        // Along the rows, a column at a time: each element folds into the
-        // running value in the column before it, the same steps in the same
-        // order as row by row, read in storage order.
-        const long long m = in.rows();
-        const double* x = in.eigen().data();
-        double* y = out.eigen().data();
-        for (long long j = 0; j < in.cols(); ++j) {
-            const double* xj = x + j * m;
-            double* yj = y + j * m;
-            for (long long first = 0; first < m; first += kElementsPerPoll) {
-                const long long last = std::min(m, first + kElementsPerPoll);
-                pollAfter(&work, last - first);
-                if (j == 0)
-                    std::copy(xj + first, xj + last, yj + first);
-                else
-                    for (long long i = first; i < last; ++i)
-                        yj[i] = step(yj[i - m], xj[i]);
-            }
-        }
-        return;
+    const long long m = in.rows();
+    const long long n = in.cols();
+    const double* x = in.eigen().data();
+    double* y = out.data();
+    if (dim == 1) {
+        for (long long j = 0; j < n; ++j)
+            runContiguous(x + j * m, y + j * m, m, step, &work);
+    } else if (dim == 2 && m == 1) {
+        runContiguous(x, y, n, step, &work);
+    } else if (dim == 2) {
+        runAcrossColumns(x, y, m, n, step, &work);
+    } else {
+        // Beyond the second dimension every slice is one element.
+        runAcrossColumns(x, y, m * n, 1, step, &work);
     }
-    const int count = StatisticsData::sliceCount(in, dim);
-    for (int s = 0; s < count; ++s) {
-        const StatisticsData::View v = StatisticsData::view(in, dim, s);
-        double* o = out.eigen().data() + (v.data - in.eigen().data());
-        double acc = 0.0;
-        for (int k = 0; k < v.n; ++k) {
-            if ((k & (kElementsPerPoll - 1)) == 0)
-                pollAfter(&work, std::min<long long>(kElementsPerPoll, v.n - k) + 16);
-            acc = k == 0 ? v[0] : step(acc, v[k]);
-            o[k * v.stride] = acc;
-        }
-    }
+}
+
+// A result every element of which runAlong writes: no zeros first.
+Eigen::MatrixXd unfilledLike(const NVRMatrixDouble& m)
+{
+    return Eigen::MatrixXd(m.rows(), m.cols());
 }
 
 // (A[, dim][, nanflag]) for the four running statistics.
@@ -108,7 +139,7 @@ Result running(NVRExpressionEvaluator& ev, const Args& args, const QString& name
         if (complex)
             return ComplexReductions::valueResult(
                 ComplexReductions::running(NVRComplexMatrix(a, imag), dim, kind == 1, omitNaN));
-        NVRMatrixDouble out(a.rows(), a.cols());
+        Eigen::MatrixXd out = unfilledLike(a);
         if (omitNaN && kind <= 1)
             a.eigen() = a.eigen().array().isNaN().select(kind == 0 ? 0.0 : 1.0, a.eigen());
         switch (kind) {
@@ -127,7 +158,7 @@ Result running(NVRExpressionEvaluator& ev, const Args& args, const QString& name
             });
         }
         }
-        return StatisticsData::valueResult(std::move(out));
+        return StatisticsData::valueResult(NVRMatrixDouble(std::move(out)));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("CumulativeBuiltins", "%1计算错误: %2").arg(kind >= 2 ? name.left(1).toUpper() + name.mid(1) : name), e);
     }
@@ -143,25 +174,40 @@ bool before(double a, double b, bool descending)
     return descending ? a > b : a < b;
 }
 
+// A short slice by comparisons, ties by position; written as v is laid.
+void sortShort(const StatisticsData::View& v, bool descending, double* values, double* positions)
+{
+    std::vector<std::pair<double, int>> keyed(std::size_t(v.n));
+    for (int k = 0; k < v.n; ++k)
+        keyed[std::size_t(k)] = {v[k], k};
+    InterruptibleSort::sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
+        if (before(a.first, b.first, descending))
+            return true;
+        if (before(b.first, a.first, descending))
+            return false;
+        return a.second < b.second;
+    });
+    for (int k = 0; k < v.n; ++k) {
+        values[k * v.stride] = keyed[std::size_t(k)].first;
+        positions[k * v.stride] = keyed[std::size_t(k)].second + 1.0;
+    }
+}
+
 }  // namespace
 
 NVRMatrixDouble CumulativeBuiltins::cumsumAlong(const NVRMatrixDouble& m, int dim)
 {
-    NVRMatrixDouble out(m.rows(), m.cols());
+    Eigen::MatrixXd out = unfilledLike(m);
     runAlong(m, out, dim, [](double acc, double x) { return acc + x; });
-    return out;
+    return NVRMatrixDouble(std::move(out));
 }
 
 NVRMatrixDouble CumulativeBuiltins::sortAlong(const NVRMatrixDouble& m, int dim, bool descending,
                                               NVRMatrixDouble* indices)
 {
-    NVRMatrixDouble out(m.rows(), m.cols());
-    if (indices)
-        *indices = NVRMatrixDouble(m.rows(), m.cols());
-    const int count = StatisticsData::sliceCount(m, dim);
     if (!indices) {
         // Values only: NaN (the largest value) moved to its end, the rest sorted.
-        out = StatisticsData::transform(m, dim, [descending](StatisticsData::Slice v) {
+        return StatisticsData::transform(m, dim, [descending](StatisticsData::Slice v) {
             const auto firstNaN = std::partition(v.begin(), v.end(), [](double x) { return !std::isnan(x); });
             if (descending) {
                 InterruptibleSort::sort(v.begin(), firstNaN, std::greater<double>());
@@ -171,29 +217,22 @@ NVRMatrixDouble CumulativeBuiltins::sortAlong(const NVRMatrixDouble& m, int dim,
             }
             return v;
         });
-        return out;
     }
-    std::vector<std::pair<double, int>> keyed;
+    // Every place of both is written below.
+    Eigen::MatrixXd values = unfilledLike(m);
+    Eigen::MatrixXd positions = unfilledLike(m);
+    const int count = StatisticsData::sliceCount(m, dim);
     for (int s = 0; s < count; ++s) {
         const StatisticsData::View v = StatisticsData::view(m, dim, s);
         const std::ptrdiff_t offset = v.data - m.eigen().data();
-        keyed.resize(std::size_t(v.n));
-        for (int k = 0; k < v.n; ++k)
-            keyed[std::size_t(k)] = {v[k], k};
-        InterruptibleSort::sort(keyed.begin(), keyed.end(), [descending](const auto& a, const auto& b) {
-            if (before(a.first, b.first, descending))
-                return true;
-            if (before(b.first, a.first, descending))
-                return false;
-            return a.second < b.second;
-        });
-        for (int k = 0; k < v.n; ++k) {
-            out.eigen().data()[offset + k * v.stride] = keyed[std::size_t(k)].first;
-            if (indices)
-                indices->eigen().data()[offset + k * v.stride] = keyed[std::size_t(k)].second + 1.0;
-        }
+        if (v.n >= RadixSort::kFrom)
+            RadixSort::withPositions(v.data, v.stride, v.n, descending, values.data() + offset,
+                                     positions.data() + offset, v.stride);
+        else
+            sortShort(v, descending, values.data() + offset, positions.data() + offset);
     }
-    return out;
+    *indices = NVRMatrixDouble(std::move(positions));
+    return NVRMatrixDouble(std::move(values));
 }
 
 Result CumulativeBuiltins::evaluateCumsum(NVRExpressionEvaluator& ev, const Args& args)

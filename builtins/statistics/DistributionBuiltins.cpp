@@ -1,5 +1,6 @@
 #include "builtins/statistics/DistributionBuiltins.h"
 
+#include "builtins/statistics/RankSelection.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
@@ -29,55 +30,65 @@ QString tr(const char* text)
     return QCoreApplication::translate("DistributionBuiltins", text);
 }
 
-// The p-quantile of sorted values: sample i sits at (i - 0.5) / n, linear
-// between, the ends held.
-double quantileOfSorted(const Slice& s, double p)
+// The p-quantile of n sorted values, `at` giving the value of a rank:
+// sample i sits at (i - 0.5) / n, linear between, the ends held.
+template <typename At>
+double quantileOfRanks(std::size_t n, double p, At at)
 {
-    const std::size_t n = s.size();
     if (n == 0)
         return kNaN;
     const double h = double(n) * p + 0.5;
     if (h <= 1.0)
-        return s.front();
+        return at(0);
     if (h >= double(n))
-        return s.back();
+        return at(n - 1);
     const std::size_t lo = static_cast<std::size_t>(std::floor(h));
     const double t = h - double(lo);
-    return s[lo - 1] + t * (s[lo] - s[lo - 1]);
+    const double below = at(lo - 1);
+    return below + t * (at(lo) - below);
 }
 
-// Puts every value quantileOfSorted reads for these probabilities where a
-// sort would put it: one selection per rank read, each in what is left
-// above the one before, instead of a sort of all the values.
-void arrangeForQuantiles(Slice& v, const std::vector<double>& probabilities)
+// The ranks quantileOfRanks reads for these probabilities, ascending, once each.
+std::vector<long long> ranksRead(std::size_t n, const std::vector<double>& probabilities)
 {
-    const std::size_t n = v.size();
+    std::vector<long long> ranks;
     if (n == 0)
-        return;
-    std::vector<std::size_t> ranks;
-    for (double p : probabilities) {
-        const double h = double(n) * p + 0.5;
-        if (h <= 1.0) {
-            ranks.push_back(0);
-        } else if (h >= double(n)) {
-            ranks.push_back(n - 1);
-        } else {
-            const std::size_t lo = static_cast<std::size_t>(std::floor(h));
-            ranks.push_back(lo - 1);
-            ranks.push_back(lo);
-        }
-    }
+        return ranks;
+    for (double p : probabilities)
+        quantileOfRanks(n, p, [&](std::size_t r) {
+            ranks.push_back(static_cast<long long>(r));
+            return 0.0;
+        });
     InterruptibleSort::sort(ranks.begin(), ranks.end());
     ranks.erase(std::unique(ranks.begin(), ranks.end()), ranks.end());
+    return ranks;
+}
+
+// The quantiles of one slice (NaN left out): a few ranks are selected
+// where they lie, many read from all the numbers sorted.
+std::vector<double> sliceQuantiles(const StatisticsData::View& v, const std::vector<double>& probabilities,
+                                   std::size_t count)
+{
+    std::vector<long long> ranks;
+    long long numbers = 0;
+    const std::vector<double> values = RankSelection::at(v, [&](long long n) {
+        ranks = ranksRead(std::size_t(n), probabilities);
+        return ranks.size() > 16 ? std::vector<long long>() : ranks;
+    }, &numbers);
+    std::vector<double> q(count);
     if (ranks.size() > 16) {
-        InterruptibleSort::sort(v.begin(), v.end());
-        return;
+        Slice s = StatisticsData::withoutNaN(v.copy());
+        InterruptibleSort::sort(s.begin(), s.end());
+        for (std::size_t k = 0; k < count; ++k)
+            q[k] = quantileOfRanks(s.size(), probabilities[k], [&](std::size_t r) { return s[r]; });
+        return q;
     }
-    auto from = v.begin();
-    for (std::size_t r : ranks) {
-        InterruptibleSort::nthElement(from, v.begin() + std::ptrdiff_t(r), v.end());
-        from = v.begin() + std::ptrdiff_t(r) + 1;
-    }
+    const auto at = [&](std::size_t r) {
+        return values[std::size_t(std::lower_bound(ranks.begin(), ranks.end(), static_cast<long long>(r)) - ranks.begin())];
+    };
+    for (std::size_t k = 0; k < count; ++k)
+        q[k] = quantileOfRanks(std::size_t(numbers), probabilities[k], at);
+    return q;
 }
 
 Result quantiles(NVRExpressionEvaluator& ev, const Args& args, const char* name, double scale,
@@ -110,14 +121,9 @@ Result quantiles(NVRExpressionEvaluator& ev, const Args& args, const char* name,
     NVRMatrixDouble out = dim == 1 ? NVRMatrixDouble(np, x.cols()) : dim == 2 ? NVRMatrixDouble(x.rows(), np)
                                                                         : NVRMatrixDouble(x.rows(), x.cols());
     const int count = StatisticsData::sliceCount(x, dim);
-    for (int s = 0; s < count; ++s) {
-        Slice v = StatisticsData::withoutNaN(StatisticsData::slice(x, dim, s));
-        arrangeForQuantiles(v, probabilities);
-        Slice q(std::size_t(dim > 2 ? 1 : np));
-        for (std::size_t k = 0; k < q.size(); ++k)
-            q[k] = quantileOfSorted(v, probabilities[k]);
-        StatisticsData::putSlice(out, dim, s, q);
-    }
+    for (int s = 0; s < count; ++s)
+        StatisticsData::putSlice(out, dim, s,
+                                 sliceQuantiles(StatisticsData::view(x, dim, s), probabilities, std::size_t(dim > 2 ? 1 : np)));
     // A vector gives the quantiles in the shape of p.
     if (vector && dim <= 2 && StatisticsData::sliceCount(x, dim) == 1) {
         NVRMatrixDouble shaped(p.rows(), p.cols());
@@ -209,8 +215,6 @@ bool observations(NVRExpressionEvaluator& ev, const Args& args, const QString& n
     NVRMatrixDouble x;
     if (!StatisticsData::readData(ev, args.at(0), dataMessage, &x, failure))
         return false;
-    if (x.rows() == 1)
-        x = x.transpose();
     if (args.size() == 2) {
         NVRMatrixDouble y;
         if (!StatisticsData::readData(ev, args.at(1), dataMessage, &y, failure))
@@ -219,29 +223,37 @@ bool observations(NVRExpressionEvaluator& ev, const Args& args, const QString& n
             *failure = makeResult(ArgumentError, QCoreApplication::translate("DistributionBuiltins", "%1的两个输入元素个数必须相同").arg(name));
             return false;
         }
-        NVRMatrixDouble both(static_cast<int>(x.numel()), 2);
-        std::copy(std::as_const(x).eigen().data(), std::as_const(x).eigen().data() + x.numel(), both.eigen().data());
-        std::copy(std::as_const(y).eigen().data(), std::as_const(y).eigen().data() + y.numel(), both.eigen().data() + x.numel());
-        x = std::move(both);
+        // Both in storage order, each written once: no zeros first, and no
+        // transposed copy of a row on the way.
+        Eigen::MatrixXd both(x.numel(), 2);
+        const double* from = std::as_const(x).eigen().data();
+        std::copy(from, from + x.numel(), both.data());
+        from = std::as_const(y).eigen().data();
+        std::copy(from, from + y.numel(), both.data() + x.numel());
+        *out = NVRMatrixDouble(std::move(both));
+        return true;
     }
+    if (x.rows() == 1)
+        x = x.transpose();
     *out = std::move(x);
     return true;
 }
 
-Eigen::MatrixXd covarianceOf(const Eigen::MatrixXd& x, int normalisation)
+// The observations are centred in place when they are the caller's own
+// (a fresh pair of columns): no second matrix of them.
+Eigen::MatrixXd covarianceOf(NVRMatrixDouble observations, int normalisation)
 {
-    const Eigen::RowVectorXd mean = x.colwise().mean();
-    const double n = double(x.rows());
+    const Eigen::RowVectorXd mean = std::as_const(observations).eigen().colwise().mean();
+    const double n = double(observations.rows());
     const double divisor = normalisation == 1 ? n : n - 1.0;
+    Eigen::MatrixXd& centred = observations.eigen();
+    centred.rowwise() -= mean;
     // A few columns make a short product, taken in place; many columns go
     // through the matrix product, which a long one lets Ctrl+C leave.
     constexpr Eigen::Index kFewColumns = 64;
-    if (x.cols() <= kFewColumns) {
-        const Eigen::MatrixXd centred = x.rowwise() - mean;
+    if (centred.cols() <= kFewColumns)
         return (centred.adjoint() * centred) / divisor;
-    }
-    const NVRMatrixDouble centred(Eigen::MatrixXd(x.rowwise() - mean));
-    return (centred.transpose() * centred).eigen() / divisor;
+    return (observations.transpose() * observations).eigen() / divisor;
 }
 
 }  // namespace
@@ -340,7 +352,7 @@ Result DistributionBuiltins::evaluateCorrcoef(NVRExpressionEvaluator& ev, const 
     if (!observations(ev, args, QStringLiteral("corrcoef"), &x, &failure))
         return failure;
     try {
-        Eigen::MatrixXd c = covarianceOf(std::as_const(x).eigen(), 0);
+        Eigen::MatrixXd c = covarianceOf(std::move(x), 0);
         const Eigen::VectorXd d = c.diagonal().cwiseSqrt();
         for (Eigen::Index i = 0; i < c.rows(); ++i)
             for (Eigen::Index j = 0; j < c.cols(); ++j)
@@ -374,7 +386,7 @@ Result DistributionBuiltins::evaluateCov(NVRExpressionEvaluator& ev, const Args&
     if (!observations(ev, data, QStringLiteral("cov"), &x, &failure))
         return failure;
     try {
-        return StatisticsData::valueResult(NVRMatrixDouble(covarianceOf(std::as_const(x).eigen(), normalisation)));
+        return StatisticsData::valueResult(NVRMatrixDouble(covarianceOf(std::move(x), normalisation)));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("DistributionBuiltins", "cov计算错误: %1"), e);
     }

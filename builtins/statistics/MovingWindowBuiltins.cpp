@@ -152,9 +152,11 @@ Result MovingWindowBuiltins::evaluateMovmax(NVRExpressionEvaluator& ev, const Ar
 
 Result MovingWindowBuiltins::evaluateMovmedian(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return moving(ev, args, "movmedian", ofSlices([](const Slice& x, Reach r, bool omitNaN) {
-        return RunningWindow::medians(x, r, omitNaN);
-    }));
+    // Read and written in place: copies of a long slice in and out let
+    // Ctrl+C wait.
+    return moving(ev, args, "movmedian", [](const double* x, long long n, Reach r, bool omitNaN, double* out) {
+        RunningWindow::medians(x, n, r, omitNaN, out);
+    });
 }
 
 Result MovingWindowBuiltins::evaluateMovmin(NVRExpressionEvaluator& ev, const Args& args)

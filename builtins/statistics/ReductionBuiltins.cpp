@@ -1,6 +1,7 @@
 #include "builtins/statistics/ReductionBuiltins.h"
 
 #include "builtins/statistics/ComplexReductions.h"
+#include "builtins/statistics/RankSelection.h"
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/InterruptibleSort.h"
@@ -269,7 +270,7 @@ Result ReductionBuiltins::evaluateMean(NVRExpressionEvaluator& ev, const Args& a
 Result ReductionBuiltins::evaluateMedian(NVRExpressionEvaluator& ev, const Args& args)
 {
     return simpleReduction(ev, args, messagesOf("median"), [](const View& v, bool omit) {
-        return StatisticsData::median(omit ? StatisticsData::withoutNaN(v.copy()) : v.copy());
+        return RankSelection::median(v, omit);
     });
 }
 

@@ -112,13 +112,12 @@ private:
 // over the slice's sorted values.
 class OrderedWindow {
 public:
-    OrderedWindow(const Slice& x, int width) : m_x(x), m_short(width <= 256)
+    OrderedWindow(const double* x, std::size_t n, int width) : m_x(x), m_short(width <= 256)
     {
         if (m_short) {
-            m_sorted.reserve(std::size_t(width) + 1);
+            m_sorted.resize(std::size_t(width) + 1);
             return;
         }
-        const std::size_t n = x.size();
         std::vector<int> order(n);
         std::iota(order.begin(), order.end(), 0);
         InterruptibleSort::sort(order.begin(), order.end(), [&x](int a, int b) {
@@ -142,13 +141,13 @@ public:
     // Index i of the slice enters (+1) or leaves (-1); NaN never does.
     void change(int i, int sign)
     {
-        const double v = m_x[std::size_t(i)];
+        const double v = m_x[i];
         m_count += sign;
         if (m_short) {
             if (sign > 0)
-                m_sorted.insert(std::upper_bound(m_sorted.begin(), m_sorted.end(), v), v);
+                insertShort(v);
             else
-                m_sorted.erase(std::lower_bound(m_sorted.begin(), m_sorted.end(), v));
+                eraseShort(v);
             return;
         }
         for (int k = m_rank[std::size_t(i)] + 1; k < int(m_tree.size()); k += k & -k)
@@ -175,7 +174,36 @@ public:
     }
 
 private:
-    const Slice& m_x;
+    // A short window's values in order, shifted in place by selects over
+    // the whole window instead of searches whose exits the processor
+    // mispredicts (and a vector's insert and erase, each a memmove call).
+    // At upper_bound(v): after the values equal to it. Going down, a place
+    // takes the value before it while that is larger, then v, then keeps.
+    void insertShort(double v)
+    {
+        double* const d = m_sorted.data();
+        const int last = m_count - 1;
+        for (int i = last; i > 0; --i) {
+            // Chosen by index, not by a branch.
+            const double keepOrNew[2] = {d[i], v};
+            const double here = keepOrNew[int(i == last) | int(d[i] > v)];
+            const double hereOrBefore[2] = {here, d[i - 1]};
+            d[i] = hereOrBefore[int(d[i - 1] > v)];
+        }
+        if (last == 0 || d[0] > v)
+            d[0] = v;
+    }
+
+    // At lower_bound(v): the first value not below it. Each place from
+    // there on takes the value after it.
+    void eraseShort(double v)
+    {
+        double* const d = m_sorted.data();
+        for (int i = 0; i < m_count; ++i)
+            d[i] = d[i + int(!(d[i] < v))];
+    }
+
+    const double* m_x;
     bool m_short;
     int m_count = 0;
     std::vector<double> m_sorted;
@@ -331,14 +359,20 @@ Slice RunningWindow::centredMeans(const Slice& x, int half)
 
 Slice RunningWindow::medians(const Slice& x, Reach reach, bool omitNaN, bool padZeros)
 {
-    const int n = static_cast<int>(x.size());
+    Slice out(x.size(), kNaN);
+    medians(x.data(), static_cast<long long>(x.size()), reach, omitNaN, out.data(), padZeros);
+    return out;
+}
+
+void RunningWindow::medians(const double* x, long long length, Reach reach, bool omitNaN, double* out, bool padZeros)
+{
+    const int n = static_cast<int>(length);
     const Reach full = reach;
     reach = clipped(reach, n);
-    Slice out(x.size(), kNaN);
-    OrderedWindow w(x, reach.back + reach.ahead + 1);
+    OrderedWindow w(x, std::size_t(n), reach.back + reach.ahead + 1);
     int nans = 0;
     const auto change = [&](int k, int sign) {
-        if (std::isnan(x[std::size_t(k)]))
+        if (std::isnan(x[k]))
             nans += sign;
         else
             w.change(k, sign);
@@ -352,13 +386,14 @@ Slice RunningWindow::medians(const Slice& x, Reach reach, bool omitNaN, bool pad
             change(i + reach.ahead, 1);
         if (i - reach.back - 1 >= 0)
             change(i - reach.back - 1, -1);
-        if (nans > 0 && !omitNaN)
+        if (nans > 0 && !omitNaN) {
+            out[i] = kNaN;
             continue;
+        }
         // Positions before the start and past the end, as zeros.
         long long zeros = 0;
         if (padZeros)
             zeros = std::max(0LL, (long long)full.back - i) + std::max(0LL, (long long)i + full.ahead - (n - 1));
-        out[std::size_t(i)] = medianWithZeros(w, static_cast<int>(std::min<long long>(zeros, 1 << 30)));
+        out[i] = medianWithZeros(w, static_cast<int>(std::min<long long>(zeros, 1 << 30)));
     }
-    return out;
 }

@@ -26,6 +26,8 @@ public:
     static void sums(const double* x, long long n, Reach reach, bool mean, bool omitNaN, double* out);
     static void extremes(const double* x, long long n, Reach reach, bool maximum, bool omitNaN, double* out);
     static Slice medians(const Slice& x, Reach reach, bool omitNaN, bool padZeros = false);
+    // In place as sums and extremes are.
+    static void medians(const double* x, long long n, Reach reach, bool omitNaN, double* out, bool padZeros = false);
     // Means of [i - h, i + h] with h = min(half, i, n - 1 - i): a centred
     // window that shrinks evenly near the ends; NaN in a window gives NaN.
     static Slice centredMeans(const Slice& x, int half);

@@ -398,6 +398,17 @@ TEST_F(MatrixFamilyProperties, ColonOfCoarseNumbersIsMonotone)
     }
 }
 
+// reshape hands its elements on in place: the variable it read keeps its
+// own shape and values, and a later write to either leaves the other be.
+TEST_F(MatrixFamilyProperties, ReshapeLeavesItsOperandAlone)
+{
+    given({"x = 1:6;", "y = reshape(x, 2, 3);", "y(1, 1) = 10;", "z = reshape(x, 3, []);", "x(6) = 60;"});
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("x"))), rows({{1, 2, 3, 4, 5, 60}})));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("y"))), rows({{10, 3, 5}, {2, 4, 6}})));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("z"))), rows({{1, 4}, {2, 5}, {3, 6}})));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("reshape(x' + 1, 2, 3)"))), rows({{2, 4, 6}, {3, 5, 61}})));
+}
+
 TEST_F(MatrixFamilyProperties, ReshapeToThreeDimensionsKeepsTheShape)
 {
     const EvaluationResult r = run(QStringLiteral("reshape(colon(1, 24), 2, 3, 4)"));

@@ -1,5 +1,8 @@
 #include "BuiltinCaseTables.h"
 
+#include <algorithm>
+#include <vector>
+
 // Expected values come from numpy under /usr/bin/python3; the oracle call
 // is named beside each group (M = [2 7 1; 8 2 8; 1 8 2; 8 1 8],
 // X = [1 2 0; 2 4 1; 3 7 5; 4 8 2]).
@@ -309,6 +312,40 @@ TEST_F(StatisticsArguments, RunningValuesAlongRowsMatchTheTransposeExactly)
                 ASSERT_TRUE(x.data()[k] == y.data()[k] || (std::isnan(x.data()[k]) && std::isnan(y.data()[k])))
                     << along.toStdString() << " at " << k;
         }
+    }
+}
+
+// cov and corrcoef centre their observations in place: the variables they
+// read keep their values.
+TEST_F(StatisticsArguments, CovarianceLeavesItsOperandsAlone)
+{
+    given({"X = [1 2 0; 2 4 1; 3 7 5; 4 8 2];", "x = [1 2 3 4];", "y = [2 1 4 3];", "c = cov(X);",
+           "r = corrcoef(x, y);", "v = cov(x);", "w = corrcoef(X);"});
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("X"))), rows({{1, 2, 0}, {2, 4, 1}, {3, 7, 5}, {4, 8, 2}})));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("x"))), rows({{1, 2, 3, 4}})));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("y"))), rows({{2, 1, 4, 3}})));
+    // np.corrcoef([1, 2, 3, 4], [2, 1, 4, 3]); np.var([1, 2, 3, 4], ddof=1)
+    EXPECT_TRUE(builtincases::matches(run(QStringLiteral("r")).value, {{1.0, 0.6}, {0.6, 1.0}}, 1e-15));
+    EXPECT_TRUE(builtincases::matches(run(QStringLiteral("v")).value, {{1.6666666666666667}}, 1e-15));
+}
+
+// A long slice whose span is past the largest double (1.5e308 - -1.5e308)
+// is still sorted as a stable sort of its values puts it.
+TEST_F(StatisticsArguments, SortSpansPastTheLargestDouble)
+{
+    given({"v = mod((0:4999) * 7919, 10007) - 5003;", "v(1) = -1.5e308;", "v(2) = 1.5e308;", "v(3) = -Inf;",
+           "[s, k] = sort(v);"});
+    const NVRMatrixDouble v = matrixOf(run(QStringLiteral("v")));
+    const NVRMatrixDouble sorted = matrixOf(run(QStringLiteral("s")));
+    const NVRMatrixDouble positions = matrixOf(run(QStringLiteral("k")));
+    std::vector<int> order(5000);
+    for (int i = 0; i < 5000; ++i)
+        order[std::size_t(i)] = i;
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return v(0, a) < v(0, b); });
+    ASSERT_EQ(sorted.cols(), 5000);
+    for (int i = 0; i < 5000; ++i) {
+        ASSERT_EQ(positions(0, i), order[std::size_t(i)] + 1.0) << "at " << i;
+        ASSERT_EQ(sorted(0, i), v(0, order[std::size_t(i)])) << "at " << i;
     }
 }
 
