@@ -1,5 +1,6 @@
 #include "builtins/signal/FastFourier.h"
 
+#include "builtins/signal/Bluestein.h"
 #include "core/AbandonableCall.h"
 
 #include <fftw3.h>
@@ -16,7 +17,7 @@ namespace {
 
 using Complex = FastFourier::Complex;
 
-enum class Kind { Complex, Real, ComplexBatch, RealBatch, HalfInverseBatch, SineBatch };
+enum class Kind { Complex, Real, ComplexBatch, RealBatch, HalfInverseBatch, SineBatch, AlignedInPlace };
 
 // The shape a plan serves: kind, length, batch size, direction and the
 // alignments of its input and output. A plan made for arrays of one
@@ -98,6 +99,47 @@ PlanRef complexPlan(long long n, bool inverse)
     });
 }
 
+// In place on FFTW-aligned arrays, so with the vector instructions.
+PlanRef alignedPlan(long long n, bool inverse)
+{
+    return cachedPlan(Key(Kind::AlignedInPlace, n, 1, inverse, 0, 0), [&] {
+        fftw_complex* a = fftw_alloc_complex(std::size_t(n));
+        fftw_plan plan = nullptr;
+        if (a)
+            plan = fftw_plan_dft_1d(int(n), a, a, inverse ? FFTW_BACKWARD : FFTW_FORWARD, FFTW_ESTIMATE);
+        fftw_free(a);
+        return plan;
+    });
+}
+
+std::shared_ptr<const Bluestein> makeBluestein(long long n, bool inverse)
+{
+    const long long m = Bluestein::convolutionLength(n);
+    const PlanRef forward = alignedPlan(m, false);
+    const PlanRef backward = alignedPlan(m, true);
+    return std::make_shared<const Bluestein>(n, inverse, [forward, backward](Complex* data, bool back) {
+        fftw_execute_dft((back ? backward : forward)->plan, asFftw(data), asFftw(data));
+    });
+}
+
+// The Bluestein convolution for n, made once per length and direction. Its
+// arrays are several times the data, so the cache holds a few at most.
+std::shared_ptr<const Bluestein> bluestein(long long n, bool inverse)
+{
+    static auto* lock = new std::mutex;
+    static auto& made = *new std::map<std::pair<long long, bool>, std::shared_ptr<const Bluestein>>;
+    std::map<std::pair<long long, bool>, std::shared_ptr<const Bluestein>> retired; // released after the lock
+    std::lock_guard<std::mutex> guard(*lock);
+    const auto found = made.find({n, inverse});
+    if (found != made.end())
+        return found->second;
+    if (made.size() >= 4)
+        retired.swap(made);
+    auto b = makeBluestein(n, inverse);
+    made.emplace(std::make_pair(n, inverse), b);
+    return b;
+}
+
 PlanRef realPlan(long long n, long long count, double* x, Complex* half)
 {
     const Key key(count == 1 ? Kind::Real : Kind::RealBatch, n, count, false, fftw_alignment_of(x),
@@ -160,6 +202,12 @@ void FastFourier::transform(const Complex* in, Complex* out, long long n, bool i
     if (n < 1)
         return;
     checkLength(n);
+    if (Bluestein::suits(n)) {
+        bluestein(n, inverse)->run(in, out);
+        if (inverse)
+            scale(out, n, n);
+        return;
+    }
     const PlanRef plan = complexPlan(n, inverse);
     std::vector<Complex> copy;
     const Complex* source = in;
@@ -183,8 +231,14 @@ void FastFourier::transformBatch(std::shared_ptr<void> owner, Complex* data, lon
     // Planning a long prime length computes a transform of its own, so it
     // runs apart too.
     AbandonableCall::run(work(n, count), [owner, data, n, count, inverse] {
-        const PlanRef plan = batchPlan(n, count, inverse, data);
-        fftw_execute_dft(plan->plan, asFftw(data), asFftw(data));
+        if (Bluestein::suits(n)) {
+            const auto b = bluestein(n, inverse);
+            for (long long j = 0; j < count; ++j)
+                b->run(data + j * n, data + j * n);
+        } else {
+            const PlanRef plan = batchPlan(n, count, inverse, data);
+            fftw_execute_dft(plan->plan, asFftw(data), asFftw(data));
+        }
         if (inverse)
             scale(data, n * count, n);
     });
@@ -199,6 +253,12 @@ void FastFourier::realTransformBatch(std::shared_ptr<const void> inputOwner, con
     checkLength(count);
     double* in = const_cast<double*>(x);
     AbandonableCall::run(work(n, count), [inputOwner, outputOwner, in, n, count, half] {
+        if (Bluestein::suits(n)) {
+            const auto b = bluestein(n, false);
+            for (long long j = 0; j < count; ++j)
+                b->runReal(in + j * n, half + j * (n / 2 + 1));
+            return;
+        }
         const PlanRef plan = realPlan(n, count, in, half);
         fftw_execute_dft_r2c(plan->plan, in, asFftw(half));
     });
@@ -212,6 +272,12 @@ void FastFourier::halfInverseBatch(std::shared_ptr<void> inputOwner, Complex* ha
     checkLength(n);
     checkLength(count);
     AbandonableCall::run(work(n, count), [inputOwner, outputOwner, half, n, count, x] {
+        if (Bluestein::suits(n)) {
+            const auto b = bluestein(n, true);
+            for (long long j = 0; j < count; ++j)
+                b->runHalf(half + j * (n / 2 + 1), x + j * n);
+            return;
+        }
         const PlanRef plan = halfInversePlan(n, count, half, x);
         fftw_execute_dft_c2r(plan->plan, asFftw(half), x);
     });
