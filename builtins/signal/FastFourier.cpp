@@ -153,11 +153,14 @@ PlanRef realPlan(long long n, long long count, double* x, Complex* half)
 
 PlanRef batchPlan(long long n, long long count, bool inverse, Complex* data)
 {
-    const Key key(Kind::ComplexBatch, n, count, inverse, 0, 0);
+    // Keyed by alignment, not planned FFTW_UNALIGNED: the vector
+    // instructions take a long transform a fifth faster.
+    const int alignment = fftw_alignment_of(reinterpret_cast<double*>(data));
+    const Key key(Kind::ComplexBatch, n, count, inverse, alignment, alignment);
     return cachedPlan(key, [&] {
         const int length = int(n);
         return fftw_plan_many_dft(1, &length, int(count), asFftw(data), nullptr, 1, length, asFftw(data), nullptr, 1,
-                                  length, inverse ? FFTW_BACKWARD : FFTW_FORWARD, FFTW_ESTIMATE | FFTW_UNALIGNED);
+                                  length, inverse ? FFTW_BACKWARD : FFTW_FORWARD, FFTW_ESTIMATE);
     });
 }
 
