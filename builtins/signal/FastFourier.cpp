@@ -2,6 +2,7 @@
 
 #include "builtins/signal/Bluestein.h"
 #include "core/AbandonableCall.h"
+#include "core/InterruptPoll.h"
 
 #include <fftw3.h>
 
@@ -186,6 +187,20 @@ PlanRef sinePlan(long long n, long long count, double* data)
     });
 }
 
+// each(j) for the count slices of a Bluestein batch. A slice costs several
+// FFTW ones of its length, so a batch left on its caller's thread (too short
+// to run apart) lets Ctrl+C in between slices.
+template <class Each>
+void eachSlice(long long n, long long count, Each each)
+{
+    const bool polled = !AbandonableCall::runsApart(FastFourier::work(n, count));
+    for (long long j = 0; j < count; ++j) {
+        if (polled && j > 0 && InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
+        each(j);
+    }
+}
+
 void scale(Complex* values, long long count, long long n)
 {
     const double by = 1.0 / double(n);
@@ -236,8 +251,7 @@ void FastFourier::transformBatch(std::shared_ptr<void> owner, Complex* data, lon
     AbandonableCall::run(work(n, count), [owner, data, n, count, inverse] {
         if (Bluestein::suits(n)) {
             const auto b = bluestein(n, inverse);
-            for (long long j = 0; j < count; ++j)
-                b->run(data + j * n, data + j * n);
+            eachSlice(n, count, [&](long long j) { b->run(data + j * n, data + j * n); });
         } else {
             const PlanRef plan = batchPlan(n, count, inverse, data);
             fftw_execute_dft(plan->plan, asFftw(data), asFftw(data));
@@ -258,8 +272,7 @@ void FastFourier::realTransformBatch(std::shared_ptr<const void> inputOwner, con
     AbandonableCall::run(work(n, count), [inputOwner, outputOwner, in, n, count, half] {
         if (Bluestein::suits(n)) {
             const auto b = bluestein(n, false);
-            for (long long j = 0; j < count; ++j)
-                b->runReal(in + j * n, half + j * (n / 2 + 1));
+            eachSlice(n, count, [&](long long j) { b->runReal(in + j * n, half + j * (n / 2 + 1)); });
             return;
         }
         const PlanRef plan = realPlan(n, count, in, half);
@@ -277,8 +290,7 @@ void FastFourier::halfInverseBatch(std::shared_ptr<void> inputOwner, Complex* ha
     AbandonableCall::run(work(n, count), [inputOwner, outputOwner, half, n, count, x] {
         if (Bluestein::suits(n)) {
             const auto b = bluestein(n, true);
-            for (long long j = 0; j < count; ++j)
-                b->runHalf(half + j * (n / 2 + 1), x + j * n);
+            eachSlice(n, count, [&](long long j) { b->runHalf(half + j * (n / 2 + 1), x + j * n); });
             return;
         }
         const PlanRef plan = halfInversePlan(n, count, half, x);
