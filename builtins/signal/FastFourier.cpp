@@ -1,6 +1,8 @@
 #include "builtins/signal/FastFourier.h"
 
+#include "builtins/signal/Bluestein.h"
 #include "core/AbandonableCall.h"
+#include "core/InterruptPoll.h"
 
 #include <fftw3.h>
 
@@ -16,7 +18,7 @@ namespace {
 
 using Complex = FastFourier::Complex;
 
-enum class Kind { Complex, Real, ComplexBatch, RealBatch, HalfInverseBatch, SineBatch };
+enum class Kind { Complex, Real, ComplexBatch, RealBatch, HalfInverseBatch, SineBatch, AlignedInPlace };
 
 // The shape a plan serves: kind, length, batch size, direction and the
 // alignments of its input and output. A plan made for arrays of one
@@ -98,6 +100,47 @@ PlanRef complexPlan(long long n, bool inverse)
     });
 }
 
+// In place on FFTW-aligned arrays, so with the vector instructions.
+PlanRef alignedPlan(long long n, bool inverse)
+{
+    return cachedPlan(Key(Kind::AlignedInPlace, n, 1, inverse, 0, 0), [&] {
+        fftw_complex* a = fftw_alloc_complex(std::size_t(n));
+        fftw_plan plan = nullptr;
+        if (a)
+            plan = fftw_plan_dft_1d(int(n), a, a, inverse ? FFTW_BACKWARD : FFTW_FORWARD, FFTW_ESTIMATE);
+        fftw_free(a);
+        return plan;
+    });
+}
+
+std::shared_ptr<const Bluestein> makeBluestein(long long n, bool inverse)
+{
+    const long long m = Bluestein::convolutionLength(n);
+    const PlanRef forward = alignedPlan(m, false);
+    const PlanRef backward = alignedPlan(m, true);
+    return std::make_shared<const Bluestein>(n, inverse, [forward, backward](Complex* data, bool back) {
+        fftw_execute_dft((back ? backward : forward)->plan, asFftw(data), asFftw(data));
+    });
+}
+
+// The Bluestein convolution for n, made once per length and direction. Its
+// arrays are several times the data, so the cache holds a few at most.
+std::shared_ptr<const Bluestein> bluestein(long long n, bool inverse)
+{
+    static auto* lock = new std::mutex;
+    static auto& made = *new std::map<std::pair<long long, bool>, std::shared_ptr<const Bluestein>>;
+    std::map<std::pair<long long, bool>, std::shared_ptr<const Bluestein>> retired; // released after the lock
+    std::lock_guard<std::mutex> guard(*lock);
+    const auto found = made.find({n, inverse});
+    if (found != made.end())
+        return found->second;
+    if (made.size() >= 4)
+        retired.swap(made);
+    auto b = makeBluestein(n, inverse);
+    made.emplace(std::make_pair(n, inverse), b);
+    return b;
+}
+
 PlanRef realPlan(long long n, long long count, double* x, Complex* half)
 {
     const Key key(count == 1 ? Kind::Real : Kind::RealBatch, n, count, false, fftw_alignment_of(x),
@@ -111,11 +154,14 @@ PlanRef realPlan(long long n, long long count, double* x, Complex* half)
 
 PlanRef batchPlan(long long n, long long count, bool inverse, Complex* data)
 {
-    const Key key(Kind::ComplexBatch, n, count, inverse, 0, 0);
+    // Keyed by alignment, not planned FFTW_UNALIGNED: the vector
+    // instructions take a long transform a fifth faster.
+    const int alignment = fftw_alignment_of(reinterpret_cast<double*>(data));
+    const Key key(Kind::ComplexBatch, n, count, inverse, alignment, alignment);
     return cachedPlan(key, [&] {
         const int length = int(n);
         return fftw_plan_many_dft(1, &length, int(count), asFftw(data), nullptr, 1, length, asFftw(data), nullptr, 1,
-                                  length, inverse ? FFTW_BACKWARD : FFTW_FORWARD, FFTW_ESTIMATE | FFTW_UNALIGNED);
+                                  length, inverse ? FFTW_BACKWARD : FFTW_FORWARD, FFTW_ESTIMATE);
     });
 }
 
@@ -141,6 +187,20 @@ PlanRef sinePlan(long long n, long long count, double* data)
     });
 }
 
+// each(j) for the count slices of a Bluestein batch. A slice costs several
+// FFTW ones of its length, so a batch left on its caller's thread (too short
+// to run apart) lets Ctrl+C in between slices.
+template <class Each>
+void eachSlice(long long n, long long count, Each each)
+{
+    const bool polled = !AbandonableCall::runsApart(FastFourier::work(n, count));
+    for (long long j = 0; j < count; ++j) {
+        if (polled && j > 0 && InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
+        each(j);
+    }
+}
+
 void scale(Complex* values, long long count, long long n)
 {
     const double by = 1.0 / double(n);
@@ -160,6 +220,12 @@ void FastFourier::transform(const Complex* in, Complex* out, long long n, bool i
     if (n < 1)
         return;
     checkLength(n);
+    if (Bluestein::suits(n)) {
+        bluestein(n, inverse)->run(in, out);
+        if (inverse)
+            scale(out, n, n);
+        return;
+    }
     const PlanRef plan = complexPlan(n, inverse);
     std::vector<Complex> copy;
     const Complex* source = in;
@@ -183,8 +249,13 @@ void FastFourier::transformBatch(std::shared_ptr<void> owner, Complex* data, lon
     // Planning a long prime length computes a transform of its own, so it
     // runs apart too.
     AbandonableCall::run(work(n, count), [owner, data, n, count, inverse] {
-        const PlanRef plan = batchPlan(n, count, inverse, data);
-        fftw_execute_dft(plan->plan, asFftw(data), asFftw(data));
+        if (Bluestein::suits(n)) {
+            const auto b = bluestein(n, inverse);
+            eachSlice(n, count, [&](long long j) { b->run(data + j * n, data + j * n); });
+        } else {
+            const PlanRef plan = batchPlan(n, count, inverse, data);
+            fftw_execute_dft(plan->plan, asFftw(data), asFftw(data));
+        }
         if (inverse)
             scale(data, n * count, n);
     });
@@ -199,6 +270,11 @@ void FastFourier::realTransformBatch(std::shared_ptr<const void> inputOwner, con
     checkLength(count);
     double* in = const_cast<double*>(x);
     AbandonableCall::run(work(n, count), [inputOwner, outputOwner, in, n, count, half] {
+        if (Bluestein::suits(n)) {
+            const auto b = bluestein(n, false);
+            eachSlice(n, count, [&](long long j) { b->runReal(in + j * n, half + j * (n / 2 + 1)); });
+            return;
+        }
         const PlanRef plan = realPlan(n, count, in, half);
         fftw_execute_dft_r2c(plan->plan, in, asFftw(half));
     });
@@ -212,6 +288,11 @@ void FastFourier::halfInverseBatch(std::shared_ptr<void> inputOwner, Complex* ha
     checkLength(n);
     checkLength(count);
     AbandonableCall::run(work(n, count), [inputOwner, outputOwner, half, n, count, x] {
+        if (Bluestein::suits(n)) {
+            const auto b = bluestein(n, true);
+            eachSlice(n, count, [&](long long j) { b->runHalf(half + j * (n / 2 + 1), x + j * n); });
+            return;
+        }
         const PlanRef plan = halfInversePlan(n, count, half, x);
         fftw_execute_dft_c2r(plan->plan, asFftw(half), x);
     });

@@ -4,7 +4,9 @@
 #include <memory>
 #include <vector>
 
-// Discrete Fourier transforms of any length in O(n log n) through FFTW.
+// Discrete Fourier transforms of any length in O(n log n) through FFTW;
+// a length with a large prime factor goes through a power-of-two
+// convolution instead (Bluestein), faster than FFTW's own plan for it.
 // Plans are made once per shape and kept for the process while recent;
 // FFTW's planner is not reentrant, so planning is serialised, while the
 // transforms themselves may run from any thread. A plan stays alive while

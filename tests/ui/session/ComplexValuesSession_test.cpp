@@ -28,6 +28,10 @@ NVR_SESSION_TABLE(ComplexValuesTyped,
     Case{"G = fft2(a, 3, 2);", {"a = [1 2; 3 4];"}, {},
          {{"G", {10, -0.5, -0.5, -2, -0.5, -0.5}, 3, 2,
            {0, -6.06217782649107, 6.06217782649107, 0, 0.8660254037844386, -0.8660254037844386}}}},
+    // A prime length over 1000 (the Bluestein route): np.fft.fft(np.sin(np.arange(1, 1010)))[[1, 504]]
+    Case{"X = fft(sin(1:1009)); s = [X(2) X(505)];", {}, {},
+         {{"s", {1.4353127840412585, 0.7670100915388784}, 1, 2, {0.012471236042023137, -0.0018609342004729523}}}},
+    Case{"e = max(abs(ifft(fft(x)) - x)) < 1e-13", {"x = cos(1:4099);"}, {"e = 1"}, {}},
     // Many short rows at once: each row [1 1 1] transforms to [3 0 0].
     Case{"s = sum(real(fft(ones(100000, 3), [], 2)));", {}, {}, {{"s", {300000, 0, 0}, 1, 3}}},
     // scipy.signal.hilbert([1, 2, 3, 4]) = [1+1j, 2-1j, 3-1j, 4+1j]
