@@ -62,10 +62,9 @@ ParsedFunctionHandle parseFunctionHandle(const QString& input)
 
 ParameterScope::ParameterScope(WorkspaceStore* workspace) : m_workspace(workspace)
 {
-    if (m_workspace) {
+    if (m_workspace)
         m_quiet.emplace(m_workspace);
-        m_snapshot = m_workspace->snapshot();
-    }
+    open();
 }
 
 ParameterScope::~ParameterScope()
@@ -74,34 +73,37 @@ ParameterScope::~ParameterScope()
     m_quiet.reset();
 }
 
-void ParameterScope::remember(const QString& name)
+// Every change from here on, the bindings' and the body's, is undone by
+// restore.
+void ParameterScope::open()
 {
-    SavedVariable s;
-    s.name = name;
-    s.existed = m_workspace->hasVariable(name);
-    if (s.existed)
-        s.previous = m_workspace->getVariable(name);
-    m_saved.append(s);
+    if (m_workspace && !m_undo)
+        m_undo.emplace(m_workspace);
 }
 
 bool ParameterScope::bindScalar(const QString& name, double x)
 {
     if (!m_workspace)
         return false;
-    remember(name);
+    open();
     updateWorkspaceVariable(m_workspace, name, DoubleType, QVariant(x), QString());
     return true;
 }
 
 bool ParameterScope::bindVector(const QString& name, const QList<double>& values)
 {
-    if (!m_workspace)
-        return false;
-    remember(name);
     NVRMatrixDouble m(static_cast<int>(values.size()), 1);
     for (int k = 0; k < values.size(); ++k)
         m(k, 0) = values.at(k);
-    updateWorkspaceVariable(m_workspace, name, MatrixType, QVariant::fromValue(m), QString());
+    return bindMatrix(name, m);
+}
+
+bool ParameterScope::bindMatrix(const QString& name, const NVRMatrixDouble& values)
+{
+    if (!m_workspace)
+        return false;
+    open();
+    updateWorkspaceVariable(m_workspace, name, MatrixType, QVariant::fromValue(values), QString());
     return true;
 }
 
@@ -109,7 +111,7 @@ bool ParameterScope::bindValue(const QString& name, const EvaluationResult& valu
 {
     if (!m_workspace)
         return false;
-    remember(name);
+    open();
     if (!value.nvrValue.isNull())
         m_workspace->addVariable(name, value.valueType, value.nvrValue, QString());
     else
@@ -119,13 +121,9 @@ bool ParameterScope::bindValue(const QString& name, const EvaluationResult& valu
 
 void ParameterScope::restore()
 {
-    if (!m_workspace)
-        return;
-    // The snapshot puts back every variable as it was, including those the
-    // body assigned and "ans" written by the grammar path.
-    if (m_snapshot)
-        m_workspace->restoreSnapshot(*m_snapshot);
-    m_saved.clear();
+    // The undo scope puts back every variable the call changed, including
+    // those the body assigned and "ans" written by the grammar path.
+    m_undo.reset();
 }
 
 FunctionHandle::FunctionHandle(NVRExpressionEvaluator* evaluator, const QString& text)

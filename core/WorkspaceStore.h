@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <vector>
+
 // The one store of named variables. Widget-free, so the evaluators and tests
 // use it headless; the workspace panel shows it and listens to its
 // per-variable signals, updating one row per change.
@@ -35,6 +37,28 @@ public:
 
     private:
         WorkspaceStore* m_store;
+    };
+
+    // Undoes every change made while it lives, in place: the first change of
+    // a variable keeps its state before (value and serial) and the end puts
+    // back just those variables, so the cost follows the names changed, not
+    // the size of the store. Scopes nest; each undoes its own changes.
+    class UndoScope {
+    public:
+        explicit UndoScope(WorkspaceStore* store);
+        ~UndoScope();
+        UndoScope(const UndoScope&) = delete;
+        UndoScope& operator=(const UndoScope&) = delete;
+
+    private:
+        friend class WorkspaceStore;
+        struct Before {
+            bool existed = false;
+            WorkspaceVariable variable;
+            quint64 serial = 0;
+        };
+        WorkspaceStore* m_store;
+        QHash<QString, Before> m_before;
     };
 
     explicit WorkspaceStore(QObject* parent = nullptr);
@@ -86,7 +110,14 @@ Q_SIGNALS:
 
 private:
     void store(const QString& name, WorkspaceVariable record);
+    // Called before a variable changes: keeps what the open quiet and undo
+    // scopes need to know of its state before.
+    void beforeChange(const QString& name);
+    void noteQuietChange(const QString& name);
+    void beforeRestore(const Snapshot& snap);
+    void undo(const QHash<QString, UndoScope::Before>& before);
     void announceDifferences(const QHash<QString, quint64>& before);
+    void announceTouched(const QHash<QString, quint64>& before);
     void notifyStored(const QString& name, bool existed);
 
     QMap<QString, WorkspaceVariable> m_variables;
@@ -94,7 +125,10 @@ private:
     quint64 m_nextSerial = 1;
     quint64 m_generation = 0;
     int m_quietDepth = 0;
+    // Serial before the quiet scope of each variable changed in it (0: the
+    // variable did not exist).
     QHash<QString, quint64> m_quietBase;
+    std::vector<UndoScope*> m_undoScopes;
 };
 
 // Evaluator-side way to store a QVariant; a null store does nothing.
