@@ -62,30 +62,22 @@ ParsedFunctionHandle parseFunctionHandle(const QString& input)
 
 ParameterScope::ParameterScope(WorkspaceStore* workspace) : m_workspace(workspace)
 {
-    if (m_workspace)
+    if (m_workspace) {
         m_quiet.emplace(m_workspace);
-    open();
+        m_undo.emplace(m_workspace);
+    }
 }
 
 ParameterScope::~ParameterScope()
 {
-    restore();
+    m_undo.reset();
     m_quiet.reset();
-}
-
-// Every change from here on, the bindings' and the body's, is undone by
-// restore.
-void ParameterScope::open()
-{
-    if (m_workspace && !m_undo)
-        m_undo.emplace(m_workspace);
 }
 
 bool ParameterScope::bindScalar(const QString& name, double x)
 {
     if (!m_workspace)
         return false;
-    open();
     updateWorkspaceVariable(m_workspace, name, DoubleType, QVariant(x), QString());
     return true;
 }
@@ -102,7 +94,6 @@ bool ParameterScope::bindMatrix(const QString& name, const NVRMatrixDouble& valu
 {
     if (!m_workspace)
         return false;
-    open();
     updateWorkspaceVariable(m_workspace, name, MatrixType, QVariant::fromValue(values), QString());
     return true;
 }
@@ -111,7 +102,6 @@ bool ParameterScope::bindValue(const QString& name, const EvaluationResult& valu
 {
     if (!m_workspace)
         return false;
-    open();
     if (!value.nvrValue.isNull())
         m_workspace->addVariable(name, value.valueType, value.nvrValue, QString());
     else
@@ -121,9 +111,10 @@ bool ParameterScope::bindValue(const QString& name, const EvaluationResult& valu
 
 void ParameterScope::restore()
 {
-    // The undo scope puts back every variable the call changed, including
-    // those the body assigned and "ans" written by the grammar path.
-    m_undo.reset();
+    // Every variable the call changed is put back, including those the body
+    // assigned and "ans" written by the grammar path.
+    if (m_undo)
+        m_undo->undo();
 }
 
 FunctionHandle::FunctionHandle(NVRExpressionEvaluator* evaluator, const QString& text)

@@ -85,8 +85,41 @@ WorkspaceStore::UndoScope::~UndoScope()
     // this scope's start.
     auto& scopes = m_store->m_undoScopes;
     scopes.erase(std::remove(scopes.begin(), scopes.end(), this), scopes.end());
-    if (!m_before.isEmpty())
+    if (!m_before.empty())
         m_store->undo(m_before);
+}
+
+void WorkspaceStore::UndoScope::undo()
+{
+    if (!m_store || m_before.empty())
+        return;
+    m_store->undo(m_before);
+    // clear() keeps the capacity: the next call records without allocating.
+    m_before.clear();
+    m_index.clear();
+}
+
+bool WorkspaceStore::UndoScope::records(const QString& name) const
+{
+    if (!m_index.isEmpty())
+        return m_index.contains(name);
+    for (const Before& b : m_before) {
+        if (b.name == name)
+            return true;
+    }
+    return false;
+}
+
+void WorkspaceStore::UndoScope::add(Before before)
+{
+    constexpr std::size_t kIndexedFrom = 16;
+    if (m_before.size() + 1 == kIndexedFrom) {
+        for (const Before& b : m_before)
+            m_index.insert(b.name);
+    }
+    if (m_before.size() + 1 >= kIndexedFrom)
+        m_index.insert(before.name);
+    m_before.push_back(std::move(before));
 }
 
 WorkspaceStore::WorkspaceStore(QObject* parent) : QObject(parent) {}
@@ -298,15 +331,17 @@ void WorkspaceStore::beforeChange(const QString& name)
     if (m_undoScopes.empty())
         return;
     UndoScope* scope = m_undoScopes.back();
-    if (scope->m_before.contains(name))
+    if (scope->records(name))
         return;
-    UndoScope::Before& before = scope->m_before[name];
+    UndoScope::Before before;
+    before.name = name;
     const auto it = m_variables.constFind(name);
     before.existed = it != m_variables.cend();
     if (before.existed) {
         before.variable = it.value();
         before.serial = m_serials.value(name);
     }
+    scope->add(std::move(before));
 }
 
 void WorkspaceStore::noteQuietChange(const QString& name)
@@ -333,23 +368,24 @@ void WorkspaceStore::beforeRestore(const Snapshot& snap)
         beforeChange(name);
 }
 
-void WorkspaceStore::undo(const QHash<QString, UndoScope::Before>& before)
+void WorkspaceStore::undo(const std::vector<UndoScope::Before>& before)
 {
+    const bool announce = !isQuiet();
     QHash<QString, quint64> now;
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        const QString& name = it.key();
-        noteQuietChange(name);
-        now.insert(name, m_serials.value(name, 0));
-        if (it->existed) {
-            m_variables.insert(name, it->variable);
-            m_serials.insert(name, it->serial);
+    for (const UndoScope::Before& b : before) {
+        noteQuietChange(b.name);
+        if (announce)
+            now.insert(b.name, m_serials.value(b.name, 0));
+        if (b.existed) {
+            m_variables.insert(b.name, b.variable);
+            m_serials.insert(b.name, b.serial);
         } else {
-            m_variables.remove(name);
-            m_serials.remove(name);
+            m_variables.remove(b.name);
+            m_serials.remove(b.name);
         }
     }
     ++m_generation;
-    if (!isQuiet())
+    if (announce)
         announceTouched(now);
 }
 

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -50,15 +51,26 @@ public:
         UndoScope(const UndoScope&) = delete;
         UndoScope& operator=(const UndoScope&) = delete;
 
+        // Puts back what changed so far and goes on recording, so that a
+        // caller binding names for many calls keeps one scope.
+        void undo();
+
     private:
         friend class WorkspaceStore;
         struct Before {
+            QString name;
             bool existed = false;
             WorkspaceVariable variable;
             quint64 serial = 0;
         };
+        bool records(const QString& name) const;
+        void add(Before before);
+
         WorkspaceStore* m_store;
-        QHash<QString, Before> m_before;
+        // Usually a few names, searched in order; a long list (a clear)
+        // is looked up through the index.
+        std::vector<Before> m_before;
+        QSet<QString> m_index;
     };
 
     explicit WorkspaceStore(QObject* parent = nullptr);
@@ -115,7 +127,7 @@ private:
     void beforeChange(const QString& name);
     void noteQuietChange(const QString& name);
     void beforeRestore(const Snapshot& snap);
-    void undo(const QHash<QString, UndoScope::Before>& before);
+    void undo(const std::vector<UndoScope::Before>& before);
     void announceDifferences(const QHash<QString, quint64>& before);
     void announceTouched(const QHash<QString, quint64>& before);
     void notifyStored(const QString& name, bool existed);

@@ -8,32 +8,31 @@
 #include <QList>
 
 OdeFunction::OdeFunction(NVRExpressionEvaluator& ev, const QString& handle, int size)
-    : m_ev(ev), m_fun(&ev, handle), m_size(size)
+    : m_ev(ev), m_fun(&ev, handle), m_size(size), m_scope(ev.workspace())
 {
 }
 
-void OdeFunction::bind(double t, const Eigen::VectorXd& y, ParameterScope& scope) const
+void OdeFunction::bind(double t, const Eigen::VectorXd& y)
 {
     const QStringList& params = m_fun.parsed().parameters;
     if (!params.isEmpty())
-        scope.bindScalar(params.at(0), t);
+        m_scope.bindScalar(params.at(0), t);
     if (params.size() > 1) {
         if (m_size == 1) {
-            scope.bindScalar(params.at(1), y(0));
+            m_scope.bindScalar(params.at(1), y(0));
         } else {
             NVRMatrixDouble column(m_size, 1);
             Eigen::Map<Eigen::VectorXd>(column.eigen().data(), m_size) = y;
-            scope.bindMatrix(params.at(1), column);
+            m_scope.bindMatrix(params.at(1), column);
         }
     }
 }
 
 bool OdeFunction::operator()(double t, const Eigen::VectorXd& y, Eigen::VectorXd* dy, QString* error)
 {
-    ParameterScope scope(m_ev.workspace());
-    bind(t, y, scope);
+    bind(t, y);
     const EvaluationResult r = m_ev.evaluate(m_fun.parsed().body);
-    scope.restore();
+    m_scope.restore();
     if (r.status != Success) {
         *error = r.errorMessage;
         return false;

@@ -200,3 +200,31 @@ INSTANTIATE_TEST_SUITE_P(
     nvrtest::namedBy(&SolverCase::line));
 
 }  // namespace
+
+namespace {
+
+// A solver keeps one scope for all its calls: each restore puts back that
+// call's bindings, and nested calls inside the body keep their own.
+TEST_F(EvaluatorFixture, OneScopeServesManyCalls)
+{
+    fillScopeWorkspace(ev);
+    const WorkspaceStore::Snapshot before = store.snapshot();
+    {
+        ParameterScope scope(&store);
+        for (int k = 1; k <= 3; ++k) {
+            scope.bindScalar(QStringLiteral("x"), k);
+            scope.bindMatrix(QStringLiteral("fresh"), NVRMatrixDouble({{double(k)}, {1.0}}));
+            const EvaluationResult r = run(QStringLiteral("f(x) + sum(fresh)"));
+            ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
+            double value = 0;
+            ASSERT_TRUE(r.toDouble(&value));
+            EXPECT_EQ(value, k + 4 + k + 1);
+            scope.restore();
+            expectUnchanged(before, store);
+        }
+        scope.bindScalar(QStringLiteral("A"), 0);
+    }
+    expectUnchanged(before, store);
+}
+
+}  // namespace

@@ -365,3 +365,33 @@ TEST(WorkspaceStoreOps, QuietScopeAnnouncesClearAndRestore)
     events.sort();
     EXPECT_EQ(events, (QStringList{"added:M", "added:s", "changed:x"}));
 }
+
+// A scope kept for many calls undoes each call's changes and records the
+// next call's afresh; past a few names it looks them up by index.
+TEST(WorkspaceStoreOps, UndoScopeUndoesEachCallOfALongRun)
+{
+    WorkspaceStore store;
+    for (int k = 0; k < 40; ++k)
+        store.addScalarVariable(QStringLiteral("v%1").arg(k), k);
+    const WorkspaceStore::Snapshot before = store.snapshot();
+    const auto same = [&] {
+        const WorkspaceStore::Snapshot now = store.snapshot();
+        EXPECT_EQ(now.variables.keys(), before.variables.keys());
+        EXPECT_EQ(now.serials, before.serials);
+    };
+    {
+        WorkspaceStore::UndoScope undo(&store);
+        for (int call = 0; call < 3; ++call) {
+            for (int round = 0; round < 2; ++round)
+                for (int k = 0; k < 60; k += 2)
+                    store.addScalarVariable(QStringLiteral("v%1").arg(k), -1);
+            store.removeVariable(QStringLiteral("v1"));
+            undo.undo();
+            same();
+            EXPECT_EQ(store.getVariable(QStringLiteral("v38")).value.toDouble(), 38);
+            EXPECT_FALSE(store.hasVariable(QStringLiteral("v58")));
+        }
+        store.clearVariables();
+    }
+    same();
+}
