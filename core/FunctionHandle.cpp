@@ -64,44 +64,37 @@ ParameterScope::ParameterScope(WorkspaceStore* workspace) : m_workspace(workspac
 {
     if (m_workspace) {
         m_quiet.emplace(m_workspace);
-        m_snapshot = m_workspace->snapshot();
+        m_undo.emplace(m_workspace);
     }
 }
 
 ParameterScope::~ParameterScope()
 {
-    restore();
+    m_undo.reset();
     m_quiet.reset();
-}
-
-void ParameterScope::remember(const QString& name)
-{
-    SavedVariable s;
-    s.name = name;
-    s.existed = m_workspace->hasVariable(name);
-    if (s.existed)
-        s.previous = m_workspace->getVariable(name);
-    m_saved.append(s);
 }
 
 bool ParameterScope::bindScalar(const QString& name, double x)
 {
     if (!m_workspace)
         return false;
-    remember(name);
     updateWorkspaceVariable(m_workspace, name, DoubleType, QVariant(x), QString());
     return true;
 }
 
 bool ParameterScope::bindVector(const QString& name, const QList<double>& values)
 {
-    if (!m_workspace)
-        return false;
-    remember(name);
     NVRMatrixDouble m(static_cast<int>(values.size()), 1);
     for (int k = 0; k < values.size(); ++k)
         m(k, 0) = values.at(k);
-    updateWorkspaceVariable(m_workspace, name, MatrixType, QVariant::fromValue(m), QString());
+    return bindMatrix(name, m);
+}
+
+bool ParameterScope::bindMatrix(const QString& name, const NVRMatrixDouble& values)
+{
+    if (!m_workspace)
+        return false;
+    updateWorkspaceVariable(m_workspace, name, MatrixType, QVariant::fromValue(values), QString());
     return true;
 }
 
@@ -109,7 +102,6 @@ bool ParameterScope::bindValue(const QString& name, const EvaluationResult& valu
 {
     if (!m_workspace)
         return false;
-    remember(name);
     if (!value.nvrValue.isNull())
         m_workspace->addVariable(name, value.valueType, value.nvrValue, QString());
     else
@@ -119,13 +111,10 @@ bool ParameterScope::bindValue(const QString& name, const EvaluationResult& valu
 
 void ParameterScope::restore()
 {
-    if (!m_workspace)
-        return;
-    // The snapshot puts back every variable as it was, including those the
-    // body assigned and "ans" written by the grammar path.
-    if (m_snapshot)
-        m_workspace->restoreSnapshot(*m_snapshot);
-    m_saved.clear();
+    // Every variable the call changed is put back, including those the body
+    // assigned and "ans" written by the grammar path.
+    if (m_undo)
+        m_undo->undo();
 }
 
 FunctionHandle::FunctionHandle(NVRExpressionEvaluator* evaluator, const QString& text)

@@ -38,18 +38,15 @@ struct ParsedFunctionHandle {
 
 ParsedFunctionHandle parseFunctionHandle(const QString& text);
 
-// Binds parameters for one call of a handle and undoes everything the call
-// did to the workspace when it ends: bound names, variables the body
-// created or changed. While it lives the store raises no notifications, so
-// the panel neither flickers nor warns about overwrites.
+// Binds parameters for calls of a handle and undoes everything a call did
+// to the workspace: bound names, variables the body created or changed.
+// Names are bound in place and only the names changed are put back, so a
+// call costs the same in a large workspace as in an empty one; a caller
+// making many calls (a solver) keeps one scope and restores after each.
+// While it lives the store raises no notifications, so the panel neither
+// flickers nor warns about overwrites.
 class ParameterScope {
 public:
-    struct SavedVariable {
-        QString name;
-        bool existed = false;
-        WorkspaceVariable previous;
-    };
-
     explicit ParameterScope(WorkspaceStore* workspace);
     ~ParameterScope();
     ParameterScope(const ParameterScope&) = delete;
@@ -57,19 +54,17 @@ public:
 
     bool bindScalar(const QString& name, double x);
     bool bindVector(const QString& name, const QList<double>& values);
+    bool bindMatrix(const QString& name, const NVRMatrixDouble& values);
     bool bindValue(const QString& name, const EvaluationResult& value);
+    // Puts back what changed since the scope began or the last restore.
     void restore();
 
     WorkspaceStore* workspace() const { return m_workspace; }
-    const QList<SavedVariable>& saved() const { return m_saved; }
 
 private:
-    void remember(const QString& name);
-
     WorkspaceStore* m_workspace = nullptr;
-    QList<SavedVariable> m_saved;
     std::optional<WorkspaceStore::QuietScope> m_quiet;
-    std::optional<WorkspaceStore::Snapshot> m_snapshot;
+    std::optional<WorkspaceStore::UndoScope> m_undo;
 };
 
 // A callable made from a handle text such as "@(x,y) x+y".

@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QLoggingCategory>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcWorkspace, "nuvrel.workspace", QtInfoMsg)
 
 namespace {
@@ -66,6 +68,58 @@ WorkspaceStore::QuietScope::~QuietScope()
 {
     if (m_store)
         m_store->endQuietUpdate();
+}
+
+WorkspaceStore::UndoScope::UndoScope(WorkspaceStore* store) : m_store(store)
+{
+    if (m_store)
+        m_store->m_undoScopes.push_back(this);
+}
+
+WorkspaceStore::UndoScope::~UndoScope()
+{
+    if (!m_store)
+        return;
+    // Closed first, so that putting back records nothing; an enclosing
+    // scope needs no record either, as each name returns to its state at
+    // this scope's start.
+    auto& scopes = m_store->m_undoScopes;
+    scopes.erase(std::remove(scopes.begin(), scopes.end(), this), scopes.end());
+    if (!m_before.empty())
+        m_store->undo(m_before);
+}
+
+void WorkspaceStore::UndoScope::undo()
+{
+    if (!m_store || m_before.empty())
+        return;
+    m_store->undo(m_before);
+    // clear() keeps the capacity: the next call records without allocating.
+    m_before.clear();
+    m_index.clear();
+}
+
+bool WorkspaceStore::UndoScope::records(const QString& name) const
+{
+    if (!m_index.isEmpty())
+        return m_index.contains(name);
+    for (const Before& b : m_before) {
+        if (b.name == name)
+            return true;
+    }
+    return false;
+}
+
+void WorkspaceStore::UndoScope::add(Before before)
+{
+    constexpr std::size_t kIndexedFrom = 16;
+    if (m_before.size() + 1 == kIndexedFrom) {
+        for (const Before& b : m_before)
+            m_index.insert(b.name);
+    }
+    if (m_before.size() + 1 >= kIndexedFrom)
+        m_index.insert(before.name);
+    m_before.push_back(std::move(before));
 }
 
 WorkspaceStore::WorkspaceStore(QObject* parent) : QObject(parent) {}
@@ -142,6 +196,7 @@ void WorkspaceStore::removeVariable(const QString& name)
 {
     if (!m_variables.contains(name))
         return;
+    beforeChange(name);
     m_variables.remove(name);
     m_serials.remove(name);
     ++m_generation;
@@ -154,6 +209,10 @@ void WorkspaceStore::clearVariables()
     qCDebug(lcWorkspace) << "【WORKSPACE_CLEAR】clearVariables called! Stack trace:";
     qCDebug(lcWorkspace) << "【WORKSPACE_CLEAR】当前变量数:" << m_variables.size();
     qCDebug(lcWorkspace) << "【WORKSPACE_CLEAR】变量列表:" << m_variables.keys();
+    if (isQuiet() || !m_undoScopes.empty()) {
+        for (auto it = m_variables.cbegin(); it != m_variables.cend(); ++it)
+            beforeChange(it.key());
+    }
     m_variables.clear();
     m_serials.clear();
     ++m_generation;
@@ -164,9 +223,10 @@ void WorkspaceStore::clearVariables()
 
 void WorkspaceStore::setVariableDimensions(const QString& name, int rows, int cols)
 {
-    auto it = m_variables.find(name);
-    if (it == m_variables.end())
+    if (!m_variables.contains(name))
         return;
+    beforeChange(name);
+    auto it = m_variables.find(name);
     it->rows = rows;
     it->cols = cols;
     ++m_generation;
@@ -182,6 +242,7 @@ WorkspaceStore::Snapshot WorkspaceStore::snapshot() const
 
 void WorkspaceStore::restoreSnapshot(const Snapshot& snap)
 {
+    beforeRestore(snap);
     const QHash<QString, quint64> before = m_serials;
     m_variables = snap.variables;
     m_serials = snap.serials;
@@ -193,7 +254,7 @@ void WorkspaceStore::restoreSnapshot(const Snapshot& snap)
 void WorkspaceStore::beginQuietUpdate()
 {
     if (m_quietDepth++ == 0)
-        m_quietBase = m_serials;
+        m_quietBase.clear();
 }
 
 void WorkspaceStore::endQuietUpdate()
@@ -216,15 +277,16 @@ void WorkspaceStore::endQuietUpdate()
         }
         for (const QString& name : overwritten)
             Q_EMIT variableOverwritten(name);
-        announceDifferences(base);
+        announceTouched(base);
     }
 }
 
 void WorkspaceStore::releaseValue(const QString& name)
 {
-    const auto it = m_variables.find(name);
-    if (it == m_variables.end())
+    if (!m_variables.contains(name))
         return;
+    beforeChange(name);
+    const auto it = m_variables.find(name);
     it->value = NvrValue();
     it->data = QVariant();
     ++m_generation;
@@ -232,6 +294,7 @@ void WorkspaceStore::releaseValue(const QString& name)
 
 void WorkspaceStore::store(const QString& name, WorkspaceVariable record)
 {
+    beforeChange(name);
     // One look-up: an existing variable is replaced in place.
     const auto it = m_variables.find(name);
     const bool existed = it != m_variables.end();
@@ -250,7 +313,7 @@ void WorkspaceStore::notifyStored(const QString& name, bool existed)
         // Marked on the state before the scope, so a variable the scope
         // itself created never counts as overwritten.
         const auto before = m_quietBase.find(name);
-        if (existed && before != m_quietBase.end())
+        if (existed && before != m_quietBase.end() && (before.value() & ~kOverwrittenMark) != 0)
             before.value() |= kOverwrittenMark;
         return;
     }
@@ -259,6 +322,89 @@ void WorkspaceStore::notifyStored(const QString& name, bool existed)
         Q_EMIT variableChanged(name);
     } else {
         Q_EMIT variableAdded(name);
+    }
+}
+
+void WorkspaceStore::beforeChange(const QString& name)
+{
+    noteQuietChange(name);
+    if (m_undoScopes.empty())
+        return;
+    UndoScope* scope = m_undoScopes.back();
+    if (scope->records(name))
+        return;
+    UndoScope::Before before;
+    before.name = name;
+    const auto it = m_variables.constFind(name);
+    before.existed = it != m_variables.cend();
+    if (before.existed) {
+        before.variable = it.value();
+        before.serial = m_serials.value(name);
+    }
+    scope->add(std::move(before));
+}
+
+void WorkspaceStore::noteQuietChange(const QString& name)
+{
+    if (isQuiet() && !m_quietBase.contains(name))
+        m_quietBase.insert(name, m_serials.value(name, 0));
+}
+
+// Each variable a restore changes counts as changed for the open scopes.
+void WorkspaceStore::beforeRestore(const Snapshot& snap)
+{
+    if (!isQuiet() && m_undoScopes.empty())
+        return;
+    QStringList changed;
+    for (auto it = m_serials.cbegin(); it != m_serials.cend(); ++it) {
+        if (snap.serials.value(it.key(), 0) != it.value())
+            changed << it.key();
+    }
+    for (auto it = snap.serials.cbegin(); it != snap.serials.cend(); ++it) {
+        if (!m_serials.contains(it.key()))
+            changed << it.key();
+    }
+    for (const QString& name : changed)
+        beforeChange(name);
+}
+
+void WorkspaceStore::undo(const std::vector<UndoScope::Before>& before)
+{
+    const bool announce = !isQuiet();
+    QHash<QString, quint64> now;
+    for (const UndoScope::Before& b : before) {
+        noteQuietChange(b.name);
+        if (announce)
+            now.insert(b.name, m_serials.value(b.name, 0));
+        if (b.existed) {
+            m_variables.insert(b.name, b.variable);
+            m_serials.insert(b.name, b.serial);
+        } else {
+            m_variables.remove(b.name);
+            m_serials.remove(b.name);
+        }
+    }
+    ++m_generation;
+    if (announce)
+        announceTouched(now);
+}
+
+// announceDifferences for the variables named in before only (a serial of 0
+// there: the variable did not exist); all others are unchanged.
+void WorkspaceStore::announceTouched(const QHash<QString, quint64>& before)
+{
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (it.value() != 0 && !m_serials.contains(it.key()))
+            Q_EMIT variableRemoved(it.key());
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        const quint64 now = m_serials.value(it.key(), 0);
+        if (now == 0)
+            continue;
+        if (it.value() == 0)
+            Q_EMIT variableAdded(it.key());
+        else if (it.value() != now)
+            Q_EMIT variableChanged(it.key());
     }
 }
 

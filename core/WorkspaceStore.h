@@ -7,9 +7,12 @@
 #include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+#include <vector>
 
 // The one store of named variables. Widget-free, so the evaluators and tests
 // use it headless; the workspace panel shows it and listens to its
@@ -35,6 +38,39 @@ public:
 
     private:
         WorkspaceStore* m_store;
+    };
+
+    // Undoes every change made while it lives, in place: the first change of
+    // a variable keeps its state before (value and serial) and the end puts
+    // back just those variables, so the cost follows the names changed, not
+    // the size of the store. Scopes nest; each undoes its own changes.
+    class UndoScope {
+    public:
+        explicit UndoScope(WorkspaceStore* store);
+        ~UndoScope();
+        UndoScope(const UndoScope&) = delete;
+        UndoScope& operator=(const UndoScope&) = delete;
+
+        // Puts back what changed so far and goes on recording, so that a
+        // caller binding names for many calls keeps one scope.
+        void undo();
+
+    private:
+        friend class WorkspaceStore;
+        struct Before {
+            QString name;
+            bool existed = false;
+            WorkspaceVariable variable;
+            quint64 serial = 0;
+        };
+        bool records(const QString& name) const;
+        void add(Before before);
+
+        WorkspaceStore* m_store;
+        // Usually a few names, searched in order; a long list (a clear)
+        // is looked up through the index.
+        std::vector<Before> m_before;
+        QSet<QString> m_index;
     };
 
     explicit WorkspaceStore(QObject* parent = nullptr);
@@ -86,7 +122,14 @@ Q_SIGNALS:
 
 private:
     void store(const QString& name, WorkspaceVariable record);
+    // Called before a variable changes: keeps what the open quiet and undo
+    // scopes need to know of its state before.
+    void beforeChange(const QString& name);
+    void noteQuietChange(const QString& name);
+    void beforeRestore(const Snapshot& snap);
+    void undo(const std::vector<UndoScope::Before>& before);
     void announceDifferences(const QHash<QString, quint64>& before);
+    void announceTouched(const QHash<QString, quint64>& before);
     void notifyStored(const QString& name, bool existed);
 
     QMap<QString, WorkspaceVariable> m_variables;
@@ -94,7 +137,10 @@ private:
     quint64 m_nextSerial = 1;
     quint64 m_generation = 0;
     int m_quietDepth = 0;
+    // Serial before the quiet scope of each variable changed in it (0: the
+    // variable did not exist).
     QHash<QString, quint64> m_quietBase;
+    std::vector<UndoScope*> m_undoScopes;
 };
 
 // Evaluator-side way to store a QVariant; a null store does nothing.

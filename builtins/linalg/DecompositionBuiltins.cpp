@@ -281,14 +281,12 @@ Result DecompositionBuiltins::evaluateEigs(NVRExpressionEvaluator& ev, const Arg
 
 namespace {
 
-// P * L for a permutation matrix P, each column scattered by P's rows: a
-// dense product would take seconds on a large matrix with no place to hear
-// Ctrl+C, and gives the same numbers.
-Eigen::MatrixXd permutedRows(const Eigen::MatrixXd& p, const Eigen::MatrixXd& l)
+// P * L for a permutation matrix P whose column i holds its 1 in row
+// rowOf[i], each column scattered by those rows: a dense product would take
+// seconds on a large matrix with no place to hear Ctrl+C, and gives the same
+// numbers.
+Eigen::MatrixXd permutedRows(const std::vector<Eigen::Index>& rowOf, const Eigen::MatrixXd& l)
 {
-    std::vector<Eigen::Index> rowOf(static_cast<std::size_t>(p.cols()));
-    for (Eigen::Index i = 0; i < p.cols(); ++i)
-        p.col(i).maxCoeff(&rowOf[static_cast<std::size_t>(i)]);
     Eigen::MatrixXd out(l.rows(), l.cols());
     long long work = 0;
     for (Eigen::Index c = 0; c < l.cols(); ++c) {
@@ -322,10 +320,11 @@ Result DecompositionBuiltins::evaluateLdl(NVRExpressionEvaluator& ev, const Args
         return makeResult(ArgumentError, tr("ldl函数需要方阵"));
     try {
         Eigen::MatrixXd l, d, p;
-        if (!SpectralKernels::ldl(std::as_const(a).eigen(), &l, &d, &p))
+        std::vector<Eigen::Index> rowOf;
+        if (!SpectralKernels::ldl(std::as_const(a).eigen(), &l, &d, &p, &rowOf))
             return makeResult(ComputationError, tr("LDL分解失败（矩阵必须是对称的）"));
         stopIfRequested();
-        const NVRMatrixDouble permuted(permutedRows(p, l));
+        const NVRMatrixDouble permuted(permutedRows(rowOf, l));
         const NVRMatrixDouble first = OutputCount::current() >= 3 ? NVRMatrixDouble(std::move(l)) : permuted;
         stopIfRequested();
         return LinalgArguments::multiOutput(permuted, {first, NVRMatrixDouble(std::move(d)), NVRMatrixDouble(std::move(p))});

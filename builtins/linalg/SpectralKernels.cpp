@@ -43,7 +43,8 @@ bool SpectralKernels::realSchur(const Eigen::MatrixXd& a, Eigen::MatrixXd* u, Ei
     return c->info == 0;
 }
 
-bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::MatrixXd* d, Eigen::MatrixXd* p)
+bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::MatrixXd* d, Eigen::MatrixXd* p,
+                          std::vector<Eigen::Index>* rowOrder)
 {
     const Eigen::Index n = a.rows();
     const double scale = a.size() == 0 ? 0.0 : std::max(1.0, a.cwiseAbs().maxCoeff());
@@ -61,6 +62,8 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
     *d = ZeroFill::matrix(n, n);
     InterruptPoll::stopAfter(&work, square);
     *p = Eigen::MatrixXd::Identity(n, n);
+    if (rowOrder)
+        rowOrder->clear();
     if (n == 0)
         return true;
     if (!a.allFinite())
@@ -109,6 +112,8 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
         p->col(i).setZero();
         (*p)(order[static_cast<std::size_t>(i)], i) = 1.0;
     }
+    if (rowOrder)
+        *rowOrder = std::move(order);
     return l->allFinite() && d->allFinite();
 }
 

@@ -2,6 +2,8 @@
 
 #include <Eigen/Dense>
 
+#include <vector>
+
 // Decompositions behind schur, ldl and eigs, shared by the built-ins and the
 // commands of the same names.
 class SpectralKernels {
@@ -15,8 +17,10 @@ public:
     // (LAPACK dsytrf): L unit lower triangular, D block diagonal with 1 x 1
     // and 2 x 2 blocks, P a permutation. A singular A factors too. False
     // when A is not symmetric within 1e-10 (relative to its largest element)
-    // or holds a non-finite element.
-    static bool ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::MatrixXd* d, Eigen::MatrixXd* p);
+    // or holds a non-finite element. With order given, order[i] is the row
+    // of the 1 in column i of P.
+    static bool ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::MatrixXd* d, Eigen::MatrixXd* p,
+                    std::vector<Eigen::Index>* order = nullptr);
 
     // All eigenvalues ordered by decreasing modulus; equal moduli keep the
     // solver's order (a conjugate pair with the positive imaginary part

@@ -1,25 +1,19 @@
 #pragma once
 
 #include "core/FunctionHandle.h"
-#include "core/WorkspaceStore.h"
 
 #include <QString>
 
 #include <Eigen/Dense>
 
-#include <optional>
-
 class NVRExpressionEvaluator;
 
-// The right-hand side f(t, y) of one solve. The workspace is held quiet and
-// its state kept once for the whole solve, so that a call binds t and y in
-// place and afterwards puts back only what its body wrote, instead of
-// copying the whole workspace at every call; the end of the solve restores
-// the workspace as it was.
+// The right-hand side f(t, y) of one solve. One ParameterScope serves the
+// whole solve: each call binds t and y in place and afterwards puts back
+// only the names it changed; the workspace is quiet until the solve ends.
 class OdeFunction {
 public:
     OdeFunction(NVRExpressionEvaluator& ev, const QString& handle, int size);
-    ~OdeFunction();
     OdeFunction(const OdeFunction&) = delete;
     OdeFunction& operator=(const OdeFunction&) = delete;
 
@@ -31,10 +25,7 @@ private:
     void bind(double t, const Eigen::VectorXd& y);
 
     NVRExpressionEvaluator& m_ev;
-    WorkspaceStore* m_workspace;
     FunctionHandle m_fun;
     int m_size;
-    std::optional<WorkspaceStore::QuietScope> m_quiet;
-    std::optional<WorkspaceStore::Snapshot> m_before;  // the workspace before the solve
-    std::optional<WorkspaceStore::Snapshot> m_bound;   // after the last binding
+    ParameterScope m_scope;
 };

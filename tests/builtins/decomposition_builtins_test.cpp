@@ -205,6 +205,22 @@ INSTANTIATE_TEST_SUITE_P(
                  0.26216216216216215, 1, 0, -0.1243243243243243, 0, 1, 0, 0, -0.05361659079413248, 0, 0, 0, 0, 1}}),
     [](const ::testing::TestParamInfo<LdlCase>& info) { return caseName(info.param.matrix, info.index); });
 
+// A larger indefinite matrix pivots many times: the permuted factor is still
+// P * L exactly, each column of P holding a single 1.
+TEST_F(Decompositions, LdlPermutedFactorOfALargerMatrixIsPTimesL)
+{
+    given({"S = magic(40) + magic(40)';", "S = S - diag(diag(S));",
+           "[L, D, P] = ldl(S);", "F = ldl(S);"});
+    const Eigen::MatrixXd s = var("S"), l = var("L"), d = var("D"), p = var("P");
+    EXPECT_EQ(var("F"), Eigen::MatrixXd(p * l));
+    EXPECT_TRUE((p.colwise().sum().array() == 1.0).all());
+    EXPECT_TRUE((p.rowwise().sum().array() == 1.0).all());
+    EXPECT_FALSE(p.isIdentity());
+    EXPECT_LT((p.transpose() * s * p - l * d * l.transpose()).norm(), 1e-12 * s.norm());
+    given({"[G, E] = ldl(zeros(0, 0));"});
+    EXPECT_EQ(var("G").size(), 0);
+}
+
 TEST_F(Decompositions, EigsAndSvdsGiveTheLargestPartOfTheSpectrum)
 {
     // sorted(np.linalg.eigvals(A), key=lambda z: -abs(z))[:2]

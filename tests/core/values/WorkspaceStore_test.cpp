@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <functional>
+#include <optional>
+
 namespace {
 
 // Records every signal of a store as "signal:name".
@@ -207,4 +210,188 @@ TEST(WorkspaceStoreOps, QuietScopeWarnsOnceForEachReallyOverwrittenVariable)
         store.addScalarVariable("fresh", 7);  // existed before this statement
     }
     EXPECT_EQ(log.take(), (QStringList{"overwritten:fresh", "changed:fresh"}));
+}
+
+namespace {
+
+// A store with a scalar, a matrix and a string, and what an undo scope does
+// to it in each case.
+struct UndoCase {
+    const char* name;
+    std::function<void(WorkspaceStore&)> change;
+};
+
+void PrintTo(const UndoCase& c, std::ostream* os) { *os << c.name; }
+
+WorkspaceStore::Snapshot filledStore(WorkspaceStore& store)
+{
+    store.addScalarVariable("x", 10);
+    store.addMatrixVariable("M", NVRMatrixDouble({{1, 2}, {3, 4}}));
+    store.addStringVariable("s", "text");
+    return store.snapshot();
+}
+
+void expectSameState(const WorkspaceStore::Snapshot& before, const WorkspaceStore& store)
+{
+    const WorkspaceStore::Snapshot now = store.snapshot();
+    EXPECT_EQ(now.variables.keys(), before.variables.keys());
+    EXPECT_EQ(now.serials, before.serials);
+    EXPECT_EQ(store.getVariable("x").value.toDouble(), 10);
+    EXPECT_EQ(store.getVariable("M").value.toMatrix().eigen(), NVRMatrixDouble({{1, 2}, {3, 4}}).eigen());
+    EXPECT_EQ(store.getVariable("s").data.toString(), QStringLiteral("text"));
+}
+
+class UndoScopeTable : public ::testing::TestWithParam<UndoCase> {};
+
+TEST_P(UndoScopeTable, PutsBackExactlyTheStateBefore)
+{
+    for (const bool quiet : {false, true}) {
+        SCOPED_TRACE(quiet ? "in a quiet scope" : "announced");
+        WorkspaceStore store;
+        const WorkspaceStore::Snapshot before = filledStore(store);
+        const quint64 generation = store.generation();
+        SignalLog log(store);
+        {
+            std::optional<WorkspaceStore::QuietScope> silence;
+            if (quiet)
+                silence.emplace(&store);
+            WorkspaceStore::UndoScope undo(&store);
+            GetParam().change(store);
+            log.take();
+        }
+        expectSameState(before, store);
+        if (std::string(GetParam().name) != "nothing")
+            EXPECT_GT(store.generation(), generation);
+        QStringList events = log.take();
+        if (quiet)
+            EXPECT_TRUE(events.isEmpty()) << events.join(' ').toStdString();
+        else
+            EXPECT_FALSE(events.contains("overwritten:x"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UndoScopeTable,
+    ::testing::Values(
+        UndoCase{"nothing", [](WorkspaceStore&) {}},
+        UndoCase{"overwrite", [](WorkspaceStore& s) { s.addScalarVariable("x", 2); }},
+        UndoCase{"overwrite twice", [](WorkspaceStore& s) { s.addScalarVariable("x", 2); s.addScalarVariable("x", 3); }},
+        UndoCase{"new variable", [](WorkspaceStore& s) { s.addScalarVariable("tmp", 2); }},
+        UndoCase{"new then removed", [](WorkspaceStore& s) { s.addScalarVariable("tmp", 2); s.removeVariable("tmp"); }},
+        UndoCase{"remove", [](WorkspaceStore& s) { s.removeVariable("M"); }},
+        UndoCase{"remove then add", [](WorkspaceStore& s) { s.removeVariable("M"); s.addScalarVariable("M", 1); }},
+        UndoCase{"clear", [](WorkspaceStore& s) { s.clearVariables(); s.addScalarVariable("y", 1); }},
+        UndoCase{"dimensions", [](WorkspaceStore& s) { s.setVariableDimensions("M", 4, 1); }},
+        UndoCase{"released value", [](WorkspaceStore& s) { s.releaseValue("M"); }},
+        UndoCase{"restored snapshot",
+                 [](WorkspaceStore& s) {
+                     const WorkspaceStore::Snapshot mid = s.snapshot();
+                     s.addScalarVariable("x", 5);
+                     s.addScalarVariable("tmp", 1);
+                     s.restoreSnapshot(mid);
+                     s.addScalarVariable("s", 0);
+                 }},
+        UndoCase{"restored older snapshot",
+                 [](WorkspaceStore& s) {
+                     WorkspaceStore other;
+                     other.addScalarVariable("z", 1);
+                     s.restoreSnapshot(other.snapshot());
+                 }},
+        UndoCase{"nested scope",
+                 [](WorkspaceStore& s) {
+                     s.addScalarVariable("x", 1);
+                     {
+                         WorkspaceStore::UndoScope inner(&s);
+                         s.addScalarVariable("x", 2);
+                         s.addScalarVariable("tmp", 2);
+                         s.removeVariable("s");
+                     }
+                     EXPECT_EQ(s.getVariable("x").value.toDouble(), 1);
+                     EXPECT_FALSE(s.hasVariable("tmp"));
+                     EXPECT_TRUE(s.hasVariable("s"));
+                     s.addScalarVariable("tmp", 3);
+                 }}),
+    [](const ::testing::TestParamInfo<UndoCase>& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ')
+                ch = '_';
+        return name;
+    });
+
+} // namespace
+
+// Outside a quiet scope the undo is announced like any other change.
+TEST(WorkspaceStoreOps, UndoScopeAnnouncesWhatItPutsBack)
+{
+    WorkspaceStore store;
+    filledStore(store);
+    SignalLog log(store);
+    {
+        WorkspaceStore::UndoScope undo(&store);
+        store.addScalarVariable("x", 2);
+        store.addScalarVariable("tmp", 1);
+        store.removeVariable("M");
+        store.addScalarVariable("s", 1);
+        store.removeVariable("s");
+        log.take();
+    }
+    QStringList events = log.take();
+    events.sort();
+    EXPECT_EQ(events, (QStringList{"added:M", "added:s", "changed:x", "removed:tmp"}));
+}
+
+// A quiet scope hears of what changed in it only, however large the store.
+TEST(WorkspaceStoreOps, QuietScopeAnnouncesClearAndRestore)
+{
+    WorkspaceStore store;
+    filledStore(store);
+    SignalLog log(store);
+    const WorkspaceStore::Snapshot before = store.snapshot();
+    {
+        WorkspaceStore::QuietScope quiet(&store);
+        store.clearVariables();
+        store.addScalarVariable("x", 1);
+    }
+    QStringList events = log.take();
+    events.sort();
+    // x was cleared before it was written again: changed, not overwritten
+    EXPECT_EQ(events, (QStringList{"changed:x", "removed:M", "removed:s"}));
+    {
+        WorkspaceStore::QuietScope quiet(&store);
+        store.restoreSnapshot(before);
+    }
+    events = log.take();
+    events.sort();
+    EXPECT_EQ(events, (QStringList{"added:M", "added:s", "changed:x"}));
+}
+
+// A scope kept for many calls undoes each call's changes and records the
+// next call's afresh; past a few names it looks them up by index.
+TEST(WorkspaceStoreOps, UndoScopeUndoesEachCallOfALongRun)
+{
+    WorkspaceStore store;
+    for (int k = 0; k < 40; ++k)
+        store.addScalarVariable(QStringLiteral("v%1").arg(k), k);
+    const WorkspaceStore::Snapshot before = store.snapshot();
+    const auto same = [&] {
+        const WorkspaceStore::Snapshot now = store.snapshot();
+        EXPECT_EQ(now.variables.keys(), before.variables.keys());
+        EXPECT_EQ(now.serials, before.serials);
+    };
+    {
+        WorkspaceStore::UndoScope undo(&store);
+        for (int call = 0; call < 3; ++call) {
+            for (int round = 0; round < 2; ++round)
+                for (int k = 0; k < 60; k += 2)
+                    store.addScalarVariable(QStringLiteral("v%1").arg(k), -1);
+            store.removeVariable(QStringLiteral("v1"));
+            undo.undo();
+            same();
+            EXPECT_EQ(store.getVariable(QStringLiteral("v38")).value.toDouble(), 38);
+            EXPECT_FALSE(store.hasVariable(QStringLiteral("v58")));
+        }
+        store.clearVariables();
+    }
+    same();
 }
