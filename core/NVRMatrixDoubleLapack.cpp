@@ -7,6 +7,7 @@
 #include <lapacke.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <memory>
 #include <type_traits>
@@ -54,6 +55,31 @@ std::shared_ptr<const NVRMatrixDoubleLapack::Lu> lent(const NVRMatrixDoubleLapac
     return std::shared_ptr<const NVRMatrixDoubleLapack::Lu>(&lu, [](const NVRMatrixDoubleLapack::Lu*) {});
 }
 
+// Elements from which the work array of a factor is copied over the cores,
+// and the block each thread takes.
+constexpr long long kCopyInParallelFrom = 1 << 18;
+constexpr long long kCopyBlock = 1 << 15;
+
+// Copies a into *out and says whether every element is finite: one pass
+// over the memory instead of a copy and then a scan (Eigen's allFinite
+// alone took as long as the copy at n = 1000).
+bool copyFinite(const Eigen::MatrixXd& a, Eigen::MatrixXd* out)
+{
+    out->resize(a.rows(), a.cols());
+    const double* from = a.data();
+    double* to = out->data();
+    std::atomic<bool> finite{true};
+    ParallelElements::runWhole(a.size(), kCopyInParallelFrom, kCopyBlock, [&](long long begin, long long end) {
+        std::copy(from + begin, from + end, to + begin);
+        // x * 0 is NaN for an Inf or a NaN and a signed zero otherwise; the
+        // sum keeps the NaN.
+        const double probe = (Eigen::Map<const Eigen::ArrayXd>(to + begin, end - begin) * 0.0).sum();
+        if (std::isnan(probe))
+            finite.store(false, std::memory_order_relaxed);
+    });
+    return finite.load();
+}
+
 } // namespace
 
 bool NVRMatrixDoubleLapack::luFactor(const Eigen::MatrixXd& a, Lu* out)
@@ -63,7 +89,7 @@ bool NVRMatrixDoubleLapack::luFactor(const Eigen::MatrixXd& a, Lu* out)
         lapack_int info = 0;
     };
     const auto c = std::make_shared<Call>();
-    c->lu.packed = a;
+    c->lu.finiteInput = copyFinite(a, &c->lu.packed);
     c->lu.pivots.assign(static_cast<std::size_t>(std::min(a.rows(), a.cols())), 0);
     const Eigen::Index m = a.rows();
     const Eigen::Index n = a.cols();
@@ -96,20 +122,19 @@ NVRMatrixDoubleLapack::Inversion NVRMatrixDoubleLapack::invert(const Eigen::Matr
         Inversion outcome = Inversion::Failed;
     };
     const auto c = std::make_shared<Call>();
-    c->lu.packed = a;
+    c->lu.finiteInput = copyFinite(a, &c->lu.packed);
     c->lu.pivots.assign(static_cast<std::size_t>(a.rows()), 0);
     const Eigen::Index n = a.rows();
     // The factor and the solves in one hand-over to the worker instead of
     // two.
     AbandonableCall::run(3.0 * cubic(n, n), [c, n] {
         Lu& lu = c->lu;
-        const bool finite = lu.packed.allFinite();
         const lapack_int info = LAPACKE_dgetrf(LAPACK_COL_MAJOR, dim(n), dim(n), lu.packed.data(), lead(n),
                                                lu.pivots.data());
         if (info < 0)
             return;
         lu.zeroPivot = info > 0;
-        if (exactlySingular(lu, finite)) {
+        if (exactlySingular(lu, lu.finiteInput)) {
             c->outcome = Inversion::Singular;
             return;
         }

@@ -15,6 +15,7 @@ public:
         Eigen::MatrixXd packed; // L below the diagonal (unit diagonal implied), U on and above
         std::vector<int> pivots; // 1-based row interchanges, as dgetrf gives them
         bool zeroPivot = false;  // U has an exact zero on its diagonal
+        bool finiteInput = true; // every element of the factored matrix was finite
     };
     struct Svd {
         Eigen::VectorXd sigma; // descending
@@ -23,7 +24,9 @@ public:
     };
     enum class SvdVectors { None, Thin, Full };
 
-    // dgetrf; false only for a failure of the routine.
+    // dgetrf; false only for a failure of the routine. Whether the matrix
+    // is finite is read while it is copied (finiteInput), so callers need
+    // no pass of their own over it.
     static bool luFactor(const Eigen::MatrixXd& a, Lu* out);
     static double luDeterminant(const Lu& lu);
     enum class Inversion { Done, Singular, Failed };

@@ -352,7 +352,7 @@ Result OperatorKernels::leftDivide(const NVRMatrixDouble& a, const NVRMatrixDoub
             return makeResult(ComputationError, singular);
         // The condition estimate costs a third of the solve at n = 1000: only a
         // matrix or a solution that is not all finite needs it to decide.
-        if (!x.allFinite() || !a.eigen().allFinite()) {
+        if (!lu.finiteInput || !x.allFinite()) {
             const double oneNorm = a.eigen().cwiseAbs().colwise().sum().maxCoeff();
             const double rcond = NVRMatrixDoubleLapack::luRcond(lu, oneNorm);
             if (rcond == 0.0 || !std::isfinite(rcond))

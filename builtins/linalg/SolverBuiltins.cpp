@@ -32,7 +32,7 @@ Result solveSquare(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
     Lapack::Lu lu;
     if (!Lapack::luFactor(m, &lu))
         throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "LU decomposition failed"));
-    const bool finite = m.allFinite();
+    const bool finite = lu.finiteInput;
     if (Lapack::exactlySingular(lu, finite))
         return makeResult(ComputationError, singular);
     Eigen::MatrixXd x = b.eigen();
@@ -40,7 +40,7 @@ Result solveSquare(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
         return makeResult(ComputationError, singular);
     Result out = matrixResult(NVRMatrixDouble(std::move(x)));
     // The reciprocal condition estimate is relative to the matrix's own
-    // scale, so 1e-20 * eye(2) solves quietly while [1 1; 1 1+1e-15] warns.
+    // scale, so 1e-20 * eye(2) solves quietly while [1 1; 1 1+eps] warns.
     const double rcond = finite ? Lapack::luRcond(lu, m.cwiseAbs().colwise().sum().maxCoeff()) : 1.0;
     if (rcond < kEps)
         out.errorMessage = QCoreApplication::translate("SolverBuiltins", "警告: 矩阵接近奇异或缩放不良，结果可能不准确。RCOND = %1")

@@ -29,6 +29,11 @@ NVR_VALUE_TABLE(LinalgValues, Solvers,
     // np.linalg.solve(A, b)
     ValueCase{"mldivide([4 -2 1; 3 6 -4; 2 1 8], [12; -25; 32])", {{1}, {-2}, {4}}},
     ValueCase{"mldivide([1 2; 3 4], [5; 6])", {{-4}, {4.5}}},
+    // lower triangular, symmetric positive definite, two right-hand sides
+    ValueCase{"mldivide([2 0 0; 1 3 0; 4 -1 5], [2; 5; 7])", {{1}, {1.3333333333333333}, {0.8666666666666667}}},
+    ValueCase{"mldivide([4 2 0.4; 2 5 1; 0.4 1 3], [1; 2; 3])",
+              {{0.06249999999999999}, {0.18928571428571425}, {0.9285714285714287}}},
+    ValueCase{"mldivide([1 2; 3 4], [5 6; 7 8])", {{-3, -3.9999999999999987}, {4, 4.999999999999999}}},
     // np.linalg.lstsq: overdetermined, then minimum norm for underdetermined
     ValueCase{"mldivide([1 1; 1 2; 1 3], [1; 2; 2])", {{0.6666666666666663}, {0.5000000000000002}}},
     ValueCase{"mldivide([1 2 3], 6)", {{0.4285714285714286}, {0.8571428571428572}, {1.285714285714286}}},
@@ -252,6 +257,34 @@ NVR_VALUE_TABLE(LinalgErrors, Refusals,
     ErrorCase{"spchol([4 100; 1 3], [1; 2])", 5, "Cholesky分解失败（矩阵可能不是对称正定）"},
     ErrorCase{"spchol([4 1 0; 1 3 1; 0 1.5 2], [1; 2; 3])", 5, "Cholesky分解失败（矩阵可能不是对称正定）"},
     ErrorCase{"spchol([1 2; 2 1])", 4, "spchol函数需要2个参数: spchol(A, b)"});
+
+// mldivide of a nearly singular matrix solves and warns with LAPACK's
+// condition estimate below eps (scipy: dgecon of lu_factor(A) gives
+// 5.55e-17, 2.78e-16 for 1 + 1e-15, which solves quietly); one with an Inf
+// or a NaN solves as IEEE arithmetic gives it, without a warning.
+TEST_F(EvaluatorFixture, MldivideWarnsOfANearlySingularMatrix)
+{
+    const EvaluationResult near = run(QStringLiteral("mldivide([1 1; 1 1+eps], [1; 2])"));
+    ASSERT_EQ(near.status, Success) << near.errorMessage.toStdString();
+    // np.linalg.solve
+    EXPECT_TRUE(valuesNear(valueOf(near), {{-4.503599627370495e+15}, {4.503599627370496e+15}}, 1e-12));
+    EXPECT_TRUE(near.errorMessage.startsWith(QStringLiteral("警告: 矩阵接近奇异或缩放不良，结果可能不准确。RCOND = ")))
+        << near.errorMessage.toStdString();
+    const double rcond = near.errorMessage.section(QStringLiteral("= "), 1).toDouble();
+    EXPECT_NEAR(rcond, 5.551115123125783e-17, 1e-22);
+    const EvaluationResult quiet = run(QStringLiteral("mldivide([1 1; 1 1+1e-15], [1; 2])"));
+    ASSERT_EQ(quiet.status, Success);
+    EXPECT_TRUE(valuesNear(valueOf(quiet), {{-9.007199254740982e+14}, {9.007199254740992e+14}}, 1e-12));
+    EXPECT_TRUE(quiet.errorMessage.isEmpty()) << quiet.errorMessage.toStdString();
+
+    const EvaluationResult inf = run(QStringLiteral("mldivide([1 0; 0 Inf], [1; 1])"));
+    ASSERT_EQ(inf.status, Success) << inf.errorMessage.toStdString();
+    EXPECT_TRUE(valuesNear(valueOf(inf), {{1}, {0}}, 0.0));
+    EXPECT_TRUE(inf.errorMessage.isEmpty()) << inf.errorMessage.toStdString();
+    const EvaluationResult nan = run(QStringLiteral("mldivide([NaN 1; 1 2], [1; 2])"));
+    ASSERT_EQ(nan.status, Success) << nan.errorMessage.toStdString();
+    EXPECT_TRUE(std::isnan(valueOf(nan)(0, 0)));
+}
 
 // Large enough to run on a worker Ctrl+C can leave. A(i, j) =
 // sin(i + 2j) / 10, 0-based; the values are scipy.linalg.expm's.

@@ -171,6 +171,9 @@ TEST_F(EvaluatorFixture, BackslashSolvesWithoutTemporaries)
     EXPECT_TRUE(matrixNear(matrixOf(tiny), rows({{1e20}, {5e19}}), 1e-12));
     EXPECT_EQ(run(QStringLiteral("[NaN 1; 1 2] \\ [1; 2]")).status, 5);
     EXPECT_EQ(run(QStringLiteral("[Inf 1; 1 2] \\ [1; 2]")).status, 5);
+    // An Inf the solution does not show (x = [1; 0]) is found in the
+    // matrix.
+    EXPECT_EQ(run(QStringLiteral("[1 0; 0 Inf] \\ [1; 1]")).status, 5);
 }
 
 TEST_F(EvaluatorFixture, MatrixLiteralsWithExpressions)

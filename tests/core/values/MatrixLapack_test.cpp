@@ -10,6 +10,7 @@
 #include <complex>
 #include <limits>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 namespace {
@@ -207,4 +208,36 @@ TEST(MatrixLapack, UpperCholeskyEdgeCases)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const NVRMatrixDouble withNan({{4, nan}, {nan, 5}});
     EXPECT_EQ(upperCholesky(withNan, &r), withNan.transpose().cholesky().ok);
+}
+
+// The LU factor reads whether its matrix is finite while copying it: a
+// matrix small enough for one thread and a tall one copied over the cores
+// (a tall one keeps dgetrf short), with one Inf or NaN at the first, a
+// middle and the last element, or none.
+TEST(MatrixLapack, LuFactorSaysWhetherItsMatrixIsFinite)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Eigen::MatrixXd small = randomMatrix(3, 5).eigen();
+    const Eigen::MatrixXd tall = Eigen::MatrixXd::Random((1 << 18) + 7, 2);
+    for (const Eigen::MatrixXd* base : {&small, &tall}) {
+        const std::string size = std::to_string(base->rows()) + " x " + std::to_string(base->cols());
+        NVRMatrixDoubleLapack::Lu lu;
+        ASSERT_TRUE(NVRMatrixDoubleLapack::luFactor(*base, &lu));
+        EXPECT_TRUE(lu.finiteInput) << size;
+        EXPECT_EQ(lu.packed.rows(), base->rows());
+        EXPECT_EQ(lu.packed.cols(), base->cols());
+        for (const double bad : {inf, -inf, nan}) {
+            for (const Eigen::Index at : {Eigen::Index(0), base->size() / 2 + 1, base->size() - 1}) {
+                Eigen::MatrixXd m = *base;
+                m.data()[at] = bad;
+                ASSERT_TRUE(NVRMatrixDoubleLapack::luFactor(m, &lu));
+                EXPECT_FALSE(lu.finiteInput) << size << ", " << bad << " at " << at;
+            }
+        }
+        // Huge finite values stay finite.
+        const Eigen::MatrixXd huge = *base / base->cwiseAbs().maxCoeff() * std::numeric_limits<double>::max();
+        ASSERT_TRUE(NVRMatrixDoubleLapack::luFactor(huge, &lu));
+        EXPECT_TRUE(lu.finiteInput) << size;
+    }
 }
