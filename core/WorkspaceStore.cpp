@@ -130,7 +130,9 @@ WorkspaceVariable WorkspaceStore::getVariable(const QString& name) const
 
 bool WorkspaceStore::hasVariable(const QString& name) const
 {
-    return m_variables.contains(name);
+    // The serials hold exactly the stored names: a hashed look-up, not the
+    // map's string comparisons (a compiled loop asks this on every pass).
+    return m_serials.contains(name);
 }
 
 QStringList WorkspaceStore::getVariableNames() const
