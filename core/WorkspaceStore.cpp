@@ -177,6 +177,15 @@ void WorkspaceStore::setVariableDimensions(const QString& name, int rows, int co
         Q_EMIT variableChanged(name);
 }
 
+bool WorkspaceStore::setDisplayText(const QString& name, const QString& text)
+{
+    const auto it = m_variables.find(name);
+    if (it == m_variables.end())
+        return false;
+    it->displayText = text;
+    return true;
+}
+
 WorkspaceStore::Snapshot WorkspaceStore::snapshot() const
 {
     return Snapshot{m_variables, m_serials};

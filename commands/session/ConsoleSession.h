@@ -1,5 +1,6 @@
 #pragma once
 #include "commands/ConsoleOutput.h"
+#include "language/LineShape.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -113,9 +114,9 @@ public:
 private:
     bool showBareVariable(const QString& trimmed);
     bool showElapsedTime(const QString& trimmed);
-    bool runCommandShaped(const QString& trimmed);
-    QString builtinCallOf(const QString& trimmed) const;
-    void runExpression(const QString& line);
+    bool runCommandShaped(const QString& trimmed, const LineShape::Reading& shape);
+    QString builtinCallOf(const LineShape::Reading& shape) const;
+    void runExpression(const QString& line, const LineShape::Reading& shape);
     bool runSessionWord(const QString& line);
     static bool isBuiltinName(const QString& name);
     // A statement of the running line: blank line, history entry, routing.

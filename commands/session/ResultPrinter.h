@@ -7,6 +7,7 @@
 class ConsoleOutput;
 class NVRMatrixDouble;
 class NvrValue;
+class WorkspaceStore;
 struct EvaluationResult;
 
 // Stores what an evaluation computed in the console's workspace and prints
@@ -18,7 +19,11 @@ class ResultPrinter
 public:
     explicit ResultPrinter(ConsoleOutput* console);
 
-    void handleExpressionResult(const EvaluationResult& result);
+    // Whether a named result is in the console's store already: the
+    // evaluator stores what it assigns in its workspace.
+    enum class Stored { No, ByEvaluator };
+
+    void handleExpressionResult(const EvaluationResult& result, Stored stored = Stored::No);
     void showVariable(const QString& name);
     // A warning line, shown even when the statement's output is suppressed.
     void showWarning(const QString& text);
@@ -47,6 +52,8 @@ private:
                     const NVRMatrixDouble* matrix);
     void store(const QString& name, ValueType type, const QVariant& value, const QString& display,
                const NVRMatrixDouble* matrix, bool sizeEmpty);
+    void fitDimensions(WorkspaceStore* ws, const QString& name, ValueType type, const NVRMatrixDouble* matrix,
+                       bool sizeEmpty);
 
     ConsoleOutput* m_console;
 };
