@@ -106,7 +106,7 @@ BlockRunner::Flow BlockRunner::run(const TypedBlock& block)
     switch (block.kind) {
     case TypedBlock::Kind::Statement: {
         const TypedStatement& s = block.statement;
-        if (m_session.runStatement(s.text + (s.suppressed ? QStringLiteral(";") : QString())))
+        if (m_session.runStatement(s.text, s.suppressed))
             return Flow::Next;
         m_session.noteFailedLine(s.line, s.text);
         return Flow::Failed;

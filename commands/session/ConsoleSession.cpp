@@ -415,12 +415,12 @@ void ConsoleSession::executeStatement(const QString& line)
     runStatement(line);
 }
 
-bool ConsoleSession::runStatement(const QString& line)
+bool ConsoleSession::runStatement(const QString& line, bool suppressed)
 {
     const int errorsBefore = m_errorCount;
     QString trimmed = line.trimmed();
-    bool suppress = false;
-    if (!trimmed.isEmpty() && trimmed.endsWith(QLatin1Char(';'))) {
+    bool suppress = suppressed;
+    if (!suppressed && trimmed.endsWith(QLatin1Char(';'))) {
         trimmed.chop(1);
         trimmed = trimmed.trimmed();
         suppress = true;

@@ -59,8 +59,10 @@ public:
     // statement (the lines of a script).
     void runLineOfRun(const QString& text);
     // One statement routed as if typed alone, without a history entry:
-    // statements inside blocks. False when it reported an error.
-    bool runStatement(const QString& line);
+    // statements inside blocks. `suppressed` runs it as if it ended in ";"
+    // (a block's statement, its ";" already cut off). False when it
+    // reported an error.
+    bool runStatement(const QString& line, bool suppressed = false);
     // Whether some session of the program is running a line now.
     static bool isAnyRunning();
     // Error lines printed so far, and whether the last typed line was
