@@ -12,8 +12,9 @@ struct EvaluationResult;
 
 // Stores what an evaluation computed in the console's workspace and prints
 // it: under its own name, as "ans" for a bare expression, or every output of
-// a multiple assignment. Results print in blue bold unless the statement
-// ended in ";"; storing happens either way.
+// a multiple assignment (an assignment the evaluator stored already only
+// gets its label). Results print in blue bold unless the statement ended in
+// ";"; storing happens either way.
 class ResultPrinter
 {
 public:
