@@ -10,6 +10,8 @@
 #include "core/StatementSplitter.h"
 #include "core/WorkspaceStore.h"
 
+#include <QHash>
+
 #include <cmath>
 
 namespace {
@@ -23,16 +25,20 @@ bool isRealScalar(const WorkspaceVariable& v)
 
 CompiledLoopRunner::CompiledLoopRunner(NVRExpressionEvaluator& evaluator) : m_ev(evaluator) {}
 
+// A program depends on the body's text alone, so the compiled bodies are
+// kept across runners: each typed line runs its loops in a runner of its
+// own, and compiling again was most of a short loop's cost.
 std::shared_ptr<const LoopProgram> CompiledLoopRunner::compiledBody(const QString& body)
 {
-    auto cached = m_loopCache.constFind(body);
-    if (cached != m_loopCache.constEnd())
+    thread_local QHash<QString, std::shared_ptr<const LoopProgram>> cache;
+    auto cached = cache.constFind(body);
+    if (cached != cache.constEnd())
         return cached.value();
     QList<bool> suppress;
     std::shared_ptr<const LoopProgram> program = LoopCompiler::compile(StatementSplitter::splitStatements(body, suppress));
-    if (m_loopCache.size() >= 256)
-        m_loopCache.clear();
-    m_loopCache.insert(body, program);
+    if (cache.size() >= 256)
+        cache.clear();
+    cache.insert(body, program);
     return program;
 }
 

@@ -3,7 +3,6 @@
 #include "core/EvaluationResult.h"
 #include "core/LoopProgram.h"
 
-#include <QHash>
 #include <QString>
 
 #include <memory>
@@ -32,10 +31,9 @@ public:
     WhileEnd runWhilePasses(const QString& condition, const QString& body, EvaluationResult* stop);
 
 private:
-    std::shared_ptr<const LoopProgram> compiledBody(const QString& body);
+    static std::shared_ptr<const LoopProgram> compiledBody(const QString& body);
     bool bindLoopNames(const LoopProgram& program, const QString& variable, LoopProgram::State* state);
     void storeLoopNames(const LoopProgram& program, LoopProgram::State* state, const QString& skip = QString());
 
     NVRExpressionEvaluator& m_ev;
-    QHash<QString, std::shared_ptr<const LoopProgram>> m_loopCache;
 };

@@ -37,33 +37,34 @@ void LoopProgram::addStatement(const Statement& statement)
     m_statements.push_back(statement);
 }
 
-int LoopProgram::slotFor(const QString& name, bool matrix)
+// A name has one kind in a body: scalar, matrix or value.
+int LoopProgram::slotAmong(std::vector<Name>& own, const Name& fresh)
 {
-    if (find(namesOf(!matrix, m_scalars, m_matrices), name) >= 0 || find(m_values, name) >= 0)
-        return -1;
-    std::vector<Name>& names = namesOf(matrix, m_scalars, m_matrices);
-    const int existing = find(names, name);
+    for (const std::vector<Name>* other : {&m_scalars, &m_matrices, &m_values}) {
+        if (other != &own && find(*other, fresh.name) >= 0)
+            return -1;
+    }
+    const int existing = find(own, fresh.name);
     if (existing >= 0)
         return existing;
+    own.push_back(fresh);
+    return static_cast<int>(own.size()) - 1;
+}
+
+int LoopProgram::slotFor(const QString& name, bool matrix)
+{
     Name n;
     n.name = name;
     n.matrix = matrix;
-    names.push_back(n);
-    return static_cast<int>(names.size()) - 1;
+    return slotAmong(namesOf(matrix, m_scalars, m_matrices), n);
 }
 
 int LoopProgram::valueSlotFor(const QString& name)
 {
-    if (find(m_scalars, name) >= 0 || find(m_matrices, name) >= 0)
-        return -1;
-    const int existing = find(m_values, name);
-    if (existing >= 0)
-        return existing;
     Name n;
     n.name = name;
     n.assigned = true;
-    m_values.push_back(n);
-    return static_cast<int>(m_values.size()) - 1;
+    return slotAmong(m_values, n);
 }
 
 void LoopProgram::markRead(int slot, bool matrix)

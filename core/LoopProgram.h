@@ -138,6 +138,9 @@ public:
     bool runPass(State& state) const;
 
 private:
+    // Slot of a name among `own`, `fresh` appended on first use; -1 when a
+    // list of another kind holds the name.
+    int slotAmong(std::vector<Name>& own, const Name& fresh);
     double eval(int index, State& state) const;
     // A number or a scalar variable read in place, anything else evaluated:
     // most operands are one of the two, and a call for each doubled the cost

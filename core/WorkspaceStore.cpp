@@ -184,7 +184,9 @@ WorkspaceVariable WorkspaceStore::getVariable(const QString& name) const
 
 bool WorkspaceStore::hasVariable(const QString& name) const
 {
-    return m_variables.contains(name);
+    // The serials hold exactly the stored names: a hashed look-up, not the
+    // map's string comparisons (a compiled loop asks this on every pass).
+    return m_serials.contains(name);
 }
 
 QStringList WorkspaceStore::getVariableNames() const
@@ -233,6 +235,15 @@ void WorkspaceStore::setVariableDimensions(const QString& name, int rows, int co
     m_serials.insert(name, m_nextSerial++);
     if (!isQuiet())
         Q_EMIT variableChanged(name);
+}
+
+bool WorkspaceStore::setDisplayText(const QString& name, const QString& text)
+{
+    const auto it = m_variables.find(name);
+    if (it == m_variables.end())
+        return false;
+    it->displayText = text;
+    return true;
 }
 
 WorkspaceStore::Snapshot WorkspaceStore::snapshot() const

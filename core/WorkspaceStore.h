@@ -96,6 +96,9 @@ public:
     void removeVariable(const QString& name);
     void clearVariables();
     void setVariableDimensions(const QString& name, int rows, int cols);
+    // The label of a stored variable (its value stays, so nothing is
+    // announced); false when there is no such variable.
+    bool setDisplayText(const QString& name, const QString& text);
     // Drops the store's hold on a variable's value that the caller is about
     // to replace, so a value it shares can be changed in place. The entry
     // stays, unannounced, until the caller stores the new value.

@@ -106,7 +106,7 @@ BlockRunner::Flow BlockRunner::run(const TypedBlock& block)
     switch (block.kind) {
     case TypedBlock::Kind::Statement: {
         const TypedStatement& s = block.statement;
-        if (m_session.runStatement(s.text + (s.suppressed ? QStringLiteral(";") : QString())))
+        if (m_session.runStatement(s.text, s.suppressed))
             return Flow::Next;
         m_session.noteFailedLine(s.line, s.text);
         return Flow::Failed;
@@ -291,8 +291,9 @@ BlockRunner::Flow BlockRunner::runFor(const TypedBlock& block)
         while (!quiet.isEmpty() && k < count) {
             const int n = static_cast<int>(std::min(count - k, kCompiledChunk));
             NVRMatrixDouble values(1, n);
+            double* row = values.eigen().data();
             for (int j = 0; j < n; ++j)
-                values(0, j) = start + (k + j) * step;
+                row[j] = start + (k + j) * step;
             const int done = compiledPasses(block.variable, quiet, values);
             if (done < 0)
                 return Flow::Failed;

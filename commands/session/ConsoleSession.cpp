@@ -415,12 +415,12 @@ void ConsoleSession::executeStatement(const QString& line)
     runStatement(line);
 }
 
-bool ConsoleSession::runStatement(const QString& line)
+bool ConsoleSession::runStatement(const QString& line, bool suppressed)
 {
     const int errorsBefore = m_errorCount;
     QString trimmed = line.trimmed();
-    bool suppress = false;
-    if (!trimmed.isEmpty() && trimmed.endsWith(QLatin1Char(';'))) {
+    bool suppress = suppressed;
+    if (!suppressed && trimmed.endsWith(QLatin1Char(';'))) {
         trimmed.chop(1);
         trimmed = trimmed.trimmed();
         suppress = true;
@@ -431,11 +431,13 @@ bool ConsoleSession::runStatement(const QString& line)
     DepthScope depth(m_commandDepth);
     WarnerScope warnings(*m_printer);
     try {
-        const QString call = builtinCallOf(trimmed);
+        // The shape is read once and decides every route below.
+        const LineShape::Reading shape = LineShape::read(trimmed);
+        const QString call = builtinCallOf(shape);
         if (!call.isEmpty())
-            runExpression(call);
-        else if (!showBareVariable(trimmed) && !showElapsedTime(trimmed) && !runCommandShaped(trimmed))
-            runExpression(trimmed);
+            runExpression(call, LineShape::read(call));
+        else if (!showBareVariable(trimmed) && !showElapsedTime(trimmed) && !runCommandShaped(trimmed, shape))
+            runExpression(trimmed, shape);
     } catch (const std::exception& e) {
         appendError(ExceptionText::failureText(QCoreApplication::translate("ConsoleSession", "Command execution error: %1"), e));
     } catch (...) {
@@ -458,11 +460,12 @@ bool ConsoleSession::showBareVariable(const QString& trimmed)
 // "ans". t = toc stores the number.
 bool ConsoleSession::showElapsedTime(const QString& trimmed)
 {
-    QString name = trimmed;
-    if (name.endsWith(QLatin1String("()")))
-        name.chop(2);
-    if (name != QLatin1String("tic") && name != QLatin1String("toc"))
+    QStringView word(trimmed);
+    if (word.endsWith(QLatin1String("()")))
+        word.chop(2);
+    if (word != QLatin1String("tic") && word != QLatin1String("toc"))
         return false;
+    const QString name = word.toString();
     if (m_store && m_store->hasVariable(name))
         return false;
     const EvaluationResult r = m_engines->evaluator.evaluate(name);
@@ -494,9 +497,8 @@ bool ConsoleSession::drawsWhenBare(const QString& name)
 // Command syntax of a built-in's name whose words are all values is that
 // call (`eye 3`, `diag [1 2] 1`): one answer however the line is typed. A
 // drawing command draws instead (`hist [1 2 2 3]`).
-QString ConsoleSession::builtinCallOf(const QString& trimmed) const
+QString ConsoleSession::builtinCallOf(const LineShape::Reading& shape) const
 {
-    const LineShape::Reading shape = LineShape::read(trimmed);
     if (shape.kind != LineShape::Kind::Command || !isBuiltinName(shape.name) || drawsWhenBare(shape.name)
         || (m_store && m_store->hasVariable(shape.name)))
         return QString();
@@ -516,9 +518,8 @@ QString ConsoleSession::builtinCallOf(const QString& trimmed) const
 // a whole call runs the command only when no built-in has that name, since
 // function syntax always reaches the built-in table. True when a command took
 // the statement.
-bool ConsoleSession::runCommandShaped(const QString& trimmed)
+bool ConsoleSession::runCommandShaped(const QString& trimmed, const LineShape::Reading& shape)
 {
-    const LineShape::Reading shape = LineShape::read(trimmed);
     switch (shape.kind) {
     case LineShape::Kind::Command:
     case LineShape::Kind::Word:
@@ -542,18 +543,18 @@ bool ConsoleSession::runCommandShaped(const QString& trimmed)
 
 // Every statement that is no command reaches the text evaluator whole; its
 // result is stored and printed, or its one error shown.
-void ConsoleSession::runExpression(const QString& line)
+void ConsoleSession::runExpression(const QString& line, const LineShape::Reading& shape)
 {
     if (runSessionWord(line))
         return;
-    const LineShape::Reading shape = LineShape::read(line);
     recordUse(shape.name, UsageRoute::TextEvaluator);
     // The line is put into the log's text only when a log is kept.
     if (DebugLog::isActive())
         DebugLog::write(QStringLiteral("【CONSOLE】text evaluator: %1").arg(line));
     const EvaluationResult r = m_engines->evaluator.evaluate(line);
     if (r.status == Success) {
-        m_printer->handleExpressionResult(r);
+        // The evaluator stored an assignment in this session's store already.
+        m_printer->handleExpressionResult(r, ResultPrinter::Stored::ByEvaluator);
         return;
     }
     if (NVRExpressionEvaluator::isInterruptRequested()) {
@@ -575,25 +576,41 @@ void ConsoleSession::runExpression(const QString& line)
     appendError(r.errorMessage.isEmpty() ? tr("Syntax error: %1").arg(line) : r.errorMessage);
 }
 
-// The few words the session answers itself when no command has them.
+// The few words the session answers itself when no command has them, in
+// any letter case.
 bool ConsoleSession::runSessionWord(const QString& line)
 {
-    const QString lower = line.trimmed().toLower();
-    if (lower == QLatin1String("help")) {
+    const QStringView trimmed = QStringView(line).trimmed();
+    // Most lines hold an ASCII character that is no letter (a blank, `=`, a
+    // digit), which no word has: they are told apart without a lower-case
+    // copy. Only a line with other letters than ASCII ones is lowered.
+    bool ascii = true;
+    for (const QChar c : trimmed) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80)
+            ascii = false;
+        else if ((u | 0x20) < u'a' || (u | 0x20) > u'z')
+            return false;
+    }
+    const QString lower = ascii ? QString() : trimmed.toString().toLower();
+    const auto is = [&](const char* word) {
+        return ascii ? trimmed.compare(QLatin1String(word), Qt::CaseInsensitive) == 0 : lower == QLatin1String(word);
+    };
+    if (is("help")) {
         writeSeparator();
         m_display->showHelp();
         return true;
     }
-    if (lower == QLatin1String("clear") || lower == QLatin1String("cls")) {
+    if (is("clear") || is("cls")) {
         clearOutput();
         return true;
     }
-    if (lower == QLatin1String("version")) {
+    if (is("version")) {
         appendOutput(tr("Nuvrel v1.0.0 - 桌面数值计算环境"));
         appendOutput(tr("© Nuvrel 开发者"));
         return true;
     }
-    if (lower == QLatin1String("exit") || lower == QLatin1String("quit")) {
+    if (is("exit") || is("quit")) {
         appendOutput(tr("Exiting..."));
         QCoreApplication::quit();
         return true;

@@ -1,5 +1,6 @@
 #pragma once
 #include "commands/ConsoleOutput.h"
+#include "language/LineShape.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -58,8 +59,10 @@ public:
     // statement (the lines of a script).
     void runLineOfRun(const QString& text);
     // One statement routed as if typed alone, without a history entry:
-    // statements inside blocks. False when it reported an error.
-    bool runStatement(const QString& line);
+    // statements inside blocks. `suppressed` runs it as if it ended in ";"
+    // (a block's statement, its ";" already cut off). False when it
+    // reported an error.
+    bool runStatement(const QString& line, bool suppressed = false);
     // Whether some session of the program is running a line now.
     static bool isAnyRunning();
     // Error lines printed so far, and whether the last typed line was
@@ -113,9 +116,9 @@ public:
 private:
     bool showBareVariable(const QString& trimmed);
     bool showElapsedTime(const QString& trimmed);
-    bool runCommandShaped(const QString& trimmed);
-    QString builtinCallOf(const QString& trimmed) const;
-    void runExpression(const QString& line);
+    bool runCommandShaped(const QString& trimmed, const LineShape::Reading& shape);
+    QString builtinCallOf(const LineShape::Reading& shape) const;
+    void runExpression(const QString& line, const LineShape::Reading& shape);
     bool runSessionWord(const QString& line);
     static bool isBuiltinName(const QString& name);
     // A statement of the running line: blank line, history entry, routing.

@@ -40,6 +40,22 @@ const NVRMatrixDouble* resultMatrix(const NvrValue& typed, const QVariant& value
     return VariantValues::toMatrix(value, copy) ? copy : nullptr;
 }
 
+// Whether the store holds a result stored from its typed value as it holds
+// the result stored from its QVariant: the value's own kind of QVariant.
+bool storesAsItIs(const EvaluationResult& r)
+{
+    if (r.nvrValue.isNull())
+        return true;
+    const int id = r.value.metaType().id();
+    if (r.nvrValue.isDouble())
+        return id == QMetaType::Double;
+    if (r.nvrValue.isLogical())
+        return id == QMetaType::Bool;
+    if (r.nvrValue.isMatrix())
+        return id == nvrMatrixDoubleTypeId();
+    return r.nvrValue.isComplex() && id == nvrComplexTypeId();
+}
+
 } // namespace
 
 ResultPrinter::ResultPrinter(ConsoleOutput* console) : m_console(console) {}
@@ -115,6 +131,12 @@ void ResultPrinter::store(const QString& name, ValueType type, const QVariant& v
     if (!ws)
         return;
     updateWorkspaceVariable(ws, name, type, value, display);
+    fitDimensions(ws, name, type, matrix, sizeEmpty);
+}
+
+void ResultPrinter::fitDimensions(WorkspaceStore* ws, const QString& name, ValueType type,
+                                  const NVRMatrixDouble* matrix, bool sizeEmpty)
+{
     if (type != MatrixType || !matrix || (!sizeEmpty && matrix->isEmpty()))
         return;
     // The store sizes a matrix itself; a second announcement only when it differs.
@@ -185,7 +207,7 @@ void ResultPrinter::printStruct(const QString& name, const QVariant& value)
         m_console->appendOutput(QString());
 }
 
-void ResultPrinter::handleExpressionResult(const EvaluationResult& r)
+void ResultPrinter::handleExpressionResult(const EvaluationResult& r, Stored stored)
 {
     if (r.isMultiOutput && !r.outputNames.isEmpty()) {
         handleMultiOutput(r);
@@ -209,7 +231,13 @@ void ResultPrinter::handleExpressionResult(const EvaluationResult& r)
             m_console->appendOutput(QCoreApplication::translate("ResultPrinter", "[调试] 警告: 工作区指针为空，无法保存ans变量"));
         }
     } else {
-        store(name, r.valueType, r.value, QCoreApplication::translate("ResultPrinter", "变量赋值"), m, false);
+        const QString label = QCoreApplication::translate("ResultPrinter", "变量赋值");
+        // What the evaluator stored is what storing again would store: only
+        // the label is the printer's.
+        if (stored == Stored::ByEvaluator && storesAsItIs(r) && ws && ws->setDisplayText(name, label))
+            fitDimensions(ws, name, r.valueType, m, false);
+        else
+            store(name, r.valueType, r.value, label, m, false);
     }
     if (!quiet)
         printNamed(name, r.valueType, r.nvrValue, r.value, m);

@@ -7,18 +7,24 @@
 class ConsoleOutput;
 class NVRMatrixDouble;
 class NvrValue;
+class WorkspaceStore;
 struct EvaluationResult;
 
 // Stores what an evaluation computed in the console's workspace and prints
 // it: under its own name, as "ans" for a bare expression, or every output of
-// a multiple assignment. Results print in blue bold unless the statement
-// ended in ";"; storing happens either way.
+// a multiple assignment (an assignment the evaluator stored already only
+// gets its label). Results print in blue bold unless the statement ended in
+// ";"; storing happens either way.
 class ResultPrinter
 {
 public:
     explicit ResultPrinter(ConsoleOutput* console);
 
-    void handleExpressionResult(const EvaluationResult& result);
+    // Whether a named result is in the console's store already: the
+    // evaluator stores what it assigns in its workspace.
+    enum class Stored { No, ByEvaluator };
+
+    void handleExpressionResult(const EvaluationResult& result, Stored stored = Stored::No);
     void showVariable(const QString& name);
     // A warning line, shown even when the statement's output is suppressed.
     void showWarning(const QString& text);
@@ -47,6 +53,8 @@ private:
                     const NVRMatrixDouble* matrix);
     void store(const QString& name, ValueType type, const QVariant& value, const QString& display,
                const NVRMatrixDouble* matrix, bool sizeEmpty);
+    void fitDimensions(WorkspaceStore* ws, const QString& name, ValueType type, const NVRMatrixDouble* matrix,
+                       bool sizeEmpty);
 
     ConsoleOutput* m_console;
 };

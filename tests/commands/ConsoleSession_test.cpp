@@ -8,11 +8,13 @@
 #include "commands/session/TypedBlock.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/EvaluationResult.h"
+#include "core/EvaluatorResults.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <functional>
@@ -291,6 +293,104 @@ TEST(ConsoleSession, ClsClearsTheDisplay)
     h.type("cls");
     EXPECT_EQ(h.display.clears, 1);
     EXPECT_FALSE(h.display.find(QStringLiteral("x = 1")));
+}
+
+// The session's own words answer in any letter case and trimmed; a line
+// that only resembles one reaches the evaluator.
+TEST(ConsoleSession, SessionWordsInAnyLetterCase)
+{
+    struct Case {
+        const char* line;
+        bool clears;
+    };
+    const Case cases[] = {{"cls", true}, {"CLS", true},  {" Cls\t", true}, {"cls;", true},
+                          {"clsx", false}, {"cl s", false}, {"cls2", false}, {"cl\u017f", false},
+                          {"\u0441ls", false}};
+    for (const Case& c : cases) {
+        Headless h;
+        h.type(c.line);
+        EXPECT_EQ(h.display.clears, c.clears ? 1 : 0) << c.line;
+        EXPECT_EQ(h.display.hasError(), !c.clears) << c.line << ": " << h.display.all().toStdString();
+    }
+    Headless h;
+    h.type("VERSION");
+    EXPECT_TRUE(h.display.all().contains(QStringLiteral("Nuvrel v1.0.0"))) << h.display.all().toStdString();
+    EXPECT_FALSE(h.display.hasError());
+}
+
+// An assignment is stored once, by the evaluator; the session adds only its
+// label. The variable is the one storing the Result again would leave, and
+// the store announces it once.
+TEST(ConsoleSession, AssignmentsAreStoredOnceAsTheResultWouldBe)
+{
+    struct Case {
+        const char* setup;
+        const char* line;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"", "x = 5", "x"},
+        {"", "x = [1 2; 3 4];", "x"},
+        {"", "x = zeros(0, 3)", "x"},
+        {"", "x = true", "x"},
+        {"", "x = 3 > 2", "x"},
+        {"", "x = 1 + 2i", "x"},
+        {"", "x = 'text'", "x"},
+        {"", "x = \"text\"", "x"},
+        {"", "x = exist('pi')", "x"},
+        {"", "x = reshape(1:12, 2, 3, 2);", "x"},
+        {"", "s.a = 1", "s"},
+        {"x = [1 2];", "x(4) = 7", "x"},
+        {"x = 1;", "x = x + 1", "x"},
+        {"", "f = @(t) t + 1;", "f"},
+    };
+    const QString label = QCoreApplication::translate("ResultPrinter", "变量赋值");
+    for (const Case& c : cases) {
+        Headless h;
+        h.type(c.setup);
+        const QString name = QString::fromUtf8(c.name);
+        const bool existed = h.store.hasVariable(name);
+        QStringList events;
+        QObject::connect(&h.store, &WorkspaceStore::variableAdded, [&](const QString& n) { events << "added:" + n; });
+        QObject::connect(&h.store, &WorkspaceStore::variableChanged, [&](const QString& n) { events << "changed:" + n; });
+        QObject::connect(&h.store, &WorkspaceStore::variableOverwritten,
+                         [&](const QString& n) { events << "overwritten:" + n; });
+        h.type(c.line);
+        ASSERT_FALSE(h.display.hasError()) << c.line << ": " << h.display.all().toStdString();
+        // The Result of the same line stored as it stands.
+        WorkspaceStore ref;
+        NVRExpressionEvaluator ev(nullptr);
+        ev.setWorkspace(&ref);
+        ev.evaluate(QString::fromUtf8(c.setup));
+        const EvaluationResult r = ev.evaluate(QString::fromUtf8(c.line));
+        ASSERT_EQ(r.variableName, name) << c.line;
+        ref.setVariable(name, r.valueType, r.value, label);
+        const NVRMatrixDouble* m = heldMatrix(r);
+        const bool resized = r.valueType == MatrixType && m && !m->isEmpty()
+                             && (ref.getVariable(name).rows != m->rows() || ref.getVariable(name).cols != m->cols());
+        if (resized)
+            ref.setVariableDimensions(name, m->rows(), m->cols());
+        // One announcement of the write, and one of the size the printer
+        // sets where the store's own differs.
+        QStringList announced = existed ? QStringList{"overwritten:" + name, "changed:" + name} : QStringList{"added:" + name};
+        if (resized)
+            announced << "changed:" + name;
+        EXPECT_EQ(events.join(' ').toStdString(), announced.join(' ').toStdString()) << c.line;
+        const WorkspaceVariable want = ref.getVariable(name);
+        const WorkspaceVariable got = h.store.getVariable(name);
+        EXPECT_EQ(got.type, want.type) << c.line;
+        EXPECT_EQ(got.rows, want.rows) << c.line;
+        EXPECT_EQ(got.cols, want.cols) << c.line;
+        EXPECT_EQ(got.displayText, label) << c.line;
+        EXPECT_EQ(got.data.metaType(), want.data.metaType()) << c.line;
+        EXPECT_EQ(ResultPrinter::formatValue(got.value, got.data, got.type),
+                  ResultPrinter::formatValue(want.value, want.data, want.type)) << c.line;
+        if (want.value.isMatrix()) {
+            ASSERT_TRUE(got.value.isMatrix()) << c.line;
+            EXPECT_EQ(got.value.toMatrix().shape(), want.value.toMatrix().shape()) << c.line;
+            EXPECT_TRUE(got.value.toMatrix().eigen() == want.value.toMatrix().eigen()) << c.line;
+        }
+    }
 }
 
 // Elementary built-ins answer typed alone, in a list, inside an expression

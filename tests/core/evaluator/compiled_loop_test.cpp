@@ -585,6 +585,32 @@ TEST(CompiledLoop, ValueStatementsAndQuestionsCompileOnlyAlone)
     EXPECT_EQ(store.getVariable(QStringLiteral("z")).value.toDouble(-1.0), 1.0);
 }
 
+// The question is asked again on every pass: a variable that appears while
+// the loop runs (an event of the turn that listens for Ctrl+C) ends a while
+// loop waiting for it. Were the first answer kept, only the safety
+// interrupt would end it.
+TEST(CompiledLoop, QuestionsSeeTheWorkspaceOfEachPass)
+{
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    ev.evaluate(QStringLiteral("n = 0"));
+    QTimer appear;
+    appear.setSingleShot(true);
+    QObject::connect(&appear, &QTimer::timeout, [&store] { store.addScalarVariable(QStringLiteral("x"), 1.0); });
+    appear.start(0);
+    QTimer safety;
+    safety.setSingleShot(true);
+    QObject::connect(&safety, &QTimer::timeout, [] { NVRExpressionEvaluator::requestInterrupt(); });
+    safety.start(60000);
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    const CompiledLoopRunner::WhileEnd end =
+        runner.runWhilePasses(QStringLiteral("exist('x') == 0"), QStringLiteral("n = n + 1;"), &stop);
+    NVRExpressionEvaluator::clearInterrupt();
+    EXPECT_EQ(end, CompiledLoopRunner::WhileEnd::ConditionFailed);
+    EXPECT_GE(store.getVariable(QStringLiteral("n")).value.toDouble(0.0), 1.0);
+}
+
 // A value statement in a while loop's body: the last pass's value stays.
 TEST(CompiledLoop, WhileBodyGivesValues)
 {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include <QStringList>
 #include <QVariantMap>
 
@@ -118,6 +121,39 @@ TEST(WorkspaceStoreOps, RecordsAndOrder)
     store.addStringVariable("str", QStringLiteral("文本"));
     EXPECT_EQ(store.getVariable("str").data.toString(), QStringLiteral("文本"));
     EXPECT_EQ(store.getVariable("str").type, 2);
+}
+
+// hasVariable answers from the store's own names after every kind of change.
+TEST(WorkspaceStoreOps, HasVariableFollowsEveryChange)
+{
+    WorkspaceStore store;
+    WorkspaceStore::Snapshot empty = store.snapshot();
+    WorkspaceStore::Snapshot withA;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        QStringList present;
+    };
+    const std::vector<Step> steps = {
+        {"add a", [&] { store.addScalarVariable("a", 1.0); }, {"a"}},
+        {"add b", [&] { store.addMatrixVariable("b", NVRMatrixDouble(2, 2)); }, {"a", "b"}},
+        {"snapshot", [&] { withA = store.snapshot(); }, {"a", "b"}},
+        {"resize b", [&] { store.setVariableDimensions("b", 1, 4); }, {"a", "b"}},
+        {"resize missing", [&] { store.setVariableDimensions("c", 1, 4); }, {"a", "b"}},
+        {"release b", [&] { store.releaseValue("b"); }, {"a", "b"}},
+        {"remove a", [&] { store.removeVariable("a"); }, {"b"}},
+        {"remove missing", [&] { store.removeVariable("a"); }, {"b"}},
+        {"restore", [&] { store.restoreSnapshot(withA); }, {"a", "b"}},
+        {"clear", [&] { store.clearVariables(); }, {}},
+        {"add c", [&] { store.addScalarVariable("c", 2.0); }, {"c"}},
+        {"restore empty", [&] { store.restoreSnapshot(empty); }, {}},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        for (const char* name : {"a", "b", "c"})
+            EXPECT_EQ(store.hasVariable(name), step.present.contains(name)) << step.what << ": " << name;
+        EXPECT_EQ(store.getVariableNames(), step.present) << step.what;
+    }
 }
 
 TEST(WorkspaceStoreOps, UpdateWorkspaceVariableChoosesTheWriter)
