@@ -253,7 +253,9 @@ NVRMatrixDouble StatisticsData::reduce(const NVRMatrixDouble& m, int dim,
 NVRMatrixDouble StatisticsData::transform(const NVRMatrixDouble& m, int dim,
                                           const std::function<Slice(const Slice&)>& f)
 {
-    NVRMatrixDouble out(m.rows(), m.cols());
+    // putSlice writes every element: no zeros first, a pass unpolled.
+    NVRMatrixDouble::ensureAllocatable(m.rows(), m.cols());
+    NVRMatrixDouble out(Eigen::MatrixXd(m.rows(), m.cols()));
     const int count = sliceCount(m, dim);
     const long long length = sliceLength(m, dim);
     long long work = 0;
