@@ -292,7 +292,12 @@ INSTANTIATE_TEST_SUITE_P(
                       // Each block copied a column at a time.
                       LongLine{"A = rand(5000); for k = 1:100000, z = blkdiag(A, A); end"},
                       // A format of tens of millions of characters.
-                      LongLine{"t = repmat('abcd', 1, 8000000); for k = 1:100000, z = sprintf(t); end"}),
+                      LongLine{"t = repmat('abcd', 1, 8000000); for k = 1:100000, z = sprintf(t); end"},
+                      // Weighted passes, the weights copied with a poll.
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = var(v, v); end"},
+                      // Equal edges found, or given edges checked in place, with a poll.
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = histcounts(v); end"},
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = histcounts(v, v); end"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace
