@@ -42,11 +42,12 @@ std::vector<int> present(const Slice& x)
 // x copied a stretch at a time, polled between: a slice may be ~1 GB.
 Slice copiedSlice(const Slice& x)
 {
-    Slice out(x.size());
+    Slice out;
+    out.reserve(x.size());
     for (std::size_t begin = 0; begin < x.size(); begin += std::size_t(1) << 16) {
         stopEvery(0);
         const std::size_t end = std::min(x.size(), begin + (std::size_t(1) << 16));
-        std::copy(x.begin() + std::ptrdiff_t(begin), x.begin() + std::ptrdiff_t(end), out.begin() + std::ptrdiff_t(begin));
+        out.insert(out.end(), x.begin() + std::ptrdiff_t(begin), x.begin() + std::ptrdiff_t(end));
     }
     return out;
 }
@@ -97,11 +98,13 @@ Slice fillSlice(const Slice& x, Fill method, double constant)
 {
     const int n = static_cast<int>(x.size());
     if (method == Fill::Constant) {
-        Slice out(x.size());
+        // Appended, not zeroed first: a pass over fresh memory unpolled.
+        Slice out;
+        out.reserve(x.size());
         for (int k = 0; k < n; ++k) {
             stopEvery(k);
             const double v = x[std::size_t(k)];
-            out[std::size_t(k)] = std::isnan(v) ? constant : v;
+            out.push_back(std::isnan(v) ? constant : v);
         }
         return out;
     }

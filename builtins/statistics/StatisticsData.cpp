@@ -196,16 +196,18 @@ StatisticsData::View StatisticsData::view(const NVRMatrixDouble& m, int dim, int
 Slice StatisticsData::slice(const NVRMatrixDouble& m, int dim, int index)
 {
     const int n = sliceLength(m, dim);
-    Slice v(static_cast<std::size_t>(n));
+    // Appended, not zeroed first: a pass over fresh memory unpolled.
+    Slice v;
+    v.reserve(static_cast<std::size_t>(n));
     const double* first = m.eigen().data() + (dim == 1 ? std::ptrdiff_t(index) * m.rows() : index);
     const std::ptrdiff_t step = dim == 1 ? 1 : dim == 2 ? m.rows() : 0;
     copySlicePolled(n, [&](int begin, int end) {
         if (step == 1) {
-            std::copy(first + begin, first + end, v.begin() + begin);
+            v.insert(v.end(), first + begin, first + end);
             return;
         }
         for (int k = begin; k < end; ++k)
-            v[std::size_t(k)] = first[k * step];
+            v.push_back(first[k * step]);
     });
     return v;
 }
