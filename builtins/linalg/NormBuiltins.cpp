@@ -10,6 +10,7 @@
 
 #include <Eigen/LU>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <QCoreApplication>
@@ -88,6 +89,36 @@ Result numbers(const Eigen::MatrixXcd& m, bool scalar)
     return r;
 }
 
+// The sums of conj(a) .* b along rows or columns, a stretch of rows
+// (columns) at a time with a Ctrl+C poll between them (throws
+// InterruptPoll::Stopped): a large matrix is a pass over ~1 GB. The
+// products are kept in one matrix of the whole size and each stretch is
+// summed by the expression the whole was, with stretches a multiple of
+// any packet, so every sum keeps its bits.
+template <class Matrix>
+Matrix dotSumsInStretches(const Matrix& a, const Matrix& b, bool alongRows)
+{
+    constexpr Eigen::Index kStretchElements = 1 << 20;
+    Matrix products(a.rows(), a.cols());
+    const Eigen::Index length = alongRows ? a.rows() : a.cols();
+    const Eigen::Index across = std::max<Eigen::Index>(1, alongRows ? a.cols() : a.rows());
+    const Eigen::Index step = std::max<Eigen::Index>(16, kStretchElements / across / 16 * 16);
+    Matrix sums = alongRows ? Matrix(a.rows(), 1) : Matrix(1, a.cols());
+    for (Eigen::Index k = 0; k < length; k += step) {
+        if (InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
+        const Eigen::Index w = std::min(step, length - k);
+        if (alongRows) {
+            products.middleRows(k, w) = a.middleRows(k, w).conjugate().cwiseProduct(b.middleRows(k, w));
+            sums.middleRows(k, w) = products.middleRows(k, w).rowwise().sum();
+        } else {
+            products.middleCols(k, w) = a.middleCols(k, w).conjugate().cwiseProduct(b.middleCols(k, w));
+            sums.middleCols(k, w) = products.middleCols(k, w).colwise().sum();
+        }
+    }
+    return sums;
+}
+
 // The sums of conj(a) .* b: two vectors of one length pair up whatever
 // their orientation; matrices along the first dimension that is not 1
 // (columns), or along dim. Eigen's dot conjugates its left side.
@@ -105,9 +136,8 @@ Result dotProducts(const Matrix& a, const Matrix& b, bool dimGiven, double dim)
     }
     if (a.rows() != b.rows() || a.cols() != b.cols())
         return makeResult(ArgumentError, QCoreApplication::translate("NormBuiltins", "dot函数的向量维度必须相同"));
-    const Matrix products = a.conjugate().cwiseProduct(b);
     const bool alongRows = dimGiven ? dim == 2 : a.rows() == 1;
-    return numbers(alongRows ? Matrix(products.rowwise().sum()) : Matrix(products.colwise().sum()), false);
+    return numbers(alongRows ? dotSumsInStretches(a, b, true) : dotSumsInStretches(a, b, false), false);
 }
 
 }  // namespace

@@ -48,13 +48,16 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
 {
     const Eigen::Index n = a.rows();
     const double scale = a.size() == 0 ? 0.0 : std::max(1.0, a.cwiseAbs().maxCoeff());
-    for (Eigen::Index j = 0; j < n; ++j)
+    // The strided reads of a large matrix take a while: polled by the work.
+    long long work = 0;
+    for (Eigen::Index j = 0; j < n; ++j) {
+        InterruptPoll::stopAfter(&work, 4 * (n - j));
         for (Eigen::Index i = j + 1; i < n; ++i)
             if (!(std::abs(a(i, j) - a(j, i)) <= 1e-10 * scale))
                 return false;
+    }
     // Each step fills fresh matrices, which on a large one takes a while:
     // Ctrl+C is heard between them.
-    long long work = 0;
     const long long square = static_cast<long long>(n) * n;
     InterruptPoll::stopAfter(&work, square);
     *l = Eigen::MatrixXd::Identity(n, n);

@@ -4,6 +4,7 @@
 #include "builtins/matrices/MatrixArguments.h"
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <climits>
@@ -21,6 +22,18 @@ int subscript(double x)
 {
     const double t = std::trunc(x);
     return std::isfinite(t) && t >= INT_MIN && t <= INT_MAX ? static_cast<int>(t) : INT_MIN;
+}
+
+// Every pass over the subscripts or values polls Ctrl+C this often: each
+// of them runs over a whole long operand.
+constexpr long long kAccumulationPollStride = 1 << 16;
+
+bool stoppedAccumulating(long long k, Result* failure)
+{
+    if (!InterruptPoll::requestedEvery(k, kAccumulationPollStride))
+        return false;
+    *failure = makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    return true;
 }
 
 bool readNumbers(const Result& r, const char* message, NumericOperand* out, Result* failure)
@@ -50,13 +63,21 @@ bool readSubscripts(const Result& r, Layout* out, Result* failure)
     }
     // Subscripts are whole numbers: a fraction is refused, never truncated.
     const Eigen::MatrixXd& values = m.eigen();
-    for (Eigen::Index k = 0; k < values.size(); ++k)
+    for (Eigen::Index k = 0; k < values.size(); ++k) {
+        if (stoppedAccumulating(k, failure))
+            return false;
         if (!(std::isfinite(values(k)) && values(k) == std::trunc(values(k)))) {
             *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "subs必须是整数"));
             return false;
         }
+    }
     out->twoD = m.cols() == 2;
+    out->rows.reserve(std::size_t(m.rows()));
+    if (out->twoD)
+        out->cols.reserve(std::size_t(m.rows()));
     for (int i = 0; i < m.rows(); ++i) {
+        if (stoppedAccumulating(i, failure))
+            return false;
         out->rows.push_back(subscript(m(i, 0)));
         if (out->twoD)
             out->cols.push_back(subscript(m(i, 1)));
@@ -70,12 +91,20 @@ bool readValues(const Result& r, std::size_t n, std::vector<double>* out, Result
     NumericOperand v;
     if (!readNumbers(r, QT_TRANSLATE_NOOP("AccumulationBuiltins", "vals参数必须是数值"), &v, failure))
         return false;
-    *out = v.values().toStdVector();
-    if (out->size() == 1 && n != 1)
-        out->assign(n, out->front());
-    if (out->size() != n) {
+    const Eigen::MatrixXd& m = v.values().eigen();
+    const std::size_t count = std::size_t(m.size());
+    if (count != 1 && count != n) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", "subs和vals必须具有相同的长度"));
         return false;
+    }
+    // Copied in column order a stretch at a time, polled between them.
+    out->resize(n);
+    for (std::size_t begin = 0; begin < n; begin += std::size_t(kAccumulationPollStride)) {
+        if (stoppedAccumulating(0, failure))
+            return false;
+        const std::size_t end = std::min(n, begin + std::size_t(kAccumulationPollStride));
+        for (std::size_t k = begin; k < end; ++k)
+            (*out)[k] = m(Eigen::Index(count == 1 ? 0 : k));
     }
     return true;
 }
@@ -151,6 +180,8 @@ Result AccumulationBuiltins::evaluateAccumarray(NVRExpressionEvaluator& ev, cons
     NVRMatrixDouble out(static_cast<int>(rows), static_cast<int>(cols));
     std::vector<bool> reached(static_cast<std::size_t>(rows * cols), false);
     for (std::size_t k = 0; k < n; ++k) {
+        if (stoppedAccumulating(static_cast<long long>(k), &failure))
+            return failure;
         const long long r = layout.rows[k];
         const long long c = layout.twoD ? layout.cols[k] : 1;
         if (r < 1 || r > rows || c < 1 || c > cols)
@@ -160,9 +191,12 @@ Result AccumulationBuiltins::evaluateAccumarray(NVRExpressionEvaluator& ev, cons
         reached[static_cast<std::size_t>((c - 1) * rows + (r - 1))] = true;
     }
     if (fill != 0.0)
-        for (long long k = 0; k < rows * cols; ++k)
+        for (long long k = 0; k < rows * cols; ++k) {
+            if (stoppedAccumulating(k, &failure))
+                return failure;
             if (!reached[static_cast<std::size_t>(k)])
                 out.eigen()(k) = fill;
+        }
     return matrixResult(std::move(out));
 }
 

@@ -1,10 +1,35 @@
 #include "builtins/matrices/MatrixArguments.h"
 
 #include "core/EvaluatorResults.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QCoreApplication>
+
+namespace {
+
+// A vector's elements in order, a stretch at a time with a Ctrl+C poll
+// between stretches: a long one is ~1 GB to copy.
+bool copyVectorPolled(const NVRMatrixDouble& m, std::vector<double>* out, EvaluationResult* failure)
+{
+    constexpr long long kStretch = 1 << 18;
+    const double* in = m.eigen().data();
+    const long long n = static_cast<long long>(m.rows()) * m.cols();
+    out->resize(std::size_t(n));
+    for (long long begin = 0; begin < n; begin += kStretch) {
+        if (begin > 0 && InterruptPoll::requested()) {
+            *failure = makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+            return false;
+        }
+        const long long end = std::min(n, begin + kStretch);
+        std::copy(in + begin, in + end, out->begin() + begin);
+    }
+    return true;
+}
+
+}  // namespace
 
 bool MatrixArguments::readInteger(NVRExpressionEvaluator& ev, const QString& text, int lo, int hi,
                                   const QString& message, int* out, EvaluationResult* failure)
@@ -32,6 +57,9 @@ bool MatrixArguments::readVector(NVRExpressionEvaluator& ev, const QString& text
         *failure = r;
         return false;
     }
+    const NVRMatrixDouble* m = r.valueType == MatrixType ? heldMatrix(r) : nullptr;
+    if (m && (m->rows() == 1 || m->cols() == 1) && !m->isEmpty())
+        return copyVectorPolled(*m, out, failure);
     QList<double> list;
     if (r.valueType == StringType || !r.toDoubleList(&list)) {
         *failure = makeResult(ArgumentError, message);

@@ -232,8 +232,11 @@ Result RangeBuiltins::evaluateMeshgrid(NVRExpressionEvaluator& ev, const Args& a
     try {
         // Y is built only when asked for: each grid may be hundreds of MB.
         const bool bothGrids = OutputCount::current() >= 2;
-        NVRMatrixDouble gx(int(y.size()), int(x.size()));
-        NVRMatrixDouble gy = bothGrids ? NVRMatrixDouble(int(y.size()), int(x.size())) : NVRMatrixDouble();
+        // Every element is written below: no zeros first, a pass unpolled.
+        NVRMatrixDouble::ensureAllocatable(int(y.size()), int(x.size()));
+        NVRMatrixDouble gx(Eigen::MatrixXd(Eigen::Index(y.size()), Eigen::Index(x.size())));
+        NVRMatrixDouble gy = bothGrids ? NVRMatrixDouble(Eigen::MatrixXd(Eigen::Index(y.size()), Eigen::Index(x.size())))
+                                       : NVRMatrixDouble();
         // Ctrl+C is polled every few thousand columns.
         long long work = 0;
         for (int j = 0; j < gx.cols(); ++j) {

@@ -4,6 +4,7 @@
 #include "core/ArgumentSizeLimit.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
 #include "core/ZeroFill.h"
@@ -282,8 +283,13 @@ Result VectorMatrixBuiltins::evaluateBlkdiag(NVRExpressionEvaluator& ev, const A
         Eigen::MatrixXd out = ZeroFill::matrix(static_cast<Eigen::Index>(rows), static_cast<Eigen::Index>(cols));
         Eigen::Index r = 0;
         Eigen::Index c = 0;
+        long long work = 0;
         for (const NVRMatrixDouble& b : blocks) {
-            out.block(r, c, b.rows(), b.cols()) = b.eigen();
+            // A column at a time, polled: a block may be ~1 GB.
+            for (Eigen::Index j = 0; j < b.cols(); ++j) {
+                InterruptPoll::stopAfter(&work, b.rows() + 16);
+                out.col(c + j).segment(r, b.rows()) = b.eigen().col(j);
+            }
             r += b.rows();
             c += b.cols();
         }

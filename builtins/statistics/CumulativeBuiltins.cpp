@@ -317,34 +317,48 @@ Result CumulativeBuiltins::evaluateSortrows(NVRExpressionEvaluator& ev, const Ar
         for (int j = 1; j <= a.cols(); ++j)
             columns.push_back(j);
     }
+    // Read through the const view: the operand shares the variable's
+    // storage, and a writable access would first copy it whole, unpolled.
+    const Eigen::MatrixXd& in = std::as_const(a).eigen();
     std::vector<int> order(std::size_t(a.rows()));
     std::iota(order.begin(), order.end(), 0);
     InterruptibleSort::stableSort(order.begin(), order.end(), [&](int r1, int r2) {
         for (int c : columns) {
             const int j = std::abs(c) - 1;
             const bool descending = c < 0;
-            if (before(a(r1, j), a(r2, j), descending))
+            if (before(in(r1, j), in(r2, j), descending))
                 return true;
-            if (before(a(r2, j), a(r1, j), descending))
+            if (before(in(r2, j), in(r1, j), descending))
                 return false;
         }
         return false;
     });
     NVRMatrixDouble sorted(a.rows(), a.cols());
     NVRMatrixDouble index(a.rows(), 1);
-    // Gathered a column at a time over the cores, which polls Ctrl+C
-    // between blocks: row by row strides through all of memory.
-    const Eigen::MatrixXd& in = std::as_const(a).eigen();
+    // Gathered a stretch of a column at a time over the cores, which polls
+    // Ctrl+C between blocks: row by row strides through all of memory, and
+    // one long column is ~1 GB.
     Eigen::MatrixXd& out = sorted.eigen();
     const long long rows = a.rows();
-    ParallelElements::run(a.cols(), in.size() >= (1 << 18) ? 2 : a.cols() + 1,
-                          std::max<long long>(1, 8192 / std::max(rows, 1LL)), [&](long long first, long long last) {
-                              for (long long j = first; j < last; ++j)
-                                  for (long long i = 0; i < rows; ++i)
+    const long long stretch = std::max(1LL, std::min<long long>(rows, 1 << 16));
+    const long long perColumn = (rows + stretch - 1) / stretch;
+    const long long pieces = a.cols() * perColumn;
+    ParallelElements::run(pieces, in.size() >= (1 << 18) ? 2 : pieces + 1, std::max<long long>(1, 8192 / stretch),
+                          [&](long long first, long long last) {
+                              for (long long p = first; p < last; ++p) {
+                                  const long long j = p / perColumn;
+                                  const long long begin = (p % perColumn) * stretch;
+                                  const long long end = std::min(rows, begin + stretch);
+                                  for (long long i = begin; i < end; ++i)
                                       out(i, j) = in(order[std::size_t(i)], j);
+                              }
                           });
-    for (int i = 0; i < a.rows(); ++i)
-        index(i, 0) = order[std::size_t(i)] + 1.0;
+    double* positions = index.eigen().data();
+    for (int i = 0; i < a.rows(); ++i) {
+        if (InterruptPoll::requestedEvery(i, 1 << 16))
+            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+        positions[i] = order[std::size_t(i)] + 1.0;
+    }
     return StatisticsData::multiResult({std::move(sorted), std::move(index)});
 }
 

@@ -187,6 +187,9 @@ Slice equalEdges(const View& values, int n)
     double lo = std::numeric_limits<double>::infinity();
     double hi = -lo;
     for (int k = 0; k < values.n; ++k) {
+        // A pass over what may be ~1 GB: polled every 64K elements.
+        if (InterruptPoll::requestedEvery(k, 1 << 16))
+            throw InterruptPoll::Stopped();
         const double x = values[k];
         if (std::isfinite(x)) {
             lo = std::min(lo, x);
@@ -326,8 +329,20 @@ Result DistributionBuiltins::evaluateHistcounts(NVRExpressionEvaluator& ev, cons
                 return makeResult(ArgumentError, message);
             edges = equalEdges(values, n);
         } else {
-            edges = bins.toStdVector();
-            if (edges.size() < 2 || !std::is_sorted(edges.begin(), edges.end()) || StatisticsData::hasNaN(edges))
+            // Checked in place, polled, before any copy: a long vector of
+            // edges is ~1 GB.
+            const double* given = std::as_const(bins).eigen().data();
+            const long long count = bins.numel();
+            bool sorted = count >= 2;
+            for (long long k = 1; sorted && k < count; ++k) {
+                if (InterruptPoll::requestedEvery(k, 1 << 16))
+                    return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+                sorted = !(given[k] < given[k - 1]);
+            }
+            if (!sorted)
+                return makeResult(ArgumentError, message);
+            edges.assign(given, given + count);
+            if (StatisticsData::hasNaN(edges))
                 return makeResult(ArgumentError, message);
         }
     }

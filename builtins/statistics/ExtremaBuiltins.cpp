@@ -3,6 +3,7 @@
 #include "builtins/statistics/ComplexReductions.h"
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/InterruptPoll.h"
 #include "core/LoopFunctions.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
@@ -98,7 +99,7 @@ __attribute__((target("avx2"))) double bestValueInRowWide(const double* x, int n
 #endif
 
 // The best value by the widest loop the processor runs.
-double bestValueOfRow(const double* x, int n, bool largest)
+double bestValueOfStretch(const double* x, int n, bool largest)
 {
 #if defined(NUVREL_WIDE_EXTREMA)
     static const bool wide = __builtin_cpu_supports("avx2");
@@ -106,6 +107,31 @@ double bestValueOfRow(const double* x, int n, bool largest)
         return bestValueInRowWide(x, n, largest);
 #endif
     return bestValueInRow(x, n, largest);
+}
+
+// Elements of a long row read between Ctrl+C polls: a row may be ~1 GB.
+constexpr int kExtremaStretch = 1 << 20;
+
+// Throws InterruptPoll::Stopped once the user interrupts; called between
+// stretches of a long row.
+void pollBetweenStretches()
+{
+    if (InterruptPoll::requested())
+        throw InterruptPoll::Stopped();
+}
+
+// bestValueOfStretch a stretch at a time: the best of the stretches' bests
+// is the whole's (no lane ever holds NaN, and a zero, whose sign the
+// grouping may change, is settled by its position).
+double bestValueOfRow(const double* x, int n, bool largest)
+{
+    double b = bestValueOfStretch(x, std::min(n, kExtremaStretch), largest);
+    for (int k = kExtremaStretch; k < n; k += kExtremaStretch) {
+        pollBetweenStretches();
+        const double v = bestValueOfStretch(x + k, std::min(n - k, kExtremaStretch), largest);
+        b = largest ? std::max(b, v) : std::min(b, v);
+    }
+    return b;
 }
 
 // Its position: the first element equal to the best value (0 when every
@@ -116,6 +142,8 @@ int bestIndexInRow(const double* x, int n, bool largest)
     const __m128d wanted = _mm_set1_pd(b);
     int k = 0;
     for (; k + 2 <= n; k += 2) {
+        if (k % kExtremaStretch == 0 && k > 0)
+            pollBetweenStretches();
         const int hits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(x + k), wanted));
         if (hits)
             return (hits & 1) ? k : k + 1;
@@ -187,10 +215,13 @@ Result elementwise(const NVRMatrixDouble& a, const NVRMatrixDouble& b, bool larg
     if (!ok)
         return makeResult(ArgumentError, QCoreApplication::translate("ExtremaBuiltins", "%1的两个参数尺寸不兼容").arg(name));
     NVRMatrixDouble out(rows, cols);
-    for (int j = 0; j < cols; ++j)
+    long long work = 0;
+    for (int j = 0; j < cols; ++j) {
+        InterruptPoll::stopAfter(&work, rows);
         for (int i = 0; i < rows; ++i)
             out(i, j) = pick(a(a.rows() == 1 ? 0 : i, a.cols() == 1 ? 0 : j),
                              b(b.rows() == 1 ? 0 : i, b.cols() == 1 ? 0 : j), largest);
+    }
     return StatisticsData::valueResult(std::move(out));
 }
 
@@ -239,12 +270,17 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
         const int slices = StatisticsData::sliceLength(o.data, o.dim) > 0 ? StatisticsData::sliceCount(o.data, o.dim) : 0;
         // One output asks for no positions.
         if (OutputCount::current() < 2) {
-            for (int s = 0; s < slices; ++s)
+            long long work = 0;
+            for (int s = 0; s < slices; ++s) {
                 values.eigen().data()[s] = bestValue(StatisticsData::view(o.data, o.dim, s), largest);
+                InterruptPoll::stopAfter(&work, StatisticsData::sliceLength(o.data, o.dim));
+            }
             return StatisticsData::multiResult({std::move(values)});
         }
         NVRMatrixDouble positions = StatisticsData::reducedShape(o.data, o.dim, true);
+        long long work = 0;
         for (int s = 0; s < slices; ++s) {
+            InterruptPoll::stopAfter(&work, StatisticsData::sliceLength(o.data, o.dim));
             const View v = StatisticsData::view(o.data, o.dim, s);
             const int k = bestIndex(v, largest);
             values.eigen().data()[s] = v[k];
@@ -281,12 +317,17 @@ Result ExtremaBuiltins::evaluateBounds(NVRExpressionEvaluator& ev, const Args& a
     o.settle();
     NVRMatrixDouble smallest = StatisticsData::reducedShape(o.data, o.dim, true);
     NVRMatrixDouble largest = StatisticsData::reducedShape(o.data, o.dim, true);
+    long long read = 0;
     if (StatisticsData::sliceLength(o.data, o.dim) > 0) {
         for (int s = 0; s < StatisticsData::sliceCount(o.data, o.dim); ++s) {
             const View v = StatisticsData::view(o.data, o.dim, s);
             double lo = kNaN;
             double hi = kNaN;
             for (int k = 0; k < v.n; ++k) {
+                // Polled as the elements pass, within a slice and across
+                // short ones alike.
+                if (InterruptPoll::requestedEvery(++read, 1 << 18))
+                    return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
                 lo = pick(lo, v[k], false);
                 hi = pick(hi, v[k], true);
             }

@@ -6,7 +6,9 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 #include <QCoreApplication>
 
@@ -37,19 +39,24 @@ std::vector<int> present(const Slice& x)
     return at;
 }
 
-Slice fillSlice(const Slice& x, Fill method, double constant)
+// x copied a stretch at a time, polled between: a slice may be ~1 GB.
+Slice copiedSlice(const Slice& x)
 {
-    Slice out = x;
-    const std::vector<int> at = present(x);
-    const int n = static_cast<int>(x.size());
-    if (method == Fill::Constant) {
-        for (double& v : out)
-            if (std::isnan(v))
-                v = constant;
-        return out;
+    Slice out;
+    out.reserve(x.size());
+    for (std::size_t begin = 0; begin < x.size(); begin += std::size_t(1) << 16) {
+        stopEvery(0);
+        const std::size_t end = std::min(x.size(), begin + (std::size_t(1) << 16));
+        out.insert(out.end(), x.begin() + std::ptrdiff_t(begin), x.begin() + std::ptrdiff_t(end));
     }
-    if (at.empty() || (method == Fill::Linear && at.size() < 2))
-        return out;
+    return out;
+}
+
+// The gaps of x filled from the present elements `at` around them, into
+// out (a copy of x).
+Slice filledAround(const Slice& x, const std::vector<int>& at, Fill method, Slice out)
+{
+    const int n = static_cast<int>(x.size());
     std::size_t next = 0;  // first present position at or after k
     for (int k = 0; k < n; ++k) {
         stopEvery(k);
@@ -85,6 +92,27 @@ Slice fillSlice(const Slice& x, Fill method, double constant)
         }
     }
     return out;
+}
+
+Slice fillSlice(const Slice& x, Fill method, double constant)
+{
+    const int n = static_cast<int>(x.size());
+    if (method == Fill::Constant) {
+        // Appended, not zeroed first: a pass over fresh memory unpolled.
+        Slice out;
+        out.reserve(x.size());
+        for (int k = 0; k < n; ++k) {
+            stopEvery(k);
+            const double v = x[std::size_t(k)];
+            out.push_back(std::isnan(v) ? constant : v);
+        }
+        return out;
+    }
+    const std::vector<int> at = present(x);
+    Slice out = copiedSlice(x);
+    if (at.empty() || (method == Fill::Linear && at.size() < 2))
+        return out;
+    return filledAround(x, at, method, std::move(out));
 }
 
 bool methodOf(const QString& word, Fill* out)

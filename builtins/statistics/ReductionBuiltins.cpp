@@ -90,16 +90,24 @@ double meanOf(const View& v, bool omitNaN)
 // Weighted variance: the weights' sum normalises, about the weighted mean.
 double weightedVariance(const View& v, const std::vector<double>& w)
 {
+    // Two passes over a slice that may be ~1 GB: Ctrl+C is polled every
+    // 64K elements (throws InterruptPoll::Stopped).
+    constexpr long long kPollStride = 1 << 16;
     double sw = 0.0;
     double sx = 0.0;
     for (int k = 0; k < v.n; ++k) {
+        if (InterruptPoll::requestedEvery(k, kPollStride))
+            throw InterruptPoll::Stopped();
         sw += w[std::size_t(k)];
         sx += w[std::size_t(k)] * v[k];
     }
     const double m = sx / sw;
     double ss = 0.0;
-    for (int k = 0; k < v.n; ++k)
+    for (int k = 0; k < v.n; ++k) {
+        if (InterruptPoll::requestedEvery(k, kPollStride))
+            throw InterruptPoll::Stopped();
         ss += w[std::size_t(k)] * (v[k] - m) * (v[k] - m);
+    }
     return ss / sw;
 }
 
@@ -119,8 +127,16 @@ Result spread(NVRExpressionEvaluator& ev, const Args& args, const char* name, bo
         NVRMatrixDouble w;
         if (!StatisticsData::readData(ev, o.positional.at(1), weightMessage, &w, &failure))
             return failure;
-        weights = w.toStdVector();
-        const bool negative = std::any_of(weights.begin(), weights.end(), [](double x) { return !(x >= 0); });
+        // Copied and checked in one pass, polled: the weights may be ~1 GB.
+        const double* given = std::as_const(w).eigen().data();
+        weights.resize(std::size_t(w.rows()) * std::size_t(w.cols()));
+        bool negative = false;
+        for (std::size_t k = 0; k < weights.size(); ++k) {
+            if (InterruptPoll::requestedEvery(static_cast<long long>(k), 1 << 16))
+                return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+            weights[k] = given[k];
+            negative = negative || !(given[k] >= 0);
+        }
         if (weights.empty() || negative)
             return makeResult(ArgumentError, weightMessage);
         if (weights.size() == 1) {

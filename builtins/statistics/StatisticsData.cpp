@@ -9,6 +9,9 @@
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -27,6 +30,36 @@ void pollAfterSlice(long long* work, long long length)
 
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// PairwiseSum::of with a Ctrl+C poll at each split of a long sum (throws
+// InterruptPoll::Stopped on the window's thread): the halves are split
+// where PairwiseSum splits them, so the sum keeps its bits.
+double pairwiseSumPolled(const double* a, long long n)
+{
+    constexpr long long kPolledFrom = 1 << 20;
+    if (n < kPolledFrom)
+        return PairwiseSum::of(a, n);
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread() && InterruptPoll::requested())
+        throw InterruptPoll::Stopped();
+    long long half = n / 2;
+    half -= half % 8;
+    return pairwiseSumPolled(a, half) + pairwiseSumPolled(a + half, n - half);
+}
+
+// A copy of n elements a stretch at a time, with a Ctrl+C poll between
+// stretches (throws InterruptPoll::Stopped): a slice may be a row of
+// ~10^8 elements, a pass over ~1 GB of fresh memory.
+template <class Copy>
+void copySlicePolled(int n, const Copy& copy)
+{
+    constexpr int kStretch = 1 << 18;
+    for (int begin = 0; begin < n; begin += kStretch) {
+        if (begin > 0 && InterruptPoll::requested())
+            throw InterruptPoll::Stopped();
+        copy(begin, std::min(n, begin + kStretch));
+    }
+}
 
 bool isText(const Result& r)
 {
@@ -163,18 +196,19 @@ StatisticsData::View StatisticsData::view(const NVRMatrixDouble& m, int dim, int
 Slice StatisticsData::slice(const NVRMatrixDouble& m, int dim, int index)
 {
     const int n = sliceLength(m, dim);
-    Slice v(static_cast<std::size_t>(n));
-    if (dim == 1) {
-        const double* col = m.eigen().data() + static_cast<std::ptrdiff_t>(index) * m.rows();
-        std::copy(col, col + n, v.begin());
-    } else if (dim == 2) {
-        const double* row = m.eigen().data() + index;
-        const std::ptrdiff_t step = m.rows();
-        for (int j = 0; j < n; ++j)
-            v[std::size_t(j)] = row[j * step];
-    } else {
-        v[0] = m.eigen().data()[index];
-    }
+    // Appended, not zeroed first: a pass over fresh memory unpolled.
+    Slice v;
+    v.reserve(static_cast<std::size_t>(n));
+    const double* first = m.eigen().data() + (dim == 1 ? std::ptrdiff_t(index) * m.rows() : index);
+    const std::ptrdiff_t step = dim == 1 ? 1 : dim == 2 ? m.rows() : 0;
+    copySlicePolled(n, [&](int begin, int end) {
+        if (step == 1) {
+            v.insert(v.end(), first + begin, first + end);
+            return;
+        }
+        for (int k = begin; k < end; ++k)
+            v.push_back(first[k * step]);
+    });
     return v;
 }
 
@@ -188,10 +222,10 @@ void StatisticsData::putSlice(NVRMatrixDouble& m, int dim, int index, const Slic
     double* first = dim == 1 ? data + std::ptrdiff_t(index) * m.rows() : data + index;
     const std::ptrdiff_t step = dim == 1 ? 1 : dim == 2 ? m.rows() : 0;
     const int given = std::min(n, static_cast<int>(values.size()));
-    for (int k = 0; k < given; ++k)
-        first[k * step] = values[std::size_t(k)];
-    for (int k = given; k < n; ++k)
-        first[k * step] = kNaN;
+    copySlicePolled(n, [&](int begin, int end) {
+        for (int k = begin; k < end; ++k)
+            first[k * step] = k < given ? values[std::size_t(k)] : kNaN;
+    });
 }
 
 NVRMatrixDouble StatisticsData::reducedShape(const NVRMatrixDouble& m, int dim, bool keepEmpty)
@@ -221,7 +255,9 @@ NVRMatrixDouble StatisticsData::reduce(const NVRMatrixDouble& m, int dim,
 NVRMatrixDouble StatisticsData::transform(const NVRMatrixDouble& m, int dim,
                                           const std::function<Slice(const Slice&)>& f)
 {
-    NVRMatrixDouble out(m.rows(), m.cols());
+    // putSlice writes every element: no zeros first, a pass unpolled.
+    NVRMatrixDouble::ensureAllocatable(m.rows(), m.cols());
+    NVRMatrixDouble out(Eigen::MatrixXd(m.rows(), m.cols()));
     const int count = sliceCount(m, dim);
     const long long length = sliceLength(m, dim);
     long long work = 0;
@@ -298,7 +334,7 @@ Result StatisticsData::caught(const QString& pattern, const std::exception& e)
 double StatisticsData::sum(const View& v)
 {
     if (v.stride == 1)
-        return PairwiseSum::of(v.data, v.n);
+        return pairwiseSumPolled(v.data, v.n);
     double s = 0.0;
     for (int k = 0; k < v.n; ++k)
         s += v[k];

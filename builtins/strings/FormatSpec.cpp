@@ -1,5 +1,7 @@
 #include "builtins/strings/FormatSpec.h"
 
+#include "core/InterruptPoll.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -47,7 +49,12 @@ QString FormatSpec::processEscapes(const QString& text)
 {
     QString out;
     out.reserve(text.size());
+    // A format may be a text of ~10^8 characters: polled every 64K of them
+    // (throws InterruptPoll::Stopped).
+    long long steps = 0;
     for (int i = 0; i < text.size(); ++i) {
+        if (InterruptPoll::requestedEvery(++steps, 1 << 16))
+            throw InterruptPoll::Stopped();
         const QChar c = text.at(i);
         if (c != QLatin1Char('\\') || i + 1 >= text.size()) {
             out += c;

@@ -42,8 +42,14 @@ bool collectData(NVRExpressionEvaluator& ev, const Args& args, int first, const 
         }
         const Eigen::MatrixXd& m = op.values().eigen();
         out->reserve(out->size() + std::size_t(m.size()));
-        for (Eigen::Index i = 0; i < m.size(); ++i)
+        for (Eigen::Index i = 0; i < m.size(); ++i) {
+            // Tens of millions of data take a while to gather: polled.
+            if (InterruptPoll::requestedEvery(i, 1 << 16)) {
+                *failure = makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+                return false;
+            }
             out->push_back({false, m(i), {}});
+        }
     }
     return true;
 }

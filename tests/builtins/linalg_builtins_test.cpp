@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -338,6 +339,31 @@ TEST(StructureBuiltins, BandOfLargeMatricesIsItsDefinition)
 }
 
 class LargeStructure : public EvaluatorFixture {};
+
+// dot of matrices of several stretches (a poll between them) gives the
+// bits of the products summed in one expression, along columns and rows.
+TEST_F(LargeStructure, DotOfManyStretchesKeepsItsBits)
+{
+    for (const auto& [rows, cols] : std::vector<std::pair<int, int>>{{20, 100003}, {100003, 20}, {1031, 1031}}) {
+        const Eigen::MatrixXd a = Eigen::MatrixXd::Random(rows, cols) * 1e3;
+        const Eigen::MatrixXd b = Eigen::MatrixXd::Random(rows, cols);
+        store.setVariable(QStringLiteral("A"), MatrixType, QVariant::fromValue(NVRMatrixDouble(a)), QString());
+        store.setVariable(QStringLiteral("B"), MatrixType, QVariant::fromValue(NVRMatrixDouble(b)), QString());
+        const Eigen::MatrixXd products = a.cwiseProduct(b);
+        for (const auto& [line, expected] : std::vector<std::pair<const char*, Eigen::MatrixXd>>{
+                 {"dot(A, B)", products.colwise().sum()}, {"dot(A, B, 2)", products.rowwise().sum()}}) {
+            const EvaluationResult r = run(QString::fromLatin1(line));
+            ASSERT_EQ(r.status, Success) << line;
+            const NVRMatrixDouble* held = heldMatrix(r);
+            ASSERT_NE(held, nullptr) << line;
+            const Eigen::MatrixXd& got = held->eigen();
+            ASSERT_EQ(got.rows(), expected.rows()) << line << " " << rows << " x " << cols;
+            ASSERT_EQ(got.cols(), expected.cols()) << line << " " << rows << " x " << cols;
+            EXPECT_TRUE(std::memcmp(got.data(), expected.data(), sizeof(double) * std::size_t(got.size())) == 0)
+                << line << " " << rows << " x " << cols;
+        }
+    }
+}
 
 // issymmetric and isposdef read A against A' tile by tile over the cores:
 // an asymmetry planted anywhere is found, at the tolerance's edge too.

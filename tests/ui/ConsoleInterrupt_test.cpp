@@ -273,7 +273,31 @@ INSTANTIATE_TEST_SUITE_P(
                       // A column of the kernel at a time.
                       LongLine{"A = rand(8000); for k = 1:100000, z = convmtx2(A, 1, 1); end"},
                       // The convexity check: one eigenvalue call of seconds.
-                      LongLine{"z = quadprog(rand(4000), rand(4000, 1));", "z"}),
+                      LongLine{"z = quadprog(rand(4000), rand(4000, 1));", "z"},
+                      // Subscripts checked and read, values copied and summed, each pass polled.
+                      LongLine{"v = rand(30000000, 1); s = ceil(v * 100); for k = 1:100000, z = accumarray(s, v); end"},
+                      // Products and sums a stretch of columns at a time.
+                      LongLine{"A = rand(6000); for k = 1:100000, z = dot(A, A); end"},
+                      // A text's codes written over the cores, polled between blocks.
+                      LongLine{"t = repmat('abcd', 1, 8000000); for k = 1:100000, z = sqrt(t); end"},
+                      LongLine{"t = repmat('abcd', 1, 8000000); for k = 1:100000, z = rem(t, 3); end"},
+                      // A long row a stretch at a time.
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = max(v); end"},
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = max(v, v); end"},
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, [lo, hi] = bounds(v); end"},
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = fillmissing(v, 'constant', 0); end"},
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = smoothdata(v); end"},
+                      // The axis copied in stretches, the grid a column at a time.
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = meshgrid(v, 3); end"},
+                      // Each block copied a column at a time.
+                      LongLine{"A = rand(5000); for k = 1:100000, z = blkdiag(A, A); end"},
+                      // A format of tens of millions of characters.
+                      LongLine{"t = repmat('abcd', 1, 8000000); for k = 1:100000, z = sprintf(t); end"},
+                      // Weighted passes, the weights copied with a poll.
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = var(v, v); end"},
+                      // Equal edges found, or given edges checked in place, with a poll.
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = histcounts(v); end"},
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = histcounts(v, v); end"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace
