@@ -18,7 +18,7 @@ namespace {
 
 using Complex = FastFourier::Complex;
 
-enum class Kind { Complex, Real, ComplexBatch, RealBatch, HalfInverseBatch, SineBatch, AlignedInPlace };
+enum class Kind { Complex, Real, ComplexBatch, RealBatch, HalfInverseBatch, SineBatch, AlignedInPlace, Real2d };
 
 // The shape a plan serves: kind, length, batch size, direction and the
 // alignments of its input and output. A plan made for arrays of one
@@ -152,6 +152,14 @@ PlanRef realPlan(long long n, long long count, double* x, Complex* half)
     });
 }
 
+// FFTW is row-major: a column-major rows x cols matrix is its cols x rows.
+PlanRef real2dPlan(long long rows, long long cols, double* x, Complex* half)
+{
+    const Key key(Kind::Real2d, rows, cols, false, fftw_alignment_of(x),
+                  fftw_alignment_of(reinterpret_cast<double*>(half)));
+    return cachedPlan(key, [&] { return fftw_plan_dft_r2c_2d(int(cols), int(rows), x, asFftw(half), FFTW_ESTIMATE); });
+}
+
 PlanRef batchPlan(long long n, long long count, bool inverse, Complex* data)
 {
     // Keyed by alignment, not planned FFTW_UNALIGNED: the vector
@@ -278,6 +286,23 @@ void FastFourier::realTransformBatch(std::shared_ptr<const void> inputOwner, con
         const PlanRef plan = realPlan(n, count, in, half);
         fftw_execute_dft_r2c(plan->plan, in, asFftw(half));
     });
+}
+
+bool FastFourier::realTransform2d(std::shared_ptr<const void> inputOwner, const double* x, long long rows,
+                                  long long cols, std::shared_ptr<void> outputOwner, Complex* half)
+{
+    if (rows < 1 || cols < 1)
+        return true;
+    checkLength(rows);
+    checkLength(cols);
+    if (Bluestein::suits(rows) || Bluestein::suits(cols))
+        return false;
+    double* in = const_cast<double*>(x);
+    AbandonableCall::run(work(rows * cols, 1), [inputOwner, outputOwner, in, rows, cols, half] {
+        const PlanRef plan = real2dPlan(rows, cols, in, half);
+        fftw_execute_dft_r2c(plan->plan, in, asFftw(half));
+    });
+    return true;
 }
 
 void FastFourier::halfInverseBatch(std::shared_ptr<void> inputOwner, Complex* half, long long n, long long count,

@@ -38,6 +38,12 @@ public:
     // inverse), their real values end to end into x. half is overwritten.
     static void halfInverseBatch(std::shared_ptr<void> inputOwner, Complex* half, long long n, long long count,
                                  std::shared_ptr<void> outputOwner, double* x);
+    // The 2-D real transform of the column-major rows x cols matrix x in
+    // one FFTW plan, its top rows / 2 + 1 rows (the others being conjugate
+    // mirrors) column-major into half. False, doing nothing, when a side
+    // has a large prime factor: the transforms slice by slice are faster.
+    static bool realTransform2d(std::shared_ptr<const void> inputOwner, const double* x, long long rows,
+                                long long cols, std::shared_ptr<void> outputOwner, Complex* half);
     // count sine transforms y(k) = 2 sum x(j) sin(pi (j + 1) (k + 1) / (n + 1))
     // (FFTW's RODFT00) of length n laid end to end from data, in place.
     static void sineBatch(std::shared_ptr<void> owner, double* data, long long n, long long count);

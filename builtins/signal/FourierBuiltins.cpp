@@ -1,5 +1,6 @@
 #include "builtins/signal/FourierBuiltins.h"
 
+#include "builtins/signal/FastFourier.h"
 #include "builtins/signal/FourierSlices.h"
 #include "builtins/signal/TransformArgument.h"
 #include "builtins/statistics/StatisticsData.h"
@@ -105,6 +106,41 @@ int defaultDimension(long long rows, long long cols)
     return cols != 1 ? 2 : 1;
 }
 
+// The 2-D transform of a real matrix in one FFTW plan, its bottom rows the
+// conjugate mirrors of the top ones; the rows that are their own mirrors
+// (the first and, for an even count, the middle) made exactly symmetric.
+// False when the plan is not the faster road (a vector, a large prime side).
+bool realForward2d(const NVRMatrixDouble& x, NVRComplexMatrix* out)
+{
+    const long long m = x.rows();
+    const long long n = x.cols();
+    if (m < 2 || n < 2 || x.isNDArray())
+        return false;
+    const long long h = m / 2 + 1;
+    const auto input = std::make_shared<NVRMatrixDouble>(x);
+    const auto half = std::make_shared<Eigen::MatrixXcd>(h, n);
+    if (!FastFourier::realTransform2d(input, input->eigen().data(), m, n, half, half->data()))
+        return false;
+    const Eigen::MatrixXcd& H = *half;
+    Eigen::MatrixXd re(m, n);
+    Eigen::MatrixXd im(m, n);
+    ParallelElements::run(n, 2, std::max<long long>(1, (1 << 16) / m), [&](long long first, long long last) {
+        for (long long j = first; j < last; ++j) {
+            const long long mirror = (n - j) % n;
+            for (long long i = 0; i < m; ++i) {
+                // Rows past the half, and the second half of a self-mirrored row, are mirrors.
+                const bool selfMirrored = i == 0 || 2 * i == m;
+                const bool mirrored = i >= h || (selfMirrored && j > n - j);
+                const Complex v = mirrored ? std::conj(H((m - i) % m, mirror)) : H(i, j);
+                re(i, j) = v.real();
+                im(i, j) = selfMirrored && (j == 0 || 2 * j == n) ? 0.0 : v.imag();
+            }
+        }
+    });
+    *out = NVRComplexMatrix(NVRMatrixDouble(std::move(re)), NVRMatrixDouble(std::move(im)));
+    return true;
+}
+
 Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
 {
     const QString name = inverse ? QStringLiteral("ifft") : QStringLiteral("fft");
@@ -168,6 +204,9 @@ Result transform2(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
     try {
         bool realColumns = false;
         bool realRows = false;
+        NVRComplexMatrix whole;
+        if (real && m == real->rows() && n == real->cols() && realForward2d(*real, &whole))
+            return valueResult(complexValue(whole, true));
         // A real matrix's columns go through the real transform, unconverted.
         if (real && n >= real->cols() && !real->isEmpty()) {
             const Eigen::MatrixXcd columns = FourierSlices::realForwardAlong(*real, 1, m).toEigen();
@@ -267,6 +306,9 @@ Result transformAll(NVRExpressionEvaluator& ev, const Args& args, bool inverse, 
     if (real && !inverse && !real->isEmpty()) {
         // A real matrix's columns go through the real transform, unconverted.
         try {
+            NVRComplexMatrix whole;
+            if (realForward2d(*real, &whole))
+                return valueResult(complexValue(whole, true));
             bool realRows = false;
             const Eigen::MatrixXcd columns = FourierSlices::realForwardAlong(*real, 1, real->rows()).toEigen();
             return valueResult(complexValue(FourierSlices::complexAlong(columns, 2, real->cols(), false, &realRows), true));

@@ -1,4 +1,4 @@
-// fft, ifft, dct and idct over a table of lengths: small and large primes
+// fft, ifft, dct, idct, fft2 and fftn over a table of lengths: small and large primes
 // (FFTW's own plans below a prime factor of 1000, the Bluestein convolution
 // above), powers of two and one past them, products with a large prime, 1
 // and 2; real and complex data, rows, columns and matrices along either
@@ -67,6 +67,21 @@ std::vector<LengthCase> makeCases()
     cases.push_back({"fft(x, 10007, 1)", 300, 2, true, "np.fft.fft(x, n=10007, axis=0)", 10007});
     cases.push_back({"fft(x, 1009, 2)", 2, 3000, false, "np.fft.fft(x, n=1009, axis=1)", 1009});
     cases.push_back({"fft(x)", 2003, 40, false, "np.fft.fft(x, axis=0)", 2003});
+    // 2-D: square, rectangular, odd and even sides, a side with a large
+    // prime factor, a vector, padding and cutting.
+    const long long shapes[][2] = {{64, 64}, {37, 53}, {36, 53}, {53, 36}, {300, 200}, {2003, 4}, {4, 2003}, {1, 9}, {2, 2}};
+    for (const auto& s : shapes) {
+        const long long n = s[0] * s[1];
+        for (bool complex : {false, true}) {
+            cases.push_back({"fft2(x)", s[0], s[1], complex, "np.fft.fft2(x)", n});
+            cases.push_back({"fftn(x)", s[0], s[1], complex, "np.fft.fftn(x)", n});
+        }
+    }
+    cases.push_back({"fft2(x, 40, 70)", 37, 53, false, "np.fft.fft2(x, s=(40, 70))", 2800});
+    cases.push_back({"fft2(x, 20, 30)", 37, 53, false, "np.fft.fft2(x, s=(20, 30))", 600});
+    cases.push_back({"fft2(x, 37, 53)", 37, 53, false, "np.fft.fft2(x)", 1961});
+    cases.push_back({"fft2(x, 41, 20)", 37, 53, true, "np.fft.fft2(x, s=(41, 20))", 820});
+    cases.push_back({"ifft2(fft2(x))", 36, 53, false, "np.fft.ifft2(np.fft.fft2(x)).real", 1908});
     return cases;
 }
 
