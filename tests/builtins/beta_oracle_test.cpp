@@ -5,6 +5,7 @@
 // 8). Each answer is within 16 units of 2^-52 of scipy's, relative, or no
 // farther from it than the route it replaced (three lgamma and an exp,
 // whose error grows with the logarithms) was.
+#include "tests/support/TestSupport.h"
 #include "../core/evaluator/EvaluatorTestSupport.h"
 
 #include "builtins/special/GammaRatio.h"
@@ -76,13 +77,8 @@ const std::vector<double>& oracle()
         QJsonArray request;
         for (const BetaCase& c : cases())
             request.append(QJsonArray{exactText(c.a), exactText(c.b)});
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kOracle)});
-        python.write(QJsonDocument(request).toJson(QJsonDocument::Compact));
-        python.closeWriteChannel();
-        python.waitForFinished(120000);
         std::vector<double> values;
-        for (const QJsonValue& v : QJsonDocument::fromJson(python.readAllStandardOutput()).array())
+        for (const QJsonValue& v : nvrtest::askPythonOracle(kOracle, request, 120000))
             values.push_back(v.toString().toDouble());
         return values;
     }();

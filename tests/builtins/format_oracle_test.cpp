@@ -7,6 +7,7 @@
 // and %c or %s of a whole code is its character. Python signs x and o and
 // writes 0o and 0x0 under #, where C does not: those pairs are left out.
 // NaN, Inf and the long-vector route have their own rows.
+#include "tests/support/TestSupport.h"
 #include "../core/evaluator/EvaluatorTestSupport.h"
 
 #include "builtins/strings/FormatSpec.h"
@@ -98,12 +99,7 @@ const QJsonArray& oracle()
         QJsonArray request;
         for (const FormatCase& c : cases())
             request.append(QJsonArray{QString::fromStdString(c.format), exactText(c.value)});
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kOracle)});
-        python.write(QJsonDocument(request).toJson(QJsonDocument::Compact));
-        python.closeWriteChannel();
-        python.waitForFinished(120000);
-        return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        return nvrtest::askPythonOracle(kOracle, request, 120000);
     }();
     return answers;
 }

@@ -9,6 +9,7 @@
 // method='hazen' (NaN left out) along the same axis with keepdims, and
 // np.nanmedian over sliding windows cut at the ends.
 // The data is made by the same integer formula on both sides.
+#include "tests/support/TestSupport.h"
 #include "BuiltinCaseTables.h"
 
 #include <QCryptographicHash>
@@ -247,12 +248,7 @@ const QJsonArray& oracle()
         QJsonArray request;
         for (const OrderCase& c : cases())
             request.append(c.oracle);
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kOracle)});
-        python.write(QJsonDocument(request).toJson(QJsonDocument::Compact));
-        python.closeWriteChannel();
-        python.waitForFinished(300000);
-        return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        return nvrtest::askPythonOracle(kOracle, request, 300000);
     }();
     return answers;
 }

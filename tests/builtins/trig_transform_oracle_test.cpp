@@ -6,6 +6,7 @@
 // scaled by 2 / (N + 1), dctn/idctn(type=2, s, norm='ortho'), fftn/ifftn
 // over the whole matrix (fftw is fftn); a vector along
 // its length, keeping its orientation. Within 1e-12 of each answer's norm.
+#include "tests/support/TestSupport.h"
 #include "BuiltinCaseTables.h"
 
 #include "core/NVRComplexMatrix.h"
@@ -177,12 +178,7 @@ const QJsonArray& oracle()
             }
             request.append(o);
         }
-        QProcess python;
-        python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kOracle)});
-        python.write(QJsonDocument(request).toJson(QJsonDocument::Compact));
-        python.closeWriteChannel();
-        python.waitForFinished(120000);
-        return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+        return nvrtest::askPythonOracle(kOracle, request, 120000);
     }();
     return answers;
 }

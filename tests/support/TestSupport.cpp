@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 
+#include <QJsonDocument>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -39,6 +40,16 @@ ProcessOutput runNuvrel(const QStringList& args, const QByteArray& input, int ti
     result.out = QString::fromUtf8(proc.readAllStandardOutput());
     result.err = QString::fromUtf8(proc.readAllStandardError());
     return result;
+}
+
+QJsonArray askPythonOracle(const char* script, const QJsonArray& request, int timeoutMs)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script)});
+    python.write(QJsonDocument(request).toJson(QJsonDocument::Compact));
+    python.closeWriteChannel();
+    python.waitForFinished(timeoutMs);
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
 }
 
 } // namespace nvrtest

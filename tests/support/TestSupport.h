@@ -1,4 +1,5 @@
 #pragma once
+#include <QJsonArray>
 #include <QString>
 #include <QStringList>
 
@@ -19,5 +20,10 @@ struct ProcessOutput {
 // Runs the built executable with arguments and optional standard input.
 ProcessOutput runNuvrel(const QStringList& args, const QByteArray& input = {},
                         int timeoutMs = 30000);
+
+// Debian's Python run on a script that reads a JSON request on stdin and
+// prints one JSON array: the answers of an oracle table (empty when the
+// interpreter fails or times out, so the table's own checks fail).
+QJsonArray askPythonOracle(const char* script, const QJsonArray& request, int timeoutMs = 300000);
 
 } // namespace nvrtest
