@@ -48,6 +48,21 @@ bool LinalgArguments::readNumeric(NVRExpressionEvaluator& ev, const QString& tex
     return true;
 }
 
+bool LinalgArguments::readMatrixOrComplex(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                                          NVRMatrixDouble* out, QVariant* complexValue, Result* failure)
+{
+    Result r = ev.evaluate(text);
+    if (r.status != Success) {
+        *failure = std::move(r);
+        return false;
+    }
+    if (isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId()) {
+        *complexValue = r.value;
+        return true;
+    }
+    return realMatrix(r, message, out, failure);
+}
+
 bool LinalgArguments::realMatrix(const Result& r, const QString& message, NVRMatrixDouble* out, Result* failure)
 {
     if (const NVRMatrixDouble* m = heldMatrix(r)) {

@@ -7,6 +7,7 @@ class NVRComplexMatrix;
 
 #include <QList>
 #include <QString>
+#include <QVariant>
 
 #include <exception>
 #include <initializer_list>
@@ -27,6 +28,10 @@ public:
     // A matrix or number, real or complex (*complex tells which).
     static bool readNumeric(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                             NVRComplexMatrix* out, bool* complex, Result* failure);
+    // A matrix or number, read once: a real one goes to *out, a complex one
+    // stays as it came in *complexValue (left invalid for a real one).
+    static bool readMatrixOrComplex(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
+                                    NVRMatrixDouble* out, QVariant* complexValue, Result* failure);
     // A number or a 1 x 1 matrix; otherwise status 4 with `message`.
     static bool readScalar(NVRExpressionEvaluator& ev, const QString& text, const QString& message,
                            double* out, Result* failure);

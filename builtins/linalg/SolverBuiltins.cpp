@@ -2,6 +2,7 @@
 
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/linalg/MatrixNorms.h"
+#include "core/ComplexArithmetic.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRMatrixDoubleLapack.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -48,6 +49,17 @@ Result solveSquare(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
     return out;
 }
 
+// A complex system goes to the kernel the operator uses, so that
+// mldivide(A, b) and A\b give the same answer.
+Result complexSolve(const QVariant& a, const QVariant& b)
+{
+    QVariant value;
+    QString error;
+    if (!ComplexArithmetic::binary(a, QStringLiteral("\\"), b, false, &value, &error))
+        return makeResult(ArgumentError, error);
+    return valueResult(value);
+}
+
 }  // namespace
 
 Result SolverBuiltins::evaluateMldivide(NVRExpressionEvaluator& ev, const Args& args)
@@ -56,10 +68,17 @@ Result SolverBuiltins::evaluateMldivide(NVRExpressionEvaluator& ev, const Args& 
         return makeResult(ArgumentError, QCoreApplication::translate("SolverBuiltins", "mldivide函数需要2个参数: A\\b"));
     NVRMatrixDouble a;
     NVRMatrixDouble b;
+    QVariant complexA;
+    QVariant complexB;
     Result failure;
-    if (!LinalgArguments::readMatrix(ev, args.at(0), QCoreApplication::translate("SolverBuiltins", "A必须是矩阵"), &a, &failure)
-        || !LinalgArguments::readMatrix(ev, args.at(1), QCoreApplication::translate("SolverBuiltins", "b必须是数值矩阵"), &b, &failure))
+    if (!LinalgArguments::readMatrixOrComplex(ev, args.at(0), QCoreApplication::translate("SolverBuiltins", "A必须是矩阵"), &a,
+                                              &complexA, &failure)
+        || !LinalgArguments::readMatrixOrComplex(ev, args.at(1), QCoreApplication::translate("SolverBuiltins", "b必须是数值矩阵"),
+                                                 &b, &complexB, &failure))
         return failure;
+    if (complexA.isValid() || complexB.isValid())
+        return complexSolve(complexA.isValid() ? complexA : QVariant::fromValue(a),
+                            complexB.isValid() ? complexB : QVariant::fromValue(b));
     try {
         if (a.rows() != b.rows())
             return makeResult(ArgumentError, QCoreApplication::translate("SolverBuiltins", "A和b的行数必须相同"));

@@ -10,6 +10,19 @@ NVR_SESSION_TABLE(LinalgTyped,
     // np.linalg.solve
     Case{"x = mldivide(A, [12; -25; 32]);", {"A = [4 -2 1; 3 6 -4; 2 1 8];"}, {}, {{"x", {1, -2, 4}, 3, 1}}},
     Case{"y = A \\ [12; -25; 32];", {"A = [4 -2 1; 3 6 -4; 2 1 8];"}, {}, {{"y", {1, -2, 4}, 3, 1}}, {}, {"__temp_left_matrix__", "__temp_right_matrix__"}},
+    // np.linalg.solve / lstsq with a complex operand: the function answers
+    // as the operator does.
+    Case{"x = mldivide(A, [1; 2]);", {"A = [1 2i; 3 4];"}, {},
+         {{"x", {0.7692307692307692, -0.07692307692307693}, 2, 1, {0.15384615384615385, -0.11538461538461539}}}},
+    Case{"y = A \\ [1; 2];", {"A = [1 2i; 3 4];"}, {},
+         {{"y", {0.7692307692307692, -0.07692307692307693}, 2, 1, {0.15384615384615385, -0.11538461538461539}}},
+         {}, {"__temp_left_matrix__", "__temp_right_matrix__"}},
+    Case{"x = mldivide([1 2; 3 4], [1i; 2]);", {}, {}, {{"x", {2, -1}, 2, 1, {-2, 1.5}}}},
+    Case{"x = mldivide([1 2i; 3 4; 5 6], [1; 2; 3]);", {}, {},
+         {{"x", {0.7083333333333334, -0.07291666666666655}, 2, 1, {0.16666666666666666, -0.13541666666666666}}},
+         {}, {}, AllRoutes, 1e-10},
+    Case{"x = mldivide(2i, 4)", {}, {"x = -2i"}},
+    Case{"x = mldivide([1 2i], [1; 2])", {}, {"Matrix dimensions must agree for left division: [1x2] \\ [2x1]"}, {}, {}, {"x"}},
     // Tiny pivots with a finite solution solve.
     Case{"y = A \\ [1; 1];", {"A = 1e-20 * [1 0; 0 2];"}, {}, {{"y", {1e20, 5e19}, 2, 1}}},
     Case{"r = rank([1 2; 2 4])", {}, {"r = 1"}, {{"r", {1}}}},
