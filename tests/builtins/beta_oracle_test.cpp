@@ -54,13 +54,6 @@ const std::vector<BetaCase>& cases()
     return list;
 }
 
-QString exactText(double v)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return QString::fromLatin1(text);
-}
-
 const char* const kOracle = R"(
 import json, sys
 import scipy.special as sc
@@ -76,7 +69,7 @@ const std::vector<double>& oracle()
     static const std::vector<double> answers = [] {
         QJsonArray request;
         for (const BetaCase& c : cases())
-            request.append(QJsonArray{exactText(c.a), exactText(c.b)});
+            request.append(QJsonArray{nvrtest::exactText(c.a), nvrtest::exactText(c.b)});
         std::vector<double> values;
         for (const QJsonValue& v : nvrtest::askPythonOracle(kOracle, request, 120000))
             values.push_back(v.toString().toDouble());
@@ -108,7 +101,7 @@ TEST(BetaOracle, WithinAFewUnitsOfScipyOrNoFartherThanBefore)
         const BetaCase& c = cases()[k];
         const double want = oracle()[k];
         const double got = SpecialFunctions::beta(c.a, c.b);
-        const std::string call = "beta(" + exactText(c.a).toStdString() + ", " + exactText(c.b).toStdString() + ")";
+        const std::string call = "beta(" + nvrtest::exactText(c.a).toStdString() + ", " + nvrtest::exactText(c.b).toStdString() + ")";
         covered += GammaRatio::covers(c.a, c.b) ? 1 : 0;
         if (std::isnan(want) || std::isinf(want)) {
             // scipy answers the poles of gamma(a) without gamma(a + b) with
@@ -122,7 +115,7 @@ TEST(BetaOracle, WithinAFewUnitsOfScipyOrNoFartherThanBefore)
         }
         const double before = relativeGap(previousRoute(c.a, c.b), want);
         EXPECT_LE(relativeGap(got, want), std::max(16 * units, 1.01 * before))
-            << call << " = " << exactText(got).toStdString() << ", scipy " << exactText(want).toStdString();
+            << call << " = " << nvrtest::exactText(got).toStdString() << ", scipy " << nvrtest::exactText(want).toStdString();
     }
     EXPECT_GT(covered, 1000) << "the table should reach the polynomial route";
 }

@@ -58,14 +58,6 @@ const std::vector<FormatCase>& cases()
     return list;
 }
 
-// The value in full, the sign of zero kept.
-QString exactText(double v)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", v);
-    return QString::fromLatin1(text);
-}
-
 const char* const kOracle = R"(
 import json, re, sys
 
@@ -98,7 +90,7 @@ const QJsonArray& oracle()
     static const QJsonArray answers = [] {
         QJsonArray request;
         for (const FormatCase& c : cases())
-            request.append(QJsonArray{QString::fromStdString(c.format), exactText(c.value)});
+            request.append(QJsonArray{QString::fromStdString(c.format), nvrtest::exactText(c.value)});
         return nvrtest::askPythonOracle(kOracle, request, 120000);
     }();
     return answers;
@@ -119,7 +111,7 @@ TEST_P(FormatOracle, MatchesPythonOverTheValues)
         if (c.format != GetParam() || oracle().at(qsizetype(k)).isNull())
             continue;
         EXPECT_EQ(applied(c.format, c.value).toStdString(), oracle().at(qsizetype(k)).toString().toStdString())
-            << c.format << " of " << exactText(c.value).toStdString();
+            << c.format << " of " << nvrtest::exactText(c.value).toStdString();
     }
 }
 

@@ -1,6 +1,8 @@
 #include "TestSupport.h"
 
 #include <QJsonDocument>
+
+#include <cstdio>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -40,6 +42,13 @@ ProcessOutput runNuvrel(const QStringList& args, const QByteArray& input, int ti
     result.out = QString::fromUtf8(proc.readAllStandardOutput());
     result.err = QString::fromUtf8(proc.readAllStandardError());
     return result;
+}
+
+QString exactText(double v)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", v);
+    return QString::fromLatin1(text);
 }
 
 QJsonArray askPythonOracle(const char* script, const QJsonArray& request, int timeoutMs)

@@ -21,6 +21,9 @@ struct ProcessOutput {
 ProcessOutput runNuvrel(const QStringList& args, const QByteArray& input = {},
                         int timeoutMs = 30000);
 
+// A double written in full for an oracle (%.17g), the sign of zero kept.
+QString exactText(double v);
+
 // Debian's Python run on a script that reads a JSON request on stdin and
 // prints one JSON array: the answers of an oracle table (empty when the
 // interpreter fails or times out, so the table's own checks fail).
