@@ -8,8 +8,28 @@
 #include <QList>
 
 OdeFunction::OdeFunction(NVRExpressionEvaluator& ev, const QString& handle, int size)
-    : m_ev(ev), m_fun(&ev, handle), m_size(size), m_scope(ev.workspace())
+    : m_ev(ev), m_fun(&ev, handle), m_size(size), m_scope(ev.workspace()), m_compiled(compiledBody(m_fun.parsed(), size))
 {
+}
+
+// Only a body giving as many values as y has answers compiled; the
+// general way reports any other length. Parameters past t and y are
+// never bound, so such a handle runs the general way.
+std::shared_ptr<const CompiledColumnBody> OdeFunction::compiledBody(const ParsedFunctionHandle& parsed, int size)
+{
+    if (!parsed.text.startsWith(QLatin1String("@(")) || parsed.parameters.size() > 2)
+        return nullptr;
+    std::shared_ptr<const CompiledColumnBody> body = CompiledColumnBody::of(parsed.parameters, parsed.body);
+    return body && body->size() == size ? body : nullptr;
+}
+
+bool OdeFunction::runCompiled(double t, const Eigen::VectorXd& y, Eigen::VectorXd* dy)
+{
+    // y is bound as a scalar when it has one element, as a column otherwise.
+    const CompiledColumnBody::Argument args[2] = {{&t, 1, 1}, {y.data(), m_size, 1}};
+    dy->resize(m_size);
+    return m_compiled->run(m_ev.workspace(), args, static_cast<int>(m_fun.parsed().parameters.size()), dy->data(),
+                           &m_binding);
 }
 
 void OdeFunction::bind(double t, const Eigen::VectorXd& y)
@@ -30,6 +50,8 @@ void OdeFunction::bind(double t, const Eigen::VectorXd& y)
 
 bool OdeFunction::operator()(double t, const Eigen::VectorXd& y, Eigen::VectorXd* dy, QString* error)
 {
+    if (m_compiled && runCompiled(t, y, dy))
+        return true;
     bind(t, y);
     const EvaluationResult r = m_ev.evaluate(m_fun.parsed().body);
     m_scope.restore();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/CompiledColumnBody.h"
 #include "core/FunctionHandle.h"
 
 #include <QString>
@@ -8,9 +9,12 @@
 
 class NVRExpressionEvaluator;
 
-// The right-hand side f(t, y) of one solve. One ParameterScope serves the
-// whole solve: each call binds t and y in place and afterwards puts back
-// only the names it changed; the workspace is quiet until the solve ends.
+// The right-hand side f(t, y) of one solve. A body that is a column of
+// scalar arithmetic runs compiled on t and y's elements; any call that
+// declines, and every call of another body, runs the general way. One
+// ParameterScope serves the whole solve: each call binds t and y in place
+// and afterwards puts back only the names it changed; the workspace is
+// quiet until the solve ends.
 class OdeFunction {
 public:
     OdeFunction(NVRExpressionEvaluator& ev, const QString& handle, int size);
@@ -22,10 +26,14 @@ public:
     bool operator()(double t, const Eigen::VectorXd& y, Eigen::VectorXd* dy, QString* error);
 
 private:
+    static std::shared_ptr<const CompiledColumnBody> compiledBody(const ParsedFunctionHandle& parsed, int size);
+    bool runCompiled(double t, const Eigen::VectorXd& y, Eigen::VectorXd* dy);
     void bind(double t, const Eigen::VectorXd& y);
 
     NVRExpressionEvaluator& m_ev;
     FunctionHandle m_fun;
     int m_size;
     ParameterScope m_scope;
+    std::shared_ptr<const CompiledColumnBody> m_compiled;
+    CompiledColumnBody::Binding m_binding;
 };

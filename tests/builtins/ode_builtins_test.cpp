@@ -1,5 +1,9 @@
 #include "BuiltinCaseTables.h"
 
+#include "core/CompiledHandleBody.h"
+
+#include <cstring>
+
 // y' = -y + sin(t), y(0) = 1 has the exact solution
 // y = (sin t - cos t)/2 + 1.5 e^-t; the Van der Pol oscillator
 // (mu = 1, y0 = [2 0]) is checked against scipy.integrate.solve_ivp
@@ -15,6 +19,8 @@ using builtincases::FieldCase;
 #define EXACT_ "((sin(t) - cos(t))/2 + 1.5*exp(-t))"
 #define VDP_ "@(t, y) [y(2); (1 - y(1)^2)*y(2) - y(1)]"
 #define TIGHT_ "odeset('RelTol', 1e-8, 'AbsTol', 1e-10)"
+#define TIGHTER_ "odeset('RelTol', 1e-10, 'AbsTol', 1e-12)"
+#define LORENZ_ "@(t, y) [10*(y(2) - y(1)); y(1)*(28 - y(3)) - y(2); y(1)*y(2) - 8/3*y(3)]"
 
 NVR_FIELD_TABLE(OdeSolutions,
     // Requested times are met exactly; the values within the tolerance.
@@ -65,6 +71,67 @@ NVR_FIELD_TABLE(OdeSolutions,
     // The options struct.
     FieldCase{"o = odeset('RelTol', 1e-6, 'abstol', 1e-9)", "[o.RelTol, o.AbsTol]", {{1e-6, 1e-9}}, 0});
 
+// The steps and refine points of whole solves, pinned to the digit: a
+// faster route to the same answer must take the same steps.
+NVR_FIELD_TABLE(OdeStepsPinned,
+    FieldCase{"[t, Y] = ode45(" VDP_ ", [0 100], [2; 0])", "[size(Y), t(2), Y(2, :)]",
+              {{1073, 2, 2.5118864315095798e-05, 1.9999999993690585, -5.0235835800422073e-05}}, 0},
+    FieldCase{"[t, Y] = ode45(" VDP_ ", [0 100], [2; 0])", "[t(537), Y(537, :); t(end - 1), Y(end - 1, :); t(end), Y(end, :)]",
+              {{48.655032419928467, 0.50367828308827944, -1.6426606677445224},
+               {99.915241797083084, 1.9099217448131687, 0.83551265025243171},
+               {100, 1.966735208865416, 0.50998239766081932}}, 0},
+    FieldCase{"[t, Y] = ode23(" VDP_ ", [0 100], [2; 0])", "[size(Y), t(2), Y(2, :)]",
+              {{783, 2, 4.0000000000000003e-05, 1.999999998400064, -7.9995200170671795e-05}}, 0},
+    FieldCase{"[t, Y] = ode23(" VDP_ ", [0 100], [2; 0])", "[t(392), Y(392, :); t(end - 1), Y(end - 1, :); t(end), Y(end, :)]",
+              {{49.785039788238883, -1.9718536522898851, -0.45358924512380749},
+               {99.990487994206916, 2.0044834715309525, -0.11419511132996804},
+               {100, 2.0033228837968227, -0.12975646546420216}}, 0},
+    FieldCase{"[t, Y] = ode45(" LORENZ_ ", [0 10], [1; 1; 1])", "[size(Y), 0, 0; t(213), Y(213, :); t(end), Y(end, :)]",
+              {{425, 3, 0, 0},
+               {5.0003232629294629, -6.5343798054299782, -7.0092100198039926, 23.932188789046386},
+               {10, -4.9188313682369227, -3.8104962852180844, 24.630093582392163}}, 0},
+    FieldCase{"[t, Y] = ode23(" LORENZ_ ", [0 10], [1; 1; 1])", "[size(Y), 0, 0; t(121), Y(121, :); t(end), Y(end, :)]",
+              {{242, 3, 0, 0},
+               {4.6176313157572606, -10.003400015218695, -10.619016995552705, 28.139790727222579},
+               {10, -6.1774933792666671, -6.9533174381838139, 22.9835840106878}}, 0});
+
+// Against scipy.integrate.solve_ivp (DOP853, rtol = atol = 1e-13) at the
+// requested times. At the default tolerances scipy's own RK45 is 0.086
+// away from that reference on the Van der Pol row, and this solver 0.083.
+NVR_FIELD_TABLE(OdeAgainstScipy,
+    FieldCase{"[t, y] = ode45(" VDP_ ", 0:4:20, [2; 0])", "y",
+              {{2.0, 0.0}, {-1.7417683243609388, 0.6246661636773779}, {1.2132324426385706, -0.9878139211593511},
+               {-0.3137690988899147, 1.8440269575298287}, {-1.2913899112585288, -2.423263813953401},
+               {2.0081497621749387, -0.04250887527313421}},
+              0.2},
+    FieldCase{"[t, y] = ode45(" VDP_ ", 0:4:20, [2; 0], " TIGHTER_ ")", "y",
+              {{2.0, 0.0}, {-1.7417683243609388, 0.6246661636773779}, {1.2132324426385706, -0.9878139211593511},
+               {-0.3137690988899147, 1.8440269575298287}, {-1.2913899112585288, -2.423263813953401},
+               {2.0081497621749387, -0.04250887527313421}},
+              1e-8},
+    FieldCase{"[t, y] = ode23(" VDP_ ", 0:4:20, [2; 0], " TIGHT_ ")", "y",
+              {{2.0, 0.0}, {-1.7417683243609388, 0.6246661636773779}, {1.2132324426385706, -0.9878139211593511},
+               {-0.3137690988899147, 1.8440269575298287}, {-1.2913899112585288, -2.423263813953401},
+               {2.0081497621749387, -0.04250887527313421}},
+              2e-7},
+    FieldCase{"mu = 5; [t, y] = ode45(@(t, y) [y(2); mu*(1 - y(1)^2)*y(2) - y(1)], 0:4:20, [2; 0], " TIGHTER_ ")", "y",
+              {{2.0, 0.0}, {1.235281552193824, -0.36408688925423743}, {-1.674761117700748, 0.1813548559878397},
+               {1.9566825200227267, -0.13718816774122866}, {1.0658731141848203, -0.5360344134059141},
+               {-1.6012968795428355, 0.1983266763386673}},
+              1e-8},
+    FieldCase{"[t, y] = ode45(" LORENZ_ ", 0:0.5:2, [1; 1; 1], " TIGHTER_ ")", "y",
+              {{1.0, 1.0, 1.0}, {1.198272968049515, -8.867197729736839, 32.4547402115035},
+               {-9.378570010925253, -8.357033788426316, 29.362325337364904},
+               {-9.672324282182073, -10.431944632612725, 27.517433636074742},
+               {-8.17349993224188, -9.562023686798737, 24.620702049678993}},
+              1e-8},
+    FieldCase{"[t, y] = ode23(" LORENZ_ ", 0:0.5:2, [1; 1; 1], " TIGHT_ ")", "y",
+              {{1.0, 1.0, 1.0}, {1.198272968049515, -8.867197729736839, 32.4547402115035},
+               {-9.378570010925253, -8.357033788426316, 29.362325337364904},
+               {-9.672324282182073, -10.431944632612725, 27.517433636074742},
+               {-8.17349993224188, -9.562023686798737, 24.620702049678993}},
+              2e-6});
+
 NVR_ERROR_TABLE(OdeRefusals,
     ErrorCase{"ode45(@(t, y) -y, [0 1])", 4, "ode45需要3或4个参数: ode45(odefun, tspan, y0[, options])"},
     ErrorCase{"ode23(@(t, y) -y, [1 1], 1)", 4, "ode23的时间区间必须是至少两个不同时刻的单调向量"},
@@ -73,5 +140,85 @@ NVR_ERROR_TABLE(OdeRefusals,
     ErrorCase{"ode45(@(t, y) -y, [0 1], 1, 3)", 4, "ode45的第4个参数必须是odeset给出的选项"},
     ErrorCase{"odeset('MaxStep', 1)", 4, "odeset不支持的选项: MaxStep"},
     ErrorCase{"odeset('RelTol', -1)", 4, "RelTol必须是正数"});
+
+// A right-hand side that is a column of scalar arithmetic runs compiled;
+// every solve must give the same times, values, warnings and errors bit for
+// bit as with compiled bodies off, including solves whose calls decline
+// midway (a root turning complex) and bodies that never compile.
+struct RouteCase {
+    const char* line;
+    std::vector<const char*> reads;
+};
+
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.line; }
+
+class OdeBothRoutes : public ::testing::TestWithParam<RouteCase> {
+protected:
+    struct Outcome {
+        EvaluationResult line;
+        std::vector<EvaluationResult> reads;
+    };
+
+    static Outcome solve(const RouteCase& c, bool compiled)
+    {
+        CompiledHandleBody::setEnabled(compiled);
+        WorkspaceStore store;
+        NVRExpressionEvaluator ev(&store);
+        Outcome out;
+        out.line = ev.evaluate(QStringLiteral("mu = 5; ") + QString::fromUtf8(c.line));
+        for (const char* read : c.reads)
+            out.reads.push_back(ev.evaluate(QString::fromUtf8(read)));
+        CompiledHandleBody::setEnabled(true);
+        return out;
+    }
+
+    static void expectSame(const EvaluationResult& a, const EvaluationResult& b)
+    {
+        EXPECT_EQ(a.status, b.status);
+        EXPECT_EQ(a.errorMessage, b.errorMessage);
+        if (a.status != Success || b.status != Success)
+            return;
+        NVRMatrixDouble x;
+        NVRMatrixDouble y;
+        ASSERT_TRUE(VariantValues::toMatrix(a.value, &x));
+        ASSERT_TRUE(VariantValues::toMatrix(b.value, &y));
+        ASSERT_EQ(x.rows(), y.rows());
+        ASSERT_EQ(x.cols(), y.cols());
+        EXPECT_EQ(std::memcmp(x.eigen().data(), y.eigen().data(), sizeof(double) * std::size_t(x.numel())), 0);
+    }
+};
+
+TEST_P(OdeBothRoutes, SameBitsCompiledOrNot)
+{
+    const Outcome compiled = solve(GetParam(), true);
+    const Outcome general = solve(GetParam(), false);
+    EXPECT_EQ(compiled.line.status, general.line.status);
+    EXPECT_EQ(compiled.line.errorMessage, general.line.errorMessage);
+    for (std::size_t k = 0; k < compiled.reads.size(); ++k) {
+        SCOPED_TRACE(GetParam().reads[k]);
+        expectSame(compiled.reads[k], general.reads[k]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, OdeBothRoutes,
+    ::testing::Values(
+        RouteCase{"[t, Y] = ode45(" VDP_ ", [0 100], [2; 0]);", {"t", "Y"}},
+        RouteCase{"[t, Y] = ode23(" VDP_ ", [0 100], [2; 0]);", {"t", "Y"}},
+        RouteCase{"[t, Y] = ode45(@(t, y) [y(2); mu*(1 - y(1)^2)*y(2) - y(1)], [0 20], [2; 0]);", {"t", "Y"}},
+        RouteCase{"[t, Y] = ode45(" LORENZ_ ", [0 10], [1; 1; 1]);", {"t", "Y"}},
+        RouteCase{"[t, Y] = ode23(" LORENZ_ ", [0 10], [1; 1; 1]);", {"t", "Y"}},
+        RouteCase{"[t, Y] = ode45(" VDP_ ", 0:5, [2 0], " TIGHT_ ");", {"t", "Y"}},
+        RouteCase{"sol = ode45(@(t, y) [cos(t)*y(2); -exp(-t)*y(1)], [0 3], [1; 0.5]);", {"sol.x", "sol.y"}},
+        RouteCase{"[t, Y] = ode45(" DECAY_ ", [0 5], 1);", {"t", "Y"}},
+        RouteCase{"[t, Y] = ode23(" DECAY_ ", 0:5, 1);", {"t", "Y"}},
+        RouteCase{"[t, Y] = ode45(@(t, y) -y, [1 0], exp(-1));", {"t", "Y"}},
+        RouteCase{"[t, Y] = ode45(@(t, y) y^2, [0 2], 1);", {"t", "Y"}},
+        RouteCase{"[t, Y] = ode45(@(t, y) [y(2); 1/y(1)], [0 3], [1; -1]);", {"t", "Y"}},
+        RouteCase{"[t, Y] = ode45(@(t, y) [y(2); sqrt(y(1))], [0 3], [1; -2]);", {"t", "Y"}},
+        RouteCase{"[t, Y] = ode45(@(t, y) [y(2); y(3)], [0 1], [1; 2]);", {"t", "Y"}},
+        RouteCase{"[t, Y] = ode45(@(t, y) [y(2); q], [0 1], [1; 2]);", {"t", "Y"}},
+        RouteCase{"[t, Y] = ode45(@(t, y) [y(2) -y(1)], [0 2], [1; 0]);", {"t", "Y"}},
+        RouteCase{"[t, Y] = ode45(@(t, y) [y; y], [0 1], 1);", {"t", "Y"}}),
+    nvrtest::namedBy(&RouteCase::line));
 
 }  // namespace

@@ -32,7 +32,22 @@ NVR_SESSION_TABLE(OdeTyped,
     Case{"[t, y] = ode23(f, [0 pi], [0 1]); e = [t(end), size(y, 2), size(t, 2)];", {"f = @(t, y) [y(2); -y(1)];"}, {},
          {{"e", {3.141592653589793, 2, 1}, 1, 3}}, {}, {}, AllRoutes, 1e-12},
     Case{"[t, y] = ode23(@(t, y) [y(2); -y(1)], [0 pi/2 pi], [0 1]);", {}, {},
-         {{"y", {0, 1, 0, 1, 0, -1}, 3, 2}}, {}, {}, AllRoutes, 1e-2});
+         {{"y", {0, 1, 0, 1, 0, -1}, 3, 2}}, {}, {}, AllRoutes, 1e-2},
+    // A column of scalar arithmetic runs compiled: the same steps as the
+    // general way (pinned in the built-in tests), the caller's t and y and
+    // the number the body reads left as they were.
+    Case{"[tt, Y] = ode45(@(t, y) [y(2); (1 - y(1)^2)*y(2) - y(1)], [0 100], [2; 0]); s = [size(Y), tt(end), Y(end, :)];",
+         {"t = 7;", "y = [1 2];"}, {},
+         {{"s", {1073, 2, 100, 1.966735208865416, 0.50998239766081932}, 1, 5}, {"t", {7}}, {"y", {1, 2}, 1, 2}}},
+    // scipy.integrate.solve_ivp(DOP853, rtol = atol = 1e-13) at t = 4 and 20.
+    Case{"[tt, Y] = ode45(@(t, y) [y(2); mu*(1 - y(1)^2)*y(2) - y(1)], [0 4 20], [2; 0], odeset('RelTol', 1e-10, 'AbsTol', 1e-12));",
+         {"mu = 5;"}, {},
+         {{"Y", {2.0, 1.235281552193824, -1.6012968795428355, 0.0, -0.36408688925423743, 0.1983266763386673}, 3, 2},
+          {"mu", {5}}},
+         {}, {}, AllRoutes, 1e-8},
+    // A call turning complex midway goes the general way and reports it.
+    Case{"[tt, Y] = ode45(@(t, y) [y(2); sqrt(y(1))], [0 3], [1; -2]);", {}, {"ode45计算错误: 函数返回值的长度必须与初始条件相同 (2)"},
+         {}, {}, {"tt", "Y"}});
 
 NVR_SESSION_TABLE(HandleCommandsTyped,
     Case{"q = quadl(@(x) x.^2, 0, 1);", {}, {}, {{"q", {0.3333333333333333}}}, {}, {}, AllRoutes, 1e-8},

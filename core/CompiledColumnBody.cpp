@@ -1,0 +1,176 @@
+#include "core/CompiledColumnBody.h"
+
+#include "core/CompiledHandleBody.h"
+#include "core/EvaluatorScan.h"
+#include "core/LoopBinding.h"
+#include "core/LoopCompiler.h"
+#include "core/PlanBuilder.h"
+#include "core/WorkspaceStore.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace {
+
+// The slot element k's value is computed into: no user name can be it.
+QString valueName(int k)
+{
+    return QStringLiteral("nvr_column_value%1_").arg(k + 1);
+}
+
+}  // namespace
+
+// The texts the general way evaluates one by one: the elements of a column
+// literal, or the whole body when it is no literal.
+bool CompiledColumnBody::elementsOf(const QString& body, QStringList* elements)
+{
+    const std::shared_ptr<const EvaluatorPlan> plan = PlanBuilder::build(body, true);
+    if (plan->kind != EvaluatorPlan::MatrixLiteral) {
+        *elements = {body};
+        return true;
+    }
+    // A literal of numbers alone is read whole by the literal reader.
+    if (plan->hasConstant)
+        return false;
+    QList<QStringList> rows;
+    if (!EvaluatorScan::splitMatrixRows(plan->text.mid(1, plan->text.size() - 2), &rows) || rows.isEmpty())
+        return false;
+    elements->clear();
+    for (const QStringList& row : rows) {
+        if (row.size() != 1 || EvaluatorScan::topLevelAssignPos(row.front()) >= 0)
+            return false;
+        elements->append(row.front());
+    }
+    return true;
+}
+
+std::shared_ptr<const CompiledColumnBody> CompiledColumnBody::of(const QStringList& parameters, const QString& body)
+{
+    // Each thread keeps its own bodies, the ones that do not compile too.
+    thread_local QHash<QString, std::shared_ptr<const CompiledColumnBody>> cache;
+    const QString key = parameters.join(QLatin1Char(',')) + QLatin1Char('\n') + body;
+    const auto cached = cache.constFind(key);
+    if (cached != cache.constEnd())
+        return cached.value();
+    std::shared_ptr<const CompiledColumnBody> made;
+    QStringList elements;
+    QStringList statements;
+    if (elementsOf(body, &elements)) {
+        for (int k = 0; k < elements.size(); ++k)
+            statements << QStringLiteral("%1 = (%2)").arg(valueName(k), elements.at(k));
+    }
+    const std::shared_ptr<const LoopProgram> program = statements.isEmpty() ? nullptr : LoopCompiler::compile(statements);
+    bool usable = program && !program->hasQueries();
+    // A parameter of a called name is indexed by the general way.
+    for (const QString& called : program ? program->calledNames() : QStringList())
+        usable = usable && !parameters.contains(called);
+    if (usable) {
+        std::shared_ptr<CompiledColumnBody> compiled(new CompiledColumnBody);
+        compiled->m_program = program;
+        for (int k = 0; usable && k < elements.size(); ++k) {
+            const int slot = program->scalarSlot(valueName(k));
+            usable = slot >= 0 && !program->scalarNames()[static_cast<size_t>(slot)].logical
+                && !parameters.contains(valueName(k));
+            compiled->m_valueSlots.push_back(slot);
+        }
+        for (const QString& p : parameters) {
+            compiled->m_scalarParameters.push_back(program->scalarSlot(p));
+            compiled->m_matrixParameters.push_back(program->matrixSlot(p));
+        }
+        for (int k = 0; k < static_cast<int>(program->scalarNames().size()); ++k) {
+            const QString& name = program->scalarNames()[static_cast<size_t>(k)].name;
+            const auto& values = compiled->m_valueSlots;
+            if (!parameters.contains(name) && std::find(values.begin(), values.end(), k) == values.end())
+                compiled->m_readSlots.push_back(k);
+        }
+        if (usable)
+            made = compiled;
+    }
+    if (cache.size() >= 256)
+        cache.clear();
+    cache.insert(key, made);
+    return made;
+}
+
+bool CompiledColumnBody::bindNames(const WorkspaceStore* store, LoopProgram::State* state) const
+{
+    const auto& vars = store->variables();
+    for (const QString& name : m_program->calledNames()) {
+        if (vars.contains(name))
+            return false;
+    }
+    const std::vector<LoopProgram::Name>& scalars = m_program->scalarNames();
+    state->scalars.assign(scalars.size(), 0.0);
+    for (int slot : m_readSlots) {
+        const size_t k = static_cast<size_t>(slot);
+        const auto it = vars.constFind(scalars[k].name);
+        if (it == vars.constEnd()) {
+            if (!LoopBinding::constantValue(scalars[k].name, &state->scalars[k]))
+                return false;
+            continue;
+        }
+        if (it.value().type != DoubleType || !it.value().value.isDouble())
+            return false;
+        state->scalars[k] = it.value().value.toDouble(0.0);
+    }
+    const std::vector<LoopProgram::Name>& matrices = m_program->matrixNames();
+    for (int k = 0; k < static_cast<int>(matrices.size()); ++k) {
+        // A parameter's elements are the argument's, set at each call.
+        if (std::find(m_matrixParameters.begin(), m_matrixParameters.end(), k) != m_matrixParameters.end()) {
+            state->matrices.emplace_back();
+            continue;
+        }
+        const auto it = vars.constFind(matrices[static_cast<size_t>(k)].name);
+        if (it == vars.constEnd() || !LoopBinding::isRealMatrix(it.value()))
+            return false;
+        state->matrices.push_back(it.value().value.toMatrix());
+    }
+    LoopProgram::bindMatrices(*state);
+    state->store = store;
+    return true;
+}
+
+// Each argument as the body reads it: a scalar one 1 x 1, an indexed one
+// of two or more elements (a 1 x 1 value is a scalar to the program).
+bool CompiledColumnBody::bindArguments(const Argument* args, int count, LoopProgram::State* state) const
+{
+    for (int k = 0; k < count; ++k) {
+        const Argument& a = args[k];
+        const int scalar = m_scalarParameters[static_cast<size_t>(k)];
+        const int matrix = m_matrixParameters[static_cast<size_t>(k)];
+        if (scalar >= 0) {
+            if (a.rows != 1 || a.cols != 1)
+                return false;
+            state->scalars[static_cast<size_t>(scalar)] = *a.data;
+        } else if (matrix >= 0) {
+            if (a.rows < 1 || a.cols < 1 || a.rows * a.cols < 2)
+                return false;
+            const size_t m = static_cast<size_t>(matrix);
+            state->elements[m] = a.data;
+            state->rows[m] = a.rows;
+            state->cols[m] = a.cols;
+        }
+    }
+    return true;
+}
+
+bool CompiledColumnBody::run(const WorkspaceStore* store, const Argument* args, int count, double* out,
+                             Binding* binding) const
+{
+    if (!store || count != static_cast<int>(m_scalarParameters.size()) || !CompiledHandleBody::isEnabled())
+        return false;
+    if (binding->body != this || binding->store != store || binding->generation != store->generation()) {
+        binding->state = LoopProgram::State();
+        binding->usable = bindNames(store, &binding->state);
+        binding->body = this;
+        binding->store = store;
+        binding->generation = store->generation();
+    }
+    LoopProgram::State& state = binding->state;
+    if (!binding->usable || !bindArguments(args, count, &state) || !m_program->runPass(state))
+        return false;
+    for (size_t k = 0; k < m_valueSlots.size(); ++k)
+        out[k] = state.scalars[static_cast<size_t>(m_valueSlots[k])];
+    return true;
+}
