@@ -89,7 +89,7 @@ Result OdeBuiltins::answer(const QString& name, const OdeSolver::Solution& solut
     for (int k = 0; k < n; ++k) {
         t(k, 0) = solution.t[std::size_t(k)];
         for (int j = 0; j < size; ++j)
-            y(k, j) = solution.y[std::size_t(k)](j);
+            y(k, j) = solution.y[std::size_t(k) * std::size_t(size) + std::size_t(j)];
     }
     Result r;
     if (OutputCount::current() >= 2) {

@@ -15,15 +15,25 @@ double spacingAt(double t)
     return 16.0 * (std::nextafter(a, std::numeric_limits<double>::infinity()) - a);
 }
 
-// The solution at t + s h inside a step, from the step's stage derivatives.
-VectorXd interpolate(const RungeKuttaPair& pair, const VectorXd& y, const MatrixXd& F, double h, double s)
+// Appends the values of one output time.
+void append(std::vector<double>* values, const VectorXd& y)
+{
+    values->insert(values->end(), y.data(), y.data() + y.size());
+}
+
+// Appends the solution at t + s h inside a step, from the step's stage
+// derivatives.
+void appendInterpolated(std::vector<double>* values, const RungeKuttaPair& pair, const VectorXd& y,
+                        const MatrixXd& F, double h, double s)
 {
     const int degree = static_cast<int>(pair.interpolant.cols());
     VectorXd powers(degree);
     double p = s;
     for (int k = 0; k < degree; ++k, p *= s)
         powers(k) = p;
-    return y + h * (F * (pair.interpolant * powers));
+    const std::size_t at = values->size();
+    values->resize(at + std::size_t(y.size()));
+    Eigen::Map<VectorXd>(values->data() + at, y.size()) = y + h * (F * (pair.interpolant * powers));
 }
 
 class Integration {
@@ -48,20 +58,21 @@ private:
     OdeSolver::Options m_options;
     double m_power;
     MatrixXd m_F;
+    VectorXd m_dy;  // one call's derivative, kept between calls
+    VectorXd m_yi;  // one stage's point
     std::size_t m_nextOutput = 1;
     OdeSolver::Solution m_solution;
 };
 
 bool Integration::derivative(double t, const VectorXd& y, int column)
 {
-    VectorXd dy;
     QString error;
-    if (!m_f(t, y, &dy, &error)) {
+    if (!m_f(t, y, &m_dy, &error)) {
         m_solution.outcome = OdeSolver::Failed;
         m_solution.error = error;
         return false;
     }
-    m_F.col(column) = dy;
+    m_F.col(column) = m_dy;
     return true;
 }
 
@@ -91,10 +102,10 @@ void Integration::output(double t, const VectorXd& y, double tnew, const VectorX
         for (int k = 1; k < m_pair.refine; ++k) {
             const double s = double(k) / m_pair.refine;
             m_solution.t.push_back(t + s * h);
-            m_solution.y.push_back(interpolate(m_pair, y, m_F, h, s));
+            appendInterpolated(&m_solution.y, m_pair, y, m_F, h, s);
         }
         m_solution.t.push_back(tnew);
-        m_solution.y.push_back(ynew);
+        append(&m_solution.y, ynew);
         return;
     }
     // The requested times this step reached, in the direction of travel.
@@ -102,7 +113,10 @@ void Integration::output(double t, const VectorXd& y, double tnew, const VectorX
     while (m_nextOutput < m_tspan.size() && dir * (m_tspan[m_nextOutput] - tnew) <= 0.0) {
         const double tout = m_tspan[m_nextOutput++];
         m_solution.t.push_back(tout);
-        m_solution.y.push_back(tout == tnew ? ynew : interpolate(m_pair, y, m_F, h, (tout - t) / h));
+        if (tout == tnew)
+            append(&m_solution.y, ynew);
+        else
+            appendInterpolated(&m_solution.y, m_pair, y, m_F, h, (tout - t) / h);
     }
 }
 
@@ -114,7 +128,7 @@ OdeSolver::Solution Integration::run(const VectorXd& y0, const OdeSolver::KeepGo
     const int s = m_pair.stages;
     m_F = MatrixXd::Zero(y0.size(), s);
     m_solution.t.push_back(t0);
-    m_solution.y.push_back(y0);
+    append(&m_solution.y, y0);
     if (!derivative(t0, y0, 0))
         return m_solution;
     const double hmax = 0.1 * std::fabs(tfinal - t0);
@@ -141,8 +155,8 @@ OdeSolver::Solution Integration::run(const VectorXd& y0, const OdeSolver::KeepGo
         VectorXd ynew;
         for (;;) {
             for (int i = 1; i < s - 1; ++i) {
-                const VectorXd yi = y + h * (m_F.leftCols(i) * m_pair.a.row(i).head(i).transpose());
-                if (!derivative(t + m_pair.c(i) * h, yi, i))
+                m_yi = y + h * (m_F.leftCols(i) * m_pair.a.row(i).head(i).transpose());
+                if (!derivative(t + m_pair.c(i) * h, m_yi, i))
                     return m_solution;
             }
             tnew = done ? tfinal : t + h;

@@ -32,7 +32,9 @@ public:
         Outcome outcome = Finished;
         QString error;
         std::vector<double> t;
-        std::vector<Eigen::VectorXd> y;
+        // The values at each time, one after another: y[k * size + j] is
+        // component j at t[k]. One block grown as it fills.
+        std::vector<double> y;
         double stoppedAt = 0.0;  // the time reached when the step became too small
     };
 
