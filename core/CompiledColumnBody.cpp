@@ -53,44 +53,58 @@ std::shared_ptr<const CompiledColumnBody> CompiledColumnBody::of(const QStringLi
     const auto cached = cache.constFind(key);
     if (cached != cache.constEnd())
         return cached.value();
-    std::shared_ptr<const CompiledColumnBody> made;
-    QStringList elements;
-    QStringList statements;
-    if (elementsOf(body, &elements)) {
-        for (int k = 0; k < elements.size(); ++k)
-            statements << QStringLiteral("%1 = (%2)").arg(valueName(k), elements.at(k));
-    }
-    const std::shared_ptr<const LoopProgram> program = statements.isEmpty() ? nullptr : LoopCompiler::compile(statements);
-    bool usable = program && !program->hasQueries();
-    // A parameter of a called name is indexed by the general way.
-    for (const QString& called : program ? program->calledNames() : QStringList())
-        usable = usable && !parameters.contains(called);
-    if (usable) {
-        std::shared_ptr<CompiledColumnBody> compiled(new CompiledColumnBody);
-        compiled->m_program = program;
-        for (int k = 0; usable && k < elements.size(); ++k) {
-            const int slot = program->scalarSlot(valueName(k));
-            usable = slot >= 0 && !program->scalarNames()[static_cast<size_t>(slot)].logical
-                && !parameters.contains(valueName(k));
-            compiled->m_valueSlots.push_back(slot);
-        }
-        for (const QString& p : parameters) {
-            compiled->m_scalarParameters.push_back(program->scalarSlot(p));
-            compiled->m_matrixParameters.push_back(program->matrixSlot(p));
-        }
-        for (int k = 0; k < static_cast<int>(program->scalarNames().size()); ++k) {
-            const QString& name = program->scalarNames()[static_cast<size_t>(k)].name;
-            const auto& values = compiled->m_valueSlots;
-            if (!parameters.contains(name) && std::find(values.begin(), values.end(), k) == values.end())
-                compiled->m_readSlots.push_back(k);
-        }
-        if (usable)
-            made = compiled;
-    }
+    std::shared_ptr<const CompiledColumnBody> made = compile(parameters, body);
     if (cache.size() >= 256)
         cache.clear();
     cache.insert(key, made);
     return made;
+}
+
+std::shared_ptr<const CompiledColumnBody> CompiledColumnBody::compile(const QStringList& parameters, const QString& body)
+{
+    QStringList elements;
+    if (!elementsOf(body, &elements))
+        return nullptr;
+    QStringList statements;
+    for (int k = 0; k < elements.size(); ++k) {
+        if (parameters.contains(valueName(k)))
+            return nullptr;
+        statements << QStringLiteral("%1 = (%2)").arg(valueName(k), elements.at(k));
+    }
+    const std::shared_ptr<const LoopProgram> program = LoopCompiler::compile(statements);
+    if (!program || program->hasQueries())
+        return nullptr;
+    // A parameter of a called name is indexed by the general way.
+    for (const QString& called : program->calledNames()) {
+        if (parameters.contains(called))
+            return nullptr;
+    }
+    std::shared_ptr<CompiledColumnBody> compiled(new CompiledColumnBody);
+    compiled->m_program = program;
+    for (int k = 0; k < elements.size(); ++k) {
+        // A comparison's value is logical, which the general way keeps.
+        const int slot = program->scalarSlot(valueName(k));
+        if (slot < 0 || program->scalarNames()[static_cast<size_t>(slot)].logical)
+            return nullptr;
+        compiled->m_valueSlots.push_back(slot);
+    }
+    compiled->takeSlots(parameters);
+    return compiled;
+}
+
+// Where each parameter goes, and which scalars are the workspace's.
+void CompiledColumnBody::takeSlots(const QStringList& parameters)
+{
+    for (const QString& p : parameters) {
+        m_scalarParameters.push_back(m_program->scalarSlot(p));
+        m_matrixParameters.push_back(m_program->matrixSlot(p));
+    }
+    const std::vector<LoopProgram::Name>& scalars = m_program->scalarNames();
+    for (int k = 0; k < static_cast<int>(scalars.size()); ++k) {
+        if (!parameters.contains(scalars[static_cast<size_t>(k)].name)
+            && std::find(m_valueSlots.begin(), m_valueSlots.end(), k) == m_valueSlots.end())
+            m_readSlots.push_back(k);
+    }
 }
 
 bool CompiledColumnBody::bindNames(const WorkspaceStore* store, LoopProgram::State* state) const

@@ -54,7 +54,9 @@ public:
 
 private:
     CompiledColumnBody() = default;
+    static std::shared_ptr<const CompiledColumnBody> compile(const QStringList& parameters, const QString& body);
     static bool elementsOf(const QString& body, QStringList* elements);
+    void takeSlots(const QStringList& parameters);
     bool bindNames(const WorkspaceStore* store, LoopProgram::State* state) const;
     bool bindArguments(const Argument* args, int count, LoopProgram::State* state) const;
 
