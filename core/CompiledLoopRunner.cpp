@@ -56,6 +56,11 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
     // compiled passes only at the end.
     if (program.queriedNames().contains(variable))
         return false;
+    // A handle reads its names from the store, which holds the loop
+    // variable of compiled passes only at the end.
+    if (program.hasSolves()
+        && (program.handleNames().contains(variable) || !program.bindHandles(*state, m_ev.workspace())))
+        return false;
     state->store = m_ev.workspace();
     state->values.assign(program.valueNames().size(), EvaluationResult());
     state->scalars.assign(program.scalarNames().size(), 0.0);
