@@ -8,6 +8,7 @@
 #include "core/LoopCompiler.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/StatementSplitter.h"
+#include "core/VectorRegisters.h"
 #include "core/WorkspaceStore.h"
 
 #include <QHash>
@@ -135,6 +136,10 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const QString
             interrupted = true;
             break;
         }
+        // The passes are scalar arithmetic: what ran before them, or in the
+        // event turn, may have left the vector registers' upper halves in use.
+        if (due)
+            VectorRegisters::clearUpperHalves();
         if (loopSlot >= 0)
             state.scalars[static_cast<size_t>(loopSlot)] = values(0, p);
         if (!program->runPass(state))
@@ -170,6 +175,8 @@ CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& c
             end = WhileEnd::Interrupted;
             break;
         }
+        if (due)
+            VectorRegisters::clearUpperHalves();
         if (!program->runPass(state)) {
             if (p == 0)
                 return WhileEnd::NotCompiled;
