@@ -44,8 +44,8 @@ std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::of(const QStringLi
     std::shared_ptr<const LoopProgram> program =
         LoopCompiler::compile({QStringLiteral("%1 = (%2)").arg(valueName(), body)});
     // A question about names asks the workspace of the call, which is the
-    // general way's to know.
-    bool usable = program && !program->hasQueries() && !parameters.contains(valueName());
+    // general way's to know; a solver inside reads names the body may bind.
+    bool usable = program && !program->hasQueries() && !program->hasSolves() && !parameters.contains(valueName());
     // A parameter of a called name is indexed by the general way.
     for (const QString& called : program ? program->calledNames() : QStringList())
         usable = usable && !parameters.contains(called);
@@ -104,6 +104,22 @@ bool CompiledHandleBody::bindNames(const WorkspaceStore* store, LoopProgram::Sta
     return true;
 }
 
+bool CompiledHandleBody::bind(const WorkspaceStore* store, LoopProgram::State* state) const
+{
+    *state = LoopProgram::State();
+    return store && isEnabled() && bindNames(store, state);
+}
+
+QStringList CompiledHandleBody::workspaceNames() const
+{
+    QStringList names = m_program->calledNames();
+    for (int slot : m_readSlots)
+        names << m_program->scalarNames()[static_cast<size_t>(slot)].name;
+    for (const LoopProgram::Name& n : m_program->matrixNames())
+        names << n.name;
+    return names;
+}
+
 bool CompiledHandleBody::run(const WorkspaceStore* store, const double* args, int count, double* out) const
 {
     Binding binding;
@@ -122,9 +138,13 @@ bool CompiledHandleBody::run(const WorkspaceStore* store, const double* args, in
         binding->store = store;
         binding->generation = store->generation();
     }
-    if (!binding->usable)
+    return binding->usable && runBound(binding->state, args, count, out);
+}
+
+bool CompiledHandleBody::runBound(LoopProgram::State& state, const double* args, int count, double* out) const
+{
+    if (count != m_parameterCount)
         return false;
-    LoopProgram::State& state = binding->state;
     for (int k = 0; k < count; ++k) {
         const int slot = m_parameterSlots[static_cast<size_t>(k)];
         if (slot >= 0)

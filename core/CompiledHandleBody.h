@@ -38,6 +38,14 @@ public:
     };
     bool run(const WorkspaceStore* store, const double* args, int count, double* out, Binding* binding) const;
 
+    // Binds the names the body reads in `store` into `state`, for calls by
+    // runBound while the store does not change (a compiled loop's passes);
+    // false when a call would be declined.
+    bool bind(const WorkspaceStore* store, LoopProgram::State* state) const;
+    bool runBound(LoopProgram::State& state, const double* args, int count, double* out) const;
+    // The names a call reads from the workspace, called names included.
+    QStringList workspaceNames() const;
+
     // Off, every call is declined: tests compare both ways with it.
     static void setEnabled(bool enabled);
     static bool isEnabled();

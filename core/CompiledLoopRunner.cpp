@@ -8,6 +8,7 @@
 #include "core/LoopCompiler.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/StatementSplitter.h"
+#include "core/VectorRegisters.h"
 #include "core/WorkspaceStore.h"
 
 #include <QHash>
@@ -55,6 +56,11 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
     // The general way stores the loop variable before each pass; the
     // compiled passes only at the end.
     if (program.queriedNames().contains(variable))
+        return false;
+    // A handle reads its names from the store, which holds the loop
+    // variable of compiled passes only at the end.
+    if (program.hasSolves()
+        && (program.handleNames().contains(variable) || !program.bindHandles(*state, m_ev.workspace())))
         return false;
     state->store = m_ev.workspace();
     state->values.assign(program.valueNames().size(), EvaluationResult());
@@ -130,6 +136,10 @@ int CompiledLoopRunner::runCompiledPasses(const QString& variable, const QString
             interrupted = true;
             break;
         }
+        // The passes are scalar arithmetic: what ran before them, or in the
+        // event turn, may have left the vector registers' upper halves in use.
+        if (due)
+            VectorRegisters::clearUpperHalves();
         if (loopSlot >= 0)
             state.scalars[static_cast<size_t>(loopSlot)] = values(0, p);
         if (!program->runPass(state))
@@ -165,6 +175,8 @@ CompiledLoopRunner::WhileEnd CompiledLoopRunner::runWhilePasses(const QString& c
             end = WhileEnd::Interrupted;
             break;
         }
+        if (due)
+            VectorRegisters::clearUpperHalves();
         if (!program->runPass(state)) {
             if (p == 0)
                 return WhileEnd::NotCompiled;

@@ -1,6 +1,8 @@
 #include "core/LoopCompiler.h"
 
+#include "core/CompiledHandleBody.h"
 #include "core/EvaluatorScan.h"
+#include "core/FunctionHandle.h"
 
 #include <QHash>
 
@@ -40,6 +42,13 @@ bool LoopCompiler::checkNames() const
     // A name both called and used as a variable means one or the other pass
     // by pass: the general way decides.
     for (const QString& name : p.calledNames()) {
+        if (named(p.scalarNames(), name, false) || named(p.matrixNames(), name, false)
+            || named(p.valueNames(), name, false))
+            return false;
+    }
+    // A handle reads its names from the workspace, which compiled passes
+    // change only at the end.
+    for (const QString& name : p.handleNames()) {
         if (named(p.scalarNames(), name, false) || named(p.matrixNames(), name, false)
             || named(p.valueNames(), name, false))
             return false;
@@ -318,6 +327,8 @@ int LoopCompiler::functionCall(const QString& name, const LoopFunctions::Functio
 {
     if (peek().kind == Token::Text)
         return question(name, function);
+    if (peek().kind == Token::Handle)
+        return solverCall(name, function);
     std::vector<int> args;
     if (!arguments(&args))
         return -1;
@@ -356,6 +367,41 @@ bool LoopCompiler::arguments(std::vector<int>* out)
     m_end.pop_back();
     --m_depth;
     return ok && accept(")");
+}
+
+// After the opening parenthesis: the handle, then real scalars or one row of
+// literal numbers.
+int LoopCompiler::solverCall(const QString& name, const LoopFunctions::Function& function)
+{
+    const ParsedFunctionHandle parsed = parseFunctionHandle(peek().text);
+    ++m_pos;
+    if (!function.solve || !accept(","))
+        return -1;
+    const std::shared_ptr<const CompiledHandleBody> handle = CompiledHandleBody::of(parsed.parameters, parsed.body);
+    std::vector<int> args;
+    if (!handle || !(isOperator("[") ? literalRow(&args) : arguments(&args)))
+        return -1;
+    const int count = static_cast<int>(args.size());
+    if (count < function.solveLeast || count > function.solveMost)
+        return -1;
+    LoopProgram::Node n;
+    n.op = Op::Solve;
+    n.slot = m_program.addSolve(m_program.addFunction(name, function), handle, m_program.addArguments(args), count);
+    return m_program.addNode(n);
+}
+
+// `[numbers]` as the last argument, up to the closing parenthesis.
+bool LoopCompiler::literalRow(std::vector<int>* out)
+{
+    accept("[");
+    while (peek().kind == Token::Number && out->size() < static_cast<size_t>(LoopFunctions::kMostArguments)) {
+        LoopProgram::Node n;
+        n.op = Op::Constant;
+        n.value = peek().value;
+        out->push_back(m_program.addNode(n));
+        ++m_pos;
+    }
+    return accept("]") && accept(")");
 }
 
 // Texts that are plain names (exist('x'), exist('x', 'var')), each a literal.

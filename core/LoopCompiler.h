@@ -14,8 +14,10 @@
 // matrices (with `end` inside the subscripts), parentheses, the arithmetic,
 // comparison and logical operators, and calls of the built-ins entered in
 // LoopFunctions: of real scalars, `name = f(real scalars)` for the built-ins
-// whose values are no real scalars, and questions about names written as
-// literal texts (`exist('x')`) when the body assigns no such name. Anything
+// whose values are no real scalars, questions about names written as
+// literal texts (`exist('x')`) when the body assigns no such name, and
+// solvers of an anonymous function written in place whose body compiles
+// and reads no name of the loop (`fzero(@(t) cos(t) - t, [0 1])`). Anything
 // else (other calls, other strings, blocks, ranges, transposes, comments)
 // leaves the body to the general evaluator.
 // Whether a called name is shadowed by a variable is the binder's question:
@@ -53,6 +55,8 @@ private:
     int nameReference(const QString& name);
     int functionCall(const QString& name, const LoopFunctions::Function& function);
     bool arguments(std::vector<int>* out);
+    int solverCall(const QString& name, const LoopFunctions::Function& function);
+    bool literalRow(std::vector<int>* out);
     int question(const QString& name, const LoopFunctions::Function& function);
     bool valueStatement(const QString& target);
     bool checkNames() const;

@@ -1,5 +1,7 @@
 #include "core/LoopCompilerTokens.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace {
@@ -52,6 +54,16 @@ bool LoopCompilerTokens::split(const QString& text, std::vector<Token>* out)
             && (tokens.back().text == QLatin1String("(") || tokens.back().text == QLatin1String(","));
         if (c == u'\'' && argumentStart) {
             if (!readText(text, &i, out))
+                return false;
+            continue;
+        }
+        if (c == u'@' && argumentStart) {
+            if (!readHandle(text, &i, out))
+                return false;
+            continue;
+        }
+        if (c == u'[' && argumentStart) {
+            if (!readRow(text, &i, out))
                 return false;
             continue;
         }
@@ -146,4 +158,89 @@ bool LoopCompilerTokens::readText(const QString& text, int* pos, std::vector<Tok
         return true;
     }
     return false;
+}
+
+// `@(params) body` up to the comma or parenthesis that ends the argument.
+// Quotes and brackets inside are left to the general way, as is `@name`.
+bool LoopCompilerTokens::readHandle(const QString& text, int* pos, std::vector<Token>* out)
+{
+    const int n = text.size();
+    int i = *pos + 1;
+    while (i < n && (text.at(i) == u' ' || text.at(i) == u'\t'))
+        ++i;
+    if (i >= n || text.at(i) != u'(')
+        return false;
+    int depth = 0;
+    for (; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\'' || c == u'"' || c == u'[' || c == u']' || c == u'{' || c == u'}' || c == u'@')
+            return false;
+        if (c == u'(') {
+            ++depth;
+        } else if (c == u')') {
+            if (depth == 0)
+                break;
+            --depth;
+        } else if (c == u',' && depth == 0) {
+            break;
+        }
+    }
+    Token t;
+    t.kind = Token::Handle;
+    t.text = text.mid(*pos, i - *pos).trimmed();
+    out->push_back(t);
+    *pos = i;
+    return true;
+}
+
+// A row of literal numbers. Spaces and commas separate them; a sign only
+// opens a number after `[` or a comma (`[1 -2]` and `[1 - 2]` differ, and
+// the general way knows how).
+bool LoopCompilerTokens::readRow(const QString& text, int* pos, std::vector<Token>* out)
+{
+    const int close = text.indexOf(u']', *pos);
+    if (close < 0)
+        return false;
+    QString inside = text.mid(*pos + 1, close - *pos - 1);
+    inside.replace(u'\t', u' ');
+    Token open;
+    open.kind = Token::Operator;
+    open.text = QStringLiteral("[");
+    out->push_back(open);
+    const QStringList pieces = inside.split(u',');
+    for (const QString& piece : pieces) {
+        const QStringList parts = piece.split(u' ', Qt::SkipEmptyParts);
+        if (parts.isEmpty() && pieces.size() > 1)
+            return false;
+        for (int k = 0; k < parts.size(); ++k) {
+            if (!readSignedNumber(parts.at(k), k == 0, out))
+                return false;
+        }
+    }
+    Token shut;
+    shut.kind = Token::Operator;
+    shut.text = QStringLiteral("]");
+    out->push_back(shut);
+    *pos = close + 1;
+    return true;
+}
+
+bool LoopCompilerTokens::readSignedNumber(const QString& part, bool signAllowed, std::vector<Token>* out)
+{
+    const bool signed_ = part.startsWith(u'-') || part.startsWith(u'+');
+    if (signed_ && !signAllowed)
+        return false;
+    const QString digits = signed_ ? part.mid(1) : part;
+    if (digits.isEmpty() || !(isDigit(digits.front()) || (digits.front() == u'.' && digits.size() > 1 && isDigit(digits.at(1)))))
+        return false;
+    std::vector<Token> number;
+    int at = 0;
+    if (!readNumber(digits, &at, &number) || at != digits.size())
+        return false;
+    Token t = number.front();
+    t.text = part;
+    if (part.startsWith(u'-'))
+        t.value = -t.value;
+    out->push_back(t);
+    return true;
 }

@@ -5,11 +5,13 @@
 #include <vector>
 
 // The tokens of one statement of a loop body as LoopCompiler reads them:
-// numbers, names, operators and quoted texts in argument places.
+// numbers, names, operators, quoted texts in argument places, anonymous
+// functions in argument places (`@(t) body`, whole, as one token) and rows
+// of literal numbers (`[0 1]`, read as `[`, numbers, `]`).
 class LoopCompilerTokens {
 public:
     struct Token {
-        enum Kind { Number, Name, Operator, Text, Stop };
+        enum Kind { Number, Name, Operator, Text, Handle, Stop };
         Kind kind = Stop;
         QString text;
         double value = 0.0;
@@ -24,4 +26,7 @@ public:
 private:
     static bool readNumber(const QString& text, int* pos, std::vector<Token>* out);
     static bool readText(const QString& text, int* pos, std::vector<Token>* out);
+    static bool readHandle(const QString& text, int* pos, std::vector<Token>* out);
+    static bool readRow(const QString& text, int* pos, std::vector<Token>* out);
+    static bool readSignedNumber(const QString& part, bool signAllowed, std::vector<Token>* out);
 };

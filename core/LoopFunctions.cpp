@@ -59,6 +59,15 @@ void LoopFunctions::addQuery(const QString& name, int least, int most,
     entry.queryMost = bounded(most);
 }
 
+void LoopFunctions::addSolver(const QString& name, int least, int most,
+                              bool (*f)(const ScalarHandle&, const double*, int, double*))
+{
+    Function& entry = table()[name];
+    entry.solve = f;
+    entry.solveLeast = bounded(least);
+    entry.solveMost = bounded(most);
+}
+
 bool LoopFunctions::find(const QString& name, Function* out)
 {
     const auto it = table().constFind(name);

@@ -17,6 +17,15 @@ public:
     // Most arguments an entry of many numbers or a value entry takes.
     static constexpr int kMostArguments = 8;
 
+    // A function of one real number, an anonymous function's compiled body
+    // as a solver entry calls it; false where the compiled pass must give
+    // way to the general one.
+    struct ScalarHandle {
+        bool (*call)(const void* context, double x, double* out) = nullptr;
+        const void* context = nullptr;
+        bool operator()(double x, double* out) const { return call(context, x, out); }
+    };
+
     struct Function {
         double (*one)(double) = nullptr;
         // Null when every real argument has a real answer.
@@ -40,6 +49,12 @@ public:
         bool (*query)(const WorkspaceStore* store, const QStringList& texts, double* out) = nullptr;
         int queryLeast = 0;
         int queryMost = 0;
+        // A real number found by calling an anonymous function written in
+        // place (fzero's root) from `count` real numbers; false where the
+        // built-in's answer is not that number alone (an error, a warning).
+        bool (*solve)(const ScalarHandle& f, const double* args, int count, double* out) = nullptr;
+        int solveLeast = 0;
+        int solveMost = 0;
     };
 
     // Called by the families as they register their built-ins.
@@ -49,6 +64,8 @@ public:
     static void addValue(const QString& name, int least, int most, EvaluationResult (*f)(const double*, int));
     static void addQuery(const QString& name, int least, int most,
                          bool (*f)(const WorkspaceStore*, const QStringList&, double*));
+    static void addSolver(const QString& name, int least, int most,
+                          bool (*f)(const ScalarHandle&, const double*, int, double*));
 
     // The function of a name exactly as written; null for others.
     static bool find(const QString& name, Function* out);

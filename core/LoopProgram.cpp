@@ -1,5 +1,7 @@
 #include "core/LoopProgram.h"
 
+#include "core/CompiledHandleBody.h"
+
 #include <cmath>
 
 namespace {
@@ -116,6 +118,33 @@ int LoopProgram::addQuery(int function, const QStringList& texts)
 {
     m_queries.push_back({function, texts});
     return static_cast<int>(m_queries.size()) - 1;
+}
+
+int LoopProgram::addSolve(int function, const std::shared_ptr<const CompiledHandleBody>& handle, int first,
+                          int count)
+{
+    m_handles.push_back(handle);
+    m_solves.push_back({function, static_cast<int>(m_handles.size()) - 1, first, count});
+    return static_cast<int>(m_solves.size()) - 1;
+}
+
+QStringList LoopProgram::handleNames() const
+{
+    QStringList names;
+    for (const auto& handle : m_handles)
+        names << handle->workspaceNames();
+    names.removeDuplicates();
+    return names;
+}
+
+bool LoopProgram::bindHandles(State& state, const WorkspaceStore* store) const
+{
+    state.handles.assign(m_handles.size(), State());
+    for (size_t k = 0; k < m_handles.size(); ++k) {
+        if (!m_handles[k]->bind(store, &state.handles[k]))
+            return false;
+    }
+    return true;
 }
 
 QStringList LoopProgram::queriedNames() const
@@ -313,6 +342,35 @@ double LoopProgram::query(const Node& node, State& state) const
     return out;
 }
 
+// The solver calls the handle's compiled body; a body that declines, or a
+// solver that would not answer with the number alone, leaves the pass to the
+// general way.
+double LoopProgram::solve(const Node& node, State& state) const
+{
+    const Solver& s = m_solves[static_cast<size_t>(node.slot)];
+    double args[LoopFunctions::kMostArguments];
+    for (int k = 0; k < s.count; ++k)
+        args[k] = operand(m_arguments[static_cast<size_t>(s.first + k)], state);
+    if (state.failed)
+        return 0.0;
+    struct Bound {
+        const CompiledHandleBody* body;
+        State* state;
+    } bound{m_handles[static_cast<size_t>(s.handle)].get(), &state.handles[static_cast<size_t>(s.handle)]};
+    LoopFunctions::ScalarHandle f;
+    f.context = &bound;
+    f.call = [](const void* context, double x, double* out) {
+        const Bound* b = static_cast<const Bound*>(context);
+        return b->body->runBound(*b->state, &x, 1, out);
+    };
+    double out = 0.0;
+    if (!m_functions[static_cast<size_t>(s.function)].solve(f, args, s.count, &out)) {
+        state.failed = true;
+        return 0.0;
+    }
+    return out;
+}
+
 double LoopProgram::eval(int index, State& state) const
 {
     const Node& n = m_nodes[static_cast<size_t>(index)];
@@ -338,6 +396,8 @@ double LoopProgram::eval(int index, State& state) const
         return callMany(n, state);
     case Op::Query:
         return query(n, state);
+    case Op::Solve:
+        return solve(n, state);
     default:
         break;
     }

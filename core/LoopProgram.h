@@ -6,13 +6,17 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class CompiledHandleBody;
 
 // A loop body reduced to real scalar arithmetic on named slots: assignments
 // of scalars and of single elements of real matrices, calls of built-ins of
 // real scalars (LoopFunctions), statements giving a name the value of a
-// built-in that is no real scalar, and questions about names. A pass either runs
+// built-in that is no real scalar, questions about names, and solvers of an
+// anonymous function written in place (its body compiled too). A pass runs
 // whole or, when a value leaves the real-scalar world (division by zero, a
 // complex power, an index outside the matrix), it is undone and reported, so
 // the caller can run that pass again the general way and get the general
@@ -42,7 +46,8 @@ public:
         Or,
         Call,       // function `slot` of (a) or (a, b)
         CallMany,   // function `slot` of the `b` arguments from argument `a`
-        Query       // question `slot` about names
+        Query,      // question `slot` about names
+        Solve       // solver call `slot`
     };
 
     struct Node {
@@ -92,6 +97,8 @@ public:
         std::vector<std::pair<int, EvaluationResult>> valueUndo;
         // Where the questions about names look.
         const WorkspaceStore* store = nullptr;
+        // The handles' own values, their names bound once per loop.
+        std::vector<State> handles;
         bool failed = false;
     };
 
@@ -113,6 +120,14 @@ public:
     void addValueStatement(int target, int function, int first, int count);
     // A question about names (the first text names what is asked about).
     int addQuery(int function, const QStringList& texts);
+    // A solver's call of `handle` with the `count` argument nodes from `first`.
+    int addSolve(int function, const std::shared_ptr<const CompiledHandleBody>& handle, int first, int count);
+    bool hasSolves() const { return !m_solves.empty(); }
+    // Names the handles read from the workspace (called names too).
+    QStringList handleNames() const;
+    // Binds the handles' names in `store`; false when one cannot be compiled
+    // for what the store holds.
+    bool bindHandles(State& state, const WorkspaceStore* store) const;
     // Notes the kind of value a statement gives a scalar name; false when the
     // body would give the name both a logical and a numeric value.
     bool markScalarKind(int slot, bool logical);
@@ -158,6 +173,7 @@ private:
     double call(const Node& node, State& state) const;
     double callMany(const Node& node, State& state) const;
     double query(const Node& node, State& state) const;
+    double solve(const Node& node, State& state) const;
     bool runValue(const Statement& s, State& state, bool last) const;
     double* elementAddress(const Statement& s, State& state) const;
     static bool offset(const State& state, int slot, double row, double column, bool linear, long long* out);
@@ -177,8 +193,17 @@ private:
         QStringList texts;
     };
 
+    struct Solver {
+        int function;
+        int handle;
+        int first;
+        int count;
+    };
+
     std::vector<Name> m_values;
     std::vector<int> m_arguments;
+    std::vector<Solver> m_solves;
+    std::vector<std::shared_ptr<const CompiledHandleBody>> m_handles;
     std::vector<ValueCall> m_valueCalls;
     std::vector<Question> m_queries;
     std::vector<LoopFunctions::Function> m_functions;

@@ -5,6 +5,7 @@
 #include "builtins/optimisation/OptimReport.h"
 #include "builtins/optimisation/ScalarSolvers.h"
 #include "core/EvaluatorResults.h"
+#include "core/LoopFunctions.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
@@ -68,6 +69,93 @@ bool readRootStart(NVRExpressionEvaluator& ev, const Args& args, RootStart* star
     return true;
 }
 
+// How one root search ended.
+struct RootRun {
+    double x = 0;
+    double fval = 0;
+    OptimExit exit = OptimExit::Converged;
+    int iterations = 0;
+    int evaluations = 0;
+    QString error;
+};
+
+// The search of fzero, the built-in's and a compiled loop's: false when f
+// failed (run->error says why).
+bool findRoot(const ScalarSolvers::Function& f, const RootStart& start, const OptimSettings& settings, RootRun* run)
+{
+    double a = start.a;
+    double b = start.b;
+    double fa = 0;
+    double fb = 0;
+    QString& error = run->error;
+    bool bracketed = false;
+    bool failed = false;
+    int evaluations = 0;
+    if (start.pair) {
+        evaluations += 2;
+        if (!f(a, &fa, &error) || !f(b, &fb, &error))
+            return false;
+        bracketed = fa == 0 || fb == 0 || (fa > 0) != (fb > 0);
+    }
+    if (!bracketed) {
+        // No change of sign yet: widen around the start (the pair's middle).
+        const double x0 = start.pair ? 0.5 * (a + b) : a;
+        double dx = start.pair ? 0.5 * std::abs(b - a) : (x0 != 0 ? std::abs(x0) / 50 : 1.0 / 50);
+        if (dx == 0)
+            dx = x0 != 0 ? std::abs(x0) / 50 : 1.0 / 50;
+        bracketed = ScalarSolvers::findBracket(f, x0, dx, &a, &b, &fa, &fb, &evaluations, &error, &failed);
+        if (failed)
+            return false;
+    }
+    if (!bracketed) {
+        run->x = run->fval = std::numeric_limits<double>::quiet_NaN();
+        run->exit = OptimExit::NoBracket;
+        run->iterations = 0;
+        run->evaluations = evaluations;
+        return true;
+    }
+    ScalarSolvers::Outcome o;
+    if (fa == 0) {
+        o.x = a;
+        o.converged = true;
+    } else if (fb == 0) {
+        o.x = b;
+        o.converged = true;
+    } else {
+        o = ScalarSolvers::brentRoot(f, a, b, fa, fb, settings.TolXGiven ? settings.TolX : 0.0, settings.MaxIter,
+                                     settings.MaxFunEvals - evaluations);
+        if (o.failed) {
+            error = o.error;
+            return false;
+        }
+    }
+    if (!f(o.x, &run->fval, &error))
+        return false;
+    run->x = o.x;
+    run->exit = OptimReport::exitOf(o.converged);
+    run->iterations = o.iterations;
+    run->evaluations = evaluations + o.evaluations + 1;
+    return true;
+}
+
+// fzero(@(t) body, x0) in a compiled loop, default options: the root when
+// the search converged, which is all the built-in answers then.
+bool rootInLoop(const LoopFunctions::ScalarHandle& handle, const double* args, int count, double* out)
+{
+    RootStart start;
+    start.a = args[0];
+    if (count == 2) {
+        start.b = args[1];
+        start.pair = true;
+    }
+    const ScalarSolvers::Function f = [&handle](double x, double* value, QString*) { return handle(x, value); };
+    RootRun run;
+    if (!findRoot(f, start, OptimSettings(), &run) || run.exit != OptimExit::Converged)
+        return false;
+    *out = run.x;
+    return true;
+}
+
 }  // namespace
 
 Result ScalarOptimBuiltins::evaluateFzero(NVRExpressionEvaluator& ev, const Args& args)
@@ -83,60 +171,13 @@ Result ScalarOptimBuiltins::evaluateFzero(NVRExpressionEvaluator& ev, const Args
     if (!reader.options(start.optionsAt, &settings, &failure))
         return failure;
     OptimObjective objective(ev, args.at(0), 1, 1);
-    const ScalarSolvers::Function f = scalarOf(objective);
-
-    double a = start.a;
-    double b = start.b;
-    double fa = 0;
-    double fb = 0;
-    QString error;
-    bool bracketed = false;
-    bool failed = false;
-    int evaluations = 0;
-    if (start.pair) {
-        evaluations += 2;
-        if (!f(a, &fa, &error) || !f(b, &fb, &error))
-            return makeResult(ComputationError, error);
-        bracketed = fa == 0 || fb == 0 || (fa > 0) != (fb > 0);
-    }
-    if (!bracketed) {
-        // No change of sign yet: widen around the start (the pair's middle).
-        const double x0 = start.pair ? 0.5 * (a + b) : a;
-        double dx = start.pair ? 0.5 * std::abs(b - a) : (x0 != 0 ? std::abs(x0) / 50 : 1.0 / 50);
-        if (dx == 0)
-            dx = x0 != 0 ? std::abs(x0) / 50 : 1.0 / 50;
-        bracketed = ScalarSolvers::findBracket(f, x0, dx, &a, &b, &fa, &fb, &evaluations, &error, &failed);
-        if (failed)
-            return makeResult(ComputationError, error);
-    }
+    RootRun run;
+    if (!findRoot(scalarOf(objective), start, settings, &run))
+        return makeResult(ComputationError, run.error);
     OptimReport report(QStringLiteral("fzero"));
-    const QString algorithm = QStringLiteral("bisection, interpolation");
-    if (!bracketed) {
-        const double nan = std::numeric_limits<double>::quiet_NaN();
-        report.addNumber(nan);
-        report.addNumber(nan);
-        report.addExit(OptimExit::NoBracket, 0, evaluations, algorithm);
-        return report.result();
-    }
-    ScalarSolvers::Outcome o;
-    if (fa == 0) {
-        o.x = a;
-        o.converged = true;
-    } else if (fb == 0) {
-        o.x = b;
-        o.converged = true;
-    } else {
-        o = ScalarSolvers::brentRoot(f, a, b, fa, fb, settings.TolXGiven ? settings.TolX : 0.0, settings.MaxIter,
-                                     settings.MaxFunEvals - evaluations);
-        if (o.failed)
-            return makeResult(ComputationError, o.error);
-    }
-    double fval = 0;
-    if (!f(o.x, &fval, &error))
-        return makeResult(ComputationError, error);
-    report.addNumber(o.x);
-    report.addNumber(fval);
-    report.addExit(OptimReport::exitOf(o.converged), o.iterations, evaluations + o.evaluations + 1, algorithm);
+    report.addNumber(run.x);
+    report.addNumber(run.fval);
+    report.addExit(run.exit, run.iterations, run.evaluations, QStringLiteral("bisection, interpolation"));
     return report.result();
 }
 
@@ -172,5 +213,6 @@ Result ScalarOptimBuiltins::evaluateFminbnd(NVRExpressionEvaluator& ev, const Ar
 void ScalarOptimBuiltins::registerAll()
 {
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fzero"), &evaluateFzero);
+    LoopFunctions::addSolver(QStringLiteral("fzero"), 1, 2, &rootInLoop);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("fminbnd"), &evaluateFminbnd);
 }

@@ -173,6 +173,28 @@ TEST(CompiledLoop, AgreesWithTheGeneralWayPassByPass)
         {{}, "k", "1:3", "z = exist('w') + 1; w = z"},
         {{"x = 2"}, "k", "1:3", "z = exist('x', 'bogus')"},
         {{"x = 2"}, "k", "1:3", "z = exist('x', 'var') * x + k"},
+        // fzero of a handle written in place: its body compiled with the
+        // loop when the handle reads no name of the loop; passes whose
+        // search does not simply converge (no sign change, a body leaving
+        // the real numbers) run the general way, warning or error included.
+        // The last pass runs the general way: sums carry the others'.
+        {{"s = 0"}, "k", "1:5", "r = fzero(@(t) cos(t) - t, [0 1]); s = s + r * k"},
+        {{"s = 0"}, "k", "1:5", "r = fzero(@(t) cos(t) - t, [0, 1]) + k; s = s + 2 * fzero(@(t) t^3 - 2*t - 5, [2 3]) * k"},
+        {{"s = 0"}, "k", "0.5:0.5:3", "r = fzero(@(t) t^2 - 2, k); s = s + r * k + fzero(@(t) exp(t) - 3, -k, k)"},
+        {{"s = 0"}, "k", "1:3", "s = s + k * fzero(@(t) exp(t) - 3, [-1 2]) + fzero(@(x) sin(x), [-1, 1]) + fzero(@(t) t - 4, [4 5])"},
+        {{"s = 0"}, "k", "1:3", "r = fzero(@(t) t^2 + 1, [0 1]); q = fzero(@(t) t^2 + 1, k); s = s + k"},
+        {{}, "k", "1:3", "r = fzero(@(t) sqrt(t) - 0.5, [-1 1])"},
+        {{"s = 0"}, "k", "1:3", "r = fzero(@(t) 1/t, [-1 1]); s = s + k * fzero(@(t) 1/(t - 0.5) + 1, [0.6 3])"},
+        {{"a = 3", "t = 5", "s = 0"}, "k", "1:3", "s = s + k * fzero(@(t) exp(t) - a, [-1 2]) + t"},
+        {{"a = 3", "s = 0"}, "k", "1:3", "r = fzero(@(t) exp(t) - a, [-1 2]); a = a + 1; s = s + r"},
+        {{"s = 0"}, "k", "1:3", "s = s + fzero(@(t) cos(t) - k*t, [0 1])"},
+        {{}, "k", "1:3", "r = fzero(@(t) cos(t) - t, [-1 1]); cos = 2"},
+        {{"fzero = [1 2 3]"}, "k", "1:3", "r = fzero(@(t) cos(t) - t, [0 1])"},
+        {{"cos = [1 2 3]"}, "k", "1:3", "r = fzero(@(t) cos(t) - t, [0 1])"},
+        {{"s = 0"}, "k", "1:3",
+         "s = s + k * fzero(@(t) cos(t) - t, [0 1 5]) + fzero(@(t) cos(t) - t, [1 -1]) + k * fzero(@(t) t - 0.25, [0.5])"},
+        {{}, "k", "1:3", "r = fzero(@(t) cos(t) - t, [0 1], optimset('TolX', 1e-3)); q = fzero(@(a, b) a - b, [0 1])"},
+        {{"s = 0"}, "k", "1:3", "r = fzero(@(t) t^2 - 2, [0 2]); [x, fv] = fzero(@(t) t^2 - 2, [0 2]); s = s + r * k"},
     };
     for (const LoopCase& c : cases) {
         SCOPED_TRACE(c.body);
@@ -344,6 +366,11 @@ const std::vector<double> kSecondArguments = {-kInf, -1.0, -0.0, 0.0, 0.5, 1.0, 
 // and the kinds asked for.
 const std::vector<const char*> kQuestionNames = {"x1", "sin", "exist", "datestr", "pi", "nothing_here", "X1"};
 const std::vector<const char*> kQuestionKinds = {nullptr, "var", "builtin", "file", "dir", "class", "bogus", "Var"};
+// Handles for the solvers: roots found, no change of sign, a body leaving
+// the real numbers, a pole, and a root reached exactly.
+const std::vector<const char*> kSolverHandles = {"@(t) cos(t) - t", "@(t) t^2 - 2", "@(t) t^2 + 1",
+                                                 "@(t) sqrt(t) - 0.5", "@(t) 1/t", "@(t) t - 1"};
+const std::vector<double> kSolverStarts = {-kInf, -2.0, -0.0, 0.0, 0.5, 1.0, 3.0, 1e300, kInf, kNaN};
 
 QString shownArguments(const std::vector<double>& arguments)
 {
@@ -380,7 +407,8 @@ protected:
     // scalar entry, any value for a value entry) the pass runs and leaves
     // the same class, size and bits; where it answers otherwise (complex,
     // an error) the pass does not run.
-    void check(const QString& call, const std::vector<double>& arguments, bool valueEntry = false)
+    void check(const QString& call, const std::vector<double>& arguments, bool valueEntry = false,
+               bool solver = false)
     {
         setArguments(store, arguments);
         store.removeVariable(QStringLiteral("y"));
@@ -390,7 +418,9 @@ protected:
         const int ran = runner.runCompiledPasses(QStringLiteral("i"), QStringLiteral("y = %1;").arg(call),
                                                  NVRMatrixDouble({{1}}), 1, &stop);
         const EvaluationResult general = ev.evaluate(QStringLiteral("g = ") + call);
-        const bool answered = general.status == Success && (valueEntry || general.valueType == DoubleType);
+        // A solver's answer with a warning (no root found) is more than the number.
+        const bool answered = general.status == Success && (valueEntry || general.valueType == DoubleType)
+            && !(solver && !general.errorMessage.isEmpty());
         // A negative base to a fractional power goes to the complex kernel,
         // whose answer for -Inf may have no imaginary part left: the pass
         // declines it with every other negative base, and the general way
@@ -479,6 +509,24 @@ protected:
         }
     }
 
+    // fzero(handle, x1) and fzero(handle, x1, x2) for each handle and starts.
+    void checkSolve(const QString& name, const LoopFunctions::Function& f)
+    {
+        for (const char* handle : kSolverHandles) {
+            for (int count = f.solveLeast; count <= f.solveMost; ++count) {
+                const QString call = QStringLiteral("%1(%2, %3)").arg(name, QLatin1String(handle), argumentList(size_t(count)));
+                for (double a : kSolverStarts) {
+                    if (count == 1) {
+                        check(call, {a}, false, true);
+                        continue;
+                    }
+                    for (double b : kSolverStarts)
+                        check(call, {a, b}, false, true);
+                }
+            }
+        }
+    }
+
     // exist('name'[, 'kind']): asked about a variable of the workspace (x1),
     // built-ins, a constant and a name nothing has.
     void checkQuestion(const QString& name, const LoopFunctions::Function& f)
@@ -520,6 +568,8 @@ TEST_P(LoopFunctionTable, GivesTheBuiltinsAnswerBitForBit)
         checkValue(name, f);
     if (f.query)
         checkQuestion(name, f);
+    if (f.solve)
+        checkSolve(name, f);
     EXPECT_GT(compiled, 0);
 }
 
@@ -627,6 +677,54 @@ TEST(CompiledLoop, WhileBodyGivesValues)
     EXPECT_EQ(ev.evaluate(QStringLiteral("s")).value.toString(), QStringLiteral("18-Mar-2024 10:30:00"));
     // 3 days after day 0: 3 January of year 0, datevec [0 1 3 0 0 0].
     EXPECT_TRUE(matrixNear(store.getVariable(QStringLiteral("w")).value.toMatrix(), NVRMatrixDouble({{0, 1, 3, 0, 0, 0}})));
+}
+
+// Which calls of fzero compile: a handle written in place whose body
+// compiles and reads no name of the loop, then real scalars or one row of
+// one or two literal numbers.
+TEST(CompiledLoop, SolverCallsCompileWithAHandleInPlace)
+{
+    for (const char* text : {"r = fzero(@(t) cos(t) - t, [0 1])", "r = fzero(@(t) cos(t) - t, [0, 1])",
+                             "r = fzero(@(t) cos(t) - t, [ -1  1 ])", "r = fzero(@(t) cos(t) - t, [1, -1])",
+                             "r = fzero(@(t) t^2 - 2, [1.5e0])", "r = fzero(@(t) t^2 - 2, k)",
+                             "r = fzero(@(t) t^2 - 2, k, 2 * k)", "r = 1 + fzero(@(t) max(t, 1) - a, [0 3])",
+                             "r = fzero(@( t ) cos(t)-t,[0 1])"})
+        EXPECT_NE(LoopCompiler::compile(QString::fromUtf8(text).split(QStringLiteral("; "))), nullptr) << text;
+    for (const char* text : {"r = fzero(@(t) cos(t) - t, [0 -1])", "r = fzero(@(t) cos(t) - t, [0 - 1])",
+                             "r = fzero(@(t) cos(t) - t, [0 1 2])", "r = fzero(@(t) cos(t) - t, [])",
+                             "r = fzero(@(t) cos(t) - t, [0 1]')", "r = fzero(@(t) cos(t) - t, [0 1] + 1)",
+                             "r = fzero(@(t) cos(t) - t, [0;1])", "r = fzero(@(t) cos(t) - t, [0 pi])",
+                             "r = fzero(@(t) cos(t) - t, [0 1], 2)", "r = fzero(@(t) cos(t) - t)",
+                             "r = fzero(@cos, 1)", "r = fzero(f, 1)", "r = fzero('cos(x) - x', 1)",
+                             "r = fzero(@(t) [t t], 1)", "r = fzero(@(t) t', 1)", "r = fzero(@(t) exist('x') + t, 1)",
+                             "r = fzero(@(t) fzero(@(s) s - t, [0 2]), 1)", "r = fzero(@(t) t - a, 1); a = 2",
+                             "a = 2; r = fzero(@(t) t - a, 1)", "r = fzero(@(t) t - r, 1)", "r = sin(@(t) t)",
+                             "r = max([0 1], 2)", "[r, f] = fzero(@(t) t, 1)", "fzero(@(t) t, 1)"})
+        EXPECT_EQ(LoopCompiler::compile(QString::fromUtf8(text).split(QStringLiteral("; "))), nullptr) << text;
+    // The handle reads names from the store at the loop's start: not the
+    // loop variable, which the compiled passes store only at the end.
+    WorkspaceStore store;
+    NVRExpressionEvaluator ev(&store);
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    const NVRMatrixDouble passes({{1, 2}});
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), QStringLiteral("r = fzero(@(t) cos(t) - k*t, [0 1]);"), passes,
+                                       2, &stop), 0);
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), QStringLiteral("r = fzero(@(t) cos(t) - a*t, [0 1]);"), passes,
+                                       2, &stop), 0);
+    ev.evaluate(QStringLiteral("a = 1"));
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), QStringLiteral("r = fzero(@(t) cos(t) - a*t, [0 1]);"), passes,
+                                       2, &stop), 2);
+    // scipy.optimize.brentq(lambda t: math.cos(t) - t, 0, 1, xtol=1e-300, rtol=4*np.finfo(float).eps)
+    EXPECT_EQ(store.getVariable(QStringLiteral("r")).value.toDouble(0.0), 0.7390851332151607);
+    EXPECT_EQ(store.getVariable(QStringLiteral("r")).type, DoubleType);
+    // No sign change: fzero's answer carries a warning, which the general way gives.
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), QStringLiteral("r = fzero(@(t) t^2 + 1, [0 1]);"), passes,
+                                       2, &stop), 0);
+    CompiledHandleBody::setEnabled(false);
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), QStringLiteral("r = fzero(@(t) cos(t) - a*t, [0 1]);"), passes,
+                                       2, &stop), 0);
+    CompiledHandleBody::setEnabled(true);
 }
 
 // The scalar functions the loops call are the element-wise built-ins'.

@@ -69,7 +69,28 @@ NVR_SESSION_TABLE(TypedLoops,
     Case{"for k = 1:3, z = exist('x') + 10 * exist('sin', 'builtin') + 100 * exist('nothing_here'); end", {"x = 1;"},
          {}, {{"z", {51}}}},
     // A name the loop itself sets is asked about the general way, pass by pass.
-    Case{"for k = 1:3, z = exist('k'); end", {}, {}, {{"z", {1}}}});
+    Case{"for k = 1:3, z = exist('k'); end", {}, {}, {{"z", {1}}}},
+    // fzero of a handle written in place runs compiled with the loop; every
+    // pass gives the single call's root, bit for bit. scipy.optimize.brentq(
+    // lambda t: math.cos(t) - t, 0, 1, xtol=1e-300, rtol=4*np.finfo(float).eps).
+    Case{"for k = 1:1000, r = fzero(@(t) cos(t) - t, [0 1]); end, same = r == fzero(@(t) cos(t) - t, [0 1]);", {}, {},
+         {{"r", {0.7390851332151607}}, {"same", {1}}, {"k", {1000}}}, {}, {"t"}, sessiontest::AllRoutes, 0.0},
+    // The same root added up in loop order (100 times, in Python).
+    Case{"for k = 1:100, s = s + fzero(@(t) cos(t) - t, [0 1]); end", {"s = 0;"}, {}, {{"s", {73.90851332151605}}},
+         {}, {"t"}, sessiontest::AllRoutes, 0.0},
+    // A workspace variable read by the handle: sum(brentq(exp(t) - 2, -1, 2) * k for k in 1..50); log(2).
+    Case{"for k = 1:50, s = s + k * fzero(@(t) exp(t) - a, [-1 2]); end, r = fzero(@(t) exp(t) - a, -1, 2);",
+         {"s = 0;", "a = 2;"}, {}, {{"s", {883.7626552139303}}, {"r", {0.6931471805599453}}}, {}, {"t"},
+         sessiontest::AllRoutes, 1e-15},
+    // Bare, the root goes to ans; a start point alone (x^3 - 2x - 5 from 2:
+    // brentq on [2, 3] gives 2.094551481542327).
+    Case{"for k = 1:3, fzero(@(t) cos(t) - t, [0 1]); end", {}, {}, {{"ans", {0.7390851332151607}}}, {}, {"t"},
+         sessiontest::AllRoutes, 0.0},
+    Case{"for k = 1:3, r = fzero(@(x) x^3 - 2*x - 5, 2); end", {}, {}, {{"r", {2.094551481542327}}}, {}, {"x"},
+         sessiontest::AllRoutes, 1e-15},
+    // No change of sign: every pass warns, as the single call does.
+    Case{"for k = 1:2, r = fzero(@(t) t^2 + 1, [0 1]); end", {}, {"警告: fzero未找到函数变号的区间", "警告: fzero未找到函数变号的区间"},
+         {{"r", {NAN}}}});
 
 // The same loops run from a script, as the editor's Run does.
 TEST(TypedLoops, ScriptLoopsGiveDatesAndAnswerExist)
@@ -84,4 +105,17 @@ TEST(TypedLoops, ScriptLoopsGiveDatesAndAnswerExist)
     sessiontest::checkVar(store, {"w", {2024, 3, 18, 10, 30, 0}, 1, 6}, 1e-12, "script");
     sessiontest::checkVar(store, {"d", {739326.4375347223}}, 1e-12, "script");
     sessiontest::checkVar(store, {"z", {1}}, 1e-12, "script");
+}
+
+// fzero in a script's loop: the single call's root (brentq's, as above).
+TEST(TypedLoops, ScriptLoopsFindTheSingleCallsRoot)
+{
+    uitest::Session s;
+    s.console->executeScriptLines(QStringLiteral("s = 0;\nfor k = 1:100\n  r = fzero(@(t) cos(t) - t, [0 1]);\n"
+                                                 "  s = s + r;\nend\nsame = r == fzero(@(t) cos(t) - t, [0 1]);\n"),
+                                  QStringLiteral("roots.m"));
+    WorkspaceStore* store = s.workspace->store();
+    sessiontest::checkVar(store, {"r", {0.7390851332151607}}, 0.0, "script");
+    sessiontest::checkVar(store, {"s", {73.90851332151605}}, 0.0, "script");
+    sessiontest::checkVar(store, {"same", {1}}, 0.0, "script");
 }
