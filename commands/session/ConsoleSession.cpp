@@ -18,6 +18,7 @@
 #include "core/EvaluatorScan.h"
 #include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/VectorRegisters.h"
 #include "core/WorkspaceStore.h"
 #include "core/BuiltinTable.h"
 #include "language/LineShape.h"
@@ -417,6 +418,9 @@ void ConsoleSession::executeStatement(const QString& line)
 
 bool ConsoleSession::runStatement(const QString& line, bool suppressed)
 {
+    // Whatever ran before (an event, a library's wide kernel) may have left
+    // the wide registers in use, which slows every scalar loop below.
+    VectorRegisters::clearUpperHalves();
     const int errorsBefore = m_errorCount;
     QString trimmed = line.trimmed();
     bool suppress = suppressed;
