@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
@@ -16,5 +17,9 @@ public:
     // shared, not copied.
     static QString slice(const QString& text, qsizetype from, qsizetype n);
     // The same characters in the same order (case counts).
-    static bool equal(const QString& a, const QString& b);
+    static bool equal(QStringView a, QStringView b);
+    // What a.compare(b, Qt::CaseInsensitive) == 0 says: plain ASCII is
+    // folded in blocks over the cores; any other character sends the whole
+    // pair to Qt's full folding.
+    static bool equalIgnoringCase(QStringView a, QStringView b);
 };

@@ -141,7 +141,7 @@ protected:
     {
         store.setVariable(QStringLiteral("s"), StringType, s, QString());
         store.setVariable(QStringLiteral("t"), StringType, t, QString());
-        return run(QString::fromLatin1(line));
+        return run(QString::fromUtf8(line));
     }
 };
 
@@ -198,6 +198,114 @@ TEST_F(LongTextStorage, TrimmingDropsTheBlanksAtTheEnds)
     EXPECT_EQ(with(blanks, QString(), "size(strtrim(s))").status, Success);
     EXPECT_TRUE(with(blanks, QString(), "strtrim(s)").value.toString().isEmpty());
 }
+
+// Joined texts past a few megabytes are written past the caches, in
+// blocks whose edges fall anywhere: other characters, odd lengths and
+// numbers beside them still give the texts one after another.
+TEST_F(LongTextStorage, VeryLongJoinedTextIsTheTextsOneAfterAnother)
+{
+    const QString s = generated((1 << 21) + 1, 8) + QStringLiteral("\u4e2d\u6587");
+    const QString t = generated((1 << 20) + 3, 9);
+    const QString cjk = QStringLiteral("\u4e2d\u6587");
+    const struct {
+        const char* line;
+        QString expected;
+    } cases[] = {{"[s t]", s + t}, {"[t s t]", t + s + t}, {"[s '\u4e2d\u6587' t]", s + cjk + t},
+                 {"[t, '', s, 'x']", t + s + QStringLiteral("x")}, {"[s s s]", s + s + s}};
+    for (const auto& c : cases) {
+        const EvaluationResult r = with(s, t, c.line);
+        ASSERT_EQ(r.status, Success) << c.line;
+        ASSERT_EQ(r.value.metaType().id(), QMetaType::QString) << c.line;
+        EXPECT_TRUE(r.value.toString() == c.expected) << c.line;
+    }
+    // Beside a number the texts join as their codes, one row or two.
+    const EvaluationResult codes = with(s, t, "[t 65]");
+    ASSERT_EQ(codes.status, Success);
+    const NVRMatrixDouble row = matrixOf(codes);
+    ASSERT_EQ(row.rows(), 1);
+    ASSERT_EQ(row.cols(), t.size() + 1);
+    bool same = true;
+    for (qsizetype k = 0; k < t.size(); ++k)
+        same = same && std::as_const(row)(0, int(k)) == double(t.at(k).unicode());
+    EXPECT_TRUE(same);
+    EXPECT_EQ(std::as_const(row)(0, int(t.size())), 65.0);
+    const EvaluationResult matrix = with(s, t, "size([t; t])");
+    ASSERT_EQ(matrix.status, Success);
+    EXPECT_TRUE(matrixNear(matrixOf(matrix), rows({{2, double(t.size())}})));
+}
+
+// strcmp, strcmpi, strncmp and isequal of texts around the lengths where
+// the comparison changes hands (the first 4096 characters on the calling
+// thread, the cores from 2^19 more), each answer what Qt's own comparison
+// of the same characters says: equal texts, and texts differing at the
+// first, middle and last character by a letter, by case, or by a character
+// beyond ASCII (the Kelvin sign folds to k).
+struct CompareLength {
+    const char* name;
+    int length;
+};
+
+inline void PrintTo(const CompareLength& c, std::ostream* os) { *os << c.name; }
+
+class LongTextComparison : public LongTextStorage, public ::testing::WithParamInterface<CompareLength> {
+protected:
+    // strcmp, strcmpi, isequal and strncmp at `counts`, as Qt compares.
+    std::vector<bool> expected(const QString& s, const QString& t, const std::vector<qsizetype>& counts)
+    {
+        std::vector<bool> out{s == t, s.compare(t, Qt::CaseInsensitive) == 0, s == t};
+        for (qsizetype k : counts)
+            out.push_back(s.left(k) == t.left(k));
+        return out;
+    }
+    std::vector<bool> answered(const QString& s, const QString& t, const std::vector<qsizetype>& counts)
+    {
+        std::vector<bool> out;
+        for (const char* line : {"strcmp(s, t)", "strcmpi(s, t)", "isequal(s, t)"})
+            out.push_back(with(s, t, line).value.toBool());
+        for (qsizetype k : counts)
+            out.push_back(with(s, t, QStringLiteral("strncmp(s, t, %1)").arg(k).toLatin1().constData()).value.toBool());
+        return out;
+    }
+};
+
+TEST_P(LongTextComparison, AnswersAsQtCompares)
+{
+    const int n = GetParam().length;
+    QRandomGenerator g{quint32(n)};
+    const QString s = randomText(g, QStringLiteral("aBk c"), n);
+    const std::vector<qsizetype> whole{n, n + 5, 0};
+    EXPECT_EQ(answered(s, copyOf(s), whole), std::vector<bool>(6, true));
+    EXPECT_EQ(answered(s, s.toUpper(), whole), expected(s, s.toUpper(), whole));
+    EXPECT_TRUE(expected(s, s.toUpper(), whole)[1]);
+    for (int at : {0, n / 2, n - 1}) {
+        const QChar was = s.at(at);
+        for (QChar now : {QChar(u'x'), was.isUpper() ? was.toLower() : was.toUpper(), QChar(u'\u212a'), QChar(u'\u4e2d')}) {
+            if (now == was)
+                continue;
+            QString t = copyOf(s);
+            t[at] = now;
+            const std::vector<qsizetype> counts{at, at + 1, n};
+            EXPECT_EQ(answered(s, t, counts), expected(s, t, counts)) << "at " << at << " U+" << now.unicode();
+            EXPECT_EQ(answered(t, s, counts), expected(t, s, counts)) << "at " << at << " U+" << now.unicode();
+        }
+    }
+    // The Kelvin sign and k are the same letter to strcmpi only.
+    QString kelvin = copyOf(s);
+    kelvin.replace(QLatin1Char('k'), QChar(u'\u212a'));
+    if (kelvin != s) {
+        EXPECT_TRUE(with(s, kelvin, "strcmpi(s, t)").value.toBool());
+        EXPECT_FALSE(with(s, kelvin, "strcmp(s, t)").value.toBool());
+    }
+    EXPECT_FALSE(with(s, s.left(n - 1), "strcmpi(s, t)").value.toBool());
+    EXPECT_TRUE(with(s, s.left(n - 1), "strncmp(s, t, numel(t))").value.toBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, LongTextComparison,
+    ::testing::Values(CompareLength{"short", 9}, CompareLength{"headLess1", 4095}, CompareLength{"headMore1", 4097},
+                      CompareLength{"belowCores", (1 << 19) + 4095}, CompareLength{"coresFrom", (1 << 19) + 4097},
+                      CompareLength{"pastStreaming", (1 << 21) + 3}),
+    [](const ::testing::TestParamInfo<CompareLength>& info) { return std::string(info.param.name); });
 
 // A row of texts joins as text; texts beside numbers join as codes, as
 // they did when every text was turned into codes first.
