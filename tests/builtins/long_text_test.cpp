@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -340,6 +341,70 @@ INSTANTIATE_TEST_SUITE_P(
                       JoinCase{"[s true]", nullptr, {{97, 98, 1}}}, JoinCase{"[s; t]", nullptr, {{97, 98}, {99, 100}}},
                       JoinCase{"[s; 65 66]", nullptr, {{97, 98}, {65, 66}}}),
     [](const ::testing::TestParamInfo<JoinCase>& info) { return "case" + std::to_string(info.index); });
+
+// Characters picked from a text by position, range or mask: one picked
+// character is a text of one character, as two are a text of two.
+struct PickCase {
+    const char* line;
+    const char* text;  // the picked text, or
+    const char* error; // the message of a refused index
+};
+
+inline void PrintTo(const PickCase& c, std::ostream* os) { *os << c.line; }
+
+class TextPicks : public EvaluatorFixture, public ::testing::WithParamInterface<PickCase> {};
+
+TEST_P(TextPicks, PickTheCharacters)
+{
+    given({"w = 'hello world'; u = '\u4e2d\u6587ab'; q = 'x';"});
+    const EvaluationResult r = run(QString::fromUtf8(GetParam().line));
+    if (GetParam().error) {
+        EXPECT_NE(r.status, Success);
+        EXPECT_EQ(r.errorMessage, QString::fromUtf8(GetParam().error));
+        return;
+    }
+    ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
+    ASSERT_EQ(r.value.metaType().id(), QMetaType::QString);
+    EXPECT_EQ(r.value.toString(), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, TextPicks,
+    ::testing::Values(PickCase{"w(3)", "l", nullptr}, PickCase{"w([3])", "l", nullptr}, PickCase{"w(3:3)", "l", nullptr},
+                      PickCase{"w(end)", "d", nullptr}, PickCase{"w(end:end)", "d", nullptr},
+                      PickCase{"w(logical([1 0 0 0 0 0 0 0 0 0 0]))", "h", nullptr}, PickCase{"q(1)", "x", nullptr},
+                      PickCase{"q(1:1)", "x", nullptr}, PickCase{"w(2:4)", "ell", nullptr},
+                      PickCase{"w(end:-1:1)", "dlrow olleh", nullptr}, PickCase{"w(1:2:end)", "hlowrd", nullptr},
+                      PickCase{"w([1 1])", "hh", nullptr}, PickCase{"w(4:3)", "", nullptr}, PickCase{"w(:)", "hello world", nullptr},
+                      PickCase{"u(1:2)", "\u4e2d\u6587", nullptr}, PickCase{"u(2)", "\u6587", nullptr},
+                      PickCase{"u(end-1:end)", "ab", nullptr},
+                      PickCase{"w(0:2)", nullptr, "\u7d22\u5f15 0 \u65e0\u6548\uff1a\u6570\u7ec4\u7d22\u5f15\u5fc5\u987b\u662f\u6b63\u6574\u6570\u6216\u903b\u8f91\u503c"},
+                      PickCase{"w(10:12)", nullptr, "\u7d22\u5f15\u8d85\u51fa\u77e9\u9635\u8303\u56f4 - \u77e9\u9635\u5927\u5c0f: 1x11, \u7ebf\u6027\u7d22\u5f15: 12"}),
+    [](const ::testing::TestParamInfo<PickCase>& info) { return "case" + std::to_string(info.index); });
+
+// Runs of a long text picked by a range are the same characters as Qt's
+// own slicing gives, stepping forwards or back.
+TEST_F(LongTextStorage, RangesOfALongTextAreItsCharacters)
+{
+    const QString s = generated((1 << 21) + 7, 12);
+    const qsizetype n = s.size();
+    QString reversed(s);
+    std::reverse(reversed.begin(), reversed.end());
+    QString everyThird;
+    for (qsizetype k = 0; k < n; k += 3)
+        everyThird += s.at(k);
+    const struct {
+        const char* line;
+        QString expected;
+    } cases[] = {{"s(2:end)", s.mid(1)}, {"s(1:end-1)", s.left(n - 1)}, {"s(5:5+2^20)", s.mid(4, (1 << 20) + 1)},
+                 {"s(end:-1:1)", reversed}, {"s(1:3:end)", everyThird}, {"s(end-1:end)", s.right(2)}};
+    for (const auto& c : cases) {
+        const EvaluationResult r = with(s, QString(), c.line);
+        ASSERT_EQ(r.status, Success) << c.line;
+        EXPECT_TRUE(r.value.toString() == c.expected) << c.line;
+    }
+    EXPECT_EQ(with(s, QString(), "s(end + 1:end + 2)").status == Success, false);
+}
 
 }  // namespace
 

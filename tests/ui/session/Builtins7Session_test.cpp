@@ -129,4 +129,8 @@ NVR_SESSION_TABLE(LongTextJoinsAndComparisons,
     Case{"e = [strcmp(['x' s], ['y' t]) strcmpi(s, upper(t)) strncmp(s, [t 'x'], 6e6) "
          "strncmp([h 'X' h], [h 'Y' h], 3e6 + 1) strncmp([h 'X' h], [h 'Y' h], 3e6) isequal(s, t) "
          "isequal([h 'X' h], [h 'x' h]) strcmpi([h 'X' h], [h 'x' h]) strcmp([s 'x'], [t 'y'])];",
-         {kTableTexts, "h = repmat('ab cd ', 1, 5e5);"}, {}, {{"e", {0, 1, 1, 0, 1, 1, 0, 1, 0}, 1, 9}}, {}, {}});
+         {kTableTexts, "h = repmat('ab cd ', 1, 5e5);"}, {}, {{"e", {0, 1, 1, 0, 1, 1, 0, 1, 0}, 1, 9}}, {}, {}},
+    // Runs of the texts picked by ranges, and one character picked alone.
+    Case{"k = [numel(t(1:end-1)) strcmp(t(2:end), [t(2:end-1) ' ']) strcmp([s(1:3) t(end-2:end)], 'ab cd ')];",
+         {kTableTexts}, {}, {{"k", {5999999, 1, 1}, 1, 3}}, {}, {}},
+    Case{"c = t(end-1)", {kTableTexts}, {"c = \"d\""}, {}, {}, {}});
