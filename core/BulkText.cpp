@@ -134,6 +134,30 @@ QString BulkText::slice(const QString& text, qsizetype from, qsizetype n)
     return out;
 }
 
+QString BulkText::stepped(const QString& text, qsizetype from, qsizetype step, qsizetype count)
+{
+    if (step == 1)
+        return slice(text, from, count);
+    QString out(count, Qt::Uninitialized);
+    QChar* to = out.data();
+    const QChar* at = text.constData() + from;
+    for (qsizetype k = 0; k < count; ++k)
+        to[k] = at[k * step];
+    return out;
+}
+
+QString BulkText::picked(const QString& text, const std::vector<int>& positions)
+{
+    if (positions.empty())
+        return QString();
+    QString out(qsizetype(positions.size()), Qt::Uninitialized);
+    QChar* to = out.data();
+    const QChar* from = text.constData();
+    for (std::size_t k = 0; k < positions.size(); ++k)
+        to[k] = from[positions[k] - 1];
+    return out;
+}
+
 bool BulkText::equal(QStringView a, QStringView b)
 {
     if (a.size() != b.size())

@@ -16,6 +16,12 @@ public:
     // n characters of `text` from `from` (both within it); the whole text is
     // shared, not copied.
     static QString slice(const QString& text, qsizetype from, qsizetype n);
+    // `count` characters of `text` from `from`, `step` apart (all within
+    // it); a run of step 1 is a slice.
+    static QString stepped(const QString& text, qsizetype from, qsizetype step, qsizetype count);
+    // The characters at `positions` (counted from 1, all within the text),
+    // in that order; none gives a null text.
+    static QString picked(const QString& text, const std::vector<int>& positions);
     // The same characters in the same order (case counts).
     static bool equal(QStringView a, QStringView b);
     // What a.compare(b, Qt::CaseInsensitive) == 0 says: plain ASCII is

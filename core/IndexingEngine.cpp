@@ -345,14 +345,13 @@ Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
             return im;
         return valueResult(complexValue(NVRComplexMatrix(partOf(re), partOf(im)), true));
     }
-    // A run of a text is copied as it lies, not through a code per character.
-    QString picked;
-    if (v.value.metaType().id() == QMetaType::QString && textRange(v.value.toString(), indexText, &picked)) {
-        Result out;
-        out.status = Success;
-        out.setValue(picked);
-        out.valueType = StringType;
-        return out;
+    // Characters of a text picked by one index are read where they lie,
+    // not through a code per character.
+    if (v.value.metaType().id() == QMetaType::QString && !indexText.trimmed().isEmpty()) {
+        const QString text = v.value.toString();
+        const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
+        if (parts.size() == 1 && !text.isEmpty() && text.size() <= std::numeric_limits<int>::max())
+            return pickFromText(text, parts.front());
     }
     NVRMatrixDouble m;
     bool text = false;
@@ -504,16 +503,32 @@ bool IndexingEngine::textRange(const QString& text, const QString& indexText, QS
         || !plainRange(indexText.trimmed(), int(text.size()), &first, &step, &count) || count < 2
         || std::max(first, first + (count - 1) * step) > text.size())
         return false;
-    if (step == 1) {
-        *picked = BulkText::slice(text, qsizetype(first - 1), qsizetype(count));
-        return true;
-    }
-    *picked = QString(qsizetype(count), Qt::Uninitialized);
-    QChar* to = picked->data();
-    const QChar* from = text.constData() + (first - 1);
-    for (qsizetype k = 0; k < count; ++k)
-        to[k] = from[k * step];
+    *picked = BulkText::stepped(text, qsizetype(first - 1), qsizetype(step), qsizetype(count));
     return true;
+}
+
+Result IndexingEngine::pickFromText(const QString& text, const QString& indexText)
+{
+    QString picked;
+    if (!textRange(text, indexText, &picked)) {
+        // The positions, refusals and messages of a 1-by-n matrix's.
+        const int n = int(text.size());
+        bool colon = false;
+        std::vector<int> positions;
+        std::vector<int> shape;
+        Result error;
+        if (!resolveIndex(indexText, n, &colon, &positions, &shape, &error))
+            return error;
+        const auto beyond = std::find_if(positions.begin(), positions.end(), [&](int k) { return k > n; });
+        if (beyond != positions.end())
+            return makeResult(ArgumentError, rangeMessage(1, n, *beyond));
+        picked = BulkText::picked(text, positions);
+    }
+    Result out;
+    out.status = Success;
+    out.setValue(picked);
+    out.valueType = StringType;
+    return out;
 }
 
 Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts)

@@ -60,6 +60,9 @@ private:
     // text(a:b) or text(a:s:b) of two characters or more within the text,
     // taken from the text itself; false leaves it to the general route.
     bool textRange(const QString& text, const QString& indexText, QString* picked);
+    // text(index) for a non-empty text and one index, as a 1-by-n matrix of
+    // its codes would pick them.
+    Result pickFromText(const QString& text, const QString& indexText);
     bool resolveIndex(const QString& text, int extent, bool* isColon, std::vector<int>* positions,
                       std::vector<int>* shape, Result* error);
 

@@ -356,7 +356,7 @@ class TextPicks : public EvaluatorFixture, public ::testing::WithParamInterface<
 
 TEST_P(TextPicks, PickTheCharacters)
 {
-    given({"w = 'hello world'; u = '\u4e2d\u6587ab'; q = 'x';"});
+    given({"w = 'hello world'; u = '\u4e2d\u6587ab'; q = 'x'; e = '';"});
     const EvaluationResult r = run(QString::fromUtf8(GetParam().line));
     if (GetParam().error) {
         EXPECT_NE(r.status, Success);
@@ -377,7 +377,12 @@ INSTANTIATE_TEST_SUITE_P(
                       PickCase{"w(end:-1:1)", "dlrow olleh", nullptr}, PickCase{"w(1:2:end)", "hlowrd", nullptr},
                       PickCase{"w([1 1])", "hh", nullptr}, PickCase{"w(4:3)", "", nullptr}, PickCase{"w(:)", "hello world", nullptr},
                       PickCase{"u(1:2)", "\u4e2d\u6587", nullptr}, PickCase{"u(2)", "\u6587", nullptr},
-                      PickCase{"u(end-1:end)", "ab", nullptr},
+                      PickCase{"u(end-1:end)", "ab", nullptr}, PickCase{"w([])", "", nullptr},
+                      PickCase{"w(logical([1 1]))", "he", nullptr}, PickCase{"w(true)", "h", nullptr},
+                      PickCase{"w([1 2; 3 4])", "hlel", nullptr}, PickCase{"w(end-1)", "l", nullptr},
+                      PickCase{"w(12)", nullptr, "\u7d22\u5f15\u8d85\u51fa\u77e9\u9635\u8303\u56f4 - \u77e9\u9635\u5927\u5c0f: 1x11, \u7ebf\u6027\u7d22\u5f15: 12"},
+                      PickCase{"e(1)", nullptr, "\u7d22\u5f15\u8d85\u51fa\u77e9\u9635\u8303\u56f4 - \u77e9\u9635\u5927\u5c0f: 0x0, \u7ebf\u6027\u7d22\u5f15: 1"},
+                      PickCase{"w(1.5)", nullptr, "\u7d22\u5f15 1.5 \u65e0\u6548\uff1a\u6570\u7ec4\u7d22\u5f15\u5fc5\u987b\u662f\u6b63\u6574\u6570\u6216\u903b\u8f91\u503c"},
                       PickCase{"w(0:2)", nullptr, "\u7d22\u5f15 0 \u65e0\u6548\uff1a\u6570\u7ec4\u7d22\u5f15\u5fc5\u987b\u662f\u6b63\u6574\u6570\u6216\u903b\u8f91\u503c"},
                       PickCase{"w(10:12)", nullptr, "\u7d22\u5f15\u8d85\u51fa\u77e9\u9635\u8303\u56f4 - \u77e9\u9635\u5927\u5c0f: 1x11, \u7ebf\u6027\u7d22\u5f15: 12"}),
     [](const ::testing::TestParamInfo<PickCase>& info) { return "case" + std::to_string(info.index); });
