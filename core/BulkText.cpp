@@ -113,13 +113,29 @@ QString BulkText::joined(const std::vector<QString>& parts)
     }
     if (filled == 1)
         return *lone;
+    // One loop over the whole result, run whole as a copy is: the cores are
+    // woken once, and a block may span the end of one text and the start of
+    // the next.
+    std::vector<const QString*> texts;
+    std::vector<qsizetype> starts;
+    qsizetype at = 0;
+    for (const QString& part : parts)
+        if (!part.isEmpty()) {
+            texts.push_back(&part);
+            starts.push_back(at);
+            at += part.size();
+        }
     QString out(total, Qt::Uninitialized);
     QChar* to = out.data();
     const bool stream = total >= kStreamFrom;
-    for (const QString& part : parts) {
-        copy(part.constData(), part.size(), to, stream);
-        to += part.size();
-    }
+    ParallelElements::runWhole(total, kInParallelFrom, kBlock, [&](long long begin, long long end) {
+        std::size_t k = std::size_t(std::upper_bound(starts.begin(), starts.end(), qsizetype(begin)) - starts.begin()) - 1;
+        for (qsizetype from = begin; from < end; ++k) {
+            const qsizetype until = std::min<qsizetype>(end, starts[k] + texts[k]->size());
+            copyBlock(texts[k]->constData() + (from - starts[k]), until - from, to + from, stream);
+            from = until;
+        }
+    });
     return out;
 }
 
