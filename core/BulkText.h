@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <vector>
 
@@ -15,6 +16,16 @@ public:
     // n characters of `text` from `from` (both within it); the whole text is
     // shared, not copied.
     static QString slice(const QString& text, qsizetype from, qsizetype n);
+    // `count` characters of `text` from `from`, `step` apart (all within
+    // it); a run of step 1 is a slice.
+    static QString stepped(const QString& text, qsizetype from, qsizetype step, qsizetype count);
+    // The characters at `positions` (counted from 1, all within the text),
+    // in that order; none gives a null text.
+    static QString picked(const QString& text, const std::vector<int>& positions);
     // The same characters in the same order (case counts).
-    static bool equal(const QString& a, const QString& b);
+    static bool equal(QStringView a, QStringView b);
+    // What a.compare(b, Qt::CaseInsensitive) == 0 says: plain ASCII is
+    // folded in blocks over the cores; any other character sends the whole
+    // pair to Qt's full folding.
+    static bool equalIgnoringCase(QStringView a, QStringView b);
 };

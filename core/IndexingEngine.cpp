@@ -345,6 +345,14 @@ Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
             return im;
         return valueResult(complexValue(NVRComplexMatrix(partOf(re), partOf(im)), true));
     }
+    // Characters of a text picked by one index are read where they lie,
+    // not through a code per character.
+    if (v.value.metaType().id() == QMetaType::QString && !indexText.trimmed().isEmpty()) {
+        const QString text = v.value.toString();
+        const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
+        if (parts.size() == 1 && !text.isEmpty() && text.size() <= std::numeric_limits<int>::max())
+            return pickFromText(text, parts.front());
+    }
     NVRMatrixDouble m;
     bool text = false;
     if (!variableAsMatrix(v, &m, &text))
@@ -355,8 +363,12 @@ Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
     Result r = indexValue(m, parts);
     if (r.status != Success)
         return r;
-    if (text)
-        return fromIndexed(r.value.value<NVRMatrixDouble>(), true);
+    if (text) {
+        // One picked character comes back as a number, not a matrix.
+        NVRMatrixDouble picked;
+        r.toMatrix(&picked, true);
+        return fromIndexed(std::move(picked), true);
+    }
     return r;
 }
 
@@ -439,39 +451,84 @@ bool IndexingEngine::wholeScalar(const QString& text, double* value)
     return std::isfinite(*value) && *value == std::trunc(*value) && std::abs(*value) < 1e15;
 }
 
-bool IndexingEngine::wholeRange(const QString& text, int extent, std::vector<int>* positions, std::vector<int>* shape)
+bool IndexingEngine::plainRange(const QString& text, int extent, long long* first, long long* step, long long* count)
 {
     if (!plainRangeText(text))
         return false;
     const QStringList parts = EvaluatorScan::splitTopLevel(text, u':', false);
     if (parts.size() != 2 && parts.size() != 3)
         return false;
-    double first = 0.0;
-    double step = 1.0;
-    double last = 0.0;
+    double from = 0.0;
+    double by = 1.0;
+    double to = 0.0;
     {
         EndScope scope(m_endValues, extent);
-        if (!wholeScalar(parts.front(), &first) || !wholeScalar(parts.back(), &last)
-            || (parts.size() == 3 && !wholeScalar(parts.at(1), &step)))
+        if (!wholeScalar(parts.front(), &from) || !wholeScalar(parts.back(), &to)
+            || (parts.size() == 3 && !wholeScalar(parts.at(1), &by)))
             return false;
     }
-    if (step == 0.0)
+    if (by == 0.0)
         return false;
-    const double count = std::max(0.0, std::floor((last - first) / step) + 1.0);
+    const double n = std::max(0.0, std::floor((to - from) / by) + 1.0);
     // Past the longest range the evaluator builds, or reaching below 1, the
     // evaluator gives its own answer.
-    if (count > NVRMatrixDouble::kMaxRangeElements || (count > 0 && std::min(first, first + (count - 1) * step) < 1.0)
-        || (count > 0 && std::max(first, first + (count - 1) * step) > double(std::numeric_limits<int>::max())))
+    if (n > NVRMatrixDouble::kMaxRangeElements || (n > 0 && std::min(from, from + (n - 1) * by) < 1.0)
+        || (n > 0 && std::max(from, from + (n - 1) * by) > double(std::numeric_limits<int>::max())))
         return false;
-    const long long n = static_cast<long long>(count);
+    *first = static_cast<long long>(from);
+    *step = static_cast<long long>(by);
+    *count = static_cast<long long>(n);
+    return true;
+}
+
+bool IndexingEngine::wholeRange(const QString& text, int extent, std::vector<int>* positions, std::vector<int>* shape)
+{
+    long long start = 0, by = 1, n = 0;
+    if (!plainRange(text, extent, &start, &by, &n))
+        return false;
     positions->resize(std::size_t(n));
     int* out = positions->data();
-    const long long start = static_cast<long long>(first);
-    const long long by = static_cast<long long>(step);
     for (long long k = 0; k < n; ++k)
         out[k] = static_cast<int>(start + k * by);
     *shape = {1, static_cast<int>(n)};
     return true;
+}
+
+bool IndexingEngine::textRange(const QString& text, const QString& indexText, QString* picked)
+{
+    // Ranges of one character or none, and ranges reaching past the text,
+    // keep the answers and messages of the general route.
+    long long first = 0, step = 1, count = 0;
+    if (text.size() < 2 || text.size() > std::numeric_limits<int>::max()
+        || !plainRange(indexText.trimmed(), int(text.size()), &first, &step, &count) || count < 2
+        || std::max(first, first + (count - 1) * step) > text.size())
+        return false;
+    *picked = BulkText::stepped(text, qsizetype(first - 1), qsizetype(step), qsizetype(count));
+    return true;
+}
+
+Result IndexingEngine::pickFromText(const QString& text, const QString& indexText)
+{
+    QString picked;
+    if (!textRange(text, indexText, &picked)) {
+        // The positions, refusals and messages of a 1-by-n matrix's.
+        const int n = int(text.size());
+        bool colon = false;
+        std::vector<int> positions;
+        std::vector<int> shape;
+        Result error;
+        if (!resolveIndex(indexText, n, &colon, &positions, &shape, &error))
+            return error;
+        const auto beyond = std::find_if(positions.begin(), positions.end(), [&](int k) { return k > n; });
+        if (beyond != positions.end())
+            return makeResult(ArgumentError, rangeMessage(1, n, *beyond));
+        picked = BulkText::picked(text, positions);
+    }
+    Result out;
+    out.status = Success;
+    out.setValue(picked);
+    out.valueType = StringType;
+    return out;
 }
 
 Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts)

@@ -53,8 +53,16 @@ private:
     // A range of whole numbers (a:b, a:s:b) as positions without building
     // it; false leaves the text to the evaluator.
     bool wholeRange(const QString& text, int extent, std::vector<int>* positions, std::vector<int>* shape);
+    // The same range as its first position, step and length.
+    bool plainRange(const QString& text, int extent, long long* first, long long* step, long long* count);
     bool plainRangeText(const QString& text) const;
     bool wholeScalar(const QString& text, double* value);
+    // text(a:b) or text(a:s:b) of two characters or more within the text,
+    // taken from the text itself; false leaves it to the general route.
+    bool textRange(const QString& text, const QString& indexText, QString* picked);
+    // text(index) for a non-empty text and one index, as a 1-by-n matrix of
+    // its codes would pick them.
+    Result pickFromText(const QString& text, const QString& indexText);
     bool resolveIndex(const QString& text, int extent, bool* isColon, std::vector<int>* positions,
                       std::vector<int>* shape, Result* error);
 

@@ -104,8 +104,7 @@ Result compareTexts(NVRExpressionEvaluator& ev, const Args& args, const QString&
     QString x, y;
     if (!comparable(a, &x) || !comparable(b, &y))
         return TextValues::boolResult(false);
-    // Case counting, the storage is compared as it lies.
-    return TextValues::boolResult(cs == Qt::CaseSensitive ? BulkText::equal(x, y) : x.compare(y, cs) == 0);
+    return TextValues::boolResult(cs == Qt::CaseSensitive ? BulkText::equal(x, y) : BulkText::equalIgnoringCase(x, y));
 }
 
 // Plain ASCII text changes case in one branch-free pass the compiler
@@ -277,8 +276,9 @@ Result StringBuiltins::evaluateStrncmp(NVRExpressionEvaluator& ev, const Args& a
     QString x, y;
     if (!comparable(a, &x) || !comparable(b, &y))
         return TextValues::boolResult(false);
-    const int k = static_cast<int>(std::min(*count, 2147483647.0));
-    return TextValues::boolResult(x.left(k) == y.left(k));
+    // The first k characters of each (all of a shorter one), compared where they lie.
+    const qsizetype k = static_cast<qsizetype>(std::min(*count, 2147483647.0));
+    return TextValues::boolResult(BulkText::equal(QStringView(x).left(k), QStringView(y).left(k)));
 }
 
 Result StringBuiltins::evaluateStrfind(NVRExpressionEvaluator& ev, const Args& args)

@@ -3,6 +3,7 @@
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/strings/TextValues.h"
 #include "builtins/types/OrderTestBuiltins.h"
+#include "core/BulkText.h"
 #include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
 #include "core/InterruptPoll.h"
@@ -153,7 +154,7 @@ bool sameElements(const double* a, const double* b, long long n)
 bool equalValues(const Result& a, const Result& b)
 {
     if (isText(a) && isText(b))
-        return a.value.toString() == b.value.toString();
+        return BulkText::equal(a.value.toString(), b.value.toString());
     if (isStruct(a) || isStruct(b))
         return isStruct(a) && isStruct(b) && a.value.toMap() == b.value.toMap();
     if (a.valueType == ComplexType || b.valueType == ComplexType)

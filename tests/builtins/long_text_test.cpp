@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -141,7 +142,7 @@ protected:
     {
         store.setVariable(QStringLiteral("s"), StringType, s, QString());
         store.setVariable(QStringLiteral("t"), StringType, t, QString());
-        return run(QString::fromLatin1(line));
+        return run(QString::fromUtf8(line));
     }
 };
 
@@ -199,6 +200,114 @@ TEST_F(LongTextStorage, TrimmingDropsTheBlanksAtTheEnds)
     EXPECT_TRUE(with(blanks, QString(), "strtrim(s)").value.toString().isEmpty());
 }
 
+// Joined texts past a few megabytes are written past the caches, in
+// blocks whose edges fall anywhere: other characters, odd lengths and
+// numbers beside them still give the texts one after another.
+TEST_F(LongTextStorage, VeryLongJoinedTextIsTheTextsOneAfterAnother)
+{
+    const QString s = generated((1 << 21) + 1, 8) + QStringLiteral("\u4e2d\u6587");
+    const QString t = generated((1 << 20) + 3, 9);
+    const QString cjk = QStringLiteral("\u4e2d\u6587");
+    const struct {
+        const char* line;
+        QString expected;
+    } cases[] = {{"[s t]", s + t}, {"[t s t]", t + s + t}, {"[s '\u4e2d\u6587' t]", s + cjk + t},
+                 {"[t, '', s, 'x']", t + s + QStringLiteral("x")}, {"[s s s]", s + s + s}};
+    for (const auto& c : cases) {
+        const EvaluationResult r = with(s, t, c.line);
+        ASSERT_EQ(r.status, Success) << c.line;
+        ASSERT_EQ(r.value.metaType().id(), QMetaType::QString) << c.line;
+        EXPECT_TRUE(r.value.toString() == c.expected) << c.line;
+    }
+    // Beside a number the texts join as their codes, one row or two.
+    const EvaluationResult codes = with(s, t, "[t 65]");
+    ASSERT_EQ(codes.status, Success);
+    const NVRMatrixDouble row = matrixOf(codes);
+    ASSERT_EQ(row.rows(), 1);
+    ASSERT_EQ(row.cols(), t.size() + 1);
+    bool same = true;
+    for (qsizetype k = 0; k < t.size(); ++k)
+        same = same && std::as_const(row)(0, int(k)) == double(t.at(k).unicode());
+    EXPECT_TRUE(same);
+    EXPECT_EQ(std::as_const(row)(0, int(t.size())), 65.0);
+    const EvaluationResult matrix = with(s, t, "size([t; t])");
+    ASSERT_EQ(matrix.status, Success);
+    EXPECT_TRUE(matrixNear(matrixOf(matrix), rows({{2, double(t.size())}})));
+}
+
+// strcmp, strcmpi, strncmp and isequal of texts around the lengths where
+// the comparison changes hands (the first 4096 characters on the calling
+// thread, the cores from 2^19 more), each answer what Qt's own comparison
+// of the same characters says: equal texts, and texts differing at the
+// first, middle and last character by a letter, by case, or by a character
+// beyond ASCII (the Kelvin sign folds to k).
+struct CompareLength {
+    const char* name;
+    int length;
+};
+
+inline void PrintTo(const CompareLength& c, std::ostream* os) { *os << c.name; }
+
+class LongTextComparison : public LongTextStorage, public ::testing::WithParamInterface<CompareLength> {
+protected:
+    // strcmp, strcmpi, isequal and strncmp at `counts`, as Qt compares.
+    std::vector<bool> expected(const QString& s, const QString& t, const std::vector<qsizetype>& counts)
+    {
+        std::vector<bool> out{s == t, s.compare(t, Qt::CaseInsensitive) == 0, s == t};
+        for (qsizetype k : counts)
+            out.push_back(s.left(k) == t.left(k));
+        return out;
+    }
+    std::vector<bool> answered(const QString& s, const QString& t, const std::vector<qsizetype>& counts)
+    {
+        std::vector<bool> out;
+        for (const char* line : {"strcmp(s, t)", "strcmpi(s, t)", "isequal(s, t)"})
+            out.push_back(with(s, t, line).value.toBool());
+        for (qsizetype k : counts)
+            out.push_back(with(s, t, QStringLiteral("strncmp(s, t, %1)").arg(k).toLatin1().constData()).value.toBool());
+        return out;
+    }
+};
+
+TEST_P(LongTextComparison, AnswersAsQtCompares)
+{
+    const int n = GetParam().length;
+    QRandomGenerator g{quint32(n)};
+    const QString s = randomText(g, QStringLiteral("aBk c"), n);
+    const std::vector<qsizetype> whole{n, n + 5, 0};
+    EXPECT_EQ(answered(s, copyOf(s), whole), std::vector<bool>(6, true));
+    EXPECT_EQ(answered(s, s.toUpper(), whole), expected(s, s.toUpper(), whole));
+    EXPECT_TRUE(expected(s, s.toUpper(), whole)[1]);
+    for (int at : {0, n / 2, n - 1}) {
+        const QChar was = s.at(at);
+        for (QChar now : {QChar(u'x'), was.isUpper() ? was.toLower() : was.toUpper(), QChar(u'\u212a'), QChar(u'\u4e2d')}) {
+            if (now == was)
+                continue;
+            QString t = copyOf(s);
+            t[at] = now;
+            const std::vector<qsizetype> counts{at, at + 1, n};
+            EXPECT_EQ(answered(s, t, counts), expected(s, t, counts)) << "at " << at << " U+" << now.unicode();
+            EXPECT_EQ(answered(t, s, counts), expected(t, s, counts)) << "at " << at << " U+" << now.unicode();
+        }
+    }
+    // The Kelvin sign and k are the same letter to strcmpi only.
+    QString kelvin = copyOf(s);
+    kelvin.replace(QLatin1Char('k'), QChar(u'\u212a'));
+    if (kelvin != s) {
+        EXPECT_TRUE(with(s, kelvin, "strcmpi(s, t)").value.toBool());
+        EXPECT_FALSE(with(s, kelvin, "strcmp(s, t)").value.toBool());
+    }
+    EXPECT_FALSE(with(s, s.left(n - 1), "strcmpi(s, t)").value.toBool());
+    EXPECT_TRUE(with(s, s.left(n - 1), "strncmp(s, t, numel(t))").value.toBool());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, LongTextComparison,
+    ::testing::Values(CompareLength{"short", 9}, CompareLength{"headLess1", 4095}, CompareLength{"headMore1", 4097},
+                      CompareLength{"belowCores", (1 << 19) + 4095}, CompareLength{"coresFrom", (1 << 19) + 4097},
+                      CompareLength{"pastStreaming", (1 << 21) + 3}),
+    [](const ::testing::TestParamInfo<CompareLength>& info) { return std::string(info.param.name); });
+
 // A row of texts joins as text; texts beside numbers join as codes, as
 // they did when every text was turned into codes first.
 struct JoinCase {
@@ -232,6 +341,75 @@ INSTANTIATE_TEST_SUITE_P(
                       JoinCase{"[s true]", nullptr, {{97, 98, 1}}}, JoinCase{"[s; t]", nullptr, {{97, 98}, {99, 100}}},
                       JoinCase{"[s; 65 66]", nullptr, {{97, 98}, {65, 66}}}),
     [](const ::testing::TestParamInfo<JoinCase>& info) { return "case" + std::to_string(info.index); });
+
+// Characters picked from a text by position, range or mask: one picked
+// character is a text of one character, as two are a text of two.
+struct PickCase {
+    const char* line;
+    const char* text;  // the picked text, or
+    const char* error; // the message of a refused index
+};
+
+inline void PrintTo(const PickCase& c, std::ostream* os) { *os << c.line; }
+
+class TextPicks : public EvaluatorFixture, public ::testing::WithParamInterface<PickCase> {};
+
+TEST_P(TextPicks, PickTheCharacters)
+{
+    given({"w = 'hello world'; u = '\u4e2d\u6587ab'; q = 'x'; e = '';"});
+    const EvaluationResult r = run(QString::fromUtf8(GetParam().line));
+    if (GetParam().error) {
+        EXPECT_NE(r.status, Success);
+        EXPECT_EQ(r.errorMessage, QString::fromUtf8(GetParam().error));
+        return;
+    }
+    ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
+    ASSERT_EQ(r.value.metaType().id(), QMetaType::QString);
+    EXPECT_EQ(r.value.toString(), QString::fromUtf8(GetParam().text));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Picks, TextPicks,
+    ::testing::Values(PickCase{"w(3)", "l", nullptr}, PickCase{"w([3])", "l", nullptr}, PickCase{"w(3:3)", "l", nullptr},
+                      PickCase{"w(end)", "d", nullptr}, PickCase{"w(end:end)", "d", nullptr},
+                      PickCase{"w(logical([1 0 0 0 0 0 0 0 0 0 0]))", "h", nullptr}, PickCase{"q(1)", "x", nullptr},
+                      PickCase{"q(1:1)", "x", nullptr}, PickCase{"w(2:4)", "ell", nullptr},
+                      PickCase{"w(end:-1:1)", "dlrow olleh", nullptr}, PickCase{"w(1:2:end)", "hlowrd", nullptr},
+                      PickCase{"w([1 1])", "hh", nullptr}, PickCase{"w(4:3)", "", nullptr}, PickCase{"w(:)", "hello world", nullptr},
+                      PickCase{"u(1:2)", "\u4e2d\u6587", nullptr}, PickCase{"u(2)", "\u6587", nullptr},
+                      PickCase{"u(end-1:end)", "ab", nullptr}, PickCase{"w([])", "", nullptr},
+                      PickCase{"w(logical([1 1]))", "he", nullptr}, PickCase{"w(true)", "h", nullptr},
+                      PickCase{"w([1 2; 3 4])", "hlel", nullptr}, PickCase{"w(end-1)", "l", nullptr},
+                      PickCase{"w(12)", nullptr, "\u7d22\u5f15\u8d85\u51fa\u77e9\u9635\u8303\u56f4 - \u77e9\u9635\u5927\u5c0f: 1x11, \u7ebf\u6027\u7d22\u5f15: 12"},
+                      PickCase{"e(1)", nullptr, "\u7d22\u5f15\u8d85\u51fa\u77e9\u9635\u8303\u56f4 - \u77e9\u9635\u5927\u5c0f: 0x0, \u7ebf\u6027\u7d22\u5f15: 1"},
+                      PickCase{"w(1.5)", nullptr, "\u7d22\u5f15 1.5 \u65e0\u6548\uff1a\u6570\u7ec4\u7d22\u5f15\u5fc5\u987b\u662f\u6b63\u6574\u6570\u6216\u903b\u8f91\u503c"},
+                      PickCase{"w(0:2)", nullptr, "\u7d22\u5f15 0 \u65e0\u6548\uff1a\u6570\u7ec4\u7d22\u5f15\u5fc5\u987b\u662f\u6b63\u6574\u6570\u6216\u903b\u8f91\u503c"},
+                      PickCase{"w(10:12)", nullptr, "\u7d22\u5f15\u8d85\u51fa\u77e9\u9635\u8303\u56f4 - \u77e9\u9635\u5927\u5c0f: 1x11, \u7ebf\u6027\u7d22\u5f15: 12"}),
+    [](const ::testing::TestParamInfo<PickCase>& info) { return "case" + std::to_string(info.index); });
+
+// Runs of a long text picked by a range are the same characters as Qt's
+// own slicing gives, stepping forwards or back.
+TEST_F(LongTextStorage, RangesOfALongTextAreItsCharacters)
+{
+    const QString s = generated((1 << 21) + 7, 12);
+    const qsizetype n = s.size();
+    QString reversed(s);
+    std::reverse(reversed.begin(), reversed.end());
+    QString everyThird;
+    for (qsizetype k = 0; k < n; k += 3)
+        everyThird += s.at(k);
+    const struct {
+        const char* line;
+        QString expected;
+    } cases[] = {{"s(2:end)", s.mid(1)}, {"s(1:end-1)", s.left(n - 1)}, {"s(5:5+2^20)", s.mid(4, (1 << 20) + 1)},
+                 {"s(end:-1:1)", reversed}, {"s(1:3:end)", everyThird}, {"s(end-1:end)", s.right(2)}};
+    for (const auto& c : cases) {
+        const EvaluationResult r = with(s, QString(), c.line);
+        ASSERT_EQ(r.status, Success) << c.line;
+        EXPECT_TRUE(r.value.toString() == c.expected) << c.line;
+    }
+    EXPECT_EQ(with(s, QString(), "s(end + 1:end + 2)").status == Success, false);
+}
 
 }  // namespace
 

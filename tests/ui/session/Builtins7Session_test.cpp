@@ -2,6 +2,8 @@
 // built-ins typed into the command window, on every route.
 #include "SessionRoutes.h"
 
+#include <string>
+
 using sessiontest::Case;
 
 NVR_SESSION_TABLE(PrintingBuiltins,
@@ -94,3 +96,41 @@ NVR_SESSION_TABLE(LongOperandScans,
          {}, {{"c", {1, 0, 0}, 1, 3}}, {}, {}},
     Case{"n = [numel(strtrim([' ' h ' '])) numel(deblank(h))];", {"h = repmat('ab cd ', 1, 100000);"}, {},
          {{"n", {599999, 599999}, 1, 2}}, {}, {}});
+
+// The texts of the speed table, 6*10^6 characters each: joined and
+// compared bare, assigned, inside an expression and (every route) inside a
+// block. A bare long text shows its first 1000 characters.
+namespace {
+
+const char* const kTableTexts = "s = repmat('ab cd ', 1, 1e6); t = repmat('ab cd ', 1, 1e6);";
+
+const std::string& shownJoin()
+{
+    static const std::string shown = [] {
+        std::string first;
+        while (first.size() < 1000)
+            first += "ab cd ";
+        return "ans = \"" + first.substr(0, 1000) + "...\" (12000000 characters, the first 1000 shown)";
+    }();
+    return shown;
+}
+
+}  // namespace
+
+NVR_SESSION_TABLE(LongTextJoinsAndComparisons,
+    Case{"[s t]", {kTableTexts}, {shownJoin().c_str()}, {}, {}, {}},
+    Case{"z = [s '\u4e2d\u6587' t]; k = [numel(z) strcmp(z, [s '\u4e2d\u6587' t]) strncmp(z, [s '\u4e2d'], 6e6 + 1) "
+         "strcmp(z, [s '\u4e2d' t])];",
+         {kTableTexts}, {}, {{"k", {12000002, 1, 1, 0}, 1, 4}}, {}, {}},
+    Case{"strcmp(s, t)", {kTableTexts}, {"ans = 1"}, {}, {}, {}},
+    Case{"c = strcmp(s, [repmat('ab cd ', 1, 999999) 'ab cdx'])", {kTableTexts}, {"c = 0"}, {}, {}, {}},
+    Case{"n = numel([s t]) + strcmp(s, t);", {kTableTexts}, {}, {{"n", {12000001}}}, {}, {}},
+    // Differences at the first, middle and last character, in case only or not.
+    Case{"e = [strcmp(['x' s], ['y' t]) strcmpi(s, upper(t)) strncmp(s, [t 'x'], 6e6) "
+         "strncmp([h 'X' h], [h 'Y' h], 3e6 + 1) strncmp([h 'X' h], [h 'Y' h], 3e6) isequal(s, t) "
+         "isequal([h 'X' h], [h 'x' h]) strcmpi([h 'X' h], [h 'x' h]) strcmp([s 'x'], [t 'y'])];",
+         {kTableTexts, "h = repmat('ab cd ', 1, 5e5);"}, {}, {{"e", {0, 1, 1, 0, 1, 1, 0, 1, 0}, 1, 9}}, {}, {}},
+    // Runs of the texts picked by ranges, and one character picked alone.
+    Case{"k = [numel(t(1:end-1)) strcmp(t(2:end), [t(2:end-1) ' ']) strcmp([s(1:3) t(end-2:end)], 'ab cd ')];",
+         {kTableTexts}, {}, {{"k", {5999999, 1, 1}, 1, 3}}, {}, {}},
+    Case{"c = t(end-1)", {kTableTexts}, {"c = \"d\""}, {}, {}, {}});
