@@ -297,7 +297,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = var(v, v); end"},
                       // Equal edges found, or given edges checked in place, with a poll.
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = histcounts(v); end"},
-                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = histcounts(v, v); end"}),
+                      LongLine{"v = rand(1, 30000000); e = linspace(0, 1, 30000000); for k = 1:100000, z = histcounts(v, e); end"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace
