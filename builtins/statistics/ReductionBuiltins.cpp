@@ -4,6 +4,7 @@
 #include "builtins/statistics/RankSelection.h"
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -46,10 +47,14 @@ Messages messagesOf(const char* name)
 // takes real data only.
 using ComplexForm = std::function<NVRComplexMatrix(const ReductionOptions& o)>;
 
+// The reduction of real data along a dimension where a member reads the
+// whole matrix itself; null for one call of the slice function per slice.
+using RealForm = NVRMatrixDouble (*)(const NVRMatrixDouble& m, int dim, bool omitNaN);
+
 // data [, dim] with option words: one value per slice.
 Result simpleReduction(NVRExpressionEvaluator& ev, const Args& args, const Messages& text,
                        const std::function<double(const View&, bool omitNaN)>& f,
-                       const ComplexForm& complexForm = nullptr)
+                       const ComplexForm& complexForm = nullptr, RealForm realForm = nullptr)
 {
     ReductionOptions o;
     Result failure;
@@ -61,6 +66,8 @@ Result simpleReduction(NVRExpressionEvaluator& ev, const Args& args, const Messa
         if (o.complex)
             return ComplexReductions::valueResult(complexForm(o));
         const bool omit = o.omitNaN;
+        if (realForm)
+            return StatisticsData::valueResult(realForm(o.data, o.dim, omit));
         return StatisticsData::valueResult(
             StatisticsData::reduce(o.data, o.dim, [&f, omit](const View& v) { return f(v, omit); }));
     } catch (const std::exception& e) {
@@ -77,6 +84,25 @@ double sumOf(const View& v, bool omitNaN)
         if (!std::isnan(v[k]))
             s += v[k];
     return s;
+}
+
+// The sums of a matrix's rows a column at a time: each row's elements are
+// still added first to last from 0, as its slice alone adds them.
+NVRMatrixDouble rowSums(const NVRMatrixDouble& m)
+{
+    const long long rows = m.rows();
+    NVRMatrixDouble out = StatisticsData::reducedShape(m, 2);
+    double* sums = out.eigen().data();
+    std::fill(sums, sums + rows, 0.0);
+    const double* data = m.eigen().data();
+    long long work = 0;
+    for (long long j = 0; j < m.cols(); ++j) {
+        InterruptPoll::stopAfter(&work, rows);
+        const double* column = data + j * rows;
+        for (long long i = 0; i < rows; ++i)
+            sums[i] += column[i];
+    }
+    return out;
 }
 
 double meanOf(const View& v, bool omitNaN)
@@ -242,11 +268,20 @@ Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
 
 NVRMatrixDouble ReductionBuiltins::sumAlong(const NVRMatrixDouble& m, int dim, bool omitNaN)
 {
+    if (dim == 2 && m.rows() > 1 && !omitNaN)
+        return rowSums(m);
     return StatisticsData::reduce(m, dim, [omitNaN](const View& v) { return sumOf(v, omitNaN); });
 }
 
 NVRMatrixDouble ReductionBuiltins::meanAlong(const NVRMatrixDouble& m, int dim, bool omitNaN)
 {
+    if (dim == 2 && m.rows() > 1 && !omitNaN) {
+        NVRMatrixDouble sums = rowSums(m);
+        double* values = sums.eigen().data();
+        for (int i = 0; i < m.rows(); ++i)
+            values[i] /= double(m.cols());
+        return sums;
+    }
     return StatisticsData::reduce(m, dim, [omitNaN](const View& v) { return meanOf(v, omitNaN); });
 }
 
@@ -260,9 +295,12 @@ Result ReductionBuiltins::evaluateSum(NVRExpressionEvaluator& ev, const Args& ar
 {
     Messages text = messagesOf("sum");
     text.arity = QCoreApplication::translate("ReductionBuiltins", "sum函数需要1或2个参数: sum(A, [dim])，但收到了%1个参数").arg(args.size());
-    return simpleReduction(ev, args, text, sumOf, [](const ReductionOptions& o) {
-        return ComplexReductions::linear(o.complexData(), o.dim, o.omitNaN, &ReductionBuiltins::sumAlong);
-    });
+    return simpleReduction(
+        ev, args, text, sumOf,
+        [](const ReductionOptions& o) {
+            return ComplexReductions::linear(o.complexData(), o.dim, o.omitNaN, &ReductionBuiltins::sumAlong);
+        },
+        &ReductionBuiltins::sumAlong);
 }
 
 Result ReductionBuiltins::evaluateProd(NVRExpressionEvaluator& ev, const Args& args)
@@ -278,9 +316,12 @@ Result ReductionBuiltins::evaluateProd(NVRExpressionEvaluator& ev, const Args& a
 
 Result ReductionBuiltins::evaluateMean(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return simpleReduction(ev, args, messagesOf("mean"), meanOf, [](const ReductionOptions& o) {
-        return ComplexReductions::linear(o.complexData(), o.dim, o.omitNaN, &ReductionBuiltins::meanAlong);
-    });
+    return simpleReduction(
+        ev, args, messagesOf("mean"), meanOf,
+        [](const ReductionOptions& o) {
+            return ComplexReductions::linear(o.complexData(), o.dim, o.omitNaN, &ReductionBuiltins::meanAlong);
+        },
+        &ReductionBuiltins::meanAlong);
 }
 
 Result ReductionBuiltins::evaluateMedian(NVRExpressionEvaluator& ev, const Args& args)
