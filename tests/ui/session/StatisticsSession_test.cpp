@@ -17,6 +17,16 @@ NVR_SESSION_TABLE(StatisticsTyped,
     Case{"m = mean([1 2 3 4])", {}, {}, {{"m", {2.5}}}},
     Case{"sd = std([4 1 3 2]);", {}, {}, {{"sd", {1.2909944487358056}}}},
     Case{"[mx, k] = max([3 7 7 1])", {}, {}, {{"mx", {7}}, {"k", {2}}}},
+    // Rows of a matrix column by column: NaN left out, a row of NaN, ties
+    Case{"[mr, kr] = max(A, [], 2)", {"A = [1 NaN 3 3; NaN NaN NaN NaN; -5 0 -1 0];"}, {},
+         {{"mr", {3, kNaN, 0}, 3, 1}, {"kr", {3, 1, 2}, 3, 1}}},
+    Case{"mn = min(B, [], 2)", {"B = [4 2 2; NaN 5 1];"}, {}, {{"mn", {2, 1}, 2, 1}}},
+    Case{"mu = mean(C, 2)", {"C = [1 2; 3 5];"}, {}, {{"mu", {1.5, 4}, 2, 1}}},
+    // Rows long enough to be read over the cores
+    Case{"[ml, kl] = max(xl)", {"xl = mod((1:600000) * 0.6180339887498949, 1); xl(400001) = 2; xl(500000) = 2;"}, {},
+         {{"ml", {2}}, {"kl", {400001}}}},
+    Case{"sl = sum(1:600000)", {}, {}, {{"sl", {180000300000}}}},
+    Case{"ts = issorted([1:600000 5])", {}, {}, {{"ts", {0}}}},
     Case{"md = median(v)", {"v = [4 1 3 2];"}, {}, {{"md", {2.5}}}},
     Case{"t = all([1 2; 0 3])", {}, {}, {{"t", {0, 1}, 1, 2}}},
     // Cumulative, order, dependence
