@@ -3,6 +3,7 @@
 #include "builtins/statistics/ComplexReductions.h"
 #include "builtins/statistics/RankSelection.h"
 #include "builtins/statistics/ReductionOptions.h"
+#include "builtins/statistics/RowFolds.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
@@ -86,23 +87,26 @@ double sumOf(const View& v, bool omitNaN)
     return s;
 }
 
-// The sums of a matrix's rows a column at a time: each row's elements are
-// still added first to last from 0, as its slice alone adds them.
-NVRMatrixDouble rowSums(const NVRMatrixDouble& m)
+// The rows of a matrix, which RowFolds reads a column at a time.
+bool alongRows(const NVRMatrixDouble& m, int dim)
 {
-    const long long rows = m.rows();
-    NVRMatrixDouble out = StatisticsData::reducedShape(m, 2);
-    double* sums = out.eigen().data();
-    std::fill(sums, sums + rows, 0.0);
-    const double* data = m.eigen().data();
-    long long work = 0;
-    for (long long j = 0; j < m.cols(); ++j) {
-        InterruptPoll::stopAfter(&work, rows);
-        const double* column = data + j * rows;
-        for (long long i = 0; i < rows; ++i)
-            sums[i] += column[i];
-    }
-    return out;
+    return dim == 2 && m.rows() > 1;
+}
+
+double productOf(const View& v, bool omitNaN)
+{
+    double p = 1.0;
+    for (int k = 0; k < v.n; ++k)
+        if (!(omitNaN && std::isnan(v[k])))
+            p *= v[k];
+    return p;
+}
+
+NVRMatrixDouble productAlong(const NVRMatrixDouble& m, int dim, bool omitNaN)
+{
+    if (alongRows(m, dim))
+        return RowFolds::products(m, omitNaN);
+    return StatisticsData::reduce(m, dim, [omitNaN](const View& v) { return productOf(v, omitNaN); });
 }
 
 double meanOf(const View& v, bool omitNaN)
@@ -230,6 +234,19 @@ NVRMatrixDouble nonzeroParts(const NVRMatrixDouble& re, const NVRMatrixDouble& i
     return out;
 }
 
+// 1 or 0 for a slice: it stops at the first element that settles it.
+double truthOf(const View& v, bool all)
+{
+    for (int k = 0; k < v.n; ++k) {
+        const bool nonzero = all ? v[k] != 0.0 : (v[k] != 0.0 && !std::isnan(v[k]));
+        if (all && !nonzero)
+            return 0.0;
+        if (!all && nonzero)
+            return 1.0;
+    }
+    return all ? 1.0 : 0.0;
+}
+
 // all and any: a slice of no elements is true for all, false for any; NaN
 // is nonzero for all and ignored by any.
 Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
@@ -246,16 +263,10 @@ Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
             o.data = nonzeroParts(o.data, o.imag);
         o.complex = false;
         o.settle();
-        NVRMatrixDouble found = StatisticsData::reduce(o.data, o.dim, [all](const View& v) {
-            for (int k = 0; k < v.n; ++k) {
-                const bool nonzero = all ? v[k] != 0.0 : (v[k] != 0.0 && !std::isnan(v[k]));
-                if (all && !nonzero)
-                    return 0.0;
-                if (!all && nonzero)
-                    return 1.0;
-            }
-            return all ? 1.0 : 0.0;
-        });
+        NVRMatrixDouble found =
+            alongRows(o.data, o.dim)
+                ? RowFolds::truths(o.data, all)
+                : StatisticsData::reduce(o.data, o.dim, [all](const View& v) { return truthOf(v, all); });
         if (found.rows() == 1 && found.cols() == 1)
             return LogicalValues::scalar(std::as_const(found)(0, 0) != 0.0);
         return LogicalValues::matrix(std::move(found));
@@ -268,15 +279,15 @@ Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
 
 NVRMatrixDouble ReductionBuiltins::sumAlong(const NVRMatrixDouble& m, int dim, bool omitNaN)
 {
-    if (dim == 2 && m.rows() > 1 && !omitNaN)
-        return rowSums(m);
+    if (alongRows(m, dim))
+        return RowFolds::sums(m, omitNaN);
     return StatisticsData::reduce(m, dim, [omitNaN](const View& v) { return sumOf(v, omitNaN); });
 }
 
 NVRMatrixDouble ReductionBuiltins::meanAlong(const NVRMatrixDouble& m, int dim, bool omitNaN)
 {
-    if (dim == 2 && m.rows() > 1 && !omitNaN) {
-        NVRMatrixDouble sums = rowSums(m);
+    if (alongRows(m, dim) && !omitNaN) {
+        NVRMatrixDouble sums = RowFolds::sums(m, false);
         double* values = sums.eigen().data();
         for (int i = 0; i < m.rows(); ++i)
             values[i] /= double(m.cols());
@@ -305,13 +316,10 @@ Result ReductionBuiltins::evaluateSum(NVRExpressionEvaluator& ev, const Args& ar
 
 Result ReductionBuiltins::evaluateProd(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return simpleReduction(ev, args, messagesOf("prod"), [](const View& v, bool omit) {
-        double p = 1.0;
-        for (int k = 0; k < v.n; ++k)
-            if (!(omit && std::isnan(v[k])))
-                p *= v[k];
-        return p;
-    }, [](const ReductionOptions& o) { return ComplexReductions::product(o.complexData(), o.dim, o.omitNaN); });
+    return simpleReduction(
+        ev, args, messagesOf("prod"), productOf,
+        [](const ReductionOptions& o) { return ComplexReductions::product(o.complexData(), o.dim, o.omitNaN); },
+        productAlong);
 }
 
 Result ReductionBuiltins::evaluateMean(NVRExpressionEvaluator& ev, const Args& args)

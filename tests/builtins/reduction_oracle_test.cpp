@@ -1,4 +1,5 @@
-// max and min (values and first positions), sum and mean over a generated
+// max and min (values and first positions), sum, mean, prod, all and any
+// (NaN left out of sums and products too) over a generated
 // table: vectors, columns and matrices below and above the length from
 // which a row is read over the cores (2^18), along the default dimension,
 // 1 and 2, with ties, NaN first, in the middle and last, slices of NaN
@@ -10,8 +11,10 @@
 // the pairwise sum (eight running sums over blocks of up to 128 terms, the
 // blocks added in halves) in numpy's doubles, a sum across a matrix's
 // columns adds first to last from +0 (the last of np.cumsum after a zero),
-// and a mean is the sum over the count. The data is made by the same integer formula on both
-// sides.
+// as a sum leaving NaN out and a product (from 1) do along any dimension,
+// a mean is the sum over the count, and all and any are np.all(x != 0) and
+// np.any of the nonzero elements that are no NaN. The data is made by the
+// same integer formula on both sides.
 #include "tests/support/TestSupport.h"
 
 #include "core/VariantValues.h"
@@ -82,11 +85,16 @@ std::vector<ReductionCase> makeCases()
                 add(f + "(x, [], 2)", s, d, {{"f", name}, {"dim", 2}}, 2);
                 add(f + "(x, [], 'omitnan')", s, d, {{"f", name}});
             }
-            for (const char* name : {"sum", "mean"}) {
+            for (const char* name : {"sum", "mean", "prod", "all", "any"}) {
                 const std::string f(name);
                 add(f + "(x)", s, d, {{"f", name}});
                 add(f + "(x, 1)", s, d, {{"f", name}, {"dim", 1}});
                 add(f + "(x, 2)", s, d, {{"f", name}, {"dim", 2}});
+            }
+            for (const char* name : {"sum", "prod"}) {
+                const std::string f(name);
+                add(f + "(x, 'omitnan')", s, d, {{"f", name}, {"omit", true}});
+                add(f + "(x, 2, 'omitnan')", s, d, {{"f", name}, {"dim", 2}, {"omit", true}});
             }
         }
     }
@@ -146,11 +154,13 @@ def extreme(x, axis, largest):
     at = np.where(equal.any(axis=axis, keepdims=True), equal.argmax(axis=axis, keepdims=True), 0)
     return [np.take_along_axis(x, at, axis=axis), at + 1.0]
 
-# First to last from +0 (np.cumsum after a zero).
-def in_turn(x, axis):
+# First to last from +0 (np.cumsum after a zero), or products from 1.
+def in_turn(x, axis, product=False):
     shape = list(x.shape)
     shape[axis] = 1
-    return np.take(np.cumsum(np.concatenate([np.zeros(shape), x], axis=axis), axis=axis), [-1], axis=axis)
+    start = np.ones(shape) if product else np.zeros(shape)
+    walk = np.cumprod if product else np.cumsum
+    return np.take(walk(np.concatenate([start, x], axis=axis), axis=axis), [-1], axis=axis)
 
 # Eight running sums over blocks of up to 128 terms, the blocks added in
 # halves of whole groups of eight.
@@ -203,10 +213,18 @@ for c in json.load(sys.stdin):
     with np.errstate(all='ignore'):
         if f in ('max', 'min'):
             r = extreme(x, axis, f == 'max')
+        elif f == 'sum' and c.get('omit'):
+            r = [in_turn(np.where(np.isnan(x), 0.0, x), axis)]
         elif f == 'sum':
             r = [total(x, axis)]
-        else:
+        elif f == 'mean':
             r = [total(x, axis) / x.shape[axis]]
+        elif f == 'prod':
+            r = [in_turn(np.where(np.isnan(x), 1.0, x) if c.get('omit') else x, axis, True)]
+        elif f == 'all':
+            r = [np.all(x != 0, axis=axis, keepdims=True)]
+        else:
+            r = [np.any((x != 0) & ~np.isnan(x), axis=axis, keepdims=True)]
     out.append([answered(a) for a in r[:c['outputs']]])
 print(json.dumps(out))
 )";
