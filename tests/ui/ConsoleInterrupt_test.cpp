@@ -291,6 +291,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A matrix's rows a column at a time.
                       LongLine{"A = rand(8000); for k = 1:100000, z = max(A, [], 2); end"},
                       LongLine{"A = rand(8000); for k = 1:100000, z = mean(A, 2); end"},
+                      LongLine{"A = rand(8000); for k = 1:100000, z = all(A, 2); end"},
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, [lo, hi] = bounds(v); end"},
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = fillmissing(v, 'constant', 0); end"},
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = smoothdata(v); end"},
