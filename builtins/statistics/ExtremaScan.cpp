@@ -206,83 +206,90 @@ long long firstEqualPolled(const double* x, long long n, double b)
     return -1;
 }
 
-// One column into the rows' bests so far, which start at the worst
-// infinity: a better element replaces a row's best (NaN never does, nor an
-// equal one, so the first of equals stays), and with `positions` its column
-// is kept. A row that ends at the start's infinity is settled by
-// settleRow.
+// The rest of a column one row at a time.
+template <bool largest>
+inline void sweepTail(const double* column, long long from, long long rows, double at, double* values,
+                      double* positions)
+{
+    for (long long i = from; i < rows; ++i) {
+        if (!better(column[i], values[i], largest))
+            continue;
+        values[i] = column[i];
+        if (positions)
+            positions[i] = at;
+    }
+}
+
+// The columns of an m x n matrix in turn into the rows' bests so far, which
+// start at the worst infinity: a better element replaces a row's best (NaN
+// never does, nor an equal one, so the first of equals stays), and with
+// `positions` its column is kept. A row that ends at the start's infinity
+// is settled by settleRow. The whole walk is one call, so a narrow matrix
+// costs no call per column.
+template <bool largest>
+void sweep(const double* data, long long rows, long long cols, double* values, double* positions)
+{
+    long long work = 0;
+    for (long long j = 0; j < cols; ++j) {
+        InterruptPoll::stopAfter(&work, rows + 16);
+        const double* column = data + j * rows;
+        long long i = 0;
 #if defined(__SSE2__)
-template <bool largest>
-void sweep(const double* column, long long rows, double at, double* values, double* positions)
-{
-    long long i = 0;
-    const __m128d here = _mm_set1_pd(at);
-    for (; i + 2 <= rows; i += 2) {
-        const __m128d v = _mm_loadu_pd(column + i);
-        const __m128d best = _mm_loadu_pd(values + i);
-        // The packed max and min give their second operand for NaN and for
-        // equal elements.
-        _mm_storeu_pd(values + i, largest ? _mm_max_pd(v, best) : _mm_min_pd(v, best));
-        if (positions) {
-            const __m128d take = largest ? _mm_cmpgt_pd(v, best) : _mm_cmplt_pd(v, best);
-            const __m128d kept = _mm_loadu_pd(positions + i);
-            _mm_storeu_pd(positions + i, _mm_or_pd(_mm_and_pd(take, here), _mm_andnot_pd(take, kept)));
+        const __m128d here = _mm_set1_pd(double(j));
+        for (; i + 2 <= rows; i += 2) {
+            const __m128d v = _mm_loadu_pd(column + i);
+            const __m128d best = _mm_loadu_pd(values + i);
+            // The packed max and min give their second operand for NaN and
+            // for equal elements.
+            _mm_storeu_pd(values + i, largest ? _mm_max_pd(v, best) : _mm_min_pd(v, best));
+            if (positions) {
+                const __m128d take = largest ? _mm_cmpgt_pd(v, best) : _mm_cmplt_pd(v, best);
+                const __m128d kept = _mm_loadu_pd(positions + i);
+                _mm_storeu_pd(positions + i, _mm_or_pd(_mm_and_pd(take, here), _mm_andnot_pd(take, kept)));
+            }
         }
-    }
-    for (; i < rows; ++i) {
-        if (!better(column[i], values[i], largest))
-            continue;
-        values[i] = column[i];
-        if (positions)
-            positions[i] = at;
-    }
-}
-#else
-template <bool largest>
-void sweep(const double* column, long long rows, double at, double* values, double* positions)
-{
-    for (long long i = 0; i < rows; ++i) {
-        if (!better(column[i], values[i], largest))
-            continue;
-        values[i] = column[i];
-        if (positions)
-            positions[i] = at;
-    }
-}
 #endif
+        sweepTail<largest>(column, i, rows, double(j), values, positions);
+    }
+}
 
 #if defined(NUVREL_WIDE_EXTREMA)
 // The same four rows a step.
 template <bool largest>
-__attribute__((target("avx2"))) void sweepWide(const double* column, long long rows, double at, double* values,
+__attribute__((target("avx2"))) void sweepWide(const double* data, long long rows, long long cols, double* values,
                                                double* positions)
 {
-    long long i = 0;
-    const __m256d here = _mm256_set1_pd(at);
-    for (; i + 4 <= rows; i += 4) {
-        const __m256d v = _mm256_loadu_pd(column + i);
-        const __m256d best = _mm256_loadu_pd(values + i);
-        _mm256_storeu_pd(values + i, largest ? _mm256_max_pd(v, best) : _mm256_min_pd(v, best));
-        if (positions) {
-            const __m256d take = _mm256_cmp_pd(v, best, largest ? _CMP_GT_OQ : _CMP_LT_OQ);
-            _mm256_storeu_pd(positions + i, _mm256_blendv_pd(_mm256_loadu_pd(positions + i), here, take));
+    long long work = 0;
+    for (long long j = 0; j < cols; ++j) {
+        InterruptPoll::stopAfter(&work, rows + 16);
+        const double* column = data + j * rows;
+        const __m256d here = _mm256_set1_pd(double(j));
+        long long i = 0;
+        for (; i + 4 <= rows; i += 4) {
+            const __m256d v = _mm256_loadu_pd(column + i);
+            const __m256d best = _mm256_loadu_pd(values + i);
+            _mm256_storeu_pd(values + i, largest ? _mm256_max_pd(v, best) : _mm256_min_pd(v, best));
+            if (positions) {
+                const __m256d take = _mm256_cmp_pd(v, best, largest ? _CMP_GT_OQ : _CMP_LT_OQ);
+                _mm256_storeu_pd(positions + i, _mm256_blendv_pd(_mm256_loadu_pd(positions + i), here, take));
+            }
         }
+        sweepTail<largest>(column, i, rows, double(j), values, positions);
     }
-    sweep<largest>(column + i, rows - i, at, values + i, positions ? positions + i : nullptr);
 }
 #endif
 
 template <bool largest>
-void sweepColumn(const double* column, long long rows, double at, double* values, double* positions)
+void sweepColumns(const double* data, long long rows, long long cols, double* values, double* positions)
 {
 #if defined(NUVREL_WIDE_EXTREMA)
     static const bool wide = __builtin_cpu_supports("avx2");
     if (wide) {
-        sweepWide<largest>(column, rows, at, values, positions);
+        sweepWide<largest>(data, rows, cols, values, positions);
         return;
     }
 #endif
-    sweep<largest>(column, rows, at, values, positions);
+    sweep<largest>(data, rows, cols, values, positions);
 }
 
 // A row whose best stayed at the start's infinity: that infinity at its
@@ -329,15 +336,11 @@ void ExtremaScan::alongRows(const NVRMatrixDouble& m, bool largest, double* valu
     std::fill(values, values + rows, startOf(largest));
     if (positions)
         std::fill(positions, positions + rows, 0.0);
+    if (largest)
+        sweepColumns<true>(data, rows, cols, values, positions);
+    else
+        sweepColumns<false>(data, rows, cols, values, positions);
     long long work = 0;
-    for (long long j = 0; j < cols; ++j) {
-        InterruptPoll::stopAfter(&work, rows);
-        const double* column = data + j * rows;
-        if (largest)
-            sweepColumn<true>(column, rows, double(j), values, positions);
-        else
-            sweepColumn<false>(column, rows, double(j), values, positions);
-    }
     for (long long i = 0; i < rows; ++i) {
         if (values[i] == startOf(largest)) {
             InterruptPoll::stopAfter(&work, cols);

@@ -87,10 +87,12 @@ double sumOf(const View& v, bool omitNaN)
     return s;
 }
 
-// The rows of a matrix, which RowFolds reads a column at a time.
+// The rows of a matrix, which RowFolds reads a column at a time: with
+// fewer rows each cache line holds an element of every row, and a row read
+// alone costs no more.
 bool alongRows(const NVRMatrixDouble& m, int dim)
 {
-    return dim == 2 && m.rows() > 1;
+    return dim == 2 && m.rows() >= 8;
 }
 
 double productOf(const View& v, bool omitNaN)

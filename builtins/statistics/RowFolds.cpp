@@ -21,7 +21,7 @@ NVRMatrixDouble foldRows(const NVRMatrixDouble& m, double start, const Step& ste
     const double* data = m.eigen().data();
     long long work = 0;
     for (long long j = 0; j < m.cols(); ++j) {
-        InterruptPoll::stopAfter(&work, rows);
+        InterruptPoll::stopAfter(&work, rows + 16);
         const double* column = data + j * rows;
         for (long long i = 0; i < rows; ++i)
             values[i] = step(values[i], column[i]);

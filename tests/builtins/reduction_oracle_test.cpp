@@ -64,8 +64,8 @@ std::vector<ReductionCase> makeCases()
 {
     const struct {
         long long rows, cols;
-    } shapes[] = {{1, 1}, {1, 7}, {7, 1}, {4, 5}, {1, 100003}, {100003, 1}, {1, 300007}, {300007, 1}, {300, 401},
-                  {3, 100001}, {2, 300007}};
+    } shapes[] = {{1, 1}, {1, 7}, {7, 1}, {4, 5}, {8, 3}, {1, 100003}, {100003, 1}, {1, 300007}, {300007, 1},
+                  {300, 401}, {11, 20001}, {3, 100001}, {2, 300007}};
     std::vector<ReductionCase> cases;
     const auto add = [&](const std::string& call, const auto& s, Data d, QJsonObject oracle, int outputs = 1) {
         oracle.insert("data", dataName(d));
