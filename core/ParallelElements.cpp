@@ -100,15 +100,6 @@ struct Loop {
     }
 };
 
-class Helper : public QRunnable {
-public:
-    explicit Helper(std::shared_ptr<Loop> loop) : m_loop(std::move(loop)) {}
-    void run() override { m_loop->work(false); }
-
-private:
-    std::shared_ptr<Loop> m_loop;
-};
-
 QThreadPool& pool()
 {
     static QThreadPool* threads = [] {
@@ -118,6 +109,24 @@ QThreadPool& pool()
     }();
     return *threads;
 }
+
+// A helper first wakes the next (`more` are still wanted) while blocks are
+// left: waking a thread costs the waker tens of microseconds on some
+// machines, which the calling thread then spends on its own blocks.
+class Helper : public QRunnable {
+public:
+    Helper(std::shared_ptr<Loop> loop, long long more) : m_loop(std::move(loop)), m_more(more) {}
+    void run() override
+    {
+        if (m_more > 0 && m_loop->next.load(std::memory_order_relaxed) < m_loop->n)
+            pool().start(new Helper(m_loop, m_more - 1));
+        m_loop->work(false);
+    }
+
+private:
+    std::shared_ptr<Loop> m_loop;
+    long long m_more;
+};
 
 }  // namespace
 
@@ -178,8 +187,8 @@ void ParallelElements::runBlocks(long long n, long long parallelFrom, long long 
     const long long blocks = (n + block - 1) / block;
     if (n >= parallelFrom && blocks > 1) {
         const long long helpers = std::min<long long>(blocks - 1, pool().maxThreadCount());
-        for (long long k = 0; k < helpers; ++k)
-            pool().start(new Helper(loop));
+        if (helpers > 0)
+            pool().start(new Helper(loop, helpers - 1));
     }
     loop->work(true);
     {

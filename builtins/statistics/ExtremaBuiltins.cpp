@@ -1,6 +1,7 @@
 #include "builtins/statistics/ExtremaBuiltins.h"
 
 #include "builtins/statistics/ComplexReductions.h"
+#include "builtins/statistics/ExtremaScan.h"
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/StatisticsData.h"
 #include "core/InterruptPoll.h"
@@ -12,13 +13,6 @@
 #include <cmath>
 #include <limits>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-#if defined(__x86_64__) && defined(__GNUC__)
-#include <immintrin.h>
-#define NUVREL_WIDE_EXTREMA 1
-#endif
 #include <QCoreApplication>
 
 using Result = ExtremaBuiltins::Result;
@@ -29,140 +23,12 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-#if defined(__SSE2__)
-// The best value of elements in a row, two at a time: the packed max and
-// min keep their second operand, the best so far, when the element is NaN.
-// ±inf when every element is NaN (or the best is that infinity).
-double bestValueInRow(const double* x, int n, bool largest)
-{
-    const double start = largest ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    // Eight running bests, so that each step waits on none of the others.
-    constexpr int kLanes = 8;
-    __m128d best[kLanes];
-    for (__m128d& lane : best)
-        lane = _mm_set1_pd(start);
-    int k = 0;
-    for (; k + 2 * kLanes <= n; k += 2 * kLanes) {
-        for (int lane = 0; lane < kLanes; ++lane) {
-            const __m128d e = _mm_loadu_pd(x + k + 2 * lane);
-            best[lane] = largest ? _mm_max_pd(e, best[lane]) : _mm_min_pd(e, best[lane]);
-        }
-    }
-    for (; k + 2 <= n; k += 2) {
-        const __m128d e = _mm_loadu_pd(x + k);
-        best[0] = largest ? _mm_max_pd(e, best[0]) : _mm_min_pd(e, best[0]);
-    }
-    double b = start;
-    for (const __m128d& lane : best) {
-        double pair[2];
-        _mm_storeu_pd(pair, lane);
-        for (double v : pair)
-            b = largest ? std::max(b, v) : std::min(b, v);
-    }
-    for (; k < n; ++k)
-        if (largest ? x[k] > b : x[k] < b)
-            b = x[k];
-    return b;
-}
-
-#if defined(NUVREL_WIDE_EXTREMA)
-// The same four values a step, for processors with AVX2 (the build itself
-// targets SSE2): the packed max and min treat NaN alike, and the best value
-// does not depend on how the elements are grouped (a zero, whose sign it
-// may, is settled by its position).
-__attribute__((target("avx2"))) double bestValueInRowWide(const double* x, int n, bool largest)
-{
-    const double start = largest ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-    constexpr int kLanes = 4;
-    __m256d best[kLanes];
-    for (__m256d& lane : best)
-        lane = _mm256_set1_pd(start);
-    int k = 0;
-    for (; k + 4 * kLanes <= n; k += 4 * kLanes) {
-        for (int lane = 0; lane < kLanes; ++lane) {
-            const __m256d e = _mm256_loadu_pd(x + k + 4 * lane);
-            best[lane] = largest ? _mm256_max_pd(e, best[lane]) : _mm256_min_pd(e, best[lane]);
-        }
-    }
-    double b = start;
-    for (const __m256d& lane : best) {
-        double quad[4];
-        _mm256_storeu_pd(quad, lane);
-        for (double v : quad)
-            b = largest ? std::max(b, v) : std::min(b, v);
-    }
-    for (; k < n; ++k)
-        if (largest ? x[k] > b : x[k] < b)
-            b = x[k];
-    return b;
-}
-#endif
-
-// The best value by the widest loop the processor runs.
-double bestValueOfStretch(const double* x, int n, bool largest)
-{
-#if defined(NUVREL_WIDE_EXTREMA)
-    static const bool wide = __builtin_cpu_supports("avx2");
-    if (wide)
-        return bestValueInRowWide(x, n, largest);
-#endif
-    return bestValueInRow(x, n, largest);
-}
-
-// Elements of a long row read between Ctrl+C polls: a row may be ~1 GB.
-constexpr int kExtremaStretch = 1 << 20;
-
-// Throws InterruptPoll::Stopped once the user interrupts; called between
-// stretches of a long row.
-void pollBetweenStretches()
-{
-    if (InterruptPoll::requested())
-        throw InterruptPoll::Stopped();
-}
-
-// bestValueOfStretch a stretch at a time: the best of the stretches' bests
-// is the whole's (no lane ever holds NaN, and a zero, whose sign the
-// grouping may change, is settled by its position).
-double bestValueOfRow(const double* x, int n, bool largest)
-{
-    double b = bestValueOfStretch(x, std::min(n, kExtremaStretch), largest);
-    for (int k = kExtremaStretch; k < n; k += kExtremaStretch) {
-        pollBetweenStretches();
-        const double v = bestValueOfStretch(x + k, std::min(n - k, kExtremaStretch), largest);
-        b = largest ? std::max(b, v) : std::min(b, v);
-    }
-    return b;
-}
-
-// Its position: the first element equal to the best value (0 when every
-// element is NaN).
-int bestIndexInRow(const double* x, int n, bool largest)
-{
-    const double b = bestValueOfRow(x, n, largest);
-    const __m128d wanted = _mm_set1_pd(b);
-    int k = 0;
-    for (; k + 2 <= n; k += 2) {
-        if (k % kExtremaStretch == 0 && k > 0)
-            pollBetweenStretches();
-        const int hits = _mm_movemask_pd(_mm_cmpeq_pd(_mm_loadu_pd(x + k), wanted));
-        if (hits)
-            return (hits & 1) ? k : k + 1;
-    }
-    for (; k < n; ++k)
-        if (x[k] == b)
-            return k;
-    return 0;  // every element NaN
-}
-#endif
-
 // Position of the best non-NaN element (first among equals); 0 for an
 // all-NaN slice.
 int bestIndex(const View& v, bool largest)
 {
-#if defined(__SSE2__)
     if (v.stride == 1)
-        return bestIndexInRow(v.data, v.n, largest);
-#endif
+        return int(ExtremaScan::bestIndex(v.data, v.n, largest));
     int best = -1;
     for (int k = 0; k < v.n; ++k) {
         const double x = v[k];
@@ -179,13 +45,11 @@ int bestIndex(const View& v, bool largest)
 // for an all-NaN slice: those take the position).
 double bestValue(const View& v, bool largest)
 {
-#if defined(__SSE2__)
     if (v.stride == 1) {
-        const double b = bestValueOfRow(v.data, v.n, largest);
+        const double b = ExtremaScan::bestValue(v.data, v.n, largest);
         if (b != 0.0 && std::isfinite(b))
             return b;
     }
-#endif
     return v[bestIndex(v, largest)];
 }
 
@@ -234,6 +98,22 @@ Result complexElementwise(const NVRComplexMatrix& a, const NVRComplexMatrix& b, 
     return ComplexReductions::valueResult(out);
 }
 
+// The rows of a matrix a column at a time, not each row across the
+// columns; `values` has the reduced shape.
+Result alongRows(const NVRMatrixDouble& m, NVRMatrixDouble values, bool largest)
+{
+    if (OutputCount::current() < 2) {
+        ExtremaScan::alongRows(m, largest, values.eigen().data(), nullptr);
+        return StatisticsData::multiResult({std::move(values)});
+    }
+    NVRMatrixDouble positions = StatisticsData::reducedShape(m, 2, true);
+    double* at = positions.eigen().data();
+    ExtremaScan::alongRows(m, largest, values.eigen().data(), at);
+    for (int i = 0; i < m.rows(); ++i)
+        at[i] += 1.0;
+    return StatisticsData::multiResult({std::move(values), std::move(positions)});
+}
+
 Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
 {
     const QString name = largest ? QStringLiteral("max") : QStringLiteral("min");
@@ -268,6 +148,8 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
         // A slice of no elements has no extreme: that dimension stays 0.
         NVRMatrixDouble values = StatisticsData::reducedShape(o.data, o.dim, true);
         const int slices = StatisticsData::sliceLength(o.data, o.dim) > 0 ? StatisticsData::sliceCount(o.data, o.dim) : 0;
+        if (o.dim == 2 && o.data.rows() > 1 && slices > 0)
+            return alongRows(o.data, values, largest);
         // One output asks for no positions.
         if (OutputCount::current() < 2) {
             long long work = 0;

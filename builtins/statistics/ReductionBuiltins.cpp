@@ -3,7 +3,9 @@
 #include "builtins/statistics/ComplexReductions.h"
 #include "builtins/statistics/RankSelection.h"
 #include "builtins/statistics/ReductionOptions.h"
+#include "builtins/statistics/RowFolds.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
 #include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -46,10 +48,14 @@ Messages messagesOf(const char* name)
 // takes real data only.
 using ComplexForm = std::function<NVRComplexMatrix(const ReductionOptions& o)>;
 
+// The reduction of real data along a dimension where a member reads the
+// whole matrix itself; null for one call of the slice function per slice.
+using RealForm = NVRMatrixDouble (*)(const NVRMatrixDouble& m, int dim, bool omitNaN);
+
 // data [, dim] with option words: one value per slice.
 Result simpleReduction(NVRExpressionEvaluator& ev, const Args& args, const Messages& text,
                        const std::function<double(const View&, bool omitNaN)>& f,
-                       const ComplexForm& complexForm = nullptr)
+                       const ComplexForm& complexForm = nullptr, RealForm realForm = nullptr)
 {
     ReductionOptions o;
     Result failure;
@@ -61,6 +67,8 @@ Result simpleReduction(NVRExpressionEvaluator& ev, const Args& args, const Messa
         if (o.complex)
             return ComplexReductions::valueResult(complexForm(o));
         const bool omit = o.omitNaN;
+        if (realForm)
+            return StatisticsData::valueResult(realForm(o.data, o.dim, omit));
         return StatisticsData::valueResult(
             StatisticsData::reduce(o.data, o.dim, [&f, omit](const View& v) { return f(v, omit); }));
     } catch (const std::exception& e) {
@@ -77,6 +85,30 @@ double sumOf(const View& v, bool omitNaN)
         if (!std::isnan(v[k]))
             s += v[k];
     return s;
+}
+
+// The rows of a matrix, which RowFolds reads a column at a time: with
+// fewer rows each cache line holds an element of every row, and a row read
+// alone costs no more.
+bool alongRows(const NVRMatrixDouble& m, int dim)
+{
+    return dim == 2 && m.rows() >= 8;
+}
+
+double productOf(const View& v, bool omitNaN)
+{
+    double p = 1.0;
+    for (int k = 0; k < v.n; ++k)
+        if (!(omitNaN && std::isnan(v[k])))
+            p *= v[k];
+    return p;
+}
+
+NVRMatrixDouble productAlong(const NVRMatrixDouble& m, int dim, bool omitNaN)
+{
+    if (alongRows(m, dim))
+        return RowFolds::products(m, omitNaN);
+    return StatisticsData::reduce(m, dim, [omitNaN](const View& v) { return productOf(v, omitNaN); });
 }
 
 double meanOf(const View& v, bool omitNaN)
@@ -204,6 +236,19 @@ NVRMatrixDouble nonzeroParts(const NVRMatrixDouble& re, const NVRMatrixDouble& i
     return out;
 }
 
+// 1 or 0 for a slice: it stops at the first element that settles it.
+double truthOf(const View& v, bool all)
+{
+    for (int k = 0; k < v.n; ++k) {
+        const bool nonzero = all ? v[k] != 0.0 : (v[k] != 0.0 && !std::isnan(v[k]));
+        if (all && !nonzero)
+            return 0.0;
+        if (!all && nonzero)
+            return 1.0;
+    }
+    return all ? 1.0 : 0.0;
+}
+
 // all and any: a slice of no elements is true for all, false for any; NaN
 // is nonzero for all and ignored by any.
 Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
@@ -220,16 +265,10 @@ Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
             o.data = nonzeroParts(o.data, o.imag);
         o.complex = false;
         o.settle();
-        NVRMatrixDouble found = StatisticsData::reduce(o.data, o.dim, [all](const View& v) {
-            for (int k = 0; k < v.n; ++k) {
-                const bool nonzero = all ? v[k] != 0.0 : (v[k] != 0.0 && !std::isnan(v[k]));
-                if (all && !nonzero)
-                    return 0.0;
-                if (!all && nonzero)
-                    return 1.0;
-            }
-            return all ? 1.0 : 0.0;
-        });
+        NVRMatrixDouble found =
+            alongRows(o.data, o.dim)
+                ? RowFolds::truths(o.data, all)
+                : StatisticsData::reduce(o.data, o.dim, [all](const View& v) { return truthOf(v, all); });
         if (found.rows() == 1 && found.cols() == 1)
             return LogicalValues::scalar(std::as_const(found)(0, 0) != 0.0);
         return LogicalValues::matrix(std::move(found));
@@ -242,11 +281,20 @@ Result truth(NVRExpressionEvaluator& ev, const Args& args, bool all)
 
 NVRMatrixDouble ReductionBuiltins::sumAlong(const NVRMatrixDouble& m, int dim, bool omitNaN)
 {
+    if (alongRows(m, dim))
+        return RowFolds::sums(m, omitNaN);
     return StatisticsData::reduce(m, dim, [omitNaN](const View& v) { return sumOf(v, omitNaN); });
 }
 
 NVRMatrixDouble ReductionBuiltins::meanAlong(const NVRMatrixDouble& m, int dim, bool omitNaN)
 {
+    if (alongRows(m, dim) && !omitNaN) {
+        NVRMatrixDouble sums = RowFolds::sums(m, false);
+        double* values = sums.eigen().data();
+        for (int i = 0; i < m.rows(); ++i)
+            values[i] /= double(m.cols());
+        return sums;
+    }
     return StatisticsData::reduce(m, dim, [omitNaN](const View& v) { return meanOf(v, omitNaN); });
 }
 
@@ -260,27 +308,30 @@ Result ReductionBuiltins::evaluateSum(NVRExpressionEvaluator& ev, const Args& ar
 {
     Messages text = messagesOf("sum");
     text.arity = QCoreApplication::translate("ReductionBuiltins", "sum函数需要1或2个参数: sum(A, [dim])，但收到了%1个参数").arg(args.size());
-    return simpleReduction(ev, args, text, sumOf, [](const ReductionOptions& o) {
-        return ComplexReductions::linear(o.complexData(), o.dim, o.omitNaN, &ReductionBuiltins::sumAlong);
-    });
+    return simpleReduction(
+        ev, args, text, sumOf,
+        [](const ReductionOptions& o) {
+            return ComplexReductions::linear(o.complexData(), o.dim, o.omitNaN, &ReductionBuiltins::sumAlong);
+        },
+        &ReductionBuiltins::sumAlong);
 }
 
 Result ReductionBuiltins::evaluateProd(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return simpleReduction(ev, args, messagesOf("prod"), [](const View& v, bool omit) {
-        double p = 1.0;
-        for (int k = 0; k < v.n; ++k)
-            if (!(omit && std::isnan(v[k])))
-                p *= v[k];
-        return p;
-    }, [](const ReductionOptions& o) { return ComplexReductions::product(o.complexData(), o.dim, o.omitNaN); });
+    return simpleReduction(
+        ev, args, messagesOf("prod"), productOf,
+        [](const ReductionOptions& o) { return ComplexReductions::product(o.complexData(), o.dim, o.omitNaN); },
+        productAlong);
 }
 
 Result ReductionBuiltins::evaluateMean(NVRExpressionEvaluator& ev, const Args& args)
 {
-    return simpleReduction(ev, args, messagesOf("mean"), meanOf, [](const ReductionOptions& o) {
-        return ComplexReductions::linear(o.complexData(), o.dim, o.omitNaN, &ReductionBuiltins::meanAlong);
-    });
+    return simpleReduction(
+        ev, args, messagesOf("mean"), meanOf,
+        [](const ReductionOptions& o) {
+            return ComplexReductions::linear(o.complexData(), o.dim, o.omitNaN, &ReductionBuiltins::meanAlong);
+        },
+        &ReductionBuiltins::meanAlong);
 }
 
 Result ReductionBuiltins::evaluateMedian(NVRExpressionEvaluator& ev, const Args& args)

@@ -1,6 +1,6 @@
 #include "builtins/statistics/StatisticsData.h"
 
-#include "builtins/statistics/PairwiseSum.h"
+#include "builtins/statistics/LongPairwiseSum.h"
 
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
@@ -10,7 +10,6 @@
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QCoreApplication>
-#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -30,22 +29,6 @@ void pollAfterSlice(long long* work, long long length)
 
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// PairwiseSum::of with a Ctrl+C poll at each split of a long sum (throws
-// InterruptPoll::Stopped on the window's thread): the halves are split
-// where PairwiseSum splits them, so the sum keeps its bits.
-double pairwiseSumPolled(const double* a, long long n)
-{
-    constexpr long long kPolledFrom = 1 << 20;
-    if (n < kPolledFrom)
-        return PairwiseSum::of(a, n);
-    const QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread() && InterruptPoll::requested())
-        throw InterruptPoll::Stopped();
-    long long half = n / 2;
-    half -= half % 8;
-    return pairwiseSumPolled(a, half) + pairwiseSumPolled(a + half, n - half);
-}
 
 // A copy of n elements a stretch at a time, with a Ctrl+C poll between
 // stretches (throws InterruptPoll::Stopped): a slice may be a row of
@@ -334,7 +317,7 @@ Result StatisticsData::caught(const QString& pattern, const std::exception& e)
 double StatisticsData::sum(const View& v)
 {
     if (v.stride == 1)
-        return pairwiseSumPolled(v.data, v.n);
+        return LongPairwiseSum::of(v.data, v.n);
     double s = 0.0;
     for (int k = 0; k < v.n; ++k)
         s += v[k];

@@ -113,10 +113,11 @@ bool adjacentInOrder(const double* line, long long begin, long long end)
 }
 
 constexpr long long kBlock = 1 << 12;
-// Pairs from which a line of adjacent elements is scanned over the cores:
-// one core reads a line that fits the processor's cache (32 MB) sooner
-// than waking the others takes, and leaves at the first pair out of order.
-constexpr long long kInParallelFrom = 1 << 22;
+// Pairs from which a line of adjacent elements is scanned over the cores
+// (2 MB, ~0.1 ms on one core, several times what waking the others
+// takes); each block looks at the others' verdict first, so the scan still
+// ends soon after a pair out of order.
+constexpr long long kInParallelFrom = 1 << 18;
 
 // A long line of adjacent elements over the cores, Ctrl+C polled between
 // blocks; once a pair is out of order no block looks further.

@@ -77,21 +77,23 @@ TEST_F(OrderAndEquality, SortednessOfGeneratedShortOperands)
 }
 
 // One pair out of order wherever it stands in a long operand, one read
-// by one core block by block and one scanned over the cores: at the edges
-// of the blocks (4096 pairs) and of the steps.
+// by one core block by block (below 2^18 pairs) and the longer ones scanned
+// over the cores: at the edges of the blocks (4096 pairs) and of the steps.
 TEST_F(OrderAndEquality, OneBreakAnywhereInALongOperand)
 {
-    for (const std::size_t n : {(std::size_t(1) << 19) + 7, (std::size_t(1) << 22) + 7}) {
+    for (const std::size_t n : {(std::size_t(1) << 17) + 7, (std::size_t(1) << 18) + 2, (std::size_t(1) << 19) + 7,
+                                (std::size_t(1) << 22) + 7}) {
         std::vector<double> xs(n);
         for (std::size_t k = 0; k < n; ++k)
             xs[k] = double(k);
         std::vector<double> down(xs.rbegin(), xs.rend());
         put("v", xs);
         EXPECT_TRUE(answer("issorted(v)"));
-        const bool overTheCores = n > (std::size_t(1) << 22);
+        const bool longest = n > (std::size_t(1) << 22);
         for (std::size_t at : {std::size_t(1), std::size_t(2), std::size_t(4095), std::size_t(4096), std::size_t(4097),
-                               std::size_t(8192), std::size_t(8193), std::size_t(1u << 18), n / 2 + 1, n - 2, n - 1}) {
-            if (overTheCores && at != 1 && at != 4096 && at != 4097 && at != n / 2 + 1 && at != n - 1)
+                               std::size_t(8192), std::size_t(8193), std::size_t(1u << 17), std::size_t(1u << 18),
+                               n / 2 + 1, n - 2, n - 1}) {
+            if (at >= n || (longest && at != 1 && at != 4096 && at != 4097 && at != n / 2 + 1 && at != n - 1))
                 continue;
             const std::string shown = std::to_string(at) + " of " + std::to_string(n);
             const double kept = xs[at];

@@ -284,6 +284,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // A long row a stretch at a time.
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = max(v); end"},
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = max(v, v); end"},
+                      // Blocks of a long row over the cores, polled between them.
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, [m, i] = min(v); end"},
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = sum(v); end"},
+                      LongLine{"v = 1:30000000; for k = 1:100000, z = issorted(v); end"},
+                      // A matrix's rows a column at a time.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = max(A, [], 2); end"},
+                      LongLine{"A = rand(8000); for k = 1:100000, z = mean(A, 2); end"},
+                      LongLine{"A = rand(8000); for k = 1:100000, z = all(A, 2); end"},
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, [lo, hi] = bounds(v); end"},
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = fillmissing(v, 'constant', 0); end"},
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = smoothdata(v); end"},
