@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/EvaluationResult.h"
+#include "core/IndexResolver.h"
+#include "core/MatrixLiteral.h"
 #include "core/NVRMatrixDouble.h"
+#include "core/TextIndexing.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,8 +15,9 @@
 class NVRExpressionEvaluator;
 
 // Indexing of workspace variables (reads and indexed assignment, linear,
-// two-dimensional and logical), the value of `end` inside an index, and
-// matrix literals built from evaluated elements.
+// two-dimensional and logical). The positions an index names and the value
+// of `end` come from IndexResolver, characters picked from a text from
+// TextIndexing; matrix literals are built by MatrixLiteral.
 class IndexingEngine {
 public:
     using Result = EvaluationResult;
@@ -38,8 +42,8 @@ public:
     Result buildMatrixLiteral(const QString& text);
 
     // Whether an index text is being evaluated, and the value `end` has there.
-    bool insideIndex() const { return !m_endValues.empty(); }
-    double endValue() const { return m_endValues.back(); }
+    bool insideIndex() const { return m_resolver.insideIndex(); }
+    double endValue() const { return m_resolver.endValue(); }
 
 private:
     Result deleteElements(const Result* current, const QString& name, const QString& indexText);
@@ -50,22 +54,9 @@ private:
     bool assignElements(NVRMatrixDouble& target, const NVRMatrixDouble& values, const QString& indexText,
                         Result* failure, const std::function<void()>& beforeWrite = {});
     Result indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts);
-    // A range of whole numbers (a:b, a:s:b) as positions without building
-    // it; false leaves the text to the evaluator.
-    bool wholeRange(const QString& text, int extent, std::vector<int>* positions, std::vector<int>* shape);
-    // The same range as its first position, step and length.
-    bool plainRange(const QString& text, int extent, long long* first, long long* step, long long* count);
-    bool plainRangeText(const QString& text) const;
-    bool wholeScalar(const QString& text, double* value);
-    // text(a:b) or text(a:s:b) of two characters or more within the text,
-    // taken from the text itself; false leaves it to the general route.
-    bool textRange(const QString& text, const QString& indexText, QString* picked);
-    // text(index) for a non-empty text and one index, as a 1-by-n matrix of
-    // its codes would pick them.
-    Result pickFromText(const QString& text, const QString& indexText);
-    bool resolveIndex(const QString& text, int extent, bool* isColon, std::vector<int>* positions,
-                      std::vector<int>* shape, Result* error);
 
     NVRExpressionEvaluator& m_ev;
-    std::vector<double> m_endValues;  // innermost value of `end` inside index texts
+    IndexResolver m_resolver;
+    TextIndexing m_text;
+    MatrixLiteral m_literal;
 };

@@ -1,0 +1,236 @@
+#include "core/IndexResolver.h"
+
+#include "core/EvaluatorScan.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/WorkspaceStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include <QCoreApplication>
+#include <QRegularExpression>
+
+using Result = EvaluationResult;
+
+namespace {
+
+QString invalidIndexMessage(double x)
+{
+    return QCoreApplication::translate("IndexingEngine", "索引 %1 无效：数组索引必须是正整数或逻辑值")
+        .arg(QString::number(x, 'g', 15));
+}
+
+// Converts one block two elements a step; false when an element is not a
+// whole number from 1 to the int range. Each value is clamped before its
+// conversion and compared with the converted value, NaN failing.
+bool convertBlock(const double* values, long long count, int* out)
+{
+    constexpr double kLargest = double(std::numeric_limits<int>::max());
+    long long k = 0;
+    bool whole = true;
+#if defined(__SSE2__)
+    const __m128d low = _mm_set1_pd(1.0);
+    const __m128d high = _mm_set1_pd(kLargest);
+    __m128d all = _mm_castsi128_pd(_mm_set1_epi32(-1));
+    for (; k + 2 <= count; k += 2) {
+        const __m128d x = _mm_loadu_pd(values + k);
+        const __m128i n = _mm_cvttpd_epi32(_mm_min_pd(_mm_max_pd(x, low), high));
+        all = _mm_and_pd(all, _mm_cmpeq_pd(_mm_cvtepi32_pd(n), x));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), n);
+    }
+    whole = _mm_movemask_pd(all) == 3;
+#endif
+    for (; k < count; ++k) {
+        const double x = values[k];
+        const double kept = x > 1.0 ? (x < kLargest ? x : kLargest) : 1.0;
+        out[k] = int(kept);
+        whole = whole && double(out[k]) == x;
+    }
+    return whole;
+}
+
+// The positions an index matrix names, in element order; false with the
+// first element that is not a whole number from 1 to the int range.
+bool wholePositions(const NVRMatrixDouble& idx, std::vector<int>* positions, double* bad)
+{
+    constexpr long long kBlock = 4096;
+    const double* values = idx.eigen().data();
+    const long long count = idx.numel();
+    positions->resize(std::size_t(count));
+    int* out = positions->data();
+    for (long long begin = 0; begin < count; begin += kBlock) {
+        const long long n = std::min(kBlock, count - begin);
+        if (convertBlock(values + begin, n, out + begin))
+            continue;
+        for (long long k = begin; k < begin + n; ++k)
+            if (double(out[k]) != values[k]) {
+                *bad = values[k];
+                positions->clear();
+                return false;
+            }
+    }
+    return true;
+}
+
+// The positions of a mask's nonzero elements. Every position is written and
+// the count moves on only past a kept one: a branch per element would be
+// mispredicted half the time on a random mask.
+void maskPositions(const NVRMatrixDouble& mask, std::vector<int>* positions)
+{
+    const double* flags = mask.eigen().data();
+    const long long count = mask.numel();
+    const auto kept = std::count_if(flags, flags + count, [](double f) { return f != 0.0; });
+    positions->resize(std::size_t(kept) + 1);
+    int* out = positions->data();
+    long long n = 0;
+    for (long long k = 0; k < count && n < kept; ++k) {
+        out[n] = int(k + 1);
+        n += flags[k] != 0.0;
+    }
+    positions->resize(std::size_t(kept));
+}
+
+// Keeps the value of `end` for the index text being evaluated.
+class EndScope {
+public:
+    EndScope(std::vector<double>& stack, double value) : m_stack(stack) { m_stack.push_back(value); }
+    ~EndScope() { m_stack.pop_back(); }
+
+private:
+    std::vector<double>& m_stack;
+};
+
+}  // namespace
+
+IndexResolver::IndexResolver(NVRExpressionEvaluator& evaluator) : m_ev(evaluator) {}
+
+QString IndexResolver::rangeMessage(int rows, int cols, long long k)
+{
+    return QCoreApplication::translate("IndexingEngine", "索引超出矩阵范围 - 矩阵大小: %1x%2, 线性索引: %3").arg(rows).arg(cols).arg(k);
+}
+
+bool IndexResolver::resolveIndex(const QString& text, int extent, bool* isColon,
+                                  std::vector<int>* positions, std::vector<int>* shape, Result* error)
+{
+    const QString t = text.trimmed();
+    *isColon = t == QLatin1String(":");
+    positions->clear();
+    if (*isColon) {
+        positions->reserve(extent);
+        for (int k = 1; k <= extent; ++k)
+            positions->push_back(k);
+        *shape = {extent, 1};
+        return true;
+    }
+    if (wholeRange(t, extent, positions, shape))
+        return true;
+    Result r;
+    {
+        EndScope scope(m_endValues, extent);
+        r = m_ev.evaluate(t);
+    }
+    if (r.status != Success) {
+        *error = r;
+        return false;
+    }
+    NVRMatrixDouble idx;
+    if (!r.toMatrix(&idx, true) && !(r.value.metaType().id() == QMetaType::Bool
+                                     && (idx = NVRMatrixDouble(1, 1, r.value.toBool() ? 1.0 : 0.0), true))) {
+        *error = makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引表达式解析失败"));
+        return false;
+    }
+    // Only a logical value is a mask; a double 0/1 index is a list of positions.
+    const bool mask = r.value.metaType().id() == QMetaType::Bool || idx.isLogical();
+    if (mask) {
+        if (idx.rows() * idx.cols() > extent) {
+            *error = makeResult(ArgumentError, rangeMessage(extent, 1, idx.rows() * idx.cols()));
+            return false;
+        }
+        maskPositions(idx, positions);
+        const int n = static_cast<int>(positions->size());
+        *shape = idx.rows() == 1 ? std::vector<int>{1, n} : std::vector<int>{n, 1};
+        return true;
+    }
+    double bad = 0.0;
+    if (!wholePositions(idx, positions, &bad)) {
+        *error = makeResult(ArgumentError, invalidIndexMessage(bad));
+        return false;
+    }
+    *shape = {idx.rows(), idx.cols()};
+    return true;
+}
+
+bool IndexResolver::plainRangeText(const QString& text) const
+{
+    // Arithmetic on numbers, `end` and variables only: such pieces may be
+    // evaluated again by the evaluator when this path declines, with nothing
+    // called twice. Comparison and logical operators, which bind looser than
+    // ':', are not among them.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9_\\s.+\\-*/^():]+$"));
+    static const QRegularExpression name(QStringLiteral("\\b[A-Za-z_]\\w*"));
+    if (!text.contains(u':') || !plain.match(text).hasMatch())
+        return false;
+    for (auto it = name.globalMatch(text); it.hasNext();) {
+        const QString word = it.next().captured();
+        if (word != QLatin1String("end") && !(m_ev.workspace() && m_ev.workspace()->hasVariable(word)))
+            return false;
+    }
+    return true;
+}
+
+bool IndexResolver::wholeScalar(const QString& text, double* value)
+{
+    const Result r = m_ev.evaluate(text);
+    NVRMatrixDouble m;
+    if (r.status != Success || !r.toMatrix(&m, true) || m.numel() != 1)
+        return false;
+    *value = m(0, 0);
+    return std::isfinite(*value) && *value == std::trunc(*value) && std::abs(*value) < 1e15;
+}
+
+bool IndexResolver::plainRange(const QString& text, int extent, long long* first, long long* step, long long* count)
+{
+    if (!plainRangeText(text))
+        return false;
+    const QStringList parts = EvaluatorScan::splitTopLevel(text, u':', false);
+    if (parts.size() != 2 && parts.size() != 3)
+        return false;
+    double from = 0.0;
+    double by = 1.0;
+    double to = 0.0;
+    {
+        EndScope scope(m_endValues, extent);
+        if (!wholeScalar(parts.front(), &from) || !wholeScalar(parts.back(), &to)
+            || (parts.size() == 3 && !wholeScalar(parts.at(1), &by)))
+            return false;
+    }
+    if (by == 0.0)
+        return false;
+    const double n = std::max(0.0, std::floor((to - from) / by) + 1.0);
+    // Past the longest range the evaluator builds, or reaching below 1, the
+    // evaluator gives its own answer.
+    if (n > NVRMatrixDouble::kMaxRangeElements || (n > 0 && std::min(from, from + (n - 1) * by) < 1.0)
+        || (n > 0 && std::max(from, from + (n - 1) * by) > double(std::numeric_limits<int>::max())))
+        return false;
+    *first = static_cast<long long>(from);
+    *step = static_cast<long long>(by);
+    *count = static_cast<long long>(n);
+    return true;
+}
+
+bool IndexResolver::wholeRange(const QString& text, int extent, std::vector<int>* positions, std::vector<int>* shape)
+{
+    long long start = 0, by = 1, n = 0;
+    if (!plainRange(text, extent, &start, &by, &n))
+        return false;
+    positions->resize(std::size_t(n));
+    int* out = positions->data();
+    for (long long k = 0; k < n; ++k)
+        out[k] = static_cast<int>(start + k * by);
+    *shape = {1, static_cast<int>(n)};
+    return true;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/EvaluationResult.h"
+
+#include <QString>
+
+#include <vector>
+
+class NVRExpressionEvaluator;
+
+// The positions an index text names within an extent (a colon, a range, a
+// list of whole numbers or a logical mask), and the value `end` has while
+// that text is evaluated.
+class IndexResolver {
+public:
+    using Result = EvaluationResult;
+
+    explicit IndexResolver(NVRExpressionEvaluator& evaluator);
+
+    // The positions (from 1) of `text` within `extent` and the shape the
+    // index has; false with *error when the text is no valid index.
+    bool resolveIndex(const QString& text, int extent, bool* isColon, std::vector<int>* positions,
+                      std::vector<int>* shape, Result* error);
+    // A range of whole numbers (a:b, a:s:b) as its first position, step and
+    // length, without building it; false leaves the text to the evaluator.
+    bool plainRange(const QString& text, int extent, long long* first, long long* step, long long* count);
+
+    // Whether an index text is being evaluated, and the value `end` has there.
+    bool insideIndex() const { return !m_endValues.empty(); }
+    double endValue() const { return m_endValues.back(); }
+
+    // The message for linear index k past a rows-by-cols matrix.
+    static QString rangeMessage(int rows, int cols, long long k);
+
+private:
+    // The same range as positions.
+    bool wholeRange(const QString& text, int extent, std::vector<int>* positions, std::vector<int>* shape);
+    bool plainRangeText(const QString& text) const;
+    bool wholeScalar(const QString& text, double* value);
+
+    NVRExpressionEvaluator& m_ev;
+    std::vector<double> m_endValues;  // innermost value of `end` inside index texts
+};

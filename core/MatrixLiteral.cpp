@@ -1,0 +1,204 @@
+#include "core/MatrixLiteral.h"
+
+#include "core/BulkText.h"
+#include "core/EvaluatorResults.h"
+#include "core/EvaluatorScan.h"
+#include "core/LogicalValues.h"
+#include "core/NVRComplexMatrix.h"
+#include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
+#include "core/SizeMismatch.h"
+#include "core/TextCodes.h"
+#include "core/VariantValues.h"
+
+#include <algorithm>
+
+using Result = EvaluationResult;
+
+namespace {
+
+// One element of a literal: its real part and, for a complex element, its
+// imaginary part (a real element's is zero and never built).
+struct Piece {
+    NVRMatrixDouble re;
+    NVRMatrixDouble im;
+    bool complex = false;
+    // A text whose character codes are made only when it joins numbers.
+    QString text;
+    bool codesPending = false;
+};
+
+// The extent of pieces side by side (vertical: one below the other); empty
+// pieces take no room, and no piece at all gives 0 x 0.
+bool joinedExtent(const std::vector<Piece>& pieces, bool vertical, int* rows, int* cols, QString* error)
+{
+    int across = -1;  // the extent every piece shares
+    int along = 0;
+    for (const Piece& p : pieces) {
+        if (p.re.isEmpty())
+            continue;
+        const int shared = vertical ? p.re.cols() : p.re.rows();
+        if (across >= 0 && shared != across) {
+            *error = vertical ? SizeMismatch::concatenation(true, along, across, p.re.rows(), p.re.cols())
+                              : SizeMismatch::concatenation(false, across, along, p.re.rows(), p.re.cols());
+            return false;
+        }
+        across = shared;
+        along += vertical ? p.re.rows() : p.re.cols();
+    }
+    *rows = vertical ? along : std::max(across, 0);
+    *cols = vertical ? std::max(across, 0) : along;
+    return true;
+}
+
+// Elements of a piece from which it is copied over the cores.
+constexpr long long kCopyInParallelFrom = 1 << 18;
+
+// One part (real or imaginary) of pieces joined, copied a whole block at a
+// time; a lone non-empty piece is shared rather than copied.
+NVRMatrixDouble joinedPart(const std::vector<Piece>& pieces, bool vertical, bool imaginary, int rows, int cols)
+{
+    const Piece* lone = nullptr;
+    int filled = 0;
+    for (const Piece& p : pieces)
+        if (!p.re.isEmpty()) {
+            lone = &p;
+            ++filled;
+        }
+    if (filled == 1 && (!imaginary || lone->complex)) {
+        NVRMatrixDouble shared = imaginary ? lone->im : lone->re;
+        shared.resetShape();
+        shared.setLogical(false);
+        return shared;
+    }
+    Eigen::MatrixXd out(rows, cols);
+    int at = 0;
+    for (const Piece& p : pieces) {
+        if (p.re.isEmpty())
+            continue;
+        const long long h = p.re.rows();
+        const long long w = p.re.cols();
+        const double* from = imaginary && !p.complex ? nullptr : std::as_const(imaginary ? p.im : p.re).eigen().data();
+        double* to = vertical ? out.data() + at : out.data() + at * out.rows();
+        // A large piece is copied over the cores, a few columns per block.
+        const long long block = std::max(1LL, (1LL << 13) / h);
+        ParallelElements::run(w, h * w >= kCopyInParallelFrom ? 2 : w + 1, block, [&](long long first, long long last) {
+            for (long long j = first; j < last; ++j) {
+                double* column = to + j * out.rows();
+                if (from)
+                    std::copy(from + j * h, from + (j + 1) * h, column);
+                else
+                    std::fill(column, column + h, 0.0);
+            }
+        });
+        at += static_cast<int>(vertical ? h : w);
+    }
+    return NVRMatrixDouble(std::move(out));
+}
+
+// Pieces joined into one piece; false with *error when their sizes disagree.
+bool join(const std::vector<Piece>& pieces, bool vertical, bool anyComplex, Piece* out, QString* error)
+{
+    int rows = 0;
+    int cols = 0;
+    if (!joinedExtent(pieces, vertical, &rows, &cols, error))
+        return false;
+    out->re = joinedPart(pieces, vertical, false, rows, cols);
+    out->complex = anyComplex;
+    if (anyComplex)
+        out->im = joinedPart(pieces, vertical, true, rows, cols);
+    return true;
+}
+
+}  // namespace
+
+MatrixLiteral::MatrixLiteral(NVRExpressionEvaluator& evaluator) : m_ev(evaluator) {}
+
+Result MatrixLiteral::build(const QString& text)
+{
+    const QString inner = text.mid(1, text.size() - 2);
+    QList<QStringList> rows;
+    if (!EvaluatorScan::splitMatrixRows(inner, &rows))
+        return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(text));
+    if (rows.isEmpty())
+        return matrixResult(NVRMatrixDouble());
+    // An element is an expression: "[a = 1, 2]" must not assign a.
+    for (const QStringList& row : rows)
+        for (const QString& element : row)
+            if (EvaluatorScan::topLevelAssignPos(element) >= 0)
+                return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(text));
+    // Rows are checked as they come (a mismatch is reported before a later
+    // row is evaluated) and joined once it is known whether any is complex.
+    std::vector<std::vector<Piece>> rowPieces;
+    bool allText = true;
+    bool anyComplex = false;
+    // Logical elements joined with nothing else stay logical; any number makes the whole double.
+    bool allLogical = true;
+    std::vector<QString> texts;
+    for (const QStringList& row : rows) {
+        std::vector<Piece> pieces;
+        for (const QString& element : row) {
+            Result r = m_ev.evaluate(element);
+            if (r.status != Success)
+                return r;
+            allLogical = allLogical && LogicalValues::isLogical(r.value);
+            if (r.value.metaType().id() == QMetaType::QString) {
+                // Its codes are made (and refused when too large for the
+                // memory left) only if it joins numbers.
+                texts.push_back(r.value.toString());
+                Piece piece;
+                piece.text = r.value.toString();
+                piece.codesPending = true;
+                pieces.push_back(std::move(piece));
+                continue;
+            }
+            allText = false;
+            if (isComplexMatrix(r.value) || r.value.metaType().id() == nvrComplexTypeId()) {
+                if (rows.size() == 1 && row.size() == 1)
+                    return r;
+                NVRComplexMatrix c;
+                toComplexMatrix(r.value, &c);
+                anyComplex = true;
+                pieces.push_back({c.real(), c.imag(), true});
+                continue;
+            }
+            NVRMatrixDouble m;
+            if (!r.toMatrix(&m, true))
+                return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(element));
+            pieces.push_back({std::move(m), NVRMatrixDouble(), false});
+        }
+        // A single row of texts is joined as text, without codes.
+        if (allText && rows.size() == 1)
+            break;
+        for (Piece& p : pieces)
+            if (p.codesPending)
+                p.re = TextCodes::of(p.text);
+        int height = 0;
+        int width = 0;
+        QString mismatch;
+        if (!joinedExtent(pieces, false, &height, &width, &mismatch))
+            return makeResult(ArgumentError, mismatch);
+        rowPieces.push_back(std::move(pieces));
+    }
+    if (allText && rows.size() == 1) {
+        Result out;
+        out.status = Success;
+        out.setValue(BulkText::joined(texts));
+        out.valueType = StringType;
+        return out;
+    }
+    std::vector<Piece> blockRows(rowPieces.size());
+    QString mismatch;
+    for (std::size_t k = 0; k < rowPieces.size(); ++k)
+        join(rowPieces[k], false, anyComplex, &blockRows[k], &mismatch);
+    Piece all;
+    if (!join(blockRows, true, anyComplex, &all, &mismatch))
+        return makeResult(ArgumentError, mismatch);
+    if (anyComplex)
+        return valueResult(complexValue(NVRComplexMatrix(std::move(all.re), std::move(all.im)), false));
+    NVRMatrixDouble joined(std::move(all.re));
+    joined.setLogical(allLogical);
+    if (allLogical && joined.rows() == 1 && joined.cols() == 1)
+        return LogicalValues::scalar(std::as_const(joined)(0, 0) != 0.0);
+    return matrixResult(std::move(joined));
+}
