@@ -57,6 +57,16 @@ long long nextSize(long long size, Clock::duration took, long long largest)
     return std::clamp<long long>(static_cast<long long>(fitting), 1, grown);
 }
 
+// Blocks this thread is inside (a body may run a loop of its own).
+thread_local int t_blockDepth = 0;
+
+struct BlockScope {
+    BlockScope() { ++t_blockDepth; }
+    ~BlockScope() { --t_blockDepth; }
+    BlockScope(const BlockScope&) = delete;
+    BlockScope& operator=(const BlockScope&) = delete;
+};
+
 // One loop's shared state; helpers that start after the loop has ended
 // find no element left and touch nothing but this.
 struct Loop {
@@ -79,7 +89,10 @@ struct Loop {
             const long long end = std::min(n, begin + size);
             if (!stop.load(std::memory_order_relaxed)) {
                 const Clock::time_point started = Clock::now();
-                (*body)(begin, end);
+                {
+                    const BlockScope scope;
+                    (*body)(begin, end);
+                }
                 size = nextSize(size, Clock::now() - started, largest);
             } else {
                 size = largest;
@@ -120,6 +133,11 @@ QThreadPool& pool()
 }
 
 }  // namespace
+
+bool ParallelElements::insideBlock()
+{
+    return t_blockDepth > 0;
+}
 
 void ParallelElements::run(long long n, long long parallelFrom, const std::function<void(long long, long long)>& body)
 {
@@ -167,6 +185,7 @@ void ParallelElements::runBlocks(long long n, long long parallelFrom, long long 
         return;
     block = std::max(1LL, block);
     if (n <= std::min(block, kFirstBlock)) {
+        const BlockScope scope;
         body(0, n);
         return;
     }
