@@ -297,7 +297,19 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = var(v, v); end"},
                       // Equal edges found, or given edges checked in place, with a poll.
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = histcounts(v); end"},
-                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = histcounts(v, v); end"}),
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = histcounts(v, v); end"},
+                      // Complex values split and joined around the transforms in polled passes.
+                      LongLine{"x = rand(6000) + 1i * rand(6000); for k = 1:100000, z = fft(x); end"},
+                      LongLine{"x = rand(6000) + 1i * rand(6000); for k = 1:100000, z = ifft(x); end"},
+                      LongLine{"x = rand(6000) + 1i * rand(6000); for k = 1:100000, z = ifft2(x); end"},
+                      LongLine{"x = rand(6000); for k = 1:100000, z = hilbert(x); end"},
+                      // The real 2-D plan reads the operand where it is.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = fft2(A); end"},
+                      // One long slice, its squares summed a stretch at a time.
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = var(v); end"},
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = std(v); end"},
+                      // A long diagonal, each element faulting a page in.
+                      LongLine{"for k = 1:100000, z = eye(12000); end"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace
