@@ -1,6 +1,7 @@
 #include "builtins/signal/FourierBuiltins.h"
 
 #include "builtins/signal/ComplexParts.h"
+#include "builtins/signal/FourierArrays.h"
 #include "builtins/signal/FastFourier.h"
 #include "builtins/signal/FourierSlices.h"
 #include "builtins/signal/TransformArgument.h"
@@ -316,30 +317,31 @@ Result transformAll(NVRExpressionEvaluator& ev, const Args& args, bool inverse, 
     QString why;
     if (!a[0].data(&real, &complex, &why))
         return makeResult(ComputationError, refused.arg(name, why));
-    if (real && !inverse && !real->isEmpty()) {
-        // A real matrix's columns go through the real transform, unconverted.
-        try {
+    try {
+        const std::vector<int> sides = FourierArrays::sidesOf(real, complex);
+        if (!sides.empty())
+            return valueResult(FourierArrays::transform(real, complex, sides, inverse));
+        if (real && !inverse && !real->isEmpty()) {
+            // A real matrix's columns go through the real transform, unconverted.
             NVRComplexMatrix whole;
             if (realForward2d(*real, &whole))
-                return valueResult(complexValue(whole, true));
+                return valueResult(ComplexParts::value(whole));
             bool realRows = false;
-            const Eigen::MatrixXcd columns = FourierSlices::realForwardAlong(*real, 1, real->rows()).toEigen();
-            return valueResult(complexValue(FourierSlices::complexAlong(columns, 2, real->cols(), false, &realRows), true));
-        } catch (const std::exception& e) {
-            return StatisticsData::caught(refused.arg(name, QStringLiteral("%1")), e);
+            const Eigen::MatrixXcd columns = ComplexParts::joined(FourierSlices::realForwardAlong(*real, 1, real->rows()));
+            return valueResult(ComplexParts::value(FourierSlices::complexAlong(columns, 2, real->cols(), false, &realRows)));
         }
-    }
-    const Eigen::MatrixXcd x = real ? NVRComplexMatrix(*real).toEigen() : complex.toEigen();
-    if (x.size() == 0) {
-        // The bridge sent a matrix of no rows as a flat empty list.
-        const QString shape = x.rows() == 0 ? QStringLiteral("[0]") : QStringLiteral("[%1, %2]").arg(x.rows()).arg(x.cols());
-        return makeResult(ComputationError, refused.arg(name, QCoreApplication::translate("FourierBuiltins", "invalid number of data points (%1) specified").arg(shape)));
-    }
-    try {
+        const long long rows = real ? real->rows() : complex.rows();
+        const long long cols = real ? real->cols() : complex.cols();
+        if (rows * cols == 0) {
+            // The bridge sent a matrix of no rows as a flat empty list.
+            const QString shape = rows == 0 ? QStringLiteral("[0]") : QStringLiteral("[%1, %2]").arg(rows).arg(cols);
+            return makeResult(ComputationError, refused.arg(name, QCoreApplication::translate("FourierBuiltins", "invalid number of data points (%1) specified").arg(shape)));
+        }
+        const Eigen::MatrixXcd x = real ? ComplexParts::joined(*real) : ComplexParts::joined(complex);
         bool realColumns = false;
         bool realRows = false;
         const Eigen::MatrixXcd columns = FourierSlices::complexAlong(x, 1, x.rows(), inverse, &realColumns);
-        return valueResult(complexValue(FourierSlices::complexAlong(columns, 2, x.cols(), inverse, &realRows), true));
+        return valueResult(ComplexParts::value(FourierSlices::complexAlong(columns, 2, x.cols(), inverse, &realRows)));
     } catch (const std::exception& e) {
         return StatisticsData::caught(refused.arg(name, QStringLiteral("%1")), e);
     }
