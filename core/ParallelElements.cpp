@@ -57,16 +57,6 @@ long long nextSize(long long size, Clock::duration took, long long largest)
     return std::clamp<long long>(static_cast<long long>(fitting), 1, grown);
 }
 
-// Blocks this thread is inside (a body may run a loop of its own).
-thread_local int t_blockDepth = 0;
-
-struct BlockScope {
-    BlockScope() { ++t_blockDepth; }
-    ~BlockScope() { --t_blockDepth; }
-    BlockScope(const BlockScope&) = delete;
-    BlockScope& operator=(const BlockScope&) = delete;
-};
-
 // One loop's shared state; helpers that start after the loop has ended
 // find no element left and touch nothing but this.
 struct Loop {
@@ -89,10 +79,7 @@ struct Loop {
             const long long end = std::min(n, begin + size);
             if (!stop.load(std::memory_order_relaxed)) {
                 const Clock::time_point started = Clock::now();
-                {
-                    const BlockScope scope;
-                    (*body)(begin, end);
-                }
+                (*body)(begin, end);
                 size = nextSize(size, Clock::now() - started, largest);
             } else {
                 size = largest;
@@ -133,11 +120,6 @@ QThreadPool& pool()
 }
 
 }  // namespace
-
-bool ParallelElements::insideBlock()
-{
-    return t_blockDepth > 0;
-}
 
 void ParallelElements::run(long long n, long long parallelFrom, const std::function<void(long long, long long)>& body)
 {
@@ -185,7 +167,6 @@ void ParallelElements::runBlocks(long long n, long long parallelFrom, long long 
         return;
     block = std::max(1LL, block);
     if (n <= std::min(block, kFirstBlock)) {
-        const BlockScope scope;
         body(0, n);
         return;
     }

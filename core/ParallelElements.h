@@ -34,10 +34,6 @@ public:
     static void runWhole(long long n, long long parallelFrom, long long block,
                          const std::function<void(long long, long long)>& body);
 
-    // True while this thread runs a block of a loop. A body of run() must
-    // not throw, so what it calls runs to its end rather than stop on Ctrl+C.
-    static bool insideBlock();
-
     // Elements below which a loop of an expensive function (sin, exp …)
     // stays on one thread: starting the helpers costs tens of microseconds.
     static constexpr long long kExpensiveFrom = 1 << 14;

@@ -2,15 +2,11 @@
 
 #include "core/ParallelElements.h"
 
-#include <QCoreApplication>
-#include <QThread>
-
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <vector>
 
 #if defined(__linux__)
@@ -37,23 +33,10 @@ constexpr long long kWriteBlock = 1 << 16;
 constexpr long long kDiagonalInParallelFrom = 1 << 11;
 constexpr long long kDiagonalBlock = 64;
 
-// body over [0, n) over the cores. On the window's thread Ctrl+C stops it
-// (InterruptPoll::Stopped; the caller's matrix is dropped unfinished): a
-// block reused from the heap may be gigabytes to write. Inside a loop's
-// block, or on another thread, it runs to its end: such callers must not throw.
-void written(long long n, long long parallelFrom, long long block, const std::function<void(long long, long long)>& body)
-{
-    const QCoreApplication* app = QCoreApplication::instance();
-    if (app && QThread::currentThread() == app->thread() && !ParallelElements::insideBlock())
-        ParallelElements::run(n, parallelFrom, block, body);
-    else
-        ParallelElements::runWhole(n, parallelFrom, block, body);
-}
-
 void writeZeros(double* data, long long count)
 {
-    written(count, kWriteInParallelFrom, kWriteBlock,
-            [&](long long begin, long long end) { std::fill(data + begin, data + end, 0.0); });
+    ParallelElements::runWhole(count, kWriteInParallelFrom, kWriteBlock,
+                               [&](long long begin, long long end) { std::fill(data + begin, data + end, 0.0); });
 }
 
 #if defined(__linux__) && !defined(NUVREL_SANITIZED_MEMORY)
@@ -147,7 +130,7 @@ void writeMarked(char* begin, std::size_t page, const std::vector<unsigned char>
             i = k;
         }
     };
-    written(pages, kWriteInParallelFrom / perPage, std::max(1LL, kWriteBlock / perPage), body);
+    ParallelElements::runWhole(pages, kWriteInParallelFrom / perPage, std::max(1LL, kWriteBlock / perPage), body);
 }
 
 bool zeroThroughKernel(double* data, long long count)
@@ -217,7 +200,7 @@ Eigen::MatrixXd ZeroFill::matrix(Eigen::Index rows, Eigen::Index cols)
 void ZeroFill::setDiagonal(Eigen::MatrixXd& m, Eigen::Index row, Eigen::Index col, long long count,
                            const double* values)
 {
-    written(count, kDiagonalInParallelFrom, kDiagonalBlock, [&](long long begin, long long end) {
+    ParallelElements::runWhole(count, kDiagonalInParallelFrom, kDiagonalBlock, [&](long long begin, long long end) {
         for (long long i = begin; i < end; ++i)
             m(row + i, col + i) = values != nullptr ? values[i] : 1.0;
     });

@@ -16,9 +16,7 @@
 // Unlike reading glibc's chunk flags the way its calloc does, this relies
 // only on what the kernel promises, so it holds whatever the allocator,
 // its perturb setting or its thresholds; the mapping itself is checked
-// in /proc/self/maps. Under a sanitizer every element is written. The
-// writes stop on Ctrl+C (InterruptPoll::Stopped) when made on the window's
-// thread outside a parallel loop's block.
+// in /proc/self/maps. Under a sanitizer every element is written.
 class ZeroFill {
 public:
     // data[0, count) becomes +0.0. The block must be the caller's alone

@@ -308,8 +308,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // One long slice, its squares summed a stretch at a time.
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = var(v); end"},
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = std(v); end"},
-                      // A long diagonal, each element faulting a page in.
-                      LongLine{"for k = 1:100000, z = eye(12000); end"}),
+                      // Columns of differences over the cores, polled between blocks.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = diff(A, 2); end"},
+                      // Complex parts read where they are, the pairing polled.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = hypot(A, A); end"},
+                      // A column at a time, the operand read in place.
+                      LongLine{"A = rand(6000); for k = 1:100000, z = rmmissing(A); end"},
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = convmtx(v, 3); end"},
+                      LongLine{"v = rand(30000000, 1); for k = 1:100000, z = convmtx(v, 3); end"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace

@@ -1,9 +1,6 @@
 // Sizes that cannot be held in memory are refused before anything is
 // allocated, with a text that names the size.
-#include "core/InterruptPoll.h"
-#include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
-#include "core/ParallelElements.h"
 #include "core/ZeroFill.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +21,6 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -229,37 +225,4 @@ TEST(MatrixMemory, LongDiagonalsAreSetOverTheCores)
         }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(nonZeroBits(m.data(), m.size()), 2497);
-}
-
-namespace {
-
-// Ctrl+C pressed for the length of a scope.
-struct CtrlCPressed {
-    CtrlCPressed() { NVRExpressionEvaluator::requestInterrupt(); }
-    ~CtrlCPressed() { NVRExpressionEvaluator::clearInterrupt(); }
-};
-
-} // namespace
-
-// Memory the process already holds is written, which for gigabytes takes
-// long: on the window's thread Ctrl+C stops the writing, and so a long
-// diagonal. Inside a parallel loop's block, or on another thread, the
-// zeros are written to the end and nothing is thrown.
-TEST(MatrixMemory, CtrlCStopsZerosWrittenOnTheWindowsThreadOnly)
-{
-    const long long count = 1LL << 23;
-    std::vector<double> held(std::size_t(count), 1.0);
-    CtrlCPressed pressed;
-    EXPECT_THROW(ZeroFill::zero(held.data(), count), InterruptPoll::Stopped);
-    Eigen::MatrixXd square(4000, 4000);
-    EXPECT_THROW(ZeroFill::setDiagonal(square, 0, 0, 4000, nullptr), InterruptPoll::Stopped);
-
-    std::fill(held.begin(), held.end(), 1.0);
-    ParallelElements::run(1, 2, 1, [&](long long, long long) { ZeroFill::zero(held.data(), count); });
-    EXPECT_EQ(nonZeroBits(held.data(), count), 0);
-
-    std::fill(held.begin(), held.end(), 1.0);
-    std::thread other([&] { ZeroFill::zero(held.data(), count); });
-    other.join();
-    EXPECT_EQ(nonZeroBits(held.data(), count), 0);
 }
