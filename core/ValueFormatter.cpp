@@ -190,6 +190,9 @@ QStringList ValueFormatter::matrixLines(const NVRMatrixDouble& m, int width)
 
 QStringList ValueFormatter::complexMatrixLines(const NVRComplexMatrix& m, int width)
 {
+    // An array (fftn of one) is named by its sides, as a real one is.
+    if (m.real().isNDArray() && m.real().shape().size() > 2)
+        return {QStringLiteral("    ") + QCoreApplication::translate("ValueFormatter", "<%1 array>").arg(joinShape(m.real().shape()))};
     const long long count = m.numel();
     if (count > kMaxShownElements)
         return {QStringLiteral("    ")

@@ -46,13 +46,17 @@ void fillSize(WorkspaceVariable& record)
         }
         if (m.isNDArray() && dims.size() >= 3 && record.displayText.isEmpty())
             record.displayText = arrayText(dims);
+    } else if (isComplexMatrix(record.data)) {
+        // Before the scalar: a complex matrix also reads as its first element.
+        const NVRComplexMatrix& m = *static_cast<const NVRComplexMatrix*>(record.data.constData());
+        const std::vector<int>& dims = m.real().shape();
+        record.rows = dims[0];
+        record.cols = dims.size() > 1 ? dims[1] : 1;
+        if (dims.size() >= 3 && record.displayText.isEmpty())
+            record.displayText = arrayText(dims);
     } else if (record.type == ComplexType && record.value.isComplex()) {
         record.rows = 1;
         record.cols = 1;
-    } else if (isComplexMatrix(record.data)) {
-        const NVRComplexMatrix& m = *static_cast<const NVRComplexMatrix*>(record.data.constData());
-        record.rows = m.rows();
-        record.cols = m.cols();
     }
 }
 

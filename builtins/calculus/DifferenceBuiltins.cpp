@@ -4,6 +4,7 @@
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
 
+#include <algorithm>
 #include <cmath>
 #include <QCoreApplication>
 
@@ -264,10 +265,19 @@ Result DifferenceBuiltins::evaluateDiff(NVRExpressionEvaluator& ev, const Args& 
                 x = vectorDifference(x);
                 continue;
             }
-            // Written once, straight from the operand's shared elements.
+            // Written once, straight from the operand's shared elements, a
+            // few columns a block over the cores with Ctrl+C polled.
             const Eigen::MatrixXd& m = std::as_const(x).eigen();
-            Eigen::MatrixXd d = dim == 1 ? Eigen::MatrixXd(m.bottomRows(len - 1) - m.topRows(len - 1))
-                                         : Eigen::MatrixXd(m.rightCols(len - 1) - m.leftCols(len - 1));
+            Eigen::MatrixXd d(dim == 1 ? len - 1 : m.rows(), dim == 1 ? m.cols() : len - 1);
+            const long long perBlock = std::max<long long>(1, (1 << 16) / std::max<Eigen::Index>(1, d.rows()));
+            ParallelElements::run(d.cols(), 2, perBlock, [&](long long first, long long last) {
+                for (long long j = first; j < last; ++j) {
+                    if (dim == 1)
+                        d.col(j) = m.col(j).tail(len - 1) - m.col(j).head(len - 1);
+                    else
+                        d.col(j) = m.col(j + 1) - m.col(j);
+                }
+            });
             x = NVRMatrixDouble(std::move(d));
         }
         return StatisticsData::valueResult(std::move(x));

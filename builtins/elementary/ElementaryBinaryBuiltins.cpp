@@ -284,6 +284,24 @@ Result ElementaryBinaryBuiltins::evaluatePower(NVRExpressionEvaluator& ev, const
 
 // hypot(a, b) of magnitudes, so a complex element counts by its abs; sizes
 // pair as every element-wise operator's do.
+namespace {
+
+// A complex matrix's elements read from its two parts where they are: a
+// joined copy was a pass over gigabytes that Ctrl+C could not stop.
+class PartsView {
+public:
+    explicit PartsView(const NVRComplexMatrix& m) : m_re(m.real().eigen()), m_im(m.imag().eigen()) {}
+    Eigen::Index rows() const { return m_re.rows(); }
+    Eigen::Index cols() const { return m_re.cols(); }
+    std::complex<double> operator()(Eigen::Index i, Eigen::Index j) const { return {m_re(i, j), m_im(i, j)}; }
+
+private:
+    const Eigen::MatrixXd& m_re;
+    const Eigen::MatrixXd& m_im;
+};
+
+}  // namespace
+
 Result ElementaryBinaryBuiltins::evaluateHypot(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
@@ -305,7 +323,7 @@ Result ElementaryBinaryBuiltins::evaluateHypot(NVRExpressionEvaluator& ev, const
     try {
         NVRMatrixDouble::ensureAllocatable(rows, cols);
         Eigen::MatrixXd out;
-        ElementPairing::apply(a.toEigen(), b.toEigen(), rows, cols, &out,
+        ElementPairing::apply(PartsView(a), PartsView(b), rows, cols, &out,
                               [](const std::complex<double>& x, const std::complex<double>& y) {
                                   return hypotOf(std::abs(x), std::abs(y));
                               });

@@ -187,7 +187,14 @@ Result NormBuiltins::evaluateNormest(NVRExpressionEvaluator& ev, const Args& arg
         return failure;
     try {
         const Eigen::MatrixXd& m = std::as_const(a).eigen();
+        // Each pass over a long operand takes a while: the key is looked at
+        // between them (InterruptPoll::Stopped, caught below).
+        const auto poll = [] {
+            if (InterruptPoll::requested())
+                throw InterruptPoll::Stopped();
+        };
         Eigen::VectorXd x = m.cwiseAbs().colwise().sum().transpose();
+        poll();
         double e = x.norm();
         if (e == 0.0 || !std::isfinite(e))
             return doubleResult(e);
@@ -202,7 +209,9 @@ Result NormBuiltins::evaluateNormest(NVRExpressionEvaluator& ev, const Args& arg
                 return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
             previous = e;
             const Eigen::VectorXd ax = m * x;
+            poll();
             x = m.transpose() * ax;
+            poll();
             const double normX = x.norm();
             const double normAx = ax.norm();
             if (normX == 0.0 || normAx == 0.0)

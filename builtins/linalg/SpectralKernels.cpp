@@ -15,6 +15,36 @@
 #include <stdexcept>
 #include <vector>
 
+namespace {
+
+// Column by column with Ctrl+C counted in `work`: a pass over a large
+// matrix takes a while of its own.
+template <class Each>
+void eachColumnPolled(const Eigen::MatrixXd& m, long long* work, Each each)
+{
+    for (Eigen::Index j = 0; j < m.cols(); ++j) {
+        InterruptPoll::stopAfter(work, m.rows());
+        each(j);
+    }
+}
+
+bool allFinitePolled(const Eigen::MatrixXd& m, long long* work)
+{
+    bool finite = true;
+    eachColumnPolled(m, work, [&](Eigen::Index j) { finite = finite && m.col(j).allFinite(); });
+    return finite;
+}
+
+// The identity with its zeros given by the kernel where it can.
+Eigen::MatrixXd identity(Eigen::Index n)
+{
+    Eigen::MatrixXd m = ZeroFill::matrix(n, n);
+    ZeroFill::setDiagonal(m, 0, 0, n, nullptr);
+    return m;
+}
+
+} // namespace
+
 bool SpectralKernels::realSchur(const Eigen::MatrixXd& a, Eigen::MatrixXd* u, Eigen::MatrixXd* t)
 {
     const lapack_int n = static_cast<lapack_int>(a.rows());
@@ -47,9 +77,13 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
                           std::vector<Eigen::Index>* rowOrder)
 {
     const Eigen::Index n = a.rows();
-    const double scale = a.size() == 0 ? 0.0 : std::max(1.0, a.cwiseAbs().maxCoeff());
     // The strided reads of a large matrix take a while: polled by the work.
     long long work = 0;
+    // The largest magnitude, column by column: with no NaN the order does
+    // not matter, and with one the matrix is refused whatever the scale.
+    double largest = 0.0;
+    eachColumnPolled(a, &work, [&](Eigen::Index j) { largest = std::max(largest, a.col(j).cwiseAbs().maxCoeff()); });
+    const double scale = a.size() == 0 ? 0.0 : std::max(1.0, largest);
     for (Eigen::Index j = 0; j < n; ++j) {
         InterruptPoll::stopAfter(&work, 4 * (n - j));
         for (Eigen::Index i = j + 1; i < n; ++i)
@@ -60,16 +94,16 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
     // Ctrl+C is heard between them.
     const long long square = static_cast<long long>(n) * n;
     InterruptPoll::stopAfter(&work, square);
-    *l = Eigen::MatrixXd::Identity(n, n);
+    *l = identity(n);
     InterruptPoll::stopAfter(&work, square);
     *d = ZeroFill::matrix(n, n);
     InterruptPoll::stopAfter(&work, square);
-    *p = Eigen::MatrixXd::Identity(n, n);
+    *p = identity(n);
     if (rowOrder)
         rowOrder->clear();
     if (n == 0)
         return true;
-    if (!a.allFinite())
+    if (!allFinitePolled(a, &work))
         return false;
     // Bunch-Kaufman (dsytrf) on the lower triangle: A = P1 L1 P2 L2 ... D ... with
     // 1 x 1 and 2 x 2 pivot blocks; a singular D is still a factorisation.
@@ -79,7 +113,8 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
         lapack_int info = 0;
     };
     const auto c = std::make_shared<Call>();
-    c->f = a;
+    c->f.resize(n, n);
+    eachColumnPolled(a, &work, [&](Eigen::Index j) { c->f.col(j) = a.col(j); });
     c->ipiv.resize(static_cast<std::size_t>(n));
     AbandonableCall::run(double(n) * n * n, [c, n] {
         c->info = LAPACKE_dsytrf(LAPACK_COL_MAJOR, 'L', static_cast<lapack_int>(n), c->f.data(),
@@ -111,13 +146,14 @@ bool SpectralKernels::ldl(const Eigen::MatrixXd& a, Eigen::MatrixXd* l, Eigen::M
         k += size;
         InterruptPoll::stopAfter(&work, n);
     }
-    for (Eigen::Index i = 0; i < n; ++i) {
-        p->col(i).setZero();
+    // P was the identity: its ones move to the rows of the order.
+    for (Eigen::Index i = 0; i < n; ++i)
+        (*p)(i, i) = 0.0;
+    for (Eigen::Index i = 0; i < n; ++i)
         (*p)(order[static_cast<std::size_t>(i)], i) = 1.0;
-    }
     if (rowOrder)
         *rowOrder = std::move(order);
-    return l->allFinite() && d->allFinite();
+    return allFinitePolled(*l, &work) && allFinitePolled(*d, &work);
 }
 
 Eigen::VectorXcd SpectralKernels::eigenvaluesByModulus(const Eigen::MatrixXd& a)

@@ -18,6 +18,7 @@
 
 #include <Eigen/Eigenvalues>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <complex>
@@ -335,7 +336,8 @@ Result MatrixBuiltins::evaluateSize(NVRExpressionEvaluator& ev, const Args& args
         // A text is a 1 x n row of characters.
         dims = {1, static_cast<int>(r.value.toString().size())};
     } else if (isComplexMatrix(r.value) && toComplexMatrix(r.value, &z)) {
-        dims = {z.rows(), z.cols()};
+        // An array's sides travel with its parts (fftn of an array).
+        dims = z.real().shape();
     }
     if (args.size() == 2) {
         // size(A, dim): that one length, 1 past the last dimension.
@@ -387,7 +389,8 @@ Result MatrixBuiltins::evaluateLength(NVRExpressionEvaluator& ev, const Args& ar
         return doubleResult(r.value.toString().size());
     if (isComplexMatrix(r.value)) {
         const NVRComplexMatrix& z = *static_cast<const NVRComplexMatrix*>(r.value.constData());
-        return doubleResult(z.isEmpty() ? 0.0 : std::max(z.rows(), z.cols()));
+        const std::vector<int>& dims = z.real().shape();
+        return doubleResult(z.isEmpty() ? 0.0 : *std::max_element(dims.begin(), dims.end()));
     }
     return doubleResult(1.0);
 }

@@ -7,6 +7,7 @@
 #include "core/NVRExpressionEvaluator.h"
 #include "core/InterruptPoll.h"
 #include "core/LogicalKernels.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/OutputCount.h"
 #include "core/ParallelElements.h"
 
@@ -406,6 +407,9 @@ Result SearchBuiltins::evaluateNdims(NVRExpressionEvaluator& ev, const Args& arg
         if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
             return failure;
         const NVRMatrixDouble* m = heldMatrix(r);
+        // A complex array's sides travel with its parts.
+        if (!m && isComplexMatrix(r.value))
+            m = &static_cast<const NVRComplexMatrix*>(r.value.constData())->real();
         return doubleResult(double(m ? std::max(2, m->ndims()) : 2));
     } catch (const std::exception& e) {
         return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Ndims计算错误: %1"), e);

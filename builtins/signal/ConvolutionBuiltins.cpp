@@ -235,14 +235,31 @@ Result ConvolutionBuiltins::evaluateConvmtx(NVRExpressionEvaluator& ev, const Ar
         return failure;
     if (h.numel() == 0)
         return makeResult(ArgumentError, QCoreApplication::translate("ConvolutionBuiltins", "输入信号为空"));
-    const Vec v = h.toStdVector();
-    const int n = static_cast<int>(v.size());
-    // A column h gives the (n + m - 1) x m matrix, a row its transpose.
-    NVRMatrixDouble t(n + m - 1, m);
+    const double* v = std::as_const(h).eigen().data();
+    const int n = static_cast<int>(h.numel());
+    // A column h gives the (n + m - 1) x m matrix, a row its transpose,
+    // each written where it ends up, column by column, with Ctrl+C polled.
+    const bool row = h.rows() == 1 && h.cols() > 1;
+    NVRMatrixDouble t = row ? NVRMatrixDouble(m, n + m - 1) : NVRMatrixDouble(n + m - 1, m);
+    Eigen::MatrixXd& te = t.eigen();
+    long long work = 0;
+    if (row) {
+        // Column c holds v(c - j) in row j, for the rows where that exists.
+        for (Eigen::Index c = 0; c < te.cols(); ++c) {
+            InterruptPoll::stopAfter(&work, m + 16);
+            for (Eigen::Index j = std::max<Eigen::Index>(0, c - n + 1); j <= std::min<Eigen::Index>(c, m - 1); ++j)
+                te(j, c) = v[c - j];
+        }
+        return StatisticsData::valueResult(std::move(t));
+    }
+    constexpr int kPiece = 1 << 18;
     for (int j = 0; j < m; ++j)
-        for (int k = 0; k < n; ++k)
-            t(j + k, j) = v[std::size_t(k)];
-    return StatisticsData::valueResult(h.rows() == 1 && h.cols() > 1 ? t.transpose() : std::move(t));
+        for (int k = 0; k < n; k += kPiece) {
+            InterruptPoll::stopAfter(&work, std::min(kPiece, n - k));
+            const int length = std::min(kPiece, n - k);
+            te.col(j).segment(j + k, length) = Eigen::Map<const Eigen::VectorXd>(v + k, length);
+        }
+    return StatisticsData::valueResult(std::move(t));
 }
 
 Result ConvolutionBuiltins::evaluateConvmtx2(NVRExpressionEvaluator& ev, const Args& args)

@@ -269,6 +269,33 @@ void FastFourier::transformBatch(std::shared_ptr<void> owner, Complex* data, lon
     });
 }
 
+void FastFourier::transformArray(std::shared_ptr<void> owner, Complex* data, const std::vector<int>& sides,
+                                 bool inverse)
+{
+    long long count = 1;
+    for (int side : sides)
+        count *= side;
+    if (count < 1)
+        return;
+    // FFTW is row-major: the column-major sides backwards. Each array
+    // shape is planned afresh (FFTW_ESTIMATE plans in microseconds).
+    const std::vector<int> rowMajor(sides.rbegin(), sides.rend());
+    AbandonableCall::run(work(count, 1), [owner, data, rowMajor, count, inverse] {
+        fftw_plan made = nullptr;
+        {
+            std::lock_guard<std::mutex> guard(plannerLock());
+            made = fftw_plan_dft(int(rowMajor.size()), rowMajor.data(), asFftw(data), asFftw(data),
+                                 inverse ? FFTW_BACKWARD : FFTW_FORWARD, FFTW_ESTIMATE);
+        }
+        if (!made)
+            throw std::bad_alloc();
+        const Plan plan(made);
+        fftw_execute_dft(plan.plan, asFftw(data), asFftw(data));
+        if (inverse)
+            scale(data, count, count);
+    });
+}
+
 void FastFourier::realTransformBatch(std::shared_ptr<const void> inputOwner, const double* x, long long n,
                                      long long count, std::shared_ptr<void> outputOwner, Complex* half)
 {

@@ -26,6 +26,12 @@ public:
     // Stopped): owner keeps data alive for the batch left behind.
     static void transformBatch(std::shared_ptr<void> owner, Complex* data, long long n, long long count,
                                bool inverse);
+    // The transform of the column-major array of the given sides (at
+    // least one each) along every dimension, in place, in one FFTW plan;
+    // the inverse is scaled by 1 / the count. Long ones run apart, as a
+    // batch does.
+    static void transformArray(std::shared_ptr<void> owner, Complex* data, const std::vector<int>& sides,
+                               bool inverse);
     // count real transforms of length n laid end to end from x, their half
     // spectra (n / 2 + 1 values each, the others being their conjugates)
     // end to end into half. The owners keep

@@ -1,5 +1,7 @@
 #include "builtins/signal/FourierBuiltins.h"
 
+#include "builtins/signal/ComplexParts.h"
+#include "builtins/signal/FourierArrays.h"
 #include "builtins/signal/FastFourier.h"
 #include "builtins/signal/FourierSlices.h"
 #include "builtins/signal/TransformArgument.h"
@@ -31,7 +33,12 @@ bool complexValues(const Result& r, const QString& name, Eigen::MatrixXcd* out, 
         *failure = makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1的输入必须是数值或矩阵").arg(name));
         return false;
     }
-    *out = m.toEigen();
+    try {
+        *out = ComplexParts::joined(m);
+    } catch (const std::exception& e) {
+        *failure = ExceptionText::failure(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
+        return false;
+    }
     return true;
 }
 
@@ -117,7 +124,8 @@ bool realForward2d(const NVRMatrixDouble& x, NVRComplexMatrix* out)
     if (m < 2 || n < 2 || x.isNDArray())
         return false;
     const long long h = m / 2 + 1;
-    const auto input = std::make_shared<NVRMatrixDouble>(x);
+    // Const: a writable access would copy the shared elements, unpolled.
+    const auto input = std::make_shared<const NVRMatrixDouble>(x);
     const auto half = std::make_shared<Eigen::MatrixXcd>(h, n);
     if (!FastFourier::realTransform2d(input, input->eigen().data(), m, n, half, half->data()))
         return false;
@@ -165,19 +173,23 @@ Result transform(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
         return failure;
     try {
         if (real && dim <= 2 && n > 0 && rows * cols > 0)
-            return valueResult(complexValue(inverse ? realInverseAlong(*real, dim, n)
-                                                    : FourierSlices::realForwardAlong(*real, dim, n), true));
-        if (real)
-            x = NVRComplexMatrix(*real).toEigen();
+            return valueResult(ComplexParts::value(inverse ? realInverseAlong(*real, dim, n)
+                                                           : FourierSlices::realForwardAlong(*real, dim, n)));
         if (dim > 2) {
             // Slices along a dimension the matrix does not have hold one element.
             if (n != 1)
                 return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "%1维度参数必须是1或2").arg(name));
-            return valueResult(complexValue(x, true));
+            if (!real)
+                return valueResult(ComplexParts::value(x));
+            NVRMatrixDouble same = *real;
+            same.resetShape();
+            return valueResult(ComplexParts::value(NVRComplexMatrix(same)));
         }
+        if (real)
+            x = ComplexParts::joined(*real);
         bool realInverse = false;
         const Eigen::MatrixXcd y = FourierSlices::complexAlong(x, dim, n, inverse, &realInverse);
-        return valueResult(complexValue(y, true));
+        return valueResult(ComplexParts::value(y));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
     }
@@ -206,19 +218,21 @@ Result transform2(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
         bool realRows = false;
         NVRComplexMatrix whole;
         if (real && m == real->rows() && n == real->cols() && realForward2d(*real, &whole))
-            return valueResult(complexValue(whole, true));
+            return valueResult(ComplexParts::value(whole));
         // A real matrix's columns go through the real transform, unconverted.
         if (real && n >= real->cols() && !real->isEmpty()) {
-            const Eigen::MatrixXcd columns = FourierSlices::realForwardAlong(*real, 1, m).toEigen();
-            return valueResult(complexValue(FourierSlices::complexAlong(columns, 2, n, false, &realRows), true));
+            const Eigen::MatrixXcd columns = ComplexParts::joined(FourierSlices::realForwardAlong(*real, 1, m));
+            return valueResult(ComplexParts::value(FourierSlices::complexAlong(columns, 2, n, false, &realRows)));
         }
         if (real)
-            x = NVRComplexMatrix(*real).toEigen();
+            x = ComplexParts::joined(*real);
         // Columns the row transforms cut off are never transformed: a wide
-        // value padded to many rows (ifft2(1:101, 1e6, 3)) costs 3 columns' work.
-        const Eigen::MatrixXcd columns = FourierSlices::complexAlong(x.leftCols(std::min<Eigen::Index>(n, x.cols())), 1, m, inverse, &realColumns);
+        // value padded to many rows (ifft2(1:101, 1e6, 3)) costs 3 columns'
+        // work. The columns kept are read where they are.
+        const Eigen::Ref<const Eigen::MatrixXcd> kept = x.leftCols(std::min<Eigen::Index>(n, x.cols()));
+        const Eigen::MatrixXcd columns = FourierSlices::complexAlong(kept, 1, m, inverse, &realColumns);
         const Eigen::MatrixXcd y = FourierSlices::complexAlong(columns, 2, n, inverse, &realRows);
-        return valueResult(complexValue(y, true));
+        return valueResult(ComplexParts::value(y));
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name.toUpper()), e);
     }
@@ -286,7 +300,7 @@ Result shift(NVRExpressionEvaluator& ev, const Args& args, bool inverse)
         if (dim <= 2 && (dim == 1 ? x.rows() : x.cols()) > 0)
             x = shifted(std::as_const(x), dim, inverse);
     }
-    return valueResult(complexValue(x, true));
+    return valueResult(ComplexParts::value(x));
 }
 
 // fftn(x), ifftn(x): along every dimension, as scipy.fft.fftn answered it
@@ -303,33 +317,48 @@ Result transformAll(NVRExpressionEvaluator& ev, const Args& args, bool inverse, 
     QString why;
     if (!a[0].data(&real, &complex, &why))
         return makeResult(ComputationError, refused.arg(name, why));
-    if (real && !inverse && !real->isEmpty()) {
-        // A real matrix's columns go through the real transform, unconverted.
-        try {
+    try {
+        const std::vector<int> sides = FourierArrays::sidesOf(real, complex);
+        if (!sides.empty())
+            return valueResult(FourierArrays::transform(real, complex, sides, inverse));
+        if (real && !inverse && !real->isEmpty()) {
+            // A real matrix's columns go through the real transform, unconverted.
             NVRComplexMatrix whole;
             if (realForward2d(*real, &whole))
-                return valueResult(complexValue(whole, true));
+                return valueResult(ComplexParts::value(whole));
             bool realRows = false;
-            const Eigen::MatrixXcd columns = FourierSlices::realForwardAlong(*real, 1, real->rows()).toEigen();
-            return valueResult(complexValue(FourierSlices::complexAlong(columns, 2, real->cols(), false, &realRows), true));
-        } catch (const std::exception& e) {
-            return StatisticsData::caught(refused.arg(name, QStringLiteral("%1")), e);
+            const Eigen::MatrixXcd columns = ComplexParts::joined(FourierSlices::realForwardAlong(*real, 1, real->rows()));
+            return valueResult(ComplexParts::value(FourierSlices::complexAlong(columns, 2, real->cols(), false, &realRows)));
         }
-    }
-    const Eigen::MatrixXcd x = real ? NVRComplexMatrix(*real).toEigen() : complex.toEigen();
-    if (x.size() == 0) {
-        // The bridge sent a matrix of no rows as a flat empty list.
-        const QString shape = x.rows() == 0 ? QStringLiteral("[0]") : QStringLiteral("[%1, %2]").arg(x.rows()).arg(x.cols());
-        return makeResult(ComputationError, refused.arg(name, QCoreApplication::translate("FourierBuiltins", "invalid number of data points (%1) specified").arg(shape)));
-    }
-    try {
+        const long long rows = real ? real->rows() : complex.rows();
+        const long long cols = real ? real->cols() : complex.cols();
+        if (rows * cols == 0) {
+            // The bridge sent a matrix of no rows as a flat empty list.
+            const QString shape = rows == 0 ? QStringLiteral("[0]") : QStringLiteral("[%1, %2]").arg(rows).arg(cols);
+            return makeResult(ComputationError, refused.arg(name, QCoreApplication::translate("FourierBuiltins", "invalid number of data points (%1) specified").arg(shape)));
+        }
+        const Eigen::MatrixXcd x = real ? ComplexParts::joined(*real) : ComplexParts::joined(complex);
         bool realColumns = false;
         bool realRows = false;
         const Eigen::MatrixXcd columns = FourierSlices::complexAlong(x, 1, x.rows(), inverse, &realColumns);
-        return valueResult(complexValue(FourierSlices::complexAlong(columns, 2, x.cols(), inverse, &realRows), true));
+        return valueResult(ComplexParts::value(FourierSlices::complexAlong(columns, 2, x.cols(), inverse, &realRows)));
     } catch (const std::exception& e) {
         return StatisticsData::caught(refused.arg(name, QStringLiteral("%1")), e);
     }
+}
+
+// Keeps bin 0 (and n/2 when n is even) of each column, doubles the
+// positive bins and clears the negative ones.
+void analyticSpectrum(Eigen::MatrixXcd& spectrum)
+{
+    const long long n = spectrum.rows();
+    Complex* d = spectrum.data();
+    ParallelElements::run(spectrum.size(), 1 << 18, 1 << 16, [&](long long begin, long long end) {
+        for (long long i = begin, k = begin % n; i < end; ++i, k = k + 1 == n ? 0 : k + 1) {
+            if (k > 0)
+                d[i] *= 2 * k < n ? 2.0 : (2 * k == n ? 1.0 : 0.0);
+        }
+    });
 }
 
 }  // namespace
@@ -388,26 +417,29 @@ Result FourierBuiltins::evaluateHilbert(NVRExpressionEvaluator& ev, const Args& 
     Result failure;
     if (!readValues(ev, args.at(0), name, &x, &failure))
         return failure;
-    if (!x.imag().isZero(0.0))
-        return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "hilbert的输入必须是实数"));
-    // A row is one signal; a matrix is one signal per column.
+    const QString failed = QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name);
+    try {
+        if (!ComplexParts::isReal(x))
+            return makeResult(ArgumentError, QCoreApplication::translate("FourierBuiltins", "hilbert的输入必须是实数"));
+    } catch (const std::exception& e) {
+        return StatisticsData::caught(failed, e);
+    }
+    // A row is one signal, read as the column it is in memory; a matrix is
+    // one signal per column.
     const bool row = x.rows() == 1;
-    const Eigen::MatrixXcd columns = row ? Eigen::MatrixXcd(x.transpose()) : x;
+    const Eigen::Map<const Eigen::MatrixXcd> columns(x.data(), row ? x.cols() : x.rows(), row ? 1 : x.cols());
     int n = int(columns.rows());
     if (args.size() == 2 && !readLength(ev, args.at(1), name, &n, &failure))
         return failure;
     try {
         bool real = false;
         Eigen::MatrixXcd spectrum = FourierSlices::complexAlong(columns, 1, n, false, &real);
-        // Keep bin 0 (and n/2 when n is even), double the positive bins,
-        // clear the negative ones.
-        for (int k = 1; k < n; ++k) {
-            const double h = (2 * k < n) ? 2.0 : (2 * k == n ? 1.0 : 0.0);
-            spectrum.row(k) *= h;
-        }
+        analyticSpectrum(spectrum);
         const Eigen::MatrixXcd analytic = FourierSlices::complexAlong(spectrum, 1, n, true, &real);
-        return valueResult(complexValue(row ? Eigen::MatrixXcd(analytic.transpose()) : analytic, true));
+        if (!row)
+            return valueResult(ComplexParts::value(analytic));
+        return valueResult(ComplexParts::value(Eigen::Map<const Eigen::MatrixXcd>(analytic.data(), 1, analytic.rows())));
     } catch (const std::exception& e) {
-        return StatisticsData::caught(QCoreApplication::translate("FourierBuiltins", "%1计算错误: %2").arg(name), e);
+        return StatisticsData::caught(failed, e);
     }
 }

@@ -1,5 +1,6 @@
 #include "builtins/signal/FourierSlices.h"
 
+#include "builtins/signal/ComplexParts.h"
 #include "builtins/signal/FastFourier.h"
 #include "core/AbandonableCall.h"
 #include "core/InterruptPoll.h"
@@ -285,7 +286,7 @@ Eigen::MatrixXd FourierSlices::trigAlong(const Eigen::Ref<const Eigen::MatrixXd>
     return std::move(*out);
 }
 
-Eigen::MatrixXcd FourierSlices::complexAlong(const Eigen::MatrixXcd& x, int dim, long long n, bool inverse,
+Eigen::MatrixXcd FourierSlices::complexAlong(const Eigen::Ref<const Eigen::MatrixXcd>& x, int dim, long long n, bool inverse,
                                              bool* real)
 {
     const bool byColumn = dim == 1;
@@ -294,7 +295,7 @@ Eigen::MatrixXcd FourierSlices::complexAlong(const Eigen::MatrixXcd& x, int dim,
     NVRMatrixDouble::ensureAllocatable(byColumn ? n : slices, byColumn ? slices : n);
     // Shared, so a batch left behind on Ctrl+C keeps the columns it works on.
     const auto out = std::make_shared<Eigen::MatrixXcd>(byColumn ? n : slices, byColumn ? slices : n);
-    const bool realInput = x.size() == 0 || x.imag().isZero(0.0);
+    const bool realInput = ComplexParts::isReal(x);
     const bool inPlace = byColumn || slices == 1;
     std::atomic<bool> allSymmetric(true);
     forEachBatch(n, slices, [&](long long first, long long count) {

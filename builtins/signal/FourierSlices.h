@@ -14,7 +14,7 @@ public:
     // Complex transforms (inverse scaled by 1/n). *real tells whether every
     // slice of the result is real by definition: the inverse of a
     // conjugate-symmetric slice is real, and is made exactly so.
-    static Eigen::MatrixXcd complexAlong(const Eigen::MatrixXcd& x, int dim, long long n, bool inverse,
+    static Eigen::MatrixXcd complexAlong(const Eigen::Ref<const Eigen::MatrixXcd>& x, int dim, long long n, bool inverse,
                                          bool* real);
     // The forward transform of real x through the real-to-complex
     // transform; the other half of each spectrum is the conjugate mirror,

@@ -164,25 +164,36 @@ Result MissingDataBuiltins::evaluateRmmissing(NVRExpressionEvaluator& ev, const 
     }
     if (dim == 0)
         dim = a.rows() == 1 && a.cols() != 1 ? 2 : 1;
-    const Eigen::ArrayXXd missing = std::as_const(a).eigen().array().isNaN().cast<double>();
-    std::vector<int> keep;
+    // Read in place, a column at a time with Ctrl+C polled: a writing
+    // access would copy the shared elements, and a mask of them was a
+    // pass of its own.
+    const Eigen::MatrixXd& values = std::as_const(a).eigen();
     const int count = dim == 1 ? a.rows() : a.cols();
-    // A row or column at a time; Ctrl+C polled every few thousand elements.
-    const long long length = dim == 1 ? a.cols() : a.rows();
+    std::vector<char> missing(std::size_t(count), 0);
     long long work = 0;
-    for (int i = 0; i < count; ++i) {
-        InterruptPoll::stopAfter(&work, 4 * (length + 16));
-        if ((dim == 1 ? missing.row(i).sum() : missing.col(i).sum()) == 0)
-            keep.push_back(i);
+    for (Eigen::Index j = 0; j < values.cols(); ++j) {
+        InterruptPoll::stopAfter(&work, 4 * (values.rows() + 16));
+        if (dim == 2) {
+            missing[std::size_t(j)] = values.col(j).hasNaN();
+            continue;
+        }
+        for (Eigen::Index i = 0; i < values.rows(); ++i)
+            missing[std::size_t(i)] |= std::isnan(values(i, j)) ? 1 : 0;
     }
+    std::vector<int> keep;
+    for (int i = 0; i < count; ++i)
+        if (!missing[std::size_t(i)])
+            keep.push_back(i);
     const int k = static_cast<int>(keep.size());
+    const long long length = dim == 1 ? a.cols() : a.rows();
     NVRMatrixDouble out = dim == 1 ? NVRMatrixDouble(k, a.cols()) : NVRMatrixDouble(a.rows(), k);
+    Eigen::MatrixXd& kept = out.eigen();
     for (int i = 0; i < k; ++i) {
         InterruptPoll::stopAfter(&work, 4 * (length + 16));
         if (dim == 1)
-            out.eigen().row(i) = a.eigen().row(keep[std::size_t(i)]);
+            kept.row(i) = values.row(keep[std::size_t(i)]);
         else
-            out.eigen().col(i) = a.eigen().col(keep[std::size_t(i)]);
+            kept.col(i) = values.col(keep[std::size_t(i)]);
     }
     return StatisticsData::valueResult(std::move(out));
 }

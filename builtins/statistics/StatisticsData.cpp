@@ -44,6 +44,50 @@ void copySlicePolled(int n, const Copy& copy)
     }
 }
 
+// sum((a[k] - m)^2) in the very order of Eigen's vectorised sum of
+// (Map(a, n) - m).square() (two packet accumulators, their lanes, then the
+// tail one by one), so the bits are Eigen's; with a Ctrl+C poll every
+// stretch (throws InterruptPoll::Stopped): a slice may be ~1 GB.
+double squaredDeviationsPolled(const double* a, long long n, double m)
+{
+    namespace in = Eigen::internal;
+    using Packet = in::packet_traits<double>::type;
+    constexpr long long P = in::unpacket_traits<Packet>::size;
+    constexpr long long kStretch = 1 << 18;
+    const auto square = [&](long long k) {
+        const Packet d = in::psub(in::ploadu<Packet>(a + k), in::pset1<Packet>(m));
+        return in::pmul(d, d);
+    };
+    const long long size2 = n / (2 * P) * (2 * P);
+    const long long size1 = n / P * P;
+    double sum = 0.0;
+    long long k = size1;
+    if (size1 == 0) {
+        sum = (a[0] - m) * (a[0] - m);
+        k = 1;
+    } else {
+        Packet r0 = square(0);
+        if (size1 > P) {
+            Packet r1 = square(P);
+            for (long long from = 2 * P; from < size2; from += kStretch) {
+                if (InterruptPoll::requested())
+                    throw InterruptPoll::Stopped();
+                for (long long i = from; i < std::min(size2, from + kStretch); i += 2 * P) {
+                    r0 = in::padd(r0, square(i));
+                    r1 = in::padd(r1, square(i + P));
+                }
+            }
+            r0 = in::padd(r0, r1);
+            if (size1 > size2)
+                r0 = in::padd(r0, square(size2));
+        }
+        sum = in::predux(r0);
+    }
+    for (; k < n; ++k)
+        sum += (a[k] - m) * (a[k] - m);
+    return sum;
+}
+
 bool isText(const Result& r)
 {
     return r.valueType == StringType || r.value.metaType().id() == QMetaType::QString;
@@ -352,11 +396,17 @@ double StatisticsData::variance(const View& v, int normalisation)
     if (n == 1)
         return std::isfinite(m) ? 0.0 : kNaN;
     double ss = 0.0;
-    if (v.stride == 1) {
+    constexpr int kPolledFrom = 1 << 20;
+    if (v.stride == 1 && n >= kPolledFrom) {
+        ss = squaredDeviationsPolled(v.data, n, m);
+    } else if (v.stride == 1) {
         ss = (Eigen::Map<const Eigen::ArrayXd>(v.data, n) - m).square().sum();
     } else {
-        for (int k = 0; k < n; ++k)
+        for (int k = 0; k < n; ++k) {
+            if (InterruptPoll::requestedEvery(k + 1, 1 << 18))
+                throw InterruptPoll::Stopped();
             ss += (v[k] - m) * (v[k] - m);
+        }
     }
     return ss / (normalisation == 1 ? double(n) : double(n - 1));
 }

@@ -4,6 +4,7 @@
 #include "commands/utility/WhoCommand.h"
 #include "core/EvaluationResult.h"
 #include "core/FunctionHandle.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/WorkspaceStore.h"
 
 #include <QCoreApplication>
@@ -140,6 +141,12 @@ WhosCommand::Row WhosCommand::describe(const WorkspaceVariable& v)
         break;
     case ComplexType:
         row.bytes = 16;
+        // A complex matrix (or array) as its parts: 16 bytes an element.
+        if (isComplexMatrix(v.data)) {
+            const NVRComplexMatrix& m = *static_cast<const NVRComplexMatrix*>(v.data.constData());
+            row.size = shapeText(m.real());
+            row.bytes = 16 * m.numel();
+        }
         row.className = QStringLiteral("double");
         row.attributes = QStringLiteral("complex");
         break;

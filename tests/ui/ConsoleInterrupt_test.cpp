@@ -305,7 +305,25 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = var(v, v); end"},
                       // Equal edges found, or given edges checked in place, with a poll.
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = histcounts(v); end"},
-                      LongLine{"v = rand(1, 30000000); e = linspace(0, 1, 30000000); for k = 1:100000, z = histcounts(v, e); end"}),
+                      LongLine{"v = rand(1, 30000000); e = linspace(0, 1, 30000000); for k = 1:100000, z = histcounts(v, e); end"},
+                      // Complex values split and joined around the transforms in polled passes.
+                      LongLine{"x = rand(6000) + 1i * rand(6000); for k = 1:100000, z = fft(x); end"},
+                      LongLine{"x = rand(6000) + 1i * rand(6000); for k = 1:100000, z = ifft(x); end"},
+                      LongLine{"x = rand(6000) + 1i * rand(6000); for k = 1:100000, z = ifft2(x); end"},
+                      LongLine{"x = rand(6000); for k = 1:100000, z = hilbert(x); end"},
+                      // The real 2-D plan reads the operand where it is.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = fft2(A); end"},
+                      // One long slice, its squares summed a stretch at a time.
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = var(v); end"},
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = std(v); end"},
+                      // Columns of differences over the cores, polled between blocks.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = diff(A, 2); end"},
+                      // Complex parts read where they are, the pairing polled.
+                      LongLine{"A = rand(8000); for k = 1:100000, z = hypot(A, A); end"},
+                      // A column at a time, the operand read in place.
+                      LongLine{"A = rand(6000); for k = 1:100000, z = rmmissing(A); end"},
+                      LongLine{"v = rand(1, 30000000); for k = 1:100000, z = convmtx(v, 3); end"},
+                      LongLine{"v = rand(30000000, 1); for k = 1:100000, z = convmtx(v, 3); end"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace

@@ -92,3 +92,21 @@ NVR_SESSION_TABLE(ComplexValuesRefused,
     Case{"c = complex([1 2], [1 2 3])", {}, {"complex: 实部和虚部的大小必须相同，或其中一个是标量（1x2 与 1x3）"}, {}, {}, {"c"}},
     Case{"c = complex([1 2], [1; 2])", {}, {"complex: 实部和虚部的大小必须相同，或其中一个是标量（1x2 与 2x1）"}, {}, {}, {"c"}},
     Case{"complex(1+2i, 3)", {"ans = 42;"}, {"complex函数的实部和虚部必须是实数"}, {{"ans", {42}}}});
+
+// fftn and ifftn of arrays of three and four dimensions: every side is
+// transformed and the result keeps the sides. np.fft.fftn of
+// np.arange(1, 25).reshape((2, 3, 4), order='F'): elements 1, 2, 3, 7 in
+// column order are 300, -12, -24+13.856406460551018j, -72+72j.
+NVR_SESSION_TABLE(ArrayTransformsTyped,
+    Case{"fftn(a)", {"a = reshape(1:24, 2, 3, 4);"}, {"ans =", "    <2x3x4 array>"}, {}},
+    Case{"F = fftn(a); r = [F(1) F(2) F(3) F(7)];", {"a = reshape(1:24, 2, 3, 4);"}, {},
+         {{"r", {300, -12, -24, -72}, 1, 4, {0, 0, 13.856406460551018, 72}}}},
+    Case{"s = size(fftn(a))", {"a = reshape(1:24, 2, 3, 4);"}, {"s = [2  3  4]"}, {{"s", {2, 3, 4}, 1, 3}}},
+    Case{"n = ndims(ifftn(a)) + numel(fftn(a));", {"a = reshape(1:24, 2, 3, 4);"}, {}, {{"n", {27}}}},
+    // The inverse of a real array's transform is that array, real again.
+    Case{"e = isequal(ifftn(fftn(a)), a)", {"a = reshape(1:24, 2, 3, 4);"}, {"e = 1"}, {{"e", {1}}}},
+    // np.fft.fftn(np.arange(1, 6).reshape((1, 1, 5))): [15, -2.5+3.440954801177933j, ...]
+    Case{"G = fftn(reshape(1:5, 1, 1, 5)); g = [G(1) G(2)];", {}, {},
+         {{"g", {15, -2.5}, 1, 2, {0, 3.440954801177933}}}},
+    Case{"s = size(fftn(reshape(1:54, 3, 3, 3, 2)))", {}, {"s = [3  3  3  2]"}, {{"s", {3, 3, 3, 2}, 1, 4}}},
+    Case{"s = size(ifftn(reshape(1:12, 4, 1, 3)));", {}, {}, {{"s", {4, 1, 3}, 1, 3}}});
