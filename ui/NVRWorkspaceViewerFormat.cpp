@@ -135,8 +135,13 @@ QTreeWidgetItem* NVRWorkspaceViewer::createVariableItem(const WorkspaceVariable&
         else
             size = QStringLiteral("%1x%2").arg(record.rows).arg(record.cols);
     } else if (record.type == 5 && (record.rows != 1 || record.cols != 1) && (record.rows > 0 || record.cols > 0)) {
-        // A complex matrix: the store keeps its size as for a real one.
-        size = QStringLiteral("%1x%2").arg(record.rows).arg(record.cols);
+        // A complex matrix: the store keeps its size as for a real one; an
+        // array (fftn of one) carries its sides on its parts.
+        const auto* complex = isComplexMatrix(record.data) ? static_cast<const NVRComplexMatrix*>(record.data.constData()) : nullptr;
+        if (complex && isNdArray(complex->real()))
+            size = joinShape(complex->real().shape());
+        else
+            size = QStringLiteral("%1x%2").arg(record.rows).arg(record.cols);
     }
     item->setText(2, size);
     item->setText(3, getValuePreview(record));

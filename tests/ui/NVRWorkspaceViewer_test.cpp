@@ -234,6 +234,13 @@ TEST(WorkspacePanel, ComplexMatrixExportsKeepBothParts)
     const NVRComplexMatrix z(NVRMatrixDouble({{1, -3}, {0.5, 0}}), NVRMatrixDouble({{2, 0}, {-1, 4}}));
     w.setVariable(QStringLiteral("Z"), ComplexType, QVariant::fromValue(z), QString());
     EXPECT_EQ(w.itemFor(QStringLiteral("Z"))->text(2), QStringLiteral("2x2"));
+    // A complex array (fftn of a 3-D one) is sized by its sides.
+    NVRMatrixDouble re(2, 12, 1.0);
+    NVRMatrixDouble im(2, 12, 0.5);
+    re.setShape({2, 3, 4});
+    im.setShape({2, 3, 4});
+    w.setVariable(QStringLiteral("F"), ComplexType, QVariant::fromValue(NVRComplexMatrix(re, im)), QString());
+    EXPECT_EQ(w.itemFor(QStringLiteral("F"))->text(2), QStringLiteral("2x3x4"));
     ASSERT_TRUE(w.exportVariable(QStringLiteral("Z"), dir.filePath(QStringLiteral("z.csv")), &error)) << error.toStdString();
     EXPECT_EQ(readAll(dir.filePath(QStringLiteral("z.csv"))), QStringLiteral("1+2i,-3+0i\n0.5-1i,0+4i"));
     ASSERT_TRUE(w.exportVariable(QStringLiteral("Z"), dir.filePath(QStringLiteral("z.txt")), &error));
