@@ -109,25 +109,9 @@ void CompiledColumnBody::takeSlots(const QStringList& parameters)
 
 bool CompiledColumnBody::bindNames(const WorkspaceStore* store, LoopProgram::State* state) const
 {
+    if (!LoopBinding::bindScalars(store, *m_program, m_readSlots, state))
+        return false;
     const auto& vars = store->variables();
-    for (const QString& name : m_program->calledNames()) {
-        if (vars.contains(name))
-            return false;
-    }
-    const std::vector<LoopProgram::Name>& scalars = m_program->scalarNames();
-    state->scalars.assign(scalars.size(), 0.0);
-    for (int slot : m_readSlots) {
-        const size_t k = static_cast<size_t>(slot);
-        const auto it = vars.constFind(scalars[k].name);
-        if (it == vars.constEnd()) {
-            if (!LoopBinding::constantValue(scalars[k].name, &state->scalars[k]))
-                return false;
-            continue;
-        }
-        if (it.value().type != DoubleType || !it.value().value.isDouble())
-            return false;
-        state->scalars[k] = it.value().value.toDouble(0.0);
-    }
     const std::vector<LoopProgram::Name>& matrices = m_program->matrixNames();
     for (int k = 0; k < static_cast<int>(matrices.size()); ++k) {
         // A parameter's elements are the argument's, set at each call.

@@ -75,25 +75,9 @@ std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::of(const QStringLi
 
 bool CompiledHandleBody::bindNames(const WorkspaceStore* store, LoopProgram::State* state) const
 {
+    if (!LoopBinding::bindScalars(store, *m_program, m_readSlots, state))
+        return false;
     const auto& vars = store->variables();
-    for (const QString& name : m_program->calledNames()) {
-        if (vars.contains(name))
-            return false;
-    }
-    const std::vector<LoopProgram::Name>& scalars = m_program->scalarNames();
-    state->scalars.assign(scalars.size(), 0.0);
-    for (int slot : m_readSlots) {
-        const size_t k = static_cast<size_t>(slot);
-        const auto it = vars.constFind(scalars[k].name);
-        if (it == vars.constEnd()) {
-            if (!LoopBinding::constantValue(scalars[k].name, &state->scalars[k]))
-                return false;
-            continue;
-        }
-        if (it.value().type != DoubleType || !it.value().value.isDouble())
-            return false;
-        state->scalars[k] = it.value().value.toDouble(0.0);
-    }
     for (const LoopProgram::Name& n : m_program->matrixNames()) {
         const auto it = vars.constFind(n.name);
         if (it == vars.constEnd() || !LoopBinding::isRealMatrix(it.value()))

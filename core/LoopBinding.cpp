@@ -28,3 +28,28 @@ bool LoopBinding::isRealMatrix(const WorkspaceVariable& variable)
     const NVRMatrixDouble& m = variable.value.toMatrix();
     return !m.isNDArray() && m.numel() >= 2;
 }
+
+bool LoopBinding::bindScalars(const WorkspaceStore* store, const LoopProgram& program,
+                              const std::vector<int>& readSlots, LoopProgram::State* state)
+{
+    const auto& vars = store->variables();
+    for (const QString& name : program.calledNames()) {
+        if (vars.contains(name))
+            return false;
+    }
+    const std::vector<LoopProgram::Name>& scalars = program.scalarNames();
+    state->scalars.assign(scalars.size(), 0.0);
+    for (int slot : readSlots) {
+        const size_t k = static_cast<size_t>(slot);
+        const auto it = vars.constFind(scalars[k].name);
+        if (it == vars.constEnd()) {
+            if (!constantValue(scalars[k].name, &state->scalars[k]))
+                return false;
+            continue;
+        }
+        if (it.value().type != DoubleType || !it.value().value.isDouble())
+            return false;
+        state->scalars[k] = it.value().value.toDouble(0.0);
+    }
+    return true;
+}

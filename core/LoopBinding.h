@@ -1,7 +1,12 @@
 #pragma once
 
+#include "core/LoopProgram.h"
+
 #include <QString>
 
+#include <vector>
+
+class WorkspaceStore;
 struct WorkspaceVariable;
 
 // What a compiled body (a loop's or a handle's) may take from the workspace
@@ -14,4 +19,9 @@ public:
     // A real 2-D matrix of two or more elements: a 1 x 1 value is a scalar
     // to the compiled program (an element assignment stores it so).
     static bool isRealMatrix(const WorkspaceVariable& variable);
+    // Sizes state's scalars to the program's and fills the read slots from
+    // the store (or a fixed name's number); false when a called name is a
+    // variable or a read name is not a plain double.
+    static bool bindScalars(const WorkspaceStore* store, const LoopProgram& program,
+                            const std::vector<int>& readSlots, LoopProgram::State* state);
 };
