@@ -8,6 +8,7 @@
 #include "builtins/statistics/ExtremaScan.h"
 #include "builtins/statistics/LongPairwiseSum.h"
 #include "builtins/statistics/PairwiseSum.h"
+#include "tests/support/TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -37,15 +38,6 @@ long long firstBest(const std::vector<double>& x, bool largest)
             best = static_cast<long long>(k);
     }
     return best < 0 ? 0 : best;
-}
-
-bool sameBits(double a, double b)
-{
-    std::uint64_t x = 0;
-    std::uint64_t y = 0;
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    return x == y || (std::isnan(a) && std::isnan(b));
 }
 
 // What surrounds the extreme: values in (-1, 1) with NaN among them, the
@@ -166,8 +158,8 @@ TEST(ExtremaScan, RowsOfAMatrixColumnByColumn)
                                                   + std::to_string(trial) + " row " + std::to_string(i)
                                                   + (largest ? " max" : " min");
                         EXPECT_EQ(positions[std::size_t(i)], double(want)) << shown;
-                        EXPECT_TRUE(sameBits(values[std::size_t(i)], row[std::size_t(want)])) << shown;
-                        EXPECT_TRUE(sameBits(alone[std::size_t(i)], row[std::size_t(want)])) << shown;
+                        EXPECT_TRUE(nvrtest::sameBits(values[std::size_t(i)], row[std::size_t(want)])) << shown;
+                        EXPECT_TRUE(nvrtest::sameBits(alone[std::size_t(i)], row[std::size_t(want)])) << shown;
                     }
                 }
             }
@@ -186,10 +178,10 @@ TEST(LongPairwiseSum, SameBitsAsOneThreadEitherSideOfTheSplit)
     for (long long n : {(1LL << 15) + 1, (1LL << 18) - 1, 1LL << 18, (1LL << 18) + 1, (1LL << 18) + 129, 1000000LL,
                         (1LL << 21) - 3}) {
         const double one = PairwiseSum::of(x.data(), n);
-        EXPECT_TRUE(sameBits(LongPairwiseSum::of(x.data(), n), one)) << n;
+        EXPECT_TRUE(nvrtest::sameBits(LongPairwiseSum::of(x.data(), n), one)) << n;
         double elsewhere = 0.0;
         std::thread([&] { elsewhere = LongPairwiseSum::of(x.data(), n); }).join();
-        EXPECT_TRUE(sameBits(elsewhere, one)) << n << " off the window's thread";
+        EXPECT_TRUE(nvrtest::sameBits(elsewhere, one)) << n << " off the window's thread";
     }
 }
 

@@ -253,16 +253,6 @@ const QJsonArray& oracle()
     return answers;
 }
 
-Eigen::MatrixXd answerOf(const QJsonObject& answer)
-{
-    Eigen::MatrixXd m(answer.value("rows").toInt(), answer.value("cols").toInt());
-    m.setZero();
-    const QByteArray bytes = QByteArray::fromHex(answer.value("hex").toString().toLatin1());
-    if (bytes.size() == qsizetype(m.size() * sizeof(double)))
-        std::memcpy(m.data(), bytes.constData(), std::size_t(bytes.size()));
-    return m;
-}
-
 // The same formula in the language: the linear position k, its residue,
 // +0, -0, infinities and NaN set in that order.
 QString dataStatement(const OrderCase& c)
@@ -284,15 +274,6 @@ QString dataStatement(const OrderCase& c)
     if (c.data == Data::Flat)
         s += QStringLiteral("v = 0 * k + 0.25; v(mod(k, 13) == 5) = NaN; ");
     return s + QStringLiteral("x = reshape(v, %1, %2);").arg(c.rows).arg(c.cols);
-}
-
-bool sameBits(double a, double b)
-{
-    std::uint64_t x = 0;
-    std::uint64_t y = 0;
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    return x == y || (std::isnan(a) && std::isnan(b));
 }
 
 bool startsWith(const std::string& call, const char* name)
@@ -325,7 +306,7 @@ bool agrees(const std::string& call, double a, double b)
         return builtincases::sameNumber(a, b, 4e-16);
     if (eitherZero(call))
         return a == b || (std::isnan(a) && std::isnan(b));
-    return sameBits(a, b);
+    return nvrtest::sameBits(a, b);
 }
 
 NVRMatrixDouble valueOf(const EvaluationResult& r)
@@ -359,7 +340,7 @@ TEST_P(OrderStatisticsOracle, MatchesNumpy)
     ASSERT_EQ(r.status, Success) << typed.toStdString() << ": " << r.errorMessage.toStdString();
     for (int k = 0; k < c.outputs; ++k) {
         const QJsonObject answer = answers.at(k).toObject();
-        const Eigen::MatrixXd want = answerOf(answer);
+        const Eigen::MatrixXd want = nvrtest::hexMatrix(answer);
         const NVRMatrixDouble got = valueOf(run(QStringLiteral("r%1").arg(k + 1)));
         ASSERT_EQ(got.rows(), want.rows()) << c.call << " output " << k + 1;
         ASSERT_EQ(got.cols(), want.cols()) << c.call << " output " << k + 1;

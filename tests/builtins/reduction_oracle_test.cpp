@@ -240,16 +240,6 @@ const QJsonArray& oracle()
     return answers;
 }
 
-Eigen::MatrixXd answerOf(const QJsonObject& answer)
-{
-    Eigen::MatrixXd m(answer.value("rows").toInt(), answer.value("cols").toInt());
-    m.setZero();
-    const QByteArray bytes = QByteArray::fromHex(answer.value("hex").toString().toLatin1());
-    if (bytes.size() == qsizetype(m.size() * sizeof(double)))
-        std::memcpy(m.data(), bytes.constData(), std::size_t(bytes.size()));
-    return m;
-}
-
 // The same formula in the language.
 QString dataStatement(const ReductionCase& c)
 {
@@ -267,15 +257,6 @@ QString dataStatement(const ReductionCase& c)
     if (c.data == Data::Zeros)
         s += QStringLiteral("v = -abs(v) - 1; v(mod(k, 5) == 2) = -1/Inf; v(mod(k, 7) == 3) = 0; v(mod(k, 11) == 6) = NaN; ");
     return s + QStringLiteral("x = reshape(v, %1, %2);").arg(c.rows).arg(c.cols);
-}
-
-bool sameBits(double a, double b)
-{
-    std::uint64_t x = 0;
-    std::uint64_t y = 0;
-    std::memcpy(&x, &a, sizeof x);
-    std::memcpy(&y, &b, sizeof y);
-    return x == y || (std::isnan(a) && std::isnan(b));
 }
 
 // The digest numpy's side takes of a large answer: every NaN one value.
@@ -313,7 +294,7 @@ TEST_P(ReductionOracle, MatchesNumpy)
     ASSERT_EQ(r.status, Success) << typed.toStdString() << ": " << r.errorMessage.toStdString();
     for (int k = 0; k < c.outputs; ++k) {
         const QJsonObject answer = answers.at(k).toObject();
-        const Eigen::MatrixXd want = answerOf(answer);
+        const Eigen::MatrixXd want = nvrtest::hexMatrix(answer);
         const NVRMatrixDouble got = valueOf(run(QStringLiteral("r%1").arg(k + 1)));
         ASSERT_EQ(got.rows(), want.rows()) << c.call << " output " << k + 1;
         ASSERT_EQ(got.cols(), want.cols()) << c.call << " output " << k + 1;
@@ -324,7 +305,7 @@ TEST_P(ReductionOracle, MatchesNumpy)
             continue;
         }
         for (Eigen::Index e = 0; e < want.size(); ++e)
-            ASSERT_TRUE(sameBits(g.data()[e], want.data()[e]))
+            ASSERT_TRUE(nvrtest::sameBits(g.data()[e], want.data()[e]))
                 << c.call << " output " << k + 1 << " at " << e << ": " << g.data()[e] << " expected " << want.data()[e];
     }
 }

@@ -2,7 +2,10 @@
 
 #include <QJsonDocument>
 
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -59,6 +62,25 @@ QJsonArray askPythonOracle(const char* script, const QJsonArray& request, int ti
     python.closeWriteChannel();
     python.waitForFinished(timeoutMs);
     return QJsonDocument::fromJson(python.readAllStandardOutput()).array();
+}
+
+Eigen::MatrixXd hexMatrix(const QJsonObject& answer)
+{
+    Eigen::MatrixXd m(answer.value("rows").toInt(), answer.value("cols").toInt());
+    m.setZero();
+    const QByteArray bytes = QByteArray::fromHex(answer.value("hex").toString().toLatin1());
+    if (bytes.size() == qsizetype(m.size() * sizeof(double)))
+        std::memcpy(m.data(), bytes.constData(), std::size_t(bytes.size()));
+    return m;
+}
+
+bool sameBits(double a, double b)
+{
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y || (std::isnan(a) && std::isnan(b));
 }
 
 } // namespace nvrtest

@@ -1,5 +1,8 @@
 #pragma once
+#include <Eigen/Dense>
+
 #include <QJsonArray>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 
@@ -28,5 +31,12 @@ QString exactText(double v);
 // prints one JSON array: the answers of an oracle table (empty when the
 // interpreter fails or times out, so the table's own checks fail).
 QJsonArray askPythonOracle(const char* script, const QJsonArray& request, int timeoutMs = 300000);
+
+// An oracle's matrix answer {"rows", "cols", "hex": column-major doubles as
+// hex bytes}; zeros where the bytes do not fit.
+Eigen::MatrixXd hexMatrix(const QJsonObject& answer);
+
+// The same double to the bit, any NaN matching any NaN.
+bool sameBits(double a, double b);
 
 } // namespace nvrtest
