@@ -204,10 +204,12 @@ int StatisticsData::sliceLength(const NVRMatrixDouble& m, int dim)
 
 Slice StatisticsData::View::copy() const
 {
-    Slice v(static_cast<std::size_t>(n));
+    // Appended, not zeroed first: a pass over fresh memory unpolled.
+    Slice v;
+    v.reserve(static_cast<std::size_t>(std::max(n, 0)));
     inStretchesPolled(n, [&](int begin, int end) {
         for (int k = begin; k < end; ++k)
-            v[std::size_t(k)] = data[k * stride];
+            v.push_back(data[k * stride]);
     });
     return v;
 }
@@ -425,8 +427,10 @@ Slice StatisticsData::withoutNaN(const Slice& v)
 {
     Slice out;
     out.reserve(v.size());
-    for (double x : v)
-        if (!std::isnan(x))
-            out.push_back(x);
+    inStretchesPolled(static_cast<int>(v.size()), [&](int begin, int end) {
+        for (int k = begin; k < end; ++k)
+            if (!std::isnan(v[std::size_t(k)]))
+                out.push_back(v[std::size_t(k)]);
+    });
     return out;
 }
