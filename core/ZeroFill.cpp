@@ -1,5 +1,6 @@
 #include "core/ZeroFill.h"
 
+#include "core/InterruptPoll.h"
 #include "core/ParallelElements.h"
 
 #include <algorithm>
@@ -7,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #if defined(__linux__)
@@ -33,10 +35,21 @@ constexpr long long kWriteBlock = 1 << 16;
 constexpr long long kDiagonalInParallelFrom = 1 << 11;
 constexpr long long kDiagonalBlock = 64;
 
-void writeZeros(double* data, long long count)
+// body over [0, n) over the cores; a stoppable loop stops between blocks
+// on Ctrl+C (InterruptPoll::Stopped, caught by the public stoppable calls).
+void blocks(bool stoppable, long long n, long long parallelFrom, long long block,
+            const std::function<void(long long, long long)>& body)
 {
-    ParallelElements::runWhole(count, kWriteInParallelFrom, kWriteBlock,
-                               [&](long long begin, long long end) { std::fill(data + begin, data + end, 0.0); });
+    if (stoppable)
+        ParallelElements::run(n, parallelFrom, block, body);
+    else
+        ParallelElements::runWhole(n, parallelFrom, block, body);
+}
+
+void writeZeros(double* data, long long count, bool stoppable)
+{
+    blocks(stoppable, count, kWriteInParallelFrom, kWriteBlock,
+           [&](long long begin, long long end) { std::fill(data + begin, data + end, 0.0); });
 }
 
 #if defined(__linux__) && !defined(NUVREL_SANITIZED_MEMORY)
@@ -112,7 +125,7 @@ void giveBackAbsent(char* begin, std::size_t page, std::vector<unsigned char>& i
 }
 
 // Writes zeros over the pages marked in memory, over the cores when many.
-void writeMarked(char* begin, std::size_t page, const std::vector<unsigned char>& inMemory)
+void writeMarked(char* begin, std::size_t page, const std::vector<unsigned char>& inMemory, bool stoppable)
 {
     if (std::none_of(inMemory.begin(), inMemory.end(), [](unsigned char c) { return c & 1; }))
         return;
@@ -130,10 +143,10 @@ void writeMarked(char* begin, std::size_t page, const std::vector<unsigned char>
             i = k;
         }
     };
-    ParallelElements::runWhole(pages, kWriteInParallelFrom / perPage, std::max(1LL, kWriteBlock / perPage), body);
+    blocks(stoppable, pages, kWriteInParallelFrom / perPage, std::max(1LL, kWriteBlock / perPage), body);
 }
 
-bool zeroThroughKernel(double* data, long long count)
+bool zeroThroughKernel(double* data, long long count, bool stoppable)
 {
     const long pageSize = ::sysconf(_SC_PAGESIZE);
     if (pageSize <= 0)
@@ -156,18 +169,37 @@ bool zeroThroughKernel(double* data, long long count)
     std::memset(reinterpret_cast<char*>(end), 0, std::size_t(last - reinterpret_cast<char*>(end)));
     if (anyAbsent)
         giveBackAbsent(pagesBegin, page, inMemory);
-    writeMarked(pagesBegin, page, inMemory);
+    writeMarked(pagesBegin, page, inMemory, stoppable);
     return true;
 }
 
 #else
 
-bool zeroThroughKernel(double*, long long)
+bool zeroThroughKernel(double*, long long, bool)
 {
     return false;
 }
 
 #endif
+
+void zeroBlock(double* data, long long count, bool stoppable)
+{
+    if (count <= 0)
+        return;
+    const bool large = std::size_t(count) * sizeof(double) >= ZeroFill::kAskKernelFrom;
+    if (large && zeroThroughKernel(data, count, stoppable))
+        return;
+    writeZeros(data, count, stoppable);
+}
+
+void diagonal(Eigen::MatrixXd& m, Eigen::Index row, Eigen::Index col, long long count, const double* values,
+              bool stoppable)
+{
+    blocks(stoppable, count, kDiagonalInParallelFrom, kDiagonalBlock, [&](long long begin, long long end) {
+        for (long long i = begin; i < end; ++i)
+            m(row + i, col + i) = values != nullptr ? values[i] : 1.0;
+    });
+}
 
 } // namespace
 
@@ -182,12 +214,17 @@ bool ZeroFill::asksKernel()
 
 void ZeroFill::zero(double* data, long long count)
 {
-    if (count <= 0)
-        return;
-    const bool large = std::size_t(count) * sizeof(double) >= kAskKernelFrom;
-    if (large && zeroThroughKernel(data, count))
-        return;
-    writeZeros(data, count);
+    zeroBlock(data, count, false);
+}
+
+bool ZeroFill::zeroUnlessStopped(double* data, long long count)
+{
+    try {
+        zeroBlock(data, count, true);
+    } catch (const InterruptPoll::Stopped&) {
+        return false;
+    }
+    return true;
 }
 
 Eigen::MatrixXd ZeroFill::matrix(Eigen::Index rows, Eigen::Index cols)
@@ -200,8 +237,16 @@ Eigen::MatrixXd ZeroFill::matrix(Eigen::Index rows, Eigen::Index cols)
 void ZeroFill::setDiagonal(Eigen::MatrixXd& m, Eigen::Index row, Eigen::Index col, long long count,
                            const double* values)
 {
-    ParallelElements::runWhole(count, kDiagonalInParallelFrom, kDiagonalBlock, [&](long long begin, long long end) {
-        for (long long i = begin; i < end; ++i)
-            m(row + i, col + i) = values != nullptr ? values[i] : 1.0;
-    });
+    diagonal(m, row, col, count, values, false);
+}
+
+bool ZeroFill::setDiagonalUnlessStopped(Eigen::MatrixXd& m, Eigen::Index row, Eigen::Index col, long long count,
+                                        const double* values)
+{
+    try {
+        diagonal(m, row, col, count, values, true);
+    } catch (const InterruptPoll::Stopped&) {
+        return false;
+    }
+    return true;
 }

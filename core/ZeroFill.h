@@ -32,6 +32,14 @@ public:
     static void setDiagonal(Eigen::MatrixXd& m, Eigen::Index row, Eigen::Index col, long long count,
                             const double* values);
 
+    // The same two that Ctrl+C stops between blocks (InterruptPoll): false
+    // when stopped, the block then only partly set. Only for a built-in
+    // that makes its result here and can answer with the interrupted
+    // message (zeros, eye of gigabytes); every other matrix is made whole.
+    static bool zeroUnlessStopped(double* data, long long count);
+    static bool setDiagonalUnlessStopped(Eigen::MatrixXd& m, Eigen::Index row, Eigen::Index col, long long count,
+                                         const double* values);
+
     // Blocks from this many bytes on ask the kernel; smaller ones are
     // written, which costs less than asking.
     static constexpr std::size_t kAskKernelFrom = std::size_t(1) << 20;

@@ -23,6 +23,7 @@
 #include <cmath>
 #include <complex>
 #include <limits>
+#include <new>
 #include <QCoreApplication>
 
 Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
@@ -107,6 +108,30 @@ Result readDimension(NVRExpressionEvaluator& ev, const QString& fn, const QStrin
     return ok;
 }
 
+// Elements from which a fill of ones is written over the cores.
+constexpr long long kFillInParallelFrom = 1 << 20;
+
+// Writes the constant fills and eye into `out`. Gigabytes take long to
+// write (pages the process already holds, a long diagonal's page faults),
+// so Ctrl+C stops them between blocks: false then, and `out` is unfinished.
+bool filledUnlessStopped(Fill fill, Eigen::MatrixXd* out)
+{
+    double* data = out->data();
+    if (fill == Fill::Ones || fill == Fill::True) {
+        try {
+            ParallelElements::run(out->size(), kFillInParallelFrom, 1 << 16,
+                                  [data](long long begin, long long end) { std::fill(data + begin, data + end, 1.0); });
+        } catch (const InterruptPoll::Stopped&) {
+            return false;
+        }
+        return true;
+    }
+    if (!ZeroFill::zeroUnlessStopped(data, out->size()))
+        return false;
+    const long long diagonal = std::min(out->rows(), out->cols());
+    return fill != Fill::Eye || ZeroFill::setDiagonalUnlessStopped(*out, 0, 0, diagonal, nullptr);
+}
+
 Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& args)
 {
     const QString fn = QString::fromLatin1(fillName(fill));
@@ -149,30 +174,29 @@ Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& args)
     } catch (const std::exception&) {
         fits = false;
     }
+    const Result tooLarge = makeResult(
+        ComputationError, QCoreApplication::translate("MatrixBuiltins", "%1: 内存不足以分配 %2 x %3 的矩阵").arg(fn).arg(m).arg(n));
     if (!fits)
-        return makeResult(ComputationError, QCoreApplication::translate("MatrixBuiltins", "%1: 内存不足以分配 %2 x %3 的矩阵")
-                                                .arg(fn).arg(m).arg(n));
+        return tooLarge;
     const int rows = static_cast<int>(m);
     const int cols = static_cast<int>(n);
-    switch (fill) {
-    case Fill::Eye: {
-        NVRMatrixDouble e(rows, cols);
-        ZeroFill::setDiagonal(e.eigen(), 0, 0, std::min(rows, cols), nullptr);
-        return matrixResult(std::move(e));
+    if (fill == Fill::Rand)
+        return matrixResult(NVRMatrixDouble::random(rows, cols, 0.0, 1.0));
+    if (fill == Fill::Randn)
+        return matrixResult(NVRMatrixDouble::randn(rows, cols));
+    const bool logical = fill == Fill::True || fill == Fill::False;
+    if (logical && rows == 1 && cols == 1)
+        return LogicalValues::scalar(fill == Fill::True);
+    Eigen::MatrixXd made;
+    try {
+        made.resize(rows, cols);
+    } catch (const std::bad_alloc&) {
+        return tooLarge;
     }
-    case Fill::Zeros: return matrixResult(NVRMatrixDouble::zeros(rows, cols));
-    case Fill::Ones: return matrixResult(NVRMatrixDouble::ones(rows, cols));
-    case Fill::Rand: return matrixResult(NVRMatrixDouble::random(rows, cols, 0.0, 1.0));
-    case Fill::Randn: return matrixResult(NVRMatrixDouble::randn(rows, cols));
-    case Fill::True:
-    case Fill::False: {
-        const bool truth = fill == Fill::True;
-        if (rows == 1 && cols == 1)
-            return LogicalValues::scalar(truth);
-        return LogicalValues::matrix(NVRMatrixDouble(rows, cols, truth ? 1.0 : 0.0));
-    }
-    }
-    return Result();
+    if (!filledUnlessStopped(fill, &made))
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+    NVRMatrixDouble out(std::move(made));
+    return logical ? LogicalValues::matrix(std::move(out)) : matrixResult(std::move(out));
 }
 
 struct SquareTexts {

@@ -252,10 +252,13 @@ Result ConvolutionBuiltins::evaluateConvmtx(NVRExpressionEvaluator& ev, const Ar
         }
         return StatisticsData::valueResult(std::move(t));
     }
+    // Each piece is written into pages not yet touched, whose faults cost
+    // far more than the copy: the key is polled every piece (2 MB).
     constexpr int kPiece = 1 << 18;
     for (int j = 0; j < m; ++j)
         for (int k = 0; k < n; k += kPiece) {
-            InterruptPoll::stopAfter(&work, std::min(kPiece, n - k));
+            if ((j > 0 || k > 0) && InterruptPoll::requested())
+                throw InterruptPoll::Stopped();
             const int length = std::min(kPiece, n - k);
             te.col(j).segment(j + k, length) = Eigen::Map<const Eigen::VectorXd>(v + k, length);
         }

@@ -30,17 +30,17 @@ void pollAfterSlice(long long* work, long long length)
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// A copy of n elements a stretch at a time, with a Ctrl+C poll between
-// stretches (throws InterruptPoll::Stopped): a slice may be a row of
-// ~10^8 elements, a pass over ~1 GB of fresh memory.
-template <class Copy>
-void copySlicePolled(int n, const Copy& copy)
+// A pass over n elements of a slice a stretch at a time, in order, with a
+// Ctrl+C poll between stretches (throws InterruptPoll::Stopped): a slice
+// may be a row of ~10^8 elements, a pass over ~1 GB.
+template <class Pass>
+void inStretchesPolled(int n, const Pass& pass)
 {
     constexpr int kStretch = 1 << 18;
     for (int begin = 0; begin < n; begin += kStretch) {
         if (begin > 0 && InterruptPoll::requested())
             throw InterruptPoll::Stopped();
-        copy(begin, std::min(n, begin + kStretch));
+        pass(begin, std::min(n, begin + kStretch));
     }
 }
 
@@ -204,9 +204,13 @@ int StatisticsData::sliceLength(const NVRMatrixDouble& m, int dim)
 
 Slice StatisticsData::View::copy() const
 {
-    Slice v(static_cast<std::size_t>(n));
-    for (int k = 0; k < n; ++k)
-        v[std::size_t(k)] = data[k * stride];
+    // Appended, not zeroed first: a pass over fresh memory unpolled.
+    Slice v;
+    v.reserve(static_cast<std::size_t>(std::max(n, 0)));
+    inStretchesPolled(n, [&](int begin, int end) {
+        for (int k = begin; k < end; ++k)
+            v.push_back(data[k * stride]);
+    });
     return v;
 }
 
@@ -228,7 +232,7 @@ Slice StatisticsData::slice(const NVRMatrixDouble& m, int dim, int index)
     v.reserve(static_cast<std::size_t>(n));
     const double* first = m.eigen().data() + (dim == 1 ? std::ptrdiff_t(index) * m.rows() : index);
     const std::ptrdiff_t step = dim == 1 ? 1 : dim == 2 ? m.rows() : 0;
-    copySlicePolled(n, [&](int begin, int end) {
+    inStretchesPolled(n, [&](int begin, int end) {
         if (step == 1) {
             v.insert(v.end(), first + begin, first + end);
             return;
@@ -249,7 +253,7 @@ void StatisticsData::putSlice(NVRMatrixDouble& m, int dim, int index, const Slic
     double* first = dim == 1 ? data + std::ptrdiff_t(index) * m.rows() : data + index;
     const std::ptrdiff_t step = dim == 1 ? 1 : dim == 2 ? m.rows() : 0;
     const int given = std::min(n, static_cast<int>(values.size()));
-    copySlicePolled(n, [&](int begin, int end) {
+    inStretchesPolled(n, [&](int begin, int end) {
         for (int k = begin; k < end; ++k)
             first[k * step] = k < given ? values[std::size_t(k)] : kNaN;
     });
@@ -362,9 +366,12 @@ double StatisticsData::sum(const View& v)
 {
     if (v.stride == 1)
         return LongPairwiseSum::of(v.data, v.n);
+    // Strided: a row of a matrix of few rows may hold ~10^8 elements.
     double s = 0.0;
-    for (int k = 0; k < v.n; ++k)
-        s += v[k];
+    inStretchesPolled(v.n, [&](int begin, int end) {
+        for (int k = begin; k < end; ++k)
+            s += v[k];
+    });
     return s;
 }
 
@@ -420,8 +427,10 @@ Slice StatisticsData::withoutNaN(const Slice& v)
 {
     Slice out;
     out.reserve(v.size());
-    for (double x : v)
-        if (!std::isnan(x))
-            out.push_back(x);
+    inStretchesPolled(static_cast<int>(v.size()), [&](int begin, int end) {
+        for (int k = begin; k < end; ++k)
+            if (!std::isnan(v[std::size_t(k)]))
+                out.push_back(v[std::size_t(k)]);
+    });
     return out;
 }

@@ -323,7 +323,16 @@ INSTANTIATE_TEST_SUITE_P(
                       // A column at a time, the operand read in place.
                       LongLine{"A = rand(6000); for k = 1:100000, z = rmmissing(A); end"},
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = convmtx(v, 3); end"},
-                      LongLine{"v = rand(30000000, 1); for k = 1:100000, z = convmtx(v, 3); end"}),
+                      LongLine{"v = rand(30000000, 1); for k = 1:100000, z = convmtx(v, 3); end"},
+                      // Gigabytes of zeros, ones and a long diagonal are
+                      // written with polls; rows of a matrix of two rows
+                      // are long strided slices.
+                      LongLine{"for k = 1:100000, z = eye(10000); end"},
+                      LongLine{"for k = 1:100000, z = zeros(10000); end"},
+                      LongLine{"for k = 1:100000, z = ones(10000); end"},
+                      LongLine{"for k = 1:100000, z = nan(10000); end"},
+                      LongLine{"A = rand(2, 30000000); for k = 1:100000, z = sum(A, 2); end"},
+                      LongLine{"A = rand(2, 30000000); for k = 1:100000, z = mean(A, 2); end"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Sizes that cannot be held in memory are refused before anything is
 // allocated, with a text that names the size.
+#include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/ZeroFill.h"
 
@@ -225,4 +226,39 @@ TEST(MatrixMemory, LongDiagonalsAreSetOverTheCores)
         }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(nonZeroBits(m.data(), m.size()), 2497);
+}
+
+namespace {
+
+// Ctrl+C pressed for the length of a scope.
+struct CtrlCPressed {
+    CtrlCPressed() { NVRExpressionEvaluator::requestInterrupt(); }
+    ~CtrlCPressed() { NVRExpressionEvaluator::clearInterrupt(); }
+};
+
+} // namespace
+
+// The stoppable fills answer false on Ctrl+C instead of throwing, and
+// without it set every element as the plain ones do; the plain ones still
+// write to the end with the key pressed.
+TEST(MatrixMemory, StoppableFillsAnswerWhetherTheyStopped)
+{
+    const long long count = 1LL << 23;
+    std::vector<double> held(std::size_t(count), 1.0);
+    EXPECT_TRUE(ZeroFill::zeroUnlessStopped(held.data(), count));
+    EXPECT_EQ(nonZeroBits(held.data(), count), 0);
+    Eigen::MatrixXd square = ZeroFill::matrix(4000, 4000);
+    EXPECT_TRUE(ZeroFill::setDiagonalUnlessStopped(square, 0, 0, 4000, nullptr));
+    EXPECT_EQ(nonZeroBits(square.data(), square.size()), 4000);
+    EXPECT_EQ(square.diagonal().minCoeff(), 1.0);
+
+    std::fill(held.begin(), held.end(), 1.0);
+    CtrlCPressed pressed;
+    bool stopped = false;
+    EXPECT_NO_THROW(stopped = !ZeroFill::zeroUnlessStopped(held.data(), count));
+    EXPECT_TRUE(stopped);
+    EXPECT_NO_THROW(stopped = !ZeroFill::setDiagonalUnlessStopped(square, 0, 0, 4000, nullptr));
+    EXPECT_TRUE(stopped);
+    ZeroFill::zero(held.data(), count);
+    EXPECT_EQ(nonZeroBits(held.data(), count), 0);
 }
