@@ -1,5 +1,6 @@
 #include "core/IndexResolver.h"
 
+#include "core/ColonRange.h"
 #include "core/EvaluatorScan.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
@@ -213,7 +214,7 @@ bool IndexResolver::plainRange(const QString& text, int extent, long long* first
     const double n = std::max(0.0, std::floor((to - from) / by) + 1.0);
     // Past the longest range the evaluator builds, or reaching below 1, the
     // evaluator gives its own answer.
-    if (n > NVRMatrixDouble::kMaxRangeElements || (n > 0 && std::min(from, from + (n - 1) * by) < 1.0)
+    if (n > ColonRange::kMaxCount || (n > 0 && std::min(from, from + (n - 1) * by) < 1.0)
         || (n > 0 && std::max(from, from + (n - 1) * by) > double(std::numeric_limits<int>::max())))
         return false;
     *first = static_cast<long long>(from);
