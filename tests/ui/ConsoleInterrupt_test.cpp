@@ -323,7 +323,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // A column at a time, the operand read in place.
                       LongLine{"A = rand(6000); for k = 1:100000, z = rmmissing(A); end"},
                       LongLine{"v = rand(1, 30000000); for k = 1:100000, z = convmtx(v, 3); end"},
-                      LongLine{"v = rand(30000000, 1); for k = 1:100000, z = convmtx(v, 3); end"}),
+                      LongLine{"v = rand(30000000, 1); for k = 1:100000, z = convmtx(v, 3); end"},
+                      // Indexed reads: block copies over the cores, a mask's
+                      // positions, and a list of positions.
+                      LongLine{"x = rand(8000); for k = 1:100000, y = x(:); end"},
+                      LongLine{"x = rand(8000); for k = 1:100000, y = x(1:end); end"},
+                      LongLine{"x = rand(8000); for k = 1:100000, y = x(1:2:end, :); end"},
+                      LongLine{"x = rand(8000); for k = 1:100000, y = x(x > 0.5); end"},
+                      LongLine{"x = rand(8000); p = randperm(64000000); for k = 1:100000, y = x(p); end"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace
