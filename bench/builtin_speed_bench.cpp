@@ -95,6 +95,8 @@ const std::vector<Recipe>& recipes()
         {"rand", "matrices", "z = rand(1000);", "np.random.rand(1000, 1000)"},
         {"linspace", "matrices", "z = linspace(0, 1, 1000000);", "np.linspace(0, 1, 1000000)"},
         {"reshape", "matrices", "z = reshape(x, 1000, 1000);", "np.reshape(x, (1000, 1000), order='F').copy()"},
+        // numpy's A is row-major: its contiguous flattening is one copy, as x(:) is here
+        {"colon index", "matrices", "y = A(:);", "A.reshape(-1).copy()"},
         {"repmat", "matrices", "z = repmat(A, 2, 2);", "np.tile(A, (2, 2))"},
         {"kron", "matrices", "z = kron(ones(100), ones(100));", "np.kron(np.ones((100, 100)), np.ones((100, 100)))"},
         {"transpose", "matrices", "z = A';", "A.T.copy()"},

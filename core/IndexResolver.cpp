@@ -1,6 +1,8 @@
 #include "core/IndexResolver.h"
 
+#include "core/ColonRange.h"
 #include "core/EvaluatorScan.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
 
@@ -53,9 +55,18 @@ bool convertBlock(const double* values, long long count, int* out)
     return whole;
 }
 
+// Elements between two looks at Ctrl+C in the loops below.
+constexpr long long kPollStride = 1 << 16;
+
+Result interrupted()
+{
+    return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+}
+
 // The positions an index matrix names, in element order; false with the
-// first element that is not a whole number from 1 to the int range.
-bool wholePositions(const NVRMatrixDouble& idx, std::vector<int>* positions, double* bad)
+// first element that is not a whole number from 1 to the int range, or
+// with *stopped when Ctrl+C came first.
+bool wholePositions(const NVRMatrixDouble& idx, std::vector<int>* positions, double* bad, bool* stopped)
 {
     constexpr long long kBlock = 4096;
     const double* values = idx.eigen().data();
@@ -63,6 +74,11 @@ bool wholePositions(const NVRMatrixDouble& idx, std::vector<int>* positions, dou
     positions->resize(std::size_t(count));
     int* out = positions->data();
     for (long long begin = 0; begin < count; begin += kBlock) {
+        if (InterruptPoll::requestedEvery(begin + kBlock, kPollStride)) {
+            *stopped = true;
+            positions->clear();
+            return false;
+        }
         const long long n = std::min(kBlock, count - begin);
         if (convertBlock(values + begin, n, out + begin))
             continue;
@@ -76,22 +92,49 @@ bool wholePositions(const NVRMatrixDouble& idx, std::vector<int>* positions, dou
     return true;
 }
 
-// The positions of a mask's nonzero elements. Every position is written and
-// the count moves on only past a kept one: a branch per element would be
-// mispredicted half the time on a random mask.
-void maskPositions(const NVRMatrixDouble& mask, std::vector<int>* positions)
+// The positions of a mask's nonzero elements; false when Ctrl+C came
+// first. Every position is written and the count moves on only past a kept
+// one: a branch per element would be mispredicted half the time on a
+// random mask.
+bool maskPositions(const NVRMatrixDouble& mask, std::vector<int>* positions)
 {
     const double* flags = mask.eigen().data();
     const long long count = mask.numel();
-    const auto kept = std::count_if(flags, flags + count, [](double f) { return f != 0.0; });
+    long long kept = 0;
+    for (long long begin = 0; begin < count; begin += kPollStride) {
+        if (begin > 0 && InterruptPoll::requested())
+            return false;
+        const long long end = std::min(count, begin + kPollStride);
+        kept += std::count_if(flags + begin, flags + end, [](double f) { return f != 0.0; });
+    }
     positions->resize(std::size_t(kept) + 1);
     int* out = positions->data();
     long long n = 0;
     for (long long k = 0; k < count && n < kept; ++k) {
+        if (InterruptPoll::requestedEvery(k + 1, kPollStride)) {
+            positions->clear();
+            return false;
+        }
         out[n] = int(k + 1);
         n += flags[k] != 0.0;
     }
     positions->resize(std::size_t(kept));
+    return true;
+}
+
+// 1..extent; false when Ctrl+C came first.
+bool allPositions(int extent, std::vector<int>* positions)
+{
+    positions->resize(std::size_t(extent));
+    int* out = positions->data();
+    for (long long k = 0; k < extent; ++k) {
+        if (InterruptPoll::requestedEvery(k + 1, kPollStride)) {
+            positions->clear();
+            return false;
+        }
+        out[k] = int(k + 1);
+    }
+    return true;
 }
 
 // Keeps the value of `end` for the index text being evaluated.
@@ -120,14 +163,19 @@ bool IndexResolver::resolveIndex(const QString& text, int extent, bool* isColon,
     *isColon = t == QLatin1String(":");
     positions->clear();
     if (*isColon) {
-        positions->reserve(extent);
-        for (int k = 1; k <= extent; ++k)
-            positions->push_back(k);
+        if (!allPositions(extent, positions)) {
+            *error = interrupted();
+            return false;
+        }
         *shape = {extent, 1};
         return true;
     }
-    if (wholeRange(t, extent, positions, shape))
-        return true;
+    bool stopped = false;
+    if (wholeRange(t, extent, positions, shape, &stopped)) {
+        if (stopped)
+            *error = interrupted();
+        return !stopped;
+    }
     Result r;
     {
         EndScope scope(m_endValues, extent);
@@ -150,14 +198,17 @@ bool IndexResolver::resolveIndex(const QString& text, int extent, bool* isColon,
             *error = makeResult(ArgumentError, rangeMessage(extent, 1, idx.rows() * idx.cols()));
             return false;
         }
-        maskPositions(idx, positions);
+        if (!maskPositions(idx, positions)) {
+            *error = interrupted();
+            return false;
+        }
         const int n = static_cast<int>(positions->size());
         *shape = idx.rows() == 1 ? std::vector<int>{1, n} : std::vector<int>{n, 1};
         return true;
     }
     double bad = 0.0;
-    if (!wholePositions(idx, positions, &bad)) {
-        *error = makeResult(ArgumentError, invalidIndexMessage(bad));
+    if (!wholePositions(idx, positions, &bad, &stopped)) {
+        *error = stopped ? interrupted() : makeResult(ArgumentError, invalidIndexMessage(bad));
         return false;
     }
     *shape = {idx.rows(), idx.cols()};
@@ -213,7 +264,7 @@ bool IndexResolver::plainRange(const QString& text, int extent, long long* first
     const double n = std::max(0.0, std::floor((to - from) / by) + 1.0);
     // Past the longest range the evaluator builds, or reaching below 1, the
     // evaluator gives its own answer.
-    if (n > NVRMatrixDouble::kMaxRangeElements || (n > 0 && std::min(from, from + (n - 1) * by) < 1.0)
+    if (n > ColonRange::kMaxCount || (n > 0 && std::min(from, from + (n - 1) * by) < 1.0)
         || (n > 0 && std::max(from, from + (n - 1) * by) > double(std::numeric_limits<int>::max())))
         return false;
     *first = static_cast<long long>(from);
@@ -222,15 +273,22 @@ bool IndexResolver::plainRange(const QString& text, int extent, long long* first
     return true;
 }
 
-bool IndexResolver::wholeRange(const QString& text, int extent, std::vector<int>* positions, std::vector<int>* shape)
+bool IndexResolver::wholeRange(const QString& text, int extent, std::vector<int>* positions, std::vector<int>* shape,
+                               bool* stopped)
 {
     long long start = 0, by = 1, n = 0;
     if (!plainRange(text, extent, &start, &by, &n))
         return false;
     positions->resize(std::size_t(n));
     int* out = positions->data();
-    for (long long k = 0; k < n; ++k)
+    for (long long k = 0; k < n; ++k) {
+        if (InterruptPoll::requestedEvery(k + 1, kPollStride)) {
+            positions->clear();
+            *stopped = true;
+            return true;
+        }
         out[k] = static_cast<int>(start + k * by);
+    }
     *shape = {1, static_cast<int>(n)};
     return true;
 }

@@ -33,8 +33,9 @@ public:
     static QString rangeMessage(int rows, int cols, long long k);
 
 private:
-    // The same range as positions.
-    bool wholeRange(const QString& text, int extent, std::vector<int>* positions, std::vector<int>* shape);
+    // The same range as positions; *stopped when Ctrl+C came first.
+    bool wholeRange(const QString& text, int extent, std::vector<int>* positions, std::vector<int>* shape,
+                    bool* stopped);
     bool plainRangeText(const QString& text) const;
     bool wholeScalar(const QString& text, double* value);
 

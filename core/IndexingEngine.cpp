@@ -3,9 +3,11 @@
 #include "core/EvaluatorResults.h"
 #include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
+#include "core/InterruptPoll.h"
 #include "core/LogicalValues.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 #include "core/TextCodes.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
@@ -28,21 +30,98 @@ bool isNullLiteral(const QString& text)
     return t.size() >= 2 && t.front() == u'[' && t.back() == u']' && t.mid(1, t.size() - 2).trimmed().isEmpty();
 }
 
-// dst[k] = src[pos[k] - 1]; a run of consecutive positions (a range such as
-// 5:end) is one copy.
-void gather(const double* src, const std::vector<int>& pos, double* dst)
-{
-    const std::size_t n = pos.size();
-    if (n == 0)
-        return;
-    const bool consecutive =
-        std::adjacent_find(pos.begin(), pos.end(), [](int a, int b) { return b != a + 1; }) == pos.end();
-    if (consecutive) {
-        std::copy(src + pos.front() - 1, src + pos.front() - 1 + n, dst);
-        return;
+// Copies of at least this many elements run over the cores.
+constexpr long long kCopyInParallelFrom = 1 << 18;
+constexpr long long kCopyBlock = 1 << 16;
+
+// The positions one index names along a dimension of `extent`: all of it
+// (a colon), a range first:step:... of `count` positions, or a list.
+struct Axis {
+    bool listed = false;
+    long long first = 1;
+    long long step = 1;
+    long long count = 0;
+    std::vector<int> positions;
+    bool colon = false;
+
+    long long size() const { return listed ? static_cast<long long>(positions.size()) : count; }
+    long long at(long long k) const { return listed ? positions[std::size_t(k)] : first + k * step; }
+    // The largest position (0 when there is none).
+    long long largest() const
+    {
+        if (size() == 0)
+            return 0;
+        if (listed)
+            return *std::max_element(positions.begin(), positions.end());
+        return std::max(first, first + (count - 1) * step);
     }
-    for (std::size_t k = 0; k < n; ++k)
-        dst[k] = src[pos[k] - 1];
+    // The first position past `extent` in index order, or 0.
+    long long firstBeyond(long long extent) const
+    {
+        if (listed) {
+            const auto it = std::find_if(positions.begin(), positions.end(), [&](int k) { return k > extent; });
+            return it == positions.end() ? 0 : *it;
+        }
+        if (count == 0 || largest() <= extent)
+            return 0;
+        if (step < 0 || first > extent)
+            return first;
+        return first + ((extent - first) / step + 1) * step;
+    }
+};
+
+// The positions `text` names within `extent`: colons and plain ranges are
+// kept as a range, not a position per element. *shape is the index's shape.
+bool resolveAxis(IndexResolver& resolver, const QString& text, int extent, Axis* axis, std::vector<int>* shape,
+                 Result* error)
+{
+    const QString t = text.trimmed();
+    if (t == QLatin1String(":")) {
+        axis->colon = true;
+        axis->count = extent;
+        *shape = {extent, 1};
+        return true;
+    }
+    if (resolver.plainRange(t, extent, &axis->first, &axis->step, &axis->count)) {
+        *shape = {1, static_cast<int>(axis->count)};
+        return true;
+    }
+    axis->listed = true;
+    bool colon = false;
+    return resolver.resolveIndex(t, extent, &colon, &axis->positions, shape, error);
+}
+
+// dst (rows.size() x cols.size()) = src(rows, cols) for a source with `R`
+// rows, in blocks over the cores whatever the shape: a long column is split
+// as well as many short ones.
+void copyPicked(const double* src, long long R, const Axis& rows, const Axis& cols, double* dst)
+{
+    const long long nr = rows.size();
+    const long long total = nr * cols.size();
+    if (total == 0)
+        return;
+    ParallelElements::run(total, kCopyInParallelFrom, kCopyBlock, [&](long long begin, long long end) {
+        for (long long k = begin; k < end;) {
+            const long long j = k / nr;
+            const long long i = k % nr;
+            const long long len = std::min(end - k, nr - i);
+            const double* column = src + (cols.at(j) - 1) * R;
+            double* to = dst + k;
+            if (rows.listed) {
+                const int* p = rows.positions.data() + i;
+                for (long long t = 0; t < len; ++t)
+                    to[t] = column[p[t] - 1];
+            } else if (rows.step == 1) {
+                const double* from = column + rows.first - 1 + i;
+                std::copy(from, from + len, to);
+            } else {
+                const double* from = column + rows.first - 1 + i * rows.step;
+                for (long long t = 0; t < len; ++t)
+                    to[t] = from[t * rows.step];
+            }
+            k += len;
+        }
+    });
 }
 
 // The variable as a matrix: numbers and logicals are 1 x 1, text a row of
@@ -186,57 +265,51 @@ Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
 
 Result IndexingEngine::indexValue(const NVRMatrixDouble& m, const QStringList& indexTexts)
 {
+    if (indexTexts.size() != 1 && indexTexts.size() != 2)
+        return makeResult(GeneralError, QCoreApplication::translate("IndexingEngine", "二维索引需要正好2个参数"));
     const int R = m.rows();
     const int C = m.cols();
+    Axis rows;
+    Axis cols;
+    int outRows = 0;
+    int outCols = 0;
+    std::vector<int> shape;
+    Result error;
     if (indexTexts.size() == 1) {
-        bool colon = false;
-        std::vector<int> pos;
-        std::vector<int> shape;
-        Result error;
-        if (!m_resolver.resolveIndex(indexTexts.at(0), R * C, &colon, &pos, &shape, &error))
+        if (!resolveAxis(m_resolver, indexTexts.at(0), R * C, &rows, &shape, &error))
             return error;
-        const auto beyond = std::find_if(pos.begin(), pos.end(), [&](int k) { return k > R * C; });
-        if (beyond != pos.end())
-            return makeResult(ArgumentError, IndexResolver::rangeMessage(R, C, *beyond));
-        const int n = static_cast<int>(pos.size());
-        int outRows = shape[0];
-        int outCols = shape[1];
+        if (const long long beyond = rows.firstBeyond(static_cast<long long>(R) * C))
+            return makeResult(ArgumentError, IndexResolver::rangeMessage(R, C, beyond));
+        const int n = static_cast<int>(rows.size());
+        outRows = shape[0];
+        outCols = shape[1];
         const bool indexIsVector = outRows == 1 || outCols == 1;
-        if (!colon && indexIsVector && (R == 1 || C == 1) && !(R == 1 && C == 1)) {
+        if (!rows.colon && indexIsVector && (R == 1 || C == 1) && !(R == 1 && C == 1)) {
             outRows = R == 1 ? 1 : n;
             outCols = R == 1 ? n : 1;
         }
-        Eigen::MatrixXd picked(outRows, outCols);
-        gather(m.eigen().data(), pos, picked.data());
-        NVRMatrixDouble out(std::move(picked));
-        out.setLogical(m.isLogical());
-        return fromIndexed(std::move(out), false);
+        cols.count = 1;  // the elements in order, as one column
+    } else {
+        if (!resolveAxis(m_resolver, indexTexts.at(0), R, &rows, &shape, &error)
+            || !resolveAxis(m_resolver, indexTexts.at(1), C, &cols, &shape, &error))
+            return error;
+        const bool any = rows.size() > 0 && cols.size() > 0;
+        if (any && (rows.largest() > R || cols.largest() > C))
+            return makeResult(ArgumentError,
+                              rows.size() == 1 && cols.size() == 1
+                                  ? QCoreApplication::translate("IndexingEngine", "索引超出矩阵范围 - 矩阵大小: %1x%2, 访问索引: (%3,%4)")
+                                        .arg(R).arg(C).arg(rows.at(0)).arg(cols.at(0))
+                                  : QCoreApplication::translate("IndexingEngine", "索引超出矩阵范围 - 矩阵大小: %1x%2").arg(R).arg(C));
+        outRows = static_cast<int>(rows.size());
+        outCols = static_cast<int>(cols.size());
     }
-    if (indexTexts.size() != 2)
-        return makeResult(GeneralError, QCoreApplication::translate("IndexingEngine", "二维索引需要正好2个参数"));
-    bool colon = false;
-    std::vector<int> rows;
-    std::vector<int> cols;
-    std::vector<int> shape;
-    Result error;
-    if (!m_resolver.resolveIndex(indexTexts.at(0), R, &colon, &rows, &shape, &error))
-        return error;
-    if (!m_resolver.resolveIndex(indexTexts.at(1), C, &colon, &cols, &shape, &error))
-        return error;
-    for (int r : rows) {
-        for (int c : cols) {
-            if (r > R || c > C)
-                return makeResult(ArgumentError,
-                                  rows.size() == 1 && cols.size() == 1
-                                      ? QCoreApplication::translate("IndexingEngine", "索引超出矩阵范围 - 矩阵大小: %1x%2, 访问索引: (%3,%4)")
-                                            .arg(R).arg(C).arg(r).arg(c)
-                                      : QCoreApplication::translate("IndexingEngine", "索引超出矩阵范围 - 矩阵大小: %1x%2").arg(R).arg(C));
-        }
+    Eigen::MatrixXd picked(outRows, outCols);
+    try {
+        copyPicked(m.eigen().data(), R, rows, cols, picked.data());
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     }
-    NVRMatrixDouble out(static_cast<int>(rows.size()), static_cast<int>(cols.size()));
-    for (int j = 0; j < out.cols(); ++j)
-        for (int i = 0; i < out.rows(); ++i)
-            out(i, j) = m(rows[i] - 1, cols[j] - 1);
+    NVRMatrixDouble out(std::move(picked));
     out.setLogical(m.isLogical());
     return fromIndexed(std::move(out), false);
 }

@@ -332,7 +332,14 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"for k = 1:100000, z = ones(10000); end"},
                       LongLine{"for k = 1:100000, z = nan(10000); end"},
                       LongLine{"A = rand(2, 30000000); for k = 1:100000, z = sum(A, 2); end"},
-                      LongLine{"A = rand(2, 30000000); for k = 1:100000, z = mean(A, 2); end"}),
+                      LongLine{"A = rand(2, 30000000); for k = 1:100000, z = mean(A, 2); end"},
+                      // Indexed reads: block copies over the cores, a mask's
+                      // positions, and a list of positions.
+                      LongLine{"x = rand(8000); for k = 1:100000, y = x(:); end"},
+                      LongLine{"x = rand(8000); for k = 1:100000, y = x(1:end); end"},
+                      LongLine{"x = rand(8000); for k = 1:100000, y = x(1:2:end, :); end"},
+                      LongLine{"x = rand(8000); for k = 1:100000, y = x(x > 0.5); end"},
+                      LongLine{"x = rand(8000); p = randperm(64000000); for k = 1:100000, y = x(p); end"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace

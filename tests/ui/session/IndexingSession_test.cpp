@@ -23,3 +23,22 @@ NVR_SESSION_TABLE(IndexingTyped,
     Case{"x(2:3) = [1 2 3];", {"x = 1:4;"}, {"赋值维度不匹配: 左侧2个元素，右侧3个元素"}, {{"x", {1, 2, 3, 4}, 1, 4}}},
     Case{"for k = 1:4, x(k) = x(k) + numel(num2str(k)); end", {"x = zeros(1, 4);", "y = x;"}, {},
          {{"x", {1, 1, 1, 1}, 1, 4}, {"y", {0, 0, 0, 0}, 1, 4}}});
+
+// Reads by colon, range and row/column picks: x(:) is a column, x(1:end) a
+// row of a matrix and keeps a vector's orientation. The large rows are past
+// the size copied over the cores; M holds its own linear positions.
+NVR_SESSION_TABLE(IndexedReadShapes,
+    Case{"a = M(:);", {"M = reshape(1:12, 3, 4);"}, {}, {{"a", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 12, 1}}},
+    Case{"a = M(1:end);", {"M = reshape(1:12, 3, 4);"}, {}, {{"a", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, 1, 12}}},
+    Case{"a = M(:, 1:2);", {"M = reshape(1:12, 3, 4);"}, {}, {{"a", {1, 2, 3, 4, 5, 6}, 3, 2}}},
+    Case{"a = M(1:2:end, :);", {"M = reshape(1:12, 3, 4);"}, {}, {{"a", {1, 3, 4, 6, 7, 9, 10, 12}, 2, 4}}},
+    Case{"a = M(2, :)", {"M = reshape(1:12, 3, 4);"}, {"a = [2  5  8  11]"}, {{"a", {2, 5, 8, 11}, 1, 4}}},
+    Case{"a = c(1:end);", {"c = (1:3)';"}, {}, {{"a", {1, 2, 3}, 3, 1}}},
+    Case{"a = r(:);", {"r = 1:3;"}, {}, {{"a", {1, 2, 3}, 3, 1}}},
+    Case{"a = M(:, end+1)", {"M = reshape(1:12, 3, 4);"}, {"索引超出矩阵范围 - 矩阵大小: 3x4"}, {}, {}, {"a"}},
+    Case{"a = M(1:end+1)", {"M = reshape(1:12, 3, 4);"}, {"索引超出矩阵范围 - 矩阵大小: 3x4, 线性索引: 13"}, {}, {},
+         {"a"}},
+    Case{"y = x(:); a = [y(1) y(1000) y(1001) y(end) size(y)];", {"x = reshape(1:600000, 1000, 600);"}, {},
+         {{"a", {1, 1000, 1001, 600000, 600000, 1}, 1, 6}}},
+    Case{"y = x(1:2:end, :); a = [y(2, 1) y(end, end) size(y)];", {"x = reshape(1:600000, 1000, 600);"}, {},
+         {{"a", {3, 599999, 500, 600}, 1, 4}}});
