@@ -203,6 +203,26 @@ void diagonal(Eigen::MatrixXd& m, Eigen::Index row, Eigen::Index col, long long 
 
 } // namespace
 
+void ZeroFill::preferLargePages(double* data, long long count)
+{
+#if defined(__linux__) && defined(MADV_HUGEPAGE) && !defined(NUVREL_SANITIZED_MEMORY)
+    constexpr std::uintptr_t kLarge = std::uintptr_t(2) << 20;
+    const std::uintptr_t from = reinterpret_cast<std::uintptr_t>(data);
+    const std::uintptr_t to = from + static_cast<std::uintptr_t>(count) * sizeof(double);
+    if (count <= 0 || to - from < 2 * kLarge)
+        return;
+    const std::uintptr_t begin = (from + kLarge - 1) & ~(kLarge - 1);
+    const std::uintptr_t end = to & ~(kLarge - 1);
+    // Only advice: a kernel without huge pages refuses, and the block is
+    // written as it would have been.
+    if (end > begin)
+        ::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    (void)data;
+    (void)count;
+#endif
+}
+
 bool ZeroFill::asksKernel()
 {
 #if defined(__linux__) && !defined(NUVREL_SANITIZED_MEMORY)

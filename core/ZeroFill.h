@@ -40,6 +40,12 @@ public:
     static bool setDiagonalUnlessStopped(Eigen::MatrixXd& m, Eigen::Index row, Eigen::Index col, long long count,
                                          const double* values);
 
+    // Asks the kernel to back the block's whole 2 MB stretches with huge
+    // pages before a first write fills it: where huge pages are given only
+    // on request (the "madvise" setting), a fresh 32 MB result then takes
+    // 16 faults instead of 8192. Blocks under 4 MB are left alone.
+    static void preferLargePages(double* data, long long count);
+
     // Blocks from this many bytes on ask the kernel; smaller ones are
     // written, which costs less than asking.
     static constexpr std::size_t kAskKernelFrom = std::size_t(1) << 20;

@@ -118,6 +118,7 @@ bool filledUnlessStopped(Fill fill, Eigen::MatrixXd* out)
 {
     double* data = out->data();
     if (fill == Fill::Ones || fill == Fill::True) {
+        ZeroFill::preferLargePages(data, out->size());
         try {
             ParallelElements::run(out->size(), kFillInParallelFrom, 1 << 16,
                                   [data](long long begin, long long end) { std::fill(data + begin, data + end, 1.0); });
