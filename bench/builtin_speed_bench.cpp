@@ -110,6 +110,10 @@ const std::vector<Recipe>& recipes()
         {"unique", "sets", "z = unique(v);", "np.unique(v)"},
         {"ismember", "sets", "z = ismember(v, 1:500);", "np.isin(v, np.arange(1, 501))"},
         {"intersect", "sets", "z = intersect(v, v + 500);", "np.intersect1d(v, v + 500)"},
+        {"union", "sets", "z = union(v, v + 500);", "np.union1d(v, v + 500)"},
+        {"setdiff", "sets", "z = setdiff(v, v + 500);", "np.setdiff1d(v, v + 500)"},
+        {"unique", "sets", "[z, i, j] = unique(v);", "np.unique(v, return_index=True, return_inverse=True)"},
+        {"ismember", "sets", "z = ismember(v, 1:2:1000);", "np.isin(v, np.arange(1, 1000, 2))"},
         // statistics
         {"sum", "statistics", "z = sum(x);", "np.sum(x)"},
         {"mean", "statistics", "z = mean(x);", "np.mean(x)"},

@@ -61,8 +61,8 @@ bool readPair(NVRExpressionEvaluator& ev, const Args& args, const QString& arity
     }
     if (!readSet(ev, args.at(0), first, &out->a, failure) || !readSet(ev, args.at(1), second, &out->b, failure))
         return false;
-    out->da = SetOrder::distinct(SetOrder::sortedEntries(out->a.values));
-    out->db = SetOrder::distinct(SetOrder::sortedEntries(out->b.values));
+    out->da = SetOrder::distinctEntries(out->a.values);
+    out->db = SetOrder::distinctEntries(out->b.values);
     return true;
 }
 
@@ -261,8 +261,8 @@ Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator& ev, const Args& ar
         const bool row = SetOrder::isRowLike(a.values) && SetOrder::isRowLike(b.values);
         if (OutputCount::current() < 2)
             return valuesOutput(commonValues(a.values, b.values), row, a.text && b.text);
-        const std::vector<Entry> da = SetOrder::distinct(SetOrder::sortedEntries(a.values));
-        const std::vector<Entry> db = SetOrder::distinct(SetOrder::sortedEntries(b.values));
+        const std::vector<Entry> da = SetOrder::distinctEntries(a.values);
+        const std::vector<Entry> db = SetOrder::distinctEntries(b.values);
         std::vector<Entry> inA, inB;
         std::size_t j = 0;
         for (const Entry& e : da) {

@@ -1,9 +1,58 @@
 #include "builtins/sets/SetOrder.h"
 
+#include "builtins/statistics/RadixSort.h"
+#include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
 
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// A long input in the order of sortedEntries as RadixSort gives it (ties,
+// -0 with +0 and every NaN among them, in the order of position), the
+// values as they are in m: a tenth of a comparison sort.
+struct Ordered {
+    std::vector<double> values;
+    std::vector<double> positions;
+};
+
+bool isLong(const Eigen::MatrixXd& e)
+{
+    return e.size() >= RadixSort::kFrom;
+}
+
+Ordered ordered(const Eigen::MatrixXd& e)
+{
+    Ordered o;
+    o.values.resize(std::size_t(e.size()));
+    o.positions.resize(std::size_t(e.size()));
+    RadixSort::withPositions(e.data(), 1, e.size(), false, o.values.data(), o.positions.data(), 1);
+    return o;
+}
+
+void pollEvery(std::size_t pass)
+{
+    if (InterruptPoll::requestedEvery(static_cast<long long>(pass)))
+        throw InterruptPoll::Stopped();
+}
+
+// The distinct values of a long input: the first of each run of equal
+// values, which is the first met in m (a zero keeps its sign); NaN equals
+// nothing, so every NaN stays.
+std::vector<double> distinctOrdered(const Eigen::MatrixXd& e)
+{
+    const std::vector<double> v = ordered(e).values;
+    std::vector<double> out;
+    for (std::size_t k = 0; k < v.size(); ++k) {
+        pollEvery(k);
+        if (out.empty() || out.back() != v[k])
+            out.push_back(v[k]);
+    }
+    return out;
+}
+
+}  // namespace
 
 bool SetOrder::less(double a, double b)
 {
@@ -19,6 +68,14 @@ std::vector<SetOrder::Entry> SetOrder::sortedEntries(const NVRMatrixDouble& m)
     const Eigen::MatrixXd& e = m.eigen();
     std::vector<Entry> out;
     out.reserve(static_cast<std::size_t>(e.size()));
+    if (isLong(e)) {
+        const Ordered o = ordered(e);
+        for (std::size_t k = 0; k < o.values.size(); ++k) {
+            pollEvery(k);
+            out.push_back({o.values[k], static_cast<long long>(o.positions[k])});
+        }
+        return out;
+    }
     for (Eigen::Index k = 0; k < e.size(); ++k)
         out.push_back({e(k), static_cast<long long>(k) + 1});
     InterruptibleSort::stableSort(out.begin(), out.end(), [](const Entry& a, const Entry& b) { return less(a.value, b.value); });
@@ -28,15 +85,35 @@ std::vector<SetOrder::Entry> SetOrder::sortedEntries(const NVRMatrixDouble& m)
 std::vector<SetOrder::Entry> SetOrder::distinct(const std::vector<Entry>& sorted)
 {
     std::vector<Entry> out;
-    for (const Entry& e : sorted)
-        if (out.empty() || !same(out.back().value, e.value))
-            out.push_back(e);
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        pollEvery(k);
+        if (out.empty() || !same(out.back().value, sorted[k].value))
+            out.push_back(sorted[k]);
+    }
+    return out;
+}
+
+std::vector<SetOrder::Entry> SetOrder::distinctEntries(const NVRMatrixDouble& m)
+{
+    const Eigen::MatrixXd& e = m.eigen();
+    if (!isLong(e))
+        return distinct(sortedEntries(m));
+    // Straight from the ordered values, without the entries of every element.
+    const Ordered o = ordered(e);
+    std::vector<Entry> out;
+    for (std::size_t k = 0; k < o.values.size(); ++k) {
+        pollEvery(k);
+        if (out.empty() || !same(out.back().value, o.values[k]))
+            out.push_back({o.values[k], static_cast<long long>(o.positions[k])});
+    }
     return out;
 }
 
 std::vector<double> SetOrder::distinctValues(const NVRMatrixDouble& m)
 {
     const Eigen::MatrixXd& e = m.eigen();
+    if (isLong(e))
+        return distinctOrdered(e);
     std::vector<double> v(e.data(), e.data() + e.size());
     // Without positions to carry, a plain sort of the numbers does.
     const auto numbers = std::partition(v.begin(), v.end(), [](double x) { return !std::isnan(x); });

@@ -22,6 +22,8 @@ public:
     // First occurrence of each distinct value, in sorted order (each NaN is
     // its own value).
     static std::vector<Entry> distinct(const std::vector<Entry>& sorted);
+    // distinct(sortedEntries(m)).
+    static std::vector<Entry> distinctEntries(const NVRMatrixDouble& m);
 
     // The distinct values of m alone, sorted as above (each NaN its own
     // value, last); a zero is the first zero of m, with its sign.
