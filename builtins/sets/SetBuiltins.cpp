@@ -5,14 +5,12 @@
 #include "builtins/sets/SetOrder.h"
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
-#include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
 
 #include <algorithm>
 #include <iterator>
 #include <cmath>
-#include <numeric>
 #include <QCoreApplication>
 
 using Result = SetBuiltins::Result;
@@ -91,14 +89,17 @@ NVRMatrixDouble placesInDistinct(const std::vector<Entry>& sorted, long long cou
                                  bool (*joins)(const Entry& first, const Entry& e, double tol), double tol)
 {
     NVRMatrixDouble ic(static_cast<int>(count), 1);
+    double* place = ic.eigen().data();
     long long cluster = 0;
     const Entry* first = nullptr;
-    for (const Entry& e : sorted) {
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        SetOrder::poll(k);
+        const Entry& e = sorted[k];
         if (!first || !joins(*first, e, tol)) {
             ++cluster;
             first = &e;
         }
-        ic.eigen()(e.position - 1) = double(cluster);
+        place[e.position - 1] = double(cluster);
     }
     return ic;
 }
@@ -140,32 +141,49 @@ std::vector<double> commonValues(const NVRMatrixDouble& a, const NVRMatrixDouble
     return both;
 }
 
+// The distinct values in the order they first appear, and IC renumbered to
+// match. Their positions are distinct and at most the count of elements, so
+// marking them in a table of all positions orders them without a sort.
+void toFirstAppearance(std::vector<Entry>* kept, NVRMatrixDouble* ic)
+{
+    const std::size_t count = std::size_t(ic->eigen().size());
+    constexpr std::size_t none = std::size_t(-1);
+    std::vector<std::size_t> keptAt(count, none);
+    for (std::size_t k = 0; k < kept->size(); ++k)
+        keptAt[std::size_t((*kept)[k].position - 1)] = k;
+    std::vector<double> place(kept->size());
+    std::vector<Entry> reordered;
+    reordered.reserve(kept->size());
+    for (std::size_t p = 0; p < count; ++p) {
+        SetOrder::poll(p);
+        if (keptAt[p] == none)
+            continue;
+        place[keptAt[p]] = double(reordered.size() + 1);
+        reordered.push_back((*kept)[keptAt[p]]);
+    }
+    kept->swap(reordered);
+    double* c = ic->eigen().data();
+    for (std::size_t k = 0; k < count; ++k) {
+        SetOrder::poll(k);
+        c[k] = place[std::size_t(c[k]) - 1];
+    }
+}
+
 // `stable` keeps the values in the order they first appear in A.
 Result distinctOutputs(const SetOperand& a, double tol, bool (*joins)(const Entry&, const Entry&, double),
                        bool stable = false)
 {
     const std::vector<Entry> sorted = SetOrder::sortedEntries(a.values);
     std::vector<Entry> kept;
-    for (const Entry& e : sorted)
-        if (kept.empty() || !joins(kept.back(), e, tol))
-            kept.push_back(e);
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        SetOrder::poll(k);
+        if (kept.empty() || !joins(kept.back(), sorted[k], tol))
+            kept.push_back(sorted[k]);
+    }
     const long long count = static_cast<long long>(sorted.size());
     NVRMatrixDouble ic = placesInDistinct(sorted, count, joins, tol);
-    if (stable) {
-        std::vector<std::size_t> order(kept.size());
-        std::iota(order.begin(), order.end(), std::size_t(0));
-        InterruptibleSort::stableSort(order.begin(), order.end(),
-                         [&kept](std::size_t x, std::size_t y) { return kept[x].position < kept[y].position; });
-        std::vector<double> place(kept.size());
-        std::vector<Entry> reordered;
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            place[order[k]] = double(k + 1);
-            reordered.push_back(kept[order[k]]);
-        }
-        kept.swap(reordered);
-        for (Eigen::Index k = 0; k < ic.eigen().size(); ++k)
-            ic.eigen()(k) = place[std::size_t(ic.eigen()(k)) - 1];
-    }
+    if (stable)
+        toFirstAppearance(&kept, &ic);
     const bool row = a.values.rows() == 1 && count > 0;
     QVariant c = setValue(kept, row, a.text);
     if (count == 0 && !a.text)
@@ -265,7 +283,9 @@ Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator& ev, const Args& ar
         const std::vector<Entry> db = SetOrder::distinctEntries(b.values);
         std::vector<Entry> inA, inB;
         std::size_t j = 0;
-        for (const Entry& e : da) {
+        for (std::size_t i = 0; i < da.size(); ++i) {
+            SetOrder::poll(i);
+            const Entry& e = da[i];
             while (j < db.size() && SetOrder::less(db[j].value, e.value))
                 ++j;
             if (j < db.size() && SetOrder::same(db[j].value, e.value)) {
@@ -294,7 +314,8 @@ Result SetBuiltins::evaluateSetxor(NVRExpressionEvaluator& ev, const Args& args)
     const std::vector<Entry>& db = p.db;
     std::vector<Entry> onlyA, onlyB, merged;
     std::size_t i = 0, j = 0;
-    while (i < da.size() || j < db.size()) {
+    for (std::size_t step = 0; i < da.size() || j < db.size(); ++step) {
+        SetOrder::poll(step);
         if (j == db.size() || (i < da.size() && SetOrder::less(da[i].value, db[j].value))) {
             onlyA.push_back(da[i]);
             merged.push_back(da[i++]);
@@ -327,7 +348,9 @@ Result SetBuiltins::evaluateSetdiff(NVRExpressionEvaluator& ev, const Args& args
     const std::vector<Entry>& db = p.db;
     std::vector<Entry> kept;
     std::size_t j = 0;
-    for (const Entry& e : da) {
+    for (std::size_t i = 0; i < da.size(); ++i) {
+        SetOrder::poll(i);
+        const Entry& e = da[i];
         while (j < db.size() && SetOrder::less(db[j].value, e.value))
             ++j;
         if (j == db.size() || !SetOrder::same(db[j].value, e.value))
@@ -356,7 +379,8 @@ Result SetBuiltins::evaluateUnion(NVRExpressionEvaluator& ev, const Args& args)
     const std::vector<Entry>& db = p.db;
     std::vector<Entry> fromA, fromB, merged;
     std::size_t i = 0, j = 0;
-    while (i < da.size() || j < db.size()) {
+    for (std::size_t step = 0; i < da.size() || j < db.size(); ++step) {
+        SetOrder::poll(step);
         if (j == db.size() || (i < da.size() && !SetOrder::less(db[j].value, da[i].value))) {
             // A's value first; B's equal value is the same element.
             if (j < db.size() && SetOrder::same(da[i].value, db[j].value))

@@ -6,15 +6,23 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 
 // A long input in the order of sortedEntries as RadixSort gives it (ties,
 // -0 with +0 and every NaN among them, in the order of position), the
-// values as they are in m: a tenth of a comparison sort.
+// values as they are in m: a tenth of a comparison sort. Left unfilled:
+// the sort writes every place.
 struct Ordered {
-    std::vector<double> values;
-    std::vector<double> positions;
+    explicit Ordered(const Eigen::MatrixXd& e)
+        : n(std::size_t(e.size())), values(new double[n]), positions(new double[n])
+    {
+        RadixSort::withPositions(e.data(), 1, e.size(), false, values.get(), positions.get(), 1);
+    }
+    std::size_t n;
+    std::unique_ptr<double[]> values;
+    std::unique_ptr<double[]> positions;
 };
 
 bool isLong(const Eigen::MatrixXd& e)
@@ -22,37 +30,28 @@ bool isLong(const Eigen::MatrixXd& e)
     return e.size() >= RadixSort::kFrom;
 }
 
-Ordered ordered(const Eigen::MatrixXd& e)
-{
-    Ordered o;
-    o.values.resize(std::size_t(e.size()));
-    o.positions.resize(std::size_t(e.size()));
-    RadixSort::withPositions(e.data(), 1, e.size(), false, o.values.data(), o.positions.data(), 1);
-    return o;
-}
-
-void pollEvery(std::size_t pass)
-{
-    if (InterruptPoll::requestedEvery(static_cast<long long>(pass)))
-        throw InterruptPoll::Stopped();
-}
-
 // The distinct values of a long input: the first of each run of equal
 // values, which is the first met in m (a zero keeps its sign); NaN equals
 // nothing, so every NaN stays.
 std::vector<double> distinctOrdered(const Eigen::MatrixXd& e)
 {
-    const std::vector<double> v = ordered(e).values;
+    const Ordered o(e);
     std::vector<double> out;
-    for (std::size_t k = 0; k < v.size(); ++k) {
-        pollEvery(k);
-        if (out.empty() || out.back() != v[k])
-            out.push_back(v[k]);
+    for (std::size_t k = 0; k < o.n; ++k) {
+        SetOrder::poll(k);
+        if (out.empty() || out.back() != o.values[k])
+            out.push_back(o.values[k]);
     }
     return out;
 }
 
 }  // namespace
+
+void SetOrder::poll(std::size_t pass)
+{
+    if (InterruptPoll::requestedEvery(static_cast<long long>(pass)))
+        throw InterruptPoll::Stopped();
+}
 
 bool SetOrder::less(double a, double b)
 {
@@ -69,9 +68,9 @@ std::vector<SetOrder::Entry> SetOrder::sortedEntries(const NVRMatrixDouble& m)
     std::vector<Entry> out;
     out.reserve(static_cast<std::size_t>(e.size()));
     if (isLong(e)) {
-        const Ordered o = ordered(e);
-        for (std::size_t k = 0; k < o.values.size(); ++k) {
-            pollEvery(k);
+        const Ordered o(e);
+        for (std::size_t k = 0; k < o.n; ++k) {
+            poll(k);
             out.push_back({o.values[k], static_cast<long long>(o.positions[k])});
         }
         return out;
@@ -86,7 +85,7 @@ std::vector<SetOrder::Entry> SetOrder::distinct(const std::vector<Entry>& sorted
 {
     std::vector<Entry> out;
     for (std::size_t k = 0; k < sorted.size(); ++k) {
-        pollEvery(k);
+        poll(k);
         if (out.empty() || !same(out.back().value, sorted[k].value))
             out.push_back(sorted[k]);
     }
@@ -99,10 +98,10 @@ std::vector<SetOrder::Entry> SetOrder::distinctEntries(const NVRMatrixDouble& m)
     if (!isLong(e))
         return distinct(sortedEntries(m));
     // Straight from the ordered values, without the entries of every element.
-    const Ordered o = ordered(e);
+    const Ordered o(e);
     std::vector<Entry> out;
-    for (std::size_t k = 0; k < o.values.size(); ++k) {
-        pollEvery(k);
+    for (std::size_t k = 0; k < o.n; ++k) {
+        poll(k);
         if (out.empty() || !same(out.back().value, o.values[k]))
             out.push_back({o.values[k], static_cast<long long>(o.positions[k])});
     }
@@ -131,8 +130,11 @@ NVRMatrixDouble SetOrder::vector(const std::vector<double>& values, bool row)
 {
     const int n = static_cast<int>(values.size());
     NVRMatrixDouble out = row ? NVRMatrixDouble(1, n) : NVRMatrixDouble(n, 1);
-    for (int k = 0; k < n; ++k)
-        out.eigen()(k) = values[static_cast<std::size_t>(k)];
+    double* to = out.eigen().data();
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        poll(k);
+        to[k] = values[k];
+    }
     return out;
 }
 
@@ -140,8 +142,10 @@ NVRMatrixDouble SetOrder::positions(const std::vector<Entry>& entries)
 {
     std::vector<double> p;
     p.reserve(entries.size());
-    for (const Entry& e : entries)
-        p.push_back(double(e.position));
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        poll(k);
+        p.push_back(double(entries[k].position));
+    }
     return vector(p, false);
 }
 
@@ -149,7 +153,9 @@ NVRMatrixDouble SetOrder::values(const std::vector<Entry>& entries, bool row)
 {
     std::vector<double> v;
     v.reserve(entries.size());
-    for (const Entry& e : entries)
-        v.push_back(e.value);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        poll(k);
+        v.push_back(entries[k].value);
+    }
     return vector(v, row);
 }

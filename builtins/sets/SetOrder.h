@@ -13,6 +13,10 @@ public:
         long long position;  // 1-based, column-major
     };
 
+    // Polls Ctrl+C every few thousand passes of a loop over the elements
+    // (throws InterruptPoll::Stopped).
+    static void poll(std::size_t pass);
+
     static bool less(double a, double b);
     static bool same(double a, double b) { return a == b; }
 
