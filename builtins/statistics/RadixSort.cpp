@@ -80,17 +80,21 @@ private:
 // value never lands in an earlier bucket.
 class Buckets {
 public:
-    Buckets(const double* x, std::ptrdiff_t stride, long long n, bool descending)
+    Buckets(const double* x, std::ptrdiff_t stride, long long n, bool descending, Poll& poll)
         : m_descending(descending)
     {
         m_count = std::clamp(n / kPerBucket, 1LL, kMostBuckets);
         double lo = std::numeric_limits<double>::infinity();
         double hi = -lo;
-        for (long long i = 0; i < n; ++i) {
-            const double v = x[i * stride];
-            if (std::isfinite(v)) {
-                lo = std::min(lo, v);
-                hi = std::max(hi, v);
+        for (long long first = 0; first < n; first += kElementsPerPoll) {
+            const long long last = std::min(n, first + kElementsPerPoll);
+            poll.after(last - first);
+            for (long long i = first; i < last; ++i) {
+                const double v = x[i * stride];
+                if (std::isfinite(v)) {
+                    lo = std::min(lo, v);
+                    hi = std::max(hi, v);
+                }
             }
         }
         m_low = lo;
@@ -121,6 +125,22 @@ private:
     double m_low = 0.0;
     double m_scale = 0.0;
 };
+
+// Faults in the pages of fresh memory in order, polling between runs of
+// them. The pass into the buckets writes all over its arrays at once: it
+// met every page in its first few thousand elements, one stretch of faults
+// without a poll (seconds where the host hands pages over slowly).
+template <class T>
+void touchPages(T* p, long long n, Poll& poll)
+{
+    constexpr long long kPerPage = 4096 / static_cast<long long>(sizeof(T));
+    for (long long first = 0; first < n; first += kElementsPerPoll) {
+        const long long last = std::min(n, first + kElementsPerPoll);
+        poll.after(last - first);
+        for (long long i = first; i < last; i += kPerPage)
+            p[i] = T();
+    }
+}
 
 // Stable insertion by key: the bucket is in order of position already.
 void insertionSort(std::uint64_t* keys, std::uint32_t* at, long long n)
@@ -183,7 +203,7 @@ void RadixSort::withPositions(const double* x, std::ptrdiff_t inStride, long lon
                               double* values, double* positions, std::ptrdiff_t outStride)
 {
     Poll poll;
-    const Buckets buckets(x, inStride, n, descending);
+    const Buckets buckets(x, inStride, n, descending, poll);
     const std::unique_ptr<std::uint32_t[]> bucketOf(new std::uint32_t[std::size_t(n)]);
     std::vector<long long> start(std::size_t(buckets.size() + 1), 0);
     for (long long first = 0; first < n; first += kElementsPerPoll) {
@@ -201,6 +221,8 @@ void RadixSort::withPositions(const double* x, std::ptrdiff_t inStride, long lon
     // Left unfilled: every place is written before it is read.
     const std::unique_ptr<std::uint64_t[]> keys(new std::uint64_t[std::size_t(n)]);
     const std::unique_ptr<std::uint32_t[]> at(new std::uint32_t[std::size_t(n)]);
+    touchPages(keys.get(), n, poll);
+    touchPages(at.get(), n, poll);
     {
         std::vector<long long> next(start.begin(), start.end() - 1);
         for (long long first = 0; first < n; first += kElementsPerPoll) {
