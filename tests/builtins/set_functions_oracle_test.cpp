@@ -336,6 +336,53 @@ std::string caseName(const ::testing::TestParamInfo<std::size_t>& info)
 
 INSTANTIATE_TEST_SUITE_P(Table, SetFunctionsOracle, ::testing::Range<std::size_t>(0, cases().size()), caseName);
 
+// A text stays a text on the long route too: its characters ordered by
+// code (sorted(set(t)) in Python), or as they first appear.
+struct TextCase {
+    const char* call;
+    const char* expected;
+};
+
+void PrintTo(const TextCase& c, std::ostream* os) { *os << c.call; }
+
+class LongTextSets : public EvaluatorFixture, public ::testing::WithParamInterface<TextCase> {};
+
+TEST_P(LongTextSets, GiveText)
+{
+    ASSERT_EQ(run(QStringLiteral("t = repmat('hello world', 1, 1000);")).status, Success);
+    const EvaluationResult r = run(QString::fromUtf8(GetParam().call));
+    ASSERT_EQ(r.status, Success) << GetParam().call << ": " << r.errorMessage.toStdString();
+    ASSERT_EQ(r.value.metaType().id(), QMetaType::QString) << GetParam().call;
+    EXPECT_EQ(r.value.toString(), QString::fromUtf8(GetParam().expected)) << GetParam().call;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LongTextSets,
+                         ::testing::Values(TextCase{"unique(t)", " dehlorw"}, TextCase{"unique(t, 'stable')", "helo wrd"},
+                                           TextCase{"intersect(t, repmat('wol', 1, 2000))", "low"},
+                                           TextCase{"union(t, repmat('abc', 1, 2000))", " abcdehlorw"},
+                                           TextCase{"setdiff(t, 'lo')", " dehrw"},
+                                           TextCase{"setxor(t, repmat('low!', 1, 2000))", " !dehr"}),
+                         [](const ::testing::TestParamInfo<TextCase>& info) {
+                             return std::to_string(info.index) + "_" + QString::fromUtf8(info.param.call).section(QLatin1Char('('), 0, 0).toStdString()
+                                    + (QString::fromUtf8(info.param.call).contains(QLatin1String("stable")) ? "_stable" : "");
+                         });
+
+// The first positions of a long text's characters: np.unique(list(t), return_index=True).
+class LongTextPositions : public EvaluatorFixture {};
+
+TEST_F(LongTextPositions, AreThoseOfFirstAppearance)
+{
+    ASSERT_EQ(run(QStringLiteral("t = repmat('hello world', 1, 1000); [c, ia, ic] = unique(t);")).status, Success);
+    const NVRMatrixDouble ia = valueOf(run(QStringLiteral("ia")));
+    const NVRMatrixDouble ic = valueOf(run(QStringLiteral("ic")));
+    ASSERT_EQ(ia.rows(), 8);
+    const double want[] = {6, 11, 2, 1, 3, 5, 9, 7};
+    for (int k = 0; k < 8; ++k)
+        EXPECT_EQ(ia.eigen()(k), want[k]) << k;
+    ASSERT_EQ(ic.rows(), 11000);
+    EXPECT_EQ(ic.eigen()(10999), 2.0);  // 'd'
+}
+
 // Long random inputs through SetOrder against the comparison sort the set
 // functions took before (stable by position under SetOrder::less), to the
 // bit: values, positions and the distinct values alone.
