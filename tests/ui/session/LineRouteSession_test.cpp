@@ -102,6 +102,9 @@ NVR_SESSION_TABLE(MultipleOutputs,
     Case{"[m, n] = size(ones(2, 3));", {}, {}, {{"m", {2}}, {"n", {3}}}, {}, {"ans"}},
     Case{"[rr, cc] = find([0 1; 1 0]);", {}, {}, {{"rr", {2, 1}, 2, 1}, {"cc", {1, 2}, 2, 1}}, {}, {"ans"}},
     Case{"[u, iu] = unique([3 1 3]);", {}, {}, {{"u", {1, 3}, 1, 2}, {"iu", {2, 1}, 2, 1}}, {}, {"ans"}},
+    // Long enough to be ordered by digits: np.unique(np.arange(10000) % 7, return_index=True)
+    Case{"[u, iu] = unique(mod(0:9999, 7));", {}, {}, {{"u", {0, 1, 2, 3, 4, 5, 6}, 1, 7}, {"iu", {1, 2, 3, 4, 5, 6, 7}, 7, 1}},
+         {}, {"ans"}},
     // np.meshgrid(np.arange(1, 4), np.arange(1, 3)); one output asked, one made.
     Case{"X = meshgrid(1:3, 1:2)", {}, {"X =", "       1     2     3", "       1     2     3"},
          {{"X", {1, 1, 2, 2, 3, 3}, 2, 3}}, {"Y ="}, {"Y", "ans"}},
