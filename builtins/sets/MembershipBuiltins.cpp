@@ -30,13 +30,38 @@ bool readNumeric(const Result& r, const QString& message, NVRMatrixDouble* out, 
     return true;
 }
 
-// B's distinct values, each with the smallest position it has in B.
+// B's distinct values, each with the smallest position it has in B (the
+// first of its run in order); NaN, which matches nothing, left out.
 std::vector<Entry> lookupTable(const NVRMatrixDouble& b)
 {
-    std::vector<Entry> sorted = SetOrder::sortedEntries(b);
-    sorted.erase(std::remove_if(sorted.begin(), sorted.end(), [](const Entry& e) { return std::isnan(e.value); }),
-                 sorted.end());
-    return sorted;
+    std::vector<Entry> table = SetOrder::distinctEntries(b);
+    table.erase(std::remove_if(table.begin(), table.end(), [](const Entry& e) { return std::isnan(e.value); }),
+                table.end());
+    return table;
+}
+
+// A this long is looked up exactly by ordering it and walking the table
+// beside it, rather than by a search of the table for each element.
+constexpr Eigen::Index kWalkFrom = 4096;
+
+// Exact matches of a long A: its elements in order against the table, the
+// results written at their positions.
+void walkExact(const NVRMatrixDouble& a, const std::vector<Entry>& table, NVRMatrixDouble* tf, NVRMatrixDouble* loc)
+{
+    const std::vector<Entry> sorted = SetOrder::sortedEntries(a);
+    double* found = tf->eigen().data();
+    double* at = loc->eigen().data();
+    std::size_t j = 0;
+    for (std::size_t k = 0; k < sorted.size(); ++k) {
+        SetOrder::poll(k);
+        const Entry& e = sorted[k];
+        while (j < table.size() && SetOrder::less(table[j].value, e.value))
+            ++j;
+        if (j < table.size() && SetOrder::same(table[j].value, e.value)) {
+            found[e.position - 1] = 1.0;
+            at[e.position - 1] = double(table[j].position);
+        }
+    }
 }
 
 // The smallest position over any run of the sorted table, from a tree of
@@ -82,19 +107,30 @@ double firstMatch(const std::vector<Entry>& table, const FirstPositions& positio
     return double(positions.smallest(std::size_t(lo - table.begin()), std::size_t(hi - table.begin())));
 }
 
+// Each element of A searched for in the table; false when Ctrl+C stopped it.
+bool searchEach(const NVRMatrixDouble& a, const std::vector<Entry>& table, double tol, NVRMatrixDouble* tf,
+                NVRMatrixDouble* loc)
+{
+    const FirstPositions positions(table);
+    for (Eigen::Index k = 0; k < a.eigen().size(); ++k) {
+        if (InterruptPoll::requestedEvery(k))
+            return false;
+        const double p = firstMatch(table, positions, a.eigen()(k), tol);
+        tf->eigen()(k) = p > 0 ? 1.0 : 0.0;
+        loc->eigen()(k) = p;
+    }
+    return true;
+}
+
 Result membership(const NVRMatrixDouble& a, const NVRMatrixDouble& b, double tol, bool numbers)
 {
     const std::vector<Entry> table = lookupTable(b);
-    const FirstPositions positions(table);
     NVRMatrixDouble tf(a.rows(), a.cols());
     NVRMatrixDouble loc(a.rows(), a.cols());
-    for (Eigen::Index k = 0; k < a.eigen().size(); ++k) {
-        if (InterruptPoll::requestedEvery(k))
-            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-        const double p = firstMatch(table, positions, a.eigen()(k), tol);
-        tf.eigen()(k) = p > 0 ? 1.0 : 0.0;
-        loc.eigen()(k) = p;
-    }
+    if (tol == 0.0 && a.eigen().size() >= kWalkFrom)
+        walkExact(a, table, &tf, &loc);
+    else if (!searchEach(a, table, tol, &tf, &loc))
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     Result out;
     // A number asked about gives numbers; an empty text asked about is an
     // empty value, not a number.
