@@ -51,6 +51,8 @@ void walkExact(const NVRMatrixDouble& a, const std::vector<Entry>& table, NVRMat
     const std::vector<Entry> sorted = SetOrder::sortedEntries(a);
     double* found = tf->eigen().data();
     double* at = loc->eigen().data();
+    SetOrder::faultInZeros(found, sorted.size());
+    SetOrder::faultInZeros(at, sorted.size());
     std::size_t j = 0;
     for (std::size_t k = 0; k < sorted.size(); ++k) {
         SetOrder::poll(k);

@@ -90,6 +90,7 @@ NVRMatrixDouble placesInDistinct(const std::vector<Entry>& sorted, long long cou
 {
     NVRMatrixDouble ic(static_cast<int>(count), 1);
     double* place = ic.eigen().data();
+    SetOrder::faultInZeros(place, std::size_t(count));
     long long cluster = 0;
     const Entry* first = nullptr;
     for (std::size_t k = 0; k < sorted.size(); ++k) {
@@ -148,10 +149,12 @@ void toFirstAppearance(std::vector<Entry>* kept, NVRMatrixDouble* ic)
 {
     const std::size_t count = std::size_t(ic->eigen().size());
     constexpr std::size_t none = std::size_t(-1);
-    std::vector<std::size_t> keptAt(count, none);
-    for (std::size_t k = 0; k < kept->size(); ++k)
+    std::vector<std::size_t> keptAt = SetOrder::filled(count, none);
+    for (std::size_t k = 0; k < kept->size(); ++k) {
+        SetOrder::poll(k);
         keptAt[std::size_t((*kept)[k].position - 1)] = k;
-    std::vector<double> place(kept->size());
+    }
+    std::vector<double> place = SetOrder::filled(kept->size(), 0.0);
     std::vector<Entry> reordered;
     reordered.reserve(kept->size());
     for (std::size_t p = 0; p < count; ++p) {

@@ -53,6 +53,15 @@ void SetOrder::poll(std::size_t pass)
         throw InterruptPoll::Stopped();
 }
 
+void SetOrder::faultInZeros(double* data, std::size_t n)
+{
+    constexpr std::size_t kPerPage = 4096 / sizeof(double);
+    for (std::size_t k = 0; k < n; k += kPerPage) {
+        poll(k);
+        data[k] = 0.0;
+    }
+}
+
 bool SetOrder::less(double a, double b)
 {
     if (std::isnan(a))

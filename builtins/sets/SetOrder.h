@@ -16,6 +16,24 @@ public:
     // Polls Ctrl+C every few thousand passes of a loop over the elements
     // (throws InterruptPoll::Stopped).
     static void poll(std::size_t pass);
+    // Faults in the pages of a fresh block of zeros (a result that ZeroFill
+    // may have left unmapped) in order, polling between runs of them. A
+    // pass that then writes all over the block would meet every page within
+    // one poll's worth of elements: seconds without a poll where the host
+    // hands pages over slowly.
+    static void faultInZeros(double* data, std::size_t n);
+    // n copies of value, written in polled runs.
+    template <class T>
+    static std::vector<T> filled(std::size_t n, T value)
+    {
+        std::vector<T> out;
+        out.reserve(n);
+        for (std::size_t k = 0; k < n; ++k) {
+            poll(k);
+            out.push_back(value);
+        }
+        return out;
+    }
 
     static bool less(double a, double b);
     static bool same(double a, double b) { return a == b; }
