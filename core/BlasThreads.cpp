@@ -129,6 +129,18 @@ int othersRunningOn(const cpu_set_t& mask)
     return running;
 }
 
+// Puts back the thread count found when it was made.
+class RestoredCount {
+public:
+    RestoredCount() : count_(openblas_get_num_threads()) {}
+    ~RestoredCount() { openblas_set_num_threads(count_); }
+    RestoredCount(const RestoredCount&) = delete;
+    RestoredCount& operator=(const RestoredCount&) = delete;
+
+private:
+    int count_;
+};
+
 }  // namespace
 
 int BlasThreads::threadsFor(int cores, int othersRunning)
@@ -177,4 +189,11 @@ void BlasThreads::fitNow()
     const int threads = threadsFor(pool, others);
     if (threads != openblas_get_num_threads())
         openblas_set_num_threads(threads);
+}
+
+void BlasThreads::runOnOne(const std::function<void()>& f)
+{
+    const RestoredCount restored;
+    openblas_set_num_threads(1);
+    f();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // OpenBLAS's worker threads spin while they wait for each other. When other
 // programs keep the cores busy, a decomposition that splits its work over
 // every core then runs tens of times slower than on one thread (eig of a
@@ -20,4 +22,8 @@ public:
     // on those: programs on the other cores do not slow its BLAS threads.
     static int othersRunning();
     static int current();
+    // Runs f on one BLAS thread and puts the count back after, also when f
+    // throws. For routines the threads do not speed up at the size given,
+    // whose answer would otherwise hang on how many cores were free.
+    static void runOnOne(const std::function<void()>& f);
 };

@@ -43,6 +43,27 @@ void transposeTiles(const double* in, Eigen::Index rows, Eigen::Index cols, doub
     });
 }
 
+// out = a * b for an out of the product's size. Where Eigen hands the
+// product to dgemm it first zeroes out in a pass of its own and has dgemm
+// add to it (beta 1); dgemm with beta 0, as numpy calls it, zeroes over its
+// threads as it goes. OpenBLAS adds to a zeroed result either way: the same
+// sums, the same bits. Eigen's own loops (small products) and dgemv
+// (a vector result) stay Eigen's.
+void productInto(const Eigen::MatrixXd& a, const Eigen::MatrixXd& b, Eigen::MatrixXd* out)
+{
+    if (a.rows() <= 1 || b.cols() <= 1 || b.rows() + a.rows() + b.cols() < EIGEN_GEMM_TO_COEFFBASED_THRESHOLD) {
+        out->noalias() = a * b;
+        return;
+    }
+    const int m = int(a.rows());
+    const int n = int(b.cols());
+    const int k = int(a.cols());
+    const char plain = 'N';
+    const double one = 1.0;
+    const double zero = 0.0;
+    dgemm_(&plain, &plain, &m, &n, &k, &one, a.data(), &m, b.data(), &k, &zero, out->data(), &m);
+}
+
 // The product in one dgemm, as numpy's: BLAS splits it over its threads
 // best whole. A long one runs where Ctrl+C can leave it (AbandonableCall),
 // on its own shares of both factors and of the result.
@@ -51,11 +72,11 @@ Eigen::MatrixXd multiply(const NVRMatrixDouble& a, const NVRMatrixDouble& b)
     const double work = double(a.rows()) * double(a.cols()) * double(b.cols());
     if (!AbandonableCall::runsApart(work)) {
         Eigen::MatrixXd product(a.rows(), b.cols());
-        product.noalias() = a.eigen() * b.eigen();
+        productInto(a.eigen(), b.eigen(), &product);
         return product;
     }
     const auto product = std::make_shared<Eigen::MatrixXd>(a.rows(), b.cols());
-    AbandonableCall::run(work, [product, a, b] { product->noalias() = a.eigen() * b.eigen(); });
+    AbandonableCall::run(work, [product, a, b] { productInto(a.eigen(), b.eigen(), product.get()); });
     return std::move(*product);
 }
 

@@ -1,6 +1,7 @@
 #include "core/NVRMatrixDoubleLapack.h"
 
 #include "core/AbandonableCall.h"
+#include "core/BlasThreads.h"
 #include "core/ParallelElements.h"
 #include "core/ZeroFill.h"
 
@@ -54,6 +55,12 @@ std::shared_ptr<const NVRMatrixDoubleLapack::Lu> lent(const NVRMatrixDoubleLapac
         return std::make_shared<const NVRMatrixDoubleLapack::Lu>(lu);
     return std::shared_ptr<const NVRMatrixDoubleLapack::Lu>(&lu, [](const NVRMatrixDoubleLapack::Lu*) {});
 }
+
+// dgeev below n = 460 runs fastest on one thread (29 ms at n = 300 against
+// 31 to 45 ms on eight, quiet or loaded machine), and its values come in an
+// order that hangs on the thread count from n = 100 on: one thread gives
+// the same answer however many cores are free.
+constexpr double kGeevOnOneThreadBelow = 1e8;
 
 // Elements from which the work array of a factor is copied over the cores,
 // and the block each thread takes.
@@ -316,8 +323,6 @@ bool NVRMatrixDoubleLapack::symmetricEigen(const Eigen::MatrixXd& a, Eigen::Vect
 bool NVRMatrixDoubleLapack::generalEigen(const Eigen::MatrixXd& a, Eigen::VectorXcd* values,
                                          Eigen::MatrixXcd* vectors)
 {
-    if (!a.allFinite())
-        return false;
     struct Call {
         Eigen::MatrixXd work, vr;
         Eigen::VectorXd re, im;
@@ -326,15 +331,23 @@ bool NVRMatrixDoubleLapack::generalEigen(const Eigen::MatrixXd& a, Eigen::Vector
     };
     const lapack_int n = dim(a.rows());
     const auto c = std::make_shared<Call>();
-    c->work = a;
+    if (!copyFinite(a, &c->work))
+        return false;
     c->re.resize(n);
     c->im.resize(n);
     c->vr.resize(vectors ? n : 1, vectors ? n : 1);
     const char job = vectors ? 'V' : 'N';
-    AbandonableCall::run(cubic(n, n), [c, job, n] {
-        c->info = LAPACKE_dgeev(LAPACK_COL_MAJOR, 'N', job, n, c->work.data(), lead(n), c->re.data(), c->im.data(),
-                                &c->unusedLeft, 1, c->vr.data(), lead(c->vr.rows()));
-    });
+    const double work = cubic(n, n);
+    const auto call = [c, job, n, work] {
+        AbandonableCall::run(work, [c, job, n] {
+            c->info = LAPACKE_dgeev(LAPACK_COL_MAJOR, 'N', job, n, c->work.data(), lead(n), c->re.data(),
+                                    c->im.data(), &c->unusedLeft, 1, c->vr.data(), lead(c->vr.rows()));
+        });
+    };
+    if (work < kGeevOnOneThreadBelow)
+        BlasThreads::runOnOne(call);
+    else
+        call();
     if (c->info != 0)
         return false;
     const Eigen::VectorXd& re = c->re;

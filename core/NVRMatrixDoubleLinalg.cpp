@@ -202,6 +202,22 @@ void requireFiniteForEig(const Eigen::MatrixXd& m)
         throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "matrix has NaN or Inf elements"));
 }
 
+// Whether m is symmetric to eig's tolerance (isApprox of its transpose at
+// 1e-12). A pair of the first column and row further apart than the whole
+// tolerance allows settles it before the norms over all of m are taken:
+// their squares alone would pass it twice over.
+bool symmetricForEig(const Eigen::MatrixXd& m)
+{
+    constexpr double kTolerance = 1e-12;
+    const double bound = kTolerance * kTolerance * m.squaredNorm();
+    for (Eigen::Index i = 1; i < m.rows(); ++i) {
+        const double d = m(i, 0) - m(0, i);
+        if (d * d > bound)
+            return false;
+    }
+    return m.isApprox(m.transpose(), kTolerance);
+}
+
 }  // namespace
 
 std::pair<NVRMatrixDouble, NVRMatrixDouble> NVRMatrixDouble::eigenvalues() const
@@ -244,7 +260,7 @@ void NVRMatrixDouble::complexEigen(Eigen::VectorXcd* values, Eigen::MatrixXcd* v
             vectors->resize(0, 0);
         return;
     }
-    if (eigen().isApprox(eigen().transpose(), 1e-12)) {
+    if (symmetricForEig(eigen())) {
         Eigen::VectorXd real;
         Eigen::MatrixXd basis;
         if (!Lapack::symmetricEigen(eigen(), &real, vectors ? &basis : nullptr))
