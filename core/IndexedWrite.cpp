@@ -248,7 +248,10 @@ bool IndexedWrite::write(NVRMatrixDouble& target, const Targets& t, bool own, co
             beforeWrite();
         if (!target.ownsElements() && target.numel() >= kParallelFrom)
             copyOf(target, false, &target);
-        writeRange(target.eigen().data(), R, t, 0, n);
+        // Two empty subscripts leave the target untouched, a logical one
+        // logical.
+        if (n > 0 || !t.cols)
+            writeRange(target.eigen().data(), R, t, 0, n);
         return true;
     }
     bool stopped = false;
