@@ -8,9 +8,12 @@
 // The writing half of indexed assignment and deletion, made so that Ctrl+C
 // never leaves a variable half-written. Work long enough to need a poll
 // goes to a block of its own that a stop simply drops (a grown matrix, a
-// copy, what a deletion keeps), or, when no element can be written twice
-// so the order of the writes cannot matter, is written in place over the
-// cores once the key has been looked at: as quick as a copy, with no poll.
+// copy, what a deletion keeps), or, when no position comes twice so the
+// order of the writes cannot matter (a range, a mask, a colon, a
+// permutation: a strictly monotone list, or one bit per position marked
+// over the cores), is written in place over the cores once the key has
+// been looked at: as quick as a copy, with no poll. A long list naming a
+// position twice is written in order into a copy.
 class IndexedWrite {
 public:
     // Positions from 1 along the rows (or linear ones when `cols` is null)
