@@ -235,6 +235,25 @@ TEST_P(IndexedAssignment, CtrlCLeavesTheVariableWhole)
 
 INSTANTIATE_TEST_SUITE_P(Shapes, IndexedAssignment, ::testing::ValuesIn(kRows), nvrtest::namedBy(&Row::statement));
 
+// A long list read over the cores still names its first bad element, for
+// reads and writes alike, and the variable is left as it was.
+class LongIndexList : public EvaluatorFixture {};
+
+TEST_F(LongIndexList, NamesItsFirstBadElement)
+{
+    given({"x = 1:10;", "v = ones(1, 300000); v(200000) = 2.5; v(250000) = -1; v(290000) = 11;"});
+    const QString message = QStringLiteral("索引 2.5 无效：数组索引必须是正整数或逻辑值");
+    for (const char* text : {"y = x(v);", "x(v) = 3;", "x(v) = [];"}) {
+        const EvaluationResult r = run(QString::fromUtf8(text));
+        EXPECT_NE(r.status, 0) << text;
+        EXPECT_EQ(r.errorMessage, message) << text;
+    }
+    given({"v(200000) = 1; v(250000) = 1;"});
+    EXPECT_EQ(run(QStringLiteral("y = x(v);")).errorMessage,
+              QStringLiteral("索引超出矩阵范围 - 矩阵大小: 1x10, 线性索引: 11"));
+    EXPECT_TRUE(valueOf(ev, QStringLiteral("x")) == valueOf(ev, QStringLiteral("1:10")));
+}
+
 // Ctrl+C pressed for the length of a scope.
 struct Pressed {
     Pressed() { NVRExpressionEvaluator::requestInterrupt(); }
