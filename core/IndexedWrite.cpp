@@ -4,6 +4,8 @@
 #include "core/ParallelElements.h"
 #include "core/ZeroFill.h"
 
+#include <QThread>
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -78,14 +80,15 @@ bool strictlyMonotone(const std::vector<int>& p, bool* stopped)
 }
 
 // Whether no position of p (from 1 to extent) comes twice: strictly
-// monotone, or else each marked in a bit per position over the cores.
-// *stopped when Ctrl+C came first.
-bool distinct(const std::vector<int>& p, long long extent, bool* stopped)
+// monotone, or else (*scattered) each marked in a bit per position over
+// the cores. *stopped when Ctrl+C came first.
+bool distinct(const std::vector<int>& p, long long extent, bool* stopped, bool* scattered)
 {
     if (strictlyMonotone(p, stopped))
         return true;
     if (*stopped)
         return false;
+    *scattered = true;
     const long long n = static_cast<long long>(p.size());
     const int* d = p.data();
     std::unique_ptr<std::atomic<std::uint64_t>[]> seen(new std::atomic<std::uint64_t>[std::size_t(extent / 64 + 1)]());
@@ -105,15 +108,33 @@ bool distinct(const std::vector<int>& p, long long extent, bool* stopped)
     return !*stopped && ok.load();
 }
 
-Split splitOf(const Targets& t, long long R, long long C, bool* stopped)
+// *scattered when the positions are spread at random over more than a
+// short column: each write then likely misses the caches.
+Split splitOf(const Targets& t, long long R, long long C, bool* stopped, bool* scattered)
 {
-    if (!t.cols)
-        return distinct(*t.rows, R * C, stopped) ? Split::Elements : Split::None;
-    if (!distinct(*t.cols, C, stopped))
+    bool spread = false;
+    if (!t.cols) {
+        const bool free = distinct(*t.rows, R * C, stopped, &spread);
+        *scattered = spread && R * C > kColumnUnit;
+        return free ? Split::Elements : Split::None;
+    }
+    bool columnsSpread = false;
+    if (!distinct(*t.cols, C, stopped, &columnsSpread))
         return Split::None;
-    if (distinct(*t.rows, R, stopped))
+    if (distinct(*t.rows, R, stopped, &spread)) {
+        *scattered = spread && R > kColumnUnit;
         return Split::Elements;
+    }
     return static_cast<long long>(t.rows->size()) <= kColumnUnit ? Split::Columns : Split::None;
+}
+
+// Writes at random positions one core is given in place with no poll:
+// about a tenth of a second of cache misses.
+constexpr long long kScatteredPerCore = 1 << 23;
+
+long long cores()
+{
+    return std::max(1, QThread::idealThreadCount());
 }
 
 // Targets [b, e) in order into dst, a matrix of R rows.
@@ -255,7 +276,8 @@ bool IndexedWrite::write(NVRMatrixDouble& target, const Targets& t, bool own, co
         return true;
     }
     bool stopped = false;
-    const Split split = n < kLongWrite ? Split::None : splitOf(t, R, target.cols(), &stopped);
+    bool scattered = false;
+    const Split split = n < kLongWrite ? Split::None : splitOf(t, R, target.cols(), &stopped, &scattered);
     if (stopped)
         return false;
     if (own) {
@@ -263,8 +285,9 @@ bool IndexedWrite::write(NVRMatrixDouble& target, const Targets& t, bool own, co
             return false;
         return writeSplit(target.eigen().data(), R, t, split, true);
     }
-    if (split == Split::None) {
-        // The order counts and the write is long: into a copy a stop drops.
+    if (split == Split::None || (scattered && n > kScatteredPerCore * cores())) {
+        // The order counts, or the write is too long to make without a
+        // poll: into a copy a stop drops.
         NVRMatrixDouble copy;
         if (!copyOf(target, true, &copy) || !writeSplit(copy.eigen().data(), R, t, split, true))
             return false;
