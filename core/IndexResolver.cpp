@@ -4,9 +4,11 @@
 #include "core/EvaluatorScan.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
+#include "core/ParallelElements.h"
 #include "core/WorkspaceStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -63,33 +65,104 @@ Result interrupted()
     return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
 }
 
-// The positions an index matrix names, in element order; false with the
-// first element that is not a whole number from 1 to the int range, or
-// with *stopped when Ctrl+C came first.
-bool wholePositions(const NVRMatrixDouble& idx, std::vector<int>* positions, double* bad, bool* stopped)
+// Index lists and masks from this many elements on are read over the cores.
+constexpr long long kParallelFrom = 1 << 18;
+
+// *first = min(*first, k).
+void keepFirst(std::atomic<long long>* first, long long k)
+{
+    long long seen = first->load();
+    while (k < seen && !first->compare_exchange_weak(seen, k)) {
+    }
+}
+
+// convertBlock over [begin, end) in blocks; the first element that is not
+// a whole number from 1 to the int range goes to *firstBad.
+void convertRange(const double* values, long long begin, long long end, int* out, std::atomic<long long>* firstBad)
 {
     constexpr long long kBlock = 4096;
+    for (long long b = begin; b < end; b += kBlock) {
+        const long long n = std::min(kBlock, end - b);
+        if (convertBlock(values + b, n, out + b))
+            continue;
+        for (long long k = b; k < b + n; ++k)
+            if (double(out[k]) != values[k]) {
+                keepFirst(firstBad, k);
+                return;
+            }
+    }
+}
+
+// The positions an index matrix names, in element order; false with the
+// first element that is not a whole number from 1 to the int range, or
+// with *stopped when Ctrl+C came first. A long list is read over the cores.
+bool wholePositions(const NVRMatrixDouble& idx, std::vector<int>* positions, double* bad, bool* stopped)
+{
     const double* values = idx.eigen().data();
     const long long count = idx.numel();
     positions->resize(std::size_t(count));
     int* out = positions->data();
-    for (long long begin = 0; begin < count; begin += kBlock) {
-        if (InterruptPoll::requestedEvery(begin + kBlock, kPollStride)) {
+    std::atomic<long long> firstBad{count};
+    if (count < kParallelFrom) {
+        constexpr long long kBlock = 4096;
+        for (long long begin = 0; begin < count && firstBad.load() == count; begin += kBlock) {
+            if (InterruptPoll::requestedEvery(begin + kBlock, kPollStride)) {
+                *stopped = true;
+                positions->clear();
+                return false;
+            }
+            convertRange(values, begin, std::min(count, begin + kBlock), out, &firstBad);
+        }
+    } else {
+        try {
+            ParallelElements::run(count, kParallelFrom, kPollStride, [&](long long begin, long long end) {
+                if (begin < firstBad.load(std::memory_order_relaxed))
+                    convertRange(values, begin, end, out, &firstBad);
+            });
+        } catch (const InterruptPoll::Stopped&) {
             *stopped = true;
             positions->clear();
             return false;
         }
-        const long long n = std::min(kBlock, count - begin);
-        if (convertBlock(values + begin, n, out + begin))
-            continue;
-        for (long long k = begin; k < begin + n; ++k)
-            if (double(out[k]) != values[k]) {
-                *bad = values[k];
-                positions->clear();
-                return false;
-            }
+    }
+    if (firstBad.load() < count) {
+        *bad = values[firstBad.load()];
+        positions->clear();
+        return false;
     }
     return true;
+}
+
+// The positions of a long mask's nonzero elements over the cores: counted
+// a unit at a time, then each unit's written from where the ones before it
+// end. Throws InterruptPoll::Stopped.
+void maskPositionsOverCores(const double* flags, long long count, std::vector<int>* positions)
+{
+    constexpr long long kUnit = 1 << 15;
+    const long long units = (count + kUnit - 1) / kUnit;
+    std::vector<long long> start(std::size_t(units + 1), 0);
+    ParallelElements::run(units, kParallelFrom / kUnit, 4, [&](long long b, long long e) {
+        for (long long u = b; u < e; ++u) {
+            const double* from = flags + u * kUnit;
+            start[std::size_t(u + 1)] = std::count_if(from, from + std::min(kUnit, count - u * kUnit),
+                                                      [](double f) { return f != 0.0; });
+        }
+    });
+    for (long long u = 0; u < units; ++u)
+        start[std::size_t(u + 1)] += start[std::size_t(u)];
+    positions->resize(std::size_t(start.back()));
+    int* out = positions->data();
+    ParallelElements::run(units, kParallelFrom / kUnit, 4, [&](long long b, long long e) {
+        for (long long u = b; u < e; ++u) {
+            long long n = start[std::size_t(u)];
+            const long long last = start[std::size_t(u + 1)];
+            const long long end = std::min(count, (u + 1) * kUnit);
+            for (long long k = u * kUnit; k < end && n < last; ++k) {
+                out[n] = int(k + 1);
+                n += flags[k] != 0.0;
+            }
+        }
+    });
 }
 
 // The positions of a mask's nonzero elements; false when Ctrl+C came
@@ -100,6 +173,15 @@ bool maskPositions(const NVRMatrixDouble& mask, std::vector<int>* positions)
 {
     const double* flags = mask.eigen().data();
     const long long count = mask.numel();
+    if (count >= kParallelFrom) {
+        try {
+            maskPositionsOverCores(flags, count, positions);
+        } catch (const InterruptPoll::Stopped&) {
+            positions->clear();
+            return false;
+        }
+        return true;
+    }
     long long kept = 0;
     for (long long begin = 0; begin < count; begin += kPollStride) {
         if (begin > 0 && InterruptPoll::requested())

@@ -3,6 +3,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
+#include "core/IndexedWrite.h"
 #include "core/InterruptPoll.h"
 #include "core/LogicalValues.h"
 #include "core/NVRComplexMatrix.h"
@@ -14,6 +15,7 @@
 #include "core/ZeroFill.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -147,21 +149,51 @@ bool variableAsMatrix(const Result& v, NVRMatrixDouble* m, bool* isText)
     return false;
 }
 
+// The text of the character codes m, over the cores and polled (throws
+// InterruptPoll::Stopped); false with *bad the first element that is no
+// character code.
+bool textOfCodes(const NVRMatrixDouble& m, QString* text, double* bad)
+{
+    const double* codes = m.eigen().data();
+    const long long n = m.numel();
+    QString s(qsizetype(n), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(s.data());
+    std::atomic<long long> firstBad{n};
+    ParallelElements::run(n, 1 << 20, 1 << 18, [&](long long begin, long long end) {
+        for (long long k = begin; k < end; ++k) {
+            // Only whole numbers that are character codes become text.
+            const double code = codes[k];
+            if (!(code >= 0.0 && code <= 65535.0) || code != std::floor(code)) {
+                long long seen = firstBad.load();
+                while (k < seen && !firstBad.compare_exchange_weak(seen, k)) {
+                }
+                return;
+            }
+            out[k] = static_cast<char16_t>(code);
+        }
+    });
+    if (firstBad.load() < n) {
+        *bad = codes[firstBad.load()];
+        return false;
+    }
+    *text = std::move(s);
+    return true;
+}
+
 Result fromIndexed(NVRMatrixDouble&& m, bool text)
 {
     if (text) {
         QString s;
-        for (int j = 0; j < m.cols(); ++j)
-            for (int i = 0; i < m.rows(); ++i) {
-                // Only whole numbers that are character codes become text.
-                const double code = m(i, j);
-                if (!(code >= 0.0 && code <= 65535.0) || code != std::floor(code))
-                    return makeResult(ArgumentError,
-                                      NVRExpressionEvaluator::tr("Cannot store %1 in text: character codes are "
-                                                                 "whole numbers from 0 to 65535")
-                                          .arg(code, 0, 'g', 6));
-                s += QChar(static_cast<char16_t>(code));
-            }
+        double bad = 0.0;
+        try {
+            if (!textOfCodes(m, &s, &bad))
+                return makeResult(ArgumentError,
+                                  NVRExpressionEvaluator::tr("Cannot store %1 in text: character codes are "
+                                                             "whole numbers from 0 to 65535")
+                                      .arg(bad, 0, 'g', 6));
+        } catch (const InterruptPoll::Stopped&) {
+            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+        }
         Result out;
         out.status = Success;
         out.setValue(s);
@@ -180,10 +212,44 @@ Result fromIndexed(NVRMatrixDouble&& m, bool text)
     return matrixResult(std::move(m));
 }
 
+Result interruptedResult()
+{
+    return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+}
+
 bool fail(Result* failure, Result error)
 {
     *failure = std::move(error);
     return false;
+}
+
+// What a deletion keeps of m: the linear positions (dim 0), rows (1) or
+// columns (2) whose drop flag is 0, in order; false when Ctrl+C stopped it.
+bool keptElements(const NVRMatrixDouble& m, int dim, bool colon, const std::vector<char>& drop, Eigen::MatrixXd* out)
+{
+    const int R = m.rows();
+    const int C = m.cols();
+    const double* src = m.eigen().data();
+    const auto kept = static_cast<int>(std::count(drop.begin(), drop.end(), 0));
+    if (dim == 0) {
+        const bool column = C == 1 && R > 1;
+        out->resize(column ? kept : (kept == 0 && colon ? 0 : 1), column ? 1 : kept);
+        ZeroFill::preferLargePages(out->data(), out->size());
+        return IndexedWrite::keep(src, static_cast<long long>(drop.size()), drop, out->data());
+    }
+    std::vector<int> keptAt;
+    keptAt.reserve(std::size_t(kept));
+    for (int k = 0; k < static_cast<int>(drop.size()); ++k)
+        if (!drop[std::size_t(k)])
+            keptAt.push_back(k);
+    if (dim == 1)
+        out->resize(kept, C);
+    else
+        out->resize(R, kept);
+    ZeroFill::preferLargePages(out->data(), out->size());
+    if (dim == 1)
+        return IndexedWrite::pick(src, R, keptAt.data(), kept, nullptr, C, out->data());
+    return IndexedWrite::pick(src, R, nullptr, R, keptAt.data(), kept, out->data());
 }
 
 bool isComplexValue(const QVariant& v)
@@ -328,7 +394,8 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
     std::vector<int> shape;
     bool colon = false;
     Result error;
-    long long targets = 0;
+    // A grown matrix is a block of this call's own: a stop just drops it.
+    bool grown = false;
     if (parts.size() == 1) {
         if (!m_resolver.resolveIndex(parts.at(0), R * C, &colon, &rowPos, &shape, &error))
             return fail(failure, error);
@@ -337,11 +404,11 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
             if (R > 1 && C > 1)
                 return fail(failure, makeResult(ArgumentError, IndexResolver::rangeMessage(R, C, maxK)));
             NVRMatrixDouble::ensureAllocatable(1, maxK);
-            Eigen::MatrixXd grown = ZeroFill::matrix(C == 1 && R > 1 ? maxK : 1, C == 1 && R > 1 ? 1 : maxK);
-            std::copy(std::as_const(target).eigen().data(), std::as_const(target).eigen().data() + R * C, grown.data());
-            target = NVRMatrixDouble(std::move(grown));
+            const bool column = C == 1 && R > 1;
+            if (!IndexedWrite::grow(target, column ? maxK : 1, column ? 1 : maxK, true))
+                return fail(failure, interruptedResult());
+            grown = true;
         }
-        targets = static_cast<long long>(rowPos.size());
     } else {
         if (!m_resolver.resolveIndex(parts.at(0), R, &colon, &rowPos, &shape, &error))
             return fail(failure, error);
@@ -351,29 +418,24 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
         const int maxC = colPos.empty() ? C : std::max(C, *std::max_element(colPos.begin(), colPos.end()));
         if (maxR > R || maxC > C) {
             NVRMatrixDouble::ensureAllocatable(maxR, maxC);
-            Eigen::MatrixXd grown = ZeroFill::matrix(maxR, maxC);
-            grown.topLeftCorner(R, C) = std::as_const(target).eigen();
-            target = NVRMatrixDouble(std::move(grown));
+            if (!IndexedWrite::grow(target, maxR, maxC, false))
+                return fail(failure, interruptedResult());
+            grown = true;
         }
-        targets = static_cast<long long>(rowPos.size()) * static_cast<long long>(colPos.size());
     }
+    IndexedWrite::Targets targets;
+    targets.rows = &rowPos;
+    targets.cols = parts.size() == 2 ? &colPos : nullptr;
+    targets.src = std::as_const(values).eigen().data();
     const long long given = static_cast<long long>(values.rows()) * values.cols();
-    if (given != 1 && given != targets)
+    targets.one = given == 1;
+    if (given != 1 && given != targets.count())
         return fail(failure, makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "赋值维度不匹配: 左侧%1个元素，右侧%2个元素")
-                                             .arg(targets).arg(given)));
-    if (beforeWrite)
-        beforeWrite();
-    const double* src = std::as_const(values).eigen().data();
-    long long k = 0;
-    if (parts.size() == 1) {
-        double* dst = target.eigen().data();
-        for (int p : rowPos)
-            dst[p - 1] = src[given == 1 ? 0 : k++];
-    } else {
-        for (int c : colPos)
-            for (int r : rowPos)
-                target(r - 1, c - 1) = src[given == 1 ? 0 : k++];
-    }
+                                             .arg(targets.count()).arg(given)));
+    // Without a hand-over the caller keeps the variable's value apart from
+    // the target, so a stopped write may leave the target half-written.
+    if (!IndexedWrite::write(target, targets, grown || !beforeWrite, beforeWrite))
+        return fail(failure, interruptedResult());
     return true;
 }
 
@@ -486,32 +548,20 @@ Result IndexingEngine::deleteElements(const Result* current, const QString& name
         pos = colColon ? rowPos : colPos;
     }
     const int extent = dim == 0 ? R * C : (dim == 1 ? R : C);
+    Eigen::MatrixXd out;
     std::vector<char> drop(static_cast<size_t>(extent), 0);
-    for (int p : pos) {
+    for (std::size_t k = 0; k < pos.size(); ++k) {
+        const int p = pos[k];
         if (p < 1 || p > extent)
             return makeResult(ArgumentError, IndexResolver::rangeMessage(R, C, p));
+        if (InterruptPoll::requestedEvery(static_cast<long long>(k) + 1, 1 << 16))
+            return interruptedResult();
         drop[static_cast<size_t>(p - 1)] = 1;
     }
-    const auto kept = static_cast<int>(std::count(drop.begin(), drop.end(), 0));
-    Eigen::MatrixXd out;
-    if (dim == 0) {
-        const bool column = C == 1 && R > 1;
-        out.resize(column ? kept : (kept == 0 && colon ? 0 : 1), column ? 1 : kept);
-        const double* src = std::as_const(target).eigen().data();
-        for (int k = 0, w = 0; k < extent; ++k)
-            if (!drop[static_cast<size_t>(k)])
-                out.data()[w++] = src[k];
-    } else if (dim == 1) {
-        out.resize(kept, C);
-        for (int r = 0, w = 0; r < R; ++r)
-            if (!drop[static_cast<size_t>(r)])
-                out.row(w++) = std::as_const(target).eigen().row(r);
-    } else {
-        out.resize(R, kept);
-        for (int c = 0, w = 0; c < C; ++c)
-            if (!drop[static_cast<size_t>(c)])
-                out.col(w++) = std::as_const(target).eigen().col(c);
-    }
+    // What remains is built in a block of its own: a stop leaves the
+    // variable as it was.
+    if (!keptElements(target, dim, colon, drop, &out))
+        return interruptedResult();
     return fromIndexed(NVRMatrixDouble(std::move(out)), text);
 }
 

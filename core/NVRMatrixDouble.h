@@ -97,6 +97,8 @@ public:
     const Eigen::MatrixXd& eigen() const { return matrix(); }
     // True when both hold the very same elements (a copy not written since).
     bool sharesElementsWith(const NVRMatrixDouble& other) const;
+    // True when no copy shares the elements: a writing access writes them in place.
+    bool ownsElements() const { return m_data && m_data.use_count() == 1; }
 
     // Arithmetic and comparisons (NVRMatrixDoubleAlgebra.cpp).
     NVRMatrixDouble operator+(const NVRMatrixDouble& other) const;

@@ -98,6 +98,22 @@ TEST(ConsoleInterruptPython, ControlCEndsALineWaitingForTheChild)
     EXPECT_DOUBLE_EQ(s.workspace->getVariable(QStringLiteral("k")).data.toDouble(), 3.0);
 }
 
+// Ctrl+C while a permutation is written again and again: every element
+// of the variable holds the value of one whole statement, never a mix.
+TEST(ConsoleInterruptAssignment, TheVariableIsLeftWhole)
+{
+    Session s;
+    s.type(QStringLiteral("x = zeros(1, 30000000); p = randperm(30000000);"));
+    QTimer::singleShot(400, s.console.get(), [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier);
+        QApplication::sendEvent(s.console->outputEdit(), &press);
+    });
+    s.type(QStringLiteral("for k = 1:100000, x(p) = k; end"));
+    EXPECT_TRUE(s.output().trimmed().endsWith(NVRExpressionEvaluator::interruptedMessage())) << s.output().toStdString();
+    s.type(QStringLiteral("whole = numel(x) == 30000000 && all(x == x(1))"));
+    EXPECT_EQ(s.workspace->getVariable(QStringLiteral("whole")).data.toBool(), true) << s.output().toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     LongBuiltins, ConsoleInterrupt,
     ::testing::Values(LongLine{"z = conv(rand(1, 1000000), rand(1, 100000));", "z"},
@@ -339,7 +355,20 @@ INSTANTIATE_TEST_SUITE_P(
                       LongLine{"x = rand(8000); for k = 1:100000, y = x(1:end); end"},
                       LongLine{"x = rand(8000); for k = 1:100000, y = x(1:2:end, :); end"},
                       LongLine{"x = rand(8000); for k = 1:100000, y = x(x > 0.5); end"},
-                      LongLine{"x = rand(8000); p = randperm(64000000); for k = 1:100000, y = x(p); end"}),
+                      LongLine{"x = rand(8000); p = randperm(64000000); for k = 1:100000, y = x(p); end"},
+                      // Indexed assignment and deletion: written over the
+                      // cores once the key is looked at, into a copy, or
+                      // into a new block, polled between blocks.
+                      LongLine{"x = rand(1, 30000000); p = randperm(30000000); for k = 1:100000, x(p) = k; end"},
+                      LongLine{"x = rand(1, 30000000); q = ceil(30000000 * rand(1, 30000000)); for k = 1:100000, x(q) = k; end"},
+                      LongLine{"x = rand(1, 30000000); for k = 1:100000, x(x > 0.5) = k; end"},
+                      LongLine{"A = rand(6000); B = rand(6000); p = randperm(6000); for k = 1:100000, A(p, :) = B; end"},
+                      LongLine{"x = rand(1, 30000000); for k = 1:100000, y = x; y(1:2:end) = []; end"},
+                      LongLine{"x = rand(1, 30000000); for k = 1:100000, y = x; y(x > 0.5) = []; end"},
+                      LongLine{"A = rand(6000); for k = 1:100000, B = A; B(:, 1:2:end) = []; end"},
+                      LongLine{"A = rand(6000); for k = 1:100000, B = A; B(1:2:end, :) = []; end"},
+                      LongLine{"x = rand(1, 30000000); for k = 1:100000, y = x; y(end+1:2*end) = 1; end"},
+                      LongLine{"t = repmat('abcd', 1, 8000000); for k = 1:100000, u = t; u(1:2:end) = []; end"}),
     nvrtest::namedBy(&LongLine::text));
 
 }  // namespace
