@@ -1,5 +1,6 @@
 // Sizes that cannot be held in memory are refused before anything is
 // allocated, with a text that names the size.
+#include "base/LargeBlockCache.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/ZeroFill.h"
@@ -140,11 +141,16 @@ TEST(MatrixMemory, ZerosOfReusedMemoryAreZero)
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
 #endif
+    // Blocks the cache keeps from earlier cases go back to the heap first.
+    LargeBlockCache::releaseProcessBlocks();
     const double* first = nullptr;
     {
         NVRMatrixDouble ones = NVRMatrixDouble::ones(3000, 2999);
         first = std::as_const(ones).eigen().data();
     }
+    // Zeros never take a block the cache keeps: handed back, it is the
+    // heap's again.
+    LargeBlockCache::releaseProcessBlocks();
     const NVRMatrixDouble zeros = NVRMatrixDouble::zeros(3000, 2999);
     const NVRMatrixDouble small = NVRMatrixDouble::zeros(30, 29);
 #if defined(__GLIBC__)
@@ -159,6 +165,51 @@ TEST(MatrixMemory, ZerosOfReusedMemoryAreZero)
     EXPECT_EQ(nonZeroBits(std::as_const(small).eigen().data(), small.numel()), 0);
     const Eigen::MatrixXd direct = ZeroFill::matrix(2999, 3000);
     EXPECT_EQ(nonZeroBits(direct.data(), direct.size()), 0);
+}
+
+// A large block written, freed and taken again (the process keeps it for
+// reuse) holds the old elements; zero() clears them all.
+TEST(MatrixMemory, ZeroFillClearsAKeptBlockTakenAgain)
+{
+    const long long count = 5LL << 20;  // 40 MB, kept when freed
+    double* first = static_cast<double*>(std::malloc(std::size_t(count) * sizeof(double)));
+    ASSERT_NE(first, nullptr);
+    // Through a pointer the compiler cannot follow, so the writes stay.
+    double* volatile written = first;
+    std::fill(written, written + count, -2.5);
+    std::free(first);
+    double* again = static_cast<double*>(std::malloc(std::size_t(count) * sizeof(double)));
+    ASSERT_NE(again, nullptr);
+    if (LargeBlockCache::servesMalloc())
+        EXPECT_EQ(again, first);
+    ZeroFill::zero(again, count);
+    EXPECT_EQ(nonZeroBits(again, count), 0);
+    std::free(again);
+}
+
+// Zeros come from fresh memory even when a freed block of their size is
+// kept: its pages would all have to be written, fresh ones are given back.
+TEST(MatrixMemory, ZerosDoNotTakeAKeptBlock)
+{
+    if (!LargeBlockCache::servesMalloc() || !ZeroFill::asksKernel() || allocatorPerturbs())
+        GTEST_SKIP() << "no block is kept, or every element is written here";
+    LargeBlockCache::releaseProcessBlocks();
+    const double* first = nullptr;
+    {
+        NVRMatrixDouble ones = NVRMatrixDouble::ones(4096, 4096);
+        first = std::as_const(ones).eigen().data();
+    }
+    ASSERT_GT(LargeBlockCache::processHeldBytes(), 0u);
+    const NVRMatrixDouble zeros = NVRMatrixDouble::zeros(4096, 4096);
+    const double* data = std::as_const(zeros).eigen().data();
+    EXPECT_NE(data, first);
+    const std::size_t bytes = std::size_t(zeros.numel()) * sizeof(double);
+    const long long pages = static_cast<long long>(bytes / std::size_t(sysconf(_SC_PAGESIZE)));
+    EXPECT_LT(pagesInMemory(data, bytes), pages / 8);
+    EXPECT_EQ(nonZeroBits(data, zeros.numel()), 0);
+    // The kept block still serves a matrix that is written in full.
+    const NVRMatrixDouble ones = NVRMatrixDouble::ones(4096, 4096);
+    EXPECT_EQ(std::as_const(ones).eigen().data(), first);
 }
 
 // Fresh zeros are not written: a 128 MB matrix holds few pages until its
