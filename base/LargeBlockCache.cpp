@@ -138,9 +138,15 @@ std::size_t chunkWord(void* block)
 // FreshBlocks alive on this thread.
 thread_local int t_freshBlocks = 0;
 
+// Fresh memory is asked only from the size glibc maps afresh at most (its
+// largest mmap threshold): below it glibc reuses heap memory itself, whose
+// pages cost less to write than fresh ones to fault in when a few elements
+// of the zeros are then set (eye, diag).
+constexpr std::size_t kFreshFrom = std::size_t(32) << 20;
+
 void* mallocLarge(std::size_t size)
 {
-    if (t_freshBlocks == 0) {
+    if (t_freshBlocks == 0 || size < kFreshFrom) {
         if (void* block = processCache().take(size))
             return block;
     }

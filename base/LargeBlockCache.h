@@ -56,9 +56,10 @@ public:
     // needs most of the memory left); returns the bytes given back.
     static std::size_t releaseProcessBlocks();
 
-    // While one lives, the large requests of its thread are met with fresh
-    // memory, not a kept block: a fresh block is zeros already (ZeroFill
-    // gives its pages back unwritten), a kept one would have to be written.
+    // While one lives, the requests of its thread from 32 MB on are met
+    // with fresh memory, not a kept block, as glibc would meet them: a
+    // fresh block is zeros already (ZeroFill gives its pages back
+    // unwritten), a kept one would have to be written.
     class FreshBlocks
     {
     public:
