@@ -1,6 +1,6 @@
 #include "core/NVRMatrixDouble.h"
-#include "base/LargeBlockCache.h"
 
+#include "base/LargeBlockCache.h"
 #include "core/InterruptPoll.h"
 #include "core/ParallelElements.h"
 #include "core/UniformFill.h"

@@ -67,6 +67,25 @@ TEST(MatrixMemory, SizesBeyondMemoryAreRefusedWithAClearText)
     EXPECT_THROW(NVRMatrixDouble(static_cast<int>(rows), 1024), std::length_error);
 }
 
+// A size beyond what is available is refused even after the freed blocks
+// kept for reuse are given back, which they then are.
+TEST(MatrixMemory, ARefusalGivesBackTheKeptBlocksFirst)
+{
+    // Through a volatile pointer, which the compiler cannot leave out.
+    void* volatile block = std::malloc(std::size_t(40) << 20);
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 1, std::size_t(40) << 20);
+    std::free(block);
+    if (LargeBlockCache::servesMalloc())
+        EXPECT_GT(LargeBlockCache::processHeldBytes(), 0u);
+    // A quarter of what is available: more than all its copies could take.
+    const long long rows = memAvailableBytes() / 4 / 8 / 1024;
+    const std::string text = refusal(rows, 1024);
+    EXPECT_EQ(text.rfind("Matrix too large to allocate: " + std::to_string(rows) + " x 1024 (", 0), 0u) << text;
+    EXPECT_NE(text.find("MB of memory available)"), std::string::npos) << text;
+    EXPECT_EQ(LargeBlockCache::processHeldBytes(), 0u);
+}
+
 // Zero results: every element is +0.0 whatever the block held before, on
 // both sides of the size from which the kernel is asked.
 namespace {
