@@ -1,5 +1,6 @@
 #include "core/NVRMatrixDouble.h"
 
+#include "base/LargeBlockCache.h"
 #include "core/InterruptPoll.h"
 #include "core/ParallelElements.h"
 #include "core/UniformFill.h"
@@ -82,15 +83,19 @@ Eigen::MatrixXd allocated(long long rows, long long cols, double value)
 {
     requireNonNegative(rows, cols);
     NVRMatrixDouble::ensureAllocatable(rows, cols);
+    // +0.0 only: -0.0 has its sign bit set.
+    const bool zeros = value == 0.0 && !std::signbit(value);
     Eigen::MatrixXd m;
     try {
-        m.resize(rows, cols);
+        if (zeros)
+            m = ZeroFill::unwritten(rows, cols);
+        else
+            m.resize(rows, cols);
     } catch (const std::bad_alloc&) {
         throw std::length_error(tooLargeText(rows, cols));
     }
     double* data = m.data();
-    // +0.0 only: -0.0 has its sign bit set.
-    if (value == 0.0 && !std::signbit(value)) {
+    if (zeros) {
         ZeroFill::zero(data, m.size());
         return m;
     }
@@ -315,7 +320,10 @@ void NVRMatrixDouble::ensureAllocatable(long long rows, long long cols)
     const long long bytes = rows * cols * static_cast<long long>(sizeof(double));
     if (bytes < kAskSystemFrom)
         return;
-    const long long available = availableBytes();
+    long long available = availableBytes();
+    // Freed blocks kept for reuse are given back when they are what is missing.
+    if (available >= 0 && bytes > available / kCopiesOnTheRoad && LargeBlockCache::releaseProcessBlocks() > 0)
+        available = availableBytes();
     if (available >= 0 && bytes > available / kCopiesOnTheRoad)
         throw std::length_error(QCoreApplication::translate("ExceptionText",
                                                             "Matrix too large to allocate: %1 x %2 "

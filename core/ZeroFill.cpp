@@ -1,5 +1,6 @@
 #include "core/ZeroFill.h"
 
+#include "base/LargeBlockCache.h"
 #include "core/InterruptPoll.h"
 #include "core/ParallelElements.h"
 
@@ -247,9 +248,15 @@ bool ZeroFill::zeroUnlessStopped(double* data, long long count)
     return true;
 }
 
+Eigen::MatrixXd ZeroFill::unwritten(Eigen::Index rows, Eigen::Index cols)
+{
+    const LargeBlockCache::FreshBlocks fresh;
+    return Eigen::MatrixXd(rows, cols);
+}
+
 Eigen::MatrixXd ZeroFill::matrix(Eigen::Index rows, Eigen::Index cols)
 {
-    Eigen::MatrixXd m(rows, cols);
+    Eigen::MatrixXd m = unwritten(rows, cols);
     zero(m.data(), m.size());
     return m;
 }

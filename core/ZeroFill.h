@@ -22,6 +22,10 @@ public:
     // data[0, count) becomes +0.0. The block must be the caller's alone
     // (fresh from the allocator): its pages may be given back.
     static void zero(double* data, long long count);
+    // A rows x cols matrix whose elements are not set yet; from 32 MB on in
+    // memory fresh from the system rather than a freed block kept for reuse
+    // (LargeBlockCache), so that zero() costs nothing on its pages.
+    static Eigen::MatrixXd unwritten(Eigen::Index rows, Eigen::Index cols);
     // A rows x cols matrix of zeros, for a result of which only a few
     // elements are then set (a diagonal, a permutation, blocks).
     static Eigen::MatrixXd matrix(Eigen::Index rows, Eigen::Index cols);

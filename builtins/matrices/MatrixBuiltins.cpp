@@ -190,7 +190,10 @@ Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& args)
         return LogicalValues::scalar(fill == Fill::True);
     Eigen::MatrixXd made;
     try {
-        made.resize(rows, cols);
+        if (fill == Fill::Ones || fill == Fill::True)
+            made.resize(rows, cols);
+        else
+            made = ZeroFill::unwritten(rows, cols);
     } catch (const std::bad_alloc&) {
         return tooLarge;
     }

@@ -1,5 +1,6 @@
 // Sizes that cannot be held in memory are refused before anything is
 // allocated, with a text that names the size.
+#include "base/LargeBlockCache.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/ZeroFill.h"
@@ -64,6 +65,25 @@ TEST(MatrixMemory, SizesBeyondMemoryAreRefusedWithAClearText)
     EXPECT_EQ(text.rfind("Matrix too large to allocate: " + std::to_string(rows) + " x 1024", 0), 0u)
         << text;
     EXPECT_THROW(NVRMatrixDouble(static_cast<int>(rows), 1024), std::length_error);
+}
+
+// A size beyond what is available is refused even after the freed blocks
+// kept for reuse are given back, which they then are.
+TEST(MatrixMemory, ARefusalGivesBackTheKeptBlocksFirst)
+{
+    // Through a volatile pointer, which the compiler cannot leave out.
+    void* volatile block = std::malloc(std::size_t(40) << 20);
+    ASSERT_NE(block, nullptr);
+    std::memset(block, 1, std::size_t(40) << 20);
+    std::free(block);
+    if (LargeBlockCache::servesMalloc())
+        EXPECT_GT(LargeBlockCache::processHeldBytes(), 0u);
+    // A quarter of what is available: more than all its copies could take.
+    const long long rows = memAvailableBytes() / 4 / 8 / 1024;
+    const std::string text = refusal(rows, 1024);
+    EXPECT_EQ(text.rfind("Matrix too large to allocate: " + std::to_string(rows) + " x 1024 (", 0), 0u) << text;
+    EXPECT_NE(text.find("MB of memory available)"), std::string::npos) << text;
+    EXPECT_EQ(LargeBlockCache::processHeldBytes(), 0u);
 }
 
 // Zero results: every element is +0.0 whatever the block held before, on
@@ -140,11 +160,16 @@ TEST(MatrixMemory, ZerosOfReusedMemoryAreZero)
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
 #endif
+    // Blocks the cache keeps from earlier cases go back to the heap first.
+    LargeBlockCache::releaseProcessBlocks();
     const double* first = nullptr;
     {
         NVRMatrixDouble ones = NVRMatrixDouble::ones(3000, 2999);
         first = std::as_const(ones).eigen().data();
     }
+    // Zeros never take a block the cache keeps: handed back, it is the
+    // heap's again.
+    LargeBlockCache::releaseProcessBlocks();
     const NVRMatrixDouble zeros = NVRMatrixDouble::zeros(3000, 2999);
     const NVRMatrixDouble small = NVRMatrixDouble::zeros(30, 29);
 #if defined(__GLIBC__)
@@ -159,6 +184,51 @@ TEST(MatrixMemory, ZerosOfReusedMemoryAreZero)
     EXPECT_EQ(nonZeroBits(std::as_const(small).eigen().data(), small.numel()), 0);
     const Eigen::MatrixXd direct = ZeroFill::matrix(2999, 3000);
     EXPECT_EQ(nonZeroBits(direct.data(), direct.size()), 0);
+}
+
+// A large block written, freed and taken again (the process keeps it for
+// reuse) holds the old elements; zero() clears them all.
+TEST(MatrixMemory, ZeroFillClearsAKeptBlockTakenAgain)
+{
+    const long long count = 5LL << 20;  // 40 MB, kept when freed
+    double* first = static_cast<double*>(std::malloc(std::size_t(count) * sizeof(double)));
+    ASSERT_NE(first, nullptr);
+    // Through a pointer the compiler cannot follow, so the writes stay.
+    double* volatile written = first;
+    std::fill(written, written + count, -2.5);
+    std::free(first);
+    double* again = static_cast<double*>(std::malloc(std::size_t(count) * sizeof(double)));
+    ASSERT_NE(again, nullptr);
+    if (LargeBlockCache::servesMalloc())
+        EXPECT_EQ(again, first);
+    ZeroFill::zero(again, count);
+    EXPECT_EQ(nonZeroBits(again, count), 0);
+    std::free(again);
+}
+
+// Zeros come from fresh memory even when a freed block of their size is
+// kept: its pages would all have to be written, fresh ones are given back.
+TEST(MatrixMemory, ZerosDoNotTakeAKeptBlock)
+{
+    if (!LargeBlockCache::servesMalloc() || !ZeroFill::asksKernel() || allocatorPerturbs())
+        GTEST_SKIP() << "no block is kept, or every element is written here";
+    LargeBlockCache::releaseProcessBlocks();
+    const double* first = nullptr;
+    {
+        NVRMatrixDouble ones = NVRMatrixDouble::ones(4096, 4096);
+        first = std::as_const(ones).eigen().data();
+    }
+    ASSERT_GT(LargeBlockCache::processHeldBytes(), 0u);
+    const NVRMatrixDouble zeros = NVRMatrixDouble::zeros(4096, 4096);
+    const double* data = std::as_const(zeros).eigen().data();
+    EXPECT_NE(data, first);
+    const std::size_t bytes = std::size_t(zeros.numel()) * sizeof(double);
+    const long long pages = static_cast<long long>(bytes / std::size_t(sysconf(_SC_PAGESIZE)));
+    EXPECT_LT(pagesInMemory(data, bytes), pages / 8);
+    EXPECT_EQ(nonZeroBits(data, zeros.numel()), 0);
+    // The kept block still serves a matrix that is written in full.
+    const NVRMatrixDouble ones = NVRMatrixDouble::ones(4096, 4096);
+    EXPECT_EQ(std::as_const(ones).eigen().data(), first);
 }
 
 // Fresh zeros are not written: a 128 MB matrix holds few pages until its
