@@ -10,6 +10,7 @@
 // np.nanmedian over sliding windows cut at the ends.
 // The data is made by the same integer formula on both sides.
 #include "tests/support/TestSupport.h"
+#include "OracleDigest.h"
 #include "BuiltinCaseTables.h"
 
 #include <QCryptographicHash>
@@ -287,17 +288,6 @@ bool eitherZero(const std::string& call)
            || startsWith(call, "movmedian");
 }
 
-// The digest numpy's side takes of a large answer: every NaN one value,
-// and -0 made +0 where either zero may come.
-QString digestOf(const Eigen::MatrixXd& m, bool anyZero)
-{
-    std::vector<double> canonical(m.data(), m.data() + m.size());
-    for (double& x : canonical)
-        x = std::isnan(x) ? std::numeric_limits<double>::quiet_NaN() : anyZero ? x + 0.0 : x;
-    const QByteArray bytes(reinterpret_cast<const char*>(canonical.data()), qsizetype(canonical.size() * sizeof(double)));
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
 // cummax and cummin (fmax and fmin) and the medians may pick either zero;
 // numpy interpolates a quantile from the nearer end (a last bit apart).
 bool agrees(const std::string& call, double a, double b)
@@ -307,15 +297,6 @@ bool agrees(const std::string& call, double a, double b)
     if (eitherZero(call))
         return a == b || (std::isnan(a) && std::isnan(b));
     return nvrtest::sameBits(a, b);
-}
-
-NVRMatrixDouble valueOf(const EvaluationResult& r)
-{
-    NVRMatrixDouble m;
-    if (VariantValues::toMatrix(r.value, &m))
-        return m;
-    const std::optional<double> x = VariantValues::toDouble(r.value);
-    return x ? NVRMatrixDouble(1, 1, *x) : NVRMatrixDouble(0, 0);
 }
 
 class OrderStatisticsOracle : public EvaluatorFixture, public ::testing::WithParamInterface<std::size_t> {};
@@ -341,12 +322,12 @@ TEST_P(OrderStatisticsOracle, MatchesNumpy)
     for (int k = 0; k < c.outputs; ++k) {
         const QJsonObject answer = answers.at(k).toObject();
         const Eigen::MatrixXd want = nvrtest::hexMatrix(answer);
-        const NVRMatrixDouble got = valueOf(run(QStringLiteral("r%1").arg(k + 1)));
+        const NVRMatrixDouble got = oracledigest::valueOf(run(QStringLiteral("r%1").arg(k + 1)));
         ASSERT_EQ(got.rows(), want.rows()) << c.call << " output " << k + 1;
         ASSERT_EQ(got.cols(), want.cols()) << c.call << " output " << k + 1;
         const Eigen::MatrixXd& g = got.eigen();
         if (answer.contains("sha256")) {
-            EXPECT_EQ(digestOf(g, eitherZero(c.call)), answer.value("sha256").toString())
+            EXPECT_EQ(oracledigest::of(g, eitherZero(c.call)), answer.value("sha256").toString())
                 << c.call << " output " << k + 1 << " differs from numpy's";
             continue;
         }

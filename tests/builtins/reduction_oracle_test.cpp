@@ -16,6 +16,7 @@
 // np.any of the nonzero elements that are no NaN. The data is made by the
 // same integer formula on both sides.
 #include "tests/support/TestSupport.h"
+#include "OracleDigest.h"
 
 #include "core/VariantValues.h"
 
@@ -259,25 +260,6 @@ QString dataStatement(const ReductionCase& c)
     return s + QStringLiteral("x = reshape(v, %1, %2);").arg(c.rows).arg(c.cols);
 }
 
-// The digest numpy's side takes of a large answer: every NaN one value.
-QString digestOf(const Eigen::MatrixXd& m)
-{
-    std::vector<double> canonical(m.data(), m.data() + m.size());
-    for (double& x : canonical)
-        x = std::isnan(x) ? std::numeric_limits<double>::quiet_NaN() : x;
-    const QByteArray bytes(reinterpret_cast<const char*>(canonical.data()), qsizetype(canonical.size() * sizeof(double)));
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-NVRMatrixDouble valueOf(const EvaluationResult& r)
-{
-    NVRMatrixDouble m;
-    if (VariantValues::toMatrix(r.value, &m))
-        return m;
-    const std::optional<double> x = VariantValues::toDouble(r.value);
-    return x ? NVRMatrixDouble(1, 1, *x) : NVRMatrixDouble(0, 0);
-}
-
 class ReductionOracle : public EvaluatorFixture, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(ReductionOracle, MatchesNumpy)
@@ -295,12 +277,12 @@ TEST_P(ReductionOracle, MatchesNumpy)
     for (int k = 0; k < c.outputs; ++k) {
         const QJsonObject answer = answers.at(k).toObject();
         const Eigen::MatrixXd want = nvrtest::hexMatrix(answer);
-        const NVRMatrixDouble got = valueOf(run(QStringLiteral("r%1").arg(k + 1)));
+        const NVRMatrixDouble got = oracledigest::valueOf(run(QStringLiteral("r%1").arg(k + 1)));
         ASSERT_EQ(got.rows(), want.rows()) << c.call << " output " << k + 1;
         ASSERT_EQ(got.cols(), want.cols()) << c.call << " output " << k + 1;
         const Eigen::MatrixXd& g = got.eigen();
         if (answer.contains("sha256")) {
-            EXPECT_EQ(digestOf(g), answer.value("sha256").toString())
+            EXPECT_EQ(oracledigest::of(g), answer.value("sha256").toString())
                 << c.call << " output " << k + 1 << " differs from numpy's";
             continue;
         }

@@ -12,6 +12,7 @@
 // formula on both sides. The long route is also checked element by element
 // against the comparison sort it replaced.
 #include "tests/support/TestSupport.h"
+#include "OracleDigest.h"
 #include "BuiltinCaseTables.h"
 
 #include "builtins/sets/SetOrder.h"
@@ -270,24 +271,6 @@ QString made(const QString& name, const Shape& s, Data d, bool alt)
     return t + QStringLiteral("%1 = reshape(v, %2, %3);").arg(name).arg(s.rows).arg(s.cols);
 }
 
-QString digestOf(const Eigen::MatrixXd& m)
-{
-    std::vector<double> canonical(m.data(), m.data() + m.size());
-    for (double& x : canonical)
-        x = std::isnan(x) ? std::numeric_limits<double>::quiet_NaN() : x;
-    const QByteArray bytes(reinterpret_cast<const char*>(canonical.data()), qsizetype(canonical.size() * sizeof(double)));
-    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
-}
-
-NVRMatrixDouble valueOf(const EvaluationResult& r)
-{
-    NVRMatrixDouble m;
-    if (VariantValues::toMatrix(r.value, &m))
-        return m;
-    const std::optional<double> x = VariantValues::toDouble(r.value);
-    return x ? NVRMatrixDouble(1, 1, *x) : NVRMatrixDouble(0, 0);
-}
-
 class SetFunctionsOracle : public EvaluatorFixture, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(SetFunctionsOracle, MatchesNumpy)
@@ -308,12 +291,12 @@ TEST_P(SetFunctionsOracle, MatchesNumpy)
     for (int k = 0; k < c.outputs; ++k) {
         const QJsonObject answer = answers.at(k).toObject();
         const Eigen::MatrixXd want = nvrtest::hexMatrix(answer);
-        const NVRMatrixDouble got = valueOf(run(names.at(k)));
+        const NVRMatrixDouble got = oracledigest::valueOf(run(names.at(k)));
         ASSERT_EQ(got.rows(), answer.value("rows").toInt()) << c.call << " output " << k + 1;
         ASSERT_EQ(got.cols(), answer.value("cols").toInt()) << c.call << " output " << k + 1;
         const Eigen::MatrixXd& g = got.eigen();
         if (answer.contains("sha256")) {
-            EXPECT_EQ(digestOf(g), answer.value("sha256").toString()) << c.call << " output " << k + 1 << " differs from numpy's";
+            EXPECT_EQ(oracledigest::of(g), answer.value("sha256").toString()) << c.call << " output " << k + 1 << " differs from numpy's";
             continue;
         }
         for (Eigen::Index e = 0; e < want.size(); ++e)
@@ -373,8 +356,8 @@ class LongTextPositions : public EvaluatorFixture {};
 TEST_F(LongTextPositions, AreThoseOfFirstAppearance)
 {
     ASSERT_EQ(run(QStringLiteral("t = repmat('hello world', 1, 1000); [c, ia, ic] = unique(t);")).status, Success);
-    const NVRMatrixDouble ia = valueOf(run(QStringLiteral("ia")));
-    const NVRMatrixDouble ic = valueOf(run(QStringLiteral("ic")));
+    const NVRMatrixDouble ia = oracledigest::valueOf(run(QStringLiteral("ia")));
+    const NVRMatrixDouble ic = oracledigest::valueOf(run(QStringLiteral("ic")));
     ASSERT_EQ(ia.rows(), 8);
     const double want[] = {6, 11, 2, 1, 3, 5, 9, 7};
     for (int k = 0; k < 8; ++k)
