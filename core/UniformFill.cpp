@@ -3,6 +3,7 @@
 #include "core/BulkMersenneTwister.h"
 #include "core/InterruptPoll.h"
 #include "core/ParallelElements.h"
+#include "core/ZeroFill.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -33,6 +34,8 @@ constexpr long long kTilesPerBatch = 16;
 constexpr long long kWideBatch = 1 << 21;
 // Fewer values than this stay on the calling thread.
 constexpr long long kParallelFrom = 1 << 15;
+// A matrix from this many values has its pages faulted in first.
+constexpr long long kFaultInFrom = 1 << 22;
 
 // The stream's words for a batch: untempered from the bulk generator (the
 // conversion tempers them), tempered from the engine when its state could
@@ -163,6 +166,9 @@ void UniformFill::fill(std::mt19937& engine, double low, double high, Eigen::Mat
     std::vector<std::uint32_t> buffer(std::size_t(2 * std::min(count, kBatch)));
     if (data.rows() == 1 || data.cols() == 1)
         fillVector(words, scale, data.data(), count, buffer);
-    else
+    else {
+        if (count >= kFaultInFrom)
+            ZeroFill::faultIn(data.data(), count);
         fillMatrix(words, scale, data, buffer);
+    }
 }

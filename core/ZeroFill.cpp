@@ -224,6 +224,17 @@ void ZeroFill::preferLargePages(double* data, long long count)
 #endif
 }
 
+void ZeroFill::faultIn(double* data, long long count)
+{
+    constexpr long long kPerPage = 4096 / static_cast<long long>(sizeof(double));
+    const long long pages = (count + kPerPage - 1) / kPerPage;
+    // 256 pages (1 MB) a block: faults enough for the helpers, polled often.
+    ParallelElements::run(pages, 1024, 256, [data](long long first, long long last) {
+        for (long long p = first; p < last; ++p)
+            data[p * kPerPage] = 0.0;
+    });
+}
+
 bool ZeroFill::asksKernel()
 {
 #if defined(__linux__) && !defined(NUVREL_SANITIZED_MEMORY)

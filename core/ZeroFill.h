@@ -44,6 +44,14 @@ public:
     static bool setDiagonalUnlessStopped(Eigen::MatrixXd& m, Eigen::Index row, Eigen::Index col, long long count,
                                          const double* values);
 
+    // Touches every page of the block once, in order over the cores, before
+    // a fill that writes across it in bands (a row at a time into a column-
+    // major matrix meets a page of every column at once: thousands of faults
+    // a band, during which Ctrl+C waited). Ctrl+C stops it between blocks by
+    // throwing InterruptPoll::Stopped. What the touched elements hold after
+    // is unspecified: the fill writes them all.
+    static void faultIn(double* data, long long count);
+
     // Asks the kernel to back the block's whole 2 MB stretches with huge
     // pages before a first write fills it: where huge pages are given only
     // on request (the "madvise" setting), a fresh 32 MB result then takes

@@ -1,6 +1,7 @@
 // Sizes that cannot be held in memory are refused before anything is
 // allocated, with a text that names the size.
 #include "base/LargeBlockCache.h"
+#include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/ZeroFill.h"
@@ -331,4 +332,21 @@ TEST(MatrixMemory, StoppableFillsAnswerWhetherTheyStopped)
     EXPECT_TRUE(stopped);
     ZeroFill::zero(held.data(), count);
     EXPECT_EQ(nonZeroBits(held.data(), count), 0);
+}
+
+// Faulting in a block touches a page of it at a time and stops on Ctrl+C;
+// what it touched is then written whole by the fill that follows.
+TEST(MatrixMemory, FaultInTouchesEachPageAndStopsOnCtrlC)
+{
+    const long long count = (1LL << 22) + 100;
+    std::vector<double> held(std::size_t(count), 1.0);
+    ZeroFill::faultIn(held.data(), count);
+    long long touched = 0;
+    for (long long k = 0; k < count; k += 512)
+        touched += held[std::size_t(k)] == 0.0;
+    EXPECT_EQ(touched, (count + 511) / 512);
+    EXPECT_EQ(count - nonZeroBits(held.data(), count), touched);
+
+    CtrlCPressed pressed;
+    EXPECT_THROW(ZeroFill::faultIn(held.data(), count), InterruptPoll::Stopped);
 }
