@@ -276,6 +276,10 @@ NVRMatrixDouble NVRMatrixDouble::randn(int rows, int cols)
     std::normal_distribution<double> normal(0.0, 1.0);
     std::mt19937& gen = randomEngine();
     Eigen::MatrixXd& data = m.writable();
+    // Each row meets a page of every column: a large one is faulted in
+    // first, over the cores and polled, not a row's worth of faults at once.
+    if (rows > 1 && data.size() >= (1LL << 22))
+        ZeroFill::faultIn(data.data(), data.size());
     // The draws are one stream in order, so they cannot be spread over the
     // cores; a poll every few thousand lets Ctrl+C stop a large one.
     long long drawn = 0;
