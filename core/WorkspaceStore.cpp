@@ -1,5 +1,7 @@
 #include "core/WorkspaceStore.h"
 
+#include "base/LargeBlockCache.h"
+
 #include "core/NVRComplexMatrix.h"
 
 #include "core/EvaluationResult.h"
@@ -222,6 +224,9 @@ void WorkspaceStore::clearVariables()
     m_variables.clear();
     m_serials.clear();
     ++m_generation;
+    // A cleared workspace gives its memory back: the large blocks kept for
+    // reuse would otherwise hold up to a gigabyte nobody asked to keep.
+    LargeBlockCache::releaseProcessBlocks();
     if (!isQuiet())
         Q_EMIT cleared();
     qCDebug(lcWorkspace) << "【WORKSPACE_CLEAR】变量已清空";

@@ -1,4 +1,6 @@
+#include "base/LargeBlockCache.h"
 #include "core/EvaluationResult.h"
+#include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 
 #include <gtest/gtest.h>
@@ -430,4 +432,19 @@ TEST(WorkspaceStoreOps, UndoScopeUndoesEachCallOfALongRun)
         store.clearVariables();
     }
     same();
+}
+
+// Clearing the workspace gives back the large blocks kept for reuse too:
+// what the variables held returns to the system.
+TEST(WorkspaceStoreOps, ClearGivesBackKeptBlocks)
+{
+    if (!LargeBlockCache::servesMalloc())
+        GTEST_SKIP() << "the process's malloc keeps no blocks here";
+    WorkspaceStore store;
+    store.setVariable("big", MatrixType, QVariant::fromValue(NVRMatrixDouble(1000, 1000, 1.0)), QString());
+    store.setVariable("big2", MatrixType, QVariant::fromValue(NVRMatrixDouble(1000, 1000, 2.0)), QString());
+    store.removeVariable("big2");
+    EXPECT_GE(LargeBlockCache::processHeldBytes(), std::size_t(8000000));
+    store.clearVariables();
+    EXPECT_EQ(LargeBlockCache::processHeldBytes(), 0u);
 }
