@@ -406,7 +406,8 @@ bool NVRMatrixDouble::extendInPlace(int rows, int cols)
     const Eigen::Index had = m.size();
     if (!ElementCapacity::resize(m, rows, cols))
         return false;
-    std::fill(m.data() + had, m.data() + m.size(), 0.0);
+    if (m.size() > had)
+        std::fill(m.data() + had, m.data() + m.size(), 0.0);
     m_logical = false;
     resetShape();
     return true;

@@ -104,7 +104,8 @@ public:
     // Grows an unshared matrix to rows x cols within its block's spare
     // room, its elements keeping their linear positions and the new ones
     // zeros; the result is a plain double matrix, as a grown copy would be.
-    // False (nothing changed) when shared or without the room.
+    // A smaller size gives the last elements back to the room. False
+    // (nothing changed) when shared or without the room.
     bool extendInPlace(int rows, int cols);
 
     // Arithmetic and comparisons (NVRMatrixDoubleAlgebra.cpp).

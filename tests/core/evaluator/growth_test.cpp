@@ -1,5 +1,6 @@
 #include "EvaluatorTestSupport.h"
 
+#include "core/CompiledLoopRunner.h"
 #include "core/ElementCapacity.h"
 #include "core/WorkspaceStore.h"
 
@@ -111,5 +112,59 @@ TEST_F(GrowthBlocks, RoomIsInvisible)
     EXPECT_EQ(store.getVariable(QStringLiteral("y")).rows, 1);
     EXPECT_EQ(store.getVariable(QStringLiteral("y")).cols, 1000);
 }
+
+// Compiled passes grow too, and a pass left to the general way gives the
+// size back with its values.
+struct CompiledGrowthRow {
+    const char* name;
+    const char* setup;
+    const char* body;
+    int passes;      // of k = 1:5 that run compiled
+    const char* variable;
+    const char* expected;
+    const char* type;
+};
+
+const CompiledGrowthRow kCompiledGrowth[] = {
+    {"EmptyGivesARow", "y = [];", "y(k) = k;", 5, "y", "[1 2 3 4 5]", "double"},
+    {"EndPlusOne", "y = zeros(1, 0);", "y(end+1) = 2*k;", 5, "y", "[2 4 6 8 10]", "double"},
+    {"EmptyColumnGivesARow", "y = zeros(0, 1);", "y(end+1) = k;", 5, "y", "[1 2 3 4 5]", "double"},
+    {"ColumnStaysAColumn", "y = [7; 8];", "y(end+1) = k;", 5, "y", "[7; 8; 1; 2; 3; 4; 5]", "double"},
+    {"ScalarBecomesARow", "y = 9;", "y(k + 1) = k;", 5, "y", "[9 1 2 3 4 5]", "double"},
+    {"GapsAreZeros", "y = [];", "y(2*k) = k;", 5, "y", "[0 1 0 2 0 3 0 4 0 5]", "double"},
+    {"OneElementIsAScalar", "y = [];", "y(1) = k;", 5, "y", "5", "double"},
+    {"LogicalGrownIsDouble", "y = [true false];", "y(end+1) = k > 2;", 5, "y", "[1 0 0 0 1 1 1]", "double"},
+    // sqrt(3 - k) leaves the real numbers at k = 4: three passes stay.
+    {"UndoneGrowthGivesTheSizeBack", "y = [];", "y(end+1) = k;\nr = sqrt(3 - k);", 3, "y", "[1 2 3]", "double"},
+    {"UndoneInAMovedBlock", "y = [0 0];", "y(1) = -k;\ny(end+1) = k;\nr = sqrt(3 - k);", 3, "y",
+     "[-3 0 1 2 3]", "double"},
+    {"MatrixIsLeftToTheGeneralWay", "y = [1 2; 3 4];", "y(end+1) = k;", 0, "y", "[1 2; 3 4]", "double"},
+};
+
+std::string compiledGrowthName(const ::testing::TestParamInfo<CompiledGrowthRow>& info) { return info.param.name; }
+
+class CompiledGrowth : public EvaluatorFixture, public ::testing::WithParamInterface<CompiledGrowthRow> {};
+
+TEST_P(CompiledGrowth, MatchesThePlainTable)
+{
+    const CompiledGrowthRow& row = GetParam();
+    ASSERT_EQ(run(QString::fromUtf8(row.setup)).status, 0);
+    CompiledLoopRunner runner(ev);
+    EvaluationResult stop;
+    const NVRMatrixDouble values({{1, 2, 3, 4, 5}});
+    EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), QString::fromUtf8(row.body), values, 5, &stop),
+              row.passes);
+    const QString name = QString::fromUtf8(row.variable);
+    NVRMatrixDouble got;
+    NVRMatrixDouble expected;
+    ASSERT_TRUE(run(name).toMatrix(&got, true));
+    ASSERT_TRUE(run(QString::fromUtf8(row.expected)).toMatrix(&expected, true));
+    EXPECT_TRUE(matrixNear(got, expected, 0.0));
+    EXPECT_EQ(run(QStringLiteral("class(%1)").arg(name)).value.toString().toStdString(), row.type);
+    if (expected.numel() == 1)
+        EXPECT_EQ(store.getVariable(name).type, DoubleType);
+}
+
+INSTANTIATE_TEST_SUITE_P(Passes, CompiledGrowth, ::testing::ValuesIn(kCompiledGrowth), compiledGrowthName);
 
 }  // namespace
