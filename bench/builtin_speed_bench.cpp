@@ -243,6 +243,9 @@ const std::vector<Recipe>& recipes()
         // language: a typed for loop of 100,000 passes calling sin
         {"for", "language", "s = 0; for k = 1:100000, s = s + sin(k) * k; end",
          "import math\ns = 0\nfor k in range(1, 100001):\n    s = s + math.sin(k) * k\n"},
+        // language: a result grown one element at a time, 100,000 times
+        {"for", "language", "y = []; for k = 1:100000, y(k) = k; end",
+         "y = []\nfor k in range(1, 100001):\n    y.append(k)\n"},
     };
     return list;
 }

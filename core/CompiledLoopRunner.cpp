@@ -82,7 +82,16 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
     state->matrices.clear();
     for (const LoopProgram::Name& n : program.matrixNames()) {
         auto it = vars.constFind(n.name);
-        if (n.name == variable || it == vars.constEnd() || !LoopBinding::isRealMatrix(it.value()))
+        // A real scalar indexed by the body is its 1 x 1 matrix (stored back
+        // as a scalar while it stays one).
+        if (n.name != variable && it != vars.constEnd() && isRealScalar(it.value())) {
+            state->matrices.emplace_back(1, 1, it.value().value.toDouble(0.0));
+            continue;
+        }
+        // An empty value may only grow (a read of it leaves the pass to the
+        // general way).
+        if (n.name == variable || it == vars.constEnd()
+            || !(LoopBinding::isRealMatrix(it.value()) || LoopBinding::isEmptyMatrix(it.value())))
             return false;
         state->matrices.push_back(it.value().value.toMatrix());
     }
@@ -113,9 +122,16 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
             m_ev.workspace()->setVariable(name, r.valueType, r.value, QString());
     }
     for (size_t k = 0; k < program.matrixNames().size(); ++k) {
-        if (state->matrixChanged[k])
+        if (!state->matrixChanged[k])
+            continue;
+        const NVRMatrixDouble& m = state->matrices[k];
+        // A value grown from empty to one element is a scalar, as the
+        // general assignment stores it.
+        if (m.rows() == 1 && m.cols() == 1)
+            m_ev.workspace()->addVariable(program.matrixNames()[k].name, DoubleType, NvrValue(m(0, 0)), QString());
+        else
             m_ev.workspace()->addVariable(program.matrixNames()[k].name, MatrixType,
-                                     NvrValue(std::move(state->matrices[k])), QString());
+                                          NvrValue(std::move(state->matrices[k])), QString());
     }
 }
 

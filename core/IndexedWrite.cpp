@@ -1,5 +1,7 @@
 #include "core/IndexedWrite.h"
 
+#include "base/LargeBlockCache.h"
+#include "core/ElementCapacity.h"
 #include "core/InterruptPoll.h"
 #include "core/ParallelElements.h"
 #include "core/ZeroFill.h"
@@ -224,25 +226,35 @@ bool copyOf(const NVRMatrixDouble& m, bool stoppable, NVRMatrixDouble* out)
     return true;
 }
 
-}  // namespace
-
-long long IndexedWrite::Targets::count() const
+// True when the growth keeps every element at its linear position: by one
+// index, or with the rows kept, or from a single column.
+bool appends(const NVRMatrixDouble& target, int rows, bool linear)
 {
-    const auto n = static_cast<long long>(rows->size());
-    return cols ? n * static_cast<long long>(cols->size()) : n;
+    return linear || rows == target.rows() || target.cols() <= 1;
 }
 
-bool IndexedWrite::grow(NVRMatrixDouble& target, int rows, int cols, bool linear)
+// target grown to rows x cols in a new block, zeros past its elements; an
+// appending growth leaves spare room (ElementCapacity) for the next steps.
+// False when a stoppable copy was stopped (target then unchanged).
+bool copyGrown(NVRMatrixDouble& target, int rows, int cols, bool linear, bool stoppable)
 {
     const Eigen::MatrixXd& from = std::as_const(target).eigen();
     const long long R = from.rows();
-    Eigen::MatrixXd grown = ZeroFill::matrix(rows, cols);
-    // Linear growth keeps each element's linear position, two subscripts
-    // its row and column: the same place too when the rows stay.
-    const bool inPlace = linear || rows == R;
+    const long long had = from.size();
+    const bool inPlace = appends(target, rows, linear);
+    Eigen::MatrixXd grown;
+    {
+        const LargeBlockCache::FreshBlocks fresh;
+        const long long room = inPlace ? ElementCapacity::toGrow(had, static_cast<long long>(rows) * cols) : 0;
+        grown = ElementCapacity::reserved(rows, cols, room);
+    }
+    if (inPlace)
+        ZeroFill::zero(grown.data() + had, grown.size() - had);
+    else
+        ZeroFill::zero(grown.data(), grown.size());
     const double* src = from.data();
     double* dst = grown.data();
-    if (!overCores(from.size(), kParallelFrom, kBlock, true, [&](long long b, long long e) {
+    if (!overCores(had, kParallelFrom, kBlock, stoppable, [&](long long b, long long e) {
             if (inPlace) {
                 std::copy(src + b, src + e, dst + b);
                 return;
@@ -256,6 +268,37 @@ bool IndexedWrite::grow(NVRMatrixDouble& target, int rows, int cols, bool linear
         }))
         return false;
     target = NVRMatrixDouble(std::move(grown));
+    return true;
+}
+
+}  // namespace
+
+long long IndexedWrite::Targets::count() const
+{
+    const auto n = static_cast<long long>(rows->size());
+    return cols ? n * static_cast<long long>(cols->size()) : n;
+}
+
+bool IndexedWrite::grow(NVRMatrixDouble& target, int rows, int cols, bool linear)
+{
+    return copyGrown(target, rows, cols, linear, true);
+}
+
+bool IndexedWrite::growInPlace(NVRMatrixDouble& target, int rows, int cols, bool linear,
+                               const std::function<void()>& release, bool* released)
+{
+    *released = false;
+    const long long need = static_cast<long long>(rows) * cols;
+    if (!appends(target, rows, linear) || need - target.numel() >= kLongWrite || target.capacity() < need)
+        return false;
+    if (!target.ownsElements()) {
+        if (!release)
+            return false;
+        release();
+        *released = true;
+    }
+    if (!target.extendInPlace(rows, cols))
+        copyGrown(target, rows, cols, linear, false);
     return true;
 }
 

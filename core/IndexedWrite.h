@@ -32,7 +32,18 @@ public:
     // polled blocks; false when Ctrl+C stopped it (target then unchanged).
     // `linear` keeps each element's linear position (a vector grown by one
     // index), otherwise its row and column.
+    // A vector growing along its length or a matrix gaining columns gets
+    // spare room at the end of its block, so that growing one step at a
+    // time copies each element O(1) times on average (growInPlace).
     static bool grow(NVRMatrixDouble& target, int rows, int cols, bool linear);
+    // The same growth made without a stop when the target can take it in
+    // place: an appending growth of few elements into its spare room.
+    // `release` (may be empty) lets the variable's other holders go first;
+    // *released tells whether it was called. When another variable still
+    // holds the elements then, the growth goes to a copy (as a short write
+    // into a shared value does). False, nothing called, when it cannot.
+    static bool growInPlace(NVRMatrixDouble& target, int rows, int cols, bool linear,
+                            const std::function<void()>& release, bool* released);
 
     // target(t) = values, later positions winning over earlier ones named
     // twice. `own`: target is a block no variable is left holding (a

@@ -396,6 +396,17 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
     Result error;
     // A grown matrix is a block of this call's own: a stop just drops it.
     bool grown = false;
+    // Grown in place, the variable already let go: the write must not stop.
+    bool released = false;
+    const auto growTo = [&](int rows, int cols, bool linear) {
+        const long long writes = static_cast<long long>(rowPos.size()) * (parts.size() == 2 ? colPos.size() : 1);
+        if (IndexedWrite::growInPlace(target, rows, cols, linear,
+                                      writes < IndexedWrite::kLongWrite ? beforeWrite : std::function<void()>(),
+                                      &released))
+            return true;
+        grown = true;
+        return IndexedWrite::grow(target, rows, cols, linear);
+    };
     if (parts.size() == 1) {
         if (!m_resolver.resolveIndex(parts.at(0), R * C, &colon, &rowPos, &shape, &error))
             return fail(failure, error);
@@ -405,9 +416,8 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
                 return fail(failure, makeResult(ArgumentError, IndexResolver::rangeMessage(R, C, maxK)));
             NVRMatrixDouble::ensureAllocatable(1, maxK);
             const bool column = C == 1 && R > 1;
-            if (!IndexedWrite::grow(target, column ? maxK : 1, column ? 1 : maxK, true))
+            if (!growTo(column ? maxK : 1, column ? 1 : maxK, true))
                 return fail(failure, interruptedResult());
-            grown = true;
         }
     } else {
         if (!m_resolver.resolveIndex(parts.at(0), R, &colon, &rowPos, &shape, &error))
@@ -418,9 +428,8 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
         const int maxC = colPos.empty() ? C : std::max(C, *std::max_element(colPos.begin(), colPos.end()));
         if (maxR > R || maxC > C) {
             NVRMatrixDouble::ensureAllocatable(maxR, maxC);
-            if (!IndexedWrite::grow(target, maxR, maxC, false))
+            if (!growTo(maxR, maxC, false))
                 return fail(failure, interruptedResult());
-            grown = true;
         }
     }
     IndexedWrite::Targets targets;
@@ -434,7 +443,7 @@ bool IndexingEngine::assignElements(NVRMatrixDouble& target, const NVRMatrixDoub
                                              .arg(targets.count()).arg(given)));
     // Without a hand-over the caller keeps the variable's value apart from
     // the target, so a stopped write may leave the target half-written.
-    if (!IndexedWrite::write(target, targets, grown || !beforeWrite, beforeWrite))
+    if (!IndexedWrite::write(target, targets, grown || !beforeWrite, released ? std::function<void()>() : beforeWrite))
         return fail(failure, interruptedResult());
     return true;
 }

@@ -29,6 +29,14 @@ bool LoopBinding::isRealMatrix(const WorkspaceVariable& variable)
     return !m.isNDArray() && m.numel() >= 2;
 }
 
+bool LoopBinding::isEmptyMatrix(const WorkspaceVariable& variable)
+{
+    if (variable.type != MatrixType || !variable.value.isMatrix())
+        return false;
+    const NVRMatrixDouble& m = variable.value.toMatrix();
+    return !m.isNDArray() && !m.isLogical() && m.numel() == 0;
+}
+
 bool LoopBinding::bindScalars(const WorkspaceStore* store, const LoopProgram& program,
                               const std::vector<int>& readSlots, LoopProgram::State* state)
 {

@@ -19,6 +19,8 @@ public:
     // A real 2-D matrix of two or more elements: a 1 x 1 value is a scalar
     // to the compiled program (an element assignment stores it so).
     static bool isRealMatrix(const WorkspaceVariable& variable);
+    // A 2-D double value of no elements ([], zeros(1, 0)).
+    static bool isEmptyMatrix(const WorkspaceVariable& variable);
     // Sizes state's scalars to the program's and fills the read slots from
     // the store (or a fixed name's number); false when a called name is a
     // variable or a read name is not a plain double.

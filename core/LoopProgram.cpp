@@ -1,5 +1,7 @@
 #include "core/LoopProgram.h"
 
+#include "core/IndexedWrite.h"
+
 #include "core/CompiledHandleBody.h"
 
 #include <cmath>
@@ -170,6 +172,7 @@ int LoopProgram::matrixSlot(const QString& name) const
 bool LoopProgram::runPass(State& state) const
 {
     state.undo.clear();
+    state.sizeUndo.clear();
     state.valueUndo.clear();
     state.failed = false;
     const Statement* last = m_statements.empty() ? nullptr : &m_statements.back();
@@ -201,6 +204,13 @@ void LoopProgram::rollback(State& state)
     for (auto it = state.undo.rbegin(); it != state.undo.rend(); ++it)
         *it->first = it->second;
     state.undo.clear();
+    for (auto it = state.sizeUndo.rbegin(); it != state.sizeUndo.rend(); ++it) {
+        const size_t t = static_cast<size_t>(it->slot);
+        state.matrices[t].extendInPlace(static_cast<int>(it->rows), static_cast<int>(it->cols));
+        state.rows[t] = it->rows;
+        state.cols[t] = it->cols;
+    }
+    state.sizeUndo.clear();
     for (auto it = state.valueUndo.rbegin(); it != state.valueUndo.rend(); ++it)
         state.values[static_cast<size_t>(it->first)] = std::move(it->second);
     state.valueUndo.clear();
@@ -272,8 +282,10 @@ double* LoopProgram::elementAddress(const Statement& s, State& state) const
     const double r = operand(s.row, state);
     const double c = s.column >= 0 ? operand(s.column, state) : 0.0;
     long long k = 0;
-    if (state.failed || !offset(state, s.target, r, c, s.column < 0, &k))
+    if (state.failed)
         return nullptr;
+    if (!offset(state, s.target, r, c, s.column < 0, &k))
+        return s.column < 0 && grow(state, s.target, r, &k) ? const_cast<double*>(state.elements[s.target]) + k : nullptr;
     const size_t t = static_cast<size_t>(s.target);
     // The first write gives the loop its own elements (the workspace may
     // share them); later writes go straight to them.
@@ -282,6 +294,46 @@ double* LoopProgram::elementAddress(const Statement& s, State& state) const
         state.elements[t] = state.matrices[t].eigen().data();
     }
     return const_cast<double*>(state.elements[t]) + k;
+}
+
+// y(k) = v past the end of a vector (or of an empty value) grows it as the
+// general assignment does: a row unless it is a column, zeros in a gap. It
+// grows into the block's spare room or, polled, into a new block with room,
+// so that a loop of appends stays compiled; the pass's undo gives the old
+// size back. A matrix of several rows and columns, or a long gap, is left
+// to the general way.
+bool LoopProgram::grow(State& state, int slot, double index, long long* out)
+{
+    constexpr long long kLongestGap = 1 << 20;
+    const size_t t = static_cast<size_t>(slot);
+    const long long R = state.rows[t];
+    const long long C = state.cols[t];
+    const long long had = R * C;
+    if ((R > 1 && C > 1) || !wholeIndexIn(index, had + kLongestGap))
+        return false;
+    const long long need = static_cast<long long>(index);
+    const bool column = C == 1 && R > 1;
+    const int rows = column ? static_cast<int>(need) : 1;
+    const int cols = column ? 1 : static_cast<int>(need);
+    NVRMatrixDouble& m = state.matrices[t];
+    const double* before = std::as_const(m).eigen().data();
+    if (!m.extendInPlace(rows, cols)) {
+        if (!IndexedWrite::grow(m, rows, cols, true))
+            return false;
+        // Earlier writes of the pass are undone in the new block.
+        double* moved = m.eigen().data();
+        for (auto& entry : state.undo) {
+            if (entry.first >= before && entry.first < before + had)
+                entry.first = moved + (entry.first - before);
+        }
+    }
+    state.sizeUndo.push_back({slot, R, C});
+    state.matrixChanged[t] = 1;
+    state.elements[t] = m.eigen().data();
+    state.rows[t] = rows;
+    state.cols[t] = cols;
+    *out = need - 1;
+    return true;
 }
 
 double LoopProgram::element(const Node& node, State& state) const

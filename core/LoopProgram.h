@@ -92,6 +92,13 @@ public:
         std::vector<long long> rows;
         std::vector<long long> cols;
         std::vector<std::pair<double*, double>> undo;
+        // Sizes of the matrices a pass grew, as they were before it.
+        struct Size {
+            int slot;
+            long long rows;
+            long long cols;
+        };
+        std::vector<Size> sizeUndo;
         // Values of the value slots; a slot never given one holds no success.
         std::vector<EvaluationResult> values;
         std::vector<std::pair<int, EvaluationResult>> valueUndo;
@@ -177,6 +184,7 @@ private:
     bool runValue(const Statement& s, State& state, bool last) const;
     double* elementAddress(const Statement& s, State& state) const;
     static bool offset(const State& state, int slot, double row, double column, bool linear, long long* out);
+    static bool grow(State& state, int slot, double index, long long* out);
     static void rollback(State& state);
 
     std::vector<Node> m_nodes;

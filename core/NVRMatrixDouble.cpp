@@ -1,5 +1,7 @@
 #include "core/NVRMatrixDouble.h"
 
+#include "core/ElementCapacity.h"
+
 #include "base/LargeBlockCache.h"
 #include "core/InterruptPoll.h"
 #include "core/ParallelElements.h"
@@ -393,6 +395,26 @@ void NVRMatrixDouble::setShape(const std::vector<int>& dims)
         throw std::invalid_argument(QT_TRANSLATE_NOOP("ExceptionText", "Shape product must match matrix element count"));
     m_shape = dims;
     m_isND = !(dims.size() == 2 && dims[0] == rows() && dims[1] == cols());
+}
+
+long long NVRMatrixDouble::capacity() const
+{
+    return ElementCapacity::of(matrix());
+}
+
+bool NVRMatrixDouble::extendInPlace(int rows, int cols)
+{
+    if (!ownsElements())
+        return false;
+    Eigen::MatrixXd& m = *m_data;
+    const Eigen::Index had = m.size();
+    if (!ElementCapacity::resize(m, rows, cols))
+        return false;
+    if (m.size() > had)
+        std::fill(m.data() + had, m.data() + m.size(), 0.0);
+    m_logical = false;
+    resetShape();
+    return true;
 }
 
 void NVRMatrixDouble::resetShape()

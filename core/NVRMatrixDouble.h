@@ -99,6 +99,14 @@ public:
     bool sharesElementsWith(const NVRMatrixDouble& other) const;
     // True when no copy shares the elements: a writing access writes them in place.
     bool ownsElements() const { return m_data && m_data.use_count() == 1; }
+    // Elements the block holds (ElementCapacity): at least numel().
+    long long capacity() const;
+    // Grows an unshared matrix to rows x cols within its block's spare
+    // room, its elements keeping their linear positions and the new ones
+    // zeros; the result is a plain double matrix, as a grown copy would be.
+    // A smaller size gives the last elements back to the room. False
+    // (nothing changed) when shared or without the room.
+    bool extendInPlace(int rows, int cols);
 
     // Arithmetic and comparisons (NVRMatrixDoubleAlgebra.cpp).
     NVRMatrixDouble operator+(const NVRMatrixDouble& other) const;

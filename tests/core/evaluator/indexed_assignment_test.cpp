@@ -156,6 +156,10 @@ const Row kRows[] = {
     {"x(end+1:2*end) = 1;", "x", "n+1:2*n", nullptr, "1"},
     {"x(2*end) = 6;", "x", "2*n", nullptr, "6"},
     {"xc(end+1:2*end) = 1;", "xc", "n+1:2*n", nullptr, "1"},
+    // One more fits the room malloc rounds a block up by: nothing to copy.
+    {"x(end+1) = 5;", "x", "n+1", nullptr, "5", true},
+    {"x(end+1000) = 5;", "x", "n+1000", nullptr, "5"},
+    {"xc(end+1000) = 5;", "xc", "n+1000", nullptr, "5"},
     // Two subscripts: rows named twice stay in order within each column.
     {"A(r, :) = B;", "A", "r", ":", "B"},
     {"A(rr, :) = B;", "A", "rr", ":", "B"},
@@ -176,6 +180,7 @@ const Row kRows[] = {
     // Small.
     {"s([2 2 4]) = [7 8 9];", "s", "[2 2 4]", nullptr, "[7 8 9]", true},
     {"s(8) = 1;", "s", "8", nullptr, "1", true},
+    {"s(end+1) = 6;", "s", "6", nullptr, "6", true},
     {"s([1 3]) = [];", "s", "[1 3]", nullptr, nullptr, true},
     // Text.
     {"t(1:2:end) = 65;", "t", "1:2:tn", nullptr, "65"},
