@@ -84,6 +84,10 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
         auto it = vars.constFind(n.name);
         if (n.name == variable || it == vars.constEnd() || !LoopBinding::isRealMatrix(it.value()))
             return false;
+        // A logical array stays one only for logical values written into
+        // it, which the general way tells apart.
+        if (n.assigned && it.value().value.toMatrix().isLogical())
+            return false;
         state->matrices.push_back(it.value().value.toMatrix());
     }
     LoopProgram::bindMatrices(*state);
