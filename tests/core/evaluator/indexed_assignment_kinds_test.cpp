@@ -91,6 +91,15 @@ const Row kRows[] = {
     numbers("L(2) = []", "L = [true false true];", "L", Kind::Logical, {1, 1}, 1, 2),
     numbers("L(:, 1) = []", "L = true(2, 2);", "L", Kind::Logical, {1, 1}, 2, 1),
     text("s(2) = []", "s = 'a中c';", "ac"),
+    // In loops, compiled or not: a logical array written with numbers
+    // becomes a double, with logical values stays logical.
+    numbers("for k = 1:5, L(k) = k > 2; end", "L = true(1, 5);", "L", Kind::Logical, {0, 0, 1, 1, 1}, 1, 5),
+    numbers("for k = 1:3, M(1, k) = k == 2; end", "M = false(2, 3);", "M", Kind::Logical, {0, 0, 1, 0, 0, 0}, 2, 3),
+    numbers("for k = 1:5, L(k) = 7; end", "L = true(1, 5);", "L", Kind::Double, {7, 7, 7, 7, 7}, 1, 5),
+    numbers("for k = 1:3, x(k) = k; end", "x = zeros(1, 3);", "x", Kind::Double, {1, 2, 3}, 1, 3),
+    numbers("for k = 1:3, z(k) = k; end", "z = [1i 2 3];", "z", Kind::Double, {1, 2, 3}, 1, 3),
+    text("for k = 1:3, s(end+1) = 'a' + k; end", "s = '';", "bcd"),
+    text("for k = 1:2:5, s(k) = 'Z'; end", "s = 'abcde';", "ZbZdZ"),
     // What stays refused keeps its message.
     refused("L(1) = 'a'", "L = [true false];", kRightSide),
     refused("z(3) = []", "z = [1i 2];", "索引超出矩阵范围 - 矩阵大小: 1x2, 线性索引: 3"),
