@@ -25,10 +25,13 @@ using Result = EvaluationResult;
 
 namespace {
 
-// "[]" with nothing but blanks inside.
+// "[]" with nothing but blanks inside, or the empty text '' (s(k) = ''
+// deletes as s(k) = [] does).
 bool isNullLiteral(const QString& text)
 {
     const QString t = text.trimmed();
+    if (t == QLatin1String("''"))
+        return true;
     return t.size() >= 2 && t.front() == u'[' && t.back() == u']' && t.mid(1, t.size() - 2).trimmed().isEmpty();
 }
 

@@ -91,6 +91,10 @@ const Row kRows[] = {
     numbers("L(2) = []", "L = [true false true];", "L", Kind::Logical, {1, 1}, 1, 2),
     numbers("L(:, 1) = []", "L = true(2, 2);", "L", Kind::Logical, {1, 1}, 2, 1),
     text("s(2) = []", "s = 'a中c';", "ac"),
+    // '' deletes as [] does.
+    text("s(s == ' ') = ''", "s = 'a b 中';", "ab中"),
+    numbers("x(1) = ''", "x = [1 2 3];", "x", Kind::Double, {2, 3}, 1, 2),
+    numbers("L(1) = ''", "L = [true false];", "L", Kind::Logical, {0}, 1, 1),
     // In loops, compiled or not: a logical array written with numbers
     // becomes a double, with logical values stays logical.
     numbers("for k = 1:5, L(k) = k > 2; end", "L = true(1, 5);", "L", Kind::Logical, {0, 0, 1, 1, 1}, 1, 5),
