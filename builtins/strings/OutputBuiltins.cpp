@@ -87,7 +87,8 @@ QString displayText(const Result& r, bool forConsole)
         // The rows the console shows, without the blank lines between blocks.
         QStringList rows = ValueFormatter::complexMatrixLines(r.value.value<NVRComplexMatrix>());
         rows.removeAll(QString());
-        return forConsole ? rows.join(QLatin1Char('\n')) : QLatin1Char('\n') + rows.join(QLatin1Char('\n')) + QLatin1Char('\n');
+        const QString text = rows.join(QLatin1Char('\n'));
+        return forConsole ? text : QLatin1Char('\n') + text + QLatin1Char('\n');
     }
     if (r.valueType == StructType)
         return StructFormatter::dispLines(r.value).join(QLatin1Char('\n'));
