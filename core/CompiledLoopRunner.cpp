@@ -22,6 +22,15 @@ bool isRealScalar(const WorkspaceVariable& v)
     return v.type == DoubleType && v.value.isDouble();
 }
 
+// Whether the workspace's `name` is a logical array (the value a loop
+// started from until its elements are stored back).
+bool heldLogical(const WorkspaceStore* store, const QString& name)
+{
+    const auto it = store->variables().constFind(name);
+    return it != store->variables().constEnd() && it.value().value.isMatrix()
+        && it.value().value.toMatrix().isLogical();
+}
+
 }  // namespace
 
 CompiledLoopRunner::CompiledLoopRunner(NVRExpressionEvaluator& evaluator) : m_ev(evaluator) {}
@@ -84,9 +93,10 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
         auto it = vars.constFind(n.name);
         if (n.name == variable || it == vars.constEnd() || !LoopBinding::isRealMatrix(it.value()))
             return false;
-        // A logical array stays one only for logical values written into
-        // it, which the general way tells apart.
-        if (n.assigned && it.value().value.toMatrix().isLogical())
+        // A logical array stays one for logical values and becomes a
+        // double for numbers; a body writing both runs the general way,
+        // which follows the order of the writes.
+        if (n.assigned && n.logical && n.numeric && it.value().value.toMatrix().isLogical())
             return false;
         state->matrices.push_back(it.value().value.toMatrix());
     }
@@ -117,9 +127,11 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
             m_ev.workspace()->setVariable(name, r.valueType, r.value, QString());
     }
     for (size_t k = 0; k < program.matrixNames().size(); ++k) {
-        if (state->matrixChanged[k])
-            m_ev.workspace()->addVariable(program.matrixNames()[k].name, MatrixType,
-                                     NvrValue(std::move(state->matrices[k])), QString());
+        if (!state->matrixChanged[k])
+            continue;
+        const LoopProgram::Name& n = program.matrixNames()[k];
+        state->matrices[k].setLogical(n.logical && !n.numeric && heldLogical(m_ev.workspace(), n.name));
+        m_ev.workspace()->addVariable(n.name, MatrixType, NvrValue(std::move(state->matrices[k])), QString());
     }
 }
 

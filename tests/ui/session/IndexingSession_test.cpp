@@ -71,6 +71,8 @@ NVR_SESSION_TABLE(IndexedWriteKinds,
     Case{"for k = 1:3, s(end+1) = 'a' + k; end, s", {"s = '';"}, {"s = \"bcd\""}},
     Case{"for k = 1:5, L(k) = k > 2; end, c = class(L)", {"L = true(1, 5);"}, {"c = \"logical\""},
          {{"L", {0, 0, 1, 1, 1}, 1, 5}}},
+    Case{"for k = 1:4, L(k) = k > 2; L(1) = 7; end, c = class(L)", {"L = true(1, 4);"}, {"c = \"double\""},
+         {{"L", {7, 0, 1, 1}, 1, 4}}},
     Case{"for k = 1:5, L(k) = 7; end, c = class(L)", {"L = true(1, 5);"}, {"c = \"double\""},
          {{"L", {7, 7, 7, 7, 7}, 1, 5}}});
 
