@@ -14,12 +14,26 @@
 #include <QHash>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
 bool isRealScalar(const WorkspaceVariable& v)
 {
     return v.type == DoubleType && v.value.isDouble();
+}
+
+// Whether logical writes leave the workspace's `name` logical: it is a
+// logical array (the value a loop started from until its elements are
+// stored back), or the empty [] that takes the class of what is written
+// into it, as the general assignment gives it.
+bool heldLogical(const WorkspaceStore* store, const QString& name)
+{
+    const auto it = store->variables().constFind(name);
+    if (it == store->variables().constEnd() || !it.value().value.isMatrix())
+        return false;
+    const NVRMatrixDouble m = it.value().value.toMatrix();
+    return m.isLogical() || (m.rows() == 0 && m.cols() == 0);
 }
 
 }  // namespace
@@ -93,6 +107,11 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
         if (n.name == variable || it == vars.constEnd()
             || !(LoopBinding::isRealMatrix(it.value()) || LoopBinding::isEmptyMatrix(it.value())))
             return false;
+        // A logical array stays one for logical values and becomes a
+        // double for numbers; a body writing both runs the general way,
+        // which follows the order of the writes.
+        if (n.assigned && n.logical && n.numeric && it.value().value.toMatrix().isLogical())
+            return false;
         state->matrices.push_back(it.value().value.toMatrix());
     }
     LoopProgram::bindMatrices(*state);
@@ -124,14 +143,17 @@ void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram:
     for (size_t k = 0; k < program.matrixNames().size(); ++k) {
         if (!state->matrixChanged[k])
             continue;
-        const NVRMatrixDouble& m = state->matrices[k];
+        const LoopProgram::Name& n = program.matrixNames()[k];
+        NVRMatrixDouble& m = state->matrices[k];
+        const bool logical = n.logical && !n.numeric && heldLogical(m_ev.workspace(), n.name);
         // A value grown from empty to one element is a scalar, as the
         // general assignment stores it.
-        if (m.rows() == 1 && m.cols() == 1)
-            m_ev.workspace()->addVariable(program.matrixNames()[k].name, DoubleType, NvrValue(m(0, 0)), QString());
-        else
-            m_ev.workspace()->addVariable(program.matrixNames()[k].name, MatrixType,
-                                          NvrValue(std::move(state->matrices[k])), QString());
+        if (!logical && m.rows() == 1 && m.cols() == 1) {
+            m_ev.workspace()->addVariable(n.name, DoubleType, NvrValue(std::as_const(m)(0, 0)), QString());
+        } else {
+            m.setLogical(logical);
+            m_ev.workspace()->addVariable(n.name, MatrixType, NvrValue(std::move(m)), QString());
+        }
     }
 }
 

@@ -25,10 +25,13 @@ using Result = EvaluationResult;
 
 namespace {
 
-// "[]" with nothing but blanks inside.
+// "[]" with nothing but blanks inside, or the empty text '' (s(k) = ''
+// deletes as s(k) = [] does).
 bool isNullLiteral(const QString& text)
 {
     const QString t = text.trimmed();
+    if (t == QLatin1String("''"))
+        return true;
     return t.size() >= 2 && t.front() == u'[' && t.back() == u']' && t.mid(1, t.size() - 2).trimmed().isEmpty();
 }
 
@@ -250,6 +253,27 @@ bool keptElements(const NVRMatrixDouble& m, int dim, bool colon, const std::vect
     if (dim == 1)
         return IndexedWrite::pick(src, R, keptAt.data(), kept, nullptr, C, out->data());
     return IndexedWrite::pick(src, R, nullptr, R, keptAt.data(), kept, out->data());
+}
+
+// The numbers a right side gives: a text its character codes.
+bool rightSideValues(const Result& rhs, NVRMatrixDouble* values)
+{
+    if (rhs.value.metaType().id() == QMetaType::QString) {
+        *values = TextCodes::of(rhs.value.toString());
+        return true;
+    }
+    if (rhs.toMatrix(values, true))
+        return true;
+    if (rhs.value.metaType().id() != QMetaType::Bool)
+        return false;
+    *values = NVRMatrixDouble(1, 1, rhs.value.toBool());
+    return true;
+}
+
+// [] as a variable holds it: no text, no logical, 0 x 0.
+bool isPlainEmpty(const NVRMatrixDouble& m, bool text)
+{
+    return !text && !m.isLogical() && !m.isNDArray() && m.rows() == 0 && m.cols() == 0;
 }
 
 bool isComplexValue(const QVariant& v)
@@ -486,18 +510,28 @@ Result IndexingEngine::assignedValue(const Result* current, const QString& name,
     if (isComplexValue(rhs.value) || (current && isComplexValue(current->value)))
         return assignComplex(current, indexText, rhs);
     NVRMatrixDouble values;
-    if (!rhs.toMatrix(&values, true) && !(rhs.value.metaType().id() == QMetaType::Bool
-                                          && (values = NVRMatrixDouble(1, 1, rhs.value.toBool()), true)))
+    const bool textValues = rhs.value.metaType().id() == QMetaType::QString;
+    if (!rightSideValues(rhs, &values))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引赋值的右侧必须是数值"));
+    const bool logicalValues = LogicalValues::isLogical(rhs.value);
     NVRMatrixDouble target;
     bool text = false;
     if (current && !variableAsMatrix(*current, &target, &text))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
+    // A new variable or [] takes the class of the right side; a text keeps
+    // its own, a logical array only for logical values. Characters go into
+    // numbers as their codes, never into a logical array.
+    const bool fresh = !current || isPlainEmpty(target, text);
+    const bool logical = target.isLogical();
+    if (textValues && logical && !fresh)
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引赋值的右侧必须是数值"));
+    text = text || (textValues && fresh);
     Result failure;
     // Text is checked after the write (only character codes are kept), so
     // its holders keep the value until then.
     if (!assignElements(target, values, indexText, &failure, text ? std::function<void()>() : release))
         return failure;
+    target.setLogical(logicalValues && (logical || fresh));
     // The grown matrix is handed on, not copied: it may be most of the memory.
     return fromIndexed(std::move(target), text);
 }
@@ -528,6 +562,8 @@ Result IndexingEngine::deleteElements(const Result* current, const QString& name
     bool text = false;
     if (!current)
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("Undefined function or variable '%1'").arg(name));
+    if (isComplexValue(current->value))
+        return deleteComplex(*current, name, indexText);
     if (!variableAsMatrix(*current, &target, &text))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "只能对矩阵进行索引操作"));
     const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
@@ -571,7 +607,25 @@ Result IndexingEngine::deleteElements(const Result* current, const QString& name
     // variable as it was.
     if (!keptElements(target, dim, colon, drop, &out))
         return interruptedResult();
-    return fromIndexed(NVRMatrixDouble(std::move(out)), text);
+    NVRMatrixDouble kept(std::move(out));
+    kept.setLogical(target.isLogical());
+    return fromIndexed(std::move(kept), text);
+}
+
+// The real and imaginary parts lose the same elements.
+Result IndexingEngine::deleteComplex(const Result& current, const QString& name, const QString& indexText)
+{
+    NVRComplexMatrix z;
+    toComplexMatrix(current.value, &z);
+    const Result realPart = matrixResult(NVRMatrixDouble(z.real()));
+    const Result imagPart = matrixResult(NVRMatrixDouble(z.imag()));
+    const Result re = deleteElements(&realPart, name, indexText);
+    if (re.status != Success)
+        return re;
+    const Result im = deleteElements(&imagPart, name, indexText);
+    if (im.status != Success)
+        return im;
+    return valueResult(complexValue(NVRComplexMatrix(partOf(re), partOf(im)), true));
 }
 
 Result IndexingEngine::buildMatrixLiteral(const QString& text)

@@ -47,6 +47,7 @@ public:
 
 private:
     Result deleteElements(const Result* current, const QString& name, const QString& indexText);
+    Result deleteComplex(const Result& current, const QString& name, const QString& indexText);
     Result assignComplex(const Result* current, const QString& indexText, const Result& rhs);
     // target(index) = values in place, growing target as the index asks.
     // `beforeWrite` runs once the index and the values are found good, just

@@ -109,6 +109,8 @@ bool LoopCompiler::statement(const QString& text)
     s.expression = orOr();
     if (s.expression < 0 || peek().kind != Token::Stop)
         return false;
+    if (matrix)
+        m_program.markMatrixKind(s.target, givesLogical(m_program.opOf(s.expression)));
     if (!matrix) {
         // A comparison or logical result is a logical value: its 0/1 lives in
         // the scalar slot and goes back as logical. A name given both kinds

@@ -90,6 +90,12 @@ bool LoopProgram::markScalarKind(int slot, bool logical)
     return !(n.logical && n.numeric);
 }
 
+void LoopProgram::markMatrixKind(int slot, bool logical)
+{
+    Name& n = m_matrices[static_cast<size_t>(slot)];
+    (logical ? n.logical : n.numeric) = true;
+}
+
 int LoopProgram::addFunction(const QString& name, const LoopFunctions::Function& function)
 {
     const int existing = static_cast<int>(m_called.indexOf(name));

@@ -138,6 +138,8 @@ public:
     // Notes the kind of value a statement gives a scalar name; false when the
     // body would give the name both a logical and a numeric value.
     bool markScalarKind(int slot, bool logical);
+    // Notes the kind of value a statement writes into a matrix name.
+    void markMatrixKind(int slot, bool logical);
 
     Op opOf(int node) const { return m_nodes[static_cast<size_t>(node)].op; }
     const std::vector<Name>& scalarNames() const { return m_scalars; }

@@ -6,6 +6,8 @@
 #include "builtins/strings/TextValues.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
+#include "core/NVRComplex.h"
+#include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/StructFormatter.h"
 #include "core/ValueFormatter.h"
@@ -77,6 +79,17 @@ QString displayText(const Result& r, bool forConsole)
     }
     if (r.value.metaType().id() == QMetaType::Bool)
         return r.value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    if (r.value.metaType().id() == nvrComplexTypeId()) {
+        const NVRComplex z = r.value.value<NVRComplex>();
+        return ValueFormatter::complexScalar(z.real, z.imag);
+    }
+    if (isComplexMatrix(r.value)) {
+        // The rows the console shows, without the blank lines between blocks.
+        QStringList rows = ValueFormatter::complexMatrixLines(r.value.value<NVRComplexMatrix>());
+        rows.removeAll(QString());
+        const QString text = rows.join(QLatin1Char('\n'));
+        return forConsole ? text : QLatin1Char('\n') + text + QLatin1Char('\n');
+    }
     if (r.valueType == StructType)
         return StructFormatter::dispLines(r.value).join(QLatin1Char('\n'));
     if (const std::optional<double> x = toOptionalDouble(r.value); x && r.valueType != StructType)

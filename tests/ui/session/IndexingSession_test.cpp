@@ -42,3 +42,50 @@ NVR_SESSION_TABLE(IndexedReadShapes,
          {{"a", {1, 1000, 1001, 600000, 600000, 1}, 1, 6}}},
     Case{"y = x(1:2:end, :); a = [y(2, 1) y(end, end) size(y)];", {"x = reshape(1:600000, 1000, 600);"}, {},
          {{"a", {3, 599999, 500, 600}, 1, 4}}});
+
+// Indexed writes keep the kind of value: a text takes characters (and
+// numbers as their codes), a logical array stays logical for logical
+// values, complex values make the variable complex, and a deletion keeps
+// what it deletes from.
+NVR_SESSION_TABLE(IndexedWriteKinds,
+    Case{"s(end+1) = 'a'", {"s = '';"}, {"s = \"a\""}},
+    Case{"s(1:2:end) = 'X'", {"s = 'abcdef';"}, {"s = \"XbXdXf\""}},
+    Case{"s(2:3) = 'xy'", {"s = 'abcdef';"}, {"s = \"axydef\""}},
+    Case{"s(end+1:end+3) = 'abc'", {"s = 'ab';"}, {"s = \"ababc\""}},
+    Case{"s(k) = c", {"s = 'abc';", "k = 2;", "c = 'q';"}, {"s = \"aqc\""}},
+    Case{"s(2) = '国'", {"s = '中文';"}, {"s = \"中国\""}},
+    Case{"s(2) = []", {"s = 'a中c';"}, {"s = \"ac\""}},
+    Case{"s(s == ' ') = ''", {"s = 'a b 中';"}, {"s = \"ab中\""}},
+    Case{"t(2) = 65", {"t = 'abc';"}, {"t = \"aAc\""}},
+    Case{"x(2) = 'a'", {"x = [1 2 3];"}, {"x = [1  97  3]"}, {{"x", {1, 97, 3}, 1, 3}}},
+    Case{"L(2) = false; c = class(L)", {"L = true(1, 3);"}, {"c = \"logical\""}, {{"L", {1, 0, 1}, 1, 3}}},
+    Case{"L(3) = true; c = class(L)", {"L = [true false];"}, {"c = \"logical\""}, {{"L", {1, 0, 1}, 1, 3}}},
+    Case{"L(2) = []; c = class(L)", {"L = [true false];"}, {"c = \"logical\""}, {{"L", {1}, 1, 1}}},
+    Case{"L(2) = 5; c = class(L)", {"L = [true false];"}, {"c = \"double\""}, {{"L", {1, 5}, 1, 2}}},
+    Case{"L(1) = 'a'", {"L = [true false];"}, {"索引赋值的右侧必须是数值"}, {{"L", {1, 0}, 1, 2}}},
+    Case{"z(2) = []", {"z = [1+2i 3 4];"}, {}, {{"z", {1, 4}, 1, 2, {2, 0}}}},
+    Case{"z(2) = 5i", {"z = [1+2i 3 4];"}, {}, {{"z", {1, 0, 4}, 1, 3, {2, 5, 0}}}},
+    Case{"z(end+1) = 1-1i", {"z = [1+2i 3];"}, {}, {{"z", {1, 3, 1}, 1, 3, {2, 0, -1}}}},
+    Case{"x(2) = 1i", {"x = [1 2 3];"}, {}, {{"x", {1, 0, 3}, 1, 3, {0, 1, 0}}}},
+    // Loops, the compiled ones included, keep the same kinds.
+    Case{"for k = 1:3, s(end+1) = 'a' + k; end, s", {"s = '';"}, {"s = \"bcd\""}},
+    Case{"for k = 1:5, L(k) = k > 2; end, c = class(L)", {"L = true(1, 5);"}, {"c = \"logical\""},
+         {{"L", {0, 0, 1, 1, 1}, 1, 5}}},
+    Case{"for k = 1:4, L(k) = k > 2; L(1) = 7; end, c = class(L)", {"L = true(1, 4);"}, {"c = \"double\""},
+         {{"L", {7, 0, 1, 1}, 1, 4}}},
+    Case{"for k = 1:5, L(k) = 7; end, c = class(L)", {"L = true(1, 5);"}, {"c = \"double\""},
+         {{"L", {7, 7, 7, 7, 7}, 1, 5}}});
+
+TEST(IndexedWriteKinds, ScriptRunKeepsTheKinds)
+{
+    uitest::Session s;
+    s.console->executeScriptLines(QStringLiteral("s = '';\nfor k = 1:3\n  s(end+1) = 'a' + k;\nend\n"
+                                                 "s(2) = '中';\ns\nL = true(1, 4);\nL(2) = false;\n"
+                                                 "L(end+1) = true;\nL(1) = [];\nc = class(L)\n"
+                                                 "z = [1+2i 3 4];\nz(2) = [];\nz(end+1) = 1-1i;\n"),
+                                  QStringLiteral("kinds.m"));
+    EXPECT_TRUE(s.find(QStringLiteral("s = \"b中d\"")).has_value()) << s.output().toStdString();
+    EXPECT_TRUE(s.find(QStringLiteral("c = \"logical\"")).has_value()) << s.output().toStdString();
+    sessiontest::checkVar(s.workspace->store(), {"L", {0, 1, 1, 1}, 1, 4}, 0, "script");
+    sessiontest::checkVar(s.workspace->store(), {"z", {1, 4, 1}, 1, 3, {2, 0, -1}}, 0, "script");
+}

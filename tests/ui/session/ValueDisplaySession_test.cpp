@@ -247,3 +247,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, ChineseValueDisplay, ::testing::ValuesIn(kChinese
                          nvrtest::namedBy(&Case::line));
 
 } // namespace
+
+// disp shows a complex value as the console shows it, without its name.
+NVR_SESSION_TABLE(ComplexDisp,
+    Case{"disp(1+2i)", {}, {"1+2i"}, {}, {}, {"ans"}},
+    Case{"disp(z)", {"z = [1+2i 3; 4 5i];"}, {"    1 + 2i   3 + 0i", "    4 + 0i   0 + 5i"}, {}, {}, {"ans"}},
+    Case{"z(2) = []; disp(z)", {"z = [1+2i 3 4];"}, {"    1 + 2i   4 + 0i"}, {{"z", {1, 4}, 1, 2, {2, 0}}}});
