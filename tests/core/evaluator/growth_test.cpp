@@ -43,9 +43,10 @@ const GrowthRow kGrowth[] = {
      "[1 2 3 4]", "double"},
     {"ShareAfterGrowthThenGrowBoth", {"y = [1 2];", "y(3) = 3;", "b = y;", "b(4) = 9;", "y(4) = 4;"}, "b",
      "[1 2 3 9]", "double"},
-    {"LogicalGrownIsDouble", {"t = [true false];", "t(3) = true;"}, "t", "[1 0 1]", "double"},
-    {"LogicalGrownByLogicalIsDouble", {"t = [true false];", "t(3) = 1 > 0;", "t(4) = 1 > 0;"}, "t", "[1 0 1 1]",
-     "double"},
+    {"LogicalGrownByTrueStaysLogical", {"t = [true false];", "t(3) = true;"}, "t", "[1 0 1]", "logical"},
+    {"LogicalGrownByLogicalStaysLogical", {"t = [true false];", "t(3) = 1 > 0;", "t(4) = 1 > 0;"}, "t", "[1 0 1 1]",
+     "logical"},
+    {"LogicalGrownByANumberIsDouble", {"t = [true false];", "t(3) = 1;"}, "t", "[1 0 1]", "double"},
 };
 
 std::string growthName(const ::testing::TestParamInfo<GrowthRow>& info) { return info.param.name; }
@@ -133,7 +134,7 @@ const CompiledGrowthRow kCompiledGrowth[] = {
     {"ScalarBecomesARow", "y = 9;", "y(k + 1) = k;", 5, "y", "[9 1 2 3 4 5]", "double"},
     {"GapsAreZeros", "y = [];", "y(2*k) = k;", 5, "y", "[0 1 0 2 0 3 0 4 0 5]", "double"},
     {"OneElementIsAScalar", "y = [];", "y(1) = k;", 5, "y", "5", "double"},
-    {"LogicalGrownIsDouble", "y = [true false];", "y(end+1) = k > 2;", 5, "y", "[1 0 0 0 1 1 1]", "double"},
+    {"LogicalGrownStaysLogical", "y = [true false];", "y(end+1) = k > 2;", 5, "y", "[1 0 0 0 1 1 1]", "logical"},
     // sqrt(3 - k) leaves the real numbers at k = 4: three passes stay.
     {"UndoneGrowthGivesTheSizeBack", "y = [];", "y(end+1) = k;\nr = sqrt(3 - k);", 3, "y", "[1 2 3]", "double"},
     {"UndoneInAMovedBlock", "y = [0 0];", "y(1) = -k;\ny(end+1) = k;\nr = sqrt(3 - k);", 3, "y",
