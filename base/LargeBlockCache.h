@@ -48,8 +48,11 @@ public:
     // True when the process's malloc and free go through the cache (a
     // glibc build without a sanitizer).
     static bool servesMalloc();
-    // Blocks from this many bytes on are cached by the process.
-    static constexpr std::size_t kProcessSmallest = std::size_t(4) << 20;
+    // Blocks from this many bytes on are cached by the process. Below 32 MB
+    // glibc raises its own mmap threshold as blocks are freed and reuses
+    // them from its heap; keeping those here hid the frees from it, and a
+    // text grown by realloc (strrep of 6e6 characters) went 20x slower.
+    static constexpr std::size_t kProcessSmallest = (std::size_t(32) << 20) + 4096;
     // Bytes the process's cache holds now.
     static std::size_t processHeldBytes();
     // Frees every block the process's cache holds (before a request that

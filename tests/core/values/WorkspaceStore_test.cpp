@@ -441,10 +441,10 @@ TEST(WorkspaceStoreOps, ClearGivesBackKeptBlocks)
     if (!LargeBlockCache::servesMalloc())
         GTEST_SKIP() << "the process's malloc keeps no blocks here";
     WorkspaceStore store;
-    store.setVariable("big", MatrixType, QVariant::fromValue(NVRMatrixDouble(1000, 1000, 1.0)), QString());
-    store.setVariable("big2", MatrixType, QVariant::fromValue(NVRMatrixDouble(1000, 1000, 2.0)), QString());
+    store.setVariable("big", MatrixType, QVariant::fromValue(NVRMatrixDouble(5000, 1000, 1.0)), QString());
+    store.setVariable("big2", MatrixType, QVariant::fromValue(NVRMatrixDouble(5000, 1000, 2.0)), QString());
     store.removeVariable("big2");
-    EXPECT_GE(LargeBlockCache::processHeldBytes(), std::size_t(8000000));
+    EXPECT_GE(LargeBlockCache::processHeldBytes(), std::size_t(40000000));
     store.clearVariables();
     EXPECT_EQ(LargeBlockCache::processHeldBytes(), 0u);
 }
