@@ -22,6 +22,8 @@ constexpr qsizetype kBlock = 1 << 16;
 // of megabytes is not read again at once, and a store that skips the cache
 // does not first read in the line it overwrites (a third of the traffic).
 constexpr qsizetype kStreamFrom = 1 << 21;
+// Characters from which a slice of most of a text shares its block.
+constexpr qsizetype kShareFrom = 1 << 20;
 // Characters compared on the calling thread before the cores are woken, so
 // that texts differing early cost next to nothing.
 constexpr qsizetype kHead = 1 << 12;
@@ -139,12 +141,30 @@ QString BulkText::joined(const std::vector<QString>& parts)
     return out;
 }
 
+namespace {
+
+// Most of a long text (strtrim of a text of megabytes, s(2:end)) shares the
+// text's block instead of copying it: a view of the range holding a
+// reference on the block, which the first write copies, as any shared text.
+// The block is at most twice the slice, and the slice ends where its
+// characters end: nothing here reads a text past its size.
+QString sharedRange(const QString& text, qsizetype from, qsizetype n)
+{
+    QString::DataPointer& whole = const_cast<QString&>(text).data_ptr();
+    whole.d_ptr()->ref();
+    return QString(QString::DataPointer(whole.d_ptr(), whole.data() + from, n));
+}
+
+}  // namespace
+
 QString BulkText::slice(const QString& text, qsizetype from, qsizetype n)
 {
     if (from == 0 && n == text.size())
         return text;
     if (n <= 0)
         return text.mid(from, 0);
+    if (n >= kShareFrom && 2 * n >= text.size() && text.data_ptr().d)
+        return sharedRange(text, from, n);
     QString out(n, Qt::Uninitialized);
     copy(text.constData() + from, n, out.data(), n >= kStreamFrom);
     return out;

@@ -95,7 +95,13 @@ NVR_SESSION_TABLE(LongOperandScans,
     Case{"c = [strcmp(s, [h h]) strcmp(s, t) strcmp(s, h)];", {"h = repmat('ab cd ', 1, 100000);", "s = [h h];", "t = [s(1:end-1) 'x'];"},
          {}, {{"c", {1, 0, 0}, 1, 3}}, {}, {}},
     Case{"n = [numel(strtrim([' ' h ' '])) numel(deblank(h))];", {"h = repmat('ab cd ', 1, 100000);"}, {},
-         {{"n", {599999, 599999}, 1, 2}}, {}, {}});
+         {{"n", {599999, 599999}, 1, 2}}, {}, {}},
+    // Most of a text of millions of characters keeps the text's storage:
+    // each side's later edits stay its own.
+    Case{"u = strtrim(h); w = h(2:end); h(2) = 'X'; u(1) = 'Y'; w(end+1) = '!'; "
+         "r = [double(u(1:2)) double(h(1:2)) double(w([1 end-1 end])) numel(u) numel(w)];",
+         {"h = repmat('ab cd ', 1, 400000);"}, {},
+         {{"r", {89, 98, 97, 88, 98, 32, 33, 2399999, 2400000}, 1, 9}}, {}, {}});
 
 // The texts of the speed table, 6*10^6 characters each: joined and
 // compared bare, assigned, inside an expression and (every route) inside a
