@@ -9,6 +9,11 @@ namespace {
 using Eigen::MatrixXd;
 using Eigen::VectorXd;
 
+// The stage sums are products of a few columns, written as plain loops
+// (lazyProduct), not handed to BLAS: its kernel, picked per processor, would
+// round them differently on different machines, and a step accepted on one
+// would be refused on another.
+
 double spacingAt(double t)
 {
     const double a = std::fabs(t);
@@ -33,7 +38,7 @@ void appendInterpolated(std::vector<double>* values, const RungeKuttaPair& pair,
         powers(k) = p;
     const std::size_t at = values->size();
     values->resize(at + std::size_t(y.size()));
-    Eigen::Map<VectorXd>(values->data() + at, y.size()) = y + h * (F * (pair.interpolant * powers));
+    Eigen::Map<VectorXd>(values->data() + at, y.size()) = y + h * F.lazyProduct(pair.interpolant.lazyProduct(powers));
 }
 
 class Integration {
@@ -93,7 +98,7 @@ double Integration::errorOf(const VectorXd& y, const VectorXd& ynew, double absh
 {
     const double threshold = m_options.absTol / m_options.relTol;
     const VectorXd scale = y.cwiseAbs().cwiseMax(ynew.cwiseAbs()).cwiseMax(threshold);
-    return absh * (m_F * m_pair.e).cwiseQuotient(scale).cwiseAbs().maxCoeff();
+    return absh * m_F.lazyProduct(m_pair.e).cwiseQuotient(scale).cwiseAbs().maxCoeff();
 }
 
 void Integration::output(double t, const VectorXd& y, double tnew, const VectorXd& ynew, double h)
@@ -155,13 +160,13 @@ OdeSolver::Solution Integration::run(const VectorXd& y0, const OdeSolver::KeepGo
         VectorXd ynew;
         for (;;) {
             for (int i = 1; i < s - 1; ++i) {
-                m_yi = y + h * (m_F.leftCols(i) * m_pair.a.row(i).head(i).transpose());
+                m_yi = y + h * m_F.leftCols(i).lazyProduct(m_pair.a.row(i).head(i).transpose());
                 if (!derivative(t + m_pair.c(i) * h, m_yi, i))
                     return m_solution;
             }
             tnew = done ? tfinal : t + h;
             h = tnew - t;
-            ynew = y + h * (m_F.leftCols(s - 1) * m_pair.b.head(s - 1));
+            ynew = y + h * m_F.leftCols(s - 1).lazyProduct(m_pair.b.head(s - 1));
             if (!derivative(tnew, ynew, s - 1))
                 return m_solution;
             err = errorOf(y, ynew, absh);

@@ -38,7 +38,7 @@ NVR_SESSION_TABLE(OdeTyped,
     // the number the body reads left as they were.
     Case{"[tt, Y] = ode45(@(t, y) [y(2); (1 - y(1)^2)*y(2) - y(1)], [0 100], [2; 0]); s = [size(Y), tt(end), Y(end, :)];",
          {"t = 7;", "y = [1 2];"}, {},
-         {{"s", {1073, 2, 100, 1.966735208865416, 0.50998239766081932}, 1, 5}, {"t", {7}}, {"y", {1, 2}, 1, 2}}},
+         {{"s", {1077, 2, 100, 1.959485739132391, 0.54362894715455723}, 1, 5}, {"t", {7}}, {"y", {1, 2}, 1, 2}}},
     // scipy.integrate.solve_ivp(DOP853, rtol = atol = 1e-13) at t = 4 and 20.
     Case{"[tt, Y] = ode45(@(t, y) [y(2); mu*(1 - y(1)^2)*y(2) - y(1)], [0 4 20], [2; 0], odeset('RelTol', 1e-10, 'AbsTol', 1e-12));",
          {"mu = 5;"}, {},
