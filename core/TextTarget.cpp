@@ -51,9 +51,9 @@ Result TextTarget::fromCodes(const NVRMatrixDouble& m)
 {
     // A text holds one row: rows stacked by a write or a pick would come
     // out interleaved, so they are refused before any character is made.
-    if (m.rows() > 1)
-        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "文本只能有一行，结果将有%1行")
-                                             .arg(m.rows()));
+    // Rows with no characters are the empty text.
+    if (tooManyRows(m.rows(), m.cols()))
+        return rowsRefused(m.rows());
     QString s;
     double bad = 0.0;
     try {
@@ -70,4 +70,10 @@ Result TextTarget::fromCodes(const NVRMatrixDouble& m)
     out.setValue(s);
     out.valueType = StringType;
     return out;
+}
+
+Result TextTarget::rowsRefused(long long rows)
+{
+    return makeResult(ArgumentError,
+                      QCoreApplication::translate("IndexingEngine", "文本只能有一行，结果将有%1行").arg(rows));
 }
