@@ -2,7 +2,6 @@
 
 #include "core/BulkText.h"
 #include "core/IndexResolver.h"
-#include "core/TextTarget.h"
 
 #include <algorithm>
 #include <limits>
@@ -36,9 +35,6 @@ Result TextIndexing::pickFromText(const QString& text, const QString& indexText)
         Result error;
         if (!m_resolver.resolveIndex(indexText, n, &colon, &positions, &shape, &error))
             return error;
-        // A matrix of positions would pick a block of several rows.
-        if (shape.size() >= 2 && shape[1] > 1 && TextTarget::tooManyRows(shape[0], shape[1]))
-            return TextTarget::rowsRefused(shape[0]);
         const auto beyond = std::find_if(positions.begin(), positions.end(), [&](int k) { return k > n; });
         if (beyond != positions.end())
             return makeResult(ArgumentError, IndexResolver::rangeMessage(1, n, *beyond));

@@ -52,8 +52,9 @@ Result TextTarget::fromCodes(const NVRMatrixDouble& m)
     // A text holds one row: rows stacked by a write or a pick would come
     // out interleaved, so they are refused before any character is made.
     // Rows with no characters are the empty text.
-    if (tooManyRows(m.rows(), m.cols()))
-        return rowsRefused(m.rows());
+    if (m.rows() > 1 && m.cols() > 0)
+        return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "文本只能有一行，结果将有%1行")
+                                             .arg(m.rows()));
     QString s;
     double bad = 0.0;
     try {
@@ -70,10 +71,4 @@ Result TextTarget::fromCodes(const NVRMatrixDouble& m)
     out.setValue(s);
     out.valueType = StringType;
     return out;
-}
-
-Result TextTarget::rowsRefused(long long rows)
-{
-    return makeResult(ArgumentError,
-                      QCoreApplication::translate("IndexingEngine", "文本只能有一行，结果将有%1行").arg(rows));
 }

@@ -14,8 +14,4 @@ public:
     // The text of the codes m: refused when m has more than one row or a
     // code is no character, and when Ctrl+C stopped the conversion.
     static Result fromCodes(const NVRMatrixDouble& m);
-    // Whether characters laid out in `rows` x `cols` cannot be one text.
-    static bool tooManyRows(long long rows, long long cols) { return rows > 1 && cols > 0; }
-    // The refusal of a text of `rows` rows.
-    static Result rowsRefused(long long rows);
 };

@@ -5,10 +5,10 @@
 #include <ostream>
 #include <string>
 
-// A text is a single row. Indexed writes, deletions and picks that keep
-// it one row give the characters where they belong; one that would give it
-// a second row (a subscript past row 1, rows of numbers, a row picked
-// twice, a matrix of positions) is refused and leaves every variable as it
+// A text is a single row. Indexed writes, deletions and picks with two
+// subscripts that keep it one row give the characters where they belong;
+// one that would give it a second row (a subscript past row 1, rows of
+// numbers, a row picked twice) is refused and leaves every variable as it
 // was, instead of squashing the rows into one in column order.
 namespace {
 
@@ -96,9 +96,6 @@ const Row kRows[] = {
     // A pick of the same row twice.
     refused("c = s([1 1], :)", "s = 'abc';", kTwoRows, "abc", "s", "c"),
     refused("c = s([1 1], 2)", "s = 'abc';", kTwoRows, "abc", "s", "c"),
-    // A matrix of positions would pick a block of rows.
-    refused("c = s([1 2; 3 4])", "s = 'abcd';", kTwoRows, "abcd", "s", "c"),
-    refused("c = s(ones(3, 2))", "s = 'abcd';", kThreeRows, "abcd", "s", "c"),
 };
 
 void PrintTo(const Row& row, std::ostream* os)

@@ -91,8 +91,8 @@ TEST(IndexedWriteKinds, ScriptRunKeepsTheKinds)
 }
 
 // A text is one row: two subscripts that keep it one row write where they
-// say; a write or a pick that would give it a second row is refused, never
-// squashed into one row in column order.
+// say; a write, or a pick by two subscripts, that would give it a second
+// row is refused, never squashed into one row in column order.
 NVR_SESSION_TABLE(IndexedTextRows,
     Case{"s(1, 2) = 'x'", {"s = 'abc';"}, {"s = \"axc\""}},
     Case{"s(1, end+1) = 'y'", {"s = 'abc';"}, {"s = \"abcy\""}},
@@ -103,7 +103,7 @@ NVR_SESSION_TABLE(IndexedTextRows,
     Case{"s(2, :) = 'def'", {"s = 'abc';"}, {"文本只能有一行，结果将有2行"}, {}, {"s = \"adbecf\""}},
     Case{"s(2, :) = [65 66 67]", {"s = 'abc';"}, {"文本只能有一行，结果将有2行"}, {}, {"s = \"aAbBcC\""}},
     Case{"t(2, 3) = 'x'", {}, {"文本只能有一行，结果将有2行"}, {}, {}, {"t"}},
-    Case{"c = s([1 2; 3 1])", {"s = 'abc';"}, {"文本只能有一行，结果将有2行"}, {}, {"c = \"acbc\""}, {"c"}},
+    Case{"c = s([1 1], :)", {"s = 'abc';"}, {"文本只能有一行，结果将有2行"}, {}, {"c = \"aabbcc\""}, {"c"}},
     Case{"for k = 1:3, w(2, k) = 'a'; end", {"w = [];"}, {"文本只能有一行，结果将有2行"},
          {{"w", {}, 0, 0}}});
 
