@@ -10,13 +10,12 @@
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
 #include "core/TextCodes.h"
+#include "core/TextTarget.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
 #include "core/ZeroFill.h"
 
 #include <algorithm>
-#include <atomic>
-#include <cmath>
 #include <limits>
 
 #include <QCoreApplication>
@@ -152,57 +151,10 @@ bool variableAsMatrix(const Result& v, NVRMatrixDouble* m, bool* isText)
     return false;
 }
 
-// The text of the character codes m, over the cores and polled (throws
-// InterruptPoll::Stopped); false with *bad the first element that is no
-// character code.
-bool textOfCodes(const NVRMatrixDouble& m, QString* text, double* bad)
-{
-    const double* codes = m.eigen().data();
-    const long long n = m.numel();
-    QString s(qsizetype(n), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(s.data());
-    std::atomic<long long> firstBad{n};
-    ParallelElements::run(n, 1 << 20, 1 << 18, [&](long long begin, long long end) {
-        for (long long k = begin; k < end; ++k) {
-            // Only whole numbers that are character codes become text.
-            const double code = codes[k];
-            if (!(code >= 0.0 && code <= 65535.0) || code != std::floor(code)) {
-                long long seen = firstBad.load();
-                while (k < seen && !firstBad.compare_exchange_weak(seen, k)) {
-                }
-                return;
-            }
-            out[k] = static_cast<char16_t>(code);
-        }
-    });
-    if (firstBad.load() < n) {
-        *bad = codes[firstBad.load()];
-        return false;
-    }
-    *text = std::move(s);
-    return true;
-}
-
 Result fromIndexed(NVRMatrixDouble&& m, bool text)
 {
-    if (text) {
-        QString s;
-        double bad = 0.0;
-        try {
-            if (!textOfCodes(m, &s, &bad))
-                return makeResult(ArgumentError,
-                                  NVRExpressionEvaluator::tr("Cannot store %1 in text: character codes are "
-                                                             "whole numbers from 0 to 65535")
-                                      .arg(bad, 0, 'g', 6));
-        } catch (const InterruptPoll::Stopped&) {
-            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-        }
-        Result out;
-        out.status = Success;
-        out.setValue(s);
-        out.valueType = StringType;
-        return out;
-    }
+    if (text)
+        return TextTarget::fromCodes(m);
     if (m.rows() == 1 && m.cols() == 1 && m.isLogical())
         return LogicalValues::scalar(std::as_const(m)(0, 0) != 0.0);
     if (m.rows() == 1 && m.cols() == 1) {
@@ -527,8 +479,8 @@ Result IndexingEngine::assignedValue(const Result* current, const QString& name,
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引赋值的右侧必须是数值"));
     text = text || (textValues && fresh);
     Result failure;
-    // Text is checked after the write (only character codes are kept), so
-    // its holders keep the value until then.
+    // Text is checked after the write (only character codes in one row are
+    // kept), so its holders keep the value until then.
     if (!assignElements(target, values, indexText, &failure, text ? std::function<void()>() : release))
         return failure;
     target.setLogical(logicalValues && (logical || fresh));

@@ -4951,6 +4951,10 @@ Example: fzero(@(x) cos(x)-x, 0.5)</translation>
             <source>索引 %1 无效：数组索引必须是正整数或逻辑值</source>
             <translation>Index %1 is invalid: array indices must be positive integers or logical values</translation>
         </message>
+        <message>
+            <source>文本只能有一行，结果将有%1行</source>
+            <translation>A text has one row only; the result would have %1 rows</translation>
+        </message>
     </context>
     <context>
         <name>IntegralBuiltins</name>

@@ -5031,6 +5031,10 @@ For more information, type 'help [category]' or 'help [command]'</source>
             <source>索引 %1 无效：数组索引必须是正整数或逻辑值</source>
             <translation>索引 %1 无效：数组索引必须是正整数或逻辑值</translation>
         </message>
+        <message>
+            <source>文本只能有一行，结果将有%1行</source>
+            <translation>文本只能有一行，结果将有%1行</translation>
+        </message>
     </context>
     <context>
         <name>IntegralBuiltins</name>

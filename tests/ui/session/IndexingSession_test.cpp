@@ -89,3 +89,78 @@ TEST(IndexedWriteKinds, ScriptRunKeepsTheKinds)
     sessiontest::checkVar(s.workspace->store(), {"L", {0, 1, 1, 1}, 1, 4}, 0, "script");
     sessiontest::checkVar(s.workspace->store(), {"z", {1, 4, 1}, 1, 3, {2, 0, -1}}, 0, "script");
 }
+
+// A text is one row: two subscripts that keep it one row write where they
+// say; a write, or a pick by two subscripts, that would give it a second
+// row is refused, never squashed into one row in column order.
+NVR_SESSION_TABLE(IndexedTextRows,
+    Case{"s(1, 2) = 'x'", {"s = 'abc';"}, {"s = \"axc\""}},
+    Case{"s(1, end+1) = 'y'", {"s = 'abc';"}, {"s = \"abcy\""}},
+    Case{"s(:) = 'z'", {"s = 'abc';"}, {"s = \"zzz\""}},
+    Case{"s(1, :) = [72; 105; 33]", {"s = 'abc';"}, {"s = \"Hi!\""}},
+    Case{"s(:, 2) = []", {"s = 'abc';"}, {"s = \"ac\""}},
+    Case{"s(2, 1) = 'x'", {"s = 'abc';"}, {"文本只能有一行，结果将有2行"}, {}, {"s = \"axbc\""}},
+    Case{"s(2, :) = 'def'", {"s = 'abc';"}, {"文本只能有一行，结果将有2行"}, {}, {"s = \"adbecf\""}},
+    Case{"s(2, :) = [65 66 67]", {"s = 'abc';"}, {"文本只能有一行，结果将有2行"}, {}, {"s = \"aAbBcC\""}},
+    Case{"t(2, 3) = 'x'", {}, {"文本只能有一行，结果将有2行"}, {}, {}, {"t"}},
+    Case{"c = s([1 1], :)", {"s = 'abc';"}, {"文本只能有一行，结果将有2行"}, {}, {"c = \"aabbcc\""}, {"c"}},
+    Case{"for k = 1:3, w(2, k) = 'a'; end", {"w = [];"}, {"文本只能有一行，结果将有2行"},
+         {{"w", {}, 0, 0}}});
+
+namespace {
+
+// After the refusal the text reads as it did, on each route.
+struct KeptText {
+    const char* line;
+    const char* setup;
+    const char* kept;  // how `s` then shows
+};
+
+const KeptText kKeptTexts[] = {
+    {"s(2, 1) = 'x'", "s = 'abc';", "s = \"abc\""},
+    {"s(2, :) = 'def'", "s = 'abc';", "s = \"abc\""},
+    {"s(1:2, 1) = [65; 66]", "s = 'abc';", "s = \"abc\""},
+    {"s(2, end) = 'z'", "s = '中文';", "s = \"中文\""},
+};
+
+}  // namespace
+
+TEST(IndexedTextRows, RefusedWriteLeavesTheTextOnEachRoute)
+{
+    using namespace sessiontest;
+    for (const KeptText& k : kKeptTexts) {
+        const Case c{k.line, {k.setup}, {}};
+        for (Route route : {Alone, List, Block}) {
+            uitest::Session s;
+            QString typed = QString::fromUtf8(k.line);
+            if (route == List) {
+                typed = listLine(c);
+            } else {
+                s.type(QString::fromUtf8(k.setup));
+                if (route == Block)
+                    typed = blockLine(c);
+            }
+            s.type(typed);
+            const std::string where = std::string(routeName(route)) + " «" + typed.toStdString() + "»";
+            EXPECT_TRUE(outputAfter(s, typed).contains(QStringLiteral("文本只能有一行，结果将有2行")))
+                << where << "\n" << s.output().toStdString();
+            s.type(QStringLiteral("s"));
+            EXPECT_TRUE(outputAfter(s, QStringLiteral("s")).contains(QString::fromUtf8(k.kept)))
+                << where << "\n" << s.output().toStdString();
+        }
+    }
+}
+
+TEST(IndexedTextRows, ScriptRunRefusesASecondRow)
+{
+    uitest::Session s;
+    s.console->executeScriptLines(QStringLiteral("s = 'abc';\ns(1, 2) = 'x';\ns(1, end+1) = 'y';\n"
+                                                 "disp(s)\ns(2, 1) = 'q';\ndisp('not reached')\n"),
+                                  QStringLiteral("rows.m"));
+    EXPECT_TRUE(s.find(QStringLiteral("axcy")).has_value()) << s.output().toStdString();
+    EXPECT_TRUE(s.output().contains(QStringLiteral("文本只能有一行，结果将有2行"))) << s.output().toStdString();
+    EXPECT_FALSE(s.output().contains(QStringLiteral("not reached"))) << s.output().toStdString();
+    s.type(QStringLiteral("s"));
+    EXPECT_TRUE(sessiontest::outputAfter(s, QStringLiteral("s")).contains(QStringLiteral("s = \"axcy\"")))
+        << s.output().toStdString();
+}
