@@ -1,13 +1,12 @@
 #include "core/CompiledColumnBody.h"
 
+#include "core/CompiledBodyCache.h"
 #include "core/CompiledHandleBody.h"
 #include "core/EvaluatorScan.h"
 #include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
 #include "core/PlanBuilder.h"
 #include "core/WorkspaceStore.h"
-
-#include <QHash>
 
 #include <algorithm>
 
@@ -47,17 +46,9 @@ bool CompiledColumnBody::elementsOf(const QString& body, QStringList* elements)
 
 std::shared_ptr<const CompiledColumnBody> CompiledColumnBody::of(const QStringList& parameters, const QString& body)
 {
-    // Each thread keeps its own bodies, the ones that do not compile too.
-    thread_local QHash<QString, std::shared_ptr<const CompiledColumnBody>> cache;
+    thread_local CompiledBodyCache<CompiledColumnBody> cache;
     const QString key = parameters.join(QLatin1Char(',')) + QLatin1Char('\n') + body;
-    const auto cached = cache.constFind(key);
-    if (cached != cache.constEnd())
-        return cached.value();
-    std::shared_ptr<const CompiledColumnBody> made = compile(parameters, body);
-    if (cache.size() >= 256)
-        cache.clear();
-    cache.insert(key, made);
-    return made;
+    return cache.of(key, [&] { return compile(parameters, body); });
 }
 
 std::shared_ptr<const CompiledColumnBody> CompiledColumnBody::compile(const QStringList& parameters, const QString& body)

@@ -1,10 +1,9 @@
 #include "core/CompiledHandleBody.h"
 
+#include "core/CompiledBodyCache.h"
 #include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
 #include "core/WorkspaceStore.h"
-
-#include <QHash>
 
 #include <atomic>
 
@@ -33,13 +32,14 @@ bool CompiledHandleBody::isEnabled()
 
 std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::of(const QStringList& parameters, const QString& body)
 {
-    // Handles are called on the thread of their evaluator; each thread keeps
-    // its own bodies, the ones that do not compile too.
-    thread_local QHash<QString, std::shared_ptr<const CompiledHandleBody>> cache;
+    // Handles are called on the thread of their evaluator.
+    thread_local CompiledBodyCache<CompiledHandleBody> cache;
     const QString key = parameters.join(QLatin1Char(',')) + QLatin1Char('\n') + body;
-    const auto cached = cache.constFind(key);
-    if (cached != cache.constEnd())
-        return cached.value();
+    return cache.of(key, [&] { return compile(parameters, body); });
+}
+
+std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::compile(const QStringList& parameters, const QString& body)
+{
     std::shared_ptr<const CompiledHandleBody> made;
     std::shared_ptr<const LoopProgram> program =
         LoopCompiler::compile({QStringLiteral("%1 = (%2)").arg(valueName(), body)});
@@ -67,9 +67,6 @@ std::shared_ptr<const CompiledHandleBody> CompiledHandleBody::of(const QStringLi
             made = compiled;
         }
     }
-    if (cache.size() >= 256)
-        cache.clear();
-    cache.insert(key, made);
     return made;
 }
 

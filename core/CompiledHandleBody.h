@@ -52,6 +52,8 @@ public:
 
 private:
     CompiledHandleBody() = default;
+    // The body compiled afresh; null when it cannot answer the same way.
+    static std::shared_ptr<const CompiledHandleBody> compile(const QStringList& parameters, const QString& body);
     bool bindNames(const WorkspaceStore* store, LoopProgram::State* state) const;
 
     std::shared_ptr<const LoopProgram> m_program;

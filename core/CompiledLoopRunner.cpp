@@ -4,6 +4,7 @@
 // passes work on local values that go back to the workspace at the end.
 #include "core/CompiledLoopRunner.h"
 
+#include "core/CompiledBodyCache.h"
 #include "core/LoopBinding.h"
 #include "core/LoopCompiler.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -45,16 +46,11 @@ CompiledLoopRunner::CompiledLoopRunner(NVRExpressionEvaluator& evaluator) : m_ev
 // own, and compiling again was most of a short loop's cost.
 std::shared_ptr<const LoopProgram> CompiledLoopRunner::compiledBody(const QString& body)
 {
-    thread_local QHash<QString, std::shared_ptr<const LoopProgram>> cache;
-    auto cached = cache.constFind(body);
-    if (cached != cache.constEnd())
-        return cached.value();
-    QList<bool> suppress;
-    std::shared_ptr<const LoopProgram> program = LoopCompiler::compile(StatementSplitter::splitStatements(body, suppress));
-    if (cache.size() >= 256)
-        cache.clear();
-    cache.insert(body, program);
-    return program;
+    thread_local CompiledBodyCache<LoopProgram> cache;
+    return cache.of(body, [&] {
+        QList<bool> suppress;
+        return LoopCompiler::compile(StatementSplitter::splitStatements(body, suppress));
+    });
 }
 
 bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString& variable,

@@ -224,14 +224,14 @@ void ZeroFill::preferLargePages(double* data, long long count)
 #endif
 }
 
-void ZeroFill::faultIn(double* data, long long count)
+void ZeroFill::faultInPages(void* data, long long bytes, std::size_t elementSize)
 {
-    constexpr long long kPerPage = 4096 / static_cast<long long>(sizeof(double));
-    const long long pages = (count + kPerPage - 1) / kPerPage;
+    auto* const base = static_cast<unsigned char*>(data);
+    const long long pages = (bytes + kPage - 1) / kPage;
     // 256 pages (1 MB) a block: faults enough for the helpers, polled often.
-    ParallelElements::run(pages, 1024, 256, [data](long long first, long long last) {
+    ParallelElements::run(pages, 1024, 256, [base, elementSize](long long first, long long last) {
         for (long long p = first; p < last; ++p)
-            data[p * kPerPage] = 0.0;
+            std::memset(base + p * kPage, 0, elementSize);
     });
 }
 

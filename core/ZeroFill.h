@@ -3,6 +3,7 @@
 #include <Eigen/Dense>
 
 #include <cstddef>
+#include <type_traits>
 
 // Sets a block of doubles to +0.0 without writing the pages the system has
 // not handed in yet. A large block is often fresh from the system (glibc
@@ -48,9 +49,16 @@ public:
     // a fill that writes across it in bands (a row at a time into a column-
     // major matrix meets a page of every column at once: thousands of faults
     // a band, during which Ctrl+C waited). Ctrl+C stops it between blocks by
-    // throwing InterruptPoll::Stopped. What the touched elements hold after
-    // is unspecified: the fill writes them all.
-    static void faultIn(double* data, long long count);
+    // throwing InterruptPoll::Stopped. The first element of each page is
+    // set to zero (all its bytes), so a block of zeros stays one; any other
+    // block is then written whole by its fill.
+    template <class T>
+    static void faultIn(T* data, long long count)
+    {
+        static_assert(std::is_trivially_copyable<T>::value && kPage % sizeof(T) == 0,
+                      "an element is set by its bytes and none may straddle a page");
+        faultInPages(data, count * static_cast<long long>(sizeof(T)), sizeof(T));
+    }
 
     // Asks the kernel to back the block's whole 2 MB stretches with huge
     // pages before a first write fills it: where huge pages are given only
@@ -65,4 +73,9 @@ public:
     // True when the kernel is asked at all (not under a sanitizer, and the
     // system is Linux); tests look at what the pages hold either way.
     static bool asksKernel();
+
+private:
+    static constexpr long long kPage = 4096;
+    // faultIn() over bytes: the first elementSize bytes of each page zeroed.
+    static void faultInPages(void* data, long long bytes, std::size_t elementSize);
 };

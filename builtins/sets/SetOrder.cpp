@@ -3,6 +3,7 @@
 #include "builtins/statistics/RadixSort.h"
 #include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
+#include "core/ZeroFill.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,11 +56,7 @@ void SetOrder::poll(std::size_t pass)
 
 void SetOrder::faultInZeros(double* data, std::size_t n)
 {
-    constexpr std::size_t kPerPage = 4096 / sizeof(double);
-    for (std::size_t k = 0; k < n; k += kPerPage) {
-        poll(k);
-        data[k] = 0.0;
-    }
+    ZeroFill::faultIn(data, static_cast<long long>(n));
 }
 
 bool SetOrder::less(double a, double b)

@@ -17,10 +17,11 @@ public:
     // (throws InterruptPoll::Stopped).
     static void poll(std::size_t pass);
     // Faults in the pages of a fresh block of zeros (a result that ZeroFill
-    // may have left unmapped) in order, polling between runs of them. A
-    // pass that then writes all over the block would meet every page within
-    // one poll's worth of elements: seconds without a poll where the host
-    // hands pages over slowly.
+    // may have left unmapped) through ZeroFill::faultIn, which leaves them
+    // zeros and polls between runs of pages. A pass that then writes all
+    // over the block would meet every page within one poll's worth of
+    // elements: seconds without a poll where the host hands pages over
+    // slowly.
     static void faultInZeros(double* data, std::size_t n);
     // n copies of value, written in polled runs.
     template <class T>

@@ -1,6 +1,7 @@
 #include "builtins/statistics/RadixSort.h"
 
 #include "core/InterruptPoll.h"
+#include "core/ZeroFill.h"
 
 #include <algorithm>
 #include <array>
@@ -126,22 +127,6 @@ private:
     double m_scale = 0.0;
 };
 
-// Faults in the pages of fresh memory in order, polling between runs of
-// them. The pass into the buckets writes all over its arrays at once: it
-// met every page in its first few thousand elements, one stretch of faults
-// without a poll (seconds where the host hands pages over slowly).
-template <class T>
-void touchPages(T* p, long long n, Poll& poll)
-{
-    constexpr long long kPerPage = 4096 / static_cast<long long>(sizeof(T));
-    for (long long first = 0; first < n; first += kElementsPerPoll) {
-        const long long last = std::min(n, first + kElementsPerPoll);
-        poll.after(last - first);
-        for (long long i = first; i < last; i += kPerPage)
-            p[i] = T();
-    }
-}
-
 // Stable insertion by key: the bucket is in order of position already.
 void insertionSort(std::uint64_t* keys, std::uint32_t* at, long long n)
 {
@@ -221,8 +206,12 @@ void RadixSort::withPositions(const double* x, std::ptrdiff_t inStride, long lon
     // Left unfilled: every place is written before it is read.
     const std::unique_ptr<std::uint64_t[]> keys(new std::uint64_t[std::size_t(n)]);
     const std::unique_ptr<std::uint32_t[]> at(new std::uint32_t[std::size_t(n)]);
-    touchPages(keys.get(), n, poll);
-    touchPages(at.get(), n, poll);
+    // Their pages faulted in first, polled: the pass into the buckets writes
+    // all over them at once and met every page in its first few thousand
+    // elements, one stretch of faults without a poll (seconds where the
+    // host hands pages over slowly).
+    ZeroFill::faultIn(keys.get(), n);
+    ZeroFill::faultIn(at.get(), n);
     {
         std::vector<long long> next(start.begin(), start.end() - 1);
         for (long long first = 0; first < n; first += kElementsPerPoll) {

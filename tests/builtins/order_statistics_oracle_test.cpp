@@ -10,20 +10,13 @@
 // np.nanmedian over sliding windows cut at the ends.
 // The data is made by the same integer formula on both sides.
 #include "tests/support/TestSupport.h"
-#include "OracleDigest.h"
+#include "OracleRunner.h"
 #include "BuiltinCaseTables.h"
 
-#include <QCryptographicHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <cmath>
-#include <cstdint>
-#include <optional>
-#include <cstring>
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -68,10 +61,7 @@ std::vector<OrderCase> makeCases()
     } shapes[] = {{1, 1}, {1, 7}, {7, 1}, {4, 5}, {0, 3}, {3, 0}, {1, 0}, {1, 100003}, {100003, 1}, {300, 401}, {3, 5001}};
     std::vector<OrderCase> cases;
     const auto add = [&](const std::string& call, const auto& s, Data d, QJsonObject oracle, int outputs = 1) {
-        oracle.insert("data", dataName(d));
-        oracle.insert("rows", s.rows);
-        oracle.insert("cols", s.cols);
-        cases.push_back({call, s.rows, s.cols, d, outputs, oracle});
+        cases.push_back({call, s.rows, s.cols, d, outputs, OracleRunner::request(oracle, dataName(d), s.rows, s.cols)});
     };
     for (const auto& s : shapes) {
         const bool empty = s.rows * s.cols == 0;
@@ -124,15 +114,8 @@ const std::vector<OrderCase>& cases()
 // Answers come back as the hex of their little-endian bytes: every bit,
 // NaN and -0 included.
 const char* const kOracle = R"(
-import hashlib, json, sys
-import numpy as np
-
-made_before = {}
 def made(c):
-    key = (c['data'], c['rows'], c['cols'])
-    if key not in made_before:
-        made_before[key] = making(c)
-    return made_before[key]
+    return remembered((c['data'], c['rows'], c['cols']), lambda: making(c))
 
 def making(c):
     n = c['rows'] * c['cols']
@@ -180,22 +163,12 @@ def moving_median(x, axis, back, ahead, omit):
         m[np.any(np.isnan(windows) & ~outside, axis=-1)] = np.nan
     return np.moveaxis(m, -1, axis)
 
-# Small answers in full; large ones as a digest of their bytes, -0 and
-# every NaN made one value first where either zero or NaN may come.
-def answered(a, f):
-    a = np.asarray(a, dtype=float)
-    if a.ndim == 0:
-        a = a.reshape(1, 1)
-    o = {'rows': a.shape[0], 'cols': a.shape[1]}
-    if a.size <= 64 or f == 'quantile':
-        o['hex'] = a.astype('<f8').tobytes(order='F').hex()
-    else:
-        c = np.where(np.isnan(a), np.nan, a + 0.0) if f in ('cummax', 'cummin', 'median', 'nanmedian', 'movmedian') else np.where(np.isnan(a), np.nan, a)
-        o['sha256'] = hashlib.sha256(c.astype('<f8').tobytes(order='F')).hexdigest()
-    return o
+# Small answers in full, and every quantile; large ones as a digest of
+# their bytes, -0 made +0 first where either zero may come.
+def answered_by(f, a):
+    return answered(a, f == 'quantile', f in ('cummax', 'cummin', 'median', 'nanmedian', 'movmedian'))
 
-out = []
-for c in json.load(sys.stdin):
+def solve(c):
     x = made(c)
     f = c['f']
     axis = c['dim'] - 1 if 'dim' in c else (0 if x.shape[0] != 1 else (1 if x.shape[1] != 1 else 0))
@@ -239,19 +212,13 @@ for c in json.load(sys.stdin):
             else:
                 q = np.moveaxis(q, 0, axis)
             r = [q]
-    out.append([answered(a, f) for a in r])
-print(json.dumps(out))
+    return [answered_by(f, a) for a in r]
 )";
 
-const QJsonArray& oracle()
+const OracleRunner& oracle()
 {
-    static const QJsonArray answers = [] {
-        QJsonArray request;
-        for (const OrderCase& c : cases())
-            request.append(c.oracle);
-        return nvrtest::askPythonOracle(kOracle, request, 300000);
-    }();
-    return answers;
+    static const OracleRunner runner(kOracle, cases());
+    return runner;
 }
 
 // The same formula in the language: the linear position k, its residue,
@@ -304,47 +271,22 @@ class OrderStatisticsOracle : public EvaluatorFixture, public ::testing::WithPar
 TEST_P(OrderStatisticsOracle, MatchesNumpy)
 {
     const OrderCase& c = cases()[GetParam()];
-    ASSERT_EQ(oracle().size(), qsizetype(cases().size())) << "numpy under /usr/bin/python3 gave no answers";
-    const QJsonArray answers = oracle().at(qsizetype(GetParam())).toArray();
+    QJsonArray answers;
+    ASSERT_TRUE(oracle().answersTo(GetParam(), &answers));
     ASSERT_EQ(answers.size(), c.outputs);
-    if (c.rows * c.cols == 0) {
-        // The formula needs a position: the empty shapes are made directly.
-        const QString made = QStringLiteral("x = zeros(%1, %2);").arg(c.rows).arg(c.cols);
-        ASSERT_EQ(run(made).status, Success);
-    } else {
-        const QString made = dataStatement(c);
-        ASSERT_EQ(run(made).status, Success) << made.toStdString();
-    }
+    // The formula needs a position: the empty shapes are made directly.
+    const QString made =
+        c.rows * c.cols == 0 ? QStringLiteral("x = zeros(%1, %2);").arg(c.rows).arg(c.cols) : dataStatement(c);
     const QString call = QString::fromStdString(c.call);
     const QString typed = c.outputs == 2 ? QStringLiteral("[r1, r2] = %1;").arg(call) : QStringLiteral("r1 = %1;").arg(call);
-    const EvaluationResult r = run(typed);
-    ASSERT_EQ(r.status, Success) << typed.toStdString() << ": " << r.errorMessage.toStdString();
-    for (int k = 0; k < c.outputs; ++k) {
-        const QJsonObject answer = answers.at(k).toObject();
-        const Eigen::MatrixXd want = nvrtest::hexMatrix(answer);
-        const NVRMatrixDouble got = oracledigest::valueOf(run(QStringLiteral("r%1").arg(k + 1)));
-        ASSERT_EQ(got.rows(), want.rows()) << c.call << " output " << k + 1;
-        ASSERT_EQ(got.cols(), want.cols()) << c.call << " output " << k + 1;
-        const Eigen::MatrixXd& g = got.eigen();
-        if (answer.contains("sha256")) {
-            EXPECT_EQ(oracledigest::of(g, eitherZero(c.call)), answer.value("sha256").toString())
-                << c.call << " output " << k + 1 << " differs from numpy's";
-            continue;
-        }
-        for (Eigen::Index e = 0; e < want.size(); ++e) {
-            const double a = g.data()[e];
-            const double b = want.data()[e];
-            ASSERT_TRUE(agrees(c.call, a, b)) << c.call << " output " << k + 1 << " at " << e << ": " << a << " expected " << b;
-        }
-    }
+    OracleRunner::expectOutputs([this](const QString& line) { return run(line); }, {made}, typed, answers, c.outputs,
+                                eitherZero(c.call), [&c](double got, double want) { return agrees(c.call, got, want); });
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::size_t>& info)
 {
     const OrderCase& c = cases()[info.param];
-    std::string name = std::to_string(info.param) + "_";
-    for (char ch : c.call)
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? std::string(1, ch) : (ch == ',' ? "_" : "");
+    const std::string name = std::to_string(info.param) + "_" + OracleRunner::callName(c.call, "_");
     return name + "_" + std::to_string(c.rows) + "x" + std::to_string(c.cols) + "_" + dataName(c.data);
 }
 

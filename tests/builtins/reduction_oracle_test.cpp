@@ -16,17 +16,11 @@
 // np.any of the nonzero elements that are no NaN. The data is made by the
 // same integer formula on both sides.
 #include "tests/support/TestSupport.h"
-#include "OracleDigest.h"
+#include "OracleRunner.h"
 
-#include "core/VariantValues.h"
-
-#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include <cstdint>
-#include <cstring>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -69,11 +63,8 @@ std::vector<ReductionCase> makeCases()
                   {300, 401}, {11, 20001}, {3, 100001}, {2, 300007}};
     std::vector<ReductionCase> cases;
     const auto add = [&](const std::string& call, const auto& s, Data d, QJsonObject oracle, int outputs = 1) {
-        oracle.insert("data", dataName(d));
-        oracle.insert("rows", s.rows);
-        oracle.insert("cols", s.cols);
         oracle.insert("outputs", outputs);
-        cases.push_back({call, s.rows, s.cols, d, outputs, oracle});
+        cases.push_back({call, s.rows, s.cols, d, outputs, OracleRunner::request(oracle, dataName(d), s.rows, s.cols)});
     };
     for (const auto& s : shapes) {
         for (Data d : {Data::Plain, Data::Ties, Data::Missing, Data::AllNaN, Data::Zeros}) {
@@ -112,15 +103,8 @@ const std::vector<ReductionCase>& cases()
 // NaN and -0 included), large ones as a digest of those bytes with every
 // NaN made one value.
 const char* const kOracle = R"(
-import hashlib, json, sys
-import numpy as np
-
-made_before = {}
 def made(c):
-    key = (c['data'], c['rows'], c['cols'])
-    if key not in made_before:
-        made_before[key] = making(c)
-    return made_before[key]
+    return remembered((c['data'], c['rows'], c['cols']), lambda: making(c))
 
 def making(c):
     n = c['rows'] * c['cols']
@@ -196,18 +180,7 @@ def totalling(x, axis):
     s = np.array([pairwise(np.ascontiguousarray(t[:, j])) for j in range(t.shape[1])]).reshape(1, -1)
     return s if axis == 0 else s.T
 
-def answered(a):
-    a = np.asarray(a, dtype=float)
-    o = {'rows': a.shape[0], 'cols': a.shape[1]}
-    if a.size <= 64:
-        o['hex'] = a.astype('<f8').tobytes(order='F').hex()
-    else:
-        c = np.where(np.isnan(a), np.nan, a)
-        o['sha256'] = hashlib.sha256(c.astype('<f8').tobytes(order='F')).hexdigest()
-    return o
-
-out = []
-for c in json.load(sys.stdin):
+def solve(c):
     x = made(c)
     f = c['f']
     axis = c['dim'] - 1 if 'dim' in c else default_axis(x)
@@ -226,19 +199,13 @@ for c in json.load(sys.stdin):
             r = [np.all(x != 0, axis=axis, keepdims=True)]
         else:
             r = [np.any((x != 0) & ~np.isnan(x), axis=axis, keepdims=True)]
-    out.append([answered(a) for a in r[:c['outputs']]])
-print(json.dumps(out))
+    return [answered(a) for a in r[:c['outputs']]]
 )";
 
-const QJsonArray& oracle()
+const OracleRunner& oracle()
 {
-    static const QJsonArray answers = [] {
-        QJsonArray request;
-        for (const ReductionCase& c : cases())
-            request.append(c.oracle);
-        return nvrtest::askPythonOracle(kOracle, request, 300000);
-    }();
-    return answers;
+    static const OracleRunner runner(kOracle, cases());
+    return runner;
 }
 
 // The same formula in the language.
@@ -265,39 +232,20 @@ class ReductionOracle : public EvaluatorFixture, public ::testing::WithParamInte
 TEST_P(ReductionOracle, MatchesNumpy)
 {
     const ReductionCase& c = cases()[GetParam()];
-    ASSERT_EQ(oracle().size(), qsizetype(cases().size())) << "numpy under /usr/bin/python3 gave no answers";
-    const QJsonArray answers = oracle().at(qsizetype(GetParam())).toArray();
+    QJsonArray answers;
+    ASSERT_TRUE(oracle().answersTo(GetParam(), &answers));
     ASSERT_EQ(answers.size(), c.outputs);
-    const QString made = dataStatement(c);
-    ASSERT_EQ(run(made).status, Success) << made.toStdString();
     const QString call = QString::fromStdString(c.call);
     const QString typed = c.outputs == 2 ? QStringLiteral("[r1, r2] = %1;").arg(call) : QStringLiteral("r1 = %1;").arg(call);
-    const EvaluationResult r = run(typed);
-    ASSERT_EQ(r.status, Success) << typed.toStdString() << ": " << r.errorMessage.toStdString();
-    for (int k = 0; k < c.outputs; ++k) {
-        const QJsonObject answer = answers.at(k).toObject();
-        const Eigen::MatrixXd want = nvrtest::hexMatrix(answer);
-        const NVRMatrixDouble got = oracledigest::valueOf(run(QStringLiteral("r%1").arg(k + 1)));
-        ASSERT_EQ(got.rows(), want.rows()) << c.call << " output " << k + 1;
-        ASSERT_EQ(got.cols(), want.cols()) << c.call << " output " << k + 1;
-        const Eigen::MatrixXd& g = got.eigen();
-        if (answer.contains("sha256")) {
-            EXPECT_EQ(oracledigest::of(g), answer.value("sha256").toString())
-                << c.call << " output " << k + 1 << " differs from numpy's";
-            continue;
-        }
-        for (Eigen::Index e = 0; e < want.size(); ++e)
-            ASSERT_TRUE(nvrtest::sameBits(g.data()[e], want.data()[e]))
-                << c.call << " output " << k + 1 << " at " << e << ": " << g.data()[e] << " expected " << want.data()[e];
-    }
+    OracleRunner::expectOutputs([this](const QString& line) { return run(line); }, {dataStatement(c)}, typed, answers,
+                                c.outputs);
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::size_t>& info)
 {
     const ReductionCase& c = cases()[info.param];
-    std::string name = std::to_string(info.param) + "_" + (c.outputs == 2 ? "two_" : "");
-    for (char ch : c.call)
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? std::string(1, ch) : (ch == ',' ? "_" : "");
+    const std::string name =
+        std::to_string(info.param) + "_" + (c.outputs == 2 ? "two_" : "") + OracleRunner::callName(c.call, "_");
     return name + "_" + std::to_string(c.rows) + "x" + std::to_string(c.cols) + "_" + dataName(c.data);
 }
 

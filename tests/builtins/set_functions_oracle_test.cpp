@@ -13,13 +13,12 @@
 // against the comparison sort it replaced.
 #include "tests/support/TestSupport.h"
 #include "OracleDigest.h"
+#include "OracleRunner.h"
 #include "BuiltinCaseTables.h"
 
 #include "builtins/sets/SetOrder.h"
 
-#include <QCryptographicHash>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <algorithm>
@@ -93,14 +92,11 @@ std::vector<SetCase> makeCases()
                     ys.push_back({s.cols, s.rows});
                 for (const Shape& y : ys) {
                     const QString call = QString::fromLatin1(c.call);
-                    QJsonObject o{{"f", call.section(QLatin1Char('('), 0, 0)},
-                                  {"stable", call.contains(QLatin1String("stable"))},
-                                  {"data", dataName(d)},
-                                  {"rows", s.rows},
-                                  {"cols", s.cols},
-                                  {"yrows", y.rows},
-                                  {"ycols", y.cols}};
-                    cases.push_back({c.call, s, y, d, c.outputs, o});
+                    const QJsonObject o{{"f", call.section(QLatin1Char('('), 0, 0)},
+                                        {"stable", call.contains(QLatin1String("stable"))},
+                                        {"yrows", y.rows},
+                                        {"ycols", y.cols}};
+                    cases.push_back({c.call, s, y, d, c.outputs, OracleRunner::request(o, dataName(d), s.rows, s.cols)});
                 }
             }
         }
@@ -117,15 +113,8 @@ const std::vector<SetCase>& cases()
 // Answers come back as the hex of their little-endian bytes, or for a long
 // one the digest of those bytes with every NaN made one NaN.
 const char* const kOracle = R"(
-import hashlib, json, sys
-import numpy as np
-
-made_before = {}
 def made(data, rows, cols, alt):
-    key = (data, rows, cols, alt)
-    if key not in made_before:
-        made_before[key] = making(data, rows, cols, alt)
-    return made_before[key]
+    return remembered((data, rows, cols, alt), lambda: making(data, rows, cols, alt))
 
 # y is made as x with another multiplier and offset, its special values one
 # place earlier.
@@ -205,18 +194,7 @@ def ismember_of(x, y):
     loc = np.where(found, np.take(ib, at) + 1.0 if len(ub) else 0.0, 0.0)
     return [found.astype(float), loc]
 
-def answered(a):
-    a = np.asarray(a, dtype=float)
-    o = {'rows': a.shape[0], 'cols': a.shape[1]}
-    if a.size <= 64:
-        o['hex'] = a.astype('<f8').tobytes(order='F').hex()
-    else:
-        c = np.where(np.isnan(a), np.nan, a)
-        o['sha256'] = hashlib.sha256(c.astype('<f8').tobytes(order='F')).hexdigest()
-    return o
-
-out = []
-for c in json.load(sys.stdin):
+def solve(c):
     x = made(c['data'], c['rows'], c['cols'], False)
     y = made(c['data'], c['yrows'], c['ycols'], True)
     f = c['f']
@@ -232,19 +210,13 @@ for c in json.load(sys.stdin):
         r = setxor_of(x, y)
     else:
         r = ismember_of(x, y)
-    out.append([answered(a) for a in r])
-print(json.dumps(out))
+    return [answered(a) for a in r]
 )";
 
-const QJsonArray& oracle()
+const OracleRunner& oracle()
 {
-    static const QJsonArray answers = [] {
-        QJsonArray request;
-        for (const SetCase& c : cases())
-            request.append(c.oracle);
-        return nvrtest::askPythonOracle(kOracle, request, 300000);
-    }();
-    return answers;
+    static const OracleRunner runner(kOracle, cases());
+    return runner;
 }
 
 // The same formula in the language; an empty shape is made directly (the
@@ -276,41 +248,23 @@ class SetFunctionsOracle : public EvaluatorFixture, public ::testing::WithParamI
 TEST_P(SetFunctionsOracle, MatchesNumpy)
 {
     const SetCase& c = cases()[GetParam()];
-    ASSERT_EQ(oracle().size(), qsizetype(cases().size())) << "numpy under /usr/bin/python3 gave no answers";
-    const QJsonArray answers = oracle().at(qsizetype(GetParam())).toArray();
+    QJsonArray answers;
+    ASSERT_TRUE(oracle().answersTo(GetParam(), &answers));
     // numpy answers every output; the call asks for the first few.
     ASSERT_GE(answers.size(), c.outputs);
-    for (const QString& making : {made(QStringLiteral("x"), c.x, c.data, false), made(QStringLiteral("y"), c.y, c.data, true)})
-        ASSERT_EQ(run(making).status, Success) << making.toStdString();
     QStringList names;
     for (int k = 1; k <= c.outputs; ++k)
         names << QStringLiteral("r%1").arg(k);
     const QString typed = QStringLiteral("[%1] = %2;").arg(names.join(QStringLiteral(", ")), QString::fromStdString(c.call));
-    const EvaluationResult r = run(typed);
-    ASSERT_EQ(r.status, Success) << typed.toStdString() << ": " << r.errorMessage.toStdString();
-    for (int k = 0; k < c.outputs; ++k) {
-        const QJsonObject answer = answers.at(k).toObject();
-        const Eigen::MatrixXd want = nvrtest::hexMatrix(answer);
-        const NVRMatrixDouble got = oracledigest::valueOf(run(names.at(k)));
-        ASSERT_EQ(got.rows(), answer.value("rows").toInt()) << c.call << " output " << k + 1;
-        ASSERT_EQ(got.cols(), answer.value("cols").toInt()) << c.call << " output " << k + 1;
-        const Eigen::MatrixXd& g = got.eigen();
-        if (answer.contains("sha256")) {
-            EXPECT_EQ(oracledigest::of(g), answer.value("sha256").toString()) << c.call << " output " << k + 1 << " differs from numpy's";
-            continue;
-        }
-        for (Eigen::Index e = 0; e < want.size(); ++e)
-            ASSERT_TRUE(nvrtest::sameBits(g.data()[e], want.data()[e]))
-                << c.call << " output " << k + 1 << " at " << e << ": " << g.data()[e] << " expected " << want.data()[e];
-    }
+    OracleRunner::expectOutputs([this](const QString& line) { return run(line); },
+                                {made(QStringLiteral("x"), c.x, c.data, false), made(QStringLiteral("y"), c.y, c.data, true)},
+                                typed, answers, c.outputs);
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::size_t>& info)
 {
     const SetCase& c = cases()[info.param];
-    std::string name = std::to_string(info.param) + "_";
-    for (char ch : c.call)
-        name += std::isalnum(static_cast<unsigned char>(ch)) ? std::string(1, ch) : "";
+    std::string name = std::to_string(info.param) + "_" + OracleRunner::callName(c.call, "");
     name += "_" + std::to_string(c.outputs) + "out_" + std::to_string(c.x.rows) + "x" + std::to_string(c.x.cols);
     if (c.call.find('y') != std::string::npos)
         name += "_y" + std::to_string(c.y.rows) + "x" + std::to_string(c.y.cols);
