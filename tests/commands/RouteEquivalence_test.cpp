@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -27,7 +28,10 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 #include <memory>
 #include <optional>
 #include <string>
@@ -79,6 +83,31 @@ QString numberText(double x)
     return QString::number(x, 'g', 17);
 }
 
+// Up to a few thousand numbers written out in full; a larger value (a
+// harvested zeros(1e8, 1), say) by its first numbers and a hash of all its
+// bits, NaNs made one.
+QString matrixText(const NVRMatrixDouble& m)
+{
+    constexpr long long kWrittenOut = 4096;
+    const long long n = m.numel();
+    const double* at = m.eigen().data();
+    QStringList parts;
+    for (long long k = 0; k < std::min(n, kWrittenOut); ++k)
+        parts << numberText(at[k]);
+    if (n > kWrittenOut) {
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        std::vector<double> block;
+        for (long long from = 0; from < n; from += 1 << 20) {
+            block.assign(at + from, at + std::min(n, from + (1 << 20)));
+            for (double& x : block)
+                x = std::isnan(x) ? std::numeric_limits<double>::quiet_NaN() : x;
+            hash.addData(QByteArrayView(reinterpret_cast<const char*>(block.data()), qsizetype(block.size() * sizeof(double))));
+        }
+        parts << QStringLiteral("... sha256 %1").arg(QString::fromLatin1(hash.result().toHex()));
+    }
+    return QStringLiteral("%1x%2 [%3]").arg(m.rows()).arg(m.cols()).arg(parts.join(u' '));
+}
+
 Seen seen(WorkspaceStore& store, const QString& name)
 {
     Seen s;
@@ -89,10 +118,7 @@ Seen seen(WorkspaceStore& store, const QString& name)
     const QVariant data = v.data.isValid() ? v.data : v.value.toQVariant();
     NVRMatrixDouble m;
     if (data.userType() != QMetaType::QString && VariantValues::toMatrix(data, &m)) {
-        QStringList parts;
-        for (double x : m.toStdVector())
-            parts << numberText(x);
-        s.text = QStringLiteral("%1x%2 [%3]").arg(m.rows()).arg(m.cols()).arg(parts.join(u' '));
+        s.text = matrixText(m);
         return s;
     }
     if (data.userType() == QMetaType::Double || data.userType() == QMetaType::Bool)
@@ -194,10 +220,16 @@ QList<Call> harvest()
     tests.cdUp();
     QMap<QString, QList<Call>> found;
     QSet<QString> typed;
+    // In name order, so every machine harvests the same calls (the
+    // directory's own order differs between file systems).
+    QStringList paths;
     QDirIterator files(tests.path(), {QStringLiteral("*_test.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        paths << files.next();
+    paths.sort();
     static const QRegularExpression callStart(QStringLiteral("(?<![A-Za-z0-9_.@])([a-z][A-Za-z0-9_]*)\\("));
-    while (files.hasNext()) {
-        QFile f(files.next());
+    for (const QString& path : paths) {
+        QFile f(path);
         if (f.fileName().endsWith(QLatin1String("RouteEquivalence_test.cpp")) || !f.open(QIODevice::ReadOnly))
             continue;
         const QString source = QString::fromUtf8(f.readAll());
