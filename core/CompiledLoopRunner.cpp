@@ -12,7 +12,6 @@
 #include "core/VectorRegisters.h"
 #include "core/WorkspaceStore.h"
 
-#include <QHash>
 
 #include <cmath>
 #include <utility>

@@ -51,7 +51,24 @@ const GrowthRow kGrowth[] = {
 
 std::string growthName(const ::testing::TestParamInfo<GrowthRow>& info) { return info.param.name; }
 
-class Growth : public EvaluatorFixture, public ::testing::WithParamInterface<GrowthRow> {};
+// `variable` holds exactly what `expected` gives, of class `type`; returns
+// the expected value.
+class HoldsFixture : public EvaluatorFixture {
+protected:
+    NVRMatrixDouble expectHolds(const char* variable, const char* expectedLine, const std::string& type)
+    {
+        const QString name = QString::fromUtf8(variable);
+        NVRMatrixDouble got;
+        NVRMatrixDouble expected;
+        EXPECT_TRUE(run(name).toMatrix(&got, true)) << variable;
+        EXPECT_TRUE(run(QString::fromUtf8(expectedLine)).toMatrix(&expected, true)) << expectedLine;
+        EXPECT_TRUE(matrixNear(got, expected, 0.0)) << variable;
+        EXPECT_EQ(run(QStringLiteral("class(%1)").arg(name)).value.toString().toStdString(), type);
+        return expected;
+    }
+};
+
+class Growth : public HoldsFixture, public ::testing::WithParamInterface<GrowthRow> {};
 
 TEST_P(Growth, MatchesThePlainTable)
 {
@@ -60,13 +77,7 @@ TEST_P(Growth, MatchesThePlainTable)
         const EvaluationResult r = run(QString::fromUtf8(step));
         ASSERT_EQ(r.status, 0) << step << ": " << r.errorMessage.toStdString();
     }
-    const QString name = QString::fromUtf8(row.variable);
-    NVRMatrixDouble got;
-    NVRMatrixDouble expected;
-    ASSERT_TRUE(run(name).toMatrix(&got, true));
-    ASSERT_TRUE(run(QString::fromUtf8(row.expected)).toMatrix(&expected, true));
-    EXPECT_TRUE(matrixNear(got, expected, 0.0));
-    EXPECT_EQ(run(QStringLiteral("class(%1)").arg(name)).value.toString().toStdString(), row.type);
+    expectHolds(row.variable, row.expected, row.type);
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, Growth, ::testing::ValuesIn(kGrowth), growthName);
@@ -144,7 +155,7 @@ const CompiledGrowthRow kCompiledGrowth[] = {
 
 std::string compiledGrowthName(const ::testing::TestParamInfo<CompiledGrowthRow>& info) { return info.param.name; }
 
-class CompiledGrowth : public EvaluatorFixture, public ::testing::WithParamInterface<CompiledGrowthRow> {};
+class CompiledGrowth : public HoldsFixture, public ::testing::WithParamInterface<CompiledGrowthRow> {};
 
 TEST_P(CompiledGrowth, MatchesThePlainTable)
 {
@@ -156,12 +167,7 @@ TEST_P(CompiledGrowth, MatchesThePlainTable)
     EXPECT_EQ(runner.runCompiledPasses(QStringLiteral("k"), QString::fromUtf8(row.body), values, 5, &stop),
               row.passes);
     const QString name = QString::fromUtf8(row.variable);
-    NVRMatrixDouble got;
-    NVRMatrixDouble expected;
-    ASSERT_TRUE(run(name).toMatrix(&got, true));
-    ASSERT_TRUE(run(QString::fromUtf8(row.expected)).toMatrix(&expected, true));
-    EXPECT_TRUE(matrixNear(got, expected, 0.0));
-    EXPECT_EQ(run(QStringLiteral("class(%1)").arg(name)).value.toString().toStdString(), row.type);
+    const NVRMatrixDouble expected = expectHolds(row.variable, row.expected, row.type);
     if (expected.numel() == 1)
         EXPECT_EQ(store.getVariable(name).type, DoubleType);
 }
