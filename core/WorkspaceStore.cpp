@@ -1,5 +1,7 @@
 #include "core/WorkspaceStore.h"
 
+#include "core/CompactText.h"
+
 #include "base/LargeBlockCache.h"
 
 #include "core/NVRComplexMatrix.h"
@@ -156,7 +158,8 @@ void WorkspaceStore::setVariable(const QString& name, ValueType type, const QVar
     record.name = name;
     record.type = type;
     record.value = NvrValue::fromQVariant(data);
-    record.data = data;
+    // A long ASCII text is kept one byte a character, whoever made it.
+    record.data = type == StringType ? CompactText::compacted(data) : data;
     record.displayText = displayText;
     fillSize(record);
     store(name, std::move(record));
