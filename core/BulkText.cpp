@@ -247,3 +247,75 @@ bool BulkText::equalIgnoringCase(QStringView a, QStringView b)
         return a.compare(b, Qt::CaseInsensitive) == 0;
     return true;
 }
+
+QByteArray BulkText::joinedBytes(const std::vector<QByteArrayView>& parts)
+{
+    std::vector<qsizetype> starts;
+    qsizetype total = 0;
+    for (QByteArrayView part : parts) {
+        starts.push_back(total);
+        total += part.size();
+    }
+    QByteArray out(total, Qt::Uninitialized);
+    char* to = out.data();
+    ParallelElements::runWhole(total, kInParallelFrom, kBlock, [&](long long begin, long long end) {
+        std::size_t k = std::size_t(std::upper_bound(starts.begin(), starts.end(), qsizetype(begin)) - starts.begin()) - 1;
+        for (qsizetype from = begin; from < end; ++k) {
+            const qsizetype until = std::min<qsizetype>(end, starts[k] + parts[k].size());
+            if (until > from)
+                std::memcpy(to + from, parts[k].data() + (from - starts[k]), std::size_t(until - from));
+            from = std::max(from, until);
+        }
+    });
+    return out;
+}
+
+bool BulkText::equalBytes(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.isEmpty() || a.data() == b.data())
+        return true;
+    const char* x = a.data();
+    const char* y = b.data();
+    const qsizetype n = a.size();
+    const qsizetype head = std::min(n, kHead);
+    if (std::memcmp(x, y, std::size_t(head)) != 0)
+        return false;
+    std::atomic<bool> differ{false};
+    ParallelElements::runWhole(n - head, kInParallelFrom, kBlock, [&](long long begin, long long end) {
+        if (!differ.load(std::memory_order_relaxed)
+            && std::memcmp(x + head + begin, y + head + begin, std::size_t(end - begin)) != 0)
+            differ.store(true, std::memory_order_relaxed);
+    });
+    return !differ.load();
+}
+
+bool BulkText::equalBytesIgnoringCase(QByteArrayView a, QByteArrayView b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.isEmpty() || a.data() == b.data())
+        return true;
+    const auto* x = reinterpret_cast<const unsigned char*>(a.data());
+    const auto* y = reinterpret_cast<const unsigned char*>(b.data());
+    const auto same = [&](qsizetype from, qsizetype to) {
+        unsigned char differ = 0;
+        for (qsizetype k = from; k < to; ++k) {
+            const unsigned char fa = (unsigned char)(x[k] | ((unsigned char)(x[k] - 'A') < 26) << 5);
+            const unsigned char fb = (unsigned char)(y[k] | ((unsigned char)(y[k] - 'A') < 26) << 5);
+            differ |= (unsigned char)(fa ^ fb);
+        }
+        return differ == 0;
+    };
+    const qsizetype n = a.size();
+    const qsizetype head = std::min(n, kHead);
+    if (!same(0, head))
+        return false;
+    std::atomic<bool> differ{false};
+    ParallelElements::runWhole(n - head, kInParallelFrom, kBlock, [&](long long begin, long long end) {
+        if (!differ.load(std::memory_order_relaxed) && !same(head + begin, head + end))
+            differ.store(true, std::memory_order_relaxed);
+    });
+    return !differ.load();
+}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -28,4 +30,9 @@ public:
     // folded in blocks over the cores; any other character sends the whole
     // pair to Qt's full folding.
     static bool equalIgnoringCase(QStringView a, QStringView b);
+
+    // The same for texts held one byte a character (plain ASCII).
+    static QByteArray joinedBytes(const std::vector<QByteArrayView>& parts);
+    static bool equalBytes(QByteArrayView a, QByteArrayView b);
+    static bool equalBytesIgnoringCase(QByteArrayView a, QByteArrayView b);
 };

@@ -47,6 +47,13 @@ CompactText CompactText::slice(qsizetype from, qsizetype n) const
     return out;
 }
 
+QVariant CompactText::sliceValue(qsizetype from, qsizetype n) const
+{
+    if (n < compactFrom())
+        return QVariant(QString::fromLatin1(data() + from, n));
+    return QVariant::fromValue(slice(from, n));
+}
+
 qsizetype CompactText::compactFrom()
 {
     static const qsizetype from = readCompactFrom();

@@ -25,6 +25,8 @@ public:
     // n characters from `from` (both within the text); most of a long text
     // shares the block, a short slice is copied.
     CompactText slice(qsizetype from, qsizetype n) const;
+    // The same slice as a value: a plain QString below compactFrom().
+    QVariant sliceValue(qsizetype from, qsizetype n) const;
 
     // Texts from this many characters on are held one byte a character when
     // they are plain ASCII. NUVREL_COMPACT_TEXT_FROM sets it (1 holds every
@@ -45,6 +47,10 @@ public:
     static qsizetype length(const QVariant& v);
     // The QMetaType id, registered with its converter to QString.
     static int typeId();
+
+    // Same characters (QVariant equality uses it).
+    friend bool operator==(const CompactText& a, const CompactText& b) { return a.view() == b.view(); }
+    friend bool operator!=(const CompactText& a, const CompactText& b) { return !(a == b); }
 
 private:
     QByteArray m_block;

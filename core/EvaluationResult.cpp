@@ -1,5 +1,7 @@
 #include "core/EvaluationResult.h"
 
+#include "core/CompactText.h"
+
 #include "core/NVRComplexMatrix.h"
 
 #include <QVariantList>
@@ -44,7 +46,7 @@ std::optional<double> toOptionalDouble(const QVariant& v)
             return toOptionalDouble(list.front());
         return std::nullopt;
     }
-    if (id == QMetaType::QString) {
+    if (CompactText::isText(v)) {
         bool ok = false;
         const QString text = v.toString().trimmed();
         const double x = text.toDouble(&ok);

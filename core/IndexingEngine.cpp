@@ -1,5 +1,7 @@
 #include "core/IndexingEngine.h"
 
+#include "core/CompactText.h"
+
 #include "core/EvaluatorResults.h"
 #include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
@@ -137,7 +139,7 @@ bool variableAsMatrix(const Result& v, NVRMatrixDouble* m, bool* isText)
         *m = *static_cast<const NVRMatrixDouble*>(v.value.constData());
         return true;
     }
-    if (v.value.metaType().id() == QMetaType::QString) {
+    if (CompactText::isText(v.value)) {
         *m = TextCodes::of(v.value.toString());
         *isText = true;
         return true;
@@ -210,7 +212,7 @@ bool keptElements(const NVRMatrixDouble& m, int dim, bool colon, const std::vect
 // The numbers a right side gives: a text its character codes.
 bool rightSideValues(const Result& rhs, NVRMatrixDouble* values)
 {
-    if (rhs.value.metaType().id() == QMetaType::QString) {
+    if (CompactText::isText(rhs.value)) {
         *values = TextCodes::of(rhs.value.toString());
         return true;
     }
@@ -280,11 +282,11 @@ Result IndexingEngine::indexResult(const Result& v, const QString& indexText)
     }
     // Characters of a text picked by one index are read where they lie,
     // not through a code per character.
-    if (v.value.metaType().id() == QMetaType::QString && !indexText.trimmed().isEmpty()) {
-        const QString text = v.value.toString();
+    if (CompactText::isText(v.value) && !indexText.trimmed().isEmpty()) {
+        const qsizetype n = CompactText::length(v.value);
         const QStringList parts = EvaluatorScan::splitTopLevel(indexText, u',', false);
-        if (parts.size() == 1 && !text.isEmpty() && text.size() <= std::numeric_limits<int>::max())
-            return m_text.pickFromText(text, parts.front());
+        if (parts.size() == 1 && n > 0 && n <= std::numeric_limits<int>::max())
+            return m_text.pickFromText(v.value, parts.front());
     }
     NVRMatrixDouble m;
     bool text = false;
@@ -462,7 +464,7 @@ Result IndexingEngine::assignedValue(const Result* current, const QString& name,
     if (isComplexValue(rhs.value) || (current && isComplexValue(current->value)))
         return assignComplex(current, indexText, rhs);
     NVRMatrixDouble values;
-    const bool textValues = rhs.value.metaType().id() == QMetaType::QString;
+    const bool textValues = CompactText::isText(rhs.value);
     if (!rightSideValues(rhs, &values))
         return makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引赋值的右侧必须是数值"));
     const bool logicalValues = LogicalValues::isLogical(rhs.value);

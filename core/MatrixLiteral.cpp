@@ -1,6 +1,7 @@
 #include "core/MatrixLiteral.h"
 
 #include "core/BulkText.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/EvaluatorScan.h"
 #include "core/LogicalValues.h"
@@ -19,12 +20,45 @@ namespace {
 
 // One element of a literal: its real part and, for a complex element, its
 // imaginary part (a real element's is zero and never built).
+// Texts side by side. Texts held one byte a character are joined as bytes
+// when every part is plain ASCII; otherwise as QStrings.
+QVariant joinedTexts(const std::vector<QVariant>& texts)
+{
+    bool anyCompact = false;
+    bool allAscii = true;
+    for (const QVariant& t : texts) {
+        if (CompactText::of(t))
+            anyCompact = true;
+        else
+            allAscii = allAscii && QtPrivate::isAscii(QStringView(*static_cast<const QString*>(t.constData())));
+    }
+    if (anyCompact && allAscii) {
+        std::vector<QByteArray> narrowed;
+        narrowed.reserve(texts.size());
+        std::vector<QByteArrayView> parts;
+        for (const QVariant& t : texts) {
+            if (const CompactText* c = CompactText::of(t)) {
+                parts.emplace_back(c->data(), c->size());
+            } else {
+                narrowed.push_back(static_cast<const QString*>(t.constData())->toLatin1());
+                parts.emplace_back(narrowed.back());
+            }
+        }
+        return CompactText::hold(BulkText::joinedBytes(parts));
+    }
+    std::vector<QString> wide;
+    wide.reserve(texts.size());
+    for (const QVariant& t : texts)
+        wide.push_back(t.toString());
+    return QVariant(BulkText::joined(wide));
+}
+
 struct Piece {
     NVRMatrixDouble re;
     NVRMatrixDouble im;
     bool complex = false;
     // A text whose character codes are made only when it joins numbers.
-    QString text;
+    QVariant text;
     bool codesPending = false;
 };
 
@@ -134,7 +168,7 @@ Result MatrixLiteral::build(const QString& text)
     bool anyComplex = false;
     // Logical elements joined with nothing else stay logical; any number makes the whole double.
     bool allLogical = true;
-    std::vector<QString> texts;
+    std::vector<QVariant> texts;
     for (const QStringList& row : rows) {
         std::vector<Piece> pieces;
         for (const QString& element : row) {
@@ -142,12 +176,12 @@ Result MatrixLiteral::build(const QString& text)
             if (r.status != Success)
                 return r;
             allLogical = allLogical && LogicalValues::isLogical(r.value);
-            if (r.value.metaType().id() == QMetaType::QString) {
+            if (CompactText::isText(r.value)) {
                 // Its codes are made (and refused when too large for the
                 // memory left) only if it joins numbers.
-                texts.push_back(r.value.toString());
+                texts.push_back(r.value);
                 Piece piece;
-                piece.text = r.value.toString();
+                piece.text = r.value;
                 piece.codesPending = true;
                 pieces.push_back(std::move(piece));
                 continue;
@@ -172,7 +206,7 @@ Result MatrixLiteral::build(const QString& text)
             break;
         for (Piece& p : pieces)
             if (p.codesPending)
-                p.re = TextCodes::of(p.text);
+                p.re = TextCodes::of(p.text.toString());
         int height = 0;
         int width = 0;
         QString mismatch;
@@ -183,7 +217,7 @@ Result MatrixLiteral::build(const QString& text)
     if (allText && rows.size() == 1) {
         Result out;
         out.status = Success;
-        out.setValue(BulkText::joined(texts));
+        out.setValue(joinedTexts(texts));
         out.valueType = StringType;
         return out;
     }

@@ -1,5 +1,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
+#include "core/CompactText.h"
+
 #include <algorithm>
 #include <QCoreApplication>
 
@@ -13,7 +15,7 @@ bool NVRExpressionEvaluator::evaluateScalarArgument(const QString& text, double*
             *error = r.errorMessage.isEmpty() ? QCoreApplication::translate("NVRExpressionEvaluatorArguments", "参数解析失败: %1").arg(text) : r.errorMessage;
         return false;
     }
-    if (r.valueType == DoubleType && r.value.metaType().id() != QMetaType::QString) {
+    if (r.valueType == DoubleType && !CompactText::isText(r.value)) {
         bool ok = false;
         const double x = r.value.toDouble(&ok);
         if (ok) {
@@ -47,7 +49,7 @@ bool NVRExpressionEvaluator::evaluateVectorArgument(const QString& text, std::ve
     std::vector<double> values;
     if (r.valueType == MatrixType && r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
         values = r.value.value<NVRMatrixDouble>().toStdVectorRowMajor();
-    } else if (r.valueType == DoubleType && r.value.metaType().id() != QMetaType::QString) {
+    } else if (r.valueType == DoubleType && !CompactText::isText(r.value)) {
         values.push_back(r.value.toDouble());
     } else {
         if (error)

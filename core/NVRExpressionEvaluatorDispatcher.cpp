@@ -1,5 +1,7 @@
 #include "core/NVRExpressionEvaluator.h"
 
+#include "core/CompactText.h"
+
 #include "core/InterruptPoll.h"
 
 #include "core/EvaluatorHooks.h"
@@ -153,7 +155,7 @@ Result NVRExpressionEvaluator::evaluateWithAntlr(const QString& text)
         r.valueType = ComplexType;
     else if (id == nvrMatrixDoubleTypeId())
         r.valueType = MatrixType;
-    else if (id == QMetaType::QString)
+    else if (CompactText::isText(value))
         r.valueType = StringType;
     else
         r.valueType = DoubleType;

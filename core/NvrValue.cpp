@@ -1,5 +1,7 @@
 #include "core/NvrValue.h"
 
+#include "core/CompactText.h"
+
 #include <QCoreApplication>
 
 #include <cmath>
@@ -149,7 +151,7 @@ NvrValue NvrValue::fromQVariant(const QVariant& v)
         return NvrValue(v.value<NVRComplex>());
     // No converter makes a number of a text or a struct: the look-ups below
     // (under the type registry's lock) would only say so.
-    if (id == QMetaType::QString || id == QMetaType::QVariantMap)
+    if (id == QMetaType::QString || id == QMetaType::QVariantMap || id == CompactText::typeId())
         return NvrValue();
     const QMetaType matrixType(nvrMatrixDoubleTypeId());
     if (v.canConvert(matrixType)) {

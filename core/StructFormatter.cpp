@@ -1,5 +1,7 @@
 #include "core/StructFormatter.h"
 
+#include "core/CompactText.h"
+
 #include "core/FunctionHandle.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
@@ -87,6 +89,8 @@ QString StructFormatter::fieldText(const QVariant& v)
         const NVRComplex z = v.value<NVRComplex>();
         return ValueFormatter::complexScalar(z.real, z.imag);
     }
+    if (CompactText::of(v))
+        return QStringLiteral("'%1'").arg(v.toString());
     switch (v.typeId()) {
     case QMetaType::Bool:
         return v.toBool() ? QStringLiteral("logical 1") : QStringLiteral("logical 0");

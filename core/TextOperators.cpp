@@ -1,5 +1,7 @@
 #include "core/TextOperators.h"
 
+#include "core/CompactText.h"
+
 #include "core/ArgumentSizeLimit.h"
 #include "core/ColonRange.h"
 #include "core/ComplexArithmetic.h"
@@ -41,7 +43,7 @@ bool holdsMatrix(const Result& r)
 
 bool isText(const Result& r)
 {
-    return r.value.metaType().id() == QMetaType::QString;
+    return CompactText::isText(r.value);
 }
 
 // Text takes part in arithmetic as its character codes.

@@ -1,6 +1,7 @@
 #include "EvaluatorTestSupport.h"
 
-#include "core/LogicalValues.h"
+#include "core/CompactText.h"
+#include "core//LogicalValues.h"
 #include "core/NVRComplexMatrix.h"
 
 #include "tests/support/ParamNames.h"
@@ -145,11 +146,11 @@ TEST_P(IndexedAssignmentKinds, LeavesTheValueAndClass)
     const EvaluationResult v = run(QString::fromUtf8(row.name));
     ASSERT_EQ(v.status, Success) << v.errorMessage.toStdString();
     if (row.kind == Kind::Text) {
-        ASSERT_EQ(v.value.metaType().id(), QMetaType::QString) << v.value.typeName();
+        ASSERT_TRUE(CompactText::isText(v.value)) << v.value.typeName();
         EXPECT_EQ(v.value.toString(), QString::fromUtf8(row.text.data(), qsizetype(row.text.size())));
         return;
     }
-    EXPECT_FALSE(v.value.metaType().id() == QMetaType::QString);
+    EXPECT_FALSE(CompactText::isText(v.value));
     NVRComplexMatrix z;
     ASSERT_TRUE(toComplexMatrix(v.value, &z)) << v.value.typeName();
     const bool complex = isComplexMatrix(v.value) || v.value.metaType().id() == nvrComplexTypeId();

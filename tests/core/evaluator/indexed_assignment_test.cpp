@@ -1,6 +1,7 @@
 #include "EvaluatorTestSupport.h"
 
-#include "core/IndexedWrite.h"
+#include "core/CompactText.h"
+#include "core//IndexedWrite.h"
 #include "core/InterruptPoll.h"
 #include "core/TextCodes.h"
 
@@ -45,8 +46,8 @@ Eigen::MatrixXd valueOf(NVRExpressionEvaluator& ev, const QString& name, bool* t
 {
     const EvaluationResult r = ev.evaluate(name);
     if (text)
-        *text = r.value.metaType().id() == QMetaType::QString;
-    if (r.value.metaType().id() == QMetaType::QString)
+        *text = CompactText::isText(r.value);
+    if (CompactText::isText(r.value))
         return TextCodes::of(r.value.toString()).eigen();
     NVRMatrixDouble m;
     EXPECT_TRUE(r.toMatrix(&m, true)) << name.toStdString();

@@ -1,5 +1,7 @@
 #include "EvaluatorTestSupport.h"
 
+#include "core/CompactText.h"
+
 #include "tests/support/ParamNames.h"
 
 #include <ostream>
@@ -124,7 +126,7 @@ TEST_P(TextOneRow, KeepsTheTextOneRowOrRefuses)
         EXPECT_FALSE(store.hasVariable(QString::fromUtf8(row.absent))) << row.absent;
     const EvaluationResult v = run(QString::fromUtf8(row.probe));
     ASSERT_EQ(v.status, Success) << v.errorMessage.toStdString();
-    ASSERT_EQ(v.value.metaType().id(), QMetaType::QString) << v.value.typeName();
+    ASSERT_TRUE(CompactText::isText(v.value)) << v.value.typeName();
     EXPECT_EQ(v.value.toString(), QString::fromUtf8(row.text.data(), qsizetype(row.text.size())));
 }
 
