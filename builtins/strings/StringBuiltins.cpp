@@ -4,6 +4,7 @@
 #include "builtins/strings/ErrorBuiltins.h"
 #include "builtins/strings/OutputBuiltins.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CompactText.h"
 #include "core/BulkText.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
@@ -269,7 +270,7 @@ Result StringBuiltins::evaluateStrncmp(NVRExpressionEvaluator& ev, const Args& a
         || !TextValues::evaluateArgument(ev, args.at(1), &b, &failure)
         || !TextValues::evaluateArgument(ev, args.at(2), &n, &failure))
         return failure;
-    const std::optional<double> count = n.value.metaType().id() == QMetaType::QString ? std::nullopt
+    const std::optional<double> count = CompactText::isText(n.value) ? std::nullopt
                                                                                      : toOptionalDouble(n.value);
     if (!count || !std::isfinite(*count) || *count < 0 || *count != std::floor(*count))
         return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "第三个参数必须是非负整数"));
@@ -340,7 +341,7 @@ Result StringBuiltins::evaluateStr2num(NVRExpressionEvaluator& ev, const Args& a
     if (r.status != Success && r.errorMessage == NVRExpressionEvaluator::interruptedMessage())
         return r;
     NumericOperand op;
-    if (r.status != Success || r.value.metaType().id() == QMetaType::QString || !NumericOperand::read(r, &op))
+    if (r.status != Success || CompactText::isText(r.value) || !NumericOperand::read(r, &op))
         return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "无法解析字符串为数值: %1").arg(t));
     if (op.isSingle())
         return doubleResult(op.values()(0, 0));

@@ -1,5 +1,6 @@
 #include "builtins/strings/TextValues.h"
 
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/NVRComplexMatrix.h"
@@ -11,7 +12,7 @@
 
 bool TextValues::read(const EvaluationResult& r, QString* out)
 {
-    if (r.value.metaType().id() != QMetaType::QString)
+    if (!CompactText::isText(r.value))
         return false;
     *out = r.value.toString();
     return true;
@@ -52,10 +53,10 @@ void TextValues::shapeOf(const EvaluationResult& r, long long* rows, long long* 
         *cols = z.cols();
         return;
     }
-    QString text;
-    if (read(r, &text)) {
-        *rows = text.isEmpty() ? 0 : 1;
-        *cols = text.size();
+    if (CompactText::isText(r.value)) {
+        const qsizetype n = CompactText::length(r.value);
+        *rows = n == 0 ? 0 : 1;
+        *cols = n;
         return;
     }
     *rows = 1;

@@ -3,6 +3,7 @@
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/strings/TextValues.h"
 #include "builtins/types/OrderTestBuiltins.h"
+#include "core/CompactText.h"
 #include "core/BulkText.h"
 #include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
@@ -29,7 +30,7 @@ namespace {
 
 bool isText(const Result& r)
 {
-    return r.value.metaType().id() == QMetaType::QString;
+    return CompactText::isText(r.value);
 }
 
 bool isLogical(const Result& r)
