@@ -155,7 +155,7 @@ bool sameElements(const double* a, const double* b, long long n)
 bool equalValues(const Result& a, const Result& b)
 {
     if (isText(a) && isText(b))
-        return BulkText::equal(a.value.toString(), b.value.toString());
+        return TextValues::sameText(a.value, b.value, Qt::CaseSensitive);
     if (isStruct(a) || isStruct(b))
         return isStruct(a) && isStruct(b) && a.value.toMap() == b.value.toMap();
     if (a.valueType == ComplexType || b.valueType == ComplexType)
