@@ -3,6 +3,7 @@
 #include "builtins/calculus/AdaptiveQuadrature.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -37,7 +38,7 @@ QString IntegralBuiltins::handleText(NVRExpressionEvaluator& ev, const QString& 
     const QString held = r.status == Success ? functionHandleText(r.value) : QString();
     if (!held.isEmpty())
         return held; // a handle held in a variable: f = @(x) x.^2; integral(f, 0, 3)
-    if (r.status == Success && r.value.metaType().id() == QMetaType::QString) {
+    if (r.status == Success && CompactText::isText(r.value)) {
         const QString value = r.value.toString().trimmed();
         if (value.startsWith(u'@'))
             return value;

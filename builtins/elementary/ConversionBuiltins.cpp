@@ -2,6 +2,7 @@
 
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/elementary/PackedMath.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
@@ -140,7 +141,7 @@ Result convert(NVRExpressionEvaluator& ev, const Args& args, const ConversionRow
         if (row.parts && (id == nvrComplexTypeId() || id == nvrComplexMatrixTypeId()))
             return complexTest(r.value, row.parts);
         NumericOperand x;
-        const bool isText = r.value.metaType().id() == QMetaType::QString;
+        const bool isText = CompactText::isText(r.value);
         if ((isText && !row.acceptsText) || !NumericOperand::read(r, &x))
             return makeResult(ArgumentError, text(row.type));
         const NVRMatrixDouble& m = x.values();
@@ -231,7 +232,7 @@ Result ConversionBuiltins::evaluateDouble(NVRExpressionEvaluator& ev, const Args
     Result r = ev.evaluate(args.at(0));
     if (r.status != Success)
         return r;
-    const bool isText = r.value.metaType().id() == QMetaType::QString;
+    const bool isText = CompactText::isText(r.value);
     if (!isText && (r.valueType == DoubleType || r.valueType == MatrixType) && !LogicalValues::isLogical(r.value))
         return r;
     // A text gives its character codes.

@@ -1,5 +1,6 @@
 #include "builtins/elementary/NumericOperand.h"
 
+#include "core/CompactText.h"
 #include "core/ElementPairing.h"
 
 #include "core/EvaluatorResults.h"
@@ -12,8 +13,7 @@ bool NumericOperand::read(const EvaluationResult& r, NumericOperand* out)
         out->m_matrixForm = true;
         return true;
     }
-    const int id = r.value.metaType().id();
-    if (id == QMetaType::QString) {
+    if (CompactText::isText(r.value)) {
         // A char array: one code per character, in a row.
         const QString text = r.value.toString();
         out->m_values = TextCodes::of(text);

@@ -1,5 +1,6 @@
 #include "builtins/linalg/HandleArgument.h"
 
+#include "core/CompactText.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -49,14 +50,14 @@ HandleArgument::Reading HandleArgument::read(NVRExpressionEvaluator& ev, const Q
             return {Name, t.toLower()};
         if (!functionHandleText(v.value).isEmpty())
             return fromText(functionHandleText(v.value));
-        if (v.value.metaType().id() == QMetaType::QString)
+        if (CompactText::isText(v.value))
             return fromText(v.value.toString());
         return {};
     }
     const EvaluationResult v = ev.evaluate(t);
     if (v.status == Success && !functionHandleText(v.value).isEmpty())
         return fromText(functionHandleText(v.value));
-    if (v.status == Success && v.value.metaType().id() == QMetaType::QString)
+    if (v.status == Success && CompactText::isText(v.value))
         return fromText(v.value.toString());
     return {};
 }

@@ -1,5 +1,6 @@
 #include "builtins/linalg/LinalgArguments.h"
 
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/NVRComplexMatrix.h"
@@ -13,7 +14,7 @@ namespace {
 
 bool isText(const Result& r)
 {
-    return r.valueType == StringType || r.value.metaType().id() == QMetaType::QString;
+    return r.valueType == StringType || CompactText::isText(r.value);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/matrices/MatrixArguments.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -38,7 +39,7 @@ bool stoppedAccumulating(long long k, Result* failure)
 
 bool readNumbers(const Result& r, const char* message, NumericOperand* out, Result* failure)
 {
-    if (r.value.metaType().id() == QMetaType::QString || r.valueType == StructType || r.valueType == ComplexType
+    if (CompactText::isText(r.value) || r.valueType == StructType || r.valueType == ComplexType
         || !NumericOperand::read(r, out)) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("AccumulationBuiltins", message));
         return false;

@@ -1,7 +1,9 @@
 #include "builtins/matrices/ArrangementBuiltins.h"
 
 #include "builtins/matrices/MatrixArguments.h"
+#include "builtins/strings/AsciiText.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
@@ -13,6 +15,7 @@
 #include <optional>
 #include <vector>
 #include <QCoreApplication>
+#include <QStringAlgorithms>
 
 #include <algorithm>
 #include <utility>
@@ -234,6 +237,30 @@ Result ArrangementBuiltins::evaluateReshape(NVRExpressionEvaluator& ev, const Ar
     }
 }
 
+namespace {
+
+// A text repeats along its row; stacking rows would need a character
+// matrix. A long result of plain ASCII is written as bytes.
+Result repeatedText(const QVariant& value, int rows, int times)
+{
+    const qsizetype size = CompactText::length(value);
+    if (rows != 1 && size != 0 && times != 0)
+        return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "文本只能沿行重复: repmat(text, 1, n)"));
+    Result failure;
+    if (!MatrixArguments::checkSize(1, double(size) * times, &failure))
+        return failure;
+    if (rows != 0 && double(size) * times >= double(CompactText::compactFrom())) {
+        if (const CompactText* c = CompactText::of(value))
+            return TextValues::asciiResult(AsciiText::repeated(c->view(), times));
+        const QString& text = *static_cast<const QString*>(value.constData());
+        if (QtPrivate::isAscii(QStringView(text)))
+            return TextValues::asciiResult(AsciiText::repeated(QLatin1StringView(text.toLatin1()), times));
+    }
+    return TextValues::textResult(rows == 0 ? QString() : value.toString().repeated(times));
+}
+
+}  // namespace
+
 // repmat(A, n), repmat(A, m, n) or repmat(A, [m n]).
 Result ArrangementBuiltins::evaluateRepmat(NVRExpressionEvaluator& ev, const Args& args)
 {
@@ -244,8 +271,7 @@ Result ArrangementBuiltins::evaluateRepmat(NVRExpressionEvaluator& ev, const Arg
     const Result value = ev.evaluate(args.at(0));
     if (value.status != Success)
         return value;
-    QString text;
-    const bool isText = TextValues::read(value, &text);
+    const bool isText = CompactText::isText(value.value);
     if (!isText && !MatrixArguments::toMatrix(value, QCoreApplication::translate("ArrangementBuiltins", "repmat函数需要数值参数"), &a, &failure))
         return failure;
     std::vector<int> m;
@@ -262,15 +288,8 @@ Result ArrangementBuiltins::evaluateRepmat(NVRExpressionEvaluator& ev, const Arg
             return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "repmat的列重复次数必须是正整数"));
         n = cols[0];
     }
-    if (isText) {
-        // A text repeats along its row; stacking rows would need a
-        // character matrix.
-        if (m[0] != 1 && !text.isEmpty() && n != 0)
-            return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "文本只能沿行重复: repmat(text, 1, n)"));
-        if (!MatrixArguments::checkSize(1, double(text.size()) * n, &failure))
-            return failure;
-        return TextValues::textResult(m[0] == 0 ? QString() : text.repeated(n));
-    }
+    if (isText)
+        return repeatedText(value.value, m[0], n);
     if (!MatrixArguments::checkSize(double(a.rows()) * m[0], double(a.cols()) * n, &failure))
         return failure;
     return typedMatrix(NVRMatrixDouble(tiled(std::as_const(a).eigen(), m[0], n)));

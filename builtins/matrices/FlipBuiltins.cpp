@@ -2,6 +2,7 @@
 
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
@@ -24,7 +25,7 @@ bool readInteger(NVRExpressionEvaluator& ev, const QString& text, const QString&
     if (!TextValues::evaluateArgument(ev, text, &r, failure))
         return false;
     const std::optional<double> x =
-        r.value.metaType().id() == QMetaType::QString ? std::nullopt : toOptionalDouble(r.value);
+        CompactText::isText(r.value) ? std::nullopt : toOptionalDouble(r.value);
     if (!x || !std::isfinite(*x) || *x != std::trunc(*x) || std::abs(*x) > 9.0e15) {
         *failure = makeResult(ArgumentError, message);
         return false;
@@ -130,7 +131,7 @@ Result triangle(NVRExpressionEvaluator& ev, const Args& args, bool lower)
                             &k, &failure))
             return failure;
         NumericOperand op;
-        if (r.value.metaType().id() == QMetaType::QString || r.valueType == StructType
+        if (CompactText::isText(r.value) || r.valueType == StructType
             || r.valueType == ComplexType || !NumericOperand::read(r, &op))
             return makeResult(ArgumentError, TextValues::tr(lower ? QT_TRANSLATE_NOOP("TextValues", "tril函数需要矩阵参数") : QT_TRANSLATE_NOOP("TextValues", "triu函数需要矩阵参数")));
         // Into a fresh matrix, column by column over the cores (Ctrl+C is

@@ -1,5 +1,6 @@
 #include "builtins/matrices/MatrixArguments.h"
 
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -109,7 +110,7 @@ bool MatrixArguments::toMatrix(const EvaluationResult& r, const QString& message
         *out = NVRMatrixDouble(1, 1, r.value.toBool() ? 1.0 : 0.0);
         return true;
     }
-    if (r.valueType == StringType || r.value.metaType().id() == QMetaType::QString || !r.toMatrixOrScalar(out)) {
+    if (r.valueType == StringType || CompactText::isText(r.value) || !r.toMatrixOrScalar(out)) {
         *failure = makeResult(ArgumentError, message);
         return false;
     }

@@ -1,5 +1,6 @@
 #include "builtins/matrices/MatrixBuiltins.h"
 
+#include "core/CompactText.h"
 #include "core/LogicalValues.h"
 #include "core/NVRComplexMatrix.h"
 
@@ -44,7 +45,9 @@ double numberOf(const Result& r)
     }
     // A text as QVariant reads it, without walking a long one that holds
     // no number.
-    if (r.value.metaType().id() == QMetaType::QString)
+    if (const CompactText* c = CompactText::of(r.value))
+        return TextNumber::read(c->toString());
+    if (CompactText::isText(r.value))
         return TextNumber::read(*static_cast<const QString*>(r.value.constData()));
     return r.value.toDouble();
 }
@@ -360,9 +363,9 @@ Result MatrixBuiltins::evaluateSize(NVRExpressionEvaluator& ev, const Args& args
         dims = m.shape();
         if (dims.empty())
             dims = {m.rows(), m.cols()};
-    } else if (r.value.metaType().id() == QMetaType::QString) {
+    } else if (CompactText::isText(r.value)) {
         // A text is a 1 x n row of characters.
-        dims = {1, static_cast<int>(r.value.toString().size())};
+        dims = {1, static_cast<int>(CompactText::length(r.value))};
     } else if (isComplexMatrix(r.value) && toComplexMatrix(r.value, &z)) {
         // An array's sides travel with its parts (fftn of an array).
         dims = z.real().shape();
@@ -413,8 +416,8 @@ Result MatrixBuiltins::evaluateLength(NVRExpressionEvaluator& ev, const Args& ar
         }
         return doubleResult(empty ? 0.0 : largest);
     }
-    if (r.value.metaType().id() == QMetaType::QString)
-        return doubleResult(r.value.toString().size());
+    if (CompactText::isText(r.value))
+        return doubleResult(double(CompactText::length(r.value)));
     if (isComplexMatrix(r.value)) {
         const NVRComplexMatrix& z = *static_cast<const NVRComplexMatrix*>(r.value.constData());
         const std::vector<int>& dims = z.real().shape();

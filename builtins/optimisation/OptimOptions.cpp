@@ -1,5 +1,6 @@
 #include "builtins/optimisation/OptimOptions.h"
 
+#include "core/CompactText.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <cmath>
@@ -137,7 +138,7 @@ OptimOptions::Result OptimOptions::evaluateOptimget(NVRExpressionEvaluator& ev, 
     }
     Result r;
     r.status = Success;
-    if (value.metaType().id() != QMetaType::QString && value.canConvert<double>()) {
+    if (!CompactText::isText(value) && value.canConvert<double>()) {
         r.setValue(value.toDouble());
         r.valueType = DoubleType;
     } else if (value.metaType().id() == QMetaType::QVariantMap) {

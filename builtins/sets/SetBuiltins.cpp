@@ -4,6 +4,7 @@
 #include "builtins/sets/MembershipBuiltins.h"
 #include "builtins/sets/SetOrder.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
@@ -37,7 +38,7 @@ bool readSet(NVRExpressionEvaluator& ev, const QString& arg, const QString& type
         return false;
     }
     out->values = op.values();
-    out->text = r.value.metaType().id() == QMetaType::QString;
+    out->text = CompactText::isText(r.value);
     return true;
 }
 
@@ -78,7 +79,7 @@ QVariant setValue(const std::vector<Entry>& kept, bool row, bool text)
 Result threeOutputs(const QVariant& c, NVRMatrixDouble ia, NVRMatrixDouble ib)
 {
     Result out;
-    TextValues::addOutput(&out, c, c.metaType().id() == QMetaType::QString ? StringType : MatrixType);
+    TextValues::addOutput(&out, c, CompactText::isText(c) ? StringType : MatrixType);
     TextValues::addMatrixOutput(&out, std::move(ia));
     TextValues::addMatrixOutput(&out, std::move(ib));
     return out;
@@ -245,7 +246,7 @@ Result SetBuiltins::evaluateUniquetol(NVRExpressionEvaluator& ev, const Args& ar
             tol = *x;
         }
         NumericOperand op;
-        if (r.value.metaType().id() == QMetaType::QString || !NumericOperand::read(r, &op))
+        if (CompactText::isText(r.value) || !NumericOperand::read(r, &op))
             return makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "uniquetol仅支持数值输入"));
         SetOperand a{op.values(), false};
         double scale = 0.0;
@@ -275,7 +276,7 @@ Result SetBuiltins::evaluateIntersect(NVRExpressionEvaluator& ev, const Args& ar
                            : makeResult(ArgumentError, QCoreApplication::translate("SetBuiltins", "intersect参数解析失败"));
             NumericOperand op;
             if (NumericOperand::read(r, &op))
-                sides[k] = SetOperand{op.values(), r.value.metaType().id() == QMetaType::QString};
+                sides[k] = SetOperand{op.values(), CompactText::isText(r.value)};
         }
         const SetOperand& a = sides[0];
         const SetOperand& b = sides[1];
@@ -361,7 +362,7 @@ Result SetBuiltins::evaluateSetdiff(NVRExpressionEvaluator& ev, const Args& args
     }
     const QVariant c = setValue(kept, SetOrder::isRowLike(a.values), a.text);
     Result out;
-    TextValues::addOutput(&out, c, c.metaType().id() == QMetaType::QString ? StringType : MatrixType);
+    TextValues::addOutput(&out, c, CompactText::isText(c) ? StringType : MatrixType);
     TextValues::addMatrixOutput(&out, SetOrder::positions(kept));
     return out;
 }

@@ -1,5 +1,6 @@
 #include "builtins/signal/TransformArgument.h"
 
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -172,12 +173,12 @@ bool TransformArgument::data(const NVRMatrixDouble** real, NVRComplexMatrix* com
     if (toComplexMatrix(m_value, complex))
         return true;
     double x = 0.0;
-    if (m_value.typeId() == QMetaType::QString && !textFloat(m_value.toString(), &x)) {
+    if (CompactText::isText(m_value) && !textFloat(m_value.toString(), &x)) {
         *reason = QCoreApplication::translate("TransformArgument", "could not convert string to float: %1")
                       .arg(pyString(m_value.toString()));
         return false;
     }
-    if (m_value.typeId() == QMetaType::QString) {
+    if (CompactText::isText(m_value)) {
         *complex = NVRComplexMatrix(NVRMatrixDouble(1, 1, x));
         return true;
     }
@@ -209,7 +210,7 @@ bool TransformArgument::whole(long long* out) const
         return m->numel() == 1 && truncated(m->eigen().data()[0], out);
     if (m_number.numel() == 1)
         return truncated(m_number(0, 0), out);
-    if (m_value.typeId() == QMetaType::QString)
+    if (CompactText::isText(m_value))
         return textWhole(m_value.toString(), out);
     return false;
 }
@@ -224,7 +225,7 @@ bool TransformArgument::onlyWhole(long long* out, bool* one) const
     }
     if (m_number.numel() == 1)
         return truncated(m_number(0, 0), out);
-    if (m_value.typeId() == QMetaType::QString)
+    if (CompactText::isText(m_value))
         return textWhole(m_value.toString(), out);
     if (toComplexMatrix(m_value, &z)) {
         // numpy casts a complex element to a whole number by its real part.
@@ -250,11 +251,11 @@ bool TransformArgument::floats(std::vector<double>* out, QString* reason) const
         return true;
     }
     double x = 0.0;
-    if (m_value.typeId() == QMetaType::QString && textFloat(m_value.toString(), &x)) {
+    if (CompactText::isText(m_value) && textFloat(m_value.toString(), &x)) {
         out->push_back(x);
         return true;
     }
-    *reason = m_value.typeId() == QMetaType::QString
+    *reason = CompactText::isText(m_value)
         ? QCoreApplication::translate("TransformArgument", "could not convert string to float: %1").arg(repr())
         : QCoreApplication::translate("TransformArgument", "第%1个参数无效: %2").arg(2).arg(repr());
     return false;
@@ -264,7 +265,7 @@ QString TransformArgument::repr() const
 {
     if (const NVRMatrixDouble* m = heldMatrix(m_result))
         return pyList(m->rows(), m->cols(), [&](long long r, long long c) { return pyFloat((*m)(int(r), int(c))); });
-    if (m_value.typeId() == QMetaType::QString)
+    if (CompactText::isText(m_value))
         return pyString(m_value.toString());
     if (m_number.numel() == 1)
         return VariantValues::isInteger(m_value) ? QString::number(m_value.toLongLong()) : pyFloat(m_number(0, 0));

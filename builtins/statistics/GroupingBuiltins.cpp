@@ -1,6 +1,7 @@
 #include "builtins/statistics/GroupingBuiltins.h"
 
 #include "builtins/statistics/StatisticsData.h"
+#include "core/CompactText.h"
 #include "core/InterruptPoll.h"
 #include "core/InterruptibleSort.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -24,7 +25,7 @@ QString aggregateName(NVRExpressionEvaluator& ev, const QString& text)
 {
     QString t = text.trimmed();
     const Result r = ev.evaluate(t);
-    if (r.status == Success && r.value.metaType().id() == QMetaType::QString)
+    if (r.status == Success && CompactText::isText(r.value))
         t = r.value.toString().trimmed();
     t = unquote(t);
     if (t.startsWith(u'@')) {

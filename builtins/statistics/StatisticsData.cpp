@@ -2,6 +2,7 @@
 
 #include "builtins/statistics/LongPairwiseSum.h"
 
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
@@ -90,7 +91,7 @@ double squaredDeviationsPolled(const double* a, long long n, double m)
 
 bool isText(const Result& r)
 {
-    return r.valueType == StringType || r.value.metaType().id() == QMetaType::QString;
+    return r.valueType == StringType || CompactText::isText(r.value);
 }
 
 }  // namespace

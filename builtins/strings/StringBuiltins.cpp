@@ -1,10 +1,13 @@
 #include "builtins/strings/StringBuiltins.h"
 
 #include "builtins/elementary/NumericOperand.h"
+#include "builtins/strings/AsciiText.h"
 #include "builtins/strings/ErrorBuiltins.h"
 #include "builtins/strings/OutputBuiltins.h"
 #include "builtins/strings/TextValues.h"
+#include "core/CompactText.h"
 #include "core/BulkText.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -17,6 +20,7 @@
 #include <cmath>
 #include <limits>
 #include <QCoreApplication>
+#include <QStringAlgorithms>
 
 using Result = StringBuiltins::Result;
 using Args = StringBuiltins::Args;
@@ -40,30 +44,65 @@ bool readTexts(NVRExpressionEvaluator& ev, const Args& args, int count, const ch
     return true;
 }
 
+// The arguments evaluated, each a text in either form (none widened).
+bool readTextValues(NVRExpressionEvaluator& ev, const Args& args, int count, const char* name,
+                    std::vector<Result>* out, Result* failure)
+{
+    for (int k = 0; k < count; ++k) {
+        Result r;
+        if (!TextValues::evaluateArgument(ev, args.at(k), &r, failure))
+            return false;
+        if (!CompactText::isText(r.value)) {
+            *failure = makeResult(ArgumentError, textMessage(name));
+            return false;
+        }
+        out->push_back(std::move(r));
+    }
+    return true;
+}
+
+// The bytes of a plain-ASCII text value; false for any other character.
+bool asciiBytes(const QVariant& text, QByteArray* out)
+{
+    if (const CompactText* c = CompactText::of(text)) {
+        *out = QByteArray(c->data(), c->size());
+        return true;
+    }
+    const QString* wide = static_cast<const QString*>(text.constData());
+    if (!QtPrivate::isAscii(QStringView(*wide)))
+        return false;
+    *out = wide->toLatin1();
+    return true;
+}
+
 bool isBlank(QChar c)
 {
     return c.isSpace() || c == QChar(0);
 }
 
-// A one-text function: arity test, one text in, one text out.
+// A one-text function: arity test, one text in, one text out; a compact
+// text goes to `bytes`, which answers without widening it.
 using TextMap = QString (*)(const QString&);
+using BytesMap = QVariant (*)(const QVariant& whole, const CompactText& text);
 
-Result mapText(NVRExpressionEvaluator& ev, const Args& args, const char* name, const char* arity, TextMap map)
+Result mapText(NVRExpressionEvaluator& ev, const Args& args, const char* name, const char* arity, TextMap map,
+               BytesMap bytes)
 {
     if (args.size() != 1)
         return makeResult(ArgumentError, TextValues::tr(arity));
     Result r, failure;
     if (!TextValues::evaluateArgument(ev, args.at(0), &r, &failure))
         return failure;
-    QString text;
-    if (!TextValues::read(r, &text)) {
+    if (!CompactText::isText(r.value)) {
         // lower and upper leave a number as it is.
         if (qstrcmp(name, "lower") == 0 || qstrcmp(name, "upper") == 0)
             return r;
         return makeResult(ArgumentError, textMessage(name));
     }
     try {
-        return TextValues::textResult(map(text));
+        if (const CompactText* c = CompactText::of(r.value))
+            return TextValues::heldResult(bytes(r.value, *c));
+        return TextValues::textResult(map(r.value.toString()));
     } catch (const InterruptPoll::Stopped&) {
         return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     }
@@ -87,10 +126,33 @@ QString trimEnd(const QString& s)
     return BulkText::slice(s, 0, e);
 }
 
-// The text an argument of strcmp stands for; none for numbers and matrices.
-bool comparable(const Result& r, QString* out)
+// Blanks at the ends of a compact text go as they go from a QString; most
+// of a long text shares its block.
+QVariant trimmedBytes(const QVariant& whole, const CompactText& text, bool front)
 {
-    return TextValues::read(r, out);
+    const unsigned char* d = reinterpret_cast<const unsigned char*>(text.data());
+    qsizetype b = 0, e = text.size();
+    while (front && b < e && isBlank(QChar::fromLatin1(char(d[b]))))
+        ++b;
+    while (e > b && isBlank(QChar::fromLatin1(char(d[e - 1]))))
+        --e;
+    if (b == 0 && e == text.size())
+        return whole;
+    const CompactText part = text.slice(b, e - b);
+    if (part.size() < CompactText::compactFrom())
+        return part.toString();
+    return QVariant::fromValue(part);
+}
+
+QVariant caseOfBytes(const CompactText& text, bool upper)
+{
+    return CompactText::hold(AsciiText::caseOf(text.view(), upper));
+}
+
+// A text an argument of strcmp stands for; none for numbers and matrices.
+bool comparable(const Result& r)
+{
+    return CompactText::isText(r.value);
 }
 
 Result compareTexts(NVRExpressionEvaluator& ev, const Args& args, const QString& arity, Qt::CaseSensitivity cs)
@@ -101,10 +163,9 @@ Result compareTexts(NVRExpressionEvaluator& ev, const Args& args, const QString&
     if (!TextValues::evaluateArgument(ev, args.at(0), &a, &failure)
         || !TextValues::evaluateArgument(ev, args.at(1), &b, &failure))
         return failure;
-    QString x, y;
-    if (!comparable(a, &x) || !comparable(b, &y))
+    if (!comparable(a) || !comparable(b))
         return TextValues::boolResult(false);
-    return TextValues::boolResult(cs == Qt::CaseSensitive ? BulkText::equal(x, y) : BulkText::equalIgnoringCase(x, y));
+    return TextValues::boolResult(TextValues::sameText(a.value, b.value, cs));
 }
 
 // Plain ASCII text changes case in one branch-free pass the compiler
@@ -216,12 +277,23 @@ Result StringBuiltins::evaluateStrrep(NVRExpressionEvaluator& ev, const Args& ar
 {
     if (args.size() != 3)
         return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "strrep函数需要3个参数"));
-    QStringList t;
+    std::vector<Result> t;
     Result failure;
-    if (!readTexts(ev, args, 3, "strrep", &t, &failure))
+    if (!readTextValues(ev, args, 3, "strrep", &t, &failure))
         return failure;
     try {
-        return TextValues::textResult(replaceAll(t.at(0), t.at(1), t.at(2)));
+        if (const CompactText* c = CompactText::of(t[0].value)) {
+            QByteArray from, to, out;
+            // An ASCII text holds no other character: it stays as it is.
+            if (!asciiBytes(t[1].value, &from))
+                return TextValues::heldResult(t[0].value);
+            if (asciiBytes(t[2].value, &to)) {
+                if (!AsciiText::replaceAll(c->view(), QLatin1StringView(from), QLatin1StringView(to), &out))
+                    return TextValues::heldResult(t[0].value);
+                return TextValues::asciiResult(std::move(out));
+            }
+        }
+        return TextValues::textResult(replaceAll(t[0].value.toString(), t[1].value.toString(), t[2].value.toString()));
     } catch (const std::exception& e) {
         return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "strrep计算错误: %1"), e);
     }
@@ -269,37 +341,51 @@ Result StringBuiltins::evaluateStrncmp(NVRExpressionEvaluator& ev, const Args& a
         || !TextValues::evaluateArgument(ev, args.at(1), &b, &failure)
         || !TextValues::evaluateArgument(ev, args.at(2), &n, &failure))
         return failure;
-    const std::optional<double> count = n.value.metaType().id() == QMetaType::QString ? std::nullopt
+    const std::optional<double> count = CompactText::isText(n.value) ? std::nullopt
                                                                                      : toOptionalDouble(n.value);
     if (!count || !std::isfinite(*count) || *count < 0 || *count != std::floor(*count))
         return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "第三个参数必须是非负整数"));
-    QString x, y;
-    if (!comparable(a, &x) || !comparable(b, &y))
+    if (!comparable(a) || !comparable(b))
         return TextValues::boolResult(false);
     // The first k characters of each (all of a shorter one), compared where they lie.
     const qsizetype k = static_cast<qsizetype>(std::min(*count, 2147483647.0));
-    return TextValues::boolResult(BulkText::equal(QStringView(x).left(k), QStringView(y).left(k)));
+    return TextValues::boolResult(TextValues::sameText(a.value, b.value, Qt::CaseSensitive, k));
 }
 
 Result StringBuiltins::evaluateStrfind(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 2)
         return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "strfind函数需要2个参数"));
-    QStringList t;
+    std::vector<Result> t;
     Result failure;
-    if (!readTexts(ev, args, 2, "strfind", &t, &failure))
+    if (!readTextValues(ev, args, 2, "strfind", &t, &failure))
         return failure;
     std::vector<double> found;
-    const QString& s = t.at(0);
-    const QString& pattern = t.at(1);
-    if (!pattern.isEmpty())
-        for (qsizetype p = s.indexOf(pattern); p >= 0; p = s.indexOf(pattern, p + 1)) {
-            found.push_back(double(p + 1));
-            if (found.size() % (1 << 14) == 0 && ev.checkInterrupt(&failure))
-                return failure;
+    // Each start counted from 1; false once Ctrl+C stops the search.
+    auto found1 = [&](qsizetype p) {
+        found.push_back(double(p + 1));
+        return found.size() % (1 << 14) != 0 || !ev.checkInterrupt(&failure);
+    };
+    const CompactText* c = CompactText::of(t[0].value);
+    QByteArray narrow;
+    if (c) {
+        // An ASCII text holds no other character: a pattern with one is nowhere.
+        if (asciiBytes(t[1].value, &narrow) && !narrow.isEmpty()) {
+            const QLatin1StringView s = c->view(), pattern(narrow);
+            for (qsizetype p = AsciiText::indexOf(s, pattern, 0); p >= 0; p = AsciiText::indexOf(s, pattern, p + 1))
+                if (!found1(p))
+                    return failure;
         }
+    } else {
+        const QString s = t[0].value.toString();
+        const QString pattern = t[1].value.toString();
+        if (!pattern.isEmpty())
+            for (qsizetype p = s.indexOf(pattern); p >= 0; p = s.indexOf(pattern, p + 1))
+                if (!found1(p))
+                    return failure;
+    }
     if (found.empty())
-        return matrixResult(NVRMatrixDouble(found.empty() && s.isEmpty() ? 0 : 1, 0));
+        return matrixResult(NVRMatrixDouble(CompactText::length(t[0].value) == 0 ? 0 : 1, 0));
     NVRMatrixDouble out(1, static_cast<int>(found.size()));
     for (std::size_t k = 0; k < found.size(); ++k)
         out(0, static_cast<int>(k)) = found[k];
@@ -340,7 +426,7 @@ Result StringBuiltins::evaluateStr2num(NVRExpressionEvaluator& ev, const Args& a
     if (r.status != Success && r.errorMessage == NVRExpressionEvaluator::interruptedMessage())
         return r;
     NumericOperand op;
-    if (r.status != Success || r.value.metaType().id() == QMetaType::QString || !NumericOperand::read(r, &op))
+    if (r.status != Success || CompactText::isText(r.value) || !NumericOperand::read(r, &op))
         return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "无法解析字符串为数值: %1").arg(t));
     if (op.isSingle())
         return doubleResult(op.values()(0, 0));
@@ -381,16 +467,21 @@ void StringBuiltins::registerAll()
         const char* name;
         const char* arity;
         TextMap map;
+        BytesMap bytes;
     };
     static const Map maps[] = {
-        {"lower", QT_TRANSLATE_NOOP("TextValues", "lower函数需要1个参数"), [](const QString& s) { return caseOf(s, false); }},
-        {"upper", QT_TRANSLATE_NOOP("TextValues", "upper函数需要1个参数"), [](const QString& s) { return caseOf(s, true); }},
-        {"strtrim", QT_TRANSLATE_NOOP("TextValues", "strtrim函数需要1个参数"), &trimBoth},
-        {"deblank", QT_TRANSLATE_NOOP("TextValues", "deblank函数需要1个参数"), &trimEnd},
+        {"lower", QT_TRANSLATE_NOOP("TextValues", "lower函数需要1个参数"), [](const QString& s) { return caseOf(s, false); },
+         [](const QVariant&, const CompactText& c) { return caseOfBytes(c, false); }},
+        {"upper", QT_TRANSLATE_NOOP("TextValues", "upper函数需要1个参数"), [](const QString& s) { return caseOf(s, true); },
+         [](const QVariant&, const CompactText& c) { return caseOfBytes(c, true); }},
+        {"strtrim", QT_TRANSLATE_NOOP("TextValues", "strtrim函数需要1个参数"), &trimBoth,
+         [](const QVariant& whole, const CompactText& c) { return trimmedBytes(whole, c, true); }},
+        {"deblank", QT_TRANSLATE_NOOP("TextValues", "deblank函数需要1个参数"), &trimEnd,
+         [](const QVariant& whole, const CompactText& c) { return trimmedBytes(whole, c, false); }},
     };
     for (const Map& m : maps)
         NVRExpressionEvaluator::registerBuiltin(QString::fromLatin1(m.name), [m](NVRExpressionEvaluator& ev, const Args& a) {
-            return mapText(ev, a, m.name, m.arity, m.map);
+            return mapText(ev, a, m.name, m.arity, m.map, m.bytes);
         });
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strrep"), &evaluateStrrep);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strjust"), &evaluateStrjust);

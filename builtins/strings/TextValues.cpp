@@ -1,5 +1,8 @@
 #include "builtins/strings/TextValues.h"
 
+#include "builtins/strings/AsciiText.h"
+#include "core/BulkText.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/NVRComplexMatrix.h"
@@ -11,7 +14,7 @@
 
 bool TextValues::read(const EvaluationResult& r, QString* out)
 {
-    if (r.value.metaType().id() != QMetaType::QString)
+    if (!CompactText::isText(r.value))
         return false;
     *out = r.value.toString();
     return true;
@@ -39,6 +42,26 @@ bool TextValues::readArgument(NVRExpressionEvaluator& ev, const QString& text, c
     return false;
 }
 
+bool TextValues::sameText(const QVariant& a, const QVariant& b, Qt::CaseSensitivity cs, qsizetype limit)
+{
+    const CompactText* x = CompactText::of(a);
+    const CompactText* y = CompactText::of(b);
+    auto cut = [limit](auto view) { return limit >= 0 ? view.left(limit) : view; };
+    if (x && y) {
+        const QLatin1StringView u = cut(x->view()), v = cut(y->view());
+        return cs == Qt::CaseSensitive ? AsciiText::equal(u, v) : AsciiText::equalIgnoringCase(u, v);
+    }
+    if (x || y) {
+        // One of each: the wide text against the bytes, as Qt compares them.
+        const QLatin1StringView narrow = cut((x ? x : y)->view());
+        const QStringView wide = cut(QStringView(*static_cast<const QString*>((x ? b : a).constData())));
+        return wide.size() == narrow.size() && wide.compare(narrow, cs) == 0;
+    }
+    const QStringView u = cut(QStringView(*static_cast<const QString*>(a.constData())));
+    const QStringView v = cut(QStringView(*static_cast<const QString*>(b.constData())));
+    return cs == Qt::CaseSensitive ? BulkText::equal(u, v) : BulkText::equalIgnoringCase(u, v);
+}
+
 void TextValues::shapeOf(const EvaluationResult& r, long long* rows, long long* cols)
 {
     if (const NVRMatrixDouble* m = heldMatrix(r)) {
@@ -52,10 +75,10 @@ void TextValues::shapeOf(const EvaluationResult& r, long long* rows, long long* 
         *cols = z.cols();
         return;
     }
-    QString text;
-    if (read(r, &text)) {
-        *rows = text.isEmpty() ? 0 : 1;
-        *cols = text.size();
+    if (CompactText::isText(r.value)) {
+        const qsizetype n = CompactText::length(r.value);
+        *rows = n == 0 ? 0 : 1;
+        *cols = n;
         return;
     }
     *rows = 1;
@@ -78,6 +101,20 @@ EvaluationResult TextValues::textResult(const QString& text)
     out.setValue(text);
     out.valueType = StringType;
     return out;
+}
+
+EvaluationResult TextValues::heldResult(const QVariant& text)
+{
+    EvaluationResult out;
+    out.status = Success;
+    out.setValue(text);
+    out.valueType = StringType;
+    return out;
+}
+
+EvaluationResult TextValues::asciiResult(QByteArray ascii)
+{
+    return heldResult(CompactText::hold(std::move(ascii)));
 }
 
 EvaluationResult TextValues::boolResult(bool value)

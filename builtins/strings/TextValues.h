@@ -23,6 +23,12 @@ public:
     static bool evaluateArgument(NVRExpressionEvaluator& ev, const QString& text, EvaluationResult* out,
                                  EvaluationResult* failure);
 
+    // Whether two text values (each a QString or a CompactText) hold the same text,
+    // letter case folded as Qt folds it when `cs` says so; with `limit` of 0
+    // or more, the first `limit` characters of each (all of a shorter one).
+    // Each is read where it lies: compact texts as their bytes.
+    static bool sameText(const QVariant& a, const QVariant& b, Qt::CaseSensitivity cs, qsizetype limit = -1);
+
     // Rows and columns of a value as the language sees it: a text is one row
     // of characters (0 x 0 when empty), scalars of any kind are 1 x 1.
     static void shapeOf(const EvaluationResult& r, long long* rows, long long* cols);
@@ -31,6 +37,10 @@ public:
     static QString shortNumber(double x);
 
     static EvaluationResult textResult(const QString& text);
+    // A text value of either form as it is.
+    static EvaluationResult heldResult(const QVariant& text);
+    // ASCII bytes as a text (CompactText::hold: compact when long).
+    static EvaluationResult asciiResult(QByteArray ascii);
     static EvaluationResult boolResult(bool value);
     // Success without a value: the caller prints and stores nothing.
     static EvaluationResult noValue();

@@ -3,6 +3,7 @@
 #include "builtins/strings/TextValues.h"
 #include "builtins/time/DateRoutines.h"
 #include "builtins/time/DurationBuiltins.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/NVRExpressionEvaluator.h"
 
@@ -140,7 +141,7 @@ Result ClockBuiltins::evaluateTimeit(NVRExpressionEvaluator& ev, const Args& arg
         if (!TextValues::evaluateArgument(ev, args.at(1), &n, &failure))
             return failure;
         const std::optional<double> x =
-            n.value.metaType().id() == QMetaType::QString ? std::nullopt : toOptionalDouble(n.value);
+            CompactText::isText(n.value) ? std::nullopt : toOptionalDouble(n.value);
         if (!x)
             return makeResult(ArgumentError, TextValues::tr("timeit函数的迭代次数必须是数值"));
         const double rounded = std::round(*x);

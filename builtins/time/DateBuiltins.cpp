@@ -3,6 +3,7 @@
 #include "builtins/strings/TextValues.h"
 #include "builtins/time/ClockBuiltins.h"
 #include "builtins/time/DateRoutines.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/LoopFunctions.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -30,7 +31,7 @@ bool serialFromArguments(NVRExpressionEvaluator& ev, const Args& args, const Par
         if (!TextValues::evaluateArgument(ev, args.at(k), &r, failure))
             return false;
         const std::optional<double> x =
-            r.value.metaType().id() == QMetaType::QString ? std::nullopt : toOptionalDouble(r.value);
+            CompactText::isText(r.value) ? std::nullopt : toOptionalDouble(r.value);
         if (!x) {
             *failure = makeResult(ArgumentError, TextValues::tr(msg.notNumber));
             return false;
@@ -160,7 +161,7 @@ Result DateBuiltins::evaluateDatenum(NVRExpressionEvaluator& ev, const Args& arg
             return failure;
         const std::optional<double> value = DateRoutines::valueToSerial(r.value);
         if (!value)
-            return makeResult(ArgumentError, TextValues::tr(r.value.metaType().id() == QMetaType::QString
+            return makeResult(ArgumentError, TextValues::tr(CompactText::isText(r.value)
                                                                 ? QT_TRANSLATE_NOOP("TextValues", "无法解析提供的日期字符串")
                                                                 : QT_TRANSLATE_NOOP("TextValues", "datenum函数无法解析输入参数")));
         if (!std::isfinite(*value))

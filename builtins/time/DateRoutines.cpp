@@ -1,5 +1,6 @@
 #include "builtins/time/DateRoutines.h"
 
+#include "core/CompactText.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
@@ -189,7 +190,7 @@ std::optional<double> DateRoutines::valueToSerial(const QVariant& value)
             return std::nullopt;
         return toOptionalDouble(map.value(QStringLiteral("datenum")));
     }
-    if (id == QMetaType::QString) {
+    if (CompactText::isText(value)) {
         QDateTime dt;
         if (!parseDateString(value.toString(), &dt))
             return std::nullopt;

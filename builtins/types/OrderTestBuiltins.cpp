@@ -1,6 +1,7 @@
 #include "builtins/types/OrderTestBuiltins.h"
 
 #include "builtins/strings/TextValues.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -206,7 +207,7 @@ Result OrderTestBuiltins::evaluateIssorted(NVRExpressionEvaluator& ev, const Arg
     }
     const NVRMatrixDouble* m = heldMatrix(a);
     if (!m) {
-        if (a.value.metaType().id() == QMetaType::QString || a.valueType == StructType || a.valueType == ComplexType)
+        if (CompactText::isText(a.value) || a.valueType == StructType || a.valueType == ComplexType)
             return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "issorted仅支持数值输入"));
         return TextValues::boolResult(true);
     }

@@ -3,6 +3,7 @@
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/strings/TextValues.h"
 #include "builtins/types/OrderTestBuiltins.h"
+#include "core/CompactText.h"
 #include "core/BulkText.h"
 #include "core/EvaluatorResults.h"
 #include "core/FunctionHandle.h"
@@ -29,7 +30,7 @@ namespace {
 
 bool isText(const Result& r)
 {
-    return r.value.metaType().id() == QMetaType::QString;
+    return CompactText::isText(r.value);
 }
 
 bool isLogical(const Result& r)
@@ -154,7 +155,7 @@ bool sameElements(const double* a, const double* b, long long n)
 bool equalValues(const Result& a, const Result& b)
 {
     if (isText(a) && isText(b))
-        return BulkText::equal(a.value.toString(), b.value.toString());
+        return TextValues::sameText(a.value, b.value, Qt::CaseSensitive);
     if (isStruct(a) || isStruct(b))
         return isStruct(a) && isStruct(b) && a.value.toMap() == b.value.toMap();
     if (a.valueType == ComplexType || b.valueType == ComplexType)

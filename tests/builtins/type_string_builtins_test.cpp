@@ -2,6 +2,7 @@
 
 #include "builtins/strings/BuiltinConsole.h"
 #include "builtins/strings/FormatSpec.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 
 #include <QStringList>
@@ -26,7 +27,7 @@ QString valueText(const EvaluationResult& r)
 {
     if (r.value.metaType().id() == QMetaType::Bool)
         return r.value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    if (r.value.metaType().id() == QMetaType::QString)
+    if (CompactText::isText(r.value))
         return r.value.toString();
     if (r.value.metaType().id() == nvrMatrixDoubleTypeId()) {
         const NVRMatrixDouble m = r.value.value<NVRMatrixDouble>();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QLatin1StringView>
+
+// Plain-ASCII texts (the bytes of a CompactText) compared, searched and
+// rewritten as bytes: half the memory the same work costs on a QString, and
+// nothing widened on the way in or narrowed on the way out. Texts of
+// millions of characters are taken a block at a time over the cores.
+class AsciiText {
+public:
+    // The same bytes.
+    static bool equal(QLatin1StringView a, QLatin1StringView b);
+    // The same bytes once A-Z are folded to a-z, which is all Qt's case
+    // folding does to ASCII.
+    static bool equalIgnoringCase(QLatin1StringView a, QLatin1StringView b);
+    // a-z made A-Z (upper) or A-Z made a-z; Ctrl+C stops it
+    // (InterruptPoll::Stopped).
+    static QByteArray caseOf(QLatin1StringView s, bool upper);
+    // `s` written `times` times one after another.
+    static QByteArray repeated(QLatin1StringView s, qsizetype times);
+    // Where `pattern` (not empty) starts in `text` at `from` or after, or -1.
+    static qsizetype indexOf(QLatin1StringView text, QLatin1StringView pattern, qsizetype from);
+    // strrep's rule (StringBuiltins::replaceAll) on bytes: every
+    // occurrence, overlapping ones too. False, *out untouched, when `from`
+    // is empty or nowhere in `text`. Ctrl+C stops it.
+    static bool replaceAll(QLatin1StringView text, QLatin1StringView from, QLatin1StringView to, QByteArray* out);
+};
