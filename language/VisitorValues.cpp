@@ -1,5 +1,7 @@
 #include "language/VisitorValues.h"
 
+#include "core/CompactText.h"
+
 namespace VisitorValues {
 
 bool isDouble(const QVariant& v)
@@ -24,7 +26,7 @@ bool isComplex(const QVariant& v)
 
 bool isText(const QVariant& v)
 {
-    return v.metaType() == QMetaType::fromType<QString>();
+    return CompactText::isText(v);
 }
 
 const NVRMatrixDouble* matrixOf(const QVariant& v)
@@ -100,7 +102,8 @@ bool isTrue(const QVariant& value)
     if (isComplex(value) || !value.isValid())
         return false;
     bool ok = false;
-    const double x = value.toDouble(&ok);
+    // A compact text reads as a number the way the same QString would.
+    const double x = CompactText::of(value) ? QVariant(value.toString()).toDouble(&ok) : value.toDouble(&ok);
     return ok && x != 0.0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "PackedArray.h"
 
+#include "core/CompactText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
@@ -38,28 +39,61 @@ QString jsonNumber(double value)
     return formatFinite(value);
 }
 
+// False for the characters a string literal must escape.
+bool plain(ushort u, QChar quote)
+{
+    return u >= 0x20 && u != 0x7f && u != u'\\' && u != quote.unicode() && u != 0x2028 && u != 0x2029;
+}
+
+void appendEscape(QString& out, ushort u, QChar quote)
+{
+    if (u == u'\\')
+        out += QStringLiteral("\\\\");
+    else if (u == quote.unicode())
+        out += QLatin1Char('\\') + QString(quote);
+    else if (u == u'\n')
+        out += QStringLiteral("\\n");
+    else if (u == u'\r')
+        out += QStringLiteral("\\r");
+    else if (u == u'\t')
+        out += QStringLiteral("\\t");
+    else
+        out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+}
+
 QString escaped(const QString& text, QChar quote)
 {
     QString out;
     out.reserve(text.size() + 2);
     out += quote;
     for (const QChar c : text) {
-        const ushort u = c.unicode();
-        if (c == QLatin1Char('\\'))
-            out += QStringLiteral("\\\\");
-        else if (c == quote)
-            out += QLatin1Char('\\') + QString(quote);
-        else if (c == QLatin1Char('\n'))
-            out += QStringLiteral("\\n");
-        else if (c == QLatin1Char('\r'))
-            out += QStringLiteral("\\r");
-        else if (c == QLatin1Char('\t'))
-            out += QStringLiteral("\\t");
-        else if (u < 0x20 || u == 0x7f || u == 0x2028 || u == 0x2029)
-            out += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
-        else
+        if (plain(c.unicode(), quote))
             out += c;
+        else
+            appendEscape(out, c.unicode(), quote);
     }
+    out += quote;
+    return out;
+}
+
+// The same literal read from ASCII bytes: runs of plain characters go in
+// whole, so a long text is never widened first.
+QString escapedAscii(QLatin1StringView text, QChar quote)
+{
+    QString out;
+    out.reserve(text.size() + 2);
+    out += quote;
+    const char* data = text.data();
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const ushort u = static_cast<uchar>(data[i]);
+        if (plain(u, quote))
+            continue;
+        out += QLatin1StringView(data + from, i - from);
+        appendEscape(out, u, quote);
+        from = i + 1;
+    }
+    out += QLatin1StringView(data + from, text.size() - from);
     out += quote;
     return out;
 }
@@ -97,6 +131,7 @@ QString writeMatrix(const NVRMatrixDouble& m, bool flatten, NumberWriter num)
 struct Writer {
     NumberWriter num;
     QString (*str)(const QString&);
+    QChar quote;
     QString (*cplx)(const NVRComplex&);
     QString (*cplxMatrix)(const NVRComplexMatrix&, bool flatten);
     QString trueText;
@@ -109,6 +144,10 @@ bool write(const QVariant& value, const Writer& w, QString* out, QString* error,
     if (depth > 64) {
         *error = QCoreApplication::translate("PythonLiteral", "value nested too deeply");
         return false;
+    }
+    if (const CompactText* text = CompactText::of(value)) {
+        *out = escapedAscii(text->view(), w.quote);
+        return true;
     }
     const int type = value.userType();
     if (type == nvrMatrixDoubleTypeId()) {
@@ -224,8 +263,8 @@ QString PythonLiteral::matrix(const NVRMatrixDouble& m, bool flattenVectors)
 bool PythonLiteral::fromVariant(const QVariant& value, QString* literal, QString* error,
                                 bool flattenVectors)
 {
-    const Writer w{&PythonLiteral::number, &pyString, &pyComplex, &pyComplexMatrix, QStringLiteral("True"),
-                   QStringLiteral("False"), flattenVectors};
+    const Writer w{&PythonLiteral::number, &pyString,          QLatin1Char('\''),     &pyComplex,
+                   &pyComplexMatrix,         QStringLiteral("True"), QStringLiteral("False"), flattenVectors};
     QString dummy;
     return write(value, w, literal, error ? error : &dummy, 0);
 }
@@ -233,8 +272,8 @@ bool PythonLiteral::fromVariant(const QVariant& value, QString* literal, QString
 bool PythonLiteral::toJson(const QVariant& value, QString* json, QString* error,
                           bool flattenVectors)
 {
-    const Writer w{&jsonNumber, &jsonString, &jsonComplex, &jsonComplexMatrix, QStringLiteral("true"),
-                   QStringLiteral("false"), flattenVectors};
+    const Writer w{&jsonNumber,        &jsonString,            QLatin1Char('"'),        &jsonComplex,
+                   &jsonComplexMatrix, QStringLiteral("true"), QStringLiteral("false"), flattenVectors};
     QString dummy;
     return write(value, w, json, error ? error : &dummy, 0);
 }

@@ -1,5 +1,6 @@
 #include "ui/NVRVariableViewer.h"
 
+#include "core/CompactText.h"
 #include "core/FunctionHandle.h"
 
 #include "core/NVRMatrixDouble.h"
@@ -142,9 +143,11 @@ void NVRVariableViewer::setVariable(const WorkspaceVariable& variable)
         memory = QStringLiteral("8 bytes");
         break;
     case 2: {
-        const QString text = variable.data.toString();
-        size = QStringLiteral("1×%1").arg(text.size());
-        memory = QStringLiteral("%1 bytes").arg(text.toUtf8().size());
+        // A compact text is ASCII: as many UTF-8 bytes as characters.
+        const qsizetype n = CompactText::length(variable.data);
+        const bool compact = CompactText::of(variable.data);
+        size = QStringLiteral("1×%1").arg(compact ? n : variable.data.toString().size());
+        memory = QStringLiteral("%1 bytes").arg(compact ? n : variable.data.toString().toUtf8().size());
         break;
     }
     case 3:

@@ -4,6 +4,7 @@
 
 #include "base/AtomicFileWriter.h"
 
+#include "core/CompactText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 
@@ -123,7 +124,7 @@ void NVRVariableViewer::formatStruct(const QVariantMap& map, QString& text, int 
         } else if (v.typeId() == QMetaType::Bool) {
             text += QStringLiteral("%1%2: %3\n").arg(indent, it.key(), v.toBool() ? QStringLiteral("true")
                                                                                  : QStringLiteral("false"));
-        } else if (v.typeId() == QMetaType::QString) {
+        } else if (CompactText::isText(v)) {
             text += QStringLiteral("%1%2: \"%3\"\n").arg(indent, it.key(), v.toString());
         } else {
             text += QStringLiteral("%1%2: %3\n").arg(indent, it.key(), v.toString());

@@ -3,6 +3,7 @@
 
 #include "base/AtomicFileWriter.h"
 
+#include "core/CompactText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
@@ -130,7 +131,7 @@ bool matlabValue(const QVariant& v, QString* out, QString* error)
         *out = QString::number(v.toLongLong());
     } else if (const auto x = VariantValues::toDouble(v)) {
         *out = exactNumber(*x, true);
-    } else if (v.typeId() == QMetaType::QString) {
+    } else if (CompactText::isText(v)) {
         *out = matlabString(v.toString());
     } else if (v.userType() == nvrComplexTypeId() && VariantValues::toComplex(v, &z)) {
         *out = complexText(z, true);

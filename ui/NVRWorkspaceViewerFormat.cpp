@@ -2,6 +2,7 @@
 #include "ui/NVRWorkspaceViewer.h"
 
 #include "commands/FormatCommand.h"
+#include "core/CompactText.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
@@ -22,12 +23,24 @@ namespace {
 
 // A long text shows its start and its length: the panel never lays out a
 // whole megabyte string in one cell.
+constexpr int kShown = 200;
+
 QString quotedPreview(const QString& text)
 {
-    constexpr int kShown = 200;
     if (text.size() <= kShown)
         return QStringLiteral("\"%1\"").arg(text);
     return QStringLiteral("\"%1…\" (%2 chars)").arg(text.left(kShown)).arg(text.size());
+}
+
+// A long compact text is previewed from its first bytes, never widened whole.
+QString quotedPreview(const QVariant& text)
+{
+    const CompactText* compact = CompactText::of(text);
+    if (!compact || compact->size() <= kShown)
+        return quotedPreview(text.toString());
+    return QStringLiteral("\"%1…\" (%2 chars)")
+        .arg(QString::fromLatin1(compact->data(), kShown))
+        .arg(compact->size());
 }
 
 QString fmt(double x)
@@ -195,7 +208,7 @@ QString NVRWorkspaceViewer::getValuePreview(const WorkspaceVariable& record) con
     case 1:
         return QString::number(record.data.toLongLong());
     case 2:
-        return quotedPreview(record.data.toString());
+        return quotedPreview(record.data);
     case 3: {
         NVRMatrixDouble m;
         if (record.value.isMatrix())
@@ -309,10 +322,10 @@ void NVRWorkspaceViewer::addStructChildren(QTreeWidgetItem* parent, const QVaria
             child->setText(1, QStringLiteral("bool"));
             child->setText(2, QStringLiteral("1x1"));
             child->setText(3, v.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
-        } else if (v.typeId() == QMetaType::QString) {
+        } else if (CompactText::isText(v)) {
             child->setText(1, QStringLiteral("string"));
             child->setText(2, QStringLiteral("1x1"));
-            child->setText(3, quotedPreview(v.toString()));
+            child->setText(3, quotedPreview(v));
         } else {
             child->setText(1, QStringLiteral("unknown"));
             child->setText(3, v.toString());

@@ -2,6 +2,7 @@
 
 #include "base/AtomicFileWriter.h"
 
+#include "core/CompactText.h"
 #include "core/EvaluatorText.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRComplex.h"
@@ -101,7 +102,10 @@ bool writeVariable(WorkspaceFileWriter& w, const WorkspaceVariable& v, const std
         w.raw(",\"type\":\"int\"}");
     } else if (v.type == StringType) {
         w.raw("{\"data\":");
-        w.string(v.data.toString());
+        if (const CompactText* text = CompactText::of(v.data))
+            w.string(text->data(), static_cast<std::size_t>(text->size()));
+        else
+            w.string(v.data.toString());
         w.raw(",\"type\":\"str\"}");
     } else if (v.type == ComplexType && complexOf(v, &z)) {
         w.raw("{\"data\":[");

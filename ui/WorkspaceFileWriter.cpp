@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <string_view>
 
 WorkspaceFileWriter::WorkspaceFileWriter(std::size_t expectedBytes)
 {
@@ -15,10 +16,15 @@ void WorkspaceFileWriter::raw(const char* text)
 
 void WorkspaceFileWriter::string(const QString& text)
 {
-    static const char hex[] = "0123456789abcdef";
     const QByteArray utf8 = text.toUtf8();
+    string(utf8.constData(), static_cast<std::size_t>(utf8.size()));
+}
+
+void WorkspaceFileWriter::string(const char* utf8, std::size_t size)
+{
+    static const char hex[] = "0123456789abcdef";
     m_out += '"';
-    for (const char ch : utf8) {
+    for (const char ch : std::string_view(utf8, size)) {
         const auto u = static_cast<unsigned char>(ch);
         switch (ch) {
         case '"': m_out += "\\\""; break;

@@ -17,6 +17,8 @@ public:
 
     void raw(const char* text);
     void string(const QString& text);
+    // A text given as its UTF-8 bytes (plain ASCII is such bytes already).
+    void string(const char* utf8, std::size_t size);
     void number(double value);
     void integer(long long value);
     // Rows of the matrix as arrays of numbers; onRow(rowsDone) after each row.

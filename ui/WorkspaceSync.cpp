@@ -1,5 +1,6 @@
 #include "ui/WorkspaceSync.h"
 
+#include "core/CompactText.h"
 #include "core/EvaluatorScan.h"
 
 #include "core/NVRComplex.h"
@@ -34,7 +35,7 @@ bool readMatrix(const QVariant& data, NVRMatrixDouble* out)
 // such data is no number and is not injected.
 bool readDouble(const QVariant& data, double* out)
 {
-    if (data.userType() == QMetaType::QString) {
+    if (CompactText::isText(data)) {
         bool ok = false;
         *out = data.toString().trimmed().toDouble(&ok);
         return ok;
@@ -108,7 +109,8 @@ WorkspaceSync::Injection WorkspaceSync::injection(const WorkspaceStore* store, b
                 records << record(name, "int", v.data.toLongLong());
                 break;
             case 2:
-                records << record(name, "string", v.data.toString());
+                // A compact text is written from its bytes.
+                records << record(name, "string", CompactText::of(v.data) ? v.data : QVariant(v.data.toString()));
                 break;
             case 4:
                 records << record(name, "bool", v.data.toBool());
@@ -222,7 +224,7 @@ bool WorkspaceSync::sameValue(const WorkspaceStore* store, const Variable& v)
         if (old.type != 0 && old.type != 1)
             return false;
         return readDouble(old.data.isValid() ? old.data : old.value.toQVariant(), &d) &&
-               old.data.userType() != QMetaType::QString && sameNumber(d, v.value.toDouble());
+               !CompactText::isText(old.data) && sameNumber(d, v.value.toDouble());
     }
     case 4:
         return old.type == 4 && old.data.userType() == QMetaType::Bool &&

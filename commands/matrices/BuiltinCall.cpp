@@ -1,6 +1,7 @@
 #include "commands/matrices/BuiltinCall.h"
 
 #include "core/BuiltinTable.h"
+#include "core/CompactText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRMatrixDouble.h"
@@ -34,7 +35,7 @@ QStringList placeOperands(WorkspaceStore& store, const QVariantList& operands)
         const QVariant& v = operands[k];
         const QString name = operandName(k);
         NVRMatrixDouble m;
-        if (v.userType() == QMetaType::QString) {
+        if (CompactText::isText(v)) {
             texts << quoted(v.toString());
             continue;
         }
@@ -101,7 +102,7 @@ bool BuiltinCall::numericValue(const EvaluationResult& r, NVRMatrixDouble* out)
     }
     bool ok = false;
     const double x = r.value.toDouble(&ok);
-    if (ok && r.value.userType() != QMetaType::QString) {
+    if (ok && !CompactText::isText(r.value)) {
         *out = NVRMatrixDouble(1, 1, x);
         return true;
     }

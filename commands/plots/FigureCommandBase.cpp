@@ -6,6 +6,7 @@
 #include "commands/plots/FigureJournal.h"
 #include "commands/plots/FigureDisplay.h"
 #include "commands/signal/PythonSnippetRunner.h"
+#include "core/CompactText.h"
 #include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
@@ -60,13 +61,13 @@ QVariant FigureCommandBase::readValue(const QString& text, bool commandSyntax, C
         // A word naming a numeric variable is its value (`hist x`); other
         // words stay words (`hold on`).
         const bool numericVariable = store && PythonNameChecker::isIdentifier(t) && store->hasVariable(t)
-                                     && store->getVariable(t).data.userType() != QMetaType::QString;
+                                     && !CompactText::isText(store->getVariable(t).data);
         if (!t.startsWith(QLatin1Char('[')) && !numericVariable)
             return t;
     }
     if (store && PythonNameChecker::isIdentifier(t) && store->hasVariable(t)) {
         const QVariant data = store->getVariable(t).data;
-        if (data.userType() == QMetaType::QString)
+        if (CompactText::isText(data))
             return data.toString();
     }
     // An expression giving text (sprintf(...), ['n = ' num2str(n)]) is a
@@ -75,7 +76,7 @@ QVariant FigureCommandBase::readValue(const QString& text, bool commandSyntax, C
     t.toDouble(&number);
     if (console && !number && !PythonNameChecker::isIdentifier(t)) {
         const EvaluationResult r = DetachedEvaluation::evaluate(t, store);
-        if (r.isSuccess() && r.value.userType() == QMetaType::QString)
+        if (r.isSuccess() && CompactText::isText(r.value))
             return r.value.toString();
         NVRMatrixDouble m;
         if (r.isSuccess() && r.toMatrixOrScalar(&m))
@@ -168,7 +169,7 @@ QString FigureCommandBase::word(const QVariant& value)
 
 bool FigureCommandBase::isText(const QVariant& value)
 {
-    return value.userType() == QMetaType::QString;
+    return CompactText::isText(value);
 }
 
 double FigureCommandBase::scalar(const QVariant& value, bool* ok)

@@ -1,6 +1,7 @@
 #include "commands/plots/HandleParser.h"
 
 #include "commands/plots/HandleTranslator.h"
+#include "core/CompactText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 #include "core/WorkspaceStore.h"
@@ -406,7 +407,7 @@ QString HandleParser::workspaceValue(const QString& id, bool* found)
             return QStringLiteral("_row()");
         return rows.size() == 1 ? rows.first() : QStringLiteral("_rows(%1)").arg(rows.join(QStringLiteral(", ")));
     }
-    if (data.userType() == QMetaType::QString)
+    if (CompactText::isText(data))
         return QString();
     if (const std::optional<double> v = VariantValues::toDouble(data)) {
         *found = true;

@@ -1,5 +1,6 @@
 #include "commands/plots/PlotArguments.h"
 
+#include "core/CompactText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 
@@ -7,7 +8,7 @@
 
 bool PlotArguments::isText(const QVariant& v)
 {
-    return v.userType() == QMetaType::QString;
+    return CompactText::isText(v);
 }
 
 qint64 PlotArguments::count(const NVRMatrixDouble& m)

@@ -1,5 +1,6 @@
 #include "commands/plots/PlotStyle.h"
 
+#include "core/CompactText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"
 
@@ -153,7 +154,7 @@ bool numberColor(const NVRMatrixDouble& m, QVariant* color, QString* error)
 
 bool readValue(const Property& p, const QString& name, const QVariant& value, QVariant* out, QString* error)
 {
-    const bool text = value.userType() == QMetaType::QString;
+    const bool text = CompactText::isText(value);
     switch (p.value) {
     case ValueKind::Positive:
     case ValueKind::Alpha: {
@@ -255,7 +256,7 @@ bool PlotStyle::parseLineSpec(const QString& spec, QVariantMap* style, QString* 
 
 bool PlotStyle::parseColor(const QVariant& value, bool allowNone, QVariant* color, QString* error)
 {
-    if (value.userType() == QMetaType::QString)
+    if (CompactText::isText(value))
         return textColor(value.toString(), allowNone, color, error);
     NVRMatrixDouble m;
     if (VariantValues::toMatrix(value, &m))
@@ -292,7 +293,7 @@ bool PlotStyle::applyProperties(Kind kind, const QVariantList& values, int from,
 {
     for (int i = from; i < values.size(); i += 2) {
         const QVariant& name = values.at(i);
-        if (name.userType() != QMetaType::QString) {
+        if (!CompactText::isText(name)) {
             *error = tr("Expected a property name at argument %1").arg(i + 1);
             return false;
         }

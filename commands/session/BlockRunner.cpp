@@ -2,6 +2,7 @@
 
 #include "builtins/strings/ErrorBuiltins.h"
 #include "commands/session/ConsoleSession.h"
+#include "core/CompactText.h"
 #include "core/EvaluationResult.h"
 #include "core/CompiledLoopRunner.h"
 #include "core/EvaluatorScan.h"
@@ -18,13 +19,15 @@ namespace {
 
 bool isText(const EvaluationResult& r)
 {
-    return r.valueType == StringType || r.value.metaType().id() == QMetaType::QString;
+    return r.valueType == StringType || CompactText::isText(r.value);
 }
 
 // A value as the language tests it: every element non-zero and at least one.
 bool truthOf(const EvaluationResult& r, bool* ok)
 {
     *ok = true;
+    if (const CompactText* text = CompactText::of(r.value))
+        return text->size() > 0 && !text->view().contains(QLatin1Char('\0'));
     if (isText(r)) {
         const QString s = r.value.toString();
         return !s.isEmpty() && !s.contains(QChar(0));

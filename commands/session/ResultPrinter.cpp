@@ -1,6 +1,7 @@
 #include "commands/session/ResultPrinter.h"
 
 #include "commands/ConsoleOutput.h"
+#include "core/CompactText.h"
 #include "core/EvaluationResult.h"
 #include "core/GlobalDisplayFormat.h"
 #include "core/NVRComplex.h"
@@ -20,14 +21,23 @@ const QColor kWarningColor(0xcc, 0x66, 0x00);
 // Characters of a string value shown before it is cut with a note.
 constexpr int kMaxShownChars = 1000;
 
-QString shownString(const QString& text)
+QString cutString(const QString& first, qsizetype size)
 {
+    return QCoreApplication::translate("ResultPrinter", "\"%1...\" (%2 characters, the first %3 shown)")
+        .arg(first)
+        .arg(size)
+        .arg(kMaxShownChars);
+}
+
+QString shownString(const QVariant& value)
+{
+    // A long compact text is cut from its bytes, never widened whole.
+    if (const CompactText* text = CompactText::of(value); text && text->size() > kMaxShownChars)
+        return cutString(QString::fromLatin1(text->data(), kMaxShownChars), text->size());
+    const QString text = value.toString();
     if (text.size() <= kMaxShownChars)
         return QStringLiteral("\"%1\"").arg(text);
-    return QCoreApplication::translate("ResultPrinter", "\"%1...\" (%2 characters, the first %3 shown)")
-        .arg(text.left(kMaxShownChars))
-        .arg(text.size())
-        .arg(kMaxShownChars);
+    return cutString(text.left(kMaxShownChars), text.size());
 }
 
 // The matrix a result stands for: its typed matrix, or its value when that
@@ -99,7 +109,7 @@ QString ResultPrinter::formatValue(const NvrValue& typed, const QVariant& value,
     case IntType:
         return QString::number(value.toLongLong());
     case StringType:
-        return shownString(value.toString());
+        return shownString(value);
     case BoolType:
         // A logical shows its number, 1 or 0.
         if (typed.isLogical() || typed.isDouble())

@@ -3,6 +3,7 @@
 #include "commands/ArgumentSplitter.h"
 #include "commands/ConsoleAccess.h"
 #include "commands/DetachedEvaluation.h"
+#include "core/CompactText.h"
 #include "core/EvaluationResult.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
@@ -111,7 +112,7 @@ bool SnippetArguments::evaluate(const QStringList& texts, WorkspaceStore* worksp
         const QString text = texts.at(i).trimmed();
         const EvaluationResult r = DetachedEvaluation::evaluate(text, workspace);
         if (r.status == Success && r.value.isValid()) {
-            if (r.valueType == StringType || r.value.userType() == QMetaType::QString)
+            if (r.valueType == StringType || CompactText::isText(r.value))
                 values->append(r.value.toString());
             else if (r.value.userType() == QMetaType::Bool)
                 values->append(r.value.toBool() ? 1.0 : 0.0);

@@ -2,6 +2,7 @@
 
 #include "commands/ConsoleAccess.h"
 #include "commands/utility/WhoCommand.h"
+#include "core/CompactText.h"
 #include "core/EvaluationResult.h"
 #include "core/FunctionHandle.h"
 #include "core/NVRComplexMatrix.h"
@@ -38,6 +39,12 @@ bool matrixOf(const WorkspaceVariable& v, NVRMatrixDouble* out)
     return false;
 }
 
+// Characters of a text, read without widening a compact one.
+qsizetype textLength(const QVariant& value)
+{
+    return CompactText::isText(value) ? CompactText::length(value) : value.toString().size();
+}
+
 qint64 bytesOfData(const QVariant& value);
 
 qint64 bytesOfMap(const QVariantMap& map)
@@ -58,7 +65,7 @@ qint64 bytesOfData(const QVariant& value)
     case IntType:
         return 4;
     case StringType:
-        return 2 * value.toString().size();
+        return 2 * textLength(value);
     case BoolType:
         return 1;
     case ComplexType:
@@ -115,7 +122,7 @@ WhosCommand::Row WhosCommand::describe(const WorkspaceVariable& v)
         row.className = QStringLiteral("int32");
         break;
     case StringType: {
-        const qsizetype n = v.data.toString().size();
+        const qsizetype n = textLength(v.data);
         row.size = n == 0 ? QStringLiteral("0x0") : QStringLiteral("1x%1").arg(n);
         row.bytes = 2 * n;
         row.className = QStringLiteral("char");

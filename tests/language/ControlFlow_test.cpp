@@ -130,8 +130,8 @@ TEST_P(BodyRightAfterCondition, MeansWhatItMeansAfterASeparator)
         << separated.error.toStdString();
     Session alone;
     ASSERT_TRUE(alone.run(setup + body)) << alone.error.toStdString();
-    EXPECT_EQ(joined.value, alone.value);
-    EXPECT_EQ(separated.value, alone.value);
+    EXPECT_TRUE(langtest::sameValue(joined.value, alone.value));
+    EXPECT_TRUE(langtest::sameValue(separated.value, alone.value));
     EXPECT_EQ(joined.store.getVariableNames(), alone.store.getVariableNames());
 }
 

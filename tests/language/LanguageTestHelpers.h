@@ -2,6 +2,7 @@
 
 #include "language/NVRMatlabEvaluator.h"
 
+#include "core/CompactText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
@@ -46,6 +47,14 @@ inline bool isMatrix(const QVariant& v)
 inline bool isComplex(const QVariant& v)
 {
     return v.metaType() == QMetaType::fromType<NVRComplex>();
+}
+
+// Equal values; texts compare as texts, whichever form each is held in.
+inline bool sameValue(const QVariant& a, const QVariant& b)
+{
+    if (CompactText::isText(a) || CompactText::isText(b))
+        return CompactText::isText(a) && CompactText::isText(b) && a.toString() == b.toString();
+    return a == b;
 }
 
 } // namespace langtest

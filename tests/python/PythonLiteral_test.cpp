@@ -1,11 +1,13 @@
 #include "python/PythonLiteral.h"
 #include "python/PythonNameChecker.h"
 
+#include "core/CompactText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "tests/python/PythonTestWait.h"
 
+#include <QCryptographicHash>
 #include <QProcess>
 
 #include <cmath>
@@ -25,6 +27,22 @@ QString pythonRepr(const QString& literal)
     proc.write(literal.toUtf8());
     proc.closeWriteChannel();
     proc.waitForFinished(10000);
+    return QString::fromUtf8(proc.readAllStandardOutput()).trimmed() +
+           QString::fromUtf8(proc.readAllStandardError()).trimmed();
+}
+
+// The length and the SHA-256 of the UTF-8 of the str a literal evaluates to.
+QString pythonLengthAndDigest(const QString& literal)
+{
+    QProcess proc;
+    proc.start(QStringLiteral("/usr/bin/python3"),
+               {QStringLiteral("-c"),
+                QStringLiteral("import sys, hashlib\nv = eval(sys.stdin.read(), {'__builtins__': {}})\n"
+                               "print(len(v), hashlib.sha256(v.encode()).hexdigest())")});
+    proc.waitForStarted();
+    proc.write(literal.toUtf8());
+    proc.closeWriteChannel();
+    proc.waitForFinished(30000);
     return QString::fromUtf8(proc.readAllStandardOutput()).trimmed() +
            QString::fromUtf8(proc.readAllStandardError()).trimmed();
 }
@@ -90,6 +108,40 @@ TEST(PythonLiteral, ComplexMatricesKeepBothParts)
     EXPECT_EQ(lit, QStringLiteral("[[complex(1.0, -1.0), complex(2.0, float('nan'))]]"));
     ASSERT_TRUE(PythonLiteral::toJson(QVariant::fromValue(z), &lit, nullptr));
     EXPECT_EQ(lit, QStringLiteral("{\"real\": [[1.0, 2.0]], \"imag\": [[-1.0, NaN]]}"));
+}
+
+// A text held one byte a character is written from its bytes into the same
+// literal and the same JSON as the text held as a QString, escapes and all;
+// the interpreter reads the long literal back to the very same str.
+TEST(PythonLiteral, CompactTextsWriteTheSameLiteralAsTheirQString)
+{
+    pytest::requireSystemPython();
+    const QString hostile = QStringLiteral("it's \"q\" back\\slash\nline\r\ttab\x01\x7f end");
+    QString longText;
+    while (longText.size() < (1 << 20))
+        longText += hostile;
+    for (const QString& text : {hostile, longText}) {
+        const QVariant compact = QVariant::fromValue(CompactText(text.toLatin1()));
+        ASSERT_NE(CompactText::of(compact), nullptr);
+        QString fromBytes;
+        QString fromText;
+        ASSERT_TRUE(PythonLiteral::fromVariant(compact, &fromBytes, nullptr));
+        ASSERT_TRUE(PythonLiteral::fromVariant(text, &fromText, nullptr));
+        EXPECT_EQ(fromBytes, fromText);
+        EXPECT_EQ(fromBytes, PythonLiteral::string(text));
+        ASSERT_TRUE(PythonLiteral::toJson(compact, &fromBytes, nullptr));
+        ASSERT_TRUE(PythonLiteral::toJson(text, &fromText, nullptr));
+        EXPECT_EQ(fromBytes, fromText);
+        // Inside a list too, as a cell of texts travels.
+        ASSERT_TRUE(PythonLiteral::fromVariant(QVariantList{compact, 1.0}, &fromBytes, nullptr));
+        ASSERT_TRUE(PythonLiteral::fromVariant(QVariantList{text, 1.0}, &fromText, nullptr));
+        EXPECT_EQ(fromBytes, fromText);
+    }
+    QString literal;
+    ASSERT_TRUE(PythonLiteral::fromVariant(QVariant::fromValue(CompactText(longText.toLatin1())), &literal, nullptr));
+    EXPECT_EQ(pythonLengthAndDigest(literal),
+              QStringLiteral("%1 %2").arg(longText.size()).arg(QString::fromLatin1(
+                  QCryptographicHash::hash(longText.toUtf8(), QCryptographicHash::Sha256).toHex())));
 }
 
 TEST(PythonNameChecker, AcceptsPlainNamesOnly)

@@ -1,6 +1,7 @@
 #include "ui/NVRVariableViewer.h"
 #include "ui/NVRVariableViewerModel.h"
 
+#include "core/CompactText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRMatrixDouble.h"
 
@@ -157,6 +158,32 @@ TEST(VariableViewer, ScalarsStringsStructsAndComplex)
     const QString text = w->textView()->toPlainText();
     EXPECT_TRUE(text.contains(QString(18, QLatin1Char(' ')) + QStringLiteral("... (max depth reached)")));
     EXPECT_FALSE(text.contains(QStringLiteral("leaf")));
+}
+
+// A long ASCII text held one byte a character shows the size, memory and
+// text the same text held as a QString shows.
+TEST(VariableViewer, CompactTextShowsAsItsQString)
+{
+    const QString text = QString(1 << 20, QLatin1Char('a')) + QStringLiteral("b'c\"d");
+    const QVariant compact = QVariant::fromValue(CompactText(text.toLatin1()));
+    ASSERT_NE(CompactText::of(compact), nullptr);
+    Viewer plain;
+    plain->setVariable(record(QStringLiteral("s"), StringType, text));
+    Viewer w;
+    w->setVariable(record(QStringLiteral("s"), StringType, compact));
+    EXPECT_EQ(w->sizeText(), QStringLiteral("1×1048581"));
+    EXPECT_EQ(w->sizeText(), plain->sizeText());
+    EXPECT_EQ(w->memoryText(), QStringLiteral("1048581 bytes"));
+    EXPECT_EQ(w->memoryText(), plain->memoryText());
+    EXPECT_EQ(w->textView()->toPlainText(), text);
+    QTemporaryDir dir;
+    bool complete = false;
+    QString error;
+    ASSERT_TRUE(w->exportDataTo(dir.filePath(QStringLiteral("s.txt")), &complete, &error)) << error.toStdString();
+    EXPECT_TRUE(complete);
+    QFile f(dir.filePath(QStringLiteral("s.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), text.toUtf8());
 }
 
 TEST(VariableViewer, TextMatricesAreParsed)

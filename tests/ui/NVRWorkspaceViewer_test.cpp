@@ -1,5 +1,6 @@
 #include "ui/NVRWorkspaceViewer.h"
 
+#include "core/CompactText.h"
 #include "core/FunctionHandle.h"
 #include "core/GlobalDisplayFormat.h"
 #include "core/NVRComplex.h"
@@ -145,6 +146,26 @@ TEST(WorkspacePanel, LongTextPreviewIsAPrefix)
     EXPECT_TRUE(shown.endsWith(QStringLiteral("…\" (5000000 chars)"))) << shown.toStdString();
     w.addStringVariable(QStringLiteral("small"), QStringLiteral("abc"));
     EXPECT_EQ(preview(w, QStringLiteral("small")), QStringLiteral("\"abc\""));
+}
+
+// A long ASCII text is stored one byte a character; its row reads as a text
+// held as a QString would: class, size and the same cut preview.
+TEST(WorkspacePanel, CompactTextRowReadsAsItsText)
+{
+    const QString text = QStringLiteral("ab\"cd ") + QString(1 << 20, QLatin1Char('x'));
+    NVRWorkspaceViewer w;
+    w.addStringVariable(QStringLiteral("big"), text);
+    ASSERT_NE(CompactText::of(w.store()->getVariable(QStringLiteral("big")).data), nullptr);
+    QTreeWidgetItem* row = w.itemFor(QStringLiteral("big"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->text(1), QStringLiteral("string"));
+    EXPECT_EQ(row->text(2), QStringLiteral("1x1"));
+    EXPECT_EQ(row->text(3), QStringLiteral("\"%1…\" (%2 chars)").arg(text.left(200)).arg(text.size()));
+    // A non-ASCII text of the same length stays a QString and is cut the same way.
+    const QString wide = QStringLiteral("ab\"cd中") + QString(1 << 20, QLatin1Char('x'));
+    w.addStringVariable(QStringLiteral("wide"), wide);
+    EXPECT_EQ(CompactText::of(w.store()->getVariable(QStringLiteral("wide")).data), nullptr);
+    EXPECT_EQ(preview(w, QStringLiteral("wide")), QStringLiteral("\"%1…\" (%2 chars)").arg(wide.left(200)).arg(wide.size()));
 }
 
 TEST(WorkspacePanel, StructRowsHaveChildrenToAnyDepth)

@@ -5,6 +5,7 @@
 #include "tests/support/ParamNames.h"
 
 #include "commands/plots/FigureDisplay.h"
+#include "core/CompactText.h"
 #include "commands/signal/PythonSnippetRunner.h"
 #include "python/PythonChannel.h"
 
@@ -301,6 +302,45 @@ TEST_F(PlotState, TextsAreEvaluatedNatively)
     EXPECT_EQ(axesOf(1).value(QStringLiteral("legend")).toStringList(), (QStringList{"first", "n = 3"}));
     EXPECT_FALSE(type(QStringLiteral("legend('up', 'Location', 'middle')")));
     EXPECT_TRUE(console.allErrors().contains(QStringLiteral("The value of 'Location' must be a place")));
+}
+
+// Texts held one byte a character (every one when the tests hold all ASCII
+// texts so) label a plot as the same texts, as property names and values too.
+TEST_F(PlotState, CompactTextsLabelAsTheirText)
+{
+    console.workspace.setVariable(QStringLiteral("u"), StringType, QStringLiteral("velocity"), QString());
+    console.workspace.setVariable(QStringLiteral("p"), StringType, QStringLiteral("FontWeight"), QString());
+    console.workspace.setVariable(QStringLiteral("w"), StringType, QStringLiteral("bold"), QString());
+    console.workspace.setVariable(QStringLiteral("c"), StringType, QStringLiteral("r"), QString());
+    ASSERT_TRUE(type(QStringLiteral("plot(x, x.^2, x, x)")));
+    ASSERT_TRUE(type(QStringLiteral("title(u, p, w, 'Color', c)"))) << console.allErrors().toStdString();
+    ASSERT_TRUE(type(QStringLiteral("xlabel(u)"))) << console.allErrors().toStdString();
+    ASSERT_TRUE(type(QStringLiteral("legend(u, w)"))) << console.allErrors().toStdString();
+    const QVariantMap axes = axesOf(1);
+    EXPECT_EQ(axes.value(QStringLiteral("title")).toString(), QStringLiteral("velocity"));
+    EXPECT_EQ(axes.value(QStringLiteral("title_weight")).toString(), QStringLiteral("bold"));
+    EXPECT_EQ(numbers(axes.value(QStringLiteral("title_color"))), (std::vector<double>{1, 0, 0, 1}));
+    EXPECT_EQ(axes.value(QStringLiteral("xlabel")).toString(), QStringLiteral("velocity"));
+    EXPECT_EQ(axes.value(QStringLiteral("legend")).toStringList(), (QStringList{"velocity", "bold"}));
+}
+
+// Every ASCII text of 2^20 characters or more is held one byte a character.
+// A whole megabyte title would take the drawing past its time limit, so the
+// long text gives its parts, picked and joined.
+TEST_F(PlotState, PartsOfALongTextLabelAsTheirText)
+{
+    const QString text = QStringLiteral("it's \"long\" ") + QString(1 << 20, QLatin1Char('y'));
+    console.workspace.setVariable(QStringLiteral("s"), StringType, text, QString());
+    ASSERT_NE(CompactText::of(console.workspace.getVariable(QStringLiteral("s")).data), nullptr);
+    ASSERT_TRUE(type(QStringLiteral("plot(x, x.^2, x, x)")));
+    ASSERT_TRUE(type(QStringLiteral("title(s(1:11), 'FontWeight', 'bold')"))) << console.allErrors().toStdString();
+    ASSERT_TRUE(type(QStringLiteral("ylabel([s(end-2:end) 'z'])"))) << console.allErrors().toStdString();
+    ASSERT_TRUE(type(QStringLiteral("legend(s(1:4), s(6:11))"))) << console.allErrors().toStdString();
+    const QVariantMap axes = axesOf(1);
+    EXPECT_EQ(axes.value(QStringLiteral("title")).toString(), QStringLiteral("it's \"long\""));
+    EXPECT_EQ(axes.value(QStringLiteral("ylabel")).toString(), QStringLiteral("yyyz"));
+    EXPECT_EQ(axes.value(QStringLiteral("legend")).toStringList(), (QStringList{"it's", "\"long\""}));
+    EXPECT_EQ(console.workspace.getVariable(QStringLiteral("s")).data.toString(), text);
 }
 
 TEST_F(PlotState, FigureFormsAndProperties)

@@ -1,8 +1,10 @@
+#include "core/CompactText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 #include "ui/WorkspaceFile.h"
+#include "ui/WorkspaceFileWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -135,6 +137,50 @@ TEST(WorkspaceFile, RoundTripKeepsEveryValue)
 }
 
 // A value the file has no form for is left out and named; the rest is saved.
+// A long ASCII text is held one byte a character: it is written from its
+// bytes in the very form a QString of it is written in, and reads back as the
+// same text, held compact again.
+TEST(WorkspaceFile, LongAsciiTextKeepsTheFileFormAndReadsBack)
+{
+    QString text;
+    while (text.size() <= (1 << 20))
+        text += kHostile + QStringLiteral("\t\x01\x7f\b\f");
+    WorkspaceFileWriter fromText(0);
+    fromText.string(text);
+    const QByteArray ascii = text.toLatin1();
+    WorkspaceFileWriter fromBytes(0);
+    fromBytes.string(ascii.constData(), static_cast<std::size_t>(ascii.size()));
+    EXPECT_EQ(fromBytes.take(), fromText.take());
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ws.nqw"));
+    WorkspaceStore saved;
+    saved.addStringVariable(QStringLiteral("s"), text);
+    saved.addStringVariable(QStringLiteral("w"), QStringLiteral("中文 text"));
+    ASSERT_NE(CompactText::of(saved.getVariable(QStringLiteral("s")).data), nullptr);
+    QString error;
+    ASSERT_TRUE(WorkspaceFile::save(&saved, path, &error)) << error.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    EXPECT_EQ(doc.toJson(QJsonDocument::Compact), bytes);
+    const QJsonObject vars = doc.object().value(QStringLiteral("variables")).toObject();
+    EXPECT_EQ(vars.value(QStringLiteral("s")).toObject().value(QStringLiteral("type")).toString(), "str");
+    EXPECT_EQ(vars.value(QStringLiteral("s")).toObject().value(QStringLiteral("data")).toString(), text);
+
+    WorkspaceFile::Contents contents;
+    ASSERT_EQ(WorkspaceFile::read(path, &contents, &error), WorkspaceFile::ReadError::None) << error.toStdString();
+    WorkspaceStore loaded;
+    EXPECT_EQ(WorkspaceFile::store(&loaded, contents, true), 2);
+    const WorkspaceVariable s = loaded.getVariable(QStringLiteral("s"));
+    EXPECT_EQ(s.type, StringType);
+    EXPECT_TRUE(CompactText::isText(s.data));
+    EXPECT_NE(CompactText::of(s.data), nullptr);
+    EXPECT_EQ(s.data.toString(), text);
+    EXPECT_EQ(loaded.getVariable(QStringLiteral("w")).data.toString(), QStringLiteral("中文 text"));
+}
+
 TEST(WorkspaceFile, ValuesWithoutAFormAreNamedAndTheRestSaved)
 {
     QTemporaryDir dir;

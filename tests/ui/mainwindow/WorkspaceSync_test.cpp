@@ -1,10 +1,12 @@
 #include "MainWindowTestSupport.h"
 
+#include "core/CompactText.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/WorkspaceStore.h"
 #include "python/PythonChannel.h"
+#include "python/PythonLiteral.h"
 #include "python/PythonSession.h"
 #include "python/NVRPythonExecutor.h"
 #include "ui/CommandWindows.h"
@@ -238,6 +240,43 @@ TEST(WorkspaceSync, QueryRoundTripThroughInterpreter)
     EXPECT_FALSE(store.hasVariable(QStringLiteral("name")));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("np")));
     EXPECT_FALSE(store.hasVariable(QStringLiteral("pi")));
+}
+
+// A long ASCII text is held one byte a character; it is written into the
+// injection from its bytes as the same JSON as its QString, reaches Python as
+// the same str, and its codes come back exactly. The text itself stays as it was.
+TEST(WorkspaceSync, LongTextReachesPythonAsTheSameStr)
+{
+    const QString piece = QStringLiteral("ab 'c' \"d\" \\e\n\tf\x01");
+    QString text;
+    while (text.size() <= (1 << 20))
+        text += piece;
+    WorkspaceStore store;
+    store.addStringVariable(QStringLiteral("s"), text);
+    ASSERT_NE(CompactText::of(store.getVariable(QStringLiteral("s")).data), nullptr);
+    QString json;
+    ASSERT_TRUE(PythonLiteral::toJson(text, &json, nullptr));
+    const WorkspaceSync::Injection inj = WorkspaceSync::injection(&store);
+    EXPECT_EQ(inj.text, QStringLiteral("[{\"name\": \"s\", \"type\": \"string\", \"value\": %1}]").arg(json));
+
+    const SessionRun run = runInSession(
+        QStringLiteral("import numpy as np\nn = len(s)\ncodes = np.frombuffer(s.encode(), dtype=np.uint8)\n"
+                       "same = s == %1\n").arg(PythonLiteral::string(text)),
+        inj.text, true);
+    EXPECT_TRUE(run.output.isEmpty()) << run.output.left(200).toStdString();
+    const WorkspaceSync::ApplyReport report =
+        WorkspaceSync::applyRecords(&store, PythonChannel::toVariant(run.reply.result, run.reply.block));
+    EXPECT_TRUE(report.problems.isEmpty()) << report.problems.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(store.getVariable(QStringLiteral("n")).data.toDouble(), double(text.size()));
+    EXPECT_EQ(store.getVariable(QStringLiteral("same")).type, 4);
+    EXPECT_TRUE(store.getVariable(QStringLiteral("same")).data.toBool());
+    const NVRMatrixDouble codes = store.getVariable(QStringLiteral("codes")).data.value<NVRMatrixDouble>();
+    ASSERT_EQ(qsizetype(codes.rows()) * codes.cols(), text.size());
+    qsizetype differ = 0;
+    for (qsizetype i = 0; i < text.size(); ++i)
+        differ += codes.eigen().data()[i] != double(text.at(i).unicode());
+    EXPECT_EQ(differ, 0);
+    EXPECT_EQ(store.getVariable(QStringLiteral("s")).data.toString(), text);
 }
 
 // Only names the language can hold come back: a Python "end" or "_x" stays
