@@ -1,6 +1,7 @@
 #include "../core/evaluator/EvaluatorTestSupport.h"
 
 #include "builtins/strings/StringBuiltins.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
 
 #include <QRandomGenerator>
@@ -216,7 +217,7 @@ TEST_F(LongTextStorage, VeryLongJoinedTextIsTheTextsOneAfterAnother)
     for (const auto& c : cases) {
         const EvaluationResult r = with(s, t, c.line);
         ASSERT_EQ(r.status, Success) << c.line;
-        ASSERT_EQ(r.value.metaType().id(), QMetaType::QString) << c.line;
+        ASSERT_TRUE(CompactText::isText(r.value)) << c.line;
         EXPECT_TRUE(r.value.toString() == c.expected) << c.line;
     }
     // Beside a number the texts join as their codes, one row or two.
@@ -326,7 +327,7 @@ TEST_P(TextJoins, JoinAsBefore)
     const EvaluationResult r = run(QString::fromUtf8(GetParam().line));
     ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
     if (GetParam().text) {
-        ASSERT_EQ(r.value.metaType().id(), QMetaType::QString);
+        ASSERT_TRUE(CompactText::isText(r.value));
         EXPECT_EQ(r.value.toString(), QString::fromUtf8(GetParam().text));
     } else {
         EXPECT_TRUE(matrixNear(matrixOf(r), rows(GetParam().codes)));
@@ -364,7 +365,7 @@ TEST_P(TextPicks, PickTheCharacters)
         return;
     }
     ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
-    ASSERT_EQ(r.value.metaType().id(), QMetaType::QString);
+    ASSERT_TRUE(CompactText::isText(r.value));
     EXPECT_EQ(r.value.toString(), QString::fromUtf8(GetParam().text));
 }
 
