@@ -31,8 +31,6 @@ public:
     // pair to Qt's full folding.
     static bool equalIgnoringCase(QStringView a, QStringView b);
 
-    // The same for texts held one byte a character (plain ASCII).
+    // The texts one after another, for texts held one byte a character.
     static QByteArray joinedBytes(const std::vector<QByteArrayView>& parts);
-    static bool equalBytes(QByteArrayView a, QByteArrayView b);
-    static bool equalBytesIgnoringCase(QByteArrayView a, QByteArrayView b);
 };

@@ -104,47 +104,6 @@ INSTANTIATE_TEST_SUITE_P(Ranges, CompactSlice,
                                            SliceCase{"LastTwo", 0, 2}, SliceCase{"Half", 0, -(3 << 18)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct EqualCase {
-    const char* name;
-    qsizetype length;
-    qsizetype changeAt; // -1: none
-    char to;
-    bool lengthDiffers;
-};
-
-class CompactEqual : public ::testing::TestWithParam<EqualCase> {};
-
-// Both comparisons answer what QString's comparisons of the same texts answer.
-TEST_P(CompactEqual, AnswersAsQString)
-{
-    const EqualCase& c = GetParam();
-    QByteArray a = asciiText(c.length, "Ab cD [@] ");
-    QByteArray b = a;
-    if (c.changeAt >= 0)
-        b[c.changeAt] = c.to;
-    if (c.lengthDiffers)
-        b.append('x');
-    const QString wa = QString::fromLatin1(a);
-    const QString wb = QString::fromLatin1(b);
-    EXPECT_EQ(BulkText::equalBytes(a, b), wa == wb);
-    EXPECT_EQ(BulkText::equalBytesIgnoringCase(a, b), wa.compare(wb, Qt::CaseInsensitive) == 0);
-}
-
-// "Ab cD [@] " repeats; positions name which character is changed.
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, CompactEqual,
-    ::testing::Values(EqualCase{"Same", 3 << 20, -1, 0, false}, EqualCase{"LongerByOne", 3 << 20, -1, 0, true},
-                      EqualCase{"FirstDiffers", 3 << 20, 0, 'B', false},
-                      EqualCase{"FirstCaseOnly", 3 << 20, 0, 'a', false},
-                      EqualCase{"MiddleDiffers", 3 << 20, (3 << 19) + 1, 'c', false},
-                      EqualCase{"MiddleCaseOnly", 3 << 20, (3 << 19) + 3, 'C', false},
-                      EqualCase{"LastDiffers", 3 << 20, (3 << 20) - 1, '!', false},
-                      EqualCase{"BracketIsNotBrace", 3 << 20, (3 << 20) - 4, '{', false},
-                      EqualCase{"AtIsNotBacktick", 3 << 20, (3 << 20) - 3, '`', false},
-                      EqualCase{"ShortSame", 5, -1, 0, false}, EqualCase{"ShortCaseOnly", 5, 4, 'd', false},
-                      EqualCase{"Empty", 0, -1, 0, false}),
-    [](const auto& info) { return std::string(info.param.name); });
-
 TEST(CompactText, JoinsPartsOfEverySize)
 {
     const std::vector<QByteArray> parts = {asciiText(3 << 19, "xy"), QByteArray(), asciiText(1, "z"),
