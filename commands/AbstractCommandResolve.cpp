@@ -6,6 +6,7 @@
 #include "commands/ConsoleAccess.h"
 #include "commands/DetachedEvaluation.h"
 #include "commands/NumberLiteral.h"
+#include "core/CompactText.h"
 #include "core/EvaluationResult.h"
 #include "core/EvaluatorScan.h"
 #include "core/NVRComplex.h"
@@ -43,6 +44,13 @@ bool isBracketLiteral(const QString& t)
     return t.size() >= 2 && t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'));
 }
 
+// A value read as a number the way QVariant reads it; a compact text reads
+// as its QString would.
+QVariant asRead(const QVariant& v)
+{
+    return CompactText::of(v) ? QVariant(v.toString()) : v;
+}
+
 NVRMatrixDouble scalarMatrix(double x)
 {
     return NVRMatrixDouble(1, 1, x);
@@ -60,10 +68,11 @@ std::optional<NVRMatrixDouble> numericMatrix(const EvaluationResult& r)
     if (r.value.userType() == nvrMatrixDoubleTypeId())
         return r.value.value<NVRMatrixDouble>();
     bool ok = false;
-    const double x = r.value.toDouble(&ok);
+    const QVariant value = asRead(r.value);
+    const double x = value.toDouble(&ok);
     if (ok)
         return scalarMatrix(x);
-    const int i = r.value.toInt(&ok);
+    const int i = value.toInt(&ok);
     if (ok)
         return scalarMatrix(i);
     return std::nullopt;
@@ -101,7 +110,7 @@ std::optional<double> evaluatedScalar(const EvaluationResult& r)
         && r.nvrValue.toMatrix().cols() == 1)
         return r.nvrValue.toMatrix()(0, 0);
     bool ok = false;
-    const double x = r.value.toDouble(&ok);
+    const double x = asRead(r.value).toDouble(&ok);
     if (ok)
         return x;
     if (r.value.userType() == nvrMatrixDoubleTypeId()) {

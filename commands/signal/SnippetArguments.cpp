@@ -112,7 +112,9 @@ bool SnippetArguments::evaluate(const QStringList& texts, WorkspaceStore* worksp
         const QString text = texts.at(i).trimmed();
         const EvaluationResult r = DetachedEvaluation::evaluate(text, workspace);
         if (r.status == Success && r.value.isValid()) {
-            if (r.valueType == StringType || CompactText::isText(r.value))
+            if (CompactText::of(r.value))
+                values->append(r.value); // written to Python from its bytes
+            else if (r.valueType == StringType || CompactText::isText(r.value))
                 values->append(r.value.toString());
             else if (r.value.userType() == QMetaType::Bool)
                 values->append(r.value.toBool() ? 1.0 : 0.0);

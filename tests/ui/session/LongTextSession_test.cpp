@@ -104,3 +104,15 @@ TEST(LongAsciiTextSaved, JoinedTextSavesAndReadsBackOnEachRoute)
         EXPECT_TRUE(back.data.toString() == joined) << where;
     }
 }
+
+// Texts held in variables reach a Python-answered call as the same str (in
+// the tests that hold every ASCII text one byte a character, these are such
+// texts): scipy.signal.butter(2, 0.3, 'high'); a megabyte text is refused as
+// a filter type like any other unknown one, nothing stored.
+NVR_SESSION_TABLE(TextVariablesAsArguments,
+    Case{"[b, a] = butter(2, 0.3, f);", {"f = 'high';"}, {},
+         {{"b", {0.5050010290458776, -1.0100020580917553, 0.5050010290458776}, 1, 3},
+          {"a", {1.0, -0.7477891782585034, 0.27221493792500717}, 1, 3}},
+         {}, {}, sessiontest::AllRoutes, 1e-10},
+    Case{"b = butter(2, 0.3, s);", {kBuild},
+         {"butter: 滤波器类型必须是 low, lowpass, high, highpass, bandpass, stop, bandstop 之一"}, {}, {}, {"b"}});
