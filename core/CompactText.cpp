@@ -32,6 +32,26 @@ QString CompactText::toString() const
     return QString::fromLatin1(data(), m_size);
 }
 
+double CompactText::toDouble(bool* ok) const
+{
+    return QVariant(toString()).toDouble(ok);
+}
+
+int CompactText::toInt(bool* ok) const
+{
+    return QVariant(toString()).toInt(ok);
+}
+
+qlonglong CompactText::toLongLong(bool* ok) const
+{
+    return QVariant(toString()).toLongLong(ok);
+}
+
+bool CompactText::toBool() const
+{
+    return QVariant(toString()).toBool();
+}
+
 CompactText CompactText::slice(qsizetype from, qsizetype n) const
 {
     CompactText out;
@@ -64,6 +84,10 @@ int CompactText::typeId()
 {
     static const int id = [] {
         QMetaType::registerConverter<CompactText, QString>(&CompactText::toString);
+        QMetaType::registerConverter<CompactText, double>(&CompactText::toDouble);
+        QMetaType::registerConverter<CompactText, int>(&CompactText::toInt);
+        QMetaType::registerConverter<CompactText, qlonglong>(&CompactText::toLongLong);
+        QMetaType::registerConverter<CompactText, bool>(&CompactText::toBool);
         return QMetaType::fromType<CompactText>().id();
     }();
     return id;

@@ -21,6 +21,12 @@ public:
     const char* data() const { return m_block.constData() + m_from; }
     QLatin1StringView view() const { return QLatin1StringView(data(), m_size); }
     QString toString() const;
+    // What QVariant gives for the same text held as a QString, so a text
+    // read as a number or a truth value answers the same in either form.
+    double toDouble(bool* ok) const;
+    int toInt(bool* ok) const;
+    qlonglong toLongLong(bool* ok) const;
+    bool toBool() const;
 
     // n characters from `from` (both within the text); most of a long text
     // shares the block, a short slice is copied.

@@ -119,3 +119,27 @@ TEST(CompactText, JoinsPartsOfEverySize)
 }
 
 }  // namespace
+
+namespace {
+
+// Read as a number or a truth value, a text answers what its QString answers.
+TEST(CompactText, ConvertsAsItsQString)
+{
+    CompactText::typeId();
+    for (const char* text : {"3.5", " 42 ", "-7", "1e3", "abc", "true", "false", "0", "12x"}) {
+        SCOPED_TRACE(text);
+        const QVariant wide(QString::fromLatin1(text));
+        const QVariant compact = QVariant::fromValue(CompactText(QByteArray(text)));
+        bool okWide = false;
+        bool okCompact = false;
+        EXPECT_EQ(compact.toDouble(&okCompact), wide.toDouble(&okWide));
+        EXPECT_EQ(okCompact, okWide);
+        EXPECT_EQ(compact.toInt(&okCompact), wide.toInt(&okWide));
+        EXPECT_EQ(okCompact, okWide);
+        EXPECT_EQ(compact.toLongLong(&okCompact), wide.toLongLong(&okWide));
+        EXPECT_EQ(okCompact, okWide);
+        EXPECT_EQ(compact.toBool(), wide.toBool());
+    }
+}
+
+}  // namespace
