@@ -60,28 +60,29 @@ const unsigned char* bytes(QLatin1StringView s)
     return reinterpret_cast<const unsigned char*>(s.data());
 }
 
+// Texts of one length compared by `same` over their bytes.
+bool sameUnder(QLatin1StringView a, QLatin1StringView b,
+               bool (*same)(const unsigned char*, const unsigned char*, qsizetype, qsizetype))
+{
+    if (a.size() != b.size())
+        return false;
+    if (a.isEmpty() || a.data() == b.data())
+        return true;
+    const unsigned char* x = bytes(a);
+    const unsigned char* y = bytes(b);
+    return allSame(a.size(), [&](qsizetype begin, qsizetype end) { return same(x, y, begin, end); });
+}
+
 }  // namespace
 
 bool AsciiText::equal(QLatin1StringView a, QLatin1StringView b)
 {
-    if (a.size() != b.size())
-        return false;
-    if (a.isEmpty() || a.data() == b.data())
-        return true;
-    const unsigned char* x = bytes(a);
-    const unsigned char* y = bytes(b);
-    return allSame(a.size(), [&](qsizetype begin, qsizetype end) { return sameBytes(x, y, begin, end); });
+    return sameUnder(a, b, &sameBytes);
 }
 
 bool AsciiText::equalIgnoringCase(QLatin1StringView a, QLatin1StringView b)
 {
-    if (a.size() != b.size())
-        return false;
-    if (a.isEmpty() || a.data() == b.data())
-        return true;
-    const unsigned char* x = bytes(a);
-    const unsigned char* y = bytes(b);
-    return allSame(a.size(), [&](qsizetype begin, qsizetype end) { return sameFolded(x, y, begin, end); });
+    return sameUnder(a, b, &sameFolded);
 }
 
 QByteArray AsciiText::caseOf(QLatin1StringView s, bool upper)

@@ -96,11 +96,7 @@ QString TextValues::shortNumber(double x)
 
 EvaluationResult TextValues::textResult(const QString& text)
 {
-    EvaluationResult out;
-    out.status = Success;
-    out.setValue(text);
-    out.valueType = StringType;
-    return out;
+    return heldResult(QVariant(text));
 }
 
 EvaluationResult TextValues::heldResult(const QVariant& text)
