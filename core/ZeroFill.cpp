@@ -31,10 +31,17 @@ namespace {
 // Elements from which a written fill runs over the cores, and its blocks.
 constexpr long long kWriteInParallelFrom = 1 << 20;
 constexpr long long kWriteBlock = 1 << 16;
-// Diagonal elements from which they are written over the cores (a square
-// of 32 MB), and at most this many per block: each may fault a page in.
-constexpr long long kDiagonalInParallelFrom = 1 << 11;
+// Diagonal elements from which they are written over the cores, and at
+// most this many per block: from a square of 512 KB on each element lies
+// on a page of its own, which may have to be faulted in or at least looked
+// up afresh in the TLB.
+constexpr long long kDiagonalInParallelFrom = 1 << 8;
 constexpr long long kDiagonalBlock = 64;
+// Runs of absent pages shorter than this are written, not given back: a
+// call to the kernel per page costs as much as the page's fault, and a
+// block whose pages alternate (a diagonal result's, reused) then took a
+// call for every other page, each time it was reused.
+constexpr std::size_t kGiveBackFromPages = 16;
 
 // body over [0, n) over the cores; a stoppable loop stops between blocks
 // on Ctrl+C (InterruptPoll::Stopped, caught by the public stoppable calls).
@@ -106,6 +113,24 @@ bool privateAnonymous(std::uintptr_t begin, std::uintptr_t end)
     return ok;
 }
 
+// Marks runs of absent pages shorter than kGiveBackFromPages for writing.
+void writeShortAbsentRuns(std::vector<unsigned char>& inMemory)
+{
+    const std::size_t pages = inMemory.size();
+    for (std::size_t i = 0; i < pages;) {
+        if (inMemory[i] & 1) {
+            ++i;
+            continue;
+        }
+        std::size_t k = i;
+        while (k < pages && !(inMemory[k] & 1))
+            ++k;
+        if (k - i < kGiveBackFromPages)
+            std::fill(inMemory.begin() + long(i), inMemory.begin() + long(k), 1);
+        i = k;
+    }
+}
+
 // Gives back each run of pages not in memory; a run the kernel refuses
 // is marked for writing instead.
 void giveBackAbsent(char* begin, std::size_t page, std::vector<unsigned char>& inMemory)
@@ -163,6 +188,7 @@ bool zeroThroughKernel(double* data, long long count, bool stoppable)
     char* const pagesBegin = reinterpret_cast<char*>(begin);
     if (::mincore(pagesBegin, end - begin, inMemory.data()) != 0)
         return false;
+    writeShortAbsentRuns(inMemory);
     const bool anyAbsent = std::any_of(inMemory.begin(), inMemory.end(), [](unsigned char c) { return !(c & 1); });
     if (anyAbsent && !privateAnonymous(begin, end))
         return false;

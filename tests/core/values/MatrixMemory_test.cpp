@@ -278,6 +278,36 @@ TEST(MatrixMemory, ZeroFillWritesMappingsOfFiles)
     close(fd);
 }
 
+// A block whose pages are in memory here and there, as a reused diagonal
+// result leaves it: every page ends up zero. Pages absent alone or in short
+// runs are written (a call to the kernel for each cost more than the page),
+// a long absent run is given back and stays out of memory.
+TEST(MatrixMemory, ZeroFillWritesShortGapsAndGivesBackLongOnes)
+{
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    const std::size_t pages = 1024;
+    const std::size_t longRun = 256;  // pages [512, 768) are never touched
+    void* mapped = mmap(nullptr, pages * page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(mapped, MAP_FAILED);
+    // Pages of 4 KB each, so that a touch brings in that page alone.
+    madvise(mapped, pages * page, MADV_NOHUGEPAGE);
+    auto* bytes = static_cast<unsigned char*>(mapped);
+    for (std::size_t p = 0; p < pages; ++p) {
+        const bool inLongRun = p >= 512 && p < 512 + longRun;
+        if (!inLongRun && (p % 2 == 0 || p % 7 == 0))
+            std::memset(bytes + p * page + 24, 0x7f, 16);
+    }
+    const long long count = static_cast<long long>(pages * page / sizeof(double));
+    ZeroFill::zero(static_cast<double*>(mapped), count);
+    // Looked at before the block is read: a read maps the zero page in.
+    if (ZeroFill::asksKernel()) {
+        EXPECT_EQ(pagesInMemory(bytes, 512 * page), 512);
+        EXPECT_EQ(pagesInMemory(bytes + 512 * page, longRun * page), 0);
+    }
+    EXPECT_EQ(nonZeroBits(static_cast<double*>(mapped), count), 0);
+    munmap(mapped, pages * page);
+}
+
 // A long diagonal is written over the cores: every element lands where
 // it belongs and nothing else is set.
 TEST(MatrixMemory, LongDiagonalsAreSetOverTheCores)
