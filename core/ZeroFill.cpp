@@ -72,11 +72,26 @@ bool anonymousName(const char* path)
     return std::strcmp(path, "[heap]") == 0 || std::strncmp(path, "[anon:", 6) == 0;
 }
 
+// The program break when the program started: memory from there up to
+// the current break is the heap's own, private and anonymous.
+const std::uintptr_t kHeapFloor = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+
+// True when [begin, end) lies in the heap grown since start-up, which is
+// where most blocks of a few megabytes come from: reading the mappings
+// (hundreds in a process with Qt) cost more than zeroing 8 MB.
+bool inGrownHeap(std::uintptr_t begin, std::uintptr_t end)
+{
+    const std::uintptr_t top = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    return kHeapFloor != std::uintptr_t(-1) && top != std::uintptr_t(-1) && begin >= kHeapFloor && end <= top;
+}
+
 // True when [begin, end) lies wholly in private, anonymous, writable
 // mappings: only there are given-back pages zero when touched again
 // (a file mapping reads its file back, shared memory keeps its contents).
 bool privateAnonymous(std::uintptr_t begin, std::uintptr_t end)
 {
+    if (inGrownHeap(begin, end))
+        return true;
     std::FILE* maps = std::fopen("/proc/self/maps", "re");
     if (maps == nullptr)
         return false;
