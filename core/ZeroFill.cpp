@@ -31,10 +31,10 @@ namespace {
 // Elements from which a written fill runs over the cores, and its blocks.
 constexpr long long kWriteInParallelFrom = 1 << 20;
 constexpr long long kWriteBlock = 1 << 16;
-// Diagonal elements from which they are written over the cores, and at
-// most this many per block: from a square of 512 KB on each element lies
-// on a page of its own, which may have to be faulted in or at least looked
-// up afresh in the TLB.
+// Diagonal elements from which they are written over the cores when some
+// of their pages are not in memory, and at most this many per block: from
+// a square of 512 KB on each element lies on a page of its own, which may
+// have to be faulted in.
 constexpr long long kDiagonalInParallelFrom = 1 << 8;
 constexpr long long kDiagonalBlock = 64;
 // Runs of absent pages shorter than this are written, not given back: a
@@ -215,9 +215,30 @@ bool zeroThroughKernel(double* data, long long count, bool stoppable)
     return true;
 }
 
+// True when every page of [first, last] is in memory, so that writing
+// there faults nothing in.
+bool allInMemory(const double* first, const double* last)
+{
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    if (pageSize <= 0)
+        return false;
+    const std::uintptr_t page = static_cast<std::uintptr_t>(pageSize);
+    const std::uintptr_t begin = reinterpret_cast<std::uintptr_t>(first) / page * page;
+    const std::uintptr_t end = reinterpret_cast<std::uintptr_t>(last) / page * page + page;
+    std::vector<unsigned char> inMemory((end - begin) / page);
+    if (::mincore(reinterpret_cast<void*>(begin), end - begin, inMemory.data()) != 0)
+        return false;
+    return std::all_of(inMemory.begin(), inMemory.end(), [](unsigned char c) { return (c & 1) != 0; });
+}
+
 #else
 
 bool zeroThroughKernel(double*, long long, bool)
+{
+    return false;
+}
+
+bool allInMemory(const double*, const double*)
 {
     return false;
 }
@@ -237,7 +258,15 @@ void zeroBlock(double* data, long long count, bool stoppable)
 void diagonal(Eigen::MatrixXd& m, Eigen::Index row, Eigen::Index col, long long count, const double* values,
               bool stoppable)
 {
-    blocks(stoppable, count, kDiagonalInParallelFrom, kDiagonalBlock, [&](long long begin, long long end) {
+    if (count <= 0)
+        return;
+    // Waking the helpers costs more than a long diagonal whose pages are all
+    // in memory already (a block reused from the heap): only faults are
+    // worth spreading over the cores.
+    const bool mayFault = count >= kDiagonalInParallelFrom
+                          && !allInMemory(&m(row, col), &m(row + count - 1, col + count - 1));
+    const long long parallelFrom = mayFault ? kDiagonalInParallelFrom : count + 1;
+    blocks(stoppable, count, parallelFrom, kDiagonalBlock, [&](long long begin, long long end) {
         for (long long i = begin; i < end; ++i)
             m(row + i, col + i) = values != nullptr ? values[i] : 1.0;
     });

@@ -327,6 +327,13 @@ TEST(MatrixMemory, LongDiagonalsAreSetOverTheCores)
         }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(nonZeroBits(m.data(), m.size()), 2497);
+
+    // A block written in full before (every page in memory) is set on the
+    // calling thread alone; the elements land the same.
+    Eigen::MatrixXd reused = Eigen::MatrixXd::Constant(2500, 2600, 7.0);
+    ZeroFill::zero(reused.data(), reused.size());
+    ZeroFill::setDiagonal(reused, 3, 0, 2497, values.data());
+    EXPECT_EQ(reused, m);
 }
 
 namespace {
