@@ -124,9 +124,11 @@ double bestValueOfStretch(const double* x, int n, bool largest)
 // Elements of a block: small enough (16 KB) that the block holding the
 // best is read again from the nearest cache for its position.
 constexpr long long kBlock = 2048;
-// Blocks from which a row is read over the cores (2 MB, ~0.1 ms on one),
-// and blocks a core takes at a time.
-constexpr long long kInParallelFrom = (1 << 18) / kBlock;
+// Blocks from which a row is read over the cores (16 MB), and blocks a
+// core takes at a time. A shorter row is mostly in the cache already (the
+// line before made it) and one core reads it as fast as all of them:
+// max of 10^6 elements took 0.17 ms over the cores, 0.14 ms on one.
+constexpr long long kInParallelFrom = (1 << 21) / kBlock;
 constexpr long long kBlocksPerTurn = 16;
 // Elements read between Ctrl+C polls of a pass on one thread.
 constexpr long long kPolledStretch = 1 << 20;

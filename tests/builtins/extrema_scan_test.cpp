@@ -61,7 +61,7 @@ std::ostream& operator<<(std::ostream& os, const RowCase& c)
 std::vector<RowCase> rowCases()
 {
     std::vector<RowCase> cases;
-    for (long long n : {1LL, 2047LL, 2048LL, 2049LL, (1LL << 18) - 1, 1LL << 18, (1LL << 18) + 1, 600001LL}) {
+    for (long long n : {1LL, 2047LL, 2048LL, 2049LL, (1LL << 18) + 1, 600001LL}) {
         for (long long at : {0LL, 2047LL, 2048LL, n / 2, n - 1}) {
             if (at >= n)
                 continue;
@@ -74,6 +74,16 @@ std::vector<RowCase> rowCases()
             }
         }
     }
+    // Around the length from which a row is read over the cores: the
+    // places where a split between threads could pick the wrong one.
+    for (long long n : {(1LL << 21) - 1, 1LL << 21, (1LL << 21) + 1})
+        for (long long at : {0LL, n / 2 - 1, n - 1})
+            for (long long tieAt : {-1LL, at + 1, n - 1}) {
+                if (tieAt >= n || (tieAt >= 0 && tieAt <= at))
+                    continue;
+                cases.push_back({n, at, tieAt, 0.0, Around::Plain});
+                cases.push_back({n, at, tieAt, 2.0, Around::NaNs});
+            }
     return cases;
 }
 
@@ -118,7 +128,7 @@ TEST(ExtremaScan, FirstBestOfRowsAnyLengthAnyPlace)
 
 TEST(ExtremaScan, EveryElementNaNOrTheWorstInfinity)
 {
-    for (long long n : {1LL, 5LL, 2049LL, (1LL << 18) + 3}) {
+    for (long long n : {1LL, 5LL, 2049LL, (1LL << 18) + 3, (1LL << 21) + 3}) {
         std::vector<double> x(static_cast<std::size_t>(n), kNaN);
         EXPECT_EQ(ExtremaScan::bestIndex(x.data(), n, true), 0) << n;
         EXPECT_EQ(ExtremaScan::bestValue(x.data(), n, true), -kInf) << n;
