@@ -151,12 +151,15 @@ void ConvolutionBuiltins::convolve(const double* u, long long nu, const double* 
     // over u of u(i) v shifted by i does. A block of outputs is built by
     // whole shifted copies of the longer operand, in that same order, so the
     // inner loop runs over contiguous elements (and vectorises); blocks do
-    // not depend on each other and are computed over the cores, each small
-    // enough that Ctrl+C is seen within moments.
+    // not depend on each other and are computed over the cores. A block of
+    // a long shorter operand is long itself (64 outputs of 3e7 products
+    // each took half a second), so each block polls Ctrl+C as it goes and
+    // its Stopped is carried out of the helpers.
     const long long n = nu + nv - 1;
     const long long shorter = std::min(nu, nv);
     const long long block = std::clamp((1LL << 22) / shorter, 64LL, 8192LL);
-    ParallelElements::run(n, std::max(2 * block, (1LL << 20) / shorter), block, [&](long long k0, long long k1) {
+    ParallelElements::runCarrying(n, std::max(2 * block, (1LL << 20) / shorter), block, [&](long long k0, long long k1) {
+        long long work = 0;
         std::fill(c + k0, c + k1, 0.0);
         if (nv <= nu) {
             // v(j) times u shifted by j, j descending: i = k - j ascends.
@@ -167,6 +170,7 @@ void ConvolutionBuiltins::convolve(const double* u, long long nu, const double* 
                 double* out = c + j;
                 for (long long i = first; i < last; ++i)
                     out[i] += u[i] * w;
+                InterruptPoll::stopAfter(&work, last - first + 1);
             }
             return;
         }
@@ -177,6 +181,7 @@ void ConvolutionBuiltins::convolve(const double* u, long long nu, const double* 
             double* out = c + i;
             for (long long j = first; j < last; ++j)
                 out[j] += w * v[j];
+            InterruptPoll::stopAfter(&work, last - first + 1);
         }
     });
 }

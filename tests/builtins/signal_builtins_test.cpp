@@ -309,7 +309,8 @@ TEST_F(SignalLibraryRoutes, LibraryNamesAndStubs)
 }  // namespace
 
 // A long filter, a Bessel function over many elements, a moving MAD over
-// long windows and lsqnonneg over a million unknowns stop at Ctrl+C (the
+// long windows, lsqnonneg over a million unknowns and a convolution of two
+// long operands (hours of products) stop at Ctrl+C (the
 // interrupt flag) with the interruption instead of running to the end.
 class LongKernelsInterrupted : public EvaluatorFixture, public ::testing::WithParamInterface<const char*> {};
 
@@ -325,7 +326,8 @@ TEST_P(LongKernelsInterrupted, StopWithTheInterruption)
 INSTANTIATE_TEST_SUITE_P(Rows, LongKernelsInterrupted,
                          ::testing::Values("filter(ones(1, 2000), 1, ones(1, 20000))",
                                            "besselj((1:1e5)', 3)", "besselk(1, 1:1e5)", "gamma(1:1e5)",
-                                           "movmad(1:20000, 40000)", "lsqnonneg(1:1e6, 1:101)"),
+                                           "movmad(1:20000, 40000)", "lsqnonneg(1:1e6, 1:101)",
+                                           "conv(ones(1, 3e6), ones(1, 3e6))"),
                          [](const ::testing::TestParamInfo<const char*>& info) {
                              return nvrtest::caseName(info.index, info.param);
                          });
