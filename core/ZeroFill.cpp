@@ -128,8 +128,10 @@ bool privateAnonymous(std::uintptr_t begin, std::uintptr_t end)
     return ok;
 }
 
-// Marks runs of absent pages shorter than kGiveBackFromPages for writing.
-void writeShortAbsentRuns(std::vector<unsigned char>& inMemory)
+// Calls run(i, k) for each run [i, k) of pages not in memory, in order;
+// run may mark its own pages.
+template <class Run>
+void forEachAbsentRun(std::vector<unsigned char>& inMemory, Run run)
 {
     const std::size_t pages = inMemory.size();
     for (std::size_t i = 0; i < pages;) {
@@ -140,29 +142,33 @@ void writeShortAbsentRuns(std::vector<unsigned char>& inMemory)
         std::size_t k = i;
         while (k < pages && !(inMemory[k] & 1))
             ++k;
-        if (k - i < kGiveBackFromPages)
-            std::fill(inMemory.begin() + long(i), inMemory.begin() + long(k), 1);
+        run(i, k);
         i = k;
     }
+}
+
+void markInMemory(std::vector<unsigned char>& inMemory, std::size_t from, std::size_t to)
+{
+    std::fill(inMemory.begin() + long(from), inMemory.begin() + long(to), 1);
+}
+
+// Marks runs of absent pages shorter than kGiveBackFromPages for writing.
+void writeShortAbsentRuns(std::vector<unsigned char>& inMemory)
+{
+    forEachAbsentRun(inMemory, [&](std::size_t i, std::size_t k) {
+        if (k - i < kGiveBackFromPages)
+            markInMemory(inMemory, i, k);
+    });
 }
 
 // Gives back each run of pages not in memory; a run the kernel refuses
 // is marked for writing instead.
 void giveBackAbsent(char* begin, std::size_t page, std::vector<unsigned char>& inMemory)
 {
-    const std::size_t pages = inMemory.size();
-    for (std::size_t i = 0; i < pages;) {
-        if (inMemory[i] & 1) {
-            ++i;
-            continue;
-        }
-        std::size_t k = i;
-        while (k < pages && !(inMemory[k] & 1))
-            ++k;
+    forEachAbsentRun(inMemory, [&](std::size_t i, std::size_t k) {
         if (::madvise(begin + i * page, (k - i) * page, MADV_DONTNEED) != 0)
-            std::fill(inMemory.begin() + long(i), inMemory.begin() + long(k), 1);
-        i = k;
-    }
+            markInMemory(inMemory, i, k);
+    });
 }
 
 // Writes zeros over the pages marked in memory, over the cores when many.
