@@ -1,5 +1,7 @@
 #include "builtins/strings/AsciiText.h"
 
+#include "builtins/strings/PolledSearch.h"
+
 #include "core/InterruptPoll.h"
 #include "core/ParallelElements.h"
 
@@ -121,21 +123,12 @@ QByteArray AsciiText::repeated(QLatin1StringView s, qsizetype times)
     return out;
 }
 
-qsizetype AsciiText::indexOf(QLatin1StringView text, QLatin1StringView pattern, qsizetype from)
-{
-    if (pattern.isEmpty() || from < 0 || from > text.size() - pattern.size())
-        return -1;
-    const void* at = memmem(text.data() + from, std::size_t(text.size() - from), pattern.data(),
-                            std::size_t(pattern.size()));
-    return at ? static_cast<const char*>(at) - text.data() : -1;
-}
-
 // The text between occurrences is copied in one piece, into a buffer that
 // doubles; the search polls Ctrl+C between chunks of the text.
 bool AsciiText::replaceAll(QLatin1StringView text, QLatin1StringView from, QLatin1StringView to, QByteArray* out)
 {
     const qsizetype n = text.size(), width = from.size();
-    qsizetype at = indexOf(text, from, 0);
+    qsizetype at = PolledSearch::indexOf(text, from, 0);
     if (at < 0)
         return false;
     QByteArray result(n, Qt::Uninitialized);
@@ -148,7 +141,7 @@ bool AsciiText::replaceAll(QLatin1StringView text, QLatin1StringView from, QLati
     };
     qsizetype covered = 0;
     qsizetype nextPoll = at;
-    for (; at >= 0; at = indexOf(text, from, at + 1)) {
+    for (; at >= 0; at = PolledSearch::indexOf(text, from, at + 1)) {
         if (at >= nextPoll) {
             if (InterruptPoll::requested())
                 throw InterruptPoll::Stopped();

@@ -19,8 +19,6 @@ public:
     static QByteArray caseOf(QLatin1StringView s, bool upper);
     // `s` written `times` times one after another.
     static QByteArray repeated(QLatin1StringView s, qsizetype times);
-    // Where `pattern` (not empty) starts in `text` at `from` or after, or -1.
-    static qsizetype indexOf(QLatin1StringView text, QLatin1StringView pattern, qsizetype from);
     // strrep's rule (StringBuiltins::replaceAll) on bytes: every
     // occurrence, overlapping ones too. False, *out untouched, when `from`
     // is empty or nowhere in `text`. Ctrl+C stops it.

@@ -4,6 +4,7 @@
 #include "builtins/strings/AsciiText.h"
 #include "builtins/strings/ErrorBuiltins.h"
 #include "builtins/strings/OutputBuiltins.h"
+#include "builtins/strings/PolledSearch.h"
 #include "builtins/strings/TextValues.h"
 #include "core/CompactText.h"
 #include "core/BulkText.h"
@@ -239,7 +240,7 @@ QString StringBuiltins::replaceAll(const QString& text, const QString& from, con
 {
     const qsizetype n = text.size(), width = from.size();
     // The library's search finds the first occurrence fastest, or none.
-    const qsizetype first = width == 0 ? -1 : text.indexOf(from);
+    const qsizetype first = PolledSearch::indexOf(text, from, 0);
     if (first < 0)
         return text;
     const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
@@ -368,21 +369,25 @@ Result StringBuiltins::evaluateStrfind(NVRExpressionEvaluator& ev, const Args& a
     };
     const CompactText* c = CompactText::of(t[0].value);
     QByteArray narrow;
-    if (c) {
-        // An ASCII text holds no other character: a pattern with one is nowhere.
-        if (asciiBytes(t[1].value, &narrow) && !narrow.isEmpty()) {
-            const QLatin1StringView s = c->view(), pattern(narrow);
-            for (qsizetype p = AsciiText::indexOf(s, pattern, 0); p >= 0; p = AsciiText::indexOf(s, pattern, p + 1))
+    try {
+        if (c) {
+            // An ASCII text holds no other character: a pattern with one is nowhere.
+            if (asciiBytes(t[1].value, &narrow) && !narrow.isEmpty()) {
+                const QLatin1StringView s = c->view(), pattern(narrow);
+                for (qsizetype p = PolledSearch::indexOf(s, pattern, 0); p >= 0;
+                     p = PolledSearch::indexOf(s, pattern, p + 1))
+                    if (!found1(p))
+                        return failure;
+            }
+        } else {
+            const QString s = t[0].value.toString();
+            const QString pattern = t[1].value.toString();
+            for (qsizetype p = PolledSearch::indexOf(s, pattern, 0); p >= 0; p = PolledSearch::indexOf(s, pattern, p + 1))
                 if (!found1(p))
                     return failure;
         }
-    } else {
-        const QString s = t[0].value.toString();
-        const QString pattern = t[1].value.toString();
-        if (!pattern.isEmpty())
-            for (qsizetype p = s.indexOf(pattern); p >= 0; p = s.indexOf(pattern, p + 1))
-                if (!found1(p))
-                    return failure;
+    } catch (const InterruptPoll::Stopped&) {
+        return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
     }
     if (found.empty())
         return matrixResult(NVRMatrixDouble(CompactText::length(t[0].value) == 0 ? 0 : 1, 0));
