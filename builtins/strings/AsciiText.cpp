@@ -1,8 +1,5 @@
 #include "builtins/strings/AsciiText.h"
 
-#include "builtins/strings/PolledSearch.h"
-
-#include "core/InterruptPoll.h"
 #include "core/ParallelElements.h"
 
 #include <algorithm>
@@ -19,8 +16,6 @@ constexpr qsizetype kBlock = 1 << 17;
 // Bytes compared on the calling thread before the cores are woken, so that
 // texts differing early cost next to nothing.
 constexpr qsizetype kHead = 1 << 13;
-// Bytes scanned between two polls of Ctrl+C.
-constexpr qsizetype kChunk = 1 << 17;
 
 unsigned char folded(unsigned char c)
 {
@@ -121,40 +116,4 @@ QByteArray AsciiText::repeated(QLatin1StringView s, qsizetype times)
         written += n;
     }
     return out;
-}
-
-// The text between occurrences is copied in one piece, into a buffer that
-// doubles; the search polls Ctrl+C between chunks of the text.
-bool AsciiText::replaceAll(QLatin1StringView text, QLatin1StringView from, QLatin1StringView to, QByteArray* out)
-{
-    const qsizetype n = text.size(), width = from.size();
-    qsizetype at = PolledSearch::indexOf(text, from, 0);
-    if (at < 0)
-        return false;
-    QByteArray result(n, Qt::Uninitialized);
-    qsizetype written = 0;
-    auto put = [&](const char* what, qsizetype count) {
-        if (written + count > result.size())
-            result.resize(std::max(2 * result.size(), written + count));
-        std::memcpy(result.data() + written, what, std::size_t(count));
-        written += count;
-    };
-    qsizetype covered = 0;
-    qsizetype nextPoll = at;
-    for (; at >= 0; at = PolledSearch::indexOf(text, from, at + 1)) {
-        if (at >= nextPoll) {
-            if (InterruptPoll::requested())
-                throw InterruptPoll::Stopped();
-            nextPoll = at + kChunk;
-        }
-        if (at > covered)
-            put(text.data() + covered, at - covered);
-        put(to.data(), to.size());
-        covered = at + width;
-    }
-    if (covered < n)
-        put(text.data() + covered, n - covered);
-    result.truncate(written);
-    *out = std::move(result);
-    return true;
 }

@@ -3,8 +3,8 @@
 #include <QByteArray>
 #include <QLatin1StringView>
 
-// Plain-ASCII texts (the bytes of a CompactText) compared, searched and
-// rewritten as bytes: half the memory the same work costs on a QString, and
+// Plain-ASCII texts (the bytes of a CompactText) compared and rewritten as
+// bytes: half the memory the same work costs on a QString, and
 // nothing widened on the way in or narrowed on the way out. Texts of
 // millions of characters are taken a block at a time over the cores.
 class AsciiText {
@@ -19,8 +19,4 @@ public:
     static QByteArray caseOf(QLatin1StringView s, bool upper);
     // `s` written `times` times one after another.
     static QByteArray repeated(QLatin1StringView s, qsizetype times);
-    // strrep's rule (StringBuiltins::replaceAll) on bytes: every
-    // occurrence, overlapping ones too. False, *out untouched, when `from`
-    // is empty or nowhere in `text`. Ctrl+C stops it.
-    static bool replaceAll(QLatin1StringView text, QLatin1StringView from, QLatin1StringView to, QByteArray* out);
 };

@@ -85,6 +85,43 @@ qsizetype windowed(qsizetype n, qsizetype m, qsizetype from, Find find)
     return -1;
 }
 
+// The text between occurrences is copied in one piece, into a buffer that
+// doubles; Ctrl+C is polled as the occurrences advance through the text.
+template <class Out, class View>
+bool replaceEvery(View text, View from, View to, Out* out)
+{
+    qsizetype at = PolledSearch::indexOf(text, from, 0);
+    if (at < 0)
+        return false;
+    const qsizetype n = text.size(), width = from.size();
+    Out result(n, Qt::Uninitialized);
+    qsizetype written = 0;
+    const auto put = [&](const auto* what, qsizetype count) {
+        if (written + count > result.size())
+            result.resize(std::max(2 * result.size(), written + count));
+        std::copy(what, what + count, result.data() + written);
+        written += count;
+    };
+    qsizetype covered = 0;
+    qsizetype nextPoll = at;
+    for (; at >= 0; at = PolledSearch::indexOf(text, from, at + 1)) {
+        if (at >= nextPoll) {
+            if (InterruptPoll::requested())
+                throw InterruptPoll::Stopped();
+            nextPoll = at + kPollEvery;
+        }
+        if (at > covered)
+            put(text.data() + covered, at - covered);
+        put(to.data(), to.size());
+        covered = at + width;
+    }
+    if (covered < n)
+        put(text.data() + covered, n - covered);
+    result.truncate(written);
+    *out = std::move(result);
+    return true;
+}
+
 bool searchable(qsizetype n, qsizetype m, qsizetype from)
 {
     return m > 0 && from >= 0 && from <= n - m;
@@ -118,4 +155,14 @@ qsizetype PolledSearch::indexOf(QStringView text, QStringView pattern, qsizetype
         const qsizetype at = text.sliced(begin, end - begin).indexOf(pattern);
         return at >= 0 ? begin + at : -1;
     });
+}
+
+bool PolledSearch::replaceAll(QLatin1StringView text, QLatin1StringView from, QLatin1StringView to, QByteArray* out)
+{
+    return replaceEvery(text, from, to, out);
+}
+
+bool PolledSearch::replaceAll(QStringView text, QStringView from, QStringView to, QString* out)
+{
+    return replaceEvery(text, from, to, out);
 }

@@ -233,45 +233,12 @@ double readNumberText(const QString& raw)
 
 }  // namespace
 
-// Every occurrence is replaced, overlapping ones too ('222' with '22' gives
-// two replacements); a character inside any occurrence is dropped. The text
-// between occurrences is copied in one piece, into a buffer that doubles.
+// strrep's rule (PolledSearch::replaceAll); the text itself when `from` is
+// empty or nowhere in it.
 QString StringBuiltins::replaceAll(const QString& text, const QString& from, const QString& to)
 {
-    const qsizetype n = text.size(), width = from.size();
-    // The library's search finds the first occurrence fastest, or none.
-    const qsizetype first = PolledSearch::indexOf(text, from, 0);
-    if (first < 0)
-        return text;
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
-    const char16_t* needle = reinterpret_cast<const char16_t*>(from.constData());
-    QString out(n, Qt::Uninitialized);
-    qsizetype written = 0;
-    auto put = [&](const QChar* what, qsizetype count) {
-        if (written + count > out.size())
-            out.resize(std::max(2 * out.size(), written + count));
-        std::copy(what, what + count, out.data() + written);
-        written += count;
-    };
-    qsizetype covered = 0;
-    constexpr qsizetype kChunk = 1 << 16;
-    for (qsizetype chunk = first; chunk <= n - width; chunk += kChunk) {
-        if (InterruptPoll::requested())
-            throw InterruptPoll::Stopped();
-        const qsizetype end = std::min(chunk + kChunk, n - width + 1);
-        for (qsizetype at = chunk; at < end; ++at) {
-            if (in[at] != needle[0] || !std::equal(needle + 1, needle + width, in + at + 1))
-                continue;
-            if (at > covered)
-                put(text.constData() + covered, at - covered);
-            put(to.constData(), to.size());
-            covered = at + width;
-        }
-    }
-    if (covered < n)
-        put(text.constData() + covered, n - covered);
-    out.truncate(written);
-    return out;
+    QString out;
+    return PolledSearch::replaceAll(text, from, to, &out) ? out : text;
 }
 
 Result StringBuiltins::evaluateStrrep(NVRExpressionEvaluator& ev, const Args& args)
@@ -289,7 +256,7 @@ Result StringBuiltins::evaluateStrrep(NVRExpressionEvaluator& ev, const Args& ar
             if (!asciiBytes(t[1].value, &from))
                 return TextValues::heldResult(t[0].value);
             if (asciiBytes(t[2].value, &to)) {
-                if (!AsciiText::replaceAll(c->view(), QLatin1StringView(from), QLatin1StringView(to), &out))
+                if (!PolledSearch::replaceAll(c->view(), QLatin1StringView(from), QLatin1StringView(to), &out))
                     return TextValues::heldResult(t[0].value);
                 return TextValues::asciiResult(std::move(out));
             }
