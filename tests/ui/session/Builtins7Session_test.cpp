@@ -48,6 +48,10 @@ NVR_SESSION_TABLE(WholeTextBuiltins,
     Case{"r = strrep(s, '22', '*')", {"s = 'abc 222';"}, {"r = \"abc **\""}, {}, {}, {}},
     Case{"n = numel(strrep(repmat('ab', 1, 100000), 'a', 'cc'));", {}, {}, {{"n", {300000}}}, {}, {}},
     Case{"strrep('h\u00e9llo', '\u00e9', 'e')", {}, {"ans = \"hello\""}, {}, {}, {}},
+    // A pattern of 70000 characters, found by the rolling hash: once, at 20001
+    // (numbers from Python's str.find and str.replace).
+    Case{"fr = [strfind(s, p) numel(strrep(s, p, 'X'))]", {"s = sprintf('%d,', 1:20000); p = s(20001:90000);"}, {},
+         {{"fr", {20001, 38895}, 1, 2}}, {}, {}},
     Case{"u = upper(['ab' 'Cd'])", {}, {"u = \"ABCD\""}, {}, {}, {}},
     Case{"w = lower('\u00c9T\u00c9 Ab')", {}, {"w = \"\u00e9t\u00e9 ab\""}, {}, {}, {}},
     Case{"k = numel([s s]) + 1;", {"s = repmat('xy', 1, 50000);"}, {}, {{"k", {200001}}}, {}, {}},

@@ -18,6 +18,8 @@ NVR_SESSION_TABLE(MatrixCommandsTyped,
     Case{"diag([1 2 3])", {}, {}, {{"ans", {1.0, 0.0, 0.0, 0.0, 2.0, 0.0, 0.0, 0.0, 3.0}, 3, 3}}, {}, {}, AllRoutes, 1e-12},
     // Large results start as zeros the system hands in lazily: only what is set is not zero.
     Case{"[nnz(d) sum(d(:)) d(1500, 1500) d(1, 1500)]", {"d = diag(1:1500);"}, {}, {{"ans", {1500.0, 1125750.0, 1500.0, 0.0}, 1, 4}}, {}, {}, AllRoutes, 1e-12},
+    // The same on memory written in full before (the old d's pages are all in memory).
+    Case{"[nnz(d) sum(d(:)) d(1500, 1500) d(1, 1500)]", {"d = ones(1500);", "d = diag(1:1500);", "d = diag(1:1500);"}, {}, {{"ans", {1500.0, 1125750.0, 1500.0, 0.0}, 1, 4}}, {}, {}, AllRoutes, 1e-12},
     Case{"[nnz(z) size(z)]", {"z = zeros(1200, 1300);"}, {}, {{"ans", {0.0, 1200.0, 1300.0}, 1, 3}}, {}, {}, AllRoutes, 1e-12},
     Case{"[nnz(E) trace(E) E(1400, 1)]", {"E = eye(1400);"}, {}, {{"ans", {1400.0, 1400.0, 0.0}, 1, 3}}, {}, {}, AllRoutes, 1e-12},
     Case{"magic(3)", {}, {}, {{"ans", {8.0, 3.0, 4.0, 1.0, 5.0, 9.0, 6.0, 7.0, 2.0}, 3, 3}}, {}, {}, AllRoutes, 1e-12},

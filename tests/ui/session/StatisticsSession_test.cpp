@@ -29,6 +29,10 @@ NVR_SESSION_TABLE(StatisticsTyped,
     // Rows long enough to be read over the cores
     Case{"[ml, kl] = max(xl)", {"xl = mod((1:600000) * 0.6180339887498949, 1); xl(400001) = 2; xl(500000) = 2;"}, {},
          {{"ml", {2}}, {"kl", {400001}}}},
+    // Just over the length from which a row is read over the cores, the tie
+    // in the first half and the last element.
+    Case{"[mw, kw] = max(xw)", {"xw = mod((1:2097153) * 0.6180339887498949, 1); xw(1048576) = 3; xw(2097153) = 3;"}, {},
+         {{"mw", {3}}, {"kw", {1048576}}}},
     Case{"sl = sum(1:600000)", {}, {}, {{"sl", {180000300000}}}},
     Case{"ts = issorted([1:600000 5])", {}, {}, {{"ts", {0}}}},
     Case{"md = median(v)", {"v = [4 1 3 2];"}, {}, {{"md", {2.5}}}},
