@@ -28,6 +28,7 @@ std::shared_ptr<const LoopProgram> LoopCompiler::compile(const QStringList& stat
     }
     if (program->isEmpty() || !compiler.checkNames())
         return nullptr;
+    program->seal();
     return program;
 }
 

@@ -28,6 +28,56 @@ int find(const std::vector<LoopProgram::Name>& names, const QString& name)
     return -1;
 }
 
+
+// The operators of two real numbers; `failed` when the answer is not one.
+inline double arithmetic(LoopProgram::Op op, double x, double y, bool& failed)
+{
+    switch (op) {
+    case LoopProgram::Op::Add:
+        return x + y;
+    case LoopProgram::Op::Subtract:
+        return x - y;
+    case LoopProgram::Op::Multiply:
+        return x * y;
+    case LoopProgram::Op::Divide:
+        if (y == 0.0)
+            failed = true;
+        return y == 0.0 ? 0.0 : x / y;
+    case LoopProgram::Op::LeftDivide:
+        if (x == 0.0)
+            failed = true;
+        return x == 0.0 ? 0.0 : y / x;
+    case LoopProgram::Op::Power:
+        if (x < 0.0 && std::isfinite(y) && y != std::round(y)) {
+            failed = true;
+            return 0.0;
+        }
+        // The square of a whole number below 2^26 is exact, so pow gives it too.
+        if (y == 2.0 && std::fabs(x) < 67108864.0 && x == std::trunc(x))
+            return x * x;
+        return std::pow(x, y);
+    case LoopProgram::Op::Less:
+        return x < y ? 1.0 : 0.0;
+    case LoopProgram::Op::LessEqual:
+        return x <= y ? 1.0 : 0.0;
+    case LoopProgram::Op::Greater:
+        return x > y ? 1.0 : 0.0;
+    case LoopProgram::Op::GreaterEqual:
+        return x >= y ? 1.0 : 0.0;
+    case LoopProgram::Op::Equal:
+        return x == y ? 1.0 : 0.0;
+    case LoopProgram::Op::NotEqual:
+        return x != y ? 1.0 : 0.0;
+    case LoopProgram::Op::And:
+        return truth(x) && truth(y) ? 1.0 : 0.0;
+    case LoopProgram::Op::Or:
+        return truth(x) || truth(y) ? 1.0 : 0.0;
+    default:
+        failed = true;
+        return 0.0;
+    }
+}
+
 }  // namespace
 
 int LoopProgram::addNode(const Node& node)
@@ -175,30 +225,115 @@ int LoopProgram::matrixSlot(const QString& name) const
     return find(m_matrices, name);
 }
 
+// Registers are numbered after the named scalars: constants, then one per
+// step for its result. Numbering is final once every name is known.
+int LoopProgram::newRegister(double initial)
+{
+    m_registers.push_back(initial);
+    return static_cast<int>(m_registers.size()) - 1;
+}
+
+// Post-order, left to right: the order the tree would be evaluated in.
+int LoopProgram::flatten(int index)
+{
+    const Node n = m_nodes[static_cast<size_t>(index)];
+    if (n.op == Op::Constant)
+        return newRegister(n.value);
+    if (n.op == Op::Scalar)
+        return n.slot;
+    Step step;
+    step.op = n.op;
+    step.slot = n.slot;
+    step.dimension = n.dimension;
+    if (n.op == Op::CallMany || n.op == Op::Solve) {
+        const bool solver = n.op == Op::Solve;
+        const int first = solver ? m_solves[static_cast<size_t>(n.slot)].first : n.a;
+        const int count = solver ? m_solves[static_cast<size_t>(n.slot)].count : n.b;
+        // Nested calls append their own arguments while these are emitted.
+        std::vector<int> registers;
+        for (int k = 0; k < count; ++k)
+            registers.push_back(flatten(m_arguments[static_cast<size_t>(first + k)]));
+        step.a = static_cast<int>(m_stepArguments.size());
+        step.b = count;
+        m_stepArguments.insert(m_stepArguments.end(), registers.begin(), registers.end());
+    } else if (n.op != Op::EndIndex && n.op != Op::Query) {
+        step.a = n.a >= 0 ? flatten(n.a) : -1;
+        step.b = n.b >= 0 ? flatten(n.b) : -1;
+    }
+    step.out = newRegister(0.0);
+    m_steps.push_back(step);
+    return step.out;
+}
+
+void LoopProgram::seal()
+{
+    m_steps.clear();
+    m_stepArguments.clear();
+    m_code.clear();
+    m_registers.assign(m_scalars.size(), 0.0);
+    for (const Statement& s : m_statements) {
+        Code code;
+        code.begin = static_cast<int>(m_steps.size());
+        if (s.call >= 0) {
+            const ValueCall& c = m_valueCalls[static_cast<size_t>(s.call)];
+            std::vector<int> registers;
+            for (int k = 0; k < c.count; ++k)
+                registers.push_back(flatten(m_arguments[static_cast<size_t>(c.first + k)]));
+            code.arguments = static_cast<int>(m_stepArguments.size());
+            m_stepArguments.insert(m_stepArguments.end(), registers.begin(), registers.end());
+        } else {
+            code.value = flatten(s.expression);
+            code.row = s.row >= 0 ? flatten(s.row) : -1;
+            code.column = s.column >= 0 ? flatten(s.column) : -1;
+        }
+        code.end = static_cast<int>(m_steps.size());
+        m_code.push_back(code);
+    }
+}
+
+void LoopProgram::widen(State& state) const
+{
+    const size_t named = m_scalars.size();
+    state.scalars.resize(m_registers.size());
+    std::copy(m_registers.begin() + static_cast<std::ptrdiff_t>(named), m_registers.end(),
+              state.scalars.begin() + static_cast<std::ptrdiff_t>(named));
+}
+
+// The values live in registers on the heap, not in a call stack: a pass
+// that recursed through the tree stored to the stack at every operand and
+// ran up to twice as slow depending on where the stack happened to start.
 bool LoopProgram::runPass(State& state) const
 {
+    if (m_code.size() != m_statements.size())
+        return false;
+    if (state.scalars.size() != m_registers.size())
+        widen(state);
     state.undo.clear();
     state.sizeUndo.clear();
     state.valueUndo.clear();
     state.failed = false;
-    const Statement* last = m_statements.empty() ? nullptr : &m_statements.back();
-    for (const Statement& s : m_statements) {
+    double* const r = state.scalars.data();
+    const size_t count = m_statements.size();
+    for (size_t k = 0; k < count; ++k) {
+        const Statement& s = m_statements[k];
+        const Code& code = m_code[k];
+        const bool last = k + 1 == count;
+        runSteps(code, r, state);
         if (s.call >= 0) {
-            if (!runValue(s, state, &s == last)) {
+            if (!runValue(s, code, state, last)) {
                 rollback(state);
                 return false;
             }
             continue;
         }
-        const double v = operand(s.expression, state);
-        double* target = state.failed ? nullptr
-            : s.row < 0 ? &state.scalars[s.target] : elementAddress(s, state);
+        const double v = r[code.value];
+        double* target = state.failed ? nullptr : s.row < 0 ? r + s.target : elementAddress(s, code, state);
         if (!target) {
             rollback(state);
             return false;
         }
         // Nothing after the last statement can fail, so its write needs no undo.
-        if (&s != last)
+        if (!last)
             state.undo.emplace_back(target, *target);
         *target = v;
     }
@@ -224,12 +359,12 @@ void LoopProgram::rollback(State& state)
 
 // The value is computed on every pass, by the built-in's own function; a
 // failure leaves the pass to the general way, which reports it.
-bool LoopProgram::runValue(const Statement& s, State& state, bool last) const
+bool LoopProgram::runValue(const Statement& s, const Code& code, State& state, bool last) const
 {
     const ValueCall& c = m_valueCalls[static_cast<size_t>(s.call)];
     double args[LoopFunctions::kMostArguments];
     for (int k = 0; k < c.count; ++k)
-        args[k] = operand(m_arguments[static_cast<size_t>(c.first + k)], state);
+        args[k] = state.scalars[static_cast<size_t>(m_stepArguments[static_cast<size_t>(code.arguments + k)])];
     if (state.failed)
         return false;
     EvaluationResult r = m_functions[static_cast<size_t>(c.function)].value(args, c.count);
@@ -283,10 +418,10 @@ bool LoopProgram::offset(const State& state, int slot, double row, double column
     return true;
 }
 
-double* LoopProgram::elementAddress(const Statement& s, State& state) const
+double* LoopProgram::elementAddress(const Statement& s, const Code& code, State& state) const
 {
-    const double r = operand(s.row, state);
-    const double c = s.column >= 0 ? operand(s.column, state) : 0.0;
+    const double r = state.scalars[static_cast<size_t>(code.row)];
+    const double c = code.column >= 0 ? state.scalars[static_cast<size_t>(code.column)] : 0.0;
     long long k = 0;
     if (state.failed)
         return nullptr;
@@ -342,32 +477,28 @@ bool LoopProgram::grow(State& state, int slot, double index, long long* out)
     return true;
 }
 
-double LoopProgram::element(const Node& node, State& state) const
+double LoopProgram::element(const Step& step, double row, double column, State& state) const
 {
-    const double r = operand(node.a, state);
-    const double c = node.b >= 0 ? operand(node.b, state) : 0.0;
     long long k = 0;
-    if (state.failed || !offset(state, node.slot, r, c, node.b < 0, &k)) {
+    if (state.failed || !offset(state, step.slot, row, column, step.b < 0, &k)) {
         state.failed = true;
         return 0.0;
     }
-    return state.elements[static_cast<size_t>(node.slot)][k];
+    return state.elements[static_cast<size_t>(step.slot)][k];
 }
 
 // Where the built-in's answer is not a real number the pass stops, and the
 // general way gives that answer.
-double LoopProgram::call(const Node& node, State& state) const
+double LoopProgram::call(const Step& step, double x, double y, State& state) const
 {
-    const LoopFunctions::Function& f = m_functions[static_cast<size_t>(node.slot)];
-    const double x = operand(node.a, state);
-    if (node.b < 0) {
+    const LoopFunctions::Function& f = m_functions[static_cast<size_t>(step.slot)];
+    if (step.b < 0) {
         if (f.oneRefused && f.oneRefused(x)) {
             state.failed = true;
             return 0.0;
         }
         return f.one(x);
     }
-    const double y = operand(node.b, state);
     if (f.twoRefused && f.twoRefused(x, y)) {
         state.failed = true;
         return 0.0;
@@ -375,13 +506,13 @@ double LoopProgram::call(const Node& node, State& state) const
     return f.two(x, y);
 }
 
-double LoopProgram::callMany(const Node& node, State& state) const
+double LoopProgram::callMany(const Step& step, const double* r, State& state) const
 {
     double args[LoopFunctions::kMostArguments];
-    for (int k = 0; k < node.b; ++k)
-        args[k] = operand(m_arguments[static_cast<size_t>(node.a + k)], state);
+    for (int k = 0; k < step.b; ++k)
+        args[k] = r[m_stepArguments[static_cast<size_t>(step.a + k)]];
     double out = 0.0;
-    if (state.failed || !m_functions[static_cast<size_t>(node.slot)].many(args, node.b, &out)) {
+    if (state.failed || !m_functions[static_cast<size_t>(step.slot)].many(args, step.b, &out)) {
         state.failed = true;
         return 0.0;
     }
@@ -389,9 +520,9 @@ double LoopProgram::callMany(const Node& node, State& state) const
 }
 
 // Asked again on every pass: the answer is the store's at that moment.
-double LoopProgram::query(const Node& node, State& state) const
+double LoopProgram::query(const Step& step, State& state) const
 {
-    const Question& q = m_queries[static_cast<size_t>(node.slot)];
+    const Question& q = m_queries[static_cast<size_t>(step.slot)];
     double out = 0.0;
     if (!state.store || !m_functions[static_cast<size_t>(q.function)].query(state.store, q.texts, &out)) {
         state.failed = true;
@@ -403,12 +534,12 @@ double LoopProgram::query(const Node& node, State& state) const
 // The solver calls the handle's compiled body; a body that declines, or a
 // solver that would not answer with the number alone, leaves the pass to the
 // general way.
-double LoopProgram::solve(const Node& node, State& state) const
+double LoopProgram::solve(const Step& step, const double* r, State& state) const
 {
-    const Solver& s = m_solves[static_cast<size_t>(node.slot)];
+    const Solver& s = m_solves[static_cast<size_t>(step.slot)];
     double args[LoopFunctions::kMostArguments];
-    for (int k = 0; k < s.count; ++k)
-        args[k] = operand(m_arguments[static_cast<size_t>(s.first + k)], state);
+    for (int k = 0; k < step.b; ++k)
+        args[k] = r[m_stepArguments[static_cast<size_t>(step.a + k)]];
     if (state.failed)
         return 0.0;
     struct Bound {
@@ -429,80 +560,45 @@ double LoopProgram::solve(const Node& node, State& state) const
     return out;
 }
 
-double LoopProgram::eval(int index, State& state) const
+// One loop over the steps; only calls, element reads and questions leave it.
+void LoopProgram::runSteps(const Code& code, double* r, State& state) const
 {
-    const Node& n = m_nodes[static_cast<size_t>(index)];
-    switch (n.op) {
-    case Op::Constant:
-        return n.value;
-    case Op::Scalar:
-        return state.scalars[static_cast<size_t>(n.slot)];
-    case Op::Element:
-        return element(n, state);
-    case Op::EndIndex: {
-        const long long rows = state.rows[static_cast<size_t>(n.slot)];
-        const long long cols = state.cols[static_cast<size_t>(n.slot)];
-        return static_cast<double>(n.dimension < 0 ? rows * cols : n.dimension == 0 ? rows : cols);
-    }
-    case Op::Negate:
-        return -operand(n.a, state);
-    case Op::Not:
-        return truth(operand(n.a, state)) ? 0.0 : 1.0;
-    case Op::Call:
-        return call(n, state);
-    case Op::CallMany:
-        return callMany(n, state);
-    case Op::Query:
-        return query(n, state);
-    case Op::Solve:
-        return solve(n, state);
-    default:
-        break;
-    }
-    const double x = operand(n.a, state);
-    const double y = operand(n.b, state);
-    switch (n.op) {
-    case Op::Add:
-        return x + y;
-    case Op::Subtract:
-        return x - y;
-    case Op::Multiply:
-        return x * y;
-    case Op::Divide:
-        if (y == 0.0)
-            state.failed = true;
-        return y == 0.0 ? 0.0 : x / y;
-    case Op::LeftDivide:
-        if (x == 0.0)
-            state.failed = true;
-        return x == 0.0 ? 0.0 : y / x;
-    case Op::Power:
-        if (x < 0.0 && std::isfinite(y) && y != std::round(y)) {
-            state.failed = true;
-            return 0.0;
+    const Step* const steps = m_steps.data();
+    for (int k = code.begin; k < code.end; ++k) {
+        const Step& n = steps[k];
+        double v = 0.0;
+        switch (n.op) {
+        case Op::Element:
+            v = element(n, r[n.a], n.b >= 0 ? r[n.b] : 0.0, state);
+            break;
+        case Op::EndIndex: {
+            const long long rows = state.rows[static_cast<size_t>(n.slot)];
+            const long long cols = state.cols[static_cast<size_t>(n.slot)];
+            v = static_cast<double>(n.dimension < 0 ? rows * cols : n.dimension == 0 ? rows : cols);
+            break;
         }
-        // The square of a whole number below 2^26 is exact, so pow gives it too.
-        if (y == 2.0 && std::fabs(x) < 67108864.0 && x == std::trunc(x))
-            return x * x;
-        return std::pow(x, y);
-    case Op::Less:
-        return x < y ? 1.0 : 0.0;
-    case Op::LessEqual:
-        return x <= y ? 1.0 : 0.0;
-    case Op::Greater:
-        return x > y ? 1.0 : 0.0;
-    case Op::GreaterEqual:
-        return x >= y ? 1.0 : 0.0;
-    case Op::Equal:
-        return x == y ? 1.0 : 0.0;
-    case Op::NotEqual:
-        return x != y ? 1.0 : 0.0;
-    case Op::And:
-        return truth(x) && truth(y) ? 1.0 : 0.0;
-    case Op::Or:
-        return truth(x) || truth(y) ? 1.0 : 0.0;
-    default:
-        state.failed = true;
-        return 0.0;
+        case Op::Negate:
+            v = -r[n.a];
+            break;
+        case Op::Not:
+            v = truth(r[n.a]) ? 0.0 : 1.0;
+            break;
+        case Op::Call:
+            v = call(n, r[n.a], n.b >= 0 ? r[n.b] : 0.0, state);
+            break;
+        case Op::CallMany:
+            v = callMany(n, r, state);
+            break;
+        case Op::Query:
+            v = query(n, state);
+            break;
+        case Op::Solve:
+            v = solve(n, r, state);
+            break;
+        default:
+            v = arithmetic(n.op, r[n.a], r[n.b], state.failed);
+            break;
+        }
+        r[n.out] = v;
     }
 }

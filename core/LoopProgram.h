@@ -83,6 +83,8 @@ public:
 
     // Values of one run of the loop.
     struct State {
+        // The named scalars by slot; the first pass appends the registers
+        // of the flat code after them.
         std::vector<double> scalars;
         std::vector<NVRMatrixDouble> matrices;
         std::vector<char> matrixChanged;
@@ -157,6 +159,10 @@ public:
     // `matrices` is filled and before the first pass.
     static void bindMatrices(State& state);
 
+    // Turns the statements into flat code; called once every statement and
+    // name is known, before the first pass.
+    void seal();
+
     // Runs the body once; false when a value left the real-scalar world, in
     // which case every change of the pass has been undone.
     bool runPass(State& state) const;
@@ -165,26 +171,40 @@ private:
     // Slot of a name among `own`, `fresh` appended on first use; -1 when a
     // list of another kind holds the name.
     int slotAmong(std::vector<Name>& own, const Name& fresh);
-    double eval(int index, State& state) const;
-    // A number or a scalar variable read in place, anything else evaluated:
-    // most operands are one of the two, and a call for each doubled the cost
-    // of a pass.
-    double operand(int index, State& state) const
-    {
-        const Node& n = m_nodes[static_cast<size_t>(index)];
-        if (n.op == Op::Constant)
-            return n.value;
-        if (n.op == Op::Scalar)
-            return state.scalars[static_cast<size_t>(n.slot)];
-        return eval(index, state);
-    }
-    double element(const Node& node, State& state) const;
-    double call(const Node& node, State& state) const;
-    double callMany(const Node& node, State& state) const;
-    double query(const Node& node, State& state) const;
-    double solve(const Node& node, State& state) const;
-    bool runValue(const Statement& s, State& state, bool last) const;
-    double* elementAddress(const Statement& s, State& state) const;
+    // One operation of the flat code a statement runs: operands and result
+    // are registers (see `seal`), so a pass runs in one loop with no call
+    // per operand. For CallMany and Solve, `a` is the first of `b` argument
+    // registers in m_stepArguments.
+    struct Step {
+        Op op = Op::Constant;
+        int out = -1;
+        int a = -1;
+        int b = -1;
+        int slot = -1;
+        int dimension = -1;
+    };
+    // A statement's steps and the registers of its parts.
+    struct Code {
+        int begin = 0;
+        int end = 0;
+        int value = -1;
+        int row = -1;
+        int column = -1;
+        int arguments = 0;  // first of a value call's argument registers
+    };
+    int flatten(int node);
+    int newRegister(double initial);
+    void runSteps(const Code& code, double* r, State& state) const;
+    // Gives a state bound for the named scalars room for the constants and
+    // intermediate values.
+    void widen(State& state) const;
+    double element(const Step& step, double row, double column, State& state) const;
+    double call(const Step& step, double x, double y, State& state) const;
+    double callMany(const Step& step, const double* r, State& state) const;
+    double query(const Step& step, State& state) const;
+    double solve(const Step& step, const double* r, State& state) const;
+    bool runValue(const Statement& s, const Code& code, State& state, bool last) const;
+    double* elementAddress(const Statement& s, const Code& code, State& state) const;
     static bool offset(const State& state, int slot, double row, double column, bool linear, long long* out);
     static bool grow(State& state, int slot, double index, long long* out);
     static void rollback(State& state);
@@ -218,4 +238,10 @@ private:
     std::vector<Question> m_queries;
     std::vector<LoopFunctions::Function> m_functions;
     QStringList m_called;
+    // The flat code, one Code per statement, and the registers' first values
+    // (named scalars first, then constants and intermediates).
+    std::vector<Step> m_steps;
+    std::vector<int> m_stepArguments;
+    std::vector<Code> m_code;
+    std::vector<double> m_registers;
 };

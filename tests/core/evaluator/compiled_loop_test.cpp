@@ -162,6 +162,10 @@ TEST(CompiledLoop, AgreesWithTheGeneralWayPassByPass)
         {{}, "k", "[739326.4375 739327 NaN 5]", "s = datestr(k); w = datevec(k); n = datenum(k)"},
         {{}, "k", "[1 2 Inf 4]", "d = datenum(2024, k, 1); s = datestr(d, k)"},
         {{}, "k", "0:0.5:3", "d = datenum(2024, 13 - k, 31, k, -k, 0) + datenum(1, 1, 1, 0, 0, k)"},
+        // Calls of many arguments nested in each other's arguments, and in a
+        // value call's: each argument list keeps its own values.
+        {{}, "k", "1:6", "d = datenum(2024, max(k, 2), min(datenum(0, 0, k, 1, 2, 3), 28), k, -k, datenum(1, 2, k) / 1e5)"},
+        {{}, "k", "1:4", "s = datestr(datenum(2024, 1, k, k * 2, 0, 0) + k / 3, 31); y = -(k > 2) + ~k"},
         {{"s = 1"}, "k", "1:3", "s = datestr(k); s = datestr(k + 1, 2)"},
         {{}, "k", "1:3", "s = datestr(k); t = s"},
         {{}, "k", "1:3", "s = datestr(k); s = k"},
