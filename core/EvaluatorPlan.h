@@ -51,4 +51,6 @@ struct EvaluatorPlan {
     NvrValue constantValue;
     ValueType constantType = DoubleType;
     bool hasConstant = false;
+    // For Binary: the operator level of the split (EvaluatorScan's levels).
+    int level = -1;
 };

@@ -187,81 +187,111 @@ bool isUnaryAt(const QString& t, int i)
     return operatorChars.contains(t.at(p));
 }
 
+namespace {
+
+// The binary operator at i of a top-level scan, if any: its level and
+// length; returns how many further characters belong to the token.
+int operatorAt(const QString& t, int i, int* level, int* length)
+{
+    const int n = t.size();
+    const QChar c = t.at(i);
+    const QChar next = i + 1 < n ? t.at(i + 1) : QChar();
+    auto mark = [&](int at, int size) {
+        *level = at;
+        *length = size;
+        return size - 1;
+    };
+    *level = -1;
+    switch (c.unicode()) {
+    case '|':
+        return next == u'|' ? mark(OrOr, 2) : mark(Or, 1);
+    case '&':
+        return next == u'&' ? mark(AndAnd, 2) : mark(And, 1);
+    case '=':
+        return next == u'=' ? mark(Compare, 2) : 0;
+    case '~':
+    case '!':
+        return next == u'=' ? mark(Compare, 2) : 0;
+    case '<':
+    case '>':
+        return mark(Compare, next == u'=' ? 2 : 1);
+    case ':':
+        return mark(Colon, 1);
+    case '+':
+    case '-':
+        if (!isExponentSign(t, i) && !isUnaryAt(t, i))
+            mark(AddSub, 1);
+        return 0;
+    case '*':
+    case '/':
+    case '\\':
+        return mark(MulDiv, 1);
+    case '^':
+        return mark(Power, 1);
+    case '.':
+        if (next == u'*' || next == u'/' || next == u'\\')
+            return mark(MulDiv, 2);
+        if (next == u'^')
+            return mark(Power, 2);
+        return next == u'\'' ? 1 : 0;
+    default:
+        return 0;
+    }
+}
+
+Split splitAt(const QString& t, int pos, int length, int level)
+{
+    Split s;
+    s.pos = pos;
+    s.length = length;
+    s.level = level;
+    s.op = t.mid(pos, length);
+    if (s.op == QLatin1String("!="))
+        s.op = QStringLiteral("~=");
+    return s;
+}
+
+} // namespace
+
 Split findBinarySplit(const QString& t, int minLevel, int maxLevel)
 {
     int pos[LevelCount];
     int len[LevelCount];
     std::fill(pos, pos + LevelCount, -1);
     std::fill(len, len + LevelCount, 0);
-    const int n = t.size();
-    auto mark = [&](int level, int at, int length) {
-        pos[level] = at;
-        len[level] = length;
-    };
     walk(t, [&](int i, int depth) -> int {
         if (depth != 0)
             return 0;
-        const QChar c = t.at(i);
-        const QChar next = i + 1 < n ? t.at(i + 1) : QChar();
-        switch (c.unicode()) {
-        case '|':
-            if (next == u'|') { mark(OrOr, i, 2); return 1; }
-            mark(Or, i, 1);
-            return 0;
-        case '&':
-            if (next == u'&') { mark(AndAnd, i, 2); return 1; }
-            mark(And, i, 1);
-            return 0;
-        case '=':
-            if (next == u'=') { mark(Compare, i, 2); return 1; }
-            return 0;
-        case '~':
-        case '!':
-            if (next == u'=') { mark(Compare, i, 2); return 1; }
-            return 0;
-        case '<':
-        case '>':
-            if (next == u'=') { mark(Compare, i, 2); return 1; }
-            mark(Compare, i, 1);
-            return 0;
-        case ':':
-            mark(Colon, i, 1);
-            return 0;
-        case '+':
-        case '-':
-            if (!isExponentSign(t, i) && !isUnaryAt(t, i))
-                mark(AddSub, i, 1);
-            return 0;
-        case '*':
-        case '/':
-        case '\\':
-            mark(MulDiv, i, 1);
-            return 0;
-        case '^':
-            mark(Power, i, 1);
-            return 0;
-        case '.':
-            if (next == u'*' || next == u'/' || next == u'\\') { mark(MulDiv, i, 2); return 1; }
-            if (next == u'^') { mark(Power, i, 2); return 1; }
-            if (next == u'\'') return 1;
-            return 0;
-        default:
-            return 0;
+        int level = -1;
+        int length = 0;
+        const int skip = operatorAt(t, i, &level, &length);
+        if (level >= 0) {
+            pos[level] = i;
+            len[level] = length;
         }
+        return skip;
     });
-    Split s;
     for (int level = minLevel; level <= maxLevel && level < LevelCount; ++level) {
-        if (pos[level] >= 0) {
-            s.pos = pos[level];
-            s.length = len[level];
-            s.level = level;
-            s.op = t.mid(s.pos, s.length);
-            if (s.op == QLatin1String("!="))
-                s.op = QStringLiteral("~=");
-            return s;
-        }
+        if (pos[level] >= 0)
+            return splitAt(t, pos[level], len[level], level);
     }
-    return s;
+    return {};
+}
+
+std::vector<Split> splitsAtLevel(const QString& t, int level)
+{
+    std::vector<Split> out;
+    walk(t, [&](int i, int depth) -> int {
+        if (depth != 0)
+            return 0;
+        int found = -1;
+        int length = 0;
+        const int skip = operatorAt(t, i, &found, &length);
+        if (found == level)
+            out.push_back(splitAt(t, i, length, level));
+        return skip;
+    });
+    return out;
 }
 
 std::vector<int> topLevelColons(const QString& t)

@@ -53,6 +53,9 @@ bool isUnaryAt(const QString& t, int i);
 // The loosest-binding binary operator at depth 0 within [minLevel, maxLevel];
 // equal operators group from the left, so the rightmost one is returned.
 Split findBinarySplit(const QString& t, int minLevel = OrOr, int maxLevel = Power);
+// Every operator of `level` at depth 0, left to right: the joints of a
+// flat chain such as 1+2-3+4.
+std::vector<Split> splitsAtLevel(const QString& t, int level);
 // Positions of ':' at depth 0 outside quotes.
 std::vector<int> topLevelColons(const QString& t);
 // Splits at separator characters at depth 0 outside quotes; pieces trimmed,

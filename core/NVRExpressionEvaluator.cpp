@@ -4,6 +4,7 @@
 
 #include "core/EvaluatorHooks.h"
 #include "core/EvaluatorPlan.h"
+#include "core/EvaluatorScan.h"
 #include "core/EvaluatorText.h"
 #include "core/ExceptionText.h"
 #include "core/FunctionHandle.h"
@@ -394,38 +395,26 @@ Result NVRExpressionEvaluator::runOperator(const EvaluatorPlan& plan)
 {
     switch (plan.kind) {
     case EvaluatorPlan::Binary: {
-        // A chain such as 1+1+...+1 splits at its last operator, and its left
-        // part again at its last one: that left spine is walked here, operands
-        // left to right, so a long flat sum does not count against the
-        // nesting limit.
-        const bool allowBlock = !m_indexing->insideIndex();
-        // Each step scans its left text again: past a budget of scanned text
-        // the chain is refused as before rather than walked in quadratic time.
-        constexpr qint64 kScanBudget = 20'000'000;
-        qint64 scanned = 0;
-        std::vector<PlanPtr> spine;
-        for (PlanPtr left = planFor(plan.left, allowBlock); left->kind == EvaluatorPlan::Binary;
-             left = planFor(left->left, allowBlock)) {
-            scanned += left->left.size();
-            if (scanned > kScanBudget)
-                return makeResult(GeneralError, nestingMessage());
-            spine.push_back(left);
-        }
-        if (spine.empty())
+        // A chain such as 1+1+...+1 splits at its last operator, its left
+        // part again at its last one, and so on: the joints of the split's
+        // level are found in one scan and the operands taken left to right,
+        // so a long flat chain costs one pass over the line (not one per
+        // operator) and no nesting.
+        const std::vector<EvaluatorScan::Split> joints = EvaluatorScan::splitsAtLevel(plan.text, plan.level);
+        if (joints.size() < 2 || plan.text.mid(joints.back().pos + joints.back().length).trimmed() != plan.right)
             return m_operators->evaluateBinary(plan.op, plan.left, plan.right);
-        Result acc = evaluate(spine.back()->left);
-        for (auto it = spine.rbegin(); it != spine.rend() && acc.status == Success; ++it) {
-            const Result right = evaluate((*it)->right);
+        Result acc = evaluate(plan.text.left(joints.front().pos).trimmed());
+        for (size_t k = 0; k < joints.size() && acc.status == Success; ++k) {
+            if (checkInterrupt(&acc))
+                return acc;
+            const int from = joints[k].pos + joints[k].length;
+            const int to = k + 1 < joints.size() ? joints[k + 1].pos : plan.text.size();
+            const Result right = evaluate(plan.text.mid(from, to - from).trimmed());
             if (right.status != Success)
                 return right;
-            acc = TextOperators::applyBinary((*it)->op, acc, right);
+            acc = TextOperators::applyBinary(joints[k].op, acc, right);
         }
-        if (acc.status != Success)
-            return acc;
-        const Result right = evaluate(plan.right);
-        if (right.status != Success)
-            return right;
-        return TextOperators::applyBinary(plan.op, acc, right);
+        return acc;
     }
     case EvaluatorPlan::Range:
         return m_operators->evaluateRange(plan.parts, plan.text);

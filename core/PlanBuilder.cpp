@@ -149,6 +149,7 @@ std::shared_ptr<EvaluatorPlan> PlanBuilder::classify(const QString& raw, bool al
     if (split.found()) {
         plan->kind = EvaluatorPlan::Binary;
         plan->op = split.op;
+        plan->level = split.level;
         plan->left = t.left(split.pos).trimmed();
         plan->right = t.mid(split.pos + split.length).trimmed();
         return plan;

@@ -275,6 +275,24 @@ TEST_F(EvaluatorFixture, LongFlatChainsAreNotNesting)
     EXPECT_EQ(r.value.toDouble(), 200);
     EXPECT_EQ(run(QStringLiteral("z = 10 - 1 - 2 - 3 * 2 / 4 - 1")).value.toDouble(), 4.5);
     EXPECT_EQ(run(QStringLiteral("w = 2 ^ 3 ^ 2")).value.toDouble(), 64);
+    // Fifty thousand terms: one scan of the line finds every joint.
+    const QString long50k = QStringLiteral("y = 1") + QStringLiteral("+1").repeated(50000);
+    const EvaluationResult big = run(long50k);
+    EXPECT_EQ(big.status, 0) << big.errorMessage.toStdString();
+    EXPECT_EQ(big.value.toDouble(), 50001);
+    // Signs, exponents, looser and tighter operators among the joints.
+    const struct {
+        const char* text;
+        double value;
+    } mixed[] = {{"1 - -1 + 2e-3 - 1e+2", -97.998}, {"2*3 - 4/2 + 1 - 2^2", 1}, {"1 + 2 == 3 == 1", 1},
+                 {"'a' + 1 + 1", 99},          {"8 / 2 / 2 * 3", 6},        {"(1 + 2) * (3 - 1) - [4] + 1", 3},
+                 {"1 + 2 : 5 + 0", 3},         {"3 > 2 > 0 < 1", 0}};
+    for (const auto& c : mixed) {
+        const EvaluationResult r = run(QString::fromUtf8(c.text));
+        EXPECT_EQ(r.status, 0) << c.text << ": " << r.errorMessage.toStdString();
+        const NVRMatrixDouble m = matrixOf(r);
+        EXPECT_DOUBLE_EQ(m.rows() * m.cols() > 0 ? m(0, 0) : r.value.toDouble(), c.value) << c.text;
+    }
 }
 
 // Powers with an empty operand give an empty result, never a crash.

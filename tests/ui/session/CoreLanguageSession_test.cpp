@@ -83,9 +83,18 @@ NVR_SESSION_TABLE(AssignmentOnlyAsStatement,
 #define NVR_PLUS10 "+1+1+1+1+1+1+1+1+1+1"
 #define NVR_PLUS100 NVR_PLUS10 NVR_PLUS10 NVR_PLUS10 NVR_PLUS10 NVR_PLUS10 \
     NVR_PLUS10 NVR_PLUS10 NVR_PLUS10 NVR_PLUS10 NVR_PLUS10
+#define NVR_PLUS1000 NVR_PLUS100 NVR_PLUS100 NVR_PLUS100 NVR_PLUS100 NVR_PLUS100 \
+    NVR_PLUS100 NVR_PLUS100 NVR_PLUS100 NVR_PLUS100 NVR_PLUS100
+#define NVR_PLUS10000 NVR_PLUS1000 NVR_PLUS1000 NVR_PLUS1000 NVR_PLUS1000 NVR_PLUS1000 \
+    NVR_PLUS1000 NVR_PLUS1000 NVR_PLUS1000 NVR_PLUS1000 NVR_PLUS1000
 NVR_SESSION_TABLE(LongFlatSums,
     Case{"y = 1" NVR_PLUS100 NVR_PLUS100, {}, {"y = 201"}, {{"y", {201}}}},
     Case{"y = 1" NVR_PLUS100 NVR_PLUS100 ";", {}, {}, {{"y", {201}}}, {"y = 201"}},
-    Case{"1" NVR_PLUS100 NVR_PLUS100, {}, {"ans = 201"}, {{"ans", {201}}}});
+    Case{"1" NVR_PLUS100 NVR_PLUS100, {}, {"ans = 201"}, {{"ans", {201}}}},
+    // Twenty thousand terms, and tighter operators and signs among them.
+    Case{"y = 1" NVR_PLUS10000 NVR_PLUS10000, {}, {"y = 20001"}, {{"y", {20001}}}},
+    Case{"z = 2*3 - 4/2" NVR_PLUS10000 " - 2^2 + -1", {}, {"z = 9999"}, {{"z", {9999}}}});
+#undef NVR_PLUS10000
+#undef NVR_PLUS1000
 #undef NVR_PLUS100
 #undef NVR_PLUS10
