@@ -20,7 +20,7 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QTableView>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -83,7 +83,7 @@ void NVRVariableViewer::setupUI()
         "QTableView::item:selected {    background-color: #3399ff;    color: white;}"
         "QHeaderView::section {    background-color: #e8e8e8;    border: 1px solid #c0c0c0;"
         "    padding: 4px 8px;    font-weight: bold;}"));
-    m_textView = new QTextEdit(m_dataGroup);
+    m_textView = new QPlainTextEdit(m_dataGroup);
     m_textView->setReadOnly(true);
     m_textView->hide();
     m_noticeLabel = new QLabel(m_dataGroup);
@@ -213,9 +213,34 @@ void NVRVariableViewer::onCellChanged(int row, int column)
     m_noticeLabel->show();
 }
 
+namespace {
+
+// Characters of the longest line of `text`.
+qsizetype longestLine(const QString& text)
+{
+    qsizetype longest = 0;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+        if (end < 0)
+            end = text.size();
+        longest = std::max(longest, end - start);
+        start = end + 1;
+    }
+    return longest;
+}
+
+} // namespace
+
+// Wrapping a line costs time that grows with the square of its length (a
+// line of 2^20 characters took minutes to show): a long line scrolls
+// sideways instead, laid out once.
 void NVRVariableViewer::showText(const QString& text)
 {
+    constexpr qsizetype kLongestWrapped = 10000;
     m_table->hide();
+    m_textView->setLineWrapMode(longestLine(text) > kLongestWrapped ? QPlainTextEdit::NoWrap
+                                                                    : QPlainTextEdit::WidgetWidth);
     m_textView->show();
     m_textView->setPlainText(text);
 }

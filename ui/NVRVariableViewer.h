@@ -13,7 +13,7 @@ class QPushButton;
 class QSplitter;
 class QTableView;
 class NVRVariableViewerModel;
-class QTextEdit;
+class QPlainTextEdit;
 class QVBoxLayout;
 class NVRMatrixDouble;
 
@@ -49,7 +49,7 @@ public:
     NVRVariableViewerModel* tableModel() const { return m_model; }
     // Text of a table cell, counted from 0.
     QString cellText(int row, int column) const;
-    QTextEdit* textView() const { return m_textView; }
+    QPlainTextEdit* textView() const { return m_textView; }
     QString typeText() const;
     QString sizeText() const;
     QString memoryText() const;
@@ -85,7 +85,7 @@ private:
     QGroupBox* m_dataGroup = nullptr;
     QTableView* m_table = nullptr;
     NVRVariableViewerModel* m_model = nullptr;
-    QTextEdit* m_textView = nullptr;
+    QPlainTextEdit* m_textView = nullptr;
     QLabel* m_noticeLabel = nullptr;
     QPushButton* m_exportButton = nullptr;
     QPushButton* m_refreshButton = nullptr;

@@ -8,9 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTextEdit>
 
 #include <cmath>
 #include <limits>
@@ -144,6 +144,7 @@ TEST(VariableViewer, ScalarsStringsStructsAndComplex)
     EXPECT_EQ(w->sizeText(), QStringLiteral("1×5"));
     EXPECT_EQ(w->memoryText(), QStringLiteral("6 bytes"));
     EXPECT_EQ(w->textView()->toPlainText(), QStringLiteral("héllo"));
+    EXPECT_EQ(w->textView()->lineWrapMode(), QPlainTextEdit::WidgetWidth);
 
     w->setVariable(record(QStringLiteral("z"), ComplexType, QVariant::fromValue(NVRComplex{1, 2})));
     EXPECT_EQ(w->cellText(0, 0), QStringLiteral("<complex>"));
@@ -176,6 +177,8 @@ TEST(VariableViewer, CompactTextShowsAsItsQString)
     EXPECT_EQ(w->memoryText(), QStringLiteral("1048581 bytes"));
     EXPECT_EQ(w->memoryText(), plain->memoryText());
     EXPECT_EQ(w->textView()->toPlainText(), text);
+    // Wrapped, a line this long took minutes to lay out.
+    EXPECT_EQ(w->textView()->lineWrapMode(), QPlainTextEdit::NoWrap);
     QTemporaryDir dir;
     bool complete = false;
     QString error;
