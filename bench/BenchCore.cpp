@@ -1,29 +1,12 @@
 #include "BenchCore.h"
 
-#include <QDir>
-
 #include <sched.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 
 namespace {
-
-// The cores the process started with, read before the caller is pinned.
-const cpu_set_t& startingCores()
-{
-    static const cpu_set_t cores = [] {
-        cpu_set_t set;
-        CPU_ZERO(&set);
-        if (sched_getaffinity(0, sizeof set, &set) != 0)
-            CPU_SET(0, &set);
-        return set;
-    }();
-    return cores;
-}
 
 // Seconds of a dependent chain of integer steps, the kind of work a typed
 // loop's interpreter does; the best of a few tries.
@@ -46,44 +29,30 @@ double scalarLoopSeconds()
     return best;
 }
 
-}  // namespace
+} // namespace
 
-int BenchCore::quickest()
+BenchCore::Spread BenchCore::measure()
 {
-    const cpu_set_t& cores = startingCores();
-    if (CPU_COUNT(&cores) < 2)
-        return -1;
-    int best = -1;
-    double bestSeconds = 1e9;
+    Spread spread;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return spread;
+    spread.fastest = 1e9;
     for (int core = 0; core < CPU_SETSIZE; ++core) {
-        if (!CPU_ISSET(core, &cores) || !pinCaller(core))
+        if (!CPU_ISSET(core, &allowed))
+            continue;
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(core, &one);
+        if (sched_setaffinity(0, sizeof one, &one) != 0)
             continue;
         const double seconds = scalarLoopSeconds();
-        if (seconds < bestSeconds) {
-            bestSeconds = seconds;
-            best = core;
-        }
+        spread.fastest = std::min(spread.fastest, seconds);
+        spread.slowest = std::max(spread.slowest, seconds);
+        ++spread.cores;
     }
-    sched_setaffinity(0, sizeof cores, &cores);
-    return best;
-}
-
-bool BenchCore::pinCaller(int core)
-{
-    startingCores();
-    cpu_set_t one;
-    CPU_ZERO(&one);
-    CPU_SET(core, &one);
-    return sched_setaffinity(0, sizeof one, &one) == 0;
-}
-
-void BenchCore::freeOthers()
-{
-    const pid_t self = pid_t(syscall(SYS_gettid));
-    const cpu_set_t& cores = startingCores();
-    for (const QString& entry : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        const pid_t tid = pid_t(entry.toInt());
-        if (tid > 0 && tid != self)
-            sched_setaffinity(tid, sizeof cores, &cores);
-    }
+    // Everything started later inherits this thread's cores.
+    sched_setaffinity(0, sizeof allowed, &allowed);
+    return spread;
 }

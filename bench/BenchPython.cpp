@@ -8,10 +8,9 @@
 
 namespace {
 
-// The whole server: a line in, a line out. 'pin' runs the timing thread on
-// one core (numpy's helper threads, started at import, keep every core).
-// Timers are kept per statement so a row's rounds do not compile it again.
-const char* const kServer = R"(import json, os, sys, timeit
+// The whole server: a line in, a line out. Timers are kept per statement so
+// a row's rounds do not compile it again.
+const char* const kServer = R"(import json, sys, timeit
 ns = {}
 timers = {}
 while True:
@@ -20,10 +19,7 @@ while True:
         break
     request = json.loads(line)
     try:
-        if 'pin' in request:
-            os.sched_setaffinity(0, {request['pin']})
-            reply = {'seconds': []}
-        elif 'setup' in request:
+        if 'setup' in request:
             exec(request['setup'], ns)
             reply = {'seconds': []}
         else:
@@ -78,16 +74,6 @@ std::vector<double> BenchPython::time(const QString& statement, int calls)
     for (const QJsonValue& v : reply.value(QStringLiteral("seconds")).toArray())
         seconds.push_back(v.toDouble());
     return seconds;
-}
-
-bool BenchPython::pin(int core)
-{
-    if (!m_running)
-        return false;
-    const QJsonObject request{{QStringLiteral("pin"), core}};
-    return QJsonDocument::fromJson(ask(QJsonDocument(request).toJson(QJsonDocument::Compact)))
-        .object()
-        .contains(QStringLiteral("seconds"));
 }
 
 QByteArray BenchPython::ask(const QByteArray& request)

@@ -21,8 +21,6 @@ public:
     // Seconds of each of `calls` single runs of `statement` (timeit, one
     // call per repeat); empty when it could not be run.
     std::vector<double> time(const QString& statement, int calls);
-    // Runs the interpreter's timing thread on `core` alone.
-    bool pin(int core);
 
 private:
     // The answer to one request line, or an empty array when none came.

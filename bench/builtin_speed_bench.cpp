@@ -13,9 +13,6 @@
 // in alternating turns of a few calls each, so a load that comes and goes
 // falls on both, and each side keeps the median of its single calls. Rows
 // of threaded BLAS work let the other side's threads settle before a turn.
-// Both sides time on the same core, the quickest of the machine's (see
-// BenchCore); their helper threads run on every core.
-#include "BenchCore.h"
 #include "BenchPython.h"
 #include "BenchTiming.h"
 #include "BenchWindow.h"
@@ -371,7 +368,6 @@ Sides timeSides(BenchWindow& w, const QString& typed, const QString& statement, 
                                      double(kMostTurns)));
     std::vector<double> ours, theirs;
     const auto ourTurn = [&] {
-        BenchCore::freeOthers();
         if (settle) {
             std::this_thread::sleep_for(kSettle);
             w.type(typed);
@@ -475,9 +471,6 @@ int main(int argc, char** argv)
     writeMatrixMarket(g_matrixMarket);
     BenchPython python(QString::fromUtf8(kPythonSetup) + QStringLiteral("mmfile = '%1'\n").arg(g_matrixMarket));
     g_python = &python;
-    const int core = BenchCore::quickest();
-    if (core >= 0 && BenchCore::pinCaller(core) && python.pin(core))
-        std::printf("Both sides time on core %d\n", core);
     benchmark::Initialize(&argc, argv);
     const auto& list = recipes();
     for (std::size_t k = 0; k < list.size(); ++k) {

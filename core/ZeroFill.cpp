@@ -28,8 +28,10 @@
 
 namespace {
 
-// Elements from which a written fill runs over the cores, and its blocks.
-constexpr long long kWriteInParallelFrom = 1 << 20;
+// Elements from which a written fill runs over the cores (2 MB), and its
+// blocks. One core writes memory at 6 to 50 GB/s depending on the machine;
+// where it is slow, a reused diagonal's 8 MB took four times as long on one.
+constexpr long long kWriteInParallelFrom = 1 << 18;
 constexpr long long kWriteBlock = 1 << 16;
 // Diagonal elements from which they are written over the cores when some
 // of their pages are not in memory, and at most this many per block: from
