@@ -178,7 +178,7 @@ const QHash<QString, Function>& table()
         {QStringLiteral("imag"), {[](double) { return 0.0; }, [](C z) { return Complex(z.imag(), 0.0); }, nullptr, zeroMany}},
         {QStringLiteral("conj"), {[](double x) { return x; }, [](C z) { return std::conj(z); }, nullptr, sameMany}},
         {QStringLiteral("angle"), {[](double x) { return std::atan2(0.0, x); }, [](C z) { return Complex(std::arg(z), 0.0); }, nullptr}},
-        {QStringLiteral("sqrt"), {[](double x) { return std::sqrt(x); }, [](C z) { return std::sqrt(z); }, negative, sqrtMany}},
+        {QStringLiteral("sqrt"), {[](double x) { return std::sqrt(x); }, [](C z) { return std::sqrt(z); }, negative, sqrtMany, true}},
         {QStringLiteral("exp"), {[](double x) { return std::exp(x); }, [](C z) { return std::exp(z); }, nullptr, PackedMath::exp, true}},
         {QStringLiteral("expm1"), {[](double x) { return std::expm1(x); }, [](C z) { return std::exp(z) - kOne; }, nullptr}},
         {QStringLiteral("pow2"), {[](double x) { return std::exp2(x); }, [](C z) { return std::exp(z * std::log(2.0)); }, nullptr}},
