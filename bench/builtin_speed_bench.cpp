@@ -13,6 +13,7 @@
 // in alternating turns of a few calls each, so a load that comes and goes
 // falls on both, and each side keeps the median of its single calls. Rows
 // of threaded BLAS work let the other side's threads settle before a turn.
+#include "BenchCore.h"
 #include "BenchPython.h"
 #include "BenchTiming.h"
 #include "BenchWindow.h"
@@ -471,6 +472,13 @@ int main(int argc, char** argv)
     writeMatrixMarket(g_matrixMarket);
     BenchPython python(QString::fromUtf8(kPythonSetup) + QStringLiteral("mmfile = '%1'\n").arg(g_matrixMarket));
     g_python = &python;
+    const BenchCore::Spread spread = BenchCore::measure();
+    if (spread.cores > 1) {
+        std::printf("Scalar loop on each of %d cores: %.2f to %.2f ms\n", spread.cores, spread.fastest * 1e3,
+                    spread.slowest * 1e3);
+        if (spread.slowest > 1.15 * spread.fastest)
+            std::printf("The cores differ: a scalar row's ratio depends on which cores the two sides ran on\n");
+    }
     benchmark::Initialize(&argc, argv);
     const auto& list = recipes();
     for (std::size_t k = 0; k < list.size(); ++k) {
