@@ -115,6 +115,7 @@ bool CompiledLoopRunner::bindLoopNames(const LoopProgram& program, const QString
 
 void CompiledLoopRunner::storeLoopNames(const LoopProgram& program, LoopProgram::State* state, const QString& skip)
 {
+    LoopProgram::settleSizes(*state);
     for (size_t k = 0; k < program.scalarNames().size(); ++k) {
         const LoopProgram::Name& n = program.scalarNames()[k];
         if (!n.assigned || n.name == skip)

@@ -345,6 +345,7 @@ void LoopProgram::rollback(State& state)
     for (auto it = state.undo.rbegin(); it != state.undo.rend(); ++it)
         *it->first = it->second;
     state.undo.clear();
+    settleSizes(state);
     for (auto it = state.sizeUndo.rbegin(); it != state.sizeUndo.rend(); ++it) {
         const size_t t = static_cast<size_t>(it->slot);
         state.matrices[t].extendInPlace(static_cast<int>(it->rows), static_cast<int>(it->cols));
@@ -384,6 +385,8 @@ void LoopProgram::bindMatrices(State& state)
     state.rows.resize(n);
     state.cols.resize(n);
     state.matrixChanged.assign(n, 0);
+    state.room.assign(n, 0);
+    state.sizePending.assign(n, 0);
     for (size_t k = 0; k < n; ++k) {
         const NVRMatrixDouble& m = state.matrices[k];
         state.elements[k] = m.eigen().data();
@@ -456,25 +459,49 @@ bool LoopProgram::grow(State& state, int slot, double index, long long* out)
     const bool column = C == 1 && R > 1;
     const int rows = column ? static_cast<int>(need) : 1;
     const int cols = column ? 1 : static_cast<int>(need);
-    NVRMatrixDouble& m = state.matrices[t];
-    const double* before = std::as_const(m).eigen().data();
-    if (!m.extendInPlace(rows, cols)) {
-        if (!IndexedWrite::grow(m, rows, cols, true))
-            return false;
-        // Earlier writes of the pass are undone in the new block.
-        double* moved = m.eigen().data();
-        for (auto& entry : state.undo) {
-            if (entry.first >= before && entry.first < before + had)
-                entry.first = moved + (entry.first - before);
+    if (need <= state.room[t]) {
+        // The loop's own block has room: setting the extents on every append
+        // cost as much as the rest of the pass.
+        double* elements = const_cast<double*>(state.elements[t]);
+        std::fill(elements + had, elements + need, 0.0);
+        state.sizePending[t] = 1;
+    } else {
+        settleSize(state, t);
+        NVRMatrixDouble& m = state.matrices[t];
+        const double* before = std::as_const(m).eigen().data();
+        if (!m.extendInPlace(rows, cols)) {
+            if (!IndexedWrite::grow(m, rows, cols, true))
+                return false;
+            // Earlier writes of the pass are undone in the new block.
+            double* moved = m.eigen().data();
+            for (auto& entry : state.undo) {
+                if (entry.first >= before && entry.first < before + had)
+                    entry.first = moved + (entry.first - before);
+            }
         }
+        state.elements[t] = m.eigen().data();
+        state.room[t] = m.capacity();
     }
     state.sizeUndo.push_back({slot, R, C});
     state.matrixChanged[t] = 1;
-    state.elements[t] = m.eigen().data();
     state.rows[t] = rows;
     state.cols[t] = cols;
     *out = need - 1;
     return true;
+}
+
+void LoopProgram::settleSize(State& state, size_t slot)
+{
+    if (!state.sizePending[slot])
+        return;
+    state.matrices[slot].setExtent(static_cast<int>(state.rows[slot]), static_cast<int>(state.cols[slot]));
+    state.sizePending[slot] = 0;
+}
+
+void LoopProgram::settleSizes(State& state)
+{
+    for (size_t k = 0; k < state.sizePending.size(); ++k)
+        settleSize(state, k);
 }
 
 double LoopProgram::element(const Step& step, double row, double column, State& state) const

@@ -101,6 +101,12 @@ public:
             long long cols;
         };
         std::vector<Size> sizeUndo;
+        // Elements the block of a matrix the loop has grown holds (0 until
+        // known), and whether its extents lag behind `rows` and `cols`: an
+        // append within the room sets the element only, and the matrix
+        // takes its size when it is next read whole (settleSizes).
+        std::vector<long long> room;
+        std::vector<char> sizePending;
         // Values of the value slots; a slot never given one holds no success.
         std::vector<EvaluationResult> values;
         std::vector<std::pair<int, EvaluationResult>> valueUndo;
@@ -159,6 +165,10 @@ public:
     // `matrices` is filled and before the first pass.
     static void bindMatrices(State& state);
 
+    // Gives every matrix the extents its appends reached; before a matrix
+    // of the state is read or stored whole.
+    static void settleSizes(State& state);
+
     // Turns the statements into flat code; called once every statement and
     // name is known, before the first pass.
     void seal();
@@ -207,6 +217,7 @@ private:
     double* elementAddress(const Statement& s, const Code& code, State& state) const;
     static bool offset(const State& state, int slot, double row, double column, bool linear, long long* out);
     static bool grow(State& state, int slot, double index, long long* out);
+    static void settleSize(State& state, size_t slot);
     static void rollback(State& state);
 
     std::vector<Node> m_nodes;

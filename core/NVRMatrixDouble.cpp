@@ -404,14 +404,19 @@ long long NVRMatrixDouble::capacity() const
 
 bool NVRMatrixDouble::extendInPlace(int rows, int cols)
 {
-    if (!ownsElements())
+    const Eigen::Index had = m_data ? m_data->size() : 0;
+    if (!setExtent(rows, cols))
         return false;
     Eigen::MatrixXd& m = *m_data;
-    const Eigen::Index had = m.size();
-    if (!ElementCapacity::resize(m, rows, cols))
-        return false;
     if (m.size() > had)
         std::fill(m.data() + had, m.data() + m.size(), 0.0);
+    return true;
+}
+
+bool NVRMatrixDouble::setExtent(int rows, int cols)
+{
+    if (!ownsElements() || !ElementCapacity::resize(*m_data, rows, cols))
+        return false;
     m_logical = false;
     resetShape();
     return true;

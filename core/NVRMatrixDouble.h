@@ -107,6 +107,10 @@ public:
     // A smaller size gives the last elements back to the room. False
     // (nothing changed) when shared or without the room.
     bool extendInPlace(int rows, int cols);
+    // Sets the extents within the block's room and leaves every element as
+    // it is: for a writer that has set the new elements itself. False
+    // (nothing changed) when shared or without the room.
+    bool setExtent(int rows, int cols);
 
     // Arithmetic and comparisons (NVRMatrixDoubleAlgebra.cpp).
     NVRMatrixDouble operator+(const NVRMatrixDouble& other) const;

@@ -150,6 +150,13 @@ const CompiledGrowthRow kCompiledGrowth[] = {
     {"UndoneGrowthGivesTheSizeBack", "y = [];", "y(end+1) = k;\nr = sqrt(3 - k);", 3, "y", "[1 2 3]", "double"},
     {"UndoneInAMovedBlock", "y = [0 0];", "y(1) = -k;\ny(end+1) = k;\nr = sqrt(3 - k);", 3, "y",
      "[-3 0 1 2 3]", "double"},
+    // Appends within the block's room set the size only when the matrix is
+    // read whole: two in a pass, read back through end, then undone.
+    {"TwoAppendsInAPassUndone", "y = [];", "y(end+1) = k;\ny(end+1) = -k;\nr = sqrt(3 - k);", 3, "y",
+     "[1 -1 2 -2 3 -3]", "double"},
+    {"UndoneWithinTheRoom", "y = 1:50;", "y(end+1) = k;\nr = sqrt(3 - k);", 3, "y", "[1:50 1 2 3]", "double"},
+    {"AppendReadBackThroughEnd", "y = [];", "y(end+1) = k;\ny(end) = y(end) * 2;", 5, "y",
+     "[2 4 6 8 10]", "double"},
     {"MatrixIsLeftToTheGeneralWay", "y = [1 2; 3 4];", "y(end+1) = k;", 0, "y", "[1 2; 3 4]", "double"},
 };
 

@@ -15,7 +15,11 @@ NVR_SESSION_TABLE(GrowingInALoop,
     Case{"y(end+1) = 4;", {"y = [];", "for k = 1:3, y(k) = k; end", "b = y;"}, {},
          {{"y", {1, 2, 3, 4}, 1, 4}, {"b", {1, 2, 3}, 1, 3}}},
     Case{"for k = 1:2, b(end+1) = 0; end", {"y = [];", "for k = 1:3, y(k) = k; end", "b = y;"}, {},
-         {{"y", {1, 2, 3}, 1, 3}, {"b", {1, 2, 3, 0, 0}, 1, 5}}});
+         {{"y", {1, 2, 3}, 1, 3}, {"b", {1, 2, 3, 0, 0}, 1, 5}}},
+    // Appends into the block's room, then a pass that fails: the general way
+    // finishes it from the size the earlier passes reached.
+    Case{"for k = 1:6, y(end+1) = k; r = 1 / (k - 4); end", {"y = 1:8;"}, {"Division by zero"},
+         {{"y", {1, 2, 3, 4, 5, 6, 7, 8, 1, 2, 3, 4}, 1, 12}}});
 
 namespace {
 
