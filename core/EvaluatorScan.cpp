@@ -251,6 +251,23 @@ Split splitAt(const QString& t, int pos, int length, int level)
     return s;
 }
 
+// Calls f(i, level, length) for each binary operator at depth 0, left to
+// right.
+template <typename F>
+void forEachTopLevelOperator(const QString& t, F f)
+{
+    walk(t, [&](int i, int depth) -> int {
+        if (depth != 0)
+            return 0;
+        int level = -1;
+        int length = 0;
+        const int skip = operatorAt(t, i, &level, &length);
+        if (level >= 0)
+            f(i, level, length);
+        return skip;
+    });
+}
+
 } // namespace
 
 Split findBinarySplit(const QString& t, int minLevel, int maxLevel)
@@ -259,17 +276,9 @@ Split findBinarySplit(const QString& t, int minLevel, int maxLevel)
     int len[LevelCount];
     std::fill(pos, pos + LevelCount, -1);
     std::fill(len, len + LevelCount, 0);
-    walk(t, [&](int i, int depth) -> int {
-        if (depth != 0)
-            return 0;
-        int level = -1;
-        int length = 0;
-        const int skip = operatorAt(t, i, &level, &length);
-        if (level >= 0) {
-            pos[level] = i;
-            len[level] = length;
-        }
-        return skip;
+    forEachTopLevelOperator(t, [&](int i, int level, int length) {
+        pos[level] = i;
+        len[level] = length;
     });
     for (int level = minLevel; level <= maxLevel && level < LevelCount; ++level) {
         if (pos[level] >= 0)
@@ -281,15 +290,9 @@ Split findBinarySplit(const QString& t, int minLevel, int maxLevel)
 std::vector<Split> splitsAtLevel(const QString& t, int level)
 {
     std::vector<Split> out;
-    walk(t, [&](int i, int depth) -> int {
-        if (depth != 0)
-            return 0;
-        int found = -1;
-        int length = 0;
-        const int skip = operatorAt(t, i, &found, &length);
+    forEachTopLevelOperator(t, [&](int i, int found, int length) {
         if (found == level)
             out.push_back(splitAt(t, i, length, level));
-        return skip;
     });
     return out;
 }
