@@ -461,9 +461,11 @@ bool LoopProgram::grow(State& state, int slot, double index, long long* out)
     const int cols = column ? 1 : static_cast<int>(need);
     if (need <= state.room[t]) {
         // The loop's own block has room: setting the extents on every append
-        // cost as much as the rest of the pass.
+        // cost as much as the rest of the pass. Only a gap needs zeros; the
+        // caller writes the new last element.
         double* elements = const_cast<double*>(state.elements[t]);
-        std::fill(elements + had, elements + need, 0.0);
+        for (long long k = had; k + 1 < need; ++k)
+            elements[k] = 0.0;
         state.sizePending[t] = 1;
     } else {
         settleSize(state, t);
@@ -482,7 +484,12 @@ bool LoopProgram::grow(State& state, int slot, double index, long long* out)
         state.elements[t] = m.eigen().data();
         state.room[t] = m.capacity();
     }
-    state.sizeUndo.push_back({slot, R, C});
+    // Field by field: the braced temporary was copied through the stack in
+    // overlapping halves, which stalled every append.
+    State::Size& undo = state.sizeUndo.emplace_back();
+    undo.slot = slot;
+    undo.rows = R;
+    undo.cols = C;
     state.matrixChanged[t] = 1;
     state.rows[t] = rows;
     state.cols[t] = cols;
