@@ -88,6 +88,32 @@ bool joinedExtent(const std::vector<Piece>& pieces, bool vertical, int* rows, in
 // Elements of a piece from which it is copied over the cores.
 constexpr long long kCopyInParallelFrom = 1 << 18;
 
+// A lone non-empty block shared rather than copied, as a plain double matrix.
+NVRMatrixDouble sharedWhole(const NVRMatrixDouble& block)
+{
+    NVRMatrixDouble shared = block;
+    shared.resetShape();
+    shared.setLogical(false);
+    return shared;
+}
+
+// Copies an h x w block (zeros when `from` is null) to `to`, whose columns
+// are `stride` apart; a large block goes over the cores, a few columns per
+// block of work, and Ctrl+C stops it between them.
+void copyBlock(const double* from, long long h, long long w, double* to, long long stride)
+{
+    const long long block = std::max(1LL, (1LL << 13) / std::max(h, 1LL));
+    ParallelElements::run(w, h * w >= kCopyInParallelFrom ? 2 : w + 1, block, [&](long long first, long long last) {
+        for (long long j = first; j < last; ++j) {
+            double* column = to + j * stride;
+            if (from)
+                std::copy(from + j * h, from + (j + 1) * h, column);
+            else
+                std::fill(column, column + h, 0.0);
+        }
+    });
+}
+
 // One part (real or imaginary) of pieces joined, copied a whole block at a
 // time; a lone non-empty piece is shared rather than copied.
 NVRMatrixDouble joinedPart(const std::vector<Piece>& pieces, bool vertical, bool imaginary, int rows, int cols)
@@ -99,12 +125,8 @@ NVRMatrixDouble joinedPart(const std::vector<Piece>& pieces, bool vertical, bool
             lone = &p;
             ++filled;
         }
-    if (filled == 1 && (!imaginary || lone->complex)) {
-        NVRMatrixDouble shared = imaginary ? lone->im : lone->re;
-        shared.resetShape();
-        shared.setLogical(false);
-        return shared;
-    }
+    if (filled == 1 && (!imaginary || lone->complex))
+        return sharedWhole(imaginary ? lone->im : lone->re);
     Eigen::MatrixXd out(rows, cols);
     int at = 0;
     for (const Piece& p : pieces) {
@@ -113,18 +135,7 @@ NVRMatrixDouble joinedPart(const std::vector<Piece>& pieces, bool vertical, bool
         const long long h = p.re.rows();
         const long long w = p.re.cols();
         const double* from = imaginary && !p.complex ? nullptr : std::as_const(imaginary ? p.im : p.re).eigen().data();
-        double* to = vertical ? out.data() + at : out.data() + at * out.rows();
-        // A large piece is copied over the cores, a few columns per block.
-        const long long block = std::max(1LL, (1LL << 13) / h);
-        ParallelElements::run(w, h * w >= kCopyInParallelFrom ? 2 : w + 1, block, [&](long long first, long long last) {
-            for (long long j = first; j < last; ++j) {
-                double* column = to + j * out.rows();
-                if (from)
-                    std::copy(from + j * h, from + (j + 1) * h, column);
-                else
-                    std::fill(column, column + h, 0.0);
-            }
-        });
+        copyBlock(from, h, w, vertical ? out.data() + at : out.data() + at * out.rows(), out.rows());
         at += static_cast<int>(vertical ? h : w);
     }
     return NVRMatrixDouble(std::move(out));
@@ -147,6 +158,21 @@ bool join(const std::vector<Piece>& pieces, bool vertical, bool anyComplex, Piec
 }  // namespace
 
 MatrixLiteral::MatrixLiteral(NVRExpressionEvaluator& evaluator) : m_ev(evaluator) {}
+
+NVRMatrixDouble MatrixLiteral::joinBlocks(const std::vector<NVRMatrixDouble>& blocks, bool vertical, int rows,
+                                          int cols)
+{
+    if (blocks.size() == 1)
+        return sharedWhole(blocks.front());
+    Eigen::MatrixXd out(rows, cols);
+    long long at = 0;
+    for (const NVRMatrixDouble& b : blocks) {
+        copyBlock(b.eigen().data(), b.rows(), b.cols(), vertical ? out.data() + at : out.data() + at * out.rows(),
+                  out.rows());
+        at += vertical ? b.rows() : b.cols();
+    }
+    return NVRMatrixDouble(std::move(out));
+}
 
 Result MatrixLiteral::build(const QString& text)
 {

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "core/EvaluationResult.h"
+#include "core/NVRMatrixDouble.h"
 
 #include <QString>
+
+#include <vector>
 
 class NVRExpressionEvaluator;
 
@@ -16,6 +19,12 @@ public:
     explicit MatrixLiteral(NVRExpressionEvaluator& evaluator);
 
     Result build(const QString& text);
+
+    // Non-empty blocks that agree in size joined side by side (vertical: one
+    // below the other) into rows x cols, as a literal joins its elements: a
+    // lone block is shared, not copied; a large copy goes over the cores and
+    // Ctrl+C stops it (InterruptPoll::Stopped).
+    static NVRMatrixDouble joinBlocks(const std::vector<NVRMatrixDouble>& blocks, bool vertical, int rows, int cols);
 
 private:
     NVRExpressionEvaluator& m_ev;

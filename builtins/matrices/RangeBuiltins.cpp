@@ -6,6 +6,7 @@
 #include "core/EvaluatorResults.h"
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"
+#include "core/MatrixLiteral.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OutputCount.h"
 #include "core/ParallelElements.h"
@@ -125,16 +126,7 @@ Result concatenate(NVRExpressionEvaluator& ev, const Args& args, bool vertical)
     if (!MatrixArguments::checkSize(rows, cols, &failure))
         return failure;
     try {
-        Eigen::MatrixXd out(static_cast<Eigen::Index>(rows), static_cast<Eigen::Index>(cols));
-        Eigen::Index at = 0;
-        for (const NVRMatrixDouble& b : blocks) {
-            if (vertical)
-                out.middleRows(at, b.rows()) = b.eigen();
-            else
-                out.middleCols(at, b.cols()) = b.eigen();
-            at += vertical ? b.rows() : b.cols();
-        }
-        return matrixResult(NVRMatrixDouble(std::move(out)));
+        return matrixResult(MatrixLiteral::joinBlocks(blocks, vertical, static_cast<int>(rows), static_cast<int>(cols)));
     } catch (const std::exception& e) {
         return caught(vertical ? QT_TRANSLATE_NOOP("RangeBuiltins", "Vertcat计算错误: %1") : QT_TRANSLATE_NOOP("RangeBuiltins", "Horzcat计算错误: %1"), e);
     }

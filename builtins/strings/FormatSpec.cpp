@@ -10,25 +10,41 @@
 FormatSpec::FormatSpec(const QString& format)
 {
     static const QRegularExpression spec(QStringLiteral("%([-+ 0#]*)(\\*|\\d+)?(?:\\.(\\*|\\d+))?([diufeEgGxXocs%])"));
-    const auto literalPiece = [](const QString& text) {
-        Piece p;
-        p.text = text;
-        return p;
-    };
-    int at = 0;
+    // The text between conversions, "%%" already made "%". A format may be a
+    // text of ~10^8 characters: its runs are taken as views, not copied.
     QString literal;
-    QRegularExpressionMatchIterator it = spec.globalMatch(format);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch m = it.next();
-        literal += format.mid(at, m.capturedStart() - at);
-        at = m.capturedEnd();
-        if (m.captured(4) == QLatin1String("%")) {
-            literal += QLatin1Char('%');
+    const QStringView whole(format);
+    const auto takeLiteral = [&](QStringView tail) {
+        if (!literal.isEmpty()) {
+            literal += tail;
+            tail = literal;
+        }
+        if (!tail.isEmpty()) {
+            Piece p;
+            p.text = processEscapes(tail);
+            m_pieces.push_back(p);
+        }
+        literal.clear();
+    };
+    qsizetype at = 0;
+    long long work = 0;
+    for (qsizetype from = 0, percent; (percent = whole.indexOf(u'%', from)) >= 0;) {
+        InterruptPoll::stopAfter(&work, percent - from + 64);
+        const QRegularExpressionMatch m =
+            spec.match(format, percent, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
+        if (!m.hasMatch()) {
+            from = percent + 1;
             continue;
         }
-        if (!literal.isEmpty())
-            m_pieces.push_back(literalPiece(processEscapes(literal)));
-        literal.clear();
+        from = m.capturedEnd();
+        if (m.capturedView(4) == QLatin1String("%")) {
+            literal += whole.mid(at, percent - at);
+            literal += QLatin1Char('%');
+            at = from;
+            continue;
+        }
+        takeLiteral(whole.mid(at, percent - at));
+        at = from;
         Piece p;
         p.literal = false;
         p.flags = PrintfNumber::withFlags(m.captured(1));
@@ -40,60 +56,67 @@ FormatSpec::FormatSpec(const QString& format)
         m_pieces.push_back(p);
         m_hasConversion = true;
     }
-    literal += format.mid(at);
-    if (!literal.isEmpty())
-        m_pieces.push_back(literalPiece(processEscapes(literal)));
+    takeLiteral(whole.mid(at));
 }
 
-QString FormatSpec::processEscapes(const QString& text)
+QString FormatSpec::processEscapes(QStringView text)
 {
     QString out;
     out.reserve(text.size());
-    // A format may be a text of ~10^8 characters: polled every 64K of them
-    // (throws InterruptPoll::Stopped).
-    long long steps = 0;
-    for (int i = 0; i < text.size(); ++i) {
-        if (InterruptPoll::requestedEvery(++steps, 1 << 16))
-            throw InterruptPoll::Stopped();
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\\') || i + 1 >= text.size()) {
-            out += c;
-            continue;
-        }
-        const QChar n = text.at(++i);
-        switch (n.unicode()) {
-        case 'n': out += QLatin1Char('\n'); break;
-        case 't': out += QLatin1Char('\t'); break;
-        case 'r': out += QLatin1Char('\r'); break;
-        case 'a': out += QChar(7); break;
-        case 'b': out += QChar(8); break;
-        case 'f': out += QChar(12); break;
-        case 'v': out += QChar(11); break;
-        case '\\': out += QLatin1Char('\\'); break;
-        case 'x': {
-            int end = i + 1;
-            while (end < text.size() && end < i + 5 && std::isxdigit(text.at(end).unicode() < 128 ? text.at(end).toLatin1() : 'g'))
-                ++end;
-            bool ok = false;
-            const uint code = text.mid(i + 1, end - i - 1).toUInt(&ok, 16);
-            out += ok ? QChar(static_cast<char16_t>(code)) : QLatin1Char('x');
-            i = end - 1;
-            break;
-        }
-        default:
-            if (n >= QLatin1Char('0') && n <= QLatin1Char('7')) {
-                int end = i;
-                while (end < text.size() && end < i + 3 && text.at(end) >= QLatin1Char('0') && text.at(end) <= QLatin1Char('7'))
-                    ++end;
-                out += QChar(static_cast<char16_t>(text.mid(i, end - i).toUInt(nullptr, 8)));
-                i = end - 1;
-            } else {
-                out += QLatin1Char('\\');
-                out += n;
-            }
-        }
+    // Runs without a backslash are copied whole; Ctrl+C is polled as the
+    // characters go by (throws InterruptPoll::Stopped).
+    constexpr qsizetype kRun = qsizetype(1) << 16;
+    long long work = 0;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QStringView run = text.mid(i, std::min(kRun, text.size() - i));
+        const qsizetype slash = run.indexOf(u'\\');
+        const qsizetype plain = slash < 0 ? run.size() : slash;
+        out += run.first(plain);
+        const qsizetype next = slash < 0 ? i + plain : appendEscape(&out, text, i + plain);
+        InterruptPoll::stopAfter(&work, next - i);
+        i = next;
     }
     return out;
+}
+
+qsizetype FormatSpec::appendEscape(QString* out, QStringView text, qsizetype i)
+{
+    if (i + 1 >= text.size()) {
+        *out += QLatin1Char('\\');
+        return i + 1;
+    }
+    const QChar n = text.at(++i);
+    switch (n.unicode()) {
+    case 'n': *out += QLatin1Char('\n'); return i + 1;
+    case 't': *out += QLatin1Char('\t'); return i + 1;
+    case 'r': *out += QLatin1Char('\r'); return i + 1;
+    case 'a': *out += QChar(7); return i + 1;
+    case 'b': *out += QChar(8); return i + 1;
+    case 'f': *out += QChar(12); return i + 1;
+    case 'v': *out += QChar(11); return i + 1;
+    case '\\': *out += QLatin1Char('\\'); return i + 1;
+    case 'x': {
+        qsizetype end = i + 1;
+        while (end < text.size() && end < i + 5 && std::isxdigit(text.at(end).unicode() < 128 ? text.at(end).toLatin1() : 'g'))
+            ++end;
+        bool ok = false;
+        const uint code = text.mid(i + 1, end - i - 1).toUInt(&ok, 16);
+        *out += ok ? QChar(static_cast<char16_t>(code)) : QLatin1Char('x');
+        return end;
+    }
+    default:
+        if (n >= QLatin1Char('0') && n <= QLatin1Char('7')) {
+            qsizetype end = i;
+            while (end < text.size() && end < i + 3 && text.at(end) >= QLatin1Char('0') && text.at(end) <= QLatin1Char('7'))
+                ++end;
+            *out += QChar(static_cast<char16_t>(text.mid(i, end - i).toUInt(nullptr, 8)));
+            return end;
+        }
+        *out += QLatin1Char('\\');
+        *out += n;
+        return i + 1;
+    }
 }
 
 QString FormatSpec::pad(const QString& text, bool left, int width)

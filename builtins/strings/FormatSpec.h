@@ -33,7 +33,7 @@ public:
     void appendTo(QString* out, std::vector<Datum>& data, const std::function<bool()>& stop = {}) const;
 
     // \n, \t, \\, \r, \a, \b, \f, \v, \xHH and octal \ooo.
-    static QString processEscapes(const QString& text);
+    static QString processEscapes(QStringView text);
 
 private:
     struct Piece {
@@ -45,6 +45,8 @@ private:
         char conversion = 's';
     };
 
+    // The escape whose backslash is at text[i] added to `out`; the index after it.
+    static qsizetype appendEscape(QString* out, QStringView text, qsizetype i);
     static void appendNumber(QString* out, PrintfNumber::Spec spec, double x);
     static void appendText(QString* out, const Piece& p, const QString& text, int width, int precision);
     static QString pad(const QString& text, bool left, int width);

@@ -417,4 +417,20 @@ TEST_F(MatrixFamilyProperties, ReshapeToThreeDimensionsKeepsTheShape)
     EXPECT_EQ(matrixOf(r).rows(), 2);
 }
 
+// horzcat/vertcat join as a literal does: a lone block is handed on (a
+// later write to either leaves the other be), logical blocks give doubles,
+// and blocks large enough to be copied over the cores land in place.
+TEST_F(MatrixFamilyProperties, ConcatenationBuiltinsJoinAsALiteralDoes)
+{
+    given({"x = 1:6;", "y = vertcat(x);", "y(1) = 10;", "b = horzcat(true(2));", "n = 300000;",
+           "c = (1:n)';", "h = horzcat(c, 2 * c, c(1:n));", "v = vertcat(c, -c);"});
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("x"))), rows({{1, 2, 3, 4, 5, 6}})));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("y"))), rows({{10, 2, 3, 4, 5, 6}})));
+    EXPECT_EQ(run(QStringLiteral("class(b)")).value.toString(), QStringLiteral("double"));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("[size(h), h(1, :), h(end, :), sum(h(:, 2))]"))),
+                           rows({{300000, 3, 1, 2, 1, 300000, 600000, 300000, 90000300000.0}})));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("[size(v), v(300000), v(300001), sum(v)]"))),
+                           rows({{600000, 1, 300000, -1, 0}})));
+}
+
 }  // namespace

@@ -240,6 +240,20 @@ TEST(FormatSpecFields, WideFieldsAndLongPrecisionsAreNotCut)
 
 }  // namespace
 
+// A long format is read a run at a time: escapes, "%%" and conversions
+// keep their meaning wherever they fall, the run's edge included.
+TEST_F(EvaluatorFixture, SprintfLongFormatsKeepEscapesAcrossRuns)
+{
+    for (int before : {65534, 65535, 65536}) {
+        const QString line = QStringLiteral("sprintf([repmat('a', 1, %1) '\\n%%\\x41%d\\q' repmat('b', 1, 70000)], 7)").arg(before);
+        const EvaluationResult r = ev.evaluate(line);
+        ASSERT_EQ(r.status, Success) << before << ": " << r.errorMessage.toStdString();
+        const QString text = r.value.toString();
+        EXPECT_EQ(text.size(), before + 6 + 70000) << before;
+        EXPECT_EQ(text.mid(before, 7), QStringLiteral("\n%A7\\qb")) << before;
+    }
+}
+
 // A format cycling over many values stops at Ctrl+C (the interrupt flag)
 // with the interruption, not after the last value.
 TEST_F(EvaluatorFixture, SprintfOverManyValuesStopsWhenInterrupted)
