@@ -56,6 +56,9 @@ NVR_SESSION_TABLE(LongAsciiText,
          {kBuild, kTwin}, {}, {{"e", {1, 0, 1, 1, 1}, 1, 5}}},
     Case{"w = upper(s); k = double(w(end-3:end));", {kBuild}, {}, {{"k", {65, 66, 32, 67}, 1, 4}}},
     Case{"u = sprintf('%s', s); m = [strcmp(u, s) numel(u)];", {kBuild}, {}, {{"m", {1, kLength}, 1, 2}}},
+    // The long text as the format itself, with an escape and a conversion after it.
+    Case{"u = sprintf([s '\\t%d%%'], 7); m = [strcmp(u(1:end-3), s) numel(u) double(u(end-2:end))];", {kBuild}, {},
+         {{"m", {1, kLength + 3, 9, 55, 37}, 1, 5}}},
     Case{"if strcmp(s, t), d = 1; else, d = 0; end", {kBuild, kTwin}, {}, {{"d", {1}}}});
 
 // The joined text saved to a workspace file is written as the text itself

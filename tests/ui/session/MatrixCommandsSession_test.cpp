@@ -190,6 +190,11 @@ NVR_SESSION_TABLE(MatrixCommandsTyped,
     Case{"squeeze [1,2,3]", {}, {"ans = [1  2  3]"}, {{"ans", {1.0, 2.0, 3.0}, 1, 3}}, {}, {}, AllRoutes, 1e-12},
     Case{"horzcat [1;2] [3;4]", {}, {"ans ="}, {{"ans", {1.0, 2.0, 3.0, 4.0}, 2, 2}}, {}, {}, AllRoutes, 1e-12},
     Case{"vertcat [1,2] [3,4]", {}, {"ans ="}, {{"ans", {1.0, 3.0, 2.0, 4.0}, 2, 2}}, {}, {}, AllRoutes, 1e-12},
+    // A lone block is handed on: writing the result leaves the operand be.
+    Case{"[x, y]", {"x = [1 2];", "y = vertcat(x);", "y(1) = 10;"}, {}, {{"ans", {1.0, 2.0, 10.0, 2.0}, 1, 4}}, {}, {}, AllRoutes, 1e-12},
+    // Blocks large enough to be copied over the cores.
+    Case{"[size(v) sum(v) v(300000) v(300001) h(end, 2)]", {"c = (1:300000)';", "v = vertcat(c, -c);", "h = horzcat(c, 2 * c);"}, {},
+         {{"ans", {600000.0, 1.0, 0.0, 300000.0, -1.0, 600000.0}, 1, 6}}, {}, {}, AllRoutes, 1e-12},
     // Command syntax with a bracketed list is the call: times([1 2], [3 4]).
     Case{"times [1 2] [3 4]", {}, {}, {{"ans", {3.0, 8.0}, 1, 2}}, {}, {}, AllRoutes, 1e-12},
     Case{"circshift [1,2,3] 1", {}, {"ans = [3  1  2]"}, {{"ans", {3.0, 1.0, 2.0}, 1, 3}}, {}, {}, AllRoutes, 1e-12},
