@@ -335,25 +335,34 @@ Result InterpolationBuiltins::evaluateInterp2(NVRExpressionEvaluator& ev, const 
     if (xi.numel() != yi.numel())
         return makeResult(ArgumentError, QCoreApplication::translate("InterpolationBuiltins", "XI和YI的尺寸必须一致"));
     NVRMatrixDouble out(xi.rows(), xi.cols());
-    for (Eigen::Index k = 0; k < xi.eigen().size(); ++k) {
-        const double u = xi.eigen().data()[k];
-        const double v = yi.eigen().data()[k];
-        if (!(u >= xs.front() && u <= xs.back() && v >= ys.front() && v <= ys.back())) {
-            out.eigen().data()[k] = outside;
-            continue;
+    const bool nearest = method == QLatin1String("nearest");
+    const double* us = xi.eigen().data();
+    const double* vs = yi.eigen().data();
+    double* to = out.eigen().data();
+    const Eigen::MatrixXd& zz = z.eigen();
+    // Each point on its own: over the cores for many points, Ctrl+C polled
+    // between blocks.
+    ParallelElements::run(xi.numel(), ParallelElements::kExpensiveFrom, [&](long long first, long long last) {
+        for (long long k = first; k < last; ++k) {
+            const double u = us[k];
+            const double v = vs[k];
+            if (!(u >= xs.front() && u <= xs.back() && v >= ys.front() && v <= ys.back())) {
+                to[k] = outside;
+                continue;
+            }
+            const int j = std::clamp(int(std::upper_bound(xs.begin(), xs.end(), u) - xs.begin()) - 1, 0, int(zz.cols()) - 2);
+            const int i = std::clamp(int(std::upper_bound(ys.begin(), ys.end(), v) - ys.begin()) - 1, 0, int(zz.rows()) - 2);
+            const double tx = (u - xs[std::size_t(j)]) / (xs[std::size_t(j + 1)] - xs[std::size_t(j)]);
+            const double ty = (v - ys[std::size_t(i)]) / (ys[std::size_t(i + 1)] - ys[std::size_t(i)]);
+            if (nearest) {
+                to[k] = zz(ty < 0.5 ? i : i + 1, tx < 0.5 ? j : j + 1);
+            } else {
+                const double top = zz(i, j) + tx * (zz(i, j + 1) - zz(i, j));
+                const double bottom = zz(i + 1, j) + tx * (zz(i + 1, j + 1) - zz(i + 1, j));
+                to[k] = top + ty * (bottom - top);
+            }
         }
-        const int j = std::clamp(int(std::upper_bound(xs.begin(), xs.end(), u) - xs.begin()) - 1, 0, z.cols() - 2);
-        const int i = std::clamp(int(std::upper_bound(ys.begin(), ys.end(), v) - ys.begin()) - 1, 0, z.rows() - 2);
-        const double tx = (u - xs[std::size_t(j)]) / (xs[std::size_t(j + 1)] - xs[std::size_t(j)]);
-        const double ty = (v - ys[std::size_t(i)]) / (ys[std::size_t(i + 1)] - ys[std::size_t(i)]);
-        if (method == QLatin1String("nearest")) {
-            out.eigen().data()[k] = z(ty < 0.5 ? i : i + 1, tx < 0.5 ? j : j + 1);
-        } else {
-            const double top = z(i, j) + tx * (z(i, j + 1) - z(i, j));
-            const double bottom = z(i + 1, j) + tx * (z(i + 1, j + 1) - z(i + 1, j));
-            out.eigen().data()[k] = top + ty * (bottom - top);
-        }
-    }
+    });
     return StatisticsData::valueResult(std::move(out));
 }
 

@@ -313,9 +313,6 @@ Result CumulativeBuiltins::evaluateSortrows(NVRExpressionEvaluator& ev, const Ar
                 return makeResult(ArgumentError, message);
             columns.push_back(k);
         }
-    } else {
-        for (int j = 1; j <= a.cols(); ++j)
-            columns.push_back(j);
     }
     // Read through the const view: the operand shares the variable's
     // storage, and a writable access would first copy it whole, unpolled.
@@ -323,18 +320,39 @@ Result CumulativeBuiltins::evaluateSortrows(NVRExpressionEvaluator& ev, const Ar
     std::vector<int> order(std::size_t(a.rows()));
     std::iota(order.begin(), order.end(), 0);
     InterruptibleSort::stableSort(order.begin(), order.end(), [&](int r1, int r2) {
-        for (int c : columns) {
-            const int j = std::abs(c) - 1;
-            const bool descending = c < 0;
-            if (before(in(r1, j), in(r2, j), descending))
-                return true;
-            if (before(in(r2, j), in(r1, j), descending))
-                return false;
+        // Whether column j settles the order of r1 and r2, and which way.
+        bool less = false;
+        const auto settles = [&](int j, bool descending) {
+            less = before(in(r1, j), in(r2, j), descending);
+            return less || before(in(r2, j), in(r1, j), descending);
+        };
+        // No list: every column ascending, left to right (not listed out, as
+        // a row may have hundreds of millions of them).
+        if (columns.empty()) {
+            for (int j = 0; j < in.cols(); ++j)
+                if (settles(j, false))
+                    return less;
         }
+        for (int c : columns)
+            if (settles(std::abs(c) - 1, c < 0))
+                return less;
         return false;
     });
-    NVRMatrixDouble sorted(a.rows(), a.cols());
     NVRMatrixDouble index(a.rows(), 1);
+    double* positions = index.eigen().data();
+    bool unmoved = true;
+    for (int i = 0; i < a.rows(); ++i) {
+        if (InterruptPoll::requestedEvery(i, 1 << 16))
+            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
+        positions[i] = order[std::size_t(i)] + 1.0;
+        unmoved = unmoved && order[std::size_t(i)] == i;
+    }
+    // Rows already in order (one row among them) are handed on as they are.
+    if (unmoved) {
+        a.setLogical(false);
+        return StatisticsData::multiResult({std::move(a), std::move(index)});
+    }
+    NVRMatrixDouble sorted(a.rows(), a.cols());
     // Gathered a stretch of a column at a time over the cores, which polls
     // Ctrl+C between blocks: row by row strides through all of memory, and
     // one long column is ~1 GB.
@@ -353,12 +371,6 @@ Result CumulativeBuiltins::evaluateSortrows(NVRExpressionEvaluator& ev, const Ar
                                       out(i, j) = in(order[std::size_t(i)], j);
                               }
                           });
-    double* positions = index.eigen().data();
-    for (int i = 0; i < a.rows(); ++i) {
-        if (InterruptPoll::requestedEvery(i, 1 << 16))
-            return makeResult(GeneralError, NVRExpressionEvaluator::interruptedMessage());
-        positions[i] = order[std::size_t(i)] + 1.0;
-    }
     return StatisticsData::multiResult({std::move(sorted), std::move(index)});
 }
 

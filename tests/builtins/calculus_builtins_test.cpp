@@ -99,6 +99,20 @@ NVR_VALUE_TABLE(Integrals,
     ValueCase{"interp2(" F_ ", 2.4, 1.6, 'nearest')", {{5}}},
     ValueCase{"interp2(" F_ ", 5, 1)", {{kNaN}}});
 
+// Many points at once (shared out over the cores): a plane is its own
+// bilinear interpolant, and the nearest grid value is the plane at the
+// rounded point; 3 in 16 of the points lie past x = 4.
+TEST_F(EvaluatorFixture, Interp2OverManyPointsIsExactOnAPlane)
+{
+    given({"P = (1:4) + 10 * (1:3)';", "u = 1 + mod((0:19999) * 0.25, 4);", "v = 1 + mod((0:19999) * 0.53, 2);",
+           "a = interp2(P, u, v);", "n = interp2(P, u, v, 'nearest');", "inside = u <= 4;"});
+    const EvaluationResult r = run(QStringLiteral(
+        "[max(abs(a(inside) - (u(inside) + 10 * v(inside)))), sum(isnan(a)), "
+        "sum(n(inside) == round(u(inside)) + 10 * round(v(inside))), sum(isnan(n))]"));
+    ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
+    EXPECT_TRUE(matrixNear(matrixOf(r), rows({{0, 3750, 16250, 3750}}), 1e-12)) << matrixOf(r).eigen();
+}
+
 NVR_ERROR_TABLE(CalculusMessages,
     ErrorCase{"spline([1 2 3], [4 5 6])", 4, "spline需要求值点: spline(x, y, xx)"},
     ErrorCase{"diff(1, 2, 3, 4)", 4, "diff函数需要1-3个参数: diff(X, [n], [dim])"},

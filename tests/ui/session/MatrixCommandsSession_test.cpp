@@ -179,6 +179,11 @@ NVR_SESSION_TABLE(MatrixCommandsTyped,
     Case{"deconv [1 5 7] [1 2]", {}, {}, {{"ans", {1.0, 3.0}, 1, 2}}, {"余数已保存到变量 r"}, {"r"}, AllRoutes, 1e-12},
     Case{"interp1([1 2 3 4 5], [1 4 9 16 25], [1.5 2.5])", {}, {}, {{"ans", {2.5, 6.5}, 1, 2}}, {}, {}, AllRoutes, 1e-12},
     Case{"interp2([1 2; 3 4], 1.5, 1.5)", {}, {}, {{"ans", {2.5}, 1, 1}}, {}, {}, AllRoutes, 1e-12},
+    // Many points: a plane is its own interpolant; 3 in 16 of the points lie outside.
+    Case{"[sum(isnan(a)) max(abs(a(~isnan(a)) - u(~isnan(a)) - 10))]", {"u = 1 + mod((0:19999) * 0.25, 4);", "a = interp2((1:4) + 10 * (1:3)', u, ones(1, 20000));"}, {},
+         {{"ans", {3750.0, 0.0}, 1, 2}}, {}, {}, AllRoutes, 1e-12},
+    // Rows already in order are handed on with their places.
+    Case{"[b i]", {"[b, i] = sortrows([5 1 4]);"}, {"ans = [5  1  4  1]"}, {{"ans", {5.0, 1.0, 4.0, 1.0}, 1, 4}}, {}, {}, AllRoutes, 1e-12},
     Case{"linspace 0 1 5", {}, {"ans = [0  0.2500  0.5000  0.7500  1.0000]"}, {{"ans", {0.0, 0.25, 0.5, 0.75, 1.0}, 1, 5}}, {}, {}, AllRoutes, 1e-12},
     Case{"logspace 0 2 3", {}, {"ans = [1  10  100]"}, {{"ans", {1.0, 10.0, 100.0}, 1, 3}}, {}, {}, AllRoutes, 1e-12},
     Case{"dot [1 2 3] [4 5 6]", {}, {"ans = 32"}, {{"ans", {32.0}, 1, 1}}, {}, {}, AllRoutes, 1e-12},
