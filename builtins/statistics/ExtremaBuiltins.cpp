@@ -4,6 +4,7 @@
 #include "builtins/statistics/ExtremaScan.h"
 #include "builtins/statistics/ReductionOptions.h"
 #include "builtins/statistics/StatisticsData.h"
+#include "core/ElementPairing.h"
 #include "core/InterruptPoll.h"
 #include "core/LoopFunctions.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -65,28 +66,13 @@ double pick(double a, double b, bool largest)
 // Element by element with implicit expansion of singleton dimensions.
 Result elementwise(const NVRMatrixDouble& a, const NVRMatrixDouble& b, bool largest, const QString& name)
 {
-    auto size = [](int x, int y, bool* ok) {
-        if (x == y || y == 1)
-            return x;
-        if (x == 1)
-            return y;
-        *ok = false;
-        return 0;
-    };
-    bool ok = true;
-    const int rows = size(a.rows(), b.rows(), &ok);
-    const int cols = size(a.cols(), b.cols(), &ok);
-    if (!ok)
+    int rows = 0;
+    int cols = 0;
+    if (!ElementPairing::pairSize(a.rows(), a.cols(), b.rows(), b.cols(), &rows, &cols))
         return makeResult(ArgumentError, QCoreApplication::translate("ExtremaBuiltins", "%1的两个参数尺寸不兼容").arg(name));
-    NVRMatrixDouble out(rows, cols);
-    long long work = 0;
-    for (int j = 0; j < cols; ++j) {
-        InterruptPoll::stopAfter(&work, rows);
-        for (int i = 0; i < rows; ++i)
-            out(i, j) = pick(a(a.rows() == 1 ? 0 : i, a.cols() == 1 ? 0 : j),
-                             b(b.rows() == 1 ? 0 : i, b.cols() == 1 ? 0 : j), largest);
-    }
-    return StatisticsData::valueResult(std::move(out));
+    Eigen::MatrixXd out;
+    ElementPairing::apply(a.eigen(), b.eigen(), rows, cols, &out, [largest](double x, double y) { return pick(x, y, largest); });
+    return StatisticsData::valueResult(NVRMatrixDouble(std::move(out)));
 }
 
 // Complex values pair by magnitude, then by phase angle.

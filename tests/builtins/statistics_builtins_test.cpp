@@ -78,6 +78,7 @@ NVR_VALUE_TABLE(Reductions,
     ValueCase{"max([1 5 3], 2)", {{2, 5, 3}}},
     ValueCase{"min([1 NaN 3], [2 2 NaN])", {{1, 2, 3}}},
     ValueCase{"max([1 2; 3 4], [2; 3])", {{2, 2}, {3, 4}}},
+    ValueCase{"min([1 2 3], [2; 0])", {{1, 2, 2}, {0, 0, 0}}},
     ValueCase{"max([])", {}},
     // One output: the value without its position, the same value the first
     // among equals gives (a zero keeps its sign, an all-NaN slice is NaN).
