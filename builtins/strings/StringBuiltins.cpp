@@ -276,13 +276,17 @@ Result StringBuiltins::evaluateStrjust(NVRExpressionEvaluator& ev, const Args& a
     Result failure;
     if (!readTexts(ev, args, args.size(), "strjust", &t, &failure))
         return failure;
-    const QString mode = args.size() == 2 ? t.at(1).trimmed().toLower() : QStringLiteral("right");
+    // The word is compared where it stands: it may be a text of 10^8 characters.
+    const QStringView mode = args.size() == 2 ? QStringView(t.at(1)).trimmed() : QStringView(u"right");
+    const auto is = [&](QLatin1StringView word) { return mode.compare(word, Qt::CaseInsensitive) == 0; };
     const QString s = t.at(0);
     const QString core = trimBoth(s);
     const int blanks = s.size() - core.size();
-    if (mode == QLatin1String("left"))
+    if (blanks == 0)
+        return TextValues::textResult(s);
+    if (is(QLatin1StringView("left")))
         return TextValues::textResult(core + QString(blanks, QLatin1Char(' ')));
-    if (mode == QLatin1String("center")) {
+    if (is(QLatin1StringView("center"))) {
         const int before = blanks / 2;
         return TextValues::textResult(QString(before, QLatin1Char(' ')) + core
                                       + QString(blanks - before, QLatin1Char(' ')));

@@ -92,6 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"deblank('  a  ')", "  a"}, ValueCase{"strrep('hello', 'l', 'L')", "heLLo"},
         ValueCase{"strrep('abc 222', '22', '*')", "abc **"}, ValueCase{"strjust('a  ', 'right')", "  a"},
         ValueCase{"strjust('  a', 'left')", "a  "}, ValueCase{"strjust(' a   ', 'center')", "  a  "},
+        ValueCase{"strjust('  a', ' LEFT ')", "a  "}, ValueCase{"strjust('abc', 'left')", "abc"},
+        ValueCase{"strjust('a  ')", "  a"},
         ValueCase{"strcmp('abc', 'abc')", "true"}, ValueCase{"strcmp('abc', 'xyz')", "false"},
         ValueCase{"strcmp(1, 1)", "false"}, ValueCase{"strcmpi('ABC', 'abc')", "true"},
         ValueCase{"strncmp('abcdef', 'abcxyz', 3)", "true"}, ValueCase{"strncmp('abcdef', 'abcxyz', 2 + 2)", "false"},
