@@ -62,6 +62,13 @@ std::shared_ptr<const NVRMatrixDoubleLapack::Lu> lent(const NVRMatrixDoubleLapac
 // the same answer however many cores are free.
 constexpr double kGeevOnOneThreadBelow = 1e8;
 
+// zgees runs slower on more threads at every size measured (quiet machine,
+// eight cores: n = 181 in 0.13 s on one thread against 0.35 s on eight,
+// n = 724 in 3.0 s against 15 s), so it always runs on one. Its complex QR
+// sweeps cost about 25 n^3 complex multiply-adds: at n = 181 that is well
+// over the work from which Ctrl+C can leave a call.
+constexpr double kZgeesWork = 25.0;
+
 // Elements from which the work array of a factor is copied over the cores,
 // and the block each thread takes.
 constexpr long long kCopyInParallelFrom = 1 << 18;
@@ -390,13 +397,40 @@ bool NVRMatrixDoubleLapack::complexSchur(const Eigen::MatrixXcd& a, Eigen::Matri
     c->u.resize(n, n);
     c->values.resize(n);
     const auto data = [](auto* m) { return reinterpret_cast<lapack_complex_double*>(m->data()); };
-    AbandonableCall::run(4.0 * cubic(n, n), [c, n, data] {
-        c->info = LAPACKE_zgees(LAPACK_COL_MAJOR, 'V', 'N', nullptr, n, data(&c->t), lead(n), &c->sorted,
-                                data(&c->values), data(&c->u), lead(n));
+    BlasThreads::runOnOne([&] {
+        AbandonableCall::run(kZgeesWork * cubic(n, n), [c, n, data] {
+            c->info = LAPACKE_zgees(LAPACK_COL_MAJOR, 'V', 'N', nullptr, n, data(&c->t), lead(n), &c->sorted,
+                                    data(&c->values), data(&c->u), lead(n));
+        });
     });
     *t = std::move(c->t);
     *u = std::move(c->u);
     return c->info == 0;
+}
+
+bool NVRMatrixDoubleLapack::triangularSylvester(const Eigen::MatrixXcd& ta, const Eigen::MatrixXcd& tb,
+                                                Eigen::MatrixXcd* c, double* scale)
+{
+    struct Call {
+        Eigen::MatrixXcd a, b, c;
+        double scale = 1.0;
+        lapack_int info = 0;
+    };
+    const lapack_int m = dim(ta.rows());
+    const lapack_int n = dim(tb.rows());
+    const auto call = std::make_shared<Call>(Call{ta, tb, std::move(*c)});
+    const auto data = [](auto* x) { return reinterpret_cast<lapack_complex_double*>(x->data()); };
+    // A column at a time, of level-2 work only: one thread is as fast and
+    // wakes no others.
+    BlasThreads::runOnOne([&] {
+        AbandonableCall::run(double(m) * double(n) * double(m + n), [call, m, n, data] {
+            call->info = LAPACKE_ztrsyl(LAPACK_COL_MAJOR, 'N', 'N', 1, m, n, data(&call->a), lead(m), data(&call->b),
+                                        lead(n), data(&call->c), lead(m), &call->scale);
+        });
+    });
+    *c = std::move(call->c);
+    *scale = call->scale;
+    return call->info >= 0;
 }
 
 bool NVRMatrixDoubleLapack::qr(const Eigen::MatrixXd& a, Eigen::MatrixXd* q, Eigen::MatrixXd* r)

@@ -3,7 +3,7 @@
 #include "builtins/linalg/LinalgArguments.h"
 #include "builtins/linalg/MatrixFunctionKernels.h"
 #include "core/EvaluatorResults.h"
-#include "core/InterruptPoll.h"
+#include "core/NVRMatrixDoubleLapack.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <complex>
@@ -40,28 +40,19 @@ bool MatrixEquationBuiltins::solveSylvester(const Eigen::MatrixXd& a, const Eige
     MatrixFunctionKernels::schur(b, &tb, &ub);
     const Eigen::MatrixXcd uaAdjoint = ua.adjoint();
     const Eigen::MatrixXcd cc = c.cast<Complex>();
-    const Eigen::MatrixXcd f = MatrixFunctionKernels::product(MatrixFunctionKernels::product(uaAdjoint, cc), ub);
+    Eigen::MatrixXcd y = MatrixFunctionKernels::product(MatrixFunctionKernels::product(uaAdjoint, cc), ub);
     // A sum of eigenvalues at rounding level of the data counts as zero.
     const double tol = kEps * std::max<Eigen::Index>(m, n) * (a.norm() + b.norm());
     for (Eigen::Index j = 0; j < n; ++j)
         for (Eigen::Index i = 0; i < m; ++i)
             if (std::abs(ta(i, i) + tb(j, j)) <= tol)
                 return false;
-    Eigen::MatrixXcd y(m, n);
-    long long work = 0;
-    for (Eigen::Index j = 0; j < n; ++j) {
-        Eigen::VectorXcd rhs = f.col(j);
-        if (j > 0)
-            rhs.noalias() -= y.leftCols(j) * tb.col(j).head(j);
-        // (T_A + t_jj I) y_j = rhs, upward by columns of T_A.
-        for (Eigen::Index k = m - 1; k >= 0; --k) {
-            rhs(k) /= ta(k, k) + tb(j, j);
-            if (k > 0)
-                rhs.head(k) -= rhs(k) * ta.col(k).head(k);
-        }
-        y.col(j) = rhs;
-        InterruptPoll::stopAfter(&work, m * (m + j));
-    }
+    // LAPACK's triangular solve, column by column of T_B, in place.
+    double scale = 1.0;
+    if (!NVRMatrixDoubleLapack::triangularSylvester(ta, tb, &y, &scale))
+        throw std::runtime_error(QT_TRANSLATE_NOOP("ExceptionText", "Sylvester solve failed"));
+    if (scale != 1.0)
+        y /= scale;
     const Eigen::MatrixXcd ubAdjoint = ub.adjoint();
     *x = MatrixFunctionKernels::product(MatrixFunctionKernels::product(ua, y), ubAdjoint).real();
     return true;

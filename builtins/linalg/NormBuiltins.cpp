@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <QCoreApplication>
 
 using Result = NormBuiltins::Result;
@@ -297,12 +298,18 @@ Result NormBuiltins::evaluateCondeig(NVRExpressionEvaluator& ev, const Args& arg
             return makeResult(ComputationError, tr("condeig特征分解失败"));
         }
         NVRMatrixDouble c(n, 1);
-        const Eigen::FullPivLU<Eigen::MatrixXcd> lu(vectors);
-        if (!lu.isInvertible()) {
+        // The left eigenvectors are the rows of the inverse: one long Eigen
+        // call, run where Ctrl+C can leave it.
+        const double work = 8.0 * double(n) * double(n) * double(n);
+        const std::optional<Eigen::MatrixXcd> inverse = AbandonableCall::value(work, [](const Eigen::MatrixXcd& v) {
+            const Eigen::FullPivLU<Eigen::MatrixXcd> lu(v);
+            return lu.isInvertible() ? std::optional<Eigen::MatrixXcd>(lu.inverse()) : std::nullopt;
+        }, vectors);
+        if (!inverse) {
             c.eigen().setConstant(kInf);
             return matrixResult(std::move(c));
         }
-        const Eigen::MatrixXcd left = lu.inverse();
+        const Eigen::MatrixXcd& left = *inverse;
         for (int i = 0; i < n; ++i) {
             const std::complex<double> d = (left.row(i) * vectors.col(i)).value();
             const double denominator = std::abs(d);

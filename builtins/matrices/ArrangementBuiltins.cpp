@@ -457,7 +457,7 @@ namespace {
 Result shiftdim(NVRExpressionEvaluator& ev, const Args& args)
 {
     if (args.size() != 1 && args.size() != 2)
-        return makeResult(ArgumentError, tr("shiftdim函数需要1-2个参数"));
+        return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "shiftdim函数需要1-2个参数"));
     Result x = ev.evaluate(args.at(0));
     if (x.status != Success)
         return x;
@@ -469,9 +469,9 @@ Result shiftdim(NVRExpressionEvaluator& ev, const Args& args)
         const std::optional<double> v = toOptionalDouble(n.value);
         int k = 0;
         if (!v || !isNearInteger(*v, &k))
-            return makeResult(ArgumentError, tr("移位数量必须是整数"));
+            return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "移位数量必须是整数"));
         if (k < 0)
-            return makeResult(ArgumentError, tr("当前仅支持非负移位"));
+            return makeResult(ArgumentError, QCoreApplication::translate("ArrangementBuiltins", "当前仅支持非负移位"));
         shift = k;
     }
     const NVRMatrixDouble* m = heldMatrix(x);

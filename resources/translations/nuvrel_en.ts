@@ -3471,6 +3471,10 @@ SEE ALSO:
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Sylvester solve failed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
             <source>funm: 被映射的特征值接近零，无法求倒数</source>
             <translation>funm: a mapped eigenvalue is close to zero and has no reciprocal</translation>
         </message>

@@ -3526,6 +3526,10 @@ SEE ALSO:
             <translation>Schur分解失败</translation>
         </message>
         <message>
+            <source>Sylvester solve failed</source>
+            <translation>Sylvester方程求解失败</translation>
+        </message>
+        <message>
             <source>funm: 被映射的特征值接近零，无法求倒数</source>
             <translation>funm: 被映射的特征值接近零，无法求倒数</translation>
         </message>

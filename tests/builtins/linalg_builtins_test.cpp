@@ -18,6 +18,20 @@ using namespace linalgtest;
 
 class LinalgValues : public EvaluatorFixture, public ::testing::WithParamInterface<ValueCase> {};
 
+// 300 x 260 with complex eigenvalues on both sides: the Schur forms and the
+// triangular solve each large enough to run where Ctrl+C can leave them.
+using LargeSylvester = EvaluatorFixture;
+
+TEST_F(LargeSylvester, SolvesItsEquation)
+{
+    for (const char* line : {"A = toeplitz([4 1 zeros(1, 298)], [4 -2 zeros(1, 298)]) + diag(sin(1:300));",
+                             "B = toeplitz([3 -1 zeros(1, 258)], [3 2 zeros(1, 258)]);", "C = cos((1:300)' * (1:260));",
+                             "X = sylvester(A, B, C);", "e = norm(A*X + X*B - C, 1) / norm(C, 1);"})
+        ASSERT_EQ(run(QString::fromUtf8(line)).status, Success) << line;
+    const EvaluationResult r = run(QStringLiteral("e"));
+    EXPECT_LT(valueOf(r).eigen()(0, 0), 1e-12);
+}
+
 TEST_P(LinalgValues, MatchOracle)
 {
     const ValueCase& c = GetParam();
@@ -80,6 +94,8 @@ NVR_VALUE_TABLE(LinalgValues, NormsAndConditions,
     // scipy.linalg.eig(A, left=True): |vl| |vr| / |vl^H vr|
     ValueCase{"condeig([1 2; 3 4])", {{1.0150384378451045}, {1.0150384378451045}}, 1e-10},
     ValueCase{"condeig(diag([1 2]))", {{1}, {1}}},
+    // A Jordan block: its eigenvectors are parallel, no left ones exist.
+    ValueCase{"condeig([1 1; 0 1])", {{kInf}, {kInf}}},
     // np.cross, np.dot
     ValueCase{"cross([1 2 3], [4 5 6])", {{-3, 6, -3}}},
     ValueCase{"cross([1 0 0], [0; 1; 0])", {{0, 0, 1}}},
@@ -164,6 +180,11 @@ NVR_VALUE_TABLE(LinalgValues, MatrixFunctions,
     ValueCase{"sylvester([1 2; 0 3], [4 0 1; 1 5 0; 0 0 6], [1 2 3; 4 5 6])",
               {{-0.017857142857142884, 0.125, 0.25595238095238093}, {0.48214285714285715, 0.625, 0.6130952380952381}}},
     ValueCase{"sylvester(50*eye(2), 50*eye(2), eye(2))", {{0.01, 0}, {0, 0.01}}},
+    // Complex eigenvalues on both sides; a right-hand side near overflow.
+    ValueCase{"sylvester([0 -2 1; 2 0 0; 1 1 3], [1 1; -1 1], [1 2; 3 4; 5 6])",
+              {{1.89884393063584, 1.40751445086705}, {0.19364161849711, 0.99132947976879},
+               {0.89595375722543, 0.67630057803468}}, 1e-11},
+    ValueCase{"sylvester(diag([1 2]), diag([3 4]), 1e300*ones(2))", {{2.5e299, 2e299}, {2e299, 1.6666666666666667e299}}},
     // max(scipy.linalg.subspace_angles(A, B))
     ValueCase{"subspace([1 0; 0 1; 0 0], [1; 1; 1])", {{0.6154797086703873}}},
     ValueCase{"subspace([1; 0], [1; 1e-9])", {{1e-9}}, 1e-6},

@@ -61,7 +61,13 @@ NVR_SESSION_TABLE(WholeTextBuiltins,
     Case{"t = num2str(0.5, '%10.4f')", {}, {"t = \"0.5000\""}, {}, {}, {}},
     Case{"z = sprintf('%+08.3f|%-6d|%x|%5s|%e', -2.5, 42, 255, 'ab', 12345.678)", {},
          {"z = \"-002.500|42    |ff|   ab|1.234568e+04\""}, {}, {}, {}},
-    Case{"q = [sprintf('%g,', [0.25 1e-7]) 'x']", {}, {"q = \"0.25,1e-07,x\""}, {}, {}, {}});
+    Case{"q = [sprintf('%g,', [0.25 1e-7]) 'x']", {}, {"q = \"0.25,1e-07,x\""}, {}, {}, {}},
+    // Justification moves the blanks and keeps the length; the word may be
+    // padded or upper case, and a text without blanks comes back as it was.
+    Case{"j = strjust('  a', ' LEFT ')", {}, {"j = \"a  \""}, {}, {}, {}},
+    Case{"strjust('a  ')", {}, {"ans = \"  a\""}, {}, {}, {}},
+    Case{"k = [double(strjust(s, 'center')) numel(strjust(t))];", {"s = ' a   ';", "t = repmat('x', 1, 300000);"}, {},
+         {{"k", {32, 32, 97, 32, 32, 300000}, 1, 6}}, {}, {}});
 
 // Real data through the real-to-complex transform: np.fft.ifft([1, 2, 3])
 // and np.fft.fft2([[1, 2], [3, 5]]) (all real, so a real value); an even

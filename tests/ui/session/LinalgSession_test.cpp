@@ -40,6 +40,11 @@ NVR_SESSION_TABLE(LinalgTyped,
     Case{"S = sqrtm([4 1; 1 3]);", {}, {}, {{"S", {1.9815776331353154, 0.2708322060941793, 0.2708322060941793, 1.7107454270411362}, 2, 2}}},
     // scipy.linalg.solve_continuous_lyapunov(A, -Q)
     Case{"X = lyap([-3 1; 0 -2], [1 0; 0 2]);", {}, {}, {{"X", {0.2, 0.1, 0.1, 0.5}, 2, 2}}},
+    // scipy.linalg.solve_sylvester(A, B, C): complex eigenvalues on both sides.
+    Case{"X = sylvester(A, [1 1; -1 1], C);", {"A = [0 -2 1; 2 0 0; 1 1 3];", "C = [1 2; 3 4; 5 6];"}, {},
+         {{"X", {1.89884393063584, 0.19364161849711, 0.89595375722543, 1.40751445086705, 0.99132947976879,
+                 0.67630057803468}, 3, 2}}, {}, {}, AllRoutes, 1e-11},
+    Case{"c = condeig([1 1; 0 1])'", {}, {"c = [Inf  Inf]"}},
     // scipy.sparse.linalg.spsolve
     Case{"z = spsolve([4 1; 1 3], [1; 2]);", {}, {}, {{"z", {1.0 / 11, 7.0 / 11}, 2, 1}}},
     Case{"w = spcg([4 1; 1 3], [1; 2], 1e-12);", {}, {}, {{"w", {1.0 / 11, 7.0 / 11}, 2, 1}}, {}, {}, AllRoutes, 1e-10},
