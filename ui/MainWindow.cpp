@@ -197,12 +197,12 @@ void MainWindow::createDockLayout()
     docks.editor = m_editorSubWindow;
     m_dockLayout = new DockLayout(this, docks);
     if (WindowSettings::hasSavedLayout()) {
-        DebugLog::write(QStringLiteral("【LAYOUT】Saved layout detected, will be restored by restoreState()"));
-        DebugLog::write(QStringLiteral("【LAYOUT】Skipping splitDockWidget to avoid overriding saved layout"));
+        DebugLog::write(QStringLiteral("[LAYOUT] Saved layout detected, will be restored by restoreState()"));
+        DebugLog::write(QStringLiteral("[LAYOUT] Skipping splitDockWidget to avoid overriding saved layout"));
     } else {
-        DebugLog::write(QStringLiteral("【LAYOUT】No saved layout found, setting up default layout"));
+        DebugLog::write(QStringLiteral("[LAYOUT] No saved layout found, setting up default layout"));
         m_dockLayout->applyDefault();
-        DebugLog::write(QStringLiteral("【LAYOUT】Default layout applied (first run)"));
+        DebugLog::write(QStringLiteral("[LAYOUT] Default layout applied (first run)"));
     }
     updateViewActions();
 }
@@ -219,12 +219,7 @@ void MainWindow::createCollaborators()
 
     CommandRoute::Hooks route;
     route.mainConsole = [this] { return m_mainConsole; };
-    route.defaultConsole = [this] { return defaultConsole(); };
-    route.resolveTarget = [this](NVRConsoleWidget* console) { return resolveTarget(console); };
-    route.runPython = [this](const QString& code, NVRConsoleWidget* console) {
-        executePythonCode(code, console);
-    };
-    m_commandRoute = new CommandRoute(this, m_editorTabs, route);
+    m_commandRoute = new CommandRoute(this, route);
 
     WindowSettings::Parts parts;
     parts.consoles = [this] { return allConsoles(); };
@@ -275,8 +270,6 @@ void MainWindow::connectConsoleWidget(const CommandWindowInfo* entry)
     if (!entry || !entry->console)
         return;
     NVRConsoleWidget* console = entry->console;
-    connect(console, &NVRConsoleWidget::commandEntered, this, &MainWindow::onConsoleCommand,
-            Qt::UniqueConnection);
     // The console's own Python route hands its code to this window.
     connect(console, &NVRConsoleWidget::pythonCodeRequested, this, &MainWindow::onConsolePythonCode,
             Qt::UniqueConnection);
@@ -717,42 +710,6 @@ void MainWindow::dropEvent(QDropEvent* event)
 
 void MainWindow::initializeCommandSystem() { m_commandRoute->initializeCommandSystem(); }
 
-void MainWindow::onConsoleCommand(QString command)
-{
-    NVRConsoleWidget* console = qobject_cast<NVRConsoleWidget*>(sender());
-    if (!console)
-        console = m_activeConsole ? m_activeConsole : m_mainConsole;
-    if (!console)
-        console = m_commandWindows->firstConsole();
-    if (console)
-        m_activeConsole = console;
-    if (m_commandHistory && !command.trimmed().isEmpty())
-        m_commandHistory->addCommand(command, 0);
-    executeCommand(command, console);
-}
-
-void MainWindow::executeCommand(const QString& command, NVRConsoleWidget* console)
-{
-    m_commandRoute->execute(command, console);
-}
-
-bool MainWindow::isPythonCommand(const QString& command) { return CommandRoute::isPythonCommand(command); }
-
-void MainWindow::handleBuiltinCommand(const QString& command, NVRConsoleWidget* console)
-{
-    m_commandRoute->handleBuiltinCommand(command, console);
-}
-
-void MainWindow::openFileCommand(const QString& command, NVRConsoleWidget* console)
-{
-    m_commandRoute->openFileCommand(command, console);
-}
-
-void MainWindow::listTabsCommand(const QString& command, NVRConsoleWidget* console)
-{
-    m_commandRoute->listTabsCommand(command, console);
-}
-
 // --- Workspace files (WorkspaceFilesController). ---
 
 bool MainWindow::saveWorkspaceToFile(const QString& path) { return m_workspaceFiles->saveToFile(path); }
@@ -780,13 +737,13 @@ void MainWindow::onChangeLanguage(QString langCode) { m_settings->changeLanguage
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
-    DebugLog::write(QStringLiteral("【CLOSE】closeEvent 被调用"));
+    DebugLog::write(QStringLiteral("[CLOSE] closeEvent called"));
     if (!m_editorTabs->confirmCloseModified()) {
         event->ignore();
         return;
     }
     m_settings->allowSaveAgain();
     m_settings->saveOnce();
-    DebugLog::write(QStringLiteral("【CLOSE】saveSettings 调用完成"));
+    DebugLog::write(QStringLiteral("[CLOSE] saveSettings done"));
     event->accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include "ui/CommandWindows.h"
+#include "ui/PythonCodeHost.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -51,7 +52,7 @@ class WorkspaceStore;
 // owns the docks and the command windows and wires its collaborators (all
 // children of the window): editor tabs, workspace files, the command route,
 // menus and actions, dock layout and settings.
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public PythonCodeHost
 {
     Q_OBJECT
 public:
@@ -59,8 +60,6 @@ public:
     ~MainWindow() override;
 
     // Routes (also used by the slots below).
-    void executeCommand(const QString& command, NVRConsoleWidget* console);
-    static bool isPythonCommand(const QString& command);
     void executePythonCode(const QString& code, NVRConsoleWidget* console);
     QString generateVariableInjection(NVRConsoleWidget* console, QByteArray* block = nullptr);
     static QString generateMatrixInjection(const QString& name, const NVRMatrixDouble& m);
@@ -107,7 +106,7 @@ public:
     QTimer* autoSaveTimer() const;
 
 public Q_SLOTS:
-    void executePythonCode(QString code);
+    void executePythonCode(QString code) override;
     void executePythonPlotCode(QString code);
 
 protected:
@@ -188,7 +187,6 @@ private Q_SLOTS:
     void onExecutionStateChanged();
     void onTabChanged(int index);
     void onTabCloseRequested(int index);
-    void onConsoleCommand(QString command);
     void onCodeExecutionRequested(QString code, QString mode);
     void onConsolePythonCode(QString code);
 
@@ -233,9 +231,6 @@ private:
 
     // Command route.
     void initializeCommandSystem();
-    void handleBuiltinCommand(const QString& command, NVRConsoleWidget* console);
-    void openFileCommand(const QString& command, NVRConsoleWidget* console);
-    void listTabsCommand(const QString& command, NVRConsoleWidget* console);
     NVRConsoleWidget* defaultConsole() const;
     NVRConsoleWidget* resolveTarget(NVRConsoleWidget* console);
 

@@ -14,6 +14,7 @@
 #include "ui/ConsoleTranscript.h"
 #include "ui/NVRCommandHistoryWidget.h"
 #include "ui/NVRWorkspaceViewer.h"
+#include "ui/PythonCodeHost.h"
 #include "ui/UiServices.h"
 
 #include <QApplication>
@@ -142,10 +143,10 @@ void NVRConsoleWidget::onSelectAllShortcut()
 {
     if (m_output->hasFocus()) {
         m_output->selectAll();
-        UiServices::debugLog(QStringLiteral("全局快捷键: 选择输出区域所有文本"));
+        UiServices::debugLog(QStringLiteral("Shortcut: select all output text"));
     } else if (m_input->hasFocus()) {
         m_input->selectAll();
-        UiServices::debugLog(QStringLiteral("全局快捷键: 选择输入区域所有文本"));
+        UiServices::debugLog(QStringLiteral("Shortcut: select all input text"));
     } else {
         m_output->selectAll();
     }
@@ -398,7 +399,7 @@ void NVRConsoleWidget::statementStarted(const QString& statement)
 {
     if (!m_historyWidget || m_historyRowOpen)
         return;
-    DebugLog::write(QStringLiteral("【CONSOLE】executeCommand 添加命令到历史记录: %1").arg(statement));
+    DebugLog::write(QStringLiteral("[CONSOLE] executeCommand adds to history: %1").arg(statement));
     m_historyWidget->addCommand(statement, CommandCompleted);
 }
 
@@ -409,8 +410,8 @@ void NVRConsoleWidget::statementFailed()
 }
 
 // The main window runs the code later on the event loop, for this window:
-// through the per-window signal when a main window listens to it, else by
-// name on the top-level window (a window of its own has no such slot).
+// through the per-window signal when a main window listens to it, else
+// through the top-level window when it is a PythonCodeHost.
 bool NVRConsoleWidget::requestPython(const QString& code)
 {
     if (isSignalConnected(QMetaMethod::fromSignal(&NVRConsoleWidget::pythonCodeRequested))) {
@@ -418,22 +419,12 @@ bool NVRConsoleWidget::requestPython(const QString& code)
         return true;
     }
     QWidget* top = window();
-    if (!top) {
+    auto* host = dynamic_cast<PythonCodeHost*>(top);
+    if (!host) {
         appendError(QCoreApplication::translate("NVRConsoleWidget", "无法获取主窗口对象"));
         return false;
     }
-    try {
-        if (!QMetaObject::invokeMethod(top, "executePythonCode", Qt::QueuedConnection, Q_ARG(QString, code))) {
-            appendError(QCoreApplication::translate("NVRConsoleWidget", "无法调用Python执行方法"));
-            return false;
-        }
-    } catch (const std::exception& e) {
-        appendError(QCoreApplication::translate("NVRConsoleWidget", "Python代码执行失败: %1").arg(QString::fromUtf8(e.what())));
-        return false;
-    } catch (...) {
-        appendError(QCoreApplication::translate("NVRConsoleWidget", "Python代码执行时发生未知错误"));
-        return false;
-    }
+    QTimer::singleShot(0, top, [host, code] { host->executePythonCode(code); });
     return true;
 }
 

@@ -97,6 +97,8 @@ public:
     bool requestPython(const QString& code) override;
 
 Q_SIGNALS:
+    // Kept for owners that follow typed lines by signal; not emitted: each
+    // window's ConsoleSession runs its own lines.
     void commandEntered(QString command);
     void outputAppended(QString text);
     // A Python route asks the owner (main window) to run code.

@@ -2,6 +2,7 @@
 
 #include "core/NVRExpressionEvaluator.h"
 #include "core/WorkspaceStore.h"
+#include "ui/PythonCodeHost.h"
 
 #include "UiTestSupport.h"
 
@@ -343,14 +344,13 @@ TEST(ConsoleWidget, PythonRouteWithoutMainWindowSaysSo)
 
 namespace {
 
-// Stands in for the main window's Python slot.
-class FakeMainWindow : public QWidget
+// Stands in for the main window as the host of Python code.
+class FakeMainWindow : public QWidget, public PythonCodeHost
 {
     Q_OBJECT
 public:
     QStringList received;
-public Q_SLOTS:
-    void executePythonCode(const QString& code) { received << code; }
+    void executePythonCode(QString code) override { received << code; }
 };
 
 } // namespace

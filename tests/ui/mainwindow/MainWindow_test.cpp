@@ -309,30 +309,6 @@ TEST_F(MainWindowTest, PythonRouteBarePlotNameAndSuppression)
     EXPECT_FALSE(w.isExecuting());
 }
 
-TEST_F(MainWindowTest, CommandRouteWordsAndRouting)
-{
-    MainWindow& w = make();
-    EXPECT_TRUE(MainWindow::isPythonCommand(QStringLiteral("plt.plot([1,2])")));
-    EXPECT_FALSE(MainWindow::isPythonCommand(QStringLiteral("x=eye(3)")));
-    EXPECT_TRUE(MainWindow::isPythonCommand(QStringLiteral("x = eye(3)")));
-    EXPECT_TRUE(MainWindow::isPythonCommand(QStringLiteral("sum(a)")));
-    EXPECT_TRUE(MainWindow::isPythonCommand(QStringLiteral("sum")));
-    EXPECT_FALSE(MainWindow::isPythonCommand(QStringLiteral("inv(a)")));
-    EXPECT_FALSE(MainWindow::isPythonCommand(QStringLiteral("help plot")));
-    EXPECT_FALSE(MainWindow::isPythonCommand(QStringLiteral("exit")));
-
-    NVRConsoleWidget* console = w.mainConsole();
-    w.executeCommand(QStringLiteral("echo \"hello\""), console);
-    EXPECT_TRUE(mainOutput().contains(QStringLiteral("\nhello")));
-    w.executeCommand(QStringLiteral("new;"), console);
-    EXPECT_TRUE(mainOutput().contains(QStringLiteral("Unknown command: new;")));
-    w.executeCommand(QStringLiteral("tabs"), console);
-    EXPECT_TRUE(mainOutput().contains(QStringLiteral("Open tabs: 1")));
-    EXPECT_TRUE(mainOutput().contains(QStringLiteral("  1: Welcome (current)")));
-    w.executeCommand(QStringLiteral("qt_check"), console);
-    EXPECT_TRUE(mainOutput().contains(QStringLiteral("=== Qt Debug/Release 链接检查报告 ===")));
-}
-
 TEST_F(MainWindowTest, ClosingAModifiedTabAsks)
 {
     QTemporaryDir dir;
