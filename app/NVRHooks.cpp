@@ -4,8 +4,10 @@
 #include "builtins/RegisterBuiltins.h"
 #include "builtins/strings/BuiltinConsole.h"
 #include "commands/CommandHooks.h"
+#include "commands/plots/FigureDisplay.h"
 #include "language/LanguageHooks.h"
 #include "python/PythonHooks.h"
+#include "ui/FigureWindows.h"
 #include "base/DebugLog.h"
 #include "base/NVRErrorHandler.h"
 #include "base/NVRSettingsManager.h"
@@ -30,6 +32,27 @@ void NVRHooks::installAll()
     LanguageHooks::install();
     PythonHooks::install();
     CommandHooks::install();
+    installFigureDisplay();
+}
+
+// The plot commands draw into the figure windows of the main window that
+// made them its view; with none (headless, a test without a window) the
+// image stays in the private folder.
+void NVRHooks::installFigureDisplay()
+{
+    static const bool installed = [] {
+        FigureDisplay::install(
+            [](int number, const QString& path) {
+                if (FigureWindows* windows = FigureWindows::display())
+                    windows->show(number, path);
+            },
+            [](const QList<int>& numbers) {
+                if (FigureWindows* windows = FigureWindows::display())
+                    windows->close(numbers);
+            });
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 // The debug switch, the settings store and the fatal-error dialog belong to

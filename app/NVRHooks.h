@@ -10,4 +10,5 @@ public:
 
 private:
     static void installApplicationServices();
+    static void installFigureDisplay();
 };

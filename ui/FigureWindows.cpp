@@ -14,24 +14,26 @@ FigureWindows::FigureWindows(QMdiArea* area, QObject* parent) : QObject(parent),
         area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
 }
 
-FigureWindows::~FigureWindows()
+namespace {
+
+QPointer<FigureWindows>& currentDisplay()
 {
-    if (m_displayKey)
-        FigureDisplay::uninstall(m_displayKey);
+    static QPointer<FigureWindows> display;
+    return display;
 }
+
+} // namespace
+
+FigureWindows::~FigureWindows() = default;
 
 void FigureWindows::installAsDisplay()
 {
-    QPointer<FigureWindows> self(this);
-    m_displayKey = FigureDisplay::install(
-        [self](int number, const QString& path) {
-            if (self)
-                self->show(number, path);
-        },
-        [self](const QList<int>& numbers) {
-            if (self)
-                self->close(numbers);
-        });
+    currentDisplay() = this;
+}
+
+FigureWindows* FigureWindows::display()
+{
+    return currentDisplay().data();
 }
 
 QMdiSubWindow* FigureWindows::window(int number) const

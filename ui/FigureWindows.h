@@ -20,8 +20,11 @@ public:
     FigureWindows(QMdiArea* area, QObject* parent);
     ~FigureWindows() override;
 
-    // Makes this the view the plot commands draw into.
+    // Makes this the view the plot commands draw into: the figure display
+    // hook (installed by NVRHooks::installAll) draws into display().
     void installAsDisplay();
+    // The figure windows last made the view; null when they are gone.
+    static FigureWindows* display();
 
     void show(int number, const QString& imagePath);
     void close(const QList<int>& numbers);
@@ -40,6 +43,5 @@ private:
     void place(QMdiSubWindow* w) const;
     QPointer<QMdiArea> m_area;
     QMap<int, QPointer<QMdiSubWindow>> m_windows;
-    int m_displayKey = 0;
     int m_current = 0;
 };

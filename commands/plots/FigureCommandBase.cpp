@@ -5,7 +5,7 @@
 #include "commands/plots/CallArguments.h"
 #include "commands/plots/FigureJournal.h"
 #include "commands/plots/FigureDisplay.h"
-#include "commands/signal/PythonSnippetRunner.h"
+#include "commands/PythonSnippetRunner.h"
 #include "core/CompactText.h"
 #include "core/ExceptionText.h"
 #include "core/NVRMatrixDouble.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "commands/AbstractCommand.h"
-#include "commands/signal/PythonSnippetRunner.h"
+#include "commands/PythonSnippetRunner.h"
 
 #include <QVariantMap>
 

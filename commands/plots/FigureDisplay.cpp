@@ -1,6 +1,7 @@
 #include "commands/plots/FigureDisplay.h"
 
 #include <QCoreApplication>
+#include <QList>
 #include <QMap>
 
 namespace {
@@ -10,6 +11,14 @@ struct Hooks {
     FigureDisplay::CloseHook close;
     int key = 0;
 };
+
+// The installations in order; the last one shows. Removing it hands the
+// figures back to the one before (a test's view over the application's).
+QList<Hooks>& installations()
+{
+    static QList<Hooks> list;
+    return list;
+}
 
 struct Name {
     QString text;
@@ -22,10 +31,10 @@ QMap<int, Name>& names()
     return map;
 }
 
-Hooks& hooks()
+const Hooks& hooks()
 {
-    static Hooks h;
-    return h;
+    static const Hooks none;
+    return installations().isEmpty() ? none : installations().constLast();
 }
 
 } // namespace
@@ -33,14 +42,13 @@ Hooks& hooks()
 int FigureDisplay::install(ShowHook show, CloseHook close)
 {
     static int serial = 0;
-    hooks() = {std::move(show), std::move(close), ++serial};
+    installations().append({std::move(show), std::move(close), ++serial});
     return serial;
 }
 
 void FigureDisplay::uninstall(int key)
 {
-    if (hooks().key == key)
-        hooks() = {};
+    installations().removeIf([key](const Hooks& h) { return h.key == key; });
 }
 
 bool FigureDisplay::installed()

@@ -4,8 +4,10 @@
 
 #include <functional>
 
-// Where a rendered figure is shown: the main window installs its plot view
-// here at start-up; without it the figure's image path is printed instead.
+// Where a rendered figure is shown: NVRHooks::installAll installs the main
+// window's figure windows here; a test may install a view of its own over
+// it until it uninstalls. Without a view the image stays in the private
+// folder.
 class FigureDisplay
 {
 public:
@@ -14,7 +16,8 @@ public:
     // Removes the views of the closed figures.
     using CloseHook = std::function<void(const QList<int>& numbers)>;
 
-    // Returns a key; uninstall with it removes only that installation.
+    // Returns a key; uninstall with it removes only that installation, and
+    // the one installed before it shows again.
     static int install(ShowHook show, CloseHook close);
     static void uninstall(int key);
     static bool installed();

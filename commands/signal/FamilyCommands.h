@@ -1,7 +1,7 @@
 #pragma once
 #include "commands/ConsoleAccess.h"
 #include "commands/signal/BuiltinCall.h"
-#include "commands/signal/PythonSnippetRunner.h"
+#include "commands/PythonSnippetRunner.h"
 #include "commands/signal/SignalCommandTexts.h"
 #include "commands/signal/SignalLibraryCheck.h"
 #include "commands/signal/SnippetAnswer.h"

@@ -1,6 +1,6 @@
 #include "commands/signal/SignalFunctionCall.h"
 
-#include "commands/signal/PythonSnippetRunner.h"
+#include "commands/PythonSnippetRunner.h"
 #include "commands/signal/SignalLibraryCheck.h"
 #include "commands/signal/SnippetAnswer.h"
 #include "commands/signal/SnippetArguments.h"

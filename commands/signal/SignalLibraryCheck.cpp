@@ -1,7 +1,7 @@
 #include "commands/signal/SignalLibraryCheck.h"
 
 #include "commands/ConsoleAccess.h"
-#include "commands/signal/PythonSnippetRunner.h"
+#include "commands/PythonSnippetRunner.h"
 
 #include <QStringList>
 #include <atomic>

@@ -6,7 +6,7 @@
 
 #include "commands/plots/FigureDisplay.h"
 #include "core/CompactText.h"
-#include "commands/signal/PythonSnippetRunner.h"
+#include "commands/PythonSnippetRunner.h"
 #include "python/PythonChannel.h"
 
 #include <cmath>

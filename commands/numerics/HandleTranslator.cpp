@@ -1,6 +1,6 @@
-#include "commands/plots/HandleTranslator.h"
+#include "commands/numerics/HandleTranslator.h"
 
-#include "commands/plots/HandleParser.h"
+#include "commands/numerics/HandleParser.h"
 #include "core/WorkspaceStore.h"
 #include "python/PythonNameChecker.h"
 

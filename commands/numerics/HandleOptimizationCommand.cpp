@@ -1,4 +1,4 @@
-#include "commands/plots/HandleOptimizationCommand.h"
+#include "commands/numerics/HandleOptimizationCommand.h"
 
 #include "commands/plots/NamedRows.h"
 

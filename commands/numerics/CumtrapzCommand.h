@@ -1,5 +1,5 @@
 #pragma once
-#include "commands/plots/NumericsCommand.h"
+#include "commands/numerics/NumericsCommand.h"
 
 // cumtrapz(Y), cumtrapz(X, Y), cumtrapz(Y, dim), cumtrapz(X, Y, dim):
 // the running trapezoidal integral, with SciPy, in the shape of Y. X is a

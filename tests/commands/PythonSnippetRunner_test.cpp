@@ -4,7 +4,7 @@
 #include "SignalTestSupport.h"
 
 #include "base/NVR_TranslationManager.h"
-#include "commands/signal/PythonSnippetRunner.h"
+#include "commands/PythonSnippetRunner.h"
 #include "python/PrivateFolder.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "commands/plots/HandleParser.h"
+#include "commands/numerics/HandleParser.h"
 
-#include "commands/plots/HandleTranslator.h"
+#include "commands/numerics/HandleTranslator.h"
 #include "core/CompactText.h"
 #include "core/NVRMatrixDouble.h"
 #include "core/VariantValues.h"

@@ -1,4 +1,4 @@
-#include "commands/plots/CumtrapzCommand.h"
+#include "commands/numerics/CumtrapzCommand.h"
 
 #include "core/ExceptionText.h"
 #include "core/InterruptPoll.h"

@@ -1,4 +1,4 @@
-#include "commands/plots/PythonPackageCommand.h"
+#include "commands/packages/PythonPackageCommand.h"
 
 #include "commands/ConsoleAccess.h"
 #include "python/PipPackages.h"

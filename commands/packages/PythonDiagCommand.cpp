@@ -1,4 +1,4 @@
-#include "commands/plots/PythonDiagCommand.h"
+#include "commands/packages/PythonDiagCommand.h"
 
 #include "commands/ConsoleAccess.h"
 #include "python/PipPackages.h"

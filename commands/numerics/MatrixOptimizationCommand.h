@@ -1,5 +1,5 @@
 #pragma once
-#include "commands/plots/NumericsCommand.h"
+#include "commands/numerics/NumericsCommand.h"
 
 // linprog, lsqlin, lsqnonneg and lsqminnorm: problems given by matrices
 // alone, solved with SciPy or numpy. Every constraint that is given is used;

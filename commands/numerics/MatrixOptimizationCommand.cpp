@@ -1,4 +1,4 @@
-#include "commands/plots/MatrixOptimizationCommand.h"
+#include "commands/numerics/MatrixOptimizationCommand.h"
 
 #include "commands/plots/NamedRows.h"
 

@@ -1,4 +1,4 @@
-#include "commands/plots/PythonSetupCommand.h"
+#include "commands/packages/PythonSetupCommand.h"
 
 #include "commands/ConsoleAccess.h"
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "commands/plots/IntegrationCommand.h"
+#include "commands/numerics/IntegrationCommand.h"
 
 #include "commands/plots/NamedRows.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "commands/plots/PythonPackageCommand.h"
+#include "commands/packages/PythonPackageCommand.h"
 
 // install package [version]: pip installs one checked package specifier
 // (pip runs with an argument list, never through a shell) and the package

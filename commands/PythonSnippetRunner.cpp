@@ -1,4 +1,4 @@
-#include "commands/signal/PythonSnippetRunner.h"
+#include "commands/PythonSnippetRunner.h"
 
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRMatrixDouble.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "commands/plots/NumericsCommand.h"
+#include "commands/numerics/NumericsCommand.h"
 
 // integral, quad, quadgk, quadl, quadv (one dimension), integral2 and
 // dblquad, integral3 and triplequad: definite integrals of a handle with

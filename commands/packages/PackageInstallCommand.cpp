@@ -1,4 +1,4 @@
-#include "commands/plots/PackageInstallCommand.h"
+#include "commands/packages/PackageInstallCommand.h"
 
 #include "commands/ConsoleAccess.h"
 #include "python/PipPackages.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "commands/plots/NumericsCommand.h"
+#include "commands/numerics/NumericsCommand.h"
 
 // griddata(x, y, v, xq, yq[, method]): scattered data (x, y, v) interpolated
 // at the query points by SciPy's griddata over the Delaunay triangulation

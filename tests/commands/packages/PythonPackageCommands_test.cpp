@@ -4,8 +4,8 @@
 #include "tests/support/CommandTestSupport.h"
 #include "tests/support/ParamNames.h"
 
-#include "commands/plots/PackageInstallCommand.h"
-#include "commands/plots/PythonPackageCommand.h"
+#include "commands/packages/PackageInstallCommand.h"
+#include "commands/packages/PythonPackageCommand.h"
 #include "python/PythonResolver.h"
 
 #include <QFile>

@@ -1,11 +1,11 @@
-#include "commands/plots/NumericsCommand.h"
+#include "commands/numerics/NumericsCommand.h"
 
 #include "commands/ArgumentSplitter.h"
 #include "commands/plots/CallArguments.h"
 #include "commands/ConsoleAccess.h"
-#include "commands/plots/HandleTranslator.h"
+#include "commands/numerics/HandleTranslator.h"
 #include "core/NVRMatrixDouble.h"
-#include "commands/signal/PythonSnippetRunner.h"
+#include "commands/PythonSnippetRunner.h"
 
 #include <cmath>
 #include <limits>

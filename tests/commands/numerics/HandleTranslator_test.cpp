@@ -1,7 +1,7 @@
 // The handle translator: the language's precedence in fully parenthesised
 // Python, workspace numbers written in as values, and refusal of anything
 // outside numbers, parameters, operators, brackets and the math functions.
-#include "commands/plots/HandleTranslator.h"
+#include "commands/numerics/HandleTranslator.h"
 
 #include "core/WorkspaceStore.h"
 #include "tests/support/ParamNames.h"

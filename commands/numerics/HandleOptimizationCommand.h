@@ -1,5 +1,5 @@
 #pragma once
-#include "commands/plots/NumericsCommand.h"
+#include "commands/numerics/NumericsCommand.h"
 
 // fminbnd, fminsearch, fminunc, fsolve and fzero: a handle and start values
 // (or an interval) solved with SciPy. Solutions keep the shape of the start

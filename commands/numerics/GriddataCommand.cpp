@@ -1,4 +1,4 @@
-#include "commands/plots/GriddataCommand.h"
+#include "commands/numerics/GriddataCommand.h"
 
 #include "core/ExceptionText.h"
 #include "core/NVRExpressionEvaluator.h"
