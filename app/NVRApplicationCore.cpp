@@ -1,4 +1,5 @@
 #include "app/NVRApplicationCore.h"
+#include "base/LogCategories.h"
 
 #include "base/NVRSettingsManager.h"
 #include "python/NVRPythonExecutor.h"
@@ -43,20 +44,20 @@ bool NVRApplicationCore::initialize()
 {
     if (m_initialized)
         return true;
-    qDebug() << "Initializing Nuvrel Application Core...";
+    qCDebug(lcApp) << "Initializing Nuvrel Application Core...";
     if (!createApplicationDirectories()) {
-        qCritical() << "Failed to create application directories";
+        qCCritical(lcApp) << "Failed to create application directories";
         return false;
     }
     m_settingsManager = new NVRSettingsManager(this);
-    qDebug() << "✅ Settings manager initialized";
+    qCDebug(lcApp) << "Settings manager initialized";
     if (!initializePythonExecutor()) {
-        qCritical() << "Failed to initialize Python executor";
+        qCCritical(lcApp) << "Failed to initialize Python executor";
         return false;
     }
-    qDebug() << "Plugin manager initialized";
+    qCDebug(lcApp) << "Plugin manager initialized";
     m_initialized = true;
-    qDebug() << "✅ Nuvrel Application Core initialized successfully";
+    qCDebug(lcApp) << "Nuvrel Application Core initialized successfully";
     return true;
 }
 
@@ -73,7 +74,7 @@ bool NVRApplicationCore::createApplicationDirectories()
         if (QDir(dir).exists())
             continue;
         if (!QDir().mkpath(dir)) {
-            qCritical() << "Failed to create directory:" << dir;
+            qCCritical(lcApp) << "Failed to create directory:" << dir;
             return false;
         }
     }
@@ -85,21 +86,21 @@ bool NVRApplicationCore::createApplicationDirectories()
 bool NVRApplicationCore::initializePythonExecutor()
 {
     try {
-        qDebug() << "Initializing basic Python executor...";
+        qCDebug(lcApp) << "Initializing basic Python executor...";
         m_pythonExecutor = new NVRPythonExecutor(this);
         if (!m_pythonExecutor) {
-            qCritical() << "Failed to create Python executor";
+            qCCritical(lcApp) << "Failed to create Python executor";
             return false;
         }
         if (m_pythonExecutor->isPythonAvailable()) {
-            qDebug() << "✅ Python executor initialized successfully";
+            qCDebug(lcApp) << "Python executor initialized successfully";
         } else {
-            qWarning() << "Python is not available";
-            qWarning() << "Some features may not work correctly";
+            qCWarning(lcApp) << "Python is not available";
+            qCWarning(lcApp) << "Some features may not work correctly";
         }
         return true;
     } catch (const std::exception& e) {
-        qCritical() << "Exception during Python executor initialization:" << e.what();
+        qCCritical(lcApp) << "Exception during Python executor initialization:" << e.what();
         return false;
     }
 }
@@ -108,13 +109,13 @@ void NVRApplicationCore::shutdown()
 {
     if (!m_initialized)
         return;
-    qDebug() << "Shutting down Nuvrel Application Core...";
+    qCDebug(lcApp) << "Shutting down Nuvrel Application Core...";
     delete m_pythonExecutor;
     m_pythonExecutor = nullptr;
     delete m_settingsManager;
     m_settingsManager = nullptr;
     m_initialized = false;
-    qDebug() << "✅ Nuvrel Application Core shutdown completed";
+    qCDebug(lcApp) << "Nuvrel Application Core shutdown completed";
 }
 
 bool NVRApplicationCore::debugOutputSwitch() const
@@ -133,7 +134,7 @@ bool NVRApplicationCore::isDebugOutputActive()
 void NVRApplicationCore::debugLog(const QString& text)
 {
     if (isDebugOutputActive())
-        qDebug().noquote() << "[DEBUG]" << text;
+        qCDebug(lcApp).noquote() << "[DEBUG]" << text;
 }
 
 void NVRApplicationCore::setDebugOutputEnabled(bool enabled)
@@ -141,4 +142,5 @@ void NVRApplicationCore::setDebugOutputEnabled(bool enabled)
     if (m_settingsManager)
         m_settingsManager->setValue(kDebugKey, enabled);
     m_debugOutputEnabled = enabled;
+    LogCategories::enableDebug(enabled);
 }

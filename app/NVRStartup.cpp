@@ -1,4 +1,5 @@
 #include "app/NVRStartup.h"
+#include "base/LogCategories.h"
 
 #include "base/NVRAppInfo.h"
 #include "app/NVRApplicationCore.h"
@@ -52,7 +53,7 @@ QIcon applicationIcon()
 
 void reportFatalStartup(const QString& text, const QString& title)
 {
-    qCritical().noquote() << text;
+    qCCritical(lcApp).noquote() << text;
     if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
 }
@@ -76,8 +77,8 @@ void setupApplicationInfo()
     QCoreApplication::setOrganizationName(NVRAppInfo::organizationName());
     QCoreApplication::setOrganizationDomain(NVRAppInfo::organizationDomain());
     const QIcon icon = applicationIcon();
-    qDebug() << "App icon loaded. Available sizes:" << icon.availableSizes();
-    qDebug() << "Icon is null:" << icon.isNull();
+    qCDebug(lcApp) << "App icon loaded. Available sizes:" << icon.availableSizes();
+    qCDebug(lcApp) << "Icon is null:" << icon.isNull();
     QApplication::setWindowIcon(icon);
 }
 
@@ -87,9 +88,9 @@ void setupLogging()
     QDir().mkpath(dataDir + QStringLiteral("/logs"));
     qSetMessagePattern(guiMessagePattern());
     qInstallMessageHandler(messageHandler);
-    qDebug() << "=== Nuvrel starting ===";
-    qDebug() << "Application data directory:" << dataDir;
-    qDebug() << "Custom message handler installed";
+    qCDebug(lcApp) << "=== Nuvrel starting ===";
+    qCDebug(lcApp) << "Application data directory:" << dataDir;
+    qCDebug(lcApp) << "Custom message handler installed";
 }
 
 bool isSuppressedMessage(QtMsgType type, const QString& message)
@@ -139,13 +140,13 @@ int runGuiSteps(QApplication& app, std::unique_ptr<QPixmap>& splashPixmap,
                 QPointer<QSplashScreen>& splash, std::unique_ptr<MainWindow>& window)
 {
     setupApplicationInfo();
-    qDebug() << "Using system default font";
+    qCDebug(lcApp) << "Using system default font";
     NVR_TranslationManager* translations = NVR_TranslationManager::instance();
     translations->loadLanguagePreference();
-    qDebug() << "Current language:" << translations->currentLanguageCode();
+    qCDebug(lcApp) << "Current language:" << translations->currentLanguageCode();
     setupLogging();
     if (!NVRErrorHandler::instance()->initialize(QString())) {
-        qCritical() << "Failed to initialize error handling system";
+        qCCritical(lcApp) << "Failed to initialize error handling system";
         QMessageBox::critical(nullptr, QCoreApplication::translate("NVRStartup", "Initialization Error"),
                               QCoreApplication::translate("NVRStartup", "Failed to initialize error handling system.\n"
                                                                         "Application may not function properly."),
@@ -173,11 +174,11 @@ int runGuiSteps(QApplication& app, std::unique_ptr<QPixmap>& splashPixmap,
         QTimer::singleShot(1000, &app, [target, mainWindow] { finishSplash(target, mainWindow); });
     }
     window->show();
-    qDebug() << "Nuvrel started successfully";
+    qCDebug(lcApp) << "Nuvrel started successfully";
 
     const int result = app.exec();
 
-    qDebug() << "Shutting down Nuvrel...";
+    qCDebug(lcApp) << "Shutting down Nuvrel...";
     NVRApplicationCore::instance()->shutdown();
     NVRErrorHandler::shutdown();
     return result;
@@ -202,7 +203,7 @@ int runGuiApplication(int& argc, char** argv)
         result = -1;
     } catch (...) {
         delete splash.data();
-        qCritical() << "Unknown fatal error during startup";
+        qCCritical(lcApp) << "Unknown fatal error during startup";
         QMessageBox::critical(nullptr, QObject::tr("Fatal Error"),
                               QObject::tr("Unknown fatal error occurred during startup."),
                               QMessageBox::Ok);

@@ -1,4 +1,5 @@
 #include "base/NVRAppInfo.h"
+#include "base/LogCategories.h"
 #include "app/HugePageMemory.h"
 #include "app/NVRCommandLineParser.h"
 #include "app/NVRHooks.h"
@@ -30,7 +31,7 @@ int main(int argc, char** argv)
 
     NVRCommandLineParser parser;
     if (!parser.parse(arguments)) {
-        qCritical().noquote() << "Command line parsing failed:" << parser.errorString();
+        qCCritical(lcApp).noquote() << "Command line parsing failed:" << parser.errorString();
         return 1;
     }
     // "-h" is listed beside "--help" in the help text, so it answers the same.

@@ -1,6 +1,6 @@
 #include "base/DebugLog.h"
 
-#include <QDebug>
+#include "base/LogCategories.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ DebugLog::SwitchSetter& switchSetter()
 void DebugLog::write(const QString& text)
 {
     if (isActive())
-        qDebug().noquote() << "[DEBUG]" << text;
+        qCDebug(lcBase).noquote() << "[DEBUG]" << text;
 }
 
 bool DebugLog::isActive()
@@ -34,10 +34,17 @@ void DebugLog::setEnabled(bool enabled)
 {
     if (const SwitchSetter& setter = switchSetter())
         setter(enabled);
+    applyToCategories();
+}
+
+void DebugLog::applyToCategories()
+{
+    LogCategories::enableDebug(isActive());
 }
 
 void DebugLog::install(ActivePredicate isActive, SwitchSetter setEnabled)
 {
     activePredicate() = std::move(isActive);
     switchSetter() = std::move(setEnabled);
+    applyToCategories();
 }

@@ -5,7 +5,8 @@
 
 // The program's debug-output switch for every layer. The application core
 // owns the switch (it lives in the settings) and installs it at start-up;
-// until then debug output is off.
+// until then debug output is off. The switch also turns the debug lines of
+// every layer's logging category (LogCategories) on and off.
 class DebugLog
 {
 public:
@@ -17,6 +18,9 @@ public:
     static bool isActive();
     // Turns the switch on or off (no effect before one is installed).
     static void setEnabled(bool enabled);
+    // Brings the layers' logging categories in line with the switch (after
+    // the owner of the switch read it from the settings, say).
+    static void applyToCategories();
 
     static void install(ActivePredicate isActive, SwitchSetter setEnabled);
 };

@@ -1,4 +1,5 @@
 #include "base/NVRErrorHandler.h"
+#include "base/LogCategories.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -81,7 +82,7 @@ bool NVRErrorHandler::initialize(const QString& logDirectory)
                   + QStringLiteral("/logs")
             : logDirectory;
         if (!QDir().mkpath(m_logDirectory)) {
-            qCritical() << "Failed to create log directory:" << m_logDirectory;
+            qCCritical(lcBase) << "Failed to create log directory:" << m_logDirectory;
             return false;
         }
         if (!openLogFile())
@@ -92,9 +93,9 @@ bool NVRErrorHandler::initialize(const QString& logDirectory)
              QStringLiteral("System"));
         return true;
     } catch (const std::exception& e) {
-        qCritical() << "Exception during log system initialization:" << e.what();
+        qCCritical(lcBase) << "Exception during log system initialization:" << e.what();
     } catch (...) {
-        qCritical() << "Unknown exception during log system initialization";
+        qCCritical(lcBase) << "Unknown exception during log system initialization";
     }
     m_fileLoggingEnabled = false;
     return false;
@@ -107,7 +108,7 @@ bool NVRErrorHandler::openLogFile()
     m_logFile.setFileName(m_logDirectory + QStringLiteral("/nuvrel_") + stamp
                           + QStringLiteral(".log"));
     if (!m_logFile.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text)) {
-        qCritical() << "Failed to open log file:" << m_logFile.fileName();
+        qCCritical(lcBase) << "Failed to open log file:" << m_logFile.fileName();
         return false;
     }
     m_stream.setDevice(&m_logFile);
@@ -166,9 +167,9 @@ void NVRErrorHandler::log(LogLevel level, const QString& message, const QString&
         if (level == FATAL)
             handleFatal(message);
     } catch (const std::exception& e) {
-        qCritical() << "Exception in error handler:" << e.what() << "Original message:" << message;
+        qCCritical(lcBase) << "Exception in error handler:" << e.what() << "Original message:" << message;
     } catch (...) {
-        qCritical() << "Unknown exception in error handler. Original message:" << message;
+        qCCritical(lcBase) << "Unknown exception in error handler. Original message:" << message;
     }
 }
 
@@ -187,10 +188,10 @@ void NVRErrorHandler::echoLine(LogLevel level, const QString& line)
     if (!m_consoleEcho)
         return;
     switch (level) {
-    case DEBUG: qDebug() << line; break;
-    case INFO: qInfo() << line; break;
-    case WARNING: qWarning() << line; break;
-    default: qCritical() << line; break;
+    case DEBUG: qCDebug(lcBase) << line; break;
+    case INFO: qCInfo(lcBase) << line; break;
+    case WARNING: qCWarning(lcBase) << line; break;
+    default: qCCritical(lcBase) << line; break;
     }
 }
 
@@ -247,12 +248,12 @@ void NVRErrorHandler::rotateLogFile()
         } else {
             m_stream.setDevice(nullptr);
             m_fileLoggingEnabled = false;
-            qCritical() << "Failed to open log file:" << path;
+            qCCritical(lcBase) << "Failed to open log file:" << path;
         }
     } catch (const std::exception& e) {
-        qCritical() << "Exception during log file rotation:" << e.what();
+        qCCritical(lcBase) << "Exception during log file rotation:" << e.what();
     } catch (...) {
-        qCritical() << "Unknown exception during log file rotation";
+        qCCritical(lcBase) << "Unknown exception during log file rotation";
     }
     m_rotating = false;
 }

@@ -1,4 +1,5 @@
 #include "base/NVRSettingsManager.h"
+#include "base/LogCategories.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -26,7 +27,7 @@ void keepUnreadableCopy(const QString& fileName)
     for (int n = 2; QFileInfo::exists(target); ++n)
         target = fileName + QStringLiteral(".unreadable.") + QString::number(n);
     QFile::copy(fileName, target);
-    qDebug() << "NVRSettingsManager: unreadable settings kept as" << target;
+    qCDebug(lcBase) << "NVRSettingsManager: unreadable settings kept as" << target;
 }
 
 // Qt keeps parsed settings files in a process-wide cache and reports a parse
@@ -50,23 +51,23 @@ bool fileParses(const QString& fileName)
 
 NVRSettingsManager::NVRSettingsManager(QObject* parent) : QObject(parent)
 {
-    qDebug() << "NVRSettingsManager: Initializing with org:" << kOrganization << "app:"
+    qCDebug(lcBase) << "NVRSettingsManager: Initializing with org:" << kOrganization << "app:"
              << kApplication;
     try {
         m_settings = openReadable(std::make_unique<QSettings>(kOrganization, kApplication));
         if (!m_settings) {
-            qDebug() << "ERROR: Failed to create QSettings object - nullptr";
-            qDebug() << "Trying fallback ini file at:" << fallbackIniPath();
+            qCDebug(lcBase) << "ERROR: Failed to create QSettings object - nullptr";
+            qCDebug(lcBase) << "Trying fallback ini file at:" << fallbackIniPath();
             m_settings =
                 openReadable(std::make_unique<QSettings>(fallbackIniPath(), QSettings::IniFormat));
         }
         if (m_settings)
             selfTest();
     } catch (const std::exception& e) {
-        qDebug() << "ERROR: Exception during QSettings creation:" << e.what();
+        qCDebug(lcBase) << "ERROR: Exception during QSettings creation:" << e.what();
         m_settings.reset();
     } catch (...) {
-        qDebug() << "ERROR: Unknown exception during QSettings creation";
+        qCDebug(lcBase) << "ERROR: Unknown exception during QSettings creation";
         m_settings.reset();
     }
     if (!m_settings)
@@ -89,7 +90,7 @@ std::unique_ptr<QSettings> NVRSettingsManager::openReadable(std::unique_ptr<QSet
         return nullptr;
     if (settings->status() == QSettings::NoError && fileParses(settings->fileName()))
         return settings;
-    qDebug() << "ERROR: settings store cannot be read:" << settings->fileName();
+    qCDebug(lcBase) << "ERROR: settings store cannot be read:" << settings->fileName();
     keepUnreadableCopy(settings->fileName());
     return nullptr;
 }
@@ -100,15 +101,15 @@ void NVRSettingsManager::selfTest()
         m_settings->setValue(kTestKey, true);
         m_settings->sync();
         m_settings->remove(kTestKey);
-        qDebug() << "NVRSettingsManager: Settings initialized and tested successfully";
+        qCDebug(lcBase) << "NVRSettingsManager: Settings initialized and tested successfully";
     } catch (...) {
-        qDebug() << "WARNING: Settings object created but operations failed";
+        qCDebug(lcBase) << "WARNING: Settings object created but operations failed";
     }
 }
 
 void NVRSettingsManager::createLastResortStore()
 {
-    qDebug() << "WARNING: Using in-memory settings as last resort";
+    qCDebug(lcBase) << "WARNING: Using in-memory settings as last resort";
     m_settings = openReadable(std::make_unique<QSettings>());
     if (m_settings)
         return;
@@ -123,16 +124,16 @@ void NVRSettingsManager::createLastResortStore()
 QVariant NVRSettingsManager::value(const QString& key, const QVariant& defaultValue) const
 {
     if (!m_settings) {
-        qDebug() << "ERROR: m_settings is null in value(), returning default value for key:" << key;
+        qCDebug(lcBase) << "ERROR: m_settings is null in value(), returning default value for key:" << key;
         return defaultValue;
     }
     try {
         return m_settings->value(key, defaultValue);
     } catch (const std::exception& e) {
-        qDebug() << "ERROR: Exception in NVRSettingsManager::value() for key" << key << ":"
+        qCDebug(lcBase) << "ERROR: Exception in NVRSettingsManager::value() for key" << key << ":"
                  << e.what();
     } catch (...) {
-        qDebug() << "ERROR: Unknown exception in NVRSettingsManager::value() for key:" << key;
+        qCDebug(lcBase) << "ERROR: Unknown exception in NVRSettingsManager::value() for key:" << key;
     }
     return defaultValue;
 }
@@ -140,23 +141,23 @@ QVariant NVRSettingsManager::value(const QString& key, const QVariant& defaultVa
 void NVRSettingsManager::setValue(const QString& key, const QVariant& value)
 {
     if (!m_settings) {
-        qDebug() << "ERROR: m_settings is null in setValue(), ignoring key:" << key;
+        qCDebug(lcBase) << "ERROR: m_settings is null in setValue(), ignoring key:" << key;
         return;
     }
     try {
         m_settings->setValue(key, value);
     } catch (const std::exception& e) {
-        qDebug() << "ERROR: Exception in NVRSettingsManager::setValue() for key" << key << ":"
+        qCDebug(lcBase) << "ERROR: Exception in NVRSettingsManager::setValue() for key" << key << ":"
                  << e.what();
     } catch (...) {
-        qDebug() << "ERROR: Unknown exception in NVRSettingsManager::setValue() for key:" << key;
+        qCDebug(lcBase) << "ERROR: Unknown exception in NVRSettingsManager::setValue() for key:" << key;
     }
 }
 
 void NVRSettingsManager::sync()
 {
     if (!m_settings) {
-        qDebug() << "ERROR: m_settings is null in sync(), ignoring operation";
+        qCDebug(lcBase) << "ERROR: m_settings is null in sync(), ignoring operation";
         return;
     }
     m_settings->sync();

@@ -1,4 +1,5 @@
 #include "base/NVR_TranslationManager.h"
+#include "base/LogCategories.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -129,7 +130,7 @@ QList<NVR_TranslationManager::Language> NVR_TranslationManager::availableLanguag
             hasTs = hasTs || QFileInfo::exists(folder + QLatin1Char('/') + file + ".ts");
         }
         if (!hasQm && hasTs)
-            qDebug() << "Found .ts file for language" << codeTable().at(i) << "but no .qm file";
+            qCDebug(lcBase) << "Found .ts file for language" << codeTable().at(i) << "but no .qm file";
         if (hasQm || hasTs)
             languages << static_cast<Language>(i);
     }
@@ -155,23 +156,23 @@ void NVR_TranslationManager::loadLanguagePreference()
     QSettings store = preferenceStore();
     const QString code = store.value(QStringLiteral("language"), QString()).toString();
     const bool autoDetect = store.value(QStringLiteral("autoDetectLanguage"), false).toBool();
-    qDebug() << "Loading language preference:";
-    qDebug() << "  Saved language code:" << code;
-    qDebug() << "  Auto-detect enabled:" << autoDetect;
+    qCDebug(lcBase) << "Loading language preference:";
+    qCDebug(lcBase) << "  Saved language code:" << code;
+    qCDebug(lcBase) << "  Auto-detect enabled:" << autoDetect;
     if (autoDetect) {
         const Language language = detectBestLanguage();
-        qDebug() << "  Using auto-detected language:" << languageCode(language);
+        qCDebug(lcBase) << "  Using auto-detected language:" << languageCode(language);
         setLanguage(language);
     } else if (code.isEmpty()) {
         const Language language = systemLanguage();
-        qDebug() << "  Using system language:" << languageCode(language);
+        qCDebug(lcBase) << "  Using system language:" << languageCode(language);
         setLanguage(language);
     } else {
-        qDebug() << "  Using saved language preference:" << code;
+        qCDebug(lcBase) << "  Using saved language preference:" << code;
         const Language language = languageFromCode(code);
         const bool ok = isApplied(language) ? true : setLanguage(language);
-        qDebug() << "  Language set success:" << ok;
-        qDebug() << "  Current language now:" << currentLanguageCode();
+        qCDebug(lcBase) << "  Language set success:" << ok;
+        qCDebug(lcBase) << "  Current language now:" << currentLanguageCode();
     }
 }
 
@@ -281,7 +282,7 @@ bool NVR_TranslationManager::loadTranslation(const QString& code)
     QCoreApplication::installTranslator(m_appTranslator.get());
     Q_EMIT languageChanged(language);
     Q_EMIT translationUpdateRequired();
-    qDebug() << "Language preference updated to" << code << "(using English text as fallback)";
+    qCDebug(lcBase) << "Language preference updated to" << code << "(using English text as fallback)";
     return true;
 }
 
@@ -296,31 +297,31 @@ void NVR_TranslationManager::loadEnglishCatalogue()
 bool NVR_TranslationManager::loadCatalogue(const QString& code)
 {
     const QString fileName = QStringLiteral("nuvrel_") + code;
-    qDebug() << "=== TRANSLATION DEBUG START ===";
-    qDebug() << "Loading translation file for language:" << code;
-    qDebug() << "Filename:" << fileName;
-    qDebug() << "Application directory:" << applicationDir();
+    qCDebug(lcBase) << "=== TRANSLATION DEBUG START ===";
+    qCDebug(lcBase) << "Loading translation file for language:" << code;
+    qCDebug(lcBase) << "Filename:" << fileName;
+    qCDebug(lcBase) << "Application directory:" << applicationDir();
     for (const QString& folder : searchFolders(true)) {
         const QString path = folder + QLatin1Char('/') + fileName + QStringLiteral(".qm");
-        qDebug() << "Trying .qm file:" << path;
+        qCDebug(lcBase) << "Trying .qm file:" << path;
         const QFileInfo info(path);
         if (!info.exists()) {
-            qDebug() << "File does not exist:" << path;
+            qCDebug(lcBase) << "File does not exist:" << path;
             continue;
         }
-        qDebug() << "Found .qm file at:" << path;
-        qDebug() << "File size:" << info.size() << "bytes";
-        qDebug() << "File last modified:" << info.lastModified().toString(Qt::TextDate);
+        qCDebug(lcBase) << "Found .qm file at:" << path;
+        qCDebug(lcBase) << "File size:" << info.size() << "bytes";
+        qCDebug(lcBase) << "File last modified:" << info.lastModified().toString(Qt::TextDate);
         if (!m_appTranslator->load(path)) {
-            qDebug() << "QTranslator::load() returned FALSE for file:" << path;
+            qCDebug(lcBase) << "QTranslator::load() returned FALSE for file:" << path;
             continue;
         }
-        qDebug() << "QTranslator::load() returned TRUE";
-        qDebug() << "Translator isEmpty():" << m_appTranslator->isEmpty();
-        qDebug() << "Installing translators...";
+        qCDebug(lcBase) << "QTranslator::load() returned TRUE";
+        qCDebug(lcBase) << "Translator isEmpty():" << m_appTranslator->isEmpty();
+        qCDebug(lcBase) << "Installing translators...";
         QCoreApplication::installTranslator(m_appTranslator.get());
-        qDebug() << "Translation loaded successfully from .qm file";
-        qDebug() << "=== TRANSLATION DEBUG SUCCESS ===";
+        qCDebug(lcBase) << "Translation loaded successfully from .qm file";
+        qCDebug(lcBase) << "=== TRANSLATION DEBUG SUCCESS ===";
         return true;
     }
     reportMissingCatalogue(code, fileName);
@@ -329,15 +330,15 @@ bool NVR_TranslationManager::loadCatalogue(const QString& code)
 
 void NVR_TranslationManager::reportMissingCatalogue(const QString& code, const QString& fileName)
 {
-    qWarning() << "No valid .qm files found for language:" << code;
-    qDebug() << "Translation system will use English as fallback.";
-    qDebug() << "Note: In production, .qm files should be compiled from .ts files using lrelease.";
+    qCWarning(lcBase) << "No valid .qm files found for language:" << code;
+    qCDebug(lcBase) << "Translation system will use English as fallback.";
+    qCDebug(lcBase) << "Note: In production, .qm files should be compiled from .ts files using lrelease.";
     for (const QString& folder : searchFolders(true)) {
         const QString ts = folder + QLatin1Char('/') + fileName + QStringLiteral(".ts");
         if (QFileInfo::exists(ts))
-            qDebug() << "Found .ts file at:" << ts << "(but .qm compilation needed)";
+            qCDebug(lcBase) << "Found .ts file at:" << ts << "(but .qm compilation needed)";
     }
-    qWarning() << "Failed to load translation for" << code << "- using English fallback";
+    qCWarning(lcBase) << "Failed to load translation for" << code << "- using English fallback";
 }
 
 QString trHint(const QString& text)

@@ -1,4 +1,5 @@
 #include "base/QtLinkageReport.h"
+#include "base/LogCategories.h"
 
 #include <QDebug>
 #include <QFile>
@@ -84,7 +85,7 @@ bool checkQtLinkage(const QString& mapsText)
         if (folder.isEmpty()) {
             folder = dir;
         } else if (dir != folder) {
-            qWarning() << "Mixed linking detected: Qt library loaded from another installation:"
+            qCWarning(lcBase) << "Mixed linking detected: Qt library loaded from another installation:"
                        << loaded.value(library);
             return true;
         }

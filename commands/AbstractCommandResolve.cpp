@@ -155,7 +155,7 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
             .arg(text);
     };
     WorkspaceStore* ws = ConsoleAccess::workspace(console);
-    DebugLog::write(QStringLiteral("【RESOLVE_DEBUG】 resolveMatrixVariable 开始，输入: %1").arg(t));
+    DebugLog::write(QStringLiteral("[RESOLVE_DEBUG] resolveMatrixVariable input: %1").arg(t));
 
     if (t.contains(QLatin1Char('(')) && !isBracketLiteral(t)) {
         if (!console)
@@ -208,7 +208,7 @@ NVRMatrixDouble AbstractCommand::resolveMatrixVariable(const QString& text,
         if (isComplexResult(r))
             failComplex(t);
     }
-    DebugLog::write(QStringLiteral("【RESOLVE_DEBUG】 无法解析矩阵输入: %1").arg(t));
+    DebugLog::write(QStringLiteral("[RESOLVE_DEBUG] matrix input not resolved: %1").arg(t));
     fail(unresolved());
 }
 
@@ -222,7 +222,7 @@ double AbstractCommand::resolveScalarVariable(const QString& text, ConsoleOutput
     WorkspaceStore* ws = ConsoleAccess::workspace(console);
     if (console && !t.isEmpty()) {
         const EvaluationResult r = DetachedEvaluation::evaluate(t, ws);
-        DebugLog::write(QStringLiteral("【resolveScalarVariable】 求值状态: %1 类型: %2").arg(static_cast<int>(r.status)).arg(static_cast<int>(r.valueType)));
+        DebugLog::write(QStringLiteral("[resolveScalarVariable] status: %1 type: %2").arg(static_cast<int>(r.status)).arg(static_cast<int>(r.valueType)));
         if (std::optional<double> value = evaluatedScalar(r))
             return *value;
     }

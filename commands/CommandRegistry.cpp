@@ -1,4 +1,5 @@
 #include "commands/CommandRegistry.h"
+#include "base/LogCategories.h"
 
 #include "commands/CommandCatalogue.h"
 
@@ -73,6 +74,6 @@ void CommandRegistry::registerGroup(const QString& method, const ClassTable& cla
     // method is a wiring mistake; it stays unregistered.
     for (auto it = classes.constBegin(); it != classes.constEnd(); ++it) {
         if (!names.contains(it.key()))
-            qWarning() << "[CommandRegistry]" << method << "does not list" << it.key();
+            qCWarning(lcCommands) << "[CommandRegistry]" << method << "does not list" << it.key();
     }
 }

@@ -1,8 +1,7 @@
 #include "core/BuiltinTable.h"
+#include "base/LogCategories.h"
 
 #include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
 
 namespace {
 
@@ -63,7 +62,7 @@ bool BuiltinTable::add(const QString& name, Function function)
 {
     const QString lower = name.toLower();
     if (!function) {
-        qCWarning(lcEvaluator) << "Built-in registered without a function:" << name;
+        qCWarning(lcCore) << "Built-in registered without a function:" << name;
         return false;
     }
     auto it = m_entries.find(lower);
@@ -75,7 +74,7 @@ bool BuiltinTable::add(const QString& name, Function function)
         m_fallback.insert(lower, std::move(function));
         return true;
     }
-    qCWarning(lcEvaluator) << "Built-in name outside the name table:" << name;
+    qCWarning(lcCore) << "Built-in name outside the name table:" << name;
     return false;
 }
 

@@ -1,4 +1,5 @@
 #include "core/NVRExpressionEvaluator.h"
+#include "base/LogCategories.h"
 
 #include "core/InterruptPoll.h"
 
@@ -26,8 +27,6 @@
 #include <QThread>
 
 #include <atomic>
-
-Q_LOGGING_CATEGORY(lcEvaluator, "nuvrel.evaluator", QtInfoMsg)
 
 using Result = NVRExpressionEvaluator::Result;
 
@@ -225,14 +224,14 @@ NVRExpressionEvaluator::PlanPtr NVRExpressionEvaluator::cachedPlan(const QString
 
 Result NVRExpressionEvaluator::runPlan(const EvaluatorPlan& plan)
 {
-    qCDebug(lcEvaluator) << "=== 【EVAL】Evaluating expression:" << plan.text;
+    qCDebug(lcCore) << "=== [EVAL] Evaluating expression:" << plan.text;
     switch (plan.kind) {
     case EvaluatorPlan::Empty:
         return makeResult(GeneralError, tr("Empty expression"));
     case EvaluatorPlan::Block:
         return runBlock(plan);
     case EvaluatorPlan::StatementList:
-        qCDebug(lcEvaluator) << "  -> Has multiple statements";
+        qCDebug(lcCore) << "  -> Has multiple statements";
         return m_statements->evaluateMultipleStatements(plan.text);
     default:
         return runSingle(plan);
@@ -246,7 +245,7 @@ Result NVRExpressionEvaluator::runSingle(const EvaluatorPlan& plan)
     case EvaluatorPlan::MultiAssign:
         return runMultiAssignment(plan);
     case EvaluatorPlan::MultiAssignInvalid:
-        qCDebug(lcEvaluator) << "【EVALUATE】解析多输出赋值失败";
+        qCDebug(lcCore) << "[EVALUATE] multiple-output assignment not parsed";
         return makeResult(GeneralError,
                           tr("Invalid multi-output assignment syntax. Use: [var1,var2,...] = func(...)"));
     case EvaluatorPlan::Assign:
@@ -274,7 +273,7 @@ Result NVRExpressionEvaluator::runSingle(const EvaluatorPlan& plan)
 Result NVRExpressionEvaluator::runBlock(const EvaluatorPlan& plan)
 {
     const QString& t = plan.text;
-    qCDebug(lcEvaluator) << "  -> Contains control flow keywords, using ANTLR evaluator";
+    qCDebug(lcCore) << "  -> Contains control flow keywords, using ANTLR evaluator";
     if (t.startsWith(QLatin1String("for"), Qt::CaseInsensitive)) {
         Result r;
         if (m_statements->tryEvaluateForLoop(t, r))
@@ -282,7 +281,7 @@ Result NVRExpressionEvaluator::runBlock(const EvaluatorPlan& plan)
     }
     QList<bool> suppress;
     if (StatementSplitter::splitStatements(t, suppress).size() >= 2) {
-        qCDebug(lcEvaluator) << "  -> Contains multiple statements with control flow";
+        qCDebug(lcCore) << "  -> Contains multiple statements with control flow";
         return m_statements->evaluateMultipleStatements(t);
     }
     if (!hasGrammarEvaluator())
@@ -302,7 +301,7 @@ Result NVRExpressionEvaluator::runAssignment(const EvaluatorPlan& plan)
     // A printing built-in (disp, fprintf) gives nothing to store.
     if (!r.value.isValid() && r.nvrValue.isNull())
         return makeResult(GeneralError, tr("Too many output arguments: %1 gives no value").arg(plan.right.trimmed()));
-    qCDebug(lcEvaluator) << "Assignment: " << plan.name << "=" << plan.right;
+    qCDebug(lcCore) << "Assignment: " << plan.name << "=" << plan.right;
     Result out;
     out.status = Success;
     out.variableName = plan.name;
@@ -321,7 +320,7 @@ Result NVRExpressionEvaluator::runAssignment(const EvaluatorPlan& plan)
 
 Result NVRExpressionEvaluator::runMultiAssignment(const EvaluatorPlan& plan)
 {
-    qCDebug(lcEvaluator) << "【EVALUATE】检测到多输出赋值:" << plan.text;
+    qCDebug(lcCore) << "[EVALUATE] multiple-output assignment:" << plan.text;
     Result r;
     {
         const OutputCount::Request asked(static_cast<int>(plan.parts.size()));
@@ -443,7 +442,7 @@ Result NVRExpressionEvaluator::runNameParen(const EvaluatorPlan& plan)
         // A variable always wins over a function or command of its name.
         return m_indexing->indexVariable(name, plan.left);
     }
-    qCDebug(lcEvaluator) << "🎯【NEW PRIORITY】检测到函数调用，优先处理:" << plan.text;
+    qCDebug(lcCore) << "[EVALUATE] function call first:" << plan.text;
     Result r = callWithPythonFallback(name, plan.parts);
     if (r.status == Unsupported && !isKnownFunction(name))
         return makeResult(Unsupported, undefinedMessage(name));

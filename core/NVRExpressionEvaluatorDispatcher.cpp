@@ -1,4 +1,5 @@
 #include "core/NVRExpressionEvaluator.h"
+#include "base/LogCategories.h"
 
 #include "core/CompactText.h"
 
@@ -11,8 +12,6 @@
 #include "core/OutputCount.h"
 
 #include <QLoggingCategory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
 
 using Result = NVRExpressionEvaluator::Result;
 
@@ -111,7 +110,7 @@ Result NVRExpressionEvaluator::callWithPythonFallback(const QString& name, const
     }
     if (r.status != Unsupported || !isPythonFunction(name) || !EvaluatorHooks::hasPythonFallback())
         return r;
-    qCDebug(lcEvaluator) << "🐍 尝试Python fallback for:" << name;
+    qCDebug(lcCore) << "Trying the Python fallback for:" << name;
     return EvaluatorHooks::callPythonFallback(this, name, args);
 }
 

@@ -1,4 +1,5 @@
 #include "core/StatementRunner.h"
+#include "base/LogCategories.h"
 
 #include "core/CompiledLoopRunner.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -8,8 +9,6 @@
 #include <QLoggingCategory>
 
 #include <optional>
-
-Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
 
 using Result = EvaluationResult;
 
@@ -78,7 +77,7 @@ Result StatementRunner::evaluateMultipleStatements(const QString& text)
             }
         }
         if (isForText(w)) {
-            qCDebug(lcEvaluator) << "[MULTI] Handling for-loop statement directly";
+            qCDebug(lcCore) << "[MULTI] Handling for-loop statement directly";
             if (tryEvaluateForLoop(s, r)) {
                 ranLoop = true;
                 if (r.status == Success && !f)

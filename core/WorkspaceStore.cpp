@@ -1,4 +1,5 @@
 #include "core/WorkspaceStore.h"
+#include "base/LogCategories.h"
 
 #include "core/CompactText.h"
 
@@ -12,8 +13,6 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
-
-Q_LOGGING_CATEGORY(lcWorkspace, "nuvrel.workspace", QtInfoMsg)
 
 namespace {
 
@@ -137,7 +136,7 @@ WorkspaceStore::~WorkspaceStore() = default;
 void WorkspaceStore::addVariable(const QString& name, ValueType type, const NvrValue& value,
                                  const QString& displayText)
 {
-    qCDebug(lcWorkspace) << "【WORKSPACE_ADD】NVRWorkspaceViewer::addVariable called:" << name
+    qCDebug(lcCore) << "[WORKSPACE_ADD] NVRWorkspaceViewer::addVariable called:" << name
                          << "type:" << type;
     WorkspaceVariable record;
     record.name = name;
@@ -152,7 +151,7 @@ void WorkspaceStore::addVariable(const QString& name, ValueType type, const NvrV
 void WorkspaceStore::setVariable(const QString& name, ValueType type, const QVariant& data,
                                  const QString& displayText)
 {
-    qCDebug(lcWorkspace) << "【WORKSPACE_ADD】NVRWorkspaceViewer::setVariable called:" << name
+    qCDebug(lcCore) << "[WORKSPACE_ADD] NVRWorkspaceViewer::setVariable called:" << name
                          << "type:" << type;
     WorkspaceVariable record;
     record.name = name;
@@ -217,9 +216,9 @@ void WorkspaceStore::removeVariable(const QString& name)
 
 void WorkspaceStore::clearVariables()
 {
-    qCDebug(lcWorkspace) << "【WORKSPACE_CLEAR】clearVariables called! Stack trace:";
-    qCDebug(lcWorkspace) << "【WORKSPACE_CLEAR】当前变量数:" << m_variables.size();
-    qCDebug(lcWorkspace) << "【WORKSPACE_CLEAR】变量列表:" << m_variables.keys();
+    qCDebug(lcCore) << "[WORKSPACE_CLEAR] clearVariables called! Stack trace:";
+    qCDebug(lcCore) << "[WORKSPACE_CLEAR] variables:" << m_variables.size();
+    qCDebug(lcCore) << "[WORKSPACE_CLEAR] names:" << m_variables.keys();
     if (isQuiet() || !m_undoScopes.empty()) {
         for (auto it = m_variables.cbegin(); it != m_variables.cend(); ++it)
             beforeChange(it.key());
@@ -232,7 +231,7 @@ void WorkspaceStore::clearVariables()
     LargeBlockCache::releaseProcessBlocks();
     if (!isQuiet())
         Q_EMIT cleared();
-    qCDebug(lcWorkspace) << "【WORKSPACE_CLEAR】变量已清空";
+    qCDebug(lcCore) << "[WORKSPACE_CLEAR] cleared";
 }
 
 void WorkspaceStore::setVariableDimensions(const QString& name, int rows, int cols)

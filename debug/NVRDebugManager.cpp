@@ -1,4 +1,5 @@
 #include "debug/NVRDebugManager.h"
+#include "base/LogCategories.h"
 
 #include "debug/NVRDebugPanel.h"
 
@@ -156,7 +157,7 @@ void NVRDebugManager::moveToLine(QPlainTextEdit* editor, int lineNumber)
 void NVRDebugManager::showDebugLocation(const QString& filePath, int lineNumber)
 {
     if (isDynamicCode(filePath)) {
-        qDebug() << "调试器: 动态代码位置" << filePath << "行" << lineNumber;
+        qCDebug(lcDebugger) << "Debugger: dynamic code at" << filePath << "line" << lineNumber;
         emit debugMessage(QCoreApplication::translate("NVRDebugManager", "Debugging dynamic code - line %1 [%2]").arg(lineNumber).arg(filePath));
         return;
     }
@@ -172,7 +173,7 @@ void NVRDebugManager::showDebugLocation(const QString& filePath, int lineNumber)
         emit requestOpenFile(path, lineNumber);
         return;
     }
-    qWarning() << "调试器: 文件不存在" << path;
+    qCWarning(lcDebugger) << "Debugger: file does not exist" << path;
     emit debugMessage(QCoreApplication::translate("NVRDebugManager", "Debugged file does not exist: %1 (line %2)").arg(filePath).arg(lineNumber));
     if (m_panel)
         m_panel->showSource(filePath, lineNumber);

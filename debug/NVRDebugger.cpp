@@ -1,4 +1,5 @@
 #include "debug/NVRDebugger.h"
+#include "base/LogCategories.h"
 
 #include "debug/BreakpointBook.h"
 #include "debug/DebugMessageStream.h"
@@ -67,7 +68,7 @@ NVRDebugger::NVRDebugger(QObject* parent)
     qRegisterMetaType<NVRDebugger::StackFrame>("NVRDebugger::StackFrame");
     qRegisterMetaType<QList<NVRDebugger::Variable>>("QList<NVRDebugger::Variable>");
     qRegisterMetaType<QList<NVRDebugger::StackFrame>>("QList<NVRDebugger::StackFrame>");
-    qDebug() << "调试器: 初始化完成，Python路径:" << interpreterPath();
+    qCDebug(lcDebugger) << "Debugger: ready, Python at:" << interpreterPath();
     m_watchdog->setInterval(kWatchdogMs);
     connect(m_watchdog, &QTimer::timeout, this, &NVRDebugger::checkProcess);
     setupProcess();
@@ -91,7 +92,7 @@ void NVRDebugger::setState(DebugState state)
         return;
     const DebugState old = m_state;
     m_state = state;
-    qDebug() << "调试器: 状态变化" << int(old) << "->" << int(state);
+    qCDebug(lcDebugger) << "Debugger: state" << int(old) << "->" << int(state);
     emit stateChanged(state, old);
 }
 
@@ -148,7 +149,7 @@ void NVRDebugger::finishSession()
 void NVRDebugger::startDebugging(const QString& scriptPath, const QStringList& arguments)
 {
     if (isActive(m_state)) {
-        qDebug() << "调试器: 检测到重复启动，先停止当前调试会话";
+        qCDebug(lcDebugger) << "Debugger: started again, stopping the running session first";
         stopDebugging();
         QThread::msleep(100);
     }
@@ -164,10 +165,10 @@ void NVRDebugger::startDebugging(const QString& scriptPath, const QStringList& a
     m_pdbMode = debuggerScript.isEmpty();
     QStringList processArguments;
     if (!m_pdbMode) {
-        qDebug() << "调试器: 使用调试器脚本:" << debuggerScript;
+        qCDebug(lcDebugger) << "Debugger: debugger script:" << debuggerScript;
         processArguments << debuggerScript;
     } else {
-        qWarning() << "调试器: 找不到调试器脚本，使用Python内置pdb";
+        qCWarning(lcDebugger) << "Debugger: no debugger script, using Python's pdb";
         processArguments << QStringLiteral("-m") << QStringLiteral("pdb");
     }
     processArguments << scriptPath << arguments;
@@ -187,7 +188,7 @@ void NVRDebugger::startDebugging(const QString& scriptPath, const QStringList& a
         emit debuggerError(QCoreApplication::translate("NVRDebugger", "The debugger failed to start: ") + reason);
         return;
     }
-    qDebug() << "调试器: 已启动调试进程，PID:" << m_process->processId();
+    qCDebug(lcDebugger) << "Debugger: process started, PID:" << m_process->processId();
     replayBreakpoints();
     emit debuggingStarted();
 }
@@ -196,7 +197,7 @@ void NVRDebugger::stopDebugging()
 {
     if (!isActive(m_state))
         return;
-    qDebug() << "调试器: 停止调试";
+    qCDebug(lcDebugger) << "Debugger: stop";
     setState(Stopping);
     sendCommand(QStringLiteral("quit"));
     // The finished handler may run inside any of these waits and release
@@ -204,10 +205,10 @@ void NVRDebugger::stopDebugging()
     QPointer<QProcess> process = m_process;
     if (process && process->state() != QProcess::NotRunning && !process->waitForFinished(2000)
         && process && m_process == process) {
-        qDebug() << "调试器: 进程未正常退出，尝试terminate";
+        qCDebug(lcDebugger) << "Debugger: process did not exit, terminating";
         process->terminate();
         if (!process->waitForFinished(1000) && process && m_process == process) {
-            qWarning() << "调试器: 进程未响应terminate，强制kill";
+            qCWarning(lcDebugger) << "Debugger: process ignored terminate, killing";
             process->kill();
             process->waitForFinished(500);
         }
@@ -230,7 +231,7 @@ void NVRDebugger::continueExecution()
 {
     if (m_state != Paused)
         return;
-    qDebug() << "调试器: 继续执行";
+    qCDebug(lcDebugger) << "Debugger: continue";
     setState(Running);
     sendCommand(QStringLiteral("continue"));
     emit executionContinued();
@@ -242,7 +243,7 @@ void NVRDebugger::pauseExecution()
 {
     if (m_state != Running)
         return;
-    qDebug() << "调试器: 暂停执行";
+    qCDebug(lcDebugger) << "Debugger: pause";
     if (!m_pdbMode) {
         sendCommand(QStringLiteral("pause"));
         return;
@@ -256,10 +257,10 @@ void NVRDebugger::pauseExecution()
 void NVRDebugger::stepOver()
 {
     if (m_state != Paused) {
-        qDebug() << "调试器: 无法单步跳过，当前状态:" << int(m_state);
+        qCInfo(lcDebugger) << "Debugger: cannot step over in state" << int(m_state);
         return;
     }
-    qDebug() << "调试器: 单步跳过 (F10)";
+    qCDebug(lcDebugger) << "Debugger: step over (F10)";
     setState(SteppingOver);
     sendCommand(QStringLiteral("next"));
 }
@@ -267,10 +268,10 @@ void NVRDebugger::stepOver()
 void NVRDebugger::stepInto()
 {
     if (m_state != Paused) {
-        qDebug() << "调试器: 无法单步进入，当前状态:" << int(m_state);
+        qCInfo(lcDebugger) << "Debugger: cannot step into in state" << int(m_state);
         return;
     }
-    qDebug() << "调试器: 单步进入 (F11)";
+    qCDebug(lcDebugger) << "Debugger: step into (F11)";
     setState(SteppingInto);
     sendCommand(QStringLiteral("step"));
 }
@@ -279,14 +280,14 @@ void NVRDebugger::stepOut()
 {
     if (m_state != Paused)
         return;
-    qDebug() << "调试器: 单步跳出";
+    qCDebug(lcDebugger) << "Debugger: step out";
     setState(SteppingOut);
     sendCommand(QStringLiteral("return"));
 }
 
 void NVRDebugger::refuse(const QString& what)
 {
-    qWarning() << "调试器: 已拒绝" << what;
+    qCWarning(lcDebugger) << "Debugger: refused" << what;
     emit debuggerError(QCoreApplication::translate("NVRDebugger", "Debugger: %1 must not contain line breaks").arg(what));
 }
 
@@ -319,14 +320,14 @@ void NVRDebugger::setVariableValue(const QString& name, const QString& value)
 bool NVRDebugger::sendCommand(const QString& command, const QJsonObject& parameters)
 {
     if (!m_process || m_process->state() != QProcess::Running) {
-        qWarning() << "调试器: 无法发送命令，进程未运行";
+        qCWarning(lcDebugger) << "Debugger: cannot send a command, the process is not running";
         return false;
     }
     QString line = command;
     if (!parameters.isEmpty())
         line += QLatin1Char(' ')
                 + QString::fromUtf8(QJsonDocument(parameters).toJson(QJsonDocument::Compact));
-    qDebug() << "调试器: 发送命令:" << command;
+    qCDebug(lcDebugger) << "Debugger: sending:" << command;
     m_process->write(line.toUtf8() + '\n');
     m_process->waitForBytesWritten(kWriteTimeoutMs);
     return true;
@@ -334,7 +335,7 @@ bool NVRDebugger::sendCommand(const QString& command, const QJsonObject& paramet
 
 void NVRDebugger::onDebugProcessStarted()
 {
-    qDebug() << "调试器: 进程已启动";
+    qCDebug(lcDebugger) << "Debugger: process running";
     setState(Running);
     if (!m_watchdog->isActive())
         m_watchdog->start();
@@ -348,13 +349,13 @@ void NVRDebugger::checkProcess()
 {
     if (m_process && m_process->state() != QProcess::NotRunning)
         return;
-    qWarning() << "调试器: 进程异常终止";
+    qCWarning(lcDebugger) << "Debugger: process crashed";
     finishSession();
 }
 
 void NVRDebugger::onDebugProcessFinished(int exitCode, QProcess::ExitStatus exitStatus)
 {
-    qDebug() << "调试器: 进程结束，退出码:" << exitCode;
+    qCDebug(lcDebugger) << "Debugger: process ended, exit code:" << exitCode;
     onStandardOutputReady();
     onStandardErrorReady();
     flushStreams();
@@ -375,7 +376,7 @@ void NVRDebugger::onDebugProcessError(QProcess::ProcessError error)
     case QProcess::Timedout: text = QCoreApplication::translate("NVRDebugger", "The debugger did not answer in time"); break;
     default: text = QCoreApplication::translate("NVRDebugger", "Debugger error"); break;
     }
-    qWarning() << "调试器: 进程错误 -" << text;
+    qCWarning(lcDebugger) << "Debugger: process error -" << text;
     emit debuggerError(text);
     if (!m_process || m_process->state() == QProcess::NotRunning)
         finishSession();
@@ -405,7 +406,7 @@ int NVRDebugger::addConditionalBreakpoint(const QString& filePath, int line, con
         return -1;
     }
     const Breakpoint b = m_breakpoints->add(filePath, line, condition);
-    qDebug() << "调试器: 添加断点" << b.filePath << line;
+    qCDebug(lcDebugger) << "Debugger: breakpoint added" << b.filePath << line;
     if (isActive(m_state))
         sendBreak(b);
     emit breakpointAdded(b);
@@ -441,7 +442,7 @@ void NVRDebugger::removeBreakpoint(int breakpointId)
     if (!m_breakpoints->contains(breakpointId))
         return;
     const Breakpoint b = m_breakpoints->take(breakpointId);
-    qDebug() << "调试器: 移除断点" << b.filePath << b.line;
+    qCDebug(lcDebugger) << "Debugger: breakpoint removed" << b.filePath << b.line;
     if (isActive(m_state))
         resendLocation(b.filePath, b.line);
     emit breakpointRemoved(breakpointId);
@@ -543,7 +544,7 @@ void NVRDebugger::handleDebuggerMessage(const QString& message)
     QJsonObject object;
     QString error;
     if (!DebugProtocol::parseMessage(message, &object, &error)) {
-        qWarning() << "调试器: 消息解析错误" << error;
+        qCWarning(lcDebugger) << "Debugger: malformed message" << error;
         return;
     }
     processDebugProtocol(object);
@@ -553,7 +554,7 @@ void NVRDebugger::processDebugProtocol(const QJsonObject& message)
 {
     const QString type = DebugProtocol::text(message, "type");
     const QJsonObject data = message.value(QStringLiteral("data")).toObject();
-    qDebug() << "调试器: 收到消息类型:" << type;
+    qCDebug(lcDebugger) << "Debugger: message type:" << type;
     if (type == QLatin1String("paused")) {
         setState(Paused);
         emit executionPaused(DebugProtocol::text(data, "reason"), DebugProtocol::number(data, "line"),

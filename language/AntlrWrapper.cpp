@@ -1,4 +1,5 @@
 #include "language/AntlrWrapper.h"
+#include "base/LogCategories.h"
 
 #include "language/DetailedErrorListener.h"
 #include "language/InterruptibleTokenStream.h"
@@ -41,24 +42,24 @@ bool isClosing(QChar c)
 
 void endLine(QString& out)
 {
-    qCDebug(lcLanguage).noquote() << "【PREPROCESS】遇到换行符，当前行内容: [" + out + "]";
+    qCDebug(lcLanguage).noquote() << "[PREPROCESS] line break, line so far: [" + out + "]";
     chopTrailingSpace(out);
     if (out.isEmpty()) {
-        qCDebug(lcLanguage) << "【PREPROCESS】跳过空行";
+        qCDebug(lcLanguage) << "[PREPROCESS] empty line skipped";
     } else if (out.endsWith(QLatin1String("..."))) {
         // A continuation joins the next line with a blank, so "12 ..." and
         // "34" stay two numbers.
         out.chop(3);
         chopTrailingSpace(out);
         out += QLatin1Char(' ');
-        qCDebug(lcLanguage) << "【PREPROCESS】检测到行续接符 ...";
+        qCDebug(lcLanguage) << "[PREPROCESS] continuation ...";
     } else if (AntlrWrapper::hasControlFlowKeyword(out)) {
-        qCDebug(lcLanguage) << "【PREPROCESS】添加换行符 \\n";
+        qCDebug(lcLanguage) << "[PREPROCESS] line break kept \\n";
         out += QLatin1Char('\n');
     } else if (out.endsWith(QLatin1Char(';'))) {
-        qCDebug(lcLanguage) << "【PREPROCESS】已有分号，不处理";
+        qCDebug(lcLanguage) << "[PREPROCESS] semicolon already there";
     } else {
-        qCDebug(lcLanguage) << "【PREPROCESS】添加分号 ;";
+        qCDebug(lcLanguage) << "[PREPROCESS] semicolon added ;";
         out += QLatin1Char(';');
     }
 }
@@ -114,22 +115,22 @@ bool AntlrWrapper::hasControlFlowKeyword(const QString& text)
     };
     const int cut = std::max(text.lastIndexOf(QLatin1Char(';')), text.lastIndexOf(QLatin1Char('\n')));
     const QString part = (cut >= 0 ? text.mid(cut + 1) : text).trimmed();
-    qCDebug(lcLanguage).noquote() << "【PREPROCESS】检查控制流: [" + part + "]";
+    qCDebug(lcLanguage).noquote() << "[PREPROCESS] control flow check: [" + part + "]";
     for (const QRegularExpression& pattern : patterns) {
         if (pattern.match(part).hasMatch()) {
-            qCDebug(lcLanguage) << "【PREPROCESS】✓ 匹配到控制流关键字:" << pattern.pattern();
+            qCDebug(lcLanguage) << "[PREPROCESS] control-flow keyword:" << pattern.pattern();
             return true;
         }
     }
-    qCDebug(lcLanguage) << "【PREPROCESS】✗ 非控制流语句";
+    qCDebug(lcLanguage) << "[PREPROCESS] no control flow";
     return false;
 }
 
 QString AntlrWrapper::preprocessExpression(const QString& text)
 {
-    qCDebug(lcLanguage) << "【PREPROCESS】========== 开始预处理 ==========";
-    qCDebug(lcLanguage) << "【PREPROCESS】原始输入长度:" << text.size() << "字符";
-    qCDebug(lcLanguage) << "【PREPROCESS】原始输入内容:" << text;
+    qCDebug(lcLanguage) << "[PREPROCESS] ========== start ==========";
+    qCDebug(lcLanguage) << "[PREPROCESS] input length:" << text.size() << "characters";
+    qCDebug(lcLanguage) << "[PREPROCESS] input:" << text;
 
     QString out;
     out.reserve(text.size());
@@ -170,9 +171,9 @@ QString AntlrWrapper::preprocessExpression(const QString& text)
         out.chop(1);
         chopTrailingSpace(out);
     }
-    qCDebug(lcLanguage) << "【PREPROCESS】========== 预处理完成 ==========";
-    qCDebug(lcLanguage).noquote() << "【PREPROCESS】最终结果: [" + out + "]";
-    qCDebug(lcLanguage) << "【PREPROCESS】最终长度:" << out.size() << "字符";
+    qCDebug(lcLanguage) << "[PREPROCESS] ========== done ==========";
+    qCDebug(lcLanguage).noquote() << "[PREPROCESS] result: [" + out + "]";
+    qCDebug(lcLanguage) << "[PREPROCESS] result length:" << out.size() << "characters";
     return out;
 }
 
@@ -305,13 +306,13 @@ bool AntlrWrapper::run(const QString& input, WorkspaceStore* workspace, QVariant
     m_lexer->removeErrorListeners();
 
     if (lcLanguage().isDebugEnabled()) {
-        qCDebug(lcLanguage) << "【TOKENS】========== Token列表 ==========";
+        qCDebug(lcLanguage) << "[TOKENS] ========== tokens ==========";
         for (antlr4::Token* t : m_tokens->getTokens()) {
             qCDebug(lcLanguage).noquote()
-                << "【TOKENS】Type=" << t->getType() << " Text=[" << QString::fromStdString(t->getText())
+                << "[TOKENS] Type=" << t->getType() << " Text=[" << QString::fromStdString(t->getText())
                 << "]" << " Line=" << t->getLine() << " Col=" << t->getCharPositionInLine();
         }
-        qCDebug(lcLanguage) << "【TOKENS】========== Token列表结束 ==========";
+        qCDebug(lcLanguage) << "[TOKENS] ========== end of tokens ==========";
     }
     if (!lexerListener->message().empty()) {
         error = QCoreApplication::translate("AntlrWrapper", "Lexer error: %1").arg(QString::fromStdString(lexerListener->message()));

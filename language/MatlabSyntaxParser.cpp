@@ -1,4 +1,5 @@
 #include "language/MatlabSyntaxParser.h"
+#include "base/LogCategories.h"
 
 #include "core/EvaluatorScan.h"
 #include "language/QuoteTracker.h"
@@ -6,8 +7,6 @@
 #include <QDebug>
 #include <QLoggingCategory>
 #include <QCoreApplication>
-
-Q_LOGGING_CATEGORY(lcSyntaxParser, "nuvrel.language.classifier", QtWarningMsg)
 
 namespace {
 
@@ -147,7 +146,7 @@ ParseResult MatlabSyntaxParser::parse(const QString& input) const
         return ParseResult::invalid(QCoreApplication::translate("MatlabSyntaxParser", "空表达式"));
 
     const ParseResult::Kind kind = classify(line);
-    qCDebug(lcSyntaxParser) << "[MatlabSyntaxParser] 输入:" << line << ", 类型:" << kind;
+    qCDebug(lcLanguage) << "[MatlabSyntaxParser] input:" << line << ", kind:" << kind;
 
     switch (kind) {
     case ParseResult::Assignment:
@@ -158,7 +157,7 @@ ParseResult MatlabSyntaxParser::parse(const QString& input) const
         return parseFunctionCall(line);
     case ParseResult::MatrixLiteral: {
         ParseResult r = parseMatrixLiteral(line);
-        qCDebug(lcSyntaxParser) << "[MatlabSyntaxParser] MatrixLiteral解析结果 isValid:" << r.valid;
+        qCDebug(lcLanguage) << "[MatlabSyntaxParser] matrix literal valid:" << r.valid;
         return r;
     }
     case ParseResult::Expression: {

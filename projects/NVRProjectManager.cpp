@@ -1,4 +1,5 @@
 #include "projects/NVRProjectManager.h"
+#include "base/LogCategories.h"
 
 #include "base/AtomicFileWriter.h"
 
@@ -74,7 +75,7 @@ bool NVRProjectManager::isValidProjectName(const QString& name)
 bool NVRProjectManager::createProject(const QString& name, const QString& folder)
 {
     if (!isValidProjectName(name)) {
-        qWarning() << "无效的项目名称:" << name;
+        qCWarning(lcProjects) << "Invalid project name:" << name;
         return false;
     }
     // The open project's changes are never dropped to make room for a new one.
@@ -83,7 +84,7 @@ bool NVRProjectManager::createProject(const QString& name, const QString& folder
 
     QDir dir(folder);
     if (!dir.exists() && !QDir().mkpath(folder)) {
-        qWarning() << "无法创建项目目录:" << folder;
+        qCWarning(lcProjects) << "Cannot create the project folder:" << folder;
         return false;
     }
 
@@ -114,12 +115,12 @@ bool NVRProjectManager::openProject(const QString& filePath)
     // Read and check the file first: a file that cannot be used changes nothing.
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly)) {
-        qWarning() << "无法打开项目文件:" << filePath;
+        qCWarning(lcProjects) << "Cannot open the project file:" << filePath;
         return false;
     }
     const QJsonDocument doc = QJsonDocument::fromJson(file.readAll());
     if (!doc.isObject()) {
-        qWarning() << "项目文件格式错误:" << filePath;
+        qCWarning(lcProjects) << "Malformed project file:" << filePath;
         return false;
     }
 
@@ -188,7 +189,7 @@ bool NVRProjectManager::writeProject(const ProjectInfo& info, const QString& fil
     const QByteArray text =
         QJsonDocument(ProjectFileFormat::toJson(info)).toJson(QJsonDocument::Indented);
     if (!AtomicFileWriter::writeFile(filePath, text)) {
-        qWarning() << "无法保存项目文件:" << filePath;
+        qCWarning(lcProjects) << "Cannot save the project file:" << filePath;
         return false;
     }
     return true;
@@ -199,7 +200,7 @@ bool NVRProjectManager::addScript(const QString& path, const QString& category)
     if (!m_open)
         return false;
     if (!QFileInfo::exists(path)) {
-        qWarning() << "脚本文件不存在:" << path;
+        qCWarning(lcProjects) << "Script file does not exist:" << path;
         return false;
     }
     if (indexOfPath(m_project.scripts, path) >= 0)
@@ -233,7 +234,7 @@ bool NVRProjectManager::addDataFile(const QString& path, const QString& descript
         return false;
     const QFileInfo info(path);
     if (!info.exists()) {
-        qWarning() << "数据文件不存在:" << path;
+        qCWarning(lcProjects) << "Data file does not exist:" << path;
         return false;
     }
     if (indexOfPath(m_project.dataFiles, path) >= 0)

@@ -1,7 +1,7 @@
 #include "NVRPythonExecutor.h"
 
 #include "PrivateFolder.h"
-#include "PythonLog.h"
+#include "base/LogCategories.h"
 #include "PythonResolver.h"
 
 #include <QCoreApplication>
@@ -32,7 +32,7 @@ bool interpreterAnswers(const QString& program)
         probe.kill();
         probe.waitForFinished(1000);
     }
-    qCDebug(lcNuvrelPython) << "Python detected:" << program << ok;
+    qCDebug(lcPython) << "Python detected:" << program << ok;
     answers.insert(program, ok);
     return ok;
 }
@@ -104,7 +104,7 @@ void NVRPythonExecutor::detectPython()
         setStatus(QStringLiteral("Ready"), QStringLiteral("Python interpreter available"));
         updateHealthStatus(true, QStringLiteral("Python interpreter detected"));
     } else {
-        qCDebug(lcNuvrelPython) << "Python not available";
+        qCDebug(lcPython) << "Python not available";
         setStatus(QStringLiteral("Error"), QStringLiteral("Python interpreter not available"));
         updateHealthStatus(false, QStringLiteral("Python interpreter not found"));
     }
@@ -170,7 +170,7 @@ void NVRPythonExecutor::updateHealthStatus(bool healthy, const QString& reason)
     if (healthy == m_lastHealthy)
         return;
     m_lastHealthy = healthy;
-    qCDebug(lcNuvrelPython).noquote()
+    qCDebug(lcPython).noquote()
         << QStringLiteral("Health status updated: %1 - %2")
                .arg(healthy ? QStringLiteral("Healthy") : QStringLiteral("Unhealthy"), reason);
     Q_EMIT healthStatusChanged(healthy, reason);

@@ -1,7 +1,7 @@
 #include "NVRPythonExecutor.h"
 
 #include "PrivateFolder.h"
-#include "PythonLog.h"
+#include "base/LogCategories.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -142,7 +142,7 @@ void NVRPythonExecutor::onPlotFinished(const QString& imagePath, int code, const
         return;
     }
     if (QFileInfo::exists(imagePath)) {
-        qCDebug(lcNuvrelPython) << "plot image" << imagePath << QFileInfo(imagePath).size();
+        qCDebug(lcPython) << "plot image" << imagePath << QFileInfo(imagePath).size();
         Q_EMIT plotImageGenerated(imagePath);
         return;
     }

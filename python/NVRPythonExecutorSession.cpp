@@ -1,7 +1,7 @@
 #include "NVRPythonExecutor.h"
 
 #include "PrivateFolder.h"
-#include "PythonLog.h"
+#include "base/LogCategories.h"
 #include "PythonSource.h"
 #include "base/NVRErrorHandler.h"
 
@@ -146,7 +146,7 @@ bool NVRPythonExecutor::startInteractiveSession()
         return true;
     QString why;
     if (!m_session->ensureStarted(kSessionStartMs, &why)) {
-        qCDebug(lcNuvrelPython) << "Failed to start interactive Python process:" << why;
+        qCDebug(lcPython) << "Failed to start interactive Python process:" << why;
         return false;
     }
     return true;
@@ -240,7 +240,7 @@ quint64 NVRPythonExecutor::submitCode(const QString& code, const PythonRequestHa
             if (!startInteractiveSession())
                 return;
             if (m_session->isBusy())
-                qCDebug(lcNuvrelPython) << "Python busy, request queued behind the running one";
+                qCDebug(lcPython) << "Python busy, request queued behind the running one";
             request.alternative = convertMatrixLiterals(code);
             request.header = importHeader(code);
             PythonRequestHandlers wrapped = handlers;
@@ -280,7 +280,7 @@ void NVRPythonExecutor::forgetVariables(const QStringList& names)
     request.data = QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact));
     PythonRequestHandlers handlers;
     handlers.error = [](const QString& line) {
-        qCDebug(lcNuvrelPython) << "forgetting workspace names failed:" << line;
+        qCDebug(lcPython) << "forgetting workspace names failed:" << line;
     };
     m_session->submit(request, handlers);
 }
@@ -293,11 +293,11 @@ bool NVRPythonExecutor::isBusy() const
 void NVRPythonExecutor::requestInterrupt()
 {
     if (!m_session->isBusy()) {
-        qCDebug(lcNuvrelPython) << "No active execution to interrupt";
+        qCDebug(lcPython) << "No active execution to interrupt";
         return;
     }
     if (!m_session->interrupt()) {
-        qCDebug(lcNuvrelPython) << "Interrupt failed, falling back to process termination";
+        qCDebug(lcPython) << "Interrupt failed, falling back to process termination";
         forceTerminate();
         return;
     }

@@ -1,7 +1,7 @@
 #include "PythonFallback.h"
 
 #include "PythonFunctionBridge.h"
-#include "PythonLog.h"
+#include "base/LogCategories.h"
 #include "core/NVRComplex.h"
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -110,7 +110,7 @@ EvaluationResult PythonFallback::call(NVRExpressionEvaluator* evaluator, const Q
         const NVRMatrixDouble first = values.first().value<NVRMatrixDouble>();
         column = first.cols() == 1 && first.rows() > 1;
     }
-    qCDebug(lcNuvrelPython) << "Python fallback for:" << name;
+    qCDebug(lcPython) << "Python fallback for:" << name;
     PythonFunctionBridge& bridge = processBridge();
     bridge.debugOutput = true;
     const PythonCallResult reply = bridge.callWithValues(name, values);

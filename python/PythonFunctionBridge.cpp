@@ -3,7 +3,7 @@
 #include "PrivateFolder.h"
 #include "PythonChannel.h"
 #include "PythonLiteral.h"
-#include "PythonLog.h"
+#include "base/LogCategories.h"
 #include "PythonMessageWording.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/NVRComplexMatrix.h"
@@ -167,7 +167,7 @@ PythonCallResult PythonFunctionBridge::callWithValues(const QString& name, const
             return reply;
         }
         if (debugOutput)
-            qCDebug(lcNuvrelPython).noquote() << "Python bridge request:" << data.left(2000);
+            qCDebug(lcPython).noquote() << "Python bridge request:" << data.left(2000);
         const PythonExchangeResult run =
             PythonChannel::shared().call(QStringLiteral("bridge"), data, kStartTimeoutMs,
                                          kFinishTimeoutMs, block, PackedArray::Form::Matrices);

@@ -1,6 +1,6 @@
 #include "PythonSession.h"
 
-#include "PythonLog.h"
+#include "base/LogCategories.h"
 #include "PythonSource.h"
 
 #include <QElapsedTimer>
@@ -181,7 +181,7 @@ quint64 PythonSession::submit(const PythonRequest& request, const PythonRequestH
     pending.id = m_nextId++;
     pending.handlers = handlers;
     const QByteArray line = requestLine(pending.id, request, &pending.modulesSent);
-    qCDebug(lcNuvrelPython).noquote() << "request" << QString::fromUtf8(line.left(300));
+    qCDebug(lcPython).noquote() << "request" << QString::fromUtf8(line.left(300));
     m_pending.push_back(pending);
     // The block goes as its own write: the process keeps a reference to it
     // instead of a copy of megabytes joined to the line.
@@ -326,7 +326,7 @@ void PythonSession::handleFrame(const QString& json, bool isError, const QByteAr
                 target = &p;
         }
         if (!target) {
-            qCDebug(lcNuvrelPython) << "frame for no pending request:" << json.left(80);
+            qCDebug(lcPython) << "frame for no pending request:" << json.left(80);
             return;
         }
         // Standard output's frame carries the answer; the other only ends its stream.

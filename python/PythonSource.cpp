@@ -1,6 +1,6 @@
 #include "PythonSource.h"
 
-#include "PythonLog.h"
+#include "base/LogCategories.h"
 
 #include <QFile>
 #include <QHash>
@@ -16,7 +16,7 @@ QString PythonSource::text(const QString& name)
         return it.value();
     QFile file(QStringLiteral(":/python/%1.py").arg(name));
     if (!file.open(QIODevice::ReadOnly)) {
-        qCWarning(lcNuvrelPython) << "missing Python resource" << file.fileName();
+        qCWarning(lcPython) << "missing Python resource" << file.fileName();
         return QString();
     }
     const QString source = QString::fromUtf8(file.readAll());

@@ -63,7 +63,7 @@ void CommandWindows::clearRecallLists() const
         if (!line)
             continue;
         line->setHistory(QStringList());
-        DebugLog::write(QStringLiteral("已清空Console输入框的历史记录"));
+        DebugLog::write(QStringLiteral("Command window input recall list cleared"));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ui/ConsoleOutputEdit.h"
+#include "base/LogCategories.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QKeyEvent>
@@ -30,7 +31,7 @@ bool ConsoleOutputEdit::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if ((key->modifiers() & Qt::ControlModifier) && key->key() == Qt::Key_A) {
             selectAll();
-            qDebug() << "事件过滤器捕获 Ctrl+A";
+            qCDebug(lcUi) << "Event filter caught Ctrl+A";
             return true;
         }
     }

@@ -359,7 +359,7 @@ void EditorTabsController::autoSave()
         if (path.isEmpty())
             continue;
         if (!editor->saveToFile(path))
-            DebugLog::write(QStringLiteral("【AUTOSAVE】%1: %2").arg(path, editor->lastSaveError()));
+            DebugLog::write(QStringLiteral("[AUTOSAVE] %1: %2").arg(path, editor->lastSaveError()));
     }
 }
 
@@ -371,22 +371,22 @@ void EditorTabsController::reportToMainConsole(const QString& error) const
 
 void EditorTabsController::runCurrentFile()
 {
-    DebugLog::write(QStringLiteral("【RUN_FILE】onRunFile called"));
+    DebugLog::write(QStringLiteral("[RUN_FILE] onRunFile called"));
     NVRCodeEditor* editor = currentEditor();
     if (!editor) {
-        DebugLog::write(QStringLiteral("【RUN_FILE】No active editor"));
+        DebugLog::write(QStringLiteral("[RUN_FILE] No active editor"));
         reportToMainConsole(tr("No active editor"));
         return;
     }
     const QString code = editor->toPlainText();
     const QString mode = editor->language();
-    DebugLog::write(QStringLiteral("【RUN_FILE】Language mode: %1 Code length: %2").arg(mode).arg(code.size()));
+    DebugLog::write(QStringLiteral("[RUN_FILE] Language mode: %1 Code length: %2").arg(mode).arg(code.size()));
     if (code.trimmed().isEmpty()) {
-        DebugLog::write(QStringLiteral("【RUN_FILE】Code is empty"));
+        DebugLog::write(QStringLiteral("[RUN_FILE] Code is empty"));
         reportToMainConsole(tr("The file is empty; nothing to run"));
         return;
     }
-    DebugLog::write(QStringLiteral("【RUN_FILE】Calling onCodeExecutionRequested"));
+    DebugLog::write(QStringLiteral("[RUN_FILE] Calling onCodeExecutionRequested"));
     runCode(code, mode, editor->property("tabTitle").toString());
 }
 
@@ -414,23 +414,23 @@ void EditorTabsController::runCurrentSelection()
 // through the window's Python route.
 void EditorTabsController::runCode(const QString& code, const QString& mode, const QString& source)
 {
-    DebugLog::write(QStringLiteral("【CODE_EXEC】onCodeExecutionRequested called, mode: %1").arg(mode));
+    DebugLog::write(QStringLiteral("[CODE_EXEC] onCodeExecutionRequested called, mode: %1").arg(mode));
     if (!m_hooks.hasPythonExecutor()) {
-        DebugLog::write(QStringLiteral("【CODE_EXEC】Python executor not available"));
+        DebugLog::write(QStringLiteral("[CODE_EXEC] Python executor not available"));
         reportToMainConsole(tr("Python executor not available"));
         return;
     }
     if (mode == QLatin1String("matlab")) {
-        DebugLog::write(QStringLiteral("【CODE_EXEC】MATLAB mode, executing through console"));
+        DebugLog::write(QStringLiteral("[CODE_EXEC] MATLAB mode, executing through console"));
         if (NVRConsoleWidget* console = m_hooks.mainConsole())
             console->executeScriptLines(code, source.isEmpty() ? tr("script") : source);
         return;
     }
     if (mode == QLatin1String("python") || mode.isEmpty()) {
-        DebugLog::write(QStringLiteral("【CODE_EXEC】Python mode, calling executePythonCode"));
+        DebugLog::write(QStringLiteral("[CODE_EXEC] Python mode, calling executePythonCode"));
         m_hooks.runPython(code);
         return;
     }
-    DebugLog::write(QStringLiteral("【CODE_EXEC】Unsupported mode: %1").arg(mode));
+    DebugLog::write(QStringLiteral("[CODE_EXEC] Unsupported mode: %1").arg(mode));
     reportToMainConsole(tr("Unsupported language mode: %1").arg(mode));
 }

@@ -214,7 +214,7 @@ void MainWindow::onPythonOutput(const std::shared_ptr<PythonRun>& run, const QSt
 {
     if (!run->target)
         return;
-    DebugLog::write(QStringLiteral("【OUTPUT_RECEIVED】") + line.left(80));
+    DebugLog::write(QStringLiteral("[OUTPUT_RECEIVED] ") + line.left(80));
     if (!run->suppress)
         run->target->appendOutput(line);
 }
@@ -235,9 +235,9 @@ void MainWindow::onPythonError(const std::shared_ptr<PythonRun>& run, const QStr
 
 void MainWindow::onPythonFinished(const std::shared_ptr<PythonRun>& run, int exitCode)
 {
-    DebugLog::write(QStringLiteral("【FINISHED_HANDLER】exit code %1").arg(exitCode));
+    DebugLog::write(QStringLiteral("[FINISHED_HANDLER] exit code %1").arg(exitCode));
     if (exitCode != 0)
-        DebugLog::write(QStringLiteral("【WARNING】Python进程非正常退出，退出码: %1").arg(exitCode));
+        DebugLog::write(QStringLiteral("[WARNING] Python process exited abnormally, exit code: %1").arg(exitCode));
     if (!run->finished) {
         run->finished = true;
         setRunsPending(-1);
@@ -257,7 +257,7 @@ void MainWindow::parseWorkspaceVariables(const QVariant& reply, NVRConsoleWidget
 {
     WorkspaceStore* store = workspaceStore();
     if (!store) {
-        DebugLog::write(QStringLiteral("【ERROR】parseWorkspaceVariables: m_workspace is null!"));
+        DebugLog::write(QStringLiteral("[ERROR] parseWorkspaceVariables: m_workspace is null!"));
         return;
     }
     NVRConsoleWidget* shown = target ? target : m_mainConsole;
@@ -265,7 +265,7 @@ void MainWindow::parseWorkspaceVariables(const QVariant& reply, NVRConsoleWidget
         const WorkspaceSync::ApplyReport report = WorkspaceSync::applyRecords(store, reply);
         reportSyncProblems(shown, report.problems);
     } catch (const std::exception& e) {
-        DebugLog::write(QStringLiteral("【PARSE_ERROR】Exception in parseWorkspaceVariables: %1")
+        DebugLog::write(QStringLiteral("[PARSE_ERROR] Exception in parseWorkspaceVariables: %1")
                             .arg(QString::fromUtf8(e.what())));
         reportSyncProblems(shown, {QString::fromUtf8(e.what())});
     }
@@ -282,7 +282,7 @@ void MainWindow::reportSyncProblems(NVRConsoleWidget* target, const QStringList&
 void MainWindow::executePythonPlotCode(QString code)
 {
     NVRConsoleWidget* target = resolveTarget(m_activeConsole);
-    DebugLog::write(QStringLiteral("【PLOT】executePythonPlotCode"));
+    DebugLog::write(QStringLiteral("[PLOT] executePythonPlotCode"));
     if (!m_pythonExecutor) {
         if (target)
             target->appendError(QCoreApplication::translate("MainWindowPython", "Python执行器不可用"));

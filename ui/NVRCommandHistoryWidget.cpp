@@ -1,4 +1,5 @@
 #include "ui/NVRCommandHistoryWidget.h"
+#include "base/LogCategories.h"
 
 #include "base/AtomicFileWriter.h"
 
@@ -366,13 +367,13 @@ void NVRCommandHistoryWidget::loadHistory()
     QSettings settings;
     const QString text = settings.value(QLatin1String(kSettingsKey)).toString();
     if (text.isEmpty()) {
-        qDebug() << "没有保存的历史命令记录";
+        qCDebug(lcUi) << "No saved command history";
         migrateRecallList();
         return;
     }
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
     if (!doc.isArray()) {
-        qDebug() << "历史记录JSON格式错误";
+        qCDebug(lcUi) << "Command history JSON malformed";
         return;
     }
     m_entries.clear();
@@ -388,7 +389,7 @@ void NVRCommandHistoryWidget::loadHistory()
             m_entries.append(entry);
     }
     updateTable();
-    qDebug() << "从JSON加载了" << m_entries.size() << "条历史命令记录（包含状态）";
+    qCDebug(lcUi) << "Loaded from JSON:" << m_entries.size() << "history entries (with status)";
 }
 
 void NVRCommandHistoryWidget::migrateRecallList()
@@ -396,7 +397,7 @@ void NVRCommandHistoryWidget::migrateRecallList()
     const QStringList lines = UiServices::recallList(m_settingsManager);
     if (lines.isEmpty())
         return;
-    qDebug() << "从Console历史迁移数据到CommandHistory";
+    qCDebug(lcUi) << "Moving the console history into the command history";
     m_entries.clear();
     const QDateTime now = QDateTime::currentDateTime();
     const int n = lines.size();
@@ -404,7 +405,7 @@ void NVRCommandHistoryWidget::migrateRecallList()
         m_entries.append({lines.at(i), now.addSecs(-(n - i)), 0});
     updateTable();
     saveHistory();
-    qDebug() << "迁移了" << n << "条历史命令";
+    qCDebug(lcUi) << "Moved" << n << "history entries";
 }
 
 void NVRCommandHistoryWidget::saveHistory()
@@ -420,7 +421,7 @@ void NVRCommandHistoryWidget::saveHistory()
     QSettings settings;
     settings.setValue(QLatin1String(kSettingsKey),
                       QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact)));
-    qDebug() << "保存了" << m_entries.size() << "条历史命令记录（包含状态）";
+    qCDebug(lcUi) << "Saved" << m_entries.size() << "history entries (with status)";
 }
 
 bool NVRCommandHistoryWidget::exportToFile(const QString& path) const
@@ -513,14 +514,14 @@ bool NVRCommandHistoryWidget::clearWithBackup(bool force, QString* backupPath)
     if (!backedUp && !force)
         return false;
     if (backedUp)
-        qDebug() << "历史记录已备份到:" << path;
+        qCDebug(lcUi) << "Command history backed up to:" << path;
     m_entries.clear();
     m_rowsBehind = 0;
     m_table->setRowCount(0);
     m_titleLabel->setText(tr("Command History"));
     if (m_settingsManager) {
         UiServices::saveRecallList(m_settingsManager, {});
-        qDebug() << "已清空设置管理器中的历史记录";
+        qCDebug(lcUi) << "Command history cleared in the settings store";
         Q_EMIT historyCleared();
     }
     return true;

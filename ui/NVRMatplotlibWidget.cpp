@@ -1,4 +1,5 @@
 #include "ui/NVRMatplotlibWidget.h"
+#include "base/LogCategories.h"
 
 #include "python/PrivateFolder.h"
 
@@ -213,12 +214,12 @@ void NVRMatplotlibWidget::displayPlotFromFile(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (!QFile::exists(absolute)) {
-        qDebug() << "Image file does not exist:" << path;
+        qCDebug(lcUi) << "Image file does not exist:" << path;
         return;
     }
     QPixmap loaded(absolute);
     if (loaded.isNull()) {
-        qDebug() << "Failed to load image:" << path;
+        qCDebug(lcUi) << "Failed to load image:" << path;
         m_imageLabel->setText(tr("Unable to load graphics file"));
         return;
     }
@@ -438,7 +439,7 @@ void NVRMatplotlibWidget::createInteractiveContainer()
 {
     if (m_interactivePanel)
         return;
-    qDebug() << "Creating matplotlib canvas container...";
+    qCDebug(lcUi) << "Creating matplotlib canvas container...";
     m_interactivePanel = new QWidget(this);
     m_interactivePanel->setMinimumSize(400, 300);
     m_interactiveLayout = new QVBoxLayout(m_interactivePanel);
@@ -467,5 +468,5 @@ void NVRMatplotlibWidget::createInteractiveContainer()
     }
     m_mainLayout->insertWidget(1, m_interactivePanel);
     m_interactivePanel->hide();
-    qDebug() << "Matplotlib canvas container created successfully";
+    qCDebug(lcUi) << "Matplotlib canvas container created successfully";
 }

@@ -1,4 +1,5 @@
 #include "ui/NVRVariableViewer.h"
+#include "base/LogCategories.h"
 
 #include "core/CompactText.h"
 #include "core/FunctionHandle.h"
@@ -371,14 +372,14 @@ void NVRVariableViewer::displayMatrix(const NVRMatrixDouble& m)
 
 void NVRVariableViewer::displayStringMatrix(const QString& text, int rows, int cols)
 {
-    qDebug() << "======== displayStringMatrix START ========";
-    qDebug() << "Input string:" << text << "String length:" << text.size() << "Expected size:" << rows << "x"
+    qCDebug(lcUi) << "======== displayStringMatrix START ========";
+    qCDebug(lcUi) << "Input string:" << text << "String length:" << text.size() << "Expected size:" << rows << "x"
              << cols;
     if (rows >= 1 && rows <= 20 && cols >= 1 && cols <= 20) {
         showTable();
         m_model->showTexts(parseMatrixString(text, rows, cols), rows, cols, Qt::AlignCenter);
         fitColumns(60, 120);
-        qDebug() << "displayStringMatrix: Successfully displayed" << rows << "x" << cols << "matrix in table";
+        qCDebug(lcUi) << "displayStringMatrix: Successfully displayed" << rows << "x" << cols << "matrix in table";
         return;
     }
     QString out = tr("Matrix/Array Data (%1×%2)\n\n").arg(rows).arg(cols);

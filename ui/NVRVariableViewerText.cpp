@@ -1,6 +1,7 @@
 // Number texts, text-matrix parsing, struct listing and export of the
 // variable viewer.
 #include "ui/NVRVariableViewer.h"
+#include "base/LogCategories.h"
 
 #include "base/AtomicFileWriter.h"
 
@@ -72,7 +73,7 @@ QList<QStringList> NVRVariableViewer::parseMatrixString(const QString& text, int
                 cells[r][c] = tokenText(tokens.at(k++));
     };
     if (trimmed.startsWith(QLatin1String("[[")) && trimmed.endsWith(QLatin1String("]]"))) {
-        qDebug() << "Detected NumPy array format";
+        qCDebug(lcUi) << "Detected NumPy array format";
         int row = 0;
         for (const QString& rawLine : trimmed.split(QLatin1Char('\n'))) {
             if (row >= rows)
@@ -91,11 +92,11 @@ QList<QStringList> NVRVariableViewer::parseMatrixString(const QString& text, int
         }
     } else if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
         const QStringList tokens = trimmed.mid(1, trimmed.size() - 2).trimmed().split(separators, Qt::SkipEmptyParts);
-        qDebug() << "parseMatrixString: flat format, found" << tokens.size() << "values";
+        qCDebug(lcUi) << "parseMatrixString: flat format, found" << tokens.size() << "values";
         fillFlat(tokens);
     } else {
         const QStringList tokens = trimmed.split(blanks, Qt::SkipEmptyParts);
-        qDebug() << "parseMatrixString: space-separated format, found" << tokens.size() << "values";
+        qCDebug(lcUi) << "parseMatrixString: space-separated format, found" << tokens.size() << "values";
         fillFlat(tokens);
     }
     return cells;

@@ -1,4 +1,5 @@
 #include "ui/WindowSettings.h"
+#include "base/LogCategories.h"
 #include "ui/FixedFont.h"
 
 #include "base/DebugLog.h"
@@ -51,10 +52,10 @@ void WindowSettings::load()
 {
     QSettings settings = applicationSettings();
     const int version = settings.value(QStringLiteral("MainWindow/layoutVersion"), 0).toInt();
-    log(QStringLiteral("【LAYOUT】loadSettings() called"));
-    log(QStringLiteral("【LAYOUT】Saved version: %1 , Current version: %2").arg(version).arg(kLayoutVersion));
+    log(QStringLiteral("[LAYOUT] loadSettings() called"));
+    log(QStringLiteral("[LAYOUT] Saved version: %1 , Current version: %2").arg(version).arg(kLayoutVersion));
     const QByteArray geometry = settings.value(QStringLiteral("MainWindow/geometry")).toByteArray();
-    log(QStringLiteral("【LAYOUT】Geometry data size: %1").arg(geometry.size()));
+    log(QStringLiteral("[LAYOUT] Geometry data size: %1").arg(geometry.size()));
     if (!geometry.isEmpty())
         m_window->restoreGeometry(geometry);
     restoreLayout(settings, version);
@@ -70,27 +71,27 @@ void WindowSettings::restoreLayout(QSettings& settings, int version)
 {
     if (version == kLayoutVersion) {
         const QByteArray state = settings.value(QStringLiteral("MainWindow/state")).toByteArray();
-        log(QStringLiteral("【LAYOUT】State data size: %1").arg(state.size()));
+        log(QStringLiteral("[LAYOUT] State data size: %1").arg(state.size()));
         if (state.isEmpty()) {
-            log(QStringLiteral("【LAYOUT】✗ No state data found, using default layout"));
+            log(QStringLiteral("[LAYOUT] No state data found, using default layout"));
             m_layoutRestored = false;
         } else {
-            log(QStringLiteral("【LAYOUT】Restoring layout..."));
+            log(QStringLiteral("[LAYOUT] Restoring layout..."));
             m_layoutRestored = m_window->restoreState(state, 0);
-            log(m_layoutRestored ? QStringLiteral("【LAYOUT】✓ Layout restored successfully (version 2 )")
-                                 : QStringLiteral("【LAYOUT】✗ restoreState() failed! Using default layout"));
+            log(m_layoutRestored ? QStringLiteral("[LAYOUT] Layout restored successfully (version 2 )")
+                                 : QStringLiteral("[LAYOUT] restoreState() failed! Using default layout"));
         }
     } else {
         m_layoutRestored = false;
-        log(QStringLiteral("【LAYOUT】✗ Version mismatch, using new default layout"));
+        log(QStringLiteral("[LAYOUT] Version mismatch, using new default layout"));
         settings.setValue(QStringLiteral("MainWindow/layoutVersion"), kLayoutVersion);
     }
-    log(QStringLiteral("【LAYOUT】m_layoutRestored = %1").arg(m_layoutRestored));
+    log(QStringLiteral("[LAYOUT] m_layoutRestored = %1").arg(m_layoutRestored));
     if (m_layoutRestored) {
-        log(QStringLiteral("【LAYOUT】Layout restored - using saved visibility settings"));
+        log(QStringLiteral("[LAYOUT] Layout restored - using saved visibility settings"));
         return;
     }
-    log(QStringLiteral("【LAYOUT】First run - setting default visibility"));
+    log(QStringLiteral("[LAYOUT] First run - setting default visibility"));
     for (QDockWidget* dock : m_parts.firstRunDocks())
         if (dock)
             dock->show();
@@ -148,14 +149,14 @@ void WindowSettings::save()
     settings.setValue(QStringLiteral("MainWindow/layoutVersion"), kLayoutVersion);
     settings.setValue(QStringLiteral("MainWindow/geometry"), geometry);
     settings.setValue(QStringLiteral("MainWindow/state"), state);
-    log(QStringLiteral("【SETTINGS】正在保存窗口布局设置..."));
-    log(QStringLiteral("【SETTINGS】几何数据大小: %1 字节").arg(geometry.size()));
-    log(QStringLiteral("【SETTINGS】状态数据大小: %1 字节").arg(state.size()));
-    log(QStringLiteral("【SETTINGS】布局版本: %1").arg(kLayoutVersion));
-    log(QStringLiteral("【SETTINGS】保存路径: %1").arg(settings.fileName()));
+    log(QStringLiteral("[SETTINGS] saving the window layout..."));
+    log(QStringLiteral("[SETTINGS] geometry: %1 bytes").arg(geometry.size()));
+    log(QStringLiteral("[SETTINGS] state: %1 bytes").arg(state.size()));
+    log(QStringLiteral("[SETTINGS] layout version: %1").arg(kLayoutVersion));
+    log(QStringLiteral("[SETTINGS] saved to: %1").arg(settings.fileName()));
     settings.setValue(QStringLiteral("MainWindow/recentFiles"), m_recentFiles);
     settings.sync();
-    log(QStringLiteral("【SETTINGS】设置已同步"));
+    log(QStringLiteral("[SETTINGS] synced"));
     if (m_parts.history)
         m_parts.history->saveHistory();
 }
@@ -220,7 +221,7 @@ void WindowSettings::changeLanguage(const QString& langCode)
         log(QStringLiteral("=== LANGUAGE SWITCH DEBUG SUCCESS ==="));
         return;
     }
-    qWarning().noquote() << "Language change failed for:" << langCode;
+    qCWarning(lcUi).noquote() << "Language change failed for:" << langCode;
     log(QStringLiteral("Current language remains: %1").arg(translations->currentLanguageName()));
     log(QStringLiteral("=== LANGUAGE SWITCH DEBUG FAILED ==="));
     m_parts.warn(tr("Language Change Failed"),

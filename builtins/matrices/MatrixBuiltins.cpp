@@ -27,8 +27,6 @@
 #include <new>
 #include <QCoreApplication>
 
-Q_DECLARE_LOGGING_CATEGORY(lcEvaluator)
-
 using Result = MatrixBuiltins::Result;
 using Args = MatrixBuiltins::Args;
 

@@ -554,7 +554,7 @@ void ConsoleSession::runExpression(const QString& line, const LineShape::Reading
     recordUse(shape.name, UsageRoute::TextEvaluator);
     // The line is put into the log's text only when a log is kept.
     if (DebugLog::isActive())
-        DebugLog::write(QStringLiteral("【CONSOLE】text evaluator: %1").arg(line));
+        DebugLog::write(QStringLiteral("[CONSOLE] text evaluator: %1").arg(line));
     const EvaluationResult r = m_engines->evaluator.evaluate(line);
     if (r.status == Success) {
         // The evaluator stored an assignment in this session's store already.

@@ -40,7 +40,7 @@ bool StatementPaths::runOnPython(const QString& line, const EvaluationResult& fa
 bool StatementPaths::executeSciPyFunction(const QString& functionName, const QStringList& arguments,
                                             const QString& outputName)
 {
-    DebugLog::write(QStringLiteral("【CONSOLE】Python route: %1 %2 -> %3")
+    DebugLog::write(QStringLiteral("[CONSOLE] Python route: %1 %2 -> %3")
                              .arg(functionName, arguments.join(QStringLiteral(", ")), outputName));
     if (!m_session.translator() || !PythonNameChecker::isIdentifier(functionName)
         || !PythonNameChecker::isIdentifier(outputName))
@@ -59,7 +59,7 @@ bool StatementPaths::executeSciPyFunction(const QString& functionName, const QSt
         translated.replace(QLatin1Char('\'') + p + QLatin1Char('\''), p);
         translated.replace(QLatin1Char('"') + p + QLatin1Char('"'), p);
     }
-    DebugLog::write(QStringLiteral("【CONSOLE】translation: %1").arg(translated));
+    DebugLog::write(QStringLiteral("[CONSOLE] translation: %1").arg(translated));
     if (translated == call)
         return false;
     QStringList bindings;
@@ -86,6 +86,6 @@ bool StatementPaths::executeSciPyFunction(const QString& functionName, const QSt
         code = imports.join(QLatin1Char('\n')) + QLatin1Char('\n') + code;
     if (!m_session.display()->requestPython(code))
         return false;
-    DebugLog::write(QStringLiteral("【CONSOLE】queued Python code:\n%1").arg(code));
+    DebugLog::write(QStringLiteral("[CONSOLE] queued Python code:\n%1").arg(code));
     return true;
 }

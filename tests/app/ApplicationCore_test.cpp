@@ -1,4 +1,5 @@
 #include "app/NVRApplicationCore.h"
+#include "base/LogCategories.h"
 #include "base/NVRSettingsManager.h"
 #include "python/NVRPythonExecutor.h"
 
@@ -35,8 +36,10 @@ TEST_F(ApplicationCoreTest, InitializeCreatesFoldersAndOwnedParts)
     EXPECT_EQ(core->pythonExecutor(), nullptr);
 
     MessageCapture capture;
+    LogCategories::enableDebug(true);
     ASSERT_TRUE(core->initialize());
     ASSERT_TRUE(core->initialize());
+    LogCategories::enableDebug(false);
     EXPECT_EQ(capture.count("Initializing Nuvrel Application Core..."), 1);
     EXPECT_EQ(capture.count("Plugin manager initialized"), 1);
 

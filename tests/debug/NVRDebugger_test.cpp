@@ -103,7 +103,7 @@ TEST(DebuggerStates, NothingHappensOutsideASession)
     d.restartDebugging();
     EXPECT_TRUE(r.events.isEmpty());
     EXPECT_EQ(d.getState(), NVRDebugger::NotStarted);
-    EXPECT_EQ(capture.count(QStringLiteral("调试器: 无法单步跳过，当前状态: 0")), 1);
+    EXPECT_EQ(capture.count(QStringLiteral("Debugger: cannot step over in state 0")), 1);
 }
 
 TEST(DebuggerStates, MissingScriptIsReportedAndStaysNotStarted)
@@ -235,7 +235,7 @@ TEST_F(DebuggerTest, PauseReallyStopsARunningLoop)
     {
         MessageCapture capture;
         debugger.stepOver();   // refused while running
-        EXPECT_EQ(capture.count(QStringLiteral("调试器: 无法单步跳过，当前状态: 2")), 1);
+        EXPECT_EQ(capture.count(QStringLiteral("Debugger: cannot step over in state 2")), 1);
     }
     debugger.pauseExecution();
     ASSERT_TRUE(waitPaused(1) && waitVariables(1));

@@ -83,7 +83,7 @@ TEST_F(ProjectManagerTest, NamesThatAreNotPlainFileNamesAreRefused)
     for (const QString& name : refused) {
         MessageCapture capture;
         EXPECT_FALSE(manager->createProject(name, path(QStringLiteral("refused")))) << name.toStdString();
-        EXPECT_EQ(capture.count(QStringLiteral("无效的项目名称:")), 1) << name.toStdString();
+        EXPECT_EQ(capture.count(QStringLiteral("Invalid project name:")), 1) << name.toStdString();
         EXPECT_FALSE(manager->isProjectOpen());
     }
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("refused"))));
@@ -111,8 +111,8 @@ TEST_F(ProjectManagerTest, MissingFilesAreNotAdded)
     MessageCapture capture;
     EXPECT_FALSE(manager->addScript(path(QStringLiteral("none.m")), QString()));
     EXPECT_FALSE(manager->addDataFile(path(QStringLiteral("none.csv")), QString()));
-    EXPECT_EQ(capture.count(QStringLiteral("脚本文件不存在:")), 1);
-    EXPECT_EQ(capture.count(QStringLiteral("数据文件不存在:")), 1);
+    EXPECT_EQ(capture.count(QStringLiteral("Script file does not exist:")), 1);
+    EXPECT_EQ(capture.count(QStringLiteral("Data file does not exist:")), 1);
     EXPECT_FALSE(manager->isModified());
 }
 
@@ -198,7 +198,7 @@ TEST_F(ProjectManagerTest, MalformedFileIsRefusedAndChangesNothing)
         const QString bad = writeFile(path(QStringLiteral("bad.nqj")), c.text);
         MessageCapture capture;
         EXPECT_FALSE(manager->openProject(bad)) << c.name;
-        EXPECT_EQ(capture.count(QStringLiteral("项目文件格式错误:")), 1) << c.name;
+        EXPECT_EQ(capture.count(QStringLiteral("Malformed project file:")), 1) << c.name;
         EXPECT_TRUE(manager->isProjectOpen()) << c.name;
         EXPECT_TRUE(manager->isModified()) << c.name;
         EXPECT_EQ(manager->projectFilePath(), good) << c.name;
@@ -208,7 +208,7 @@ TEST_F(ProjectManagerTest, MalformedFileIsRefusedAndChangesNothing)
 
     MessageCapture capture;
     EXPECT_FALSE(manager->openProject(path(QStringLiteral("absent.nqj"))));
-    EXPECT_EQ(capture.count(QStringLiteral("无法打开项目文件:")), 1);
+    EXPECT_EQ(capture.count(QStringLiteral("Cannot open the project file:")), 1);
     EXPECT_EQ(manager->projectFilePath(), good);
 }
 
@@ -316,7 +316,7 @@ TEST_F(ProjectManagerTest, FailedSaveKeepsProjectOpenAndModified)
     log.watch(*manager);
     MessageCapture capture;
     EXPECT_FALSE(manager->saveProject());
-    EXPECT_EQ(capture.count(QStringLiteral("无法保存项目文件:")), 1);
+    EXPECT_EQ(capture.count(QStringLiteral("Cannot save the project file:")), 1);
     EXPECT_TRUE(manager->isModified());
     EXPECT_FALSE(log.events.contains(QStringLiteral("saved:")));
 

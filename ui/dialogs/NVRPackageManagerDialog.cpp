@@ -1,4 +1,5 @@
 #include "ui/dialogs/NVRPackageManagerDialog.h"
+#include "base/LogCategories.h"
 
 #include "python/PythonProcessRunner.h"
 #include "python/PythonResolver.h"
@@ -87,9 +88,9 @@ void NVRPackageManagerDialog::loadInstalledPackages()
         error = run.timedOut ? QStringLiteral("pip list timed out") : run.error.trimmed();
     else
         PipPackages::parseList(run.output.toUtf8(), &listed, &error);
-    qDebug() << "loadInstalledPackages: Got" << listed.size() << "packages from pip";
+    qCDebug(lcUi) << "loadInstalledPackages: Got" << listed.size() << "packages from pip";
     if (listed.isEmpty()) {
-        qDebug() << "loadInstalledPackages: No packages found - this may indicate a problem with"
+        qCDebug(lcUi) << "loadInstalledPackages: No packages found - this may indicate a problem with"
                     " pip or Python:" << error;
         auto* item = new QListWidgetItem(QCoreApplication::translate("NVRPackageManagerDialog", "未找到已安装的包，请检查Python环境"));
         item->setTextAlignment(Qt::AlignCenter);

@@ -1,3 +1,0 @@
-#include "PythonLog.h"
-
-Q_LOGGING_CATEGORY(lcNuvrelPython, "nuvrel.python", QtInfoMsg)
