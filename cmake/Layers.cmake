@@ -17,8 +17,9 @@ endfunction()
 
 # With NUVREL_UNITY_BUILD, compiles a target's sources in batches of eight;
 # scripts/unity_groups.py keeps two files that define the same file-local
-# name out of one batch. The batches are worked out when CMake configures,
-# so an edited source configures again.
+# name out of one batch, and names the files that compile on their own.
+# The batches are worked out when CMake configures, so an edited source
+# configures again.
 function(nuvrel_unity_batches target)
   if(NOT NUVREL_UNITY_BUILD)
     return()
@@ -37,6 +38,8 @@ function(nuvrel_unity_batches target)
   foreach(line IN LISTS batches)
     if(line MATCHES "^([0-9]+)\t(.+)$")
       set_property(SOURCE ${CMAKE_MATCH_2} PROPERTY UNITY_GROUP ${target}_${CMAKE_MATCH_1})
+    elseif(line MATCHES "^-\t(.+)$")
+      set_property(SOURCE ${CMAKE_MATCH_1} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
     endif()
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)

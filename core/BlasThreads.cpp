@@ -35,7 +35,7 @@ int machineRunning()
 // The state letter of one of this process's threads ('R' when runnable).
 char taskState(const char* task)
 {
-    char path[64];
+    char path[288]; // room for any directory name
     std::snprintf(path, sizeof path, "/proc/self/task/%s/stat", task);
     std::FILE* f = std::fopen(path, "r");
     if (!f)

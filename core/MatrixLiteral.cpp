@@ -219,13 +219,13 @@ Result MatrixLiteral::build(const QString& text)
                 NVRComplexMatrix c;
                 toComplexMatrix(r.value, &c);
                 anyComplex = true;
-                pieces.push_back({c.real(), c.imag(), true});
+                pieces.push_back({c.real(), c.imag(), true, QVariant(), false});
                 continue;
             }
             NVRMatrixDouble m;
             if (!r.toMatrix(&m, true))
                 return makeResult(ArgumentError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(element));
-            pieces.push_back({std::move(m), NVRMatrixDouble(), false});
+            pieces.push_back({std::move(m), NVRMatrixDouble(), false, QVariant(), false});
         }
         // A single row of texts is joined as text, without codes.
         if (allText && rows.size() == 1)

@@ -2,7 +2,7 @@
 # Set up, build, run and test Nuvrel on Debian 12.
 #   scripts/dev.sh build   install missing packages, configure, build
 #   scripts/dev.sh run     build, then start the GUI
-#   scripts/dev.sh test    check the layers, build, then run every test through CTest
+#   scripts/dev.sh test    check the layers and the design map, build, then run every test through CTest
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -37,20 +37,36 @@ install_packages() {
 }
 
 # A new build folder compiles in unity batches and runs each test executable
-# in shards: a clean build and test run take about a third of the time. A
-# folder configured otherwise (one CTest entry per case, say) is kept as is.
+# in shards: a clean build and test run take about a third of the time. Any
+# compiler warning fails its build. A folder configured otherwise (one CTest
+# entry per case, say) is kept as is.
 configure() {
   [ -f "$BUILD/build.ninja" ] && return 0
   cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DNUVREL_UNITY_BUILD=ON -DNUVREL_TESTS_PER_CASE=OFF >/dev/null \
+    -DNUVREL_UNITY_BUILD=ON -DNUVREL_TESTS_PER_CASE=OFF -DNUVREL_WARNINGS_AS_ERRORS=ON >/dev/null \
     || die "configuring failed (cmake -S $ROOT -B $BUILD)"
 }
 
-# build [TARGET]: everything, or only TARGET
+# Lists the compiler warnings a failed build stopped on, each once.
+report_warnings() {
+  local found
+  found="$(grep -E '(error|warning): .*\[-W' "$1" | sort -u || true)"
+  [ -n "$found" ] || return 0
+  echo "dev.sh: $(printf '%s\n' "$found" | wc -l) compiler warning(s) fail the build:" >&2
+  printf '  %s\n' "$found" >&2
+}
+
+# build [TARGET]: everything, or only TARGET. Ninja goes on past a failed
+# file, so one build names every warning.
 build() {
   install_packages
   configure
-  cmake --build "$BUILD" -j "$JOBS" ${1:+--target "$1"} || die "build failed"
+  local log="$BUILD/last-build.log" keep_going=()
+  [ -f "$BUILD/build.ninja" ] && keep_going=(-- -k 0)
+  if ! cmake --build "$BUILD" -j "$JOBS" ${1:+--target "$1"} "${keep_going[@]}" 2>&1 | tee "$log"; then
+    report_warnings "$log"
+    die "build failed"
+  fi
 }
 
 run_gui() {
@@ -67,6 +83,7 @@ run_gui() {
 
 check_layers() {
   /usr/bin/python3 "$ROOT/scripts/check_layers.py" "$ROOT" || die "layer check failed"
+  /usr/bin/python3 "$ROOT/scripts/check_map.py" "$ROOT" || die "map check failed (DESIGN.md)"
 }
 
 run_tests() {

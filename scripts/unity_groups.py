@@ -9,6 +9,12 @@ would two project headers that define one macro name differently. Files are take
 the given order; each goes into the first open batch that has room and none of
 its names.
 
+A test file whose fixture lives in an anonymous namespace while its TEST_F or
+TEST_P stand outside it compiles on its own ("-" for its batch): inside a batch
+the file is no longer the main file, and GCC warns that each test class
+(global) derives from a type of the anonymous namespace. Keeping the tests
+inside the anonymous namespace, as most test files do, keeps a file in a batch.
+
 Usage: unity_groups.py BATCH_SIZE FILE...   prints "batch<TAB>file" lines.
 """
 import os
@@ -180,10 +186,45 @@ def batches(paths, size, root):
     return [files for _, files in open_batches]
 
 
+ANONYMOUS_OR_BRACE = re.compile(r"\bnamespace\s*(\w*)\s*\{|\{|\}")
+TEST_WITH_FIXTURE = re.compile(r"\bTEST_[FP]\s*\(\s*(\w+)")
+DEFINED_TYPE = re.compile(r"\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?[:{]")
+
+
+def anonymous_ranges(text):
+    ranges, stack = [], []
+    for brace in ANONYMOUS_OR_BRACE.finditer(text):
+        token = brace.group(0)
+        if token == "}":
+            if stack:
+                anonymous, start = stack.pop()
+                if anonymous:
+                    ranges.append((start, brace.end()))
+        else:
+            stack.append((token.startswith("namespace") and not brace.group(1), brace.start()))
+    return ranges
+
+
+def tests_outside_their_fixture(path):
+    """True when a TEST_F/TEST_P outside the anonymous namespace names a
+    fixture defined inside it."""
+    with open(path, encoding="utf-8", errors="replace") as f:
+        text = strip(f.read())
+    ranges = anonymous_ranges(text)
+    inside = lambda at: any(start <= at < end for start, end in ranges)
+    hidden = {m.group(1) for m in DEFINED_TYPE.finditer(text) if inside(m.start())}
+    return any(m.group(1) in hidden and not inside(m.start())
+               for m in TEST_WITH_FIXTURE.finditer(text))
+
+
 def main(argv):
     size = int(argv[1])
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-    for index, files in enumerate(batches(argv[2:], size, root)):
+    alone = [path for path in argv[2:] if tests_outside_their_fixture(path)]
+    for path in alone:
+        print(f"-\t{path}")
+    batched = [path for path in argv[2:] if path not in alone]
+    for index, files in enumerate(batches(batched, size, root)):
         for path in files:
             print(f"{index}\t{path}")
     return 0

@@ -9,7 +9,7 @@
 #include "ui/NVRConsoleWidget.h"
 #include "ui/NVRMatplotlibWidget.h"
 
-#include "commands/signal/PythonSnippetRunner.h"
+#include "commands/PythonSnippetRunner.h"
 #include "core/WorkspaceStore.h"
 
 #include <gtest/gtest.h>
