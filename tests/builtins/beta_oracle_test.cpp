@@ -109,8 +109,9 @@ TEST(BetaOracle, WithinAFewUnitsOfScipyOrNoFartherThanBefore)
             // a + b rounds onto a negative integer (1e-300 - 1), the poles
             // of gamma(b) and gamma(a + b) are taken to cancel.
             const double sum = c.a + c.b;
-            if (std::isinf(want) && !(sum < 0.0 && sum == std::trunc(sum)))
+            if (std::isinf(want) && !(sum < 0.0 && sum == std::trunc(sum))) {
                 EXPECT_TRUE(std::isinf(got)) << call << " = " << got << ", scipy " << want;
+            }
             continue;
         }
         const double before = relativeGap(previousRoute(c.a, c.b), want);

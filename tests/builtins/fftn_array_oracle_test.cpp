@@ -127,8 +127,9 @@ TEST_P(FftnArrayOracle, MatchesNumpyAndKeepsTheSides)
     const QString call = QStringLiteral("y = %1;").arg(QString::fromStdString(c.typed));
     const EvaluationResult r = run(call);
     ASSERT_EQ(r.status, Success) << call.toStdString() << ": " << r.errorMessage.toStdString();
-    if (c.kind != ArrayCase::Either)
+    if (c.kind != ArrayCase::Either) {
         EXPECT_EQ(isComplexMatrix(run(QStringLiteral("y")).value), c.kind == ArrayCase::Complex) << call.toStdString();
+    }
 
     const EvaluationResult size = run(QStringLiteral("size(y)"));
     ASSERT_EQ(size.status, Success);

@@ -118,8 +118,9 @@ TEST_P(Concatenation, LogicalBlocksStayLogicalAlone)
     EXPECT_TRUE(same(matrixOf(logical), twice));
     EXPECT_TRUE(matrixOf(logical).isLogical());
     EXPECT_FALSE(matrixOf(run(QStringLiteral("[L A]"))).isLogical());
-    if (s.rows * s.cols > 1)
+    if (s.rows * s.cols > 1) {
         EXPECT_TRUE(matrixOf(run(QStringLiteral("[L]"))).isLogical());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, Concatenation, ::testing::ValuesIn(kShapes),

@@ -293,11 +293,13 @@ TEST(InverseErrorFunctions, RoundTripAndMonotoneOverAGrid)
         previous = z;
         // erfc moves by about 2z^2 + 1 times the relative change of z.
         const double moved = (2.0 * z * z + 1.0) * 4.0 * eps * y + 4.0 * eps * y;
-        if (y >= 1e-300)
+        if (y >= 1e-300) {
             EXPECT_NEAR(std::erfc(z), y, moved);
+        }
         const double x = 1.0 - y;
-        if (y >= 0.5 && y <= 1.5)
+        if (y >= 0.5 && y <= 1.5) {
             EXPECT_NEAR(std::erf(SpecialFunctions::erfinv(x)), x, 8.0 * eps * std::fabs(x) + 1e-300);
+        }
     }
 }
 

@@ -238,8 +238,9 @@ TEST_P(TrigTransformOracle, MatchesScipy)
     ASSERT_EQ(values.cols(), want.cols()) << call.toStdString();
     EXPECT_LE((values - want).norm(), 1e-12 * std::max(want.norm(), 1e-300)) << call.toStdString();
     // Real data has a real answer.
-    if (!c.complex && c.name.find("fft") == std::string::npos)
+    if (!c.complex && c.name.find("fft") == std::string::npos) {
         EXPECT_EQ(r.value.userType(), nvrMatrixDoubleTypeId()) << call.toStdString();
+    }
 }
 
 std::string caseName(const ::testing::TestParamInfo<std::size_t>& info)

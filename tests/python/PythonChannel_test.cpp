@@ -365,8 +365,9 @@ TEST_P(PythonChannelGarble, GarbledStreamsEndTheRequestOnce)
     ASSERT_TRUE(session->waitFor(id, 10000));
     EXPECT_EQ(counted->done, 1);
     EXPECT_EQ(counted->finished, 1);
-    if (counted->reply.exitCode != 0)
+    if (counted->reply.exitCode != 0) {
         EXPECT_FALSE(counted->reply.message.isEmpty());
+    }
     const PythonExchangeResult next = call({{"result", "after"}});
     EXPECT_TRUE(next.ok) << next.message.toStdString();
     EXPECT_EQ(next.result.toString(), QStringLiteral("after"));

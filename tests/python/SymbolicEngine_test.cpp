@@ -60,8 +60,9 @@ TEST_F(SymbolicEngineTest, InjectionIsRefusedOrInert)
         QStringLiteral("open")};
     for (const QString& a : attacks) {
         const QString r = s.diff(a, QStringLiteral("x"));
-        if (a == QLatin1String("open"))
-            EXPECT_EQ(r, QStringLiteral("0"));   // an unknown name is just a symbol
+        if (a == QLatin1String("open")) {
+            EXPECT_EQ(r, QStringLiteral("0"));
+        }   // an unknown name is just a symbol
         else
             EXPECT_TRUE(r.startsWith(QStringLiteral("Error: "))) << a.toStdString() << " -> " << r.toStdString();
     }

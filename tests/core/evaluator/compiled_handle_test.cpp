@@ -118,8 +118,9 @@ TEST_P(CompiledHandleTable, AnswersAsTheGeneralWay)
         const NvrValue& kept = compiled.variables.value(it.key()).value;
         EXPECT_EQ(compiled.variables.value(it.key()).type, it.value().type) << it.key().toStdString();
         EXPECT_EQ(kept.isDouble(), it.value().value.isDouble()) << it.key().toStdString();
-        if (kept.isDouble())
+        if (kept.isDouble()) {
             EXPECT_EQ(kept.toDouble(), it.value().value.toDouble()) << it.key().toStdString();
+        }
     }
 }
 

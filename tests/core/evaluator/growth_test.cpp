@@ -175,8 +175,9 @@ TEST_P(CompiledGrowth, MatchesThePlainTable)
               row.passes);
     const QString name = QString::fromUtf8(row.variable);
     const NVRMatrixDouble expected = expectHolds(row.variable, row.expected, row.type);
-    if (expected.numel() == 1)
+    if (expected.numel() == 1) {
         EXPECT_EQ(store.getVariable(name).type, DoubleType);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Passes, CompiledGrowth, ::testing::ValuesIn(kCompiledGrowth), compiledGrowthName);

@@ -296,8 +296,9 @@ TEST(IndexedWriteStopped, LeavesTheTargetAndNeverHandsOver)
             Pressed pressed;
             EXPECT_FALSE(IndexedWrite::write(target, t, own, [&] { handedOver = true; }));
             EXPECT_FALSE(handedOver);
-            if (!own)
+            if (!own) {
                 EXPECT_TRUE(std::as_const(target).eigen() == before);
+            }
         }
     }
 }

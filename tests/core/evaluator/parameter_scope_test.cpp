@@ -45,8 +45,9 @@ void expectUnchanged(const WorkspaceStore::Snapshot& before, const WorkspaceStor
         EXPECT_EQ(is.value.kind(), was.value.kind()) << name;
         if (was.value.isMatrix())
             EXPECT_EQ(is.value.toMatrix().eigen(), was.value.toMatrix().eigen()) << name;
-        else if (was.value.isDouble())
+        else if (was.value.isDouble()) {
             EXPECT_EQ(is.value.toDouble(), was.value.toDouble()) << name;
+        }
         EXPECT_EQ(is.data.toString(), was.data.toString()) << name;
     }
 }

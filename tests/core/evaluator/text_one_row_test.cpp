@@ -117,13 +117,15 @@ TEST_P(TextOneRow, KeepsTheTextOneRowOrRefuses)
         EXPECT_NE(r.status, Success);
         // Within a list or a loop the message follows where it stopped.
         EXPECT_TRUE(r.errorMessage.endsWith(QString::fromUtf8(row.refusal))) << r.errorMessage.toStdString();
-        if (!QString::fromUtf8(row.statement).contains(u';'))
+        if (!QString::fromUtf8(row.statement).contains(u';')) {
             EXPECT_EQ(r.errorMessage.toStdString(), row.refusal);
+        }
     } else {
         ASSERT_EQ(r.status, Success) << r.errorMessage.toStdString();
     }
-    if (row.absent)
+    if (row.absent) {
         EXPECT_FALSE(store.hasVariable(QString::fromUtf8(row.absent))) << row.absent;
+    }
     const EvaluationResult v = run(QString::fromUtf8(row.probe));
     ASSERT_EQ(v.status, Success) << v.errorMessage.toStdString();
     ASSERT_TRUE(CompactText::isText(v.value)) << v.value.typeName();

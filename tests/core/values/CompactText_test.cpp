@@ -94,8 +94,9 @@ TEST_P(CompactSlice, ReadsTheRangeOnBothSidesOfSharing)
     // Short slices become plain texts; long ones stay compact.
     EXPECT_EQ(CompactText::of(slice) != nullptr, count >= CompactText::compactFrom());
     // A slice of a slice reads from the right offset.
-    if (const CompactText* c = CompactText::of(slice))
+    if (const CompactText* c = CompactText::of(slice)) {
         EXPECT_EQ(c->sliceValue(1, count - 2).toString(), expected.mid(1, count - 2));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranges, CompactSlice,

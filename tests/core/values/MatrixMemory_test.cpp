@@ -77,8 +77,9 @@ TEST(MatrixMemory, ARefusalGivesBackTheKeptBlocksFirst)
     ASSERT_NE(block, nullptr);
     std::memset(block, 1, std::size_t(40) << 20);
     std::free(block);
-    if (LargeBlockCache::servesMalloc())
+    if (LargeBlockCache::servesMalloc()) {
         EXPECT_GT(LargeBlockCache::processHeldBytes(), 0u);
+    }
     // A quarter of what is available: more than all its copies could take.
     const long long rows = memAvailableBytes() / 4 / 8 / 1024;
     const std::string text = refusal(rows, 1024);
@@ -200,8 +201,9 @@ TEST(MatrixMemory, ZeroFillClearsAKeptBlockTakenAgain)
     std::free(first);
     double* again = static_cast<double*>(std::malloc(std::size_t(count) * sizeof(double)));
     ASSERT_NE(again, nullptr);
-    if (LargeBlockCache::servesMalloc())
+    if (LargeBlockCache::servesMalloc()) {
         EXPECT_EQ(again, first);
+    }
     ZeroFill::zero(again, count);
     EXPECT_EQ(nonZeroBits(again, count), 0);
     std::free(again);

@@ -298,8 +298,9 @@ TEST_P(UndoScopeTable, PutsBackExactlyTheStateBefore)
             log.take();
         }
         expectSameState(before, store);
-        if (std::string(GetParam().name) != "nothing")
+        if (std::string(GetParam().name) != "nothing") {
             EXPECT_GT(store.generation(), generation);
+        }
         QStringList events = log.take();
         if (quiet)
             EXPECT_TRUE(events.isEmpty()) << events.join(' ').toStdString();
