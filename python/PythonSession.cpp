@@ -169,7 +169,7 @@ quint64 PythonSession::submit(const PythonRequest& request, const PythonRequestH
         if (handlers.error)
             handlers.error(why);
         if (handlers.done)
-            handlers.done(PythonReply{1, QJsonValue(), why});
+            handlers.done(PythonReply{1, QJsonValue(), why, QByteArray()});
         if (handlers.finished)
             handlers.finished(1);
     };
