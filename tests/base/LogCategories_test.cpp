@@ -21,20 +21,20 @@ const std::pair<Category, const char*> kLayers[] = {
     {&lcProjects, "nuvrel.projects"}, {&lcApp, "nuvrel.app"},
 };
 
-class LogCategories : public ::testing::Test
+class LayerLogging : public ::testing::Test
 {
 protected:
     void SetUp() override { DebugLog::setEnabled(false); }
     void TearDown() override { DebugLog::setEnabled(false); }
 };
 
-TEST_F(LogCategories, EachLayerHasItsOwnNamedCategory)
+TEST_F(LayerLogging, EachLayerHasItsOwnNamedCategory)
 {
     for (const auto& [category, name] : kLayers)
         EXPECT_STREQ(category().categoryName(), name);
 }
 
-TEST_F(LogCategories, DebugLinesAreOffButWarningsShow)
+TEST_F(LayerLogging, DebugLinesAreOffButWarningsShow)
 {
     for (const auto& [category, name] : kLayers) {
         EXPECT_FALSE(category().isDebugEnabled()) << name;
@@ -43,7 +43,7 @@ TEST_F(LogCategories, DebugLinesAreOffButWarningsShow)
     }
 }
 
-TEST_F(LogCategories, TheDebugSwitchTurnsEveryLayerOnAndOff)
+TEST_F(LayerLogging, TheDebugSwitchTurnsEveryLayerOnAndOff)
 {
     DebugLog::setEnabled(true);
     ASSERT_TRUE(DebugLog::isActive());
