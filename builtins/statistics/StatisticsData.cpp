@@ -53,7 +53,7 @@ double squaredDeviationsPolled(const double* a, long long n, double m)
 {
     namespace in = Eigen::internal;
     using Packet = in::packet_traits<double>::type;
-    constexpr long long P = in::unpacket_traits<Packet>::size;
+    constexpr long long P = in::packet_traits<double>::size;
     constexpr long long kStretch = 1 << 18;
     const auto square = [&](long long k) {
         const Packet d = in::psub(in::ploadu<Packet>(a + k), in::pset1<Packet>(m));
