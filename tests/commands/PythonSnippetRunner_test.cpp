@@ -1,7 +1,7 @@
 // The snippet runner: values travel as JSON data with full precision, the
 // kept globals live in the private folder, warnings on standard error do not
 // fail a run, and failures come back as failures.
-#include "SignalTestSupport.h"
+#include "tests/commands/signal/SignalTestSupport.h"
 
 #include "base/NVR_TranslationManager.h"
 #include "commands/PythonSnippetRunner.h"

@@ -95,7 +95,7 @@ TEST_P(PythonFrameReaderPieces, AnyCuttingReadsTheSame)
         const QByteArray text = QStringLiteral("línea %1 \x1e 执行").arg(i).toUtf8();
         const QByteArray frame = QStringLiteral("{\"id\": %1, \"ok\": true}").arg(i).toUtf8();
         stream += text + '\n' + mark + frame + '\n';
-        expected << Item{Kind::Text, QString::fromUtf8(text)} << Item{Kind::Frame, QString::fromUtf8(frame)};
+        expected << Item{Kind::Text, QString::fromUtf8(text), {}, 0} << Item{Kind::Frame, QString::fromUtf8(frame), {}, 0};
     }
     std::mt19937 rng(static_cast<unsigned>(GetParam()));
     PythonFrameReader reader(mark);
