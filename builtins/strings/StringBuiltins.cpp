@@ -210,7 +210,7 @@ double readNumberText(const QString& raw)
     // a time.
     QString t = trimmed;
     if (trimmed.contains(u',')) {
-        auto digit = [&trimmed](qsizetype k) { return k >= 0 && k < trimmed.size() && trimmed.at(k).unicode() - u'0' < 10u; };
+        auto digit = [&trimmed](qsizetype k) { return k >= 0 && k < trimmed.size() && static_cast<unsigned>(trimmed.at(k).unicode() - u'0') < 10u; };
         t.clear();
         t.reserve(trimmed.size());
         for (qsizetype k = 0; k < trimmed.size(); ++k)
