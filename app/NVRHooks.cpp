@@ -1,6 +1,7 @@
 #include "app/NVRHooks.h"
 
 #include "app/NVRApplicationCore.h"
+#include "core/BlasThreads.h"
 #include "builtins/RegisterBuiltins.h"
 #include "builtins/strings/BuiltinConsole.h"
 #include "commands/CommandHooks.h"
@@ -27,6 +28,7 @@ void NVRHooks::installAll()
     // range fill or a comparison most of its speed. The unseeded hash
     // leaves them clean, and no outside input reaches these tables.
     QHashSeed::setDeterministicGlobalSeed();
+    BlasThreads::startUp();
     installApplicationServices();
     registerBuiltins();
     LanguageHooks::install();

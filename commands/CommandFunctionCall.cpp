@@ -27,7 +27,9 @@ const QSet<QString>& computingNames()
             QStringLiteral("registerIOCommands"),               QStringLiteral("registerSymbolicCommands"),
             QStringLiteral("registerUtilityCommands"),          QStringLiteral("registerOperatorCommands"),
             QStringLiteral("registerPythonPackageCommands"),    QStringLiteral("registerPlotCommands")};
-        QSet<QString> out;
+        // Of those groups, the readers of data files and the symbolic
+        // integral answer with a value all the same.
+        QSet<QString> out{QStringLiteral("csvread"), QStringLiteral("dlmread"), QStringLiteral("int")};
         for (const CommandCatalogue::Group& g : CommandCatalogue::groups())
             if (!others.contains(g.method))
                 out.unite(QSet<QString>(g.names.begin(), g.names.end()));

@@ -5,7 +5,10 @@
 #include <QCoreApplication>
 #include <QThread>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -15,6 +18,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -82,16 +87,10 @@ struct Call {
 // The worker threads, kept between calls: a thread started for each call
 // made the LAPACK routine behind it a millisecond or two slower at n = 1000
 // (A \ b makes two such calls). A call goes to an idle worker, or to a
-// new one when every worker is busy (with a call left to Ctrl+C). Made
-// before the first worker starts, so at exit it is destroyed, and its
-// workers joined, before the libraries' own teardown: OpenBLAS frees its
-// buffers and stops its threads in a library destructor, which runs after
-// every static object of the program, and a worker still inside it then
-// would crash the exit.
+// new one when every worker is busy (with a call left to Ctrl+C). Never
+// destroyed: at exit, ExitGuard decides what becomes of the workers.
 class Workers {
 public:
-    ~Workers() { stop(); }
-
     // False when no thread could be started for the call.
     bool start(std::shared_ptr<Call> call)
     {
@@ -122,6 +121,27 @@ public:
         for (const std::shared_ptr<Call>& call : abandoned_)
             n += call->isDone() ? 0 : 1;
         return n;
+    }
+
+    // Whether a worker is inside a call (one left to Ctrl+C, say).
+    bool busy()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return idle_ < threads_.size();
+    }
+
+    // Ends the idle workers and waits for them; only when none is busy.
+    void stop()
+    {
+        std::vector<std::thread> all;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            stopping_ = true;
+            all.swap(threads_);
+        }
+        wake_.notify_all();
+        for (std::thread& t : all)
+            t.join();
     }
 
     void waitForAbandoned()
@@ -160,19 +180,6 @@ private:
         }
     }
 
-    void stop()
-    {
-        std::vector<std::thread> all;
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            stopping_ = true;
-            all.swap(threads_);
-        }
-        wake_.notify_all();
-        for (std::thread& t : all)
-            t.join();
-    }
-
     std::mutex mutex_;
     std::condition_variable wake_;
     std::deque<std::shared_ptr<Call>> queued_;
@@ -182,11 +189,45 @@ private:
     std::vector<std::shared_ptr<Call>> abandoned_;
 };
 
+std::atomic<Workers*> g_workers{nullptr};
+
 Workers& workers()
 {
-    static Workers all;
-    return all;
+    static Workers* const all = [] {
+        auto* made = new Workers;
+        g_workers.store(made);
+        return made;
+    }();
+    return *all;
 }
+
+// The process's last word on the workers, said after every static object of
+// the program is gone and before the libraries' own teardown: OpenBLAS frees
+// its buffers and stops its threads in a library destructor, and a worker
+// still inside it then would crash the exit. Idle workers are ended and
+// joined. A worker still computing (a call left to Ctrl+C, which may take
+// minutes more) is not waited for: what the program writes is flushed and
+// the process ends with its exit status, leaving the libraries untorn.
+void atExit(int status, void*)
+{
+    Workers* pool = g_workers.load();
+    if (!pool)
+        return;
+    if (!pool->busy()) {
+        pool->stop();
+        return;
+    }
+    std::fflush(nullptr);
+    _exit(status);
+}
+
+// Registered before the program's other static objects are made (and so
+// run after they are destroyed), once per process.
+struct ExitGuard {
+    ExitGuard() { on_exit(atExit, nullptr); }
+};
+
+__attribute__((init_priority(101))) ExitGuard g_exitGuard;
 
 } // namespace
 

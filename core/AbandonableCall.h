@@ -18,8 +18,9 @@
 // The body must touch only what it owns (buffers held through shared
 // pointers it captured), never the caller's data: the caller may be gone
 // before the body ends. The worker destroys the body, and with it the
-// buffers, when it finishes. Workers still running when the process exits
-// are waited for before the libraries they run in are torn down.
+// buffers, when it finishes. Exit never waits for a worker still running:
+// the program's output is flushed and the process ends before the libraries
+// the worker runs in are torn down.
 class AbandonableCall {
 public:
     static void run(double work, std::function<void()> body);
@@ -37,7 +38,7 @@ public:
 
     // Workers abandoned to Ctrl+C that have not finished yet.
     static int abandonedRunning();
-    // Waits for every abandoned worker to finish; also done at exit.
+    // Waits for every abandoned worker to finish.
     static void waitForAbandoned();
 
     // About 30 ms of LAPACK work on one core; a thread costs microseconds.

@@ -13,6 +13,11 @@
 extern "C" {
 void openblas_set_num_threads(int num_threads);
 int openblas_get_num_threads(void);
+// The pthreads build's own: its environment is read again, and its thread
+// server restarted to take it. Weak, so another build links too.
+void openblas_read_env(void) __attribute__((weak));
+int blas_thread_init(void) __attribute__((weak));
+int blas_thread_shutdown_(void) __attribute__((weak));
 }
 
 namespace {
@@ -35,7 +40,7 @@ int machineRunning()
 // The state letter of one of this process's threads ('R' when runnable).
 char taskState(const char* task)
 {
-    char path[288]; // room for any directory name
+    char path[320]; // room for any directory name
     std::snprintf(path, sizeof path, "/proc/self/task/%s/stat", task);
     std::FILE* f = std::fopen(path, "r");
     if (!f)
@@ -129,6 +134,37 @@ int othersRunningOn(const cpu_set_t& mask)
     return running;
 }
 
+int allowedCores()
+{
+    cpu_set_t mask;
+    CPU_ZERO(&mask);
+    if (sched_getaffinity(0, sizeof mask, &mask) != 0)
+        return 0;
+    return CPU_COUNT(&mask);
+}
+
+// The most threads a fit may ask for: set once at start-up, else what
+// OpenBLAS started with.
+int& poolSize()
+{
+    static int pool = 0;
+    return pool;
+}
+
+int poolThreads()
+{
+    if (poolSize() == 0)
+        poolSize() = std::max(1, openblas_get_num_threads());
+    return poolSize();
+}
+
+// An idle OpenBLAS thread yields in a loop for 2^n clock ticks before it
+// sleeps; n is 28 unless set (about a tenth of a second, hundreds of system
+// calls, after every threaded call). 2^20 ticks, under a millisecond,
+// keeps the threads of a quick succession of calls awake and puts them to
+// sleep soon after.
+constexpr const char* kIdleSpinTicks = "20";
+
 // Puts back the thread count found when it was made.
 class RestoredCount {
 public:
@@ -160,6 +196,31 @@ int BlasThreads::othersRunning()
     return std::max(0, machine - own);
 }
 
+void BlasThreads::startUp()
+{
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    const bool restartable = openblas_read_env && blas_thread_init && blas_thread_shutdown_;
+    // A setting of the user's own stays.
+    if (restartable && setenv("OPENBLAS_THREAD_TIMEOUT", kIdleSpinTicks, 0) == 0) {
+        openblas_read_env();
+        blas_thread_shutdown_();
+        blas_thread_init();
+    }
+    const int started = std::max(1, openblas_get_num_threads());
+    const int cores = allowedCores();
+    poolSize() = cores > 0 ? std::min(started, cores) : started;
+    if (poolSize() != started)
+        openblas_set_num_threads(poolSize());
+}
+
+int BlasThreads::pool()
+{
+    return poolThreads();
+}
+
 int BlasThreads::current()
 {
     return openblas_get_num_threads();
@@ -183,10 +244,8 @@ void BlasThreads::fitNow()
     const int others = othersRunning();
     if (others < 0)
         return;
-    // OpenBLAS started with the threads the machine (or OPENBLAS_NUM_THREADS)
-    // allows; the fitted count never goes above that.
-    static const int pool = std::max(1, openblas_get_num_threads());
-    const int threads = threadsFor(pool, others);
+    // The fitted count never goes above the pool of start-up.
+    const int threads = threadsFor(poolThreads(), others);
     if (threads != openblas_get_num_threads())
         openblas_set_num_threads(threads);
 }

@@ -9,6 +9,12 @@
 // number of BLAS threads is fitted to the cores other programs leave free.
 class BlasThreads {
 public:
+    // Once, before any BLAS call: the pool is sized to the cores this
+    // process may run on (sched_getaffinity), and idle threads sleep soon
+    // after a call instead of yielding in a loop for a tenth of a second.
+    static void startUp();
+    // The most threads a fit asks for.
+    static int pool();
     // Reads the machine's load at most twice a second; cheap otherwise.
     static void fitToLoad();
     // Fits now, whenever the last fit was.

@@ -1,5 +1,7 @@
 #include "core/EvaluatorScan.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 
 namespace EvaluatorScan {
@@ -8,6 +10,27 @@ namespace {
 
 bool isOpen(QChar c) { return c == u'(' || c == u'[' || c == u'{'; }
 bool isClose(QChar c) { return c == u')' || c == u']' || c == u'}'; }
+
+QChar closerOf(QChar open) { return open == u'(' ? u')' : (open == u'[' ? u']' : u'}'); }
+
+// The brackets open at a point of a scan, innermost last: a closing
+// bracket must be the kind the innermost one expects ("f(2]" is no call).
+class OpenBrackets {
+public:
+    void open(QChar c) { m_expected.append(closerOf(c)); }
+    // False for a closing bracket of the wrong kind or with none open.
+    bool close(QChar c)
+    {
+        if (m_expected.isEmpty() || m_expected.last() != c)
+            return false;
+        m_expected.removeLast();
+        return true;
+    }
+    int depth() const { return int(m_expected.size()); }
+
+private:
+    QVarLengthArray<QChar, 16> m_expected;
+};
 
 int previousNonSpace(const QString& t, int i)
 {
@@ -116,7 +139,7 @@ int stringEnd(const QString& t, int i)
 
 int matchingClose(const QString& t, int open)
 {
-    int depth = 0;
+    OpenBrackets brackets;
     const int n = t.size();
     for (int i = open; i < n; ++i) {
         const QChar c = t.at(i);
@@ -126,12 +149,12 @@ int matchingClose(const QString& t, int open)
                 return -1;
             i = end;
         } else if (isOpen(c)) {
-            ++depth;
+            brackets.open(c);
         } else if (isClose(c)) {
-            if (--depth == 0)
-                return i;
-            if (depth < 0)
+            if (!brackets.close(c))
                 return -1;
+            if (brackets.depth() == 0)
+                return i;
         }
     }
     return -1;
@@ -139,7 +162,7 @@ int matchingClose(const QString& t, int open)
 
 bool isBalanced(const QString& t)
 {
-    int depth = 0;
+    OpenBrackets brackets;
     const int n = t.size();
     for (int i = 0; i < n; ++i) {
         const QChar c = t.at(i);
@@ -149,12 +172,12 @@ bool isBalanced(const QString& t)
                 return false;
             i = end;
         } else if (isOpen(c)) {
-            ++depth;
-        } else if (isClose(c) && --depth < 0) {
+            brackets.open(c);
+        } else if (isClose(c) && !brackets.close(c)) {
             return false;
         }
     }
-    return depth == 0;
+    return brackets.depth() == 0;
 }
 
 bool isWrapped(const QString& t, QChar open)

@@ -259,7 +259,13 @@ void MatrixBuiltins::registerAll()
     add("size", &evaluateSize);
     add("length", &evaluateLength);
     add("transpose", &evaluateTranspose);
-    add("t", &evaluateTranspose);
+    // t is only another name of transpose: alone, with nothing to transpose,
+    // it is a name nothing defines.
+    add("t", [](NVRExpressionEvaluator& ev, const Args& args) {
+        if (args.isEmpty())
+            return makeResult(GeneralError, NVRExpressionEvaluator::undefinedMessage(QStringLiteral("t")));
+        return evaluateTranspose(ev, args);
+    });
     add("inv", &evaluateInv);
     add("det", &evaluateDet);
     add("trace", &evaluateTrace);

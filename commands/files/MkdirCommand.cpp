@@ -1,7 +1,18 @@
 #include "commands/files/MkdirCommand.h"
 
-#include <QDir>
+#include "commands/ConsoleAccess.h"
+
+#include <QColor>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The colour the session prints warnings in.
+const QColor kWarningColor(0xcc, 0x66, 0x00);
+
+} // namespace
 
 MkdirCommand::MkdirCommand() : FileManagementCommand(QStringLiteral("mkdir"), QCoreApplication::translate("MkdirCommand", "创建目录")) {}
 
@@ -20,6 +31,11 @@ QString MkdirCommand::getUsage() const
 bool MkdirCommand::perform(const QStringList& paths, ConsoleOutput* console)
 {
     const QString path = paths.size() == 2 ? QDir(paths[0]).filePath(paths[1]) : paths[0];
+    if (!path.isEmpty() && QFileInfo(path).isDir()) {
+        ConsoleAccess::appendColoredText(console, QCoreApplication::translate("MkdirCommand", "Warning: Directory already exists."),
+                                         kWarningColor, 400);
+        return true;
+    }
     if (path.isEmpty() || !QDir().mkpath(path)) {
         reportError(QCoreApplication::translate("MkdirCommand", "无法创建目录: %1").arg(path), console);
         return false;

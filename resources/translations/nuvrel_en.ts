@@ -393,6 +393,10 @@
             <source>Cannot write file: %1 (%2); the earlier file is unchanged</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Cannot save to %1: it is a link to %2, which does not exist</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>AxesPropertyCommand</name>
@@ -7447,6 +7451,10 @@ Example: lsqnonneg([1 2;3 4], [1;1])</translation>
         <message>
             <source>目录已创建: %1</source>
             <translation>Folder created: %1</translation>
+        </message>
+        <message>
+            <source>Warning: Directory already exists.</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>

@@ -393,6 +393,10 @@
             <source>Cannot write file: %1 (%2); the earlier file is unchanged</source>
             <translation>无法写入文件: %1 (%2)；原有文件未改动</translation>
         </message>
+        <message>
+            <source>Cannot save to %1: it is a link to %2, which does not exist</source>
+            <translation>无法保存到 %1：它是指向 %2 的链接，而该文件不存在</translation>
+        </message>
     </context>
     <context>
         <name>AxesPropertyCommand</name>
@@ -7536,6 +7540,10 @@ if __name__ == "__main__":
         <message>
             <source>目录已创建: %1</source>
             <translation>目录已创建: %1</translation>
+        </message>
+        <message>
+            <source>Warning: Directory already exists.</source>
+            <translation>警告: 目录已存在。</translation>
         </message>
     </context>
     <context>

@@ -2,6 +2,7 @@
 // refusal for folders, devices and FIFOs, failed writes reported with the
 // earlier file kept whole.
 #include "base/AtomicFileWriter.h"
+#include "tests/support/SmallFilesystem.h"
 
 #include <gtest/gtest.h>
 
@@ -138,4 +139,50 @@ TEST(AtomicFileWriter, UncommittedWriterLeavesNothing)
     }
     EXPECT_FALSE(QFileInfo::exists(path));
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+// A full disk fails the save with the system's words and keeps the earlier
+// file, for a large write and for one smaller than any buffer on the way.
+TEST(AtomicFileWriter, FullDiskSaysNoSpaceAndKeepsTheEarlierFile)
+{
+    for (const qint64 size : {qint64(200 * 1024), qint64(12 * 1024)}) {
+        nvrtest::SmallFilesystem disk;
+        if (!disk.mounted())
+            GTEST_SKIP() << "mounting a tmpfs needs root";
+        const QString path = disk.filePath(QStringLiteral("a.txt"));
+        ASSERT_TRUE(AtomicFileWriter::writeFile(path, "earlier"));
+        ASSERT_TRUE(disk.fill(8 * 1024));
+        QString error;
+        EXPECT_FALSE(AtomicFileWriter::writeFile(path, QByteArray(int(size), 'x'), &error)) << size;
+        EXPECT_TRUE(error.contains(QStringLiteral("No space left on device"))) << error.toStdString();
+        EXPECT_EQ(readAll(path), QByteArray("earlier"));
+    }
+}
+
+// A link to a regular file has the file replaced whole; the link stays.
+TEST(AtomicFileWriter, LinkToAFileReplacesTheFileAndKeepsTheLink)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("real.txt"));
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    ASSERT_TRUE(AtomicFileWriter::writeFile(target, "old"));
+    ASSERT_TRUE(QFile::link(target, link));
+    ASSERT_TRUE(AtomicFileWriter::writeFile(link, "new"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readAll(target), QByteArray("new"));
+}
+
+// A link to nothing is refused: its target is not made.
+TEST(AtomicFileWriter, LinkToNothingIsRefusedAndNothingMade)
+{
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("nothere.txt"));
+    const QString link = dir.filePath(QStringLiteral("dangling.txt"));
+    ASSERT_TRUE(QFile::link(target, link));
+    QString error;
+    EXPECT_FALSE(AtomicFileWriter::writeFile(link, "x", &error));
+    EXPECT_EQ(AtomicFileWriter::checkTarget(link), AtomicFileWriter::Failure::DanglingLink);
+    EXPECT_TRUE(error.contains(QStringLiteral("does not exist"))) << error.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
 }

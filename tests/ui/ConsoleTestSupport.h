@@ -1,6 +1,7 @@
 #pragma once
 #include "commands/CommandRegistry.h"
 #include "core/GlobalDisplayFormat.h"
+#include "ui/ConsoleRunWatch.h"
 #include "ui/ConsoleLineEdit.h"
 #include "ui/ConsoleOutputEdit.h"
 #include "ui/NVRCommandHistoryWidget.h"
@@ -21,6 +22,9 @@ struct Session {
     std::unique_ptr<NVRWorkspaceViewer> workspace = std::make_unique<NVRWorkspaceViewer>();
     std::unique_ptr<NVRCommandHistoryWidget> history = std::make_unique<NVRCommandHistoryWidget>();
     std::unique_ptr<NVRConsoleWidget> console = std::make_unique<NVRConsoleWidget>();
+    // Keeps the history row of a running line open until the line ends, so
+    // a failure reported while a call waits (and lets events run) marks it.
+    std::unique_ptr<ConsoleRunWatch> runWatch = std::make_unique<ConsoleRunWatch>(nullptr, history.get());
 
     Session()
     {
@@ -28,6 +32,8 @@ struct Session {
         GlobalDisplayFormat::reset();
         console->setWorkspace(workspace.get());
         console->setHistoryWidget(history.get());
+        QObject::connect(console.get(), &NVRConsoleWidget::busyChanged, runWatch.get(),
+                         &ConsoleRunWatch::consoleBusyChanged);
     }
 
     void type(const QString& line) { console->submitLine(line); }

@@ -1,4 +1,6 @@
 #include "commands/signal/symbolic/SymbolicEngineCommand.h"
+#include "commands/ConsoleAccess.h"
+#include "core/WorkspaceStore.h"
 
 #include "base/NVR_TranslationManager.h"
 #include "commands/signal/SignalCommandTexts.h"
@@ -111,5 +113,11 @@ bool SymbolicEngineCommand::run(const QString& line, ConsoleOutput* console)
                    console);
         return true;
     }
-    return printResult(answer, console);
+    if (!printResult(answer, console))
+        return false;
+    // The integral is a value as well, which `A = int('x^2', 'x')` takes.
+    if (getName() == QLatin1String("int"))
+        if (WorkspaceStore* ws = ConsoleAccess::workspace(console))
+            ws->addStringVariable(QStringLiteral("ans"), toLanguageNotation(answer));
+    return true;
 }

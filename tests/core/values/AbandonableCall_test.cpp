@@ -221,21 +221,35 @@ TEST(AbandonableCall, ANewCallWhileALeftOneRunsAnswersAsAlways)
     AbandonableCall::waitForAbandoned();
 }
 
-// Run by the next test in a process of its own: leaves an svd of a large
-// matrix running and ends the process at once.
+// Run by the tests below in a process of its own: leaves a call running
+// and ends the process at once. "svd" leaves a large svd inside LAPACK,
+// "blocked" a call whose door nobody opens (it ends only at the hang guard).
 TEST(AbandonableCall, ExitingChild)
 {
-    if (qEnvironmentVariableIsEmpty("NUVREL_ABANDON_AND_EXIT"))
+    const QByteArray left = qgetenv("NUVREL_ABANDON_AND_EXIT");
+    if (left.isEmpty())
         GTEST_SKIP() << "run by ExitWhileAWorkerRunsIsClean";
-    leaveSvdRunning(7, 2000);
+    if (left == "blocked") {
+        const auto never = std::make_shared<Door>();
+        const Interrupted ctrlC;
+        EXPECT_THROW(AbandonableCall::run(kLarge, [never] { never->waitOpen(); }), InterruptPoll::Stopped);
+    } else {
+        leaveSvdRunning(7, 2000);
+    }
+    if (left == "blocked")
+        EXPECT_EQ(AbandonableCall::abandonedRunning(), 1);
     std::printf("left running: %d\n", AbandonableCall::abandonedRunning());
 }
 
-TEST(AbandonableCall, ExitWhileAWorkerRunsIsClean)
+namespace {
+
+// Runs ExitingChild leaving `left` behind and expects a clean, successful
+// end of the process.
+void expectCleanExit(const char* left)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("NUVREL_ABANDON_AND_EXIT"), QStringLiteral("1"));
+    env.insert(QStringLiteral("NUVREL_ABANDON_AND_EXIT"), QString::fromLatin1(left));
     // Run as one shard of several, this process would pass its share on to
     // the child, whose one test may fall in another shard.
     env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
@@ -250,4 +264,18 @@ TEST(AbandonableCall, ExitWhileAWorkerRunsIsClean)
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << out.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
     EXPECT_TRUE(out.contains(QStringLiteral("[  PASSED  ] 1 test"))) << out.toStdString();
+}
+
+} // namespace
+
+TEST(AbandonableCall, ExitWhileAWorkerRunsIsClean)
+{
+    expectCleanExit("svd");
+}
+
+// The process ends while the left call still waits: exit does not wait
+// for it.
+TEST(AbandonableCall, ExitNeverWaitsForALeftCall)
+{
+    expectCleanExit("blocked");
 }

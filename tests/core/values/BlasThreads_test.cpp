@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QThread>
 
+#include <cstdio>
 #include <memory>
 
 #include <sched.h>
@@ -76,4 +79,56 @@ TEST(BlasThreads, LoopsOnOtherCoresDoNotCount)
         p->kill();
         p->waitForFinished(30000);
     }
+}
+
+extern "C" int openblas_thread_timeout(void);
+
+// Start-up (every test main runs it) sizes the pool to the cores this
+// process may run on, however many the machine has.
+TEST(BlasThreads, PoolFitsTheAllowedCores)
+{
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    EXPECT_GE(BlasThreads::pool(), 1);
+    EXPECT_LE(BlasThreads::pool(), CPU_COUNT(&allowed));
+    BlasThreads::fitNow();
+    EXPECT_LE(BlasThreads::current(), CPU_COUNT(&allowed));
+}
+
+// Idle BLAS threads sleep after 2^20 clock ticks, not the library's 2^28:
+// they do not keep yielding against a loaded machine between calls.
+TEST(BlasThreads, IdleThreadsSleepSoon)
+{
+    if (qEnvironmentVariable("OPENBLAS_THREAD_TIMEOUT") != QStringLiteral("20"))
+        GTEST_SKIP() << "OPENBLAS_THREAD_TIMEOUT set by the user";
+    EXPECT_EQ(openblas_thread_timeout(), 20);
+}
+
+// A process started on fewer cores than the machine has sizes its pool to
+// them: a child kept to one core has one BLAS thread.
+TEST(BlasThreads, ChildKeptToOneCoreHasOneThread)
+{
+    if (!qEnvironmentVariableIsEmpty("NUVREL_REPORT_BLAS_POOL")) {
+        std::printf("pool %d\n", BlasThreads::pool());
+        return;
+    }
+    cpu_set_t allowed;
+    ASSERT_EQ(sched_getaffinity(0, sizeof allowed, &allowed), 0);
+    int core = 0;
+    while (core < CPU_SETSIZE && !CPU_ISSET(core, &allowed))
+        ++core;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("NUVREL_REPORT_BLAS_POOL"), QStringLiteral("1"));
+    env.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+    env.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+    child.setProcessEnvironment(env);
+    child.start(QStringLiteral("taskset"), {QStringLiteral("-c"), QString::number(core),
+                                            QCoreApplication::applicationFilePath(),
+                                            QStringLiteral("--gtest_filter=BlasThreads.ChildKeptToOneCoreHasOneThread")});
+    ASSERT_TRUE(child.waitForStarted(60000));
+    // Hang guard only.
+    ASSERT_TRUE(child.waitForFinished(300000));
+    const QString out = QString::fromLocal8Bit(child.readAllStandardOutput());
+    EXPECT_TRUE(out.contains(QStringLiteral("pool 1\n"))) << out.toStdString();
 }

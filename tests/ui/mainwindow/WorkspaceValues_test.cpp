@@ -12,6 +12,7 @@
 #include "ui/NVRConsoleWidget.h"
 #include "ui/NVRVariableViewer.h"
 #include "ui/NVRWorkspaceViewer.h"
+#include "tests/support/SmallFilesystem.h"
 
 #include <gtest/gtest.h>
 
@@ -229,4 +230,33 @@ TEST_F(WorkspaceValuesTest, ALargeMatExportRunsBesideTheWindow)
         "import scipy.io, sys\nB = scipy.io.loadmat(sys.argv[1])['big']\n"
         "print(B.shape, B[1999, 0], B[0, 1999], B[1234, 567])");
     EXPECT_EQ(python(check, {path}), QStringLiteral("(2000, 2000) 1999.0 3998000.0 1135234.0"));
+}
+
+// A write that fails on a full disk fails the export, in the system's
+// words, and the earlier file stays.
+TEST(MatFileWriter, FullDiskFailsTheExportAndKeepsTheEarlierFile)
+{
+    nvrtest::SmallFilesystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    const QString path = disk.filePath(QStringLiteral("w.mat"));
+    WorkspaceStore store;
+    store.addScalarVariable(QStringLiteral("x"), 1.0);
+    QStringList skipped;
+    QString error;
+    ASSERT_TRUE(MatFileWriter::write(MatFileWriter::collect(&store, &skipped), path, &error)) << error.toStdString();
+    QFile earlier(path);
+    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+    const QByteArray before = earlier.readAll();
+    earlier.close();
+    ASSERT_TRUE(disk.fill(8 * 1024));
+    // A small export (below any write buffer) and a large one.
+    for (const int n : {1000, 20000}) {
+        store.addMatrixVariable(QStringLiteral("big"), NVRMatrixDouble(1, n, 2.0));
+        EXPECT_FALSE(MatFileWriter::write(MatFileWriter::collect(&store, &skipped), path, &error)) << n;
+        EXPECT_TRUE(error.contains(QStringLiteral("No space left on device"))) << error.toStdString();
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), before) << n;
+        earlier.close();
+    }
 }

@@ -27,6 +27,19 @@ NVR_SESSION_TABLE(FunctionHandles,
     Case{"g = f; g(4)", {"f = @(t) t + 1;"}, {"ans = 5"}, {{"ans", {5}}}},
     Case{"h = @(a, b) a*b + 1; h(2, 3)", {}, {"ans = 7"}, {{"ans", {7}}}});
 
+// A name nothing defines is undefined wherever it stands, also `t` (only
+// another name of transpose, which alone has nothing to transpose), and a
+// bracket closed by one of another kind is a syntax error, not a call.
+NVR_SESSION_TABLE(UndefinedNamesAndBrackets,
+    Case{"class(t)", {}, {"Undefined function or variable 't'"}, {}, {"transpose函数需要恰好1个参数"}, {"ans"}},
+    Case{"c = class(t)", {}, {"Undefined function or variable 't'"}, {}, {}, {"c"}},
+    Case{"n = numel(class(t))", {}, {"Undefined function or variable 't'"}, {}, {}, {"n"}},
+    Case{"t([1 2])", {}, {"ans ="}, {{"ans", {1, 2}, 2, 1}}},
+    Case{"fft(2]", {}, {"Cannot parse expression: fft(2]"}, {}, {"ans = 2"}, {"ans"}},
+    Case{"y = fft(2]", {}, {"Cannot parse expression: fft(2]"}, {}, {"y = 2"}, {"y"}},
+    Case{"z = 1 + fft(2]", {}, {"Cannot parse expression: fft(2]"}, {}, {"z = 3"}, {"z"}},
+    Case{"x = [1 2)", {}, {"Cannot parse expression: [1 2)"}, {}, {"x ="}, {"x"}});
+
 NVR_SESSION_TABLE(TransposeAndNames,
     Case{"m'", {"m = [1 2; 3 4];"}, {"ans ="}, {{"ans", {1, 2, 3, 4}, 2, 2}}, {"Failed to execute transpose operation"}},
     Case{"x", {"x = 3;"}, {"x = 3"}, {{"x", {3}}}, {"ans = 3"}, {"ans"}},

@@ -1,8 +1,11 @@
 // File, folder and sparse-file commands typed into the command window, on
 // every route, inside a temporary working folder.
 #include "SessionRoutes.h"
+#include "tests/support/SmallFilesystem.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 using sessiontest::AllRoutes;
@@ -26,9 +29,19 @@ protected:
     QString previous;
 };
 
+// Each route in a folder of its own: what one route made (a folder, a
+// file) is not there for the next.
 TEST_P(FilesSession, TypedOnEachRoute)
 {
-    sessiontest::runAllRoutes(GetParam());
+    for (sessiontest::Route route : {sessiontest::Alone, sessiontest::List, sessiontest::Block}) {
+        if (!(GetParam().routes & route))
+            continue;
+        QTemporaryDir own;
+        ASSERT_TRUE(own.isValid());
+        ASSERT_TRUE(QDir::setCurrent(own.path()));
+        sessiontest::runOn(GetParam(), route);
+        QDir::setCurrent(folder.path());
+    }
 }
 
 #define CSV_A "csvwrite('a.csv', [1 2; 3 4])"
@@ -46,7 +59,15 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"save c.txt [1, 2; 3, 4]", {}, {"数据已保存到文件: c.txt"}},
         Case{"csvread a.csv 1", {CSV_A}, {"CSV数据读取成功: 1 x 2"}, {{"ans", {3, 4}, 1, 2}}},
         Case{"dlmread a.csv", {CSV_A}, {"数据读取成功: 2 x 2"}, {{"ans", {1, 3, 2, 4}, 2, 2}}},
+        // The readers are functions of an assignment and of an expression too.
+        Case{"B = csvread('a.csv')", {CSV_A}, {"B ="}, {{"B", {1, 3, 2, 4}, 2, 2}}, {}, {"ans"}},
+        Case{"x = dlmread('a.csv');", {CSV_A}, {}, {{"x", {1, 3, 2, 4}, 2, 2}}, {"x ="}, {"ans"}},
+        Case{"y = 2 * csvread('a.csv', 1)", {CSV_A}, {"y = [6  8]"}, {{"y", {6, 8}, 1, 2}}, {}, {"ans"}},
         Case{"mkdir('d1/d2')", {}, {"目录已创建: d1/d2"}},
+        // A folder that exists is left as it is, with the standard warning.
+        Case{"mkdir d1", {"mkdir d1"}, {"Warning: Directory already exists."}, {}, {"目录已创建: d1"}, {},
+             sessiontest::Alone | sessiontest::Block},
+        Case{"mkdir('d1')", {"mkdir d1"}, {"Warning: Directory already exists."}, {}, {}, {}, AllRoutes},
         Case{"exist d1", {"mkdir d1"}, {"'d1': 目录 (代码: 7)"}},
         Case{"exist a.csv", {CSV_A}, {"'a.csv': 文件 (代码: 2)"}},
         Case{"exist x", {"x = 3"}, {"'x': 变量 (代码: 1)"}},
@@ -97,4 +118,26 @@ TEST(FilesSessionFolders, CdAndPwdFollowTheCurrentFolder)
                         .contains(QStringLiteral("当前目录: ") + QDir::currentPath()));
     }
     QDir::setCurrent(previous);
+}
+
+// A save on a full disk says so in the system's words, and the earlier
+// file stays.
+TEST(FilesSessionFolders, FullDiskIsNamed)
+{
+    nvrtest::SmallFilesystem disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "mounting a tmpfs needs root";
+    const QString path = disk.filePath(QStringLiteral("f.csv"));
+    uitest::Session s;
+    const QString first = QStringLiteral("csvwrite('%1', [1 2])").arg(path);
+    s.type(first);
+    ASSERT_TRUE(QFileInfo::exists(path)) << s.output().toStdString();
+    ASSERT_TRUE(disk.fill(8 * 1024));
+    const QString typed = QStringLiteral("csvwrite('%1', ones(100, 100))").arg(path);
+    s.type(typed);
+    const QString out = sessiontest::outputAfter(s, typed).join(QLatin1Char('\n'));
+    EXPECT_TRUE(out.contains(QStringLiteral("No space left on device"))) << out.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll().trimmed(), QByteArray("1,2"));
 }

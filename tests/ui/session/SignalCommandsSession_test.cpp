@@ -39,6 +39,9 @@ NVR_SESSION_TABLE(SignalCommandsTyped,
     // sympy.expand((x + 1)*(x - 1)), sympy.diff(sin(x)*x, x)
     Case{"expand '(x+1)*(x-1)'", {}, {"结果: x^2 - 1"}, {}, {}, {}, kRoutes},
     Case{"diff('sin(x)*x', x)", {}, {"结果: x*cos(x) + sin(x)"}, {}, {}, {}, kRoutes},
+    // The symbolic integral is a value of an assignment and of an expression too.
+    Case{"A = int('x^2', 'x')", {}, {"A = \"x^3/3\""}, {}, {}, {"ans"}, kRoutes},
+    Case{"s = ['I = ' int('x^2', 'x')]", {}, {"s = \"I = x^3/3\""}, {}, {}, {"ans"}, kRoutes},
     Case{"diff(v)", {"v = [1 4 9 16];"}, {}, {{"ans", {3, 5, 7}, 1, 3}}, {}, {}, kRoutes},
     // An assignment takes the command's result: scipy.signal.windows.hann(5)[1:-1]
     Case{"w = hanning(3)", {}, {}, {{"w", {0.5, 1, 0.5}, 3, 1}}, {}, {}, kRoutes},
