@@ -425,8 +425,10 @@ Result StringBuiltins::evaluateStrcat(NVRExpressionEvaluator& ev, const Args& ar
                 out += trimEnd(text);
                 continue;
             }
+            // A number, or the 1 x 1 matrix that is the same number.
             const NVRMatrixDouble* m = heldMatrix(r);
-            const std::optional<double> x = m ? std::nullopt : toOptionalDouble(r.value);
+            const bool oneNumber = !m || (m->numel() == 1 && !m->isLogical());
+            const std::optional<double> x = oneNumber ? toOptionalDouble(r.value) : std::nullopt;
             if (!x || r.valueType == BoolType || r.value.metaType().id() == QMetaType::Bool)
                 return makeResult(ArgumentError, TextValues::tr("strcat函数只支持字符串和数值参数"));
             out += TextValues::shortNumber(*x);

@@ -17075,6 +17075,21 @@ Local variables: %4</source>
         </message>
     </context>
     <context>
+        <name>StructBuiltins</name>
+        <message>
+            <source>struct函数需要成对的字段名和值</source>
+            <translation>struct函数需要成对的字段名和值</translation>
+        </message>
+        <message>
+            <source>struct函数的字段名必须是文本</source>
+            <translation>struct函数的字段名必须是文本</translation>
+        </message>
+        <message>
+            <source>无效的字段名: %1</source>
+            <translation>无效的字段名: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>StructFields</name>
         <message>
             <source>无法给 %1 的字段 %2 赋值: %1 不是结构体</source>
