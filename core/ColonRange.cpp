@@ -1,8 +1,6 @@
 #include "core/ColonRange.h"
 
-#include "core/NVRMatrixDouble.h"
 #include "core/ParallelElements.h"
-#include "core/TextTarget.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,9 +76,4 @@ void ColonRange::fill(double start, double step, double stop, double* out, long 
     ParallelElements::run(n, kParallelFrom, [&](long long begin, long long end) { fillRun(start, step, out, begin, end); });
     if (n > 0)
         out[n - 1] = element(start, step, stop, n - 1, n);
-}
-
-EvaluationResult ColonRange::text(const NVRMatrixDouble& elements)
-{
-    return TextTarget::fromCodes(elements);
 }

@@ -1,9 +1,5 @@
 #pragma once
 
-#include "core/EvaluationResult.h"
-
-class NVRMatrixDouble;
-
 // The colon operator's elements, one rule for every evaluator and the
 // colon built-in: start:step:stop has floor((stop - start)/step) + 1
 // elements, with a tolerance of a few ulps (never more than half a step)
@@ -22,7 +18,4 @@ public:
     // The n elements into out, a long range over the cores; Ctrl+C stops
     // it (InterruptPoll::Stopped) before a gigabyte range is all written.
     static void fill(double start, double step, double stop, double* out, long long n);
-    // The elements of a range whose ends are texts ('a':'e'), as a text:
-    // refused when an element is no character code.
-    static EvaluationResult text(const NVRMatrixDouble& elements);
 };

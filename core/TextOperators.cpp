@@ -13,6 +13,7 @@
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OperatorKernels.h"
 #include "core/TextCodes.h"
+#include "core/TextTarget.h"
 
 #include <cmath>
 #include <QCoreApplication>
@@ -257,7 +258,7 @@ Result TextOperators::evaluateRange(const QStringList& parts, const QString& tex
     NVRMatrixDouble m(std::move(cells));
     // Text ends ('a':'e') give a text.
     if (textEnds)
-        return ColonRange::text(m);
+        return TextTarget::textOrNumbers(std::move(m));
     Result out;
     out.status = Success;
     out.setValue(QVariant::fromValue(std::move(m)));

@@ -1,10 +1,10 @@
 // A matrix literal joining a text with numbers is a text (the numbers are
 // character codes), and a colon range whose ends are texts is a text; both
-// stay numbers where a text cannot hold them.
+// stay numbers where a text cannot hold them (more than one row, a code
+// that is no character).
 #include "EvaluatorTestSupport.h"
 #include "tests/support/ParamNames.h"
 
-#include "core/ColonRange.h"
 #include "core/CompactText.h"
 
 #include <ostream>
@@ -19,9 +19,9 @@ struct JoinCase {
 
 void PrintTo(const JoinCase& c, std::ostream* os) { *os << c.typed; }
 
-class TextJoins : public EvaluatorFixture, public ::testing::WithParamInterface<JoinCase> {};
+class LiteralTextJoins : public EvaluatorFixture, public ::testing::WithParamInterface<JoinCase> {};
 
-TEST_P(TextJoins, GiveTextOrNumbers)
+TEST_P(LiteralTextJoins, GiveTextOrNumbers)
 {
     const JoinCase& c = GetParam();
     const EvaluationResult r = run(QString::fromUtf8(c.typed));
@@ -36,7 +36,7 @@ TEST_P(TextJoins, GiveTextOrNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Rows, TextJoins,
+    Rows, LiteralTextJoins,
     ::testing::Values(JoinCase{"['x', 65, 'y']", "xAy", {}}, JoinCase{"['ab', [99 100]]", "abcd", {}},
                       JoinCase{"[72, 'i']", "Hi", {}}, JoinCase{"['', 65]", "A", {}},
                       JoinCase{"['a', 'b']", "ab", {}}, JoinCase{"'a':'e'", "abcde", {}},
@@ -48,18 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
                       JoinCase{"['ab'; 'cd']", nullptr, {97, 99, 98, 100}}),
     nvrtest::namedBy(&JoinCase::typed));
 
-class TextCodesRefused : public EvaluatorFixture {};
+class TextCodesNone : public EvaluatorFixture {};
 
-TEST_F(TextCodesRefused, WhenAnElementIsNoCharacter)
+// Codes that are no characters keep their numbers.
+TEST_F(TextCodesNone, KeepTheNumbers)
 {
-    const EvaluationResult join = run(QStringLiteral("['a', -1]"));
-    EXPECT_EQ(join.status, ArgumentError);
-    EXPECT_EQ(join.errorMessage.toStdString(), "Cannot store -1 in text: character codes are whole numbers from 0 to 65535");
-    const EvaluationResult range = run(QStringLiteral("'a':0.5:'b'"));
-    EXPECT_EQ(range.status, ArgumentError);
-    const EvaluationResult direct = ColonRange::text(NVRMatrixDouble(std::vector<std::vector<double>>{{104, 105}}));
-    ASSERT_EQ(direct.status, Success);
-    EXPECT_EQ(direct.value.toString(), QStringLiteral("hi"));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("['a', -1]"))), rows({{97, -1}})));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("['a', 1.5]"))), rows({{97, 1.5}})));
+    EXPECT_TRUE(matrixNear(matrixOf(run(QStringLiteral("'a':0.5:'b'"))), rows({{97, 97.5, 98}})));
 }
 
 } // namespace
