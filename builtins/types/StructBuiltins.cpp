@@ -35,7 +35,21 @@ Result StructBuiltins::evaluateStruct(NVRExpressionEvaluator& ev, const Args& ar
     return out;
 }
 
+Result StructBuiltins::evaluateIsfield(NVRExpressionEvaluator& ev, const Args& args)
+{
+    if (args.size() != 2)
+        return makeResult(ArgumentError, QCoreApplication::translate("StructBuiltins", "isfield函数需要2个参数"));
+    Result s, name, failure;
+    if (!TextValues::evaluateArgument(ev, args.at(0), &s, &failure)
+        || !TextValues::evaluateArgument(ev, args.at(1), &name, &failure))
+        return failure;
+    QString field;
+    const bool isStruct = s.valueType == StructType && s.value.metaType().id() == QMetaType::QVariantMap;
+    return TextValues::boolResult(isStruct && TextValues::read(name, &field) && s.value.toMap().contains(field));
+}
+
 void StructBuiltins::registerAll()
 {
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("struct"), &evaluateStruct);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("isfield"), &evaluateIsfield);
 }

@@ -35,7 +35,7 @@ const QList<QStringList> kForms = {
 bool answersTruth(const QString& name)
 {
     static const QStringList others = QStringLiteral(
-        "any all xor strcmp strcmpi strncmp logical true false").split(u' ');
+        "any all xor strcmp strcmpi strncmp logical true false contains startswith endswith").split(u' ');
     return (name.startsWith(QLatin1String("is")) || others.contains(name));
 }
 

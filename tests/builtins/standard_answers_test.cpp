@@ -80,7 +80,18 @@ NVR_VALUE_TABLE(StandardNumbers,
     ValueCase{"mean([1 NaN 3], 'omitnan')", {{2}}},
     ValueCase{"median([1 NaN 3 4], 'omitnan')", {{3}}},
     ValueCase{"median([1 NaN 3])", {{kNaN}}},
-    ValueCase{"prod([2 NaN 3], 'omitnan')", {{6}}});
+    ValueCase{"prod([2 NaN 3], 'omitnan')", {{6}}},
+    // Tests of texts and fields.
+    ValueCase{"contains('hello world', 'o w')", {{1}}},
+    ValueCase{"contains('hello', 'L')", {{0}}},
+    ValueCase{"contains('hello', 'L', 'IgnoreCase', true)", {{1}}},
+    ValueCase{"startsWith('hello', 'he')", {{1}}},
+    ValueCase{"startsWith('hello', 'lo')", {{0}}},
+    ValueCase{"endsWith('hello', 'lo')", {{1}}},
+    ValueCase{"endsWith('hello', 'LO', 'IgnoreCase', 1)", {{1}}},
+    ValueCase{"isfield(struct('a', 1), 'a')", {{1}}},
+    ValueCase{"isfield(struct('a', 1), 'b')", {{0}}},
+    ValueCase{"isfield(5, 'a')", {{0}}});
 
 NVR_OUTPUTS_TABLE(SizeOutputs,
     OutputsCase{"[a, b, c] = size(ones(2, 3))", {"a", "b", "c"}, {{{2}}, {{3}}, {{1}}}},
@@ -109,6 +120,10 @@ NVR_ERROR_TABLE(StructRefusals,
     ErrorCase{"struct('a', 1, 'b')", 4, "struct函数需要成对的字段名和值"},
     ErrorCase{"struct(1, 2)", 4, "struct函数的字段名必须是文本"},
     ErrorCase{"struct('1a', 2)", 4, "无效的字段名: 1a"},
+    ErrorCase{"contains('abc')", 4, "contains函数需要2或4个参数"},
+    ErrorCase{"startsWith(1, 'a')", 4, "startsWith函数的前两个参数必须是文本"},
+    ErrorCase{"endsWith('a', 'a', 'Case', 1)", 4, "endsWith函数的选项只能是'IgnoreCase'"},
+    ErrorCase{"isfield(1)", 4, "isfield函数需要2个参数"},
     ErrorCase{"zeros(2, 3, 4)", 4, "zeros function requires 1 or 2 parameters"},
     ErrorCase{"eye(2, 2, 1)", 4, "eye function requires 1 or 2 parameters"});
 
