@@ -31,7 +31,7 @@ const char* const kBuiltinNames =
     "smooth findpeaks medfilt1 fprintf str2num str2double input deblank strjust datetime duration "
     "calendarduration years months days hours minutes seconds now clock date datestr datenum "
     "datevec cputime timeit pause sortrows histcounts ismissing hilbert error warning gamma gammaln erf "
-    "erfc erfinv erfcinv beta besselj bessely besseli besselk ode45 ode23 odeset hann";
+    "erfc erfinv erfcinv beta besselj bessely besseli besselk ode45 ode23 odeset hann struct isfield contains startswith endswith";
 
 const char* const kSignalNames =
     "fft ifft fft2 ifft2 fftshift ifftshift fftn ifftn fftw dct idct dct2 idct2 dst idst del2 "

@@ -1,10 +1,12 @@
 #include "core/IndexResolver.h"
 
 #include "core/ColonRange.h"
+#include "core/CompactText.h"
 #include "core/EvaluatorScan.h"
 #include "core/InterruptPoll.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
+#include "core/TextCodes.h"
 #include "core/WorkspaceStore.h"
 
 #include <algorithm>
@@ -268,7 +270,10 @@ bool IndexResolver::resolveIndex(const QString& text, int extent, bool* isColon,
         return false;
     }
     NVRMatrixDouble idx;
-    if (!r.toMatrix(&idx, true) && !(r.value.metaType().id() == QMetaType::Bool
+    // A text index ('a':'c') names the positions of its character codes.
+    if (CompactText::isText(r.value))
+        idx = TextCodes::of(r.value.toString());
+    else if (!r.toMatrix(&idx, true) && !(r.value.metaType().id() == QMetaType::Bool
                                      && (idx = NVRMatrixDouble(1, 1, r.value.toBool() ? 1.0 : 0.0), true))) {
         *error = makeResult(ArgumentError, QCoreApplication::translate("IndexingEngine", "索引表达式解析失败"));
         return false;

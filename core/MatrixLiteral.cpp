@@ -10,6 +10,7 @@
 #include "core/ParallelElements.h"
 #include "core/SizeMismatch.h"
 #include "core/TextCodes.h"
+#include "core/TextTarget.h"
 #include "core/VariantValues.h"
 
 #include <algorithm>
@@ -257,6 +258,10 @@ Result MatrixLiteral::build(const QString& text)
     if (anyComplex)
         return valueResult(complexValue(NVRComplexMatrix(std::move(all.re), std::move(all.im)), false));
     NVRMatrixDouble joined(std::move(all.re));
+    // A text joined with numbers is a text, the numbers taken as character
+    // codes, while it is one row of such codes.
+    if (!texts.empty())
+        return TextTarget::textOrNumbers(std::move(joined));
     joined.setLogical(allLogical);
     if (allLogical && joined.rows() == 1 && joined.cols() == 1)
         return LogicalValues::scalar(std::as_const(joined)(0, 0) != 0.0);

@@ -13,6 +13,7 @@
 #include "core/NVRExpressionEvaluator.h"
 #include "core/OperatorKernels.h"
 #include "core/TextCodes.h"
+#include "core/TextTarget.h"
 
 #include <cmath>
 #include <QCoreApplication>
@@ -220,10 +221,15 @@ Result TextOperators::evaluateRange(const QStringList& parts, const QString& tex
     if (parts.size() < 2 || parts.size() > 3)
         return makeResult(GeneralError, NVRExpressionEvaluator::tr("Cannot parse expression: %1").arg(parts.join(u':')));
     double v[3] = {0.0, 1.0, 0.0};
+    bool textEnds = true;
     for (int k = 0; k < parts.size(); ++k) {
         Result r = m_ev.evaluate(parts.at(k));
         if (r.status != Success)
             return r;
+        const bool end = k == 0 || k == parts.size() - 1;
+        textEnds = textEnds && (!end || isText(r));
+        if (isText(r))
+            r = textAsNumbers(r);
         double x = 0.0;
         NVRMatrixDouble m;
         if (r.toDouble(&x)) {
@@ -250,6 +256,9 @@ Result TextOperators::evaluateRange(const QStringList& parts, const QString& tex
     Eigen::MatrixXd cells(1, static_cast<Eigen::Index>(n));
     ColonRange::fill(start, step, stop, cells.data(), n);
     NVRMatrixDouble m(std::move(cells));
+    // Text ends ('a':'e') give a text.
+    if (textEnds)
+        return TextTarget::textOrNumbers(std::move(m));
     Result out;
     out.status = Success;
     out.setValue(QVariant::fromValue(std::move(m)));

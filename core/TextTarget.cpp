@@ -72,3 +72,13 @@ Result TextTarget::fromCodes(const NVRMatrixDouble& m)
     out.valueType = StringType;
     return out;
 }
+
+Result TextTarget::textOrNumbers(NVRMatrixDouble m)
+{
+    if (m.rows() <= 1) {
+        Result text = fromCodes(m);
+        if (text.status == Success || text.errorMessage == NVRExpressionEvaluator::interruptedMessage())
+            return text;
+    }
+    return matrixResult(std::move(m));
+}

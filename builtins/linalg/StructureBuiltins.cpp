@@ -3,6 +3,7 @@
 #include "builtins/linalg/LinalgArguments.h"
 #include "core/EvaluatorResults.h"
 #include "core/InterruptPoll.h"
+#include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
 #include "core/ParallelElements.h"
 
@@ -24,7 +25,7 @@ constexpr double kSymmetricTol = 1e-10;
 
 QString tr(const char* text) { return QCoreApplication::translate("StructureBuiltins", text); }
 
-Result truth(bool b) { return doubleResult(b ? 1.0 : 0.0); }
+Result truth(bool b) { return LogicalValues::scalar(b); }
 
 // The absolute value of an evaluated tolerance argument, or the default.
 bool readTolerance(NVRExpressionEvaluator& ev, const Args& args, int index, double fallback, double* tol,

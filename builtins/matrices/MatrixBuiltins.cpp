@@ -1,5 +1,7 @@
 #include "builtins/matrices/MatrixBuiltins.h"
 
+#include "builtins/matrices/MatrixArguments.h"
+
 #include "core/CompactText.h"
 #include "core/LogicalValues.h"
 #include "core/NVRComplexMatrix.h"
@@ -134,9 +136,34 @@ bool filledUnlessStopped(Fill fill, Eigen::MatrixXd* out)
     return fill != Fill::Eye || ZeroFill::setDiagonalUnlessStopped(*out, 0, 0, diagonal, nullptr);
 }
 
-Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& args)
+// Sizes past the second that are all 1 (zeros(4, 5, 1)): the shape is the
+// first two alone. eye takes two sizes only.
+bool trailingOnes(NVRExpressionEvaluator& ev, Fill fill, const Args& sizes)
+{
+    if (fill == Fill::Eye)
+        return false;
+    for (const QString& text : sizes) {
+        double x = 0.0;
+        if (!ev.evaluate(text.trimmed()).toDouble(&x) || x != 1.0)
+            return false;
+    }
+    return true;
+}
+
+// A size vector's first two elements when every later one is 1.
+bool twoSizes(const NVRMatrixDouble& v)
+{
+    const double* x = v.eigen().data();
+    const long long n = static_cast<long long>(v.rows()) * v.cols();
+    if (n < 2 || (v.rows() != 1 && v.cols() != 1))
+        return false;
+    return std::all_of(x + 2, x + n, [](double d) { return d == 1.0; });
+}
+
+Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& given)
 {
     const QString fn = QString::fromLatin1(fillName(fill));
+    const Args args = given.size() > 2 && trailingOnes(ev, fill, given.mid(2)) ? given.mid(0, 2) : given;
     if (args.size() != 1 && args.size() != 2)
         return makeResult(ArgumentError,
                           QCoreApplication::translate("MatrixBuiltins", "%1 function requires 1 or 2 parameters").arg(fn));
@@ -147,7 +174,7 @@ Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& args)
         Result probe = ev.evaluate(args.at(0).trimmed());
         NVRMatrixDouble v;
         if (probe.status == Success && probe.value.metaType().id() == nvrMatrixDoubleTypeId()
-            && (v = probe.value.value<NVRMatrixDouble>(), v.rows() * v.cols() == 2)) {
+            && (v = probe.value.value<NVRMatrixDouble>(), twoSizes(v) && (fill != Fill::Eye || v.numel() == 2))) {
             Result a = readDimension(ev, fn, QString::number(v.eigen().data()[0], 'g', 17), true, &m);
             if (a.status != Success)
                 return a;
@@ -204,6 +231,19 @@ Result dimensionFamily(NVRExpressionEvaluator& ev, Fill fill, const Args& args)
     return logical ? LogicalValues::matrix(std::move(out)) : matrixResult(std::move(out));
 }
 
+// The lengths [a, b, ...] = size(A) gives for `outputs` outputs: one per
+// dimension, 1 past the last, and the last output the product of the
+// dimensions from its own on. One output (or as many as dimensions) takes
+// every dimension.
+std::vector<double> lengthsAsked(const std::vector<int>& dims, int outputs)
+{
+    const std::size_t n = outputs < 2 ? dims.size() : std::size_t(outputs);
+    std::vector<double> lengths(n, 1.0);
+    for (std::size_t k = 0; k < dims.size(); ++k)
+        lengths[std::min(k, n - 1)] *= dims[k];
+    return lengths;
+}
+
 struct SquareTexts {
     const char* count;
     const char* type;
@@ -224,11 +264,9 @@ bool readSquare(NVRExpressionEvaluator& ev, const Args& args, const SquareTexts&
         *failure = r;
         return false;
     }
-    if (r.valueType != MatrixType || r.value.metaType().id() != nvrMatrixDoubleTypeId()) {
-        *failure = makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", texts.type));
+    // A number is a 1 x 1 matrix.
+    if (!MatrixArguments::toMatrix(r, QCoreApplication::translate("MatrixBuiltins", texts.type), m, failure))
         return false;
-    }
-    *m = r.value.value<NVRMatrixDouble>();
     if (!m->isSquare()) {
         *failure = makeResult(ArgumentError, QCoreApplication::translate("MatrixBuiltins", texts.square));
         return false;
@@ -388,9 +426,10 @@ Result MatrixBuiltins::evaluateSize(NVRExpressionEvaluator& ev, const Args& args
     out.status = Success;
     out.isMultiOutput = true;
     NVRMatrixDouble row(1, static_cast<int>(dims.size()));
-    for (size_t k = 0; k < dims.size(); ++k) {
+    for (size_t k = 0; k < dims.size(); ++k)
         row(0, static_cast<int>(k)) = dims[k];
-        const QVariant one = QVariant::fromValue(NVRMatrixDouble(1, 1, dims[k]));
+    for (double length : lengthsAsked(dims, OutputCount::current())) {
+        const QVariant one = QVariant::fromValue(NVRMatrixDouble(1, 1, length));
         out.values << one;
         out.nvrValues << NvrValue::fromQVariant(one);
         out.valueTypes << MatrixType;

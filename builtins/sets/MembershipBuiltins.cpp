@@ -136,10 +136,12 @@ Result membership(const NVRMatrixDouble& a, const NVRMatrixDouble& b, double tol
     Result out;
     // A number asked about gives numbers; an empty text asked about is an
     // empty value, not a number.
+    // Membership is a truth value: a mask of A's shape.
     if (numbers && a.eigen().size() == 1) {
-        TextValues::addOutput(&out, tf(0, 0), DoubleType);
+        TextValues::addOutput(&out, tf(0, 0) != 0.0, BoolType);
         TextValues::addOutput(&out, loc(0, 0), DoubleType);
     } else {
+        tf.setLogical(true);
         TextValues::addMatrixOutput(&out, std::move(tf));
         TextValues::addMatrixOutput(&out, std::move(loc));
     }

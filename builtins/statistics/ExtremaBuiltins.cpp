@@ -63,16 +63,40 @@ double pick(double a, double b, bool largest)
     return largest ? std::max(a, b) : std::min(a, b);
 }
 
-// Element by element with implicit expansion of singleton dimensions.
-Result elementwise(const NVRMatrixDouble& a, const NVRMatrixDouble& b, bool largest, const QString& name)
+// Element by element with implicit expansion of singleton dimensions; with
+// 'includenan' a NaN on either side gives NaN.
+Result elementwise(const NVRMatrixDouble& a, const NVRMatrixDouble& b, bool largest, bool includeNaN,
+                   const QString& name)
 {
     int rows = 0;
     int cols = 0;
     if (!ElementPairing::pairSize(a.rows(), a.cols(), b.rows(), b.cols(), &rows, &cols))
         return makeResult(ArgumentError, QCoreApplication::translate("ExtremaBuiltins", "%1的两个参数尺寸不兼容").arg(name));
     Eigen::MatrixXd out;
-    ElementPairing::apply(a.eigen(), b.eigen(), rows, cols, &out, [largest](double x, double y) { return pick(x, y, largest); });
+    if (includeNaN)
+        ElementPairing::apply(a.eigen(), b.eigen(), rows, cols, &out,
+                              [largest](double x, double y) { return std::isnan(x) || std::isnan(y) ? kNaN : pick(x, y, largest); });
+    else
+        ElementPairing::apply(a.eigen(), b.eigen(), rows, cols, &out, [largest](double x, double y) { return pick(x, y, largest); });
     return StatisticsData::valueResult(NVRMatrixDouble(std::move(out)));
+}
+
+// With 'includenan' a slice holding NaN answers NaN, at its first NaN.
+void includeNaNs(const NVRMatrixDouble& data, int dim, int slices, NVRMatrixDouble* values, NVRMatrixDouble* positions)
+{
+    long long work = 0;
+    for (int s = 0; s < slices; ++s) {
+        InterruptPoll::stopAfter(&work, StatisticsData::sliceLength(data, dim));
+        const View v = StatisticsData::view(data, dim, s);
+        for (int k = 0; k < v.n; ++k) {
+            if (!std::isnan(v[k]))
+                continue;
+            values->eigen().data()[s] = kNaN;
+            if (positions)
+                positions->eigen().data()[s] = k + 1.0;
+            break;
+        }
+    }
 }
 
 // Complex values pair by magnitude, then by phase angle.
@@ -85,19 +109,32 @@ Result complexElementwise(const NVRComplexMatrix& a, const NVRComplexMatrix& b, 
 }
 
 // The rows of a matrix a column at a time, not each row across the
-// columns; `values` has the reduced shape.
-Result alongRows(const NVRMatrixDouble& m, NVRMatrixDouble values, bool largest)
+// columns; `values` (and `positions`, when asked) have the reduced shape.
+void alongRows(const NVRMatrixDouble& m, bool largest, NVRMatrixDouble* values, NVRMatrixDouble* positions)
 {
-    if (OutputCount::current() < 2) {
-        ExtremaScan::alongRows(m, largest, values.eigen().data(), nullptr);
-        return StatisticsData::multiResult({std::move(values)});
-    }
-    NVRMatrixDouble positions = StatisticsData::reducedShape(m, 2, true);
-    double* at = positions.eigen().data();
-    ExtremaScan::alongRows(m, largest, values.eigen().data(), at);
-    for (int i = 0; i < m.rows(); ++i)
+    double* at = positions ? positions->eigen().data() : nullptr;
+    ExtremaScan::alongRows(m, largest, values->eigen().data(), at);
+    for (int i = 0; at && i < m.rows(); ++i)
         at[i] += 1.0;
-    return StatisticsData::multiResult({std::move(values), std::move(positions)});
+}
+
+// Each slice's extreme along o.dim; positions (from 1) when `positions`
+// is given.
+void slicesAlong(const ReductionOptions& o, int slices, bool largest, NVRMatrixDouble* values, NVRMatrixDouble* positions)
+{
+    long long work = 0;
+    for (int s = 0; s < slices; ++s) {
+        InterruptPoll::stopAfter(&work, StatisticsData::sliceLength(o.data, o.dim));
+        const View v = StatisticsData::view(o.data, o.dim, s);
+        // One output asks for no positions.
+        if (!positions) {
+            values->eigen().data()[s] = bestValue(v, largest);
+            continue;
+        }
+        const int k = bestIndex(v, largest);
+        values->eigen().data()[s] = v[k];
+        positions->eigen().data()[s] = k + 1.0;
+    }
 }
 
 Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
@@ -119,7 +156,7 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
                 return failure;
             if (o.complex || other.complex)
                 return complexElementwise(o.complexData(), other.complexData(), largest, name);
-            return elementwise(o.data, other.data, largest, name);
+            return elementwise(o.data, other.data, largest, o.includeNaN, name);
         }
         if (!o.readDim(ev, 2, dimMessage, &failure))
             return failure;
@@ -134,26 +171,17 @@ Result extreme(NVRExpressionEvaluator& ev, const Args& args, bool largest)
         // A slice of no elements has no extreme: that dimension stays 0.
         NVRMatrixDouble values = StatisticsData::reducedShape(o.data, o.dim, true);
         const int slices = StatisticsData::sliceLength(o.data, o.dim) > 0 ? StatisticsData::sliceCount(o.data, o.dim) : 0;
+        const bool withPositions = OutputCount::current() >= 2;
+        NVRMatrixDouble positions = withPositions ? StatisticsData::reducedShape(o.data, o.dim, true) : NVRMatrixDouble();
+        NVRMatrixDouble* at = withPositions ? &positions : nullptr;
         if (o.dim == 2 && o.data.rows() > 1 && slices > 0)
-            return alongRows(o.data, values, largest);
-        // One output asks for no positions.
-        if (OutputCount::current() < 2) {
-            long long work = 0;
-            for (int s = 0; s < slices; ++s) {
-                values.eigen().data()[s] = bestValue(StatisticsData::view(o.data, o.dim, s), largest);
-                InterruptPoll::stopAfter(&work, StatisticsData::sliceLength(o.data, o.dim));
-            }
+            alongRows(o.data, largest, &values, at);
+        else
+            slicesAlong(o, slices, largest, &values, at);
+        if (o.includeNaN)
+            includeNaNs(o.data, o.dim, slices, &values, at);
+        if (!withPositions)
             return StatisticsData::multiResult({std::move(values)});
-        }
-        NVRMatrixDouble positions = StatisticsData::reducedShape(o.data, o.dim, true);
-        long long work = 0;
-        for (int s = 0; s < slices; ++s) {
-            InterruptPoll::stopAfter(&work, StatisticsData::sliceLength(o.data, o.dim));
-            const View v = StatisticsData::view(o.data, o.dim, s);
-            const int k = bestIndex(v, largest);
-            values.eigen().data()[s] = v[k];
-            positions.eigen().data()[s] = k + 1.0;
-        }
         return StatisticsData::multiResult({std::move(values), std::move(positions)});
     } catch (const std::exception& e) {
         return StatisticsData::caught(QCoreApplication::translate("ExtremaBuiltins", "%1计算错误: %2").arg(name), e);

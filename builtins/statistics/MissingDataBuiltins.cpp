@@ -2,6 +2,7 @@
 
 #include "builtins/statistics/StatisticsData.h"
 #include "core/InterruptPoll.h"
+#include "core/LogicalValues.h"
 #include "core/NVRExpressionEvaluator.h"
 
 #include <QHash>
@@ -139,7 +140,10 @@ Result MissingDataBuiltins::evaluateIsmissing(NVRExpressionEvaluator& ev, const 
     if (!StatisticsData::readData(ev, args.at(0), QCoreApplication::translate("MissingDataBuiltins", "ismissing输入必须是数值或矩阵"), &a, &failure))
         return failure;
     a.eigen() = a.eigen().array().isNaN().cast<double>();
-    return StatisticsData::valueResult(std::move(a));
+    // A truth value per element: a mask.
+    if (a.rows() == 1 && a.cols() == 1)
+        return LogicalValues::scalar(std::as_const(a)(0, 0) != 0.0);
+    return LogicalValues::matrix(std::move(a));
 }
 
 Result MissingDataBuiltins::evaluateRmmissing(NVRExpressionEvaluator& ev, const Args& args)

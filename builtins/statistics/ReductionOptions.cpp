@@ -13,9 +13,9 @@ bool ReductionOptions::read(NVRExpressionEvaluator& ev, const QList<QString>& ar
             all = true;
         else if (word == QLatin1String("omitnan") || word == QLatin1String("omitmissing"))
             omitNaN = true;
-        else if (word == QLatin1String("includenan") || word == QLatin1String("includemissing")
-                 || word == QLatin1String("double") || word == QLatin1String("default")
-                 || word == QLatin1String("native"))
+        else if (word == QLatin1String("includenan") || word == QLatin1String("includemissing"))
+            includeNaN = true;
+        else if (word == QLatin1String("double") || word == QLatin1String("default") || word == QLatin1String("native"))
             ;
         else
             break;

@@ -19,6 +19,8 @@ struct ReductionOptions {
     bool dimGiven = false;
     bool all = false;
     bool omitNaN = false;
+    // 'includenan' named: what max and min, which skip NaN by default, need.
+    bool includeNaN = false;
     QList<QString> positional;  // argument texts other than the option words
 
     // Reads args[0] as the data and the option words at the end; the texts

@@ -136,11 +136,6 @@ void FormatSpec::appendNumber(QString* out, PrintfNumber::Spec spec, double x)
         out->append(pad(t, spec.left, spec.width));
         return;
     }
-    // A negative width taken from the data left-justifies, as in C.
-    if (spec.width < -1) {
-        spec.left = true;
-        spec.width = -spec.width;
-    }
     const char conv = spec.conversion;
     const bool integral = x == std::trunc(x) && std::abs(x) < 9.2e18;
     const bool unsignedConv = conv == 'u' || conv == 'x' || conv == 'X' || conv == 'o';
@@ -157,10 +152,10 @@ void FormatSpec::appendNumber(QString* out, PrintfNumber::Spec spec, double x)
     PrintfNumber::appendReal(out, spec, x);
 }
 
-void FormatSpec::appendText(QString* out, const Piece& p, const QString& text, int width, int precision)
+void FormatSpec::appendText(QString* out, const Piece& p, bool left, const QString& text, int width, int precision)
 {
     const QString t = p.conversion == 's' && precision >= 0 ? text.left(precision) : text;
-    out->append(pad(t, p.flags.left, width));
+    out->append(pad(t, left, width));
 }
 
 bool FormatSpec::takeCount(std::vector<Datum>& data, std::size_t* at, int* out) const
@@ -200,6 +195,15 @@ void FormatSpec::appendTo(QString* text, std::vector<Datum>& data, const std::fu
             if ((width == -2 && !takeCount(data, &at, &width)) || (precision == -2 && !takeCount(data, &at, &precision))
                 || at >= data.size())
                 return;
+            // A negative width taken from the data left-justifies and a
+            // negative precision counts as none, as in C.
+            bool left = p.flags.left;
+            if (p.width == -2 && width < 0) {
+                left = true;
+                width = -width;
+            }
+            if (precision < 0)
+                precision = -1;
             const bool textConv = p.conversion == 's' || p.conversion == 'c';
             if (data[at].isText && !textConv) {
                 // A text given to a number conversion is its character codes.
@@ -213,13 +217,14 @@ void FormatSpec::appendTo(QString* text, std::vector<Datum>& data, const std::fu
             }
             const Datum& d = data[at++];
             PrintfNumber::Spec spec = p.flags;
+            spec.left = left;
             spec.width = width;
             spec.precision = precision;
             spec.conversion = p.conversion;
             if (d.isText) {
-                appendText(&out, p, d.text, width, precision);
+                appendText(&out, p, left, d.text, width, precision);
             } else if (textConv && d.number == std::trunc(d.number) && d.number >= 0 && d.number < 65536) {
-                appendText(&out, p, QString(QChar(static_cast<char16_t>(d.number))), width, precision);
+                appendText(&out, p, left, QString(QChar(static_cast<char16_t>(d.number))), width, precision);
             } else if (textConv) {
                 spec.conversion = 'e';
                 spec.precision = -1;

@@ -48,7 +48,7 @@ private:
     // The escape whose backslash is at text[i] added to `out`; the index after it.
     static qsizetype appendEscape(QString* out, QStringView text, qsizetype i);
     static void appendNumber(QString* out, PrintfNumber::Spec spec, double x);
-    static void appendText(QString* out, const Piece& p, const QString& text, int width, int precision);
+    static void appendText(QString* out, const Piece& p, bool left, const QString& text, int width, int precision);
     static QString pad(const QString& text, bool left, int width);
     bool takeCount(std::vector<Datum>& data, std::size_t* at, int* out) const;
 

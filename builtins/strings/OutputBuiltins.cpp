@@ -38,11 +38,14 @@ bool collectData(NVRExpressionEvaluator& ev, const Args& args, int first, const 
             continue;
         }
         NumericOperand op;
-        if (r.valueType == ComplexType || r.valueType == StructType || !NumericOperand::read(r, &op)) {
+        NVRComplexMatrix z;
+        // Complex data print their real parts, as the language's printf does.
+        const bool complex = r.valueType == ComplexType && toComplexMatrix(r.value, &z);
+        if (!complex && (r.valueType == ComplexType || r.valueType == StructType || !NumericOperand::read(r, &op))) {
             *failure = makeResult(ArgumentError, QCoreApplication::translate("OutputBuiltins", "%1函数只支持数值和字符串参数").arg(QLatin1String(name)));
             return false;
         }
-        const Eigen::MatrixXd& m = op.values().eigen();
+        const Eigen::MatrixXd& m = complex ? z.real().eigen() : op.values().eigen();
         out->reserve(out->size() + std::size_t(m.size()));
         for (Eigen::Index i = 0; i < m.size(); ++i) {
             // Tens of millions of data take a while to gather: polled.

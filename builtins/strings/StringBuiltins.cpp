@@ -156,6 +156,40 @@ bool comparable(const Result& r)
     return CompactText::isText(r.value);
 }
 
+enum class Place { Anywhere, Start, End };
+
+// Whether a text holds a pattern anywhere, at its start or at its end;
+// 'IgnoreCase', true folds the letter case.
+Result textHolds(NVRExpressionEvaluator& ev, const Args& args, const char* name, Place place)
+{
+    const QString fn = QString::fromLatin1(name);
+    if (args.size() != 2 && args.size() != 4)
+        return makeResult(ArgumentError, QCoreApplication::translate("StringBuiltins", "%1函数需要2或4个参数").arg(fn));
+    const QString notText = QCoreApplication::translate("StringBuiltins", "%1函数的前两个参数必须是文本").arg(fn);
+    QString text, pattern, option;
+    Result failure;
+    if (!TextValues::readArgument(ev, args.at(0), notText, &text, &failure)
+        || !TextValues::readArgument(ev, args.at(1), notText, &pattern, &failure))
+        return failure;
+    Qt::CaseSensitivity cs = Qt::CaseSensitive;
+    if (args.size() == 4) {
+        const QString notOption = QCoreApplication::translate("StringBuiltins", "%1函数的选项只能是'IgnoreCase'").arg(fn);
+        Result flag;
+        if (!TextValues::readArgument(ev, args.at(2), notOption, &option, &failure)
+            || !TextValues::evaluateArgument(ev, args.at(3), &flag, &failure))
+            return failure;
+        const std::optional<double> ignore = toOptionalDouble(flag.value);
+        if (option.compare(QLatin1String("IgnoreCase"), Qt::CaseInsensitive) != 0 || !ignore)
+            return makeResult(ArgumentError, notOption);
+        cs = *ignore != 0.0 ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    }
+    switch (place) {
+    case Place::Start: return TextValues::boolResult(text.startsWith(pattern, cs));
+    case Place::End: return TextValues::boolResult(text.endsWith(pattern, cs));
+    default: return TextValues::boolResult(text.contains(pattern, cs));
+    }
+}
+
 Result compareTexts(NVRExpressionEvaluator& ev, const Args& args, const QString& arity, Qt::CaseSensitivity cs)
 {
     if (args.size() != 2)
@@ -425,8 +459,10 @@ Result StringBuiltins::evaluateStrcat(NVRExpressionEvaluator& ev, const Args& ar
                 out += trimEnd(text);
                 continue;
             }
+            // A number, or the 1 x 1 matrix that is the same number.
             const NVRMatrixDouble* m = heldMatrix(r);
-            const std::optional<double> x = m ? std::nullopt : toOptionalDouble(r.value);
+            const bool oneNumber = !m || (m->numel() == 1 && !m->isLogical());
+            const std::optional<double> x = oneNumber ? toOptionalDouble(r.value) : std::nullopt;
             if (!x || r.valueType == BoolType || r.value.metaType().id() == QMetaType::Bool)
                 return makeResult(ArgumentError, TextValues::tr("strcat函数只支持字符串和数值参数"));
             out += TextValues::shortNumber(*x);
@@ -435,6 +471,21 @@ Result StringBuiltins::evaluateStrcat(NVRExpressionEvaluator& ev, const Args& ar
     } catch (const std::exception& e) {
         return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Strcat计算错误: %1"), e);
     }
+}
+
+Result StringBuiltins::evaluateContains(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return textHolds(ev, args, "contains", Place::Anywhere);
+}
+
+Result StringBuiltins::evaluateStartsWith(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return textHolds(ev, args, "startsWith", Place::Start);
+}
+
+Result StringBuiltins::evaluateEndsWith(NVRExpressionEvaluator& ev, const Args& args)
+{
+    return textHolds(ev, args, "endsWith", Place::End);
 }
 
 void StringBuiltins::registerAll()
@@ -468,6 +519,9 @@ void StringBuiltins::registerAll()
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("str2double"), &evaluateStr2double);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("str2num"), &evaluateStr2num);
     NVRExpressionEvaluator::registerBuiltin(QStringLiteral("strcat"), &evaluateStrcat);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("contains"), &evaluateContains);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("startsWith"), &evaluateStartsWith);
+    NVRExpressionEvaluator::registerBuiltin(QStringLiteral("endsWith"), &evaluateEndsWith);
     OutputBuiltins::registerAll();
     ErrorBuiltins::registerAll();
 }

@@ -9,7 +9,8 @@ class NVRExpressionEvaluator;
 
 // Text functions on evaluated arguments (a quoted literal is a text, a
 // variable gives its value): lower, upper, strtrim, deblank, strrep,
-// strjust, strcmp, strcmpi, strncmp, strfind, str2double, str2num, strcat.
+// strjust, strcmp, strcmpi, strncmp, strfind, str2double, str2num, strcat,
+// and the tests contains, startsWith and endsWith.
 class StringBuiltins {
 public:
     using Result = EvaluationResult;
@@ -24,6 +25,9 @@ public:
     static Result evaluateStr2double(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateStr2num(NVRExpressionEvaluator& ev, const Args& args);
     static Result evaluateStrcat(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateContains(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateStartsWith(NVRExpressionEvaluator& ev, const Args& args);
+    static Result evaluateEndsWith(NVRExpressionEvaluator& ev, const Args& args);
 
     // strrep's rule: every occurrence, overlapping ones included, is replaced.
     static QString replaceAll(const QString& text, const QString& from, const QString& to);

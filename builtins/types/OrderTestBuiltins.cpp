@@ -1,5 +1,6 @@
 #include "builtins/types/OrderTestBuiltins.h"
 
+#include "builtins/matrices/MatrixArguments.h"
 #include "builtins/strings/TextValues.h"
 #include "core/CompactText.h"
 #include "core/EvaluatorResults.h"
@@ -229,9 +230,11 @@ Result OrderTestBuiltins::evaluateIssortedrows(NVRExpressionEvaluator& ev, const
     Result a, failure;
     if (!TextValues::evaluateArgument(ev, args.at(0), &a, &failure))
         return failure;
-    const NVRMatrixDouble* m = heldMatrix(a);
-    if (!m)
-        return makeResult(ArgumentError, QCoreApplication::translate("OrderTestBuiltins", "issortedrows需要矩阵参数"));
+    // A number is a 1 x 1 matrix.
+    NVRMatrixDouble held;
+    if (!MatrixArguments::toMatrix(a, QCoreApplication::translate("OrderTestBuiltins", "issortedrows需要矩阵参数"), &held, &failure))
+        return failure;
+    const NVRMatrixDouble* m = &held;
     bool descending = false;
     if (args.size() == 2) {
         const QString word = optionWord(ev, args.at(1));

@@ -3,6 +3,7 @@
 #include "builtins/elementary/NumericOperand.h"
 #include "builtins/strings/TextValues.h"
 #include "builtins/types/OrderTestBuiltins.h"
+#include "builtins/types/StructBuiltins.h"
 #include "core/CompactText.h"
 #include "core/BulkText.h"
 #include "core/EvaluatorResults.h"
@@ -278,7 +279,7 @@ Result TypeBuiltins::evaluateIsempty(NVRExpressionEvaluator& ev, const Args& arg
         return failure;
     long long rows = 0, cols = 0;
     TextValues::shapeOf(r, &rows, &cols);
-    return doubleResult(rows == 0 || cols == 0 ? 1.0 : 0.0);
+    return TextValues::boolResult(rows == 0 || cols == 0);
 }
 
 Result TypeBuiltins::evaluateIsequal(NVRExpressionEvaluator& ev, const Args& args)
@@ -294,9 +295,9 @@ Result TypeBuiltins::evaluateIsequal(NVRExpressionEvaluator& ev, const Args& arg
             if (!TextValues::evaluateArgument(ev, args.at(k), &other, &failure))
                 return failure;
             if (!equalValues(reference, other))
-                return doubleResult(0.0);
+                return TextValues::boolResult(false);
         }
-        return doubleResult(1.0);
+        return TextValues::boolResult(true);
     } catch (const std::exception& e) {
         return TextValues::caught(QT_TRANSLATE_NOOP("TextValues", "Isequal计算错误: %1"), e);
     }
@@ -334,4 +335,5 @@ void TypeBuiltins::registerAll()
             return predicate(ev, a, t.arity, t.test);
         });
     OrderTestBuiltins::registerAll();
+    StructBuiltins::registerAll();
 }

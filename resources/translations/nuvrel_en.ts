@@ -16891,6 +16891,37 @@ Local variables: %4</source>
             <source>无法解析字符串为数值: %1</source>
             <translation>Cannot parse the string as a number: %1</translation>
         </message>
+        <message>
+            <source>%1函数需要2或4个参数</source>
+            <translation>%1 needs 2 or 4 arguments</translation>
+        </message>
+        <message>
+            <source>%1函数的前两个参数必须是文本</source>
+            <translation>The first two arguments of %1 must be texts</translation>
+        </message>
+        <message>
+            <source>%1函数的选项只能是'IgnoreCase'</source>
+            <translation>The only option of %1 is 'IgnoreCase'</translation>
+        </message>
+    </context>
+    <context>
+        <name>StructBuiltins</name>
+        <message>
+            <source>struct函数需要成对的字段名和值</source>
+            <translation>struct needs field names and values in pairs</translation>
+        </message>
+        <message>
+            <source>struct函数的字段名必须是文本</source>
+            <translation>A field name of struct must be a text</translation>
+        </message>
+        <message>
+            <source>无效的字段名: %1</source>
+            <translation>Invalid field name: %1</translation>
+        </message>
+        <message>
+            <source>isfield函数需要2个参数</source>
+            <translation>isfield needs 2 arguments</translation>
+        </message>
     </context>
     <context>
         <name>StructFields</name>

@@ -17081,6 +17081,37 @@ Local variables: %4</source>
             <source>无法解析字符串为数值: %1</source>
             <translation>无法解析字符串为数值: %1</translation>
         </message>
+        <message>
+            <source>%1函数需要2或4个参数</source>
+            <translation>%1函数需要2或4个参数</translation>
+        </message>
+        <message>
+            <source>%1函数的前两个参数必须是文本</source>
+            <translation>%1函数的前两个参数必须是文本</translation>
+        </message>
+        <message>
+            <source>%1函数的选项只能是'IgnoreCase'</source>
+            <translation>%1函数的选项只能是'IgnoreCase'</translation>
+        </message>
+    </context>
+    <context>
+        <name>StructBuiltins</name>
+        <message>
+            <source>struct函数需要成对的字段名和值</source>
+            <translation>struct函数需要成对的字段名和值</translation>
+        </message>
+        <message>
+            <source>struct函数的字段名必须是文本</source>
+            <translation>struct函数的字段名必须是文本</translation>
+        </message>
+        <message>
+            <source>无效的字段名: %1</source>
+            <translation>无效的字段名: %1</translation>
+        </message>
+        <message>
+            <source>isfield函数需要2个参数</source>
+            <translation>isfield函数需要2个参数</translation>
+        </message>
     </context>
     <context>
         <name>StructFields</name>

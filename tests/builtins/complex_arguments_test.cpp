@@ -37,7 +37,8 @@ const QSet<QString>& skipped()
 
 // Built-ins whose answer for a complex value is by nature real and may be
 // the answer for its real parts on these samples: type, finiteness, truth
-// and structure tests, comparisons of texts and values, the real part.
+// and structure tests, comparisons of texts and values, the real part,
+// whether a value has a field.
 const QSet<QString>& realByNature()
 {
     static const QSet<QString> names = [] {
@@ -45,7 +46,7 @@ const QSet<QString>& realByNature()
         for (const char* n : {"isnumeric", "islogical", "isa", "class", "isnan", "isinf", "isfinite", "ismissing", "real", "istril",
                               "istriu", "isdiag", "isbanded", "bandwidth", "issymmetric", "ishermitian", "isposdef",
                               "any", "all", "isequal", "strcmp", "strcmpi", "str2double", "string", "spdensity",
-                              "optimset"})
+                              "optimset", "isfield"})
             s.insert(QString::fromLatin1(n));
         return s;
     }();

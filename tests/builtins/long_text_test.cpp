@@ -220,17 +220,12 @@ TEST_F(LongTextStorage, VeryLongJoinedTextIsTheTextsOneAfterAnother)
         ASSERT_TRUE(CompactText::isText(r.value)) << c.line;
         EXPECT_TRUE(r.value.toString() == c.expected) << c.line;
     }
-    // Beside a number the texts join as their codes, one row or two.
-    const EvaluationResult codes = with(s, t, "[t 65]");
-    ASSERT_EQ(codes.status, Success);
-    const NVRMatrixDouble row = matrixOf(codes);
-    ASSERT_EQ(row.rows(), 1);
-    ASSERT_EQ(row.cols(), t.size() + 1);
-    bool same = true;
-    for (qsizetype k = 0; k < t.size(); ++k)
-        same = same && std::as_const(row)(0, int(k)) == double(t.at(k).unicode());
-    EXPECT_TRUE(same);
-    EXPECT_EQ(std::as_const(row)(0, int(t.size())), 65.0);
+    // Beside a number a text joins as a text, the number its character's
+    // code; two rows join as codes.
+    const EvaluationResult joined = with(s, t, "[t 65]");
+    ASSERT_EQ(joined.status, Success);
+    ASSERT_TRUE(CompactText::isText(joined.value));
+    EXPECT_TRUE(joined.value.toString() == t + QStringLiteral("A"));
     const EvaluationResult matrix = with(s, t, "size([t; t])");
     ASSERT_EQ(matrix.status, Success);
     EXPECT_TRUE(matrixNear(matrixOf(matrix), rows({{2, double(t.size())}})));
@@ -309,8 +304,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CompareLength{"pastStreaming", (1 << 21) + 3}),
     [](const ::testing::TestParamInfo<CompareLength>& info) { return std::string(info.param.name); });
 
-// A row of texts joins as text; texts beside numbers join as codes, as
-// they did when every text was turned into codes first.
+// A row of texts joins as text; texts beside numbers join as a text of
+// the numbers as character codes, and as codes where no text holds them
+// (a code that is no character, more than one row).
 struct JoinCase {
     const char* line;
     const char* text;                      // the joined text, or
@@ -338,8 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, TextJoins,
     ::testing::Values(JoinCase{"[s t]", "abcd", {}}, JoinCase{"[s, '', t]", "abcd", {}}, JoinCase{"['', s]", "ab", {}},
                       JoinCase{"['ab' \"cd\"]", "abcd", {}}, JoinCase{"[s '\u00e9']", "ab\u00e9", {}},
-                      JoinCase{"[s 65]", nullptr, {{97, 98, 65}}}, JoinCase{"[s 1.5]", nullptr, {{97, 98, 1.5}}},
-                      JoinCase{"[s true]", nullptr, {{97, 98, 1}}}, JoinCase{"[s; t]", nullptr, {{97, 98}, {99, 100}}},
+                      JoinCase{"[s 65]", "abA", {}}, JoinCase{"[s 1.5]", nullptr, {{97, 98, 1.5}}},
+                      JoinCase{"[s true]", "ab\x01", {}}, JoinCase{"[s; t]", nullptr, {{97, 98}, {99, 100}}},
                       JoinCase{"[s; 65 66]", nullptr, {{97, 98}, {65, 66}}}),
     [](const ::testing::TestParamInfo<JoinCase>& info) { return "case" + std::to_string(info.index); });
 

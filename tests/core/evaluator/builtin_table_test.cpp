@@ -52,8 +52,9 @@ TEST(BuiltinTable, FamiliesFillListedNamesOnly)
     // The 300 names of the dispatcher chain and sortrows, histcounts,
     // ismissing, hilbert, error, warning, medfilt1, spline, the eleven
     // special functions, ode45, ode23, odeset, hann, hypot, islogical, true,
-    // false, setdiff, union, deconv and complex.
-    EXPECT_EQ(BuiltinTable::names().size(), 331);
+    // false, setdiff, union, deconv, complex, struct, isfield, contains,
+    // startswith and endswith.
+    EXPECT_EQ(BuiltinTable::names().size(), 336);
     EXPECT_TRUE(table.find(QStringLiteral("hilbert"))->signal);
 
     const BuiltinTable::Function fn = [](NVRExpressionEvaluator&, const QList<QString>&) {

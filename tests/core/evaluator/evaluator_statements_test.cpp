@@ -97,7 +97,10 @@ TEST_F(EvaluatorFixture, MultipleOutputs)
     EXPECT_DOUBLE_EQ(store.getVariable("c").value.toMatrix()(0, 0), 3);
     given({"[m n] = size(zeros(4, 7))"});
     EXPECT_DOUBLE_EQ(store.getVariable("n").value.toMatrix()(0, 0), 7);
-    const EvaluationResult tooMany = run(QStringLiteral("[a, b, c2] = size(A)"));
+    // size gives as many outputs as asked, the last the product of the rest.
+    given({"[a, b, c2] = size(A)"});
+    EXPECT_DOUBLE_EQ(store.getVariable("c2").value.toMatrix()(0, 0), 1);
+    const EvaluationResult tooMany = run(QStringLiteral("[a, b, c3] = max(A)"));
     EXPECT_EQ(tooMany.status, 4);
     EXPECT_EQ(tooMany.errorMessage, QStringLiteral("Function returned 2 outputs, but 3 were requested"));
     const EvaluationResult eig = run(QStringLiteral("[V, D] = eig([2 0; 0 3])"));

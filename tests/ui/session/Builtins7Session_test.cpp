@@ -55,7 +55,9 @@ NVR_SESSION_TABLE(WholeTextBuiltins,
     Case{"u = upper(['ab' 'Cd'])", {}, {"u = \"ABCD\""}, {}, {}, {}},
     Case{"w = lower('\u00c9T\u00c9 Ab')", {}, {"w = \"\u00e9t\u00e9 ab\""}, {}, {}, {}},
     Case{"k = numel([s s]) + 1;", {"s = repmat('xy', 1, 50000);"}, {}, {{"k", {200001}}}, {}, {}},
-    Case{"c = [s 65];", {"s = 'ab';"}, {}, {{"c", {97, 98, 65}, 1, 3}}, {}, {}},
+    // A text joined with a number is a text, the number a character's code.
+    Case{"c = [s 65]", {"s = 'ab';"}, {"c = \"abA\""}, {}, {}, {}},
+    Case{"c = [s 65] + 0;", {"s = 'ab';"}, {}, {{"c", {97, 98, 65}, 1, 3}}, {}, {}},
     // Python: '%10.4f' % 0.5 (num2str drops the leading blanks), '%g' % 1e-7,
     // '%+08.3f|%-6d|%x|%5s|%e' % (-2.5, 42, 255, 'ab', 12345.678)
     Case{"t = num2str(0.5, '%10.4f')", {}, {"t = \"0.5000\""}, {}, {}, {}},
