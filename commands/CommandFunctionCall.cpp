@@ -45,12 +45,20 @@ QString numberText(double x)
     return QString::number(x, 'g', 17);
 }
 
-// A handle goes to the command as the literal it prints as, the way it
-// would be typed; the caller's variables its body names go with it into
-// the private store, where the command's reader looks its numbers up.
-QString handleOperand(const QString& handle, const WorkspaceStore* caller, WorkspaceStore* scratch)
+// A handle goes to the command as its code, the way it would be typed with
+// the values it captured written in; the values it keeps beside the code,
+// then the caller's variables its body names, go with it into the private
+// store, where the command's reader looks its numbers up.
+QString handleOperand(const QVariant& value, const WorkspaceStore* caller, WorkspaceStore* scratch)
 {
     static const QRegularExpression identifier(QStringLiteral("[A-Za-z_]\\w*"));
+    const QString handle = functionHandleCode(value);
+    for (const WorkspaceVariable& v : value.value<FunctionHandleValue>().captured) {
+        if (!v.value.isNull())
+            scratch->addVariable(v.name, v.type, v.value, QString());
+        else
+            scratch->setVariable(v.name, v.type, v.data, QString());
+    }
     const ParsedFunctionHandle parsed = parseFunctionHandle(handle);
     auto it = identifier.globalMatch(parsed.body);
     while (caller && it.hasNext()) {
@@ -71,9 +79,8 @@ QString handleOperand(const QString& handle, const WorkspaceStore* caller, Works
 // of the value placed in the private store.
 QString operandText(const EvaluationResult& r, int k, const WorkspaceStore* caller, WorkspaceStore* scratch)
 {
-    const QString handle = functionHandleText(r.value);
-    if (!handle.isEmpty())
-        return handleOperand(handle, caller, scratch);
+    if (!functionHandleText(r.value).isEmpty())
+        return handleOperand(r.value, caller, scratch);
     if (r.valueType == StringType) {
         QString t = r.value.toString();
         t.replace(QLatin1Char('\''), QStringLiteral("''"));
