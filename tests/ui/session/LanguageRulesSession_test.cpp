@@ -32,7 +32,8 @@ NVR_SESSION_TABLE(HandleCaptures,
     Case{"r = fzero(h, [0 5])", {"c = 2;", "h = @(x) x - c;", "c = 4;"}, {"r = 2"}, {{"r", {2}}}, {}, {},
          sessiontest::AllRoutes, 1e-9},
     Case{"y = g(1)", {"a = 2;", "f = @(x) a*x;", "g = f;", "clear a f"}, {"y = 2"}, {{"y", {2}}}, {}, {"a", "f"}},
-    Case{"f", {"a = 2;", "f = @(x) a*x;"}, {"f =", "    @(x) a*x"}, {}, {"    @(x) (2)*x"}});
+    Case{"f", {"a = 2;", "f = @(x) a*x;"}, {"f = @(x) a*x"}, {}, {"f = @(x) (2)*x"}},
+    Case{"s", {"a = 2;", "s.f = @(x) a*x;"}, {"    f: @(x) a*x"}, {}, {"    f: @(x) (2)*x"}});
 
 NVR_SESSION_TABLE(ShortCircuits,
     Case{"t = 1 || undefined_name", {}, {"t = 1"}, {{"t", {1}}}},

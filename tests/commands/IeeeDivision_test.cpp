@@ -3,7 +3,9 @@
 // values: each gives numpy's IEEE quotients (true_divide under
 // /usr/bin/python3, a complex value divided part by part by a real one),
 // bit for bit, on the text evaluator and on the grammar path. A zero divisor is no error anywhere.
-#include "LanguageTestHelpers.h"
+#include "../language/LanguageTestHelpers.h"
+
+#include "commands/CommandRegistry.h"
 
 #include "core/NVRComplexMatrix.h"
 #include "core/NVRExpressionEvaluator.h"
@@ -17,7 +19,6 @@
 
 #include <cmath>
 #include <cstring>
-#include <ostream>
 #include <string>
 #include <vector>
 
@@ -86,8 +87,6 @@ struct DivisionCase {
     bool complex;
     QJsonObject oracle;
 };
-
-void PrintTo(const DivisionCase& c, std::ostream* os) { *os << c.text; }
 
 QJsonArray numbers(const std::vector<double>& values)
 {
@@ -214,7 +213,11 @@ void expectQuotient(const QVariant& value, std::size_t k, const std::string& whe
         EXPECT_FALSE(isComplexMatrix(value) || value.userType() == nvrComplexTypeId()) << where << ": " << c.text;
 }
 
-class IeeeDivision : public ::testing::TestWithParam<std::size_t> {};
+// The call forms rdivide, ldivide and mrdivide are commands.
+class IeeeDivision : public ::testing::TestWithParam<std::size_t> {
+protected:
+    static void SetUpTestSuite() { CommandRegistry::instance().initialize(); }
+};
 
 TEST_P(IeeeDivision, TextEvaluatorGivesNumpysQuotients)
 {
@@ -231,6 +234,10 @@ TEST_P(IeeeDivision, GrammarPathGivesNumpysQuotients)
 {
     const DivisionCase& c = cases().at(GetParam());
     langtest::Session s;
+    // The grammar path reads NaN and Inf as names; the session's
+    // constants stand in for them.
+    s.store.addScalarVariable(QStringLiteral("NaN"), NAN);
+    s.store.addScalarVariable(QStringLiteral("Inf"), INFINITY);
     ASSERT_TRUE(s.run(QString::fromStdString(c.text))) << c.text << ": " << s.error.toStdString();
     expectQuotient(s.value, GetParam(), "grammar path");
 }
