@@ -86,8 +86,12 @@ QString operandText(const EvaluationResult& r, int k, const WorkspaceStore* call
         t.replace(QLatin1Char('\''), QStringLiteral("''"));
         return QLatin1Char('\'') + t + QLatin1Char('\'');
     }
-    if (r.valueType == DoubleType && (r.nvrValue.isDouble() || (r.nvrValue.isNull() && r.value.canConvert<double>())))
-        return numberText(r.nvrValue.isDouble() ? r.nvrValue.toDouble() : r.value.toDouble());
+    if (r.valueType == DoubleType && (r.nvrValue.isDouble() || (r.nvrValue.isNull() && r.value.canConvert<double>()))) {
+        const double x = r.nvrValue.isDouble() ? r.nvrValue.toDouble() : r.value.toDouble();
+        // -0 keeps its sign only as a stored value: a reader of "-0" negates zero.
+        if (x != 0.0 || !std::signbit(x))
+            return numberText(x);
+    }
     const QString name = QStringLiteral("nvr_argument%1").arg(k + 1);
     const NvrValue value = r.nvrValue.isNull() ? NvrValue::fromQVariant(r.value) : r.nvrValue;
     scratch->addVariable(name, r.valueType, value, QString());
